@@ -1,0 +1,1 @@
+// Start-up and shared helpers of the integration layer.
