@@ -1,0 +1,33 @@
+// Key kinds of the kernel's hash tables (Map, Set) and their hash-and-equality callbacks.
+#ifndef DRAVIK_HASH_KINDS_H
+#define DRAVIK_HASH_KINDS_H
+
+// The built-in key kinds, chosen by number when a table is made.
+enum HashKind {
+    STRING_HASH = 1,        // zero-terminated strings, byte-exact
+    STRING_NOCASE_HASH = 2, // zero-terminated strings, ASCII letters folded
+    POINTER_HASH = 3,       // pointer identity
+    NUMBER_HASH = 4         // integer values stored in the pointer-size word
+};
+
+// Hash-and-equality callback of a table. Called with (key, null) it returns the key's
+// 32-bit hash; with (key, other), other not null, 1 when the keys are equal and 0 otherwise;
+// with a null key it returns 0.
+typedef unsigned (*HashCompareFunc)(const void *key, const void *other);
+
+// The callbacks of the four built-in kinds.
+// STRING_HASH: h = 5381, then h = h * 33 + byte (unsigned 32-bit); equal when the bytes agree.
+unsigned HashString(const void *key, const void *other = nullptr);
+// STRING_NOCASE_HASH: as HashString over the ASCII lower-case form of each byte.
+unsigned HashStringNoCase(const void *key, const void *other = nullptr);
+// POINTER_HASH: low 32 bits of the pointer shifted right by 2; equal when identical.
+unsigned HashPointer(const void *key, const void *other = nullptr);
+// NUMBER_HASH: low 32 bits of the value; equal when the values agree.
+unsigned HashNumber(const void *key, const void *other = nullptr);
+
+// The callback of a built-in kind (1 to 4); null for any other number.
+HashCompareFunc HashFuncOfKind(unsigned kind);
+// The kind (1 to 4) of a built-in callback; 0 for any other.
+unsigned HashKindOfFunc(HashCompareFunc func);
+
+#endif

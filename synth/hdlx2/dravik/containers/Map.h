@@ -1,0 +1,118 @@
+// Insertion-ordered hash map of pointer-size keys and values.
+//
+// Entries live in a slot array in the order their slots were taken; a removed entry frees
+// its slot in place and the next insertion reuses it (most recently freed first), so a walk
+// visits slots in slot order. Tables of six or more slots look keys up through bucket chains,
+// smaller ones scan the slots backwards. Several entries may share one key (force_insert).
+// The map never copies or frees what its keys and values point to. A slot whose key and
+// value are both zero is free, so the pair (0, 0) is never stored.
+//
+// Walk:
+//     MapIterator iter;
+//     for (iter.First(&map); MapItem *item = iter.Item(); iter.Next()) { ... }
+// Removing the current entry inside the loop is allowed: Next continues with the entry after it.
+// Backwards: for (iter.Last(&map); MapItem *item = iter.Item(); iter.Previous()) { ... }
+#ifndef DRAVIK_MAP_H
+#define DRAVIK_MAP_H
+
+#include "HashKinds.h"
+
+class Map;
+class MapIterator;
+
+// One slot of a Map.
+class MapItem {
+public:
+    void *Key() const { return _key; }
+    void *Value() const { return _value; }
+
+private:
+    friend class Map;
+    friend class MapIterator;
+    void *_key = nullptr;
+    void *_value = nullptr;
+    MapItem *_next = nullptr; // next slot in the bucket chain, or in the free list
+};
+
+class Map {
+public:
+    // kind: STRING_HASH, STRING_NOCASE_HASH, POINTER_HASH or NUMBER_HASH; capacity 0 means 2.
+    explicit Map(unsigned kind, unsigned init_capacity = 0);
+    Map(HashCompareFunc compare_func, unsigned init_capacity = 0);
+    // Same entries at the same slots, so the same walk order.
+    Map(const Map &orig);
+    Map &operator=(const Map &) = delete;
+    ~Map();
+
+    // Returns 1 when no equal key was present, 0 otherwise. An existing key keeps its entry
+    // unless force_overwrite (replace key and value) or force_insert (add a further entry).
+    unsigned Insert(const void *key, const void *value, unsigned force_overwrite = 0,
+                    unsigned force_insert = 0);
+    void *GetValue(const void *key) const;
+    MapItem *GetItem(const void *key) const;
+    // The next entry after item, in lookup order, with a key equal to item's.
+    MapItem *GetNextSameKeyItem(const MapItem *item) const;
+    unsigned Remove(const void *key);
+    unsigned RemoveItem(const MapItem *item);
+    // Empties the map, keeping its capacity.
+    void Reset();
+
+    unsigned Size() const { return _size; }
+    unsigned HasGarbage() const { return _garbage ? 1 : 0; }
+
+    // By live index (the position in a walk), idx < Size().
+    MapItem *GetItemAt(unsigned idx) const;
+    void *GetKeyAt(unsigned idx) const;
+    void *GetValueAt(unsigned idx) const;
+    // Live index of the first entry of key (0 when absent), or of item (0 for null).
+    unsigned IndexOf(const void *key) const;
+    unsigned IndexOfItem(const MapItem *item) const;
+
+    // 1 to 4 for the built-in key kinds, 0 for a custom callback.
+    unsigned HashType() const;
+    // Estimate of the bytes the map occupies.
+    unsigned long MemoryUsage() const;
+
+private:
+    friend class MapIterator;
+
+    void Init(unsigned init_capacity);
+    void Grow();
+    unsigned BucketOf(const void *key) const;
+    unsigned Matches(const void *key, const MapItem *slot) const;
+    MapItem *Find(const void *key) const;
+    unsigned LiveIndex(unsigned slot) const;
+    unsigned Unlink(MapItem *slot);
+
+    HashCompareFunc _compare_func = nullptr;
+    MapItem **_buckets = nullptr; // chain heads, present only from 6 slots on
+    unsigned _num_buckets = 0;    // number of buckets and capacity of the slot array
+    unsigned _size = 0;           // live slots
+    unsigned _entry_size = 0;     // slots taken from the front, live or freed
+    MapItem *_items = nullptr;    // slot array
+    MapItem *_garbage = nullptr;  // free list, most recently freed first
+};
+
+// A position in a Map, held as a slot index so that it stays valid while the map grows.
+class MapIterator {
+public:
+    MapIterator() = default;
+
+    // Each returns the count of live entries before the new position.
+    unsigned First(const Map *map);
+    unsigned Next();
+    unsigned Last(const Map *map);
+    unsigned Previous();
+
+    // The current entry; null when the walk has ended or no map is set.
+    MapItem *Item() const;
+    // Replaces the value of the current entry.
+    void SetValue(const void *value);
+
+private:
+    unsigned _idx = 0;
+    unsigned _count = 0;
+    const Map *_map = nullptr;
+};
+
+#endif

@@ -1,0 +1,102 @@
+// Insertion-ordered hash set of pointer-size keys, with the key kinds and slot order of Map.
+// A null key is never stored. The set never copies or frees what its keys point to.
+//
+// Walk:
+//     SetIterator iter;
+//     for (iter.First(&set); SetItem *item = iter.Item(); iter.Next()) { ... item->Key() ... }
+// Removing the current key inside the loop is allowed: Next continues with the key after it.
+#ifndef DRAVIK_SET_H
+#define DRAVIK_SET_H
+
+#include "HashKinds.h"
+
+class Set;
+class SetIterator;
+
+// One slot of a Set; a null key marks a free slot.
+class SetItem {
+public:
+    void *Key() const { return _key; }
+
+private:
+    friend class Set;
+    friend class SetIterator;
+    void *_key = nullptr;
+    SetItem *_next = nullptr; // next slot in the bucket chain, or in the free list
+};
+
+class Set {
+public:
+    // kind: STRING_HASH, STRING_NOCASE_HASH, POINTER_HASH or NUMBER_HASH; capacity 0 means 2.
+    explicit Set(unsigned kind, unsigned init_capacity = 0);
+    Set(HashCompareFunc compare_func, unsigned init_capacity = 0);
+    // Same keys at the same slots, so the same walk order.
+    Set(const Set &orig);
+    Set &operator=(const Set &) = delete;
+    ~Set();
+
+    // Returns 1 when the key was new, 0 when an equal key was present (replaced by this
+    // pointer under force_overwrite) or the key is null.
+    unsigned Insert(const void *key, unsigned force_overwrite = 0);
+    // Insert new_key just after / before ref_key in walk order where a freed slot allows it.
+    unsigned InsertAfter(const void *new_key, const void *ref_key, unsigned force_overwrite = 0);
+    unsigned InsertBefore(const void *new_key, const void *ref_key, unsigned force_overwrite = 0);
+
+    // The stored key equal to key, or null.
+    void *Get(const void *key) const;
+    SetItem *GetItem(const void *key) const;
+    unsigned Remove(const void *key);
+    // Empties the set, keeping its capacity.
+    void Reset();
+
+    unsigned Size() const { return _size; }
+    // Key at a live index (the position in a walk), idx < Size().
+    void *GetAt(unsigned idx) const;
+    // Key of the last live slot, null when empty.
+    void *GetLast() const;
+    // Live index of key; 0 when absent.
+    unsigned IndexOf(const void *key) const;
+    // Estimate of the bytes the set occupies.
+    unsigned long MemoryUsage() const;
+
+private:
+    friend class SetIterator;
+
+    void Init(unsigned init_capacity);
+    void Grow();
+    unsigned BucketOf(const void *key) const;
+    unsigned Matches(const void *key, const SetItem *slot) const;
+    SetItem *Find(const void *key) const;
+    unsigned LiveIndex(unsigned slot) const;
+    void RemoveSlot(SetItem *slot);
+
+    HashCompareFunc _compare_func = nullptr;
+    SetItem **_buckets = nullptr; // chain heads, present only from 6 slots on
+    unsigned _num_buckets = 0;    // number of buckets and capacity of the slot array
+    unsigned _size = 0;           // live slots
+    unsigned _entry_size = 0;     // slots taken from the front, live or freed
+    SetItem *_items = nullptr;    // slot array
+    SetItem *_garbage = nullptr;  // free list, most recently freed first
+};
+
+// A position in a Set, held as a slot index so that it stays valid while the set grows.
+class SetIterator {
+public:
+    SetIterator() = default;
+
+    // Each returns the count of live keys before the new position.
+    unsigned First(const Set *set);
+    unsigned Next();
+    unsigned Last(const Set *set);
+    unsigned Previous();
+
+    // The current slot; null when the walk has ended or no set is set.
+    SetItem *Item() const;
+
+private:
+    unsigned _idx = 0;
+    unsigned _count = 0;
+    const Set *_map = nullptr;
+};
+
+#endif

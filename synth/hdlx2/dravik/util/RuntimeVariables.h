@@ -1,0 +1,43 @@
+// The kernel's process-wide named settings: integer and string variables declared with
+// their defaults on first use (the list is RuntimeVariables.def), with one-level aliases
+// that tie a language-independent switch to its Verilog and VHDL counterparts.
+//
+// Names are looked up by their text; a name built at run time and a literal of the
+// same text reach the same variable. Asking for an undeclared name reports the program
+// error "SYS-1001" and gives the neutral result. Optional switches that the kernel may
+// not declare are read after asking IsDeclared, which never reports.
+#ifndef DRAVIK_RUNTIME_VARIABLES_H
+#define DRAVIK_RUNTIME_VARIABLES_H
+
+class RuntimeVariables {
+public:
+    RuntimeVariables() = delete;
+
+    // Value of the integer variable; 0 and "SYS-1001" when there is none.
+    static unsigned GetInt(const char *name);
+    // Sets the variable and its aliases and returns 1; 0 and "SYS-1001" when there is no
+    // integer variable of that name (nothing changes).
+    static unsigned SetInt(const char *name, unsigned value);
+    // Value of the string variable (owned by the store, may be null); null and
+    // "SYS-1001" when there is none.
+    static const char *GetString(const char *name);
+    // 1 when an integer or string variable of that name exists; never reports.
+    static unsigned IsDeclared(const char *name);
+    // Declares a new integer variable, or re-declares an existing one: a non-zero value
+    // replaces the current one and sets the aliases, 0 keeps the current value. The store
+    // keeps its own copy of a new name.
+    static void DeclareInt(const char *name, unsigned value);
+    // Drops every variable; the next use declares all again with their defaults.
+    static void Reset();
+
+private:
+    static void Initialize();
+    static void DeclareVariable(const char *name, unsigned value, unsigned copy_name);
+    static void DeclareString(const char *name, const char *value);
+    static void AddAlias(const char *source, const char *target);
+    static void PropagateToAliases(const char *name, unsigned value);
+    static void WriteValue(const char *name, unsigned value);
+    static void ReportUndeclared(const char *name);
+};
+
+#endif

@@ -1,0 +1,168 @@
+#include "dravik_stream.h"
+
+#include "FileSystem.h"
+
+// ---- dravik_stream: defaults for streams that only read ----
+
+void dravik_stream::open(const char *) {}
+bool dravik_stream::is_open() { return false; }
+void dravik_stream::close() {}
+void dravik_stream::clear() {}
+void dravik_stream::seekg(int32_t, int) {}
+bool dravik_stream::getline(std::string &) { return false; }
+dravik_stream &dravik_stream::operator<<(const char *) { return *this; }
+bool dravik_stream::flag_query() { return _keep; }
+
+namespace {
+
+constexpr int32_t COPY_CHUNK = 4095;
+
+// Reads the rest of the source in chunks and hands each, zero-terminated, to write.
+template <typename Writer>
+bool CopyChunks(dravik_stream &source, Writer write)
+{
+    if (source.bad() || source.fail()) return false;
+    if (source.eof()) return true;
+    char buffer[COPY_CHUNK + 1];
+    do {
+        if (!source.read(buffer, COPY_CHUNK)) return false;
+        int64_t n = source.gcount();
+        if (n < 0) n = 0;
+        if (n > COPY_CHUNK) n = COPY_CHUNK;
+        buffer[n] = 0;
+        write(buffer);
+        // A stream that failed short of its end would never reach it.
+        
+    } while (!source.eof());
+    return true;
+}
+
+} // namespace
+
+bool dravik_stream::copy_to_stream(dravik_stream &target)
+{
+    return CopyChunks(*this, [&target](const char *text) { target << text; });
+}
+
+bool dravik_stream::copy_to_ostream(std::ostream &target)
+{
+    return CopyChunks(*this, [&target](const char *text) { target << text; });
+}
+
+// ---- dravik_ifstream ----
+
+dravik_ifstream::dravik_ifstream(const char *path) : _file(new std::ifstream)
+{
+    if (path) {
+        open(path);
+    } else {
+        // No file yet: the stream reads as failed until it is opened.
+        _file->setstate(std::ios::failbit);
+    }
+}
+
+dravik_ifstream::~dravik_ifstream()
+{
+    if (_file) _file->close();
+    delete _file;
+}
+
+void dravik_ifstream::open(const char *path)
+{
+    if (!_file || !path) return;
+    // A directory opens like a file on this platform and would read as an empty one.
+    if (!FileSystem::IsDirectory(path)) _file->open(path, std::ios::in | std::ios::binary);
+    if (!_file->is_open() || _file->rdstate() != std::ios::goodbit) {
+        // Once an open failed the stream stays without a file stream.
+        _file->close();
+        delete _file;
+        _file = nullptr;
+        return;
+    }
+    unsigned char mark[3] = {0, 0, 0};
+    _file->read(reinterpret_cast<char *>(mark), 3);
+    if (_file->gcount() == 3 && mark[0] == 0xEF && mark[1] == 0xBB && mark[2] == 0xBF) return;
+    _file->clear();
+    _file->seekg(0, std::ios::beg);
+}
+
+bool dravik_ifstream::read(char *buffer, int32_t count)
+{
+    if (!buffer || !_file || bad()) return false;
+    if (count < 0) count = 0;
+    if (count > 0) buffer[0] = 0;
+    _file->read(buffer, count);
+    return !_file->bad();
+}
+
+int64_t dravik_ifstream::gcount() { return _file ? static_cast<int64_t>(_file->gcount()) : 0; }
+bool dravik_ifstream::eof() { return _file ? _file->eof() : true; }
+bool dravik_ifstream::fail() { return _file ? _file->fail() : true; }
+bool dravik_ifstream::bad() { return _file ? _file->bad() : true; }
+bool dravik_ifstream::is_open() { return _file && _file->is_open(); }
+
+void dravik_ifstream::close()
+{
+    if (_file) _file->close();
+}
+
+void dravik_ifstream::clear()
+{
+    if (_file) _file->clear();
+}
+
+void dravik_ifstream::seekg(int32_t offset, int origin)
+{
+    if (!_file) return;
+    switch (origin) {
+    case 0: _file->seekg(offset, std::ios::beg); break;
+    case 1: _file->seekg(offset, std::ios::cur); break;
+    case 2: _file->seekg(offset, std::ios::end); break;
+    default: break;
+    }
+}
+
+bool dravik_ifstream::getline(std::string &line)
+{
+    if (!_file) return false;
+    std::getline(*_file, line);
+    return !_file->fail();
+}
+
+// ---- dravik_ostream ----
+
+dravik_ostream::dravik_ostream(std::ostream *stream) : _stream(stream) {}
+dravik_ostream::~dravik_ostream() { delete _stream; }
+
+bool dravik_ostream::read(char *, int32_t) { return false; }
+int64_t dravik_ostream::gcount() { return 0; }
+bool dravik_ostream::eof() { return _stream ? _stream->eof() : true; }
+bool dravik_ostream::fail() { return _stream ? _stream->fail() : true; }
+bool dravik_ostream::bad() { return _stream ? _stream->bad() : true; }
+void dravik_ostream::open(const char *) {}
+bool dravik_ostream::is_open() { return _stream != nullptr; }
+void dravik_ostream::close() {}
+
+void dravik_ostream::clear()
+{
+    if (_stream) _stream->clear();
+}
+
+void dravik_ostream::seekg(int32_t, int) {}
+
+dravik_stream &dravik_ostream::operator<<(const char *text)
+{
+    if (_stream && text) *_stream << text;
+    return *this;
+}
+
+// ---- Opening a reader's stream ----
+
+dravik_stream *dravik_open_stream(dravik_stream_factory factory, const char *path)
+{
+    if (!path) return nullptr;
+    if (factory) {
+        if (dravik_stream *stream = factory(path)) return stream;
+    }
+    return new dravik_ifstream(path);
+}

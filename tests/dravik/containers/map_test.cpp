@@ -1,0 +1,495 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Map.h"
+#include "assert_recorder.h"
+
+namespace {
+
+const char *const kA = "a";
+const char *const kB = "b";
+const char *const kC = "c";
+const char *const kD = "d";
+const char *const kE = "e";
+const char *const kF = "f";
+
+void *Num(uintptr_t n)
+{
+    return (void *)n;
+}
+
+// Keys of a string-keyed map in forward walk order.
+std::string Walk(const Map &map)
+{
+    std::string keys;
+    MapIterator iter;
+    for (iter.First(&map); MapItem *item = iter.Item(); iter.Next()) keys += (const char *)item->Key();
+    return keys;
+}
+
+std::string WalkBackwards(const Map &map)
+{
+    std::string keys;
+    MapIterator iter;
+    for (iter.Last(&map); MapItem *item = iter.Item(); iter.Previous()) keys += (const char *)item->Key();
+    return keys;
+}
+
+// Capacity and presence of the bucket table, read back from the memory estimate.
+struct Shape {
+    unsigned long capacity;
+    bool buckets;
+};
+
+Shape ShapeOf(const Map &map)
+{
+    const unsigned long bytes = map.MemoryUsage() - sizeof(Map);
+    if (bytes % (sizeof(MapItem) + sizeof(MapItem *)) == 0 && bytes / (sizeof(MapItem) + sizeof(MapItem *)) >= 6)
+        return {bytes / (sizeof(MapItem) + sizeof(MapItem *)), true};
+    return {bytes / sizeof(MapItem), false};
+}
+
+} // namespace
+
+TEST(MapTest, FreedSlotsAreReusedMostRecentlyFreedFirst)
+{
+    for (unsigned capacity : {0u, 16u}) { // backward scan and bucket chains
+        SCOPED_TRACE(capacity);
+        Map map(STRING_HASH, capacity);
+        map.Insert(kA, Num(1));
+        map.Insert(kB, Num(2));
+        map.Insert(kC, Num(3));
+        EXPECT_EQ(map.Remove("b"), 1u);
+        EXPECT_EQ(map.Insert(kD, Num(4)), 1u);
+        EXPECT_EQ(Walk(map), "adc");
+        EXPECT_EQ(map.Remove("a"), 1u);
+        EXPECT_EQ(map.Remove("c"), 1u);
+        EXPECT_TRUE(map.HasGarbage());
+        map.Insert(kE, Num(5)); // takes c's slot, freed last
+        map.Insert(kF, Num(6)); // takes a's slot
+        EXPECT_FALSE(map.HasGarbage());
+        EXPECT_EQ(Walk(map), "fde");
+        EXPECT_EQ(WalkBackwards(map), "edf");
+        EXPECT_EQ(map.Size(), 3u);
+        EXPECT_EQ(map.GetValue("e"), Num(5));
+        EXPECT_EQ(map.GetValue("b"), nullptr);
+    }
+}
+
+TEST(MapTest, GrowthDoublesPlusOneAndBuildsBucketTableFromSix)
+{
+    struct Row {
+        unsigned inserts;
+        unsigned long capacity;
+        bool buckets;
+    } rows[] = {{0, 2, false}, {2, 2, false}, {3, 5, false}, {5, 5, false},
+                {6, 11, true}, {11, 11, true}, {12, 23, true}, {24, 47, true}};
+    for (const Row &row : rows) {
+        Map map(NUMBER_HASH, 0);
+        for (unsigned i = 1; i <= row.inserts; i++) ASSERT_EQ(map.Insert(Num(i), Num(i)), 1u);
+        const Shape shape = ShapeOf(map);
+        EXPECT_EQ(shape.capacity, row.capacity) << "after " << row.inserts << " inserts";
+        EXPECT_EQ(shape.buckets, row.buckets) << "after " << row.inserts << " inserts";
+        for (unsigned i = 1; i <= row.inserts; i++) {
+            EXPECT_EQ(map.GetValue(Num(i)), Num(i)) << "after " << row.inserts << " inserts";
+            EXPECT_EQ(map.GetKeyAt(i - 1), Num(i)) << "after " << row.inserts << " inserts";
+        }
+    }
+    // A full map grows on insert even when the key is already present.
+    Map full(NUMBER_HASH, 2);
+    full.Insert(Num(1), Num(1));
+    full.Insert(Num(2), Num(2));
+    EXPECT_EQ(full.Insert(Num(1), Num(9)), 0u);
+    EXPECT_EQ(ShapeOf(full).capacity, 5u);
+    EXPECT_EQ(full.GetValue(Num(1)), Num(1));
+    // Initial capacities of 6 or more have a bucket table from the start.
+    EXPECT_TRUE(ShapeOf(Map(POINTER_HASH, 6)).buckets);
+    EXPECT_FALSE(ShapeOf(Map(POINTER_HASH, 5)).buckets);
+}
+
+TEST(MapTest, InsertOfExistingKeyFollowsFlags)
+{
+    struct Row {
+        unsigned force_overwrite, force_insert;
+        unsigned long size;
+        bool new_value_found_first; // GetItem gives the new pair
+        bool old_value_next;        // GetNextSameKeyItem then gives the old pair
+    } rows[] = {
+        {0, 0, 1, false, false},
+        {1, 0, 1, true, false},
+        {0, 1, 2, true, true},
+        {1, 1, 2, true, true},
+    };
+    for (unsigned capacity : {2u, 16u}) {
+        for (const Row &row : rows) {
+            SCOPED_TRACE(testing::Message() << "capacity " << capacity << " overwrite "
+                                            << row.force_overwrite << " insert " << row.force_insert);
+            char first_key[] = "key";
+            char second_key[] = "key"; // equal text, other pointer
+            Map map(STRING_HASH, capacity);
+            ASSERT_EQ(map.Insert(first_key, Num(1)), 1u);
+            EXPECT_EQ(map.Insert(second_key, Num(2), row.force_overwrite, row.force_insert), 0u);
+            EXPECT_EQ(map.Size(), row.size);
+            MapItem *item = map.GetItem("key");
+            ASSERT_NE(item, nullptr);
+            if (row.new_value_found_first) {
+                EXPECT_EQ(item->Key(), (void *)second_key);
+                EXPECT_EQ(item->Value(), Num(2));
+            } else {
+                EXPECT_EQ(item->Key(), (void *)first_key);
+                EXPECT_EQ(item->Value(), Num(1));
+            }
+            MapItem *next = map.GetNextSameKeyItem(item);
+            if (row.old_value_next) {
+                ASSERT_NE(next, nullptr);
+                EXPECT_EQ(next->Key(), (void *)first_key);
+                EXPECT_EQ(next->Value(), Num(1));
+                EXPECT_EQ(map.GetNextSameKeyItem(next), nullptr);
+            } else {
+                EXPECT_EQ(next, nullptr);
+            }
+        }
+    }
+}
+
+TEST(MapTest, MultimapKeepsNewestFirstAndRemovesOneAtATime)
+{
+    for (unsigned capacity : {2u, 16u}) {
+        SCOPED_TRACE(capacity);
+        Map map(NUMBER_HASH, capacity);
+        map.Insert(Num(7), Num(1));
+        map.Insert(Num(8), Num(100));
+        map.Insert(Num(7), Num(2), 0, 1);
+        map.Insert(Num(7), Num(3), 0, 1);
+        std::vector<void *> values;
+        for (MapItem *item = map.GetItem(Num(7)); item; item = map.GetNextSameKeyItem(item))
+            values.push_back(item->Value());
+        EXPECT_EQ(values, (std::vector<void *>{Num(3), Num(2), Num(1)}));
+        EXPECT_EQ(map.Remove(Num(7)), 1u); // the newest
+        EXPECT_EQ(map.GetValue(Num(7)), Num(2));
+        EXPECT_EQ(map.RemoveItem(map.GetNextSameKeyItem(map.GetItem(Num(7)))), 1u); // the oldest
+        EXPECT_EQ(map.GetValue(Num(7)), Num(2));
+        EXPECT_EQ(map.GetNextSameKeyItem(map.GetItem(Num(7))), nullptr);
+        EXPECT_EQ(map.Size(), 2u);
+    }
+}
+
+TEST(MapTest, GrowthKeepsNewestDuplicateFirst)
+{
+    Map map(NUMBER_HASH, 0);
+    map.Insert(Num(7), Num(1));
+    map.Insert(Num(7), Num(2), 0, 1);
+    map.Insert(Num(7), Num(3), 0, 1);
+    for (uintptr_t k = 100; k < 110; k++) map.Insert(Num(k), Num(k)); // grows to 23 slots
+    ASSERT_TRUE(ShapeOf(map).buckets);
+    std::vector<void *> values;
+    for (MapItem *item = map.GetItem(Num(7)); item; item = map.GetNextSameKeyItem(item))
+        values.push_back(item->Value());
+    EXPECT_EQ(values, (std::vector<void *>{Num(3), Num(2), Num(1)}));
+}
+
+TEST(MapTest, ZeroKeyIsStoredButZeroPairIsRefused)
+{
+    for (unsigned capacity : {2u, 16u}) {
+        SCOPED_TRACE(capacity);
+        Map map(NUMBER_HASH, capacity);
+        EXPECT_EQ(map.Insert(Num(0), Num(0)), 0u);
+        EXPECT_EQ(map.Size(), 0u);
+        EXPECT_EQ(map.Insert(Num(0), Num(5)), 1u);
+        EXPECT_EQ(map.Insert(Num(3), Num(0)), 1u); // a null value is an ordinary value
+        EXPECT_EQ(map.GetValue(Num(0)), Num(5));
+        ASSERT_NE(map.GetItem(Num(3)), nullptr);
+        EXPECT_EQ(map.GetItem(Num(3))->Value(), nullptr);
+        EXPECT_EQ(map.Insert(Num(0), Num(0)), 0u);
+        EXPECT_EQ(map.Size(), 2u);
+        EXPECT_EQ(map.GetValue(Num(0)), Num(5));
+        EXPECT_EQ(map.Remove(Num(0)), 1u);
+        EXPECT_EQ(map.GetItem(Num(0)), nullptr);
+    }
+}
+
+TEST(MapTest, KeyKindsCompareAsTheirKind)
+{
+    char clk_upper[] = "Clk";
+    char clk_lower[] = "clk";
+    char clk_copy[] = "clk";
+    struct Row {
+        unsigned kind;
+        const void *first, *second;
+        unsigned second_is_new;
+    } rows[] = {
+        {STRING_HASH, clk_upper, clk_lower, 1},
+        {STRING_HASH, clk_lower, clk_copy, 0},
+        {STRING_NOCASE_HASH, clk_upper, clk_lower, 0},
+        {POINTER_HASH, clk_lower, clk_copy, 1},
+        {POINTER_HASH, clk_lower, clk_lower, 0},
+        {NUMBER_HASH, Num(0x100000001ull), Num(1), 1}, // hashes alike, differ as values
+    };
+    for (unsigned capacity : {2u, 16u}) {
+        for (const Row &row : rows) {
+            SCOPED_TRACE(testing::Message() << "kind " << row.kind << " capacity " << capacity);
+            Map map(row.kind, capacity);
+            EXPECT_EQ(map.HashType(), row.kind);
+            EXPECT_EQ(map.Insert(row.first, Num(1)), 1u);
+            EXPECT_EQ(map.Insert(row.second, Num(2)), row.second_is_new);
+            EXPECT_EQ(map.Size(), 1u + row.second_is_new);
+            EXPECT_EQ(map.GetValue(row.second), Num(row.second_is_new ? 2 : 1));
+        }
+    }
+}
+
+TEST(MapTest, BuiltInHashes)
+{
+    EXPECT_EQ(HashString("a"), 177670u);
+    EXPECT_EQ(HashString(""), 5381u);
+    EXPECT_EQ(HashString("\xff"), 5381u * 33 + 255); // bytes count as unsigned
+    EXPECT_EQ(HashString(nullptr), 0u);
+    EXPECT_EQ(HashStringNoCase("ClK"), HashString("clk"));
+    EXPECT_EQ(HashPointer(Num(0x1234567890ull)), 0x34567890u >> 2);
+    EXPECT_EQ(HashNumber(Num(0x1234567890ull)), 0x34567890u);
+    EXPECT_EQ(HashString("ab", "ab"), 1u);
+    EXPECT_EQ(HashString("ab", "abc"), 0u);
+    EXPECT_EQ(HashStringNoCase("AB", "ab"), 1u);
+    EXPECT_EQ(HashString(nullptr, "ab"), 0u);
+}
+
+// Records are keyed by one field; a custom callback hashes and compares it.
+struct Record {
+    unsigned id;
+    const char *label;
+};
+
+static unsigned RecordHash(const void *key, const void *other)
+{
+    if (!key) return 0;
+    const Record *a = (const Record *)key;
+    if (!other) return a->id * 7u;
+    return a->id == ((const Record *)other)->id ? 1 : 0;
+}
+
+TEST(MapTest, CustomCallback)
+{
+    Record r1{1, "one"}, r2{2, "two"}, r1_again{1, "uno"};
+    Map map(RecordHash, 8);
+    EXPECT_EQ(map.HashType(), 0u);
+    EXPECT_EQ(map.Insert(&r1, Num(1)), 1u);
+    EXPECT_EQ(map.Insert(&r2, Num(2)), 1u);
+    EXPECT_EQ(map.Insert(&r1_again, Num(3)), 0u);
+    EXPECT_EQ(map.GetValue(&r1_again), Num(1));
+    EXPECT_EQ(map.GetItem(&r1_again)->Key(), (void *)&r1);
+}
+
+TEST(MapTest, LiveIndexAndPositions)
+{
+    for (unsigned capacity : {0u, 16u}) {
+        SCOPED_TRACE(capacity);
+        Map map(STRING_HASH, capacity);
+        const char *keys[] = {"k0", "k1", "k2", "k3", "k4", "k5", "k6"};
+        for (const char *k : keys) map.Insert(k, k);
+        EXPECT_EQ(map.IndexOf("absent"), 0u);
+        EXPECT_EQ(map.IndexOf("k0"), 0u);
+        EXPECT_EQ(map.IndexOf("k6"), 6u);
+        map.Remove("k1");
+        map.Remove("k4");
+        // Walk order is now k0 k2 k3 k5 k6; both halves of GetItemAt count around the holes.
+        const char *expected[] = {"k0", "k2", "k3", "k5", "k6"};
+        ASSERT_EQ(map.Size(), 5u);
+        for (unsigned i = 0; i < 5; i++) {
+            EXPECT_STREQ((const char *)map.GetKeyAt(i), expected[i]) << i;
+            EXPECT_STREQ((const char *)map.GetValueAt(i), expected[i]) << i;
+            EXPECT_EQ(map.IndexOf(expected[i]), i) << i;
+            EXPECT_EQ(map.IndexOfItem(map.GetItemAt(i)), i) << i;
+        }
+        EXPECT_EQ(map.IndexOfItem(nullptr), 0u);
+    }
+}
+
+TEST(MapTest, RemoveItemRefusesForeignAndFreedSlots)
+{
+    Map map(NUMBER_HASH, 16);
+    Map other(NUMBER_HASH, 16);
+    map.Insert(Num(1), Num(1));
+    other.Insert(Num(1), Num(1));
+    MapItem *item = map.GetItem(Num(1));
+    EXPECT_EQ(map.RemoveItem(nullptr), 0u);
+    EXPECT_EQ(map.RemoveItem(other.GetItem(Num(1))), 0u);
+    EXPECT_EQ(map.Remove(Num(2)), 0u);
+    EXPECT_EQ(map.RemoveItem(item), 1u);
+    EXPECT_EQ(map.RemoveItem(item), 0u); // now free
+    EXPECT_EQ(map.Size(), 0u);
+    EXPECT_EQ(other.Size(), 1u);
+}
+
+TEST(MapTest, WalkToleratesRemovalOfTheCurrentEntry)
+{
+    for (unsigned capacity : {0u, 16u}) {
+        SCOPED_TRACE(capacity);
+        Map map(STRING_HASH, capacity);
+        for (const char *k : {kA, kB, kC, kD, kE}) map.Insert(k, Num(1));
+        // Remove every other entry as it is visited.
+        std::string seen;
+        bool remove = true;
+        MapIterator iter;
+        for (iter.First(&map); MapItem *item = iter.Item(); iter.Next()) {
+            seen += (const char *)item->Key();
+            if (remove) {
+                EXPECT_EQ(map.RemoveItem(item), 1u);
+            }
+            remove = !remove;
+        }
+        EXPECT_EQ(seen, "abcde");
+        EXPECT_EQ(Walk(map), "bd");
+        // Emptying the map entry by entry during a walk visits each once.
+        seen.clear();
+        for (iter.First(&map); MapItem *item = iter.Item(); iter.Next()) {
+            seen += (const char *)item->Key();
+            EXPECT_EQ(map.Remove(item->Key()), 1u);
+        }
+        EXPECT_EQ(seen, "bd");
+        EXPECT_EQ(map.Size(), 0u);
+    }
+}
+
+TEST(MapTest, WalkSeesInsertionsAfterItsPositionOnly)
+{
+    Map map(STRING_HASH, 0);
+    for (const char *k : {kA, kB, kC, kD}) map.Insert(k, Num(1));
+    map.Remove("a"); // freed before the walk's position
+    map.Remove("d"); // freed after it, and freed last
+    std::string seen;
+    MapIterator iter;
+    for (iter.First(&map); MapItem *item = iter.Item(); iter.Next()) {
+        seen += (const char *)item->Key();
+        if (((const char *)item->Key())[0] == 'b') {
+            map.Insert(kE, Num(1)); // takes d's slot, after the position: visited
+            map.Insert(kF, Num(1)); // takes a's slot, before it: not visited
+        }
+    }
+    EXPECT_EQ(seen, "bce");
+    EXPECT_EQ(Walk(map), "fbce");
+}
+
+TEST(MapTest, WalkSurvivesGrowthAndVisitsAppendedEntries)
+{
+    Map map(NUMBER_HASH, 0);
+    map.Insert(Num(1), Num(1));
+    map.Insert(Num(2), Num(1));
+    std::vector<uintptr_t> seen;
+    MapIterator iter;
+    for (iter.First(&map); MapItem *item = iter.Item(); iter.Next()) {
+        const uintptr_t k = (uintptr_t)item->Key();
+        seen.push_back(k);
+        if (k < 10) map.Insert(Num(k + 10), Num(1)); // grows the map under the walk
+    }
+    EXPECT_EQ(seen, (std::vector<uintptr_t>{1, 2, 11, 12}));
+    EXPECT_EQ(ShapeOf(map).capacity, 5u);
+}
+
+TEST(MapTest, IteratorCountsAndEnds)
+{
+    Map map(STRING_HASH, 0);
+    for (const char *k : {kA, kB, kC}) map.Insert(k, Num(1));
+    map.Remove("b");
+    MapIterator iter;
+    EXPECT_EQ(iter.First(&map), 0u);
+    EXPECT_STREQ((const char *)iter.Item()->Key(), "a");
+    EXPECT_EQ(iter.Next(), 1u);
+    EXPECT_STREQ((const char *)iter.Item()->Key(), "c");
+    EXPECT_EQ(iter.Next(), 2u);
+    EXPECT_EQ(iter.Item(), nullptr);
+    EXPECT_EQ(iter.Last(&map), 1u);
+    EXPECT_STREQ((const char *)iter.Item()->Key(), "c");
+    EXPECT_EQ(iter.Previous(), 0u);
+    EXPECT_STREQ((const char *)iter.Item()->Key(), "a");
+    iter.Previous();
+    EXPECT_EQ(iter.Item(), nullptr);
+
+    // An absent or empty map walks as empty.
+    EXPECT_EQ(iter.First(nullptr), 0u);
+    EXPECT_EQ(iter.Item(), nullptr);
+    EXPECT_EQ(iter.Next(), 0u);
+    Map empty(STRING_HASH, 0);
+    iter.First(&empty);
+    EXPECT_EQ(iter.Item(), nullptr);
+    EXPECT_EQ(iter.Next(), 0u);
+    iter.Last(&empty);
+    EXPECT_EQ(iter.Item(), nullptr);
+}
+
+TEST(MapTest, IteratorSetValue)
+{
+    Map map(STRING_HASH, 0);
+    for (const char *k : {kA, kB}) map.Insert(k, Num(1));
+    MapIterator iter;
+    for (iter.First(&map); iter.Item(); iter.Next()) iter.SetValue(Num(7));
+    EXPECT_EQ(map.GetValue("a"), Num(7));
+    EXPECT_EQ(map.GetValue("b"), Num(7));
+
+    AssertRecorder recorder;
+    iter.SetValue(Num(8)); // past the end
+    EXPECT_EQ(AssertRecorder::Failed(), (std::vector<std::string>{"_map && _idx<_map->_entry_size"}));
+}
+
+TEST(MapTest, CopyKeepsOrderAndFindsOldestDuplicateFirst)
+{
+    Map map(NUMBER_HASH, 8);
+    for (uintptr_t k = 1; k <= 5; k++) map.Insert(Num(k), Num(k));
+    map.Insert(Num(3), Num(30), 0, 1);
+    map.Remove(Num(2));
+    map.Remove(Num(4));
+    Map copy(map);
+    EXPECT_EQ(copy.Size(), map.Size());
+    EXPECT_EQ(copy.HashType(), (unsigned)NUMBER_HASH);
+    EXPECT_EQ(ShapeOf(copy).capacity, ShapeOf(map).capacity);
+    for (unsigned i = 0; i < map.Size(); i++) {
+        EXPECT_EQ(copy.GetKeyAt(i), map.GetKeyAt(i)) << i;
+        EXPECT_EQ(copy.GetValueAt(i), map.GetValueAt(i)) << i;
+    }
+    EXPECT_EQ(map.GetValue(Num(3)), Num(30));
+    EXPECT_EQ(copy.GetValue(Num(3)), Num(3));
+    EXPECT_EQ(copy.GetNextSameKeyItem(copy.GetItem(Num(3)))->Value(), Num(30));
+    // The original reuses the slot freed last (4's), the copy the lowest freed one (2's).
+    map.Insert(Num(9), Num(9));
+    copy.Insert(Num(9), Num(9));
+    EXPECT_EQ(map.IndexOf(Num(9)), 2u);
+    EXPECT_EQ(copy.IndexOf(Num(9)), 1u);
+
+    // A small copy keeps the backward scan, so it also finds the newest duplicate.
+    Map small(NUMBER_HASH, 0);
+    small.Insert(Num(1), Num(1));
+    small.Insert(Num(1), Num(2), 0, 1);
+    Map small_copy(small);
+    EXPECT_EQ(small_copy.GetValue(Num(1)), Num(2));
+}
+
+TEST(MapTest, ResetKeepsCapacity)
+{
+    Map map(STRING_HASH, 0);
+    for (const char *k : {kA, kB, kC, kD, kE, kF}) map.Insert(k, Num(1));
+    map.Remove("c");
+    const unsigned long bytes = map.MemoryUsage();
+    map.Reset();
+    EXPECT_EQ(map.Size(), 0u);
+    EXPECT_FALSE(map.HasGarbage());
+    EXPECT_EQ(map.MemoryUsage(), bytes);
+    EXPECT_EQ(Walk(map), "");
+    EXPECT_EQ(map.GetValue("a"), nullptr);
+    map.Insert(kB, Num(1));
+    map.Insert(kA, Num(1));
+    EXPECT_EQ(Walk(map), "ba");
+}
+
+TEST(MapTest, MisuseTripsChecks)
+{
+    AssertRecorder recorder;
+    Map bad(9, 0);
+    EXPECT_EQ(AssertRecorder::Failed(), (std::vector<std::string>{"_compare_func"}));
+    EXPECT_EQ(bad.Insert(Num(1), Num(1)), 1u); // still usable
+    AssertRecorder::Failed().clear();
+    EXPECT_EQ(bad.GetItemAt(1), nullptr);
+    EXPECT_EQ(bad.GetKeyAt(5), nullptr);
+    EXPECT_EQ(AssertRecorder::Failed(), (std::vector<std::string>{"idx < _size", "idx < _size"}));
+}

@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Set.h"
+#include "assert_recorder.h"
+
+namespace {
+
+// Keys of a set of one-character strings in forward walk order.
+std::string Walk(const Set &set)
+{
+    std::string keys;
+    SetIterator iter;
+    for (iter.First(&set); SetItem *item = iter.Item(); iter.Next()) keys += (const char *)item->Key();
+    return keys;
+}
+
+std::string WalkBackwards(const Set &set)
+{
+    std::string keys;
+    SetIterator iter;
+    for (iter.Last(&set); SetItem *item = iter.Item(); iter.Previous()) keys += (const char *)item->Key();
+    return keys;
+}
+
+// The set made by inserting the one-character keys of init and removing those of removed.
+// Keys are pointers into a static table, so tests may compare them by pointer.
+const char *Key(char c)
+{
+    static char keys[26][2];
+    keys[c - 'a'][0] = c;
+    return keys[c - 'a'];
+}
+
+void Fill(Set &set, const char *init, const char *removed)
+{
+    for (const char *p = init; *p; p++) set.Insert(Key(*p));
+    for (const char *p = removed; *p; p++) set.Remove(Key(*p));
+}
+
+} // namespace
+
+TEST(SetTest, NullKeyIsNeverStored)
+{
+    Set set(POINTER_HASH, 0);
+    EXPECT_EQ(set.Insert(nullptr), 0u);
+    EXPECT_EQ(set.Insert(nullptr, 1), 0u);
+    EXPECT_EQ(set.InsertAfter(nullptr, nullptr), 0u);
+    EXPECT_EQ(set.InsertBefore(nullptr, nullptr), 0u);
+    EXPECT_EQ(set.Size(), 0u);
+    EXPECT_EQ(set.GetItem(nullptr), nullptr);
+    EXPECT_EQ(set.Get(nullptr), nullptr);
+    EXPECT_EQ(set.Remove(nullptr), 0u);
+    EXPECT_EQ(set.GetLast(), nullptr);
+}
+
+TEST(SetTest, SlotOrderAndLookups)
+{
+    for (unsigned capacity : {0u, 16u}) {
+        SCOPED_TRACE(capacity);
+        Set set(STRING_HASH, capacity);
+        Fill(set, "abc", "b");
+        EXPECT_EQ(set.Insert(Key('d')), 1u);
+        EXPECT_EQ(Walk(set), "adc");
+        Fill(set, "", "ac");
+        set.Insert(Key('e'));
+        set.Insert(Key('f'));
+        EXPECT_EQ(Walk(set), "fde");
+        EXPECT_EQ(WalkBackwards(set), "edf");
+        EXPECT_EQ(set.Insert("d"), 0u);
+        EXPECT_EQ(set.Size(), 3u);
+        EXPECT_EQ(set.Get("d"), (void *)Key('d'));
+        EXPECT_EQ(set.GetItem("d")->Key(), (void *)Key('d'));
+        EXPECT_EQ(set.Get("a"), nullptr);
+        EXPECT_EQ(set.GetLast(), (void *)Key('e'));
+        EXPECT_EQ(set.IndexOf("e"), 2u);
+        EXPECT_EQ(set.IndexOf("absent"), 0u);
+    }
+}
+
+TEST(SetTest, ForceOverwriteReplacesStoredPointer)
+{
+    char first[] = "clk";
+    char second[] = "CLK";
+    Set set(STRING_NOCASE_HASH, 0);
+    EXPECT_EQ(set.Insert(first), 1u);
+    EXPECT_EQ(set.Insert(second), 0u);
+    EXPECT_EQ(set.Get("Clk"), (void *)first);
+    EXPECT_EQ(set.Insert(second, 1), 0u);
+    EXPECT_EQ(set.Get("Clk"), (void *)second);
+    EXPECT_EQ(set.Size(), 1u);
+    Set exact(STRING_HASH, 0);
+    exact.Insert(first);
+    EXPECT_EQ(exact.Insert(second), 1u);
+}
+
+TEST(SetTest, GrowthKeepsOrderAndLookups)
+{
+    Set set(NUMBER_HASH, 0);
+    const unsigned long slot_only = 2 * sizeof(SetItem) + sizeof(Set);
+    EXPECT_EQ(set.MemoryUsage(), slot_only);
+    for (uintptr_t k = 1; k <= 30; k++) ASSERT_EQ(set.Insert((void *)k), 1u);
+    EXPECT_EQ(set.MemoryUsage(), 47 * (sizeof(SetItem) + sizeof(SetItem *)) + sizeof(Set));
+    for (uintptr_t k = 1; k <= 30; k++) {
+        EXPECT_EQ(set.Get((void *)k), (void *)k);
+        EXPECT_EQ(set.GetAt((unsigned)k - 1), (void *)k);
+    }
+}
+
+TEST(SetTest, InsertAfterAndBeforeUseFreedSlotsNearTheReference)
+{
+    struct Row {
+        const char *init, *removed;
+        bool after;
+        char new_key, ref_key;
+        unsigned result;
+        const char *walk;
+    } rows[] = {
+        // No freed slot: after goes to the end; before takes the reference's place.
+        {"abc", "", true, 'x', 'a', 1, "abcx"},
+        {"abc", "", false, 'x', 'a', 1, "xbca"},
+        {"abc", "", false, 'x', 'c', 1, "abxc"},
+        // A freed slot on the right side takes the new key.
+        {"abcd", "c", true, 'x', 'a', 1, "abxd"},
+        {"abcd", "b", false, 'x', 'd', 1, "axcd"},
+        // ... also when it is not the most recently freed one.
+        {"abcd", "db", true, 'x', 'c', 1, "acx"},
+        {"abcd", "bd", false, 'x', 'c', 1, "axc"},
+        // None on the right side: the reference moves to a freed slot, the new key takes its place.
+        {"abcd", "a", true, 'x', 'c', 1, "cbxd"},
+        {"abcd", "d", false, 'x', 'b', 1, "axcb"},
+        // Absent reference or present new key: a plain insert.
+        {"abcd", "b", true, 'x', 'q', 1, "axcd"},
+        {"abcd", "b", true, 'c', 'a', 0, "acd"},
+        {"abcd", "b", false, 'c', 'd', 0, "acd"},
+    };
+    for (const Row &row : rows) {
+        Set set(STRING_HASH, 0);
+        Fill(set, row.init, row.removed);
+        const unsigned result = row.after ? set.InsertAfter(Key(row.new_key), Key(row.ref_key))
+                                          : set.InsertBefore(Key(row.new_key), Key(row.ref_key));
+        EXPECT_EQ(result, row.result) << row.init << " -" << row.removed << (row.after ? " after" : " before");
+        EXPECT_EQ(Walk(set), row.walk) << row.init << " -" << row.removed << (row.after ? " after" : " before");
+    }
+}
+
+TEST(SetTest, WalkToleratesRemovalOfTheCurrentKey)
+{
+    for (unsigned capacity : {0u, 16u}) {
+        SCOPED_TRACE(capacity);
+        Set set(STRING_HASH, capacity);
+        Fill(set, "abcde", "");
+        std::string seen;
+        SetIterator iter;
+        for (iter.First(&set); SetItem *item = iter.Item(); iter.Next()) {
+            const char *key = (const char *)item->Key();
+            seen += key;
+            if (key[0] != 'c') {
+                EXPECT_EQ(set.Remove(key), 1u);
+            }
+        }
+        EXPECT_EQ(seen, "abcde");
+        EXPECT_EQ(Walk(set), "c");
+    }
+}
+
+TEST(SetTest, CopyKeepsOrderAndReusesLowestFreedSlotFirst)
+{
+    Set set(STRING_HASH, 8);
+    Fill(set, "abcde", "bd");
+    Set copy(set);
+    EXPECT_EQ(Walk(copy), "ace");
+    EXPECT_EQ(copy.MemoryUsage(), set.MemoryUsage());
+    EXPECT_EQ(copy.Get("c"), (void *)Key('c'));
+    set.Insert(Key('x'));
+    copy.Insert(Key('x'));
+    EXPECT_EQ(Walk(set), "acxe");  // d's slot, freed last
+    EXPECT_EQ(Walk(copy), "axce"); // b's slot, the lowest
+}
+
+TEST(SetTest, ResetAndPositions)
+{
+    Set set(STRING_HASH, 0);
+    Fill(set, "abcdefg", "bf");
+    const char *expected = "acdeg";
+    for (unsigned i = 0; i < 5; i++) {
+        EXPECT_EQ(set.GetAt(i), (void *)Key(expected[i])) << i;
+        EXPECT_EQ(set.IndexOf(Key(expected[i])), i) << i;
+    }
+    const unsigned long bytes = set.MemoryUsage();
+    set.Reset();
+    EXPECT_EQ(set.Size(), 0u);
+    EXPECT_EQ(set.MemoryUsage(), bytes);
+    EXPECT_EQ(Walk(set), "");
+    Fill(set, "ba", "");
+    EXPECT_EQ(Walk(set), "ba");
+
+    AssertRecorder recorder;
+    EXPECT_EQ(set.GetAt(2), nullptr);
+    EXPECT_EQ(AssertRecorder::Failed(), (std::vector<std::string>{"idx < _size"}));
+}
