@@ -32,7 +32,7 @@ bool CopyChunks(dravik_stream &source, Writer write)
         buffer[n] = 0;
         write(buffer);
         // A stream that failed short of its end would never reach it.
-        
+        if (!source.eof() && source.fail()) return false;
     } while (!source.eof());
     return true;
 }

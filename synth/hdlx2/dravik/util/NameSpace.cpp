@@ -1,0 +1,290 @@
+#include "NameSpace.h"
+
+#include <cstring>
+
+#include "KernelAssert.h"
+#include "Strings.h"
+
+NameSpace::NameSpace(unsigned case_sensitive)
+    : Map(case_sensitive ? STRING_HASH : STRING_NOCASE_HASH, 191),
+      _reverse(new Map(case_sensitive ? STRING_HASH : STRING_NOCASE_HASH, 2)),
+      _case_sensitive(case_sensitive ? 1 : 0), _illegal_chars(nullptr), _illegal_replacement(0),
+      _illegal_first_chars(nullptr), _illegal_first_replacement(0), _escape_start(0),
+      _escape_end(0), _reserved(nullptr), _next(nullptr)
+{
+}
+
+NameSpace::~NameSpace()
+{
+    MapIterator iter;
+    for (iter.First(this); MapItem *item = iter.Item(); iter.Next()) Strings::free((char *)item->Value());
+    delete _reserved;
+    delete _reverse;
+    _next = nullptr;
+}
+
+NameSpace *NameSpace::CloneSettings() const
+{
+    NameSpace *clone = new NameSpace(_case_sensitive);
+    clone->_illegal_chars = _illegal_chars;
+    clone->_illegal_replacement = _illegal_replacement;
+    clone->_illegal_first_chars = _illegal_first_chars;
+    clone->_illegal_first_replacement = _illegal_first_replacement;
+    clone->_escape_start = _escape_start;
+    clone->_escape_end = _escape_end;
+    if (_reserved) clone->_reserved = new Map(*_reserved);
+    return clone;
+}
+
+void NameSpace::SetIllegalChars(const char *chars, char replacement)
+{
+    _illegal_chars = chars;
+    _illegal_replacement = replacement;
+}
+
+void NameSpace::SetIllegalFirstChars(const char *chars, char replacement)
+{
+    _illegal_first_chars = chars;
+    _illegal_first_replacement = replacement;
+}
+
+void NameSpace::SetEscapeChars(char start, char end)
+{
+    _escape_start = start;
+    _escape_end = end;
+}
+
+void NameSpace::AddReservedWord(const char *word, const char *replacement)
+{
+    if (!word) return;
+    if (!_reserved) _reserved = new Map(_case_sensitive ? STRING_HASH : STRING_NOCASE_HASH, 2);
+    _reserved->Insert(word, replacement);
+}
+
+// ---------------------------------------------------------------------------------------
+// Legal forms
+// ---------------------------------------------------------------------------------------
+
+unsigned NameSpace::IsIllegalChar(char c) const
+{
+    return (c && _illegal_chars && strchr(_illegal_chars, c)) ? 1 : 0;
+}
+
+unsigned NameSpace::IsIllegalFirstChar(char c) const
+{
+    return (c && _illegal_first_chars && strchr(_illegal_first_chars, c)) ? 1 : 0;
+}
+
+unsigned NameSpace::IsReserved(const char *name, const char **replacement) const
+{
+    MapItem *item = _reserved ? _reserved->GetItem(name) : nullptr;
+    if (!item) return 0;
+    *replacement = (const char *)item->Value();
+    return 1;
+}
+
+char *NameSpace::Escape(const char *name) const
+{
+    if (!name || !_escape_start) return nullptr;
+    unsigned long length = Strings::len(name);
+    char *result = Strings::allocate(length + 2);
+    char *out = result;
+    *out++ = _escape_start;
+    for (const char *p = name; *p; p++) *out++ = (_escape_end && *p == _escape_end) ? _escape_start : *p;
+    if (_escape_end) *out++ = _escape_end;
+    *out = 0;
+    return result;
+}
+
+char *NameSpace::Legalize(const char *name) const
+{
+    if (!name) return nullptr;
+    // Already escaped: the escape ends with the name.
+    if (_escape_start && _escape_end && name[0] == _escape_start) {
+        const char *end = strchr(name + 1, _escape_end);
+        if (end && !end[1]) return nullptr;
+    }
+    if (!name[0]) {
+        char text[2] = {'.', 0};
+        if (_illegal_replacement) text[0] = _illegal_replacement;
+        char *again = Legalize(text);
+        return again ? again : Strings::dup(text);
+    }
+    for (const char *p = name; *p; p++) {
+        if (!IsIllegalChar(*p)) continue;
+        // A replacement that is itself illegal would never give a legal name: escape.
+        if (!_illegal_replacement || IsIllegalChar(_illegal_replacement)) return Escape(name);
+        char *replaced = Strings::dup(name);
+        for (char *q = replaced; *q; q++) {
+            if (IsIllegalChar(*q)) *q = _illegal_replacement;
+        }
+        char *again = Legalize(replaced);
+        if (!again) return replaced;
+        Strings::free(replaced);
+        return again;
+    }
+    if (IsIllegalFirstChar(name[0])) {
+        if (!_illegal_first_replacement || IsIllegalFirstChar(_illegal_first_replacement)) return Escape(name);
+        char *replaced = Strings::dup(name);
+        replaced[0] = _illegal_first_replacement;
+        char *again = Legalize(replaced);
+        if (!again) return replaced;
+        Strings::free(replaced);
+        return again;
+    }
+    const char *replacement = nullptr;
+    if (IsReserved(name, &replacement)) return replacement ? Strings::dup(replacement) : Escape(name);
+    return nullptr;
+}
+
+char *NameSpace::AddSuffix(const char *name, const char *suffix) const
+{
+    if (!name) return nullptr;
+    if (!suffix || !suffix[0]) suffix = "c";
+    unsigned long length = Strings::len(name);
+    if (_escape_start && _escape_end && length >= 2 && name[0] == _escape_start &&
+        name[length - 1] == _escape_end) {
+        char *inner = Strings::dup(name + 1);
+        inner[length - 2] = 0;
+        char end[2] = {_escape_end, 0};
+        char start[2] = {_escape_start, 0};
+        char *result = Strings::concat(start, inner, "_", suffix, end);
+        Strings::free(inner);
+        return result;
+    }
+    return Strings::concat(name, "_", suffix);
+}
+
+// ---------------------------------------------------------------------------------------
+// Unique names
+// ---------------------------------------------------------------------------------------
+
+unsigned NameSpace::IsTaken(const char *name) const
+{
+    return (GetItem(name) || _reverse->GetItem(name)) ? 1 : 0;
+}
+
+char *NameSpace::MakeUnique(const char *name, const char *suffix) const
+{
+    if (!name) return nullptr;
+    char *candidate = nullptr; // owned once the name has changed
+    unsigned suffix_used = 0;
+    for (;;) {
+        unsigned changed = 0;
+        const NameSpace *ns = this;
+        do {
+            while (ns->IsTaken(candidate ? candidate : name)) {
+                char *next = AddSuffix(candidate ? candidate : name, suffix_used ? nullptr : suffix);
+                suffix_used = 1;
+                Strings::free(candidate);
+                candidate = next;
+                changed = 1;
+            }
+            ns = ns->_next;
+        } while (ns && ns != this);
+        if (!changed) break;
+    }
+    return candidate;
+}
+
+MapItem *NameSpace::ExactItem(const char *name) const
+{
+    for (MapItem *item = GetItem(name); item; item = GetNextSameKeyItem(item)) {
+        if (strcmp((const char *)item->Key(), name) == 0) return item;
+    }
+    return nullptr;
+}
+
+// Drops a given name's registration: its legal name and both table entries.
+void NameSpace::Unregister(MapItem *item)
+{
+    char *legal = (char *)item->Value();
+    if (legal) {
+        for (MapItem *rev = _reverse->GetItem(legal); rev; rev = _reverse->GetNextSameKeyItem(rev)) {
+            if (rev->Key() == legal) {
+                _reverse->RemoveItem(rev);
+                break;
+            }
+        }
+    }
+    RemoveItem(item);
+    Strings::free(legal);
+}
+
+void NameSpace::Register(const char *name, const char *suffix)
+{
+    // Another given name holds this name's own text as its legal name: this name takes its
+    // text over and the other one is registered again.
+    MapItem *rev = _reverse->GetItem(name);
+    if (rev && !Strings::equal((const char *)rev->Value(), name)) {
+        const char *other = (const char *)rev->Value();
+        MapItem *other_item = ExactItem(other);
+        if (other_item && other_item->Value() == rev->Key()) {
+            Unregister(other_item);
+            Register(name, nullptr);
+            Register(other, nullptr);
+            return;
+        }
+    }
+
+    char *unique = MakeUnique(name, suffix);
+    char *legal = Legalize(unique ? unique : name);
+    if (legal) {
+        char *unique_legal = MakeUnique(legal, unique ? nullptr : suffix);
+        if (unique_legal) {
+            Strings::free(legal);
+            legal = unique_legal;
+        }
+        Strings::free(unique);
+    } else if (unique) {
+        legal = unique;
+    } else {
+        if (!ExactItem(name)) Map::Insert(name, nullptr, 0, _case_sensitive ? 0 : 1);
+        return;
+    }
+    if (ExactItem(name)) {
+        Strings::free(legal);
+        return;
+    }
+    Map::Insert(name, legal, 0, _case_sensitive ? 0 : 1);
+    _reverse->Insert(legal, name);
+}
+
+void NameSpace::Insert(const char *name, const char *suffix)
+{
+    if (!name) return;
+    Register(name, suffix);
+}
+
+const char *NameSpace::Lookup(const char *name) const
+{
+    if (!name) return nullptr;
+    MapItem *item = _case_sensitive ? GetItem(name) : ExactItem(name);
+    if (!item || !item->Value()) return name;
+    return (const char *)item->Value();
+}
+
+// ---------------------------------------------------------------------------------------
+// Rings
+// ---------------------------------------------------------------------------------------
+
+void NameSpace::Join(NameSpace *other)
+{
+    if (!other) return;
+    DRAVIK_ASSERT(Size()==0 || other->Size()==0);
+    JoinUnchecked(other);
+}
+
+void NameSpace::JoinUnchecked(NameSpace *other)
+{
+    if (!other || other == this) return;
+    if (_next && other->_next) {
+        for (NameSpace *ns = _next; ns && ns != this; ns = ns->_next) {
+            if (ns == other) return;
+        }
+    }
+    NameSpace *this_successor = _next ? _next : this;
+    NameSpace *other_successor = other->_next ? other->_next : other;
+    _next = other_successor;
+    other->_next = this_successor;
+}

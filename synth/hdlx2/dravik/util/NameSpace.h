@@ -1,0 +1,79 @@
+// Name spaces for writers: turn arbitrary object names into names that are legal in the
+// output language and unique within a scope, and remember the mapping so that every later
+// mention of an object gets the same name. Name spaces joined into a ring keep names
+// unique across all members of the ring.
+//
+// The name table maps each given name (the caller's string, not copied: it must outlive
+// the name space) to its legal unique name (owned), or to null when the given name stands
+// for itself. The reverse table maps legal unique names back to their given names.
+#ifndef DRAVIK_NAME_SPACE_H
+#define DRAVIK_NAME_SPACE_H
+
+#include "Map.h"
+
+class NameSpace : public Map {
+public:
+    explicit NameSpace(unsigned case_sensitive);
+    // Frees the legal names; does not unlink from a ring (members must LeaveRing first).
+    virtual ~NameSpace();
+    NameSpace(const NameSpace &) = delete;
+    NameSpace &operator=(const NameSpace &) = delete;
+
+    // New name space with the same settings and reserved words; empty, not in a ring.
+    NameSpace *CloneSettings() const;
+
+    // ---- Settings (the strings are not copied) ----
+    // replacement 0: a name with such a character is escaped instead.
+    void SetIllegalChars(const char *chars, char replacement);
+    void SetIllegalFirstChars(const char *chars, char replacement);
+    // start 0: no escaping.
+    void SetEscapeChars(char start, char end);
+    // replacement null: the word is escaped. An existing entry stays.
+    void AddReservedWord(const char *word, const char *replacement);
+
+    // ---- Names ----
+    // Registers the given name with its legal unique name (suffix for a collision; null
+    // means "c").
+    void Insert(const char *name, const char *suffix);
+    // The registered legal unique name, or the name itself.
+    const char *Lookup(const char *name) const;
+    // New legal form, or null when the name is legal unchanged.
+    char *Legalize(const char *name) const;
+    // New escaped form; null for null or without escape start character.
+    char *Escape(const char *name) const;
+    // New name with "_" and the suffix ("c" for null or empty), inside the escape if any.
+    char *AddSuffix(const char *name, const char *suffix) const;
+    // New unique variant across the ring, or null when the name is unique already.
+    char *MakeUnique(const char *name, const char *suffix) const;
+
+    // ---- Rings ----
+    // Splices the other's ring into this one's; at least one of the two must be empty.
+    void Join(NameSpace *other);
+    void JoinUnchecked(NameSpace *other);
+    void LeaveRing() { _next = nullptr; }
+    NameSpace *NextInRing() const { return _next; }
+
+    unsigned IsCaseSensitive() const { return _case_sensitive; }
+
+private:
+    unsigned IsTaken(const char *name) const;
+    unsigned IsIllegalChar(char c) const;
+    unsigned IsIllegalFirstChar(char c) const;
+    unsigned IsReserved(const char *name, const char **replacement) const;
+    MapItem *ExactItem(const char *name) const;
+    void Register(const char *name, const char *suffix);
+    void Unregister(MapItem *item);
+
+    Map *_reverse;             // legal unique name -> given name
+    unsigned _case_sensitive;
+    const char *_illegal_chars;
+    char _illegal_replacement;
+    const char *_illegal_first_chars;
+    char _illegal_first_replacement;
+    char _escape_start;
+    char _escape_end;
+    Map *_reserved;            // word -> replacement or null, made on the first word
+    NameSpace *_next;          // ring link
+};
+
+#endif

@@ -1,0 +1,197 @@
+// Name spaces: legal forms with the Verilog writer's settings, unique suffixes, names that
+// take their own text back, case-insensitive spaces and rings.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "KernelAssert.h"
+#include "NameSpace.h"
+#include "Strings.h"
+
+namespace {
+
+// The settings of the Verilog netlist writer; a few keywords stand for the dialect's list.
+const char kVerilogIllegal[] = " \\[](){}<>?;'`:\"!|~*&^=-+,./%#@";
+static_assert(sizeof(kVerilogIllegal) - 1 == 31, "the writer's 31 illegal characters");
+const char *const kKeywords[] = {"module", "wire", "input", "endmodule"};
+
+void UseVerilogSettings(NameSpace &ns)
+{
+    ns.SetIllegalChars(kVerilogIllegal, 0);
+    ns.SetIllegalFirstChars("0123456789$", 0);
+    ns.SetEscapeChars('\\', ' ');
+    for (const char *k : kKeywords) ns.AddReservedWord(k, nullptr);
+}
+
+std::string Str(const char *s) { return s ? s : "<null>"; }
+
+std::string Take(char *s)
+{
+    std::string r = Str(s);
+    Strings::free(s);
+    return r;
+}
+
+TEST(NameSpace, VerilogLegalNames)
+{
+    NameSpace ns(1);
+    UseVerilogSettings(ns);
+    struct Case {
+        const char *given;
+        const char *legal;
+    } cases[] = {
+        {"module", "\\module "},  {"3state", "\\3state "},  {"a.b", "\\a.b "},
+        {"\\a+b ", "\\a+b "},     {"", "\\. "},             {"a b", "\\a\\b "},
+        {"$x", "\\$x "},          {"ok_name", "ok_name"},   {"Module", "Module"},
+        {"bus[3]", "\\bus[3] "},  {"x$1", "x$1"},           {"\\half", "\\\\half "},
+    };
+    for (const Case &c : cases) {
+        ns.Insert(c.given, nullptr);
+        EXPECT_EQ(Str(ns.Lookup(c.given)), c.legal) << "given '" << c.given << "'";
+    }
+    EXPECT_EQ(ns.Lookup("never_registered"), std::string("never_registered"));
+    EXPECT_EQ(ns.Lookup(nullptr), nullptr);
+    EXPECT_EQ(ns.Legalize(nullptr), nullptr);
+    EXPECT_EQ(ns.Legalize("fine"), nullptr);
+}
+
+TEST(NameSpace, SuffixesForCollisions)
+{
+    NameSpace ns(1);
+    UseVerilogSettings(ns);
+    ns.Insert("x", nullptr);
+    EXPECT_EQ(Take(ns.MakeUnique("x", "1")), "x_1");
+    ns.Insert("x_1", nullptr);
+    EXPECT_EQ(Take(ns.MakeUnique("x", "1")), "x_1_c");
+    ns.Insert("x_1_c", nullptr);
+    EXPECT_EQ(Take(ns.MakeUnique("x", "1")), "x_1_c_c");
+    EXPECT_EQ(ns.MakeUnique("free", "1"), nullptr);
+
+    struct Case {
+        const char *name;
+        const char *suffix;
+        const char *result;
+    } suffixes[] = {
+        {"n", nullptr, "n_c"}, {"n", "", "n_c"}, {"n", "7", "n_7"}, {"\\a+b ", "2", "\\a+b_2 "},
+    };
+    for (const Case &c : suffixes) EXPECT_EQ(Take(ns.AddSuffix(c.name, c.suffix)), c.result) << c.name;
+
+    // A name that another name received as its legal form takes it back; the other one
+    // gets its suffix inside the escape.
+    ns.Insert("a+b", nullptr);
+    EXPECT_EQ(Str(ns.Lookup("a+b")), "\\a+b ");
+    ns.Insert("\\a+b ", nullptr);
+    EXPECT_EQ(Str(ns.Lookup("\\a+b ")), "\\a+b ");
+    EXPECT_EQ(Str(ns.Lookup("a+b")), "\\a+b_c ");
+
+    // Registering a name twice changes nothing.
+    ns.Insert("x", "9");
+    EXPECT_EQ(Str(ns.Lookup("x")), "x");
+    EXPECT_EQ(ns.Size(), 5u);
+}
+
+TEST(NameSpace, NameTakesItsOwnTextBack)
+{
+    struct Case {
+        std::vector<const char *> order;
+        const char *a_underscore;
+        const char *a_hash;
+    } cases[] = {
+        {{"a_", "a#"}, "a_", "a__c"},
+        {{"a#", "a_"}, "a_", "a__c"},
+    };
+    for (const Case &c : cases) {
+        NameSpace ns(1);
+        ns.SetIllegalChars("#", '_');
+        for (const char *n : c.order) ns.Insert(n, nullptr);
+        EXPECT_EQ(Str(ns.Lookup("a_")), c.a_underscore) << c.order[0];
+        EXPECT_EQ(Str(ns.Lookup("a#")), c.a_hash) << c.order[0];
+        EXPECT_EQ(ns.Size(), 2u);
+    }
+    // Illegal first characters with a replacement.
+    NameSpace ns(1);
+    ns.SetIllegalFirstChars("0123456789", 'n');
+    ns.SetIllegalChars("#", '_');
+    EXPECT_EQ(Take(ns.Legalize("3x#")), "nx_");
+    EXPECT_EQ(Take(ns.Legalize("")), "_") << "the empty name becomes '.' with the replacement applied";
+}
+
+TEST(NameSpace, ReservedWordsWithReplacement)
+{
+    NameSpace ns(0);
+    ns.AddReservedWord("type", "type_r");
+    ns.AddReservedWord("type", "ignored");
+    ns.Insert("TYPE", nullptr);
+    EXPECT_EQ(Str(ns.Lookup("TYPE")), "type_r") << "a case-insensitive space matches reserved words without case";
+    NameSpace *clone = ns.CloneSettings();
+    EXPECT_EQ(clone->Size(), 0u);
+    EXPECT_EQ(Take(clone->Legalize("Type")), "type_r");
+    EXPECT_FALSE(clone->IsCaseSensitive());
+    delete clone;
+}
+
+TEST(NameSpace, CaseInsensitiveNamesDifferingInCase)
+{
+    NameSpace ns(0);
+    ns.Insert("ABC", nullptr);
+    ns.Insert("abc", nullptr);
+    EXPECT_EQ(Str(ns.Lookup("ABC")), "ABC");
+    EXPECT_EQ(Str(ns.Lookup("abc")), "abc_c");
+    EXPECT_EQ(Str(ns.Lookup("Abc")), "Abc") << "an unregistered spelling answers itself";
+    ns.Insert("abc", nullptr);
+    EXPECT_EQ(ns.Size(), 2u);
+}
+
+std::vector<std::string> g_checks;
+void RecordCheck(const char *condition, const char *, unsigned) { g_checks.push_back(condition); }
+
+TEST(NameSpace, RingsKeepNamesUniqueAcrossMembers)
+{
+    NameSpace ports(1), nets(1), insts(1);
+    ports.Insert("clk", nullptr);
+    ports.Join(&nets);
+    nets.Join(&insts);
+    nets.Insert("clk", nullptr);
+    insts.Insert("clk", nullptr);
+    EXPECT_EQ(Str(nets.Lookup("clk")), "clk_c");
+    EXPECT_EQ(Str(insts.Lookup("clk")), "clk_c_c");
+    // A name first taken in a later member makes the earlier member's name change too.
+    insts.Insert("d", nullptr);
+    ports.Insert("d", nullptr);
+    EXPECT_EQ(Str(ports.Lookup("d")), "d_c");
+    // Walking the ring visits all three and returns.
+    unsigned members = 0;
+    const NameSpace *ns = &ports;
+    do {
+        members++;
+        ns = ns->NextInRing();
+    } while (ns && ns != &ports && members < 10);
+    EXPECT_EQ(members, 3u);
+    // Joining a member again changes nothing.
+    ports.JoinUnchecked(&insts);
+    members = 0;
+    ns = &ports;
+    do {
+        members++;
+        ns = ns->NextInRing();
+    } while (ns && ns != &ports && members < 10);
+    EXPECT_EQ(members, 3u);
+
+    // Two filled name spaces may not be joined.
+    KernelAssertHandler previous = SetKernelAssertHandler(RecordCheck);
+    NameSpace other(1);
+    other.Insert("q", nullptr);
+    g_checks.clear();
+    ports.Join(&other);
+    SetKernelAssertHandler(previous);
+    ASSERT_EQ(g_checks.size(), 1u);
+    EXPECT_EQ(g_checks[0], "Size()==0 || other->Size()==0");
+
+    other.LeaveRing();
+    ports.LeaveRing();
+    nets.LeaveRing();
+    insts.LeaveRing();
+}
+
+} // namespace
