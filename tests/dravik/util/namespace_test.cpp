@@ -117,6 +117,23 @@ TEST(NameSpace, NameTakesItsOwnTextBack)
     EXPECT_EQ(Take(ns.Legalize("")), "_") << "the empty name becomes '.' with the replacement applied";
 }
 
+TEST(NameSpace, ReplacementsThatUndoEachOtherEndInAnEscape)
+{
+    // Each rule's replacement is illegal for the other rule: replacing alone would go round
+    // for ever.
+    NameSpace ns(1);
+    ns.SetIllegalChars("#", '_');
+    ns.SetIllegalFirstChars("_", '#');
+    ns.SetEscapeChars('\\', ' ');
+    struct Case {
+        const char *given;
+        const char *legal;
+    } cases[] = {
+        {"#a", "\\_a "}, {"_a", "\\_a "}, {"b#", "b_"}, {"ok", "<null>"},
+    };
+    for (const Case &c : cases) EXPECT_EQ(Take(ns.Legalize(c.given)), c.legal) << c.given;
+}
+
 TEST(NameSpace, ReservedWordsWithReplacement)
 {
     NameSpace ns(0);

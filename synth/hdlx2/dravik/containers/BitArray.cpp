@@ -84,18 +84,23 @@ void BitArray::Union(const BitArray *other)
     for (unsigned w = 0; w < words; w++) _val[w] |= other->_val[w];
 }
 
+unsigned BitArray::LargestSize(const Array *bit_arrays)
+{
+    unsigned largest = 0;
+    for (unsigned i = 0; i < bit_arrays->Size(); i++) {
+        const BitArray *b = (const BitArray *)bit_arrays->At(i);
+        if (b && b->_num_bits > largest) largest = b->_num_bits;
+    }
+    return largest;
+}
+
 void BitArray::IntersectAll(const Array *bit_arrays)
 {
     if (!bit_arrays) {
         Resize(0);
         return;
     }
-    unsigned largest = 0;
-    for (unsigned i = 0; i < bit_arrays->Size(); i++) {
-        const BitArray *b = (const BitArray *)bit_arrays->At(i);
-        if (b && b->_num_bits > largest) largest = b->_num_bits;
-    }
-    Resize(largest);
+    Resize(LargestSize(bit_arrays));
     if (!bit_arrays->Size()) {
         Resize(0);
         return;
@@ -123,11 +128,7 @@ void BitArray::UnionAll(const Array *bit_arrays)
         Resize(0);
         return;
     }
-    unsigned largest = 0;
-    for (unsigned i = 0; i < bit_arrays->Size(); i++) {
-        const BitArray *b = (const BitArray *)bit_arrays->At(i);
-        if (b && b->_num_bits > largest) largest = b->_num_bits;
-    }
+    const unsigned largest = LargestSize(bit_arrays);
     if (!bit_arrays->Size()) {
         Resize(0);
         return;

@@ -35,6 +35,8 @@ private:
 
     static unsigned WordCount(unsigned num_bits) { return num_bits ? num_bits / 32 + 1 : 0; }
     void CopyFrom(const BitArray &other);
+    // The largest size among the non-null bit arrays of the Array.
+    static unsigned LargestSize(const Array *bit_arrays);
 
     unsigned _num_bits;
     unsigned *_val; // WordCount(_num_bits) words; null for 0 bits

@@ -16,6 +16,7 @@
 #define DRAVIK_MAP_H
 
 #include "HashKinds.h"
+#include "HashSlots.h"
 
 class Map;
 class MapIterator;
@@ -29,12 +30,16 @@ public:
 private:
     friend class Map;
     friend class MapIterator;
+    template <class, bool> friend class HashSlotTable;
+    bool SlotIsLive() const { return _key || _value; } // (0, 0) marks a free slot
     void *_key = nullptr;
     void *_value = nullptr;
     MapItem *_next = nullptr; // next slot in the bucket chain, or in the free list
 };
 
-class Map {
+// The slots are kept by HashSlotTable; growth relinks chains in ascending slot order, so
+// each chain lists the newest of several equal keys first.
+class Map : private HashSlotTable<MapItem, true> {
 public:
     // kind: STRING_HASH, STRING_NOCASE_HASH, POINTER_HASH or NUMBER_HASH; capacity 0 means 2.
     explicit Map(unsigned kind, unsigned init_capacity = 0);
@@ -75,22 +80,7 @@ public:
 
 private:
     friend class MapIterator;
-
-    void Init(unsigned init_capacity);
-    void Grow();
-    unsigned BucketOf(const void *key) const;
-    unsigned Matches(const void *key, const MapItem *slot) const;
-    MapItem *Find(const void *key) const;
-    unsigned LiveIndex(unsigned slot) const;
-    unsigned Unlink(MapItem *slot);
-
-    HashCompareFunc _compare_func = nullptr;
-    MapItem **_buckets = nullptr; // chain heads, present only from 6 slots on
-    unsigned _num_buckets = 0;    // number of buckets and capacity of the slot array
-    unsigned _size = 0;           // live slots
-    unsigned _entry_size = 0;     // slots taken from the front, live or freed
-    MapItem *_items = nullptr;    // slot array
-    MapItem *_garbage = nullptr;  // free list, most recently freed first
+    typedef HashSlotTable<MapItem, true> Slots;
 };
 
 // A position in a Map, held as a slot index so that it stays valid while the map grows.

@@ -9,6 +9,7 @@
 #define DRAVIK_SET_H
 
 #include "HashKinds.h"
+#include "HashSlots.h"
 
 class Set;
 class SetIterator;
@@ -21,11 +22,14 @@ public:
 private:
     friend class Set;
     friend class SetIterator;
+    template <class, bool> friend class HashSlotTable;
+    bool SlotIsLive() const { return _key != nullptr; }
     void *_key = nullptr;
     SetItem *_next = nullptr; // next slot in the bucket chain, or in the free list
 };
 
-class Set {
+// The slots are kept by HashSlotTable; growth relinks chains in descending slot order.
+class Set : private HashSlotTable<SetItem, false> {
 public:
     // kind: STRING_HASH, STRING_NOCASE_HASH, POINTER_HASH or NUMBER_HASH; capacity 0 means 2.
     explicit Set(unsigned kind, unsigned init_capacity = 0);
@@ -61,22 +65,11 @@ public:
 
 private:
     friend class SetIterator;
+    typedef HashSlotTable<SetItem, false> Slots;
 
-    void Init(unsigned init_capacity);
-    void Grow();
-    unsigned BucketOf(const void *key) const;
-    unsigned Matches(const void *key, const SetItem *slot) const;
-    SetItem *Find(const void *key) const;
-    unsigned LiveIndex(unsigned slot) const;
     void RemoveSlot(SetItem *slot);
-
-    HashCompareFunc _compare_func = nullptr;
-    SetItem **_buckets = nullptr; // chain heads, present only from 6 slots on
-    unsigned _num_buckets = 0;    // number of buckets and capacity of the slot array
-    unsigned _size = 0;           // live slots
-    unsigned _entry_size = 0;     // slots taken from the front, live or freed
-    SetItem *_items = nullptr;    // slot array
-    SetItem *_garbage = nullptr;  // free list, most recently freed first
+    unsigned InsertNextTo(const void *new_key, const void *ref_key, unsigned force_overwrite,
+                          bool after);
 };
 
 // A position in a Set, held as a slot index so that it stays valid while the set grows.

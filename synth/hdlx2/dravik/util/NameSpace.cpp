@@ -124,7 +124,12 @@ char *NameSpace::Legalize(const char *name) const
         return again;
     }
     if (IsIllegalFirstChar(name[0])) {
-        if (!_illegal_first_replacement || IsIllegalFirstChar(_illegal_first_replacement)) return Escape(name);
+        // A replacement that is illegal as a first character, or illegal at all, would be
+        // replaced again (the two rules undoing each other for ever): escape.
+        if (!_illegal_first_replacement || IsIllegalFirstChar(_illegal_first_replacement) ||
+            IsIllegalChar(_illegal_first_replacement)) {
+            return Escape(name);
+        }
         char *replaced = Strings::dup(name);
         replaced[0] = _illegal_first_replacement;
         char *again = Legalize(replaced);

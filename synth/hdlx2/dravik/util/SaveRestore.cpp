@@ -8,6 +8,7 @@
 #include "FileSystem.h"
 #include "KernelAssert.h"
 #include "Map.h"
+#include "MessageIdTable.h"
 #include "Message.h"
 #include "Strings.h"
 
@@ -21,12 +22,7 @@ enum SaveRestoreMessage {
     VBSR_COUNT
 };
 
-struct MessageEntry {
-    const char *id;
-    const char *format;
-};
-
-const MessageEntry kMessages[] = {
+const MessageIdEntry kMessages[] = {
 #define VBSR_MSG(num, kind, text) {"VBSR-" #num, text},
 #include "SaveRestoreMessages.def"
 #undef VBSR_MSG
@@ -893,12 +889,7 @@ uint32_t SaveRestore::ClassTag(uint32_t index) const
 const char *SaveRestore::MessageIdOf(const char *format)
 {
     static Map *ids = nullptr;
-    if (!format) return nullptr;
-    if (!ids) {
-        ids = new Map(STRING_HASH, 23);
-        for (const MessageEntry &entry : kMessages) ids->Insert(entry.format, entry.id);
-    }
-    return (const char *)ids->GetValue(format);
+    return LookupMessageId(ids, kMessages, sizeof(kMessages) / sizeof(kMessages[0]), format);
 }
 
 void SaveRestore::Error(const char *format, ...)

@@ -1,5 +1,6 @@
 #include "Strings.h"
 
+#include <bit>
 #include <cerrno>
 #include <charconv>
 #include <climits>
@@ -488,30 +489,10 @@ uint64_t Strings::dec_to_uint64(const char *dec, int *overflow)
 
 // ---- Bit patterns ----
 
-uint64_t Strings::double_bits(double value)
-{
-    uint64_t bits;
-    std::memcpy(&bits, &value, sizeof(bits));
-    return bits;
-}
+uint64_t Strings::double_bits(double value) { return std::bit_cast<uint64_t>(value); }
 
-uint32_t Strings::float_bits(float value)
-{
-    uint32_t bits;
-    std::memcpy(&bits, &value, sizeof(bits));
-    return bits;
-}
+uint32_t Strings::float_bits(float value) { return std::bit_cast<uint32_t>(value); }
 
-double Strings::bits_to_double(uint64_t bits)
-{
-    double value;
-    std::memcpy(&value, &bits, sizeof(value));
-    return value;
-}
+double Strings::bits_to_double(uint64_t bits) { return std::bit_cast<double>(bits); }
 
-float Strings::bits_to_float(uint32_t bits)
-{
-    float value;
-    std::memcpy(&value, &bits, sizeof(value));
-    return value;
-}
+float Strings::bits_to_float(uint32_t bits) { return std::bit_cast<float>(bits); }

@@ -6,6 +6,7 @@
 #include "Array.h"
 #include "KernelAssert.h"
 #include "Map.h"
+#include "MessageIdTable.h"
 #include "Message.h"
 #include "RuntimeVariables.h"
 #include "Strings.h"
@@ -13,12 +14,7 @@
 
 namespace {
 
-struct MessageEntry {
-    const char *id;
-    const char *format;
-};
-
-const MessageEntry kMessages[] = {
+const MessageIdEntry kMessages[] = {
 #define TBDM_MSG(num, use, text) {"TBDM-" #num, text},
 #include "TextBasedDesignModMessages.def"
 #undef TBDM_MSG
@@ -269,6 +265,24 @@ private:
 
 namespace {
 
+// A new insertion point at (line, side), linked after s. Inside removed text (s keeps no
+// text, or the point after it takes no insertions) the point is removed text itself and
+// takes no insertions before it; a warning says so.
+TbdmPoint *NewInsertionPoint(TbdmPointList *list, TbdmPoint *s, unsigned line, unsigned side,
+                             LineFileWord location)
+{
+    TbdmPoint *successor = s->next;
+    TbdmPoint *point = list->NewPoint(line, side, 1, 1);
+    point->next = successor;
+    s->next = point;
+    if (!s->keep || (successor && !successor->insertable)) {
+        point->insertable = 0;
+        point->keep = 0;
+        TextBasedDesignMod::Warning(location, Fmt(TBDM_1022), (int)line, (int)side);
+    }
+    return point;
+}
+
 // Joins the pieces into one new string and frees them.
 char *JoinPieces(Array *pieces)
 {
@@ -354,15 +368,7 @@ unsigned TextBasedDesignMod::InsertAfter(LineFileWord location, const char *text
         Strings::free(record);
         return 0;
     }
-    TbdmPoint *successor = s->next;
-    TbdmPoint *point = list->NewPoint(pline, 0, 1, 1);
-    point->next = successor;
-    s->next = point;
-    if (!s->keep || (successor && !successor->insertable)) {
-        point->insertable = 0;
-        point->keep = 0;
-        Warning(location, Fmt(TBDM_1022), (int)pline, 0);
-    }
+    TbdmPoint *point = NewInsertionPoint(list, s, pline, 0, location);
     AddText(point->after, record, !append);
     return 1;
 }
@@ -388,15 +394,7 @@ unsigned TextBasedDesignMod::InsertBefore(LineFileWord location, const char *tex
         return 1;
     }
     char *record = indent ? IndentText(location, text) : Strings::dup(text);
-    TbdmPoint *successor = s->next;
-    TbdmPoint *point = list->NewPoint(line, 1, 1, 1);
-    point->next = successor;
-    s->next = point;
-    if (!s->keep || (successor && !successor->insertable)) {
-        point->insertable = 0;
-        point->keep = 0;
-        Warning(location, Fmt(TBDM_1022), (int)line, 1);
-    }
+    TbdmPoint *point = NewInsertionPoint(list, s, line, 1, location);
     AddText(point->before, record, prepend);
     return 1;
 }
@@ -656,12 +654,7 @@ void TextBasedDesignMod::CloseFiles()
 const char *TextBasedDesignMod::MessageIdOf(const char *format)
 {
     static Map *ids = nullptr;
-    if (!format) return nullptr;
-    if (!ids) {
-        ids = new Map(STRING_HASH, 23);
-        for (const MessageEntry &entry : kMessages) ids->Insert(entry.format, entry.id);
-    }
-    return (const char *)ids->GetValue(format);
+    return LookupMessageId(ids, kMessages, sizeof(kMessages) / sizeof(kMessages[0]), format);
 }
 
 void TextBasedDesignMod::Error(LineFileWord location, const char *format, ...)

@@ -1,0 +1,286 @@
+#include "HashSlots.h"
+
+#include "KernelAssert.h"
+#include "Map.h"
+#include "Set.h"
+
+template <class Item, bool A>
+HashSlotTable<Item, A>::HashSlotTable(HashCompareFunc compare_func, unsigned init_capacity)
+    : _compare_func(compare_func)
+{
+    DRAVIK_ASSERT(_compare_func);
+    if (!_compare_func) _compare_func = HashPointer;
+    _num_buckets = init_capacity ? init_capacity : 2;
+    _items = new Item[_num_buckets];
+    if (_num_buckets >= MIN_BUCKET_TABLE) _buckets = new Item *[_num_buckets]();
+}
+
+template <class Item, bool A>
+HashSlotTable<Item, A>::HashSlotTable(const HashSlotTable &orig)
+    : _compare_func(orig._compare_func), _num_buckets(orig._num_buckets), _size(orig._size),
+      _entry_size(orig._entry_size)
+{
+    _items = new Item[_num_buckets];
+    if (_num_buckets >= MIN_BUCKET_TABLE) _buckets = new Item *[_num_buckets]();
+    unsigned check_size = 0;
+    for (unsigned i = _entry_size; i-- > 0;) {
+        Item &slot = _items[i];
+        slot = orig._items[i];
+        slot._next = nullptr;
+        if (SlotIsLive(slot)) {
+            check_size++;
+            LinkIntoChain(&slot);
+        } else {
+            slot._next = _garbage;
+            _garbage = &slot;
+        }
+    }
+    DRAVIK_ASSERT(check_size == _size);
+}
+
+template <class Item, bool A>
+HashSlotTable<Item, A>::~HashSlotTable()
+{
+    delete[] _buckets;
+    delete[] _items;
+}
+
+template <class Item, bool A>
+unsigned HashSlotTable<Item, A>::BucketOf(const void *key) const
+{
+    return _compare_func(key, nullptr) % _num_buckets;
+}
+
+// Links a slot at the front of its chain, when there are chains.
+template <class Item, bool A>
+void HashSlotTable<Item, A>::LinkIntoChain(Item *slot)
+{
+    if (!_buckets) return;
+    const unsigned b = BucketOf(slot->_key);
+    slot->_next = _buckets[b];
+    _buckets[b] = slot;
+}
+
+template <class Item, bool A>
+unsigned HashSlotTable<Item, A>::Matches(const void *key, const Item *slot) const
+{
+    if (slot->_key == key) return 1;
+    if (!key || !slot->_key) return 0;
+    return _compare_func(key, slot->_key) ? 1 : 0;
+}
+
+template <class Item, bool A>
+Item *HashSlotTable<Item, A>::Find(const void *key) const
+{
+    if (_buckets) {
+        for (Item *p = _buckets[BucketOf(key)]; p; p = p->_next)
+            if (Matches(key, p)) return p;
+        return nullptr;
+    }
+    for (unsigned i = _entry_size; i-- > 0;) {
+        Item *p = &_items[i];
+        if (SlotIsLive(*p) && Matches(key, p)) return p;
+    }
+    return nullptr;
+}
+
+template <class Item, bool A>
+unsigned HashSlotTable<Item, A>::SlotIndexOf(const Item *item) const
+{
+    if (!item || item < _items || item >= _items + _entry_size) return NO_SLOT;
+    return (unsigned)(item - _items);
+}
+
+template <class Item, bool A>
+void HashSlotTable<Item, A>::GrowIfFull()
+{
+    if (_size == _num_buckets) Grow();
+}
+
+// Only a table without freed slots grows: capacity 2n + 1, used slots at the same indices,
+// chains made anew from 6 slots on.
+template <class Item, bool GrowLinksAscending>
+void HashSlotTable<Item, GrowLinksAscending>::Grow()
+{
+    DRAVIK_ASSERT(!_garbage);
+    DRAVIK_ASSERT(_entry_size==_size);
+    DRAVIK_ASSERT(_entry_size==FILL_RATE*_num_buckets);
+    if (_garbage || _entry_size != _size) return;
+    const unsigned capacity = 2 * _num_buckets + 1;
+    Item *items = new Item[capacity];
+    for (unsigned i = 0; i < _entry_size; i++) {
+        items[i] = _items[i];
+        items[i]._next = nullptr;
+    }
+    delete[] _items;
+    _items = items;
+    _num_buckets = capacity;
+    delete[] _buckets;
+    _buckets = nullptr;
+    if (capacity < MIN_BUCKET_TABLE) return;
+    _buckets = new Item *[capacity]();
+    if (GrowLinksAscending) {
+        for (unsigned i = 0; i < _entry_size; i++) LinkIntoChain(&_items[i]);
+    } else {
+        for (unsigned i = _entry_size; i-- > 0;) LinkIntoChain(&_items[i]);
+    }
+}
+
+template <class Item, bool A>
+Item *HashSlotTable<Item, A>::TakeSlot(const void *key)
+{
+    Item *slot;
+    if (_garbage) {
+        slot = _garbage;
+        _garbage = slot->_next;
+    } else {
+        slot = &_items[_entry_size++];
+    }
+    slot->_key = const_cast<void *>(key);
+    slot->_next = nullptr;
+    LinkIntoChain(slot);
+    _size++;
+    return slot;
+}
+
+template <class Item, bool A>
+unsigned HashSlotTable<Item, A>::Unlink(Item *slot)
+{
+    if (!_buckets) return 1;
+    for (Item **link = &_buckets[BucketOf(slot->_key)]; *link; link = &(*link)->_next) {
+        if (*link == slot) {
+            *link = slot->_next;
+            return 1;
+        }
+    }
+    return 0;
+}
+
+template <class Item, bool A>
+void HashSlotTable<Item, A>::FreeSlot(Item *slot)
+{
+    *slot = Item();
+    slot->_next = _garbage;
+    _garbage = slot;
+    _size--;
+}
+
+template <class Item, bool A>
+void HashSlotTable<Item, A>::ClearSlots()
+{
+    for (unsigned i = 0; i < _entry_size; i++) _items[i] = Item();
+    if (_buckets)
+        for (unsigned i = 0; i < _num_buckets; i++) _buckets[i] = nullptr;
+    _size = 0;
+    _entry_size = 0;
+    _garbage = nullptr;
+}
+
+// Without freed slots the position is the slot index; otherwise the live slots are counted
+// from the nearer end of the used part.
+template <class Item, bool A>
+Item *HashSlotTable<Item, A>::LiveSlotAt(unsigned idx) const
+{
+    DRAVIK_ASSERT(idx < _size);
+    if (idx >= _size) return nullptr;
+    if (!_garbage) return &_items[idx];
+    if (idx > _size / 2) {
+        unsigned remaining = _size - 1 - idx; // live slots to pass from the end
+        for (unsigned i = _entry_size; i-- > 0;) {
+            if (!SlotIsLive(_items[i])) continue;
+            if (!remaining--) return &_items[i];
+        }
+    } else {
+        unsigned remaining = idx;
+        for (unsigned i = 0; i < _entry_size; i++) {
+            if (!SlotIsLive(_items[i])) continue;
+            if (!remaining--) return &_items[i];
+        }
+    }
+    return nullptr;
+}
+
+template <class Item, bool A>
+unsigned HashSlotTable<Item, A>::LiveIndex(unsigned slot) const
+{
+    unsigned index = slot;
+    if (_garbage)
+        for (unsigned i = 0; i < slot; i++)
+            if (!SlotIsLive(_items[i])) index--;
+    return index;
+}
+
+template <class Item, bool A>
+unsigned HashSlotTable<Item, A>::LastLiveSlot() const
+{
+    for (unsigned i = _entry_size; i-- > 0;)
+        if (SlotIsLive(_items[i])) return i;
+    return NO_SLOT;
+}
+
+template <class Item, bool A>
+unsigned long HashSlotTable<Item, A>::SlotBytes() const
+{
+    return (unsigned long)_num_buckets * (sizeof(Item) + (_buckets ? sizeof(Item *) : 0));
+}
+
+// ---- Walk steps ----
+
+template <class Item, bool A>
+unsigned HashSlotTable<Item, A>::WalkFirst(const HashSlotTable *table, unsigned &idx, unsigned &count)
+{
+    count = 0;
+    idx = 0;
+    if (!table) return 0;
+    while (idx < table->_entry_size && !SlotIsLive(table->_items[idx])) idx++;
+    return 0;
+}
+
+template <class Item, bool A>
+unsigned HashSlotTable<Item, A>::WalkNext(const HashSlotTable *table, unsigned &idx, unsigned &count)
+{
+    if (!table || !table->_entry_size) return 0;
+    unsigned i = idx + 1; // from NO_SLOT this wraps to the first slot
+    if (idx >= table->_entry_size && idx != NO_SLOT) i = table->_entry_size;
+    while (i < table->_entry_size && !SlotIsLive(table->_items[i])) i++;
+    idx = i;
+    return ++count;
+}
+
+template <class Item, bool A>
+unsigned HashSlotTable<Item, A>::WalkLast(const HashSlotTable *table, unsigned &idx, unsigned &count)
+{
+    idx = NO_SLOT;
+    if (!table) {
+        count = 0;
+        return 0;
+    }
+    idx = table->LastLiveSlot();
+    count = table->_size - 1;
+    return count;
+}
+
+template <class Item, bool A>
+unsigned HashSlotTable<Item, A>::WalkPrevious(const HashSlotTable *table, unsigned &idx, unsigned &count)
+{
+    if (!table || !table->_entry_size) return 0;
+    unsigned i = idx == NO_SLOT ? 0 : (idx < table->_entry_size ? idx : table->_entry_size);
+    idx = NO_SLOT;
+    while (i-- > 0) {
+        if (SlotIsLive(table->_items[i])) {
+            idx = i;
+            break;
+        }
+    }
+    return --count;
+}
+
+template <class Item, bool A>
+Item *HashSlotTable<Item, A>::WalkItem(const HashSlotTable *table, unsigned idx)
+{
+    if (!table || idx >= table->_entry_size) return nullptr;
+    return &table->_items[idx];
+}
+
+template class HashSlotTable<MapItem, true>;
+template class HashSlotTable<SetItem, false>;

@@ -1,0 +1,81 @@
+// Slot storage shared by Map and Set: the slot array in the order slots were taken, the
+// bucket chains (present from six slots on), the free list of freed slots, growth and the
+// walk steps of the iterators.
+//
+// Item is MapItem or SetItem: it has _key and _next and tells with SlotIsLive whether it
+// holds an entry. GrowLinksAscending is the order in which growth relinks the chains:
+// ascending slot order leaves higher slots first in each chain (Map), descending leaves
+// lower slots first (Set). The member definitions live in HashSlots.cpp, instantiated for
+// the two item kinds.
+#ifndef DRAVIK_HASH_SLOTS_H
+#define DRAVIK_HASH_SLOTS_H
+
+#include "HashKinds.h"
+
+template <class Item, bool GrowLinksAscending>
+class HashSlotTable {
+protected:
+    static constexpr unsigned FILL_RATE = 1;        // slots per bucket
+    static constexpr unsigned MIN_BUCKET_TABLE = 6; // capacity from which lookups use chains
+    static constexpr unsigned NO_SLOT = 0xFFFFFFFFu;
+
+    // Capacity 0 means 2. A missing callback trips a check; pointer keys are used then.
+    HashSlotTable(HashCompareFunc compare_func, unsigned init_capacity);
+    // Same slots at the same indices; chains and free list are rebuilt from the highest
+    // slot down, so both list lower slots first.
+    HashSlotTable(const HashSlotTable &orig);
+    HashSlotTable &operator=(const HashSlotTable &) = delete;
+    ~HashSlotTable();
+
+    static bool SlotIsLive(const Item &slot) { return slot.SlotIsLive(); }
+
+    // key is identical to the slot's key or, both being non-null, equal by the callback.
+    unsigned Matches(const void *key, const Item *slot) const;
+    // First live slot of the key in lookup order: its chain, or the slots from the highest
+    // used one down when there is no bucket table.
+    Item *Find(const void *key) const;
+    // Index of a slot of the used part, NO_SLOT for any other pointer.
+    unsigned SlotIndexOf(const Item *item) const;
+    // A full table grows ahead of an insertion (also when the key turns out to be present).
+    void GrowIfFull();
+    // Takes a slot for a new entry, the most recently freed first, else the next unused
+    // one; stores the key, links the slot at the front of its chain and counts it. The
+    // caller stores the rest of the entry.
+    Item *TakeSlot(const void *key);
+    // Unlinks a live slot from its chain; 0 when it is not in the chain of its key.
+    unsigned Unlink(Item *slot);
+    // Clears an unlinked live slot and pushes it on the free list.
+    void FreeSlot(Item *slot);
+    // Empties the table, keeping its capacity.
+    void ClearSlots();
+    // The live slot at a walk position; idx < _size.
+    Item *LiveSlotAt(unsigned idx) const;
+    // Slot index minus the freed slots below it: the position in a walk.
+    unsigned LiveIndex(unsigned slot) const;
+    // Index of the last live slot, NO_SLOT when there is none.
+    unsigned LastLiveSlot() const;
+    // Bytes of the slot array and the bucket table.
+    unsigned long SlotBytes() const;
+
+    // The iterators' steps over slot indices; each answers the iterator's new count.
+    static unsigned WalkFirst(const HashSlotTable *table, unsigned &idx, unsigned &count);
+    static unsigned WalkNext(const HashSlotTable *table, unsigned &idx, unsigned &count);
+    static unsigned WalkLast(const HashSlotTable *table, unsigned &idx, unsigned &count);
+    static unsigned WalkPrevious(const HashSlotTable *table, unsigned &idx, unsigned &count);
+    static Item *WalkItem(const HashSlotTable *table, unsigned idx);
+
+    HashCompareFunc _compare_func = nullptr;
+    Item **_buckets = nullptr;   // chain heads, present only from 6 slots on
+    unsigned _num_buckets = 0;   // number of buckets and capacity of the slot array
+    unsigned _size = 0;          // live slots
+    unsigned _entry_size = 0;    // slots taken from the front, live or freed
+    Item *_items = nullptr;      // slot array
+    Item *_garbage = nullptr;    // free list, most recently freed first
+
+private:
+    unsigned BucketOf(const void *key) const;
+    void LinkIntoChain(Item *slot);
+    void Grow();
+};
+
+#endif

@@ -1,0 +1,21 @@
+// Format-to-id lookup for the message catalogues kept as .def lists (the persistence
+// stream's and the text-based design modification's): a message's id is found by its
+// format text.
+#ifndef DRAVIK_MESSAGE_ID_TABLE_H
+#define DRAVIK_MESSAGE_ID_TABLE_H
+
+class Map;
+
+// One catalogue row: the id text ("VBSR-1000") and the format.
+struct MessageIdEntry {
+    const char *id;
+    const char *format;
+};
+
+// The id of the row whose format text equals format; null for any other text and for null.
+// The lookup map (STRING_HASH on the formats) is made in *table on first use and lives for
+// the process.
+const char *LookupMessageId(Map *&table, const MessageIdEntry *entries, unsigned count,
+                            const char *format);
+
+#endif
