@@ -1,0 +1,480 @@
+// Identifier classes: construction, the links they keep and the links their destructors cut.
+#include "VeriId.h"
+
+#include "Map.h"
+#include "Strings.h"
+#include "VeriExpression.h"
+#include "VeriMisc.h"
+#include "VeriModule.h"
+#include "VeriModuleItem.h"
+#include "VeriScope.h"
+#include "VeriValue_Elab.h"
+
+namespace {
+
+// Marks every range of a dimension chain as an unpacked dimension.
+void MarkUnpacked(VeriRange *dimensions)
+{
+    for (VeriRange *range = dimensions; range; range = range->GetNext()) range->SetUnpackedDimension();
+}
+
+// The scope that names 'id' as owner forgets it.
+void ReleaseOwnedScope(VeriScope *scope, const VeriIdDef *id)
+{
+    if (scope && scope->Owner() == id) scope->SetOwner(nullptr);
+}
+
+} // namespace
+
+// ---- VeriIdDef ----
+
+VeriIdDef::VeriIdDef(char *name) : VeriTreeNode(0), _name(name), _declaring_scope(nullptr) {}
+
+VeriIdDef::~VeriIdDef()
+{
+    // An identifier deleted while still declared leaves no entry (and no freed key) behind.
+    if (VeriScope *scope = _declaring_scope) {
+        scope->Undeclare(this);
+        scope->RekeyImportedName(_name, nullptr);
+    }
+    Strings::free(_name);
+    _name = nullptr;
+}
+
+const char *VeriIdDef::SetName(const char *name)
+{
+    char *copy = Strings::dup(name);
+    VeriScope *scope = _declaring_scope;
+    // The scope keys its map on the name string itself: take the entry out before the
+    // old string is freed and put it back under the new one.
+    if (scope) {
+        scope->Undeclare(this);
+        scope->RekeyImportedName(_name, copy);
+    }
+    Strings::free(_name);
+    _name = copy;
+    if (scope) scope->DeclareHere(this, 1, nullptr);
+    return _name;
+}
+
+void VeriIdDef::SetDataTypeOrValue(VeriTreeNode *node) { delete node; }
+
+// ---- VeriVariable and the typed identifiers ----
+
+VeriVariable::VeriVariable(char *name, VeriRange *dimensions)
+    : VeriIdDef(name), _linked_variable(nullptr), _fsm_constants(nullptr), _initial_value(nullptr),
+      _flags(0), _flags2(0), _flags3(0), _data_type(nullptr), _scope_value(nullptr), _constraint(nullptr),
+      _dimensions(dimensions), _replacement_ref(nullptr)
+{
+    MarkUnpacked(_dimensions);
+}
+
+VeriVariable::~VeriVariable()
+{
+    delete _initial_value;
+    _initial_value = nullptr;
+    delete _dimensions;
+    _dimensions = nullptr;
+    if (_fsm_constants) {
+        MapIterator iter;
+        for (iter.First(_fsm_constants); MapItem *item = iter.Item(); iter.Next()) {
+            Strings::free(static_cast<char *>(item->Key()));
+            Strings::free(static_cast<char *>(item->Value()));
+        }
+        delete _fsm_constants;
+        _fsm_constants = nullptr;
+    }
+    // With secondary flag 22 the elaboration values are borrowed.
+    if (!IsSecondaryFlag22()) {
+        delete _scope_value;
+        delete _constraint;
+    }
+    _scope_value = nullptr;
+    _constraint = nullptr;
+    delete _replacement_ref;
+    _replacement_ref = nullptr;
+    _data_type = nullptr;
+    _linked_variable = nullptr;
+}
+
+VeriFunctionId::VeriFunctionId(char *name)
+    : VeriVariable(name), _scope(nullptr), _decl(nullptr), _function_flags(0)
+{
+    if (IsSystemVerilog()) _function_flags = GetSystemFunctionId(_name) & 0x3fffffffu;
+}
+
+VeriFunctionId::~VeriFunctionId()
+{
+    ReleaseOwnedScope(_scope, this);
+    _scope = nullptr;
+    if (_decl) _decl->ResetId();
+    _decl = nullptr;
+}
+
+VeriTypeId::VeriTypeId(char *name, VeriRange *dimensions)
+    : VeriVariable(name, dimensions), _scope(nullptr), _decl(nullptr), _type_flags(0),
+      _decl_library_name(nullptr), _decl_unit_name(nullptr)
+{
+}
+
+VeriTypeId::~VeriTypeId()
+{
+    ReleaseOwnedScope(_scope, this);
+    _scope = nullptr;
+    if (_decl) _decl->ResetId();
+    _decl = nullptr;
+    Strings::free(_decl_library_name);
+    Strings::free(_decl_unit_name);
+}
+
+unsigned VeriTypeId::IsClassOrInterfaceType() const { return _decl && _decl->IsClass() ? 1 : 0; }
+
+VeriClockingId::VeriClockingId(char *name) : VeriVariable(name), _scope(nullptr), _decl(nullptr), _is_default(0) {}
+
+VeriClockingId::~VeriClockingId()
+{
+    ReleaseOwnedScope(_scope, this);
+    _scope = nullptr;
+    if (_decl) _decl->ResetId();
+    _decl = nullptr;
+}
+
+VeriNamedPort::VeriNamedPort(char *name, VeriExpression *port_expr) : VeriVariable(name), _port_expr(port_expr) {}
+
+VeriNamedPort::~VeriNamedPort()
+{
+    delete _port_expr;
+    _port_expr = nullptr;
+}
+
+VeriSeqPropertyFormal::VeriSeqPropertyFormal(char *name, VeriRange *dimensions)
+    : VeriVariable(name, dimensions), _actual_type(nullptr)
+{
+}
+
+VeriSeqPropertyFormal::~VeriSeqPropertyFormal() { _actual_type = nullptr; }
+
+VeriCoverageSpecId::VeriCoverageSpecId(char *name) : VeriVariable(name), _scope(nullptr), _decl(nullptr) {}
+
+VeriCoverageSpecId::~VeriCoverageSpecId()
+{
+    ReleaseOwnedScope(_scope, this);
+    _scope = nullptr;
+    if (_decl) _decl->ResetId();
+    _decl = nullptr;
+}
+
+VeriAmsBranchId::VeriAmsBranchId(char *name, VeriRange *dimensions)
+    : VeriVariable(name, dimensions), _branch_decl(nullptr)
+{
+}
+
+// ---- VeriParamId ----
+
+VeriParamId::VeriParamId(char *name)
+    : VeriIdDef(name), _data_type(nullptr), _dimensions(nullptr), _initial_value(nullptr), _param_flags(0),
+      _scope_value(nullptr), _actual_type(nullptr), _constraint(nullptr), _value_ranges(nullptr),
+      _decl_library_name(nullptr), _decl_unit_name(nullptr)
+{
+}
+
+VeriParamId::~VeriParamId()
+{
+    // An enum literal leaves its enum's identifier list.
+    if (_data_type && _data_type->IsEnum()) {
+        if (Array *ids = _data_type->GetIds()) {
+            for (unsigned i = 0; i < ids->Size(); i++)
+                if (ids->At(i) == this) ids->Insert(i, nullptr);
+        }
+    }
+    _data_type = nullptr;
+    _actual_type = nullptr;
+    delete _dimensions;
+    delete _initial_value;
+    delete _scope_value;
+    delete _constraint;
+    _dimensions = nullptr;
+    _initial_value = nullptr;
+    _scope_value = nullptr;
+    _constraint = nullptr;
+    DeleteNodeArray(_value_ranges);
+    _value_ranges = nullptr;
+    Strings::free(_decl_library_name);
+    Strings::free(_decl_unit_name);
+}
+
+// ---- Design-unit identifiers ----
+
+VeriModuleId::VeriModuleId(char *name) : VeriIdDef(name), _scope(nullptr), _module(nullptr), _unit_flags(0) {}
+
+VeriModuleId::~VeriModuleId()
+{
+    ReleaseOwnedScope(_scope, this);
+    _scope = nullptr;
+    VeriModule *module = _module;
+    _module = nullptr;
+    if (module) module->ResetId();
+}
+
+VeriModuleItem *VeriModuleId::GetModuleItem() const { return _module; }
+
+void VeriModuleId::SetModuleItem(VeriModuleItem *item)
+{
+    _module = item && item->IsModule() ? static_cast<VeriModule *>(item) : nullptr;
+}
+
+unsigned VeriModuleId::IsCompilationUnitId() const { return _module && _module->IsCompilationUnit() ? 1 : 0; }
+
+unsigned VeriModuleId::IsInterfaceId() const { return _module && _module->IsInterface() ? 1 : 0; }
+
+unsigned VeriModuleId::IsUnitIdOfPackage() const
+{
+    if (_unit_flags & 2u) return 1;
+    return _module && _module->IsPackage() ? 1 : 0;
+}
+
+VeriInterfaceId::~VeriInterfaceId()
+{
+    delete _member_map;
+    _member_map = nullptr;
+}
+
+// ---- Task identifiers ----
+
+VeriTaskId::VeriTaskId(char *name) : VeriIdDef(name), _scope(nullptr), _decl(nullptr), _task_flags(0) {}
+
+VeriTaskId::~VeriTaskId()
+{
+    ReleaseOwnedScope(_scope, this);
+    _scope = nullptr;
+    if (_decl) _decl->ResetId();
+    _decl = nullptr;
+}
+
+VeriExternForkjoinTaskId::~VeriExternForkjoinTaskId()
+{
+    if (!_implementations) return;
+    for (unsigned i = 0; i < _implementations->Size(); i++) {
+        VeriModuleItem *implementation = static_cast<VeriModuleItem *>(_implementations->At(i));
+        if (!implementation) continue;
+        implementation->ResetId();
+        ReleaseOwnedScope(implementation->LocalScope(), this);
+    }
+    delete _implementations;
+    _implementations = nullptr;
+}
+
+void VeriExternForkjoinTaskId::AddTaskImplementation(VeriModuleItem *task_decl)
+{
+    if (!task_decl) return;
+    if (!_implementations) _implementations = new Array(1);
+    _implementations->InsertLast(task_decl);
+}
+
+// ---- VeriInstId ----
+
+VeriInstId::VeriInstId(char *name, VeriRange *dimensions, Array *port_connects)
+    : VeriIdDef(name), _dimensions(dimensions), _port_connects(port_connects ? port_connects->Size() : 1),
+      _instantiation(nullptr), _scope_value(nullptr), _inst_flags(0), _constraint(nullptr)
+{
+    if (port_connects) {
+        _port_connects.Append(port_connects);
+        delete port_connects;
+    }
+    // 'm u()' has no connections.
+    if (_port_connects.Size() == 1) {
+        VeriExpression *only = static_cast<VeriExpression *>(_port_connects.At(0));
+        if (!only || only->IsPortOpen()) {
+            _port_connects.Remove(0);
+            delete only;
+        }
+    }
+
+    unsigned ordered_seen = 0, named_seen = 0, dot_stars = 0, mixed = 0;
+    const VeriExpression *last_open = nullptr;
+    for (unsigned i = 0; i < _port_connects.Size(); i++) {
+        const VeriExpression *connection = static_cast<VeriExpression *>(_port_connects.At(i));
+        if (!connection) continue;
+        if (connection->IsPortOpen()) {
+            last_open = connection;
+        } else if (connection->GetNamedFormal()) {
+            named_seen = 1;
+        } else if (connection->IsDotStar()) {
+            named_seen = 1;
+            dot_stars++;
+        } else {
+            ordered_seen = 1;
+        }
+        if (ordered_seen && named_seen) {
+            Error("port connections cannot be mixed ordered and named");
+            if (last_open) last_open->Error("extra comma in port association list is not allowed");
+            mixed = 1;
+            break;
+        }
+        if (dot_stars > 1) Warning(".* token can only appear at most once in port list");
+    }
+    if (!mixed && named_seen && last_open) last_open->Error("extra comma in port association list is not allowed");
+
+    for (VeriRange *range = _dimensions; range; range = range->GetNext()) {
+        range->SetUnpackedDimension();
+        if (!range->IsDynamicRange() && !range->IsAssociative() && !range->HasDollar()) continue;
+        char *text = range->PrettyPrintToString();
+        range->Error("illegal range [%s] in array instance '%s'", text ? text : "", _name ? _name : "");
+        Strings::free(text);
+    }
+}
+
+VeriInstId::~VeriInstId()
+{
+    delete _dimensions;
+    _dimensions = nullptr;
+    for (unsigned i = 0; i < _port_connects.Size(); i++) delete static_cast<VeriExpression *>(_port_connects.At(i));
+    _port_connects.Reset();
+    delete _scope_value;
+    delete _constraint;
+    _scope_value = nullptr;
+    _constraint = nullptr;
+    _instantiation = nullptr;
+}
+
+// ---- Blocks, labels, genvars, lets, modports ----
+
+VeriBlockId::VeriBlockId(char *name)
+    : VeriIdDef(name), _scope(nullptr), _decl(nullptr), _scope_value(nullptr), _constraint(nullptr),
+      _block_flags(0), _original_name(nullptr)
+{
+}
+
+VeriBlockId::~VeriBlockId()
+{
+    ReleaseOwnedScope(_scope, this);
+    _scope = nullptr;
+    if (_decl) _decl->ResetId();
+    _decl = nullptr;
+    delete _scope_value;
+    delete _constraint;
+    _scope_value = nullptr;
+    _constraint = nullptr;
+    Strings::free(_original_name);
+    _original_name = nullptr;
+}
+
+void VeriBlockId::SetOriginalName(const char *name)
+{
+    Strings::free(_original_name);
+    _original_name = Strings::dup(name);
+}
+
+VeriLabelId::~VeriLabelId()
+{
+    VeriScope *scope = _local_scope;
+    _local_scope = nullptr;
+    if (!scope || scope->Owner() != this) return;
+    if (_scope == scope) _scope = nullptr;
+    delete scope;
+}
+
+VeriGenVarId::VeriGenVarId(char *name)
+    : VeriIdDef(name), _initial_value(nullptr), _scope_value(nullptr), _constraint(nullptr)
+{
+}
+
+VeriGenVarId::~VeriGenVarId()
+{
+    delete _initial_value;
+    delete _scope_value;
+    delete _constraint;
+    _initial_value = nullptr;
+    _scope_value = nullptr;
+    _constraint = nullptr;
+}
+
+VeriLetId::VeriLetId(char *name) : VeriIdDef(name), _scope(nullptr), _decl(nullptr), _let_flags(0) {}
+
+VeriLetId::~VeriLetId()
+{
+    ReleaseOwnedScope(_scope, this);
+    _scope = nullptr;
+    if (_decl) _decl->ResetId();
+    _decl = nullptr;
+}
+
+VeriModportId::VeriModportId(char *name) : VeriIdDef(name), _scope(nullptr), _decl(nullptr), _member_map(nullptr) {}
+
+VeriModportId::~VeriModportId()
+{
+    ReleaseOwnedScope(_scope, this);
+    _scope = nullptr;
+    if (_decl) _decl->ResetId();
+    _decl = nullptr;
+    delete _member_map;
+    _member_map = nullptr;
+}
+
+// ---- Operators, productions, coverage options, patterns, prototypes ----
+
+VeriOperatorId::VeriOperatorId(unsigned oper_token)
+    : VeriIdDef(Strings::dup(PrintToken(oper_token))), _operator_token(static_cast<int>(oper_token)), _decl(nullptr)
+{
+}
+
+VeriOperatorId::~VeriOperatorId() { _decl = nullptr; }
+
+VeriProductionId::VeriProductionId(char *name) : VeriIdDef(name), _production(nullptr) {}
+
+VeriProductionId::~VeriProductionId()
+{
+    VeriProduction *production = _production;
+    _production = nullptr;
+    if (production && production->GetId() == this) production->ResetId();
+}
+
+VeriCovgOptionId::VeriCovgOptionId(char *name) : VeriIdDef(name), _type_or_value(nullptr) {}
+
+VeriCovgOptionId::~VeriCovgOptionId()
+{
+    delete _type_or_value;
+    _type_or_value = nullptr;
+}
+
+void VeriCovgOptionId::SetDataTypeOrValue(VeriTreeNode *node)
+{
+    if (node == _type_or_value) return;
+    delete _type_or_value;
+    _type_or_value = node;
+}
+
+VeriPatternId::VeriPatternId(char *name, VeriTreeNode *type_or_value)
+    : VeriIdDef(name), _type_or_value(type_or_value), _dimensions(nullptr)
+{
+}
+
+VeriPatternId::~VeriPatternId()
+{
+    delete _type_or_value;
+    delete _dimensions;
+    _type_or_value = nullptr;
+    _dimensions = nullptr;
+}
+
+void VeriPatternId::SetDataTypeOrValue(VeriTreeNode *node)
+{
+    if (node == _type_or_value) return;
+    delete _type_or_value;
+    _type_or_value = node;
+}
+
+VeriPrototypeId::VeriPrototypeId(char *name) : VeriIdDef(name), _proto_flags(0), _proto_node(nullptr), _actual_id(nullptr) {}
+
+VeriPrototypeId::VeriPrototypeId(VeriExpression *proto_node)
+    : VeriIdDef(Strings::dup(proto_node ? proto_node->GetName() : nullptr)), _proto_flags(0), _proto_node(proto_node),
+      _actual_id(nullptr)
+{
+}
+
+VeriPrototypeId::~VeriPrototypeId()
+{
+    delete _proto_node;
+    _proto_node = nullptr;
+    _actual_id = nullptr;
+}

@@ -1,0 +1,612 @@
+// Identifiers (declarations) of the Verilog parse tree: one VeriIdDef per declared name.
+//
+// An identifier owns its name string, and the scope that declares it keys its declaration
+// map on that very string. The scope owns the identifier. An identifier points back to
+// its declaring item and, for regions, to the scope that item opens; neither is owned,
+// and every destructor clears the mirror of each link it holds.
+#ifndef DRAVIK_VERI_ID_H
+#define DRAVIK_VERI_ID_H
+
+#include "Array.h"
+#include "VeriTreeNode.h"
+
+class VeriValue;
+class VeriConstraint;
+class VeriModule;
+class VeriDataType;
+class VeriIdRef;
+class VeriProduction;
+
+class VeriIdDef : public VeriTreeNode {
+public:
+    // Takes the name string over (may be null).
+    explicit VeriIdDef(char *name);
+    ~VeriIdDef() override;
+
+    unsigned GetClassId() const override { return ID_VeriIdDef; }
+
+    const char *Name() const { return _name; }
+    const char *GetName() const { return _name; }
+    // Replaces the name by a copy of 'name' and returns that copy. An identifier that is
+    // declared in a scope is re-keyed there, so the scope never keeps the freed string.
+    const char *SetName(const char *name);
+
+    // The scope whose declaration map holds this identifier (kept by VeriScope).
+    VeriScope *GetDeclaringScope() const { return _declaring_scope; }
+
+    // ---- Virtual operations, in their fixed order (root answers) ----
+    // The operations of the other identifier families take their places between these.
+    virtual VeriDataType *GetDataType() const { return nullptr; }
+    virtual void SetDataType(VeriDataType * /*data_type*/) {}
+    // Coverage option and pattern identifiers take the node; every other class deletes it.
+    virtual void SetDataTypeOrValue(VeriTreeNode *node);
+    virtual VeriRange *GetDimensions() const { return nullptr; }
+    virtual VeriExpression *GetInitialValue() const { return nullptr; }
+    virtual void SetActualId(VeriIdDef * /*actual*/) {}
+    virtual VeriIdDef *GetActualId() const { return nullptr; }
+    // The scope of the region this identifier names.
+    virtual VeriScope *ScopeOfDeclaredItem() const { return nullptr; }
+    virtual void SetScopeOfDeclaredItem(VeriScope * /*scope*/) {}
+    virtual void SetLocalScope(VeriScope * /*scope*/) {}
+    virtual void SetModuleIdFlag1() {}
+    virtual VeriModuleItem *GetModuleItem() const { return nullptr; }
+    virtual void SetModuleItem(VeriModuleItem * /*item*/) {}
+    virtual VeriModule *GetModule() const { return nullptr; }
+    virtual void SetModule(VeriModule * /*module*/) {}
+    virtual VeriModuleItem *GetModuleInstantiation() const { return nullptr; }
+    virtual void SetInstantiation(VeriModuleItem * /*instantiation*/) {}
+    virtual VeriProduction *GetProduction() const { return nullptr; }
+    virtual void SetProduction(VeriProduction * /*production*/) {}
+    virtual unsigned GetFunctionType() const { return 0; }
+    virtual unsigned IsTask() const { return 0; }
+    virtual unsigned IsInst() const { return 0; }
+    virtual unsigned IsFunction() const { return 0; }
+    virtual unsigned IsParam() const { return 0; }
+    virtual unsigned IsGenVar() const { return 0; }
+    virtual unsigned IsBlockId() const { return 0; }
+    virtual unsigned IsLabel() const { return 0; }
+    virtual unsigned IsModportId() const { return 0; }
+    virtual unsigned IsOperatorId() const { return 0; }
+    virtual unsigned IsModuleId() const { return 0; }
+    virtual unsigned IsCompilationUnitId() const { return 0; }
+    virtual unsigned IsClassOrInterfaceType() const { return 0; }
+    virtual unsigned IsInterfaceId() const { return 0; }
+    virtual unsigned IsUnitIdOfPackage() const { return 0; }
+    virtual unsigned IsPropertyDeclId() const { return 0; }
+    virtual unsigned IsSequenceDeclId() const { return 0; }
+    virtual unsigned IsPrototypeId() const { return 0; }
+    virtual unsigned IsLetId() const { return 0; }
+    virtual unsigned IsVariableBit25() const { return 0; }
+    virtual void SetVariableBit25() {}
+    virtual unsigned IsTypeParam() const { return 0; }
+    virtual void SetTypeParam() {}
+    virtual void AddTaskImplementation(VeriModuleItem * /*task_decl*/) {}
+    virtual Array *GetTaskImplementations() const { return nullptr; }
+    virtual unsigned IsSecondaryFlag22() const { return 0; }
+    virtual void SetSecondaryFlag22() {}
+    virtual Array *GetPortConnects() const { return nullptr; }
+    virtual void SetGeneratedName() {}
+    virtual unsigned HasGeneratedName() const { return 0; }
+    virtual const char *GetOriginalName() const { return nullptr; }
+    virtual void SetOriginalName(const char * /*name*/) {}
+    virtual int GetOperatorToken() const { return 0; }
+    virtual VeriExpression *GetNamedPortItem() const { return nullptr; }
+    virtual void SetActualType(VeriDataType * /*data_type*/) {}
+    virtual VeriDataType *GetActualType() const { return nullptr; }
+    virtual unsigned IsLabelId() const { return 0; }
+
+protected:
+    char *_name;
+
+private:
+    friend class VeriScope;
+    VeriScope *_declaring_scope;   // maintained by VeriScope::Declare / Undeclare
+};
+
+// ---- Nets, variables, ports and the typed identifiers ----
+
+class VeriVariable : public VeriIdDef {
+public:
+    // Takes the name and the unpacked dimensions (may be null) over; every range of the
+    // chain is marked as an unpacked dimension.
+    explicit VeriVariable(char *name, VeriRange *dimensions = nullptr);
+    ~VeriVariable() override;
+    unsigned GetClassId() const override { return ID_VeriVariable; }
+
+    VeriDataType *GetDataType() const override { return _data_type; }
+    void SetDataType(VeriDataType *data_type) override { _data_type = data_type; }
+    VeriRange *GetDimensions() const override { return _dimensions; }
+    VeriExpression *GetInitialValue() const override { return _initial_value; }
+    unsigned IsVariableBit25() const override { return (_flags >> 25) & 1; }
+    void SetVariableBit25() override { _flags |= 1u << 25; }
+    unsigned IsSecondaryFlag22() const override { return (_flags2 >> 22) & 1; }
+    void SetSecondaryFlag22() override { _flags2 |= 1u << 22; }
+
+    // Elaboration values (owned unless secondary flag 22 is set).
+    void SetScopeValueField(VeriValue *value) { _scope_value = value; }
+    void SetConstraintField(VeriConstraint *constraint) { _constraint = constraint; }
+    VeriValue *GetScopeValueField() const { return _scope_value; }
+    VeriConstraint *GetConstraintField() const { return _constraint; }
+    void SetInitialValueField(VeriExpression *value) { _initial_value = value; }
+
+protected:
+    VeriVariable *_linked_variable;
+    Map *_fsm_constants;
+    VeriExpression *_initial_value;
+    unsigned _flags;
+    unsigned _flags2;
+    unsigned _flags3;
+    VeriDataType *_data_type;
+    VeriValue *_scope_value;
+    VeriConstraint *_constraint;
+    VeriRange *_dimensions;
+    VeriIdRef *_replacement_ref;
+};
+
+class VeriFunctionId : public VeriVariable {
+public:
+    // In the SystemVerilog modes the function kind is the system function id of the name.
+    explicit VeriFunctionId(char *name);
+    ~VeriFunctionId() override;
+    unsigned GetClassId() const override { return ID_VeriFunctionId; }
+    VeriScope *ScopeOfDeclaredItem() const override { return _scope; }
+    void SetScopeOfDeclaredItem(VeriScope *scope) override { _scope = scope; }
+    VeriScope *LocalScope() const override { return _scope; }
+    VeriModuleItem *GetModuleItem() const override { return _decl; }
+    void SetModuleItem(VeriModuleItem *item) override { _decl = item; }
+    unsigned GetFunctionType() const override { return _function_flags & 0x3fffffffu; }
+    unsigned IsFunction() const override { return 1; }
+
+protected:
+    VeriScope *_scope;
+    VeriModuleItem *_decl;
+    unsigned _function_flags;
+};
+
+class VeriTypeId : public VeriVariable {
+public:
+    explicit VeriTypeId(char *name, VeriRange *dimensions = nullptr);
+    ~VeriTypeId() override;
+    unsigned GetClassId() const override { return ID_VeriTypeId; }
+    VeriScope *ScopeOfDeclaredItem() const override { return _scope; }
+    void SetScopeOfDeclaredItem(VeriScope *scope) override { _scope = scope; }
+    VeriScope *LocalScope() const override { return _scope; }
+    VeriModuleItem *GetModuleItem() const override { return _decl; }
+    void SetModuleItem(VeriModuleItem *item) override { _decl = item; }
+    // A class (or interface class) name: its declaring item is a class.
+    unsigned IsClassOrInterfaceType() const override;
+
+protected:
+    VeriScope *_scope;
+    VeriModuleItem *_decl;
+    unsigned _type_flags;
+    char *_decl_library_name;
+    char *_decl_unit_name;
+};
+
+class VeriClockingId : public VeriVariable {
+public:
+    explicit VeriClockingId(char *name);
+    ~VeriClockingId() override;
+    unsigned GetClassId() const override { return ID_VeriClockingId; }
+    VeriScope *ScopeOfDeclaredItem() const override { return _scope; }
+    void SetScopeOfDeclaredItem(VeriScope *scope) override { _scope = scope; }
+    VeriScope *LocalScope() const override { return _scope; }
+    VeriModuleItem *GetModuleItem() const override { return _decl; }
+    void SetModuleItem(VeriModuleItem *item) override { _decl = item; }
+
+protected:
+    VeriScope *_scope;
+    VeriModuleItem *_decl;
+    int _is_default;
+};
+
+class VeriNamedPort : public VeriVariable {
+public:
+    // Takes the port expression over.
+    VeriNamedPort(char *name, VeriExpression *port_expr);
+    ~VeriNamedPort() override;
+    unsigned GetClassId() const override { return ID_VeriNamedPort; }
+    VeriExpression *GetNamedPortItem() const override { return _port_expr; }
+
+protected:
+    VeriExpression *_port_expr;
+};
+
+class VeriSeqPropertyFormal : public VeriVariable {
+public:
+    explicit VeriSeqPropertyFormal(char *name, VeriRange *dimensions = nullptr);
+    ~VeriSeqPropertyFormal() override;
+    unsigned GetClassId() const override { return ID_VeriSeqPropertyFormal; }
+    void SetActualType(VeriDataType *data_type) override { _actual_type = data_type; }
+    VeriDataType *GetActualType() const override { return _actual_type; }
+
+protected:
+    VeriDataType *_actual_type;
+};
+
+class VeriBinsId : public VeriVariable {
+public:
+    explicit VeriBinsId(char *name) : VeriVariable(name) {}
+    unsigned GetClassId() const override { return ID_VeriBinsId; }
+};
+
+class VeriCoverageSpecId : public VeriVariable {
+public:
+    explicit VeriCoverageSpecId(char *name);
+    ~VeriCoverageSpecId() override;
+    unsigned GetClassId() const override { return ID_VeriCoverageSpecId; }
+    VeriScope *ScopeOfDeclaredItem() const override { return _scope; }
+    void SetScopeOfDeclaredItem(VeriScope *scope) override { _scope = scope; }
+    VeriScope *LocalScope() const override { return _scope; }
+    VeriModuleItem *GetModuleItem() const override { return _decl; }
+    void SetModuleItem(VeriModuleItem *item) override { _decl = item; }
+
+protected:
+    VeriScope *_scope;
+    VeriModuleItem *_decl;
+};
+
+class VeriAmsBranchId : public VeriVariable {
+public:
+    explicit VeriAmsBranchId(char *name, VeriRange *dimensions = nullptr);
+    unsigned GetClassId() const override { return ID_VeriAmsBranchId; }
+
+protected:
+    VeriModuleItem *_branch_decl;
+};
+
+// ---- Parameters ----
+
+class VeriParamId : public VeriIdDef {
+public:
+    explicit VeriParamId(char *name);
+    ~VeriParamId() override;
+    unsigned GetClassId() const override { return ID_VeriParamId; }
+    VeriDataType *GetDataType() const override { return _data_type; }
+    void SetDataType(VeriDataType *data_type) override { _data_type = data_type; }
+    VeriRange *GetDimensions() const override { return _dimensions; }
+    VeriExpression *GetInitialValue() const override { return _initial_value; }
+    unsigned IsParam() const override { return 1; }
+    unsigned IsTypeParam() const override { return (_param_flags >> 25) & 1; }
+    void SetTypeParam() override { _param_flags |= 1u << 25; }
+
+    void SetInitialValueField(VeriExpression *value) { _initial_value = value; }
+    // Value-range constraints: the array and its nodes are owned.
+    void SetValueRangesField(Array *ranges) { _value_ranges = ranges; }
+
+protected:
+    VeriDataType *_data_type;
+    VeriRange *_dimensions;
+    VeriExpression *_initial_value;
+    unsigned _param_flags;
+    VeriValue *_scope_value;
+    VeriDataType *_actual_type;
+    VeriConstraint *_constraint;
+    Array *_value_ranges;
+    char *_decl_library_name;
+    char *_decl_unit_name;
+};
+
+// ---- Design units ----
+
+class VeriModuleId : public VeriIdDef {
+public:
+    explicit VeriModuleId(char *name);
+    ~VeriModuleId() override;
+    unsigned GetClassId() const override { return ID_VeriModuleId; }
+    VeriScope *ScopeOfDeclaredItem() const override { return _scope; }
+    void SetScopeOfDeclaredItem(VeriScope *scope) override { _scope = scope; }
+    VeriScope *LocalScope() const override { return _scope; }
+    void SetModuleIdFlag1() override { _unit_flags |= 2u; }
+    VeriModuleItem *GetModuleItem() const override;
+    void SetModuleItem(VeriModuleItem *item) override;
+    VeriModule *GetModule() const override { return _module; }
+    void SetModule(VeriModule *module) override { _module = module; }
+    unsigned IsModuleId() const override { return 1; }
+    unsigned IsCompilationUnitId() const override;
+    unsigned IsInterfaceId() const override;
+    unsigned IsUnitIdOfPackage() const override;
+
+protected:
+    VeriScope *_scope;
+    VeriModule *_module;
+    unsigned _unit_flags;
+};
+
+class VeriUdpId : public VeriModuleId {
+public:
+    explicit VeriUdpId(char *name) : VeriModuleId(name) {}
+    unsigned GetClassId() const override { return ID_VeriUdpId; }
+};
+
+class VeriConfigurationId : public VeriModuleId {
+public:
+    explicit VeriConfigurationId(char *name) : VeriModuleId(name) {}
+    unsigned GetClassId() const override { return ID_VeriConfigurationId; }
+};
+
+class VeriInterfaceId : public VeriModuleId {
+public:
+    explicit VeriInterfaceId(char *name) : VeriModuleId(name), _member_map(nullptr) {}
+    ~VeriInterfaceId() override;
+    unsigned GetClassId() const override { return ID_VeriInterfaceId; }
+    unsigned IsInterfaceId() const override { return 1; }
+
+protected:
+    Map *_member_map;
+};
+
+class VeriProgramId : public VeriModuleId {
+public:
+    explicit VeriProgramId(char *name) : VeriModuleId(name) {}
+    unsigned GetClassId() const override { return ID_VeriProgramId; }
+};
+
+class VeriCheckerId : public VeriModuleId {
+public:
+    explicit VeriCheckerId(char *name) : VeriModuleId(name) {}
+    unsigned GetClassId() const override { return ID_VeriCheckerId; }
+};
+
+class VeriAmsConnectModuleId : public VeriModuleId {
+public:
+    explicit VeriAmsConnectModuleId(char *name) : VeriModuleId(name) {}
+    unsigned GetClassId() const override { return ID_VeriAmsConnectModuleId; }
+};
+
+class VeriAmsParamsetId : public VeriModuleId {
+public:
+    explicit VeriAmsParamsetId(char *name) : VeriModuleId(name) {}
+    unsigned GetClassId() const override { return ID_VeriAmsParamsetId; }
+};
+
+// ---- Tasks ----
+
+class VeriTaskId : public VeriIdDef {
+public:
+    explicit VeriTaskId(char *name);
+    ~VeriTaskId() override;
+    unsigned GetClassId() const override { return ID_VeriTaskId; }
+    VeriScope *ScopeOfDeclaredItem() const override { return _scope; }
+    void SetScopeOfDeclaredItem(VeriScope *scope) override { _scope = scope; }
+    VeriScope *LocalScope() const override { return _scope; }
+    VeriModuleItem *GetModuleItem() const override { return _decl; }
+    void SetModuleItem(VeriModuleItem *item) override { _decl = item; }
+    unsigned IsTask() const override { return 1; }
+
+protected:
+    VeriScope *_scope;
+    VeriModuleItem *_decl;
+    unsigned _task_flags;
+};
+
+class VeriExternForkjoinTaskId : public VeriTaskId {
+public:
+    explicit VeriExternForkjoinTaskId(char *name) : VeriTaskId(name), _implementations(nullptr) {}
+    ~VeriExternForkjoinTaskId() override;
+    unsigned GetClassId() const override { return ID_VeriExternForkjoinTaskId; }
+    void AddTaskImplementation(VeriModuleItem *task_decl) override;
+    Array *GetTaskImplementations() const override { return _implementations; }
+
+protected:
+    Array *_implementations;
+};
+
+// ---- Instances ----
+
+class VeriInstId : public VeriIdDef {
+public:
+    // Takes the name, the instance-array ranges and the connections over (the given
+    // array is deleted, its elements kept); reports malformed connection lists and
+    // illegal instance-array ranges.
+    VeriInstId(char *name, VeriRange *dimensions, Array *port_connects);
+    ~VeriInstId() override;
+    unsigned GetClassId() const override { return ID_VeriInstId; }
+    VeriRange *GetDimensions() const override { return _dimensions; }
+    VeriModuleItem *GetModuleInstantiation() const override { return _instantiation; }
+    void SetInstantiation(VeriModuleItem *instantiation) override { _instantiation = instantiation; }
+    VeriModuleItem *GetModuleItem() const override { return _instantiation; }
+    void SetModuleItem(VeriModuleItem *item) override { _instantiation = item; }
+    unsigned IsInst() const override { return 1; }
+    Array *GetPortConnects() const override { return const_cast<Array *>(&_port_connects); }
+
+protected:
+    VeriRange *_dimensions;
+    Array _port_connects;
+    VeriModuleItem *_instantiation;
+    VeriValue *_scope_value;
+    unsigned _inst_flags;
+    VeriConstraint *_constraint;
+};
+
+// ---- Blocks and labels ----
+
+class VeriBlockId : public VeriIdDef {
+public:
+    explicit VeriBlockId(char *name);
+    ~VeriBlockId() override;
+    unsigned GetClassId() const override { return ID_VeriBlockId; }
+    VeriScope *ScopeOfDeclaredItem() const override { return _scope; }
+    void SetScopeOfDeclaredItem(VeriScope *scope) override { _scope = scope; }
+    VeriScope *LocalScope() const override { return _scope; }
+    VeriModuleItem *GetModuleItem() const override { return _decl; }
+    void SetModuleItem(VeriModuleItem *item) override { _decl = item; }
+    unsigned IsBlockId() const override { return 1; }
+    void SetGeneratedName() override { _block_flags |= 1u; }
+    unsigned HasGeneratedName() const override { return _block_flags & 1u; }
+    const char *GetOriginalName() const override { return _original_name; }
+    void SetOriginalName(const char *name) override;
+
+protected:
+    VeriScope *_scope;
+    VeriModuleItem *_decl;
+    VeriValue *_scope_value;
+    VeriConstraint *_constraint;
+    unsigned _block_flags;
+    char *_original_name;
+};
+
+class VeriLabelId : public VeriBlockId {
+public:
+    explicit VeriLabelId(char *name) : VeriBlockId(name), _local_scope(nullptr) {}
+    ~VeriLabelId() override;
+    unsigned GetClassId() const override { return ID_VeriLabelId; }
+    VeriScope *LocalScope() const override { return _local_scope; }
+    void SetLocalScope(VeriScope *scope) override { _local_scope = scope; }
+    unsigned IsLabel() const override { return 1; }
+    unsigned IsLabelId() const override { return 1; }
+
+protected:
+    VeriScope *_local_scope;   // owned while this label owns it
+};
+
+class VeriGenVarId : public VeriIdDef {
+public:
+    explicit VeriGenVarId(char *name);
+    ~VeriGenVarId() override;
+    unsigned GetClassId() const override { return ID_VeriGenVarId; }
+    VeriExpression *GetInitialValue() const override { return _initial_value; }
+    unsigned IsGenVar() const override { return 1; }
+
+protected:
+    VeriExpression *_initial_value;
+    VeriValue *_scope_value;
+    VeriConstraint *_constraint;
+};
+
+class VeriLetId : public VeriIdDef {
+public:
+    explicit VeriLetId(char *name);
+    ~VeriLetId() override;
+    unsigned GetClassId() const override { return ID_VeriLetId; }
+    VeriScope *ScopeOfDeclaredItem() const override { return _scope; }
+    void SetScopeOfDeclaredItem(VeriScope *scope) override { _scope = scope; }
+    VeriScope *LocalScope() const override { return _scope; }
+    VeriModuleItem *GetModuleItem() const override { return _decl; }
+    void SetModuleItem(VeriModuleItem *item) override { _decl = item; }
+    unsigned IsLetId() const override { return 1; }
+
+protected:
+    VeriScope *_scope;
+    VeriModuleItem *_decl;
+    unsigned _let_flags;
+};
+
+class VeriModportId : public VeriIdDef {
+public:
+    explicit VeriModportId(char *name);
+    ~VeriModportId() override;
+    unsigned GetClassId() const override { return ID_VeriModportId; }
+    VeriScope *ScopeOfDeclaredItem() const override { return _scope; }
+    void SetScopeOfDeclaredItem(VeriScope *scope) override { _scope = scope; }
+    VeriScope *LocalScope() const override { return _scope; }
+    VeriModuleItem *GetModuleItem() const override { return _decl; }
+    void SetModuleItem(VeriModuleItem *item) override { _decl = item; }
+    unsigned IsModportId() const override { return 1; }
+
+protected:
+    VeriScope *_scope;
+    VeriModuleItem *_decl;
+    Map *_member_map;
+};
+
+class VeriOperatorId : public VeriIdDef {
+public:
+    // Named after the operator token's text.
+    explicit VeriOperatorId(unsigned oper_token);
+    ~VeriOperatorId() override;
+    unsigned GetClassId() const override { return ID_VeriOperatorId; }
+    VeriModuleItem *GetModuleItem() const override { return _decl; }
+    void SetModuleItem(VeriModuleItem *item) override { _decl = item; }
+    unsigned IsOperatorId() const override { return 1; }
+    int GetOperatorToken() const override { return _operator_token; }
+
+protected:
+    int _operator_token;
+    VeriModuleItem *_decl;
+};
+
+// A production of a randsequence; the production points back to it.
+class VeriProductionId : public VeriIdDef {
+public:
+    explicit VeriProductionId(char *name);
+    ~VeriProductionId() override;
+    unsigned GetClassId() const override { return ID_VeriProductionId; }
+    VeriProduction *GetProduction() const override { return _production; }
+    void SetProduction(VeriProduction *production) override { _production = production; }
+
+protected:
+    VeriProduction *_production;
+};
+
+class VeriCovgOptionId : public VeriIdDef {
+public:
+    explicit VeriCovgOptionId(char *name);
+    ~VeriCovgOptionId() override;
+    unsigned GetClassId() const override { return ID_VeriCovgOptionId; }
+    void SetDataTypeOrValue(VeriTreeNode *node) override;
+
+protected:
+    VeriTreeNode *_type_or_value;
+};
+
+class VeriPatternId : public VeriIdDef {
+public:
+    // Takes the data type or value node over.
+    VeriPatternId(char *name, VeriTreeNode *type_or_value);
+    ~VeriPatternId() override;
+    unsigned GetClassId() const override { return ID_VeriPatternId; }
+    VeriRange *GetDimensions() const override { return _dimensions; }
+    void SetDataTypeOrValue(VeriTreeNode *node) override;
+
+protected:
+    VeriTreeNode *_type_or_value;
+    VeriRange *_dimensions;
+};
+
+// Stands for an identifier bound later (modport items).
+class VeriPrototypeId : public VeriIdDef {
+public:
+    explicit VeriPrototypeId(char *name);
+    // Named after the node's name text; takes the node over.
+    explicit VeriPrototypeId(VeriExpression *proto_node);
+    ~VeriPrototypeId() override;
+    unsigned GetClassId() const override { return ID_VeriPrototypeId; }
+    void SetActualId(VeriIdDef *actual) override { _actual_id = actual; }
+    VeriIdDef *GetActualId() const override { return _actual_id; }
+    unsigned IsPrototypeId() const override { return 1; }
+
+protected:
+    unsigned _proto_flags;
+    VeriTreeNode *_proto_node;
+    VeriIdDef *_actual_id;
+};
+
+// ---- Verilog-AMS ----
+
+class VeriAmsNatureId : public VeriIdDef {
+public:
+    explicit VeriAmsNatureId(char *name) : VeriIdDef(name), _nature(nullptr) {}
+    unsigned GetClassId() const override { return ID_VeriAmsNatureId; }
+
+protected:
+    VeriModuleItem *_nature;
+};
+
+class VeriAmsDisciplineId : public VeriIdDef {
+public:
+    explicit VeriAmsDisciplineId(char *name) : VeriIdDef(name), _discipline(nullptr) {}
+    unsigned GetClassId() const override { return ID_VeriAmsDisciplineId; }
+
+protected:
+    VeriModuleItem *_discipline;
+};
+
+class VeriAmsConnectRuleId : public VeriIdDef {
+public:
+    explicit VeriAmsConnectRuleId(char *name) : VeriIdDef(name) {}
+    unsigned GetClassId() const override { return ID_VeriAmsConnectRuleId; }
+};
+
+#endif

@@ -1,0 +1,348 @@
+// Verilog libraries: the units of one library, the clash rules of AddModule and the
+// lookups by name with the missed-names cache.
+#include "VeriLibrary.h"
+
+#include <cstdio>
+
+#include "Array.h"
+#include "Map.h"
+#include "Message.h"
+#include "RuntimeVariables.h"
+#include "Set.h"
+#include "Strings.h"
+#include "VeriId.h"
+#include "VeriModule.h"
+#include "veri_file.h"
+
+namespace {
+
+unsigned IsConfigurationUnit(const VeriModule *unit) { return unit && unit->GetKeyword() == 428; }
+
+// Same-name units clash unless one is a package or configuration and the other is not.
+unsigned ArePartners(const VeriModule *a, const VeriModule *b)
+{
+    if (a->IsPackage() && b->IsPackage()) return 1;
+    if (IsConfigurationUnit(a) && IsConfigurationUnit(b)) return 1;
+    return !a->IsPackage() && !IsConfigurationUnit(a) && !b->IsPackage() && !IsConfigurationUnit(b);
+}
+
+unsigned IsImplicitUnit(const VeriModule *unit)
+{
+    return unit && unit->IsCompilationUnit() && veri_file::IsImplicitlyNamedUnit(unit);
+}
+
+const char *KindText(const VeriModule *unit) { return VeriNode::PrintToken(unit->GetKeyword()); }
+
+}  // namespace
+
+VeriLibrary::VeriLibrary(const char *name)
+    : _name(Strings::dup(name)), _module_table(new Map(STRING_HASH, 2)), _missing_names(nullptr),
+      _extern_module_table(nullptr)
+{
+}
+
+VeriLibrary::VeriLibrary() : _name(nullptr), _module_table(new Map(STRING_HASH, 2)), _missing_names(nullptr),
+                             _extern_module_table(nullptr)
+{
+    char text[32];
+    for (unsigned n = 1;; n++) {
+        snprintf(text, sizeof(text), "library %u", n);
+        if (!veri_file::GetLibrary(text, 0, 1)) break;
+    }
+    _name = Strings::dup(text);
+}
+
+VeriLibrary::~VeriLibrary()
+{
+    DeleteAllUnits();
+    delete _module_table;
+    _module_table = nullptr;
+    delete _extern_module_table;
+    _extern_module_table = nullptr;
+    veri_file::ForgetWorkLibrary(this);
+    veri_file::RemoveLibrary(this);
+    Strings::free(_name);
+}
+
+void VeriLibrary::PrettyPrint(std::ostream &f, unsigned level) const
+{
+    if (_extern_module_table) {
+        MapIterator iter;
+        for (iter.First(_extern_module_table); MapItem *item = iter.Item(); iter.Next())
+            if (!FindInTable((const char *)item->Key(), 1, 0)) ((VeriModule *)item->Value())->PrettyPrint(f, level);
+    }
+    for (unsigned pass = 0; pass < 2; pass++) {
+        MapIterator iter;
+        for (iter.First(_module_table); MapItem *item = iter.Item(); iter.Next()) {
+            VeriModule *unit = (VeriModule *)item->Value();
+            if ((pass == 0) == (unit->IsPackage() != 0)) unit->PrettyPrint(f, level);
+        }
+    }
+}
+
+unsigned VeriLibrary::AddModule(VeriModule *unit, unsigned refuse_after_errors)
+{
+    if (!unit || !_module_table) return 0;
+    const char *name = unit->Name();
+    if (refuse_after_errors && MessagePrinter::ErrorCount()) {
+        unit->Error("%s '%s' is ignored due to previous errors", KindText(unit), name ? name : "");
+        delete unit;
+        return 0;
+    }
+    if (!name) {
+        delete unit;
+        return 0;
+    }
+    // The clash partner: newest unit of the same name and kind family.
+    VeriModule *partner = nullptr;
+    Array same(2);
+    for (MapItem *item = _module_table->GetItem(name); item; item = _module_table->GetNextSameKeyItem(item))
+        same.InsertLast(item->Value());
+    for (unsigned i = same.Size(); i-- > 0;) {
+        VeriModule *old = (VeriModule *)same.At(i);
+        unsigned explicit_cu = (unit->IsCompilationUnit() && !IsImplicitUnit(unit)) ||
+                               (old->IsCompilationUnit() && !IsImplicitUnit(old));
+        if (explicit_cu && !(unit->IsPackage() && old->IsPackage())) {
+            if (unit->IsCompilationUnit()) old->Warning("root module name '%s' is already used as a design name", name);
+            else unit->Warning("root module name '%s' is already used as a design name", name);
+        }
+        if (ArePartners(unit, old)) {
+            partner = old;
+            break;
+        }
+    }
+    VeriModule *replaced = nullptr;
+    if (partner) {
+        if (IsTmpLibrary()) {
+            delete unit;
+            return 0;
+        }
+        if (partner->IsPackage()) {
+            if (IsImplicitUnit(unit)) {
+                RenameImplicitUnit(unit, 0);
+                partner = nullptr;
+            } else if (IsImplicitUnit(partner)) {
+                RenameImplicitUnit(partner, 1);
+                partner = nullptr;
+            } else if ((unit->IsCompilationUnit() != 0) != (partner->IsCompilationUnit() != 0)) {
+                unit->Error("compilation unit '%s' conflicts with package '%s'; ignoring %s", name, name,
+                            unit->IsCompilationUnit() ? "compilation unit" : "package");
+                delete unit;
+                return 0;
+            }
+        }
+    }
+    if (partner) {
+        if (RuntimeVariables::GetInt("veri_do_not_overwrite_modules") ||
+            unit->CalculateSignature() == partner->CalculateSignature()) {
+            unit->Warning("design element '%s' is previously defined; ignoring this definition", name);
+            partner->Info("previous definition of design element '%s' is here", name);
+            if (unit == veri_file::GetCompilationUnit(0) && partner->IsCompilationUnit())
+                veri_file::SetCompilationUnit(partner);
+            delete unit;
+            return 0;
+        }
+        if (unit->IsCompilationUnit()) unit->Warning("overwriting compilation unit '%s'", name);
+        else unit->Warning("overwriting previous definition of %s '%s'", KindText(unit), name);
+        partner->Info("previous definition of design element '%s' is here", name);
+        RemoveModule(partner);
+        replaced = partner;
+    }
+    _module_table->Insert(unit->Name(), unit, 0, 1);
+    unit->SetLibrary(this);
+    if (_missing_names) {
+        MapItem *miss = _missing_names->GetItem(unit->Name());
+        if (miss) {
+            char *key = (char *)miss->Key();
+            _missing_names->RemoveItem(miss);
+            Strings::free(key);
+        }
+    }
+    delete replaced;
+    return GetModule(unit->Name()) || GetPackage(unit->Name()) ? 1 : 0;
+}
+
+unsigned VeriLibrary::AnalyzeFile(const char *path)
+{
+    if (MessagePrinter::ErrorCount()) return 0;
+    unsigned mode = veri_file::GetLibraryFileMode();
+    if (mode == VERILOG_KEEP_MODE) mode = veri_file::GetAnalysisMode();
+    unsigned ok = veri_file::AnalyzeFileChecked(path, mode, _name);
+    if (!ok) DeleteAllUnits();
+    return ok;
+}
+
+void VeriLibrary::CollectInstantiatedUnits(Set *names, Set *visited, unsigned /*context*/)
+{
+    if (!names || !visited || visited->Get(this)) return;
+    visited->Insert(this);
+}
+
+VeriModule *VeriLibrary::FindInTable(const char *name, unsigned case_sensitive, unsigned kind) const
+{
+    if (!name || !_module_table) return nullptr;
+    Array same(2);
+    for (MapItem *item = _module_table->GetItem(name); item; item = _module_table->GetNextSameKeyItem(item))
+        same.InsertLast(item->Value());
+    for (unsigned i = same.Size(); i-- > 0;) {
+        VeriModule *unit = (VeriModule *)same.At(i);
+        unsigned is_package = unit->IsPackage(), is_config = IsConfigurationUnit(unit);
+        if ((kind == 0 && !is_package && !is_config) || (kind == 1 && is_package) || (kind == 2 && is_config))
+            return unit;
+    }
+    if (kind == 0 && same.Size()) return (VeriModule *)same.GetLast();
+    if (case_sensitive) return nullptr;
+    VeriModule *fallback = nullptr;
+    MapIterator iter;
+    for (iter.First(_module_table); MapItem *item = iter.Item(); iter.Next()) {
+        if (!Strings::equal_nocase((const char *)item->Key(), name)) continue;
+        VeriModule *unit = (VeriModule *)item->Value();
+        unsigned is_package = unit->IsPackage(), is_config = IsConfigurationUnit(unit);
+        if ((kind == 0 && !is_package && !is_config) || (kind == 1 && is_package) || (kind == 2 && is_config))
+            return unit;
+        if (kind == 0) fallback = unit;
+    }
+    return fallback;
+}
+
+void VeriLibrary::CacheMiss(const char *name, unsigned value)
+{
+    if (!_missing_names) _missing_names = new Map(STRING_HASH);
+    MapItem *item = _missing_names->GetItem(name);
+    if (item) {
+        if (value == 2) _missing_names->Insert(item->Key(), (void *)(uintptr_t)value, 1);
+        return;
+    }
+    _missing_names->Insert(Strings::dup(name), (void *)(uintptr_t)value);
+}
+
+unsigned VeriLibrary::MissCacheValue(const char *name) const
+{
+    if (!name || !_missing_names) return 0;
+    return (unsigned)(uintptr_t)_missing_names->GetValue(name);
+}
+
+VeriModule *VeriLibrary::LookUp(const char *name, unsigned case_sensitive, unsigned restore, unsigned kind)
+{
+    if (!name) return nullptr;
+    if (case_sensitive) {
+        unsigned cached = MissCacheValue(name);
+        if (cached >= (restore ? 2u : 1u)) return nullptr;
+    }
+    if (VeriModule *unit = FindInTable(name, case_sensitive, kind)) return unit;
+    if (VeriLibrary *real = GetRealLibrary()) return real->LookUp(name, case_sensitive, restore, kind);
+    // Saved parse-tree files are not kept by this reader: a restore finds nothing either.
+    if (case_sensitive) CacheMiss(name, restore ? 2 : 1);
+    return nullptr;
+}
+
+VeriModule *VeriLibrary::GetModule(const char *name, unsigned case_sensitive, unsigned restore)
+{
+    return LookUp(name, case_sensitive, restore, 0);
+}
+
+VeriModule *VeriLibrary::GetPackage(const char *name, unsigned case_sensitive, unsigned restore)
+{
+    return LookUp(name, case_sensitive, restore, 1);
+}
+
+VeriModule *VeriLibrary::GetConfiguration(const char *name, unsigned case_sensitive, unsigned restore)
+{
+    return LookUp(name, case_sensitive, restore, 2);
+}
+
+unsigned VeriLibrary::RemoveModule(VeriModule *unit)
+{
+    if (!unit) return 0;
+    Map *tables[] = {_module_table, _extern_module_table};
+    for (Map *table : tables) {
+        if (!table) continue;
+        MapIterator iter;
+        for (iter.First(table); MapItem *item = iter.Item(); iter.Next()) {
+            if (item->Value() != unit) continue;
+            table->RemoveItem(item);
+            unit->SetLibrary(nullptr);
+            return 1;
+        }
+    }
+    return 0;
+}
+
+void VeriLibrary::DeleteAllUnits()
+{
+    if (_module_table) {
+        while (_module_table->Size()) {
+            unsigned last = _module_table->Size() - 1;
+            VeriModule *unit = (VeriModule *)_module_table->GetValueAt(last);
+            _module_table->RemoveItem(_module_table->GetItemAt(last));
+            unit->SetLibrary(nullptr);
+            delete unit;
+        }
+    }
+    if (_missing_names) {
+        MapIterator iter;
+        for (iter.First(_missing_names); MapItem *item = iter.Item(); iter.Next())
+            Strings::free((const char *)item->Key());
+        delete _missing_names;
+        _missing_names = nullptr;
+    }
+    if (_extern_module_table) {
+        while (_extern_module_table->Size()) {
+            unsigned last = _extern_module_table->Size() - 1;
+            VeriModule *unit = (VeriModule *)_extern_module_table->GetValueAt(last);
+            _extern_module_table->RemoveItem(_extern_module_table->GetItemAt(last));
+            unit->SetLibrary(nullptr);
+            delete unit;
+        }
+    }
+}
+
+VeriModule *VeriLibrary::GetExternModule(const char *name, unsigned case_sensitive, unsigned /*restore*/)
+{
+    if (!name || !_extern_module_table) return nullptr;
+    if (VeriModule *unit = (VeriModule *)_extern_module_table->GetValue(name)) return unit;
+    if (case_sensitive) return nullptr;
+    MapIterator iter;
+    for (iter.First(_extern_module_table); MapItem *item = iter.Item(); iter.Next())
+        if (Strings::equal_nocase((const char *)item->Key(), name)) return (VeriModule *)item->Value();
+    return nullptr;
+}
+
+void VeriLibrary::RenameImplicitUnit(VeriModule *unit, unsigned in_table)
+{
+    if (!IsImplicitUnit(unit) || !unit->GetId()) return;
+    if (in_table) RemoveModule(unit);
+    char *base = Strings::dup(unit->Name());
+    char text[32];
+    for (unsigned n = 2;; n++) {
+        snprintf(text, sizeof(text), "_%u", n);
+        char *candidate = Strings::concat(base, text);
+        unsigned taken = FindInTable(candidate, 1, 1) != nullptr;
+        if (!taken) {
+            unit->GetId()->SetName(candidate);
+            Strings::free(candidate);
+            break;
+        }
+        Strings::free(candidate);
+    }
+    Strings::free(base);
+    if (in_table) {
+        _module_table->Insert(unit->Name(), unit, 0, 1);
+        unit->SetLibrary(this);
+    }
+}
+
+unsigned VeriLibrary::IsEmpty() const
+{
+    return (!_module_table || !_module_table->Size()) && (!_extern_module_table || !_extern_module_table->Size());
+}
+
+VeriModule *VeriLibrary::GetModuleOrAny(const char *name, unsigned case_sensitive, unsigned restore)
+{
+    if (VeriModule *unit = GetModule(name, case_sensitive, restore)) return unit;
+    return veri_file::GetModuleFromAnyLibrary(name, case_sensitive, restore);
+}
+
+VeriTmpLibrary::VeriTmpLibrary(VeriLibrary *real_library) : VeriLibrary(), _real_library(real_library) {}
+
+VeriTmpLibrary::~VeriTmpLibrary() {}

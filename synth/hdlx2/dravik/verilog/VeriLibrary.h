@@ -1,0 +1,98 @@
+// A named Verilog library: the analysed design units of one library, with the rules for a
+// unit whose name arrives again, the lookups by name and a cache of names already missed.
+// VeriTmpLibrary analyses a library file on behalf of another library.
+#ifndef DRAVIK_VERI_LIBRARY_H
+#define DRAVIK_VERI_LIBRARY_H
+
+#include <ostream>
+
+class Map;
+class Set;
+class Array;
+class VeriModule;
+
+class VeriLibrary {
+public:
+    explicit VeriLibrary(const char *name);
+    // Takes the first name "library %d" (from 1) that the library table does not know.
+    VeriLibrary();
+
+    VeriLibrary(const VeriLibrary &) = delete;
+    VeriLibrary &operator=(const VeriLibrary &) = delete;
+
+    // ---- Virtual operations, in table order ----
+    virtual void PrettyPrint(std::ostream &f, unsigned level) const;
+    // 1 when the unit was added; 0 when it was rejected, and then it is deleted.
+    virtual unsigned AddModule(VeriModule *unit, unsigned refuse_after_errors = 0);
+    virtual const Array *GetLibexts() const { return nullptr; }
+    virtual unsigned IsUserLibrary() const { return 0; }
+    virtual unsigned IsTmpLibrary() const { return 0; }
+    virtual unsigned IsUselibLibrary() const { return 0; }
+    virtual unsigned HasUselibLib() const { return 0; }
+    virtual unsigned HasNoUselibOptions() const { return 0; }
+    virtual ~VeriLibrary();
+    virtual unsigned Save() { return 0; }
+    virtual void AddUselibDir(const char * /*dir*/) {}
+    virtual void AddUselibFile(const char * /*file*/) {}
+    virtual void AddUselibLib(const char * /*lib*/) {}
+    virtual void AddUselibLibext(const char * /*ext*/) {}
+    virtual void SetRescan() {}
+    virtual const Array *GetUselibOptions() const { return nullptr; }
+    virtual void ResolveUselibUnits() {}
+    virtual unsigned AnalyzeFile(const char *path);
+    virtual void AddPendingUnit(const char * /*name*/) {}
+    virtual void RemovePendingUnit(const char * /*name*/) {}
+    virtual void ClearPendingUnits() {}
+    virtual unsigned IsUnitWanted(const char * /*name*/) { return 1; }
+    virtual VeriLibrary *GetRealLibrary() const { return nullptr; }
+    virtual void CollectInstantiatedUnits(Set *names, Set *visited, unsigned context);
+    virtual VeriModule *FindVhdlUnit(const char * /*name*/) { return nullptr; }
+    virtual VeriModule *GetModule(const char *name, unsigned case_sensitive = 1,
+                                  unsigned restore = 0);
+    virtual VeriModule *GetPackage(const char *name, unsigned case_sensitive = 1,
+                                   unsigned restore = 0);
+    virtual VeriModule *GetConfiguration(const char *name, unsigned case_sensitive = 1,
+                                         unsigned restore = 0);
+
+    // ---- Plain operations ----
+    const char *GetName() const { return _name; }
+    // Unit name -> VeriModule* (several per name), in insertion order; owned units.
+    Map *GetModuleTable() const { return _module_table; }
+    Map *GetExternModuleTable() const { return _extern_module_table; }
+    // 1 when removed (from the module table, else the extern table); not deleted.
+    unsigned RemoveModule(VeriModule *unit);
+    void DeleteAllUnits();
+    VeriModule *GetExternModule(const char *name, unsigned case_sensitive, unsigned restore);
+    void RenameImplicitUnit(VeriModule *unit, unsigned in_table);
+    unsigned IsEmpty() const;
+    VeriModule *GetModuleOrAny(const char *name, unsigned case_sensitive, unsigned restore);
+    // Value cached for a missed name: 1 (missed without restore), 2 (restore failed), 0.
+    unsigned MissCacheValue(const char *name) const;
+
+protected:
+    // Looks a unit up in the module table without the miss cache: kind 0 any unit but
+    // packages and configurations (else the newest), 1 packages, 2 configurations.
+    VeriModule *FindInTable(const char *name, unsigned case_sensitive, unsigned kind) const;
+    void CacheMiss(const char *name, unsigned value);
+    VeriModule *LookUp(const char *name, unsigned case_sensitive, unsigned restore,
+                       unsigned kind);
+
+    char *_name;
+    Map *_module_table;
+    Map *_missing_names;
+    Map *_extern_module_table;
+};
+
+// A library without a name of its own that analyses a library file for another library.
+class VeriTmpLibrary : public VeriLibrary {
+public:
+    explicit VeriTmpLibrary(VeriLibrary *real_library);
+    ~VeriTmpLibrary() override;
+    unsigned IsTmpLibrary() const override { return 1; }
+    VeriLibrary *GetRealLibrary() const override { return _real_library; }
+
+private:
+    VeriLibrary *_real_library;
+};
+
+#endif

@@ -1,0 +1,56 @@
+// Design units: construction, identifier link and destruction.
+#include "VeriModule.h"
+
+#include "Array.h"
+#include "VeriId.h"
+#include "VeriLibrary.h"
+#include "VeriScope.h"
+
+VeriModule::VeriModule(VeriIdDef *id, Array *parameter_ports, Array *ports, Array *items,
+                       VeriScope *scope)
+    : _id(id), _parameter_ports(parameter_ports), _ports(ports), _items(items), _scope(scope),
+      _bound_instantiations(nullptr), _flags(VeriNode::GetAnalysisMode() & 0xfu), _library(nullptr)
+{
+    if (_id) _id->SetModule(this);
+}
+
+VeriModule::~VeriModule() { DestroyUnit(); }
+
+void VeriModule::DestroyUnit()
+{
+    // A library forgets the unit; a unit no library holds leaves the scope above its own.
+    if (_library) {
+        _library->RemoveModule(this);
+        _library = nullptr;
+    } else if (_id && _scope && _scope->Upper()) {
+        _scope->Upper()->Undeclare(_id);
+    }
+    DeleteNodeArray(_ports);
+    DeleteNodeArray(_parameter_ports);
+    DeleteNodeArray(_items);
+    _ports = _parameter_ports = _items = nullptr;
+    VeriScope *scope = _scope;
+    _scope = nullptr;
+    delete scope;
+    VeriIdDef *id = _id;
+    _id = nullptr;
+    if (id && id->GetModule() == this) id->SetModule(nullptr);
+    delete id;
+    delete _bound_instantiations;
+    _bound_instantiations = nullptr;
+}
+
+const char *VeriModule::Name() const { return _id ? _id->Name() : nullptr; }
+
+void VeriModule::AddBoundInstantiation(VeriModuleItem *instantiation)
+{
+    if (!instantiation) return;
+    if (!_bound_instantiations) _bound_instantiations = new Array(2);
+    _bound_instantiations->InsertLast(instantiation);
+}
+
+VeriPackage::VeriPackage(VeriIdDef *id, Array *items, VeriScope *scope)
+    : VeriModule(id, nullptr, nullptr, items, scope)
+{
+    if (_id) _id->SetModuleIdFlag1();
+}

@@ -1,0 +1,1193 @@
+// Scopes: declaration, lookup through enclosing scopes, classes and package imports, the
+// links between scopes and their teardown.
+#include "VeriScope.h"
+
+#include <cstdint>
+
+#include "Array.h"
+#include "KernelAssert.h"
+#include "Map.h"
+#include "Message.h"
+#include "RuntimeVariables.h"
+#include "Set.h"
+#include "Strings.h"
+#include "VeriId.h"
+#include "VeriLibrary.h"
+#include "VeriModule.h"
+#include "VeriModuleItem.h"
+#include "VeriTokens.h"
+#include "veri_file.h"
+
+namespace {
+
+const char *const WILDCARD = "*";
+
+LineFileWord LocationOf(const VeriTreeNode *node) { return node ? node->Linefile() : 0; }
+
+void *AsValue(LineFileWord word) { return reinterpret_cast<void *>(static_cast<uintptr_t>(word)); }
+
+LineFileWord AsLocation(const MapItem *item)
+{
+    return item ? static_cast<LineFileWord>(reinterpret_cast<uintptr_t>(item->Value())) : 0;
+}
+
+// Scopes that a lookup through package imports or exports is working on. Packages that
+// import or export each other (directly or in a ring) would otherwise recurse without end:
+// a scope met again while it is being searched answers nothing.
+class ActiveScopes {
+public:
+    ActiveScopes(Set *&active, const VeriScope *scope) : _active(active), _scope(scope), _entered(0)
+    {
+        if (!_active) _active = new Set(POINTER_HASH, 2);
+        _entered = _active->Insert(scope);
+    }
+    ~ActiveScopes()
+    {
+        if (!_entered) return;
+        _active->Remove(_scope);
+        if (!_active->Size()) {
+            delete _active;
+            _active = nullptr;
+        }
+    }
+    unsigned Entered() const { return _entered; }
+
+private:
+    Set *&_active;
+    const VeriScope *_scope;
+    unsigned _entered;
+};
+
+Set *active_import_lookups = nullptr;
+Set *active_export_lookups = nullptr;
+Set *active_explicit_lookups = nullptr;
+
+// Replaces every key that is the very string old_key by new_key in the inner name maps
+// (removes it without new_key).
+void RekeyInnerMaps(Map *maps, const char *old_key, const char *new_key)
+{
+    if (!maps) return;
+    MapIterator iter;
+    for (iter.First(maps); MapItem *item = iter.Item(); iter.Next()) {
+        Map *names = static_cast<Map *>(item->Value());
+        if (!names) continue;
+        for (MapItem *entry = names->GetItem(old_key); entry; entry = names->GetNextSameKeyItem(entry)) {
+            if (entry->Key() != old_key) continue;
+            void *value = entry->Value();
+            names->RemoveItem(entry);
+            if (new_key) names->Insert(new_key, value, 0, 1);
+            break;
+        }
+    }
+}
+
+unsigned IsDesignUnitId(const VeriIdDef *id) { return id && id->IsModuleId() ? 1 : 0; }
+
+unsigned RuntimeFlag(const char *name)
+{
+    return RuntimeVariables::IsDeclared(name) ? RuntimeVariables::GetInt(name) : 0;
+}
+
+} // namespace
+
+// ---- Construction and destruction ----
+
+void VeriScope::InitFields(VeriScope *upper, VeriIdDef *owner)
+{
+    _upper = upper;
+    _owner = owner;
+    _declarations = nullptr;
+    _depends_on = nullptr;
+    _dependants = nullptr;
+    _children = nullptr;
+    _imports = nullptr;
+    _reserved = nullptr;
+    _flags = 1u << 6;
+    _with_scope = nullptr;
+    _with_names = nullptr;
+    _base_class_scope = nullptr;
+    _constraint_cache = nullptr;
+    _exports = nullptr;
+    _elab_scope_values = nullptr;
+    _elab_ids = nullptr;
+    _dpi_methods = nullptr;
+}
+
+VeriScope::VeriScope(VeriScope *upper, VeriIdDef *owner)
+{
+    InitFields(upper, owner);
+    DRAVIK_ASSERT(this != _upper);
+    if (_upper == this) _upper = nullptr;
+    _declarations = new Map(STRING_HASH, 2);
+    if (_owner) _owner->SetScopeOfDeclaredItem(this);
+    if (_upper) {
+        if (!_upper->_children) _upper->_children = new Set(POINTER_HASH, 2);
+        _upper->_children->Insert(this);
+    }
+}
+
+VeriScope::VeriScope(unsigned empty_flag, VeriScope *upper)
+{
+    InitFields(upper, nullptr);
+    DRAVIK_ASSERT(this != upper);
+    if (_upper == this) _upper = nullptr;
+    _flags |= empty_flag & 1u;
+    _declarations = new Map(STRING_HASH, 2);
+    if (_upper) {
+        if (!_upper->_children) _upper->_children = new Set(POINTER_HASH, 2);
+        _upper->_children->Insert(this);
+    }
+}
+
+void VeriScope::DeleteNameMaps(Map *maps)
+{
+    if (!maps) return;
+    MapIterator iter;
+    for (iter.First(maps); MapItem *item = iter.Item(); iter.Next()) delete static_cast<Map *>(item->Value());
+    delete maps;
+}
+
+VeriScope::~VeriScope()
+{
+    // 1. Units this one uses forget it.
+    while (_depends_on && _depends_on->Size()) {
+        VeriScope *used = static_cast<VeriScope *>(_depends_on->GetAt(0));
+        _depends_on->Remove(used);
+        if (_imports) {
+            delete static_cast<Map *>(_imports->GetValue(used));
+            _imports->Remove(used);
+        }
+        if (used->_dependants) used->_dependants->Remove(this);
+    }
+    delete _depends_on;
+    _depends_on = nullptr;
+    _reserved = nullptr;
+
+    // 2. Units that use this one are dropped for re-analysis.
+    if (_dependants && _dependants->Size()) DropDependants();
+    delete _dependants;
+    _dependants = nullptr;
+
+    // 3. Leave the upper scope.
+    if (_upper && _upper->_children) _upper->_children->Remove(this);
+    _upper = nullptr;
+
+    // 4. Children stay (their nodes own them) without an upper scope.
+    while (_children && _children->Size()) {
+        VeriScope *child = static_cast<VeriScope *>(_children->GetAt(0));
+        _children->Remove(child);
+        if (child->_upper && child->_upper != this && child->_upper->_children)
+            child->_upper->_children->Remove(child);
+        child->_upper = nullptr;
+    }
+    delete _children;
+    _children = nullptr;
+
+    // 5. The owner no longer names this region.
+    if (_owner && _owner->ScopeOfDeclaredItem() == this) _owner->SetScopeOfDeclaredItem(nullptr);
+
+    // 6. The declared identifiers go with the scope.
+    Map *declarations = _declarations;
+    _declarations = nullptr;
+    if (declarations) {
+        MapIterator iter;
+        for (iter.First(declarations); MapItem *item = iter.Item(); iter.Next())
+            static_cast<VeriIdDef *>(item->Value())->_declaring_scope = nullptr;
+        for (iter.First(declarations); MapItem *item = iter.Item(); iter.Next())
+            delete static_cast<VeriIdDef *>(item->Value());
+        delete declarations;
+    }
+    _owner = nullptr;
+
+    // 7. Imports and with-clause links.
+    DeleteNameMaps(_imports);
+    _imports = nullptr;
+    _with_scope = nullptr;
+    delete _with_names;
+    _with_names = nullptr;
+    _base_class_scope = nullptr;
+
+    // 8. Exports and per-scope data.
+    if (_constraint_cache) {
+        MapIterator iter;
+        for (iter.First(_constraint_cache); MapItem *item = iter.Item(); iter.Next())
+            VeriNode::DeleteNodeArray(static_cast<Array *>(item->Value()));
+        delete _constraint_cache;
+        _constraint_cache = nullptr;
+    }
+    DeleteNameMaps(_exports);
+    _exports = nullptr;
+    delete _elab_scope_values;
+    delete _elab_ids;
+    _elab_scope_values = nullptr;
+    _elab_ids = nullptr;
+    if (_dpi_methods) {
+        MapIterator iter;
+        for (iter.First(_dpi_methods); MapItem *item = iter.Item(); iter.Next())
+            Strings::free(static_cast<char *>(item->Key()));
+        delete _dpi_methods;
+        _dpi_methods = nullptr;
+    }
+}
+
+// ---- Links ----
+
+void VeriScope::AddChildScope(VeriScope *child)
+{
+    if (!child) return;
+    DRAVIK_ASSERT(child->_upper == this);
+    if (child->_upper != this) return;
+    if (!_children) _children = new Set(POINTER_HASH, 2);
+    _children->Insert(child);
+}
+
+void VeriScope::RemoveChildScope(VeriScope *child)
+{
+    if (!child) return;
+    if (_children) _children->Remove(child);
+    child->_upper = nullptr;
+}
+
+void VeriScope::SetUpper(VeriScope *upper)
+{
+    if (upper == _upper) return;
+    // The scopes form a tree: an upper scope inside this one would close a ring.
+    for (const VeriScope *s = upper; s; s = s->_upper) {
+        DRAVIK_ASSERT(s != this);
+        if (s == this) return;
+    }
+    if (_upper && _upper->_children) _upper->_children->Remove(this);
+    _upper = upper;
+    if (!_upper) return;
+    if (!_upper->_children) _upper->_children = new Set(POINTER_HASH, 2);
+    _upper->_children->Insert(this);
+}
+
+void VeriScope::SetBaseClassScope(VeriScope *scope)
+{
+    if (scope != this) _base_class_scope = scope;
+}
+
+void VeriScope::SetWithNames(Set *names)
+{
+    if (names == _with_names) return;
+    delete _with_names;
+    _with_names = names;
+}
+
+VeriScope *VeriScope::GetRootScope() const
+{
+    const VeriScope *s = this;
+    while (s->_upper) s = s->_upper;
+    return const_cast<VeriScope *>(s);
+}
+
+// ---- Declaration ----
+
+unsigned VeriScope::DeclareHere(VeriIdDef *id, unsigned force_insert, VeriIdDef **existing)
+{
+    if (existing) *existing = nullptr;
+    if (!_declarations || !id || !id->Name()) return 0;
+    // An identifier belongs to one scope only: entering it twice would delete it twice.
+    if (id->_declaring_scope) {
+        if (existing) *existing = id;
+        return 0;
+    }
+    if (!id->IsGenVar()) _flags &= ~1u;
+    if (!force_insert) {
+        if (VeriIdDef *found = FindLocal(id->Name())) {
+            if (existing) *existing = found;
+            return 0;
+        }
+    }
+    if (existing) *existing = static_cast<VeriIdDef *>(_declarations->GetValue(id->Name()));
+    unsigned result = _declarations->Insert(id->Name(), id, 0, force_insert);
+    if (result || force_insert) id->_declaring_scope = this;
+    return result;
+}
+
+unsigned VeriScope::Declare(VeriIdDef *id, unsigned force_insert, VeriIdDef **existing)
+{
+    return DeclareHere(id, force_insert, existing);
+}
+
+unsigned VeriScope::DeclareBlockId(VeriIdDef *id, unsigned force_insert, VeriIdDef **existing)
+{
+    VeriScope *s = this;
+    for (;;) {
+        if (existing) *existing = nullptr;
+        if (!id || !id->IsBlockId()) return 0;
+        // A label's own region takes the first block label and is then no longer empty.
+        if (s->_owner && s->_owner->IsLabelId() && (s->_flags & 1u)) {
+            s->_flags &= ~1u;
+            break;
+        }
+        if (!(s->_flags & 1u) || !s->_upper) break;
+        s = s->_upper;
+    }
+    return s->DeclareHere(id, force_insert, existing);
+}
+
+unsigned VeriScope::Undeclare(VeriIdDef *id)
+{
+    if (!id || !_declarations || !id->Name()) return 0;
+    for (MapItem *item = _declarations->GetItem(id->Name()); item; item = _declarations->GetNextSameKeyItem(item)) {
+        if (item->Value() != id) continue;
+        unsigned result = _declarations->RemoveItem(item);
+        if (id->_declaring_scope == this) id->_declaring_scope = nullptr;
+        return result;
+    }
+    return 0;
+}
+
+unsigned VeriScope::HasOnlyBlockIds() const
+{
+    if (!_declarations) return 1;
+    MapIterator iter;
+    for (iter.First(_declarations); MapItem *item = iter.Item(); iter.Next())
+        if (!static_cast<VeriIdDef *>(item->Value())->IsBlockId()) return 0;
+    return 1;
+}
+
+// ---- Local lookup ----
+
+VeriIdDef *VeriScope::FindLocalExact(const char *name, const VeriTreeNode *from, const VeriScope *from_scope,
+                                     unsigned no_label_fallback) const
+{
+    if (_with_scope) {
+        VeriIdDef *h = _with_scope->FindInClassHierarchy(name, nullptr, nullptr, 0);
+        if (h && (!_with_names || _with_names->Get(h->Name()))) return h;
+    }
+    if (!_declarations || !name) return nullptr;
+
+    // A full module definition wins over 'extern module' declarations of the name.
+    VeriIdDef *d = nullptr;
+    VeriIdDef *oldest_extern = nullptr;
+    for (MapItem *item = _declarations->GetItem(name); item; item = _declarations->GetNextSameKeyItem(item)) {
+        VeriIdDef *id = static_cast<VeriIdDef *>(item->Value());
+        const VeriModule *module = id->IsModuleId() ? id->GetModule() : nullptr;
+        if (module && module->GetQualifier(VERI_EXTERN)) {
+            oldest_extern = id;
+            continue;
+        }
+        d = id;
+        break;
+    }
+    if (!d) d = oldest_extern;
+
+    // Inside a unit of the same file, a compilation-unit declaration that comes after
+    // the reference is not yet visible.
+    if (d && VeriNode::IsSystemVerilog() && !d->IsTask() && !d->IsFunction() && _owner && _owner->GetModule() &&
+        _owner->GetModule()->IsCompilationUnit() && from && from_scope && from_scope != this) {
+        const VeriIdDef *unit = from_scope->GetContainingModule();
+        if (unit) {
+            const VeriTreeNode *last_item = nullptr;
+            const Array *items = unit->GetModule() ? unit->GetModule()->GetItems() : nullptr;
+            for (unsigned i = items ? items->Size() : 0; i-- > 0;) {
+                if ((last_item = static_cast<VeriTreeNode *>(items->At(i)))) break;
+            }
+            LineFileWord from_lf = from->Linefile();
+            if (LineFile::FileId(unit->Linefile()) == LineFile::FileId(from_lf) &&
+                !LineFile::Precedes(from_lf, unit->Linefile(), 0) &&
+                (!last_item || !LineFile::Precedes(last_item->Linefile(), from_lf, 0)) &&
+                LineFile::Precedes(from_lf, d->Linefile(), 0))
+                return nullptr;
+        }
+    }
+
+    if (!d) {
+        d = FindInExplicitImports(name, from);
+        if (!d && !no_label_fallback) d = FindLabelThroughEmptyScopes(name);
+    }
+    if ((_flags & (1u << 9)) && _owner && Strings::equal(_owner->Name(), name)) return _owner;
+
+    // During RTL elaboration a unit also sees the instances that bind directives put into it.
+    if (VeriNode::IsRtlElabMode() && IsDesignUnitId(_owner) && _owner->GetModule()) {
+        const Array *bound = _owner->GetModule()->GetBoundInstantiations();
+        for (unsigned i = 0; bound && i < bound->Size(); i++) {
+            const VeriModuleItem *instantiation = static_cast<VeriModuleItem *>(bound->At(i));
+            const Array *ids = instantiation ? instantiation->GetIds() : nullptr;
+            for (unsigned j = 0; ids && j < ids->Size(); j++) {
+                VeriIdDef *inst = static_cast<VeriIdDef *>(ids->At(j));
+                if (inst && Strings::equal(inst->Name(), name)) return inst;
+            }
+        }
+    }
+    return d;
+}
+
+VeriIdDef *VeriScope::FindLocalIgnoreCase(const char *name) const
+{
+    if (!name) return nullptr;
+    char *lower = Strings::to_lower(Strings::dup(name));
+    char *escaped = Strings::concat("\\", name, "\\");
+    char *escaped_lower = Strings::concat("\\", lower, "\\");
+    VeriIdDef *d = FindLocalExact(lower, nullptr, nullptr, 0);
+    if (!d) d = FindLocalExact(escaped, nullptr, nullptr, 0);
+    if (!d) d = FindLocalExact(escaped_lower, nullptr, nullptr, 0);
+    Strings::free(lower);
+    Strings::free(escaped);
+    Strings::free(escaped_lower);
+    if (d || !_declarations) return d;
+    MapIterator iter;
+    for (iter.First(_declarations); MapItem *item = iter.Item(); iter.Next()) {
+        VeriIdDef *id = static_cast<VeriIdDef *>(item->Value());
+        if (Strings::equal_nocase(id->Name(), name)) return id;
+    }
+    return nullptr;
+}
+
+VeriIdDef *VeriScope::FindLocal(const char *name, const VeriTreeNode *from, const VeriScope *from_scope) const
+{
+    if (VeriIdDef *d = FindLocalExact(name, from, from_scope, 0)) return d;
+    // Packages converted from VHDL may be looked up without regard to case.
+    if (!name || !IsDesignUnitId(_owner) || !_owner->GetModule() || !_owner->GetModule()->IsConvertedPackage())
+        return nullptr;
+    if (Strings::is_lower(name) || !RuntimeFlag("veri_ignore_case_in_converted_veri_package")) return nullptr;
+    return FindLocalIgnoreCase(name);
+}
+
+VeriIdDef *VeriScope::FindLabelThroughEmptyScopes(const char *name) const
+{
+    if (!(_flags & 1u) || !_upper) return nullptr;
+    if (_upper->_declarations) {
+        if (VeriIdDef *id = static_cast<VeriIdDef *>(_upper->_declarations->GetValue(name)))
+            return id->IsLabel() ? id : nullptr;
+    }
+    return _upper->FindLabelThroughEmptyScopes(name);
+}
+
+VeriIdDef *VeriScope::FindUpToUnit(const char *name) const
+{
+    for (const VeriScope *s = this; s; s = s->_upper) {
+        if (VeriIdDef *d = s->FindLocal(name)) return d;
+        if (IsDesignUnitId(s->_owner)) return nullptr;
+    }
+    return nullptr;
+}
+
+VeriIdDef *VeriScope::FindInUnnamedChildScopes(const char *name) const
+{
+    if (!name || !_children) return nullptr;
+    SetIterator iter;
+    for (iter.First(_children); SetItem *item = iter.Item(); iter.Next()) {
+        const VeriScope *child = static_cast<VeriScope *>(item->Key());
+        const char *owner_name = child->_owner ? child->_owner->Name() : nullptr;
+        if (owner_name && owner_name[0] != ' ') continue;
+        if (VeriIdDef *d = child->FindLocal(name)) return d;
+        if (VeriIdDef *d = child->FindInUnnamedChildScopes(name)) return d;
+    }
+    return nullptr;
+}
+
+VeriIdDef *VeriScope::FindInUnnamedChildScopesIgnoreCase(const char *name) const
+{
+    if (!name) return nullptr;
+    char *lower = Strings::to_lower(Strings::dup(name));
+    char *escaped = Strings::concat("\\", name, "\\");
+    char *escaped_lower = Strings::concat("\\", lower, "\\");
+    VeriIdDef *d = FindInUnnamedChildScopes(lower);
+    if (!d) d = FindInUnnamedChildScopes(escaped);
+    if (!d) d = FindInUnnamedChildScopes(escaped_lower);
+    Strings::free(lower);
+    Strings::free(escaped);
+    Strings::free(escaped_lower);
+    return d;
+}
+
+// ---- Class hierarchy ----
+
+VeriIdDef *VeriScope::FindInClassHierarchy(const char *name, const VeriTreeNode *from, const VeriScope *from_scope,
+                                           unsigned skip_own_name) const
+{
+    // The classes already searched: a class that (through others) extends itself ends
+    // the walk instead of recursing without bound.
+    Set visited(POINTER_HASH, 2);
+    return FindInClassHierarchyImpl(name, from, from_scope, skip_own_name, &visited);
+}
+
+VeriIdDef *VeriScope::FindInClassHierarchyImpl(const char *name, const VeriTreeNode *from,
+                                               const VeriScope *from_scope, unsigned skip_own_name,
+                                               Set *visited) const
+{
+    if (!visited->Insert(this)) return nullptr;
+    if (VeriIdDef *d = FindLocal(name, from, from_scope)) return d;
+    if (!skip_own_name && _base_class_scope && _owner && Strings::equal(_owner->Name(), name) &&
+        RuntimeFlag("veri_prefer_enclosing_class_over_base_class_members"))
+        return _owner;
+    if (_base_class_scope) {
+        if (VeriIdDef *d = _base_class_scope->FindInClassHierarchyImpl(name, from, from_scope, skip_own_name, visited))
+            return d;
+    }
+    const VeriModuleItem *decl = _owner ? _owner->GetModuleItem() : nullptr;
+    if (!decl || !decl->GetQualifier(VERI_INTERFACE)) return nullptr;
+
+    // An interface class: search every interface class it extends.
+    const Array *bases = decl->GetInterfaceClasses();
+    Set hits(POINTER_HASH, 2);
+    for (unsigned i = 0; bases && i < bases->Size(); i++) {
+        const VeriTreeNode *base = static_cast<VeriTreeNode *>(bases->At(i));
+        const VeriIdDef *base_id = base ? base->GetId() : nullptr;
+        const VeriScope *base_scope = base_id ? base_id->ScopeOfDeclaredItem() : nullptr;
+        if (!base_scope) continue;
+        if (VeriIdDef *h = base_scope->FindInClassHierarchyImpl(name, nullptr, nullptr, skip_own_name, visited))
+            hits.Insert(h);
+    }
+    VeriIdDef *first = hits.Size() ? static_cast<VeriIdDef *>(hits.GetAt(0)) : nullptr;
+    if (hits.Size() > 1 && (first->IsTypeParam() || first->IsParam()) && from)
+        from->Error("'%s' must be defined in '%s' to resolve conflicting visibilities in multiple base classes", name,
+                    _owner->Name() ? _owner->Name() : "");
+    return first;
+}
+
+// ---- Lookup through enclosing scopes and wildcard imports ----
+
+VeriIdDef *VeriScope::Find(const char *name, const VeriTreeNode *from, const VeriScope *from_scope)
+{
+    if (!name) return nullptr;
+    if (VeriIdDef *d = FindLocal(name, from, from_scope)) return d;
+    if (VeriIdDef *d = FindInClassHierarchy(name, from, from_scope, 0)) return d;
+
+    VeriIdDef *kept = nullptr;
+    VeriScope *kept_package = nullptr;
+    Map *kept_names = nullptr;
+    unsigned ambiguous = 0;
+    if (_imports) {
+        MapIterator iter;
+        for (iter.First(_imports); MapItem *item = iter.Item(); iter.Next()) {
+            VeriScope *package = static_cast<VeriScope *>(item->Key());
+            Map *names = static_cast<Map *>(item->Value());
+            MapItem *wildcard = names ? names->GetItem(WILDCARD) : nullptr;
+            if (!wildcard) continue;
+            VeriIdDef *h = package->FindForImport(name, nullptr, 0);
+            if (from) {
+                LineFileWord w = AsLocation(wildcard);
+                // A reference above the wildcard import sees only what the package re-exports.
+                if (h && veri_file::GetImportLinefileCheck() && w && LineFile::Precedes(from->Linefile(), w, 0))
+                    h = package->FindInExports(name);
+                if (!h) h = package->FindInExports(name);
+            } else if (!h) {
+                h = package->FindInExports(name);
+            }
+            if (!h) continue;
+            if (kept && kept != h) {
+                ambiguous = 1;
+                break;
+            }
+            kept = h;
+            kept_package = package;
+            kept_names = names;
+        }
+    }
+    if (kept && !ambiguous) {
+        // The name becomes an explicit import from that package.
+        kept_names->Insert(kept->Name(), AsValue(AsLocation(kept_names->GetItem(WILDCARD))));
+        veri_file::SetLastImplicitImport(const_cast<VeriTreeNode *>(from), kept_names);
+        VeriNode::CountImportUse(kept, 0);
+        VeriScope *unit_scope = IsDesignUnitId(kept_package->_owner) ? kept_package
+                                : kept_package->_upper ? kept_package->_upper->GetContainingModuleScope()
+                                                       : nullptr;
+        const VeriIdDef *unit = unit_scope ? unit_scope->_owner : nullptr;
+        if (unit && unit->IsUnitIdOfPackage() && Strings::equal(unit->Name(), "std") && unit->GetModule()) {
+            const VeriLibrary *library = unit->GetModule()->GetLibrary();
+            if (library && Strings::equal(library->GetName(), "std")) _flags |= 1u << 7;
+        }
+        return kept;
+    }
+    if (_upper) {
+        if (VeriIdDef *d = _upper->Find(name, from, from_scope)) return d;
+    }
+    if (IsDesignUnitId(_owner) && Strings::equal(_owner->Name(), name)) return _owner;
+    return nullptr;
+}
+
+VeriIdDef *VeriScope::FindWithImportCheck(const char *name, const VeriTreeNode *from, const VeriIdDef *expected)
+{
+    if (!name) return nullptr;
+    if (VeriIdDef *d = FindLocal(name)) return d;
+    if (VeriIdDef *d = FindInClassHierarchy(name, nullptr, nullptr, 0)) return d;
+
+    VeriIdDef *first = nullptr;
+    if (_imports) {
+        MapIterator iter;
+        for (iter.First(_imports); MapItem *item = iter.Item(); iter.Next()) {
+            VeriScope *package = static_cast<VeriScope *>(item->Key());
+            Map *names = static_cast<Map *>(item->Value());
+            MapItem *wildcard = names ? names->GetItem(WILDCARD) : nullptr;
+            if (!wildcard) continue;
+            VeriIdDef *h = package->FindLocal(name);
+            if (from) {
+                LineFileWord w = AsLocation(names->GetItem(name));
+                if (h && veri_file::GetImportLinefileCheck() && w && LineFile::Precedes(from->Linefile(), w, 0))
+                    h = package->FindInExports(name);
+                if (!h) h = package->FindInExports(name);
+            } else if (!h) {
+                h = package->FindInExports(name);
+            }
+            if (!h) continue;
+            if (h == expected && !names->GetItem(name)) {
+                names->Insert(h->Name(), AsValue(AsLocation(wildcard)));
+                return h;
+            }
+            if (!first) {
+                first = h;
+                continue;
+            }
+            if (h == first) continue;
+            const VeriTreeNode *at = from ? from : h;
+            unsigned errors_before = MessagePrinter::ErrorCount();
+            at->Error("'%s' is visible via multiple package imports", first->Name());
+            if (MessagePrinter::GetTypeOfId("VERI-1390") || MessagePrinter::ErrorCount() > errors_before) {
+                h->Info("'%s' is declared here", h->Name());
+                first->Info("'%s' is declared here", first->Name());
+            }
+            break;
+        }
+    }
+    if (_upper) {
+        if (VeriIdDef *d = _upper->FindWithImportCheck(name, from, expected)) return d;
+    }
+    if (IsDesignUnitId(_owner) && Strings::equal(_owner->Name(), name)) return _owner;
+    return nullptr;
+}
+
+// ---- Package imports and exports ----
+
+void VeriScope::AddImport(VeriScope *package_scope, const char *name, const VeriTreeNode *from)
+{
+    if (!package_scope) return;
+    if (name) {
+        if (_declarations) {
+            if (VeriIdDef *local = static_cast<VeriIdDef *>(_declarations->GetValue(name))) {
+                if (from) {
+                    from->Error("'%s' is already declared", name);
+                    local->Info("previous declaration of '%s' is from here", local->Name());
+                }
+                return;
+            }
+        }
+        VeriIdDef *d = package_scope->FindLocal(name);
+        if (!d) d = package_scope->FindInExports(name);
+        if (_imports) {
+            MapIterator iter;
+            for (iter.First(_imports); MapItem *item = iter.Item(); iter.Next()) {
+                VeriScope *other = static_cast<VeriScope *>(item->Key());
+                Map *names = static_cast<Map *>(item->Value());
+                if (other == package_scope || !names || !names->GetItem(name)) continue;
+                VeriIdDef *d2 = other->FindLocal(name);
+                if (!d2) d2 = other->FindInExports(name);
+                if (d2 && d2 == d) continue;
+                if (from) {
+                    from->Error("'%s' is already declared", name);
+                    if (const VeriIdDef *previous = d2 ? d2 : d)
+                        previous->Info("previous declaration of '%s' is from here", previous->Name());
+                }
+                return;
+            }
+        }
+        Map *names = _imports ? static_cast<Map *>(_imports->GetValue(package_scope)) : nullptr;
+        if (names && names->GetItem(name)) return;
+        if (!_imports) _imports = new Map(POINTER_HASH, 2);
+        if (!names) {
+            names = new Map(STRING_HASH, 2);
+            _imports->Insert(package_scope, names);
+        }
+        if (d) names->Insert(d->Name(), AsValue(LocationOf(from)));
+    } else {
+        Map *names = _imports ? static_cast<Map *>(_imports->GetValue(package_scope)) : nullptr;
+        if (names && names->GetItem(WILDCARD)) return;
+        if (!_imports) _imports = new Map(POINTER_HASH, 2);
+        if (!names) {
+            names = new Map(STRING_HASH, 2);
+            _imports->Insert(package_scope, names);
+        }
+        names->Insert(WILDCARD, AsValue(LocationOf(from)));
+    }
+    DependsOn(package_scope);
+}
+
+void VeriScope::AddExport(VeriScope *package_scope, const char *name, const VeriTreeNode *from)
+{
+    if (name) {
+        if (!package_scope) return;
+        Map *names = _exports ? static_cast<Map *>(_exports->GetValue(package_scope)) : nullptr;
+        if (names && names->GetItem(name)) return;
+        if (!_exports) _exports = new Map(POINTER_HASH, 2);
+        VeriIdDef *d = package_scope->FindLocal(name);
+        if (!d) d = package_scope->FindInExports(name);
+        if (!names) {
+            names = new Map(STRING_HASH, 2);
+            _exports->Insert(package_scope, names);
+        }
+        if (d) names->Insert(d->Name(), AsValue(LocationOf(from)));
+        return;
+    }
+    Map *names = _exports ? static_cast<Map *>(_exports->GetValue(package_scope)) : nullptr;
+    if (names && names->GetItem(WILDCARD)) return;
+    if (!_exports) _exports = new Map(POINTER_HASH, 2);
+    if (!names) {
+        names = new Map(STRING_HASH, 2);
+        // A null key stands for '*::*'; the map never holds the pair (0, 0).
+        _exports->Insert(package_scope, names);
+    }
+    names->Insert(WILDCARD, AsValue(LocationOf(from)));
+}
+
+VeriIdDef *VeriScope::FindInImportsOf(VeriScope *package_scope, const char *name) const
+{
+    VeriIdDef *d = package_scope->FindForImport(name, nullptr, 0);
+    return d ? d : package_scope->FindInExports(name);
+}
+
+VeriIdDef *VeriScope::FindForImport(const char *name, const VeriTreeNode *from, unsigned allow_unexported)
+{
+    if (!name || !_owner || !_declarations) return nullptr;
+    const VeriModule *module = _owner->GetModule();
+    if (!_owner->IsUnitIdOfPackage() || (module && module->IsConvertedPackage())) return FindLocal(name);
+
+    ActiveScopes guard(active_import_lookups, this);
+    if (!guard.Entered()) return nullptr;
+
+    VeriIdDef *d = _owner->IsCompilationUnitId() ? Find(name, from)
+                                                 : static_cast<VeriIdDef *>(_declarations->GetValue(name));
+    if (d) return d;
+    VeriIdDef *r = nullptr;
+    if (!_imports) return nullptr;
+    MapIterator iter;
+    for (iter.First(_imports); MapItem *item = iter.Item(); iter.Next()) {
+        VeriScope *package = static_cast<VeriScope *>(item->Key());
+        const Map *names = static_cast<Map *>(item->Value());
+        const Map *exported = _exports ? static_cast<Map *>(_exports->GetValue(package)) : nullptr;
+        if (!names) continue;
+        if (names->GetItem(name)) {
+            if (exported && (exported->GetItem(name) || exported->GetItem(WILDCARD))) {
+                r = FindInImportsOf(package, name);
+                if (r) return r;
+            }
+            if (from)
+                from->Error("symbol '%s' is visible in package '%s', but has not been exported for re-import in other scopes",
+                            name, _owner->Name() ? _owner->Name() : "");
+            if (!allow_unexported) r = nullptr;
+            else if (!exported) r = package->FindForImport(name, nullptr, 0);
+        } else if (names->GetItem(WILDCARD)) {
+            if (exported && exported->GetItem(name)) {
+                r = FindInImportsOf(package, name);
+                if (r) return r;
+            }
+            if (!allow_unexported) r = nullptr;
+        }
+    }
+    return r;
+}
+
+VeriIdDef *VeriScope::FindInExplicitImports(const char *name, const VeriTreeNode *from) const
+{
+    if (!name || !_imports) return nullptr;
+    unsigned named = 0;
+    MapIterator iter;
+    for (iter.First(_imports); MapItem *item = iter.Item(); iter.Next()) {
+        const Map *names = static_cast<Map *>(item->Value());
+        if (names && names->GetItem(name)) named = 1;
+    }
+    if (!named) return nullptr;
+    // Packages whose explicit imports lead back to each other end here.
+    ActiveScopes guard(active_explicit_lookups, this);
+    if (!guard.Entered()) return nullptr;
+    for (iter.First(_imports); MapItem *item = iter.Item(); iter.Next()) {
+        VeriScope *package = static_cast<VeriScope *>(item->Key());
+        const Map *names = static_cast<Map *>(item->Value());
+        const MapItem *entry = names ? names->GetItem(name) : nullptr;
+        if (!entry) continue;
+        VeriIdDef *d = package->FindLocal(name);
+        if (from) {
+            if (!d) d = package->FindInExports(name);
+            LineFileWord w = AsLocation(entry);
+            if (d && !d->IsFunction() && !d->IsTask() && veri_file::GetImportLinefileCheck() && w &&
+                LineFile::Precedes(from->Linefile(), w, 0))
+                d = package->FindInExports(name);
+        } else if (!d) {
+            d = package->FindInExports(name);
+        }
+        if (d && package->_declarations && package->_declarations->GetValue(name) == d) VeriNode::CountImportUse(d, 1);
+        if (d) return d;
+    }
+    return nullptr;
+}
+
+VeriIdDef *VeriScope::FindInExports(const char *name) const
+{
+    if (!name || !_exports) return nullptr;
+    ActiveScopes guard(active_export_lookups, this);
+    if (!guard.Entered()) return nullptr;
+    MapIterator iter;
+    for (iter.First(_exports); MapItem *item = iter.Item(); iter.Next()) {
+        VeriScope *package = static_cast<VeriScope *>(item->Key());
+        const Map *names = static_cast<Map *>(item->Value());
+        if (!package || !names || !names->GetItem(name)) continue;
+        VeriIdDef *d = package->FindLocal(name);
+        if (!d) d = package->FindInExports(name);
+        if (d && package->_declarations && package->_declarations->GetValue(name) == d) VeriNode::CountImportUse(d, 1);
+        if (d) return d;
+    }
+    return nullptr;
+}
+
+void VeriScope::RekeyNameMapsBelow(const char *old_key, const char *new_key)
+{
+    RekeyInnerMaps(_imports, old_key, new_key);
+    RekeyInnerMaps(_exports, old_key, new_key);
+    if (!_children) return;
+    SetIterator iter;
+    for (iter.First(_children); SetItem *item = iter.Item(); iter.Next())
+        static_cast<VeriScope *>(item->Key())->RekeyNameMapsBelow(old_key, new_key);
+}
+
+void VeriScope::RekeyImportedName(const char *old_key, const char *new_key)
+{
+    if (!old_key) return;
+    // This unit and every unit that uses it, directly or through others.
+    Array pending(2);
+    Set seen(POINTER_HASH, 2);
+    VeriScope *unit = DesignUnitScope();
+    pending.InsertLast(unit);
+    seen.Insert(unit);
+    for (unsigned i = 0; i < pending.Size(); i++) {
+        VeriScope *s = static_cast<VeriScope *>(pending.At(i));
+        s->RekeyNameMapsBelow(old_key, new_key);
+        if (!s->_dependants) continue;
+        SetIterator iter;
+        for (iter.First(s->_dependants); SetItem *item = iter.Item(); iter.Next())
+            if (seen.Insert(item->Key())) pending.InsertLast(item->Key());
+    }
+}
+
+// ---- Dependencies between design units ----
+
+VeriScope *VeriScope::DesignUnitScope()
+{
+    if (IsDesignUnitId(_owner)) return this;
+    return _upper ? _upper->GetContainingModuleScope() : this;
+}
+
+void VeriScope::DependsOn(VeriScope *other)
+{
+    if (!other) return;
+    VeriScope *used = other->DesignUnitScope();
+    VeriScope *user = DesignUnitScope();
+    if (used == user) return;
+    if (!user->_depends_on) user->_depends_on = new Set(POINTER_HASH, 2);
+    user->_depends_on->Insert(used);
+    if (!used->_dependants) used->_dependants = new Set(POINTER_HASH, 2);
+    used->_dependants->Insert(user);
+}
+
+void VeriScope::NoLongerDependsOn(VeriScope *other, unsigned cleanup)
+{
+    if (!other) return;
+    if (_depends_on) {
+        _depends_on->Remove(other);
+        if (cleanup && !_depends_on->Size()) {
+            delete _depends_on;
+            _depends_on = nullptr;
+        }
+    }
+    if (_imports) {
+        delete static_cast<Map *>(_imports->GetValue(other));
+        _imports->Remove(other);
+        if (cleanup && !_imports->Size()) {
+            delete _imports;
+            _imports = nullptr;
+        }
+    }
+    if (other->_dependants) other->_dependants->Remove(this);
+}
+
+void VeriScope::DropDependants()
+{
+    const VeriIdDef *this_unit = IsDesignUnitId(_owner) ? _owner : _upper ? _upper->GetContainingModule() : nullptr;
+    DRAVIK_ASSERT(this_unit);
+    // Deleting a dependant unit can delete further dependants: always take the next one
+    // from the live set.
+    while (_dependants && _dependants->Size()) {
+        VeriScope *s = static_cast<VeriScope *>(_dependants->GetAt(0));
+        if (s->_depends_on) s->_depends_on->Remove(this);
+        if (s->_imports) {
+            delete static_cast<Map *>(s->_imports->GetValue(this));
+            s->_imports->Remove(this);
+        }
+        _dependants->Remove(s);
+        VeriIdDef *other = IsDesignUnitId(s->_owner) ? s->_owner : s->_upper ? s->_upper->GetContainingModule() : nullptr;
+        if (!this_unit || !other || other == this_unit) continue;
+        if (!other->GetModule()) {
+            delete s;
+            continue;
+        }
+        // A unit nested in another stands for the outermost unit around it.
+        for (const VeriScope *t = s->_upper; t && t->_owner && !t->_owner->IsCompilationUnitId(); t = t->_upper) {
+            if (IsDesignUnitId(t->_owner) && t->_owner->GetModule()) other = t->_owner;
+        }
+        VeriModule *other_module = other->GetModule();
+        if (!other_module || !other_module->GetLibrary()) continue;
+        const VeriModule *this_module = this_unit->GetModule();
+        other->Warning("re-analyze %s '%s' since %s '%s' is overwritten or removed",
+                       VeriNode::PrintToken(other_module->GetKeyword()), other->Name() ? other->Name() : "",
+                       VeriNode::PrintToken(this_module ? this_module->GetKeyword() : 0),
+                       this_unit->Name() ? this_unit->Name() : "");
+        delete other_module;
+    }
+}
+
+// ---- Finding the declaring scope ----
+
+VeriScope *VeriScope::FindDeclaringScope(const VeriIdDef *id, int *found_via_import, unsigned search_all,
+                                         const VeriScope *stop)
+{
+    if (!id || !id->Name()) return nullptr;
+    Set visited(POINTER_HASH, 2);
+    return FindDeclaringScopeImpl(id, found_via_import, search_all, stop, &visited);
+}
+
+VeriScope *VeriScope::FindDeclaringScopeImpl(const VeriIdDef *id, int *found_via_import, unsigned search_all,
+                                             const VeriScope *stop, Set *visited)
+{
+    // Scopes already searched (base-class and import links may form rings).
+    if (!visited->Insert(this)) return nullptr;
+    const char *name = id->Name();
+    const unsigned deep = id->IsVariableBit25();
+
+    // Class scopes along a base-class chain, each once.
+    auto base_chain_hit = [&](VeriScope *start) -> VeriScope * {
+        Set seen(POINTER_HASH, 2);
+        for (VeriScope *b = start; b && seen.Insert(b); b = b->_base_class_scope) {
+            if (deep) {
+                if (VeriScope *r = b->FindDeclaringScopeImpl(id, found_via_import, search_all, b, visited)) return r;
+            } else if (b->FindLocal(name) == id) {
+                return b;
+            }
+        }
+        return nullptr;
+    };
+
+    if (_with_scope) {
+        if (VeriScope *r = base_chain_hit(_with_scope)) return r;
+    }
+    if (_declarations && _declarations->GetValue(name) == id) return this;
+    if (deep && _children) {
+        SetIterator iter;
+        for (iter.First(_children); SetItem *item = iter.Item(); iter.Next()) {
+            VeriScope *child = static_cast<VeriScope *>(item->Key());
+            if (VeriScope *r = child->FindDeclaringScopeImpl(id, found_via_import, search_all, child, visited)) return r;
+        }
+    }
+    if (_imports) {
+        MapIterator iter;
+        for (iter.First(_imports); MapItem *item = iter.Item(); iter.Next()) {
+            const Map *names = static_cast<Map *>(item->Value());
+            if (!names || !names->GetItem(name)) continue;
+            VeriScope *package = static_cast<VeriScope *>(item->Key());
+            if (VeriScope *r = package->FindDeclaringScopeImpl(id, found_via_import, 0, nullptr, visited)) {
+                if (found_via_import) *found_via_import = 1;
+                return r;
+            }
+        }
+    }
+    if (VeriScope *r = base_chain_hit(_base_class_scope)) return r;
+    if (_upper && this != stop) {
+        if (VeriScope *r = _upper->FindDeclaringScopeImpl(id, found_via_import, 0, stop, visited)) return r;
+    }
+    if (_depends_on) {
+        SetIterator iter;
+        for (iter.First(_depends_on); SetItem *item = iter.Item(); iter.Next()) {
+            VeriScope *used = static_cast<VeriScope *>(item->Key());
+            if (used->FindLocal(name) == id) return used;
+        }
+    }
+    if (search_all) {
+        const VeriIdDef *unit = IsDesignUnitId(_owner) ? _owner : _upper ? _upper->GetContainingModule() : nullptr;
+        const VeriModule *module = unit ? unit->GetModule() : nullptr;
+        const VeriLibrary *library = module ? module->GetLibrary() : nullptr;
+        const Map *units = library ? library->GetModuleTable() : nullptr;
+        if (units) {
+            MapIterator iter;
+            for (iter.First(units); MapItem *item = iter.Item(); iter.Next()) {
+                const VeriModule *other = static_cast<VeriModule *>(item->Value());
+                VeriScope *scope = other && other->IsPackage() ? other->LocalScope() : nullptr;
+                if (scope && scope->FindLocal(name) == id) return scope;
+            }
+        }
+    }
+    return nullptr;
+}
+
+// ---- Counting and queries ----
+
+unsigned VeriScope::CountInGenerateChildScopes(const char *name, Map *hits, const VeriScope *excluded) const
+{
+    if (this == excluded || !name || !_children) return 0;
+    unsigned count = 0;
+    SetIterator iter;
+    for (iter.First(_children); SetItem *item = iter.Item(); iter.Next()) {
+        const VeriScope *child = static_cast<VeriScope *>(item->Key());
+        if (child == excluded || !(child->_flags & (1u << 1))) continue;
+        if (child->_owner) {
+            const char *original = child->_owner->GetOriginalName();
+            if (!Strings::equal(original ? original : child->_owner->Name(), name)) continue;
+            if (hits) hits->Insert(child->_owner, AsValue(1));
+            count++;
+        } else if (VeriIdDef *d = child->FindLocal(name)) {
+            if (hits) hits->Insert(d, AsValue(1));
+            count++;
+        } else {
+            count += child->CountInGenerateChildScopes(name, hits, excluded);
+        }
+    }
+    return count;
+}
+
+unsigned VeriScope::CountGenerateScopeMatches(const char *name, Map *hits, const VeriScope *excluded,
+                                              unsigned climb) const
+{
+    unsigned count = CountInGenerateChildScopes(name, hits, excluded);
+    if (climb && !IsDesignUnitId(_owner) && _upper) count += _upper->CountGenerateScopeMatches(name, hits, this, climb);
+    return count;
+}
+
+VeriIdDef *VeriScope::GetContainingModule() const
+{
+    for (const VeriScope *s = this; s; s = s->_upper)
+        if (IsDesignUnitId(s->_owner)) return s->_owner;
+    return nullptr;
+}
+
+VeriScope *VeriScope::GetContainingModuleScope()
+{
+    for (VeriScope *s = this; s; s = s->_upper)
+        if (IsDesignUnitId(s->_owner)) return s;
+    return GetRootScope();
+}
+
+VeriIdDef *VeriScope::GetContainingClass() const
+{
+    for (const VeriScope *s = this; s; s = s->_upper) {
+        VeriIdDef *with_owner = s->_with_scope ? s->_with_scope->_owner : nullptr;
+        if (with_owner && with_owner->IsClassOrInterfaceType()) return with_owner;
+        if (s->_owner && s->_owner->IsClassOrInterfaceType()) return s->_owner;
+    }
+    return nullptr;
+}
+
+VeriIdDef *VeriScope::GetContainingInterface() const
+{
+    for (const VeriScope *s = this; s; s = s->_upper)
+        if (s->_owner && s->_owner->IsInterfaceId()) return s->_owner;
+    return nullptr;
+}
+
+VeriIdDef *VeriScope::GetContainingSubprogram() const
+{
+    for (const VeriScope *s = this; s; s = s->_upper)
+        if (s->_owner && (s->_owner->IsTask() || s->_owner->IsFunction())) return s->_owner;
+    return nullptr;
+}
+
+VeriIdDef *VeriScope::GetContainingSequenceOrProperty() const
+{
+    for (const VeriScope *s = this; s; s = s->_upper)
+        if (s->_owner && (s->_owner->IsSequenceDeclId() || s->_owner->IsPropertyDeclId())) return s->_owner;
+    return nullptr;
+}
+
+VeriIdDef *VeriScope::GetContainingLet() const
+{
+    for (const VeriScope *s = this; s; s = s->_upper)
+        if (s->_owner && s->_owner->IsLetId()) return s->_owner;
+    return nullptr;
+}
+
+VeriScope *VeriScope::GetGenerateScope()
+{
+    for (VeriScope *s = this; s; s = s->_upper)
+        if (s->_flags & (1u << 1)) return s;
+    return nullptr;
+}
+
+unsigned VeriScope::IsWithinClass(const VeriIdDef *class_id) const
+{
+    if (!class_id) return 0;
+    for (const VeriScope *s = this; s; s = s->_upper) {
+        // The containing class as seen from s, then the classes around it.
+        const VeriIdDef *with_owner = s->_with_scope ? s->_with_scope->_owner : nullptr;
+        const VeriIdDef *k = with_owner && with_owner->IsClassOrInterfaceType() ? with_owner
+                             : s->_owner && s->_owner->IsClassOrInterfaceType() ? s->_owner
+                                                                                 : nullptr;
+        if (!k) continue;
+        // The inheritance chain of k, each class once (a ring of extensions ends).
+        Set seen(POINTER_HASH, 2);
+        for (const VeriIdDef *c = k; c && seen.Insert(c);) {
+            if (c == class_id) return 1;
+            const VeriModuleItem *decl = c->GetModuleItem();
+            if (!decl) break;
+            if (decl->GetRecordedClassName() && Strings::equal(decl->GetRecordedClassName(), class_id->Name())) return 1;
+            const VeriTreeNode *base = decl->GetBaseClassName();
+            c = base ? base->GetId() : nullptr;
+        }
+    }
+    return 0;
+}
+
+unsigned VeriScope::ContainsOwner(const VeriIdDef *id) const
+{
+    if (!id) return 0;
+    if (_owner == id) return 1;
+    if (!_children) return 0;
+    SetIterator iter;
+    for (iter.First(_children); SetItem *item = iter.Item(); iter.Next())
+        if (static_cast<VeriScope *>(item->Key())->ContainsOwner(id)) return 1;
+    return 0;
+}
+
+void VeriScope::CollectAllIds(Set *ids) const
+{
+    if (!ids) return;
+    if (_owner) ids->Insert(_owner);
+    if (_declarations) {
+        MapIterator iter;
+        for (iter.First(_declarations); MapItem *item = iter.Item(); iter.Next()) ids->Insert(item->Value());
+    }
+    if (!_children) return;
+    SetIterator iter;
+    for (iter.First(_children); SetItem *item = iter.Item(); iter.Next())
+        static_cast<VeriScope *>(item->Key())->CollectAllIds(ids);
+}
+
+void VeriScope::CollectModuleIds(Set *ids, const VeriIdDef *unit_id) const
+{
+    if (!ids) return;
+    if (!unit_id) unit_id = GetContainingModule();
+    if (GetContainingModule() != unit_id) return;
+    if (_owner) ids->Insert(_owner);
+    if (_declarations) {
+        MapIterator iter;
+        for (iter.First(_declarations); MapItem *item = iter.Item(); iter.Next()) ids->Insert(item->Value());
+    }
+    if (!_children) return;
+    SetIterator iter;
+    for (iter.First(_children); SetItem *item = iter.Item(); iter.Next())
+        static_cast<VeriScope *>(item->Key())->CollectModuleIds(ids, unit_id);
+}
+
+void VeriScope::CollectDeclarations(Map *decls) const
+{
+    if (!decls) return;
+    if (_declarations) {
+        MapIterator iter;
+        for (iter.First(_declarations); MapItem *item = iter.Item(); iter.Next()) decls->Insert(item->Key(), item->Value());
+    }
+    if (!_children) return;
+    SetIterator iter;
+    for (iter.First(_children); SetItem *item = iter.Item(); iter.Next()) {
+        const VeriScope *child = static_cast<VeriScope *>(item->Key());
+        const char *owner_name = child->_owner ? child->_owner->Name() : nullptr;
+        if (!child->_owner || (owner_name && owner_name[0] == ' ')) child->CollectDeclarations(decls);
+    }
+}

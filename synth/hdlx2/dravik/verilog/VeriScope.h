@@ -1,0 +1,157 @@
+// The symbol table of the Verilog parse tree: one declarative region with its declared
+// identifiers, its enclosing and child scopes, package imports and exports and the
+// dependency links between design units.
+//
+// A scope owns the identifiers declared in it and keys its declaration map on their own
+// name strings. It does not own its children or its upper scope; a child whose upper goes
+// away is left with a null upper.
+#ifndef DRAVIK_VERI_SCOPE_H
+#define DRAVIK_VERI_SCOPE_H
+
+#include "LineFile.h"
+
+class Map;
+class Set;
+class VeriIdDef;
+class VeriTreeNode;
+class VeriModule;
+
+class VeriScope {
+public:
+    // A region opened by 'owner' (may be null) inside 'upper' (may be null).
+    VeriScope(VeriScope *upper, VeriIdDef *owner);
+    // An unnamed region; bit 0 of empty_flag marks it empty (it takes no block labels
+    // until something is declared in it).
+    VeriScope(unsigned empty_flag, VeriScope *upper);
+    ~VeriScope();
+
+    VeriScope(const VeriScope &) = delete;
+    VeriScope &operator=(const VeriScope &) = delete;
+
+    // ---- Links ----
+    void AddChildScope(VeriScope *child);
+    void RemoveChildScope(VeriScope *child);
+    void SetUpper(VeriScope *upper);
+    void SetBaseClassScope(VeriScope *scope);
+    void SetGenerateScope() { _flags |= 1u << 1; }
+    void SetWithScope(VeriScope *scope) { _with_scope = scope; }
+    // Takes the set over (null allowed); deletes the previous one.
+    void SetWithNames(Set *names);
+    // The owner link; identifiers clear it when they go.
+    void SetOwner(VeriIdDef *owner) { _owner = owner; }
+    VeriScope *Upper() const { return _upper; }
+    VeriIdDef *Owner() const { return _owner; }
+    VeriScope *GetBaseClassScope() const { return _base_class_scope; }
+    VeriScope *GetWithScope() const { return _with_scope; }
+    VeriScope *GetRootScope() const;
+    Map *GetDeclarations() const { return _declarations; }
+    Set *GetChildren() const { return _children; }
+    Map *GetImports() const { return _imports; }
+    Map *GetExports() const { return _exports; }
+    Set *GetDependsOn() const { return _depends_on; }
+    Set *GetDependants() const { return _dependants; }
+    unsigned GetFlags() const { return _flags; }
+    void SetFlagBits(unsigned bits) { _flags |= bits; }
+    void ClearFlagBits(unsigned bits) { _flags &= ~bits; }
+    unsigned IsEmptyScope() const { return _flags & 1u; }
+
+    // ---- Declaration ----
+    // 1 when the id was entered; 0 otherwise, with 'existing' set to what the name
+    // already denotes here (or null).
+    unsigned Declare(VeriIdDef *id, unsigned force_insert = 0, VeriIdDef **existing = nullptr);
+    // As Declare, into the first enclosing scope that takes block labels.
+    unsigned DeclareBlockId(VeriIdDef *id, unsigned force_insert = 0, VeriIdDef **existing = nullptr);
+    // 1 when the entry of exactly this id was removed; the id is not deleted.
+    unsigned Undeclare(VeriIdDef *id);
+    unsigned HasOnlyBlockIds() const;
+
+    // ---- Lookup ----
+    VeriIdDef *FindLocal(const char *name, const VeriTreeNode *from = nullptr,
+                         const VeriScope *from_scope = nullptr) const;
+    VeriIdDef *FindLocalExact(const char *name, const VeriTreeNode *from,
+                              const VeriScope *from_scope, unsigned no_label_fallback) const;
+    VeriIdDef *FindLocalIgnoreCase(const char *name) const;
+    VeriIdDef *Find(const char *name, const VeriTreeNode *from = nullptr,
+                    const VeriScope *from_scope = nullptr);
+    VeriIdDef *FindWithImportCheck(const char *name, const VeriTreeNode *from,
+                                   const VeriIdDef *expected);
+    VeriIdDef *FindInClassHierarchy(const char *name, const VeriTreeNode *from,
+                                    const VeriScope *from_scope, unsigned skip_own_name) const;
+    VeriIdDef *FindUpToUnit(const char *name) const;
+    VeriIdDef *FindLabelThroughEmptyScopes(const char *name) const;
+    VeriIdDef *FindInUnnamedChildScopes(const char *name) const;
+    VeriIdDef *FindInUnnamedChildScopesIgnoreCase(const char *name) const;
+    VeriScope *FindDeclaringScope(const VeriIdDef *id, int *found_via_import, unsigned search_all,
+                                  const VeriScope *stop);
+
+    // ---- Package imports and exports ----
+    // Records 'import p::name' (null name: 'import p::*').
+    void AddImport(VeriScope *package_scope, const char *name, const VeriTreeNode *from);
+    // Records 'export p::name' (null name: p::*; null package and name: *::*).
+    void AddExport(VeriScope *package_scope, const char *name, const VeriTreeNode *from);
+    VeriIdDef *FindForImport(const char *name, const VeriTreeNode *from, unsigned allow_unexported);
+    VeriIdDef *FindInExplicitImports(const char *name, const VeriTreeNode *from) const;
+    VeriIdDef *FindInExports(const char *name) const;
+    void DependsOn(VeriScope *other);
+    void NoLongerDependsOn(VeriScope *other, unsigned cleanup);
+
+    // ---- Counting and queries ----
+    unsigned CountInGenerateChildScopes(const char *name, Map *hits, const VeriScope *excluded) const;
+    unsigned CountGenerateScopeMatches(const char *name, Map *hits, const VeriScope *excluded,
+                                       unsigned climb) const;
+    VeriIdDef *GetContainingModule() const;
+    VeriScope *GetContainingModuleScope();
+    VeriIdDef *GetContainingClass() const;
+    VeriIdDef *GetContainingInterface() const;
+    VeriIdDef *GetContainingSubprogram() const;
+    VeriIdDef *GetContainingSequenceOrProperty() const;
+    VeriIdDef *GetContainingLet() const;
+    VeriScope *GetGenerateScope();
+    // 1 when the class is the containing class, one of its base classes (by identity or
+    // by recorded name), or an enclosing class or one of its bases.
+    unsigned IsWithinClass(const VeriIdDef *class_id) const;
+    unsigned ContainsOwner(const VeriIdDef *id) const;
+    void CollectAllIds(Set *ids) const;
+    void CollectModuleIds(Set *ids, const VeriIdDef *unit_id) const;
+    void CollectDeclarations(Map *decls) const;
+
+private:
+    friend class VeriIdDef;   // re-keys itself when its name changes
+
+    void InitFields(VeriScope *upper, VeriIdDef *owner);
+    // Import and export name maps key on identifiers' own name strings: after a rename
+    // every such key of the old string (in this unit and the units that use it,
+    // transitively) is replaced by the new string, or removed when there is none.
+    void RekeyImportedName(const char *old_key, const char *new_key);
+    void RekeyNameMapsBelow(const char *old_key, const char *new_key);
+    unsigned DeclareHere(VeriIdDef *id, unsigned force_insert, VeriIdDef **existing);
+    VeriScope *DesignUnitScope();
+    VeriIdDef *FindInImportsOf(VeriScope *package_scope, const char *name) const;
+    void DropDependants();
+    void DeleteNameMaps(Map *maps);
+    VeriIdDef *FindInClassHierarchyImpl(const char *name, const VeriTreeNode *from,
+                                        const VeriScope *from_scope, unsigned skip_own_name,
+                                        Set *visited) const;
+    VeriScope *FindDeclaringScopeImpl(const VeriIdDef *id, int *found_via_import,
+                                      unsigned search_all, const VeriScope *stop, Set *visited);
+
+    VeriScope *_upper;
+    VeriIdDef *_owner;
+    Map *_declarations;
+    Set *_depends_on;
+    Set *_dependants;
+    Set *_children;
+    Map *_imports;
+    void *_reserved;
+    unsigned _flags;
+    VeriScope *_with_scope;
+    Set *_with_names;
+    VeriScope *_base_class_scope;
+    Map *_constraint_cache;
+    Map *_exports;
+    Map *_elab_scope_values;
+    Map *_elab_ids;
+    Map *_dpi_methods;
+};
+
+#endif

@@ -1,0 +1,629 @@
+// Roots of the Verilog parse tree: node locations, attributes and comments held in two
+// global maps keyed by node address, node messages and the shared statics of the walks.
+#include "VeriTreeNode.h"
+
+#include <cstdarg>
+#include <sstream>
+#include <string>
+
+#include "Array.h"
+#include "KernelAssert.h"
+#include "Map.h"
+#include "Strings.h"
+#include "VeriExpression.h"
+#include "VeriMessageCatalogue.h"
+#include "VeriMisc.h"
+#include "VeriVisitor.h"
+#include "veri_yacc.h"
+
+// ---- Statics of VeriNode ----
+
+VeriScope *VeriNode::_present_scope = nullptr;
+int VeriNode::_static_elab_mode = 0;
+int VeriNode::_rtl_elab_mode = 0;
+
+namespace {
+
+// VeriTreeNode* -> Array of VeriAttributeInstance* / VeriCommentNode*.
+Map *attribute_map = nullptr;
+Map *comment_map = nullptr;
+
+// VeriIdDef* -> count of its sightings through package imports.
+Map *import_use_table = nullptr;
+
+// The global clocking declaration's event control and the net elaboration made for it.
+struct GlobalClockingRecord {
+    VeriDelayOrEventControl *event_control = nullptr;
+    void *net = nullptr;
+};
+GlobalClockingRecord *global_clocking = nullptr;
+
+Array *ArrayOf(const Map *map, const VeriTreeNode *node)
+{
+    return map ? static_cast<Array *>(map->GetValue(node)) : nullptr;
+}
+
+} // namespace
+
+// ---- Message ids ----
+
+const char *VeriNode::GetMessageId(const char *format)
+{
+    if (!format) return nullptr;
+    return VeriMessageCatalogue::Lookup(format);
+}
+
+// ---- Import-use counts ----
+
+void VeriNode::CountImportUse(VeriIdDef *id, int again)
+{
+    if (!id) return;
+    MapItem *item = import_use_table ? import_use_table->GetItem(id) : nullptr;
+    if (!again) {
+        if (item) return;
+        if (!import_use_table) import_use_table = new Map(POINTER_HASH, 2);
+        import_use_table->Insert(id, reinterpret_cast<void *>(static_cast<uintptr_t>(1)));
+        return;
+    }
+    if (!item) return;
+    uintptr_t count = reinterpret_cast<uintptr_t>(item->Value()) + 1;
+    import_use_table->Insert(id, reinterpret_cast<void *>(count), 1);
+}
+
+unsigned VeriNode::GetImportUseCount(const VeriIdDef *id)
+{
+    if (!id || !import_use_table) return 0;
+    return static_cast<unsigned>(reinterpret_cast<uintptr_t>(import_use_table->GetValue(id)));
+}
+
+void VeriNode::ResetImportUseCounts()
+{
+    delete import_use_table;
+    import_use_table = nullptr;
+}
+
+// ---- Elaboration flags and the global clocking record ----
+
+void VeriNode::SetStaticElabMode()
+{
+    _static_elab_mode = 1;
+    _rtl_elab_mode = 0;
+}
+
+void VeriNode::SetRtlElabMode()
+{
+    _rtl_elab_mode = 1;
+    _static_elab_mode = 0;
+}
+
+VeriDelayOrEventControl *VeriNode::GetGlobalClockingEvent()
+{
+    return global_clocking ? global_clocking->event_control : nullptr;
+}
+
+void VeriNode::SetGlobalClockingEvent(VeriDelayOrEventControl *event_control)
+{
+    if (!global_clocking) {
+        if (!event_control) return;
+        global_clocking = new GlobalClockingRecord;
+    }
+    global_clocking->event_control = event_control;
+    if (!global_clocking->event_control && !global_clocking->net) {
+        delete global_clocking;
+        global_clocking = nullptr;
+    }
+}
+
+void VeriNode::DeleteNodeArray(Array *nodes)
+{
+    if (!nodes) return;
+    for (unsigned i = 0; i < nodes->Size(); i++) delete static_cast<VeriNode *>(nodes->At(i));
+    delete nodes;
+}
+
+// ---- Construction and destruction ----
+
+VeriTreeNode::VeriTreeNode(LineFileWord linefile) : _linefile(linefile)
+{
+    if (!_linefile) {
+        _linefile = veri_yacc::GetCurrentLinefile();
+    } else if (veri_yacc::IsInMacroExpansion()) {
+        _linefile = LineFile::FileOnly(_linefile);
+    }
+}
+
+VeriTreeNode::VeriTreeNode(VeriTreeNode *from, int copy_linefile)
+    : _linefile(copy_linefile && from ? from->_linefile : veri_yacc::GetCurrentLinefile())
+{
+    if (!from) return;
+    AddComments(from->TakeComments(), 0);
+    AddAttributeInstances(from->TakeAttributes(), 0);
+}
+
+VeriTreeNode::~VeriTreeNode()
+{
+    if (Array *attributes = ArrayOf(attribute_map, this)) {
+        for (unsigned i = 0; i < attributes->Size(); i++)
+            delete static_cast<VeriAttributeInstance *>(attributes->At(i));
+        delete attributes;
+        DRAVIK_ASSERT(attribute_map);
+        if (attribute_map) {
+            attribute_map->Remove(this);
+            if (!attribute_map->Size()) ClearAttributeMap();
+        }
+    }
+    if (Array *comments = TakeComments()) {
+        for (unsigned i = 0; i < comments->Size(); i++)
+            delete static_cast<VeriCommentNode *>(comments->At(i));
+        delete comments;
+    }
+}
+
+// ---- Root bodies of the families implemented per class elsewhere ----
+
+void VeriTreeNode::Accept(VeriVisitor &visitor) { visitor.VisitTreeNode(*this); }
+
+void VeriTreeNode::PrettyPrint(std::ostream &, unsigned) const {}
+
+void VeriTreeNode::PrettyPrintWithoutComments(std::ostream &f, unsigned level) const
+{
+    PrettyPrint(f, level);
+}
+
+void VeriTreeNode::PrettyPrintInList(std::ostream &f, unsigned level, unsigned more_follow) const
+{
+    PrettyPrint(f, level);
+    if (more_follow) f << ", ";
+}
+
+void VeriTreeNode::PrettyPrintPreComments(std::ostream &, unsigned) const {}
+
+void VeriTreeNode::PrettyPrintPostComments(std::ostream &, unsigned) const {}
+
+void VeriTreeNode::Save(SaveRestore &) const {}
+
+unsigned VeriTreeNode::IsProtected() const
+{
+    return GetQualifier(449) || LineFile::IsFileOnly(Linefile()) ? 1 : 0;
+}
+
+char *VeriTreeNode::PrettyPrintToString() const
+{
+    std::ostringstream os;
+    PrettyPrint(os, 0);
+    return Strings::dup(os.str().c_str());
+}
+
+unsigned VeriTreeNode::GetLineNumber(const VeriTreeNode *node)
+{
+    return node ? LineFile::LineNumber(node->Linefile()) : 0;
+}
+
+// ---- Signatures ----
+
+namespace {
+
+template <unsigned (VeriAttributeInstance::*SIG)() const>
+unsigned MixAttributes(unsigned h, const Array *attributes)
+{
+    if (!attributes) return h;
+    for (unsigned i = 0; i < attributes->Size(); i++) {
+        const VeriAttributeInstance *instance = static_cast<VeriAttributeInstance *>(attributes->At(i));
+        if (!instance || instance->IsInternal()) continue;
+        h = h * 33 + (instance->*SIG)();
+    }
+    return h;
+}
+
+} // namespace
+
+unsigned VeriTreeNode::CalculateSignature() const
+{
+    return MixAttributes<&VeriAttributeInstance::CalculateSignature>(GetClassId(), GetAttributes());
+}
+
+unsigned VeriTreeNode::CalculateElabSignature() const
+{
+    return MixAttributes<&VeriAttributeInstance::CalculateElabSignature>(GetClassId(), GetAttributes());
+}
+
+// ---- Messages ----
+
+MessageType VeriTreeNode::Error(const char *format, ...) const
+{
+    va_list args;
+    va_start(args, format);
+    MessageType type = MessagePrinter::EmitV(MESSAGE_ERROR, GetMessageId(format), _linefile, format, args);
+    va_end(args);
+    return type;
+}
+
+MessageType VeriTreeNode::Warning(const char *format, ...) const
+{
+    va_list args;
+    va_start(args, format);
+    MessageType type = MessagePrinter::EmitV(MESSAGE_WARNING, GetMessageId(format), _linefile, format, args);
+    va_end(args);
+    return type;
+}
+
+MessageType VeriTreeNode::Info(const char *format, ...) const
+{
+    va_list args;
+    va_start(args, format);
+    MessageType type = MessagePrinter::EmitV(MESSAGE_INFO, GetMessageId(format), _linefile, format, args);
+    va_end(args);
+    return type;
+}
+
+MessageType VeriTreeNode::Comment(const char *format, ...) const
+{
+    va_list args;
+    va_start(args, format);
+    MessageType type = MessagePrinter::EmitV(MESSAGE_COMMENT, GetMessageId(format), _linefile, format, args);
+    va_end(args);
+    return type;
+}
+
+// ---- Attributes ----
+
+void VeriTreeNode::AddAttribute(const char *name, VeriExpression *value, int into_existing_instance,
+                                int overwrite)
+{
+    if (!name) {
+        delete value;
+        return;
+    }
+    if (!value) value = new VeriIntVal(1);
+
+    VeriAttributeInstance *newest = nullptr;
+    if (Array *attributes = GetAttributes()) {
+        for (unsigned i = attributes->Size(); i-- > 0;) {
+            VeriAttributeInstance *instance = static_cast<VeriAttributeInstance *>(attributes->At(i));
+            if (!instance) continue;
+            if (!newest) newest = instance;
+            if (!overwrite) break;
+            if (instance->SetAttributeValue(name, value)) return;
+        }
+    }
+    if (into_existing_instance && newest) {
+        newest->AddSpec(new VeriAttributeSpec(new VeriIdRef(Strings::dup(name)), value));
+        return;
+    }
+    Array *instances = new Array(1);
+    instances->InsertLast(new VeriAttributeInstance(name, value));
+    AddAttributeInstances(instances, overwrite);
+}
+
+namespace {
+
+// The newest spec of that name among the instances, newest instance first.
+VeriAttributeSpec *NewestSpecOf(const Array *instances, const char *name)
+{
+    for (unsigned k = instances->Size(); k-- > 0;) {
+        const VeriAttributeInstance *instance = static_cast<VeriAttributeInstance *>(instances->At(k));
+        if (!instance) continue;
+        if (VeriAttributeSpec *spec = instance->GetAttributeSpec(name)) return spec;
+    }
+    return nullptr;
+}
+
+// Deletes every spec of that name from the instances; instances left empty go.
+void DeleteSpecsFrom(Array *instances, const char *name)
+{
+    for (unsigned k = instances->Size(); k-- > 0;) {
+        VeriAttributeInstance *instance = static_cast<VeriAttributeInstance *>(instances->At(k));
+        if (!instance || !instance->DeleteSpecs(name)) continue;
+        if (!instance->NumSpecs()) {
+            instances->Remove(k);
+            delete instance;
+        }
+    }
+}
+
+} // namespace
+
+void VeriTreeNode::AddAttributeInstances(Array *instances, int replace)
+{
+    if (!instances) return;
+    if (!attribute_map) attribute_map = new Map(POINTER_HASH, 2);
+    Array *existing = ArrayOf(attribute_map, this);
+    if (!existing) {
+        attribute_map->Insert(this, instances);
+        return;
+    }
+
+    for (unsigned j = 0; j < instances->Size(); j++) {
+        VeriAttributeInstance *instance = static_cast<VeriAttributeInstance *>(instances->At(j));
+        if (!instance || (!replace && instance->Linefile())) continue;
+        // Walk a snapshot of the specs, newest first: the walk deletes specs.
+        Array specs(instance->NumSpecs());
+        MapIterator iter;
+        for (iter.First(instance->GetSpecs()); MapItem *item = iter.Item(); iter.Next())
+            specs.InsertLast(item->Value());
+        for (unsigned s = specs.Size(); s-- > 0;) {
+            VeriAttributeSpec *spec = static_cast<VeriAttributeSpec *>(specs.At(s));
+            const char *name = spec->Name();
+            VeriAttributeSpec *old_spec = name ? NewestSpecOf(existing, name) : nullptr;
+            if (!old_spec) continue;
+            if (replace) {
+                DeleteSpecsFrom(existing, name);
+                continue;
+            }
+            VeriAttributeInstance *old_instance = old_spec->GetOwner();
+            if (!old_instance || old_instance->Linefile()) continue;
+            delete old_spec->SetValue(spec->TakeValue());
+            instance->DeleteSpec(spec);
+            if (!instance->NumSpecs()) {
+                delete instance;
+                instances->Insert(j, nullptr);
+                break;
+            }
+        }
+    }
+    existing->Append(instances);
+    delete instances;
+}
+
+VeriExpression *VeriTreeNode::GetAttribute(const char *name) const
+{
+    Array *attributes = GetAttributes();
+    if (!name || !attributes) return nullptr;
+    VeriAttributeSpec *spec = NewestSpecOf(attributes, name);
+    return spec ? spec->GetValue() : nullptr;
+}
+
+Array *VeriTreeNode::GetAttributes() const { return ArrayOf(attribute_map, this); }
+
+unsigned VeriTreeNode::RemoveAttribute(const char *name)
+{
+    Array *attributes = GetAttributes();
+    if (!name || !attributes) return 0;
+    unsigned count = 0;
+    for (unsigned k = attributes->Size(); k-- > 0;) {
+        VeriAttributeInstance *instance = static_cast<VeriAttributeInstance *>(attributes->At(k));
+        if (!instance || !instance->DeleteSpecs(name)) continue;
+        count++;
+        if (!instance->NumSpecs()) {
+            attributes->Remove(k);
+            delete instance;
+        }
+    }
+    return count;
+}
+
+Array *VeriTreeNode::TakeAttributes()
+{
+    Array *attributes = GetAttributes();
+    if (!attributes) return nullptr;
+    attribute_map->Remove(this);
+    if (!attribute_map->Size()) {
+        delete attribute_map;
+        attribute_map = nullptr;
+    }
+    return attributes;
+}
+
+void VeriTreeNode::ResolveAttributes(VeriScope *scope)
+{
+    Array *attributes = GetAttributes();
+    if (!attributes || !scope) return;
+    for (unsigned i = 0; i < attributes->Size(); i++) {
+        VeriAttributeInstance *instance = static_cast<VeriAttributeInstance *>(attributes->At(i));
+        if (!instance || !instance->GetSpecs()) continue;
+        MapIterator iter;
+        for (iter.First(instance->GetSpecs()); MapItem *item = iter.Item(); iter.Next()) {
+            VeriAttributeSpec *spec = static_cast<VeriAttributeSpec *>(item->Value());
+            const char *name = spec ? spec->Name() : nullptr;
+            if (!spec || !spec->GetValue()) continue;
+            // Internal attributes resolve in their own context; the others as constants.
+            spec->GetValue()->Resolve(scope, name && name[0] == ' ' ? 65 : 9);
+        }
+    }
+}
+
+unsigned VeriTreeNode::AttributesContain(const char *name, const Array *instances)
+{
+    if (!name || !instances) return 0;
+    return NewestSpecOf(instances, name) ? 1 : 0;
+}
+
+Map *VeriTreeNode::GetAttributeMap() { return attribute_map; }
+
+void VeriTreeNode::SetAttributeMap(Map *map) { attribute_map = map; }
+
+void VeriTreeNode::ClearAttributeMap()
+{
+    Map *map = attribute_map;
+    attribute_map = nullptr;   // the instances' own destructors must not look into it
+    if (!map) return;
+    MapIterator iter;
+    for (iter.First(map); MapItem *item = iter.Item(); iter.Next()) {
+        Array *attributes = static_cast<Array *>(item->Value());
+        if (!attributes) continue;
+        for (unsigned i = 0; i < attributes->Size(); i++)
+            delete static_cast<VeriAttributeInstance *>(attributes->At(i));
+        delete attributes;
+    }
+    delete map;
+}
+
+// ---- Comments ----
+
+void VeriTreeNode::AddComments(Array *comments, int at_front)
+{
+    if (!comments) return;
+    if (!comment_map) comment_map = new Map(POINTER_HASH, 2);
+    Array *existing = ArrayOf(comment_map, this);
+    if (!existing) {
+        comment_map->Insert(this, comments);
+        DRAVIK_ASSERT(ArrayOf(comment_map, this));
+        return;
+    }
+    if (at_front) existing->Prepend(comments);
+    else existing->Append(comments);
+    delete comments;
+}
+
+Array *VeriTreeNode::GetComments() const { return ArrayOf(comment_map, this); }
+
+Array *VeriTreeNode::TakeComments()
+{
+    Array *comments = GetComments();
+    if (!comments) return nullptr;
+    comment_map->Remove(this);
+    if (!comment_map->Size()) {
+        delete comment_map;
+        comment_map = nullptr;
+    }
+    return comments;
+}
+
+Map *VeriTreeNode::GetCommentMap() { return comment_map; }
+
+void VeriTreeNode::SetCommentMap(Map *map) { comment_map = map; }
+
+void VeriTreeNode::ClearCommentMap()
+{
+    Map *map = comment_map;
+    comment_map = nullptr;
+    if (!map) return;
+    MapIterator iter;
+    for (iter.First(map); MapItem *item = iter.Item(); iter.Next()) {
+        Array *comments = static_cast<Array *>(item->Value());
+        if (!comments) continue;
+        for (unsigned i = 0; i < comments->Size(); i++)
+            delete static_cast<VeriCommentNode *>(comments->At(i));
+        delete comments;
+    }
+    delete map;
+}
+
+// ---- VeriCommentNode ----
+
+VeriCommentNode::VeriCommentNode(LineFileWord linefile) : VeriTreeNode(linefile), _comment_string(nullptr) {}
+
+VeriCommentNode::~VeriCommentNode() { Strings::free(_comment_string); }
+
+void VeriCommentNode::Accept(VeriVisitor &visitor) { visitor.VisitCommentNode(*this); }
+
+void VeriCommentNode::Save(SaveRestore &) const {}
+
+void VeriCommentNode::AppendCommentString(const char *text)
+{
+    if (!text) return;
+    if (!_comment_string) {
+        _comment_string = Strings::dup(text);
+        return;
+    }
+    char *joined = Strings::concat(_comment_string, text);
+    Strings::free(_comment_string);
+    _comment_string = joined;
+}
+
+unsigned VeriCommentNode::IsBlockComment() const
+{
+    return _comment_string && _comment_string[0] == '/' && _comment_string[1] == '*' ? 1 : 0;
+}
+
+unsigned VeriCommentNode::IsComplete() const
+{
+    if (!_comment_string) return 1;
+    unsigned long n = Strings::len(_comment_string);
+    if (n >= 2 && _comment_string[0] == '/' && _comment_string[1] == '/')
+        return _comment_string[n - 1] == '\n' ? 1 : 0;
+    if (IsBlockComment()) return _comment_string[n - 2] == '*' && _comment_string[n - 1] == '/' ? 1 : 0;
+    return 0;
+}
+
+// ---- Compiler directives ----
+
+VeriCompilerDirective::VeriCompilerDirective(const char *name, LineFileWord linefile)
+    : VeriTreeNode(linefile), _name(Strings::dup(name))
+{
+    DRAVIK_ASSERT(_name);
+    if (!_name) _name = Strings::dup("");
+}
+
+VeriCompilerDirective::~VeriCompilerDirective() { Strings::free(_name); }
+
+VeriCompilerDirective *VeriCompilerDirective::Copy(VeriMapForCopy &) const
+{
+    return new VeriCompilerDirective(_name, _linefile);
+}
+
+void VeriCompilerDirective::SetExprValue(VeriExpression *value) { delete value; }
+
+VeriCompilerDirectiveUnsigned::VeriCompilerDirectiveUnsigned(const char *name, unsigned value, unsigned is_token,
+                                                             LineFileWord linefile)
+    : VeriCompilerDirective(name, linefile), _value(value), _is_token(is_token ? 1 : 0)
+{
+}
+
+VeriCompilerDirective *VeriCompilerDirectiveUnsigned::Copy(VeriMapForCopy &) const
+{
+    return new VeriCompilerDirectiveUnsigned(_name, _value, _is_token, _linefile);
+}
+
+VeriCompilerDirectiveDouble::VeriCompilerDirectiveDouble(const char *name, double value, LineFileWord linefile)
+    : VeriCompilerDirective(name, linefile), _value(value)
+{
+}
+
+VeriCompilerDirective *VeriCompilerDirectiveDouble::Copy(VeriMapForCopy &) const
+{
+    return new VeriCompilerDirectiveDouble(_name, _value, _linefile);
+}
+
+VeriCompilerDirectiveString::VeriCompilerDirectiveString(const char *name, const char *value, LineFileWord linefile)
+    : VeriCompilerDirective(name, linefile), _value(Strings::dup(value))
+{
+    DRAVIK_ASSERT(_value);
+    if (!_value) _value = Strings::dup("");
+}
+
+VeriCompilerDirectiveString::~VeriCompilerDirectiveString() { Strings::free(_value); }
+
+VeriCompilerDirective *VeriCompilerDirectiveString::Copy(VeriMapForCopy &) const
+{
+    return new VeriCompilerDirectiveString(_name, _value, _linefile);
+}
+
+void VeriCompilerDirectiveString::SetStringValue(const char *value)
+{
+    if (!value) return;   // the value is never null
+    char *copy = Strings::dup(value);
+    Strings::free(_value);
+    _value = copy;
+}
+
+VeriCompilerDirectiveExpr::VeriCompilerDirectiveExpr(const char *name, VeriExpression *value, LineFileWord linefile)
+    : VeriCompilerDirective(name, linefile), _value(value)
+{
+    DRAVIK_ASSERT(_value);
+}
+
+VeriCompilerDirectiveExpr::~VeriCompilerDirectiveExpr() { delete _value; }
+
+unsigned VeriCompilerDirectiveExpr::ReplaceChildTreeNode(VeriTreeNode *old_node, VeriTreeNode *new_node,
+                                                         unsigned delete_old)
+{
+    if (!old_node || old_node != _value) return 0;
+    if (delete_old) delete _value;
+    _value = static_cast<VeriExpression *>(new_node);
+    return 1;
+}
+
+VeriCompilerDirective *VeriCompilerDirectiveExpr::Copy(VeriMapForCopy &id_map) const
+{
+    VeriExpression *value = _value ? _value->CopyExpr(id_map) : nullptr;
+    if (!value) return nullptr;
+    return new VeriCompilerDirectiveExpr(_name, value, _linefile);
+}
+
+void VeriCompilerDirectiveExpr::SetExprValue(VeriExpression *value)
+{
+    if (!value || value == _value) return;   // the value is never null
+    delete _value;
+    _value = value;
+}

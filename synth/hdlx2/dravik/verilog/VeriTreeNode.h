@@ -1,0 +1,367 @@
+// Roots of the Verilog parse tree.
+//
+// VeriNode is the root of every Verilog parse-tree, value and constraint class. It holds
+// no data and hosts the kernel's class-level services: message ids, analysis mode and
+// its predicates, keyword and token tables, built-in name tables and escaped names, and
+// the shared statics of the tree walks.
+//
+// VeriTreeNode is the base of every parse-tree node. Its one data member is the node's
+// source location; attributes and comments live outside the node in two global maps
+// keyed by the node's address, and die with it.
+#ifndef DRAVIK_VERI_TREE_NODE_H
+#define DRAVIK_VERI_TREE_NODE_H
+
+#include <cstdint>
+#include <iosfwd>
+
+#include "LineFile.h"
+#include "Message.h"
+
+class Map;
+class Set;
+class Array;
+class SaveRestore;
+class VeriVisitor;
+class VeriScope;
+class VeriIdDef;
+class VeriExpression;
+class VeriModuleItem;
+class VeriMapForCopy;
+class VeriAttributeInstance;
+class VeriCommentNode;
+class VeriName;
+class VeriStatement;
+class VeriDataType;
+class VeriStrength;
+class VeriAnsiPortDecl;
+class VeriDefParamAssign;
+class VeriNetRegAssign;
+class VeriInstId;
+class VeriPath;
+class VeriGenerateCaseItem;
+class VeriDelayOrEventControl;
+class VeriCaseItem;
+class VeriRange;
+class VeriModportDecl;
+class VeriClockingDirection;
+class VeriProduction;
+class VeriProductionItem;
+class VeriCaseOperatorItem;
+class VeriAmsDisciplineItem;
+class VeriAmsBranchId;
+class VeriAmsRangeConstraint;
+class VeriUseClause;
+class VeriConfigRule;
+
+// Class identifiers of the parse-tree classes (a saved-file format: never change).
+enum VeriClassId : unsigned {
+#define VERI_CLASS_ID(value, name) ID_##name = value,
+#include "VeriClassIds.def"
+#undef VERI_CLASS_ID
+    ID_VERI_SPECIAL_SAVE_TAG = 0xC00000D8u
+};
+
+class VeriNode {
+public:
+    VeriNode() {}
+    virtual ~VeriNode() {}
+
+    VeriNode(const VeriNode &) = delete;
+    VeriNode &operator=(const VeriNode &) = delete;
+
+    // ---- Message ids (VeriTreeNode.cpp) ----
+    // Kernel message id ("VERI-1018") of a format text, or null. Every lookup of one
+    // format answers the same pointer.
+    static const char *GetMessageId(const char *format);
+
+    // ---- Analysis mode (VeriKeywords.cpp) ----
+    // The dialect in force: 0 Verilog 95, 1 Verilog 2000 (the start value), 2..4
+    // SystemVerilog 2005/2009/2012, 5 SystemVerilog 2017, 6 Verilog-AMS.
+    static unsigned _analysis_mode;
+    static unsigned GetAnalysisMode();
+    static void SetAnalysisMode(unsigned mode);
+    static unsigned IsVerilog95();
+    static unsigned IsVerilog2000();
+    static unsigned IsSystemVerilog2005();
+    static unsigned IsSystemVerilog2009();
+    static unsigned IsSystemVerilog2012();
+    static unsigned IsSystemVerilogLatest();
+    static unsigned IsSystemVerilog2017();
+    static unsigned IsAms();
+    static unsigned IsSystemVerilog();            // modes 2..5
+    static unsigned IsSystemVerilog2009OrLater();  // modes 3..5
+    static unsigned IsSystemVerilog2012OrLater();  // modes 4..5
+
+    // ---- Keywords and tokens (VeriKeywords.cpp) ----
+    static void BuildKeywordTables();
+    static unsigned IsKeyword(const char *word, unsigned mode);
+    // Static text of a token; the empty text for a number without text.
+    static const char *PrintToken(unsigned token);
+    static unsigned GetBuiltInTypeSize(unsigned type_token, unsigned *is_signed = nullptr);
+    static unsigned IsAssignmentOperatorToken(unsigned token);
+    // Id (token number 1000..1466) of a system task, system function or built-in
+    // method name given without "$"; 0 when none.
+    static unsigned GetSystemFunctionId(const char *name);
+
+    // ---- Built-in name tables and escaped names (VeriNameTables.cpp) ----
+    static unsigned IsSystemTaskName(const char *name);
+    static char GetUdpEdgeCode(const char *edge_text);
+    static const char *PrintUdpEdge(char code);
+    static void ExpandUdpSymbol(char symbol, Set *symbols);
+    static unsigned IsUdpEdgeWithX(char code);
+    static const char *PrintResolveContext(unsigned context);
+    static const char *PrintLevel(unsigned level);
+    static unsigned NeedsEscaping(const char *name);
+    static char *CreateLegalIdentifier(const char *name);
+    static char *UnescapeName(const char *escaped_name);
+    static char *StripQuotes(char *text);
+
+    // ---- Shared statics of the tree walks (VeriTreeNode.cpp) ----
+    // The scope in whose context the tree is being walked.
+    static VeriScope *_present_scope;
+
+    // Identifiers seen through package imports, with a sighting count.
+    static void CountImportUse(VeriIdDef *id, int again);
+    static unsigned GetImportUseCount(const VeriIdDef *id);
+    static void ResetImportUseCounts();
+
+    // Which elaboration is running.
+    static int _static_elab_mode;
+    static int _rtl_elab_mode;
+    static void SetStaticElabMode();
+    static void SetRtlElabMode();
+    static int IsStaticElabMode() { return _static_elab_mode; }
+    static int IsRtlElabMode() { return _rtl_elab_mode; }
+
+    // Global clocking record: the event control of the global clocking declaration.
+    static VeriDelayOrEventControl *GetGlobalClockingEvent();
+    static void SetGlobalClockingEvent(VeriDelayOrEventControl *event_control);
+
+    // Deletes every non-null node of the array through its virtual destructor, then the
+    // array. Null is ignored.
+    static void DeleteNodeArray(Array *nodes);
+};
+
+class VeriTreeNode : public VeriNode {
+public:
+    // A location of 0 takes the parser's current location; inside a macro expansion a
+    // given location is reduced to its file part.
+    explicit VeriTreeNode(LineFileWord linefile = 0);
+    // Rebuilds 'from' as another node: location (copied or the parser's current one),
+    // comments and attributes are taken over.
+    VeriTreeNode(VeriTreeNode *from, int copy_linefile);
+    // Tree copy: location, deep copy of attributes, new comment nodes.
+    VeriTreeNode(const VeriTreeNode &node, VeriMapForCopy &id_map);
+
+    // ---- Virtual operations, in their fixed order ----
+    virtual ~VeriTreeNode();
+    virtual unsigned GetClassId() const { return ID_VeriTreeNode; }
+    // ---- Visitor (VeriVisitor.h) ----
+    virtual void Accept(VeriVisitor &visitor);
+    virtual LineFileWord Linefile() const { return _linefile; }
+    virtual LineFileWord GetLinefile() const { return _linefile; }
+    // ---- Pretty print (VeriPrettyPrint.cpp) ----
+    virtual void PrettyPrint(std::ostream &f, unsigned level) const;
+    // ---- Queries (root answers) ----
+    virtual unsigned OperType() const { return 0; }
+    virtual unsigned GetQualifier(unsigned /*token*/) const { return 0; }
+    virtual unsigned IsProtected() const;
+    virtual Array *GetItems() const { return nullptr; }
+    virtual VeriScope *LocalScope() const { return nullptr; }
+    virtual Array *GetDeclItems() const { return nullptr; }
+    virtual VeriIdDef *GetId() const { return nullptr; }
+    virtual unsigned UseSpecialSaveTag() const { return 0; }
+    // ---- Pretty print (VeriPrettyPrint.cpp) ----
+    virtual void PrettyPrintWithoutComments(std::ostream &f, unsigned level) const;
+    virtual void PrettyPrintInList(std::ostream &f, unsigned level, unsigned more_follow) const;
+    virtual void PrettyPrintPreComments(std::ostream &f, unsigned level) const;
+    virtual void PrettyPrintPostComments(std::ostream &f, unsigned level) const;
+    // ---- Queries (root answers) ----
+    virtual unsigned AddCommentsToLastStatement(Array * /*comments*/) { return 0; }
+    // ---- Signatures ----
+    virtual unsigned CalculateSignature() const;
+    virtual unsigned CalculateElabSignature() const;
+    // ---- Queries (root answers) ----
+    virtual unsigned IsAlwaysOrInitial() const { return 0; }
+    virtual unsigned GetAlwaysKind() const { return 0; }
+    // ---- RTL elaboration ----
+    virtual int SizeSign() const { return 0; }
+    // ---- Replace children (tree editing): 1 when old was a child and was replaced ----
+    virtual unsigned ReplaceChildName(VeriName *, VeriName *, unsigned) { return 0; }
+    virtual unsigned ReplaceChildIdDef(VeriIdDef *, VeriIdDef *, unsigned) { return 0; }
+    virtual unsigned ReplaceChildExpression(VeriExpression *, VeriExpression *, unsigned) { return 0; }
+    virtual unsigned ReplaceChildStatement(VeriStatement *, VeriStatement *, unsigned) { return 0; }
+    virtual unsigned ReplaceChildModuleItem(VeriModuleItem *, VeriModuleItem *, unsigned) { return 0; }
+    virtual unsigned ReplaceChildDataType(VeriDataType *, VeriDataType *, unsigned) { return 0; }
+    virtual unsigned ReplaceChildStrength(VeriStrength *, VeriStrength *, unsigned) { return 0; }
+    virtual unsigned ReplaceChildAnsiPortDecl(VeriAnsiPortDecl *, VeriAnsiPortDecl *, unsigned) { return 0; }
+    virtual unsigned ReplaceChildDefParamAssign(VeriDefParamAssign *, VeriDefParamAssign *, unsigned) { return 0; }
+    virtual unsigned ReplaceChildNetRegAssign(VeriNetRegAssign *, VeriNetRegAssign *, unsigned) { return 0; }
+    virtual unsigned ReplaceChildInstId(VeriInstId *, VeriInstId *, unsigned) { return 0; }
+    virtual unsigned ReplaceChildPath(VeriPath *, VeriPath *, unsigned) { return 0; }
+    virtual unsigned ReplaceChildGenerateCaseItem(VeriGenerateCaseItem *, VeriGenerateCaseItem *, unsigned) { return 0; }
+    virtual unsigned ReplaceChildDelayOrEventControl(VeriDelayOrEventControl *, VeriDelayOrEventControl *, unsigned) { return 0; }
+    virtual unsigned ReplaceChildCaseItem(VeriCaseItem *, VeriCaseItem *, unsigned) { return 0; }
+    virtual unsigned ReplaceChildRange(VeriRange *, VeriRange *, unsigned) { return 0; }
+    virtual unsigned ReplaceChildModportDecl(VeriModportDecl *, VeriModportDecl *, unsigned) { return 0; }
+    virtual unsigned ReplaceChildClockingDirection(VeriClockingDirection *, VeriClockingDirection *, unsigned) { return 0; }
+    virtual unsigned ReplaceChildProduction(VeriProduction *, VeriProduction *, unsigned) { return 0; }
+    virtual unsigned ReplaceChildProductionItem(VeriProductionItem *, VeriProductionItem *, unsigned) { return 0; }
+    virtual unsigned ReplaceChildCaseOperatorItem(VeriCaseOperatorItem *, VeriCaseOperatorItem *, unsigned) { return 0; }
+    virtual unsigned ReplaceChildAmsDisciplineItem(VeriAmsDisciplineItem *, VeriAmsDisciplineItem *, unsigned) { return 0; }
+    virtual unsigned ReplaceChildAmsBranchId(VeriAmsBranchId *, VeriAmsBranchId *, unsigned) { return 0; }
+    virtual unsigned ReplaceChildAmsRangeConstraint(VeriAmsRangeConstraint *, VeriAmsRangeConstraint *, unsigned) { return 0; }
+    virtual unsigned ReplaceChildTreeNode(VeriTreeNode *, VeriTreeNode *, unsigned) { return 0; }
+    virtual unsigned ReplaceChildUseClause(VeriUseClause *, VeriUseClause *, unsigned) { return 0; }
+    virtual unsigned ReplaceChildConfigRule(VeriConfigRule *, VeriConfigRule *, unsigned) { return 0; }
+    // ---- Binary save (VeriBinarySaveRestore.cpp) ----
+    virtual void Save(SaveRestore &stream) const;
+
+    // ---- Messages raised at this node's location ----
+    // Each returns the type the printer gave the message (MESSAGE_IGNORE when dropped).
+    MessageType Error(const char *format, ...) const __attribute__((format(printf, 2, 3)));
+    MessageType Warning(const char *format, ...) const __attribute__((format(printf, 2, 3)));
+    MessageType Info(const char *format, ...) const __attribute__((format(printf, 2, 3)));
+    MessageType Comment(const char *format, ...) const __attribute__((format(printf, 2, 3)));
+
+    // ---- Attributes ----
+    // Attaches name = value (null value: the literal 1).
+    void AddAttribute(const char *name, VeriExpression *value, int into_existing_instance = 0,
+                      int overwrite = 0);
+    // Attaches the instances (the array is consumed).
+    void AddAttributeInstances(Array *instances, int replace);
+    // Value of the newest spec of that name, or null.
+    VeriExpression *GetAttribute(const char *name) const;
+    Array *GetAttributes() const;
+    // Number of instances that lost at least one spec of that name.
+    unsigned RemoveAttribute(const char *name);
+    // Removes the node's attribute entry; the caller owns the returned array.
+    Array *TakeAttributes();
+    void ResolveAttributes(VeriScope *scope);
+    static unsigned AttributesContain(const char *name, const Array *instances);
+    static Map *GetAttributeMap();
+    static void SetAttributeMap(Map *map);
+    static void ClearAttributeMap();
+
+    // ---- Comments ----
+    void AddComments(Array *comments, int at_front);   // the array is consumed
+    Array *GetComments() const;
+    Array *TakeComments();
+    static Map *GetCommentMap();
+    static void SetCommentMap(Map *map);
+    static void ClearCommentMap();
+
+    // ---- Small helpers ----
+    static unsigned GetLineNumber(const VeriTreeNode *node);
+    // New kernel string with the node printed as source text (no indentation).
+    char *PrettyPrintToString() const;
+
+protected:
+    LineFileWord _linefile;
+};
+
+// A source comment with its delimiters.
+class VeriCommentNode : public VeriTreeNode {
+public:
+    explicit VeriCommentNode(LineFileWord linefile = 0);
+    ~VeriCommentNode() override;
+    unsigned GetClassId() const override { return ID_VeriCommentNode; }
+    void Accept(VeriVisitor &visitor) override;
+    void Save(SaveRestore &stream) const override;
+
+    const char *GetCommentString() const { return _comment_string; }
+    // Appends a piece of text; a null piece is ignored.
+    void AppendCommentString(const char *text);
+    unsigned IsBlockComment() const;
+    unsigned IsComplete() const;
+
+protected:
+    char *_comment_string;
+};
+
+// One compiler directive with a value, as kept per compilation unit ("default_nettype"
+// and the like). The name is held without the back-tick.
+class VeriCompilerDirective : public VeriTreeNode {
+public:
+    // Copies the name (never null).
+    explicit VeriCompilerDirective(const char *name, LineFileWord linefile = 0);
+    ~VeriCompilerDirective() override;
+    unsigned GetClassId() const override { return ID_VeriCompilerDirective; }
+
+    const char *GetName() const { return _name; }
+
+    // ---- Virtual operations of the directives, in their fixed order ----
+    // A new directive of the same kind, name and value; null when the value cannot be
+    // copied.
+    virtual VeriCompilerDirective *Copy(VeriMapForCopy &id_map) const;
+    virtual const char *GetStringValue() const { return nullptr; }
+    virtual unsigned GetUnsignedValue() const { return 0; }
+    virtual double GetDoubleValue() const { return 0; }
+    virtual VeriExpression *GetExprValue() const { return nullptr; }
+    // Takes the expression over; kinds without an expression value delete it.
+    virtual void SetExprValue(VeriExpression *value);
+    virtual void SetDoubleValue(double) {}
+    virtual void SetUnsignedValue(unsigned) {}
+    virtual void SetStringValue(const char *) {}
+
+protected:
+    char *_name;
+};
+
+class VeriCompilerDirectiveUnsigned : public VeriCompilerDirective {
+public:
+    // is_token set: the value is a token code (printed as its keyword).
+    VeriCompilerDirectiveUnsigned(const char *name, unsigned value, unsigned is_token, LineFileWord linefile = 0);
+    unsigned GetClassId() const override { return ID_VeriCompilerDirectiveUnsigned; }
+    VeriCompilerDirective *Copy(VeriMapForCopy &id_map) const override;
+    unsigned GetUnsignedValue() const override { return _value; }
+    void SetUnsignedValue(unsigned value) override { _value = value; }
+    unsigned IsToken() const { return _is_token; }
+
+protected:
+    unsigned _value;
+    unsigned _is_token : 1;
+};
+
+class VeriCompilerDirectiveDouble : public VeriCompilerDirective {
+public:
+    VeriCompilerDirectiveDouble(const char *name, double value, LineFileWord linefile = 0);
+    unsigned GetClassId() const override { return ID_VeriCompilerDirectiveDouble; }
+    VeriCompilerDirective *Copy(VeriMapForCopy &id_map) const override;
+    double GetDoubleValue() const override { return _value; }
+    void SetDoubleValue(double value) override { _value = value; }
+
+protected:
+    double _value;
+};
+
+class VeriCompilerDirectiveString : public VeriCompilerDirective {
+public:
+    // Copies the value (never null).
+    VeriCompilerDirectiveString(const char *name, const char *value, LineFileWord linefile = 0);
+    ~VeriCompilerDirectiveString() override;
+    unsigned GetClassId() const override { return ID_VeriCompilerDirectiveString; }
+    VeriCompilerDirective *Copy(VeriMapForCopy &id_map) const override;
+    const char *GetStringValue() const override { return _value; }
+    void SetStringValue(const char *value) override;
+
+protected:
+    char *_value;
+};
+
+class VeriCompilerDirectiveExpr : public VeriCompilerDirective {
+public:
+    // Takes the expression over (never null).
+    VeriCompilerDirectiveExpr(const char *name, VeriExpression *value, LineFileWord linefile = 0);
+    ~VeriCompilerDirectiveExpr() override;
+    unsigned GetClassId() const override { return ID_VeriCompilerDirectiveExpr; }
+    unsigned ReplaceChildTreeNode(VeriTreeNode *old_node, VeriTreeNode *new_node, unsigned delete_old) override;
+    VeriCompilerDirective *Copy(VeriMapForCopy &id_map) const override;
+    VeriExpression *GetExprValue() const override { return _value; }
+    void SetExprValue(VeriExpression *value) override;
+
+protected:
+    VeriExpression *_value;
+};
+
+#endif

@@ -1,0 +1,1200 @@
+// The Verilog reader's static state and its operations: analysis entry, modes, the
+// compilation-unit register, macros, include search and the library table.
+#include "veri_file.h"
+
+#include <cstring>
+
+#include "Array.h"
+#include "FileSystem.h"
+#include "KernelAssert.h"
+#include "Map.h"
+#include "Message.h"
+#include "RuntimeVariables.h"
+#include "Set.h"
+#include "Strings.h"
+#include "VeriId.h"
+#include "VeriLibrary.h"
+#include "VeriModule.h"
+#include "VeriScope.h"
+#include "VeriTreeNode.h"
+#include "VeriTokens.h"
+#include "veri_lex.h"
+
+// ---- Reader statics ----
+namespace {
+
+unsigned s_library_file_mode = VERILOG_KEEP_MODE;
+unsigned s_cu_mode = 0;
+unsigned s_user_library_phase = 0;
+unsigned s_library_given = 0;
+VeriModule *s_compilation_unit = nullptr;
+VeriLibrary *s_work_library = nullptr;
+Array *s_cu_register = nullptr;            // element 0 stays null
+Map *s_long_names = nullptr;               // long name -> replacement (both owned)
+char *s_based_literal_prefix = nullptr;
+dravik_stream_factory s_stream_callback = nullptr;
+unsigned s_import_linefile_check = 1;
+VeriTreeNode *s_last_import_node = nullptr;
+Map *s_last_import_map = nullptr;
+unsigned s_ignore_translate_off = 0;
+const char *s_default_discipline = nullptr;
+
+// Macros: owned keys and values.
+Map *s_macro_predefs = nullptr;            // name -> syntax text (constant texts)
+Map *s_cmd_macros = nullptr;
+Map *s_cmd_formals = nullptr;              // shares the key of s_cmd_macros
+Map *s_src_macros = nullptr;
+Map *s_src_formals = nullptr;              // shares the key of s_src_macros
+Map *s_macro_def_locations = nullptr;      // owned name -> LineFileWord
+Map *s_macro_references = nullptr;         // NUMBER_HASH multimap
+MacroCallBackHandler *s_macro_handler = nullptr;
+
+// Compiler-directive settings (VeriCompilerDirective nodes); see the directive section.
+Map *s_directives = nullptr;
+
+// Include search.
+Array *s_include_dirs = nullptr;           // owned strings
+Array *s_include_dirs_stack = nullptr;     // saved lists (Array*), strings shared
+Map *s_included_files = nullptr;           // owned path -> LineFileWord (multimap)
+Set *s_top_file_ids = nullptr;             // NUMBER_HASH
+
+// Libraries.
+Map *s_all_libraries = nullptr;            // name (owned by the library) -> VeriLibrary*
+Set *s_liblist = nullptr;                  // owned names
+
+void FreeStringMap(Map *&map, unsigned free_keys, unsigned free_values)
+{
+    if (!map) return;
+    MapIterator iter;
+    for (iter.First(map); MapItem *item = iter.Item(); iter.Next()) {
+        if (free_keys) Strings::free((const char *)item->Key());
+        if (free_values) Strings::free((const char *)item->Value());
+    }
+    delete map;
+    map = nullptr;
+}
+
+void FreeStringSet(Set *&set)
+{
+    if (!set) return;
+    SetIterator iter;
+    for (iter.First(set); SetItem *item = iter.Item(); iter.Next())
+        Strings::free((const char *)item->Key());
+    delete set;
+    set = nullptr;
+}
+
+// Removes name from a table of owned keys and values; answers 1 when present. With a
+// companion table sharing the key (formals), that entry's value is freed first.
+unsigned RemoveOwnedEntry(Map *table, Map *companion, const char *name)
+{
+    if (!table) return 0;
+    MapItem *item = table->GetItem(name);
+    if (!item) return 0;
+    char *key = (char *)item->Key();
+    char *value = (char *)item->Value();
+    if (companion) {
+        MapItem *formal = companion->GetItem(name);
+        if (formal) {
+            Strings::free((const char *)formal->Value());
+            companion->RemoveItem(formal);
+        }
+    }
+    table->RemoveItem(item);
+    Strings::free(key);
+    Strings::free(value);
+    return 1;
+}
+
+void Report(MessageType type, LineFileWord location, const char *format, ...)
+    __attribute__((format(printf, 3, 4)));
+void Report(MessageType type, LineFileWord location, const char *format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    veri_lex::ReportV(type, location, format, args);
+    va_end(args);
+}
+
+unsigned IsSvMode(unsigned mode) { return mode >= SYSTEM_VERILOG_2005 && mode <= SYSTEM_VERILOG; }
+
+// Before a file is analysed: an open compilation unit that cannot take it is forgotten.
+void CheckOpenCompilationUnit(unsigned mode, const char *lib_name)
+{
+    VeriModule *unit = s_compilation_unit;
+    if (!unit) return;
+    if (mode >= SYSTEM_VERILOG_2005 && mode <= VERILOG_KEEP_MODE) {
+        VeriLibrary *library = unit->GetLibrary();
+        if (library && (!lib_name || !Strings::equal(library->GetName(), lib_name))) {
+            Report(MESSAGE_ERROR, 0, "compilation unit has not been closed before this analyze call");
+            s_compilation_unit = nullptr;
+            return;
+        }
+    }
+    unsigned unit_mode = unit->GetAnalysisMode();
+    if ((unit_mode == VERILOG_AMS && IsSvMode(mode)) || (IsSvMode(unit_mode) && mode == VERILOG_AMS)) {
+        Report(MESSAGE_WARNING, 0, "same compilation unit cannot be shared between AMS and SystemVerilog");
+        s_compilation_unit = nullptr;
+    }
+}
+
+}  // namespace
+
+// ---- Analysis ----
+
+unsigned veri_file::Analyze(const char *path, unsigned mode, const char *lib_name, unsigned cu_mode)
+{
+    if (!path) return 0;
+    if (cu_mode == 2) cu_mode = (mode >= SYSTEM_VERILOG_2005 && mode <= SYSTEM_VERILOG) ? 1 : 0;
+    s_cu_mode = cu_mode;
+    // The compilation-unit consistency checks need the unit's library and mode; the unit
+    // classes answer them (see CheckOpenCompilationUnit).
+    CheckOpenCompilationUnit(mode, lib_name);
+    if (!AnalyzeFileInto(path, mode, lib_name)) return 0;
+    if (MessagePrinter::ErrorCount()) {
+        Report(MESSAGE_COMMENT, 0, "Verilog file '%s' ignored due to errors", path);
+        return 0;
+    }
+    return 1;
+}
+
+unsigned veri_file::AnalyzeFileInto(const char *path, unsigned mode, const char *lib_name)
+{
+    if (!path) return 0;
+    SetAnalysisMode(mode);
+    MessagePrinter::ResetErrorCount();
+    if (lib_name) s_library_given = 1;
+    const char *name = lib_name ? lib_name : "work";
+    VeriLibrary *library = GetLibrary(name, 1, 1);
+    s_work_library = library;
+    if (!veri_lex::OpenFile(path)) {
+        s_library_given = 0;
+        return 0;
+    }
+    PushIncludeDirs(nullptr);
+    // The parser pulls the tokens once it exists; until then the file is scanned to its end.
+    veri_lex::ParseInput();
+    EndScan();
+    s_library_given = 0;
+    PopIncludeDirs();
+    return 1;
+}
+
+unsigned veri_file::AnalyzeFileChecked(const char *path, unsigned mode, const char *lib_name)
+{
+    if (!AnalyzeFileInto(path, mode, lib_name)) return 0;
+    if (MessagePrinter::ErrorCount()) {
+        Report(MESSAGE_COMMENT, 0, "Verilog file '%s' ignored due to errors", path);
+        return 0;
+    }
+    return 1;
+}
+
+VeriExpression *veri_file::AnalyzeExpr(const char *text, unsigned mode, LineFileWord location)
+{
+    if (!text) return nullptr;
+    unsigned errors = MessagePrinter::ErrorCount();
+    unsigned old_mode = GetAnalysisMode();
+    SetAnalysisMode(mode);
+    if (!veri_lex::OpenText(text, location, 0)) {
+        SetAnalysisMode(old_mode);
+        return nullptr;
+    }
+    veri_lex::ParseInput();
+    EndScan();
+    SetAnalysisMode(old_mode);
+    if (MessagePrinter::ErrorCount() == errors) return nullptr;  // no expression parser yet
+    Report(MESSAGE_COMMENT, 0, "Verilog %s ignored due to errors", "expression");
+    return nullptr;
+}
+
+void veri_file::EndScan()
+{
+    veri_lex::EndScan();
+}
+
+// ---- Analysis mode ----
+
+// The mode lives with the tree base, whose nodes read it when they are made.
+unsigned veri_file::GetAnalysisMode() { return VeriNode::_analysis_mode; }
+void veri_file::SetAnalysisMode(unsigned mode) { VeriNode::SetAnalysisMode(mode > VERILOG_KEEP_MODE ? VERILOG_2K : mode); }
+
+const char *veri_file::GetModeNameOf(unsigned mode)
+{
+    switch (mode) {
+    case VERILOG_95: return "Verilog 95";
+    case VERILOG_2K: return "Verilog 2000";
+    case SYSTEM_VERILOG_2005: return "SystemVerilog 2005";
+    case SYSTEM_VERILOG_2009: return "SystemVerilog 2009";
+    case SYSTEM_VERILOG_2012: return "SystemVerilog 2012";
+    case SYSTEM_VERILOG: return "SystemVerilog";
+    case VERILOG_AMS: return "AMS";
+    default: return "Verilog";
+    }
+}
+
+const char *veri_file::GetModeName() { return GetModeNameOf(GetAnalysisMode()); }
+unsigned veri_file::IsAms() { return GetAnalysisMode() == VERILOG_AMS; }
+unsigned veri_file::IsSystemVeri() { return VeriNode::IsSystemVerilog(); }
+unsigned veri_file::IsSystemVeri2009OrLater() { return VeriNode::IsSystemVerilog2009OrLater(); }
+unsigned veri_file::IsSystemVeri2012OrLater() { return VeriNode::IsSystemVerilog2012OrLater(); }
+unsigned veri_file::IsVeri2001() { return GetAnalysisMode() == VERILOG_2K; }
+unsigned veri_file::GetCompilationUnitMode() { return s_cu_mode; }
+unsigned veri_file::GetLibraryFileMode() { return s_library_file_mode; }
+unsigned veri_file::GetUserLibraryPhase() { return s_user_library_phase; }
+void veri_file::SetUserLibraryPhase(unsigned phase) { s_user_library_phase = phase; }
+unsigned veri_file::IsLibraryGiven() { return s_library_given; }
+
+// ---- Compilation unit ----
+
+char *veri_file::CompilationUnitNameOf(const char *file_name)
+{
+    const char *base = file_name ? file_name : "_NO_FILE_";
+    char *name = Strings::concat("$unit_", base);
+    for (char *p = name + 6; *p; p++) {
+        unsigned char c = (unsigned char)*p;
+        if (c >= 'A' && c <= 'Z') *p = (char)(c - 'A' + 'a');
+        else if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) *p = '_';
+    }
+    return name;
+}
+
+VeriModule *veri_file::GetCompilationUnit(unsigned create, const char *name)
+{
+    if (s_compilation_unit || !create) return s_compilation_unit;
+    char *unit_name = nullptr;
+    if (name) {
+        const char *trimmed = name;
+        while (*trimmed == ' ') trimmed++;
+        if (trimmed != name || !*trimmed) {
+            if (*trimmed) Report(MESSAGE_WARNING, 0, "%s compilation unit name '%s'", "using", trimmed);
+            else Report(MESSAGE_WARNING, 0, "%s compilation unit name '%s'", "ignoring", name);
+        }
+        if (*trimmed) unit_name = Strings::dup(trimmed);
+    }
+    unsigned implicit = unit_name ? 0 : 1;
+    if (!unit_name) unit_name = CompilationUnitNameOf(LineFile::GetFileName(GetCurrentLinefile()));
+    // A unit made outside SystemVerilog and AMS records SystemVerilog as its mode.
+    unsigned mode = GetAnalysisMode();
+    if (mode < SYSTEM_VERILOG_2005 || mode > VERILOG_AMS) VeriNode::_analysis_mode = SYSTEM_VERILOG;
+    VeriModuleId *id = new VeriModuleId(unit_name);
+    VeriScope *scope = new VeriScope((VeriScope *)nullptr, id);
+    id->SetScopeOfDeclaredItem(scope);
+    VeriPackage *unit = new VeriPackage(id, nullptr, scope);
+    VeriNode::_analysis_mode = mode;
+    unit->SetCompilationUnit();
+    if (implicit) unit->AddAttribute(" implicitly_named", nullptr);
+    s_compilation_unit = unit;
+    return unit;
+}
+
+unsigned veri_file::IsImplicitlyNamedUnit(const VeriModule *unit)
+{
+    return (unit && unit->GetAttribute(" implicitly_named")) ? 1 : 0;
+}
+
+void veri_file::SetCompilationUnit(VeriModule *unit) { s_compilation_unit = unit; }
+void veri_file::ForgetCompilationUnit() { s_compilation_unit = nullptr; }
+
+void veri_file::EndCompilationUnit()
+{
+    VeriModule *unit = s_compilation_unit;
+    s_compilation_unit = nullptr;
+    // A unit that no library took is deleted with the end of its compilation unit.
+    if (unit && unit->IsCompilationUnit() && !unit->GetLibrary()) delete unit;
+    UndefineAllMacros();
+    ClearDirectives(1);
+    delete s_top_file_ids;
+    s_top_file_ids = nullptr;
+}
+
+unsigned veri_file::RegisterCompilationUnit(VeriModule *package)
+{
+    if (!s_cu_register) {
+        s_cu_register = new Array(2);
+        s_cu_register->InsertLast(nullptr);
+    }
+    return s_cu_register->InsertLast(package) - 1;
+}
+
+VeriModule *veri_file::GetCompilationUnitByIndex(unsigned index)
+{
+    if (!s_cu_register || !index || index >= s_cu_register->Size()) return nullptr;
+    return (VeriModule *)s_cu_register->At(index);
+}
+
+unsigned veri_file::UnregisterCompilationUnit(VeriModule *package)
+{
+    if (!s_cu_register || !package) return 0;
+    for (unsigned i = 1; i < s_cu_register->Size(); i++) {
+        if (s_cu_register->At(i) == package) {
+            s_cu_register->Insert(i, nullptr);
+            return 1;
+        }
+    }
+    return 0;
+}
+
+// ---- Whole-reader lifecycle ----
+
+void veri_file::RemoveAllModules()
+{
+    MessageType old = MessagePrinter::GetTypeOfId("VERI-1233");
+    MessagePrinter::SetTypeOfId("VERI-1233", MESSAGE_IGNORE);
+    if (s_compilation_unit && !s_compilation_unit->GetLibrary()) delete s_compilation_unit;
+    s_compilation_unit = nullptr;
+    if (s_all_libraries) {
+        MapIterator iter;
+        for (iter.First(s_all_libraries); MapItem *item = iter.Item(); iter.Next())
+            ((VeriLibrary *)item->Value())->DeleteAllUnits();
+    }
+    if (old) MessagePrinter::SetTypeOfId("VERI-1233", old);
+    else MessagePrinter::ClearTypeOfId("VERI-1233");
+}
+
+void veri_file::Reset()
+{
+    EndCompilationUnit();
+    UndefineAllMacros();
+    FreeStringMap(s_cmd_formals, 0, 1);
+    FreeStringMap(s_cmd_macros, 1, 1);
+    FreeStringMap(s_macro_def_locations, 1, 0);
+    delete s_macro_references;
+    s_macro_references = nullptr;
+
+    // Saved lists share the strings of the bottom list, which owns them.
+    while (s_include_dirs_stack) PopIncludeDirs();
+    ClearIncludeDirs();
+    if (s_included_files) {
+        // Several include locations of one file share its key.
+        Set keys(POINTER_HASH);
+        MapIterator iter;
+        for (iter.First(s_included_files); MapItem *item = iter.Item(); iter.Next()) keys.Insert(item->Key());
+        SetIterator key_iter;
+        for (key_iter.First(&keys); SetItem *key = key_iter.Item(); key_iter.Next()) Strings::free((const char *)key->Key());
+        delete s_included_files;
+        s_included_files = nullptr;
+    }
+    FreeStringSet(s_liblist);
+
+    MessageType old = MessagePrinter::GetTypeOfId("VERI-1233");
+    MessagePrinter::SetTypeOfId("VERI-1233", MESSAGE_IGNORE);
+    if (s_compilation_unit && !s_compilation_unit->GetLibrary()) delete s_compilation_unit;
+    s_compilation_unit = nullptr;
+    if (s_all_libraries) {
+        // A library's destructor takes itself out of the table, so take from the end.
+        while (s_all_libraries->Size()) {
+            VeriLibrary *library = (VeriLibrary *)s_all_libraries->GetValueAt(s_all_libraries->Size() - 1);
+            s_all_libraries->RemoveItem(s_all_libraries->GetItemAt(s_all_libraries->Size() - 1));
+            delete library;
+        }
+        delete s_all_libraries;
+        s_all_libraries = nullptr;
+    }
+    s_work_library = nullptr;
+    if (old) MessagePrinter::SetTypeOfId("VERI-1233", old);
+    else MessagePrinter::ClearTypeOfId("VERI-1233");
+
+    ClearDirectives(1);
+    ClearPragmaTriggers();
+
+    SetAnalysisMode(VERILOG_2K);
+    s_library_file_mode = VERILOG_KEEP_MODE;
+    RuntimeVariables::SetInt("veri_loop_limit", 10000);
+
+    FreeStringMap(s_long_names, 1, 1);
+    delete s_cu_register;
+    s_cu_register = nullptr;
+    Strings::free(s_based_literal_prefix);
+    s_based_literal_prefix = nullptr;
+    s_ignore_translate_off = 0;
+    s_import_linefile_check = 1;
+    s_last_import_node = nullptr;
+    s_last_import_map = nullptr;
+    s_cu_mode = 0;
+    s_user_library_phase = 0;
+    s_library_given = 0;
+    veri_lex::FreeAll();
+}
+
+void veri_file::ResetElaborationScopes() {}
+
+unsigned veri_file::CheckUserInterrupt(const char * /*unit_name*/)
+{
+    return MessagePrinter::ErrorCount() ? 1 : 0;
+}
+
+unsigned veri_file::IsUserBlackBox(const char * /*unit_name*/) { return 0; }
+
+// ---- Streams ----
+
+void veri_file::RegisterStreamCallback(dravik_stream_factory callback) { s_stream_callback = callback; }
+
+dravik_stream *veri_file::OpenFileStream(const char *path)
+{
+    if (!path || !s_stream_callback) return nullptr;
+    return s_stream_callback(path);
+}
+
+dravik_stream *veri_file::OpenDataFileStream(const char * /*path*/) { return nullptr; }
+
+// ---- Names and registered parameters ----
+
+const char *veri_file::ShortenLongName(const char *name, const char *prefix)
+{
+    if (!name || Strings::len(name) < 200) return nullptr;
+    if (s_long_names) {
+        const char *found = (const char *)s_long_names->GetValue(name);
+        if (found) return found;
+    }
+    if (!prefix) return nullptr;
+    if (!s_long_names) s_long_names = new Map(STRING_HASH);
+    char *number = Strings::itoa((int)s_long_names->Size() + 1);
+    char *replacement = Strings::concat(prefix, "_renamed_due_excessive_length_", number);
+    Strings::free(number);
+    s_long_names->Insert(Strings::dup(name), replacement);
+    return replacement;
+}
+
+unsigned veri_file::IsRegisteredParameter(const char *, const char *, const char *) { return 0; }
+unsigned veri_file::IsRegisteredUnit(const char *, const char *) { return 0; }
+
+// ---- Locations and lookups through imports ----
+
+LineFileWord veri_file::GetCurrentLinefile() { return veri_lex::CurrentLinefile(nullptr, 0, 1); }
+LineFileWord veri_file::TakeSavedLinefile() { return veri_lex::TakeSavedLinefile(); }
+void veri_file::SetImportLinefileCheck(unsigned flag) { s_import_linefile_check = flag; }
+unsigned veri_file::GetImportLinefileCheck() { return s_import_linefile_check; }
+VeriTreeNode *veri_file::GetLastImplicitImportNode() { return s_last_import_node; }
+Map *veri_file::GetLastImplicitImportMap() { return s_last_import_map; }
+void veri_file::SetLastImplicitImport(VeriTreeNode *node, Map *import_map)
+{
+    s_last_import_node = node;
+    s_last_import_map = import_map;
+}
+void veri_file::ClearLastImplicitImport() { SetLastImplicitImport(nullptr, nullptr); }
+
+void veri_file::SetBasedLiteralPrefix(const char *prefix)
+{
+    Strings::free(s_based_literal_prefix);
+    s_based_literal_prefix = Strings::dup(prefix);
+}
+const char *veri_file::GetBasedLiteralPrefix() { return s_based_literal_prefix; }
+
+// ---- Macros ----
+
+void veri_file::BuildPredefinedMacros()
+{
+    if (s_macro_predefs) return;
+    static const char *const predefs[][2] = {
+        {"celldefine", nullptr},
+        {"endcelldefine", nullptr},
+        {"default_nettype", "wire|tri|tri0|wand|triand|tri1|wor|trior|trireg"},
+        {"define", "<macro_name>"},
+        {"undef", "<macro_name>"},
+        {"ifdef", "<macro_name>"},
+        {"else", nullptr},
+        {"endif", nullptr},
+        {"include", "\"<filename>\""},
+        {"resetall", nullptr},
+        {"timescale", "<timeunit>/<time_precision>"},
+        {"unconnected_drive", "pull1|pull0"},
+        {"nounconnected_drive", nullptr},
+        {"default_decay_time", "infinite|<constant> ; argument without spaces"},
+        {"default_trireg_strength", "<constant> ; argument without spaces"},
+        {"delay_mode_distributed", nullptr},
+        {"delay_mode_path", nullptr},
+        {"delay_mode_unit", nullptr},
+        {"delay_mode_zero", nullptr},
+        {"ifndef", "<macro_name>"},
+        {"elsifdef", "<macro_name>"},
+        {"elsifndef", "<macro_name>"},
+        {"line", "<number> \"<filename>\" <level>"},
+        {"file", "\"<filename>\""},
+        {"protected", nullptr},
+        {"endprotected", nullptr},
+        {"protect", nullptr},
+        {"endprotect", nullptr},
+        {"__FILE__", nullptr},
+        {"__LINE__", nullptr},
+        {"begin_keywords", "<version_specifier>"},
+        {"end_keywords", nullptr},
+        {"pragma", "<pragma_name>"},
+        {"undefineall", nullptr},
+    };
+    s_macro_predefs = new Map(STRING_HASH, 41);
+    for (const auto &entry : predefs) s_macro_predefs->Insert(entry[0], entry[1]);
+}
+
+void veri_file::AddAmsPredefinedMacros()
+{
+    BuildPredefinedMacros();
+    s_macro_predefs->Insert("default_discipline", nullptr);
+    s_macro_predefs->Insert("default_transition", "<constant>");
+    s_macro_predefs->Insert("__VAMS_ENABLE__", nullptr);
+    s_macro_predefs->Insert("__VAMS_COMPACT_MODELING__", nullptr);
+}
+
+unsigned veri_file::IsPredefinedMacro(const char *name)
+{
+    if (!name) return 0;
+    BuildPredefinedMacros();
+    return s_macro_predefs->GetItem(name) ? 1 : 0;
+}
+
+unsigned veri_file::DefineCmdLineMacro(const char *name, const char *value, const char *formals)
+{
+    if (!name) return 0;
+    if (IsPredefinedMacro(name)) {
+        Report(MESSAGE_ERROR, 0, "cannot re-define predefined macro '%s'", name);
+        return 0;
+    }
+    if (!s_cmd_macros) s_cmd_macros = new Map(STRING_HASH);
+    unsigned replaced = RemoveOwnedEntry(s_cmd_macros, s_cmd_formals, name);
+    char *key = Strings::dup(name);
+    s_cmd_macros->Insert(key, Strings::dup(value));
+    if (formals) {
+        if (!s_cmd_formals) s_cmd_formals = new Map(STRING_HASH);
+        s_cmd_formals->Insert(key, Strings::dup(formals));
+    }
+    return replaced;
+}
+
+unsigned veri_file::DefineMacro(const char *name, const char *value, const char *formals,
+                                LineFileWord location)
+{
+    if (!name) return 0;
+    if (IsCmdLineMacro(name)) {
+        Report(MESSAGE_WARNING, location, "ignoring %s of command line macro '%s'", "re-definition", name);
+        return 0;
+    }
+    if (location && s_macro_handler) s_macro_handler->MacroDefined(name, value, formals, location);
+    if (!s_src_macros) s_src_macros = new Map(STRING_HASH);
+    unsigned replaced = RemoveOwnedEntry(s_src_macros, s_src_formals, name);
+    char *key = Strings::dup(name);
+    s_src_macros->Insert(key, Strings::dup(value));
+    if (formals) {
+        if (!s_src_formals) s_src_formals = new Map(STRING_HASH);
+        s_src_formals->Insert(key, Strings::dup(formals));
+    }
+    if (!s_macro_def_locations) s_macro_def_locations = new Map(STRING_HASH);
+    MapItem *item = s_macro_def_locations->GetItem(name);
+    if (item) s_macro_def_locations->Insert(item->Key(), (void *)location, 1);
+    else s_macro_def_locations->Insert(Strings::dup(name), (void *)location);
+    return replaced;
+}
+
+unsigned veri_file::UndefineMacro(const char *name, LineFileWord location)
+{
+    if (!name) return 0;
+    if (location && s_macro_handler) s_macro_handler->MacroUndefined(name, location);
+    unsigned removed = RemoveOwnedEntry(s_src_macros, s_src_formals, name);
+    removed |= RemoveOwnedEntry(s_cmd_macros, s_cmd_formals, name);
+    return removed;
+}
+
+void veri_file::UndefineAllMacros()
+{
+    FreeStringMap(s_src_formals, 0, 1);
+    FreeStringMap(s_src_macros, 1, 1);
+}
+
+unsigned veri_file::IsCmdLineMacro(const char *name)
+{
+    return (name && s_cmd_macros && s_cmd_macros->GetItem(name)) ? 1 : 0;
+}
+
+unsigned veri_file::IsDefinedMacro(const char *name)
+{
+    if (!name) return 0;
+    if (IsPredefinedMacro(name) || IsCmdLineMacro(name)) return 1;
+    return (s_src_macros && s_src_macros->GetItem(name)) ? 1 : 0;
+}
+
+const char *veri_file::GetMacroValue(const char *name)
+{
+    if (!name) return nullptr;
+    BuildPredefinedMacros();
+    if (MapItem *item = s_macro_predefs->GetItem(name)) return (const char *)item->Value();
+    if (s_cmd_macros)
+        if (MapItem *item = s_cmd_macros->GetItem(name)) return (const char *)item->Value();
+    if (s_src_macros)
+        if (MapItem *item = s_src_macros->GetItem(name)) return (const char *)item->Value();
+    return nullptr;
+}
+
+const char *veri_file::GetStoredMacroName(const char *name)
+{
+    if (!name) return nullptr;
+    BuildPredefinedMacros();
+    if (MapItem *item = s_macro_predefs->GetItem(name)) return (const char *)item->Key();
+    if (s_cmd_macros)
+        if (MapItem *item = s_cmd_macros->GetItem(name)) return (const char *)item->Key();
+    if (s_src_macros)
+        if (MapItem *item = s_src_macros->GetItem(name)) return (const char *)item->Key();
+    return nullptr;
+}
+
+const char *veri_file::GetMacroFormals(const char *name)
+{
+    if (!name) return nullptr;
+    if (s_src_formals)
+        if (MapItem *item = s_src_formals->GetItem(name)) return (const char *)item->Value();
+    if (s_cmd_formals)
+        if (MapItem *item = s_cmd_formals->GetItem(name)) return (const char *)item->Value();
+    return nullptr;
+}
+
+LineFileWord veri_file::GetMacroDefinitionLocation(const char *name)
+{
+    if (!name || !s_macro_def_locations) return 0;
+    return (LineFileWord)s_macro_def_locations->GetValue(name);
+}
+
+namespace {
+
+unsigned CheckRecursion(const char *outer, const char *body, Set *names);
+
+// Walks one body; answers 0 after reporting a loop.
+unsigned CheckRecursion(const char *outer, const char *body, Set *names)
+{
+    if (!body) return 1;
+    const char *p = body;
+    while (*p) {
+        char c = *p;
+        if (c == '/' && p[1] == '*') {
+            const char *end = strstr(p + 2, "*/");
+            if (!end) return 1;
+            p = end + 2;
+            continue;
+        }
+        if (c == '\\' || c == '`') {
+            if (p[1] == '"' || p[1] == '\\') {
+                p += 2;
+                continue;
+            }
+        }
+        if (c == '"') {
+            p++;
+            while (*p && !(*p == '"' && p[-1] != '\\')) p++;
+            if (*p) p++;
+            continue;
+        }
+        if (c == '\\') {
+            while (*p && *p != ' ' && *p != '\t' && *p != '\n' && *p != '\r') p++;
+            continue;
+        }
+        if (c == '`') {
+            if (p[1] == '`') {
+                p += 2;
+                continue;
+            }
+            unsigned char n = (unsigned char)p[1];
+            if (n == '_' || (n >= 'a' && n <= 'z') || (n >= 'A' && n <= 'Z') || (n >= '0' && n <= '9')) {
+                const char *start = p + 1;
+                const char *q = start;
+                // The name runs over name characters; a doubled backquote continues it.
+                char *name = Strings::dup("");
+                while (*q) {
+                    unsigned char k = (unsigned char)*q;
+                    if (k == '_' || (k >= 'a' && k <= 'z') || (k >= 'A' && k <= 'Z') || (k >= '0' && k <= '9')) {
+                        char one[2] = {(char)k, 0};
+                        char *longer = Strings::concat(name, one);
+                        Strings::free(name);
+                        name = longer;
+                        q++;
+                    } else if (k == '`' && q[1] == '`') {
+                        q += 2;
+                    } else {
+                        break;
+                    }
+                }
+                p = q;
+                if (names->Get(name)) {
+                    Report(MESSAGE_ERROR, 0, "macro '%s' causes an infinite loop", outer);
+                    Strings::free(name);
+                    return 0;
+                }
+                names->Insert(name);
+                unsigned ok = CheckRecursion(outer, s_src_macros ? (const char *)s_src_macros->GetValue(name) : nullptr, names);
+                if (ok) ok = CheckRecursion(outer, s_cmd_macros ? (const char *)s_cmd_macros->GetValue(name) : nullptr, names);
+                names->Remove(name);
+                Strings::free(name);
+                if (!ok) return 0;
+                continue;
+            }
+        }
+        p++;
+    }
+    return 1;
+}
+
+}  // namespace
+
+unsigned veri_file::CheckMacroRecursion(const char *name, const char *body, Set *names)
+{
+    if (!name) return 0;
+    if ((!s_src_macros || !s_src_macros->Size()) && (!s_cmd_macros || !s_cmd_macros->Size())) return 1;
+    if (!body) return 1;
+    Set *own = names ? nullptr : new Set(STRING_HASH);
+    Set *set = names ? names : own;
+    unsigned inserted = set->Insert(name);
+    unsigned ok = CheckRecursion(name, body, set);
+    if (inserted && names) names->Remove(name);
+    delete own;
+    return ok;
+}
+
+void veri_file::RegisterMacroCallBackHandler(MacroCallBackHandler *handler) { s_macro_handler = handler; }
+
+void veri_file::NotifyMacroReference(const char *name, const char *arguments, unsigned in_conditional,
+                                     unsigned evaluated, LineFileWord location)
+{
+    if (location && s_macro_handler)
+        s_macro_handler->MacroReferenced(name, arguments, in_conditional, evaluated, location);
+}
+
+void veri_file::NotifyDirective(const char *name, unsigned active, LineFileWord location)
+{
+    if (location && s_macro_handler) s_macro_handler->DirectiveSeen(name, active, location);
+}
+
+void veri_file::AddMacroReference(const char *name, LineFileWord test_location)
+{
+    if (!name) return;
+    if (!s_macro_references) s_macro_references = new Map(NUMBER_HASH);
+    LineFileWord definition = IsDefinedMacro(name) ? GetMacroDefinitionLocation(name) : 0;
+    s_macro_references->Insert((void *)test_location, (void *)definition, 0, 1);
+}
+
+// ---- Compiler-directive settings ----
+// A map from directive name (the directive's own name string) to its VeriCompilerDirective,
+// in the order the names were last set.
+
+namespace {
+
+unsigned IsOptionalDirective(const char *name)
+{
+    static const char *const optional[] = {"default_decay_time", "default_trireg_strength", "delay_mode_distributed",
+                                           "delay_mode_path", "delay_mode_unit", "delay_mode_zero"};
+    for (const char *o : optional)
+        if (Strings::equal(o, name)) return 1;
+    return 0;
+}
+
+// Takes name out of the map keeping the order of the others; answers the directive.
+VeriCompilerDirective *TakeDirective(Map *map, const char *name)
+{
+    MapItem *item = map->GetItem(name);
+    if (!item) return nullptr;
+    VeriCompilerDirective *old = (VeriCompilerDirective *)item->Value();
+    Array others(map->Size());
+    MapIterator iter;
+    for (iter.First(map); MapItem *entry = iter.Item(); iter.Next())
+        if (entry != item) others.InsertLast(entry->Value());
+    map->Reset();
+    for (unsigned i = 0; i < others.Size(); i++) {
+        VeriCompilerDirective *d = (VeriCompilerDirective *)others.At(i);
+        map->Insert(d->GetName(), d);
+    }
+    return old;
+}
+
+}  // namespace
+
+Map *veri_file::GetDirectiveMap(unsigned create)
+{
+    if (!s_directives && create) s_directives = new Map(STRING_HASH);
+    return s_directives;
+}
+
+VeriCompilerDirective *veri_file::GetDirective(Map *map, const char *name)
+{
+    if (!map || !name) return nullptr;
+    return (VeriCompilerDirective *)map->GetValue(name);
+}
+
+void veri_file::SetDirective(Map *map, VeriCompilerDirective *directive)
+{
+    if (!map || !directive) return;
+    delete TakeDirective(map, directive->GetName());
+    map->Insert(directive->GetName(), directive);
+}
+
+unsigned veri_file::RemoveDirective(Map *map, const char *name)
+{
+    if (!map || !name) return 0;
+    VeriCompilerDirective *old = TakeDirective(map, name);
+    delete old;
+    return old ? 1 : 0;
+}
+
+Map *veri_file::CopyDirectives(const Map *map, VeriMapForCopy &id_map)
+{
+    if (!map) return nullptr;
+    Map *copy = new Map(STRING_HASH, map->Size());
+    MapIterator iter;
+    for (iter.First(map); MapItem *item = iter.Item(); iter.Next())
+        SetDirective(copy, ((VeriCompilerDirective *)item->Value())->Copy(id_map));
+    return copy;
+}
+
+void veri_file::DeleteDirectives(Map *map, unsigned keep_optional)
+{
+    if (!map) return;
+    if (keep_optional) {
+        MapIterator iter;
+        for (iter.First(map); MapItem *item = iter.Item(); iter.Next()) {
+            VeriCompilerDirective *d = (VeriCompilerDirective *)item->Value();
+            if (IsOptionalDirective(d->GetName())) continue;
+            map->RemoveItem(item);
+            delete d;
+        }
+        if (map->Size()) return;
+    } else {
+        MapIterator iter;
+        for (iter.First(map); MapItem *item = iter.Item(); iter.Next()) delete (VeriCompilerDirective *)item->Value();
+    }
+    if (map == s_directives) s_directives = nullptr;
+    delete map;
+}
+
+void veri_file::ClearDirectives(unsigned all)
+{
+    DeleteDirectives(s_directives, all ? 0 : 1);
+    s_default_discipline = nullptr;
+}
+
+const char *veri_file::GetTimeScale()
+{
+    VeriCompilerDirective *d = GetDirective(s_directives, "timescale");
+    return d ? d->GetStringValue() : nullptr;
+}
+
+char *veri_file::GetEffectiveTimeScale() { return Strings::dup(GetTimeScale()); }
+const char *veri_file::GetDefaultTimeScale() { return nullptr; }
+
+unsigned veri_file::GetDefaultNetType()
+{
+    unsigned setting = GetDefaultNetTypeSetting();
+    return setting ? setting : (unsigned)VERI_WIRE;
+}
+
+unsigned veri_file::GetDefaultNetTypeSetting()
+{
+    VeriCompilerDirective *d = GetDirective(s_directives, "default_nettype");
+    return d ? d->GetUnsignedValue() : 0;
+}
+
+void veri_file::SetDefaultNettype(unsigned token)
+{
+    if (!token) {
+        RemoveDirective(s_directives, "default_nettype");
+        return;
+    }
+    VeriCompilerDirective *d = GetDirective(s_directives, "default_nettype");
+    if (d) d->SetUnsignedValue(token);
+    else SetDirective(GetDirectiveMap(1), new VeriCompilerDirectiveUnsigned("default_nettype", token, 1));
+}
+
+void veri_file::SetTimeScale(const char *text)
+{
+    if (!text) {
+        RemoveDirective(s_directives, "timescale");
+        return;
+    }
+    VeriCompilerDirective *d = GetDirective(s_directives, "timescale");
+    if (d) d->SetStringValue(text);
+    else SetDirective(GetDirectiveMap(1), new VeriCompilerDirectiveString("timescale", text));
+}
+
+void veri_file::SetDefaultDiscipline(const char *text) { s_default_discipline = text; }
+const char *veri_file::GetDefaultDiscipline() { return s_default_discipline; }
+void veri_file::SetIgnoreTranslateOff(unsigned flag) { s_ignore_translate_off = flag; }
+unsigned veri_file::GetIgnoreTranslateOff() { return s_ignore_translate_off; }
+
+// ---- Include search ----
+
+void veri_file::AddIncludeDir(const char *dir)
+{
+    if (!dir) return;
+    char *copy = Strings::dup(dir);
+    unsigned long n = Strings::len(copy);
+    while (n > 1 && copy[n - 1] == '/') copy[--n] = 0;
+    if (!s_include_dirs) s_include_dirs = new Array(2);
+    s_include_dirs->InsertLast(copy);
+}
+
+void veri_file::ClearIncludeDirs()
+{
+    if (!s_include_dirs) return;
+    // Lists saved on the stack share these strings; they only hold pointers.
+    for (unsigned i = 0; i < s_include_dirs->Size(); i++) Strings::free((const char *)s_include_dirs->At(i));
+    delete s_include_dirs;
+    s_include_dirs = nullptr;
+}
+
+const Array *veri_file::GetIncludeDirs() { return s_include_dirs; }
+
+void veri_file::PushIncludeDirs(const Array *dirs)
+{
+    if (!s_include_dirs_stack) s_include_dirs_stack = new Array(2);
+    s_include_dirs_stack->InsertLast(s_include_dirs);
+    if (!s_include_dirs && (!dirs || !dirs->Size())) return;
+    Array *list = new Array(2);
+    if (dirs) list->Append(dirs);
+    if (s_include_dirs) list->Append(s_include_dirs);
+    s_include_dirs = list;
+}
+
+void veri_file::PopIncludeDirs()
+{
+    DRAVIK_ASSERT(s_include_dirs_stack && s_include_dirs_stack->Size());
+    if (!s_include_dirs_stack || !s_include_dirs_stack->Size()) return;
+    Array *saved = (Array *)s_include_dirs_stack->RemoveLast();
+    if (s_include_dirs != saved) delete s_include_dirs;  // the strings stay with the saved list
+    s_include_dirs = saved;
+    if (!s_include_dirs_stack->Size()) {
+        delete s_include_dirs_stack;
+        s_include_dirs_stack = nullptr;
+    }
+}
+
+char *veri_file::FindIncludeFile(const char *name, LineFileWord location)
+{
+    if (!name || !location) return nullptr;
+    if (RuntimeVariables::GetInt("veri_include_ansi_file_search")) {
+        if (FileSystem::IsAbsolutePath(name)) return FileSystem::IsFile(name) ? Strings::dup(name) : nullptr;
+        const char *including = LineFile::GetFileName(location);
+        if (!including) return nullptr;
+        char *dir = FileSystem::DirectoryName(including);
+        char *candidate = dir ? Strings::concat(dir, "/", name) : Strings::dup(name);
+        Strings::free(dir);
+        if (FileSystem::IsFile(candidate)) return candidate;
+        Strings::free(candidate);
+    }
+    if (FileSystem::IsFile(name)) return Strings::dup(name);
+    if (s_include_dirs) {
+        for (unsigned i = 0; i < s_include_dirs->Size(); i++) {
+            char *candidate = Strings::concat((const char *)s_include_dirs->At(i), "/", name);
+            if (FileSystem::IsFile(candidate)) return candidate;
+            Strings::free(candidate);
+        }
+    }
+    return nullptr;
+}
+
+void veri_file::AddIncludedFile(const char *path, LineFileWord location)
+{
+    if (!path || !location) return;
+    if (!s_included_files) s_included_files = new Map(STRING_HASH);
+    for (MapItem *item = s_included_files->GetItem(path); item; item = s_included_files->GetNextSameKeyItem(item))
+        if ((LineFileWord)item->Value() == location) return;
+    MapItem *first = s_included_files->GetItem(path);
+    const void *key = first ? first->Key() : Strings::dup(path);
+    s_included_files->Insert(key, (void *)location, 0, 1);
+}
+
+void veri_file::AddAnalyzedFile(const char *path)
+{
+    unsigned id = LineFile::LookupFileId(path);
+    if (!id) return;
+    if (!s_top_file_ids) s_top_file_ids = new Set(NUMBER_HASH);
+    s_top_file_ids->Insert((void *)(uintptr_t)id);
+}
+
+LineFileWord veri_file::FindLocationInFile(LineFileWord location, LineFileWord target)
+{
+    if (LineFile::FileId(location) == LineFile::FileId(target)) return location;
+    if (!s_included_files) return location;
+    Array stack(4);
+    Set visited(NUMBER_HASH);
+    stack.InsertLast((void *)location);
+    while (stack.Size()) {
+        LineFileWord here = (LineFileWord)stack.RemoveLast();
+        unsigned id = LineFile::FileId(here);
+        if (id == LineFile::FileId(target)) return here;
+        if (visited.Get((void *)(uintptr_t)id)) continue;
+        if (s_top_file_ids && s_top_file_ids->Get((void *)(uintptr_t)id)) continue;
+        visited.Insert((void *)(uintptr_t)id);
+        const char *name = LineFile::GetFileName(here);
+        if (!name) continue;
+        Array found(2);
+        for (MapItem *item = s_included_files->GetItem(name); item; item = s_included_files->GetNextSameKeyItem(item))
+            found.InsertLast(item->Value());
+        for (unsigned i = found.Size(); i-- > 0;) {
+            LineFileWord at = (LineFileWord)found.At(i);
+            stack.InsertLast((void *)at);
+            if (LineFile::FileId(at) == LineFile::FileId(target)) break;
+        }
+    }
+    return location;
+}
+
+LineFileWord veri_file::FindIncludingLocation(LineFileWord location, LineFileWord *target)
+{
+    if (!target) return location;
+    if (LineFile::FileId(location) == LineFile::FileId(*target)) return location;
+    LineFileWord found = FindLocationInFile(location, *target);
+    if (found != location) return found;
+    const char *name = LineFile::GetFileName(*target);
+    if (!name || !s_included_files) return location;
+    for (MapItem *item = s_included_files->GetItem(name); item; item = s_included_files->GetNextSameKeyItem(item)) {
+        LineFileWord at = (LineFileWord)item->Value();
+        LineFileWord hit = FindLocationInFile(location, at);
+        if (hit != location || LineFile::FileId(location) == LineFile::FileId(at)) {
+            *target = at;
+            return hit;
+        }
+    }
+    return location;
+}
+
+void veri_file::ClearPragmaTriggers() { veri_lex::FreePragmaTriggers(); }
+
+// ---- Libraries ----
+
+VeriLibrary *veri_file::GetLibrary(const char *name, unsigned create, unsigned case_sensitive)
+{
+    if (!name) return nullptr;
+    if (!s_all_libraries) {
+        if (!create) return nullptr;
+        s_all_libraries = new Map(STRING_HASH);
+    }
+    if (VeriLibrary *found = (VeriLibrary *)s_all_libraries->GetValue(name)) return found;
+    if (!case_sensitive) {
+        MapIterator iter;
+        for (iter.First(s_all_libraries); MapItem *item = iter.Item(); iter.Next())
+            if (Strings::equal_nocase((const char *)item->Key(), name)) return (VeriLibrary *)item->Value();
+    }
+    if (!create) return nullptr;
+    VeriLibrary *library = new VeriLibrary(name);
+    AddLibrary(library);
+    return library;
+}
+
+void veri_file::AddLibrary(VeriLibrary *library)
+{
+    if (!library || !library->GetName()) return;
+    if (!s_all_libraries) s_all_libraries = new Map(STRING_HASH);
+    s_all_libraries->Insert(library->GetName(), library);
+}
+
+void veri_file::RemoveLibrary(VeriLibrary *library)
+{
+    if (!library || !s_all_libraries) return;
+    MapIterator iter;
+    for (iter.First(s_all_libraries); MapItem *item = iter.Item(); iter.Next()) {
+        if (item->Value() == library) {
+            s_all_libraries->RemoveItem(item);
+            return;
+        }
+    }
+}
+
+void veri_file::DeleteLibraryTable()
+{
+    if (!s_all_libraries) return;
+    DRAVIK_ASSERT(!s_all_libraries->Size());
+    if (s_all_libraries->Size()) return;
+    delete s_all_libraries;
+    s_all_libraries = nullptr;
+}
+
+Map *veri_file::GetLibraryTable() { return s_all_libraries; }
+VeriLibrary *veri_file::GetWorkLibrary(const char * /*path*/) { return s_work_library; }
+void veri_file::SetWorkLibrary(VeriLibrary *library) { s_work_library = library; }
+void veri_file::ForgetWorkLibrary(VeriLibrary *library)
+{
+    if (s_work_library == library) s_work_library = nullptr;
+}
+
+VeriModule *veri_file::GetModule(const char *unit_name, unsigned case_sensitive, const char *lib_name,
+                                 unsigned restore)
+{
+    if (!lib_name) return nullptr;
+    VeriLibrary *library = GetLibrary(lib_name, restore, case_sensitive);
+    return library ? library->GetModule(unit_name, case_sensitive, restore) : nullptr;
+}
+
+VeriModule *veri_file::GetPackage(const char *name, unsigned case_sensitive, const char *lib_name,
+                                  unsigned restore)
+{
+    if (!lib_name) return nullptr;
+    VeriLibrary *library = GetLibrary(lib_name, restore, case_sensitive);
+    return library ? library->GetPackage(name, case_sensitive, restore) : nullptr;
+}
+
+Map *veri_file::GetModuleTable(const char *lib_name)
+{
+    VeriLibrary *library = GetLibrary(lib_name, 0, 1);
+    return library ? library->GetModuleTable() : nullptr;
+}
+
+VeriModule *veri_file::GetModuleFromAnyLibrary(const char *name, unsigned case_sensitive, unsigned restore)
+{
+    if (!s_all_libraries) return nullptr;
+    MapIterator iter;
+    for (iter.First(s_all_libraries); MapItem *item = iter.Item(); iter.Next())
+        if (VeriModule *unit = ((VeriLibrary *)item->Value())->GetModule(name, case_sensitive, restore)) return unit;
+    return nullptr;
+}
+
+void veri_file::AddToLiblist(const char *lib_name)
+{
+    if (!lib_name) return;
+    if (!s_liblist) s_liblist = new Set(STRING_HASH);
+    if (s_liblist->Get(lib_name)) return;
+    s_liblist->Insert(Strings::dup(lib_name));
+}
+
+void veri_file::ClearLiblist() { FreeStringSet(s_liblist); }
+
+namespace {
+
+VeriLibrary *LiblistLibrary(const char *name, unsigned restore)
+{
+    VeriLibrary *work = veri_file::GetWorkLibrary();
+    if (Strings::equal(name, "work") && work && !work->IsUserLibrary() && !work->IsTmpLibrary() &&
+        !RuntimeVariables::GetInt("veri_consider_work_as_lib_named_work_for_liblist"))
+        return work;
+    return veri_file::GetLibrary(name, restore, 1);
+}
+
+}  // namespace
+
+VeriModule *veri_file::GetModuleFromLiblist(const char *name, unsigned case_sensitive, unsigned restore)
+{
+    if (!s_liblist) return nullptr;
+    SetIterator iter;
+    for (iter.First(s_liblist); SetItem *item = iter.Item(); iter.Next()) {
+        VeriLibrary *library = LiblistLibrary((const char *)item->Key(), restore);
+        if (!library) continue;
+        if (VeriModule *unit = library->GetModule(name, case_sensitive, restore)) return unit;
+    }
+    return nullptr;
+}
+
+VeriModule *veri_file::GetPackageFromLiblist(const char *name, unsigned case_sensitive, unsigned restore)
+{
+    if (!s_liblist) return nullptr;
+    SetIterator iter;
+    for (iter.First(s_liblist); SetItem *item = iter.Item(); iter.Next()) {
+        VeriLibrary *library = LiblistLibrary((const char *)item->Key(), restore);
+        if (!library) continue;
+        if (VeriModule *unit = library->GetPackage(name, case_sensitive, restore)) return unit;
+    }
+    return nullptr;
+}
+
+unsigned veri_file::AddToWorkLibrary(VeriModule *unit)
+{
+    if (!unit || !s_work_library) return 0;
+    return s_work_library->AddModule(unit, 1);
+}
+
+unsigned veri_file::AddToLibrary(VeriModule *unit, VeriLibrary *library)
+{
+    if (!unit || !library) return 0;
+    return library->AddModule(unit, 1);
+}

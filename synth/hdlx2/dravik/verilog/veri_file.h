@@ -1,0 +1,220 @@
+// The static interface of the Verilog reader: analysis of one source file or text, the
+// language mode, the compilation unit ($unit), the library table and the work library,
+// the macro, directive and include-search tables the preprocessor keeps across files,
+// and the reset of all reader state. Every member is static; the state lives in
+// file-scope statics of veri_file.cpp.
+#ifndef DRAVIK_VERI_FILE_H
+#define DRAVIK_VERI_FILE_H
+
+#include "LineFile.h"
+#include "dravik_stream.h"
+
+class Map;
+class Set;
+class Array;
+class VeriModule;
+class VeriLibrary;
+class VeriExpression;
+class VeriTreeNode;
+class VeriCompilerDirective;
+class VeriMapForCopy;
+
+// Analysis modes (the low four bits of a unit's flag word record the one in force).
+enum VeriAnalysisMode : unsigned {
+    VERILOG_95 = 0,
+    VERILOG_2K = 1,
+    SYSTEM_VERILOG_2005 = 2,
+    SYSTEM_VERILOG_2009 = 3,
+    SYSTEM_VERILOG_2012 = 4,
+    SYSTEM_VERILOG = 5,       // IEEE 1800-2017
+    VERILOG_AMS = 6,
+    VERILOG_KEEP_MODE = 7     // "use the mode in force"; stored unchanged when analysed with
+};
+
+// Receives macro and directive events of the preprocessor. The base does nothing; the
+// integration layer registers a subclass.
+class MacroCallBackHandler {
+public:
+    MacroCallBackHandler() {}
+    virtual ~MacroCallBackHandler() {}
+    virtual void MacroDefined(const char * /*name*/, const char * /*value*/,
+                              const char * /*formals*/, LineFileWord /*location*/) {}
+    virtual void MacroUndefined(const char * /*name*/, LineFileWord /*location*/) {}
+    virtual void MacroReferenced(const char * /*name*/, const char * /*arguments*/,
+                                 unsigned /*in_conditional*/, unsigned /*evaluated*/,
+                                 LineFileWord /*location*/) {}
+    virtual void DirectiveSeen(const char * /*name*/, unsigned /*active*/,
+                               LineFileWord /*location*/) {}
+};
+
+class veri_file {
+public:
+    veri_file() = delete;
+
+    // ---- Analysis ----
+    // 1 when the file was analysed without errors. cu_mode: 0 one unit across files,
+    // 1 one unit per file, 2 = 1 for modes 2..5 and 0 otherwise.
+    static unsigned Analyze(const char *path, unsigned mode = VERILOG_2K,
+                            const char *lib_name = nullptr, unsigned cu_mode = 0);
+    // 1 when the file was opened and scanned/parsed (errors may have been reported).
+    static unsigned AnalyzeFileInto(const char *path, unsigned mode, const char *lib_name);
+    // 1 when parsed and the error count is 0.
+    static unsigned AnalyzeFileChecked(const char *path, unsigned mode, const char *lib_name);
+    // The expression parsed from the text, or null.
+    static VeriExpression *AnalyzeExpr(const char *text, unsigned mode, LineFileWord location);
+    // Ends the scanner after a file or text.
+    static void EndScan();
+
+    // ---- Analysis mode ----
+    static unsigned GetAnalysisMode();
+    static void SetAnalysisMode(unsigned mode);   // values above 7 become 1
+    static const char *GetModeName();
+    static const char *GetModeNameOf(unsigned mode);
+    static unsigned IsAms();
+    static unsigned IsSystemVeri();               // modes 2..5
+    static unsigned IsSystemVeri2009OrLater();    // 3..5
+    static unsigned IsSystemVeri2012OrLater();    // 4, 5
+    static unsigned IsVeri2001();                 // 1
+    static unsigned GetCompilationUnitMode();
+    static unsigned GetLibraryFileMode();
+    static unsigned GetUserLibraryPhase();
+    static void SetUserLibraryPhase(unsigned phase);
+    static unsigned IsLibraryGiven();
+
+    // ---- Compilation unit ----
+    // The open compilation unit; made when create is set (name may be null: the name is
+    // then built from the scanner's current file).
+    static VeriModule *GetCompilationUnit(unsigned create = 0, const char *name = nullptr);
+    static void SetCompilationUnit(VeriModule *unit);
+    static void ForgetCompilationUnit();
+    static void EndCompilationUnit();
+    // "$unit_" + the file name, every non-alphanumeric character after the '$' made '_'
+    // and letters lowered; "$unit__NO_FILE_" without file. New string.
+    static char *CompilationUnitNameOf(const char *file_name);
+    // 1 for a compilation unit whose name the reader made (attribute " implicitly_named").
+    static unsigned IsImplicitlyNamedUnit(const VeriModule *unit);
+    static unsigned RegisterCompilationUnit(VeriModule *package);
+    static VeriModule *GetCompilationUnitByIndex(unsigned index);
+    static unsigned UnregisterCompilationUnit(VeriModule *package);
+
+    // ---- Whole-reader lifecycle ----
+    static void RemoveAllModules();
+    static void Reset();
+    static void ResetElaborationScopes();
+    static unsigned CheckUserInterrupt(const char *unit_name);
+    static unsigned IsUserBlackBox(const char *unit_name);
+
+    // ---- Streams ----
+    static void RegisterStreamCallback(dravik_stream_factory callback);
+    static dravik_stream *OpenFileStream(const char *path);
+    static dravik_stream *OpenDataFileStream(const char *path);
+
+    // ---- Names and registered parameters ----
+    static const char *ShortenLongName(const char *name, const char *prefix);
+    static unsigned IsRegisteredParameter(const char *lib, const char *unit, const char *param);
+    static unsigned IsRegisteredUnit(const char *lib, const char *unit);
+
+    // ---- Locations and lookups through imports ----
+    static LineFileWord GetCurrentLinefile();
+    static LineFileWord TakeSavedLinefile();
+    static void SetImportLinefileCheck(unsigned flag);
+    static unsigned GetImportLinefileCheck();
+    // The last wildcard import turned explicit by a scope lookup: the reference node and
+    // the import name map. Set by VeriScope::Find, cleared by the VeriModule constructor.
+    static VeriTreeNode *GetLastImplicitImportNode();
+    static Map *GetLastImplicitImportMap();
+    static void SetLastImplicitImport(VeriTreeNode *node, Map *import_map);
+    static void ClearLastImplicitImport();
+
+    // ---- Based-literal prefix (set by the parser, read by the scanner) ----
+    static void SetBasedLiteralPrefix(const char *prefix);
+    static const char *GetBasedLiteralPrefix();
+
+    // ---- Macros ----
+    static void BuildPredefinedMacros();
+    static void AddAmsPredefinedMacros();
+    static unsigned DefineCmdLineMacro(const char *name, const char *value, const char *formals);
+    static unsigned DefineMacro(const char *name, const char *value, const char *formals,
+                                LineFileWord location);
+    static unsigned UndefineMacro(const char *name, LineFileWord location);
+    static void UndefineAllMacros();
+    static unsigned IsCmdLineMacro(const char *name);
+    static unsigned IsDefinedMacro(const char *name);
+    static unsigned IsPredefinedMacro(const char *name);
+    static const char *GetMacroValue(const char *name);
+    static const char *GetStoredMacroName(const char *name);
+    static const char *GetMacroFormals(const char *name);
+    static LineFileWord GetMacroDefinitionLocation(const char *name);
+    static unsigned CheckMacroRecursion(const char *name, const char *body, Set *names);
+    static void RegisterMacroCallBackHandler(MacroCallBackHandler *handler);
+    static void NotifyMacroReference(const char *name, const char *arguments,
+                                     unsigned in_conditional, unsigned evaluated,
+                                     LineFileWord location);
+    static void NotifyDirective(const char *name, unsigned active, LineFileWord location);
+    static void AddMacroReference(const char *name, LineFileWord test_location);
+
+    // ---- Compiler-directive settings ----
+    static Map *GetDirectiveMap(unsigned create);
+    static VeriCompilerDirective *GetDirective(Map *map, const char *name);
+    static void SetDirective(Map *map, VeriCompilerDirective *directive);
+    static unsigned RemoveDirective(Map *map, const char *name);
+    static Map *CopyDirectives(const Map *map, VeriMapForCopy &id_map);
+    static void DeleteDirectives(Map *map, unsigned keep_optional);
+    static void ClearDirectives(unsigned all);
+    static const char *GetTimeScale();
+    static char *GetEffectiveTimeScale();
+    static const char *GetDefaultTimeScale();
+    static unsigned GetDefaultNetType();
+    static unsigned GetDefaultNetTypeSetting();
+    // 0 removes the setting.
+    static void SetDefaultNettype(unsigned token);
+    // Null removes the setting.
+    static void SetTimeScale(const char *text);
+    static void SetDefaultDiscipline(const char *text);
+    static const char *GetDefaultDiscipline();
+    static void SetIgnoreTranslateOff(unsigned flag);
+    static unsigned GetIgnoreTranslateOff();
+
+    // ---- Include search ----
+    static void AddIncludeDir(const char *dir);
+    static void ClearIncludeDirs();
+    static const Array *GetIncludeDirs();
+    static void PushIncludeDirs(const Array *dirs);
+    static void PopIncludeDirs();
+    static char *FindIncludeFile(const char *name, LineFileWord location);
+    static void AddIncludedFile(const char *path, LineFileWord location);
+    static void AddAnalyzedFile(const char *path);
+    static LineFileWord FindLocationInFile(LineFileWord location, LineFileWord target);
+    static LineFileWord FindIncludingLocation(LineFileWord location, LineFileWord *target);
+    static void ClearPragmaTriggers();
+
+    // ---- Libraries ----
+    static VeriLibrary *GetLibrary(const char *name, unsigned create = 0,
+                                   unsigned case_sensitive = 1);
+    static void AddLibrary(VeriLibrary *library);
+    static void RemoveLibrary(VeriLibrary *library);
+    static void DeleteLibraryTable();
+    static Map *GetLibraryTable();
+    // The present work library (the path argument is unused: it is kept for callers that
+    // pass one).
+    static VeriLibrary *GetWorkLibrary(const char *path = nullptr);
+    static void SetWorkLibrary(VeriLibrary *library);
+    static void ForgetWorkLibrary(VeriLibrary *library);
+    static VeriModule *GetModule(const char *unit_name, unsigned case_sensitive,
+                                 const char *lib_name, unsigned restore = 0);
+    static VeriModule *GetPackage(const char *name, unsigned case_sensitive,
+                                  const char *lib_name, unsigned restore = 0);
+    static Map *GetModuleTable(const char *lib_name);
+    static VeriModule *GetModuleFromAnyLibrary(const char *name, unsigned case_sensitive,
+                                               unsigned restore);
+    static void AddToLiblist(const char *lib_name);
+    static void ClearLiblist();
+    static VeriModule *GetModuleFromLiblist(const char *name, unsigned case_sensitive,
+                                            unsigned restore);
+    static VeriModule *GetPackageFromLiblist(const char *name, unsigned case_sensitive,
+                                             unsigned restore);
+    static unsigned AddToWorkLibrary(VeriModule *unit);
+    static unsigned AddToLibrary(VeriModule *unit, VeriLibrary *library);
+};
+
+#endif

@@ -1,0 +1,1800 @@
+// The hand-written half of the Verilog scanner: the state around the generated matcher of
+// veri_lex.l (inputs, locations, push back, start-condition side effects, keyword sets,
+// comments, pragma comments, translate_off regions, end of input) and the actions that
+// take more than a line.
+#include "veri_lex.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "Array.h"
+#include "FileSystem.h"
+#include "KernelAssert.h"
+#include "Map.h"
+#include "Message.h"
+#include "RuntimeVariables.h"
+#include "Set.h"
+#include "Strings.h"
+#include "VeriTokens.h"
+#include "VeriModule.h"
+#include "VeriScope.h"
+#include "VeriTreeNode.h"
+#include "dravik_stream.h"
+#include "veri_file.h"
+#include "veri_yacc.h"
+
+VeriTokenValue verilval;
+VeriTokenLocation verilloc;
+
+namespace {
+
+// One suspended input.
+struct InputRecord {
+    yy_buffer_state *buffer;
+    dravik_stream *stream;
+    int32_t first_line, first_column, last_line, last_column;
+    uint32_t file_id;
+    int32_t hidden;
+    unsigned pushed_back, pushed_back_line, hidden_count;
+    LineFileWord location_word;
+};
+
+// ---- Inputs ----
+dravik_stream *s_stream = nullptr;          // the current input's stream (null for a text)
+Array *s_inputs = nullptr;                   // InputRecord*, the suspended inputs
+unsigned s_include_depth = 0;
+unsigned s_text_input = 0;
+LineFileWord s_text_location = 0;
+LineFileWord s_location_word = 0;
+int s_lookahead = 0;
+Array *s_saved_expansions = nullptr;         // char* expander outputs of interrupted expansions
+char *s_expander_output = nullptr;
+unsigned s_fatal = 0;
+jmp_buf *s_guard = nullptr;
+
+// ---- Locations ----
+unsigned s_token_line = 0;
+unsigned s_token_end_column = 0;
+unsigned s_pushed_back = 0;
+unsigned s_pushed_back_line = 0;
+unsigned s_hidden_count = 0;
+Map *s_macro_counts = nullptr;               // macro name (owned) -> expansions in progress
+Map *s_macro_marks = nullptr;                // NUMBER_HASH multimap: pushed-back count -> name
+
+// ---- Keyword sets ----
+unsigned s_keyword_flags = 0;
+Array *s_keyword_sets = nullptr;
+Array *s_keyword_locations = nullptr;
+unsigned s_open_begin_keywords = 0;
+
+// ---- Token flags ----
+unsigned s_escaped_name = 0;
+unsigned s_paramset = 0;
+int s_open_class_count = 0;
+unsigned s_protected_flag = 0;
+
+// ---- Pragmas and comments ----
+Set *s_pragma_triggers = nullptr;
+char *s_trigger = nullptr;                   // trigger of the pragma comment being read
+unsigned s_pragma_comment = 0;
+unsigned s_comments_as_hdl = 0;
+Map *s_pragma_attributes = nullptr;          // STRING_NOCASE_HASH, owned name -> owned value
+unsigned s_pragma_line = 0;
+Array *s_translate_off_locations = nullptr;  // LineFileWord of each open region's "off"
+Array *s_translate_off_keys = nullptr;       // owned key of each open region
+unsigned s_capture_on = 0;
+unsigned s_capture_allowed = 1;
+Array *s_comments = nullptr;                 // VeriCommentNode*, pending
+unsigned s_drop_empty_comment = 0;           // a pragma comment leaves no empty comment node
+Set *s_undefined_macros = nullptr;           // names reported as undefined (owned)
+
+// ---- Source lines of the last block read, for verbose syntax errors ----
+char *s_captured_text = nullptr;
+Array *s_captured_lines = nullptr;           // pointers into s_captured_text
+unsigned s_captured_first_line = 0;
+
+void ForgetCapturedLines()
+{
+    Strings::free(s_captured_text);
+    s_captured_text = nullptr;
+    delete s_captured_lines;
+    s_captured_lines = nullptr;
+    s_captured_first_line = 0;
+}
+
+// The lines of a block just read; the unfinished last line of the previous block leads.
+void CaptureLines(const char *data, int count)
+{
+    const char *last = (s_captured_lines && s_captured_lines->Size()) ? (const char *)s_captured_lines->GetLast() : nullptr;
+    unsigned long last_length = last ? Strings::len(last) : 0;
+    unsigned long length = last_length + (unsigned long)count;
+    char *text = Strings::allocate(length + 1);
+    if (last_length) memcpy(text, last, last_length);
+    memcpy(text + last_length, data, (size_t)count);
+    text[length] = 0;
+    if (s_captured_lines && s_captured_lines->Size()) s_captured_first_line += s_captured_lines->Size() - 1;
+    if (s_captured_first_line < 1) s_captured_first_line = 1;
+    Strings::free(s_captured_text);
+    s_captured_text = text;
+    if (!s_captured_lines) s_captured_lines = new Array(16);
+    s_captured_lines->Reset();
+    s_captured_lines->InsertLast(text);
+    for (unsigned long i = 0; i < length; i++) {
+        if (text[i] == '\n') {
+            text[i] = 0;
+            s_captured_lines->InsertLast(text + i + 1);
+        } else if (text[i] == '\t' || text[i] == '\r') {
+            text[i] = ' ';
+        }
+    }
+}
+
+unsigned IsModeState(int s) { return s >= VERI_SC_MODE_VERILOG_1995 && s <= VERI_SC_MODE_VAMS; }
+
+unsigned IsCaptureBlockingState(int s)
+{
+    return s == VERI_SC_SKIPPED_BRANCH || s == VERI_SC_MACRO_ARGUMENTS || s == VERI_SC_TRANSLATE_OFF ||
+           s == VERI_SC_SKIPPED_IFDEF_NAME;
+}
+
+void FreeOwnedStringSet(Set *&set)
+{
+    if (!set) return;
+    SetIterator iter;
+    for (iter.First(set); SetItem *item = iter.Item(); iter.Next()) Strings::free((const char *)item->Key());
+    delete set;
+    set = nullptr;
+}
+
+void FreeAttributeMap(Map *map)
+{
+    if (!map) return;
+    MapIterator iter;
+    for (iter.First(map); MapItem *item = iter.Item(); iter.Next()) {
+        Strings::free((const char *)item->Key());
+        Strings::free((const char *)item->Value());
+    }
+    delete map;
+}
+
+void ClearMacroExpansionStack()
+{
+    if (s_macro_counts) {
+        MapIterator iter;
+        for (iter.First(s_macro_counts); MapItem *item = iter.Item(); iter.Next())
+            Strings::free((const char *)item->Key());
+        delete s_macro_counts;
+        s_macro_counts = nullptr;
+    }
+    delete s_macro_marks;
+    s_macro_marks = nullptr;
+}
+
+// Expansions whose text has been read are popped: the marks are in insertion order and
+// stop at the first whose count is not above the present pushed-back count.
+void PopExhaustedExpansions()
+{
+    if (!s_macro_marks || !s_macro_marks->Size()) return;
+    DRAVIK_ASSERT(s_macro_counts);
+    while (s_macro_marks->Size()) {
+        MapItem *first = s_macro_marks->GetItemAt(0);
+        if ((uintptr_t)first->Key() <= s_pushed_back) break;
+        const char *name = (const char *)first->Value();
+        if (s_macro_counts) {
+            MapItem *count = s_macro_counts->GetItem(name);
+            if (count && (uintptr_t)count->Value()) s_macro_counts->Insert(count->Key(), (void *)((uintptr_t)count->Value() - 1), 1);
+        }
+        s_macro_marks->RemoveItem(first);
+    }
+}
+
+void FreeTranslateOffStack()
+{
+    if (s_translate_off_keys) {
+        for (unsigned i = 0; i < s_translate_off_keys->Size(); i++)
+            Strings::free((const char *)s_translate_off_keys->At(i));
+    }
+    delete s_translate_off_keys;
+    delete s_translate_off_locations;
+    s_translate_off_keys = nullptr;
+    s_translate_off_locations = nullptr;
+}
+
+void DeleteStream(dravik_stream *stream)
+{
+    if (stream && !stream->flag_query()) delete stream;
+}
+
+// Removes every "_" of the text in place.
+void RemoveUnderscores(char *text)
+{
+    char *to = text;
+    for (const char *from = text; *from; from++)
+        if (*from != '_') *to++ = *from;
+    *to = 0;
+}
+
+// The first blank-delimited word of a text after the comment delimiter and blanks.
+char *FirstWord(const char *text)
+{
+    const char *p = text;
+    while (*p == ' ' || *p == '\t' || *p == '\v' || *p == '\f' || *p == '\r') p++;
+    const char *start = p;
+    while (*p && *p != ' ' && *p != '\t' && *p != '\v' && *p != '\f' && *p != '\r' && *p != '\n') p++;
+    char *word = Strings::allocate((unsigned long)(p - start) + 1);
+    memcpy(word, start, (size_t)(p - start));
+    word[p - start] = 0;
+    return word;
+}
+
+// The on/off form of a translate pragma text: 0 plain, 1 "translate", 2 "synthesis".
+unsigned TranslateForm(const char *text)
+{
+    if (strstr(text, "translate")) return 1;
+    if (strstr(text, "synthesis_o") || strstr(text, "synthesis o")) {
+        // The trigger word itself may be "synthesis": look past it.
+        const char *p = text + 2;
+        while (*p == ' ' || *p == '\t' || *p == '\v' || *p == '\f' || *p == '\r') p++;
+        while (*p && *p != ' ' && *p != '\t' && *p != '\v' && *p != '\f' && *p != '\r') p++;
+        if (strstr(p, "synthesis")) return 2;
+    }
+    return 0;
+}
+
+char *TranslateKey(const char *trigger, unsigned form)
+{
+    if (form == 1) return Strings::concat(trigger, " translate");
+    if (form == 2) return Strings::concat(trigger, " synthesis");
+    return Strings::dup(trigger);
+}
+
+// Trigger word of a translate-off key (the text up to the first blank).
+char *KeyTrigger(const char *key)
+{
+    if (!key) return Strings::dup("<unknown>");
+    return FirstWord(key);
+}
+
+unsigned KeywordSetFlags(unsigned set)
+{
+    switch (set) {
+    case 1: return 0x01;
+    case 2: return 0x03;
+    case 4: return 0x07;
+    case 8: return 0x0F;
+    case 16: return 0x1F;
+    case 32: return 0x3F;
+    default: return 0;
+    }
+}
+
+}  // namespace
+
+// ==== Messages ====
+
+MessageType veri_lex::ReportV(MessageType type, LineFileWord location, const char *format, va_list args)
+{
+    return MessagePrinter::EmitV(type, VeriNode::GetMessageId(format), location, format, args);
+}
+
+MessageType veri_lex::Report(MessageType type, const char *format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    MessageType result = ReportV(type, CurrentLinefile(nullptr, 0, 1), format, args);
+    va_end(args);
+    return result;
+}
+
+MessageType veri_lex::ReportAt(MessageType type, LineFileWord location, const char *format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    MessageType result = ReportV(type, location, format, args);
+    va_end(args);
+    return result;
+}
+
+// ==== Start conditions ====
+
+void veri_lex::PushState(int condition)
+{
+    int left = CurrentState();
+    if ((condition == VERI_SC_BLOCK_COMMENT || condition == VERI_SC_LINE_COMMENT) && IsCaptureBlockingState(left))
+        s_capture_allowed = 0;
+    if (!VeriFlexPushState(condition)) return;
+    if (condition == VERI_SC_MODE_VAMS) veri_file::AddAmsPredefinedMacros();
+    if (condition == VERI_SC_BLOCK_COMMENT || condition == VERI_SC_LINE_COMMENT) s_drop_empty_comment = 0;
+    if (condition == VERI_SC_BLOCK_COMMENT) {
+        s_pragma_comment = 0;
+        BeginComment("/*");
+    } else if (condition == VERI_SC_LINE_COMMENT) {
+        s_pragma_comment = 0;
+        BeginComment("//");
+    } else if (condition == VERI_SC_PRAGMA_COMMENT) {
+        s_pragma_comment = 1;
+        s_drop_empty_comment = 1;
+    }
+    if (IsModeState(condition)) ComputeKeywordFlags();
+}
+
+void veri_lex::PopState()
+{
+    if (VeriFlexStackDepth() <= 0) return;
+    int left = CurrentState();
+    if (left == VERI_SC_BLOCK_COMMENT) {
+        EndCapturedComment("*/");
+        s_pragma_comment = 0;
+    } else if (left == VERI_SC_LINE_COMMENT) {
+        EndCapturedComment("\n");
+        s_pragma_comment = 0;
+    }
+    if (IsCaptureBlockingState(left)) s_capture_allowed = 1;
+    VeriFlexPopState();
+    if (IsModeState(CurrentState())) ComputeKeywordFlags();
+}
+
+int veri_lex::CurrentState() { return VeriFlexCurrentState(); }
+
+unsigned veri_lex::InStartCondition(int condition)
+{
+    if (CurrentState() == condition) return 1;
+    for (int i = 0; i < VeriFlexStackDepth(); i++)
+        if (VeriFlexStackAt(i) == condition) return 1;
+    return 0;
+}
+
+int veri_lex::StateBelowTop() { return VeriFlexStackAt(VeriFlexStackDepth() - 1); }
+
+// ==== Locations ====
+
+void veri_lex::UpdateLocation()
+{
+    verilloc.hidden = s_hidden_count ? 1 : 0;
+    if (!verilloc.first_column) verilloc.first_column = 1;
+    if (!verilloc.last_column) verilloc.last_column = 1;
+    if (!s_pushed_back) ClearMacroExpansionStack();
+    unsigned length = (unsigned)verileng;
+    unsigned ends_line = length && veritext[length - 1] == '\n';
+    if (s_pushed_back && s_pushed_back >= length) {
+        // Wholly inside pushed-back text: the location stays that of its cause.
+        s_pushed_back -= length;
+        s_hidden_count = s_hidden_count > length ? s_hidden_count - length : 0;
+        if (ends_line) s_pushed_back_line++;
+        PopExhaustedExpansions();
+        return;
+    }
+    verilloc.first_line = verilloc.last_line;
+    verilloc.first_column = verilloc.last_column;
+    s_token_line = (unsigned)verilloc.last_line;
+    if (ends_line) {
+        verilloc.last_column = 1;
+        verilloc.last_line++;
+    } else {
+        verilloc.last_column += (int32_t)(length - s_pushed_back);
+    }
+    s_token_end_column = (unsigned)(ends_line ? verilloc.first_column : verilloc.last_column);
+    s_pushed_back = 0;
+    s_hidden_count = 0;
+    s_pushed_back_line = 0;
+}
+
+void veri_lex::UnmoveColumns(int count)
+{
+    if (count <= 0 || s_pushed_back) return;
+    verilloc.last_column -= count;
+    if (verilloc.last_column < 1) verilloc.last_column = 1;
+    s_token_end_column = (unsigned)verilloc.last_column;
+}
+
+namespace {
+
+void CountNewlines(const char *text, unsigned continuation_only)
+{
+    if (!text) return;
+    unsigned long length = Strings::len(text);
+    unsigned count = 0;
+    long last = -1;
+    for (unsigned long i = 0; i < length; i++) {
+        if (text[i] != '\n') continue;
+        if (continuation_only) {
+            if (!i || text[i - 1] != '\\') continue;
+        } else if (i == length - 1) {
+            continue;
+        }
+        count++;
+        last = (long)i;
+    }
+    if (!count) return;
+    if (s_pushed_back) {
+        s_pushed_back_line += count;
+        return;
+    }
+    verilloc.last_line += (int32_t)count;
+    if (continuation_only || text[length - 1] != '\n') {
+        verilloc.last_column -= (int32_t)(last + verilloc.first_column);
+        if (verilloc.last_column < 1) verilloc.last_column = 1;
+        s_token_end_column = (unsigned)verilloc.last_column;
+    }
+}
+
+}  // namespace
+
+void veri_lex::CountTokenNewlines(const char *text) { CountNewlines(text, 0); }
+void veri_lex::CountContinuationNewlines(const char *text) { CountNewlines(text, 1); }
+
+LineFileWord veri_lex::CurrentLinefile(const char *file, unsigned line, unsigned use_token_line)
+{
+    if (file) {
+        LineFileWord word = LineFile::Encode(file, line);
+        if (verilloc.last_line) word = LineFile::WithLineNumber(word, (unsigned)verilloc.last_line);
+        s_location_word = word;
+        return word;
+    }
+    if (!s_location_word) return 0;
+    LineFileWord word = LineFile::WithLineNumber(s_location_word, use_token_line ? s_token_line : (unsigned)verilloc.last_line);
+    word = LineFile::WithFileId(word, verilloc.file_id);
+    s_location_word = word;
+    return word;
+}
+
+LineFileWord veri_lex::TakeSavedLinefile() { return 0; }
+unsigned veri_lex::TokenLine() { return s_token_line; }
+unsigned veri_lex::TokenEndColumn() { return s_token_end_column; }
+unsigned veri_lex::EscapedNameFlag() { return s_escaped_name; }
+void veri_lex::SetEscapedNameFlag(unsigned flag) { s_escaped_name = flag; }
+unsigned veri_lex::ParamsetFlag() { return s_paramset; }
+void veri_lex::SetParamsetFlag(unsigned flag) { s_paramset = flag; }
+
+// ==== Reading and push back ====
+
+int veri_lex::ReadInput(char *dest, int max)
+{
+    if (!s_stream || !dest || max <= 0 || s_fatal) return 0;
+    if (s_stream->eof() || s_stream->fail()) return 0;
+    s_stream->read(dest, max);
+    if (s_stream->bad()) {
+        // A lost stream ends this input: the error, then the end of the analysis.
+        MessagePrinter::Emit(MESSAGE_ERROR, nullptr, CurrentLinefile(nullptr, 0, 1), "%s", "input in flex scanner failed");
+        s_fatal = 1;
+        return -1;
+    }
+    int64_t count = s_stream->gcount();
+    if (count < 0) return 0;
+    int n = (int)(count > max ? max : count);
+    if (n > 0 && dest[0] && RuntimeVariables::GetInt("dravik_produce_verbose_syntax_error_message"))
+        CaptureLines(dest, n);
+    return n;
+}
+
+void veri_lex::PushBackText(const char *text)
+{
+    if (!text) return;
+    unsigned long length = Strings::len(text);
+    if (!length) return;
+    if (!s_stream && s_saved_expansions) {
+        // The text expander collects what actions push back instead of reading it again.
+        char *longer = Strings::concat(s_expander_output, text);
+        Strings::free(s_expander_output);
+        s_expander_output = longer;
+        return;
+    }
+    if (!VeriFlexInsertText(text, length)) return;
+    s_pushed_back += (unsigned)length;
+    if (!s_pushed_back_line) s_pushed_back_line = 1;
+    if (s_hidden_count) s_hidden_count += (unsigned)length;
+}
+
+unsigned veri_lex::PushedBackCount() { return s_pushed_back; }
+
+void veri_lex::NoteMacroExpansion(const char *name, unsigned mark)
+{
+    if (!name) return;
+    if (!s_macro_counts) s_macro_counts = new Map(STRING_HASH);
+    if (!s_macro_marks) s_macro_marks = new Map(NUMBER_HASH);
+    MapItem *count = s_macro_counts->GetItem(name);
+    if (count) s_macro_counts->Insert(count->Key(), (void *)((uintptr_t)count->Value() + 1), 1);
+    else s_macro_counts->Insert(Strings::dup(name), (void *)(uintptr_t)1);
+    s_macro_marks->Insert((void *)(uintptr_t)mark, s_macro_counts->GetItem(name)->Key(), 0, 1);
+}
+
+unsigned veri_lex::MacroExpansionCount(const char *name)
+{
+    if (!name || !s_macro_counts) return 0;
+    return (unsigned)(uintptr_t)s_macro_counts->GetValue(name);
+}
+
+const char *veri_lex::LastExpandedMacro()
+{
+    if (!s_macro_marks || !s_macro_marks->Size()) return nullptr;
+    return (const char *)s_macro_marks->GetValueAt(s_macro_marks->Size() - 1);
+}
+void veri_lex::ClearPushedBack()
+{
+    s_pushed_back = 0;
+    s_hidden_count = 0;
+}
+
+// ==== Faults ====
+
+jmp_buf *veri_lex::SetFaultGuard(jmp_buf *guard)
+{
+    jmp_buf *old = s_guard;
+    s_guard = guard;
+    return old;
+}
+
+void veri_lex::FatalError(const char *message)
+{
+    MessagePrinter::Emit(MESSAGE_ERROR, nullptr, CurrentLinefile(nullptr, 0, 1), "%s",
+                         message ? message : "fatal scanner error");
+    s_fatal = 1;
+    if (s_guard) longjmp(*s_guard, 1);
+}
+
+unsigned veri_lex::HadFatalError() { return s_fatal; }
+
+void veri_lex::AbandonInput()
+{
+    s_fatal = 1;
+    while (s_inputs && s_inputs->Size()) PopInput();
+}
+
+// ==== Inputs ====
+
+void veri_lex::ResetState()
+{
+    s_text_input = 0;
+    s_include_depth = 0;
+    s_pushed_back = s_pushed_back_line = s_hidden_count = 0;
+    s_token_line = s_token_end_column = 0;
+    s_open_begin_keywords = 0;
+    s_keyword_flags = 0;
+    s_pragma_comment = 0;
+    s_pragma_line = 0;
+    s_protected_flag = 0;
+    s_paramset = 0;
+    s_escaped_name = 0;
+    Strings::free(s_expander_output);
+    s_expander_output = nullptr;
+    veri_yacc::SetInMacroExpansion(0);
+    s_location_word = 0;
+    s_text_location = 0;
+    s_fatal = 0;
+    s_capture_allowed = 1;
+    InitPragmaTriggers();
+    s_capture_on = RuntimeVariables::GetInt("veri_preserve_comments") ? 1 : 0;
+    ClearMacroExpansionStack();
+    Strings::free(s_trigger);
+    s_trigger = nullptr;
+}
+
+// The preprocessing states made fresh for every file and text.
+static void FreshPreprocessingState()
+{
+    ForgetCapturedLines();
+    FreeTranslateOffStack();
+    s_translate_off_locations = new Array(2);
+    s_translate_off_keys = new Array(2);
+    s_comments_as_hdl = 0;
+    FreeOwnedStringSet(s_undefined_macros);
+}
+
+unsigned veri_lex::OpenFile(const char *path)
+{
+    if (!path) return 0;
+    EndScan();
+    ResetState();
+    dravik_stream *stream = veri_file::OpenFileStream(path);
+    if (!stream) {
+        if (!FileSystem::IsFile(path)) {
+            Report(MESSAGE_ERROR, "cannot open Verilog file '%s'", path);
+            return 0;
+        }
+        stream = new dravik_ifstream(path);
+    }
+    if (stream->fail()) {
+        DeleteStream(stream);
+        Report(MESSAGE_ERROR, "cannot open Verilog file '%s'", path);
+        return 0;
+    }
+    Report(MESSAGE_COMMENT, "Analyzing Verilog file '%s'", path);
+    delete s_inputs;
+    s_inputs = new Array(4);
+    VeriFlexClearStack();
+    verilloc.first_line = verilloc.first_column = verilloc.last_line = verilloc.last_column = 0;
+    s_include_depth = 0;
+    PushInput(stream, path, 0);
+    if (s_fatal) {
+        EndScan();
+        return 0;
+    }
+    static const int mode_states[] = {VERI_SC_MODE_VERILOG_1995, VERI_SC_MODE_VERILOG_2001, VERI_SC_MODE_SV_2005,
+                                      VERI_SC_MODE_SV_2009, VERI_SC_MODE_SV_2012, VERI_SC_MODE_SV_2017,
+                                      VERI_SC_MODE_VAMS, VERI_SC_MODE_VERILOG_1995};
+    unsigned mode = veri_file::GetAnalysisMode();
+    PushState(mode_states[mode > 7 ? 0 : mode]);
+    FreshPreprocessingState();
+    return 1;
+}
+
+unsigned veri_lex::OpenText(const char *text, LineFileWord location, unsigned kind)
+{
+    if (!text) return 0;
+    EndScan();
+    ResetState();
+    if (location) {
+        const char *file = LineFile::GetFileName(location);
+        s_location_word = file ? LineFile::Encode(file, LineFile::LineNumber(location)) : location;
+    }
+    s_text_input = 1;
+    s_text_location = location;
+    s_stream = nullptr;
+    static const char starters[] = {'@', '&', '^', '!'};
+    DRAVIK_ASSERT(kind < 4);
+    if (kind >= 4) return 0;
+    unsigned long length = Strings::len(text);
+    char *scanned = Strings::allocate(length + 2);
+    scanned[0] = starters[kind];
+    memcpy(scanned + 1, text, length + 1);
+    yy_buffer_state *buffer = VeriFlexScanBytes(scanned, (int)(length + 1));
+    Strings::free(scanned);
+    if (!buffer) return 0;
+    VeriFlexClearStack();
+    verilloc.first_line = verilloc.last_line = 1;
+    verilloc.first_column = verilloc.last_column = 1;
+    verilloc.file_id = LineFile::FileId(s_location_word);
+    static const int starter_states[] = {VERI_SC_START_EXPRESSION, VERI_SC_START_MODULE_ITEM, VERI_SC_START_STATEMENT,
+                                         VERI_SC_START_CONFIG_RULE};
+    PushState(starter_states[kind]);
+    FreshPreprocessingState();
+    return 1;
+}
+
+int veri_lex::TextStarter(int token)
+{
+    PopState();
+    static const int mode_states[] = {VERI_SC_MODE_VERILOG_1995, VERI_SC_MODE_VERILOG_2001, VERI_SC_MODE_SV_2005,
+                                      VERI_SC_MODE_SV_2009, VERI_SC_MODE_SV_2012, VERI_SC_MODE_SV_2017,
+                                      VERI_SC_MODE_VAMS, VERI_SC_MODE_VERILOG_1995};
+    unsigned mode = veri_file::GetAnalysisMode();
+    PushState(mode_states[mode > 7 ? 0 : mode]);
+    if (s_text_location) {
+        verilloc.first_line = verilloc.last_line = (int32_t)LineFile::LineNumber(s_text_location);
+        verilloc.first_column = verilloc.last_column = 0;
+        verilloc.file_id = LineFile::FileId(s_text_location);
+        s_text_location = 0;
+    }
+    return token;
+}
+
+void veri_lex::PushInput(dravik_stream *stream, const char *path, LineFileWord include_location)
+{
+    if (!s_inputs) s_inputs = new Array(4);
+    InputRecord *record = new InputRecord;
+    record->buffer = VeriFlexCurrentBuffer();
+    record->stream = s_stream;
+    record->first_line = verilloc.first_line;
+    record->first_column = verilloc.first_column;
+    record->last_line = verilloc.last_line;
+    record->last_column = verilloc.last_column;
+    record->file_id = verilloc.file_id;
+    record->hidden = verilloc.hidden;
+    record->pushed_back = s_pushed_back;
+    record->pushed_back_line = s_pushed_back_line;
+    record->hidden_count = s_hidden_count;
+    record->location_word = s_location_word;
+    s_inputs->InsertLast(record);
+
+    s_stream = stream;
+    verilloc.first_line = verilloc.first_column = verilloc.last_line = verilloc.last_column = 1;
+    if (path) {
+        s_location_word = LineFile::Encode(path, 1);
+        verilloc.file_id = LineFile::FileId(s_location_word);
+    }
+    s_pushed_back = s_pushed_back_line = s_hidden_count = 0;
+    yy_buffer_state *buffer = VeriFlexCreateBuffer(262144);
+    if (!buffer || !VeriFlexSwitchToBuffer(buffer)) {
+        VeriFlexDeleteBuffer(buffer);
+        return;
+    }
+    if (include_location) veri_file::AddIncludedFile(path, include_location);
+    else veri_file::AddAnalyzedFile(path);
+}
+
+unsigned veri_lex::PopInput()
+{
+    DeleteStream(s_stream);
+    s_stream = nullptr;
+    VeriFlexDeleteBuffer(VeriFlexCurrentBuffer());
+    if (!s_inputs || !s_inputs->Size()) return 1;
+    InputRecord *record = (InputRecord *)s_inputs->RemoveLast();
+    if (s_pushed_back) ReportAt(MESSAGE_ERROR, CurrentLinefile(nullptr, 0, 1), "unexpected EOF");
+    s_pushed_back = record->pushed_back;
+    s_pushed_back_line = record->pushed_back_line;
+    s_hidden_count = record->hidden_count;
+    s_stream = record->stream;
+    verilloc.first_line = record->first_line;
+    verilloc.first_column = record->first_column;
+    verilloc.last_line = record->last_line;
+    verilloc.last_column = record->last_column;
+    verilloc.file_id = record->file_id;
+    verilloc.hidden = record->hidden;
+    s_location_word = record->location_word;
+    if (record->buffer) VeriFlexSwitchToBuffer(record->buffer);
+    delete record;
+    if (s_include_depth) {
+        PushState(VERI_SC_AFTER_INCLUDE);
+        s_include_depth--;
+        veri_file::PopIncludeDirs();
+    }
+    return s_inputs->Size() ? 0 : 1;
+}
+
+void veri_lex::IncludeFile(const char *path)
+{
+    if (!path) return;
+    unsigned limit = RuntimeVariables::GetInt("veri_nested_include_file_depth_limit");
+    if (limit && s_include_depth >= limit) {
+        Report(MESSAGE_ERROR, "nested `include file depth limit %d was exceeded", (int)limit);
+        return;
+    }
+    if (s_text_input && (!s_inputs || !s_inputs->Size())) {
+        Report(MESSAGE_ERROR, "cannot open include file '%s'", path);
+        return;
+    }
+    char *resolved = veri_file::FindIncludeFile(path, CurrentLinefile(nullptr, 0, 0));
+    if (!resolved) {
+        Report(MESSAGE_ERROR, "cannot open include file '%s'", path);
+        if (Strings::len(path) > 1040)
+            Report(MESSAGE_INFO, "previous error may have been caused by a filename that is too long");
+        return;
+    }
+    // A file already being read is not opened again: that would never end.
+    unsigned id = LineFile::LookupFileId(resolved);
+    unsigned recursive = id && id == verilloc.file_id;
+    for (unsigned i = 0; !recursive && id && s_inputs && i < s_inputs->Size(); i++)
+        recursive = ((InputRecord *)s_inputs->At(i))->file_id == id;
+    if (recursive) {
+        Report(MESSAGE_ERROR, "recursive `include via file '%s'", path);
+        Strings::free(resolved);
+        return;
+    }
+    dravik_stream *stream = veri_file::OpenFileStream(resolved);
+    if (!stream) stream = new dravik_ifstream(resolved);
+    if (stream->fail()) {
+        DeleteStream(stream);
+        Report(MESSAGE_ERROR, "cannot open include file '%s'", resolved);
+        if (s_include_depth > 1001)
+            Report(MESSAGE_INFO, "previous error may be due to too many nested include files");
+        else if (Strings::len(path) > 1040)
+            Report(MESSAGE_INFO, "previous error may have been caused by a filename that is too long");
+        Strings::free(resolved);
+        return;
+    }
+    veri_file::PushIncludeDirs(nullptr);
+    Report(MESSAGE_INFO, "analyzing included file '%s'", resolved);
+    LineFileWord include_location = CurrentLinefile(nullptr, 0, 0);
+    PushInput(stream, resolved, include_location);
+    s_include_depth++;
+    Strings::free(resolved);
+}
+
+char *veri_lex::ExpandText(const char *text, unsigned keep_leading_blanks)
+{
+    if (!text || !*text) return Strings::dup("");
+    if (!s_saved_expansions) s_saved_expansions = new Array(2);
+    s_saved_expansions->InsertLast(s_expander_output);
+    s_expander_output = Strings::dup("");
+    // The expansion runs on a text buffer of its own above the suspended input; without a
+    // stream, pushed-back text goes to the expander output.
+    yy_buffer_state *suspended = VeriFlexCurrentBuffer();
+    dravik_stream *stream = s_stream;
+    VeriTokenLocation location = verilloc;
+    unsigned pushed_back = s_pushed_back, pushed_back_line = s_pushed_back_line, hidden = s_hidden_count;
+    s_stream = nullptr;
+    unsigned long length = Strings::len(text);
+    s_pushed_back = (unsigned)length;
+    s_pushed_back_line = 0;
+    s_hidden_count = hidden ? (unsigned)length : 0;
+    yy_buffer_state *buffer = VeriFlexScanBytes(text, (int)length);
+    if (buffer) {
+        PushState(VERI_SC_MACRO_TEXT_EXPANSION);
+        int token = verilex();
+        DRAVIK_ASSERT(token == (-1) || s_fatal);
+        PopState();
+        VeriFlexDeleteBuffer(VeriFlexCurrentBuffer());
+    }
+    s_stream = stream;
+    verilloc = location;
+    s_pushed_back = pushed_back;
+    s_pushed_back_line = pushed_back_line;
+    s_hidden_count = hidden;
+    if (suspended) VeriFlexSwitchToBuffer(suspended);
+    char *result = s_expander_output ? s_expander_output : Strings::dup("");
+    if (!keep_leading_blanks) {
+        const char *p = result;
+        while (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r' || *p == '\v' || *p == '\f') p++;
+        if (p != result) {
+            char *trimmed = Strings::dup(p);
+            Strings::free(result);
+            result = trimmed;
+        }
+    }
+    DRAVIK_ASSERT(s_saved_expansions && s_saved_expansions->Size());
+    s_expander_output = s_saved_expansions && s_saved_expansions->Size() ? (char *)s_saved_expansions->RemoveLast() : nullptr;
+    if (s_saved_expansions && !s_saved_expansions->Size()) {
+        delete s_saved_expansions;
+        s_saved_expansions = nullptr;
+    }
+    return result;
+}
+
+void veri_lex::PreprocessorText()
+{
+    // Text read to expand macros is copied to the expander output as it is.
+    if (CurrentState() == VERI_SC_MACRO_TEXT_EXPANSION && s_saved_expansions) {
+        char *longer = Strings::concat(s_expander_output, veritext);
+        Strings::free(s_expander_output);
+        s_expander_output = longer;
+    }
+}
+
+int veri_lex::LexAhead()
+{
+    if (s_lookahead <= 0) {
+        s_lookahead = 0;
+        return 0;
+    }
+    s_lookahead = verilex();
+    return s_lookahead;
+}
+
+void veri_lex::SetLookahead(int token) { s_lookahead = token; }
+unsigned veri_lex::IncludeDepth() { return s_include_depth; }
+unsigned veri_lex::InputDepth() { return s_inputs ? s_inputs->Size() : 0; }
+unsigned veri_lex::IsTextInput() { return s_text_input; }
+
+unsigned veri_lex::EndOfInput()
+{
+    LineFileWord here = CurrentLinefile(nullptr, 0, 0);
+    // Leave the comment and pragma states an input ended in.
+    while (CurrentState() == VERI_SC_PRAGMA_COMMENT || CurrentState() == VERI_SC_LINE_COMMENT ||
+           CurrentState() == VERI_SC_BLOCK_COMMENT) {
+        if (CurrentState() == VERI_SC_BLOCK_COMMENT) ReportAt(MESSAGE_ERROR, here, "block comment was not closed");
+        PopState();
+    }
+    if (s_translate_off_keys && s_translate_off_keys->Size()) {
+        unsigned last = s_translate_off_keys->Size() - 1;
+        char *trigger = KeyTrigger((const char *)s_translate_off_keys->At(last));
+        ReportAt(MESSAGE_WARNING, (LineFileWord)s_translate_off_locations->At(last),
+                 "unmatched %s 'translate/synthesis off' pragma found; expected a matching pair with the same keywords",
+                 trigger);
+        Strings::free(trigger);
+        for (unsigned i = 0; i < s_translate_off_keys->Size(); i++)
+            Strings::free((const char *)s_translate_off_keys->At(i));
+        s_translate_off_keys->Reset();
+        s_translate_off_locations->Reset();
+        while (InStartCondition(VERI_SC_TRANSLATE_OFF) && VeriFlexStackDepth() > 0) {
+            int leaving = CurrentState();
+            PopState();
+            if (leaving == VERI_SC_TRANSLATE_OFF) break;
+        }
+    }
+    // States that never reach past the end of their input.
+    while (CurrentState() == VERI_SC_BASED_DIGITS || CurrentState() == VERI_SC_EDGE_DESCRIPTORS ||
+           CurrentState() == VERI_SC_SKIPPED_ATTRIBUTE || CurrentState() == VERI_SC_AFTER_INCLUDE ||
+           CurrentState() == VERI_SC_LIBRARY_INCDIR || CurrentState() == VERI_SC_UDP_TABLE)
+        PopState();
+    if (s_fatal) {
+        AbandonInput();
+        return 1;
+    }
+    if (InStartCondition(VERI_SC_MACRO_TEXT_EXPANSION) || s_text_input) return 1;
+    if (!s_inputs || !s_inputs->Size()) return 1;
+    if (!s_pushed_back) veri_yacc::SetInMacroExpansion(0);
+    if (!PopInput()) {
+        ReportAt(MESSAGE_INFO, CurrentLinefile(nullptr, 0, 0), "back to file '%s'",
+                 LineFile::GetFileName(s_location_word));
+        return 0;
+    }
+    // The top-level file has ended.
+    MessagePrinter::ClearDirectives();
+    // One compilation unit per file: an empty unit, or one a library holds, ends with it.
+    VeriModule *unit = veri_file::GetCompilationUnit(0);
+    Map *declarations = (unit && unit->LocalScope()) ? unit->LocalScope()->GetDeclarations() : nullptr;
+    if (veri_file::GetCompilationUnitMode() == 1 &&
+        (!unit || !declarations || !declarations->Size() || unit->GetLibrary())) {
+        veri_file::EndCompilationUnit();
+        FreeOwnedStringSet(s_undefined_macros);
+    }
+    return 1;
+}
+
+int veri_lex::EndOfInputAction()
+{
+    return -1;
+}
+
+void veri_lex::ParseInput()
+{
+    // Until the parser pulls them, the tokens are read and dropped; a token no rule accepts
+    // is reported as the parser would. A file is parsed into the compilation unit.
+    if (!s_text_input) veri_file::GetCompilationUnit(1, nullptr);
+    for (;;) {
+        int token = verilex();
+        if (token <= 0) break;
+        if (token == VERI_BLANK) SyntaxErrorHook("syntax error");
+        if (TokenHasString(token)) Strings::free(verilval.str);
+    }
+}
+
+void veri_lex::EndScan()
+{
+    while (s_inputs && s_inputs->Size()) PopInput();
+    if (s_inputs) {
+        DeleteStream(s_stream);
+        s_stream = nullptr;
+    }
+    delete s_inputs;
+    s_inputs = nullptr;
+    if (s_open_begin_keywords) {
+        LineFileWord at = LastBeginKeywordsLocation();
+        ReportAt(MESSAGE_WARNING, at ? at : CurrentLinefile(nullptr, 0, 1),
+                 "unmatched `begin_keywords directive in compilation unit");
+        while (s_open_begin_keywords) {
+            EndKeywords(1);
+            s_open_begin_keywords--;
+        }
+    }
+    while (s_keyword_sets) EndKeywords(0);
+    delete s_keyword_locations;
+    s_keyword_locations = nullptr;
+    VeriFlexDestroy();
+    s_stream = nullptr;
+    s_include_depth = 0;
+    s_text_input = 0;
+    FreeTranslateOffStack();
+    ClearMacroExpansionStack();
+}
+
+void veri_lex::FreeAll()
+{
+    EndScan();
+    ForgetCapturedLines();
+    FreePragmaTriggers();
+    FreeAttributeMap(s_pragma_attributes);
+    s_pragma_attributes = nullptr;
+    if (s_comments) VeriNode::DeleteNodeArray(s_comments);
+    s_comments = nullptr;
+    FreeOwnedStringSet(s_undefined_macros);
+    Strings::free(s_trigger);
+    s_trigger = nullptr;
+    s_open_class_count = 0;
+}
+
+// ==== Keyword sets ====
+
+unsigned veri_lex::KeywordSetOfStartCondition(int condition)
+{
+    switch (condition) {
+    case VERI_SC_MODE_VERILOG_1995: return 1;
+    case VERI_SC_MODE_VERILOG_2001: return 2;
+    case VERI_SC_MODE_SV_2005: return 4;
+    case VERI_SC_MODE_SV_2009: return 8;
+    case VERI_SC_MODE_SV_2012: return 16;
+    case VERI_SC_MODE_SV_2017: return 32;
+    case VERI_SC_MODE_VAMS: return 64;
+    default: return 0;
+    }
+}
+
+unsigned veri_lex::CurrentKeywordSet()
+{
+    if (s_keyword_sets && s_keyword_sets->Size()) {
+        unsigned top = (unsigned)(uintptr_t)s_keyword_sets->GetLast();
+        if (top) return top;
+    }
+    return KeywordSetOfStartCondition(CurrentState());
+}
+
+unsigned veri_lex::EnclosingKeywordSet()
+{
+    unsigned set = KeywordSetOfStartCondition(CurrentState());
+    if (s_keyword_sets && s_keyword_sets->Size() >= 2) {
+        unsigned below = (unsigned)(uintptr_t)s_keyword_sets->At(s_keyword_sets->Size() - 2);
+        if (below) set = below;
+    }
+    return set == 64 ? 0x02 : KeywordSetFlags(set);
+}
+
+void veri_lex::ComputeKeywordFlags()
+{
+    unsigned set = CurrentKeywordSet();
+    switch (set) {
+    case 64: s_keyword_flags = EnclosingKeywordSet() | 0x40; break;
+    case 128: s_keyword_flags = 0xBF; break;
+    case 256: s_keyword_flags = EnclosingKeywordSet() | 0x100; break;
+    default: s_keyword_flags = KeywordSetFlags(set); break;
+    }
+}
+
+unsigned veri_lex::KeywordFlags() { return s_keyword_flags; }
+
+void veri_lex::BeginKeywords(unsigned set, LineFileWord location)
+{
+    unsigned mode = veri_file::GetAnalysisMode();
+    unsigned edition_mode = set == 2 ? 1 : set == 4 ? 2 : set == 8 ? 3 : set == 16 ? 4 : set == 32 ? 5 : 0;
+    if (edition_mode && mode < edition_mode) Report(MESSAGE_INFO, "`begin_keywords used to upgrade the language mode");
+    if (!s_keyword_sets) s_keyword_sets = new Array(2);
+    s_keyword_sets->InsertLast((void *)(uintptr_t)set);
+    ComputeKeywordFlags();
+    if (location) {
+        if (!s_keyword_locations) s_keyword_locations = new Array(2);
+        s_keyword_locations->InsertLast((void *)location);
+    }
+}
+
+void veri_lex::EndKeywords(unsigned pop_location)
+{
+    if (s_keyword_sets) {
+        if (s_keyword_sets->Size()) s_keyword_sets->RemoveLast();
+        if (!s_keyword_sets->Size()) {
+            delete s_keyword_sets;
+            s_keyword_sets = nullptr;
+        }
+    }
+    ComputeKeywordFlags();
+    if (pop_location && s_keyword_locations) {
+        if (s_keyword_locations->Size()) s_keyword_locations->RemoveLast();
+        if (!s_keyword_locations->Size()) {
+            delete s_keyword_locations;
+            s_keyword_locations = nullptr;
+        }
+    }
+}
+
+unsigned veri_lex::OpenBeginKeywordsCount() { return s_open_begin_keywords; }
+void veri_lex::SetOpenBeginKeywordsCount(unsigned count) { s_open_begin_keywords = count; }
+
+LineFileWord veri_lex::LastBeginKeywordsLocation()
+{
+    return (s_keyword_locations && s_keyword_locations->Size()) ? (LineFileWord)s_keyword_locations->GetLast() : 0;
+}
+
+unsigned veri_lex::UwireIsKeyword()
+{
+    unsigned set = CurrentKeywordSet();
+    if (set == 2 && RuntimeVariables::GetInt("veri_uwire_is_keyword_under_verilog_2k")) return 1;
+    unsigned bit = set == 64 ? 0x40u : 0x4u;
+    return (s_keyword_flags & bit) ? 1 : 0;
+}
+
+int veri_lex::OpenClassCount() { return s_open_class_count; }
+void veri_lex::SetOpenClassCount(int count) { s_open_class_count = count; }
+
+// ==== Syntax errors ====
+
+void veri_lex::SyntaxErrorHook(const char *parser_message)
+{
+    LineFileWord at = CurrentLinefile(nullptr, 0, 1);
+    if ((!s_inputs || !s_inputs->Size()) && !s_text_input) {
+        ReportAt(MESSAGE_ERROR, at, "unexpected EOF");
+        return;
+    }
+    const char *token = (veritext && verileng > 0) ? veritext : "";
+    char *shown = nullptr;
+    unsigned char first = (unsigned char)*token;
+    if (verileng > 0 && (first < 0x20 || first > 0x7e)) {
+        const char *format = "non-printable character with the hex value '0x%x'";
+        unsigned long n = Strings::len(format) + 8;
+        shown = Strings::allocate(n);
+        snprintf(shown, n, format, (unsigned)first);
+    } else {
+        shown = Strings::dup(token);
+    }
+    unsigned verbose = RuntimeVariables::GetInt("dravik_produce_verbose_syntax_error_message");
+    if (verbose && s_captured_lines && s_token_end_column && s_token_line >= s_captured_first_line &&
+        s_token_line - s_captured_first_line < s_captured_lines->Size()) {
+        const char *line = (const char *)s_captured_lines->At(s_token_line - s_captured_first_line);
+        if (*line) {
+            ReportAt(MESSAGE_INFO, at, "%s", line);
+            char *caret = Strings::allocate(s_token_end_column + 1);
+            memset(caret, ' ', s_token_end_column - 1);
+            caret[s_token_end_column - 1] = '^';
+            caret[s_token_end_column] = 0;
+            ReportAt(MESSAGE_INFO, at, "%s", caret);
+            Strings::free(caret);
+        }
+    }
+    if (verbose && parser_message) {
+        const char *expecting = strstr(parser_message, ", expecting ");
+        if (expecting) {
+            const char *rest = expecting + 12;
+            // Every " or " of the expected list becomes "' or '".
+            unsigned long n = Strings::len(rest);
+            char *joined = Strings::allocate(n * 2 + 1);
+            char *to = joined;
+            for (const char *p = rest; *p;) {
+                if (!strncmp(p, " or ", 4)) {
+                    memcpy(to, "' or '", 6);
+                    to += 6;
+                    p += 4;
+                } else {
+                    *to++ = *p++;
+                }
+            }
+            *to = 0;
+            char *longer = Strings::concat(shown, "', expecting '", joined);
+            Strings::free(joined);
+            Strings::free(shown);
+            shown = longer;
+        }
+    }
+    ReportAt(MESSAGE_ERROR, at, "syntax error near '%s'", shown);
+    Strings::free(shown);
+    unsigned mode = veri_file::GetAnalysisMode();
+    if (mode == 1 && !strcmp(token, "(*")) {
+        ReportAt(MESSAGE_ERROR, at, "previous syntax error may be due to incorrect attribute placement");
+        return;
+    }
+    if (*token && VeriNode::IsKeyword(token, mode)) {
+        ReportAt(MESSAGE_ERROR, at, "%s keyword '%s' used in incorrect context", veri_file::GetModeName(), token);
+        return;
+    }
+    if (s_macro_marks && s_macro_marks->Size()) {
+        const char *macro = (const char *)s_macro_marks->GetValueAt(s_macro_marks->Size() - 1);
+        LineFileWord defined = veri_file::GetMacroDefinitionLocation(macro);
+        if (defined)
+            ReportAt(MESSAGE_ERROR, defined, "previous syntax error may be caused by expansion of macro '%s'", macro);
+    }
+}
+
+// ==== Comments ====
+
+void veri_lex::BeginComment(const char *opening)
+{
+    if (!s_capture_on || !s_capture_allowed) return;
+    if (!s_comments) s_comments = new Array(1);
+    VeriCommentNode *node = new VeriCommentNode(CurrentLinefile(nullptr, 0, 1));
+    node->AppendCommentString(opening);
+    s_comments->InsertLast(node);
+}
+
+void veri_lex::SetComments(Array *comments)
+{
+    DRAVIK_ASSERT(!s_comments);
+    if (s_comments) VeriNode::DeleteNodeArray(s_comments);
+    s_comments = comments;
+}
+
+Array *veri_lex::TakeComments()
+{
+    Array *taken = s_comments;
+    s_comments = nullptr;
+    return taken;
+}
+
+void veri_lex::AppendCommentText(const char *text, unsigned /*end_of_comment*/)
+{
+    if (!text) return;
+    if (InStartCondition(VERI_SC_MACRO_TEXT_EXPANSION) && s_saved_expansions) {
+        char *longer = Strings::concat(s_expander_output, text);
+        Strings::free(s_expander_output);
+        s_expander_output = longer;
+        return;
+    }
+    if (!s_capture_on || !s_capture_allowed || !s_comments || !s_comments->Size()) return;
+    ((VeriCommentNode *)s_comments->GetLast())->AppendCommentString(text);
+}
+
+void veri_lex::EndCapturedComment(const char *closing)
+{
+    unsigned drop = s_drop_empty_comment;
+    s_drop_empty_comment = 0;
+    if (!s_capture_on || !s_capture_allowed || !s_comments || !s_comments->Size()) return;
+    VeriCommentNode *last = (VeriCommentNode *)s_comments->GetLast();
+    if (!last->IsComplete()) last->AppendCommentString(closing);
+    if (!drop) return;
+    // A comment that held only pragma words (which are not comment text) leaves no node.
+    const char *text = last->GetCommentString();
+    const char *p = text ? text + 2 : "";
+    while (*p == ' ' || *p == '\t' || *p == '\r' || *p == '\n') p++;
+    if (!text || !*p || !strcmp(p, "*/")) {
+        s_comments->RemoveLast();
+        delete last;
+        if (!s_comments->Size()) {
+            delete s_comments;
+            s_comments = nullptr;
+        }
+    }
+}
+
+unsigned veri_lex::CommentsAsHdl() { return s_comments_as_hdl; }
+
+void veri_lex::PlainComment(unsigned block)
+{
+    if (s_comments_as_hdl) return;  // the text after the delimiter is read as source
+    PushState(block ? VERI_SC_BLOCK_COMMENT : VERI_SC_LINE_COMMENT);
+}
+
+unsigned veri_lex::WordCommentLength()
+{
+    // Delimiter, blanks, the word and the one blank after it.
+    const char *p = veritext + 2;
+    while (*p == ' ' || *p == '\t' || *p == '\v' || *p == '\f' || *p == '\r') p++;
+    while ((*p >= 'a' && *p <= 'z') || (*p >= 'A' && *p <= 'Z') || (*p >= '0' && *p <= '9') || *p == '_') p++;
+    return (unsigned)(p - veritext) + 1;
+}
+
+void veri_lex::CommentWithWord(unsigned block)
+{
+    char *word = FirstWord(veritext + 2);
+    if (IsPragmaTrigger(word)) {
+        PushState(block ? VERI_SC_BLOCK_COMMENT : VERI_SC_LINE_COMMENT);
+        Strings::free(s_trigger);
+        s_trigger = word;
+        PushState(VERI_SC_PRAGMA_COMMENT);
+        return;
+    }
+    Strings::free(word);
+    if (s_comments_as_hdl) {
+        PushBackText(veritext + 2);
+        return;
+    }
+    PushState(block ? VERI_SC_BLOCK_COMMENT : VERI_SC_LINE_COMMENT);
+    AppendCommentText(veritext + 2, 0);
+}
+
+void veri_lex::EndLineComment()
+{
+    AppendCommentText("\n", 1);
+    PopState();
+    if (CurrentState() == VERI_SC_AFTER_INCLUDE) PopState();
+}
+
+void veri_lex::TranslateOffComment(unsigned block, unsigned on)
+{
+    char *word = FirstWord(veritext + 2);
+    unsigned trigger = IsPragmaTrigger(word);
+    if (!trigger || on || veri_file::GetIgnoreTranslateOff()) {
+        // An "on" outside a region, a non-trigger word or ignored pragmas: an ordinary comment.
+        Strings::free(word);
+        if (!trigger && s_comments_as_hdl) {
+            PushBackText(veritext + 2);
+            return;
+        }
+        PushState(block ? VERI_SC_BLOCK_COMMENT : VERI_SC_LINE_COMMENT);
+        AppendCommentText(veritext + 2, 0);
+        return;
+    }
+    Strings::free(s_trigger);
+    s_trigger = Strings::dup(word);
+    char *key = TranslateKey(word, TranslateForm(veritext));
+    Strings::free(word);
+    if (!s_translate_off_keys) {
+        s_translate_off_keys = new Array(2);
+        s_translate_off_locations = new Array(2);
+    }
+    s_translate_off_locations->InsertLast((void *)CurrentLinefile(nullptr, 0, 1));
+    s_translate_off_keys->InsertLast(key);
+    PushState(VERI_SC_TRANSLATE_OFF);
+    PushState(block ? VERI_SC_BLOCK_COMMENT : VERI_SC_LINE_COMMENT);
+}
+
+void veri_lex::TranslateRegionComment(unsigned block, unsigned on)
+{
+    char *word = FirstWord(veritext + 2);
+    if (!IsPragmaTrigger(word) || !s_translate_off_keys) {
+        Strings::free(word);
+        PushState(block ? VERI_SC_BLOCK_COMMENT : VERI_SC_LINE_COMMENT);
+        return;
+    }
+    char *key = TranslateKey(word, TranslateForm(veritext));
+    const char *warning = "unmatched %s 'translate/synthesis off' pragma found; expected a matching pair with the same keywords";
+    unsigned ignore_nesting = RuntimeVariables::GetInt("veri_ignore_pragma_nesting");
+    if (!on) {
+        if (!ignore_nesting) {
+            int open = FindTranslateOffKey(key);
+            if (open >= 0 && !RuntimeVariables::GetInt("veri_allow_nesting_of_translate_off_pragma_with_same_trigger")) {
+                ReportAt(MESSAGE_WARNING, (LineFileWord)s_translate_off_locations->At((unsigned)open), warning, word);
+                Strings::free(key);
+            } else {
+                s_translate_off_locations->InsertLast((void *)CurrentLinefile(nullptr, 0, 1));
+                s_translate_off_keys->InsertLast(key);
+            }
+        } else {
+            Strings::free(key);
+        }
+        Strings::free(word);
+        PushState(block ? VERI_SC_BLOCK_COMMENT : VERI_SC_LINE_COMMENT);
+        return;
+    }
+    int found = FindTranslateOffKey(key);
+    if (found >= 0) {
+        while ((int)s_translate_off_keys->Size() > found + 1) {
+            unsigned top = s_translate_off_keys->Size() - 1;
+            char *above = KeyTrigger((const char *)s_translate_off_keys->At(top));
+            ReportAt(MESSAGE_WARNING, (LineFileWord)s_translate_off_locations->At(top), warning, above);
+            Strings::free(above);
+            Strings::free((const char *)s_translate_off_keys->RemoveLast());
+            s_translate_off_locations->RemoveLast();
+        }
+        Strings::free((const char *)s_translate_off_keys->RemoveLast());
+        s_translate_off_locations->RemoveLast();
+        if (!s_translate_off_keys->Size()) {
+            PopState();
+            Strings::free(key);
+            Strings::free(word);
+            PushState(block ? VERI_SC_BLOCK_COMMENT : VERI_SC_LINE_COMMENT);
+            s_drop_empty_comment = 1;
+            return;
+        }
+    } else if (!ignore_nesting) {
+        Report(MESSAGE_WARNING, warning, word);
+    }
+    Strings::free(key);
+    Strings::free(word);
+    PushState(block ? VERI_SC_BLOCK_COMMENT : VERI_SC_LINE_COMMENT);
+}
+
+int veri_lex::FindTranslateOffKey(const char *key)
+{
+    if (!key || !s_translate_off_keys) return -1;
+    for (unsigned i = s_translate_off_keys->Size(); i-- > 0;)
+        if (Strings::equal((const char *)s_translate_off_keys->At(i), key)) return (int)i;
+    return -1;
+}
+
+unsigned veri_lex::TranslateOffDepth() { return s_translate_off_keys ? s_translate_off_keys->Size() : 0; }
+
+void veri_lex::MessageDirective()
+{
+    // "// mervel message_off 1234 5678": each id becomes a directive of the printer.
+    unsigned off = strstr(veritext, "message_off") != nullptr;
+    const char *p = strstr(veritext, off ? "message_off" : "message_on") + (off ? 11 : 10);
+    while (*p) {
+        while (*p == ' ' || *p == '\t' || *p == '\v' || *p == '\f' || *p == '\r') p++;
+        const char *start = p;
+        while (*p >= '0' && *p <= '9') p++;
+        if (p == start) break;
+        char *id = Strings::allocate((unsigned long)(p - start) + 1);
+        memcpy(id, start, (size_t)(p - start));
+        id[p - start] = 0;
+        if (off) MessagePrinter::MessageOffDirective(id);
+        else MessagePrinter::MessageOnDirective(id);
+        Strings::free(id);
+    }
+    PushState(VERI_SC_LINE_COMMENT);
+    Strings::free(s_trigger);
+    s_trigger = Strings::dup("mervel");
+    PushState(VERI_SC_PRAGMA_COMMENT);
+}
+
+// ==== Pragma words ====
+
+namespace {
+
+// Under veri_process_pragmas_as_comments a pragma is comment text instead.
+unsigned PragmaAsComment()
+{
+    if (!RuntimeVariables::GetInt("veri_process_pragmas_as_comments")) return 0;
+    veri_lex::PopState();
+    char *text = Strings::concat(s_trigger, " ", veritext);
+    veri_lex::AppendCommentText(text, 0);
+    Strings::free(text);
+    return 1;
+}
+
+}  // namespace
+
+void veri_lex::PragmaAttribute(const char *name, const char *value) { AddPragmaAttribute(name, value); }
+
+void veri_lex::PragmaWord()
+{
+    if (PragmaAsComment()) return;
+    AddPragmaAttribute(veritext, "1");
+}
+
+void veri_lex::PragmaWordValue(unsigned with_value)
+{
+    if (PragmaAsComment()) return;
+    const char *p = veritext;
+    while ((*p >= 'a' && *p <= 'z') || (*p >= 'A' && *p <= 'Z') || (*p >= '0' && *p <= '9') || *p == '_') p++;
+    char *name = Strings::allocate((unsigned long)(p - veritext) + 1);
+    memcpy(name, veritext, (size_t)(p - veritext));
+    name[p - veritext] = 0;
+    if (!with_value) {
+        Report(MESSAGE_WARNING, "unrecognized value for pragma '%s'", name);
+        AddPragmaAttribute(name, "1");
+        PushBackText(p);  // the "=" is read again
+        Strings::free(name);
+        return;
+    }
+    while (*p == ' ' || *p == '\t' || *p == '\v' || *p == '\f' || *p == '\r' || *p == '=') p++;
+    CountContinuationNewlines(p);
+    AddPragmaAttribute(name, p);
+    Strings::free(name);
+}
+
+void veri_lex::PragmaNameValue()
+{
+    // "map_to_module name"
+    const char *p = veritext + 13;
+    while (*p == ' ' || *p == '\t' || *p == '\v' || *p == '\f' || *p == '\r') p++;
+    AddPragmaAttribute("map_to_module", p);
+}
+
+void veri_lex::ReadCommentsAsHdl()
+{
+    Report(MESSAGE_ERROR, "synthesis directive \"read_comments_as_HDL\" is not supported");
+    unsigned long n = Strings::len(veritext);
+    s_comments_as_hdl = (n >= 2 && veritext[n - 1] == 'n') ? 1 : 0;
+}
+
+void veri_lex::PragmaTargetAttribute(unsigned attribute_form)
+{
+    if (PragmaAsComment()) return;
+    // The target is looked up in the parser's present scope; without one it is reported.
+    const char *p = veritext + (attribute_form ? 9 : 9);
+    while (*p == ' ' || *p == '\t') p++;
+    char *target = nullptr;
+    if (attribute_form) {
+        // attribute name [of] target ...
+        while (*p && *p != ' ' && *p != '\t') p++;
+        while (*p == ' ' || *p == '\t') p++;
+        const char *start = p;
+        while (*p && *p != ' ' && *p != '\t') p++;
+        target = Strings::allocate((unsigned long)(p - start) + 1);
+        memcpy(target, start, (size_t)(p - start));
+        target[p - start] = 0;
+        if (Strings::equal_nocase(target, "of")) {
+            Strings::free(target);
+            while (*p == ' ' || *p == '\t') p++;
+            start = p;
+            while (*p && *p != ' ' && *p != '\t') p++;
+            target = Strings::allocate((unsigned long)(p - start) + 1);
+            memcpy(target, start, (size_t)(p - start));
+            target[p - start] = 0;
+        }
+        PopState();
+        // A "*/" in the text ends the comment.
+        const char *close = strstr(veritext, "*/");
+        if (close) PushBackText(close);
+    } else {
+        target = Strings::dup(p);
+    }
+    if (!VeriNode::_present_scope)
+        Report(MESSAGE_WARNING, "attribute target identifier '%s' not found in this scope", VeriNode::StripQuotes(target));
+    Strings::free(target);
+}
+
+void veri_lex::EndPragmaWords()
+{
+    // A newline inside a block comment is passed over; anything else ends the pragma words.
+    if (veritext[0] == '\n' && StateBelowTop() == VERI_SC_BLOCK_COMMENT) return;
+    PushBackText(veritext);
+    PopState();
+}
+
+void veri_lex::AddPragmaAttribute(const char *name, const char *value)
+{
+    if (!name) return;
+    if (!s_pragma_attributes) s_pragma_attributes = new Map(STRING_NOCASE_HASH);
+    MapItem *old = s_pragma_attributes->GetItem(name);
+    if (old) {
+        char *key = (char *)old->Key();
+        char *text = (char *)old->Value();
+        s_pragma_attributes->RemoveItem(old);
+        Strings::free(key);
+        Strings::free(text);
+    }
+    s_pragma_attributes->Insert(Strings::dup(name), Strings::dup(value));
+    s_pragma_line = s_pushed_back ? s_pushed_back_line : (unsigned)verilloc.last_line;
+}
+
+Map *veri_lex::TakePragmaAttributes()
+{
+    Map *taken = s_pragma_attributes;
+    s_pragma_attributes = nullptr;
+    return taken;
+}
+
+unsigned veri_lex::GetPendingAttributeLine() { return s_pragma_line; }
+
+void veri_lex::MergePendingAttributes(Map *attributes)
+{
+    if (!attributes) return;
+    if (!s_pragma_attributes) {
+        s_pragma_attributes = attributes;
+        return;
+    }
+    MapIterator iter;
+    for (iter.First(attributes); MapItem *item = iter.Item(); iter.Next()) {
+        AddPragmaAttribute((const char *)item->Key(), (const char *)item->Value());
+        Strings::free((const char *)item->Key());
+        Strings::free((const char *)item->Value());
+    }
+    delete attributes;
+}
+
+void veri_lex::SetProtectedFlag(unsigned flag) { s_protected_flag = flag ? 1 : 0; }
+
+unsigned veri_lex::TakeProtectedFlag()
+{
+    unsigned flag = s_protected_flag;
+    s_protected_flag = 0;
+    return flag;
+}
+
+void veri_lex::InitPragmaTriggers()
+{
+    if (s_pragma_triggers) return;
+    s_pragma_triggers = new Set(STRING_HASH, 11);
+    static const char *const triggers[] = {"dravik", "exemplar", "synopsys", "mervel", "pragma", "synthesis"};
+    for (const char *word : triggers) s_pragma_triggers->Insert(word);
+}
+
+void veri_lex::FreePragmaTriggers()
+{
+    delete s_pragma_triggers;
+    s_pragma_triggers = nullptr;
+}
+
+unsigned veri_lex::IsPragmaTrigger(const char *word)
+{
+    if (!word) return 0;
+    InitPragmaTriggers();
+    return s_pragma_triggers->Get(word) ? 1 : 0;
+}
+
+unsigned veri_lex::StartsWithPragmaTrigger(const char *text)
+{
+    if (!text) return 0;
+    char *word = FirstWord(text);
+    unsigned result = IsPragmaTrigger(word);
+    Strings::free(word);
+    return result;
+}
+
+// ==== Token actions ====
+
+int veri_lex::TextToken(int token)
+{
+    verilval.str = Strings::dup(veritext);
+    return token;
+}
+
+int veri_lex::Identifier()
+{
+    s_escaped_name = 0;
+    verilval.str = Strings::dup(veritext);
+    return VERI_IDENTIFIER;
+}
+
+int veri_lex::SystemName()
+{
+    verilval.str = Strings::dup(veritext + 1);
+    return VERI_SYSTEM_TASK;
+}
+
+int veri_lex::EscapedIdentifier()
+{
+    char *text = Strings::dup(veritext);
+    unsigned long length = Strings::len(text);
+    char last = text[length - 1];
+    if (length > 1 && (last == ' ' || last == '\t' || last == '\n' || last == '\r' || last == '\v' || last == '\f'))
+        text[--length] = 0;
+    const char *name = text + 1;
+    for (const char *p = name; *p; p++) {
+        unsigned char c = (unsigned char)*p;
+        if (c < 0x20 || c > 0x7e) {
+            Report(MESSAGE_ERROR, "non-printable character 0x%x in escaped identifier", (unsigned)c);
+            break;
+        }
+    }
+    if (RuntimeVariables::GetInt("veri_preserve_true_escaped_names") && VeriNode::NeedsEscaping(name))
+        verilval.str = Strings::concat(text, " ");
+    else
+        verilval.str = Strings::dup(name);
+    Strings::free(text);
+    s_escaped_name = 1;
+    return VERI_IDENTIFIER;
+}
+
+int veri_lex::StringLiteral()
+{
+    CountContinuationNewlines(veritext);
+    // The token may hold NUL bytes: its length is the match's, not the C string's.
+    unsigned long length = (unsigned long)verileng;
+    char *value = Strings::allocate(length);
+    memcpy(value, veritext + 1, length - 2);
+    value[length - 2] = 0;
+    verilval.str = value;
+    return VERI_STRING_LITERAL;
+}
+
+int veri_lex::DecimalNumber()
+{
+    RemoveUnderscores(veritext);
+    int overflow = 0;
+    uint32_t bits = Strings::dec_to_uint32(veritext, &overflow);
+    int32_t value = (int32_t)bits;
+    verilval.ival = value;
+    if (overflow)
+        Report(MESSAGE_ERROR, "decimal constant %s should be smaller than 2147483648; using %d instead", veritext, value);
+    else if (value < 0)
+        Report(MESSAGE_WARNING, "overflow of 32-bit signed integer %s; using %d instead", veritext, value);
+    return VERI_NUM;
+}
+
+int veri_lex::RealNumber(unsigned without_fraction)
+{
+    if (without_fraction) {
+        Report(MESSAGE_ERROR, "digits must follow decimal point in real %s", veritext);
+        char *to = veritext;
+        for (const char *from = veritext; *from; from++)
+            if (*from != '_' && *from != '.') *to++ = *from;
+        *to = 0;
+    } else {
+        RemoveUnderscores(veritext);
+    }
+    int error = 0;
+    verilval.dval = Strings::atof(veritext, &error);
+    if (error) Report(MESSAGE_ERROR, "illegal real number %s", veritext);
+    return VERI_REAL_NUM;
+}
+
+int veri_lex::AmsRealNumber()
+{
+    verilval.str = Strings::dup(veritext);
+    RemoveUnderscores(verilval.str);
+    return VERI_AMS_REAL_NUM;
+}
+
+int veri_lex::AmsMemberName()
+{
+    if (s_paramset) {
+        verilval.str = Strings::dup(veritext + 1);
+        return VERI_DOT_IDENTIFIER;
+    }
+    char *name = Strings::dup(veritext + 1);
+    PushBackText(name);
+    Strings::free(name);
+    veritext[1] = 0;
+    return VERI_DOT;
+}
+
+int veri_lex::BasedDigits()
+{
+    PopState();
+    if (veritext[0] == '_') Report(MESSAGE_WARNING, "illegal leading underscore character in based number '%s'", veritext);
+    verilval.str = Strings::dup(veritext);
+    return VERI_BASED_NUM;
+}
+
+int veri_lex::EdgeDescriptor()
+{
+    char *value = Strings::allocate(Strings::len(veritext) + 1);
+    char *to = value;
+    for (const char *p = veritext; *p; p++)
+        if (*p != '[' && *p != ']' && *p != ' ' && *p != '\t' && *p != '\v' && *p != '\f' && *p != '\r') *to++ = *p;
+    *to = 0;
+    verilval.str = value;
+    PopState();
+    return VERI_EDGE_DESCRIPTOR;
+}
+
+int veri_lex::UdpValue()
+{
+    char c = veritext[0];
+    if (c >= 'A' && c <= 'Z') c = (char)(c - 'A' + 'a');
+    if (c == 'z') {
+        Report(MESSAGE_WARNING, "'z' value in UDP table entry is illegal and will be treated as 'x'");
+        c = 'x';
+    }
+    verilval.cval = c;
+    return VERI_UDP_VALUE;
+}
+
+int veri_lex::UdpEdge()
+{
+    CountTokenNewlines(veritext);
+    char *text = Strings::allocate(Strings::len(veritext) + 1);
+    char *to = text;
+    for (const char *p = veritext; *p; p++)
+        if (*p != ' ' && *p != '\t' && *p != '\v' && *p != '\f' && *p != '\r' && *p != '\n') *to++ = *p;
+    *to = 0;
+    Strings::to_lower(text);
+    char code = VeriNode::GetUdpEdgeCode(text);
+    if (!code) {
+        Report(MESSAGE_ERROR, "illegal character %s in UDP table", text);
+        code = '*';
+    }
+    Strings::free(text);
+    verilval.cval = code;
+    return VERI_UDP_EDGE;
+}
+
+int veri_lex::LibraryWithName()
+{
+    const char *p = veritext + 7;
+    if (!(s_keyword_flags & 0x2)) {
+        // Not a keyword here: the name is read again as the next token.
+        char *rest = Strings::dup(p);
+        CountTokenNewlines(veritext);
+        PushBackText(rest);
+        Strings::free(rest);
+        veritext[7] = 0;
+        return Identifier();
+    }
+    CountTokenNewlines(veritext);
+    while (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r' || *p == '\v' || *p == '\f') p++;
+    char *name = Strings::dup(*p == '\\' ? p + 1 : p);
+    unsigned long n = Strings::len(name);
+    if (*p == '\\' && n) {
+        char last = name[n - 1];
+        if (last == ' ' || last == '\t' || last == '\n' || last == '\r' || last == '\v' || last == '\f') name[n - 1] = 0;
+    }
+    verilval.str = name;
+    PushState(VERI_SC_LIBRARY_INCDIR);
+    return VERI_LIBRARY;
+}
+
+int veri_lex::UnitKeyword(int token)
+{
+    // The library-file skipping of unwanted units belongs to the user libraries; here the
+    // keyword only clears what must not carry over from text before it.
+    s_protected_flag = 0;
+    return token;
+}
+
+int veri_lex::BracketBeforeBlanks()
+{
+    char *rest = Strings::dup(veritext + 1);
+    PushBackText(rest);
+    Strings::free(rest);
+    veritext[1] = 0;
+    return VERI_LBRACK;
+}
+
+unsigned veri_lex::AttributeOpener()
+{
+    if (!RuntimeVariables::GetInt("veri_ignore_attributes")) return 1;
+    PushState(VERI_SC_SKIPPED_ATTRIBUTE);
+    return 0;
+}
+
+int veri_lex::Directive()
+{
+    // Compiler directives and macro uses are the preprocessor's. Until it acts on them a
+    // known name is passed over and an undefined one is reported once.
+    const char *name = veritext + 1;
+    if (veri_file::IsDefinedMacro(name)) return 0;
+    if (!s_undefined_macros) s_undefined_macros = new Set(STRING_HASH);
+    if (!s_undefined_macros->Get(name)) {
+        s_undefined_macros->Insert(Strings::dup(name));
+        Report(MESSAGE_WARNING, "use of undefined macro '%s'", name);
+    }
+    return 0;
+}
+
+unsigned veri_lex::TokenHasString(int token)
+{
+    switch (token) {
+    case VERI_IDENTIFIER:
+    case VERI_SYSTEM_TASK:
+    case VERI_STRING_LITERAL:
+    case VERI_BASE:
+    case VERI_BASED_NUM:
+    case VERI_UNSIZED_LITERAL:
+    case VERI_TIME_LITERAL:
+    case VERI_EDGE_DESCRIPTOR:
+    case VERI_LIBRARY:
+    case VERI_AMS_REAL_NUM:
+    case VERI_DOT_IDENTIFIER:
+        return 1;
+    default:
+        return 0;
+    }
+}

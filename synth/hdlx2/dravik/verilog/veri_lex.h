@@ -1,0 +1,283 @@
+// The Verilog scanner: the flex-generated matcher of veri_lex.l (prefix "veri") and the
+// hand-written state around it in veri_lex.cpp: input stack, start-condition side
+// effects, push back, token locations, keyword sets, comments, pragma comments and
+// translate_off regions, and the end of each input.
+#ifndef DRAVIK_VERI_LEX_H
+#define DRAVIK_VERI_LEX_H
+
+#include <csetjmp>
+#include <cstdarg>
+#include <cstdint>
+
+#include "LineFile.h"
+#include "Message.h"
+
+class Array;
+class Map;
+class dravik_stream;
+
+// Exclusive start conditions (flex numbers them in declaration order; veri_lex.l checks
+// that its names agree with these values).
+enum VeriStartCondition : int {
+    VERI_SC_INITIAL = 0,
+    VERI_SC_MODE_VERILOG_1995 = 1,
+    VERI_SC_MODE_VERILOG_2001 = 2,
+    VERI_SC_MODE_SV_2005 = 3,
+    VERI_SC_MODE_SV_2009 = 4,
+    VERI_SC_MODE_SV_2012 = 5,
+    VERI_SC_MODE_SV_2017 = 6,
+    VERI_SC_MODE_VAMS = 7,
+    VERI_SC_START_EXPRESSION = 8,
+    VERI_SC_START_MODULE_ITEM = 9,
+    VERI_SC_START_STATEMENT = 10,
+    VERI_SC_START_CONFIG_RULE = 11,
+    VERI_SC_BLOCK_COMMENT = 12,
+    VERI_SC_LINE_COMMENT = 13,
+    VERI_SC_PRAGMA_COMMENT = 14,
+    VERI_SC_SKIPPED_BRANCH = 15,
+    VERI_SC_MACRO_BODY = 16,
+    VERI_SC_MACRO_ARGUMENTS = 17,
+    VERI_SC_UDP_TABLE = 18,
+    VERI_SC_TRANSLATE_OFF = 19,
+    VERI_SC_BASED_DIGITS = 20,
+    VERI_SC_EDGE_DESCRIPTORS = 22,
+    VERI_SC_USELIB_OPTIONS = 23,
+    VERI_SC_USELIB_VALUE = 24,
+    VERI_SC_PROTECTED_REGION = 25,
+    VERI_SC_INCLUDE_NAME = 26,
+    VERI_SC_AFTER_INCLUDE = 27,
+    VERI_SC_COMMENT_PROTECT_ENVELOPE = 28,
+    VERI_SC_MACRO_QUOTED_TEXT = 29,
+    VERI_SC_LIBRARY_INCDIR = 30,
+    VERI_SC_MACRO_TEXT_EXPANSION = 31,
+    VERI_SC_PROTECT_ENVELOPE = 32,
+    VERI_SC_PROTECT_BLOCK = 34,
+    VERI_SC_PROTECTED128_REGION = 35,
+    VERI_SC_SKIPPED_ATTRIBUTE = 42,
+    VERI_SC_TIMESCALE_ARGS = 43,
+    VERI_SC_IFDEF_NAME = 44,
+    VERI_SC_IFNDEF_NAME = 45,
+    VERI_SC_ELSIF_NAME = 46,
+    VERI_SC_UNDEF_NAME = 47,
+    VERI_SC_SKIPPED_ELSIF_NAME = 48,
+    VERI_SC_SKIPPED_IFDEF_NAME = 49
+};
+
+// Semantic value of the token just returned, as the rule sets it: an owned kernel string
+// (the receiver frees it), a 32-bit integer, a double or one character.
+union VeriTokenValue {
+    char *str;
+    int32_t ival;
+    double dval;
+    char cval;
+};
+
+// Location of the token just returned. Between tokens last_line/last_column are the
+// scanner's current position (counted from 1).
+struct VeriTokenLocation {
+    int32_t first_line;
+    int32_t first_column;
+    int32_t last_line;
+    int32_t last_column;
+    uint32_t file_id;
+    int32_t hidden;
+};
+
+extern VeriTokenValue verilval;
+extern VeriTokenLocation verilloc;
+extern char *veritext;
+extern int verileng;
+// The next token code (VeriTokens.h); -1 at the end of the input.
+int verilex();
+
+class veri_lex {
+public:
+    veri_lex() = delete;
+
+    // ---- Start conditions and locations (veri_lex.cpp) ----
+    static void PushState(int condition);
+    static void PopState();
+    static int CurrentState();
+    // 1 when the condition is current or saved anywhere on the start-condition stack.
+    static unsigned InStartCondition(int condition);
+    static int StateBelowTop();
+    // Runs before every rule action: moves the location over the token.
+    static void UpdateLocation();
+    static void CountTokenNewlines(const char *text);
+    static void CountContinuationNewlines(const char *text);
+    // Without file: the current location word with the token line (use_token_line) or the
+    // current line and the current file id. With file: that file at line.
+    static LineFileWord CurrentLinefile(const char *file, unsigned line, unsigned use_token_line);
+    static LineFileWord TakeSavedLinefile();
+    static unsigned TokenLine();
+    static unsigned TokenEndColumn();
+    static unsigned EscapedNameFlag();
+    static void SetEscapedNameFlag(unsigned flag);
+    static unsigned ParamsetFlag();
+    static void SetParamsetFlag(unsigned flag);
+
+    // ---- Reading and push back (veri_lex.cpp) ----
+    // Bytes read into dest (at most max); 0 at the end, without stream or after a failed
+    // read; -1 when the stream turned bad.
+    static int ReadInput(char *dest, int max);
+    // Puts text in front of the unread input; it is read next without moving the location.
+    // The buffer grows as needed.
+    static void PushBackText(const char *text);
+    static unsigned PushedBackCount();
+    // ---- Macro expansion stack (filled by macro uses) ----
+    // Records an expansion of name, pushed back while mark - 1 characters of pushed-back
+    // text were unread: it has been read once the pushed-back count falls below mark. The
+    // name's expansion count is one higher until then.
+    static void NoteMacroExpansion(const char *name, unsigned mark);
+    static unsigned MacroExpansionCount(const char *name);
+    // The macro of the newest expansion being read, or null.
+    static const char *LastExpandedMacro();
+
+    // ---- Inputs: files, includes and texts (veri_lex.cpp) ----
+    static void ResetState();
+    static unsigned OpenFile(const char *path);
+    // kind 0 expression, 1 module item, 2 statement, 3 configuration rule.
+    static unsigned OpenText(const char *text, LineFileWord location, unsigned kind);
+    static void IncludeFile(const char *path);
+    static void PushInput(dravik_stream *stream, const char *path, LineFileWord include_location);
+    // 1 when the input stack is empty afterwards.
+    static unsigned PopInput();
+    // New string: the text with the macro uses in it expanded (one level).
+    static char *ExpandText(const char *text, unsigned keep_leading_blanks);
+    static int LexAhead();
+    static void SetLookahead(int token);
+    static unsigned IncludeDepth();
+    static unsigned InputDepth();
+    static unsigned IsTextInput();
+    // Ends the input whose buffer ran out; 1 when the whole input is over.
+    static unsigned EndOfInput();
+    // The end-of-input action of the current condition; answers the final token (-1).
+    static int EndOfInputAction();
+    // Reads the current input to its end (the reader's stand-in for the parser).
+    static void ParseInput();
+    // Releases the scanner state after a file or text.
+    static void EndScan();
+    // Frees everything the scanner keeps across files (reader reset).
+    static void FreeAll();
+    // A fault of the scanner's own machinery: an error at the current location, and the
+    // analysis of the input ends (never the process).
+    static void FatalError(const char *message);
+    static unsigned HadFatalError();
+
+    // ---- Keyword sets (veri_lex.cpp) ----
+    static void ComputeKeywordFlags();
+    static unsigned KeywordFlags();
+    static unsigned KeywordSetOfStartCondition(int condition);
+    static unsigned EnclosingKeywordSet();
+    // The keyword set in force: top of the stack when non-zero, else the mode's.
+    static unsigned CurrentKeywordSet();
+    static void BeginKeywords(unsigned set, LineFileWord location);
+    static void EndKeywords(unsigned pop_location);
+    static unsigned OpenBeginKeywordsCount();
+    // Kept by the begin_keywords and end_keywords directives.
+    static void SetOpenBeginKeywordsCount(unsigned count);
+    static LineFileWord LastBeginKeywordsLocation();
+
+    // ---- Syntax errors, comments and pragma attributes (veri_lex.cpp) ----
+    static void SyntaxErrorHook(const char *parser_message);
+    static void BeginComment(const char *opening);
+    static void SetComments(Array *comments);
+    static Array *TakeComments();
+    static void AddPragmaAttribute(const char *name, const char *value);
+    // The pending pragma map (STRING_NOCASE_HASH, owned strings), handed over; null when none.
+    static Map *TakePragmaAttributes();
+    static unsigned GetPendingAttributeLine();
+    static void MergePendingAttributes(Map *attributes);
+    static unsigned TakeProtectedFlag();
+    // Set by the protected-envelope handling when a protected unit starts.
+    static void SetProtectedFlag(unsigned flag);
+    static void InitPragmaTriggers();
+    static void FreePragmaTriggers();
+    static unsigned IsPragmaTrigger(const char *word);
+    static unsigned StartsWithPragmaTrigger(const char *text);
+    // Index of the topmost open translate_off region with that key, or -1.
+    static int FindTranslateOffKey(const char *key);
+    static unsigned TranslateOffDepth();
+    static void AppendCommentText(const char *text, unsigned end_of_comment);
+    static void EndCapturedComment(const char *closing);
+    static unsigned CommentsAsHdl();
+
+    // ---- Rule actions (veri_lex.cpp); each answers the token to return, 0 for none ----
+    static int TextToken(int token);           // value: a copy of the text
+    static int Identifier();
+    static int SystemName();
+    static int EscapedIdentifier();
+    static int StringLiteral();
+    static int DecimalNumber();
+    static int RealNumber(unsigned without_fraction);
+    static int AmsRealNumber();
+    static int AmsMemberName();
+    static int BasedDigits();
+    static int EdgeDescriptor();
+    static int UdpValue();
+    static int UdpEdge();
+    static int LibraryWithName();
+    static int UnitKeyword(int token);
+    static int TextStarter(int token);
+    static int BracketBeforeBlanks();
+    static unsigned AttributeOpener();
+    static unsigned UwireIsKeyword();
+    static int OpenClassCount();
+    static void SetOpenClassCount(int count);
+    static void ClearPushedBack();
+    // The preprocessor's entry for a grave accent and a name.
+    static int Directive();
+    // Text in the preprocessor's own conditions.
+    static void PreprocessorText();
+    static void PlainComment(unsigned block);
+    static void CommentWithWord(unsigned block);
+    static unsigned WordCommentLength();
+    static void EndLineComment();
+    static void TranslateOffComment(unsigned block, unsigned on);
+    static void TranslateRegionComment(unsigned block, unsigned on);
+    static void MessageDirective();
+    static void PragmaAttribute(const char *name, const char *value);
+    static void PragmaWord();
+    static void PragmaWordValue(unsigned with_value);
+    static void PragmaNameValue();
+    static void PragmaTargetAttribute(unsigned attribute_form);
+    static void ReadCommentsAsHdl();
+    static void EndPragmaWords();
+    static void UnmoveColumns(int count);
+    // Strings carried by a token's value (the receiver frees them).
+    static unsigned TokenHasString(int token);
+
+    // ---- Fault guard (veri_lex.l) ----
+    // Installs the jump target of scanner faults; answers the previous one.
+    static jmp_buf *SetFaultGuard(jmp_buf *guard);
+    static void AbandonInput();
+
+    // ---- Messages at the token line (veri_lex.cpp) ----
+    static MessageType Report(MessageType type, const char *format, ...)
+        __attribute__((format(printf, 2, 3)));
+    static MessageType ReportV(MessageType type, LineFileWord location, const char *format,
+                               va_list args);
+    static MessageType ReportAt(MessageType type, LineFileWord location, const char *format, ...)
+        __attribute__((format(printf, 3, 4)));
+};
+
+// ---- Flex glue (defined in veri_lex.l, which alone sees the generated internals) ----
+struct yy_buffer_state;
+yy_buffer_state *VeriFlexCreateBuffer(int size);
+yy_buffer_state *VeriFlexScanBytes(const char *text, int length);
+unsigned VeriFlexSwitchToBuffer(yy_buffer_state *buffer);
+void VeriFlexDeleteBuffer(yy_buffer_state *buffer);
+yy_buffer_state *VeriFlexCurrentBuffer();
+unsigned VeriFlexPushState(int condition);
+void VeriFlexPopState();
+int VeriFlexCurrentState();
+void VeriFlexSetState(int condition);
+int VeriFlexStackDepth();
+int VeriFlexStackAt(int index);
+void VeriFlexClearStack();
+// Inserts text in front of the unread input of the current buffer, growing it as needed.
+unsigned VeriFlexInsertText(const char *text, unsigned long length);
+// Frees every buffer and the stacks; the next verilex starts afresh.
+void VeriFlexDestroy();
+
+#endif

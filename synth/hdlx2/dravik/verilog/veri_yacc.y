@@ -1,0 +1,5062 @@
+/* Grammar of Verilog, SystemVerilog and Verilog-AMS source text, library-map text and the
+   text fragments that start with a start token.
+
+   The token codes below are those of VeriTokens.def (the scanner's and the parse tree's
+   codes); their names in the generated header carry the prefix YYTOKEN_ so that the header
+   and VeriTokens.h can be included together.
+
+   Rule order decides default reductions where two reductions have equally large lookahead
+   sets: the sections stay in the order they are written in. Mid-rule actions are written
+   inline, never as helper nonterminals, so that the rule and state counts stay as they are.
+   Actions yield nothing yet: an alternative without an action passes on the value of its
+   first symbol, an empty alternative yields a null value. */
+
+%define api.prefix {veri_yy}
+%define api.token.prefix {YYTOKEN_}
+%define api.value.type {VeriParseValue}
+%define api.location.type {VeriParseLocation}
+%define parse.error detailed
+%locations
+
+/* The shift/reduce conflicts left to the default shift: the dangling "else" of statements,
+   generate and constraint conditions, assertions, "expect" and "wait_order" (11); a
+   closing label after a block or where a label may be empty (4); the "," of an event list
+   after an "or" (2); the "{" after "with" "(" ... ")" (1); "intersect" after
+   "binsof" "(" ... ")" (1); ")" after an expression in a sequence context (1); and the
+   comment token that the scanner never delivers (9). */
+%expect 29
+
+%code requires {
+#include "veri_yacc_values.h"
+
+/* Compiled as C++ with a user location type: both types are plain records, so the stacks
+   may be moved by memcpy when they grow. */
+#define VERI_YYLTYPE_IS_DECLARED 1
+#define VERI_YYLTYPE_IS_TRIVIAL 1
+}
+
+%code {
+#include "Strings.h"
+
+int veri_yylex();
+void veri_yyerror(const char *message);
+
+#define YYMAXDEPTH 100000
+
+/* Locations of reduced symbols and of the shifted error token. A reduction (not the error
+   shift, whose right-hand side is the error span) is also shown to the test observer. */
+#define YYLLOC_DEFAULT(Current, Rhs, N)                                                   \
+    do {                                                                                  \
+        VeriParserEngine::ComputeLocation((Current), (Rhs), (N), veri_yylloc);            \
+        if (&(Rhs)[0] != &yyerror_range[0])                                               \
+            VeriParserEngine::NoteReduction(yyn, yysymbol_name(YY_CAST(yysymbol_kind_t, yyr1[yyn])), (N)); \
+    } while (0)
+}
+
+/* ---- Terminals ---- */
+%token VERI_EOF 0 "end of file"
+%token VERI_MODULE_ITEM_STRING 257 "module_item_string"
+%token VERI_EXPRESSION_STRING 258 "expression_string"
+%token VERI_LPAREN 259 "("
+%token VERI_RPAREN 260 ")"
+%token VERI_MOD 261 "%"
+%token VERI_PLUS 262 "+"
+%token VERI_MINUS 263 "-"
+%token VERI_MUL 264 "*"
+%token VERI_DIV 265 "/"
+%token VERI_GT 266 ">"
+%token VERI_LT 267 "<"
+%token VERI_GEQ 268 ">="
+%token VERI_LEQ 269 "<="
+%token VERI_CASEEQ 270 "==="
+%token VERI_CASENEQ 271 "!=="
+%token VERI_LOGEQ 272 "=="
+%token VERI_LOGNEQ 273 "!="
+%token VERI_LOGNOT 274 "!"
+%token VERI_LOGAND 275 "&&"
+%token VERI_LOGOR 276 "||"
+%token VERI_REDNOT 277 "~"
+%token VERI_REDAND 278 "&"
+%token VERI_REDOR 279 "|"
+%token VERI_REDXOR 280 "^"
+%token VERI_REDNAND 281 "~&"
+%token VERI_REDNOR 282 "~|"
+%token VERI_REDXNOR 283 "~^"
+%token VERI_LSHIFT 284 "<<"
+%token VERI_RSHIFT 285 ">>"
+%token VERI_QUESTION 286 "?"
+%token VERI_COLON 287 ":"
+%token VERI_ALLPATH 288 "*>"
+%token VERI_LEADTO 289 "=>"
+%token VERI_NBASSIGN 290
+%token VERI_RIGHTARROW 291 "-> "
+%token VERI_ALWAYS 292 "always "
+%token VERI_AND 293 "and"
+%token VERI_ASSIGN 294 "assign"
+%token VERI_BEGIN 295 "begin"
+%token VERI_BUF 296 "buf"
+%token VERI_BUFIF0 297 "bufif0"
+%token VERI_BUFIF1 298 "bufif1"
+%token VERI_CASE 299 "case"
+%token VERI_CASEX 300 "casex"
+%token VERI_CASEZ 301 "casez"
+%token VERI_CMOS 302 "cmos"
+%token VERI_DEASSIGN 303 "deassign"
+%token VERI_DEFAULT 304 "default"
+%token VERI_DEFPARAM 305 "defparam"
+%token VERI_DISABLE 306 "disable"
+%token VERI_EDGE 307 "edge"
+%token VERI_EDGE_DESCRIPTOR 308 "[edge descriptor]"
+%token VERI_ELSE 309 "else"
+%token VERI_END 310 "end"
+%token VERI_ENDCASE 311 "endcase"
+%token VERI_ENDFUNCTION 312 "endfunction"
+%token VERI_ENDMODULE 313 "endmodule"
+%token VERI_ENDPRIMITIVE 314 "endprimitive"
+%token VERI_ENDSPECIFY 315 "endspecify"
+%token VERI_ENDTABLE 316 "endtable"
+%token VERI_ENDTASK 317 "endtask"
+%token VERI_EVENT 318 "event"
+%token VERI_FOR 319 "for"
+%token VERI_FORCE 320 "force"
+%token VERI_FOREVER 321 "forever"
+%token VERI_FORK 322 "fork"
+%token VERI_FUNCTION 323 "function"
+%token VERI_HIGHZ0 324 "highz0"
+%token VERI_HIGHZ1 325 "highz1"
+%token VERI_IF 326 "if"
+%token VERI_IFNONE 327 "ifnone"
+%token VERI_INITIAL 328 "initial"
+%token VERI_INOUT 329 "inout"
+%token VERI_INPUT 330 "input"
+%token VERI_INTEGER 331 "integer"
+%token VERI_JOIN 332 "join"
+%token VERI_LARGE 333 "large"
+%token VERI_MACROMODULE 334 "macromodule"
+%token VERI_MEDIUM 335 "medium"
+%token VERI_MODULE 336 "module"
+%token VERI_NAND 337 "nand"
+%token VERI_NEGEDGE 338 "negedge"
+%token VERI_NMOS 339 "nmos"
+%token VERI_NONE 340 "none"
+%token VERI_NOR 341 "nor"
+%token VERI_NOT 342 "not"
+%token VERI_NOTIF0 343 "notif0"
+%token VERI_NOTIF1 344 "notif1"
+%token VERI_OR 345 "or"
+%token VERI_OUTPUT 346 "output"
+%token VERI_PARAMETER 347 "parameter"
+%token VERI_PMOS 348 "pmos"
+%token VERI_POSEDGE 349 "posedge"
+%token VERI_PRIMITIVE 350 "primitive"
+%token VERI_PULL0 351 "pull0"
+%token VERI_PULL1 352 "pull1"
+%token VERI_PULLDOWN 353 "pulldown"
+%token VERI_PULLUP 354 "pullup"
+%token VERI_RCMOS 355 "rcmos"
+%token VERI_REAL 356 "real"
+%token VERI_REALTIME 357 "realtime"
+%token VERI_REG 358 "reg"
+%token VERI_RELEASE 359 "release"
+%token VERI_REPEAT 360 "repeat"
+%token VERI_RNMOS 361 "rnmos"
+%token VERI_RPMOS 362 "rpmos"
+%token VERI_RTRAN 363 "rtran"
+%token VERI_RTRANIF0 364 "rtranif0"
+%token VERI_RTRANIF1 365 "rtranif1"
+%token VERI_SCALARED 366 "scalared"
+%token VERI_SMALL 367 "small"
+%token VERI_SPECIFY 368 "specify"
+%token VERI_SPECPARAM 369 "specparam"
+%token VERI_STRONG0 370 "strong0"
+%token VERI_STRONG1 371 "strong1"
+%token VERI_SUPPLY0 372 "supply0"
+%token VERI_SUPPLY1 373 "supply1"
+%token VERI_TABLE 374 "table"
+%token VERI_TASK 375 "task"
+%token VERI_TIME 376 "time"
+%token VERI_TRAN 377 "tran"
+%token VERI_TRANIF0 378 "tranif0"
+%token VERI_TRANIF1 379 "tranif1"
+%token VERI_TRI 380 "tri"
+%token VERI_TRI0 381 "tri0"
+%token VERI_TRI1 382 "tri1"
+%token VERI_TRIAND 383 "triand"
+%token VERI_TRIOR 384 "trior"
+%token VERI_TRIREG 385 "trireg"
+%token VERI_VECTORED 386 "vectored"
+%token VERI_WAIT 387 "wait"
+%token VERI_WAND 388 "wand"
+%token VERI_WEAK0 389 "weak0"
+%token VERI_WEAK1 390 "weak1"
+%token VERI_WHILE 391 "while"
+%token VERI_WIRE 392 "wire"
+%token VERI_WOR 393 "wor"
+%token VERI_XNOR 394 "xnor"
+%token VERI_XOR 395 "xor"
+%token VERI_IDENTIFIER 396 "<identifier>"
+%token VERI_NUM 397 "<number>"
+%token VERI_BASE 398 "<base>"
+%token VERI_BASED_NUM 399 "<based number>"
+%token VERI_SIZED_BASED_NUM 400
+%token VERI_REAL_NUM 401 "<real number>"
+%token VERI_STRING_LITERAL 402 "<string>"
+%token VERI_SYSTEM_TASK 403 "$<system task>"
+%token VERI_LBRACE 404 "{"
+%token VERI_RBRACE 405 "}"
+%token VERI_LBRACK 406 "["
+%token VERI_RBRACK 407 "]"
+%token VERI_SEMI 408 ";"
+%token VERI_DOT 409 "."
+%token VERI_COMMA 410 ","
+%token VERI_AT 411 "@"
+%token VERI_EQUAL 412 "="
+%token VERI_EQUAL_ASSIGN 413
+%token VERI_POUND 414 "#"
+%token VERI_TRIPLE_AND 415 "&&&"
+%token VERI_UDP_EDGE 416 "<udp edge>"
+%token VERI_UDP_WILD_EDGE 417 "<udp wild edge>"
+%token VERI_UDP_IO_SEPARATOR 418 "<udp IO separator :>"
+%token VERI_UDP_LINE_SEPARATOR 419 "<udp line separator ;>"
+%token VERI_UDP_VALUE 420 "<udp value>"
+%token VERI_PARTSELECT_UP 421 "+:"
+%token VERI_PARTSELECT_DOWN 422 "-:"
+%token VERI_ARITLSHIFT 423 "<<<"
+%token VERI_ARITRSHIFT 424 ">>>"
+%token VERI_POWER 425 "**"
+%token VERI_ATTR_START 426 "(*"
+%token VERI_ATTR_END 427 "*)"
+%token VERI_CONFIG 428 "config"
+%token VERI_ENDCONFIG 429 "endconfig"
+%token VERI_DESIGN 430 "design"
+%token VERI_INSTANCE 431 "instance"
+%token VERI_INCDIR 432 "incdir"
+%token VERI_INCLUDE 433 "include"
+%token VERI_CELL 434 "cell"
+%token VERI_USE 435 "use"
+%token VERI_LIBRARY 436 "library"
+%token VERI_LIBLIST 437 "liblist"
+%token VERI_GENERATE 438 "generate"
+%token VERI_ENDGENERATE 439 "endgenerate"
+%token VERI_GENVAR 440 "genvar"
+%token VERI_LOCALPARAM 441 "localparam"
+%token VERI_SIGNED 442 "signed"
+%token VERI_UNSIGNED 443 "unsigned"
+%token VERI_AUTOMATIC 444 "automatic"
+%token VERI_PULSESTYLE_ONEVENT 445 "pulsestyle_onevent"
+%token VERI_PULSESTYLE_ONDETECT 446 "pulsestyle_ondetect"
+%token VERI_SHOWCANCELLED 447 "showcancelled"
+%token VERI_NOSHOWCANCELLED 448 "noshowcancelled"
+%token VERI_TICK_PROTECTED 449
+%token VERI_STRING 450 "string"
+%token VERI_CROSS 451 "cross"
+%token VERI_TICK 452 "'"
+%token VERI_TYPE 453 "type"
+%token VERI_UWIRE 454 "uwire"
+%token VERI_ALWAYS_COMB 455 "always_comb"
+%token VERI_ALWAYS_FF 456 "always_ff"
+%token VERI_ALWAYS_LATCH 457 "always_latch"
+%token VERI_ASSERT 458 "assert "
+%token VERI_ASSERT_STROBE 459 "assert_strobe"
+%token VERI_BIT 460 "bit"
+%token VERI_BREAK 461 "break"
+%token VERI_BYTE 462 "byte"
+%token VERI_CHANGED 463 "changed"
+%token VERI_CHAR 464 "char"
+%token VERI_CONST 465 "const "
+%token VERI_CONTINUE 466 "continue"
+%token VERI_DO 467 "do"
+%token VERI_ENDINTERFACE 468 "endinterface"
+%token VERI_ENUM 469 "enum"
+%token VERI_EXPORT 470 "export"
+%token VERI_EXTERN 471 "extern"
+%token VERI_FORKJOIN 472 "forkjoin"
+%token VERI_RETURN 473 "return"
+%token VERI_IFF 474 "iff"
+%token VERI_IMPORT 475 "import"
+%token VERI_INT 476 "int"
+%token VERI_INTERFACE 477 "interface"
+%token VERI_LOGIC 478 "logic"
+%token VERI_LONGINT 479 "longint"
+%token VERI_LONGREAL 480
+%token VERI_MODPORT 481 "modport"
+%token VERI_PACKED 482 "packed"
+%token VERI_PRIORITY 483 "priority"
+%token VERI_SHORTINT 484 "shortint"
+%token VERI_SHORTREAL 485 "shortreal"
+%token VERI_STATIC 486 "static"
+%token VERI_STRUCT 487 "struct"
+%token VERI_TIMEPRECISION 488 "timeprecision"
+%token VERI_TIMEUNIT 489 "timeunit"
+%token VERI_TYPEDEF 490 "typedef"
+%token VERI_UNION 491 "union "
+%token VERI_UNIQUE 492 "unique"
+%token VERI_VOID 493 "void"
+%token VERI_PROCESS 494
+%token VERI_DOT_STAR 495 ".*"
+%token VERI_DOLLAR_ROOT 496 "$root"
+%token VERI_UNSIZED_LITERAL 497 "<unsized literal>"
+%token VERI_INC_OP 498 "++"
+%token VERI_DEC_OP 499 "--"
+%token VERI_PLUS_ASSIGN 500 "+="
+%token VERI_MINUS_ASSIGN 501 "-="
+%token VERI_MUL_ASSIGN 502 "*="
+%token VERI_DIV_ASSIGN 503 "/="
+%token VERI_MOD_ASSIGN 504 "%="
+%token VERI_AND_ASSIGN 505 "&="
+%token VERI_OR_ASSIGN 506 "|="
+%token VERI_XOR_ASSIGN 507 "^="
+%token VERI_LSHIFT_ASSIGN 508 "<<="
+%token VERI_RSHIFT_ASSIGN 509 ">>="
+%token VERI_ALSHIFT_ASSIGN 510 "<<<="
+%token VERI_ARSHIFT_ASSIGN 511 ">>>="
+%token VERI_ALIAS 512 "alias"
+%token VERI_BEFORE 513 "before "
+%token VERI_BIND 514 "bind"
+%token VERI_CHANDLE 515 "chandle"
+%token VERI_CLASS 516 "class"
+%token VERI_CLOCKING 517 "clocking"
+%token VERI_COLON_COLON 518 "::"
+%token VERI_COLON_EQUAL 519 ":="
+%token VERI_COLON_SLASH 520 ":/"
+%token VERI_CONSTRAINT 521 "constraint"
+%token VERI_CONTEXT 522 "context"
+%token VERI_DIST 523 "dist"
+%token VERI_ENDCLASS 524 "endclass"
+%token VERI_ENDCLOCKING 525 "endclocking"
+%token VERI_ENDPROGRAM 526 "endprogram"
+%token VERI_EXTENDS 527 "extends"
+%token VERI_FINAL 528 "final"
+%token VERI_INSIDE 529 "inside"
+%token VERI_JOIN_ANY 530 "join_any"
+%token VERI_JOIN_NONE 531 "join_none"
+%token VERI_LOCAL 532 "local"
+%token VERI_NEW 533 "new"
+%token VERI_NULL 534 "null"
+%token VERI_PROGRAM 535 "program"
+%token VERI_PROTECTED 536 "protected"
+%token VERI_PUBLIC 537 "public"
+%token VERI_PURE 538 "pure"
+%token VERI_RAND 539 "rand"
+%token VERI_RANDC 540 "randc"
+%token VERI_NB_RIGHTARROW 541 "->>"
+%token VERI_REF 542 "ref"
+%token VERI_SOLVE 543 "solve"
+%token VERI_AT_AT 544 "@@"
+%token VERI_SUPER 545 "super"
+%token VERI_THIS 546 "this"
+%token VERI_VAR 547 "var"
+%token VERI_VIRTUAL 548 "virtual"
+%token VERI_WAIT_ORDER 549 "wait_order"
+%token VERI_WITH 550 "with"
+%token VERI_WILDEQUALITY 551 "==?"
+%token VERI_WILDINEQUALITY 552 "!=?"
+%token VERI_PROPERTY 553 "property "
+%token VERI_ENDPROPERTY 554 "endproperty"
+%token VERI_COVER 555 "cover "
+%token VERI_OVERLAPPED_IMPLICATION 556 "|-> "
+%token VERI_NON_OVERLAPPED_IMPLICATION 557 "|=> "
+%token VERI_OVERLAPPED_FOLLOWED_BY 558 "#-#"
+%token VERI_NON_OVERLAPPED_FOLLOWED_BY 559 "#=#"
+%token VERI_CYCLE_DELAY 560 "##"
+%token VERI_DOLLAR 561 "$"
+%token VERI_CONSECUTIVE_REPEAT 562 "[* "
+%token VERI_ZERO_OR_MORE_REPEAT 563 "[*]"
+%token VERI_ONE_OR_MORE_REPEAT 564 "[+]"
+%token VERI_NON_CONSECUTIVE_REPEAT 565 "[*="
+%token VERI_GOTO_REPEAT 566 "[*->"
+%token VERI_INTERSECT 567 "intersect"
+%token VERI_FIRST_MATCH 568 "first_match"
+%token VERI_THROUGHOUT 569 "throughout"
+%token VERI_WITHIN 570 "within "
+%token VERI_ENDSEQUENCE 571 "endsequence"
+%token VERI_SEQUENCE 572 "sequence "
+%token VERI_LOG_EQUIVALENCE 573 "<-> "
+%token VERI_ASSUME 574 "assume "
+%token VERI_BINS 575 "bins"
+%token VERI_BINSOF 576 "binsof"
+%token VERI_COVERGROUP 577 "covergroup"
+%token VERI_COVERPOINT 578 "coverpoint"
+%token VERI_ENDGROUP 579 "endgroup"
+%token VERI_ENDPACKAGE 580 "endpackage"
+%token VERI_EXPECT 581 "expect"
+%token VERI_FOREACH 582 "foreach"
+%token VERI_IGNORE_BINS 583 "ignore_bins"
+%token VERI_ILLEGAL_BINS 584 "illegal_bins"
+%token VERI_MATCHES 585 "matches"
+%token VERI_PACKAGE 586 "package"
+%token VERI_RANDCASE 587 "randcase"
+%token VERI_RANDSEQUENCE 588 "randsequence"
+%token VERI_TAGGED 589 "tagged"
+%token VERI_TIME_LITERAL 590 "<time literal>"
+%token VERI_WILDCARD 591 "wildcard"
+%token VERI_DOLLAR_UNIT 592 "$unit"
+%token VERI_WITH_DEFAULT 593
+%token VERI_LET 594 "let"
+%token VERI_GLOBAL 595 "global"
+%token VERI_CHECKER 596 "checker"
+%token VERI_ENDCHECKER 597 "endchecker"
+%token VERI_ACCEPT_ON 598 "accept_on"
+%token VERI_REJECT_ON 599 "reject_on"
+%token VERI_SYNC_ACCEPT_ON 600 "sync_accept_on"
+%token VERI_SYNC_REJECT_ON 601 "sync_reject_on"
+%token VERI_NEXTTIME 602 "nexttime"
+%token VERI_S_NEXTTIME 603 "s_nexttime"
+%token VERI_IMPLIES 604 "implies"
+%token VERI_UNTIL 605 "until "
+%token VERI_S_UNTIL 606 "s_until"
+%token VERI_UNTIL_WITH 607 "until_with"
+%token VERI_S_UNTIL_WITH 608 "s_until_with"
+%token VERI_EVENTUALLY 609 "eventually"
+%token VERI_RESTRICT 610 "restrict "
+%token VERI_S_ALWAYS 611 "s_always"
+%token VERI_S_EVENTUALLY 612 "s_eventually"
+%token VERI_STRONG 613 "strong "
+%token VERI_UNIQUE0 614 "unique0"
+%token VERI_UNTYPED 615 "untyped"
+%token VERI_WEAK 616 "weak"
+%token VERI_NETTYPE 617 "nettype"
+%token VERI_SOFT 618 "soft"
+%token VERI_INTERCONNECT 619 "interconnect"
+%token VERI_IMPLEMENTS 620 "implements"
+%token VERI_NATURE 723 "nature"
+%token VERI_ENDNATURE 724 "endnature"
+%token VERI_INF 725 "inf "
+%token VERI_DISCIPLINE 726 "discipline"
+%token VERI_ENDDISCIPLINE 727 "enddiscipline"
+%token VERI_GROUND 728 "ground"
+%token VERI_WREAL 729 "wreal"
+%token VERI_CONNECTMODULE 730 "connectmodule"
+%token VERI_ANALOG 731 "analog"
+%token VERI_FROM 732 "from"
+%token VERI_EXCLUDE 733 "exclude"
+%token VERI_BRANCH 734 "branch"
+%token VERI_CONTRIBUTE 735 "<+"
+%token VERI_ABOVE 736 "above"
+%token VERI_INITIAL_STEP 737 "initial_step"
+%token VERI_FINAL_STEP 738 "final_step"
+%token VERI_TIMER 739 "timer"
+%token VERI_POTENTIAL 740 "potential"
+%token VERI_FLOW 741 "flow"
+%token VERI_DOMAIN 742 "domain"
+%token VERI_DISCRETE 743 "discrete"
+%token VERI_CONTINUOUS 744 "continuous"
+%token VERI_CONNECTRULES 745 "connectrules"
+%token VERI_ENDCONNECTRULES 746 "endconnectrules"
+%token VERI_CONNECT 747 "connect"
+%token VERI_SPLIT 748 "split"
+%token VERI_MERGED 749 "merged"
+%token VERI_RESOLVETO 750 "resolveto"
+%token VERI_AC_STIM 751 "ac_stim"
+%token VERI_ANALYSIS 752 "analysis"
+%token VERI_FLICKER_NOISE 753 "flicker_noise"
+%token VERI_NOISE_TABLE 754 "noise_table"
+%token VERI_WHITE_NOISE 755 "white_noise"
+%token VERI_ABS 756 "abs"
+%token VERI_CEIL 757 "ceil"
+%token VERI_EXP 758 "exp"
+%token VERI_FLOOR 759 "floor"
+%token VERI_HYPOT 760 "hypot"
+%token VERI_LN 761 "ln"
+%token VERI_LOG 762 "log"
+%token VERI_MAX 763 "max"
+%token VERI_MIN 764 "min"
+%token VERI_POW 765 "pow"
+%token VERI_SQRT 766 "sqrt"
+%token VERI_ACOS 767 "acos"
+%token VERI_ACOSH 768 "acosh"
+%token VERI_ASIN 769 "asin"
+%token VERI_ASINH 770 "asinh"
+%token VERI_ATAN 771 "atan"
+%token VERI_ATANH 772 "atanh"
+%token VERI_ATAN2 773 "atan2"
+%token VERI_COS 774 "cos"
+%token VERI_COSH 775 "cosh"
+%token VERI_SIN 776 "sin"
+%token VERI_SINH 777 "sinh"
+%token VERI_TAN 778 "tan"
+%token VERI_TANH 779 "tanh"
+%token VERI_DDT 780 "ddt"
+%token VERI_IDT 781 "idt"
+%token VERI_IDTMOD 782 "idtmod"
+%token VERI_DDX 783 "ddx"
+%token VERI_LIMEXP 784 "limexp"
+%token VERI_ABSDELAY 785 "absdelay"
+%token VERI_LAPLACE_ND 786 "laplace_nd"
+%token VERI_LAPLACE_NP 787 "laplace_np"
+%token VERI_LAPLACE_ZD 788 "laplace_zd"
+%token VERI_LAPLACE_ZP 789 "laplace_zp"
+%token VERI_TRANSITION 790 "transition"
+%token VERI_SLEW 791 "slew"
+%token VERI_ZI_ND 792 "zi_nd"
+%token VERI_ZI_NP 793 "zi_np"
+%token VERI_ZI_ZD 794 "zi_zd"
+%token VERI_ZI_ZP 795 "zi_zp"
+%token VERI_LAST_CROSSING 796 "last_crossing"
+%token VERI_PORT_ACCESS_OP 797
+%token VERI_DRIVER_UPDATE 798 "driver_update"
+%token VERI_NET_RESOLUTION 799 "net_resolution"
+%token VERI_PARAMSET 800 "paramset"
+%token VERI_ENDPARAMSET 801 "endparamset"
+%token VERI_ALIASPARAM 802 "aliasparam"
+%token VERI_AMS_REAL_NUM 803 "<AMS real number>"
+%token VERI_DOT_IDENTIFIER 804 ".<identifier>"
+%token VERI_NOISE_TABLE_LOG 813 "noise_table_log"
+%token VERI_ABSDELTA 814 "absdelta"
+%token VERI_OPT_PRAGMA 815
+%token VERI_OPT_COMMENT 816
+%token VERI_FORCE_READ 817
+%token VERI_BLANK 819 " "
+%token VERI_STATEMENT_STRING 834 "statement_string"
+%token VERI_CONFIGURATION_RULE_STRING 835 "configuration_rule_string"
+%token VERI_MODULE_IGNORED 1000
+%token veri_no_ocur 1001
+%token veri_no_else 1002
+%token veri_no_comment 1003
+%token veri_force_token_read 1004
+%token veri_no_colon 1005
+%token veri_no_cparen 1006
+%token VERI_CLOCKING_EVENT 1007
+%token veri_sv_implication 1008
+%token VERI_UNARY_OPER 1009
+
+/* ---- Operator precedence, loosest first ---- */
+
+/* Sequence and property operators. Every expression operator binds tighter than all of
+   them, so an expression operand is complete before a sequence operator applies. */
+/* "if" without "else", so that an "else" belongs to the innermost open property "if". */
+%precedence veri_no_else
+%precedence "else"
+/* Prefix operators whose operand extends as far to the right as possible (the abort
+   operators through %prec "accept_on"). */
+%precedence "always " "s_always" "eventually" "s_eventually" "accept_on" "reject_on" "sync_accept_on" "sync_reject_on"
+%right "|-> " "|=> " "#-#" "#=#"
+/* A clocking event governs its sequence up to the first implication. */
+%precedence VERI_CLOCKING_EVENT
+%right "until " "s_until" "until_with" "s_until_with" "implies"
+%right "iff"
+%left "or"
+%left "and"
+%precedence "not" "nexttime" "s_nexttime"
+%left "intersect"
+%left "within "
+%right "throughout"
+/* Cycle delays between sequences, and a leading delay over its operand. */
+%left "##"
+/* Postfix repetitions. */
+%precedence "[* " "[*]" "[+]" "[*=" "[*->"
+
+/* Expression operators. */
+%right "-> " "<-> "
+/* An expression at the start of a constraint is complete before "-> ", which then makes
+   the constraint implication. */
+%precedence veri_sv_implication
+%right "?" ":"
+%left "||"
+%left "&&"
+%left "|"
+%left "^" "~^"
+%left "&"
+%left "==" "!=" "===" "!==" "==?" "!=?"
+%left "<" "<=" ">" ">=" "inside" "dist"
+%left "<<" ">>" "<<<" ">>>"
+%left "+" "-"
+%left "*" "/" "%"
+%left "**"
+/* Unary operators take a primary operand, so they bind tighter than "**". */
+%precedence VERI_UNARY_OPER "++" "--"
+
+/* ---- Ownership of the values on the stack ----
+   What error recovery ("Error: discarding", "Error: popping") and the end of a parse
+   ("Cleanup: ...") do with a value they throw away is said per symbol in
+   VeriParserValues.def: owned strings, nodes, node arrays and maps are freed; identifiers
+   declared into a scope (the scope owns them), the scope of an open region, the scope of
+   opt_block_label and the import record of open_paren are kept.
+
+   In force now: the tokens that carry a new kernel string. The actions free each such token
+   they drop, and every alternative that would pass on a token's value (or that of `error`)
+   yields null instead, so no nonterminal holds an owned value yet. When the actions start to
+   build the tree, the nonterminals join with
+       %destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } <>
+   and bison then names every action that drops a value it owns. */
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } "<identifier>" "$<system task>" "<string>" "<base>" "<based number>" "<unsized literal>" "<time literal>" "[edge descriptor]" "library" "<AMS real number>" ".<identifier>"
+
+%%
+
+/* ==== Start symbol and text fragments ==== */
+
+source_text
+    : %empty { $$ = VeriParseValue(); }
+    | descriptions
+    | "expression_string" veri_expr_parser_expr
+    | "module_item_string" veri_module_item_parser_item
+    | "statement_string" statement
+    | "configuration_rule_string" config_rule_statement
+    ;
+
+veri_expr_parser_expr
+    : expr
+    | data_type_without_type_ref
+    | sequence_expr_wo_expr
+    | disable_iff_property_expr
+    | "$"
+    | hier_ref parameter_value_assignment
+    | "." "<identifier>" "(" ordered_connection ")" { Strings::free($2.word.str); $$ = VeriParseValue(); }
+    | "." "<identifier>" { Strings::free($2.word.str); $$ = VeriParseValue(); }
+    | ".*"
+    ;
+
+veri_module_item_parser_item
+    : module_item
+    ;
+
+/* ==== Design units ==== */
+
+descriptions
+    : description
+    | descriptions description
+    ;
+
+description
+    : root_item
+    | timeunits_decl
+    | library_decl
+    | include_statement
+    ;
+
+root_item
+    : attr_inst pre_comment plain_root_item { } opt_comment opt_closing_label
+    ;
+
+plain_root_item
+    : module_decl
+    | udp_decl
+    | config_decl
+    | interface_decl
+    | program_decl
+    | package_decl
+    | checker_decl
+    | parameter_decl
+    | local_parameter_decl
+    | class_decl
+    | module_common_item
+    | anonymous_program_decl
+    | concurrent_assertion_item_decl
+    | assert_cover_property_statement
+    | statement_label assert_cover_property_statement
+    | gate_instantiation
+    | connect_module_decl
+    | paramset_decl
+    | discipline_decl
+    | nature_decl
+    | connect_spec
+    | extern_function_declaration
+    | ";"
+    | VERI_MODULE_IGNORED
+    ;
+
+module_keyword
+    : "module"
+    | "macromodule"
+    ;
+
+module_decl
+    : module_keyword { } opt_lifetime module_decl_id opt_pragma { } opt_list_of_package_imports opt_list_of_parameters opt_list_of_ports opt_comment ";" { } opt_pragma module_items "endmodule"
+    | "extern" attr_inst module_keyword opt_lifetime module_decl_id opt_pragma { } opt_list_of_package_imports opt_list_of_parameters opt_list_of_ports opt_comment ";"
+    ;
+
+opt_list_of_package_imports
+    : %empty { $$ = VeriParseValue(); }
+    | list_of_package_imports
+    ;
+
+list_of_package_imports
+    : package_import_declaration
+    | list_of_package_imports package_import_declaration
+    ;
+
+interface_decl
+    : "interface" { } opt_lifetime interface_decl_id opt_pragma { } opt_list_of_package_imports opt_list_of_parameters opt_list_of_ports opt_comment ";" { } opt_pragma interface_items "endinterface"
+    | "extern" "interface" opt_lifetime interface_decl_id opt_pragma { } opt_list_of_package_imports opt_list_of_parameters opt_list_of_ports opt_comment ";"
+    ;
+
+program_decl
+    : "program" { } opt_lifetime program_decl_id opt_pragma { } opt_list_of_package_imports opt_list_of_parameters opt_list_of_ports opt_comment ";" { } opt_pragma program_items "endprogram"
+    | "extern" "program" opt_lifetime program_decl_id opt_pragma { } opt_list_of_package_imports opt_list_of_parameters opt_list_of_ports opt_comment ";"
+    ;
+
+checker_decl
+    : "checker" { } opt_lifetime checker_decl_id opt_pragma { } opt_property_tf_port_decl_list { } opt_comment ";" opt_pragma checker_items "endchecker"
+    ;
+
+class_decl
+    : opt_virtual "class" opt_lifetime class_decl_id opt_pragma { } opt_list_of_parameters opt_extends_class opt_implements_class ";" opt_pragma class_items "endclass"
+    | "interface" "class" opt_static class_decl_id opt_pragma { } opt_list_of_parameters opt_extends_classes ";" opt_pragma interface_class_items "endclass"
+    ;
+
+opt_static
+    : %empty { $$ = VeriParseValue(); }
+    | "static"
+    ;
+
+opt_virtual
+    : %empty { $$ = VeriParseValue(); }
+    | "virtual"
+    ;
+
+opt_extends_class
+    : %empty { $$ = VeriParseValue(); }
+    | "extends" hier_ref opt_list_of_arguments
+    | "extends" hier_ref parameter_value_assignment opt_list_of_arguments
+    ;
+
+opt_list_of_arguments
+    : %empty { $$ = VeriParseValue(); }
+    | "(" list_of_arguments ")"
+    ;
+
+opt_implements_class
+    : %empty { $$ = VeriParseValue(); }
+    | "implements" interface_class_type_list
+    ;
+
+interface_class_type_list
+    : interface_class_type
+    | interface_class_type_list "," interface_class_type
+    ;
+
+interface_class_type
+    : hier_ref opt_parameter_value_assignment
+    | error { $$ = VeriParseValue(); } /* recovery: skips a malformed interface_class_type */
+    ;
+
+opt_extends_classes
+    : %empty { $$ = VeriParseValue(); }
+    | "extends" interface_class_type_list
+    ;
+
+timeunits_decl
+    : "timeunit" timeunit_literal opt_time_precision ";"
+    | "timeprecision" timeunit_literal ";"
+    ;
+
+opt_time_precision
+    : %empty { $$ = VeriParseValue(); }
+    | "/" timeunit_literal
+    ;
+
+timeunit_literal
+    : time_literal
+    | "<number>" "<identifier>" { Strings::free($2.word.str); $$ = VeriParseValue(); }
+    ;
+
+/* ==== Unit header ports and parameters ==== */
+
+opt_list_of_ports
+    : %empty { $$ = VeriParseValue(); }
+    | "(" ports ")"
+    | "(" ansi_port_decl_list ")"
+    | "(" ".*" ")"
+    ;
+
+opt_list_of_parameters
+    : %empty { $$ = VeriParseValue(); }
+    | "#" "(" parameters ")"
+    | "#" "(" ")"
+    ;
+
+parameters
+    : ansi_parameter_decl
+    | param_port_decl
+    | parameters "," param_port_decl
+    | parameters "," ansi_parameter_decl
+    ;
+
+ansi_parameter_decl
+    : param_type param_port_decl
+    | param_type dimensions param_port_decl
+    | param_type signing opt_dimensions param_port_decl
+    | param_type data_type param_port_decl
+    | param_type hier_ref opt_dimensions param_port_decl
+    | param_type hier_ref parameter_value_assignment param_port_decl
+    | param_type "type" type_port_assignment
+    | data_type param_port_decl
+    | hier_ref opt_dimensions param_port_decl
+    | hier_ref parameter_value_assignment param_port_decl
+    | "type" type_port_assignment
+    | signing opt_dimensions param_port_decl
+    | dimensions param_port_decl
+    ;
+
+param_type
+    : "parameter"
+    | "localparam"
+    ;
+
+ansi_port_decl_list
+    : ansi_port_decl
+    | real_attr_inst ansi_port_decl
+    | ansi_port_decl_list "," pre_comment ansi_port_identifier opt_pragma opt_comment
+    | ansi_port_decl_list "," ansi_port_decl
+    | ansi_port_decl_list "," real_attr_inst ansi_port_decl
+    ;
+
+ansi_port_decl
+    : pre_comment plain_ansi_port_decl opt_pragma opt_comment
+    ;
+
+plain_ansi_port_decl
+    : direction opt_var ansi_port_identifier
+    | direction opt_var hier_ref ams_port_type opt_signing opt_dimensions ansi_port_identifier
+    | direction opt_var port_type ansi_port_identifier
+    | opt_var port_type ansi_port_identifier
+    | direction opt_var port_type hier_ref dimensions ansi_port_identifier
+    | direction opt_var hier_ref dimensions ansi_port_identifier
+    | direction opt_var port_type hier_ref ansi_port_identifier
+    | direction opt_var hier_ref ansi_port_identifier
+    | direction opt_var port_type hier_ref class_parameter_value_assignment ansi_port_identifier
+    | direction opt_var hier_ref class_parameter_value_assignment ansi_port_identifier
+    | "interface" ansi_port_identifier
+    | "interface" "." "<identifier>" ansi_port_identifier { Strings::free($3.word.str); $$ = VeriParseValue(); }
+    | hier_ref dimensions ansi_port_identifier
+    | opt_var port_type hier_ref dimensions ansi_port_identifier
+    | "var" hier_ref dimensions ansi_port_identifier
+    | hier_ref ansi_port_identifier
+    | opt_var port_type hier_ref ansi_port_identifier
+    | "var" hier_ref ansi_port_identifier
+    | hier_ref class_parameter_value_assignment ansi_port_identifier
+    | opt_var port_type hier_ref class_parameter_value_assignment ansi_port_identifier
+    | "var" hier_ref class_parameter_value_assignment ansi_port_identifier
+    ;
+
+class_parameter_value_assignment
+    : "#" "(" list_of_param_assignments ")"
+    ;
+
+ports
+    : port
+    | ports "," port
+    ;
+
+port
+    : pre_comment opt_port_expr opt_comment
+    | pre_comment "." "<identifier>" "(" opt_port_expr ")" opt_comment { Strings::free($3.word.str); $$ = VeriParseValue(); }
+    ;
+
+opt_port_expr
+    : %empty { $$ = VeriParseValue(); }
+    | port_ref
+    | "{" port_refs "}"
+    ;
+
+port_refs
+    : port_ref
+    | port_refs "," port_ref
+    | error { $$ = VeriParseValue(); } /* recovery: skips a malformed port_refs */
+    ;
+
+port_ref
+    : hier_ref opt_dimensions
+    ;
+
+/* ==== Module, interface, program and checker items ==== */
+
+module_items
+    : %empty { $$ = VeriParseValue(); }
+    | module_items module_item
+    ;
+
+module_item
+    : attr_inst pre_comment pre_pragma plain_module_item opt_comment opt_closing_label
+    | attr_inst ";"
+    | error { $$ = VeriParseValue(); } /* recovery: skips a malformed module_item */
+    ;
+
+plain_module_item
+    : non_generic_port_decl
+    | non_port_module_item
+    | timeunits_decl
+    | VERI_MODULE_IGNORED
+    ;
+
+non_generic_port_decl
+    : io_decl
+    ;
+
+non_port_module_item
+    : module_or_generate_item
+    | generate_construct
+    | local_parameter_decl
+    | parameter_decl
+    | specify_block
+    | specparameter_decl
+    | program_decl
+    | module_decl
+    | interface_decl
+    | checker_decl
+    | aliasparam_decl
+    ;
+
+module_or_generate_item
+    : module_or_checker_item
+    | module_common_item
+    | parameter_override
+    | gate_instantiation
+    | udp_instantiation
+    | net_alias
+    | class_decl
+    | checker_or_generate_item
+    | analog_construct
+    ;
+
+analog_construct
+    : analog_block
+    | "analog" "initial" statement_or_null
+    ;
+
+module_or_checker_item
+    : initial_construct
+    | always_construct
+    | continuous_assign
+    | final_construct
+    | concurrent_assertion_item
+    | combinational_construct
+    | latch_construct
+    | ff_construct
+    ;
+
+checker_or_generate_item
+    : generate_conditional
+    | generate_case
+    | generate_for_loop
+    | generate_block
+    ;
+
+module_common_item
+    : module_or_generate_item_decl
+    | module_instantiation
+    | bind_directive
+    | module_or_chcker_common_item
+    ;
+
+module_or_chcker_common_item
+    : overload_declaration
+    | clocking_decl
+    | elaboration_system_task
+    ;
+
+elaboration_system_task
+    : system_task_enable ";"
+    ;
+
+module_or_generate_item_decl
+    : module_or_checker_item_decl
+    | net_decl
+    | task_decl
+    | extended_task_decl
+    | extended_function_decl
+    | dpi_import_export
+    | extern_constraint_decl
+    | branch_decl
+    | analog_function_decl
+    ;
+
+module_or_checker_item_decl
+    : data_decl
+    | genvar_decl
+    | function_decl
+    | covergroup_decl
+    ;
+
+parameter_override
+    : "defparam" list_of_defparam_assignments ";"
+    ;
+
+bind_directive
+    : "bind" bind_target_instance { } bind_instantiation
+    | "bind" "<identifier>" ":" bind_target_instance_list { } bind_instantiation { Strings::free($2.word.str); $$ = VeriParseValue(); }
+    ;
+
+overload_declaration
+    : "bind" overload_operator "function" func_data_type id_ref "(" overload_proto_formals ")" ";"
+    ;
+
+overload_operator
+    : "+"
+    | "-"
+    | "*"
+    | "/"
+    | ">"
+    | "<"
+    | ">="
+    | "<="
+    | "=="
+    | "!="
+    | "%"
+    | "++"
+    | "--"
+    | "**"
+    | "="
+    ;
+
+func_data_type_or_void
+    : func_data_type
+    | "void"
+    ;
+
+func_data_type
+    : data_type
+    | hier_ref opt_dimensions
+    | hier_ref parameter_value_assignment
+    ;
+
+overload_proto_formals
+    : func_data_type
+    | func_data_type "," func_data_type
+    ;
+
+bind_target_instance_list
+    : bind_target_instance
+    | bind_target_instance_list "," bind_target_instance
+    ;
+
+bind_target_instance
+    : hier_ref opt_dimensions
+    ;
+
+bind_instantiation
+    : module_instantiation
+    ;
+
+interface_items
+    : %empty { $$ = VeriParseValue(); }
+    | interface_items interface_item
+    ;
+
+interface_item
+    : attr_inst pre_comment plain_interface_item opt_comment opt_closing_label
+    | attr_inst ";"
+    | error { $$ = VeriParseValue(); } /* recovery: skips a malformed interface_item */
+    ;
+
+plain_interface_item
+    : non_generic_port_decl
+    | non_port_interface_item
+    | timeunits_decl
+    ;
+
+non_port_interface_item
+    : interface_or_generate_item
+    | generate_construct
+    | generate_conditional
+    | generate_case
+    | generate_for_loop
+    | generate_block
+    | class_decl
+    | parameter_override
+    | program_decl
+    | interface_decl
+    | checker_decl
+    ;
+
+interface_or_generate_item
+    : module_common_item
+    | continuous_assign
+    | initial_construct
+    | always_construct
+    | local_parameter_decl
+    | parameter_decl
+    | combinational_construct
+    | latch_construct
+    | ff_construct
+    | modport_decl
+    | extern_tf_decl
+    | final_construct
+    | concurrent_assertion_item
+    | net_alias
+    | udp_instantiation
+    ;
+
+extern_tf_decl
+    : "extern" { } method_prototype
+    | "extern" "forkjoin" { } named_task_proto ";"
+    ;
+
+program_items
+    : %empty { $$ = VeriParseValue(); }
+    | program_items program_item
+    ;
+
+program_item
+    : attr_inst pre_comment plain_program_item opt_comment opt_closing_label
+    | attr_inst ";"
+    | timeunits_decl
+    | error { $$ = VeriParseValue(); } /* recovery: skips a malformed program_item */
+    ;
+
+plain_program_item
+    : continuous_assign
+    | module_or_generate_item_decl
+    | specparameter_decl
+    | local_parameter_decl
+    | parameter_decl
+    | initial_construct
+    | concurrent_assertion_item
+    | class_decl
+    | clocking_decl
+    | final_construct
+    | generate_construct
+    | generate_conditional
+    | generate_case
+    | generate_for_loop
+    | generate_block
+    | io_decl
+    | checker_decl
+    | net_alias
+    | module_instantiation
+    ;
+
+checker_items
+    : %empty { $$ = VeriParseValue(); }
+    | checker_items checker_item
+    ;
+
+checker_item
+    : attr_inst pre_comment plain_checker_item opt_comment opt_closing_label
+    | attr_inst ";"
+    | error { $$ = VeriParseValue(); } /* recovery: skips a malformed checker_item */
+    ;
+
+plain_checker_item
+    : module_or_checker_item
+    | module_or_chcker_common_item
+    | checker_or_generate_item
+    | module_or_checker_item_decl
+    | "rand" data_decl
+    | generate_construct
+    | checker_decl
+    | module_instantiation
+    | parameter_decl
+    | local_parameter_decl
+    ;
+
+/* ==== Class items and constraints ==== */
+
+class_items
+    : %empty { $$ = VeriParseValue(); }
+    | class_items class_item
+    ;
+
+class_item
+    : attr_inst pre_comment plain_class_item opt_comment opt_closing_label
+    | attr_inst ";"
+    | timeunits_decl
+    | error { $$ = VeriParseValue(); } /* recovery: skips a malformed class_item */
+    ;
+
+plain_class_item
+    : class_property_method
+    | class_constraint
+    | class_decl
+    | covergroup_decl
+    | package_import_declaration
+    | local_parameter_decl
+    | parameter_decl
+    ;
+
+interface_class_items
+    : %empty { $$ = VeriParseValue(); }
+    | interface_class_items interface_class_item
+    ;
+
+interface_class_item
+    : attr_inst pre_comment plain_interface_class_item opt_comment opt_closing_label
+    | attr_inst ";"
+    | timeunits_decl
+    | error { $$ = VeriParseValue(); } /* recovery: skips a malformed interface_class_item */
+    ;
+
+plain_interface_class_item
+    : "pure" "virtual" interface_class_method_prototype
+    | type_decl
+    | local_parameter_decl
+    | parameter_decl
+    ;
+
+interface_class_method_prototype
+    : named_task_proto ";"
+    | named_function_proto ";"
+    ;
+
+class_constraint
+    : constraint_prototype
+    | constraint_decl
+    ;
+
+class_property_method
+    : simple_variable_decl
+    | named_type_var_decl
+    | "const " class_property_method
+    | type_decl
+    | task_decl
+    | function_decl
+    | "extern" method_prototype
+    | "pure" method_prototype
+    | class_qualifier class_property_method
+    ;
+
+method_prototype
+    : named_task_proto ";"
+    | named_function_proto ";"
+    | class_qualifier method_prototype
+    ;
+
+class_qualifier
+    : "virtual"
+    | "virtual" "interface"
+    | "protected"
+    | "local"
+    | "rand"
+    | "randc"
+    | "static"
+    | "automatic"
+    ;
+
+constraint_decl
+    : opt_static_local_default "constraint" constraint_decl_id constraint_block_start { } constraint_blocks "}"
+    ;
+
+constraint_block_start
+    : "{"
+    ;
+
+constraint_prototype
+    : opt_static_local_default "constraint" constraint_decl_id ";"
+    | "extern" opt_static_local_default "constraint" constraint_decl_id ";"
+    | "pure" opt_static_local_default "constraint" constraint_decl_id ";"
+    ;
+
+extern_constraint_decl
+    : opt_static_local_default "constraint" constraint_decl_id constraint_block_start { } constraint_blocks "}"
+    ;
+
+opt_static_local_default
+    : %empty { $$ = VeriParseValue(); }
+    | "static"
+    | "local"
+    | "default"
+    | "with" "default"
+    ;
+
+constraint_blocks
+    : %empty { $$ = VeriParseValue(); }
+    | { } real_constraint_blocks
+    ;
+
+real_constraint_blocks
+    : constraint_block
+    | real_constraint_blocks constraint_block
+    | "{" real_constraint_blocks "}"
+    | real_constraint_blocks "{" real_constraint_blocks "}"
+    ;
+
+constraint_block
+    : "solve" id_list "before " id_list opt_id_ref ";"
+    | constraint_expr
+    | error { $$ = VeriParseValue(); } /* recovery: skips a malformed constraint_block */
+    ;
+
+constraint_expr
+    : expression_or_dist ";"
+    | "{" "}" ";"
+    | "soft" expression_or_dist ";"
+    | expr force_sv_implication "-> " constraint_set
+    | "if" "(" expr ")" if_constraint_set
+    | "if" "(" expr ")" if_constraint_set "else" if_constraint_set
+    | "foreach" { } "(" foreach_array_ref_loop_vars ")" extended_constraint_set
+    | "disable" "soft" hier_ref ";"
+    | "unique" "{" value_range_list "}" ";"
+    ;
+
+force_sv_implication
+    : %empty %prec veri_sv_implication { $$ = VeriParseValue(); }
+    | VERI_FORCE_READ
+    ;
+
+foreach_array_ref_loop_vars
+    : foreach_array_ref dimensions
+    ;
+
+foreach_array_ref
+    : id_ref
+    | "this" "." "<identifier>" { Strings::free($3.word.str); $$ = VeriParseValue(); }
+    | "super" "." "<identifier>" { Strings::free($3.word.str); $$ = VeriParseValue(); }
+    | "$root" "." "<identifier>" { Strings::free($3.word.str); $$ = VeriParseValue(); }
+    | "$unit" "::" "<identifier>" { Strings::free($3.word.str); $$ = VeriParseValue(); }
+    | "local" "::" "<identifier>" { Strings::free($3.word.str); $$ = VeriParseValue(); }
+    | foreach_array_ref "::" "<identifier>" { Strings::free($3.word.str); $$ = VeriParseValue(); }
+    | foreach_array_ref parameter_value_assignment "::" "<identifier>" { Strings::free($4.word.str); $$ = VeriParseValue(); }
+    | foreach_array_ref "(" list_of_arguments ")" "." "<identifier>" { Strings::free($6.word.str); $$ = VeriParseValue(); }
+    | foreach_array_ref real_attr_inst "(" list_of_arguments ")" "." "<identifier>" { Strings::free($7.word.str); $$ = VeriParseValue(); }
+    | foreach_array_ref "." "<identifier>" { Strings::free($3.word.str); $$ = VeriParseValue(); }
+    | foreach_array_ref ".<identifier>" { Strings::free($2.word.str); $$ = VeriParseValue(); }
+    | foreach_array_ref dimensions ".<identifier>" { Strings::free($3.word.str); $$ = VeriParseValue(); }
+    | foreach_array_ref dimensions "." "<identifier>" { Strings::free($4.word.str); $$ = VeriParseValue(); }
+    ;
+
+loop_variables
+    : %empty { $$ = VeriParseValue(); }
+    | id_ref
+    | loop_variables ","
+    | loop_variables "," id_ref
+    ;
+
+extended_constraint_set
+    : constraint_set
+    | "solve" id_list "before " id_list opt_id_ref ";"
+    | "{" "}"
+    ;
+
+constraint_set
+    : constraint_expr
+    | "{" constraint_exprs "}"
+    ;
+
+if_constraint_set
+    : "{" "}"
+    | constraint_set
+    ;
+
+constraint_exprs
+    : constraint_block
+    | constraint_exprs constraint_block
+    | "{" constraint_exprs "}"
+    ;
+
+id_list
+    : primary
+    | id_list "," primary
+    | error { $$ = VeriParseValue(); } /* recovery: skips a malformed id_list */
+    ;
+
+dist_list
+    : dist_item
+    | dist_list "," dist_item
+    ;
+
+dist_item
+    : value_range ":=" expr
+    | value_range ":" "=" expr
+    | value_range ":" "/" expr
+    | value_range
+    | error { $$ = VeriParseValue(); } /* recovery: skips a malformed dist_item */
+    ;
+
+value_range
+    : expr
+    | "[" expr ":" expr "]"
+    | "[" "$" ":" expr "]"
+    | "[" expr ":" "$" "]"
+    | "[" "$" ":" "$" "]"
+    ;
+
+value_range_list
+    : value_range
+    | value_range_list "," value_range
+    | error { $$ = VeriParseValue(); } /* recovery: skips a malformed value_range_list */
+    ;
+
+/* ==== Data, net, parameter and port declarations ==== */
+
+data_decl
+    : variable_decl
+    | lifetime variable_decl
+    | "const " variable_decl
+    | "const " lifetime variable_decl
+    | lifetime "const " variable_decl
+    | "const " "var" lifetime variable_decl
+    | "var" lifetime variable_decl
+    | type_decl
+    | net_type_decl
+    | package_import_declaration
+    | "virtual" "interface" hier_ref list_of_variable_ids ";"
+    | "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name list_of_variable_ids ";"
+    | "virtual" hier_ref list_of_variable_ids ";"
+    | "virtual" hier_ref class_parameter_value_assignment opt_dot_name list_of_variable_ids ";"
+    ;
+
+opt_dot_name
+    : %empty { $$ = VeriParseValue(); }
+    | "." "<identifier>" { Strings::free($2.word.str); $$ = VeriParseValue(); }
+    ;
+
+variable_decl
+    : simple_variable_decl
+    | hier_ref parameter_value_assignment list_of_variable_ids ";"
+    ;
+
+named_type_var_decl
+    : hier_ref class_parameter_value_assignment opt_dot_name list_of_variable_ids ";"
+    ;
+
+simple_variable_decl
+    : data_type list_of_variable_ids ";"
+    | data_type hier_ref signing dimensions list_of_variable_ids ";"
+    | data_type hier_ref signing list_of_variable_ids ";"
+    | data_type hier_ref dimensions list_of_variable_ids ";"
+    | data_type hier_ref list_of_variable_ids ";"
+    | hier_ref list_of_variable_ids ";"
+    | hier_ref dimensions list_of_variable_ids ";"
+    | "var" list_of_variable_ids ";"
+    | "var" lifetime list_of_variable_ids ";"
+    | "var" signing opt_dimensions list_of_variable_ids ";"
+    | "var" dimensions list_of_variable_ids ";"
+    | "var" data_type list_of_variable_ids ";"
+    | "var" hier_ref dimensions list_of_variable_ids ";"
+    | "var" hier_ref list_of_variable_ids ";"
+    | "var" hier_ref class_parameter_value_assignment list_of_variable_ids ";"
+    | opt_signing dimensions list_of_variable_ids ";"
+    ;
+
+genvar_decl
+    : "genvar" list_of_genvar_ids ";"
+    ;
+
+net_decl
+    : net_type opt_strength opt_vec_scal list_of_net_ids ";"
+    | net_type opt_strength opt_vec_scal signing opt_dimensions opt_delay list_of_net_ids ";"
+    | net_type opt_strength opt_vec_scal dimensions opt_delay list_of_net_ids ";"
+    | net_type opt_strength opt_vec_scal delay list_of_net_ids ";"
+    | net_type opt_strength opt_vec_scal data_type opt_delay list_of_net_ids ";"
+    | net_type opt_strength opt_vec_scal named_type dimensions opt_delay list_of_net_ids ";"
+    | net_type opt_strength opt_vec_scal named_type list_of_net_ids ";"
+    | net_type opt_strength opt_vec_scal named_type delay list_of_net_ids ";"
+    | net_type opt_strength opt_vec_scal named_type signing opt_dimensions opt_delay list_of_net_ids ";"
+    | net_type opt_strength opt_vec_scal named_type strength opt_vec_scal opt_signing opt_dimensions opt_delay list_of_net_ids ";"
+    | net_type opt_strength opt_vec_scal named_type vec_scal opt_signing opt_dimensions opt_delay list_of_net_ids ";"
+    ;
+
+parameter_decl
+    : "parameter" list_of_param_decls ";"
+    | "parameter" dimensions list_of_param_decls ";"
+    | "parameter" signing opt_dimensions list_of_param_decls ";"
+    | "parameter" data_type list_of_param_decls ";"
+    | "parameter" hier_ref opt_dimensions list_of_param_decls ";"
+    | "parameter" hier_ref parameter_value_assignment list_of_param_decls ";"
+    | "parameter" "type" list_of_type_assignments ";"
+    ;
+
+local_parameter_decl
+    : "localparam" list_of_param_decls ";"
+    | "localparam" dimensions list_of_param_decls ";"
+    | "localparam" signing opt_dimensions list_of_param_decls ";"
+    | "localparam" data_type list_of_param_decls ";"
+    | "localparam" hier_ref opt_dimensions list_of_param_decls ";"
+    | "localparam" hier_ref parameter_value_assignment list_of_param_decls ";"
+    | "localparam" "type" list_of_type_assignments ";"
+    ;
+
+list_of_param_decls
+    : plain_list_of_param_decls
+    | real_attr_inst plain_list_of_param_decls
+    ;
+
+plain_list_of_param_decls
+    : param_port_decl
+    | plain_list_of_param_decls "," opt_comment param_port_decl
+    ;
+
+param_decl
+    : hier_ref decl_init mintypmax_expr
+    | hier_ref dimensions decl_init mintypmax_expr param_value_range_list
+    | hier_ref decl_init mintypmax_expr param_value_range_list
+    | hier_ref dimensions decl_init mintypmax_expr
+    | hier_ref decl_init "$"
+    | hier_ref decl_init data_type_without_type_ref
+    | hier_ref decl_init hier_ref parameter_value_assignment
+    ;
+
+param_port_decl
+    : param_decl
+    | hier_ref
+    | hier_ref dimensions
+    ;
+
+io_decl
+    : plain_io_decl
+    ;
+
+plain_io_decl
+    : plain_direction opt_var port_type_opt list_of_io_decl_ids ";"
+    | plain_direction opt_var port_type_opt hier_ref ams_port_type opt_signing opt_dimensions list_of_io_decl_ids ";"
+    | plain_direction opt_var port_type_opt hier_ref opt_dimensions list_of_io_decl_ids ";"
+    | plain_direction opt_var port_type_opt hier_ref class_parameter_value_assignment list_of_io_decl_ids ";"
+    | plain_direction "virtual" "interface" hier_ref list_of_io_decl_ids ";"
+    | plain_direction "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name list_of_io_decl_ids ";"
+    | plain_direction "virtual" hier_ref list_of_io_decl_ids ";"
+    | plain_direction "virtual" hier_ref class_parameter_value_assignment opt_dot_name list_of_io_decl_ids ";"
+    ;
+
+port_type_opt
+    : %empty { $$ = VeriParseValue(); }
+    | port_type
+    ;
+
+port_type
+    : signing opt_dimensions
+    | dimensions
+    | data_type
+    | net_type opt_signing opt_dimensions
+    | net_type data_type
+    ;
+
+tf_port_type
+    : signing opt_dimensions
+    | dimensions
+    | data_type
+    ;
+
+tf_port_direction
+    : direction
+    ;
+
+plain_direction
+    : direction
+    ;
+
+direction
+    : "input"
+    | "output"
+    | "inout"
+    | "ref"
+    | "const " "ref"
+    ;
+
+list_of_io_decl_ids
+    : list_of_port_ids
+    | real_attr_inst list_of_port_ids
+    ;
+
+list_of_port_ids
+    : port_identifier
+    | list_of_port_ids "," port_identifier
+    ;
+
+ansi_port_identifier
+    : port_identifier
+    | "." "<identifier>" "(" opt_expr ")" { Strings::free($2.word.str); $$ = VeriParseValue(); }
+    ;
+
+port_identifier
+    : hier_ref opt_comment
+    | hier_ref opt_comment "=" expr_or_tagged_id_expr
+    | hier_ref wildcard_dimensions opt_comment
+    | hier_ref wildcard_dimensions opt_comment "=" expr_or_tagged_id_expr
+    ;
+
+/* ==== Data types ==== */
+
+data_type
+    : data_type_without_type_ref
+    | type_reference
+    ;
+
+data_type_without_type_ref
+    : simple_type opt_signing opt_dimensions
+    | "event"
+    | struct_union
+    | enum_type
+    | "chandle"
+    | "string"
+    ;
+
+struct_union
+    : "struct" "packed" opt_signing { } "{" struct_union_member_list "}" opt_dimensions
+    | "union " opt_tagged "packed" opt_signing { } "{" struct_union_member_list "}" opt_dimensions
+    | "struct" opt_signing { } "{" struct_union_member_list "}" opt_dimensions
+    | "union " opt_tagged opt_signing { } "{" struct_union_member_list "}" opt_dimensions
+    ;
+
+enum_type
+    : "enum" "{" enum_decl_list "}" opt_pkd_dims
+    | "enum" simple_type opt_signing opt_dimensions "{" enum_decl_list "}" opt_pkd_dims
+    | "enum" dimensions "{" enum_decl_list "}" opt_pkd_dims
+    | "enum" hier_ref opt_dimensions "{" enum_decl_list "}" opt_pkd_dims
+    | "enum" signing opt_dimensions "{" enum_decl_list "}" opt_pkd_dims
+    ;
+
+data_type_or_void
+    : data_type
+    | "void"
+    ;
+
+type_reference
+    : "type" "(" expr ")"
+    | "type" "(" data_type_without_type_ref ")"
+    | "type" "(" hier_ref parameter_value_assignment ")"
+    | "type" "(" "virtual" hier_ref class_parameter_value_assignment opt_dot_name ")"
+    | "type" "(" "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name ")"
+    | "type" "(" "virtual" "interface" hier_ref ")"
+    | "type" "(" "virtual" hier_ref ")"
+    ;
+
+simple_type
+    : "integer"
+    | "shortint"
+    | "int"
+    | "longint"
+    | "byte"
+    | "char"
+    | "reg"
+    | "logic"
+    | "bit"
+    | "time"
+    | "real"
+    | "realtime"
+    | "shortreal"
+    ;
+
+named_type
+    : id_ref
+    | named_type "::" "<identifier>" { Strings::free($3.word.str); $$ = VeriParseValue(); }
+    | named_type "#" "(" list_of_param_assignments ")" "::" "<identifier>" { Strings::free($7.word.str); $$ = VeriParseValue(); }
+    | "$unit" "::" "<identifier>" { Strings::free($3.word.str); $$ = VeriParseValue(); }
+    ;
+
+opt_tagged
+    : %empty { $$ = VeriParseValue(); }
+    | "tagged"
+    ;
+
+casting_type
+    : simple_type
+    | hier_ref opt_dimensions
+    | number
+    | "string"
+    | "signed"
+    | "unsigned"
+    | "const "
+    | type_reference
+    | multi_concatenation
+    | streaming_concatenation
+    | casting_type "'" "(" expr ")"
+    | casting_type "'" "{" concat_elements "}"
+    | casting_type "'" "{" expr "{" concat_elements "}" "}"
+    | "<unsized literal>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    ;
+
+enum_decl_list
+    : enum_identifier
+    | enum_decl_list "," enum_identifier
+    ;
+
+enum_identifier
+    : enum_decl_id opt_range
+    | enum_decl_id opt_range "=" expr
+    | error { $$ = VeriParseValue(); } /* recovery: skips a malformed enum_identifier */
+    ;
+
+opt_range
+    : %empty { $$ = VeriParseValue(); }
+    | "[" enum_range_expr ":" enum_range_expr "]"
+    | "[" enum_range_expr "]"
+    ;
+
+enum_range_expr
+    : number
+    | id_ref
+    | enum_range_expr "?" enum_range_expr ":" enum_range_expr
+    | enum_range_expr "+" enum_range_expr
+    | enum_range_expr "-" enum_range_expr
+    | enum_range_expr "*" enum_range_expr
+    | enum_range_expr "/" enum_range_expr
+    ;
+
+struct_union_member_list
+    : struct_union_member
+    | struct_union_member_list struct_union_member
+    ;
+
+struct_union_member
+    : attr_inst opt_random_qualifier data_type_or_void list_of_variable_ids ";"
+    | attr_inst opt_random_qualifier hier_ref opt_dimensions list_of_variable_ids ";"
+    | attr_inst opt_random_qualifier hier_ref parameter_value_assignment list_of_variable_ids ";"
+    | attr_inst opt_random_qualifier "virtual" "interface" hier_ref list_of_variable_ids ";"
+    | attr_inst opt_random_qualifier "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name list_of_variable_ids ";"
+    | attr_inst opt_random_qualifier "virtual" hier_ref list_of_variable_ids ";"
+    | attr_inst opt_random_qualifier "virtual" hier_ref class_parameter_value_assignment opt_dot_name list_of_variable_ids ";"
+    | error { $$ = VeriParseValue(); } /* recovery: skips a malformed struct_union_member */
+    ;
+
+opt_random_qualifier
+    : %empty { $$ = VeriParseValue(); }
+    | "rand"
+    | "randc"
+    ;
+
+/* ==== Type declarations and type parameter assignments ==== */
+
+type_decl
+    : "typedef" forward_type_identifier ";"
+    | "typedef" "class" forward_type_identifier ";"
+    | "typedef" "interface" "class" forward_type_identifier ";"
+    | "typedef" "enum" forward_type_identifier ";"
+    | "typedef" "struct" forward_type_identifier ";"
+    | "typedef" "union " forward_type_identifier ";"
+    | "typedef" "covergroup" forward_type_identifier ";"
+    | "typedef" data_type type_identifier ";"
+    | "typedef" "class" "<identifier>" type_identifier ";" { Strings::free($3.word.str); $$ = VeriParseValue(); }
+    | "typedef" hier_ref opt_dimensions type_identifier ";"
+    | "typedef" hier_ref parameter_value_assignment type_identifier ";"
+    | "typedef" "virtual" "interface" hier_ref type_identifier ";"
+    | "typedef" "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name type_identifier ";"
+    | "typedef" "virtual" hier_ref type_identifier ";"
+    | "typedef" "virtual" hier_ref class_parameter_value_assignment opt_dot_name type_identifier ";"
+    ;
+
+net_type_decl
+    : "nettype" data_type type_identifier ";"
+    | "nettype" data_type type_identifier "with" hier_ref ";"
+    | "nettype" hier_ref type_identifier ";"
+    | "nettype" hier_ref type_identifier "with" hier_ref ";"
+    ;
+
+forward_type_identifier
+    : hier_ref
+    ;
+
+type_identifier
+    : hier_ref
+    | hier_ref wildcard_dimensions
+    ;
+
+list_of_type_assignments
+    : type_port_assignment
+    | list_of_type_assignments "," type_port_assignment
+    ;
+
+type_assignment
+    : "<identifier>" "=" data_type { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    | "<identifier>" "=" hier_ref opt_dimensions { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    | "<identifier>" "=" hier_ref parameter_value_assignment { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    | "<identifier>" "=" system_function_call { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    | "<identifier>" "=" "virtual" hier_ref { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    | "<identifier>" "=" "virtual" "interface" hier_ref { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    | "<identifier>" "=" "virtual" hier_ref class_parameter_value_assignment opt_dot_name { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    | "<identifier>" "=" "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    ;
+
+type_port_assignment
+    : type_assignment
+    | "<identifier>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    | error { $$ = VeriParseValue(); } /* recovery: skips a malformed type_port_assignment */
+    ;
+
+/* ==== Dimensions, ranges, net types, strengths, delays and identifier lists ==== */
+
+list_of_defparam_assignments
+    : defparam_assignment
+    | list_of_defparam_assignments "," defparam_assignment
+    ;
+
+defparam_assignment
+    : hier_ref "=" mintypmax_expr
+    | hier_ref range "=" expr
+    | hier_ref "=" "$"
+    | error { $$ = VeriParseValue(); } /* recovery: skips a malformed defparam_assignment */
+    ;
+
+list_of_variable_ids
+    : plain_list_of_variable_ids
+    | real_attr_inst plain_list_of_variable_ids
+    ;
+
+plain_list_of_variable_ids
+    : variable_identifier
+    | plain_list_of_variable_ids "," variable_identifier
+    ;
+
+decl_init
+    : "="
+    ;
+
+variable_identifier
+    : hier_ref opt_comment
+    | hier_ref opt_comment decl_init expr_or_tagged_id_expr
+    | hier_ref wildcard_dimensions opt_comment
+    | hier_ref wildcard_dimensions opt_comment decl_init expr_or_tagged_id_expr
+    | hier_ref opt_comment decl_init new_expr
+    | hier_ref wildcard_dimensions opt_comment decl_init new_expr
+    | error { $$ = VeriParseValue(); } /* recovery: skips a malformed variable_identifier */
+    ;
+
+list_of_genvar_ids
+    : genvar_decl_id
+    | list_of_genvar_ids "," genvar_decl_id
+    | error { $$ = VeriParseValue(); } /* recovery: skips a malformed list_of_genvar_ids */
+    ;
+
+dimensions
+    : dimension
+    | dimension dimensions
+    ;
+
+opt_dimensions
+    : %empty { $$ = VeriParseValue(); }
+    | dimensions
+    ;
+
+wildcard_dimensions
+    : dimension
+    | dimension wildcard_dimensions
+    | wildcard_dimension
+    | wildcard_dimension wildcard_dimensions
+    ;
+
+wildcard_dimension
+    : "[* " "]"
+    | "[*]"
+    | "[" "*" "]"
+    ;
+
+dimension
+    : "[" expr ":" expr "]"
+    | "[" expr "+:" expr "]"
+    | "[" expr "-:" expr "]"
+    | "[" expr "]"
+    | "[" bound_expr "]"
+    | "[" bound_expr ":" expr "]"
+    | "[" expr ":" bound_expr "]"
+    | "[" bound_expr ":" bound_expr "]"
+    | "[" "]"
+    | "[" hier_ref parameter_value_assignment "]"
+    | "[" data_type_without_type_ref "]"
+    | "[" expr "," loop_variables "]"
+    | "[" "," loop_variables "]"
+    | indexed_range_with_spaces
+    ;
+
+opt_pkd_dims
+    : %empty { $$ = VeriParseValue(); }
+    | pkd_dims
+    ;
+
+pkd_dims
+    : pkd_dim
+    | pkd_dim pkd_dims
+    ;
+
+pkd_dim
+    : "[" expr ":" expr "]"
+    | "[" "]"
+    ;
+
+operator
+    : "+"
+    | "-"
+    ;
+
+bound_expr
+    : "$"
+    | "$" operator attr_inst expr
+    | "(" bound_expr ")"
+    ;
+
+indexed_range_with_spaces
+    : "[" expr "+" ":" expr "]"
+    | "[" expr "-" ":" expr "]"
+    | "[" expr "+" "$" "]"
+    | "[" expr "-" "$" "]"
+    ;
+
+range
+    : "[" expr ":" expr "]"
+    | "[" expr "+:" expr "]"
+    | "[" expr "-:" expr "]"
+    | indexed_range_with_spaces
+    ;
+
+index
+    : "[" expr "]"
+    ;
+
+opt_index_or_range
+    : %empty { $$ = VeriParseValue(); }
+    | index
+    | range
+    ;
+
+net_type
+    : "wire"
+    | "tri"
+    | "tri1"
+    | "supply0"
+    | "wand"
+    | "triand"
+    | "trior"
+    | "tri0"
+    | "supply1"
+    | "wor"
+    | "trireg"
+    | "uwire"
+    | "wreal"
+    | "ground"
+    | "interconnect"
+    ;
+
+opt_vec_scal
+    : %empty { $$ = VeriParseValue(); }
+    | vec_scal
+    ;
+
+vec_scal
+    : "vectored"
+    | "scalared"
+    ;
+
+signing
+    : "signed"
+    | "unsigned"
+    ;
+
+opt_signing
+    : %empty { $$ = VeriParseValue(); }
+    | signing
+    ;
+
+opt_lifetime
+    : %empty { $$ = VeriParseValue(); }
+    | lifetime
+    ;
+
+lifetime
+    : "automatic"
+    | "static"
+    ;
+
+opt_delay
+    : %empty { $$ = VeriParseValue(); }
+    | delay
+    ;
+
+delay
+    : "#" delay_value
+    | "#" "(" list_of_param_assignments ")"
+    ;
+
+opt_strength
+    : %empty { $$ = VeriParseValue(); }
+    | strength
+    ;
+
+strength
+    : "(" drive_strength0 "," drive_strength1 ")"
+    | "(" drive_strength1 "," drive_strength0 ")"
+    | "(" drive_strength0 "," "highz1" ")"
+    | "(" drive_strength1 "," "highz0" ")"
+    | "(" "highz1" "," drive_strength0 ")"
+    | "(" "highz0" "," drive_strength1 ")"
+    | "(" drive_val ")"
+    | "(" charge_val ")"
+    ;
+
+drive_strength0
+    : "supply0"
+    | "strong0"
+    | "pull0"
+    | "weak0"
+    ;
+
+drive_strength1
+    : "supply1"
+    | "strong1"
+    | "pull1"
+    | "weak1"
+    ;
+
+drive_val
+    : drive_strength0
+    | drive_strength1
+    | "highz1"
+    | "highz0"
+    ;
+
+charge_val
+    : "small"
+    | "medium"
+    | "large"
+    ;
+
+list_of_net_ids
+    : plain_list_of_net_ids
+    | real_attr_inst plain_list_of_net_ids
+    ;
+
+plain_list_of_net_ids
+    : net_identifier
+    | plain_list_of_net_ids "," net_identifier
+    ;
+
+net_identifier
+    : named_type opt_comment
+    | named_type dimensions opt_comment
+    | named_type opt_comment decl_init expr_or_tagged_id_expr
+    | named_type dimensions opt_comment decl_init expr_or_tagged_id_expr
+    | error { $$ = VeriParseValue(); } /* recovery: skips a malformed net_identifier */
+    ;
+
+/* ==== Functions and tasks ==== */
+
+extended_function_decl
+    : lifetime function_decl
+    ;
+
+extended_task_decl
+    : lifetime task_decl
+    ;
+
+function_decl
+    : "function" opt_lifetime opt_signing function_decl_id opt_pragma { } opt_tf_port_decl_list ";" opt_pragma function_item_decls opt_statements_or_null "endfunction"
+    | "function" opt_lifetime opt_signing dimensions function_decl_id opt_pragma { } opt_tf_port_decl_list ";" opt_pragma function_item_decls opt_statements_or_null "endfunction"
+    | "function" opt_lifetime opt_signing data_type_or_void function_decl_id opt_pragma { } opt_tf_port_decl_list ";" opt_pragma function_item_decls opt_statements_or_null "endfunction"
+    | "function" opt_lifetime opt_signing hier_ref opt_dimensions function_decl_id opt_pragma { } opt_tf_port_decl_list ";" opt_pragma function_item_decls opt_statements_or_null "endfunction"
+    | "function" opt_lifetime opt_signing hier_ref parameter_value_assignment function_decl_id opt_pragma { } opt_tf_port_decl_list ";" opt_pragma function_item_decls opt_statements_or_null "endfunction"
+    | "function" opt_lifetime opt_signing virtual_interface hier_ref opt_dimensions function_decl_id opt_pragma { } opt_tf_port_decl_list ";" opt_pragma function_item_decls opt_statements_or_null "endfunction"
+    | "function" opt_lifetime opt_signing virtual_interface hier_ref parameter_value_assignment function_decl_id opt_pragma { } opt_tf_port_decl_list ";" opt_pragma function_item_decls opt_statements_or_null "endfunction"
+    ;
+
+virtual_interface
+    : "virtual"
+    | "virtual" "interface"
+    ;
+
+task_decl
+    : "task" opt_lifetime task_decl_id opt_pragma { } opt_tf_port_decl_list ";" opt_pragma function_item_decls opt_statements_or_null "endtask"
+    ;
+
+function_item_decls
+    : %empty { $$ = VeriParseValue(); }
+    | function_item_decls function_item_decl
+    ;
+
+function_item_decl
+    : attr_inst pre_comment plain_function_item_decl opt_comment
+    ;
+
+plain_function_item_decl
+    : plain_block_item_decl
+    | io_decl
+    ;
+
+/* ==== DPI declarations, subprogram prototypes and labels ==== */
+
+dpi_import_export
+    : "import" "<string>" opt_dpi_import_property dpi_function_proto ";" { Strings::free($2.word.str); $$ = VeriParseValue(); }
+    | "import" "<string>" opt_dpi_import_property "<identifier>" "=" dpi_function_proto ";" { Strings::free($2.word.str); Strings::free($4.word.str); $$ = VeriParseValue(); }
+    | "export" "<string>" "function" id_ref ";" { Strings::free($2.word.str); $$ = VeriParseValue(); }
+    | "export" "<string>" "<identifier>" "=" "function" id_ref ";" { Strings::free($2.word.str); Strings::free($3.word.str); $$ = VeriParseValue(); }
+    | "import" "<string>" opt_dpi_import_property dpi_task_proto ";" { Strings::free($2.word.str); $$ = VeriParseValue(); }
+    | "import" "<string>" opt_dpi_import_property "<identifier>" "=" dpi_task_proto ";" { Strings::free($2.word.str); Strings::free($4.word.str); $$ = VeriParseValue(); }
+    | "export" "<string>" "task" id_ref ";" { Strings::free($2.word.str); $$ = VeriParseValue(); }
+    | "export" "<string>" "<identifier>" "=" "task" id_ref ";" { Strings::free($2.word.str); Strings::free($3.word.str); $$ = VeriParseValue(); }
+    ;
+
+dpi_function_proto
+    : named_function_proto
+    ;
+
+dpi_task_proto
+    : named_task_proto
+    ;
+
+opt_dpi_import_property
+    : %empty { $$ = VeriParseValue(); }
+    | "context"
+    | "pure"
+    ;
+
+opt_closing_label
+    : %empty { $$ = VeriParseValue(); }
+    | ":" "<identifier>" { Strings::free($2.word.str); $$ = VeriParseValue(); }
+    | ":" "new"
+    ;
+
+statement_label
+    : "<identifier>" ":" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    ;
+
+named_function_proto
+    : "function" opt_lifetime opt_signing function_decl_id { } opt_tf_port_decl_list
+    | "function" opt_lifetime opt_signing dimensions function_decl_id { } opt_tf_port_decl_list
+    | "function" opt_lifetime opt_signing data_type_or_void function_decl_id { } opt_tf_port_decl_list
+    | "function" opt_lifetime opt_signing hier_ref opt_dimensions function_decl_id { } opt_tf_port_decl_list
+    | "function" opt_lifetime opt_signing hier_ref parameter_value_assignment function_decl_id { } opt_tf_port_decl_list
+    ;
+
+named_task_proto
+    : "task" opt_lifetime task_decl_id { } opt_tf_port_decl_list
+    ;
+
+/* ==== Assertions, properties and sequences ==== */
+
+concurrent_assertion_item
+    : assert_cover_property_statement
+    | "<identifier>" ":" assert_cover_property_statement { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    | concurrent_assertion_item_decl
+    ;
+
+concurrent_assertion_item_decl
+    : property_decl
+    | sequence_decl
+    | let_declaration
+    ;
+
+property_decl
+    : "property " property_decl_id { } opt_property_tf_port_decl_list ";" assertion_variable_decl_list property_spec opt_semi "endproperty"
+    ;
+
+sequence_decl
+    : "sequence " sequence_decl_id { } opt_property_tf_port_decl_list ";" assertion_variable_decl_list sequence_expr ";" "endsequence"
+    ;
+
+assert_cover_property_statement
+    : "assert " property_final "(" property_spec ")" attr_inst ";"
+    | "assert " property_final "(" property_spec ")" statement_wo_end_comment
+    | "assert " property_final "(" property_spec ")" statement_wo_end_comment "else" statement_or_null
+    | "assert " property_final "(" property_spec ")" "else" statement_or_null
+    | "cover " property_final "(" property_spec ")" statement_or_null
+    | "assume " property_final "(" property_spec ")" attr_inst ";"
+    | "assume " property_final "(" property_spec ")" statement_wo_end_comment
+    | "assume " property_final "(" property_spec ")" statement_wo_end_comment "else" statement_or_null
+    | "assume " property_final "(" property_spec ")" "else" statement_or_null
+    | deferred_assertion
+    | "cover " "sequence " "(" sequence_spec ")" statement_or_null
+    | "restrict " "property " "(" property_spec ")" ";"
+    ;
+
+property_final
+    : "property "
+    | "final"
+    ;
+
+expect_property_statement
+    : "expect" "(" property_spec ")" attr_inst ";"
+    | "expect" "(" property_spec ")" statement_wo_end_comment
+    | "expect" "(" property_spec ")" statement_wo_end_comment "else" statement_or_null
+    | "expect" "(" property_spec ")" "else" statement_or_null
+    ;
+
+property_spec
+    : property_expr
+    | disable_iff_property_expr
+    ;
+
+disable_iff_property_expr
+    : "disable" "iff" "(" expression_or_dist ")" property_expr
+    | clocking_event "disable" "iff" "(" expression_or_dist ")" property_expr
+    ;
+
+expression_or_dist
+    : expr
+    ;
+
+property_expr
+    : sequence_expr
+    ;
+
+sequence_spec
+    : sequence_expr
+    | "disable" "iff" "(" expression_or_dist ")" sequence_expr
+    | clocking_event "disable" "iff" "(" expression_or_dist ")" sequence_expr
+    ;
+
+sequence_expr
+    : mintypmax_expr
+    | sequence_expr_wo_expr
+    ;
+
+sequence_expr_wo_expr
+    : "(" sequence_expr ")"
+    | "not" sequence_expr
+    | sequence_expr "|-> " sequence_expr
+    | sequence_expr "|=> " sequence_expr
+    | "if" "(" expression_or_dist ")" sequence_expr %prec veri_no_else
+    | "if" "(" expression_or_dist ")" sequence_expr "else" sequence_expr
+    | "case" "(" expression_or_dist ")" property_case_item_list "endcase"
+    | cycle_delay_range sequence_expr %prec "##"
+    | sequence_expr cycle_delay_range sequence_expr %prec "##"
+    | "(" sequence_expr "," func_blocking_assignment_list ")"
+    | sequence_expr "[* " const_or_range_expr "]"
+    | expr "[*=" const_or_range_expr "]"
+    | expr "[*->" const_or_range_expr "]"
+    | sequence_expr "[*]"
+    | sequence_expr "[+]"
+    | sequence_expr "or" sequence_expr
+    | sequence_expr "or" edge_id expr
+    | sequence_expr "intersect" sequence_expr
+    | sequence_expr "and" sequence_expr
+    | "first_match" "(" sequence_expr ")"
+    | expr "throughout" sequence_expr
+    | sequence_expr "within " sequence_expr
+    | clocking_event sequence_expr %prec VERI_CLOCKING_EVENT
+    | sequence_expr "#-#" sequence_expr
+    | sequence_expr "#=#" sequence_expr
+    | abort_properties "(" expression_or_dist ")" sequence_expr %prec "accept_on"
+    | "s_nexttime" sequence_expr
+    | "nexttime" sequence_expr
+    | "s_nexttime" bracket_expr sequence_expr
+    | "nexttime" bracket_expr sequence_expr
+    | sequence_expr "iff" sequence_expr
+    | sequence_expr "implies" sequence_expr
+    | sequence_expr "until " sequence_expr
+    | sequence_expr "s_until" sequence_expr
+    | sequence_expr "until_with" sequence_expr
+    | sequence_expr "s_until_with" sequence_expr
+    | "eventually" bracket_range_expr sequence_expr
+    | "s_eventually" sequence_expr
+    | "s_eventually" bracket_range_expr sequence_expr
+    | "s_eventually" bracket_range_dollar sequence_expr
+    | "always " sequence_expr
+    | "always " bracket_range_expr sequence_expr
+    | "always " bracket_range_dollar sequence_expr
+    | "s_always" bracket_range_expr sequence_expr
+    | "strong " "(" sequence_expr ")"
+    | "weak" "(" sequence_expr ")"
+    ;
+
+property_case_item_list
+    : property_case_item
+    | property_case_item_list property_case_item
+    ;
+
+property_case_item
+    : expression_or_dist_list ":" property_spec ";"
+    | "default" opt_colon property_spec ";"
+    ;
+
+expression_or_dist_list
+    : expression_or_dist
+    | expression_or_dist_list "," expression_or_dist
+    ;
+
+abort_properties
+    : "accept_on"
+    | "reject_on"
+    | "sync_accept_on"
+    | "sync_reject_on"
+    ;
+
+bracket_expr
+    : "[" expr "]"
+    ;
+
+bracket_range_expr
+    : "[" expr ":" expr "]"
+    ;
+
+bracket_range_dollar
+    : "[" expr ":" "$" "]"
+    ;
+
+func_blocking_assignment_list
+    : sequence_item
+    | func_blocking_assignment_list "," sequence_item
+    ;
+
+sequence_item
+    : operator_assignment
+    | inc_or_dec_stmt
+    | task_enable
+    | system_task_enable
+    | error { $$ = VeriParseValue(); } /* recovery: skips a malformed sequence_item */
+    ;
+
+const_or_range_expr
+    : expr
+    | cycle_delay_const_range_expr
+    ;
+
+cycle_delay_const_range_expr
+    : expr ":" expr
+    | expr ":" "$"
+    ;
+
+cycle_delay_range
+    : "##" "<number>"
+    | "##" "<real number>"
+    | "##" "<AMS real number>" { Strings::free($2.word.str); $$ = VeriParseValue(); }
+    | "##" id_ref
+    | "##" "(" expr ")"
+    | "##" "[" cycle_delay_const_range_expr "]"
+    | "##" "[*]"
+    | "##" "[+]"
+    ;
+
+assertion_variable_decl_list
+    : %empty { $$ = VeriParseValue(); }
+    | assertion_variable_decl_list assertion_variable_declaration
+    ;
+
+assertion_variable_declaration
+    : variable_decl
+    | "virtual" "interface" named_type_var_decl
+    | "virtual" named_type_var_decl
+    | error { $$ = VeriParseValue(); } /* recovery: skips a malformed assertion_variable_declaration */
+    ;
+
+clocking_event
+    : "@" delay_event_hier_ref
+    | "@" "(" event_control_expr ")"
+    | "@" system_func_id
+    ;
+
+/* ==== Instantiations and port connections ==== */
+
+inst_type
+    : "and"
+    | "nand"
+    | "or"
+    | "nor"
+    | "xor"
+    | "xnor"
+    | "buf"
+    | "not"
+    | "bufif0"
+    | "bufif1"
+    | "notif0"
+    | "notif1"
+    | "nmos"
+    | "pmos"
+    | "rnmos"
+    | "rpmos"
+    | "tran"
+    | "rtran"
+    | "tranif0"
+    | "tranif1"
+    | "rtranif0"
+    | "rtranif1"
+    | "cmos"
+    | "rcmos"
+    | "pullup"
+    | "pulldown"
+    ;
+
+gate_instantiation
+    : inst_type inst additional_insts ";"
+    | inst_type delay inst additional_insts ";"
+    | inst_type strength opt_delay inst additional_insts ";"
+    ;
+
+module_instantiation
+    : hier_ref named_inst additional_insts ";"
+    | hier_ref parameter_value_assignment named_inst additional_insts ";"
+    ;
+
+udp_instantiation
+    : hier_ref unnamed_inst additional_insts ";"
+    | hier_ref parameter_value_assignment unnamed_inst additional_insts ";"
+    | hier_ref strength opt_delay inst additional_insts ";"
+    ;
+
+sequential_instantiation
+    : hier_ref named_inst additional_insts ";"
+    ;
+
+parameter_value_assignment
+    : "#" delay_value_udp
+    | "#" "(" list_of_param_assignments ")"
+    ;
+
+list_of_param_assignments
+    : param_assignment
+    | list_of_param_assignments "," param_assignment
+    ;
+
+param_assignment
+    : mintypmax_expr
+    | "." "<identifier>" "(" ")" { Strings::free($2.word.str); $$ = VeriParseValue(); }
+    | "." "<identifier>" "(" expr ")" { Strings::free($2.word.str); $$ = VeriParseValue(); }
+    | data_type_without_type_ref
+    | hier_ref parameter_value_assignment
+    | "virtual" hier_ref class_parameter_value_assignment opt_dot_name
+    | "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name
+    | "virtual" "interface" hier_ref
+    | "virtual" hier_ref
+    | "." "<identifier>" "(" data_type_without_type_ref ")" { Strings::free($2.word.str); $$ = VeriParseValue(); }
+    | "." "<identifier>" "(" hier_ref parameter_value_assignment ")" { Strings::free($2.word.str); $$ = VeriParseValue(); }
+    | "." "<identifier>" "(" "virtual" hier_ref class_parameter_value_assignment opt_dot_name ")" { Strings::free($2.word.str); $$ = VeriParseValue(); }
+    | "." "<identifier>" "(" "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name ")" { Strings::free($2.word.str); $$ = VeriParseValue(); }
+    | "." "<identifier>" "(" "virtual" "interface" hier_ref ")" { Strings::free($2.word.str); $$ = VeriParseValue(); }
+    | "." "<identifier>" "(" "virtual" hier_ref ")" { Strings::free($2.word.str); $$ = VeriParseValue(); }
+    | "$"
+    | "." "<identifier>" "(" "$" ")" { Strings::free($2.word.str); $$ = VeriParseValue(); }
+    | %empty { $$ = VeriParseValue(); }
+    | error { $$ = VeriParseValue(); } /* recovery: skips a malformed param_assignment */
+    ;
+
+inst
+    : unnamed_inst
+    | named_inst
+    ;
+
+unnamed_inst
+    : "(" { } port_connection_list { } ")"
+    ;
+
+named_inst
+    : plain_named_inst
+    | real_attr_inst plain_named_inst
+    ;
+
+plain_named_inst
+    : hier_ref "(" { } port_connection_list { } ")"
+    | hier_ref dimensions "(" { } port_connection_list { } ")"
+    ;
+
+additional_insts
+    : %empty { $$ = VeriParseValue(); }
+    | additional_insts "," inst
+    | error { $$ = VeriParseValue(); } /* recovery: skips a malformed additional_insts */
+    ;
+
+port_connection_list
+    : port_connection
+    | port_connection_list "," port_connection
+    ;
+
+port_connection
+    : plain_connection opt_comment
+    | real_attr_inst { } plain_connection opt_comment
+    | error { $$ = VeriParseValue(); } /* recovery: skips a malformed port_connection */
+    ;
+
+plain_connection
+    : ordered_connection
+    | "." "<identifier>" "(" ordered_connection ")" { Strings::free($2.word.str); $$ = VeriParseValue(); }
+    | "." "<identifier>" { Strings::free($2.word.str); $$ = VeriParseValue(); }
+    | ".*"
+    ;
+
+ordered_connection
+    : %empty { $$ = VeriParseValue(); }
+    | tagged_id_expr
+    | clocking_event
+    | edge_id_expr
+    | "$"
+    | sequence_expr
+    ;
+
+expr_list
+    : expr_or_tagged_id_expr
+    | expr_list "," expr_or_tagged_id_expr
+    | expr_list ","
+    | error { $$ = VeriParseValue(); } /* recovery: skips a malformed expr_list */
+    ;
+
+mintypmax_expr_list
+    : mintypmax_expr
+    | mintypmax_expr_list "," mintypmax_expr
+    | error { $$ = VeriParseValue(); } /* recovery: skips a malformed mintypmax_expr_list */
+    ;
+
+delay_value_udp
+    : "<number>" { $$ = VeriParseValue(); }
+    | "<real number>" { $$ = VeriParseValue(); }
+    | "<AMS real number>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    | param_value_hier_ref
+    | time_literal
+    ;
+
+delay_value
+    : "<number>" { $$ = VeriParseValue(); }
+    | "<real number>" { $$ = VeriParseValue(); }
+    | delay_event_hier_ref
+    | "<AMS real number>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    | time_literal
+    ;
+
+/* ==== Generate constructs, UDPs and procedural constructs ==== */
+
+generate_item
+    : attr_inst pre_comment plain_generate_item opt_comment opt_closing_label
+    | attr_inst ";"
+    | error { $$ = VeriParseValue(); } /* recovery: skips a malformed generate_item */
+    ;
+
+generate_item_or_null
+    : attr_inst pre_comment plain_generate_item opt_comment opt_closing_label
+    | attr_inst ";"
+    ;
+
+plain_generate_item
+    : module_or_generate_item
+    | local_parameter_decl
+    | modport_decl
+    | parameter_decl
+    | checker_decl
+    ;
+
+generate_block
+    : "begin" opt_block_label generate_items "end"
+    | statement_label "begin" opt_block_label generate_items "end"
+    ;
+
+generate_items
+    : %empty { $$ = VeriParseValue(); }
+    | generate_items generate_item
+    ;
+
+generate_conditional
+    : "if" if_scope "(" expr ")" generate_item_or_null
+    | "if" if_scope "(" expr ")" generate_item_or_null "else" then_scope generate_item_or_null
+    ;
+
+if_scope
+    : %empty { $$ = VeriParseValue(); }
+    ;
+
+then_scope
+    : %empty { $$ = VeriParseValue(); }
+    ;
+
+generate_case
+    : "case" "(" expr ")" generate_case_items "endcase"
+    ;
+
+generate_case_items
+    : generate_case_item
+    | generate_case_items generate_case_item
+    ;
+
+generate_case_item
+    : expr_list ":" { } generate_item_or_null
+    | "default" opt_colon { } generate_item_or_null
+    | error { $$ = VeriParseValue(); } /* recovery: skips a malformed generate_case_item */
+    ;
+
+generate_for_loop
+    : "for" { } "(" genvar_decl_assignment ";" expr ";" genvar_assignment ")" { } generate_item
+    ;
+
+genvar_decl_assignment
+    : "<identifier>" "=" expr { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    | "genvar" genvar_decl_id "=" expr
+    ;
+
+genvar_assignment
+    : "<identifier>" assignment_operator expr { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    | inc_or_dec_stmt
+    ;
+
+udp_decl
+    : "primitive" { } udp_decl_id opt_pragma { } opt_list_of_ports opt_comment ";" { } opt_pragma opt_udp_port_decls opt_udp_initial_statement table "endprimitive"
+    | "extern" "primitive" udp_decl_id opt_pragma { } opt_list_of_ports opt_comment ";"
+    ;
+
+opt_udp_port_decls
+    : %empty { $$ = VeriParseValue(); }
+    | udp_port_decls
+    ;
+
+udp_port_decls
+    : attr_inst udp_port_decl
+    | udp_port_decls attr_inst udp_port_decl
+    ;
+
+udp_port_decl
+    : "output" id_ref ";"
+    | "output" "reg" id_ref ";"
+    | "output" "reg" id_ref "=" expr ";"
+    | "output" hier_ref "reg" id_ref opt_init_value ";"
+    | "reg" id_ref ";"
+    | "reg" hier_ref id_ref ";"
+    | "input" list_of_udp_port_ids ";"
+    ;
+
+opt_init_value
+    : %empty { $$ = VeriParseValue(); }
+    | "=" expr
+    ;
+
+list_of_udp_port_ids
+    : id_ref
+    | list_of_udp_port_ids "," id_ref
+    ;
+
+opt_udp_initial_statement
+    : %empty { $$ = VeriParseValue(); }
+    | "initial" udp_blocking_assign
+    ;
+
+udp_blocking_assign
+    : id_ref "=" number ";"
+    ;
+
+table
+    : %empty { $$ = VeriParseValue(); }
+    | "table" table_entries "endtable"
+    ;
+
+table_entries
+    : %empty { $$ = VeriParseValue(); }
+    | table_entries symbol_list "<udp IO separator :>" "<udp value>" "<udp line separator ;>"
+    | table_entries symbol_list "<udp IO separator :>" "<udp value>" "<udp IO separator :>" "<udp value>" "<udp line separator ;>"
+    ;
+
+symbol_list
+    : %empty { $$ = VeriParseValue(); }
+    | symbol_list symbol
+    ;
+
+symbol
+    : "<udp value>" { $$ = VeriParseValue(); }
+    | "<udp edge>" { $$ = VeriParseValue(); }
+    | "<udp wild edge>" { $$ = VeriParseValue(); }
+    | error { $$ = VeriParseValue(); } /* recovery: skips a malformed symbol */
+    ;
+
+continuous_assign
+    : "assign" opt_strength opt_delay list_of_net_assignments ";"
+    ;
+
+list_of_net_assignments
+    : net_assignment
+    | list_of_net_assignments "," net_assignment
+    ;
+
+net_assignment
+    : { } lvalue { } "=" expr_or_tagged_id_expr
+    | error { $$ = VeriParseValue(); } /* recovery: skips a malformed net_assignment */
+    ;
+
+net_reg_assignment
+    : lvalue "=" expr_or_tagged_id_expr
+    ;
+
+initial_construct
+    : "initial" statement_or_null
+    ;
+
+always_construct
+    : "always " statement_or_null
+    ;
+
+generate_construct
+    : "generate" generate_items "endgenerate"
+    ;
+
+net_alias
+    : "alias" { } lvalue "=" list_of_net_lvalues ";"
+    ;
+
+list_of_net_lvalues
+    : lvalue
+    | list_of_net_lvalues "=" lvalue
+    ;
+
+combinational_construct
+    : "always_comb" statement_or_null
+    ;
+
+latch_construct
+    : "always_latch" statement_or_null
+    ;
+
+ff_construct
+    : "always_ff" statement_or_null
+    ;
+
+final_construct
+    : "final" statement_or_null
+    ;
+
+/* ==== Procedural statements, assignments, timing and event control and subroutine calls ==== */
+
+opt_statements_or_null
+    : %empty { $$ = VeriParseValue(); }
+    | statements_or_null
+    ;
+
+statements_or_null
+    : statement_or_null
+    | statements_or_null statement_or_null
+    ;
+
+statement
+    : attr_inst pre_comment plain_statement opt_comment
+    ;
+
+statement_or_null
+    : attr_inst pre_comment plain_statement
+    | attr_inst ";"
+    ;
+
+statement_wo_end_comment
+    : attr_inst pre_comment plain_statement
+    ;
+
+plain_statement
+    : blocking_assignment
+    | non_blocking_assignment
+    | procedural_continuous_assignment
+    | task_enable ";"
+    | system_task_enable ";"
+    | procedural_timing_control_statement
+    | conditional_statement
+    | case_statement
+    | wait_statement
+    | loop_statement
+    | disable_statement
+    | event_trigger
+    | seq_block
+    | par_block
+    | unique_priority_case_statement
+    | unique_priority_conditional_statement
+    | "void" "'" "(" task_enable ")" ";"
+    | "void" "'" "(" system_task_enable ")" ";"
+    | jump_statement
+    | procedural_assertion_item
+    | clocking_drive
+    | inc_or_dec_stmt ";"
+    | expect_property_statement
+    | statement_label plain_statement
+    | randsequence_statement
+    | randcase_statement
+    | hier_ref open_paren list_of_arguments ")" "<+" expr ";"
+    | hier_ref open_paren list_of_arguments ")" ":" nexpr "==" expr ";"
+    | error { $$ = VeriParseValue(); } /* recovery: skips a malformed plain_statement */
+    ;
+
+blocking_assignment
+    : lvalue assignment_operator expr_or_tagged_id_expr ";"
+    | lvalue "=" delay_or_event_control expr_or_tagged_id_expr ";"
+    | lvalue "=" new_expr ";"
+    ;
+
+new_expr
+    : "new" force_token_read
+    | "new" force_token_read "[" expr "]"
+    | "new" force_token_read "[" expr "]" "(" list_of_arguments ")"
+    | "new" force_token_read "(" argument "," list_of_arguments ")"
+    | "new" force_token_read expr
+    | "new" force_token_read "(" ")"
+    | "new" force_token_read "(" "." "<identifier>" "(" ")" ")" { Strings::free($5.word.str); $$ = VeriParseValue(); }
+    | "new" force_token_read "(" "." "<identifier>" "(" expr_or_tagged_id_expr ")" ")" { Strings::free($5.word.str); $$ = VeriParseValue(); }
+    ;
+
+force_token_read
+    : %empty { $$ = VeriParseValue(); }
+    | VERI_FORCE_READ
+    ;
+
+operator_assignment
+    : lvalue assignment_operator expr
+    ;
+
+assignment_operator
+    : "="
+    | "+="
+    | "-="
+    | "*="
+    | "/="
+    | "%="
+    | "&="
+    | "|="
+    | "^="
+    | "<<="
+    | "<<<="
+    | ">>="
+    | ">>>="
+    ;
+
+non_blocking_assignment
+    : lvalue "<=" expr_or_tagged_id_expr ";"
+    | lvalue "<=" delay_or_event_control expr_or_tagged_id_expr ";"
+    ;
+
+procedural_continuous_assignment
+    : "assign" net_reg_assignment ";"
+    | "deassign" lvalue ";"
+    | "force" net_reg_assignment ";"
+    | "release" lvalue ";"
+    ;
+
+procedural_timing_control_statement
+    : delay_control statement_or_null
+    | event_control statement_or_null
+    ;
+
+task_enable
+    : task_enable_prefix
+    ;
+
+task_enable_prefix
+    : task_id
+    | hier_ref open_paren list_of_arguments ")"
+    | hier_ref real_attr_inst open_paren list_of_arguments ")"
+    | hier_ref open_paren list_of_arguments ")" "with" "{" constraint_blocks "}"
+    | task_id "with" "{" constraint_blocks "}"
+    | hier_ref open_paren list_of_arguments ")" "with" "(" opt_exprs ")" "{" constraint_blocks "}"
+    | task_id "with" "(" opt_exprs ")" "{" constraint_blocks "}"
+    | hier_ref open_paren list_of_arguments ")" "with" "(" opt_exprs ")"
+    | task_id "with" "(" opt_exprs ")"
+    | extended_lvalue
+    | extended_lvalue open_paren list_of_arguments ")"
+    ;
+
+system_task_enable
+    : system_task_id
+    | system_task_id "(" list_of_arguments ")"
+    | system_task_id "(" data_type_without_type_ref ")"
+    | system_task_id "(" data_type_without_type_ref "," expr ")"
+    ;
+
+delay_or_event_control
+    : delay_control
+    | event_control
+    | "repeat" "(" expr ")" event_control
+    ;
+
+delay_control
+    : "#" delay_value
+    | "#" "(" mintypmax_expr ")"
+    | "#" "<unsized literal>" { Strings::free($2.word.str); $$ = VeriParseValue(); }
+    ;
+
+event_control
+    : "@" delay_event_hier_ref
+    | event_control_without_id
+    | "@" system_func_id
+    ;
+
+event_control_without_id
+    : "@" "(" event_control_expr ")"
+    | "@" "*"
+    | "@" "(" "*" ")"
+    | "@" "(*" ")"
+    | "@" "(" "*)"
+    ;
+
+event_control_expr
+    : event_expr_item
+    | event_control_expr "or" event_expr_item
+    | event_control_expr "," event_expr_item
+    ;
+
+event_expr
+    : event_expr_item
+    | event_expr "or" event_expr_item
+    | event_expr "," event_expr_item
+    ;
+
+ps_event_expr
+    : event_expr_item
+    | ps_event_expr "or" event_expr_item
+    ;
+
+edge_id_expr
+    : edge_id expr
+    | edge_id expr "iff" expr
+    | edge_id expr "or" event_expr
+    | edge_id expr "iff" expr "or" event_expr
+    ;
+
+ps_edge_id_expr
+    : edge_id expr
+    | edge_id expr "iff" expr
+    | edge_id expr "or" ps_event_expr
+    | edge_id expr "iff" expr "or" ps_event_expr
+    ;
+
+event_expr_item
+    : expr
+    | parenthesized_event_expr_item
+    ;
+
+parenthesized_event_expr_item
+    : edge_id expr
+    | expr "iff" expr
+    | edge_id expr "iff" expr
+    | "driver_update" lvalue
+    | analog_event
+    | "(" parenthesized_event_expr_item ")"
+    ;
+
+/* ==== Conditional, case, loop, jump and block statements ==== */
+
+if_token
+    : "if"
+    ;
+
+conditional_statement
+    : if_token "(" cond_predicate ")" opt_pragma statement_or_null
+    | if_token "(" cond_predicate ")" opt_pragma statement_or_null "else" { } statement_or_null
+    ;
+
+unique_priority_conditional_statement
+    : unique_priority conditional_statement
+    ;
+
+matches_token
+    : "matches"
+    ;
+
+cond_predicate
+    : expr
+    | expr matches_token pattern
+    | cond_predicate "&&&" expr
+    | cond_predicate "&&&" expr matches_token pattern
+    ;
+
+pattern_concat_label
+    : concat_label
+    | tagged_id_expr
+    | pattern_without_expr
+    ;
+
+pattern
+    : expr_or_tagged_id_expr
+    | pattern_without_expr
+    ;
+
+pattern_without_expr
+    : "." "<identifier>" { Strings::free($2.word.str); $$ = VeriParseValue(); }
+    | ".*"
+    ;
+
+pattern_list
+    : pattern_element
+    | pattern_list "," pattern_element
+    ;
+
+pattern_element
+    : pattern
+    | pattern_concat_label ":" pattern
+    | simple_type ":" pattern
+    | "string" ":" pattern
+    | "default" ":" pattern
+    | %empty { $$ = VeriParseValue(); }
+    ;
+
+unique_priority
+    : "unique"
+    | "unique0"
+    | "priority"
+    ;
+
+case_statement
+    : case_token "(" expr ")" opt_pragma opt_case_items "endcase"
+    | case_token "(" expr ")" "matches" opt_pragma case_pattern_items "endcase"
+    | case_token "(" expr ")" "inside" opt_pragma case_inside_items "endcase"
+    ;
+
+unique_priority_case_statement
+    : unique_priority case_statement
+    ;
+
+case_token
+    : "casex"
+    | "casez"
+    | "case"
+    ;
+
+opt_case_items
+    : %empty { $$ = VeriParseValue(); }
+    | case_items
+    ;
+
+case_items
+    : case_item
+    | case_items case_item
+    ;
+
+case_item
+    : expr_list ":" statement_or_null
+    | "default" opt_colon statement_or_null
+    ;
+
+case_pattern_items
+    : { } case_pattern_item
+    | case_pattern_items { } case_pattern_item
+    ;
+
+case_pattern_item
+    : pattern ":" statement_or_null
+    | pattern "&&&" expr ":" statement_or_null
+    | "default" opt_colon statement_or_null
+    ;
+
+case_inside_items
+    : case_inside_item
+    | case_inside_items case_inside_item
+    ;
+
+case_inside_item
+    : value_range_list ":" statement_or_null
+    | "default" opt_colon statement_or_null
+    ;
+
+opt_colon
+    : %empty { $$ = VeriParseValue(); }
+    | ":"
+    ;
+
+loop_statement
+    : "forever" opt_pragma { } statement_or_null
+    | "repeat" opt_pragma { } "(" expr ")" statement_or_null
+    | "while" opt_pragma { } "(" expr ")" statement_or_null
+    | "for" opt_pragma { } "(" variable_decl_or_assignments ";" for_expr ";" variable_assignments ")" statement_or_null
+    | "do" opt_pragma { } statement_or_null "while" "(" expr ")" ";"
+    | "foreach" opt_pragma { } "(" foreach_array_ref_loop_vars ")" statement
+    ;
+
+for_expr
+    : %empty { $$ = VeriParseValue(); }
+    | expr
+    ;
+
+variable_decl_or_assignments
+    : loop_variable_assignments
+    | variable_decls
+    ;
+
+loop_variable_assignments
+    : loop_init_assignment
+    | loop_variable_assignments "," loop_init_assignment
+    ;
+
+loop_init_assignment
+    : operator_assignment
+    | inc_or_dec_stmt
+    | %empty { $$ = VeriParseValue(); }
+    ;
+
+variable_assignments
+    : loop_var_assignment
+    | variable_assignments "," loop_var_assignment
+    ;
+
+loop_var_assignment
+    : operator_assignment
+    | inc_or_dec_stmt
+    | task_enable
+    | system_task_enable
+    | %empty { $$ = VeriParseValue(); }
+    ;
+
+variable_decls
+    : loop_var_decl
+    | variable_decls "," loop_variable_identifier
+    | variable_decls "," loop_var_decl
+    ;
+
+loop_var_decl
+    : loop_var_decl_int
+    | "var" loop_var_decl_int
+    ;
+
+loop_var_decl_int
+    : data_type loop_variable_identifier
+    | hier_ref opt_dimensions loop_variable_identifier
+    ;
+
+loop_variable_identifier
+    : hier_ref "=" expr_or_tagged_id_expr
+    | hier_ref dimensions "=" expr_or_tagged_id_expr
+    | hier_ref
+    | hier_ref dimensions
+    ;
+
+jump_statement
+    : "return" ";"
+    | "return" expr_or_tagged_id_expr ";"
+    | "break" ";"
+    | "continue" ";"
+    ;
+
+procedural_assertion_item
+    : assert_cover_property_statement
+    | immediate_assert_statement
+    | sequential_instantiation
+    ;
+
+immediate_assert_statement
+    : "assert " "(" expr ")" statement_wo_end_comment
+    | "assert " "(" expr ")" attr_inst ";"
+    | "assert " "(" expr ")" statement_wo_end_comment "else" statement_or_null
+    | "assert " "(" expr ")" "else" statement_or_null
+    | "assume " "(" expr ")" statement_wo_end_comment
+    | "assume " "(" expr ")" attr_inst ";"
+    | "assume " "(" expr ")" statement_wo_end_comment "else" statement_or_null
+    | "assume " "(" expr ")" "else" statement_or_null
+    | "cover " "(" expr ")" statement_or_null
+    ;
+
+deferred_assertion
+    : "assert " hash_zero "(" expr ")" statement_wo_end_comment
+    | "assert " hash_zero "(" expr ")" attr_inst ";"
+    | "assert " hash_zero "(" expr ")" statement_wo_end_comment "else" statement_or_null
+    | "assert " hash_zero "(" expr ")" "else" statement_or_null
+    | "assume " hash_zero "(" expr ")" statement_wo_end_comment
+    | "assume " hash_zero "(" expr ")" attr_inst ";"
+    | "assume " hash_zero "(" expr ")" statement_wo_end_comment "else" statement_or_null
+    | "assume " hash_zero "(" expr ")" "else" statement_or_null
+    | "cover " hash_zero "(" expr ")" statement_or_null
+    ;
+
+hash_zero
+    : "#" "<number>"
+    ;
+
+wait_statement
+    : "wait" "(" expr ")" statement_or_null
+    | "wait" "fork" ";"
+    | "wait_order" "(" hier_id_list ")" attr_inst ";"
+    | "wait_order" "(" hier_id_list ")" statement_wo_end_comment
+    | "wait_order" "(" hier_id_list ")" statement_wo_end_comment "else" statement_or_null
+    | "wait_order" "(" hier_id_list ")" "else" statement_or_null
+    ;
+
+hier_id_list
+    : hier_ref opt_dimensions
+    | hier_id_list "," hier_ref opt_dimensions
+    ;
+
+event_trigger
+    : "-> " hier_ref opt_dimensions ";"
+    | "->>" hier_ref opt_dimensions ";"
+    | "->>" delay_or_event_control hier_ref opt_dimensions ";"
+    ;
+
+disable_statement
+    : "disable" task_block_id ";"
+    | "disable" "fork" ";"
+    ;
+
+opt_block_label
+    : %empty { $$ = VeriParseValue(); }
+    | ":" block_decl_id
+    ;
+
+opt_seq_block_label
+    : %empty { $$ = VeriParseValue(); }
+    | ":" block_decl_id
+    ;
+
+seq_block
+    : plain_seq_block
+    | plain_seq_block ":" "<identifier>" { Strings::free($3.word.str); $$ = VeriParseValue(); }
+    ;
+
+plain_seq_block
+    : "begin" opt_seq_block_label block_item_decls block_statements "end"
+    | "begin" opt_seq_block_label block_item_decls "end"
+    | "begin" opt_seq_block_label block_statements "end"
+    | "begin" opt_seq_block_label "end"
+    ;
+
+par_block
+    : plain_par_block
+    | plain_par_block ":" "<identifier>" { Strings::free($3.word.str); $$ = VeriParseValue(); }
+    ;
+
+plain_par_block
+    : "fork" opt_seq_block_label block_item_decls block_statements join_keyword
+    | "fork" opt_seq_block_label block_item_decls join_keyword
+    | "fork" opt_seq_block_label block_statements join_keyword
+    | "fork" opt_seq_block_label join_keyword
+    ;
+
+join_keyword
+    : "join"
+    | "join_any"
+    | "join_none"
+    ;
+
+block_statements
+    : statement
+    | attr_inst ";"
+    | block_statements statement
+    | block_statements attr_inst ";"
+    ;
+
+block_item_decls
+    : block_item_decl
+    | block_item_decls block_item_decl
+    ;
+
+block_item_decl
+    : attr_inst pre_comment plain_block_item_decl opt_comment
+    ;
+
+plain_block_item_decl
+    : data_decl
+    | local_parameter_decl
+    | parameter_decl
+    | overload_declaration
+    | let_declaration
+    ;
+
+/* ==== Clocking blocks, specify blocks and timing checks ==== */
+
+clocking_decl
+    : opt_default "clocking" opt_clocking_decl_id clocking_event ";" { } clocking_items "endclocking"
+    | opt_default "clocking" opt_clocking_decl_id ";"
+    | "global" "clocking" opt_clocking_decl_id clocking_event ";" { } "endclocking"
+    | "default" "disable" "iff" expression_or_dist ";"
+    ;
+
+opt_default
+    : %empty { $$ = VeriParseValue(); }
+    | "default"
+    ;
+
+clocking_items
+    : %empty { $$ = VeriParseValue(); }
+    | clocking_items clocking_item
+    ;
+
+clocking_item
+    : "default" direction_skew ";"
+    | "default" direction_skew direction_skew ";"
+    | direction_skew clocking_decl_assigns ";"
+    | direction_skew direction_skew clocking_decl_assigns ";"
+    | attr_inst concurrent_assertion_item_decl opt_closing_label
+    | error { $$ = VeriParseValue(); } /* recovery: skips a malformed clocking_item */
+    ;
+
+direction_skew
+    : clocking_direction
+    | clocking_direction clocking_skew
+    ;
+
+clocking_decl_assigns
+    : clocking_decl_assign
+    | clocking_decl_assigns "," clocking_decl_assign
+    ;
+
+clocking_decl_assign
+    : clock_signal_decl_id
+    | clock_signal_decl_id clock_var_assign expr
+    ;
+
+clock_var_assign
+    : "="
+    ;
+
+clocking_skew
+    : delay_control
+    | edge_id delay_control
+    | edge_id
+    ;
+
+clocking_drive
+    : lvalue "<=" cycle_delay expr ";"
+    | cycle_delay statement_or_null
+    ;
+
+cycle_delay
+    : cycle_delay_range
+    ;
+
+clocking_direction
+    : "input"
+    | "output"
+    | "inout"
+    ;
+
+specify_block
+    : "specify" { } specify_items "endspecify"
+    ;
+
+specify_items
+    : %empty { $$ = VeriParseValue(); }
+    | specify_items specify_item
+    ;
+
+specify_item
+    : attr_inst pre_comment plain_specify_item opt_comment
+    ;
+
+plain_specify_item
+    : specparameter_decl
+    | path_decl
+    | system_timing_check
+    | "pulsestyle_onevent" term_list ";"
+    | "pulsestyle_ondetect" term_list ";"
+    | "showcancelled" term_list ";"
+    | "noshowcancelled" term_list ";"
+    | parameter_decl
+    ;
+
+specparameter_decl
+    : "specparam" list_of_specparam_decls ";"
+    | "specparam" dimension list_of_specparam_decls ";"
+    ;
+
+list_of_specparam_decls
+    : specparam_decl
+    | list_of_specparam_decls "," specparam_decl
+    ;
+
+specparam_decl
+    : specparam_decl_id "=" mintypmax_expr
+    | specparam_decl_id "=" "(" mintypmax_expr "," mintypmax_expr ")"
+    | error { $$ = VeriParseValue(); } /* recovery: skips a malformed specparam_decl */
+    ;
+
+path_decl
+    : path_description "=" path_delay_value ";"
+    | "if" "(" expr ")" path_description "=" path_delay_value ";"
+    | "ifnone" path_description "=" path_delay_value ";"
+    ;
+
+path_description
+    : "(" term_list opt_polarity path_desc term_list ")"
+    | "(" term_list "+=" ">" term_list ")"
+    | "(" term_list "-=" ">" term_list ")"
+    | "(" term_list opt_polarity path_desc "(" term_list edge_pol expr ")" ")"
+    | "(" term_list "+=" ">" "(" term_list edge_pol expr ")" ")"
+    | "(" term_list "-=" ">" "(" term_list edge_pol expr ")" ")"
+    | "(" edge_id term_list opt_polarity path_desc "(" term_list edge_pol expr ")" ")"
+    | "(" edge_id term_list "+=" ">" "(" term_list edge_pol expr ")" ")"
+    | "(" edge_id term_list "-=" ">" "(" term_list edge_pol expr ")" ")"
+    | "(" edge_id term_list opt_polarity path_desc term_list ")"
+    | "(" edge_id term_list "+=" ">" term_list ")"
+    | "(" edge_id term_list "-=" ">" term_list ")"
+    | "(" edge_id edge_term_list opt_polarity path_desc term_list ")"
+    | "(" edge_id edge_term_list "+=" ">" term_list ")"
+    | "(" edge_id edge_term_list "-=" ">" term_list ")"
+    ;
+
+edge_term_list
+    : term_list "," edge_id term
+    | edge_term_list "," term
+    | edge_term_list "," edge_id term
+    ;
+
+edge_pol
+    : ":"
+    | "+:"
+    | "-:"
+    | "+" ":"
+    | "-" ":"
+    ;
+
+edge_id
+    : "posedge"
+    | "negedge"
+    | "edge"
+    ;
+
+path_desc
+    : "=>"
+    | "*>"
+    ;
+
+term_list
+    : term
+    | term_list "," term
+    ;
+
+term
+    : port_ref
+    | error { $$ = VeriParseValue(); } /* recovery: skips a malformed term */
+    ;
+
+opt_polarity
+    : %empty { $$ = VeriParseValue(); }
+    | "+"
+    | "-"
+    ;
+
+path_delay_value
+    : mintypmax_expr_list
+    | "(" mintypmax_expr_list "," mintypmax_expr ")"
+    ;
+
+system_timing_check
+    : system_task_id "(" timing_check_args ")" ";"
+    ;
+
+timing_check_args
+    : timing_check_arg
+    | timing_check_args "," timing_check_arg
+    ;
+
+timing_check_arg
+    : %empty { $$ = VeriParseValue(); }
+    | mintypmax_expr
+    | expr "&&&" expr
+    | timing_check_event_control edge_desc_list term
+    | timing_check_event_control edge_desc_list term "&&&" expr
+    ;
+
+timing_check_event_control
+    : "posedge"
+    | "negedge"
+    | "edge"
+    ;
+
+edge_desc_list
+    : %empty { $$ = VeriParseValue(); }
+    | "[edge descriptor]" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    ;
+
+/* ==== Expressions, operators and primaries ==== */
+
+number
+    : "<number>" { $$ = VeriParseValue(); }
+    | "<number>" "<base>" { } "<based number>" { Strings::free($2.word.str); Strings::free($4.word.str); $$ = VeriParseValue(); }
+    | "<base>" { } "<based number>" { Strings::free($1.word.str); Strings::free($3.word.str); $$ = VeriParseValue(); }
+    | "<real number>" { $$ = VeriParseValue(); }
+    | "<AMS real number>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    ;
+
+lvalue
+    : hier_ref
+    | hier_ref dimensions
+    | concatenation
+    | casting_type "'" "{" concat_elements "}"
+    | streaming_concatenation
+    | extended_lvalue
+    ;
+
+extended_lvalue
+    : hier_ref open_paren list_of_arguments ")" "." "<identifier>" opt_dimensions { Strings::free($6.word.str); $$ = VeriParseValue(); }
+    | hier_ref real_attr_inst open_paren list_of_arguments ")" "." "<identifier>" opt_dimensions { Strings::free($7.word.str); $$ = VeriParseValue(); }
+    | extended_lvalue "." "<identifier>" opt_dimensions { Strings::free($3.word.str); $$ = VeriParseValue(); }
+    | extended_lvalue open_paren list_of_arguments ")" "." "<identifier>" opt_dimensions { Strings::free($6.word.str); $$ = VeriParseValue(); }
+    | extended_lvalue real_attr_inst open_paren list_of_arguments ")" "." "<identifier>" opt_dimensions { Strings::free($7.word.str); $$ = VeriParseValue(); }
+    ;
+
+qc_cond_predicate
+    : expr matches_token pattern
+    | expr "&&&" expr
+    | expr "&&&" expr matches_token pattern
+    | qc_cond_predicate "&&&" expr
+    | qc_cond_predicate "&&&" expr matches_token pattern
+    ;
+
+expr
+    : primary
+    | expr_wo_primary
+    ;
+
+expr_wo_primary
+    : operator_expr
+    | expr "?" attr_inst expr ":" expr
+    | "(" qc_cond_predicate ")" "?" attr_inst expr { } ":" expr
+    | inc_or_dec_expr
+    | "(" lvalue assignment_operator expr_or_tagged_id_expr ")"
+    | expr "inside" instance_id_ref
+    | expr "inside" "{" value_range_list "}"
+    | expr "dist" "{" dist_list "}"
+    | "interface" "::" "<identifier>" "(" ")" { Strings::free($3.word.str); $$ = VeriParseValue(); }
+    ;
+
+extended_expr
+    : extended_lvalue
+    | extended_lvalue open_paren list_of_arguments ")"
+    ;
+
+tagged_id_expr
+    : "tagged" id_ref
+    | "tagged" id_ref pattern
+    | "(" tagged_id_expr ")"
+    | expr "?" attr_inst tagged_id_expr ":" expr_or_tagged_id_expr
+    | expr "?" attr_inst expr ":" tagged_id_expr
+    | "(" qc_cond_predicate ")" "?" attr_inst tagged_id_expr { } ":" expr_or_tagged_id_expr
+    | "{" "}"
+    ;
+
+expr_or_tagged_id_expr
+    : expr
+    | tagged_id_expr
+    ;
+
+operator_expr
+    : "+" attr_inst primary
+    | "-" attr_inst primary
+    | "!" attr_inst primary
+    | "~" attr_inst primary
+    | "&" attr_inst primary
+    | "~&" attr_inst primary
+    | "|" attr_inst primary
+    | "~|" attr_inst primary
+    | "^" attr_inst primary
+    | "~^" attr_inst primary
+    | expr "+" attr_inst expr
+    | expr "-" attr_inst expr
+    | expr "*" attr_inst expr
+    | expr "/" attr_inst expr
+    | expr "%" attr_inst expr
+    | expr "==" attr_inst expr
+    | expr "!=" attr_inst expr
+    | expr "===" attr_inst expr
+    | expr "!==" attr_inst expr
+    | expr "&&" attr_inst expr
+    | expr "||" attr_inst expr
+    | expr "<" attr_inst expr
+    | expr ">" attr_inst expr
+    | expr ">=" attr_inst expr
+    | expr "<=" attr_inst expr
+    | expr "&" attr_inst expr
+    | expr "|" attr_inst expr
+    | expr "^" attr_inst expr
+    | expr "~^" attr_inst expr
+    | expr "<<" attr_inst expr
+    | expr ">>" attr_inst expr
+    | expr "**" attr_inst expr
+    | expr "<<<" attr_inst expr
+    | expr ">>>" attr_inst expr
+    | expr "==?" attr_inst expr
+    | expr "!=?" attr_inst expr
+    | expr "-> " attr_inst expr
+    | expr "<-> " attr_inst expr
+    ;
+
+inc_or_dec_expr
+    : lvalue "++"
+    | lvalue "--"
+    | "++" attr_inst lvalue
+    | "--" attr_inst lvalue
+    ;
+
+inc_or_dec_stmt
+    : lvalue "++"
+    | lvalue "--"
+    | "++" attr_inst lvalue
+    | "--" attr_inst lvalue
+    ;
+
+primary
+    : hier_ref
+    | primary_wo_href
+    ;
+
+primary_wo_href
+    : hier_ref dimensions
+    | number
+    | string
+    | concatenation opt_index_or_range
+    | multi_concatenation opt_index_or_range
+    | function_call
+    | system_function_call
+    | casting_type "'" "(" expr ")"
+    | simple_type "(" expr ")"
+    | "(" mintypmax_expr ")" "'" "(" expr ")"
+    | function_call "'" "(" expr ")"
+    | system_function_call "'" "(" expr ")"
+    | casting_type "'" "{" concat_elements "}"
+    | "(" mintypmax_expr ")" "'" "{" concat_elements "}"
+    | casting_type "'" "{" expr "{" concat_elements "}" "}"
+    | "(" mintypmax_expr ")" "'" "{" expr "{" concat_elements "}" "}"
+    | time_literal
+    | "<unsized literal>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    | "null"
+    | streaming_concatenation
+    | type_reference
+    | "(" mintypmax_expr ")"
+    | analog_operator_call
+    | built_in_function_call
+    | ".<identifier>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    | primary "with" range
+    | primary "with" index
+    | primary "with" "{" { } constraint_blocks "}"
+    | primary "with" "(" opt_exprs ")"
+    | primary "with" "(" opt_exprs ")" "{" { } constraint_blocks "}"
+    | select_condition
+    | extended_expr
+    ;
+
+opt_exprs
+    : %empty { $$ = VeriParseValue(); }
+    | exprs
+    ;
+
+exprs
+    : expr
+    | exprs "," expr
+    ;
+
+function_call_prefix
+    : hier_ref open_paren list_of_arguments ")"
+    | hier_ref real_attr_inst open_paren list_of_arguments ")"
+    ;
+
+open_paren
+    : "("
+    ;
+
+function_call
+    : function_call_prefix
+    ;
+
+system_function_call
+    : system_func_id
+    | system_func_id "(" list_of_arguments ")"
+    | system_func_id "(" data_type_without_type_ref ")"
+    | system_func_id "(" data_type_without_type_ref "," expr ")" ";"
+    ;
+
+list_of_arguments
+    : argument
+    | list_of_arguments "," argument
+    ;
+
+argument
+    : %empty { $$ = VeriParseValue(); }
+    | "." "<identifier>" "(" ")" { Strings::free($2.word.str); $$ = VeriParseValue(); }
+    | "." "<identifier>" "(" expr_or_tagged_id_expr ")" { Strings::free($2.word.str); $$ = VeriParseValue(); }
+    | tagged_id_expr
+    | "." "<identifier>" "(" clocking_event ")" { Strings::free($2.word.str); $$ = VeriParseValue(); }
+    | "." "<identifier>" "(" edge_id_expr ")" { Strings::free($2.word.str); $$ = VeriParseValue(); }
+    | "." "<identifier>" "(" sequence_expr_wo_expr ")" { Strings::free($2.word.str); $$ = VeriParseValue(); }
+    | clocking_event
+    | edge_id_expr
+    | "(" edge_id_expr ")"
+    | sequence_expr
+    | "$"
+    | "." "<identifier>" "(" "$" ")" { Strings::free($2.word.str); $$ = VeriParseValue(); }
+    | "<" hier_ref ">"
+    | error { $$ = VeriParseValue(); } /* recovery: skips a malformed argument */
+    ;
+
+concatenation
+    : "{" concat_elements "}"
+    | "'" "{" pattern_list "}"
+    ;
+
+multi_concatenation
+    : "{" expr "{" multi_concat_elements "}" "}"
+    | "'" "{" expr "{" mc_concat_elements "}" "}"
+    ;
+
+mc_concat_elements
+    : concat_element
+    | %empty { $$ = VeriParseValue(); }
+    | mc_concat_elements "," concat_element
+    | mc_concat_elements ","
+    ;
+
+multi_concat_elements
+    : expr "{" multi_concat_elements "}"
+    | concat_elements
+    ;
+
+concat_elements
+    : concat_element opt_comment
+    | concat_elements "," concat_element opt_comment
+    ;
+
+concat_label
+    : hier_ref
+    | primary_wo_href
+    | expr_wo_primary
+    ;
+
+concat_element
+    : expr_or_tagged_id_expr
+    | concat_label ":" expr_or_tagged_id_expr
+    | simple_type ":" expr_or_tagged_id_expr
+    | "default" ":" expr_or_tagged_id_expr
+    ;
+
+mintypmax_expr
+    : expr
+    | expr ":" expr ":" expr
+    ;
+
+string
+    : "<string>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    ;
+
+time_literal
+    : "<time literal>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    ;
+
+analog_operator_call
+    : analog_operator "(" list_of_arguments ")"
+    ;
+
+/* ==== Hierarchical references and names ==== */
+
+hier_ref
+    : id_ref
+    | hier_ref "::" "<identifier>" { Strings::free($3.word.str); $$ = VeriParseValue(); }
+    | hier_ref "::" "new"
+    | hier_ref parameter_value_assignment "::" "new"
+    | hier_ref parameter_value_assignment "::" "<identifier>" { Strings::free($4.word.str); $$ = VeriParseValue(); }
+    | "this"
+    | "super"
+    | "$root"
+    | "$unit" "::" "<identifier>" { Strings::free($3.word.str); $$ = VeriParseValue(); }
+    | hier_ref "." "and"
+    | hier_ref dimensions "." "and"
+    | hier_ref "." "or"
+    | hier_ref dimensions "." "or"
+    | hier_ref "." "xor"
+    | hier_ref dimensions "." "xor"
+    | hier_ref "." "unique"
+    | hier_ref dimensions "." "unique"
+    | hier_ref "." "new"
+    | "local" "::" "<identifier>" { Strings::free($3.word.str); $$ = VeriParseValue(); }
+    | "local" "::" "super"
+    | "local" "::" "this"
+    | hier_ref "." "<identifier>" { Strings::free($3.word.str); $$ = VeriParseValue(); }
+    | hier_ref ".<identifier>" { Strings::free($2.word.str); $$ = VeriParseValue(); }
+    | hier_ref dimensions ".<identifier>" { Strings::free($3.word.str); $$ = VeriParseValue(); }
+    | hier_ref dimensions "." "<identifier>" { Strings::free($4.word.str); $$ = VeriParseValue(); }
+    | hier_ref "." pot_or_flow
+    | "potential"
+    | "flow"
+    | hier_ref "." "branch"
+    ;
+
+delay_event_hier_ref
+    : delay_event_hier_ref_wo_end_dim
+    | delay_event_hier_ref_wo_end_dim dimensions
+    ;
+
+delay_event_hier_ref_wo_end_dim
+    : id_ref
+    | delay_event_hier_ref_wo_end_dim "." "<identifier>" { Strings::free($3.word.str); $$ = VeriParseValue(); }
+    | delay_event_hier_ref_wo_end_dim dimensions "." "<identifier>" { Strings::free($4.word.str); $$ = VeriParseValue(); }
+    | "this"
+    | "$unit" "::" "<identifier>" { Strings::free($3.word.str); $$ = VeriParseValue(); }
+    | "super"
+    | delay_event_hier_ref_wo_end_dim "::" "<identifier>" { Strings::free($3.word.str); $$ = VeriParseValue(); }
+    ;
+
+param_value_hier_ref
+    : id_ref
+    | "this"
+    | param_value_hier_ref "." "<identifier>" { Strings::free($3.word.str); $$ = VeriParseValue(); }
+    ;
+
+system_task_id
+    : "$<system task>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    ;
+
+system_func_id
+    : "$<system task>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    ;
+
+class_scope
+    : "<identifier>" opt_parameter_value_assignment "::" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    | class_scope "<identifier>" opt_parameter_value_assignment "::" { Strings::free($2.word.str); $$ = VeriParseValue(); }
+    | "$unit" "::"
+    ;
+
+opt_parameter_value_assignment
+    : %empty { $$ = VeriParseValue(); }
+    | parameter_value_assignment
+    ;
+
+/* ==== Attributes, pragmas and comments ==== */
+
+attr_inst
+    : %empty { $$ = VeriParseValue(); }
+    | real_attr_inst
+    ;
+
+real_attr_inst
+    : plain_real_attr_inst
+    ;
+
+plain_real_attr_inst
+    : "(*" attr_list "*)"
+    | plain_real_attr_inst "(*" attr_list "*)"
+    ;
+
+attr_list
+    : plain_attr_list
+    | attr_decl_list
+    | error { $$ = VeriParseValue(); } /* recovery: skips a malformed attr_list */
+    ;
+
+plain_attr_list
+    : attr_list_item
+    | plain_attr_list "," attr_list_item
+    ;
+
+attr_list_item
+    : "<identifier>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    | "<identifier>" "=" expr { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    ;
+
+attr_decl_list
+    : attr_decl_list_item
+    | attr_decl_list attr_decl_list_item
+    ;
+
+attr_decl_list_item
+    : simple_type "<identifier>" ";" { Strings::free($2.word.str); $$ = VeriParseValue(); }
+    | simple_type "<identifier>" "=" expr ";" { Strings::free($2.word.str); $$ = VeriParseValue(); }
+    ;
+
+opt_pragma
+    : %empty { $$ = VeriParseValue(); }
+    | VERI_OPT_PRAGMA
+    ;
+
+pre_pragma
+    : %empty { $$ = VeriParseValue(); }
+    ;
+
+pre_comment
+    : %empty { $$ = VeriParseValue(); }
+    ;
+
+opt_comment
+    : %empty { $$ = VeriParseValue(); }
+    | VERI_OPT_COMMENT
+    ;
+
+/* ==== Declaration identifiers ==== */
+
+function_decl_id
+    : hier_ref
+    | "new"
+    ;
+
+task_decl_id
+    : hier_ref
+    ;
+
+block_decl_id
+    : "<identifier>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    ;
+
+specparam_decl_id
+    : "<identifier>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    ;
+
+genvar_decl_id
+    : "<identifier>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    ;
+
+config_decl_id
+    : "<identifier>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    ;
+
+module_decl_id
+    : "<identifier>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    ;
+
+udp_decl_id
+    : "<identifier>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    ;
+
+interface_decl_id
+    : "<identifier>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    ;
+
+program_decl_id
+    : "<identifier>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    ;
+
+checker_decl_id
+    : "<identifier>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    ;
+
+package_decl_id
+    : "<identifier>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    ;
+
+class_decl_id
+    : "<identifier>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    ;
+
+clock_signal_decl_id
+    : "<identifier>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    ;
+
+opt_clocking_decl_id
+    : %empty { $$ = VeriParseValue(); }
+    | "<identifier>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    ;
+
+property_decl_id
+    : "<identifier>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    ;
+
+sequence_decl_id
+    : "<identifier>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    ;
+
+enum_decl_id
+    : "<identifier>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    ;
+
+modport_decl_id
+    : "<identifier>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    ;
+
+modport_port_decl_id
+    : "<identifier>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    | "." "<identifier>" "(" opt_expr ")" { Strings::free($2.word.str); $$ = VeriParseValue(); }
+    ;
+
+opt_expr
+    : %empty { $$ = VeriParseValue(); }
+    | expr
+    ;
+
+constraint_decl_id
+    : hier_ref
+    ;
+
+let_decl_id
+    : "<identifier>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    ;
+
+id_ref
+    : "<identifier>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    ;
+
+task_id
+    : hier_ref
+    ;
+
+task_block_id
+    : hier_ref
+    ;
+
+/* ==== Packages, imports and anonymous programs ==== */
+
+package_decl
+    : "package" { } opt_lifetime package_decl_id opt_pragma { } ";" opt_pragma package_items "endpackage"
+    ;
+
+package_items
+    : %empty { $$ = VeriParseValue(); }
+    | package_items package_item
+    ;
+
+package_item
+    : attr_inst pre_comment plain_package_item opt_comment opt_closing_label
+    | attr_inst ";"
+    | error { $$ = VeriParseValue(); } /* recovery: skips a malformed package_item */
+    ;
+
+plain_package_item
+    : anonymous_program_decl
+    | timeunits_decl
+    | module_or_generate_item_decl
+    | class_decl
+    | checker_decl
+    | parameter_decl
+    | local_parameter_decl
+    | overload_declaration
+    | concurrent_assertion_item_decl
+    | final_construct
+    | package_export_decl
+    ;
+
+package_export_decl
+    : "export" { } package_import_items ";"
+    | "export" { } "*" "::" "*" ";"
+    ;
+
+anonymous_program_decl
+    : "program" { } opt_pragma opt_comment ";" opt_pragma anonymous_program_items "endprogram"
+    ;
+
+anonymous_program_items
+    : %empty { $$ = VeriParseValue(); }
+    | anonymous_program_items anonymous_program_item
+    ;
+
+anonymous_program_item
+    : attr_inst pre_comment plain_anonymous_program_item opt_comment opt_closing_label
+    | attr_inst ";"
+    | error { $$ = VeriParseValue(); } /* recovery: skips a malformed anonymous_program_item */
+    ;
+
+plain_anonymous_program_item
+    : task_decl
+    | extended_task_decl
+    | extended_function_decl
+    | function_decl
+    | class_decl
+    | covergroup_decl
+    ;
+
+package_import_declaration
+    : "import" package_import_items ";"
+    ;
+
+package_import_items
+    : package_import_item
+    | package_import_items "," package_import_item
+    ;
+
+package_import_item
+    : id_ref "::" "<identifier>" { Strings::free($3.word.str); $$ = VeriParseValue(); }
+    | id_ref "::" "*"
+    ;
+
+/* ==== Let declarations ==== */
+
+let_declaration
+    : "let" let_decl_id { } opt_let_port_decl_list "=" expr ";"
+    ;
+
+opt_let_port_decl_list
+    : %empty { $$ = VeriParseValue(); }
+    | plain_let_port_decl_list
+    ;
+
+plain_let_port_decl_list
+    : "(" ")"
+    | "(" let_port_decl_list ")"
+    | "(" list_of_port_ids ")"
+    | "(" list_of_port_ids "," let_port_decl_list ")"
+    ;
+
+let_port_decl_list
+    : let_port_decl
+    | real_attr_inst let_port_decl
+    | let_port_decl_list "," port_identifier
+    | let_port_decl_list "," let_port_decl
+    | let_port_decl_list "," real_attr_inst let_port_decl
+    ;
+
+let_port_decl
+    : let_formal_type port_identifier
+    | hier_ref opt_dimensions port_identifier
+    | hier_ref parameter_value_assignment port_identifier
+    | "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name port_identifier
+    | "virtual" hier_ref port_identifier
+    | "virtual" hier_ref class_parameter_value_assignment opt_dot_name port_identifier
+    ;
+
+let_formal_type
+    : signing opt_dimensions
+    | dimensions
+    | data_type
+    | "untyped"
+    ;
+
+/* ==== Configurations, library declarations and includes ==== */
+
+config_decl
+    : "config" { } config_decl_id ";" { } opt_local_param_decls design_statement config_statements "endconfig"
+    ;
+
+opt_local_param_decls
+    : %empty { $$ = VeriParseValue(); }
+    | local_param_decls
+    ;
+
+local_param_decls
+    : local_parameter_decl
+    | local_param_decls local_parameter_decl
+    ;
+
+design_statement
+    : "design" design_id_ref_list ";"
+    ;
+
+design_id_ref_list
+    : cell_id_ref
+    | design_id_ref_list cell_id_ref
+    ;
+
+config_statements
+    : %empty { $$ = VeriParseValue(); }
+    | config_statements config_rule_statement opt_semi
+    | error { $$ = VeriParseValue(); } /* recovery: skips a malformed config_statements */
+    ;
+
+opt_semi
+    : %empty { $$ = VeriParseValue(); }
+    | ";"
+    ;
+
+config_rule_statement
+    : "default" "liblist" liblist
+    | "instance" instance_id_ref "liblist" liblist
+    | "instance" instance_id_ref use_clause_rule
+    | "cell" cell_id_ref "liblist" liblist
+    | "cell" cell_id_ref use_clause_rule
+    ;
+
+liblist
+    : %empty { $$ = VeriParseValue(); }
+    | liblist library_id_ref
+    | error { $$ = VeriParseValue(); } /* recovery: skips a malformed liblist */
+    ;
+
+opt_config
+    : %empty { $$ = VeriParseValue(); }
+    | ":" "config"
+    ;
+
+library_id_ref
+    : "<identifier>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    ;
+
+instance_id_ref
+    : hier_ref
+    | hier_ref dimensions
+    ;
+
+cell_id_ref
+    : "<identifier>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    | "<identifier>" "." "<identifier>" { Strings::free($1.word.str); Strings::free($3.word.str); $$ = VeriParseValue(); }
+    | error { $$ = VeriParseValue(); } /* recovery: skips a malformed cell_id_ref */
+    ;
+
+use_clause_rule
+    : "use" cell_id_ref opt_config
+    | "use" cell_id_ref parameter_value_assignment opt_config
+    | "use" parameter_value_assignment opt_config
+    ;
+
+include_statement
+    : "include" file_path ";"
+    ;
+
+file_path
+    : "<string>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    | error { $$ = VeriParseValue(); } /* recovery: skips a malformed file_path */
+    ;
+
+library_decl
+    : "library" file_path_specs opt_incdirs ";" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    ;
+
+file_path_specs
+    : file_path
+    | file_path_specs "," file_path
+    ;
+
+opt_incdirs
+    : %empty { $$ = VeriParseValue(); }
+    | "incdir" file_path_specs
+    ;
+
+/* ==== Streaming concatenation, randsequence and randcase ==== */
+
+streaming_concatenation
+    : "{" stream_operator slice_size "{" concat_elements "}" "}"
+    | "{" stream_operator "{" concat_elements "}" "}"
+    ;
+
+stream_operator
+    : "<<"
+    | ">>"
+    ;
+
+slice_size
+    : simple_type opt_signing
+    | expr
+    | struct_union
+    | enum_type
+    ;
+
+randsequence_statement
+    : "randsequence" { } "(" opt_production_id ")" production_list "endsequence"
+    ;
+
+opt_production_id
+    : %empty { $$ = VeriParseValue(); }
+    | id_ref
+    ;
+
+production_list
+    : production
+    | production_list production
+    ;
+
+production_id
+    : "<identifier>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    ;
+
+production
+    : func_data_type_or_void production_id { } opt_tf_port_decl_list ":" rs_rule_list ";"
+    | production_id { } opt_tf_port_decl_list ":" rs_rule_list ";"
+    ;
+
+rs_rule_list
+    : rs_rule
+    | rs_rule_list "|" rs_rule
+    ;
+
+rs_rule
+    : rs_production_list ":=" weight_spec { } rs_code_block
+    | rs_production_list ":=" weight_spec
+    | rs_production_list
+    ;
+
+rs_production_list
+    : rs_prod_list
+    | "rand" "join" "(" expr ")" production_item_list
+    | "rand" "join" production_item_list
+    ;
+
+rs_prod_list
+    : rs_prod
+    | rs_prod_list rs_prod
+    ;
+
+production_item_list
+    : production_item
+    | production_item_list production_item
+    ;
+
+production_item
+    : id_ref opt_list_of_arguments
+    ;
+
+rs_code_block
+    : "{" block_item_decls block_statements "}"
+    | "{" block_item_decls "}"
+    | "{" block_statements "}"
+    | "{" "}"
+    ;
+
+rs_prod
+    : production_item
+    | { } rs_code_block
+    | "if" "(" expr ")" production_item
+    | "if" "(" expr ")" production_item "else" production_item
+    | "repeat" { } "(" expr ")" production_item
+    | "case" "(" expr ")" rs_case_item_list "endcase"
+    ;
+
+rs_case_item
+    : expr_list ":" production_item ";"
+    | "default" opt_colon production_item ";"
+    ;
+
+rs_case_item_list
+    : rs_case_item
+    | rs_case_item_list rs_case_item
+    ;
+
+weight_spec
+    : number
+    | hier_ref
+    | "(" expr ")"
+    ;
+
+randcase_statement
+    : "randcase" randcase_item_list "endcase"
+    ;
+
+randcase_item_list
+    : randcase_item
+    | randcase_item_list randcase_item
+    ;
+
+randcase_item
+    : expr ":" statement_or_null
+    ;
+
+/* ==== Covergroups ==== */
+
+covergroup_decl
+    : "covergroup" covergroup_decl_id { } opt_tf_port_decl_list opt_coverage_event opt_sample_func ";" opt_coverage_spec_or_option_list "endgroup"
+    ;
+
+covergroup_decl_id
+    : "<identifier>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    ;
+
+opt_coverage_spec_or_option_list
+    : %empty { $$ = VeriParseValue(); }
+    | opt_coverage_spec_or_option_list coverage_spec_or_option
+    ;
+
+coverage_spec_or_option
+    : attr_inst coverage_spec
+    | attr_inst coverage_option ";"
+    | error { $$ = VeriParseValue(); } /* recovery: skips a malformed coverage_spec_or_option */
+    ;
+
+coverage_spec
+    : cover_point
+    | cover_cross
+    ;
+
+coverage_option
+    : hier_ref "=" expr
+    ;
+
+opt_coverage_event
+    : %empty { $$ = VeriParseValue(); }
+    | clocking_event
+    | "@@" "(" block_event_expr ")"
+    ;
+
+opt_sample_func
+    : %empty { $$ = VeriParseValue(); }
+    | "with" "function" id_ref { } opt_tf_port_decl_list
+    ;
+
+block_event_expr
+    : block_event_expr "or" block_event_expr
+    | "begin" hierarchical_btf_identifier
+    | "end" hierarchical_btf_identifier
+    ;
+
+hierarchical_btf_identifier
+    : hier_ref
+    | hier_ref "<identifier>" { Strings::free($2.word.str); $$ = VeriParseValue(); }
+    | hier_ref class_scope "<identifier>" { Strings::free($3.word.str); $$ = VeriParseValue(); }
+    ;
+
+cover_point
+    : data_type_or_implicit cover_point_id "coverpoint" expr { } opt_iff_expr bins_or_empty
+    | opt_cover_point_id "coverpoint" expr { } opt_iff_expr bins_or_empty
+    ;
+
+data_type_or_implicit
+    : signing opt_dimensions
+    | dimensions
+    | data_type
+    | hier_ref opt_dimensions
+    ;
+
+opt_cover_point_id
+    : %empty { $$ = VeriParseValue(); }
+    | cover_point_id
+    ;
+
+cover_point_id
+    : "<identifier>" ":" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    ;
+
+opt_iff_expr
+    : %empty { $$ = VeriParseValue(); }
+    | "iff" expr
+    ;
+
+bins_or_empty
+    : "{" attr_inst bins_or_options_list "}"
+    | ";"
+    ;
+
+bins_or_options_list
+    : %empty { $$ = VeriParseValue(); }
+    | bins_or_options_list bins_or_options ";"
+    ;
+
+bins_or_options
+    : coverage_option
+    | opt_wildcard bins_keyword "<identifier>" "=" bin_value { Strings::free($3.word.str); $$ = VeriParseValue(); }
+    | opt_wildcard bins_keyword "<identifier>" "[" expr "]" "=" bin_value { Strings::free($3.word.str); $$ = VeriParseValue(); }
+    | opt_wildcard bins_keyword "<identifier>" "[" "]" "=" bin_value { Strings::free($3.word.str); $$ = VeriParseValue(); }
+    | error { $$ = VeriParseValue(); } /* recovery: skips a malformed bins_or_options */
+    ;
+
+opt_wildcard
+    : %empty { $$ = VeriParseValue(); }
+    | "wildcard"
+    ;
+
+bins_keyword
+    : "bins"
+    | "illegal_bins"
+    | "ignore_bins"
+    ;
+
+bin_value
+    : "{" value_range_list "}" opt_with_covergroup_expr opt_iff_expr
+    | casting_type "'" "{" concat_elements "}" opt_with_covergroup_expr opt_iff_expr
+    | "'" "{" concat_elements "}" opt_with_covergroup_expr opt_iff_expr
+    | hier_ref opt_dimensions opt_with_covergroup_expr opt_iff_expr
+    | trans_list opt_iff_expr
+    | "default" opt_iff_expr
+    | "default" "sequence " opt_iff_expr
+    ;
+
+opt_with_covergroup_expr
+    : %empty { $$ = VeriParseValue(); }
+    | "with" "(" expr ")"
+    ;
+
+trans_list
+    : "(" trans_set ")"
+    | trans_list "," "(" trans_set ")"
+    ;
+
+trans_set
+    : array_of_trans_range_list
+    ;
+
+array_of_trans_range_list
+    : trans_range_list
+    | array_of_trans_range_list "=>" trans_range_list
+    ;
+
+trans_range_list
+    : { } value_range_list opt_repeat_item
+    ;
+
+opt_repeat_item
+    : %empty { $$ = VeriParseValue(); }
+    | "[* " repeat_range "]"
+    | "[*->" repeat_range "]"
+    | "[*=" repeat_range "]"
+    ;
+
+repeat_range
+    : expr
+    | expr ":" expr
+    ;
+
+cover_cross
+    : opt_cover_point_id "cross" id_list { } opt_iff_expr select_bins_or_emtpy
+    ;
+
+select_bins_or_emtpy
+    : "{" opt_bins_selection_or_option_list "}"
+    | ";"
+    ;
+
+opt_bins_selection_or_option_list
+    : %empty { $$ = VeriParseValue(); }
+    | opt_bins_selection_or_option_list bins_selection_or_option
+    ;
+
+bins_selection_or_option
+    : bins_selection_or_option_int ";"
+    | function_decl opt_semi
+    ;
+
+bins_selection_or_option_int
+    : attr_inst coverage_option
+    | attr_inst opt_wildcard bins_keyword "<identifier>" "=" select_expr opt_iff_expr { Strings::free($4.word.str); $$ = VeriParseValue(); }
+    ;
+
+select_expr
+    : select_expr "matches" expr
+    | select_expr "matches" "$"
+    | mintypmax_expr
+    ;
+
+select_condition
+    : "binsof" "(" bins_expr ")" "intersect" "{" value_range_list "}"
+    | "binsof" "(" bins_expr ")"
+    ;
+
+bins_expr
+    : hier_ref opt_dimensions
+    ;
+
+/* ==== Verilog-AMS constructs ==== */
+
+analog_operator
+    : "ddt"
+    | "idt"
+    | "idtmod"
+    | "ddx"
+    | "limexp"
+    | "absdelay"
+    | "laplace_nd"
+    | "laplace_np"
+    | "laplace_zd"
+    | "laplace_zp"
+    | "transition"
+    | "slew"
+    | "zi_nd"
+    | "zi_np"
+    | "zi_zd"
+    | "zi_zp"
+    | "last_crossing"
+    ;
+
+built_in_function_call
+    : built_in_function "(" list_of_arguments ")"
+    ;
+
+built_in_function
+    : "abs"
+    | "ceil"
+    | "exp"
+    | "floor"
+    | "hypot"
+    | "ln"
+    | "log"
+    | "max"
+    | "min"
+    | "pow"
+    | "sqrt"
+    | "acos"
+    | "acosh"
+    | "asin"
+    | "asinh"
+    | "atan"
+    | "atanh"
+    | "atan2"
+    | "cos"
+    | "cosh"
+    | "sin"
+    | "sinh"
+    | "tan"
+    | "tanh"
+    | "driver_update"
+    | "net_resolution"
+    | "ac_stim"
+    | "analysis"
+    | "flicker_noise"
+    | "noise_table"
+    | "white_noise"
+    | "noise_table_log"
+    ;
+
+analog_event
+    : "initial_step" opt_analysis_list
+    | "final_step" opt_analysis_list
+    | "cross" "(" list_of_arguments ")"
+    | "above" "(" list_of_arguments ")"
+    | "timer" "(" list_of_arguments ")"
+    | "absdelta" "(" list_of_arguments ")"
+    ;
+
+opt_analysis_list
+    : %empty { $$ = VeriParseValue(); }
+    | "(" analysis_list ")"
+    ;
+
+analysis_list
+    : string
+    | analysis_list "," string
+    ;
+
+connect_module_decl
+    : "connectmodule" connect_module_id opt_pragma { } opt_list_of_parameters opt_list_of_ports ";" opt_pragma module_items "endmodule"
+    ;
+
+connect_module_id
+    : "<identifier>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    ;
+
+analog_block
+    : "analog" statement
+    ;
+
+nexpr
+    : id_ref terminals
+    | analog_operator_call
+    ;
+
+terminals
+    : "(" branch_terminal ")"
+    | "(" branch_terminal "," branch_terminal ")"
+    ;
+
+branch_terminal
+    : hier_ref opt_dimensions
+    | "<" hier_ref ">"
+    ;
+
+branch_decl
+    : "branch" terminals list_of_branch_ids ";"
+    ;
+
+list_of_branch_ids
+    : branch_id
+    | list_of_branch_ids "," branch_id
+    ;
+
+branch_id
+    : "<identifier>" opt_array_range { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    ;
+
+analog_function_decl
+    : "analog" "function" opt_simple_type function_decl_id opt_pragma { } ";" function_item_decls statements_or_null "endfunction"
+    ;
+
+opt_simple_type
+    : %empty { $$ = VeriParseValue(); }
+    | simple_type
+    ;
+
+paramset_decl
+    : "paramset" paramset_id id_ref { } ";" list_of_paramset_item_decls list_of_paramset_statements "endparamset"
+    ;
+
+paramset_id
+    : "<identifier>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    ;
+
+list_of_paramset_item_decls
+    : paramset_item_decl
+    | list_of_paramset_item_decls paramset_item_decl
+    ;
+
+paramset_item_decl
+    : attr_inst pre_comment plain_paramset_item_decl opt_comment
+    ;
+
+plain_paramset_item_decl
+    : parameter_decl
+    | local_parameter_decl
+    | aliasparam_decl
+    | variable_decl
+    ;
+
+aliasparam_decl
+    : "aliasparam" alias_param_id "=" id_ref ";"
+    ;
+
+alias_param_id
+    : "<identifier>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    ;
+
+opt_array_range
+    : %empty { $$ = VeriParseValue(); }
+    | array_range
+    ;
+
+array_range
+    : "[" expr ":" expr "]"
+    ;
+
+param_value_range_list
+    : param_value_range
+    | param_value_range_list param_value_range
+    ;
+
+from_token
+    : "from"
+    ;
+
+exclude_token
+    : "exclude"
+    ;
+
+param_value_range
+    : from_token value_range_spec
+    | from_token concatenation
+    | from_token multi_concatenation
+    | exclude_token value_range_spec
+    | exclude_token expr
+    ;
+
+value_range_spec
+    : "(" expr ":" expr2 end_paren
+    | "[" expr ":" expr2 end_paren
+    | "(" "-" "inf " ":" expr2 end_paren
+    | "[" "-" "inf " ":" expr2 end_paren
+    ;
+
+end_paren
+    : ")"
+    | "]"
+    ;
+
+expr2
+    : expr
+    | "inf "
+    ;
+
+list_of_paramset_statements
+    : paramset_statement
+    | list_of_paramset_statements paramset_statement
+    ;
+
+paramset_statement
+    : "." "<identifier>" "=" expr ";" { Strings::free($2.word.str); $$ = VeriParseValue(); }
+    | ".<identifier>" "=" expr ";" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    | statement
+    ;
+
+discipline_decl
+    : "discipline" discipline_decl_id opt_semi opt_list_of_discipline_desc "enddiscipline"
+    ;
+
+discipline_decl_id
+    : "<identifier>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    ;
+
+opt_list_of_discipline_desc
+    : %empty { $$ = VeriParseValue(); }
+    | list_of_discipline_desc
+    ;
+
+list_of_discipline_desc
+    : discipline_desc
+    | list_of_discipline_desc discipline_desc
+    ;
+
+discipline_desc
+    : nature_binding
+    | attr_override
+    | domain_binding
+    | attr_decl
+    ;
+
+nature_binding
+    : pot_or_flow id_ref ";"
+    ;
+
+pot_or_flow
+    : "potential"
+    | "flow"
+    ;
+
+attr_override
+    : pot_or_flow "." "<identifier>" "=" expr ";" { Strings::free($3.word.str); $$ = VeriParseValue(); }
+    ;
+
+domain_binding
+    : "domain" domain_type ";"
+    ;
+
+domain_type
+    : "discrete"
+    | "continuous"
+    ;
+
+attr_decl
+    : nature_attr "=" expr ";"
+    ;
+
+nature_decl
+    : "nature" nature_decl_id opt_semi opt_list_of_nature_desc "endnature"
+    | "nature" nature_decl_id ":" parent_id opt_semi opt_list_of_nature_desc "endnature"
+    ;
+
+nature_decl_id
+    : "<identifier>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    ;
+
+parent_id
+    : id_ref
+    | id_ref "." pot_or_flow
+    ;
+
+opt_list_of_nature_desc
+    : %empty { $$ = VeriParseValue(); }
+    | list_of_nature_desc
+    ;
+
+list_of_nature_desc
+    : nature_attr_assign
+    | list_of_nature_desc nature_attr_assign
+    ;
+
+nature_attr
+    : "<identifier>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    ;
+
+nature_attr_assign
+    : nature_attr "=" expr ";"
+    ;
+
+connect_spec
+    : "connectrules" connect_spec_decl_id ";" list_of_connect_spec_items "endconnectrules"
+    ;
+
+connect_spec_decl_id
+    : "<identifier>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    ;
+
+list_of_connect_spec_items
+    : connect_spec_item
+    | list_of_connect_spec_items connect_spec_item
+    ;
+
+connect_spec_item
+    : connect_insertion
+    | connect_resolution
+    ;
+
+connect_insertion
+    : "connect" id_ref opt_connect_mode opt_connect_attrs ";"
+    | "connect" id_ref opt_connect_mode opt_connect_attrs opt_dir id_ref "," opt_dir id_ref ";"
+    ;
+
+opt_connect_mode
+    : %empty { $$ = VeriParseValue(); }
+    | "split"
+    | "merged"
+    ;
+
+opt_connect_attrs
+    : %empty { $$ = VeriParseValue(); }
+    | parameter_value_assignment
+    ;
+
+connect_resolution
+    : "connect" list_of_discipline_id "resolveto" id_ref ";"
+    | "connect" list_of_discipline_id "resolveto" "exclude" ";"
+    ;
+
+list_of_discipline_id
+    : id_ref
+    | list_of_discipline_id "," id_ref
+    ;
+
+ams_port_type
+    : net_type
+    | "reg"
+    ;
+
+opt_dir
+    : %empty { $$ = VeriParseValue(); }
+    | direction
+    ;
+
+/* ==== C function declarations ==== */
+
+extern_function_declaration
+    : "extern" opt_access_mode extern_func_type function_decl_id { } "(" opt_list_of_extern_func_args ")" ";"
+    ;
+
+opt_access_mode
+    : %empty { $$ = VeriParseValue(); }
+    | "<string>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    ;
+
+extern_func_type
+    : "void"
+    | "reg"
+    | "bit"
+    | direct_c_type
+    | "bit" dimension
+    ;
+
+direct_c_type
+    : "int"
+    | "real"
+    | "<identifier>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    | "string"
+    ;
+
+opt_list_of_extern_func_args
+    : %empty { $$ = VeriParseValue(); }
+    | list_of_extern_func_args
+    ;
+
+list_of_extern_func_args
+    : extern_func_arg
+    | list_of_extern_func_args "," extern_func_arg
+    ;
+
+extern_func_arg
+    : opt_dir bit_or_reg_type opt_id_ref
+    | opt_dir bit_or_reg_type veri_array "<identifier>" { Strings::free($4.word.str); $$ = VeriParseValue(); }
+    | opt_dir bit_or_reg_type veri_array dimension opt_id_ref
+    | opt_dir direct_c_type opt_id_ref
+    ;
+
+opt_id_ref
+    : %empty { $$ = VeriParseValue(); }
+    | "<identifier>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    ;
+
+bit_or_reg_type
+    : "bit"
+    | "bit" dimension
+    | "reg"
+    | "reg" dimension
+    ;
+
+veri_array
+    : "<identifier>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    ;
+
+/* ==== Subprogram and property port lists ==== */
+
+opt_tf_port_decl_list
+    : %empty { $$ = VeriParseValue(); }
+    | plain_tf_port_decl_list
+    ;
+
+plain_tf_port_decl_list
+    : "(" ")"
+    | "(" tf_port_decl_list ")"
+    | "(" list_of_port_ids ")"
+    | "(" list_of_port_ids "," tf_port_decl_list ")"
+    ;
+
+opt_property_tf_port_decl_list
+    : %empty { $$ = VeriParseValue(); }
+    | "(" ")"
+    | "(" ps_port_decl_list ")"
+    | "(" list_of_ps_port_ids ")"
+    | "(" list_of_ps_port_ids "," ps_port_decl_list ")"
+    ;
+
+local_qualifier
+    : "local"
+    ;
+
+ps_port_decl_list
+    : plain_ps_port_decl
+    | local_qualifier plain_ps_port_decl
+    | real_attr_inst plain_ps_port_decl
+    | real_attr_inst local_qualifier plain_ps_port_decl
+    | ps_port_decl_list "," another_ps_port_identifier
+    | ps_port_decl_list "," plain_ps_port_decl
+    | ps_port_decl_list "," local_qualifier plain_ps_port_decl
+    | ps_port_decl_list "," real_attr_inst plain_ps_port_decl
+    | ps_port_decl_list "," real_attr_inst local_qualifier plain_ps_port_decl
+    ;
+
+plain_ps_port_decl
+    : ps_port_decl
+    ;
+
+ps_port_decl
+    : ps_direction ps_port_identifier
+    | ps_direction ps_port_type ps_port_identifier
+    | ps_direction hier_ref opt_dimensions ps_port_identifier
+    | ps_direction hier_ref parameter_value_assignment ps_port_identifier
+    | ps_direction "virtual" "interface" hier_ref ps_port_identifier
+    | ps_direction "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name ps_port_identifier
+    | ps_direction "virtual" hier_ref ps_port_identifier
+    | ps_direction "virtual" hier_ref class_parameter_value_assignment opt_dot_name ps_port_identifier
+    | ps_port_type ps_port_identifier
+    | hier_ref opt_dimensions ps_port_identifier
+    | hier_ref parameter_value_assignment ps_port_identifier
+    | "virtual" "interface" hier_ref ps_port_identifier
+    | "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name ps_port_identifier
+    | "virtual" hier_ref ps_port_identifier
+    | "virtual" hier_ref class_parameter_value_assignment opt_dot_name ps_port_identifier
+    ;
+
+list_of_ps_port_ids
+    : ps_port_identifier
+    | list_of_ps_port_ids "," ps_port_identifier
+    ;
+
+ps_direction
+    : direction
+    ;
+
+another_ps_port_identifier
+    : hier_ref
+    | hier_ref "=" ps_initial_expr
+    | hier_ref wildcard_dimensions
+    | hier_ref wildcard_dimensions "=" ps_initial_expr
+    ;
+
+ps_port_identifier
+    : hier_ref
+    | hier_ref "=" ps_initial_expr
+    | hier_ref wildcard_dimensions
+    | hier_ref wildcard_dimensions "=" ps_initial_expr
+    ;
+
+ps_initial_expr
+    : tagged_id_expr
+    | ps_edge_id_expr
+    | sequence_expr
+    | "$"
+    ;
+
+ps_port_type
+    : signing opt_dimensions
+    | dimensions
+    | data_type
+    | "sequence "
+    | "property "
+    | "untyped"
+    ;
+
+tf_port_decl_list
+    : tf_port_decl
+    | real_attr_inst tf_port_decl
+    | tf_port_decl_list "," port_identifier
+    | tf_port_decl_list "," tf_port_decl
+    | tf_port_decl_list "," real_attr_inst tf_port_decl
+    ;
+
+tf_port_decl
+    : tf_port_direction opt_var port_identifier
+    | tf_port_direction opt_var tf_port_type port_identifier
+    | tf_port_direction opt_var hier_ref opt_dimensions port_identifier
+    | tf_port_direction opt_var hier_ref parameter_value_assignment port_identifier
+    | tf_port_direction "virtual" "interface" hier_ref port_identifier
+    | tf_port_direction "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name port_identifier
+    | tf_port_direction "virtual" hier_ref port_identifier
+    | tf_port_direction "virtual" hier_ref class_parameter_value_assignment opt_dot_name port_identifier
+    | opt_var tf_port_type port_identifier
+    | hier_ref opt_dimensions port_identifier
+    | hier_ref parameter_value_assignment port_identifier
+    | "var" hier_ref opt_dimensions port_identifier
+    | "var" hier_ref parameter_value_assignment port_identifier
+    | "var" port_identifier
+    | "virtual" "interface" hier_ref port_identifier
+    | "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name port_identifier
+    | "virtual" hier_ref port_identifier
+    | "virtual" hier_ref class_parameter_value_assignment opt_dot_name port_identifier
+    | tf_port_direction opt_var tf_port_type
+    | opt_var tf_port_type
+    ;
+
+opt_var
+    : %empty { $$ = VeriParseValue(); }
+    | "var"
+    ;
+
+/* ==== Modport declarations ==== */
+
+modport_decl
+    : "modport" modport_item_list ";"
+    ;
+
+modport_item_list
+    : modport_item
+    | modport_item_list "," modport_item
+    ;
+
+modport_item
+    : modport_decl_id { } "(" opt_modport_port_decl_list ")"
+    | error { $$ = VeriParseValue(); } /* recovery: skips a malformed modport_item */
+    ;
+
+opt_modport_port_decl_list
+    : %empty { $$ = VeriParseValue(); }
+    | modport_port_decl_list
+    ;
+
+modport_port_decl_list
+    : modport_port_decl
+    | real_attr_inst modport_port_decl
+    | modport_port_decl_id
+    | modport_port_decl_list "," modport_port_decl_id
+    | modport_port_decl_list "," id_ref { } plain_tf_port_decl_list
+    | modport_port_decl_list "," modport_tf_port
+    | modport_port_decl_list "," modport_port_decl
+    | modport_port_decl_list "," real_attr_inst modport_port_decl
+    | modport_clocking_import_port_decl
+    | real_attr_inst modport_clocking_import_port_decl
+    | modport_port_decl_list "," modport_clocking_import_port_decl
+    | modport_port_decl_list "," real_attr_inst modport_clocking_import_port_decl
+    | error { $$ = VeriParseValue(); } /* recovery: skips a malformed modport_port_decl_list */
+    ;
+
+modport_port_decl
+    : direction modport_port_decl_id
+    | import_export modport_tf_port
+    | "clocking" modport_port_decl_id
+    | import_export modport_port_decl_id
+    ;
+
+modport_clocking_import_port_decl
+    : import_export id_ref ".*"
+    | direction id_ref "." "<identifier>" { Strings::free($4.word.str); $$ = VeriParseValue(); }
+    | import_export id_ref "." "<identifier>" { Strings::free($4.word.str); $$ = VeriParseValue(); }
+    ;
+
+import_export
+    : "import"
+    | "export"
+    ;
+
+modport_tf_port
+    : named_task_proto
+    | named_function_proto
+    ;
+
+%%

@@ -1,0 +1,295 @@
+// Glue between the generated parser tables (veri_yacc.y) and the rest of the reader: the
+// token source, the syntax-error outlet, the locations of reduced symbols, the destructors
+// of discarded values and the label stack.
+#include "veri_yacc_values.h"
+
+#include "Array.h"
+#include "Map.h"
+#include "Message.h"
+#include "RuntimeVariables.h"
+#include "Strings.h"
+#include "VeriTokens.h"
+#include "VeriTreeNode.h"
+#include "veri_file.h"
+#include "veri_lex.h"
+#include "veri_yacc.h"
+#include "veri_yacc_parser.hh"
+
+#include <cstring>
+
+namespace {
+
+VeriParserEngine::TokenSource token_source = nullptr;
+VeriParserEngine::ErrorSink error_sink = nullptr;
+VeriParserEngine::ReductionObserver reduction_observer = nullptr;
+
+VeriParseLocation present_location = {0, 0, 0, 0, 0, 0};
+unsigned location_computed = 0;
+unsigned use_starting_linefile_info = 0;
+
+Array *label_stack = nullptr;
+
+// Symbol name to value kind, built on first use from VeriParserValues.def.
+Map *value_kinds = nullptr;
+
+struct ValueKindEntry {
+    const char *symbol;
+    VeriParserValueKind kind;
+};
+
+const ValueKindEntry value_kind_table[] = {
+#define VERI_PARSER_VALUE(symbol, kind) {symbol, kind},
+#include "VeriParserValues.def"
+#undef VERI_PARSER_VALUE
+};
+
+} // namespace
+
+int veri_yylex()
+{
+    if (!token_source) return 0;
+    return token_source(&veri_yylval, &veri_yylloc);
+}
+
+void veri_yyerror(const char *message)
+{
+    if (error_sink) {
+        error_sink(message);
+        return;
+    }
+    MessagePrinter::Emit(MESSAGE_ERROR, nullptr, 0, "%s", message);
+}
+
+void VeriParserEngine::SetTokenSource(TokenSource source) { token_source = source; }
+
+void VeriParserEngine::SetErrorSink(ErrorSink sink) { error_sink = sink; }
+
+int VeriParserEngine::Parse()
+{
+    int result = veri_yyparse();
+    // The labels of constructs that error recovery or the abort threw away are gone; the
+    // identifiers belong to their scopes.
+    UnwindLabels(0);
+    return result;
+}
+
+void VeriParserEngine::StartLocations(unsigned use_starting)
+{
+    use_starting_linefile_info = use_starting ? 1 : 0;
+    location_computed = 0;
+    present_location.first_line = 0;
+    present_location.first_column = 0;
+    present_location.last_line = 0;
+    present_location.last_column = 0;
+    present_location.file_id = 0;
+    veri_yacc::SetParserLine(0);
+    veri_yacc::SetParserFileId(0);
+}
+
+void VeriParserEngine::ComputeLocation(VeriParseLocation &result, const VeriParseLocation *rhs,
+                                       int n, VeriParseLocation &lookahead)
+{
+    if (n > 0) {
+        const VeriParseLocation &first = rhs[1];
+        const VeriParseLocation &last = rhs[n];
+        VeriParseLocation loc;
+        loc.first_line = first.first_line;
+        loc.first_column = first.first_column;
+        loc.last_line = last.last_line;
+        loc.last_column = last.last_column;
+        loc.file_id = use_starting_linefile_info ? first.file_id : last.file_id;
+        loc.in_macro = (first.in_macro || last.in_macro) ? 1 : 0;
+        result = loc;
+    } else {
+        // An empty symbol spans from the lookahead's start back to the end of the symbol
+        // before it; before any location exists it ends at line 1, column 1 of no file.
+        if (lookahead.first_column == 0) {
+            lookahead.first_column = 1;
+            lookahead.last_column += 1;
+        }
+        VeriParseLocation loc = lookahead;
+        if (location_computed) {
+            loc.last_line = rhs[0].last_line;
+            loc.last_column = rhs[0].last_column;
+            loc.file_id = rhs[0].file_id;
+        } else {
+            loc.last_line = 1;
+            loc.last_column = 1;
+            loc.file_id = 0;
+            loc.in_macro = 0;
+        }
+        result = loc;
+    }
+    present_location = result;
+    location_computed = 1;
+    // Nodes made by the action take their line and file from here (veri_yacc::GetCurrentLinefile).
+    veri_yacc::SetParserLine(PresentLine());
+    veri_yacc::SetParserFileId(present_location.file_id > 0 ? (unsigned)present_location.file_id : 0);
+}
+
+const VeriParseLocation &VeriParserEngine::PresentLocation() { return present_location; }
+
+unsigned VeriParserEngine::LocationComputed() { return location_computed; }
+
+unsigned VeriParserEngine::PresentLine()
+{
+    int line = use_starting_linefile_info ? present_location.first_line : present_location.last_line;
+    return line > 0 ? (unsigned)line : 0;
+}
+
+// ---- The scanner as token source ----
+
+int VeriParserEngine::ScannerToken(VeriParseValue *value, VeriParseLocation *location)
+{
+    int code = verilex();
+    // Only the kinds that carry a value copy it, so that no stale word of an earlier token
+    // (a string already handed over) travels with a valueless one.
+    *value = VeriParseValue();
+    if (code > 0) {
+        if (veri_lex::TokenHasString(code)) {
+            value->word.str = verilval.str;
+        } else {
+            switch (code) {
+            case VERI_NUM: value->word.ival = verilval.ival; break;
+            case VERI_REAL_NUM: value->word.real = verilval.dval; break;
+            case VERI_UDP_VALUE:
+            case VERI_UDP_EDGE:
+            case VERI_UDP_WILD_EDGE: value->word.ch = verilval.cval; break;
+            default: break;
+            }
+        }
+    }
+    location->first_line = verilloc.first_line;
+    location->first_column = verilloc.first_column;
+    location->last_line = verilloc.last_line;
+    location->last_column = verilloc.last_column;
+    location->file_id = (int32_t)verilloc.file_id;
+    location->in_macro = verilloc.hidden ? 1 : 0;
+    return code;
+}
+
+void VeriParserEngine::ScannerSyntaxError(const char *text)
+{
+    if (text && !strcmp(text, "memory exhausted")) {
+        veri_lex::Report(MESSAGE_ERROR, "%s", text);
+        return;
+    }
+    veri_lex::SyntaxErrorHook(text ? text : "syntax error");
+}
+
+int VeriParserEngine::ParseScannerInput()
+{
+    // A file is parsed into the compilation unit; a fragment into the caller's scope.
+    if (!veri_lex::IsTextInput()) veri_file::GetCompilationUnit(1, nullptr);
+    TokenSource old_source = token_source;
+    ErrorSink old_sink = error_sink;
+    token_source = ScannerToken;
+    error_sink = ScannerSyntaxError;
+    StartLocations(RuntimeVariables::GetInt("veri_use_starting_linefile_info") ? 1 : 0);
+    int result = Parse();
+    token_source = old_source;
+    error_sink = old_sink;
+    veri_yacc::SetParserLine(0);
+    veri_yacc::SetParserFileId(0);
+    return result;
+}
+
+// ---- Values the stack owns ----
+
+VeriParserValueKind VeriParserEngine::ValueKindOf(const char *symbol)
+{
+    if (!symbol) return VERI_VALUE_NONE;
+    if (!value_kinds) {
+        value_kinds = new Map(STRING_HASH, 1021);
+        for (const ValueKindEntry &entry : value_kind_table)
+            value_kinds->Insert(entry.symbol, (void *)(uintptr_t)(entry.kind + 1));
+    }
+    uintptr_t kind = (uintptr_t)value_kinds->GetValue(symbol);
+    return kind ? (VeriParserValueKind)(kind - 1) : VERI_VALUE_NONE;
+}
+
+void VeriParserEngine::FreeValueKinds()
+{
+    delete value_kinds;
+    value_kinds = nullptr;
+}
+
+void VeriParserEngine::DestroySymbolValue(const char *, const char *symbol, VeriParseValue *value)
+{
+    if (!value) return;
+    switch (ValueKindOf(symbol)) {
+    case VERI_VALUE_STRING: Strings::free(value->word.str); break;
+    case VERI_VALUE_NODE: DeleteNode(value->word.node); break;
+    case VERI_VALUE_NODE_ARRAY: DeleteNodeArray(value->word.array); break;
+    case VERI_VALUE_ID_ARRAY: delete value->word.array; break;
+    case VERI_VALUE_ATTRIBUTE_MAP: DeleteAttributeMap(value->word.map); break;
+    case VERI_VALUE_PRAGMA_MAP: DeletePragmaMap(value->word.map); break;
+    case VERI_VALUE_NONE:
+    case VERI_VALUE_DECLARED_ID:
+    case VERI_VALUE_REGION: return;   // nothing owned: the value stays as it is
+    }
+    *value = VeriParseValue();
+}
+
+void VeriParserEngine::DeleteNode(VeriTreeNode *node) { delete node; }
+
+void VeriParserEngine::DeleteNodeArray(Array *nodes)
+{
+    if (!nodes) return;
+    for (unsigned i = 0; i < nodes->Size(); i++) delete (VeriTreeNode *)nodes->At(i);
+    delete nodes;
+}
+
+void VeriParserEngine::DeleteAttributeMap(Map *attributes)
+{
+    if (!attributes) return;
+    MapIterator iter;
+    for (iter.First(attributes); MapItem *item = iter.Item(); iter.Next())
+        delete (VeriTreeNode *)item->Value();
+    delete attributes;
+}
+
+void VeriParserEngine::DeletePragmaMap(Map *pragmas)
+{
+    if (!pragmas) return;
+    MapIterator iter;
+    for (iter.First(pragmas); MapItem *item = iter.Item(); iter.Next()) {
+        Strings::free((const char *)item->Value());
+        Strings::free((const char *)item->Key());
+    }
+    delete pragmas;
+}
+
+// ---- Label stack ----
+
+void VeriParserEngine::PushLabel(void *label)
+{
+    if (!label_stack) label_stack = new Array(4);
+    label_stack->InsertLast(label);
+}
+
+void *VeriParserEngine::PopLabel()
+{
+    if (!label_stack || !label_stack->Size()) return nullptr;
+    return label_stack->RemoveLast();
+}
+
+unsigned VeriParserEngine::LabelDepth() { return label_stack ? label_stack->Size() : 0; }
+
+void VeriParserEngine::UnwindLabels(unsigned depth)
+{
+    while (LabelDepth() > depth) PopLabel();
+    if (!depth) {
+        delete label_stack;
+        label_stack = nullptr;
+    }
+}
+
+// ---- Reductions, for tests ----
+
+void VeriParserEngine::SetReductionObserver(ReductionObserver observer) { reduction_observer = observer; }
+
+void VeriParserEngine::NoteReduction(int rule, const char *lhs, int length)
+{
+    if (reduction_observer) reduction_observer(rule, lhs, length, present_location);
+}

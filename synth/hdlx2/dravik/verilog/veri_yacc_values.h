@@ -1,0 +1,156 @@
+// The Verilog parser's semantic value and location records, and the engine around the
+// generated tables (veri_yacc.y): its token source, its syntax-error outlet and the
+// locations it computes for reduced symbols.
+#ifndef DRAVIK_VERI_YACC_VALUES_H
+#define DRAVIK_VERI_YACC_VALUES_H
+
+#include <cstdint>
+
+class Array;
+class Map;
+class VeriScope;
+class VeriTreeNode;
+
+// Where a symbol lies: columns count from 1, last_column is the column after the last
+// character; file_id is the file part of a LineFileWord; in_macro is 1 for text from a
+// macro expansion (or from a file included during one).
+struct VeriParseLocation {
+    int32_t first_line;
+    int32_t first_column;
+    int32_t last_line;
+    int32_t last_column;
+    int32_t file_id;
+    int32_t in_macro;
+};
+
+// Word 1 of a value: what the scanner put there for a token (an owned kernel string, a
+// 32-bit integer, a double, a character), or what a reduction yields (a node, an Array, a
+// Map, a string, a token code, a small integer).
+union VeriParseWord {
+    void *ptr;
+    char *str;
+    VeriTreeNode *node;
+    Array *array;
+    Map *map;
+    VeriScope *scope;
+    long num;
+    int32_t ival;
+    double real;
+    char ch;
+};
+
+// Two machine words, copied by value; word 2 carries a second result for a few
+// nonterminals only, and the scanner never writes it.
+struct VeriParseValue {
+    VeriParseWord word;
+    void *second;
+};
+
+static_assert(sizeof(VeriParseValue) == 2 * sizeof(void *), "a parse value is two words");
+
+// What a symbol's value is, and so what is done with a value the parser throws away
+// (VeriParserValues.def says it per symbol).
+enum VeriParserValueKind : unsigned {
+    VERI_VALUE_NONE,            // a token code, a small integer or nothing
+    VERI_VALUE_STRING,          // a kernel string: freed
+    VERI_VALUE_NODE,            // a parse-tree node: deleted
+    VERI_VALUE_NODE_ARRAY,      // an Array of nodes: the nodes and the Array deleted
+    VERI_VALUE_ID_ARRAY,        // an Array of identifiers that a scope owns: the Array deleted
+    VERI_VALUE_ATTRIBUTE_MAP,   // a Map of attribute specification nodes: nodes and Map deleted
+    VERI_VALUE_PRAGMA_MAP,      // the scanner's pragma Map of kernel strings: strings and Map freed
+    VERI_VALUE_DECLARED_ID,     // an identifier a scope owns (or a scope, an import record): kept
+    VERI_VALUE_REGION           // the scope of an open declarative region, still present: kept
+};
+static_assert(sizeof(VeriParseLocation) == 6 * sizeof(int32_t), "a location is six fields");
+
+class VeriParserEngine {
+public:
+    VeriParserEngine() = delete;
+
+    // Delivers the next token code (0 or below: end of input) and writes the token's value
+    // and location.
+    using TokenSource = int (*)(VeriParseValue *value, VeriParseLocation *location);
+    // Takes the text of a syntax error or "memory exhausted".
+    using ErrorSink = void (*)(const char *text);
+
+    // Null restores the defaults: no source delivers end of input at once; no sink reports
+    // the text as an error through the message printer.
+    static void SetTokenSource(TokenSource source);
+    static void SetErrorSink(ErrorSink sink);
+
+    // Runs the engine over the token source: 0 when the input was accepted, 1 when the
+    // parse was aborted, 2 when memory ran out.
+    static int Parse();
+
+    // Before a parse: no location computed yet, the present location's first five fields
+    // cleared; with use_starting_linefile_info a reduced location takes the file of its
+    // first symbol, otherwise that of its last.
+    static void StartLocations(unsigned use_starting_linefile_info);
+
+    // Location of a symbol reduced from n right-hand symbols rhs[1] .. rhs[n] (rhs[0] is
+    // the entry below them), or, with n 2, of the shifted error token from the start of
+    // the error span and the lookahead. An empty symbol starts at the lookahead (whose
+    // column 0 is first moved to 1) and ends where the previous symbol ended. The result
+    // also becomes the present location.
+    static void ComputeLocation(VeriParseLocation &result, const VeriParseLocation *rhs, int n,
+                                VeriParseLocation &lookahead);
+
+    // The location of the production being reduced (or of the last error shift).
+    static const VeriParseLocation &PresentLocation();
+    // 1 once a reduction or an error shift happened in this parse.
+    static unsigned LocationComputed();
+    // The line a node made now takes: the present location's first line in starting-line
+    // mode, else its last line.
+    static unsigned PresentLine();
+
+    // ---- The scanner as token source (veri_yacc_engine.cpp) ----
+    // The scanner's next token: its code (0 or below: end of input), the value its kind
+    // carries (an owned string, an integer, a double or a character; nothing otherwise)
+    // and its location.
+    static int ScannerToken(VeriParseValue *value, VeriParseLocation *location);
+    // Hands a syntax-error text to the scanner's reporter, which words it with the current
+    // token ("syntax error near '%s'" and its variants); "memory exhausted" is reported as
+    // it is.
+    static void ScannerSyntaxError(const char *text);
+    // Parses the input the scanner has open (a file from veri_lex::OpenFile, or a fragment
+    // from veri_lex::OpenText with its start token) to its end, pulling tokens from the
+    // scanner and reporting syntax errors through it; a file goes into the compilation unit.
+    // Answers the engine's result (0 accepted, 1 aborted, 2 memory exhausted). The
+    // scanner's input is left for the caller to end (veri_lex::EndScan).
+    static int ParseScannerInput();
+
+    // ---- Values the stack owns (veri_yacc_engine.cpp) ----
+    // The kind of value of a symbol named as syntax errors name it ("module_items",
+    // "<identifier>"); VERI_VALUE_NONE for a symbol that carries nothing.
+    static VeriParserValueKind ValueKindOf(const char *symbol);
+    // Frees what a discarded value of the symbol owns and clears it; the occasion
+    // ("Error: popping", "Cleanup: discarding lookahead" ...) is not printed.
+    static void DestroySymbolValue(const char *occasion, const char *symbol, VeriParseValue *value);
+    // Destructors of discarded values; each accepts null.
+    static void DeleteNode(VeriTreeNode *node);
+    static void DeleteNodeArray(Array *nodes);
+    static void DeleteAttributeMap(Map *attributes);
+    // A pragma map of the scanner: kernel-string names and values, then the Map.
+    static void DeletePragmaMap(Map *pragmas);
+    // Releases the symbol table of ValueKindOf (reader reset).
+    static void FreeValueKinds();
+
+    // ---- Label stack (veri_yacc_engine.cpp) ----
+    // Statement labels open around the present token (identifiers, not owned).
+    static void PushLabel(void *label);
+    static void *PopLabel();
+    static unsigned LabelDepth();
+    // Pops labels until depth entries are left (error recovery unwinds the labels of the
+    // constructs it throws away).
+    static void UnwindLabels(unsigned depth);
+
+    // ---- Reductions, for tests ----
+    // Called after every reduction with the rule number, its left-hand side, its length and
+    // the location computed for it; null stops it.
+    using ReductionObserver = void (*)(int rule, const char *lhs, int length,
+                                       const VeriParseLocation &location);
+    static void SetReductionObserver(ReductionObserver observer);
+    static void NoteReduction(int rule, const char *lhs, int length);
+};
+
+#endif

@@ -1,0 +1,8 @@
+module m;  // comment
+  assign s = "ab\
+cd";
+  wire \esc
+ x;
+/* block
+   comment */ y
+endmodule

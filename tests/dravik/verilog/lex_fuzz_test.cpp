@@ -1,0 +1,73 @@
+// Arbitrary input never crashes, hangs or overruns the scanner: random bytes and valid text
+// cut at random points, in every mode, over a fixed seed.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "RuntimeVariables.h"
+#include "lex_helpers.h"
+#include "veri_file.h"
+
+namespace {
+
+const char kValidText[] =
+    "module top #(parameter W = 8) (input [W-1:0] a, output reg b); // synopsys full_case\n"
+    "  /* block comment */ wire \\esc-name ; real r = 1.5e3; time t = 10ns;\n"
+    "  // synopsys translate_off\n  initial $display(\"x\\\n y\");\n  // synopsys translate_on\n"
+    "  always @(posedge a[0]) b <= #1 8'hF_F + 'sb101 - 4'b1x_z? ** 2 <<< 1;\n"
+    "  (* keep = 1 *) logic [3:0] q; assert property (a |-> ##1 b [*2] [= 3]);\n"
+    "endmodule\n"
+    "primitive p(o, i); output o; input i; table 0 : 1 ; (01) : 0 ; r : x ; endtable endprimitive\n"
+    "library lib a.v, b.v -incdir inc; config cfg; design top; endconfig\n"
+    "paramset ps top; .W = 4; endparamset analog begin V(o) <+ ddt(x) * 1.0k; end\n";
+
+}  // namespace
+
+TEST(LexFuzz, RandomBytes)
+{
+    std::mt19937 random(20261216u);
+    for (int round = 0; round < 300; round++) {
+        size_t length = random() % 3000;
+        std::string text(length, '\0');
+        for (char &c : text) {
+            // Bias towards the characters that start constructs.
+            static const char interesting[] = "/*\"\\`'()[]{}<>=!|&^~#@$:;,.\n 01xzbhd_aZ";
+            unsigned r = random() % 4;
+            c = r == 0 ? (char)(random() % 256) : interesting[random() % (sizeof(interesting) - 1)];
+        }
+        ResetReader();
+        LexResult result = LexText(text, round % 8);
+        ASSERT_LE(result.tokens.size(), length + 1) << "round " << round;
+        if (round % 10 == 0) {
+            MessageCollector collector;
+            std::string path = WriteTempFile("fuzz_analyze.v", text);
+            veri_file::Analyze(path.c_str(), round % 7, "work", round % 3);
+        }
+        if (round % 7 == 0) {
+            LexResult fragment = LexFragment(text, round % 7, round % 4, 0);
+            ASSERT_GE(fragment.tokens.size(), 1u) << "round " << round;
+        }
+    }
+    ResetReader();
+}
+
+TEST(LexFuzz, ValidTextCutAtRandomPoints)
+{
+    std::mt19937 random(7u);
+    const std::string text = kValidText;
+    RuntimeVariables::SetInt("veri_preserve_comments", 1);
+    for (int round = 0; round < 300; round++) {
+        size_t cut = random() % (text.size() + 1);
+        ResetReader();
+        LexResult result = LexText(text.substr(0, cut), round % 7);
+        ASSERT_LE(result.tokens.size(), cut + 1) << "cut " << cut;
+        // Also with the cut-off rest glued in front: unbalanced starts and ends.
+        ResetReader();
+        LexText(text.substr(cut) + text.substr(0, cut), (round + 3) % 7);
+    }
+    RuntimeVariables::SetInt("veri_preserve_comments", 0);
+    ResetReader();
+    LexResult whole = LexText(text, 5);
+    EXPECT_GT(whole.tokens.size(), 100u);
+}

@@ -1,0 +1,537 @@
+// The Verilog parser over the scanner: whole files and expression fragments, the grouping
+// of operators seen through the reductions the engine makes, syntax errors with their
+// recovery, the lines of reduced constructs, and a corpus of real designs that must parse
+// without a syntax error.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include "Array.h"
+#include "LineFile.h"
+#include "Map.h"
+#include "RuntimeVariables.h"
+#include "Strings.h"
+#include "VeriTokens.h"
+#include "VeriTreeNode.h"
+#include "lex_helpers.h"
+#include "veri_file.h"
+#include "veri_lex.h"
+#include "veri_yacc.h"
+#include "veri_yacc_values.h"
+
+namespace {
+
+struct Reduction {
+    int rule;
+    std::string lhs;
+    int length;
+    VeriParseLocation location;
+    unsigned node_line;   // the line a node made by the action takes
+};
+
+std::vector<Reduction> *g_reductions = nullptr;
+
+void RecordReduction(int rule, const char *lhs, int length, const VeriParseLocation &location)
+{
+    if (!g_reductions) return;
+    g_reductions->push_back({rule, lhs ? lhs : "", length, location,
+                             LineFile::LineNumber(veri_yacc::GetCurrentLinefile())});
+}
+
+struct Outcome {
+    int result = -1;
+    std::vector<std::string> messages;   // as the collector words them: "E VERI-1234 text"
+    std::vector<Reduction> reductions;
+
+    // The error texts without their kind and id.
+    std::vector<std::string> Errors() const
+    {
+        std::vector<std::string> errors;
+        for (const std::string &m : messages) {
+            if (m.compare(0, 2, "E ") != 0) continue;
+            size_t blank = m.find(' ', 2);
+            errors.push_back(blank == std::string::npos ? m : m.substr(blank + 1));
+        }
+        return errors;
+    }
+    std::string ErrorText() const
+    {
+        std::string text;
+        for (const std::string &e : Errors()) text += (text.empty() ? "" : " | ") + e;
+        return text;
+    }
+};
+
+// Parses what the scanner has open once open() succeeded, recording reductions.
+template <typename Open>
+Outcome ParseOpened(unsigned mode, Open open)
+{
+    Outcome outcome;
+    // Each parse is judged alone: the printer drops a message id repeated at one location.
+    ResetReader();
+    MessageCollector collector;
+    veri_file::SetAnalysisMode(mode);
+    g_reductions = &outcome.reductions;
+    VeriParserEngine::SetReductionObserver(RecordReduction);
+    if (open()) outcome.result = VeriParserEngine::ParseScannerInput();
+    veri_file::EndScan();
+    VeriParserEngine::SetReductionObserver(nullptr);
+    g_reductions = nullptr;
+    outcome.messages = collector.Take();
+    return outcome;
+}
+
+Outcome ParseFile(const std::string &path, unsigned mode)
+{
+    return ParseOpened(mode, [&] { return veri_lex::OpenFile(path.c_str()); });
+}
+
+Outcome ParseSource(const std::string &text, unsigned mode = VERILOG_2K)
+{
+    return ParseFile(WriteTempFile("parse.v", text), mode);
+}
+
+Outcome ParseExpression(const std::string &text, unsigned mode = SYSTEM_VERILOG)
+{
+    return ParseOpened(mode, [&] { return veri_lex::OpenText(text.c_str(), 0, 0); });
+}
+
+class Parser : public testing::Test {
+protected:
+    void SetUp() override { ResetReader(); }
+    void TearDown() override
+    {
+        RuntimeVariables::SetInt("veri_use_starting_linefile_info", 0);
+        ResetReader();
+    }
+};
+
+// The expression text with a pair of parentheses around every operator construct the
+// parser reduced (one pair per distinct span), so that the grouping can be read off.
+std::string Grouping(const std::string &text, const Outcome &outcome)
+{
+    static const std::set<std::string> groups = {"operator_expr", "expr_wo_primary", "sequence_expr_wo_expr"};
+    // Columns of the fragment count from the start token in front of the text: the text
+    // begins where the earliest construct inside it begins.
+    int first_text_column = 1 << 30;
+    for (const Reduction &r : outcome.reductions)
+        if (r.lhs != "source_text") first_text_column = std::min(first_text_column, r.location.first_column);
+    std::set<std::pair<int, int>> spans;
+    for (const Reduction &r : outcome.reductions)
+        if (groups.count(r.lhs) && r.length >= 2)
+            spans.insert({r.location.first_column - first_text_column,
+                          r.location.last_column - first_text_column});
+    std::map<int, std::string> opens, closes;
+    // Wider spans open first and close last.
+    std::vector<std::pair<int, int>> ordered(spans.begin(), spans.end());
+    std::sort(ordered.begin(), ordered.end(), [](auto a, auto b) {
+        return a.first != b.first ? a.first < b.first : a.second > b.second;
+    });
+    for (auto [from, to] : ordered) {
+        opens[from] += "(";
+        closes[to] += ")";
+    }
+    std::string out;
+    for (int i = 0; i <= (int)text.size(); ++i) {
+        if (closes.count(i)) out += closes[i];
+        if (opens.count(i)) out += opens[i];
+        if (i < (int)text.size()) out += text[i];
+    }
+    return out;
+}
+
+TEST_F(Parser, OperatorsGroupByPrecedence)
+{
+    struct Row {
+        const char *text;
+        const char *grouping;
+    } rows[] = {
+        {"a + b * c ** d", "(a + (b * (c ** d)))"},
+        {"a - b - c", "((a - b) - c)"},
+        {"c ? x : y ? z : w", "(c ? x : (y ? z : w))"},
+        {"-a ** 2", "((-a) ** 2)"},
+        {"a == b inside {1}", "(a == (b inside {1}))"},
+        {"a |-> b or c", "(a |-> (b or c))"},
+        {"a ##1 b ##1 c", "((a ##1 b) ##1 c)"},
+        {"a throughout b ##1 c", "(a throughout (b ##1 c))"},
+        {"not a intersect b", "(not (a intersect b))"},
+        {"a iff b iff c", "(a iff (b iff c))"},
+    };
+    for (const Row &row : rows) {
+        Outcome outcome = ParseExpression(row.text);
+        EXPECT_EQ(outcome.result, 0) << row.text << ": " << outcome.ErrorText();
+        EXPECT_EQ(outcome.ErrorText(), "") << row.text;
+        EXPECT_EQ(Grouping(row.text, outcome), row.grouping) << row.text;
+    }
+}
+
+
+TEST_F(Parser, SourceTextsParse)
+{
+    // An else-if chain nests one statement per level.
+    std::string chain = "module m(input a, output reg x);\nalways @* if (a) x = 0;\n";
+    for (int i = 1; i < 300; ++i) chain += "else if (a) x = " + std::to_string(i) + ";\n";
+    chain += "endmodule\n";
+    struct Row {
+        const char *what;
+        std::string text;
+        unsigned mode;
+    } rows[] = {
+        {"empty file", "", VERILOG_2K},
+        {"blank lines and comments", "\n  // nothing\n/* at all */\n", VERILOG_2K},
+        {"300-level else-if chain", chain, VERILOG_2K},
+        {"two modules", "module a; endmodule\nmodule b(input x); wire y = x; endmodule\n", VERILOG_2K},
+    };
+    for (const Row &row : rows) {
+        Outcome outcome = ParseSource(row.text, row.mode);
+        EXPECT_EQ(outcome.result, 0) << row.what;
+        EXPECT_EQ(outcome.ErrorText(), "") << row.what;
+        // Only the scanner's note of the file being analysed.
+        EXPECT_LE(outcome.messages.size(), 1u) << row.what;
+    }
+}
+
+TEST_F(Parser, NestingPastTheStackLimitExhaustsMemory)
+{
+    std::string text(100000, '(');
+    text += "1";
+    text += std::string(100000, ')');
+    Outcome outcome = ParseExpression(text, VERILOG_2K);
+    EXPECT_EQ(outcome.result, 2);
+    EXPECT_EQ(outcome.ErrorText(), "memory exhausted");
+    // Well below the limit the same nesting parses.
+    std::string shallow = std::string(3000, '(') + "1" + std::string(3000, ')');
+    Outcome fine = ParseExpression(shallow, VERILOG_2K);
+    EXPECT_EQ(fine.result, 0);
+    EXPECT_EQ(fine.ErrorText(), "");
+}
+
+TEST_F(Parser, SyntaxErrorsAndRecovery)
+{
+    struct Row {
+        const char *what;
+        const char *text;
+        unsigned mode;
+        const char *errors;   // every error message, in order, joined by " | "
+        int result;
+    } rows[] = {
+        {"bad item, recovery, later unit parses",
+         "module m; assign = 1; endmodule module n; endmodule", VERILOG_2K,
+         "syntax error near '='", 0},
+        {"missing semicolon before endmodule", "module m; wire a endmodule", VERILOG_2K,
+         "syntax error near 'endmodule' | Verilog 2000 keyword 'endmodule' used in incorrect context", 1},
+        {"port direction inside a list of port names", "module m(a, input b); endmodule", VERILOG_2K,
+         "syntax error near 'input' | Verilog 2000 keyword 'input' used in incorrect context", 1},
+        {"end of file inside a module", "module m;\n", VERILOG_2K, "unexpected EOF", 1},
+        {"keyword in the wrong place", "module m; wire begin; endmodule", SYSTEM_VERILOG,
+         "syntax error near 'begin' | SystemVerilog keyword 'begin' used in incorrect context", 0},
+        // (Errors on separate lines: the printer drops an id repeated at one location.)
+        {"second error within three shifts is silent",
+         "module m; assign = 1;\nwire = 2; endmodule", VERILOG_2K, "syntax error near '='", 0},
+        {"second error after three shifts is reported",
+         "module m; assign = 1;\nwire a, b, c = ; endmodule", VERILOG_2K,
+         "syntax error near '=' | syntax error near ';'", 0},
+        {"garbage at the top level", "module m; endmodule\n+ + +\nmodule n; endmodule\n", VERILOG_2K,
+         "syntax error near '+'", 1},
+    };
+    for (const Row &row : rows) {
+        Outcome outcome = ParseSource(row.text, row.mode);
+        EXPECT_EQ(outcome.ErrorText(), row.errors) << row.what << "\n" << ::testing::PrintToString(outcome.messages);
+        EXPECT_EQ(outcome.result, row.result) << row.what;
+    }
+}
+
+
+// A construct reduced over lines 3 to 9 takes line 3 in starting-line mode, else line 9.
+TEST_F(Parser, ReducedConstructsTakeTheirFirstOrLastLine)
+{
+    const std::string text = "// one\n// two\nmodule m(input a,\n  output b);\n\n  wire c;\n"
+                             "  assign c = a;\n  assign b =\n    c; endmodule\n";
+    struct Row {
+        unsigned starting_mode;
+        const char *lhs;
+        unsigned line;
+    } rows[] = {
+        {1, "module_decl", 3},
+        {0, "module_decl", 9},
+        {1, "continuous_assign", 8},
+        {0, "continuous_assign", 9},
+        {1, "opt_list_of_ports", 3},
+        {0, "opt_list_of_ports", 4},
+    };
+    for (const Row &row : rows) {
+        RuntimeVariables::SetInt("veri_use_starting_linefile_info", row.starting_mode);
+        Outcome outcome = ParseSource(text);
+        ASSERT_EQ(outcome.result, 0) << outcome.ErrorText();
+        const Reduction *found = nullptr;
+        for (const Reduction &r : outcome.reductions)
+            if (r.lhs == row.lhs) found = &r;   // the last one: the whole construct
+        ASSERT_TRUE(found) << row.lhs;
+        EXPECT_EQ(found->node_line, row.line) << row.lhs << " starting mode " << row.starting_mode;
+        // The last reduction spans the whole text, from its first unit on.
+        EXPECT_EQ(VeriParserEngine::PresentLine(), row.starting_mode ? 3u : 9u);
+    }
+}
+
+// Real designs parse without a syntax error: the project's own fixtures and examples, and
+// the Verilog models that the yosys package installs (skipped when it is absent).
+bool IsFile(const std::string &path)
+{
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::vector<std::string> FilesIn(const std::string &directory, const std::vector<std::string> &suffixes)
+{
+    std::vector<std::string> files;
+    DIR *dir = opendir(directory.c_str());
+    if (!dir) return files;
+    while (dirent *entry = readdir(dir)) {
+        std::string name = entry->d_name;
+        for (const std::string &suffix : suffixes)
+            if (name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0 &&
+                IsFile(directory + "/" + name))
+                files.push_back(directory + "/" + name);
+    }
+    closedir(dir);
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+std::vector<std::string> SyntaxErrorsOf(const std::string &path, unsigned mode)
+{
+    Outcome outcome = ParseFile(path, mode);
+    std::vector<std::string> errors = outcome.Errors();
+    if (outcome.result != 0 && errors.empty()) errors.push_back("parse ended with result " + std::to_string(outcome.result));
+    return errors;
+}
+
+TEST_F(Parser, ProjectDesignsParseCleanly)
+{
+    std::vector<std::string> files = FilesIn(std::string(HDLX2_TEST_DATA_DIR) + "/parser", {".sv", ".v"});
+    ASSERT_GE(files.size(), 3u);
+    for (const std::string &f : FilesIn(std::string(HDLX2_SOURCE_DIR) + "/examples/counter", {".sv", ".v"}))
+        files.push_back(f);
+    for (const std::string &path : files) {
+        std::vector<std::string> errors = SyntaxErrorsOf(path, SYSTEM_VERILOG);
+        EXPECT_TRUE(errors.empty()) << path << ": " << errors[0];
+    }
+}
+
+// The text of a file without its comments (roughly: enough to see what the code uses).
+std::string CodeOf(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    const std::string text = buffer.str();
+    std::string code;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text.compare(i, 2, "//") == 0) {
+            while (i < text.size() && text[i] != '\n') ++i;
+            code += '\n';
+        } else if (text.compare(i, 2, "/*") == 0) {
+            size_t close = text.find("*/", i + 2);
+            i = close == std::string::npos ? text.size() : close + 1;
+            code += ' ';
+        } else {
+            code += text[i];
+        }
+    }
+    return code;
+}
+
+// Yosys's techmap sources are written in its own extension of Verilog: names that start
+// with "$" without escaping, and "(...)" port lists. They are no input for a Verilog reader.
+bool UsesYosysExtensions(const std::string &code)
+{
+    if (code.find("(...)") != std::string::npos) return true;
+    for (size_t i = code.find('$'); i != std::string::npos; i = code.find('$', i + 1)) {
+        char before = i ? code[i - 1] : ' ';
+        if (code.compare(i, 2, "$_") == 0 && before != '\\' && !isalnum((unsigned char)before) && before != '_')
+            return true;
+    }
+    return false;
+}
+
+bool UsesDirectives(const std::string &code)
+{
+    for (size_t i = code.find('`'); i != std::string::npos; i = code.find('`', i + 1))
+        if (i + 1 < code.size() && (isalpha((unsigned char)code[i + 1]) || code[i + 1] == '_')) return true;
+    return false;
+}
+
+// Whether the scanner preprocesses yet: a skipped branch, a macro and an include.
+bool PreprocessorPresent()
+{
+    std::string header = WriteTempFile("probe.vh", "`define PROBE_WIDTH 3\n");
+    std::string text = "`include \"" + header + "\"\n`ifdef PROBE_UNDEFINED\nmodule\n`endif\n"
+                       "module probe; wire [`PROBE_WIDTH:0] w; endmodule\n";
+    return SyntaxErrorsOf(WriteTempFile("probe.v", text), VERILOG_2K).empty();
+}
+
+// Each model is taken in Verilog 2001 and, when that mode does not read it (SystemVerilog
+// keywords or constructs), in SystemVerilog. Models that use compiler directives wait for
+// the preprocessor.
+TEST_F(Parser, InstalledYosysModelsParseCleanly)
+{
+    const std::string root = "/usr/share/yosys";
+    std::vector<std::string> files;
+    for (const char *name : {"simlib.v", "simcells.v"})
+        if (IsFile(root + "/" + name)) files.push_back(root + "/" + name);
+    if (files.empty()) GTEST_SKIP() << "the yosys package is not installed";
+    DIR *dir = opendir(root.c_str());
+    ASSERT_TRUE(dir);
+    std::vector<std::string> folders;
+    while (dirent *entry = readdir(dir))
+        if (entry->d_name[0] != '.' && entry->d_name[0] != '_') folders.push_back(root + "/" + entry->d_name);
+    closedir(dir);
+    std::sort(folders.begin(), folders.end());
+    for (const std::string &folder : folders)
+        for (const std::string &f : FilesIn(folder, {".v"})) files.push_back(f);
+
+    const bool preprocessing = PreprocessorPresent();
+    unsigned parsed = 0, waiting = 0, foreign = 0;
+    for (const std::string &path : files) {
+        std::string code = CodeOf(path);
+        if (UsesYosysExtensions(code)) {
+            foreign++;
+            continue;
+        }
+        std::vector<std::string> errors = SyntaxErrorsOf(path, VERILOG_2K);
+        if (!errors.empty() && SyntaxErrorsOf(path, SYSTEM_VERILOG).empty()) errors.clear();
+        if (!errors.empty() && !preprocessing && UsesDirectives(code)) {
+            waiting++;
+            continue;
+        }
+        EXPECT_TRUE(errors.empty()) << path << ": " << errors[0];
+        parsed += errors.empty();
+    }
+    // The plain models are most of them: simlib.v, simcells.v and the cell libraries.
+    EXPECT_GE(parsed, 30u);
+    std::printf("yosys models: %u parsed, %u wait for the preprocessor, %u in yosys's own syntax\n", parsed,
+                waiting, foreign);
+}
+
+// A discarded value is freed by its symbol's kind; what a scope owns is left alone. ASan
+// checks that nothing leaks and nothing is freed twice.
+TEST_F(Parser, DiscardedValuesAreFreedByKind)
+{
+    VeriTreeNode *kept = new VeriTreeNode();   // stands for an identifier a scope owns
+    struct Row {
+        const char *symbol;
+        VeriParseValue value;
+        bool cleared;   // the value is gone afterwards
+    };
+    Array *nodes = new Array(2);
+    nodes->InsertLast(new VeriTreeNode());
+    nodes->InsertLast(new VeriTreeNode());
+    Array *ids = new Array(1);
+    ids->InsertLast(kept);
+    Map *pragmas = new Map(STRING_NOCASE_HASH);
+    pragmas->Insert(Strings::dup("keep"), Strings::dup("1"));
+    Map *attributes = new Map(STRING_HASH);
+    attributes->Insert("a", new VeriTreeNode());
+    std::vector<Row> rows(9);
+    rows[0] = {"<identifier>", {}, true};
+    rows[0].value.word.str = Strings::dup("name");
+    rows[1] = {"module_decl", {}, true};
+    rows[1].value.word.node = new VeriTreeNode();
+    rows[2] = {"module_items", {}, true};
+    rows[2].value.word.array = nodes;
+    rows[3] = {"list_of_net_ids", {}, true};
+    rows[3].value.word.array = ids;
+    rows[4] = {"opt_pragma", {}, true};
+    rows[4].value.word.map = pragmas;
+    rows[5] = {"attr_list", {}, true};
+    rows[5].value.word.map = attributes;
+    rows[6] = {"module_decl_id", {}, false};
+    rows[6].value.word.node = kept;
+    rows[7] = {"opt_block_label", {}, false};
+    rows[7].value.word.node = kept;
+    rows[7].value.second = kept;
+    rows[8] = {"signing", {}, false};
+    rows[8].value.word.ival = VERI_SIGNED;
+    for (Row &row : rows) {
+        VeriParseValue before = row.value;
+        VeriParserEngine::DestroySymbolValue("Error: popping", row.symbol, &row.value);
+        if (row.cleared) {
+            EXPECT_EQ(row.value.word.ptr, nullptr) << row.symbol;
+        } else {
+            EXPECT_EQ(row.value.word.ptr, before.word.ptr) << row.symbol;
+            EXPECT_EQ(row.value.second, before.second) << row.symbol;
+        }
+    }
+    // Null values of every kind are ignored.
+    for (const char *symbol : {"<identifier>", "module_decl", "module_items", "list_of_net_ids", "opt_pragma", "attr_list"}) {
+        VeriParseValue none = VeriParseValue();
+        VeriParserEngine::DestroySymbolValue("Cleanup: popping", symbol, &none);
+    }
+    delete kept;   // still whole: neither the identifier array nor the kept kinds freed it
+}
+
+// Labels of constructs thrown away by recovery or an abort do not outlive the parse.
+TEST_F(Parser, LabelStackIsEmptyAfterEveryParse)
+{
+    VeriTreeNode label;
+    for (const char *text : {"module m; endmodule", "module m; assign = 1; endmodule", "module m;"}) {
+        VeriParserEngine::PushLabel(&label);
+        VeriParserEngine::PushLabel(&label);
+        ParseSource(text);
+        EXPECT_EQ(VeriParserEngine::LabelDepth(), 0u) << text;
+    }
+    VeriParserEngine::PushLabel(&label);
+    VeriParserEngine::PushLabel(&label);
+    VeriParserEngine::UnwindLabels(1);
+    EXPECT_EQ(VeriParserEngine::LabelDepth(), 1u);
+    EXPECT_EQ(VeriParserEngine::PopLabel(), &label);
+    EXPECT_EQ(VeriParserEngine::PopLabel(), nullptr);
+    VeriParserEngine::UnwindLabels(0);
+}
+
+// An expression fragment is parsed into the caller's scope: no compilation unit appears.
+TEST_F(Parser, ExpressionFragmentsLeaveTheCompilationUnitAlone)
+{
+    struct Row {
+        const char *text;
+        unsigned mode;
+        const char *errors;
+        int result;
+    } rows[] = {
+        {"a + 1", VERILOG_2K, "", 0},
+        {".*", SYSTEM_VERILOG, "", 0},
+        {"a +", VERILOG_2K, "unexpected EOF", 1},
+        {"(a))", VERILOG_2K, "syntax error near ')'", 1},
+    };
+    for (const Row &row : rows) {
+        Outcome outcome = ParseExpression(row.text, row.mode);
+        EXPECT_EQ(outcome.result, row.result) << row.text;
+        EXPECT_EQ(outcome.ErrorText(), row.errors) << row.text;
+        EXPECT_EQ(veri_file::GetCompilationUnit(0), nullptr) << row.text;
+    }
+}
+
+TEST_F(Parser, DISABLED_Debug)
+{
+    const char *text = getenv("H13_TEXT");
+    const char *file = getenv("H13_FILE");
+    const char *mode = getenv("H13_MODE");
+    if (!text && !file) return;
+    Outcome o = file ? ParseFile(file, mode ? atoi(mode) : 1) : ParseSource(text, mode ? atoi(mode) : 1);
+    printf("result %d\n", o.result);
+    for (auto &m : o.messages) printf("%s\n", m.c_str());
+    for (auto &r : o.reductions) printf("  %d %s/%d %d.%d-%d.%d\n", r.rule, r.lhs.c_str(), r.length, r.location.first_line, r.location.first_column, r.location.last_line, r.location.last_column);
+}
+
+} // namespace

@@ -1,0 +1,738 @@
+// Scopes: declaring and removing identifiers, lookups through enclosing scopes, classes
+// and package imports (rings included), renaming and teardown.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Array.h"
+#include "KernelAssert.h"
+#include "Map.h"
+#include "RuntimeVariables.h"
+#include "Set.h"
+#include "Strings.h"
+#include "VeriExpression.h"
+#include "VeriId.h"
+#include "VeriLibrary.h"
+#include "VeriModule.h"
+#include "VeriScope.h"
+#include "VeriTokens.h"
+#include "tree_test_support.h"
+#include "veri_file.h"
+
+namespace {
+
+class ScopeTest : public TreeBaseTest {
+protected:
+    void TearDown() override
+    {
+        veri_file::SetImportLinefileCheck(1);
+        RuntimeVariables::Reset();
+        TreeBaseTest::TearDown();
+    }
+};
+
+VeriVariable *Var(const char *name) { return new VeriVariable(Strings::dup(name)); }
+
+// A package unit (no library holds it): identifier, scope and unit.
+struct Package {
+    explicit Package(const char *name)
+        : id(new VeriModuleId(Strings::dup(name))), scope(*new VeriScope(nullptr, id)),
+          unit(new VeriPackage(id, nullptr, &scope))
+    {
+    }
+    ~Package() { delete unit; }
+    VeriModuleId *id;
+    VeriScope &scope;
+    VeriPackage *unit;
+};
+
+// A variable with a source location.
+struct LocatedVar : VeriVariable {
+    LocatedVar(const char *name, LineFileWord linefile) : VeriVariable(Strings::dup(name)) { _linefile = linefile; }
+};
+
+// A class: its type identifier, declaring item and scope.
+struct Class {
+    explicit Class(const char *name, VeriScope *upper = nullptr)
+        : id(new VeriTypeId(Strings::dup(name))), item(id), scope(upper, id)
+    {
+        item.is_class = 1;
+        id->SetModuleItem(&item);
+    }
+    ~Class()
+    {
+        id->SetModuleItem(nullptr);
+        delete id;
+    }
+    VeriTypeId *id;
+    TestItem item;
+    VeriScope scope;
+};
+
+TEST_F(ScopeTest, SecondDeclarationIsRefusedAndForceKeepsBoth)
+{
+    VeriScope scope(nullptr, nullptr);
+    VeriVariable *first = Var("x");
+    VeriIdDef *existing = reinterpret_cast<VeriIdDef *>(1);
+    EXPECT_EQ(scope.Declare(first, 0, &existing), 1u);
+    EXPECT_EQ(existing, nullptr);
+
+    VeriVariable *second = Var("x");
+    EXPECT_EQ(scope.Declare(second, 0, &existing), 0u);
+    EXPECT_EQ(existing, first);
+    EXPECT_EQ(scope.FindLocal("x"), first);
+    delete second;   // not entered: still the caller's
+
+    VeriVariable *forced = Var("x");
+    EXPECT_EQ(scope.Declare(forced, 1, &existing), 0u);   // entered as a second entry
+    EXPECT_EQ(existing, first);
+    EXPECT_EQ(scope.FindLocal("x"), forced);
+    EXPECT_EQ(scope.GetDeclarations()->Size(), 2u);
+
+    // One identifier is never entered twice (it would be deleted twice).
+    VeriScope other(nullptr, nullptr);
+    EXPECT_EQ(other.Declare(first, 1, &existing), 0u);
+    EXPECT_EQ(other.FindLocal("x"), nullptr);
+    EXPECT_EQ(scope.Declare(nullptr), 0u);
+}
+
+TEST_F(ScopeTest, FullModuleWinsOverExternModuleDeclarations)
+{
+    struct Case {
+        const char *what;
+        unsigned older_extern;
+        unsigned newer_extern;
+        int expect_newer;
+    } cases[] = {
+        {"newer definition", 0, 0, 1},
+        {"newer extern, older definition", 0, 1, 0},
+        {"newer definition, older extern", 1, 0, 1},
+        {"both extern: the oldest", 1, 1, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        VeriScope root(nullptr, nullptr);
+        VeriModuleId *older = new VeriModuleId(Strings::dup("m"));
+        VeriModuleId *newer = new VeriModuleId(Strings::dup("m"));
+        VeriModule older_unit(older, nullptr, nullptr, nullptr, nullptr);
+        VeriModule newer_unit(newer, nullptr, nullptr, nullptr, nullptr);
+        if (c.older_extern) older_unit.SetQualifier(VERI_EXTERN);
+        if (c.newer_extern) newer_unit.SetQualifier(VERI_EXTERN);
+        EXPECT_EQ(root.Declare(older), 1u);
+        EXPECT_EQ(root.Declare(newer, 1), 0u);
+        EXPECT_EQ(root.FindLocal("m"), c.expect_newer ? newer : older);
+        root.Undeclare(older);
+        root.Undeclare(newer);
+    }
+}
+
+TEST_F(ScopeTest, ExplicitImportBlocksALocalDeclaration)
+{
+    Package p("p");
+    VeriVariable *px = Var("x");
+    p.scope.Declare(px);
+    VeriScope m(nullptr, nullptr);
+    m.AddImport(&p.scope, "x", nullptr);
+    VeriVariable *mine = Var("x");
+    VeriIdDef *existing = nullptr;
+    EXPECT_EQ(m.Declare(mine, 0, &existing), 0u);
+    EXPECT_EQ(existing, px);
+    delete mine;
+}
+
+TEST_F(ScopeTest, BlockLabelsLandOutsideEmptyRegions)
+{
+    VeriScope outer(nullptr, nullptr);
+    outer.Declare(Var("w"));
+    VeriScope middle(1, &outer);
+    VeriScope inner(1, &middle);
+    // A genvar alone keeps a region empty.
+    EXPECT_EQ(inner.Declare(new VeriGenVarId(Strings::dup("g"))), 1u);
+    EXPECT_TRUE(inner.IsEmptyScope());
+
+    VeriBlockId *label = new VeriLabelId(Strings::dup("L"));
+    EXPECT_EQ(inner.DeclareBlockId(label), 1u);
+    EXPECT_EQ(outer.FindLocal("L"), label);
+    EXPECT_EQ(middle.GetDeclarations()->Size(), 0u);
+    // The label is seen from inside the empty regions.
+    EXPECT_EQ(inner.FindLabelThroughEmptyScopes("L"), label);
+    EXPECT_EQ(inner.FindLocal("L"), label);
+
+    // Only block identifiers go this way.
+    EXPECT_EQ(inner.DeclareBlockId(nullptr), 0u);
+    VeriVariable *v = Var("v");
+    EXPECT_EQ(inner.DeclareBlockId(v), 0u);
+    delete v;
+
+    // Declaring something real ends the emptiness.
+    middle.Declare(Var("r"));
+    EXPECT_FALSE(middle.IsEmptyScope());
+    VeriBlockId *second = new VeriBlockId(Strings::dup("B"));
+    EXPECT_EQ(inner.DeclareBlockId(second), 1u);
+    EXPECT_EQ(middle.FindLocal("B"), second);
+}
+
+TEST_F(ScopeTest, RegionOfALabelTakesItsFirstLabel)
+{
+    VeriScope outer(nullptr, nullptr);
+    VeriLabelId *owner = new VeriLabelId(Strings::dup("S"));
+    outer.Declare(owner);
+    VeriScope labelled(1, &outer);
+    labelled.SetOwner(owner);
+    VeriBlockId *first = new VeriBlockId(Strings::dup("a"));
+    EXPECT_EQ(labelled.DeclareBlockId(first), 1u);
+    EXPECT_EQ(labelled.FindLocal("a"), first);
+    EXPECT_FALSE(labelled.IsEmptyScope());
+    labelled.SetOwner(nullptr);
+}
+
+TEST_F(ScopeTest, DeletingAScopeKeepsChildrenAndUpper)
+{
+    VeriScope upper(nullptr, nullptr);
+    VeriScope *middle = new VeriScope(&upper, nullptr);
+    VeriScope child(middle, nullptr);
+    middle->Declare(Var("a"));
+    middle->Declare(Var("b"));
+    ASSERT_TRUE(upper.GetChildren() && upper.GetChildren()->Get(middle));
+    EXPECT_EQ(child.Find("a"), middle->FindLocal("a"));
+
+    delete middle;   // its identifiers go (AddressSanitizer checks), the child stays
+    EXPECT_EQ(child.Upper(), nullptr);
+    EXPECT_FALSE(upper.GetChildren() && upper.GetChildren()->Get(middle));
+    EXPECT_EQ(child.Find("a"), nullptr);
+    EXPECT_EQ(child.Declare(Var("c")), 1u);
+    EXPECT_NE(child.FindLocal("c"), nullptr);
+}
+
+TEST_F(ScopeTest, UndeclareAndDirectDeletionLeaveNoEntry)
+{
+    VeriScope scope(nullptr, nullptr);
+    VeriVariable *x = Var("x");
+    VeriVariable *y = Var("y");
+    scope.Declare(x);
+    scope.Declare(y);
+    EXPECT_EQ(scope.Undeclare(x), 1u);
+    EXPECT_EQ(scope.Undeclare(x), 0u);
+    EXPECT_EQ(scope.FindLocal("x"), nullptr);
+    delete x;
+    delete y;   // leaves the scope's map
+    EXPECT_EQ(scope.FindLocal("y"), nullptr);
+    EXPECT_EQ(scope.GetDeclarations()->Size(), 0u);
+}
+
+TEST_F(ScopeTest, RenamingReKeysTheDeclaration)
+{
+    Package p("p");
+    VeriVariable *x = Var("x");
+    p.scope.Declare(x);
+    VeriScope user(nullptr, new VeriModuleId(Strings::dup("user")));
+    user.AddImport(&p.scope, "x", nullptr);
+
+    const char *renamed = x->SetName("y");
+    EXPECT_EQ(p.scope.FindLocal("x"), nullptr);
+    EXPECT_EQ(p.scope.FindLocal("y"), x);
+    MapItem *entry = p.scope.GetDeclarations()->GetItem("y");
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->Key(), renamed);
+    // The importer's name map follows the new string too.
+    const Map *names = static_cast<Map *>(user.GetImports()->GetValue(&p.scope));
+    ASSERT_NE(names, nullptr);
+    EXPECT_EQ(names->GetItem("x"), nullptr);
+    ASSERT_NE(names->GetItem("y"), nullptr);
+    EXPECT_EQ(names->GetItem("y")->Key(), renamed);
+    EXPECT_EQ(user.Find("y"), x);
+    delete user.Owner();
+}
+
+TEST_F(ScopeTest, FindThroughEnclosingScopes)
+{
+    VeriScope root(nullptr, nullptr);
+    VeriModuleId *top = new VeriModuleId(Strings::dup("top"));
+    VeriScope unit(&root, top);
+    VeriScope block(&unit, nullptr);
+    VeriVariable *a = Var("a"), *b = Var("b"), *c = Var("c"), *shadow = Var("a");
+    root.Declare(a);
+    unit.Declare(b);
+    block.Declare(c);
+    struct Case {
+        VeriScope *from;
+        const char *name;
+        VeriIdDef *expected;
+    } cases[] = {
+        {&block, "c", c}, {&block, "b", b}, {&block, "a", a}, {&block, "top", top},
+        {&block, "zz", nullptr}, {&root, "b", nullptr}, {&unit, "c", nullptr}, {&block, nullptr, nullptr},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name ? k.name : "(null)");
+        EXPECT_EQ(k.from->Find(k.name), k.expected);
+    }
+    unit.Declare(shadow);   // an inner declaration hides the outer one
+    EXPECT_EQ(block.Find("a"), shadow);
+    EXPECT_EQ(block.FindUpToUnit("a"), shadow);
+    EXPECT_EQ(block.GetContainingModule(), top);
+    EXPECT_EQ(block.GetContainingModuleScope(), &unit);
+    EXPECT_EQ(block.GetRootScope(), &root);
+    delete top;
+}
+
+TEST_F(ScopeTest, FindThroughBaseClasses)
+{
+    Class base("A");
+    Class derived("B");
+    derived.scope.SetBaseClassScope(&derived.scope);   // refused: not its own base
+    EXPECT_EQ(derived.scope.GetBaseClassScope(), nullptr);
+    derived.scope.SetBaseClassScope(&base.scope);
+    VeriVariable *m = Var("m");
+    VeriVariable *named_like_derived = Var("B");
+    base.scope.Declare(m);
+    base.scope.Declare(named_like_derived);
+    VeriScope method(&derived.scope, nullptr);
+
+    EXPECT_EQ(method.Find("m"), m);
+    EXPECT_EQ(method.GetContainingClass(), derived.id);
+    // A base member named like the class: the class itself unless told otherwise.
+    EXPECT_EQ(derived.scope.FindInClassHierarchy("B", nullptr, nullptr, 0), derived.id);
+    RuntimeVariables::SetInt("veri_prefer_enclosing_class_over_base_class_members", 0);
+    EXPECT_EQ(derived.scope.FindInClassHierarchy("B", nullptr, nullptr, 0), named_like_derived);
+}
+
+TEST_F(ScopeTest, CircularClassExtensionEndsTheLookup)
+{
+    Class a("a");
+    Class b("b");
+    a.scope.SetBaseClassScope(&b.scope);
+    b.scope.SetBaseClassScope(&a.scope);
+    VeriVariable *in_b = Var("in_b");
+    b.scope.Declare(in_b);
+    VeriScope method(&a.scope, nullptr);
+    EXPECT_EQ(method.Find("in_b"), in_b);
+    EXPECT_EQ(method.Find("nowhere"), nullptr);
+    EXPECT_EQ(a.scope.FindInClassHierarchy("nowhere", nullptr, nullptr, 1), nullptr);
+    int via_import = 0;
+    VeriVariable stray(Strings::dup("stray"));
+    stray.SetVariableBit25();   // searched deep: through children and base classes
+    EXPECT_EQ(a.scope.FindDeclaringScope(&stray, &via_import, 0, nullptr), nullptr);
+    EXPECT_EQ(a.scope.FindDeclaringScope(in_b, &via_import, 0, nullptr), &b.scope);
+    // A with-clause scope of a class in such a ring ends as well.
+    VeriScope with(nullptr, nullptr);
+    with.SetWithScope(&a.scope);
+    EXPECT_EQ(with.FindLocal("nowhere"), nullptr);
+    EXPECT_EQ(with.FindLocal("in_b"), in_b);
+}
+
+TEST_F(ScopeTest, WithinClassFollowsExtensionsAndEnclosingClasses)
+{
+    Class base("base"), derived("derived"), outer("outer"), unrelated("unrelated"), renamed("renamed");
+    VeriIdRef base_ref(base.id), derived_ref(derived.id);
+    derived.item.base_class = &base_ref;
+    VeriScope method(&derived.scope, nullptr);
+    Class nested("nested", &outer.scope);
+    VeriScope nested_method(&nested.scope, nullptr);
+    renamed.item.recorded_name = "unrelated";
+    VeriScope renamed_method(&renamed.scope, nullptr);
+    struct Case {
+        const char *what;
+        const VeriScope *from;
+        const VeriIdDef *cls;
+        unsigned expected;
+    } cases[] = {
+        {"own class", &method, derived.id, 1},
+        {"base class", &method, base.id, 1},
+        {"unrelated class", &method, unrelated.id, 0},
+        {"enclosing class", &nested_method, outer.id, 1},
+        {"by recorded name", &renamed_method, unrelated.id, 1},
+        {"outside any class", &unrelated.scope, base.id, 0},
+        {"no class", &method, nullptr, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.from->IsWithinClass(c.cls), c.expected);
+    }
+    // A ring of extensions ends the walk.
+    base.item.base_class = &derived_ref;
+    EXPECT_EQ(method.IsWithinClass(unrelated.id), 0u);
+    base.item.base_class = nullptr;
+    derived.item.base_class = nullptr;
+}
+
+TEST_F(ScopeTest, InterfaceClassWithConflictingBaseParameters)
+{
+    Class i1("I1"), i2("I2"), j("J");
+    VeriParamId *p1 = new VeriParamId(Strings::dup("P"));
+    VeriParamId *p2 = new VeriParamId(Strings::dup("P"));
+    i1.scope.Declare(p1);
+    i2.scope.Declare(p2);
+    j.item.SetQualifier(VERI_INTERFACE);
+    Array bases(2);
+    VeriIdRef r1(i1.id), r2(i2.id);
+    bases.InsertLast(&r1);
+    bases.InsertLast(&r2);
+    j.item.interface_classes = &bases;
+
+    VeriTreeNode at(LineFile::Encode("cls.sv", 4));
+    EXPECT_EQ(j.scope.FindInClassHierarchy("P", &at, nullptr, 0), p1);
+    EXPECT_EQ(Ids(), std::vector<std::string>{"VERI-2041"});
+    EXPECT_EQ(RecordedMessages()[0].text,
+              "'P' must be defined in 'J' to resolve conflicting visibilities in multiple base classes");
+    RecordedMessages().clear();
+    EXPECT_EQ(j.scope.FindInClassHierarchy("P", nullptr, nullptr, 0), p1);   // no node, no message
+    EXPECT_TRUE(RecordedMessages().empty());
+}
+
+TEST_F(ScopeTest, WildcardImportBecomesExplicit)
+{
+    Package p("p");
+    VeriVariable *x = Var("x");
+    p.scope.Declare(x);
+    VeriModuleId *m = new VeriModuleId(Strings::dup("m"));
+    VeriScope unit(nullptr, m);
+    VeriTreeNode import_at(LineFile::Encode("imp.sv", 3));
+    unit.AddImport(&p.scope, nullptr, &import_at);
+    EXPECT_TRUE(unit.GetDependsOn() && unit.GetDependsOn()->Get(&p.scope));
+    EXPECT_TRUE(p.scope.GetDependants() && p.scope.GetDependants()->Get(&unit));
+
+    VeriTreeNode use(LineFile::Encode("imp.sv", 9));
+    EXPECT_EQ(unit.Find("x", &use), x);
+    const Map *names = static_cast<Map *>(unit.GetImports()->GetValue(&p.scope));
+    ASSERT_NE(names->GetItem("x"), nullptr);
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(names->GetItem("x")->Value()),
+              static_cast<uintptr_t>(import_at.Linefile()));
+    EXPECT_EQ(VeriNode::GetImportUseCount(x), 1u);
+    EXPECT_EQ(unit.FindLocal("x"), x);   // now an explicit import
+    EXPECT_EQ(unit.Find("y"), nullptr);
+    delete m;
+}
+
+TEST_F(ScopeTest, ReferenceAboveTheWildcardImport)
+{
+    struct Case {
+        const char *what;
+        const char *use_file;
+        unsigned use_line;
+        unsigned check;
+        int found;
+    } cases[] = {
+        {"above the import", "imp.sv", 1, 1, 0},
+        {"below the import", "imp.sv", 5, 1, 1},
+        {"above, check off", "imp.sv", 1, 0, 1},
+        {"from another file", "other.sv", 1, 1, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Package p("p"), q("q");
+        VeriVariable *x = Var("x"), *z = Var("z");
+        p.scope.Declare(x);
+        q.scope.Declare(z);
+        // p passes on q's z by an explicit export.
+        p.scope.AddImport(&q.scope, "z", nullptr);
+        p.scope.AddExport(&q.scope, "z", nullptr);
+        VeriScope unit(nullptr, nullptr);
+        VeriTreeNode import_at(LineFile::Encode("imp.sv", 3));
+        unit.AddImport(&p.scope, nullptr, &import_at);
+        veri_file::SetImportLinefileCheck(c.check);
+        VeriTreeNode use(LineFile::Encode(c.use_file, c.use_line));
+        EXPECT_EQ(unit.Find("x", &use), c.found ? x : nullptr);
+        EXPECT_EQ(unit.Find("z", &use), z);
+    }
+}
+
+TEST_F(ScopeTest, NameFromTwoWildcardImports)
+{
+    Package p("p"), q("q");
+    VeriVariable *pw = new LocatedVar("w", LineFile::Encode("p.sv", 2));
+    VeriVariable *qw = new LocatedVar("w", LineFile::Encode("q.sv", 2));
+    VeriVariable *outer_w = Var("w");
+    p.scope.Declare(pw);
+    q.scope.Declare(qw);
+    VeriScope root(nullptr, nullptr);
+    root.Declare(outer_w);
+    VeriScope unit(&root, nullptr);
+    unit.AddImport(&p.scope, nullptr, nullptr);
+    unit.AddImport(&q.scope, nullptr, nullptr);
+
+    VeriTreeNode use(LineFile::Encode("amb.sv", 7));
+    EXPECT_EQ(unit.Find("w", &use), outer_w);
+    EXPECT_TRUE(RecordedMessages().empty());
+    EXPECT_EQ(unit.FindWithImportCheck("w", &use, nullptr), outer_w);
+    EXPECT_EQ(Ids(), (std::vector<std::string>{"VERI-1390", "VERI-1310", "VERI-1310"}));
+    EXPECT_EQ(RecordedMessages()[0].text, "'w' is visible via multiple package imports");
+    EXPECT_EQ(RecordedMessages()[0].location, use.Linefile());
+
+    // The expected identifier is taken and recorded as explicit.
+    RecordedMessages().clear();
+    EXPECT_EQ(unit.FindWithImportCheck("w", &use, pw), pw);
+    EXPECT_TRUE(RecordedMessages().empty());
+    EXPECT_EQ(unit.FindLocal("w"), pw);
+}
+
+TEST_F(ScopeTest, PackagesImportingEachOtherEndTheLookup)
+{
+    Package p("p"), q("q");
+    VeriVariable *deep = Var("deep");
+    q.scope.Declare(deep);
+    p.scope.AddImport(&q.scope, nullptr, nullptr);
+    q.scope.AddImport(&p.scope, nullptr, nullptr);
+    p.scope.AddExport(&q.scope, nullptr, nullptr);
+    q.scope.AddExport(&p.scope, nullptr, nullptr);
+    // Each package names "n" as an explicit import from the other: a ring.
+    static const char n[] = "n";
+    static_cast<Map *>(p.scope.GetImports()->GetValue(&q.scope))->Insert(n, nullptr, 0, 0);
+    static_cast<Map *>(q.scope.GetImports()->GetValue(&p.scope))->Insert(n, nullptr, 0, 0);
+
+    VeriScope unit(nullptr, nullptr);
+    unit.AddImport(&p.scope, nullptr, nullptr);
+    EXPECT_EQ(unit.Find("n"), nullptr);
+    EXPECT_EQ(p.scope.FindLocal("n"), nullptr);
+    EXPECT_EQ(p.scope.FindForImport("n", nullptr, 1), nullptr);
+    int via_import = 0;
+    VeriVariable stray(Strings::dup("n"));
+    EXPECT_EQ(p.scope.FindDeclaringScope(&stray, &via_import, 0, nullptr), nullptr);
+    // What one of them really declares is still found through the other.
+    EXPECT_EQ(p.scope.Find("deep"), deep);
+    EXPECT_EQ(p.scope.FindDeclaringScope(deep, &via_import, 0, nullptr), &q.scope);
+}
+
+// A unit identifier with a source location.
+struct LocatedModuleId : VeriModuleId {
+    LocatedModuleId(const char *name, LineFileWord linefile) : VeriModuleId(Strings::dup(name)) { _linefile = linefile; }
+};
+
+TEST_F(ScopeTest, CompilationUnitDeclarationAfterTheReference)
+{
+    VeriModuleId *cu_id = new VeriModuleId(Strings::dup("$unit_top_sv"));
+    VeriScope *cu_scope = new VeriScope(nullptr, cu_id);
+    VeriModule cu(cu_id, nullptr, nullptr, nullptr, cu_scope);
+    cu.SetCompilationUnit();
+    VeriVariable *late = new LocatedVar("late", LineFile::Encode("top.sv", 20));
+    cu_scope->Declare(late);
+
+    // module m at line 5, its last item at line 10.
+    VeriModuleId *m_id = new LocatedModuleId("m", LineFile::Encode("top.sv", 5));
+    VeriScope *m_scope = new VeriScope(cu_scope, m_id);
+    Array *items = new Array(1);
+    items->InsertLast(new VeriTreeNode(LineFile::Encode("top.sv", 10)));
+    VeriModule m(m_id, nullptr, nullptr, items, m_scope);
+
+    struct Case {
+        const char *what;
+        unsigned mode;
+        const char *file;
+        unsigned line;   // 0: no reference node
+        int found;
+    } cases[] = {
+        {"inside the unit, before the declaration", 5, "top.sv", 8, 0},
+        {"without a reference node", 5, "top.sv", 0, 1},
+        {"Verilog 2000", 1, "top.sv", 8, 1},
+        {"after the unit's last item", 5, "top.sv", 12, 1},
+        {"after the declaration", 5, "top.sv", 25, 1},
+        {"another file", 5, "other.sv", 8, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        VeriNode::SetAnalysisMode(c.mode);
+        VeriTreeNode ref(c.line ? LineFile::Encode(c.file, c.line) : 0);
+        EXPECT_EQ(cu_scope->FindLocal("late", c.line ? &ref : nullptr, m_scope), c.found ? late : nullptr);
+        EXPECT_EQ(m_scope->Find("late", c.line ? &ref : nullptr, m_scope), c.found ? late : nullptr);
+    }
+    // The unit's own scope and references without a scope see it in any case.
+    VeriTreeNode early(LineFile::Encode("top.sv", 8));
+    EXPECT_EQ(cu_scope->FindLocal("late", &early, cu_scope), late);
+    EXPECT_EQ(cu_scope->FindLocal("late", &early, nullptr), late);
+}
+
+TEST_F(ScopeTest, RemovingAPackageDropsTheUnitsThatUseIt)
+{
+    VeriLibrary work("work");
+    Package *p = new Package("p");
+    p->scope.Declare(Var("x"));
+    // A module of a library that imports p, and one that no library holds.
+    VeriModuleId *user_id = new VeriModuleId(Strings::dup("user"));
+    VeriScope *user_scope = new VeriScope(nullptr, user_id);
+    VeriModule *user = new VeriModule(user_id, nullptr, nullptr, nullptr, user_scope);
+    user->SetLibrary(&work);
+    user_scope->AddImport(&p->scope, nullptr, nullptr);
+    VeriModuleId *loose_id = new VeriModuleId(Strings::dup("loose"));
+    VeriScope *loose_scope = new VeriScope(nullptr, loose_id);
+    VeriModule loose(loose_id, nullptr, nullptr, nullptr, loose_scope);
+    loose_scope->AddImport(&p->scope, "x", nullptr);
+
+    delete p;   // deletes 'user' as well (AddressSanitizer checks the cascade)
+    ASSERT_EQ(Ids(), std::vector<std::string>{"VERI-1233"});
+    EXPECT_EQ(RecordedMessages()[0].type, MESSAGE_WARNING);
+    EXPECT_EQ(RecordedMessages()[0].text, "re-analyze module 'user' since package 'p' is overwritten or removed");
+    // The unit without a library stays, without links to the freed package.
+    EXPECT_FALSE(loose_scope->GetDependsOn() && loose_scope->GetDependsOn()->Size());
+    EXPECT_EQ(loose_scope->FindLocal("x"), nullptr);
+}
+
+// A package converted from VHDL.
+class ConvertedPackage : public VeriPackage {
+public:
+    ConvertedPackage(VeriIdDef *id, VeriScope *scope) : VeriPackage(id, nullptr, scope) {}
+    unsigned IsConvertedPackage() const override { return 1; }
+};
+
+TEST_F(ScopeTest, ConvertedPackagesIgnoreCaseWhenAsked)
+{
+    VeriModuleId *id = new VeriModuleId(Strings::dup("vhdl_pkg"));
+    VeriScope *scope = new VeriScope(nullptr, id);
+    ConvertedPackage pkg(id, scope);
+    VeriVariable *lower = Var("width");
+    VeriVariable *escaped = Var("\\Mixed\\");
+    scope->Declare(lower);
+    scope->Declare(escaped);
+    struct Case {
+        const char *name;
+        unsigned ignore_case;
+        VeriIdDef *expected;
+    } cases[] = {
+        {"width", 0, lower}, {"WIDTH", 0, nullptr}, {"WIDTH", 1, lower}, {"Width", 1, lower},
+        {"Mixed", 1, escaped}, {"mixed", 1, nullptr},   // lower-case only: exact lookup
+        {"WiDtH_", 1, nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.name) + (c.ignore_case ? " ignoring case" : ""));
+        RuntimeVariables::SetInt("veri_ignore_case_in_converted_veri_package", c.ignore_case);
+        EXPECT_EQ(scope->FindLocal(c.name), c.expected);
+    }
+    EXPECT_EQ(scope->FindLocalIgnoreCase("WIDTH"), lower);
+}
+
+TEST_F(ScopeTest, RemovingAUsedUnitCutsTheDependency)
+{
+    Package *p = new Package("p");
+    p->scope.Declare(Var("x"));
+    VeriScope unit(nullptr, nullptr);
+    unit.AddImport(&p->scope, nullptr, nullptr);
+    ASSERT_TRUE(unit.GetDependsOn() && unit.GetDependsOn()->Get(&p->scope));
+    delete p;   // the user keeps no link to the freed package scope
+    EXPECT_FALSE(unit.GetDependsOn() && unit.GetDependsOn()->Size());
+    EXPECT_FALSE(unit.GetImports() && unit.GetImports()->Size());
+    EXPECT_EQ(unit.Find("x"), nullptr);
+}
+
+TEST_F(ScopeTest, ScopeTreeStaysATree)
+{
+    VeriScope a(nullptr, nullptr);
+    VeriScope b(&a, nullptr);
+    VeriScope c(&b, nullptr);
+    unsigned failures = 0;
+    static unsigned *counter;
+    counter = &failures;
+    KernelAssertHandler previous = SetKernelAssertHandler([](const char *, const char *, unsigned) { (*counter)++; });
+    a.SetUpper(&c);   // would close a ring
+    SetKernelAssertHandler(previous);
+    EXPECT_EQ(failures, 1u);
+    EXPECT_EQ(a.Upper(), nullptr);
+    c.SetUpper(&a);
+    EXPECT_EQ(c.Upper(), &a);
+    EXPECT_TRUE(a.GetChildren()->Get(&c));
+    EXPECT_FALSE(b.GetChildren() && b.GetChildren()->Get(&c));
+}
+
+TEST_F(ScopeTest, DeclaringScopeOfAnIdentifier)
+{
+    VeriScope root(nullptr, nullptr);
+    VeriScope unit(&root, nullptr);
+    VeriScope child(&unit, nullptr);
+    Class cls("c");
+    VeriScope with(&unit, nullptr);
+    with.SetWithScope(&cls.scope);
+    VeriVariable *in_root = Var("r"), *in_child = Var("k"), *member = Var("m");
+    root.Declare(in_root);
+    child.Declare(in_child);
+    cls.scope.Declare(member);
+    int via_import = 0;
+    struct Case {
+        const char *what;
+        VeriScope *from;
+        VeriIdDef *id;
+        unsigned deep;
+        const VeriScope *stop;
+        const VeriScope *expected;
+    } cases[] = {
+        {"enclosing scope", &child, in_root, 0, nullptr, &root},
+        {"stops at the stop scope", &unit, in_root, 0, &unit, nullptr},
+        {"child only when searched deep", &unit, in_child, 0, nullptr, nullptr},
+        {"child, deep", &unit, in_child, 1, nullptr, &child},
+        {"class of a with-clause", &with, member, 0, nullptr, &cls.scope},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.deep) static_cast<VeriVariable *>(c.id)->SetVariableBit25();
+        EXPECT_EQ(c.from->FindDeclaringScope(c.id, &via_import, 0, c.stop), c.expected);
+    }
+    EXPECT_EQ(via_import, 0);
+
+    Package p("p");
+    VeriVariable *px = Var("px");
+    p.scope.Declare(px);
+    child.AddImport(&p.scope, "px", nullptr);
+    EXPECT_EQ(child.FindDeclaringScope(px, &via_import, 0, nullptr), &p.scope);
+    EXPECT_EQ(via_import, 1);
+}
+
+TEST_F(ScopeTest, CountingGenerateScopes)
+{
+    VeriModuleId *top = new VeriModuleId(Strings::dup("top"));
+    VeriScope unit(nullptr, top);
+    VeriBlockId *g1 = new VeriBlockId(Strings::dup("gen_1"));
+    g1->SetOriginalName("gen");
+    VeriBlockId *g2 = new VeriBlockId(Strings::dup("gen"));
+    unit.Declare(g1);
+    unit.Declare(g2);
+    VeriScope s1(&unit, g1), s2(&unit, g2), unnamed(&unit, nullptr), plain(&unit, nullptr);
+    s1.SetGenerateScope();
+    s2.SetGenerateScope();
+    unnamed.SetGenerateScope();
+    VeriVariable *inside = Var("gen");
+    unnamed.Declare(inside);
+    plain.Declare(Var("gen"));   // not a generate scope: not counted
+    Map hits(POINTER_HASH);
+    EXPECT_EQ(unit.CountInGenerateChildScopes("gen", &hits, nullptr), 3u);
+    EXPECT_TRUE(hits.GetItem(g1) && hits.GetItem(g2) && hits.GetItem(inside));
+    EXPECT_EQ(unit.CountInGenerateChildScopes("gen", nullptr, &s1), 2u);
+    EXPECT_EQ(unit.CountInGenerateChildScopes("gen", nullptr, &unit), 0u);
+    // Climbing counts the enclosing scopes (the one climbed from excluded) up to the unit.
+    VeriScope block(&s2, nullptr);
+    EXPECT_EQ(block.CountGenerateScopeMatches("gen", nullptr, nullptr, 0), 0u);
+    EXPECT_EQ(block.CountGenerateScopeMatches("gen", nullptr, nullptr, 1), 2u);
+    EXPECT_EQ(unit.CountGenerateScopeMatches("gen", nullptr, nullptr, 1), 3u);
+    delete top;
+}
+
+TEST_F(ScopeTest, QueriesOverTheRegionTree)
+{
+    VeriTaskId *task = new VeriTaskId(Strings::dup("t"));
+    VeriModuleId *top = new VeriModuleId(Strings::dup("top"));
+    VeriScope unit(nullptr, top);
+    unit.Declare(task);
+    VeriScope body(&unit, task);
+    VeriScope gen(&body, nullptr);
+    gen.SetGenerateScope();
+    VeriScope leaf(&gen, nullptr);
+    VeriVariable *v = Var("v");
+    leaf.Declare(v);
+
+    EXPECT_EQ(leaf.GetContainingSubprogram(), task);
+    EXPECT_EQ(leaf.GetGenerateScope(), &gen);
+    EXPECT_EQ(body.GetGenerateScope(), nullptr);
+    EXPECT_TRUE(unit.ContainsOwner(task));
+    EXPECT_FALSE(gen.ContainsOwner(task));
+    EXPECT_EQ(body.FindInUnnamedChildScopes("v"), v);
+    EXPECT_EQ(unit.FindInUnnamedChildScopes("v"), nullptr);   // the task's body has a real name
+    EXPECT_EQ(body.FindInUnnamedChildScopesIgnoreCase("V"), v);
+
+    Set ids(POINTER_HASH);
+    unit.CollectAllIds(&ids);
+    EXPECT_EQ(ids.Size(), 3u);   // top, t, v
+    EXPECT_TRUE(ids.Get(top) && ids.Get(task) && ids.Get(v));
+    Map decls(STRING_HASH);
+    body.CollectDeclarations(&decls);
+    EXPECT_EQ(decls.GetValue("v"), v);
+    EXPECT_TRUE(body.HasOnlyBlockIds());
+    EXPECT_FALSE(unit.HasOnlyBlockIds());
+    delete top;
+}
+
+} // namespace

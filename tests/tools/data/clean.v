@@ -1,0 +1,3 @@
+module clean (input wire a, output wire y);
+    assign y = ~a;
+endmodule

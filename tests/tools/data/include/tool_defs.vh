@@ -1,0 +1,2 @@
+// Found only through the include search.
+`define TOOL_DEFS_SEEN

@@ -1,0 +1,3 @@
+`include "tool_defs.vh"
+module includes_defs;
+endmodule

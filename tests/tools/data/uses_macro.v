@@ -1,0 +1,3 @@
+module uses_macro;
+    localparam integer WIDTH = `WIDTH;
+endmodule

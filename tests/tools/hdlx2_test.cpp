@@ -1,0 +1,312 @@
+// Runs the hdlx2 binary on fixtures and on the shipped examples, and checks its exit status
+// and what it prints on standard output and standard error.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+extern char **environ;
+
+namespace {
+
+const std::string kData = HDLX2_TEST_DATA_DIR;
+const std::string kExamples = std::string(HDLX2_SOURCE_DIR) + "/examples";
+
+struct ToolRun {
+    int status = -1;  // exit status, -1 when the program did not exit normally
+    std::string out;
+    std::string err;
+};
+
+std::string TempPath(const char *stem)
+{
+    std::string path = ::testing::TempDir() + "hdlx2_" + stem + "_XXXXXX";
+    int fd = mkstemp(path.data());
+    if (fd >= 0) close(fd);
+    return path;
+}
+
+std::string ReadAndRemove(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    unlink(path.c_str());
+    return text.str();
+}
+
+// Runs the program with args, standard output and standard error caught apart.
+ToolRun RunTool(const std::vector<std::string> &args)
+{
+    std::string out_path = TempPath("out");
+    std::string err_path = TempPath("err");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, out_path.c_str(), O_WRONLY | O_TRUNC, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, err_path.c_str(), O_WRONLY | O_TRUNC, 0);
+    std::vector<char *> argv;
+    std::string tool = HDLX2_TOOL;
+    argv.push_back(tool.data());
+    std::vector<std::string> copies = args;
+    for (std::string &arg : copies) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+
+    ToolRun run;
+    pid_t pid = 0;
+    if (posix_spawn(&pid, tool.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
+        int wait_status = 0;
+        if (waitpid(pid, &wait_status, 0) == pid && WIFEXITED(wait_status)) run.status = WEXITSTATUS(wait_status);
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    run.out = ReadAndRemove(out_path);
+    run.err = ReadAndRemove(err_path);
+    return run;
+}
+
+std::string Show(const std::vector<std::string> &args)
+{
+    std::string shown = "hdlx2";
+    for (const std::string &arg : args) shown += " '" + arg + "'";
+    return shown;
+}
+
+bool HasLine(const std::string &text, const std::string &line)
+{
+    std::istringstream in(text);
+    for (std::string got; std::getline(in, got);)
+        if (got == line) return true;
+    return false;
+}
+
+std::string AnalyzingLine(const std::string &path)
+{
+    return "-- Analyzing Verilog file '" + path + "' (VERI-1482)";
+}
+
+const char *const kModeNames[] = {"v95", "v2001", "sv2005", "sv2009", "sv2012", "sv2017", "ams"};
+
+TEST(Hdlx2Tool, UsageErrorsExitWithTwoAndAnalyseNothing)
+{
+    const std::string file = kData + "/clean.v";
+    struct Case {
+        std::vector<std::string> args;
+        const char *message;
+    };
+    const Case cases[] = {
+        {{}, "hdlx2: no input file"},
+        {{"-m", "sv2017"}, "hdlx2: no input file"},
+        {{"--bogus", file}, "hdlx2: unknown option '--bogus'"},
+        {{"--mode-x=sv2017", file}, "hdlx2: unknown option '--mode-x'"},
+        {{"-x", file}, "hdlx2: unknown option '-x'"},
+        {{file, "-m"}, "hdlx2: option '-m' needs a value"},
+        {{"--work"}, "hdlx2: option '--work' needs a value"},
+        {{"--mode=", file}, "hdlx2: option '--mode' needs a value"},
+        {{"-I", "", file}, "hdlx2: option '-I' needs a value"},
+        {{"-m", "sv2023", file}, "hdlx2: unknown analysis mode 'sv2023'"},
+        {{"--mode=SV2017", file}, "hdlx2: unknown analysis mode 'SV2017'"},
+        {{"-D", "9LIVES", file}, "hdlx2: bad macro name '9LIVES'"},
+        {{"-D=1", file}, "hdlx2: bad macro name ''"},
+        {{"--define", "A-B=1", file}, "hdlx2: bad macro name 'A-B'"},
+        {{"--bogus", "--help"}, "hdlx2: unknown option '--bogus'"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(Show(c.args));
+        ToolRun run = RunTool(c.args);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_TRUE(HasLine(run.err, c.message)) << run.err;
+        EXPECT_TRUE(HasLine(run.err, "Usage: hdlx2 [options] file...")) << run.err;
+        EXPECT_EQ(run.out, "");
+    }
+}
+
+TEST(Hdlx2Tool, HelpPrintsTheUsageTextAndExitsWithZero)
+{
+    const std::vector<std::string> calls[] = {{"--help"}, {"-h"}, {kData + "/clean.v", "--help"}};
+    for (const auto &args : calls) {
+        SCOPED_TRACE(Show(args));
+        ToolRun run = RunTool(args);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(run.out.rfind("Usage: hdlx2 [options] file...\n", 0), 0u) << run.out;
+        EXPECT_EQ(run.out.find("Analyzing"), std::string::npos) << "help analyses nothing";
+        for (const char *option : {"--mode MODE", "--include DIR", "--define NAME[=VALUE]", "--work LIB", "--help"})
+            EXPECT_NE(run.out.find(option), std::string::npos) << option;
+        // Every mode the program accepts is listed with the reader's name of the mode.
+        for (const char *mode : kModeNames) EXPECT_NE(run.out.find(std::string(" ") + mode + " "), std::string::npos) << mode;
+        for (const char *name : {"Verilog 95", "Verilog 2000", "SystemVerilog 2005", "SystemVerilog 2012", "AMS"})
+            EXPECT_NE(run.out.find(name), std::string::npos) << name;
+    }
+}
+
+TEST(Hdlx2Tool, ExitStatusFollowsTheReportedErrors)
+{
+    const std::string clean = kData + "/clean.v";
+    const std::string missing = kData + "/no_such_file.v";
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        const char *err_text;  // a text standard error must hold; empty: nothing on standard error
+    };
+    const Case cases[] = {
+        {{clean}, 0, ""},
+        {{"-w", "mylib", clean}, 0, ""},
+        {{"--work=mylib", "-m", "sv2012", clean}, 0, ""},
+        {{missing}, 1, "ERROR: cannot open Verilog file '"},
+        {{clean, missing}, 1, "ERROR: cannot open Verilog file '"},
+        // After "--" a name that looks like an option is a file.
+        {{"--", "-m"}, 1, "ERROR: cannot open Verilog file '-m'"},
+        // The reader refuses to redefine a predefined directive.
+        {{"-D", "define=1", clean}, 1, "ERROR: cannot re-define predefined macro 'define'"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(Show(c.args));
+        ToolRun run = RunTool(c.args);
+        EXPECT_EQ(run.status, c.status);
+        if (*c.err_text) {
+            EXPECT_NE(run.err.find(c.err_text), std::string::npos) << run.err;
+        } else {
+            EXPECT_EQ(run.err, "");
+        }
+    }
+}
+
+TEST(Hdlx2Tool, EveryModeNameIsAccepted)
+{
+    const std::string clean = kData + "/clean.v";
+    for (const char *mode : kModeNames) {
+        const std::vector<std::string> calls[] = {{"-m", mode, clean}, {std::string("--mode=") + mode, clean}};
+        for (const auto &args : calls) {
+            SCOPED_TRACE(Show(args));
+            ToolRun run = RunTool(args);
+            EXPECT_EQ(run.status, 0);
+            EXPECT_EQ(run.err, "");
+            EXPECT_TRUE(HasLine(run.out, AnalyzingLine(clean))) << run.out;
+        }
+    }
+}
+
+// The AMS marker macro is known only in AMS mode, so the mode must reach the reader.
+TEST(Hdlx2Tool, ModeReachesTheReader)
+{
+    const std::string probe = kData + "/ams_probe.v";
+    struct Case {
+        const char *mode;
+        bool marker_known;
+    };
+    const Case cases[] = {{"ams", true}, {"v2001", false}, {"sv2017", false}, {"v95", false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.mode);
+        ToolRun run = RunTool({"-m", c.mode, probe});
+        bool mentioned = (run.out + run.err).find("__VAMS_ENABLE__") != std::string::npos;
+        EXPECT_EQ(mentioned, !c.marker_known) << run.out << run.err;
+        if (c.marker_known) {
+            EXPECT_EQ(run.status, 0);
+        }
+    }
+}
+
+TEST(Hdlx2Tool, CommandLineMacrosReachTheReader)
+{
+    const std::string file = kData + "/uses_macro.v";
+    struct Case {
+        std::vector<std::string> args;
+        bool defined;
+    };
+    const Case cases[] = {
+        {{file}, false},
+        {{"-D", "OTHER=8", file}, false},
+        {{"-D", "WIDTH=8", file}, true},
+        {{"-DWIDTH=8", file}, true},
+        {{"--define", "WIDTH=8", file}, true},
+        {{"--define=WIDTH=8", file}, true},
+        {{"-D", "OTHER", "-D", "WIDTH=2+2", file}, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(Show(c.args));
+        ToolRun run = RunTool(c.args);
+        bool mentioned = (run.out + run.err).find("'WIDTH'") != std::string::npos;
+        EXPECT_EQ(mentioned, !c.defined) << run.out << run.err;
+        if (c.defined) {
+            EXPECT_EQ(run.status, 0);
+            EXPECT_EQ(run.err, "");
+        }
+    }
+}
+
+TEST(Hdlx2Tool, IncludeDirectoriesAreSearched)
+{
+    const std::string file = kData + "/includes_defs.v";
+    const std::string dir = kData + "/include";
+    const std::vector<std::string> calls[] = {
+        {"-I", dir, file}, {"-I" + dir + "/", file}, {"--include", kData, "--include=" + dir, file}};
+    for (const auto &args : calls) {
+        SCOPED_TRACE(Show(args));
+        ToolRun run = RunTool(args);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.err, "");
+    }
+}
+
+TEST(Hdlx2Tool, CleanExampleAnalysesWithoutDiagnostics)
+{
+    const std::string dir = kExamples + "/counter";
+    const std::vector<std::string> files = {dir + "/counter.v", dir + "/traffic_pkg.sv", dir + "/light_if.sv",
+                                            dir + "/traffic.sv", dir + "/top.sv"};
+    std::vector<std::string> args = {"-m", "sv2017"};
+    args.insert(args.end(), files.begin(), files.end());
+    ToolRun run = RunTool(args);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    std::string expected;
+    for (const std::string &file : files) expected += AnalyzingLine(file) + "\n";
+    EXPECT_EQ(run.out, expected);
+}
+
+TEST(Hdlx2Tool, ErrorExamplePrintsItsDiagnosticInConsoleFormat)
+{
+    const std::string file = kExamples + "/errors/unclosed_comment.sv";
+    ToolRun run = RunTool({"-m", "sv2017", file});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(HasLine(run.err, file + "(10): ERROR: block comment was not closed (VERI-1202)")) << run.err;
+    EXPECT_TRUE(HasLine(run.out, AnalyzingLine(file))) << run.out;
+    EXPECT_TRUE(HasLine(run.out, "-- Verilog file '" + file + "' ignored due to errors (VERI-1483)")) << run.out;
+}
+
+// A file with errors does not stop the run: later files are analysed and the status stays 1.
+TEST(Hdlx2Tool, SeveralFilesInOneRun)
+{
+    const std::string clean = kData + "/clean.v";
+    const std::string broken = kExamples + "/errors/unclosed_comment.sv";
+    const std::string counter = kExamples + "/counter/counter.v";
+    struct Case {
+        std::vector<std::string> files;
+        int status;
+    };
+    const Case cases[] = {
+        {{clean, counter}, 0},
+        {{clean, broken, counter}, 1},
+        {{broken, clean}, 1},
+        {{clean, counter, broken}, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(Show(c.files));
+        ToolRun run = RunTool(c.files);
+        EXPECT_EQ(run.status, c.status);
+        std::string::size_type at = 0;
+        for (const std::string &file : c.files) {
+            at = run.out.find(AnalyzingLine(file), at);
+            EXPECT_NE(at, std::string::npos) << "not analysed in order: " << file << "\n" << run.out;
+        }
+        EXPECT_EQ(run.err.find("block comment was not closed") != std::string::npos, c.status == 1) << run.err;
+    }
+}
+
+}  // namespace

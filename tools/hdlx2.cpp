@@ -1,0 +1,209 @@
+// hdlx2: analyses Verilog and SystemVerilog files through the kernel's reader and leaves
+// the reporting to the kernel's message printer ("file(line): ERROR: text (ID)" on standard
+// error, other messages on standard output). Exit status: 0 when no error was reported,
+// 1 when one was, 2 for a usage error.
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <fmt/core.h>
+
+#include "Message.h"
+#include "veri_file.h"
+
+namespace {
+
+constexpr int kExitClean = 0;
+constexpr int kExitErrors = 1;
+constexpr int kExitUsage = 2;
+
+// Option spellings of the analysis modes; the descriptions are the reader's own mode names.
+struct ModeOption {
+    const char *name;
+    unsigned mode;
+};
+constexpr ModeOption kModes[] = {
+    {"v95", VERILOG_95},
+    {"v2001", VERILOG_2K},
+    {"sv2005", SYSTEM_VERILOG_2005},
+    {"sv2009", SYSTEM_VERILOG_2009},
+    {"sv2012", SYSTEM_VERILOG_2012},
+    {"sv2017", SYSTEM_VERILOG},
+    {"ams", VERILOG_AMS},
+};
+
+struct Options {
+    unsigned mode = VERILOG_2K;
+    std::string work = "work";
+    std::vector<std::string> include_dirs;
+    std::vector<std::pair<std::string, std::string>> macros;  // name, value
+    std::vector<std::string> files;
+    bool help = false;
+};
+
+constexpr const char *kUsageLine = "Usage: hdlx2 [options] file...\n";
+
+std::string UsageText()
+{
+    std::string text = kUsageLine;
+    text +=
+        "\n"
+        "Analyses Verilog and SystemVerilog files, in the order given, into the work library\n"
+        "and prints the reader's diagnostics. Exit status: 0 when no error was reported,\n"
+        "1 when one was, 2 for a usage error.\n"
+        "\n"
+        "Options:\n"
+        "  -m, --mode MODE          analysis mode of every file (default: v2001):\n";
+    for (const ModeOption &m : kModes)
+        text += fmt::format("                             {:<8} {}\n", m.name, veri_file::GetModeNameOf(m.mode));
+    text +=
+        "  -I, --include DIR        search DIR for included files (repeatable, searched in order)\n"
+        "  -D, --define NAME[=VALUE]\n"
+        "                           define macro NAME as VALUE, or as empty text (repeatable)\n"
+        "  -w, --work LIB           analyse into library LIB (default: work)\n"
+        "  -h, --help               print this text and exit\n";
+    return text;
+}
+
+bool IsIdentifier(std::string_view name)
+{
+    auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; };
+    auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    if (name.empty() || !letter(name[0])) return false;
+    for (char c : name)
+        if (!letter(c) && !digit(c) && c != '$') return false;
+    return true;
+}
+
+// Applies one option and its value; answers an error text, empty when the value is good.
+std::string ApplyOption(char option, const std::string &value, Options &options)
+{
+    switch (option) {
+    case 'm':
+        for (const ModeOption &m : kModes) {
+            if (value == m.name) {
+                options.mode = m.mode;
+                return {};
+            }
+        }
+        return fmt::format("unknown analysis mode '{}'", value);
+    case 'I':
+        options.include_dirs.push_back(value);
+        return {};
+    case 'D': {
+        std::string::size_type eq = value.find('=');
+        std::string name = value.substr(0, eq);
+        if (!IsIdentifier(name)) return fmt::format("bad macro name '{}'", name);
+        options.macros.emplace_back(name, eq == std::string::npos ? std::string() : value.substr(eq + 1));
+        return {};
+    }
+    case 'w':
+        options.work = value;
+        return {};
+    default:
+        return fmt::format("unknown option '-{}'", option);
+    }
+}
+
+// Reads the command line in order and stops at --help; answers an error text, empty on success.
+std::string ParseCommandLine(int argc, char **argv, Options &options)
+{
+    struct LongOption {
+        const char *name;
+        char option;
+    };
+    static constexpr LongOption long_options[] = {
+        {"--mode", 'm'}, {"--include", 'I'}, {"--define", 'D'}, {"--work", 'w'}};
+    static constexpr std::string_view short_options = "mIDw";
+
+    bool only_files = false;
+    for (int i = 1; i < argc; i++) {
+        std::string arg = argv[i];
+        if (only_files || arg.size() < 2 || arg[0] != '-') {
+            options.files.push_back(arg);
+            continue;
+        }
+        if (arg == "--") {
+            only_files = true;
+            continue;
+        }
+        if (arg == "-h" || arg == "--help") {
+            options.help = true;
+            return {};
+        }
+        // Which option, and the value when it is attached (-IDIR, --include=DIR).
+        char option = 0;
+        std::string shown;
+        bool attached = false;
+        std::string value;
+        if (arg[1] == '-') {
+            std::string::size_type eq = arg.find('=');
+            std::string name = arg.substr(0, eq);
+            for (const LongOption &l : long_options)
+                if (name == l.name) option = l.option;
+            if (!option) return fmt::format("unknown option '{}'", name);
+            shown = name;
+            if (eq != std::string::npos) {
+                attached = true;
+                value = arg.substr(eq + 1);
+            }
+        } else {
+            if (short_options.find(arg[1]) == std::string_view::npos)
+                return fmt::format("unknown option '{}'", arg.substr(0, 2));
+            option = arg[1];
+            shown = arg.substr(0, 2);
+            if (arg.size() > 2) {
+                attached = true;
+                value = arg.substr(2);
+            }
+        }
+        if (!attached) {
+            if (i + 1 >= argc) return fmt::format("option '{}' needs a value", shown);
+            value = argv[++i];
+        }
+        if (value.empty()) return fmt::format("option '{}' needs a value", shown);
+        std::string error = ApplyOption(option, value, options);
+        if (!error.empty()) return error;
+    }
+    if (options.files.empty()) return "no input file";
+    return {};
+}
+
+// Analyses every file, each its own compilation unit; answers 1 when any error was reported.
+int Analyze(const Options &options)
+{
+    MessagePrinter::SetConsoleOutput(1);
+    // The reader resets the per-file error count for every file; the total is never reset.
+    const unsigned errors_before = MessagePrinter::TotalErrorCount();
+    bool failed = false;
+
+    for (const std::string &dir : options.include_dirs) veri_file::AddIncludeDir(dir.c_str());
+    for (const auto &[name, value] : options.macros)
+        veri_file::DefineCmdLineMacro(name.c_str(), value.c_str(), nullptr);
+    for (const std::string &file : options.files)
+        if (!veri_file::Analyze(file.c_str(), options.mode, options.work.c_str(), 1)) failed = true;
+    veri_file::EndCompilationUnit();
+
+    if (MessagePrinter::TotalErrorCount() != errors_before) failed = true;
+    veri_file::Reset();
+    return failed ? kExitErrors : kExitClean;
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    Options options;
+    std::string error = ParseCommandLine(argc, argv, options);
+    if (!error.empty()) {
+        fmt::print(stderr, "hdlx2: {}\n{}Try 'hdlx2 --help' for more information.\n", error, kUsageLine);
+        return kExitUsage;
+    }
+    if (options.help) {
+        fmt::print("{}", UsageText());
+        return kExitClean;
+    }
+    return Analyze(options);
+}
