@@ -233,8 +233,10 @@ TEST_F(IdTest, LabelOwnsTheScopeItOpens)
     // Deleting a scope owned by a label leaves the label, without its scope.
     VeriLabelId other(Strings::dup("M"));
     VeriScope *own = new VeriScope(nullptr, &other);
+    other.SetLocalScope(own);
     delete own;
     EXPECT_EQ(other.ScopeOfDeclaredItem(), nullptr);
+    EXPECT_EQ(other.LocalScope(), nullptr);   // the label must not delete it again
 }
 
 TEST_F(IdTest, ExternForkjoinTaskReleasesItsImplementations)

@@ -511,7 +511,7 @@ TEST_F(Parser, ExpressionFragmentsLeaveTheCompilationUnitAlone)
     } rows[] = {
         {"a + 1", VERILOG_2K, "", 0},
         {".*", SYSTEM_VERILOG, "", 0},
-        {"a +", VERILOG_2K, "unexpected EOF", 1},
+        {"a +", VERILOG_2K, "syntax error near ''", 1},
         {"(a))", VERILOG_2K, "syntax error near ')'", 1},
     };
     for (const Row &row : rows) {
@@ -522,16 +522,48 @@ TEST_F(Parser, ExpressionFragmentsLeaveTheCompilationUnitAlone)
     }
 }
 
-TEST_F(Parser, DISABLED_Debug)
+// Recovery over damaged real text: the fixtures cut short and with pieces cut out, and the
+// yosys sources that are not Verilog at all. Every parse ends (accepted or aborted), an
+// aborted one has said why, and under ASan nothing leaks or is freed twice.
+TEST_F(Parser, DamagedSourcesRecoverCleanly)
 {
-    const char *text = getenv("H13_TEXT");
-    const char *file = getenv("H13_FILE");
-    const char *mode = getenv("H13_MODE");
-    if (!text && !file) return;
-    Outcome o = file ? ParseFile(file, mode ? atoi(mode) : 1) : ParseSource(text, mode ? atoi(mode) : 1);
-    printf("result %d\n", o.result);
-    for (auto &m : o.messages) printf("%s\n", m.c_str());
-    for (auto &r : o.reductions) printf("  %d %s/%d %d.%d-%d.%d\n", r.rule, r.lhs.c_str(), r.length, r.location.first_line, r.location.first_column, r.location.last_line, r.location.last_column);
+    std::vector<std::string> sources;
+    for (const std::string &path : FilesIn(std::string(HDLX2_TEST_DATA_DIR) + "/parser", {".sv"})) {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        sources.push_back(text.str());
+    }
+    ASSERT_FALSE(sources.empty());
+    unsigned parses = 0;
+    for (const std::string &text : sources) {
+        for (size_t cut = 17; cut < text.size(); cut += 61) {
+            std::string rest = text.substr(std::min(cut + 9, text.size()));
+            for (const std::string &damaged : {text.substr(0, cut), text.substr(0, cut) + rest}) {
+                Outcome outcome = ParseSource(damaged, SYSTEM_VERILOG);
+                ASSERT_TRUE(outcome.result == 0 || outcome.result == 1) << damaged;
+                if (outcome.result == 1) {
+                    EXPECT_FALSE(outcome.Errors().empty()) << damaged;
+                }
+                parses++;
+            }
+        }
+    }
+    // The project's example of a broken design reports and ends.
+    for (const std::string &path : FilesIn(std::string(HDLX2_SOURCE_DIR) + "/examples/errors", {".sv", ".v"})) {
+        Outcome outcome = ParseFile(path, SYSTEM_VERILOG);
+        EXPECT_FALSE(outcome.Errors().empty()) << path;
+        parses++;
+    }
+    for (const std::string &folder : {std::string("/usr/share/yosys/xilinx"), std::string("/usr/share/yosys/ice40")})
+        for (const std::string &path : FilesIn(folder, {"_map.v"})) {
+            Outcome outcome = ParseFile(path, VERILOG_2K);
+            if (outcome.result == 1) {
+                EXPECT_FALSE(outcome.Errors().empty()) << path;
+            }
+            parses++;
+        }
+    EXPECT_GT(parses, 50u);
 }
 
 } // namespace

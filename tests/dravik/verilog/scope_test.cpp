@@ -727,12 +727,93 @@ TEST_F(ScopeTest, QueriesOverTheRegionTree)
     unit.CollectAllIds(&ids);
     EXPECT_EQ(ids.Size(), 3u);   // top, t, v
     EXPECT_TRUE(ids.Get(top) && ids.Get(task) && ids.Get(v));
+
+    // A unit nested in this one is collected by CollectAllIds, not by CollectModuleIds.
+    VeriModuleId *nested = new VeriModuleId(Strings::dup("nested"));
+    VeriScope nested_scope(&gen, nested);
+    VeriVariable *w = Var("w");
+    nested_scope.Declare(w);
+    Set all(POINTER_HASH), own(POINTER_HASH), inner(POINTER_HASH);
+    unit.CollectAllIds(&all);
+    leaf.CollectModuleIds(&own, nullptr);   // the unit of leaf: top
+    body.CollectModuleIds(&inner, nested);  // only what lies in 'nested'
+    EXPECT_EQ(all.Size(), 5u);
+    EXPECT_TRUE(all.Get(nested) && all.Get(w));
+    EXPECT_EQ(own.Size(), 1u);   // v: leaf holds it, the scopes above leaf are not walked
+    EXPECT_TRUE(own.Get(v));
+    EXPECT_EQ(inner.Size(), 0u); // body lies in top, so nothing below it is entered
+    Set from_unit(POINTER_HASH);
+    unit.CollectModuleIds(&from_unit, nullptr);
+    EXPECT_EQ(from_unit.Size(), 3u);   // top, t, v; not nested or w
+    EXPECT_FALSE(from_unit.Get(nested) || from_unit.Get(w));
+    delete nested;
     Map decls(STRING_HASH);
     body.CollectDeclarations(&decls);
     EXPECT_EQ(decls.GetValue("v"), v);
     EXPECT_TRUE(body.HasOnlyBlockIds());
     EXPECT_FALSE(unit.HasOnlyBlockIds());
     delete top;
+}
+
+// Every lookup and declaration answers null or 0 for a null name or id, and the walks
+// ignore a null target.
+TEST_F(ScopeTest, NullArgumentsAreIgnored)
+{
+    VeriModuleId *top = new VeriModuleId(Strings::dup("top"));
+    VeriScope unit(nullptr, top);
+    VeriScope empty(1u, &unit);
+    VeriScope inner(1u, &empty);
+    unit.Declare(Var("x"));
+    EXPECT_EQ(inner.FindLocal(nullptr), nullptr);
+    EXPECT_EQ(inner.FindLocalExact(nullptr, nullptr, nullptr, 0), nullptr);
+    EXPECT_EQ(inner.FindLocalIgnoreCase(nullptr), nullptr);
+    EXPECT_EQ(inner.Find(nullptr), nullptr);
+    EXPECT_EQ(inner.FindWithImportCheck(nullptr, nullptr, nullptr), nullptr);
+    EXPECT_EQ(inner.FindInClassHierarchy(nullptr, nullptr, nullptr, 0), nullptr);
+    EXPECT_EQ(inner.FindUpToUnit(nullptr), nullptr);
+    EXPECT_EQ(inner.FindLabelThroughEmptyScopes(nullptr), nullptr);
+    EXPECT_EQ(unit.FindInUnnamedChildScopes(nullptr), nullptr);
+    EXPECT_EQ(unit.FindInUnnamedChildScopesIgnoreCase(nullptr), nullptr);
+    EXPECT_EQ(inner.FindDeclaringScope(nullptr, nullptr, 1, nullptr), nullptr);
+    EXPECT_EQ(unit.CountGenerateScopeMatches(nullptr, nullptr, nullptr, 1), 0u);
+    EXPECT_EQ(inner.Declare(nullptr), 0u);
+    EXPECT_EQ(inner.DeclareBlockId(nullptr), 0u);
+    EXPECT_EQ(inner.Undeclare(nullptr), 0u);
+    EXPECT_EQ(inner.IsWithinClass(nullptr), 0u);
+    inner.AddImport(nullptr, "x", nullptr);
+    inner.AddExport(nullptr, "x", nullptr);
+    EXPECT_EQ(inner.GetImports(), nullptr);
+    EXPECT_EQ(inner.GetExports(), nullptr);
+    inner.CollectAllIds(nullptr);
+    inner.CollectModuleIds(nullptr, nullptr);
+    inner.CollectDeclarations(nullptr);
+    delete top;
+}
+
+// A with-scope that leads back to the scope being searched (itself, or a ring of two
+// constraint scopes) ends the lookup: the names of both stay visible, a missing one is
+// null.
+TEST_F(ScopeTest, WithScopeRingEndsTheLookup)
+{
+    VeriScope self(nullptr, nullptr);
+    self.SetWithScope(&self);
+    VeriVariable *y = Var("y");
+    self.Declare(y);
+    EXPECT_EQ(self.FindLocal("y"), y);
+    EXPECT_EQ(self.FindLocal("z"), nullptr);
+    EXPECT_EQ(self.Find("z"), nullptr);
+
+    VeriScope a(nullptr, nullptr), b(nullptr, nullptr);
+    a.SetWithScope(&b);
+    b.SetWithScope(&a);
+    VeriVariable *in_a = Var("in_a");
+    VeriVariable *in_b = Var("in_b");
+    a.Declare(in_a);
+    b.Declare(in_b);
+    EXPECT_EQ(a.FindLocal("in_b"), in_b);   // the with-scope comes first
+    EXPECT_EQ(a.FindLocal("in_a"), in_a);
+    EXPECT_EQ(b.FindLocal("in_a"), in_a);
+    EXPECT_EQ(a.FindLocal("none"), nullptr);
 }
 
 } // namespace

@@ -24,6 +24,18 @@ void ReleaseOwnedScope(VeriScope *scope, const VeriIdDef *id)
     if (scope && scope->Owner() == id) scope->SetOwner(nullptr);
 }
 
+// Cuts both links of a region identifier that is going: its scope forgets it as owner and
+// its declaring item forgets it as identifier; the identifier keeps neither pointer.
+template <class Item>
+void CutRegionLinks(VeriScope *&scope, Item *&decl, const VeriIdDef *id)
+{
+    ReleaseOwnedScope(scope, id);
+    scope = nullptr;
+    Item *item = decl;
+    decl = nullptr;
+    if (item) item->ResetId();
+}
+
 } // namespace
 
 // ---- VeriIdDef ----
@@ -105,10 +117,7 @@ VeriFunctionId::VeriFunctionId(char *name)
 
 VeriFunctionId::~VeriFunctionId()
 {
-    ReleaseOwnedScope(_scope, this);
-    _scope = nullptr;
-    if (_decl) _decl->ResetId();
-    _decl = nullptr;
+    CutRegionLinks(_scope, _decl, this);
 }
 
 VeriTypeId::VeriTypeId(char *name, VeriRange *dimensions)
@@ -119,10 +128,7 @@ VeriTypeId::VeriTypeId(char *name, VeriRange *dimensions)
 
 VeriTypeId::~VeriTypeId()
 {
-    ReleaseOwnedScope(_scope, this);
-    _scope = nullptr;
-    if (_decl) _decl->ResetId();
-    _decl = nullptr;
+    CutRegionLinks(_scope, _decl, this);
     Strings::free(_decl_library_name);
     Strings::free(_decl_unit_name);
 }
@@ -133,10 +139,7 @@ VeriClockingId::VeriClockingId(char *name) : VeriVariable(name), _scope(nullptr)
 
 VeriClockingId::~VeriClockingId()
 {
-    ReleaseOwnedScope(_scope, this);
-    _scope = nullptr;
-    if (_decl) _decl->ResetId();
-    _decl = nullptr;
+    CutRegionLinks(_scope, _decl, this);
 }
 
 VeriNamedPort::VeriNamedPort(char *name, VeriExpression *port_expr) : VeriVariable(name), _port_expr(port_expr) {}
@@ -158,10 +161,7 @@ VeriCoverageSpecId::VeriCoverageSpecId(char *name) : VeriVariable(name), _scope(
 
 VeriCoverageSpecId::~VeriCoverageSpecId()
 {
-    ReleaseOwnedScope(_scope, this);
-    _scope = nullptr;
-    if (_decl) _decl->ResetId();
-    _decl = nullptr;
+    CutRegionLinks(_scope, _decl, this);
 }
 
 VeriAmsBranchId::VeriAmsBranchId(char *name, VeriRange *dimensions)
@@ -209,11 +209,7 @@ VeriModuleId::VeriModuleId(char *name) : VeriIdDef(name), _scope(nullptr), _modu
 
 VeriModuleId::~VeriModuleId()
 {
-    ReleaseOwnedScope(_scope, this);
-    _scope = nullptr;
-    VeriModule *module = _module;
-    _module = nullptr;
-    if (module) module->ResetId();
+    CutRegionLinks(_scope, _module, this);
 }
 
 VeriModuleItem *VeriModuleId::GetModuleItem() const { return _module; }
@@ -245,10 +241,7 @@ VeriTaskId::VeriTaskId(char *name) : VeriIdDef(name), _scope(nullptr), _decl(nul
 
 VeriTaskId::~VeriTaskId()
 {
-    ReleaseOwnedScope(_scope, this);
-    _scope = nullptr;
-    if (_decl) _decl->ResetId();
-    _decl = nullptr;
+    CutRegionLinks(_scope, _decl, this);
 }
 
 VeriExternForkjoinTaskId::~VeriExternForkjoinTaskId()
@@ -347,10 +340,7 @@ VeriBlockId::VeriBlockId(char *name)
 
 VeriBlockId::~VeriBlockId()
 {
-    ReleaseOwnedScope(_scope, this);
-    _scope = nullptr;
-    if (_decl) _decl->ResetId();
-    _decl = nullptr;
+    CutRegionLinks(_scope, _decl, this);
     delete _scope_value;
     delete _constraint;
     _scope_value = nullptr;
@@ -393,20 +383,14 @@ VeriLetId::VeriLetId(char *name) : VeriIdDef(name), _scope(nullptr), _decl(nullp
 
 VeriLetId::~VeriLetId()
 {
-    ReleaseOwnedScope(_scope, this);
-    _scope = nullptr;
-    if (_decl) _decl->ResetId();
-    _decl = nullptr;
+    CutRegionLinks(_scope, _decl, this);
 }
 
 VeriModportId::VeriModportId(char *name) : VeriIdDef(name), _scope(nullptr), _decl(nullptr), _member_map(nullptr) {}
 
 VeriModportId::~VeriModportId()
 {
-    ReleaseOwnedScope(_scope, this);
-    _scope = nullptr;
-    if (_decl) _decl->ResetId();
-    _decl = nullptr;
+    CutRegionLinks(_scope, _decl, this);
     delete _member_map;
     _member_map = nullptr;
 }

@@ -5,6 +5,32 @@
 #include "Strings.h"
 #include "VeriExpression.h"
 
+namespace {
+
+// Signature of a spec: class id, name and value's signature of the given kind.
+template <unsigned (VeriTreeNode::*SIG)() const>
+unsigned SpecSignature(unsigned h, const char *name, const VeriExpression *value)
+{
+    for (const char *c = name; c && *c; c++) h = h * 33 + static_cast<unsigned char>(*c);
+    if (value) h = h * 33 + (value->*SIG)();
+    return h;
+}
+
+// Signature of an instance: class id and the signatures of its non-internal specs.
+template <unsigned (VeriAttributeSpec::*SIG)() const>
+unsigned InstanceSignature(unsigned h, const Map *specs)
+{
+    if (!specs) return h;
+    MapIterator iter;
+    for (iter.First(specs); MapItem *item = iter.Item(); iter.Next()) {
+        const VeriAttributeSpec *spec = static_cast<VeriAttributeSpec *>(item->Value());
+        if (spec && !spec->IsInternal()) h = h * 33 + (spec->*SIG)();
+    }
+    return h;
+}
+
+} // namespace
+
 // ---- VeriAttributeSpec ----
 
 VeriAttributeSpec::VeriAttributeSpec(VeriIdRef *name, VeriExpression *value)
@@ -37,18 +63,12 @@ unsigned VeriAttributeSpec::IsInternal() const
 
 unsigned VeriAttributeSpec::CalculateSignature() const
 {
-    unsigned h = GetClassId();
-    for (const char *c = Name(); c && *c; c++) h = h * 33 + static_cast<unsigned char>(*c);
-    if (_value) h = h * 33 + _value->CalculateSignature();
-    return h;
+    return SpecSignature<&VeriExpression::CalculateSignature>(GetClassId(), Name(), _value);
 }
 
 unsigned VeriAttributeSpec::CalculateElabSignature() const
 {
-    unsigned h = GetClassId();
-    for (const char *c = Name(); c && *c; c++) h = h * 33 + static_cast<unsigned char>(*c);
-    if (_value) h = h * 33 + _value->CalculateElabSignature();
-    return h;
+    return SpecSignature<&VeriExpression::CalculateElabSignature>(GetClassId(), Name(), _value);
 }
 
 // ---- VeriAttributeInstance ----
@@ -151,24 +171,10 @@ unsigned VeriAttributeInstance::IsInternal() const
 
 unsigned VeriAttributeInstance::CalculateSignature() const
 {
-    unsigned h = GetClassId();
-    if (!_specs) return h;
-    MapIterator iter;
-    for (iter.First(_specs); MapItem *item = iter.Item(); iter.Next()) {
-        const VeriAttributeSpec *spec = static_cast<VeriAttributeSpec *>(item->Value());
-        if (spec && !spec->IsInternal()) h = h * 33 + spec->CalculateSignature();
-    }
-    return h;
+    return InstanceSignature<&VeriAttributeSpec::CalculateSignature>(GetClassId(), _specs);
 }
 
 unsigned VeriAttributeInstance::CalculateElabSignature() const
 {
-    unsigned h = GetClassId();
-    if (!_specs) return h;
-    MapIterator iter;
-    for (iter.First(_specs); MapItem *item = iter.Item(); iter.Next()) {
-        const VeriAttributeSpec *spec = static_cast<VeriAttributeSpec *>(item->Value());
-        if (spec && !spec->IsInternal()) h = h * 33 + spec->CalculateElabSignature();
-    }
-    return h;
+    return InstanceSignature<&VeriAttributeSpec::CalculateElabSignature>(GetClassId(), _specs);
 }

@@ -61,6 +61,9 @@ private:
 Set *active_import_lookups = nullptr;
 Set *active_export_lookups = nullptr;
 Set *active_explicit_lookups = nullptr;
+// Scopes whose with-scope is being searched: a with-scope that leads back (itself, another
+// with-scope or a base class of it) is not searched again, only the declarations are.
+Set *active_with_lookups = nullptr;
 
 // Replaces every key that is the very string old_key by new_key in the inner name maps
 // (removes it without new_key).
@@ -82,6 +85,87 @@ void RekeyInnerMaps(Map *maps, const char *old_key, const char *new_key)
 }
 
 unsigned IsDesignUnitId(const VeriIdDef *id) { return id && id->IsModuleId() ? 1 : 0; }
+
+// Inserts a scope into a set of scopes made on demand (children, dependencies).
+void InsertScope(Set *&scopes, VeriScope *scope)
+{
+    if (!scopes) scopes = new Set(POINTER_HASH, 2);
+    scopes->Insert(scope);
+}
+
+// Deletes a map made on demand after 'release' has freed what one entry owns.
+template <class Release>
+void DeleteOwningMap(Map *&map, Release release)
+{
+    if (!map) return;
+    MapIterator iter;
+    for (iter.First(map); MapItem *item = iter.Item(); iter.Next()) release(item);
+    delete map;
+    map = nullptr;
+}
+
+// The name map of one package in an import or export table, made on demand.
+Map *NameMapOf(Map *&maps, VeriScope *package_scope)
+{
+    if (!maps) maps = new Map(POINTER_HASH, 2);
+    Map *names = static_cast<Map *>(maps->GetValue(package_scope));
+    if (!names) {
+        names = new Map(STRING_HASH, 2);
+        maps->Insert(package_scope, names);
+    }
+    return names;
+}
+
+// Inserts the owner and the declared identifiers of the scope and, recursively, of the
+// scopes below it, each scope only when 'enter' accepts it.
+template <class Enter>
+void CollectIdsBelow(const VeriScope *scope, Set *ids, Enter enter)
+{
+    if (!enter(scope)) return;
+    if (scope->Owner()) ids->Insert(scope->Owner());
+    MapIterator iter;
+    for (iter.First(scope->GetDeclarations()); MapItem *item = iter.Item(); iter.Next()) ids->Insert(item->Value());
+    SetIterator child;
+    for (child.First(scope->GetChildren()); SetItem *item = child.Item(); child.Next())
+        CollectIdsBelow(static_cast<const VeriScope *>(item->Key()), ids, enter);
+}
+
+// What a package scope makes visible under a name: its own declaration, else what it
+// re-exports.
+VeriIdDef *DeclaredOrExported(const VeriScope *package, const char *name)
+{
+    VeriIdDef *d = package->FindLocal(name);
+    return d ? d : package->FindInExports(name);
+}
+
+// The first hit of a lookup for the lower-cased name, the name between backslashes and
+// the lower-cased name between backslashes, in that order.
+template <class Lookup>
+VeriIdDef *FindByCaseForms(const char *name, Lookup lookup)
+{
+    char *lower = Strings::to_lower(Strings::dup(name));
+    char *escaped = Strings::concat("\\", name, "\\");
+    char *escaped_lower = Strings::concat("\\", lower, "\\");
+    VeriIdDef *d = lookup(lower);
+    if (!d) d = lookup(escaped);
+    if (!d) d = lookup(escaped_lower);
+    Strings::free(lower);
+    Strings::free(escaped);
+    Strings::free(escaped_lower);
+    return d;
+}
+
+// What a wildcard import recorded at 'import_location' makes of the package's hit h for a
+// reference at 'from': a reference above the import sees only what the package
+// re-exports, and a name the package does not declare may still be re-exported by it.
+VeriIdDef *SeenThroughWildcard(VeriScope *package, const char *name, VeriIdDef *h, const VeriTreeNode *from,
+                               LineFileWord import_location)
+{
+    if (h && from && veri_file::GetImportLinefileCheck() && import_location &&
+        LineFile::Precedes(from->Linefile(), import_location, 0))
+        return package->FindInExports(name);
+    return h ? h : package->FindInExports(name);
+}
 
 unsigned RuntimeFlag(const char *name)
 {
@@ -120,10 +204,7 @@ VeriScope::VeriScope(VeriScope *upper, VeriIdDef *owner)
     if (_upper == this) _upper = nullptr;
     _declarations = new Map(STRING_HASH, 2);
     if (_owner) _owner->SetScopeOfDeclaredItem(this);
-    if (_upper) {
-        if (!_upper->_children) _upper->_children = new Set(POINTER_HASH, 2);
-        _upper->_children->Insert(this);
-    }
+    if (_upper) InsertScope(_upper->_children, this);
 }
 
 VeriScope::VeriScope(unsigned empty_flag, VeriScope *upper)
@@ -133,18 +214,12 @@ VeriScope::VeriScope(unsigned empty_flag, VeriScope *upper)
     if (_upper == this) _upper = nullptr;
     _flags |= empty_flag & 1u;
     _declarations = new Map(STRING_HASH, 2);
-    if (_upper) {
-        if (!_upper->_children) _upper->_children = new Set(POINTER_HASH, 2);
-        _upper->_children->Insert(this);
-    }
+    if (_upper) InsertScope(_upper->_children, this);
 }
 
 void VeriScope::DeleteNameMaps(Map *maps)
 {
-    if (!maps) return;
-    MapIterator iter;
-    for (iter.First(maps); MapItem *item = iter.Item(); iter.Next()) delete static_cast<Map *>(item->Value());
-    delete maps;
+    DeleteOwningMap(maps, [](MapItem *item) { delete static_cast<Map *>(item->Value()); });
 }
 
 VeriScope::~VeriScope()
@@ -183,8 +258,9 @@ VeriScope::~VeriScope()
     delete _children;
     _children = nullptr;
 
-    // 5. The owner no longer names this region.
+    // 5. The owner no longer names this region; a label that owns it must not delete it again.
     if (_owner && _owner->ScopeOfDeclaredItem() == this) _owner->SetScopeOfDeclaredItem(nullptr);
+    if (_owner && _owner->LocalScope() == this) _owner->SetLocalScope(nullptr);
 
     // 6. The declared identifiers go with the scope.
     Map *declarations = _declarations;
@@ -208,26 +284,15 @@ VeriScope::~VeriScope()
     _base_class_scope = nullptr;
 
     // 8. Exports and per-scope data.
-    if (_constraint_cache) {
-        MapIterator iter;
-        for (iter.First(_constraint_cache); MapItem *item = iter.Item(); iter.Next())
-            VeriNode::DeleteNodeArray(static_cast<Array *>(item->Value()));
-        delete _constraint_cache;
-        _constraint_cache = nullptr;
-    }
+    DeleteOwningMap(_constraint_cache,
+                    [](MapItem *item) { VeriNode::DeleteNodeArray(static_cast<Array *>(item->Value())); });
     DeleteNameMaps(_exports);
     _exports = nullptr;
     delete _elab_scope_values;
     delete _elab_ids;
     _elab_scope_values = nullptr;
     _elab_ids = nullptr;
-    if (_dpi_methods) {
-        MapIterator iter;
-        for (iter.First(_dpi_methods); MapItem *item = iter.Item(); iter.Next())
-            Strings::free(static_cast<char *>(item->Key()));
-        delete _dpi_methods;
-        _dpi_methods = nullptr;
-    }
+    DeleteOwningMap(_dpi_methods, [](MapItem *item) { Strings::free(static_cast<char *>(item->Key())); });
 }
 
 // ---- Links ----
@@ -237,8 +302,7 @@ void VeriScope::AddChildScope(VeriScope *child)
     if (!child) return;
     DRAVIK_ASSERT(child->_upper == this);
     if (child->_upper != this) return;
-    if (!_children) _children = new Set(POINTER_HASH, 2);
-    _children->Insert(child);
+    InsertScope(_children, child);
 }
 
 void VeriScope::RemoveChildScope(VeriScope *child)
@@ -258,9 +322,7 @@ void VeriScope::SetUpper(VeriScope *upper)
     }
     if (_upper && _upper->_children) _upper->_children->Remove(this);
     _upper = upper;
-    if (!_upper) return;
-    if (!_upper->_children) _upper->_children = new Set(POINTER_HASH, 2);
-    _upper->_children->Insert(this);
+    if (_upper) InsertScope(_upper->_children, this);
 }
 
 void VeriScope::SetBaseClassScope(VeriScope *scope)
@@ -354,9 +416,12 @@ unsigned VeriScope::HasOnlyBlockIds() const
 VeriIdDef *VeriScope::FindLocalExact(const char *name, const VeriTreeNode *from, const VeriScope *from_scope,
                                      unsigned no_label_fallback) const
 {
-    if (_with_scope) {
-        VeriIdDef *h = _with_scope->FindInClassHierarchy(name, nullptr, nullptr, 0);
-        if (h && (!_with_names || _with_names->Get(h->Name()))) return h;
+    if (_with_scope && name) {
+        ActiveScopes guard(active_with_lookups, this);
+        if (guard.Entered()) {
+            VeriIdDef *h = _with_scope->FindInClassHierarchy(name, nullptr, nullptr, 0);
+            if (h && (!_with_names || _with_names->Get(h->Name()))) return h;
+        }
     }
     if (!_declarations || !name) return nullptr;
 
@@ -419,15 +484,8 @@ VeriIdDef *VeriScope::FindLocalExact(const char *name, const VeriTreeNode *from,
 VeriIdDef *VeriScope::FindLocalIgnoreCase(const char *name) const
 {
     if (!name) return nullptr;
-    char *lower = Strings::to_lower(Strings::dup(name));
-    char *escaped = Strings::concat("\\", name, "\\");
-    char *escaped_lower = Strings::concat("\\", lower, "\\");
-    VeriIdDef *d = FindLocalExact(lower, nullptr, nullptr, 0);
-    if (!d) d = FindLocalExact(escaped, nullptr, nullptr, 0);
-    if (!d) d = FindLocalExact(escaped_lower, nullptr, nullptr, 0);
-    Strings::free(lower);
-    Strings::free(escaped);
-    Strings::free(escaped_lower);
+    VeriIdDef *d =
+        FindByCaseForms(name, [this](const char *form) { return FindLocalExact(form, nullptr, nullptr, 0); });
     if (d || !_declarations) return d;
     MapIterator iter;
     for (iter.First(_declarations); MapItem *item = iter.Item(); iter.Next()) {
@@ -483,16 +541,7 @@ VeriIdDef *VeriScope::FindInUnnamedChildScopes(const char *name) const
 VeriIdDef *VeriScope::FindInUnnamedChildScopesIgnoreCase(const char *name) const
 {
     if (!name) return nullptr;
-    char *lower = Strings::to_lower(Strings::dup(name));
-    char *escaped = Strings::concat("\\", name, "\\");
-    char *escaped_lower = Strings::concat("\\", lower, "\\");
-    VeriIdDef *d = FindInUnnamedChildScopes(lower);
-    if (!d) d = FindInUnnamedChildScopes(escaped);
-    if (!d) d = FindInUnnamedChildScopes(escaped_lower);
-    Strings::free(lower);
-    Strings::free(escaped);
-    Strings::free(escaped_lower);
-    return d;
+    return FindByCaseForms(name, [this](const char *form) { return FindInUnnamedChildScopes(form); });
 }
 
 // ---- Class hierarchy ----
@@ -560,15 +609,7 @@ VeriIdDef *VeriScope::Find(const char *name, const VeriTreeNode *from, const Ver
             MapItem *wildcard = names ? names->GetItem(WILDCARD) : nullptr;
             if (!wildcard) continue;
             VeriIdDef *h = package->FindForImport(name, nullptr, 0);
-            if (from) {
-                LineFileWord w = AsLocation(wildcard);
-                // A reference above the wildcard import sees only what the package re-exports.
-                if (h && veri_file::GetImportLinefileCheck() && w && LineFile::Precedes(from->Linefile(), w, 0))
-                    h = package->FindInExports(name);
-                if (!h) h = package->FindInExports(name);
-            } else if (!h) {
-                h = package->FindInExports(name);
-            }
+            h = SeenThroughWildcard(package, name, h, from, AsLocation(wildcard));
             if (!h) continue;
             if (kept && kept != h) {
                 ambiguous = 1;
@@ -615,15 +656,9 @@ VeriIdDef *VeriScope::FindWithImportCheck(const char *name, const VeriTreeNode *
             Map *names = static_cast<Map *>(item->Value());
             MapItem *wildcard = names ? names->GetItem(WILDCARD) : nullptr;
             if (!wildcard) continue;
+            // The location compared is the one recorded for the name itself.
             VeriIdDef *h = package->FindLocal(name);
-            if (from) {
-                LineFileWord w = AsLocation(names->GetItem(name));
-                if (h && veri_file::GetImportLinefileCheck() && w && LineFile::Precedes(from->Linefile(), w, 0))
-                    h = package->FindInExports(name);
-                if (!h) h = package->FindInExports(name);
-            } else if (!h) {
-                h = package->FindInExports(name);
-            }
+            h = SeenThroughWildcard(package, name, h, from, AsLocation(names->GetItem(name)));
             if (!h) continue;
             if (h == expected && !names->GetItem(name)) {
                 names->Insert(h->Name(), AsValue(AsLocation(wildcard)));
@@ -656,6 +691,7 @@ VeriIdDef *VeriScope::FindWithImportCheck(const char *name, const VeriTreeNode *
 void VeriScope::AddImport(VeriScope *package_scope, const char *name, const VeriTreeNode *from)
 {
     if (!package_scope) return;
+    VeriIdDef *d = nullptr;
     if (name) {
         if (_declarations) {
             if (VeriIdDef *local = static_cast<VeriIdDef *>(_declarations->GetValue(name))) {
@@ -666,16 +702,14 @@ void VeriScope::AddImport(VeriScope *package_scope, const char *name, const Veri
                 return;
             }
         }
-        VeriIdDef *d = package_scope->FindLocal(name);
-        if (!d) d = package_scope->FindInExports(name);
+        d = DeclaredOrExported(package_scope, name);
         if (_imports) {
             MapIterator iter;
             for (iter.First(_imports); MapItem *item = iter.Item(); iter.Next()) {
                 VeriScope *other = static_cast<VeriScope *>(item->Key());
                 Map *names = static_cast<Map *>(item->Value());
                 if (other == package_scope || !names || !names->GetItem(name)) continue;
-                VeriIdDef *d2 = other->FindLocal(name);
-                if (!d2) d2 = other->FindInExports(name);
+                VeriIdDef *d2 = DeclaredOrExported(other, name);
                 if (d2 && d2 == d) continue;
                 if (from) {
                     from->Error("'%s' is already declared", name);
@@ -685,52 +719,25 @@ void VeriScope::AddImport(VeriScope *package_scope, const char *name, const Veri
                 return;
             }
         }
-        Map *names = _imports ? static_cast<Map *>(_imports->GetValue(package_scope)) : nullptr;
-        if (names && names->GetItem(name)) return;
-        if (!_imports) _imports = new Map(POINTER_HASH, 2);
-        if (!names) {
-            names = new Map(STRING_HASH, 2);
-            _imports->Insert(package_scope, names);
-        }
-        if (d) names->Insert(d->Name(), AsValue(LocationOf(from)));
-    } else {
-        Map *names = _imports ? static_cast<Map *>(_imports->GetValue(package_scope)) : nullptr;
-        if (names && names->GetItem(WILDCARD)) return;
-        if (!_imports) _imports = new Map(POINTER_HASH, 2);
-        if (!names) {
-            names = new Map(STRING_HASH, 2);
-            _imports->Insert(package_scope, names);
-        }
-        names->Insert(WILDCARD, AsValue(LocationOf(from)));
     }
+    Map *names = NameMapOf(_imports, package_scope);
+    if (names->GetItem(name ? name : WILDCARD)) return;
+    if (!name) names->Insert(WILDCARD, AsValue(LocationOf(from)));
+    else if (d) names->Insert(d->Name(), AsValue(LocationOf(from)));
     DependsOn(package_scope);
 }
 
 void VeriScope::AddExport(VeriScope *package_scope, const char *name, const VeriTreeNode *from)
 {
-    if (name) {
-        if (!package_scope) return;
-        Map *names = _exports ? static_cast<Map *>(_exports->GetValue(package_scope)) : nullptr;
-        if (names && names->GetItem(name)) return;
-        if (!_exports) _exports = new Map(POINTER_HASH, 2);
-        VeriIdDef *d = package_scope->FindLocal(name);
-        if (!d) d = package_scope->FindInExports(name);
-        if (!names) {
-            names = new Map(STRING_HASH, 2);
-            _exports->Insert(package_scope, names);
-        }
-        if (d) names->Insert(d->Name(), AsValue(LocationOf(from)));
-        return;
+    if (name && !package_scope) return;
+    // A null package key stands for '*::*'; the map never holds the pair (0, 0).
+    Map *names = NameMapOf(_exports, package_scope);
+    if (names->GetItem(name ? name : WILDCARD)) return;
+    if (!name) {
+        names->Insert(WILDCARD, AsValue(LocationOf(from)));
+    } else if (VeriIdDef *d = DeclaredOrExported(package_scope, name)) {
+        names->Insert(d->Name(), AsValue(LocationOf(from)));
     }
-    Map *names = _exports ? static_cast<Map *>(_exports->GetValue(package_scope)) : nullptr;
-    if (names && names->GetItem(WILDCARD)) return;
-    if (!_exports) _exports = new Map(POINTER_HASH, 2);
-    if (!names) {
-        names = new Map(STRING_HASH, 2);
-        // A null key stands for '*::*'; the map never holds the pair (0, 0).
-        _exports->Insert(package_scope, names);
-    }
-    names->Insert(WILDCARD, AsValue(LocationOf(from)));
 }
 
 VeriIdDef *VeriScope::FindInImportsOf(VeriScope *package_scope, const char *name) const
@@ -824,8 +831,7 @@ VeriIdDef *VeriScope::FindInExports(const char *name) const
         VeriScope *package = static_cast<VeriScope *>(item->Key());
         const Map *names = static_cast<Map *>(item->Value());
         if (!package || !names || !names->GetItem(name)) continue;
-        VeriIdDef *d = package->FindLocal(name);
-        if (!d) d = package->FindInExports(name);
+        VeriIdDef *d = DeclaredOrExported(package, name);
         if (d && package->_declarations && package->_declarations->GetValue(name) == d) VeriNode::CountImportUse(d, 1);
         if (d) return d;
     }
@@ -1148,32 +1154,14 @@ unsigned VeriScope::ContainsOwner(const VeriIdDef *id) const
 
 void VeriScope::CollectAllIds(Set *ids) const
 {
-    if (!ids) return;
-    if (_owner) ids->Insert(_owner);
-    if (_declarations) {
-        MapIterator iter;
-        for (iter.First(_declarations); MapItem *item = iter.Item(); iter.Next()) ids->Insert(item->Value());
-    }
-    if (!_children) return;
-    SetIterator iter;
-    for (iter.First(_children); SetItem *item = iter.Item(); iter.Next())
-        static_cast<VeriScope *>(item->Key())->CollectAllIds(ids);
+    if (ids) CollectIdsBelow(this, ids, [](const VeriScope *) { return 1; });
 }
 
 void VeriScope::CollectModuleIds(Set *ids, const VeriIdDef *unit_id) const
 {
     if (!ids) return;
     if (!unit_id) unit_id = GetContainingModule();
-    if (GetContainingModule() != unit_id) return;
-    if (_owner) ids->Insert(_owner);
-    if (_declarations) {
-        MapIterator iter;
-        for (iter.First(_declarations); MapItem *item = iter.Item(); iter.Next()) ids->Insert(item->Value());
-    }
-    if (!_children) return;
-    SetIterator iter;
-    for (iter.First(_children); SetItem *item = iter.Item(); iter.Next())
-        static_cast<VeriScope *>(item->Key())->CollectModuleIds(ids, unit_id);
+    CollectIdsBelow(this, ids, [unit_id](const VeriScope *s) { return s->GetContainingModule() == unit_id; });
 }
 
 void VeriScope::CollectDeclarations(Map *decls) const

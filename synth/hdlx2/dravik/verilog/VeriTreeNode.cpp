@@ -43,6 +43,45 @@ Array *ArrayOf(const Map *map, const VeriTreeNode *node)
     return map ? static_cast<Array *>(map->GetValue(node)) : nullptr;
 }
 
+// Attaches the array as the node's entry of one of the two maps (made on demand) when the
+// node has none, and answers null; otherwise answers the node's array, leaving 'nodes' to
+// the caller.
+Array *AttachOrExisting(Map *&map, const VeriTreeNode *node, Array *nodes)
+{
+    if (!map) map = new Map(POINTER_HASH, 2);
+    if (Array *existing = ArrayOf(map, node)) return existing;
+    map->Insert(node, nodes);
+    DRAVIK_ASSERT(ArrayOf(map, node));
+    return nullptr;
+}
+
+// Removes the node's entry from one of the two maps and returns its array; the map goes
+// when that was its last entry.
+Array *TakeEntry(Map *&map, const VeriTreeNode *node)
+{
+    Array *nodes = ArrayOf(map, node);
+    if (!nodes) return nullptr;
+    map->Remove(node);
+    if (!map->Size()) {
+        delete map;
+        map = nullptr;
+    }
+    return nodes;
+}
+
+// Deletes one of the two maps with every array in it and every node in those arrays. The
+// global is cleared first, so that the nodes' own destructors do not look into it.
+void DeleteMapOfNodeArrays(Map *&global)
+{
+    Map *map = global;
+    global = nullptr;
+    if (!map) return;
+    MapIterator iter;
+    for (iter.First(map); MapItem *item = iter.Item(); iter.Next())
+        VeriNode::DeleteNodeArray(static_cast<Array *>(item->Value()));
+    delete map;
+}
+
 } // namespace
 
 // ---- Message ids ----
@@ -143,20 +182,14 @@ VeriTreeNode::VeriTreeNode(VeriTreeNode *from, int copy_linefile)
 VeriTreeNode::~VeriTreeNode()
 {
     if (Array *attributes = ArrayOf(attribute_map, this)) {
-        for (unsigned i = 0; i < attributes->Size(); i++)
-            delete static_cast<VeriAttributeInstance *>(attributes->At(i));
-        delete attributes;
+        DeleteNodeArray(attributes);
         DRAVIK_ASSERT(attribute_map);
         if (attribute_map) {
             attribute_map->Remove(this);
             if (!attribute_map->Size()) ClearAttributeMap();
         }
     }
-    if (Array *comments = TakeComments()) {
-        for (unsigned i = 0; i < comments->Size(); i++)
-            delete static_cast<VeriCommentNode *>(comments->At(i));
-        delete comments;
-    }
+    DeleteNodeArray(TakeComments());
 }
 
 // ---- Root bodies of the families implemented per class elsewhere ----
@@ -229,41 +262,23 @@ unsigned VeriTreeNode::CalculateElabSignature() const
 
 // ---- Messages ----
 
-MessageType VeriTreeNode::Error(const char *format, ...) const
-{
-    va_list args;
-    va_start(args, format);
-    MessageType type = MessagePrinter::EmitV(MESSAGE_ERROR, GetMessageId(format), _linefile, format, args);
-    va_end(args);
-    return type;
-}
+// The four emitters differ only in the type they raise.
+#define VERI_NODE_EMITTER(method, type)                                                   \
+    MessageType VeriTreeNode::method(const char *format, ...) const                       \
+    {                                                                                     \
+        va_list args;                                                                     \
+        va_start(args, format);                                                           \
+        MessageType result =                                                              \
+            MessagePrinter::EmitV(type, GetMessageId(format), _linefile, format, args);   \
+        va_end(args);                                                                     \
+        return result;                                                                    \
+    }
 
-MessageType VeriTreeNode::Warning(const char *format, ...) const
-{
-    va_list args;
-    va_start(args, format);
-    MessageType type = MessagePrinter::EmitV(MESSAGE_WARNING, GetMessageId(format), _linefile, format, args);
-    va_end(args);
-    return type;
-}
-
-MessageType VeriTreeNode::Info(const char *format, ...) const
-{
-    va_list args;
-    va_start(args, format);
-    MessageType type = MessagePrinter::EmitV(MESSAGE_INFO, GetMessageId(format), _linefile, format, args);
-    va_end(args);
-    return type;
-}
-
-MessageType VeriTreeNode::Comment(const char *format, ...) const
-{
-    va_list args;
-    va_start(args, format);
-    MessageType type = MessagePrinter::EmitV(MESSAGE_COMMENT, GetMessageId(format), _linefile, format, args);
-    va_end(args);
-    return type;
-}
+VERI_NODE_EMITTER(Error, MESSAGE_ERROR)
+VERI_NODE_EMITTER(Warning, MESSAGE_WARNING)
+VERI_NODE_EMITTER(Info, MESSAGE_INFO)
+VERI_NODE_EMITTER(Comment, MESSAGE_COMMENT)
+#undef VERI_NODE_EMITTER
 
 // ---- Attributes ----
 
@@ -308,17 +323,21 @@ VeriAttributeSpec *NewestSpecOf(const Array *instances, const char *name)
     return nullptr;
 }
 
-// Deletes every spec of that name from the instances; instances left empty go.
-void DeleteSpecsFrom(Array *instances, const char *name)
+// Deletes every spec of that name from the instances, newest first; instances left empty
+// go. Answers the number of instances that lost a spec.
+unsigned DeleteSpecsFrom(Array *instances, const char *name)
 {
+    unsigned count = 0;
     for (unsigned k = instances->Size(); k-- > 0;) {
         VeriAttributeInstance *instance = static_cast<VeriAttributeInstance *>(instances->At(k));
         if (!instance || !instance->DeleteSpecs(name)) continue;
+        count++;
         if (!instance->NumSpecs()) {
             instances->Remove(k);
             delete instance;
         }
     }
+    return count;
 }
 
 } // namespace
@@ -326,12 +345,8 @@ void DeleteSpecsFrom(Array *instances, const char *name)
 void VeriTreeNode::AddAttributeInstances(Array *instances, int replace)
 {
     if (!instances) return;
-    if (!attribute_map) attribute_map = new Map(POINTER_HASH, 2);
-    Array *existing = ArrayOf(attribute_map, this);
-    if (!existing) {
-        attribute_map->Insert(this, instances);
-        return;
-    }
+    Array *existing = AttachOrExisting(attribute_map, this, instances);
+    if (!existing) return;
 
     for (unsigned j = 0; j < instances->Size(); j++) {
         VeriAttributeInstance *instance = static_cast<VeriAttributeInstance *>(instances->At(j));
@@ -379,30 +394,10 @@ unsigned VeriTreeNode::RemoveAttribute(const char *name)
 {
     Array *attributes = GetAttributes();
     if (!name || !attributes) return 0;
-    unsigned count = 0;
-    for (unsigned k = attributes->Size(); k-- > 0;) {
-        VeriAttributeInstance *instance = static_cast<VeriAttributeInstance *>(attributes->At(k));
-        if (!instance || !instance->DeleteSpecs(name)) continue;
-        count++;
-        if (!instance->NumSpecs()) {
-            attributes->Remove(k);
-            delete instance;
-        }
-    }
-    return count;
+    return DeleteSpecsFrom(attributes, name);
 }
 
-Array *VeriTreeNode::TakeAttributes()
-{
-    Array *attributes = GetAttributes();
-    if (!attributes) return nullptr;
-    attribute_map->Remove(this);
-    if (!attribute_map->Size()) {
-        delete attribute_map;
-        attribute_map = nullptr;
-    }
-    return attributes;
-}
+Array *VeriTreeNode::TakeAttributes() { return TakeEntry(attribute_map, this); }
 
 void VeriTreeNode::ResolveAttributes(VeriScope *scope)
 {
@@ -432,34 +427,15 @@ Map *VeriTreeNode::GetAttributeMap() { return attribute_map; }
 
 void VeriTreeNode::SetAttributeMap(Map *map) { attribute_map = map; }
 
-void VeriTreeNode::ClearAttributeMap()
-{
-    Map *map = attribute_map;
-    attribute_map = nullptr;   // the instances' own destructors must not look into it
-    if (!map) return;
-    MapIterator iter;
-    for (iter.First(map); MapItem *item = iter.Item(); iter.Next()) {
-        Array *attributes = static_cast<Array *>(item->Value());
-        if (!attributes) continue;
-        for (unsigned i = 0; i < attributes->Size(); i++)
-            delete static_cast<VeriAttributeInstance *>(attributes->At(i));
-        delete attributes;
-    }
-    delete map;
-}
+void VeriTreeNode::ClearAttributeMap() { DeleteMapOfNodeArrays(attribute_map); }
 
 // ---- Comments ----
 
 void VeriTreeNode::AddComments(Array *comments, int at_front)
 {
     if (!comments) return;
-    if (!comment_map) comment_map = new Map(POINTER_HASH, 2);
-    Array *existing = ArrayOf(comment_map, this);
-    if (!existing) {
-        comment_map->Insert(this, comments);
-        DRAVIK_ASSERT(ArrayOf(comment_map, this));
-        return;
-    }
+    Array *existing = AttachOrExisting(comment_map, this, comments);
+    if (!existing) return;
     if (at_front) existing->Prepend(comments);
     else existing->Append(comments);
     delete comments;
@@ -467,37 +443,13 @@ void VeriTreeNode::AddComments(Array *comments, int at_front)
 
 Array *VeriTreeNode::GetComments() const { return ArrayOf(comment_map, this); }
 
-Array *VeriTreeNode::TakeComments()
-{
-    Array *comments = GetComments();
-    if (!comments) return nullptr;
-    comment_map->Remove(this);
-    if (!comment_map->Size()) {
-        delete comment_map;
-        comment_map = nullptr;
-    }
-    return comments;
-}
+Array *VeriTreeNode::TakeComments() { return TakeEntry(comment_map, this); }
 
 Map *VeriTreeNode::GetCommentMap() { return comment_map; }
 
 void VeriTreeNode::SetCommentMap(Map *map) { comment_map = map; }
 
-void VeriTreeNode::ClearCommentMap()
-{
-    Map *map = comment_map;
-    comment_map = nullptr;
-    if (!map) return;
-    MapIterator iter;
-    for (iter.First(map); MapItem *item = iter.Item(); iter.Next()) {
-        Array *comments = static_cast<Array *>(item->Value());
-        if (!comments) continue;
-        for (unsigned i = 0; i < comments->Size(); i++)
-            delete static_cast<VeriCommentNode *>(comments->At(i));
-        delete comments;
-    }
-    delete map;
-}
+void VeriTreeNode::ClearCommentMap() { DeleteMapOfNodeArrays(comment_map); }
 
 // ---- VeriCommentNode ----
 

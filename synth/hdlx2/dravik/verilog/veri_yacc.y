@@ -9,7 +9,9 @@
    sets: the sections stay in the order they are written in. Mid-rule actions are written
    inline, never as helper nonterminals, so that the rule and state counts stay as they are.
    Actions yield nothing yet: an alternative without an action passes on the value of its
-   first symbol, an empty alternative yields a null value. */
+   first symbol (null: no nonterminal holds a value yet), an empty alternative yields a null
+   value, and an alternative that takes a token carrying a kernel string frees it and yields
+   null, as does one that starts with a valued token or `error`. */
 
 %define api.prefix {veri_yy}
 %define api.token.prefix {YYTOKEN_}

@@ -24,6 +24,7 @@ VeriParserEngine::ErrorSink error_sink = nullptr;
 VeriParserEngine::ReductionObserver reduction_observer = nullptr;
 
 VeriParseLocation present_location = {0, 0, 0, 0, 0, 0};
+int last_token_code = 0;   // the code ScannerToken delivered last
 unsigned location_computed = 0;
 unsigned use_starting_linefile_info = 0;
 
@@ -70,6 +71,9 @@ int VeriParserEngine::Parse()
     // The labels of constructs that error recovery or the abort threw away are gone; the
     // identifiers belong to their scopes.
     UnwindLabels(0);
+    // Nodes made after the parse take the scanner's location again.
+    veri_yacc::SetParserLine(0);
+    veri_yacc::SetParserFileId(0);
     return result;
 }
 
@@ -142,6 +146,7 @@ unsigned VeriParserEngine::PresentLine()
 int VeriParserEngine::ScannerToken(VeriParseValue *value, VeriParseLocation *location)
 {
     int code = verilex();
+    last_token_code = code;
     // Only the kinds that carry a value copy it, so that no stale word of an earlier token
     // (a string already handed over) travels with a valueless one.
     *value = VeriParseValue();
@@ -174,7 +179,12 @@ void VeriParserEngine::ScannerSyntaxError(const char *text)
         veri_lex::Report(MESSAGE_ERROR, "%s", text);
         return;
     }
+    // At the end of the input there is no token text (the scanner's buffer may still hold
+    // its terminating byte).
+    int length = verileng;
+    if (last_token_code <= 0) verileng = 0;
     veri_lex::SyntaxErrorHook(text ? text : "syntax error");
+    verileng = length;
 }
 
 int VeriParserEngine::ParseScannerInput()
@@ -189,8 +199,6 @@ int VeriParserEngine::ParseScannerInput()
     int result = Parse();
     token_source = old_source;
     error_sink = old_sink;
-    veri_yacc::SetParserLine(0);
-    veri_yacc::SetParserFileId(0);
     return result;
 }
 
