@@ -161,3 +161,18 @@ TEST(LexSyntaxErrors, InsideAMacroExpansion)
     veri_file::EndScan();
     ResetReader();
 }
+
+TEST(LexSyntaxErrors, AtTheEndOfAText)
+{
+    ResetReader();
+    MessageCollector collector;
+    veri_file::SetAnalysisMode(V2K);
+    ASSERT_EQ(veri_lex::OpenText("a +", 0, 0), 1u);
+    for (int code = verilex(); code > 0; code = verilex())
+        if (veri_lex::TokenHasString(code)) Strings::free(verilval.str);
+    collector.Take();
+    veri_lex::SyntaxErrorHook("syntax error");
+    std::vector<std::string> expected = {"E VERI-1137 syntax error near ''"};
+    EXPECT_EQ(collector.Take(), expected);
+    veri_file::EndScan();
+}

@@ -142,12 +142,14 @@ TEST(LexInputs, BadCharactersAreReportedThroughTheReader)
         std::string text;
         const char *message;
     };
+    // Each bad character is the first thing the parser cannot take.
+    const std::string unit = "module m; endmodule\n";
     const Case cases[] = {
-        {std::string("wire a\0b;", 9), "E VERI-1137 syntax error near 'non-printable character with the hex value '0x0''"},
-        {"wire \x07;", "E VERI-1137 syntax error near 'non-printable character with the hex value '0x7''"},
-        {"wire \xC3\xA9;", "E VERI-1137 syntax error near 'non-printable character with the hex value '0xc3''"},
-        {"s = \"open\n;", "E VERI-1137 syntax error near '\"'"},
-        {"x ` y", "E VERI-1137 syntax error near '`'"},
+        {unit + std::string("\0", 1), "E VERI-1137 syntax error near 'non-printable character with the hex value '0x0''"},
+        {unit + "\x07;", "E VERI-1137 syntax error near 'non-printable character with the hex value '0x7''"},
+        {unit + "\xC3\xA9;", "E VERI-1137 syntax error near 'non-printable character with the hex value '0xc3''"},
+        {unit + "\"open\n;", "E VERI-1137 syntax error near '\"'"},
+        {unit + "` y", "E VERI-1137 syntax error near '`'"},
     };
     for (const Case &c : cases) {
         ResetReader();

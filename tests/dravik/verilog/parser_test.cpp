@@ -73,6 +73,9 @@ struct Outcome {
     }
 };
 
+// Macros the host defines on its command line for every parse (name, value).
+std::vector<std::pair<std::string, std::string>> g_command_line_macros;
+
 // Parses what the scanner has open once open() succeeded, recording reductions.
 template <typename Open>
 Outcome ParseOpened(unsigned mode, Open open)
@@ -80,6 +83,8 @@ Outcome ParseOpened(unsigned mode, Open open)
     Outcome outcome;
     // Each parse is judged alone: the printer drops a message id repeated at one location.
     ResetReader();
+    for (const auto &[name, value] : g_command_line_macros)
+        veri_file::DefineCmdLineMacro(name.c_str(), value.c_str(), nullptr);
     MessageCollector collector;
     veri_file::SetAnalysisMode(mode);
     g_reductions = &outcome.reductions;
@@ -357,6 +362,16 @@ std::string CodeOf(const std::string &path)
 bool UsesYosysExtensions(const std::string &code)
 {
     if (code.find("(...)") != std::string::npos) return true;
+    // A generate region inside another one (IEEE 1364 does not nest them).
+    int depth = 0;
+    for (size_t i = 0; i < code.size(); ++i) {
+        if (i && (isalnum((unsigned char)code[i - 1]) || code[i - 1] == '_' || code[i - 1] == '$')) continue;
+        if (code.compare(i, 11, "endgenerate") == 0) {
+            depth--;
+        } else if (code.compare(i, 8, "generate") == 0 && !isalnum((unsigned char)code[i + 8]) && code[i + 8] != '_') {
+            if (++depth > 1) return true;
+        }
+    }
     for (size_t i = code.find('$'); i != std::string::npos; i = code.find('$', i + 1)) {
         char before = i ? code[i - 1] : ' ';
         if (code.compare(i, 2, "$_") == 0 && before != '\\' && !isalnum((unsigned char)before) && before != '_')
@@ -402,6 +417,8 @@ TEST_F(Parser, InstalledYosysModelsParseCleanly)
         for (const std::string &f : FilesIn(folder, {".v"})) files.push_back(f);
 
     const bool preprocessing = PreprocessorPresent();
+    // Some technology maps read settings that the synthesis tool defines on its command line.
+    g_command_line_macros = {{"LUT_SIZE", "6"}, {"LUT_WIDTH", "6"}, {"MIN_MUX_INPUTS", "2"}};
     unsigned parsed = 0, waiting = 0, foreign = 0;
     for (const std::string &path : files) {
         std::string code = CodeOf(path);
@@ -418,6 +435,7 @@ TEST_F(Parser, InstalledYosysModelsParseCleanly)
         EXPECT_TRUE(errors.empty()) << path << ": " << errors[0];
         parsed += errors.empty();
     }
+    g_command_line_macros.clear();
     // The plain models are most of them: simlib.v, simcells.v and the cell libraries.
     EXPECT_GE(parsed, 30u);
     std::printf("yosys models: %u parsed, %u wait for the preprocessor, %u in yosys's own syntax\n", parsed,

@@ -18,7 +18,10 @@
 #include "VeriScope.h"
 #include "VeriTreeNode.h"
 #include "VeriTokens.h"
+#include "VeriLibraryDecl.h"
+#include "VeriUserLibrary.h"
 #include "veri_lex.h"
+#include "veri_yacc_values.h"
 
 // ---- Reader statics ----
 namespace {
@@ -164,16 +167,18 @@ unsigned veri_file::AnalyzeFileInto(const char *path, unsigned mode, const char 
     SetAnalysisMode(mode);
     MessagePrinter::ResetErrorCount();
     if (lib_name) s_library_given = 1;
-    const char *name = lib_name ? lib_name : "work";
+    // Without a library of the caller's, the library declaration that matches the path
+    // best names the library and adds its include directories.
+    VeriLibraryDecl *declaration = lib_name ? nullptr : GetLibraryDeclOfFile(path);
+    const char *name = lib_name ? lib_name : (declaration && declaration->GetName()) ? declaration->GetName() : "work";
     VeriLibrary *library = GetLibrary(name, 1, 1);
     s_work_library = library;
     if (!veri_lex::OpenFile(path)) {
         s_library_given = 0;
         return 0;
     }
-    PushIncludeDirs(nullptr);
-    // The parser pulls the tokens once it exists; until then the file is scanned to its end.
-    veri_lex::ParseInput();
+    PushIncludeDirs(declaration ? declaration->GetIncludeDirs() : nullptr);
+    VeriParserEngine::ParseScannerInput();
     EndScan();
     s_library_given = 0;
     PopIncludeDirs();
@@ -200,7 +205,7 @@ VeriExpression *veri_file::AnalyzeExpr(const char *text, unsigned mode, LineFile
         SetAnalysisMode(old_mode);
         return nullptr;
     }
-    veri_lex::ParseInput();
+    VeriParserEngine::ParseScannerInput();
     EndScan();
     SetAnalysisMode(old_mode);
     if (MessagePrinter::ErrorCount() == errors) return nullptr;  // no expression parser yet
@@ -350,6 +355,7 @@ void veri_file::RemoveAllModules()
     }
     if (old) MessagePrinter::SetTypeOfId("VERI-1233", old);
     else MessagePrinter::ClearTypeOfId("VERI-1233");
+    VeriLibraryDecl::ClearLibraryDeclNames();
 }
 
 void veri_file::Reset()
@@ -414,6 +420,8 @@ void veri_file::Reset()
     s_cu_mode = 0;
     s_user_library_phase = 0;
     s_library_given = 0;
+    VeriLibraryDecl::ResetAll();
+    VeriUserLibrary::ForgetUserLibraries();
     veri_lex::FreeAll();
 }
 
@@ -653,10 +661,12 @@ LineFileWord veri_file::GetMacroDefinitionLocation(const char *name)
 
 namespace {
 
-unsigned CheckRecursion(const char *outer, const char *body, Set *names);
+unsigned CheckRecursion(const char *outer, const char *body, Set *names, Set *checked);
 
-// Walks one body; answers 0 after reporting a loop.
-unsigned CheckRecursion(const char *outer, const char *body, Set *names)
+// Walks one body; answers 0 after reporting a loop. Names whose bodies were found free of
+// loops are kept in checked (owned keys) and never walked again, so that macros that use
+// one another many times are checked in time linear in their text.
+unsigned CheckRecursion(const char *outer, const char *body, Set *names, Set *checked)
 {
     if (!body) return 1;
     const char *p = body;
@@ -715,12 +725,19 @@ unsigned CheckRecursion(const char *outer, const char *body, Set *names)
                     Strings::free(name);
                     return 0;
                 }
+                if (checked->Get(name)) {
+                    Strings::free(name);
+                    continue;
+                }
                 names->Insert(name);
-                unsigned ok = CheckRecursion(outer, s_src_macros ? (const char *)s_src_macros->GetValue(name) : nullptr, names);
-                if (ok) ok = CheckRecursion(outer, s_cmd_macros ? (const char *)s_cmd_macros->GetValue(name) : nullptr, names);
+                unsigned ok = CheckRecursion(outer, s_src_macros ? (const char *)s_src_macros->GetValue(name) : nullptr, names, checked);
+                if (ok) ok = CheckRecursion(outer, s_cmd_macros ? (const char *)s_cmd_macros->GetValue(name) : nullptr, names, checked);
                 names->Remove(name);
-                Strings::free(name);
-                if (!ok) return 0;
+                if (!ok) {
+                    Strings::free(name);
+                    return 0;
+                }
+                checked->Insert(name);
                 continue;
             }
         }
@@ -739,7 +756,10 @@ unsigned veri_file::CheckMacroRecursion(const char *name, const char *body, Set 
     Set *own = names ? nullptr : new Set(STRING_HASH);
     Set *set = names ? names : own;
     unsigned inserted = set->Insert(name);
-    unsigned ok = CheckRecursion(name, body, set);
+    Set checked(STRING_HASH);
+    unsigned ok = CheckRecursion(name, body, set, &checked);
+    SetIterator iter;
+    for (iter.First(&checked); SetItem *item = iter.Item(); iter.Next()) Strings::free((const char *)item->Key());
     if (inserted && names) names->Remove(name);
     delete own;
     return ok;
@@ -1102,7 +1122,21 @@ void veri_file::DeleteLibraryTable()
 }
 
 Map *veri_file::GetLibraryTable() { return s_all_libraries; }
-VeriLibrary *veri_file::GetWorkLibrary(const char * /*path*/) { return s_work_library; }
+VeriLibrary *veri_file::GetWorkLibrary(const char *path)
+{
+    VeriLibraryDecl *declaration = path ? GetLibraryDeclOfFile(path) : nullptr;
+    if (declaration && declaration->GetName()) return GetLibrary(declaration->GetName(), 1, 1);
+    return s_work_library;
+}
+
+void veri_file::AddLibraryDecl(VeriLibraryDecl *declaration) { VeriLibraryDecl::AddLibraryDecl(declaration); }
+
+VeriLibraryDecl *veri_file::GetLibraryDeclOfFile(const char *path)
+{
+    return VeriLibraryDecl::GetLibraryDeclOfFile(path, s_library_given);
+}
+
+void veri_file::ClearLibraryDeclNames() { VeriLibraryDecl::ClearLibraryDeclNames(); }
 void veri_file::SetWorkLibrary(VeriLibrary *library) { s_work_library = library; }
 void veri_file::ForgetWorkLibrary(VeriLibrary *library)
 {

@@ -14,6 +14,7 @@ class Set;
 class Array;
 class VeriModule;
 class VeriLibrary;
+class VeriLibraryDecl;
 class VeriExpression;
 class VeriTreeNode;
 class VeriCompilerDirective;
@@ -195,10 +196,16 @@ public:
     static void RemoveLibrary(VeriLibrary *library);
     static void DeleteLibraryTable();
     static Map *GetLibraryTable();
-    // The present work library (the path argument is unused: it is kept for callers that
-    // pass one).
+    // The library of the path's best library declaration when it names one, else the
+    // present work library.
     static VeriLibrary *GetWorkLibrary(const char *path = nullptr);
     static void SetWorkLibrary(VeriLibrary *library);
+    // ---- Library declarations (VeriLibraryDecl.h) ----
+    // Registers (and takes) a declaration of library map text.
+    static void AddLibraryDecl(VeriLibraryDecl *declaration);
+    // The declaration that matches the path best; null while a library is given.
+    static VeriLibraryDecl *GetLibraryDeclOfFile(const char *path);
+    static void ClearLibraryDeclNames();
     static void ForgetWorkLibrary(VeriLibrary *library);
     static VeriModule *GetModule(const char *unit_name, unsigned case_sensitive,
                                  const char *lib_name, unsigned restore = 0);

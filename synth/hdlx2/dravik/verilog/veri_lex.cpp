@@ -21,6 +21,7 @@
 #include "VeriTreeNode.h"
 #include "dravik_stream.h"
 #include "veri_file.h"
+#include "veri_preproc.h"
 #include "veri_yacc.h"
 
 VeriTokenValue verilval;
@@ -86,7 +87,6 @@ unsigned s_capture_on = 0;
 unsigned s_capture_allowed = 1;
 Array *s_comments = nullptr;                 // VeriCommentNode*, pending
 unsigned s_drop_empty_comment = 0;           // a pragma comment leaves no empty comment node
-Set *s_undefined_macros = nullptr;           // names reported as undefined (owned)
 
 // ---- Source lines of the last block read, for verbose syntax errors ----
 char *s_captured_text = nullptr;
@@ -135,15 +135,6 @@ unsigned IsCaptureBlockingState(int s)
 {
     return s == VERI_SC_SKIPPED_BRANCH || s == VERI_SC_MACRO_ARGUMENTS || s == VERI_SC_TRANSLATE_OFF ||
            s == VERI_SC_SKIPPED_IFDEF_NAME;
-}
-
-void FreeOwnedStringSet(Set *&set)
-{
-    if (!set) return;
-    SetIterator iter;
-    for (iter.First(set); SetItem *item = iter.Item(); iter.Next()) Strings::free((const char *)item->Key());
-    delete set;
-    set = nullptr;
 }
 
 void FreeAttributeMap(Map *map)
@@ -567,6 +558,7 @@ void veri_lex::ResetState()
     ClearMacroExpansionStack();
     Strings::free(s_trigger);
     s_trigger = nullptr;
+    veri_preproc::ResetState();
 }
 
 // The preprocessing states made fresh for every file and text.
@@ -577,7 +569,7 @@ static void FreshPreprocessingState()
     s_translate_off_locations = new Array(2);
     s_translate_off_keys = new Array(2);
     s_comments_as_hdl = 0;
-    FreeOwnedStringSet(s_undefined_macros);
+    veri_preproc::ClearUndefinedMacroSet();
 }
 
 unsigned veri_lex::OpenFile(const char *path)
@@ -731,11 +723,28 @@ unsigned veri_lex::PopInput()
     return s_inputs->Size() ? 0 : 1;
 }
 
+namespace {
+
+// 1 when the file of the id has the absolute path.
+unsigned IsSameFile(unsigned file_id, const char *absolute)
+{
+    const char *name = file_id && absolute ? LineFile::GetFileNameOfId(file_id) : nullptr;
+    if (!name) return 0;
+    char *path = FileSystem::AbsolutePath(name, 1);
+    unsigned same = path && Strings::equal(path, absolute);
+    Strings::free(path);
+    return same;
+}
+
+}  // namespace
+
 void veri_lex::IncludeFile(const char *path)
 {
     if (!path) return;
     unsigned limit = RuntimeVariables::GetInt("veri_nested_include_file_depth_limit");
-    if (limit && s_include_depth >= limit) {
+    // Without a limit of the user's the nesting still stops: every level holds a buffer.
+    if (!limit) limit = 1024;
+    if (s_include_depth >= limit) {
         Report(MESSAGE_ERROR, "nested `include file depth limit %d was exceeded", (int)limit);
         return;
     }
@@ -750,11 +759,17 @@ void veri_lex::IncludeFile(const char *path)
             Report(MESSAGE_INFO, "previous error may have been caused by a filename that is too long");
         return;
     }
-    // A file already being read is not opened again: that would never end.
+    // A file already being read is not opened again: that would never end. Another
+    // spelling of the same path ("./a.v") is the same file.
     unsigned id = LineFile::LookupFileId(resolved);
     unsigned recursive = id && id == verilloc.file_id;
     for (unsigned i = 0; !recursive && id && s_inputs && i < s_inputs->Size(); i++)
         recursive = ((InputRecord *)s_inputs->At(i))->file_id == id;
+    char *absolute = recursive ? nullptr : FileSystem::AbsolutePath(resolved, 1);
+    recursive = recursive || IsSameFile(verilloc.file_id, absolute);
+    for (unsigned i = 0; !recursive && absolute && s_inputs && i < s_inputs->Size(); i++)
+        recursive = IsSameFile(((InputRecord *)s_inputs->At(i))->file_id, absolute);
+    Strings::free(absolute);
     if (recursive) {
         Report(MESSAGE_ERROR, "recursive `include via file '%s'", path);
         Strings::free(resolved);
@@ -881,6 +896,31 @@ unsigned veri_lex::EndOfInput()
             if (leaving == VERI_SC_TRANSLATE_OFF) break;
         }
     }
+    // Preprocessor constructs that end with their input.
+    for (;;) {
+        int state = CurrentState();
+        if (state == VERI_SC_MACRO_BODY) {
+            veri_preproc::MacroBodyLine("");  // completes the definition and pops
+            continue;
+        }
+        if (state == VERI_SC_MACRO_ARGUMENTS || state == VERI_SC_MACRO_QUOTED_TEXT) {
+            ReportAt(MESSAGE_ERROR, here, "unexpected EOF");
+            PopState();
+            continue;
+        }
+        if (state == VERI_SC_TIMESCALE_ARGS || state == VERI_SC_IFDEF_NAME || state == VERI_SC_IFNDEF_NAME ||
+            state == VERI_SC_ELSIF_NAME || state == VERI_SC_UNDEF_NAME || state == VERI_SC_SKIPPED_ELSIF_NAME ||
+            state == VERI_SC_SKIPPED_IFDEF_NAME || state == VERI_SC_INCLUDE_NAME || state == VERI_SC_USELIB_VALUE ||
+            state == VERI_SC_PROTECT_BLOCK || state == VERI_SC_PROTECTED128_REGION) {
+            PopState();
+            continue;
+        }
+        if (state == VERI_SC_USELIB_OPTIONS) {
+            veri_preproc::UselibOptionsEnd(0);
+            continue;
+        }
+        break;
+    }
     // States that never reach past the end of their input.
     while (CurrentState() == VERI_SC_BASED_DIGITS || CurrentState() == VERI_SC_EDGE_DESCRIPTORS ||
            CurrentState() == VERI_SC_SKIPPED_ATTRIBUTE || CurrentState() == VERI_SC_AFTER_INCLUDE ||
@@ -906,13 +946,14 @@ unsigned veri_lex::EndOfInput()
     if (veri_file::GetCompilationUnitMode() == 1 &&
         (!unit || !declarations || !declarations->Size() || unit->GetLibrary())) {
         veri_file::EndCompilationUnit();
-        FreeOwnedStringSet(s_undefined_macros);
+        veri_preproc::ClearUndefinedMacroSet();
     }
     return 1;
 }
 
 int veri_lex::EndOfInputAction()
 {
+    veri_preproc::EndOfInputChecks(CurrentState());
     return -1;
 }
 
@@ -967,10 +1008,10 @@ void veri_lex::FreeAll()
     s_pragma_attributes = nullptr;
     if (s_comments) VeriNode::DeleteNodeArray(s_comments);
     s_comments = nullptr;
-    FreeOwnedStringSet(s_undefined_macros);
     Strings::free(s_trigger);
     s_trigger = nullptr;
     s_open_class_count = 0;
+    veri_preproc::FreeAll();
 }
 
 // ==== Keyword sets ====
@@ -1767,15 +1808,7 @@ unsigned veri_lex::AttributeOpener()
 
 int veri_lex::Directive()
 {
-    // Compiler directives and macro uses are the preprocessor's. Until it acts on them a
-    // known name is passed over and an undefined one is reported once.
-    const char *name = veritext + 1;
-    if (veri_file::IsDefinedMacro(name)) return 0;
-    if (!s_undefined_macros) s_undefined_macros = new Set(STRING_HASH);
-    if (!s_undefined_macros->Get(name)) {
-        s_undefined_macros->Insert(Strings::dup(name));
-        Report(MESSAGE_WARNING, "use of undefined macro '%s'", name);
-    }
+    veri_preproc::Directive(veritext);
     return 0;
 }
 

@@ -118,6 +118,7 @@ Set *s_undefined = nullptr;            // owned names reported undefined
 Text s_macro_string;
 Text s_timescale;
 unsigned s_timescale_part = 0;
+unsigned s_timescale_discard = 0;
 char s_uselib_kind = 0;                // 0 none, 'd' dir, 'f' file, 'e' libext, 'l' lib, 'v' view
 Text s_uselib_value;
 
@@ -636,7 +637,8 @@ void veri_preproc::Directive(const char *text)
         return;
     }
     if (Strings::equal(name, "undefineall")) {
-        if (state == VERI_SC_MODE_SV_2009 || state == VERI_SC_MODE_SV_2012 || state == VERI_SC_MODE_SV_2017)
+        unsigned mode = veri_file::GetAnalysisMode();
+        if (mode == SYSTEM_VERILOG_2009 || mode == SYSTEM_VERILOG_2012 || mode == SYSTEM_VERILOG)
             veri_file::UndefineAllMacros();
         else
             veri_lex::Report(MESSAGE_WARNING, "use of undefined macro '%s'", "undefineall");
@@ -649,7 +651,8 @@ void veri_preproc::Directive(const char *text)
         return;
     }
     if (Strings::equal(name, "timescale")) {
-        if (RefusedInText(name)) return;
+        // Refused, its arguments are still read, and then dropped.
+        s_timescale_discard = RefusedInText(name);
         s_timescale.Clear();
         s_timescale_part = 0;
         veri_lex::PushState(VERI_SC_TIMESCALE_ARGS);
@@ -1648,8 +1651,11 @@ void veri_preproc::TimescaleToken(char kind, const char *text)
     if (s_timescale_part < 5) return;
     char *value = s_timescale.Take();
     veri_lex::PopState();
-    CheckTimescale(value);
-    SetDirective(new VeriCompilerDirectiveString("timescale", value));
+    if (!s_timescale_discard) {
+        CheckTimescale(value);
+        SetDirective(new VeriCompilerDirectiveString("timescale", value));
+    }
+    s_timescale_discard = 0;
     Strings::free(value);
 }
 

@@ -1,0 +1,351 @@
+#include "Instance.h"
+
+#include "Array.h"
+#include "Cell.h"
+#include "Fsm.h"
+#include "KernelAssert.h"
+#include "Map.h"
+#include "Net.h"
+#include "Port.h"
+#include "PortRef.h"
+#include "RuntimeVariables.h"
+#include "Set.h"
+#include "TypeRange.h"
+
+Instance::Instance(const char *name, Netlist *view, LineFileWord linefile)
+    : DesignObj(name, linefile), _portrefs(nullptr), _owner(nullptr), _view(view)
+{
+    if (_view) _view->AddRef(this);
+}
+
+Instance::~Instance()
+{
+    // Leave the state machine that holds this instance. The view's type is not asked: the
+    // view may itself be under destruction (its instances go with it).
+    if (_owner && _owner->NumOfFsms()) {
+        MapIterator iter;
+        for (iter.First(_owner->GetFsms()); MapItem *item = iter.Item(); iter.Next()) {
+            Fsm *fsm = static_cast<Fsm *>(item->Value());
+            if (fsm->RemoveStateDff(this)) break;
+        }
+    }
+    if (_owner) _owner->RemoveInst(this);
+    if (_view) _view->RemoveRef(this);
+    if (_portrefs) {
+        MapIterator iter;
+        for (iter.First(_portrefs); MapItem *item = iter.Item(); iter.Next()) {
+            PortRef *ref = static_cast<PortRef *>(item->Value());
+            if (ref->GetNet()) ref->GetNet()->RemovePortRef(ref);
+            delete ref;
+        }
+        delete _portrefs;
+    }
+}
+
+const char *Instance::SetName(const char *name)
+{
+    Netlist *owner = _owner;
+    if (!owner) return RenameTo(name);
+    owner->RemoveInst(this);
+    RenameTo(name);
+    owner->AddInst(this);
+    return Name();
+}
+
+unsigned Instance::IsUserDeclared() const { return (!_view || _view->Type() == CELL_TYPE_USER) ? 1 : 0; }
+
+unsigned long Instance::MemSize() const
+{
+    unsigned long size = DesignObj::MemSize() + sizeof(*this);
+    if (_portrefs) size += _portrefs->MemoryUsage() + _portrefs->Size() * sizeof(PortRef);
+    return size;
+}
+
+Instance *Instance::Copy() const
+{
+    Instance *copy = new Instance(Name(), _view, 0);
+    copy->CopyAtts(this);
+    return copy;
+}
+
+Map *Instance::GetParams() const { return _view ? _view->GetParams() : nullptr; }
+
+unsigned Instance::AddParam(const char *name, const char *value) { return _view ? _view->AddParam(name, value) : 0; }
+
+const char *Instance::GetParamValue(const char *name) const { return _view ? _view->GetParamValue(name) : nullptr; }
+
+Fsm *Instance::GetFsm() const
+{
+    if (!_owner || !_owner->NumOfFsms() || !_view) return nullptr;
+    if (_view->Type() != PRIM_DFF && _view->Type() != PRIM_DFFRS) return nullptr;
+    MapIterator iter;
+    for (iter.First(_owner->GetFsms()); MapItem *item = iter.Item(); iter.Next()) {
+        Fsm *fsm = static_cast<Fsm *>(item->Value());
+        if (fsm->HasStateDff(this)) return fsm;
+    }
+    return nullptr;
+}
+
+// ---- Connections ----
+
+void Instance::Connect(Port *port, Net *net, LineFileWord linefile)
+{
+    if (!port || !net) return;
+    if (!_portrefs) _portrefs = new Map(POINTER_HASH, 2);
+    DRAVIK_ASSERT(port->Owner() == _view);
+    if (port->Owner() != _view) return;
+    if (net->Owner() != _owner && !RuntimeVariables::GetInt("db_allow_external_nets")) {
+        Error("external connection to net '%s' is not allowed", net->Name());
+        if (net->IsUserDeclared()) net->Info("net '%s' is declared here", net->Name());
+        return;
+    }
+    PortRef *ref = new PortRef(port, net, this, linefile);
+    if (!_portrefs->Insert(port, ref)) {
+        Error("port '%s' is already connected to instance '%s'", port->Name(), Name());
+        delete ref;
+        return;
+    }
+    if (net->IsWideNet() && port->IsWidePort() && net->GetTypeRange()) {
+        port->SetTypeRange(net->GetTypeRange()->Copy());
+    }
+    net->AddPortRef(ref);
+}
+
+void Instance::Disconnect(Port *port)
+{
+    if (!port || !_portrefs) return;
+    PortRef *ref = static_cast<PortRef *>(_portrefs->GetValue(port));
+    if (!ref) return;
+    if (ref->GetNet()) ref->GetNet()->RemovePortRef(ref);
+    _portrefs->Remove(port);
+    delete ref;
+}
+
+void Instance::ForgetPortRef(PortRef *port_ref)
+{
+    if (!port_ref || !_portrefs) return;
+    _portrefs->Remove(port_ref->GetPort());
+}
+
+void Instance::Detach()
+{
+    if (_owner) _owner->RemoveInst(this);
+    if (!_portrefs) return;
+    MapIterator iter;
+    for (iter.First(_portrefs); MapItem *item = iter.Item(); iter.Next()) {
+        PortRef *ref = static_cast<PortRef *>(item->Value());
+        if (ref->GetNet()) ref->GetNet()->RemovePortRef(ref);
+        _portrefs->RemoveItem(item);
+        delete ref;
+    }
+}
+
+PortRef *Instance::GetPortRef(const Port *port) const
+{
+    if (!port || !_portrefs) return nullptr;
+    return static_cast<PortRef *>(_portrefs->GetValue(port));
+}
+
+Net *Instance::GetNet(const Port *port) const
+{
+    PortRef *ref = GetPortRef(port);
+    return ref ? ref->GetNet() : nullptr;
+}
+
+unsigned Instance::NumOfPortRefs() const { return _portrefs ? _portrefs->Size() : 0; }
+
+Net *Instance::GetIndexedPortNet(unsigned index) const { return _view ? GetNet(_view->GetPortAt(index)) : nullptr; }
+
+void Instance::CopyAttsFromAll(const Set *objects)
+{
+    if (!objects) return;
+    SetIterator iter;
+    for (iter.First(objects); SetItem *item = iter.Item(); iter.Next()) {
+        CopyAtts(static_cast<const DesignObj *>(item->Key()));
+    }
+}
+
+unsigned Instance::ExtractDriveCondition(Net *driven_net, Net *target, Net **condition, unsigned z_mode, unsigned copy,
+                                         Map *condition_map, Map *data_map, Map *one_use_map, unsigned stop_at_user)
+{
+    if (!_view) return 0;
+    return _view->ExtractDriveCondition(this, driven_net, target, condition, z_mode, copy, condition_map, data_map,
+                                        one_use_map, stop_at_user);
+}
+
+void Instance::CollectDataInputs(Net *output, Array *inputs)
+{
+    if (_view) _view->CollectDataInputs(this, output, inputs);
+}
+
+unsigned Instance::IsBlackBox() const { return _view && _view->Type() == CELL_TYPE_USER && _view->IsBlackBox(); }
+
+// ---- Re-binding to another view ----
+
+void Instance::MoveConnection(Port *old_port, Port *new_port)
+{
+    Net *net = GetNet(old_port);
+    Disconnect(old_port);
+    if (new_port && net) Connect(new_port, net);
+}
+
+void Instance::DisconnectBus(PortBus *old_bus)
+{
+    SetIterator iter;
+    for (iter.First(old_bus->GetPorts()); SetItem *item = iter.Item(); iter.Next()) {
+        Disconnect(static_cast<Port *>(item->Key()));
+    }
+}
+
+// The old bus's members land on the right end of the new bus; members beyond its left
+// end are dropped.
+void Instance::AlignBus(PortBus *old_bus, PortBus *new_bus)
+{
+    int old_size = (int)old_bus->Size();
+    int new_size = (int)new_bus->Size();
+    Array members(old_bus->Size());
+    SetIterator iter;
+    for (iter.First(old_bus->GetPorts()); SetItem *item = iter.Item(); iter.Next()) members.InsertLast(item->Key());
+    for (int k = 0; k < old_size; k++) {
+        Port *old_port = static_cast<Port *>(members.At((unsigned)k));
+        int g = new_size - old_size + k;
+        if (g < 0 || g >= new_size) {
+            Disconnect(old_port);
+            continue;
+        }
+        int index = new_bus->IsUp() ? new_bus->LeftIndex() + g : new_bus->LeftIndex() - g;
+        Port *new_port = new_bus->GetPortAtIndex(index);
+        DRAVIK_ASSERT(new_port);
+        MoveConnection(old_port, new_port);
+    }
+}
+
+// A scalar port of the new view takes the net of the old bus's right-index member.
+void Instance::CollapseBusOnto(PortBus *old_bus, Port *target)
+{
+    Net *net = GetNet(old_bus->GetPortAtIndex(old_bus->RightIndex()));
+    DisconnectBus(old_bus);
+    if (net) Connect(target, net);
+}
+
+void Instance::ReplaceView(Netlist *new_view, unsigned by_name, unsigned with_buses)
+{
+    if (!new_view || !_view) return;
+    Netlist *old_view = _view;
+    old_view->RemoveRef(this);
+    new_view->AddRef(this);
+    _view = new_view;
+
+    if (!with_buses && by_name) {
+        Array old_ports(NumOfPortRefs() + 1);
+        MapIterator iter;
+        for (iter.First(_portrefs); MapItem *item = iter.Item(); iter.Next()) old_ports.InsertLast(item->Key());
+        for (unsigned i = 0; i < old_ports.Size(); i++) {
+            Port *old_port = static_cast<Port *>(old_ports.At(i));
+            DRAVIK_ASSERT(old_port);
+            Port *new_port = new_view->GetPort(old_port->Name());
+            if (!new_port) Warning("port '%s' is disconnected", old_port->Name());
+            MoveConnection(old_port, new_port);
+        }
+        return;
+    }
+    if (!with_buses) {
+        for (unsigned i = 0; i < old_view->NumOfPorts(); i++) {
+            Port *old_port = old_view->GetPortAt(i);
+            Port *new_port = new_view->GetPortAt(i);
+            if (!new_port && GetNet(old_port)) Warning("port '%s' is disconnected", old_port->Name());
+            MoveConnection(old_port, new_port);
+        }
+        return;
+    }
+
+    Set handled_buses(POINTER_HASH, 2);
+    if (by_name) {
+        for (unsigned i = 0; i < old_view->NumOfPorts(); i++) {
+            Port *old_port = old_view->GetPortAt(i);
+            if (!GetPortRef(old_port)) continue;
+            PortBus *old_bus = old_port->Bus();
+            if (!old_bus) {
+                Port *new_port = new_view->GetPort(old_port->Name());
+                if (!new_port) {
+                    PortBus *new_bus = new_view->GetPortBus(old_port->Name());
+                    if (new_bus) new_port = new_bus->GetPortAtIndex(new_bus->RightIndex());
+                }
+                if (!new_port) Warning("port '%s' is disconnected", old_port->Name());
+                MoveConnection(old_port, new_port);
+                continue;
+            }
+            if (!handled_buses.Insert(old_bus)) continue;
+            PortBus *new_bus = new_view->GetPortBus(old_bus->Name());
+            if (new_bus) {
+                AlignBus(old_bus, new_bus);
+                continue;
+            }
+            Port *target = new_view->GetPort(old_bus->Name());
+            if (!target) target = new_view->GetPort(old_port->Name());
+            if (target) {
+                CollapseBusOnto(old_bus, target);
+            } else {
+                Warning("port '%s' is disconnected", old_port->Name());
+                DisconnectBus(old_bus);
+            }
+        }
+        return;
+    }
+
+    unsigned p = 0;
+    unsigned last_target_size = 1;
+    for (unsigned i = 0; i < old_view->NumOfPorts(); i++) {
+        Port *old_port = old_view->GetPortAt(i);
+        if (!GetPortRef(old_port)) continue;
+        PortBus *old_bus = old_port->Bus();
+        if (!old_bus) {
+            if (p < new_view->NumOfPorts()) {
+                Port *target = new_view->GetPortAt(p);
+                PortBus *target_bus = target->Bus();
+                if (target_bus) {
+                    target = target_bus->GetPortAtIndex(target_bus->RightIndex());
+                    last_target_size = target_bus->Size();
+                } else {
+                    last_target_size = 1;
+                }
+                p += last_target_size;
+                MoveConnection(old_port, target);
+            } else {
+                Warning("port '%s' is disconnected", old_port->Name());
+                MoveConnection(old_port, nullptr);
+                p += last_target_size;
+            }
+            continue;
+        }
+        if (!handled_buses.Insert(old_bus)) continue;
+        if (p < new_view->NumOfPorts()) {
+            Port *target = new_view->GetPortAt(p);
+            PortBus *target_bus = target->Bus();
+            if (target_bus) {
+                AlignBus(old_bus, target_bus);
+                last_target_size = target_bus->Size();
+                p += last_target_size;
+            } else {
+                Net *net = GetNet(old_bus->GetPortAtIndex(old_bus->RightIndex()));
+                CollapseBusOnto(old_bus, target);
+                if (net) p += 1;
+            }
+        } else {
+            Warning("port '%s' is disconnected", old_port->Name());
+            DisconnectBus(old_bus);
+        }
+    }
+}
+
+Netlist *Instance::Uniquify(Map *old_to_new)
+{
+    if (!_view || _view->NumOfRefs() < 2 || _view->IsBlackBox()) return nullptr;
+    Cell *cell = _view->Owner();
+    Netlist *copy = _view->Copy(old_to_new);
+    if (old_to_new) old_to_new->Insert(_view, copy);
+    copy->SetName(nullptr);
+    if (cell) cell->AddNetlist(copy);
+    ReplaceView(copy, 0, 0);
+    return copy;
+}

@@ -1,0 +1,109 @@
+// An instance: one use of a view (a user netlist, a primitive or an operator cell)
+// inside its owner netlist, connecting ports of the view to nets of the owner through
+// port references that it owns.
+#ifndef DRAVIK_INSTANCE_H
+#define DRAVIK_INSTANCE_H
+
+#include "DesignObj.h"
+#include "KernelAssert.h"
+#include "Netlist.h"
+
+class Fsm;
+class Map;
+class Net;
+class Port;
+class PortRef;
+class Set;
+
+class Instance : public DesignObj {
+public:
+    // Registers the instance with its view; it belongs to no netlist until AddInst.
+    Instance(const char *name, Netlist *view, LineFileWord linefile);
+    // Leaves its state machine, owner and view, and removes every connection.
+    ~Instance() override;
+    Instance(const Instance &) = delete;
+
+    const char *SetName(const char *name) override;
+    unsigned IsInstance() const override { return 1; }
+    // 1 when the view is a user netlist (or missing).
+    unsigned IsUserDeclared() const override;
+    unsigned long MemSize() const override;
+
+    // ---- Instance operations, in slot order ----
+    // A new unowned, unconnected instance with the same name, attributes, location and view.
+    virtual Instance *Copy() const;
+    virtual Map *GetParams() const;
+    virtual unsigned AddParam(const char *name, const char *value);
+    virtual const char *GetParamValue(const char *name) const;
+    // The state machine of the owner that holds this instance as a state register.
+    virtual Fsm *GetFsm() const;
+    virtual unsigned ReservedQueryA() const { return 0; }
+    virtual unsigned ReservedQueryB() const { return 0; }
+
+    Netlist *Owner() const { return _owner; }
+    void SetOwner(Netlist *owner) { _owner = owner; }
+    Netlist *View() const { DRAVIK_ASSERT(_view); return _view; }
+    unsigned Type() const { return _view ? _view->Type() : 0; }
+
+    // ---- Connections ----
+    // Connects a port of the view to a net; refused (with a message) for a port that is
+    // already connected and for a net of another netlist while external nets are off.
+    void Connect(Port *port, Net *net, LineFileWord linefile = 0);
+    void Disconnect(Port *port);
+    // Forgets the reference of its port without touching the net.
+    void ForgetPortRef(PortRef *port_ref);
+    // Leaves the owner and removes every connection; view and registration stay.
+    void Detach();
+    PortRef *GetPortRef(const Port *port) const;
+    Net *GetNet(const Port *port) const;
+    unsigned NumOfPortRefs() const;
+    // Port references in connection order (port -> PortRef), null before the first.
+    Map *GetPortRefs() const { return _portrefs; }
+
+    // ---- Nets on the typed ports of the view ----
+    Net *GetInput() const { return _view ? GetNet(_view->GetInput()) : nullptr; }
+    Net *GetInput1() const { return _view ? GetNet(_view->GetInput1()) : nullptr; }
+    Net *GetInput2() const { return _view ? GetNet(_view->GetInput2()) : nullptr; }
+    Net *GetInput3() const { return _view ? GetNet(_view->GetInput3()) : nullptr; }
+    Net *GetOutput() const { return _view ? GetNet(_view->GetOutput()) : nullptr; }
+    Net *GetControl() const { return _view ? GetNet(_view->GetControl()) : nullptr; }
+    Net *GetClockNet() const { return _view ? GetNet(_view->GetClock()) : nullptr; }
+    Net *GetCinNet() const { return _view ? GetNet(_view->GetCin()) : nullptr; }
+    Net *GetCoutNet() const { return _view ? GetNet(_view->GetCout()) : nullptr; }
+    Net *GetAsyncCondNet() const { return _view ? GetNet(_view->GetAsyncCond()) : nullptr; }
+    Net *GetAsyncValNet() const { return _view ? GetNet(_view->GetAsyncValue()) : nullptr; }
+    Net *GetSetNet() const { return _view ? GetNet(_view->GetSet()) : nullptr; }
+    Net *GetResetNet() const { return _view ? GetNet(_view->GetReset()) : nullptr; }
+    Net *GetInput1Bit(unsigned bit) const { return _view ? GetNet(_view->GetInput1Bit(bit)) : nullptr; }
+    Net *GetInput2Net(unsigned bit) const { return _view ? GetNet(_view->GetInput2Bit(bit)) : nullptr; }
+    // The net on the port at that position of the view's port order.
+    Net *GetIndexedPortNet(unsigned index) const;
+
+    // ---- Attributes ----
+    void CopyAttsFromAll(const Set *objects);
+
+    // ---- Forwarding to the view ----
+    unsigned ExtractDriveCondition(Net *driven_net, Net *target, Net **condition, unsigned z_mode,
+                                   unsigned copy, Map *condition_map, Map *data_map,
+                                   Map *one_use_map, unsigned stop_at_user);
+    void CollectDataInputs(Net *output, Array *inputs);
+    // The view is a user netlist that is a black box.
+    unsigned IsBlackBox() const;
+
+    // ---- Re-binding to another view ----
+    void ReplaceView(Netlist *new_view, unsigned by_name, unsigned with_buses);
+    // Gives this instance a private copy of a shared view; returns it, or null.
+    Netlist *Uniquify(Map *old_to_new);
+
+private:
+    void MoveConnection(Port *old_port, Port *new_port);
+    void AlignBus(PortBus *old_bus, PortBus *new_bus);
+    void CollapseBusOnto(PortBus *old_bus, Port *target);
+    void DisconnectBus(PortBus *old_bus);
+
+    Map *_portrefs;
+    Netlist *_owner;
+    Netlist *_view;
+};
+
+#endif

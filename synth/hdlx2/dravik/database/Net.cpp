@@ -1,0 +1,1049 @@
+#include "Net.h"
+
+#include "Array.h"
+#include "Instance.h"
+#include "KernelAssert.h"
+#include "Map.h"
+#include "Netlist.h"
+#include "Port.h"
+#include "PortRef.h"
+#include "RuntimeVariables.h"
+#include "Set.h"
+#include "Strings.h"
+#include "TypeRange.h"
+
+namespace {
+
+unsigned DriverType(const Net *net)
+{
+    Instance *driver = net ? net->Driver() : nullptr;
+    return driver ? driver->Type() : (unsigned)CELL_TYPE_USER;
+}
+
+unsigned IsConstantType(unsigned type) { return type >= PRIM_PWR && type <= PRIM_Z; }
+
+unsigned IsBufferType(unsigned type) { return type == PRIM_BUF || type == OPER_WIDE_BUFFER; }
+
+// For a word-level cell whose inputs come first: the input bit that corresponds to the
+// output port at position p (n ports, output width w) is the port at p + w - n.
+Net *CorrespondingInputBit(const PortRef *ref)
+{
+    Instance *inst = ref->GetInst();
+    Netlist *view = inst->View();
+    unsigned p = view->IndexOfPort(ref->GetPort());
+    unsigned n = view->NumOfPorts();
+    unsigned w = view->OutputSize();
+    if (p + w < n) return nullptr;
+    return inst->GetIndexedPortNet(p + w - n);
+}
+
+// The input net of the buffer that drives the net; null when it has none.
+Net *BufferInput(const Net *net)
+{
+    PortRef *ref = net->DriverRef();
+    if (!ref) return nullptr;
+    unsigned type = ref->GetInst()->Type();
+    if (type == PRIM_BUF) return ref->GetInst()->GetInput();
+    if (type == OPER_WIDE_BUFFER) return CorrespondingInputBit(ref);
+    return nullptr;
+}
+
+unsigned SameConstant(const Net *a, const Net *b)
+{
+    return a == b || (a->IsGnd() && b->IsGnd()) || (a->IsPwr() && b->IsPwr()) || (a->IsX() && b->IsX());
+}
+
+unsigned DirectInverse(const Net *a, const Net *b)
+{
+    return (a->IsGnd() && b->IsPwr()) || (a->IsPwr() && b->IsGnd()) || a->InverterInput() == b ||
+           b->InverterInput() == a || (a->IsX() && b->IsX());
+}
+
+// Walks the inverter chain from 'from'. Reports whether 'target' is met at an even (or odd)
+// depth, and the last nets of each parity. Returns 0 when the chain loops.
+unsigned WalkInverterChain(const Net *from, const Net *target, unsigned *even_hit, unsigned *odd_hit,
+                           const Net **last_even, const Net **last_odd)
+{
+    Set visited(POINTER_HASH, 2);
+    visited.Insert(from);
+    *even_hit = *odd_hit = 0;
+    *last_even = from;
+    *last_odd = nullptr;
+    const Net *current = from;
+    for (unsigned depth = 1;; depth++) {
+        const Net *next = current->InverterInput();
+        if (!next) return 1;
+        if (!visited.Insert(next)) return 0;
+        if (depth % 2 == 0) {
+            if (next == target) *even_hit = 1;
+            *last_even = next;
+        } else {
+            if (next == target) *odd_hit = 1;
+            *last_odd = next;
+        }
+        current = next;
+    }
+}
+
+// Bounds the mutual recursion of the equivalence tests through multiplexers.
+unsigned equivalence_depth = 0;
+
+struct DepthGuard {
+    DepthGuard() { equivalence_depth++; }
+    ~DepthGuard() { equivalence_depth--; }
+};
+
+} // namespace
+
+// ---- Construction and destruction ----
+
+Net::Net(const char *name, LineFileWord linefile)
+    : DesignObj(name, linefile), _ports(nullptr), _portrefs(nullptr), _bus(nullptr), _init_value(0),
+      _wired(nullptr), _the_owner(nullptr), _driver(nullptr)
+{
+}
+
+Net::Net(const Net &from)
+    : DesignObj(from), _ports(nullptr), _portrefs(nullptr), _bus(nullptr), _init_value(from._init_value),
+      _wired(nullptr), _the_owner(nullptr), _driver(nullptr)
+{
+    DRAVIK_ASSERT(!from.IsWired());
+}
+
+Net::~Net()
+{
+    if (_the_owner) {
+        _the_owner->RemovePortRefIndex(this);
+        _the_owner->RemoveNet(this);
+    }
+    if (_bus) {
+        NetBus *bus = _bus;
+        _bus = nullptr;
+        bus->ForgetNet(this);
+    }
+    if (_wired) {
+        Net *pred = _wired;
+        while (pred->_wired != this) pred = pred->_wired;
+        if (pred == _wired) {
+            pred->_wired = nullptr;  // the ring had two members
+        } else {
+            pred->_wired = _wired;
+        }
+        _wired = nullptr;
+    }
+    if (_ports) {
+        SetIterator iter;
+        for (iter.First(_ports); SetItem *item = iter.Item(); iter.Next()) {
+            static_cast<Port *>(item->Key())->SetNetInternal(nullptr);
+        }
+        delete _ports;
+    }
+    _driver = nullptr;
+    if (_portrefs) {
+        SetIterator iter;
+        for (iter.First(_portrefs); SetItem *item = iter.Item(); iter.Next()) {
+            PortRef *ref = static_cast<PortRef *>(item->Key());
+            ref->GetInst()->ForgetPortRef(ref);
+            delete ref;
+        }
+        delete _portrefs;
+    }
+}
+
+void Net::SetLinefile(LineFileWord linefile)
+{
+    if (_the_owner && !linefile && Linefile()) _the_owner->RemoveFromIdVsNetBus(this, nullptr);
+    DesignObj::SetLinefile(linefile);
+}
+
+const char *Net::SetName(const char *name)
+{
+    Netlist *owner = _the_owner;
+    if (!owner) return RenameTo(name);
+    owner->RemoveNet(this);
+    RenameTo(name);
+    owner->AddNet(this);
+    return Name();
+}
+
+unsigned long Net::MemSize() const
+{
+    unsigned long size = sizeof(*this) + DesignObj::MemSize();
+    if (_ports) size += _ports->MemoryUsage();
+    if (_portrefs) size += _portrefs->MemoryUsage() + _portrefs->Size() * sizeof(PortRef);
+    return size;
+}
+
+Net *Net::Copy() const { return new Net(*this); }
+
+void Net::SetInitialValue(char *value) { Strings::free(value); }
+
+void Net::SetTypeRange(TypeRange *type_range)
+{
+    delete type_range;
+    DRAVIK_ASSERT(0 && "must only call on the ram/wide net");
+}
+
+// ---- Connections ----
+
+void Net::ConnectInst(Instance *inst, Port *port, LineFileWord linefile)
+{
+    if (inst && port) inst->Connect(port, this, linefile);
+}
+
+void Net::DisconnectInst(Instance *inst, Port *port)
+{
+    if (inst && port) inst->Disconnect(port);
+}
+
+void Net::ConnectPort(Port *port)
+{
+    if (!port) return;
+    if (port->Owner() != _the_owner && !RuntimeVariables::GetInt("db_allow_external_nets")) {
+        port->Error("external connection between '%s' and '%s' is not allowed", port->Name(), Name());
+        if (Linefile()) Info("net '%s' is declared here", Name());
+        return;
+    }
+    // A port sits on one net: moving it takes it off the net it had.
+    if (port->GetNet() && port->GetNet() != this) port->GetNet()->DisconnectPort(port);
+    if (!_ports) _ports = new Set(POINTER_HASH, 2);
+    if (!_ports->Insert(port)) {
+        port->Warning("port '%s' is already connected to net '%s'", port->Name(), Name());
+        if (Linefile()) Info("net '%s' is declared here", Name());
+    }
+    port->SetNetInternal(this);
+}
+
+void Net::DisconnectPort(Port *port)
+{
+    if (!port) return;
+    unsigned found = _ports ? _ports->Remove(port) : 0;
+    DRAVIK_ASSERT(found && "0");
+    if (port->GetNet() == this) port->SetNetInternal(nullptr);
+}
+
+// Drivers before loads: a driver goes before the first load, a load after the last driver.
+void Net::PlaceRef(PortRef *port_ref)
+{
+    if (!_portrefs) _portrefs = new Set(POINTER_HASH, 2);
+    if (IsRamNet() || !_portrefs->Size()) {
+        _portrefs->Insert(port_ref);
+        return;
+    }
+    // Scan from both ends at once, so the work is bounded by the smaller side.
+    PortRef *last_driver = nullptr;
+    PortRef *first_load = nullptr;
+    PortRef *prev_front = nullptr;
+    PortRef *prev_back = nullptr;
+    SetIterator front, back;
+    front.First(_portrefs);
+    back.Last(_portrefs);
+    for (;;) {
+        SetItem *front_item = front.Item();
+        SetItem *back_item = back.Item();
+        if (!front_item || !back_item) {
+            last_driver = prev_front;
+            break;
+        }
+        PortRef *front_ref = static_cast<PortRef *>(front_item->Key());
+        PortRef *back_ref = static_cast<PortRef *>(back_item->Key());
+        DRAVIK_ASSERT(front_ref && back_ref);
+        if (!front_ref->IsDriver()) {
+            last_driver = prev_front;
+            first_load = front_ref;
+            break;
+        }
+        if (back_ref->IsDriver()) {
+            last_driver = back_ref;
+            first_load = prev_back;
+            break;
+        }
+        prev_front = front_ref;
+        prev_back = back_ref;
+        front.Next();
+        back.Previous();
+    }
+    if (port_ref->IsDriver()) {
+        if (first_load) {
+            _portrefs->InsertBefore(port_ref, first_load);
+        } else {
+            _portrefs->Insert(port_ref);
+        }
+    } else if (last_driver) {
+        _portrefs->InsertAfter(port_ref, last_driver);
+    } else {
+        _portrefs->Insert(port_ref);
+    }
+}
+
+void Net::ChooseDriver(PortRef *port_ref, unsigned mark_constant)
+{
+    if (!_driver) {
+        if (port_ref->IsDriver()) _driver = port_ref;
+        return;
+    }
+    Instance *inst = port_ref->GetInst();
+    Instance *current = _driver->GetInst();
+    Netlist *view = inst->View();
+    Netlist *current_view = current->View();
+    if (view->IsConstant()) return;
+    if (current_view->Type() == PRIM_FORCE) return;
+    if (port_ref->IsOutput() && view->IsPrimitive()) {
+        _driver = port_ref;
+        return;
+    }
+    if (port_ref->IsDriver() && current_view->IsConstant()) {
+        if (mark_constant && inst->IsBlackBox()) {
+            const char *value = nullptr;
+            switch (current_view->Type()) {
+            case PRIM_PWR: value = "1"; break;
+            case PRIM_GND: value = "0"; break;
+            case PRIM_X: value = "x"; break;
+            case PRIM_Z: value = "z"; break;
+            default: DRAVIK_ASSERT(0 && "unknown constant net type"); break;
+            }
+            if (value) AddAtt(new Att(" basic_constant", value));
+        }
+        _driver = port_ref;
+        return;
+    }
+    if (!port_ref->IsOutput()) return;
+    if (inst->IsBlackBox()) return;
+    if (current->IsBlackBox()) _driver = port_ref;
+}
+
+void Net::AddPortRef(PortRef *port_ref)
+{
+    DRAVIK_ASSERT(port_ref && "0");
+    if (!port_ref) return;
+    PlaceRef(port_ref);
+    ChooseDriver(port_ref, 1);
+}
+
+void Net::RemovePortRef(PortRef *port_ref)
+{
+    DRAVIK_ASSERT(port_ref);
+    if (!port_ref || !_portrefs) return;
+    _portrefs->Remove(port_ref);
+    if (_driver != port_ref) return;
+    // Choose again among the driver references left, as if they had been added in order.
+    _driver = nullptr;
+    SetIterator iter;
+    for (iter.First(_portrefs); SetItem *item = iter.Item(); iter.Next()) {
+        PortRef *ref = static_cast<PortRef *>(item->Key());
+        if (!ref->IsDriver()) {
+            if (IsRamNet()) continue;
+            break;
+        }
+        ChooseDriver(ref, 0);
+    }
+}
+
+// ---- Queries ----
+
+Instance *Net::Driver() const { return _driver ? _driver->GetInst() : nullptr; }
+
+unsigned Net::NumOfPortRefs() const { return _portrefs ? _portrefs->Size() : 0; }
+
+unsigned Net::NumOfPorts() const { return _ports ? _ports->Size() : 0; }
+
+Port *Net::GetPortByDir(unsigned direction) const
+{
+    if (!_ports) return nullptr;
+    SetIterator iter;
+    for (iter.First(_ports); SetItem *item = iter.Item(); iter.Next()) {
+        Port *port = static_cast<Port *>(item->Key());
+        if (port->GetDir() == direction) return port;
+    }
+    return nullptr;
+}
+
+Port *Net::FirstPort() const { return _ports && _ports->Size() ? static_cast<Port *>(_ports->GetAt(0)) : nullptr; }
+
+unsigned Net::HasMultipleDrivers() const
+{
+    if (!_portrefs) return 0;
+    unsigned count = 0;
+    SetIterator iter;
+    for (iter.First(_portrefs); SetItem *item = iter.Item(); iter.Next()) {
+        const PortRef *ref = static_cast<const PortRef *>(item->Key());
+        if (IsRamNet()) {
+            if (ref->IsOutput() && ++count > 1) return 1;
+            continue;
+        }
+        if (!ref->IsDriver()) break;
+        if (++count > 1) return 1;
+    }
+    return 0;
+}
+
+unsigned Net::HasMultipleLoads() const
+{
+    if (!_portrefs) return 0;
+    unsigned count = 0;
+    SetIterator iter;
+    for (iter.Last(_portrefs); SetItem *item = iter.Item(); iter.Previous()) {
+        const PortRef *ref = static_cast<const PortRef *>(item->Key());
+        if (IsRamNet()) {
+            if (ref->IsInput() && ++count > 1) return 1;
+            continue;
+        }
+        if (ref->IsDriver()) break;
+        if (++count > 1) return 1;
+    }
+    return 0;
+}
+
+unsigned Net::IsPwr() const { return DriverType(this) == PRIM_PWR; }
+unsigned Net::IsGnd() const { return DriverType(this) == PRIM_GND; }
+unsigned Net::IsX() const { return DriverType(this) == PRIM_X; }
+unsigned Net::IsZ() const { return DriverType(this) == PRIM_Z; }
+
+unsigned Net::IsConstant(unsigned through_buffers, unsigned only_01) const
+{
+    unsigned type = DriverType(this);
+    if (!_driver) return 0;
+    if (type == PRIM_PWR || type == PRIM_GND) return 1;
+    if (type == PRIM_X || type == PRIM_Z) return only_01 ? 0 : 1;
+    if (through_buffers && IsBufferType(type)) {
+        Set visited(POINTER_HASH, 2);
+        Net *source = TraceThroughBuffers(&visited);
+        return source && source != this ? source->IsConstant(0, only_01) : 0;
+    }
+    return 0;
+}
+
+const char *Net::DisplayName() const
+{
+    if (!Linefile() && _driver) {
+        switch (DriverType(this)) {
+        case PRIM_PWR: return "constant 1";
+        case PRIM_GND: return "constant 0";
+        case PRIM_X: return "constant x";
+        case PRIM_Z: return "constant z";
+        default: break;
+        }
+    }
+    return Name();
+}
+
+void Net::CopyAttsAndInitialValue(const Net *from)
+{
+    if (!from) return;
+    CopyAtts(from);
+    if (!_init_value) _init_value = from->_init_value;
+}
+
+// ---- Net analysis ----
+
+unsigned Net::IsActivelyDriven() const
+{
+    if (!_driver) return 0;
+    unsigned type = DriverType(this);
+    switch (type) {
+    case CELL_TYPE_USER:
+    case PRIM_Z:
+    case PRIM_PULLUP:
+    case PRIM_PULLDOWN:
+    case PRIM_TRI:
+    case PRIM_BUFIF1:
+    case PRIM_NMOS:
+    case PRIM_PMOS:
+    case PRIM_CMOS:
+    case PRIM_TRAN:
+    case PRIM_RCMOS:
+    case PRIM_RNMOS:
+    case PRIM_RPMOS:
+    case PRIM_RTRAN:
+    case OPER_WIDE_TRISTATE:
+    case 115:  // the SVA match-item assignment cell
+        return 0;
+    default: break;
+    }
+    if (IsBufferType(type)) {
+        Set visited(POINTER_HASH, 2);
+        const Net *source = SourceThroughBuffers(&visited);
+        return source ? source->IsActivelyDriven() : 0;
+    }
+    return 1;
+}
+
+Net *Net::TraceThroughBuffers(Set *visited) const
+{
+    Set local(POINTER_HASH, 2);
+    if (!visited) visited = &local;
+    const Net *current = this;
+    for (;;) {
+        Instance *driver = current->Driver();
+        if (!driver || !IsBufferType(driver->Type()) || !visited->Insert(driver)) return const_cast<Net *>(current);
+        Net *input = BufferInput(current);
+        if (!input) return nullptr;
+        if (input->IsX() && RuntimeVariables::GetInt("db_preserve_x")) return const_cast<Net *>(current);
+        current = input;
+    }
+}
+
+Net *Net::SourceThroughBuffers(Set *visited) const
+{
+    Set local(POINTER_HASH, 2);
+    if (!visited) visited = &local;
+    const Net *current = this;
+    for (;;) {
+        if (!visited->Insert(current)) return nullptr;
+        Instance *driver = current->Driver();
+        if (!driver) return nullptr;
+        if (!IsBufferType(driver->Type())) return const_cast<Net *>(current);
+        Net *input = BufferInput(current);
+        if (!input) return nullptr;
+        current = input;
+    }
+}
+
+Port *Net::FindPortThroughBuffers(unsigned direction, Set *loop_check) const
+{
+    Port *port = GetPortByDir(direction);
+    if (port || direction == DIR_INOUT) return port;
+    Set local(POINTER_HASH, 2);
+    if (!loop_check) loop_check = &local;
+    if (!loop_check->Insert(this) || !_portrefs) return nullptr;
+    SetIterator iter;
+    if (direction == DIR_OUT) {
+        for (iter.First(_portrefs); SetItem *item = iter.Item(); iter.Next()) {
+            const PortRef *ref = static_cast<const PortRef *>(item->Key());
+            if (!ref->IsInput()) continue;
+            Instance *inst = ref->GetInst();
+            Net *other = nullptr;
+            if (inst->Type() == PRIM_BUF) {
+                other = inst->GetOutput();
+            } else if (inst->Type() == OPER_WIDE_BUFFER) {
+                // The output bit of an input bit at position q is the port at q + n - w.
+                Netlist *view = inst->View();
+                unsigned q = view->IndexOfPort(ref->GetPort());
+                other = inst->GetIndexedPortNet(q + view->NumOfPorts() - view->OutputSize());
+            } else {
+                continue;
+            }
+            return other ? other->FindPortThroughBuffers(direction, loop_check) : nullptr;
+        }
+        return nullptr;
+    }
+    for (iter.First(_portrefs); SetItem *item = iter.Item(); iter.Next()) {
+        const PortRef *ref = static_cast<const PortRef *>(item->Key());
+        if (!ref->IsDriver()) break;
+        unsigned type = ref->GetInst()->Type();
+        if (type != PRIM_BUF && type != OPER_WIDE_BUFFER) continue;
+        Net *other = type == PRIM_BUF ? ref->GetInst()->GetInput() : CorrespondingInputBit(ref);
+        return other ? other->FindPortThroughBuffers(direction, loop_check) : nullptr;
+    }
+    return nullptr;
+}
+
+Net *Net::InverterInput() const
+{
+    if (!_driver) return nullptr;
+    unsigned type = DriverType(this);
+    Net *input = nullptr;
+    if (type == PRIM_INV) {
+        input = _driver->GetInst()->GetInput();
+    } else if (type == OPER_WIDE_INV) {
+        input = CorrespondingInputBit(_driver);
+    }
+    return input == this ? nullptr : input;
+}
+
+unsigned Net::IsEquivalentTo(const Net *other) const
+{
+    if (!other) return 0;
+    if (SameConstant(this, other)) return 1;
+    if (equivalence_depth > 64) return 0;
+    DepthGuard guard;
+    unsigned even_hit, odd_hit;
+    const Net *last_even, *last_odd;
+    for (unsigned side = 0; side < 2; side++) {
+        const Net *from = side ? this : other;
+        const Net *target = side ? other : this;
+        if (!WalkInverterChain(from, target, &even_hit, &odd_hit, &last_even, &last_odd)) return 0;
+        if (even_hit) return 1;
+        if (last_even != from && SameConstant(target, last_even)) return 1;
+        if (last_odd && ((target->IsX() && SameConstant(target, last_odd)) || DirectInverse(target, last_odd))) return 1;
+    }
+    Instance *driver = other->Driver();
+    if (driver && driver->Type() == PRIM_MUX) {
+        Net *a0 = driver->GetInput1();
+        Net *a1 = driver->GetInput2();
+        Net *select = driver->GetControl();
+        if (a0 && a1 && select) {
+            if (a0->IsPwr() && a1->IsGnd()) return IsInverseOf(select);
+            if (a0->IsGnd() && a1->IsPwr()) return IsEquivalentTo(select);
+        }
+    }
+    return 0;
+}
+
+unsigned Net::IsInverseOf(const Net *other) const
+{
+    if (!other) return 0;
+    if (DirectInverse(this, other)) return 1;
+    if (equivalence_depth > 64) return 0;
+    DepthGuard guard;
+    unsigned even_hit, odd_hit;
+    const Net *last_even, *last_odd;
+    for (unsigned side = 0; side < 2; side++) {
+        const Net *from = side ? this : other;
+        const Net *target = side ? other : this;
+        if (!WalkInverterChain(from, target, &even_hit, &odd_hit, &last_even, &last_odd)) return 0;
+        if (odd_hit) return 1;
+        if (last_even != from && DirectInverse(target, last_even)) return 1;
+        if (last_odd && SameConstant(target, last_odd)) return 1;
+    }
+    Instance *driver = other->Driver();
+    if (driver && driver->Type() == PRIM_MUX) {
+        Net *a0 = driver->GetInput1();
+        Net *a1 = driver->GetInput2();
+        Net *select = driver->GetControl();
+        if (a0 && a1 && select) {
+            if (a0->IsPwr() && a1->IsGnd()) return IsEquivalentTo(select);
+            if (a0->IsGnd() && a1->IsPwr()) return IsInverseOf(select);
+        }
+    }
+    return 0;
+}
+
+// ---- Wired nets ----
+
+Net *Net::FindUserNetInRing() const
+{
+    if (Linefile()) return const_cast<Net *>(this);
+    for (const Net *net = _wired; net && net != this; net = net->_wired) {
+        if (net->IsUserDeclared()) return const_cast<Net *>(net);
+    }
+    return nullptr;
+}
+
+void Net::ReportExternalMerge(Net *other, LineFileWord linefile)
+{
+    Net *declared = Linefile() ? this : other;
+    Net *foreign = declared == this ? other : this;
+    Net carrier(nullptr, linefile);
+    const DesignObj *target;
+    if (linefile) {
+        target = &carrier;
+    } else if (foreign->Driver() && foreign->Driver()->Linefile()) {
+        target = foreign->Driver();
+    } else if (foreign->IsUserDeclared()) {
+        target = foreign;
+    } else {
+        target = foreign->Owner() ? static_cast<const DesignObj *>(foreign->Owner()) : foreign;
+    }
+    if (foreign->IsUserDeclared()) {
+        target->Error("external connection between '%s' and '%s' is not allowed", foreign->Name(), declared->Name());
+    } else {
+        target->Error("external connection to net '%s' is not allowed", declared->Name());
+    }
+    if (declared->IsUserDeclared()) declared->Info("net '%s' is declared here", declared->Name());
+}
+
+// Two forced drivers on one wire conflict. Returns 1 when a forced driver was found at all.
+unsigned Net::CheckForcedDrivers(Net *other, LineFileWord linefile)
+{
+    Instance *forced = other->Driver() && other->Driver()->Type() == PRIM_FORCE ? other->Driver() : nullptr;
+    unsigned found = forced ? 1 : 0;
+    Net *g = this;
+    do {
+        Instance *driver = g->Driver();
+        if (driver && driver->Type() == PRIM_FORCE) {
+            if (forced) {
+                const Net *named = FindUserNetInRing();
+                if (!named) named = g->FindUserNetInRing();
+                if (!named) named = other->FindUserNetInRing();
+                if (!named) named = g->IsConstant() ? g : other;
+                Net carrier(nullptr, linefile);
+                carrier.Error("net '%s' is constantly driven from multiple places", named->DisplayName());
+                forced->Error("found another driver here");
+                driver->Error("found another driver here");
+                return 1;
+            }
+            forced = driver;
+            found = 1;
+        }
+        g = g->_wired;
+    } while (g && g != this);
+    return found;
+}
+
+void Net::CheckConstantConflict(Net *other, Net *g, LineFileWord linefile)
+{
+    Set visited_other(POINTER_HASH, 2);
+    Set visited_g(POINTER_HASH, 2);
+    Net *source_other = other->SourceThroughBuffers(&visited_other);
+    Net *source_g = g->SourceThroughBuffers(&visited_g);
+    if (!source_other) source_other = other;
+    if (!source_g) source_g = g;
+    unsigned other_constant = IsConstantType(DriverType(source_other)) && source_other->Driver();
+    unsigned g_constant = IsConstantType(DriverType(source_g)) && source_g->Driver();
+    if (!other_constant && !g_constant) return;
+    if (source_other->IsEquivalentTo(source_g)) return;
+
+    LineFileWord location = linefile;
+    if (other->Driver() && other->Driver()->Linefile()) location = other->Driver()->Linefile();
+    const Net *named = Linefile() ? this : FindUserNetInRing();
+    if (!named) named = source_g->Linefile() ? source_g : source_g->FindUserNetInRing();
+    if (!named) named = source_other->Linefile() ? source_other : source_other->FindUserNetInRing();
+    if (!named) named = g_constant ? source_g : source_other;
+    Net carrier(nullptr, location);
+    carrier.Error("net '%s' is constantly driven from multiple places", named->DisplayName());
+    Instance *g_driver = g->Driver();
+    if (g_driver && g_driver->Linefile()) g_driver->Error("found another driver here");
+}
+
+void Net::CheckMergeDrivers(Net *other, LineFileWord linefile)
+{
+    unsigned k = other->IsActivelyDriven();
+    Port *other_port = other->FindPortThroughBuffers(DIR_IN, nullptr);
+    if (!k && !other_port) return;
+    if (CheckForcedDrivers(other, linefile)) return;
+    Net *g = this;
+    do {
+        unsigned h = g->IsActivelyDriven();
+        Port *m = (!k || !h) ? g->FindPortThroughBuffers(DIR_IN, nullptr) : nullptr;
+        Net carrier(nullptr, linefile);
+        if (k && h) {
+            CheckConstantConflict(other, g, linefile);
+        } else if (k || h) {
+            // One side is driven by logic, the other by an input port.
+            Port *named = k ? (other_port ? other_port : m) : other_port;
+            if (named && (h || m)) {
+                MessageType shown =
+                    carrier.Warning("net '%s' is already driven by input port '%s'", DisplayName(), named->Name());
+                if (shown != MESSAGE_IGNORE && named->IsUserDeclared()) {
+                    named->Info("driving port '%s' is declared here", named->Name());
+                }
+            }
+        } else if (m) {
+            MessageType shown = carrier.Warning("net '%s' is driven by multiple input ports", DisplayName());
+            if (shown != MESSAGE_IGNORE) {
+                if (other_port && other_port->IsUserDeclared()) {
+                    other_port->Info("driving port '%s' is declared here", other_port->Name());
+                }
+                if (m != other_port && m->IsUserDeclared()) m->Info("driving port '%s' is declared here", m->Name());
+            }
+        }
+        g = g->_wired;
+    } while (g && g != this);
+}
+
+Net *Net::Merge(Net *other, LineFileWord linefile)
+{
+    if (!other || other == this) return this;
+    if (_the_owner != other->_the_owner && !RuntimeVariables::GetInt("db_allow_external_nets")) {
+        ReportExternalMerge(other, linefile);
+        return this;
+    }
+    if (_wired && other->_wired) {
+        for (const Net *net = _wired; net != this; net = net->_wired) {
+            if (net == other) return this;
+        }
+    }
+    if (linefile) CheckMergeDrivers(other, linefile);
+    Net *mine = _wired;
+    _wired = other->_wired ? other->_wired : other;
+    other->_wired = mine ? mine : this;
+    return this;
+}
+
+Net *Net::MergeWired(Net *other, unsigned wire_type, LineFileWord linefile)
+{
+    DRAVIK_ASSERT(_the_owner);
+    if (!other || other == this || !_the_owner) return this;
+    if (wire_type == 0) return Merge(other, linefile);
+    if (_the_owner != other->_the_owner && !RuntimeVariables::GetInt("db_allow_external_nets")) {
+        Error("external connection between '%s' and '%s' is not allowed", Name(), other->Name());
+        if (other->IsUserDeclared()) other->Info("net '%s' is declared here", other->Name());
+        return this;
+    }
+    if (wire_type != OPER_REDUCE_AND && wire_type != OPER_REDUCE_OR) {
+        DRAVIK_ASSERT(0);
+        return this;
+    }
+    Array inputs(4);
+    Instance *driver = Driver();
+    if (!driver && _wired) driver = _wired->Driver();
+    if (driver && driver->Type() == wire_type) {
+        // An earlier wired merge: its reduce cell's inputs feed the new, wider one.
+        Netlist *view = driver->View();
+        for (unsigned i = 0; i < view->NumOfPorts(); i++) {
+            Port *port = view->GetPortAt(i);
+            if (port->GetDir() != DIR_IN) continue;
+            Net *input = driver->GetNet(port);
+            if (input) inputs.InsertLast(input);
+        }
+        delete driver;
+    }
+    inputs.InsertLast(other);
+    if (!linefile) linefile = Linefile();
+    Net *output = this;
+    Instance *reduce = wire_type == OPER_REDUCE_AND ? _the_owner->AddReduceAnd(&inputs, &output, linefile)
+                                                    : _the_owner->AddReduceOr(&inputs, &output, linefile);
+    if (reduce) reduce->AddAtt(new Att(" wired", "1"));
+    return this;
+}
+
+Net *Net::ResolveWired()
+{
+    if (!_wired) return this;
+    // Reference owner: the owner of the first driver instance in the ring.
+    Netlist *reference_owner = nullptr;
+    Net *net = this;
+    do {
+        if (net->Driver()) {
+            reference_owner = net->Driver()->Owner();
+            break;
+        }
+        net = net->_wired;
+    } while (net != this);
+
+    Net *r = this;
+    for (Net *candidate = _wired; candidate != this; candidate = candidate->_wired) {
+        int verdict = 0;  // 1: candidate wins, -1: current choice stays
+        if (candidate->IsUserDeclared() != r->IsUserDeclared()) {
+            verdict = candidate->IsUserDeclared() ? 1 : -1;
+        } else if (!r->_init_value && candidate->_init_value) {
+            verdict = 1;
+        } else if ((candidate->NumOfAtts() > 0) != (r->NumOfAtts() > 0)) {
+            verdict = candidate->NumOfAtts() ? 1 : -1;
+        } else if (reference_owner && (candidate->Owner() == reference_owner) != (r->Owner() == reference_owner)) {
+            verdict = candidate->Owner() == reference_owner ? 1 : -1;
+        } else if (candidate->NumOfPortRefs() > r->NumOfPortRefs()) {
+            verdict = 1;
+        }
+        if (verdict > 0) r = candidate;
+    }
+
+    unsigned allow_external = RuntimeVariables::GetInt("db_allow_external_nets");
+    Net *b = r->_wired;
+    while (b != r) {
+        r->CopyAtts(b);
+        if (b->_init_value && !r->_init_value) r->_init_value = b->_init_value;
+        if (b->_ports) {
+            SetIterator iter;
+            for (iter.First(b->_ports); SetItem *item = iter.Item(); iter.Next()) {
+                Port *q = static_cast<Port *>(item->Key());
+                b->_ports->Remove(q);
+                q->SetNetInternal(nullptr);
+                if (r->Owner() != q->Owner() && !allow_external) {
+                    q->Error("external connection between '%s' and '%s' is not allowed", q->Name(), r->Name());
+                    if (r->Linefile()) r->Info("net '%s' is declared here", r->Name());
+                    continue;
+                }
+                if (!r->_ports) r->_ports = new Set(POINTER_HASH, 2);
+                if (!r->_ports->Insert(q)) {
+                    q->Warning("port '%s' is already connected to net '%s'", q->Name(), r->Name());
+                    if (r->Linefile()) r->Info("net '%s' is declared here", r->Name());
+                }
+                q->SetNetInternal(r);
+            }
+        }
+        if (b->_portrefs) {
+            SetIterator iter;
+            for (iter.First(b->_portrefs); SetItem *item = iter.Item(); iter.Next()) {
+                PortRef *ref = static_cast<PortRef *>(item->Key());
+                Instance *inst = ref->GetInst();
+                Port *port = ref->GetPort();
+                inst->Disconnect(port);
+                inst->Connect(port, r);
+            }
+        }
+        Net *next = b->_wired;
+        b->_wired = nullptr;
+        delete b;
+        b = next;
+    }
+    r->_wired = nullptr;
+    return r;
+}
+
+void Net::DetachWiredRing()
+{
+    if (!_wired) return;
+    Net *merged = nullptr;
+    Net *net = _wired;
+    while (net && net != this) {
+        Net *next = net->_wired;
+        net->_wired = nullptr;
+        if (net->Owner() != _the_owner) merged = merged ? merged->Merge(net) : net;
+        net = next;
+    }
+    _wired = nullptr;
+}
+
+// ---- WideNet and RamNet ----
+
+WideNet::WideNet(const char *name, int64_t left, int64_t right, LineFileWord linefile)
+    : Net(name, linefile), _left(left), _right(right), _initial_value(nullptr), _type_range(nullptr)
+{
+}
+
+WideNet::WideNet(const WideNet &from)
+    : Net(from), _left(from._left), _right(from._right), _initial_value(Strings::dup(from._initial_value)),
+      _type_range(from._type_range ? from._type_range->Copy() : nullptr)
+{
+}
+
+WideNet::~WideNet()
+{
+    Strings::free(_initial_value);
+    delete _type_range;
+}
+
+Net *WideNet::Copy() const { return new WideNet(*this); }
+
+uint64_t WideNet::Size() const { return (uint64_t)(_left > _right ? _left - _right : _right - _left) + 1; }
+
+void WideNet::SetInitialValue(char *value)
+{
+    if (!value || value == _initial_value) return;
+    Strings::free(_initial_value);
+    _initial_value = value;
+}
+
+void WideNet::SetTypeRange(TypeRange *type_range)
+{
+    if (type_range == _type_range) return;
+    delete _type_range;
+    _type_range = type_range;
+}
+
+RamNet::RamNet(const char *name, uint64_t size, LineFileWord linefile)
+    : WideNet(name, (int64_t)size - 1, 0, linefile)
+{
+}
+
+RamNet::RamNet(const RamNet &from) : WideNet(from) {}
+
+Net *RamNet::Copy() const { return new RamNet(*this); }
+
+// ---- NetBus ----
+
+NetBus::NetBus(const char *name, int left, int right, LineFileWord linefile)
+    : DesignObj(name, linefile), _left(left), _right(right), _the_owner(nullptr),
+      _elements(new Map(POINTER_HASH, (unsigned)(left > right ? left - right : right - left) + 2))
+{
+}
+
+NetBus::~NetBus()
+{
+    MapIterator iter;
+    for (iter.First(_elements); MapItem *item = iter.Item(); iter.Next()) {
+        Net *net = static_cast<Net *>(item->Key());
+        if (!net) continue;
+        DRAVIK_ASSERT(net->Bus() == this);
+        net->SetBusInternal(nullptr);
+    }
+    if (_the_owner) _the_owner->RemoveNetBus(this);
+    delete _elements;
+}
+
+const char *NetBus::SetName(const char *name)
+{
+    Netlist *owner = _the_owner;
+    if (!owner) return RenameTo(name);
+    owner->RemoveNetBus(this);
+    RenameTo(name);
+    owner->AddNetBus(this);
+    return Name();
+}
+
+unsigned long NetBus::MemSize() const { return sizeof(*this) + DesignObj::MemSize() + _elements->MemoryUsage(); }
+
+NetBus *NetBus::Copy() const
+{
+    NetBus *copy = new NetBus(Name(), _left, _right, 0);
+    copy->CopyAtts(this);
+    return copy;
+}
+
+unsigned NetBus::Size() const { return (unsigned)(_left > _right ? _left - _right : _right - _left) + 1; }
+
+unsigned NetBus::IsUp() const
+{
+    if (_left != _right) return _left < _right;
+    return GetAtt(" is_up_dir") ? 1 : 0;
+}
+
+unsigned NetBus::SetUpDirection()
+{
+    if (_left != _right) return 0;
+    return AddAtt(new Att(" is_up_dir", "1"));
+}
+
+unsigned NetBus::AddNet(Net *net)
+{
+    if (net && net->Bus()) return 0;
+    DRAVIK_ASSERT(_elements->Size() != Size());
+    DRAVIK_ASSERT(!_elements->HasGarbage());
+    if (_elements->Size() >= Size()) return 0;
+    if (net) net->SetBusInternal(this);
+    // Empty positions share the null key, so they are inserted as further entries.
+    return _elements->Insert(net, this, 0, net ? 0 : 1);
+}
+
+unsigned NetBus::SetNet(Net *net, int index)
+{
+    if (!net || net->Bus()) return 0;
+    int position = IsUp() ? index - _left : _left - index;
+    DRAVIK_ASSERT(position >= 0 && position < (int)Size());
+    DRAVIK_ASSERT(!_elements->HasGarbage());
+    if (position < 0 || position >= (int)Size()) return 0;
+    if ((unsigned)position < _elements->Size()) {
+        MapItem *item = _elements->GetItemAt((unsigned)position);
+        DRAVIK_ASSERT(!item->Key());
+        if (item->Key()) return 0;
+        // Replace the empty position in place: removing frees its slot, which the insertion takes.
+        _elements->RemoveItem(item);
+        _elements->Insert(net, this);
+    } else {
+        while (_elements->Size() < (unsigned)position) _elements->Insert(nullptr, this, 0, 1);
+        _elements->Insert(net, this);
+    }
+    net->SetBusInternal(this);
+    return 1;
+}
+
+int NetBus::IndexOf(const Net *net) const
+{
+    DRAVIK_ASSERT(net && net->Bus() == this);
+    DRAVIK_ASSERT(!_elements->HasGarbage());
+    if (!net || net->Bus() != this) return 0;
+    int position = (int)_elements->IndexOf(net);
+    return IsUp() ? _left + position : _left - position;
+}
+
+Net *NetBus::GetNetAt(unsigned position) const
+{
+    if (position >= _elements->Size()) return nullptr;
+    return static_cast<Net *>(_elements->GetKeyAt(position));
+}
+
+Net *NetBus::GetNetAtIndex(int index) const
+{
+    int position = IsUp() ? index - _left : _left - index;
+    if (position < 0) return nullptr;
+    return GetNetAt((unsigned)position);
+}
+
+unsigned NetBus::IsEmpty() const
+{
+    MapIterator iter;
+    for (iter.First(_elements); MapItem *item = iter.Item(); iter.Next()) {
+        if (item->Key()) return 0;
+    }
+    return 1;
+}
+
+void NetBus::ForgetNet(Net *net)
+{
+    DRAVIK_ASSERT(!_elements->HasGarbage());
+    unsigned success = _elements->Remove(net);
+    DRAVIK_ASSERT(success);
+    if (success) _elements->Insert(nullptr, this, 0, 1);
+}

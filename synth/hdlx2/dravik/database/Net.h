@@ -1,0 +1,221 @@
+// Nets of a netlist: one-bit nets, wide nets (multi-bit, with an initial-value string
+// and an HDL type), RAM nets (a wide net standing for a whole memory) and net buses.
+//
+// A net lists the netlist ports on it and the instance port references that touch it,
+// and keeps one of those references as its driver. On every net except a RAM net the
+// driver references (outputs, inouts) come before the loads (inputs) in its reference
+// order. Two nets found to be one wire are linked into a wired ring by Merge and later
+// collapsed into one representative by ResolveWired.
+#ifndef DRAVIK_NET_H
+#define DRAVIK_NET_H
+
+#include <cstdint>
+
+#include "DesignObj.h"
+
+class Instance;
+class Map;
+class Netlist;
+class NetBus;
+class Port;
+class PortRef;
+class Set;
+class TypeRange;
+
+class Net : public DesignObj {
+public:
+    Net(const char *name, LineFileWord linefile);
+    // Leaves owner, bus and ring; clears its ports' net and deletes its references.
+    ~Net() override;
+    Net &operator=(const Net &) = delete;
+
+    void SetLinefile(LineFileWord linefile) override;
+    const char *SetName(const char *name) override;
+    unsigned IsNet() const override { return 1; }
+    unsigned long MemSize() const override;
+
+    // ---- Net operations, in slot order ----
+    virtual Net *Copy() const;
+    virtual unsigned BlastRamNet() { return 0; }
+    virtual unsigned ReduceRamSize() { return 0; }
+    virtual unsigned IsWideNet() const { return 0; }
+    virtual unsigned IsRamNet() const { return 0; }
+    virtual int64_t LeftIndex() const { return 0; }
+    virtual int64_t RightIndex() const { return 0; }
+    virtual uint64_t Size() const { return 1; }
+    // Takes ownership of the string.
+    virtual void SetInitialValue(char *value);
+    virtual const char *GetInitialValue() const { return nullptr; }
+    virtual TypeRange *GetTypeRange() const { return nullptr; }
+    // Takes ownership; only wide nets hold a type.
+    virtual void SetTypeRange(TypeRange *type_range);
+    virtual unsigned ProcessRamPorts() { return 0; }
+    virtual unsigned MergeEquivalentRamPorts() { return 0; }
+
+    // ---- Ownership and membership ----
+    Netlist *Owner() const { return _the_owner; }
+    void SetOwner(Netlist *owner) { _the_owner = owner; }
+    NetBus *Bus() const { return _bus; }
+    void SetBusInternal(NetBus *bus) { _bus = bus; }
+    char InitValue() const { return _init_value; }
+    void SetInitValue(char value) { _init_value = value; }
+
+    // ---- Connections ----
+    void ConnectInst(Instance *inst, Port *port, LineFileWord linefile = 0);
+    void DisconnectInst(Instance *inst, Port *port);
+    // Connects a netlist port to this net (refused across netlists while external nets are off).
+    void ConnectPort(Port *port);
+    void DisconnectPort(Port *port);
+    // Lists a new reference (drivers before loads) and decides whether it drives the net.
+    void AddPortRef(PortRef *port_ref);
+    // Takes a reference off the net. When it was the driver, the driver rules choose
+    // again among the driver references left, so a net with drivers never reads undriven.
+    void RemovePortRef(PortRef *port_ref);
+
+    // ---- Queries ----
+    Instance *Driver() const;
+    PortRef *DriverRef() const { return _driver; }
+    unsigned NumOfPortRefs() const;
+    unsigned NumOfPorts() const;
+    // Walk with SetIterator, entries removed during a walk are skipped.
+    Set *GetPortRefs() const { return _portrefs; }
+    Set *GetPorts() const { return _ports; }
+    Port *GetPortByDir(unsigned direction) const;
+    Port *FirstPort() const;
+    unsigned HasMultipleDrivers() const;
+    unsigned HasMultipleLoads() const;
+    unsigned IsPwr() const;
+    unsigned IsGnd() const;
+    unsigned IsX() const;
+    unsigned IsZ() const;
+    unsigned IsConstant(unsigned through_buffers = 0, unsigned only_01 = 0) const;
+    // "constant 0" and the like for an undeclared constant net, else the name.
+    const char *DisplayName() const;
+    void CopyAttsAndInitialValue(const Net *from);
+
+    // ---- Net analysis used by merging and by the cells ----
+    unsigned IsActivelyDriven() const;
+    // Source of the buffer chain that drives this net (instances visited once).
+    Net *TraceThroughBuffers(Set *visited) const;
+    // First net up the buffer chain whose driver is no buffer; null at a net without
+    // driver or on a loop.
+    Net *SourceThroughBuffers(Set *visited) const;
+    Port *FindPortThroughBuffers(unsigned direction, Set *loop_check) const;
+    Net *InverterInput() const;
+    unsigned IsEquivalentTo(const Net *other) const;
+    unsigned IsInverseOf(const Net *other) const;
+
+    // ---- Wired nets ----
+    unsigned IsWired() const { return _wired ? 1 : 0; }
+    Net *WiredNext() const { return _wired; }
+    // Links other into this net's ring; with a location, checks the drivers of the joined
+    // wire first. Returns this net.
+    Net *Merge(Net *other, LineFileWord linefile = 0);
+    // Adds other as one more source of a wired-AND (41) or wired-OR (42) net; type 0 merges.
+    Net *MergeWired(Net *other, unsigned wire_type, LineFileWord linefile = 0);
+    // Collapses the ring into one representative net and returns it.
+    Net *ResolveWired();
+    void DetachWiredRing();
+    Net *FindUserNetInRing() const;
+
+protected:
+    Net(const Net &from);
+
+private:
+    void ChooseDriver(PortRef *port_ref, unsigned mark_constant);
+    void PlaceRef(PortRef *port_ref);
+    void CheckMergeDrivers(Net *other, LineFileWord linefile);
+    unsigned CheckForcedDrivers(Net *other, LineFileWord linefile);
+    void CheckConstantConflict(Net *other, Net *g, LineFileWord linefile);
+    void ReportExternalMerge(Net *other, LineFileWord linefile);
+
+    Set *_ports;
+    Set *_portrefs;
+    NetBus *_bus;
+    char _init_value;
+    Net *_wired;
+    Netlist *_the_owner;
+    PortRef *_driver;
+};
+
+class WideNet : public Net {
+public:
+    WideNet(const char *name, int64_t left, int64_t right, LineFileWord linefile);
+    ~WideNet() override;
+
+    Net *Copy() const override;
+    unsigned IsWideNet() const override { return 1; }
+    int64_t LeftIndex() const override { return _left; }
+    int64_t RightIndex() const override { return _right; }
+    uint64_t Size() const override;
+    void SetInitialValue(char *value) override;
+    const char *GetInitialValue() const override { return _initial_value; }
+    TypeRange *GetTypeRange() const override { return _type_range; }
+    void SetTypeRange(TypeRange *type_range) override;
+
+protected:
+    WideNet(const WideNet &from);
+
+private:
+    int64_t _left;
+    int64_t _right;
+    char *_initial_value;
+    TypeRange *_type_range;
+};
+
+class RamNet : public WideNet {
+public:
+    // Bounds size-1 down to 0: one bit per memory bit.
+    RamNet(const char *name, uint64_t size, LineFileWord linefile);
+
+    Net *Copy() const override;
+    unsigned IsRamNet() const override { return 1; }
+
+protected:
+    RamNet(const RamNet &from);
+};
+
+class NetBus : public DesignObj {
+public:
+    NetBus(const char *name, int left, int right, LineFileWord linefile);
+    // Clears its members' bus and leaves the owner.
+    ~NetBus() override;
+    NetBus(const NetBus &) = delete;
+
+    const char *SetName(const char *name) override;
+    unsigned IsNetBus() const override { return 1; }
+    unsigned long MemSize() const override;
+
+    // A new bus with the same name, bounds and attributes; no members.
+    NetBus *Copy() const;
+    Netlist *Owner() const { return _the_owner; }
+    void SetOwner(Netlist *owner) { _the_owner = owner; }
+    int LeftIndex() const { return _left; }
+    int RightIndex() const { return _right; }
+    unsigned Size() const;
+    unsigned IsUp() const;
+    unsigned SetUpDirection();
+    // Appends a net (null: an empty position); 0 for a net that has a bus.
+    unsigned AddNet(Net *net);
+    // Puts a net at an HDL index; 0 for a net that has a bus.
+    unsigned SetNet(Net *net, int index);
+    int IndexOf(const Net *net) const;
+    // The member at a position (0 at the left bound), null for an empty one.
+    Net *GetNetAt(unsigned position) const;
+    // The member at an HDL index, null outside or empty.
+    Net *GetNetAtIndex(int index) const;
+    unsigned IsEmpty() const;
+    // Member nets in position order (net -> bus; empty positions have a null key).
+    Map *GetElements() const { return _elements; }
+
+    // Removes a member when it is deleted; its position stays, empty.
+    void ForgetNet(Net *net);
+
+private:
+    int _left;
+    int _right;
+    Netlist *_the_owner;
+    Map *_elements;
+};
+
+#endif

@@ -1,0 +1,305 @@
+// A netlist: one view of a cell, the container of the ports, port buses, nets, net
+// buses, instances and state machines of one design unit, with its parameters and the
+// HDL types of its ports and nets. Every primitive and operator cell is a Netlist
+// subclass that answers the virtual cell queries below.
+//
+// Names are unique per table and made unique on insertion, never refused: the Add
+// operations rename one of two clashing objects, preferring to leave user-declared
+// objects (those with a source location) their names.
+#ifndef DRAVIK_NETLIST_H
+#define DRAVIK_NETLIST_H
+
+#include "DesignObj.h"
+
+class Array;
+class Cell;
+class Fsm;
+class Instance;
+class Map;
+class Net;
+class NetBus;
+class Port;
+class PortBus;
+class Set;
+class TypeRange;
+
+// Cell type numbers (Netlist::Type): 0 is a user netlist.
+enum CellTypeNumber {
+    CELL_TYPE_USER = 0,
+#define CELL_TYPE(name, number) name = number,
+#include "CellTypes.def"
+#undef CELL_TYPE
+};
+
+class Netlist : public DesignObj {
+public:
+    Netlist(const char *name, LineFileWord linefile);
+    // Copies name, location, attributes, parameters, counters and the interface (ports
+    // in order, port buses). The netlist copy operations add the contents.
+    Netlist(const Netlist &source, Map *old_to_new);
+    ~Netlist() override;
+    Netlist(const Netlist &) = delete;
+
+    const char *SetName(const char *name) override;
+    unsigned IsNetlist() const override { return 1; }
+    unsigned long MemSize() const override;
+
+    Cell *Owner() const { return _cell; }
+    void SetOwner(Cell *cell) { _cell = cell; }
+
+    // ---- The whole ----
+    static Netlist *PresentDesign() { return _present_design; }
+    static void SetPresentDesign(Netlist *netlist) { _present_design = netlist; }
+    static int _indexed_expression_depth;
+    unsigned IsBlackBox() const;
+    unsigned HasNoLogic() const;
+    // The " cell_name" attribute, else the owning cell's name, else null.
+    const char *CellName() const;
+    unsigned TimeStamp() const { return _time_stamp; }
+    void SetTimeStamp(unsigned time_stamp) { _time_stamp = time_stamp; }
+    const char *Timescale() const { return _timescale; }
+    void SetTimescale(const char *timescale);
+
+    // ---- Counts ----
+    unsigned NumOfPorts() const;
+    unsigned NumOfPortBuses() const;
+    unsigned NumOfNets() const;
+    unsigned NumOfNetBuses() const;
+    unsigned NumOfInsts() const;
+    unsigned NumOfFsms() const;
+    unsigned NumOfParams() const;
+    unsigned NumOfLocalParams() const;
+    unsigned NumOfRefs() const;
+
+    // ---- Tables, for walks in insertion order (null when empty so far) ----
+    // Walk with MapIterator: entries removed during a walk are skipped.
+    Map *GetPorts() const { return _ports; }
+    Map *GetPortBuses() const { return _port_buses; }
+    Map *GetNetBuses() const { return _net_buses; }
+    Map *GetFsms() const { return _fsms; }
+    Set *GetRefs() const { return _refs; }
+    Map *GetParams() const { return _params; }
+    Map *GetLocalParams() const { return _local_params; }
+    Map *GetTypeRanges() const { return _type_ranges; }
+    // These two also answer for a null netlist (no table).
+    static Map *GetNets(const Netlist *netlist) { return netlist ? netlist->_nets : nullptr; }
+    static Map *GetInsts(const Netlist *netlist) { return netlist ? netlist->_insts : nullptr; }
+    Map *GetNets() const { return _nets; }
+    Map *GetInsts() const { return _insts; }
+
+    // ---- Contents (each Add takes an unowned object, names it and returns it) ----
+    Port *AddPort(Port *port);
+    Port *InsertPort(unsigned index, Port *port);
+    PortBus *AddPortBus(PortBus *port_bus);
+    Net *AddNet(Net *net);
+    NetBus *AddNetBus(NetBus *net_bus);
+    Instance *AddInst(Instance *inst);
+    Fsm *AddFsm(Fsm *fsm);
+    // Take the object out (not deleted) and clear its owner.
+    void RemovePort(Port *port);
+    void RemovePortBus(PortBus *port_bus);
+    void RemoveNet(Net *net);
+    void RemoveNetBus(NetBus *net_bus);
+    void RemoveInst(Instance *inst);
+    void RemoveFsm(Fsm *fsm);
+    // Exact match, then (when asked) the first match ignoring case.
+    Port *GetPort(const char *name, unsigned case_insensitive = 0) const;
+    PortBus *GetPortBus(const char *name, unsigned case_insensitive = 0) const;
+    Net *GetNet(const char *name, unsigned case_insensitive = 0) const;
+    NetBus *GetNetBus(const char *name, unsigned case_insensitive = 0) const;
+    Instance *GetInst(const char *name, unsigned case_insensitive = 0) const;
+    Fsm *GetFsm(const char *name) const;
+    Port *GetPortAt(unsigned index) const;
+    unsigned IndexOfPort(const Port *port) const;
+    // Ports (and port buses) whose names continue 'name' with the separator; see the
+    // Verilog port connection. Appends the ports to out (when given), returns the total size.
+    unsigned long CollectPortsByPrefix(const char *name, char separator, Array *out,
+                                       unsigned case_insensitive) const;
+    // Gives a port an unused name (the port half of the Add clash rules).
+    void UniquifyPortName(Port *port);
+
+    // ---- Parameters and types ----
+    unsigned AddParam(const char *name, const char *value, const char *type = nullptr);
+    const char *GetParamValue(const char *name) const;
+    const char *GetParamType(const char *name) const;
+    unsigned AddLocalParam(const char *name, const char *value);
+    const char *GetLocalParamValue(const char *name) const;
+    unsigned AddTypeRange(const char *name, TypeRange *type_range);
+    TypeRange *GetTypeRange(const char *name) const;
+
+    // ---- Identifier sets (db_add_id_vs_netbus_map) ----
+    unsigned AddIdVsNetBus(const char *name, DesignObj *object);
+    unsigned AddIdVsNetBusSet(const char *name, Set *objects);
+    unsigned RemoveFromIdVsNetBus(Net *net, NetBus *net_bus);
+    Set *GetIdVsNetBus(const char *name) const;
+
+    // ---- Port-reference index cache of nets with many references ----
+    void SetPortRefIndex(const Net *net, unsigned index);
+    unsigned GetPortRefIndex(const Net *net, unsigned *index) const;
+    void RemovePortRefIndex(const Net *net);
+
+    // ---- Instances whose view this netlist is ----
+    void AddRef(Instance *inst);
+    void RemoveRef(Instance *inst);
+
+    // ---- Naming areas for register instances ----
+    void PushAutoInstName(const char *name);
+    void PopAutoInstName();
+    const char *CurrentAutoInstName() const;
+
+    // ---- Operator instance numbering ----
+    // The automatic instance counter as it stands, advanced by one afterwards.
+    unsigned TakeInstCounter() { return _inst_counter++; }
+    // The number of operator instances of a cell type named so far; Next advances it.
+    unsigned long CellTypeCount(unsigned type) const;
+    unsigned long NextCellTypeCount(unsigned type);
+    // Width of a bit array without its redundant leading bits (constant 0 bits, or for
+    // signed copies of the sign bit); at least 1, 0 for an empty array.
+    static unsigned EffectiveSize(const Array *nets, unsigned is_signed);
+
+    // ---- Pending wired nets: resolves every ring, in net order ----
+    void ResolveWiredNets();
+
+    // ---- Virtual cell queries, in slot order (a user netlist's answers) ----
+    virtual unsigned IsInput2Signed() const { return 0; }
+    virtual Netlist *Copy(Map *old_to_new) const;
+    virtual unsigned HasParams() const;
+    virtual void CollectDataInputs(Instance * /*inst*/, Net * /*output*/, Array * /*inputs*/) const {}
+    virtual unsigned ExtractDriveCondition(Instance * /*inst*/, Net * /*driven_net*/, Net * /*target*/,
+                                           Net ** /*condition*/, unsigned /*z_mode*/, unsigned /*copy*/,
+                                           Map * /*condition_map*/, Map * /*data_map*/,
+                                           Map * /*one_use_map*/, unsigned /*stop_at_user*/) const
+    {
+        return 0;
+    }
+    virtual unsigned AreEquivalentInsts(const Instance *inst1, const Instance *inst2) const;
+    virtual unsigned MatchesWiderOutput(const Instance * /*inst*/, const Array * /*nets*/) const { return 0; }
+    virtual unsigned IsPrimitive() const { return 0; }
+    virtual unsigned IsCombinational() const { return 0; }
+    virtual unsigned IsAssertion() const { return 0; }
+    virtual unsigned IsConstant() const { return 0; }
+    virtual unsigned Type() const { return CELL_TYPE_USER; }
+    virtual unsigned DumpType() const { return Type(); }
+    virtual unsigned IsCommutative() const { return 0; }
+    virtual Port *GetInput() const { return nullptr; }
+    virtual Port *GetInput1() const { return nullptr; }
+    virtual Port *GetInput2() const { return nullptr; }
+    virtual Port *GetInput3() const { return nullptr; }
+    virtual Port *GetOutput() const { return nullptr; }
+    virtual Port *GetControl() const { return nullptr; }
+    virtual Port *GetAsyncCond() const { return nullptr; }
+    virtual Port *GetAsyncValue() const { return nullptr; }
+    virtual Port *GetSet() const { return nullptr; }
+    virtual Port *GetReset() const { return nullptr; }
+    virtual Port *GetClock() const { return nullptr; }
+    virtual Port *GetCin() const { return nullptr; }
+    virtual Port *GetCout() const { return nullptr; }
+    virtual unsigned IsOperator() const { return 0; }
+    virtual unsigned IsSigned() const { return 0; }
+    virtual unsigned OutputSize() const { return 0; }
+    virtual unsigned InputSize() const { return 0; }
+    virtual unsigned Input1Size() const { return 0; }
+    virtual unsigned Input2Size() const { return 0; }
+    virtual unsigned DataSize() const { return 0; }
+    virtual Port *GetInputBit(unsigned /*bit*/) const { return nullptr; }
+    virtual Port *GetInput1Bit(unsigned /*bit*/) const { return nullptr; }
+    virtual Port *GetInput2Bit(unsigned /*bit*/) const { return nullptr; }
+    virtual Port *GetDefaultBit(unsigned /*bit*/) const { return nullptr; }
+    virtual Port *GetDataBit(unsigned /*bit*/, unsigned /*branch*/) const { return nullptr; }
+    virtual Port *GetOutputBit(unsigned /*bit*/) const { return nullptr; }
+    virtual TypeRange *RamTypeRange() const { return nullptr; }
+    virtual Array *StructureOffsets() const { return nullptr; }
+    virtual unsigned NumOfCaseItems() const { return 0; }
+    virtual unsigned NumOfChoices(unsigned /*item*/) const { return 0; }
+    virtual unsigned GetChoicePorts(unsigned /*item*/, unsigned /*choice*/, Array * /*from*/, Array * /*to*/) const { return 0; }
+    virtual unsigned OptimizeInstance(Instance * /*inst*/) const { return 0; }
+    virtual unsigned MergeEquivalentInsts(Instance * /*inst1*/, Instance * /*inst2*/) const { return 0; }
+    virtual unsigned ReservedQueryA() const { return 0; }
+    virtual unsigned ReservedQueryB() const { return 0; }
+
+    // ---- Primitive creation (Primitives.cpp): one new instance each, output on a new net ----
+    Net *And(Net *a0, Net *a1, LineFileWord linefile);
+    Net *Or(Net *a0, Net *a1, LineFileWord linefile);
+    Net *Xor(Net *a0, Net *a1, LineFileWord linefile);
+    Net *Nand(Net *a0, Net *a1, LineFileWord linefile);
+    Net *Nor(Net *a0, Net *a1, LineFileWord linefile);
+    Net *Xnor(Net *a0, Net *a1, LineFileWord linefile);
+    Net *Buf(Net *i, LineFileWord linefile);
+    Net *Inv(Net *i, LineFileWord linefile);
+    Net *Force(Net *i, LineFileWord linefile);
+    // Output a1 when c is 1, a0 when c is 0.
+    Net *Mux(Net *a0, Net *a1, Net *c, LineFileWord linefile);
+    Net *Tristate(Net *i, Net *c, LineFileWord linefile);
+    Net *BufIf1(Net *i, Net *c, LineFileWord linefile);
+    Net *Nmos(Net *d, Net *c, LineFileWord linefile);
+    Net *Pmos(Net *d, Net *c, LineFileWord linefile);
+    Net *Rnmos(Net *d, Net *c, LineFileWord linefile);
+    Net *Rpmos(Net *d, Net *c, LineFileWord linefile);
+    Net *Cmos(Net *d, Net *nc, Net *pc, LineFileWord linefile);
+    Net *Rcmos(Net *d, Net *nc, Net *pc, LineFileWord linefile);
+    Instance *Tran(Net *inout1, Net *inout2, Net *control, LineFileWord linefile);
+    Instance *Rtran(Net *inout1, Net *inout2, Net *control, LineFileWord linefile);
+    Net *Dff(Net *d, Net *clk, Net *async_val, Net *async_cond, LineFileWord linefile);
+    Net *Dlatch(Net *d, Net *gate, Net *async_val, Net *async_cond, LineFileWord linefile);
+    Net *Dffrs(Net *d, Net *clk, Net *s, Net *r, LineFileWord linefile);
+    Net *Dlatchrs(Net *d, Net *gate, Net *s, Net *r, LineFileWord linefile);
+    // Sum net; the carry net is made and stored only when carry_out is given.
+    Net *Fadd(Net *a, Net *b, Net *cin, Net **carry_out, LineFileWord linefile);
+    Net *Pullup(LineFileWord linefile);
+    Net *Pulldown(LineFileWord linefile);
+    // Always a new constant driver and net.
+    Net *CreateGnd(LineFileWord linefile);
+    Net *CreatePwr(LineFileWord linefile);
+    Net *CreateX(LineFileWord linefile);
+    Net *CreateZ(LineFileWord linefile);
+    // The netlist's existing constant net of that value, made when missing.
+    Net *Gnd(LineFileWord linefile = 0);
+    Net *Pwr(LineFileWord linefile = 0);
+    Net *X(LineFileWord linefile = 0);
+    Net *Z(LineFileWord linefile = 0);
+    Net *SvaUnary(unsigned kind, Net *i, LineFileWord linefile);
+    Net *SvaBinary(unsigned kind, Net *a0, Net *a1, LineFileWord linefile);
+    Net *SvaTrinary(unsigned kind, Net *a0, Net *a1, Net *c, LineFileWord linefile);
+    Instance *SvaDirective(unsigned kind, Net *c, LineFileWord linefile);
+
+    // ---- Operator creation (Operators.cpp) ----
+#include "NetlistOperators.inc"
+
+private:
+    // Creation helper: a new instance of 'view' with the given inputs on the given ports.
+    Instance *AddPrimInstance(Netlist *view, const char *name, LineFileWord linefile);
+    Net *ConnectNewOutput(Instance *inst, Port *port, const char *name);
+    Net *ReuseConstant(unsigned type, Netlist *singleton);
+    void NameNewInst(Instance *inst);
+    void NameNewFsm(Fsm *fsm);
+    unsigned NetNameFree(const char *name) const;
+    unsigned PortNameFree(const char *name) const;
+    void MoveTypeRange(const char *from, const char *to);
+
+    Map *_ports;
+    Map *_port_buses;
+    Map *_nets;
+    Map *_net_buses;
+    Map *_insts;
+    Map *_fsms;
+    Set *_refs;
+    Map *_params;
+    Map *_param_types;
+    Map *_local_params;
+    Cell *_cell;
+    unsigned _time_stamp;
+    char *_timescale;
+    unsigned _inst_counter;
+    unsigned _port_counter;
+    unsigned _net_counter;
+    unsigned _fsm_counter;
+    Map *_cell_type_counters;
+    Array *_auto_inst_names;
+    Map *_type_ranges;
+    Map *_id_vs_netbus;
+    Map *_port_ref_index;
+
+    static Netlist *_present_design;
+};
+
+#endif

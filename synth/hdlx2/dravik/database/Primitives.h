@@ -1,0 +1,324 @@
+// The bit-level primitive cells. A primitive is a netlist with ports only, the single
+// view "INTERFACE" of a cell in the library "Primitives". The fixed primitives exist
+// once per process (singletons, made when the library is made; PrimForce on first use);
+// every instance of a gate in every netlist shares the one object as its view.
+// The SVA primitives exist once per SVA kind name, made on first use.
+#ifndef DRAVIK_PRIMITIVES_H
+#define DRAVIK_PRIMITIVES_H
+
+#include "Netlist.h"
+
+class Prim : public Netlist {
+public:
+    // Files the new object as a view of the cell of that name in "Primitives".
+    explicit Prim(const char *cell_name);
+    Prim(const Prim &from, Map *old_to_new) : Netlist(from, old_to_new) {}
+    ~Prim() override;
+
+    unsigned IsPrimitive() const override { return 1; }
+    unsigned Type() const override = 0;
+
+    // Creates every fixed primitive (except PrimForce) whose singleton is unset, in the
+    // order in which their cells enter the library.
+    static void CreateAll();
+
+protected:
+    // Adds a port without location; the position is the order of the calls.
+    Port *AddPrimPort(const char *name, unsigned direction);
+    Port *PortAt(unsigned position) const;
+};
+
+class CombPrim : public Prim {
+public:
+    using Prim::Prim;
+    unsigned IsCombinational() const override { return 1; }
+};
+
+class NonCombPrim : public Prim {
+public:
+    using Prim::Prim;
+};
+
+// The constant drivers: one output "o".
+class ConstantPrim : public CombPrim {
+public:
+    using CombPrim::CombPrim;
+    unsigned IsConstant() const override { return 1; }
+    Port *GetOutput() const override { return PortAt(0); }
+    virtual unsigned OutputIndex() const { return 0; }
+};
+
+// The two-input gates: "a0", "a1" in, "o" out.
+class PrimBinary : public CombPrim {
+public:
+    using CombPrim::CombPrim;
+    unsigned IsCommutative() const override { return 1; }
+    Port *GetInput1() const override { return PortAt(0); }
+    Port *GetInput2() const override { return PortAt(1); }
+    Port *GetOutput() const override { return PortAt(2); }
+    virtual unsigned Input1Index() const { return 0; }
+    virtual unsigned Input2Index() const { return 1; }
+    virtual unsigned OutputIndex() const { return 2; }
+};
+
+// The declarations of the fixed classes: a constructor without arguments (adding the
+// ports), a copy constructor for Copy, the type, and the singleton.
+#define DRAVIK_PRIM_CLASS_COMMON(cls)                                         \
+public:                                                                       \
+    cls();                                                                    \
+    cls(const cls &from, Map *old_to_new);                                    \
+    ~cls() override;                                                          \
+    Netlist *Copy(Map *old_to_new) const override;                            \
+    unsigned Type() const override;                                           \
+    /* The singleton, made (with the library) when missing. */                \
+    static cls *Get();                                                        \
+    static cls *Singleton() { return _singleton; }                            \
+private:                                                                      \
+    static cls *_singleton;                                                   \
+public:
+
+class PrimPwr : public ConstantPrim { DRAVIK_PRIM_CLASS_COMMON(PrimPwr) };
+class PrimGnd : public ConstantPrim { DRAVIK_PRIM_CLASS_COMMON(PrimGnd) };
+class PrimX : public ConstantPrim { DRAVIK_PRIM_CLASS_COMMON(PrimX) };
+class PrimZ : public ConstantPrim { DRAVIK_PRIM_CLASS_COMMON(PrimZ) };
+
+class PrimAnd : public PrimBinary { DRAVIK_PRIM_CLASS_COMMON(PrimAnd) };
+class PrimNand : public PrimBinary { DRAVIK_PRIM_CLASS_COMMON(PrimNand) };
+class PrimOr : public PrimBinary { DRAVIK_PRIM_CLASS_COMMON(PrimOr) };
+class PrimNor : public PrimBinary { DRAVIK_PRIM_CLASS_COMMON(PrimNor) };
+class PrimXor : public PrimBinary { DRAVIK_PRIM_CLASS_COMMON(PrimXor) };
+class PrimXnor : public PrimBinary { DRAVIK_PRIM_CLASS_COMMON(PrimXnor) };
+
+// "i" in, "o" out.
+class PrimInv : public CombPrim {
+    DRAVIK_PRIM_CLASS_COMMON(PrimInv)
+    Port *GetInput() const override { return PortAt(0); }
+    Port *GetOutput() const override { return PortAt(1); }
+    virtual unsigned InputIndex() const { return 0; }
+    virtual unsigned OutputIndex() const { return 1; }
+};
+
+// "i" in, "o" out; PrimForce shares its ports.
+class PrimBuf : public CombPrim {
+    DRAVIK_PRIM_CLASS_COMMON(PrimBuf)
+    explicit PrimBuf(const char *cell_name);
+    Port *GetInput() const override { return PortAt(0); }
+    Port *GetOutput() const override { return PortAt(1); }
+    virtual unsigned InputIndex() const { return 0; }
+    virtual unsigned OutputIndex() const { return 1; }
+};
+
+class PrimForce : public PrimBuf { DRAVIK_PRIM_CLASS_COMMON(PrimForce) };
+
+// "a0", "a1", "c" in, "o" out: a1 when c is 1.
+class PrimMux : public CombPrim {
+    DRAVIK_PRIM_CLASS_COMMON(PrimMux)
+    Port *GetInput1() const override { return PortAt(0); }
+    Port *GetInput2() const override { return PortAt(1); }
+    Port *GetControl() const override { return PortAt(2); }
+    Port *GetOutput() const override { return PortAt(3); }
+    virtual unsigned Input1Index() const { return 0; }
+    virtual unsigned Input2Index() const { return 1; }
+    virtual unsigned ControlIndex() const { return 2; }
+    virtual unsigned OutputIndex() const { return 3; }
+};
+
+// Full adder: "cin", "a", "b" in, "o" (sum) and "cout" out.
+class PrimFadd : public CombPrim {
+    DRAVIK_PRIM_CLASS_COMMON(PrimFadd)
+    unsigned IsCommutative() const override { return 1; }
+    Port *GetCin() const override { return PortAt(0); }
+    Port *GetInput1() const override { return PortAt(1); }
+    Port *GetInput2() const override { return PortAt(2); }
+    Port *GetOutput() const override { return PortAt(3); }
+    Port *GetCout() const override { return PortAt(4); }
+    virtual unsigned CinIndex() const { return 0; }
+    virtual unsigned Input1Index() const { return 1; }
+    virtual unsigned Input2Index() const { return 2; }
+    virtual unsigned OutputIndex() const { return 3; }
+    virtual unsigned CoutIndex() const { return 4; }
+};
+
+// Pull sources: one output "o".
+class PrimPullup : public NonCombPrim {
+    DRAVIK_PRIM_CLASS_COMMON(PrimPullup)
+    Port *GetOutput() const override { return PortAt(0); }
+    virtual unsigned OutputIndex() const { return 0; }
+};
+class PrimPulldown : public NonCombPrim {
+    DRAVIK_PRIM_CLASS_COMMON(PrimPulldown)
+    Port *GetOutput() const override { return PortAt(0); }
+    virtual unsigned OutputIndex() const { return 0; }
+};
+
+// Controlled drivers: data "i" (or "d"), control "c" in, "o" out.
+#define DRAVIK_PRIM_CONTROLLED(cls)                                           \
+    class cls : public NonCombPrim {                                          \
+        DRAVIK_PRIM_CLASS_COMMON(cls)                                         \
+        Port *GetInput() const override { return PortAt(0); }                 \
+        Port *GetControl() const override { return PortAt(1); }               \
+        Port *GetOutput() const override { return PortAt(2); }                \
+        virtual unsigned InputIndex() const { return 0; }                     \
+        virtual unsigned ControlIndex() const { return 1; }                   \
+        virtual unsigned OutputIndex() const { return 2; }                    \
+    };
+DRAVIK_PRIM_CONTROLLED(PrimTristate)
+DRAVIK_PRIM_CONTROLLED(PrimBufIf1)
+DRAVIK_PRIM_CONTROLLED(PrimNmos)
+DRAVIK_PRIM_CONTROLLED(PrimPmos)
+DRAVIK_PRIM_CONTROLLED(PrimRnmos)
+DRAVIK_PRIM_CONTROLLED(PrimRpmos)
+#undef DRAVIK_PRIM_CONTROLLED
+
+// CMOS switches: "d", "nc", "pc" in, "o" out.
+#define DRAVIK_PRIM_CMOS(cls)                                                 \
+    class cls : public NonCombPrim {                                          \
+        DRAVIK_PRIM_CLASS_COMMON(cls)                                         \
+        Port *GetInput() const override { return PortAt(0); }                 \
+        Port *GetInput1() const override { return PortAt(1); }                \
+        Port *GetInput2() const override { return PortAt(2); }                \
+        Port *GetOutput() const override { return PortAt(3); }                \
+        virtual unsigned InputIndex() const { return 0; }                     \
+        virtual unsigned Input1Index() const { return 1; }                    \
+        virtual unsigned Input2Index() const { return 2; }                    \
+        virtual unsigned OutputIndex() const { return 3; }                    \
+    };
+DRAVIK_PRIM_CMOS(PrimCmos)
+DRAVIK_PRIM_CMOS(PrimRcmos)
+#undef DRAVIK_PRIM_CMOS
+
+// Transmission switches: "inout1", "inout2" inout, "control" in; no output.
+#define DRAVIK_PRIM_TRAN(cls)                                                 \
+    class cls : public NonCombPrim {                                          \
+        DRAVIK_PRIM_CLASS_COMMON(cls)                                         \
+        Port *GetInput1() const override { return PortAt(0); }                \
+        Port *GetInput2() const override { return PortAt(1); }                \
+        Port *GetControl() const override { return PortAt(2); }               \
+        virtual unsigned Input1Index() const { return 0; }                    \
+        virtual unsigned Input2Index() const { return 1; }                    \
+        virtual unsigned ControlIndex() const { return 2; }                   \
+    };
+DRAVIK_PRIM_TRAN(PrimTran)
+DRAVIK_PRIM_TRAN(PrimRtran)
+#undef DRAVIK_PRIM_TRAN
+
+// Flip-flops and latches with an asynchronous condition and value: "d", "clk" (or
+// "gate"), "async_val", "async_cond" in, "q" out.
+#define DRAVIK_PRIM_ASYNC_REG(cls)                                            \
+    class cls : public NonCombPrim {                                          \
+        DRAVIK_PRIM_CLASS_COMMON(cls)                                         \
+        Port *GetInput() const override { return PortAt(0); }                 \
+        Port *GetControl() const override { return PortAt(1); }               \
+        Port *GetClock() const override { return PortAt(1); }                 \
+        Port *GetAsyncValue() const override { return PortAt(2); }            \
+        Port *GetAsyncCond() const override { return PortAt(3); }             \
+        Port *GetOutput() const override { return PortAt(4); }                \
+        virtual unsigned InputIndex() const { return 0; }                     \
+        virtual unsigned ControlIndex() const { return 1; }                   \
+        virtual unsigned ClockIndex() const { return 1; }                     \
+        virtual unsigned AsyncValueIndex() const { return 2; }                \
+        virtual unsigned AsyncCondIndex() const { return 3; }                 \
+        virtual unsigned OutputIndex() const { return 4; }                    \
+    };
+DRAVIK_PRIM_ASYNC_REG(PrimDlatch)
+DRAVIK_PRIM_ASYNC_REG(PrimDff)
+#undef DRAVIK_PRIM_ASYNC_REG
+
+// Flip-flops and latches with set and reset: "d", "clk" (or "gate"), "s", "r" in, "q" out.
+#define DRAVIK_PRIM_SR_REG(cls)                                               \
+    class cls : public NonCombPrim {                                          \
+        DRAVIK_PRIM_CLASS_COMMON(cls)                                         \
+        Port *GetInput() const override { return PortAt(0); }                 \
+        Port *GetControl() const override { return PortAt(1); }               \
+        Port *GetClock() const override { return PortAt(1); }                 \
+        Port *GetSet() const override { return PortAt(2); }                   \
+        Port *GetReset() const override { return PortAt(3); }                 \
+        Port *GetOutput() const override { return PortAt(4); }                \
+        virtual unsigned InputIndex() const { return 0; }                     \
+        virtual unsigned ControlIndex() const { return 1; }                   \
+        virtual unsigned ClockIndex() const { return 1; }                     \
+        virtual unsigned SetIndex() const { return 2; }                       \
+        virtual unsigned ResetIndex() const { return 3; }                     \
+        virtual unsigned OutputIndex() const { return 4; }                    \
+    };
+DRAVIK_PRIM_SR_REG(PrimDlatchrs)
+DRAVIK_PRIM_SR_REG(PrimDffrs)
+#undef DRAVIK_PRIM_SR_REG
+
+class PrimAssertion : public Prim {
+public:
+    using Prim::Prim;
+    unsigned IsAssertion() const override { return 1; }
+    Port *GetInput() const override { return PortAt(0); }
+    virtual unsigned InputIndex() const { return 0; }
+};
+
+// An HDL assertion: one input "condition".
+class PrimHdlAssertion : public PrimAssertion { DRAVIK_PRIM_CLASS_COMMON(PrimHdlAssertion) };
+
+#undef DRAVIK_PRIM_CLASS_COMMON
+
+// ---- SVA primitives: one object per kind name; the type is the kind ----
+class PrimSva : public Prim {
+public:
+    PrimSva(unsigned kind);
+    PrimSva(const PrimSva &from, Map *old_to_new) : Prim(from, old_to_new), _kind(from._kind) {}
+
+    unsigned Type() const override { return _kind; }
+    // The cell name of an SVA kind (82 to 143).
+    static const char *KindName(unsigned kind);
+
+protected:
+    unsigned _kind;
+};
+
+class PrimSvaDirective : public PrimSva {
+public:
+    explicit PrimSvaDirective(unsigned kind);
+    PrimSvaDirective(const PrimSvaDirective &from, Map *old_to_new) : PrimSva(from, old_to_new) {}
+    Netlist *Copy(Map *old_to_new) const override { return new PrimSvaDirective(*this, old_to_new); }
+    unsigned IsAssertion() const override { return 1; }
+    Port *GetInput() const override { return PortAt(0); }
+    virtual unsigned InputIndex() const { return 0; }
+};
+
+class PrimSvaUnary : public PrimSva {
+public:
+    explicit PrimSvaUnary(unsigned kind);
+    PrimSvaUnary(const PrimSvaUnary &from, Map *old_to_new) : PrimSva(from, old_to_new) {}
+    Netlist *Copy(Map *old_to_new) const override { return new PrimSvaUnary(*this, old_to_new); }
+    Port *GetInput() const override { return PortAt(0); }
+    Port *GetOutput() const override { return PortAt(1); }
+    virtual unsigned InputIndex() const { return 0; }
+    virtual unsigned OutputIndex() const { return 1; }
+};
+
+class PrimSvaBinary : public PrimSva {
+public:
+    explicit PrimSvaBinary(unsigned kind);
+    PrimSvaBinary(const PrimSvaBinary &from, Map *old_to_new) : PrimSva(from, old_to_new) {}
+    Netlist *Copy(Map *old_to_new) const override { return new PrimSvaBinary(*this, old_to_new); }
+    Port *GetInput1() const override { return PortAt(0); }
+    Port *GetInput2() const override { return PortAt(1); }
+    Port *GetOutput() const override { return PortAt(2); }
+    virtual unsigned Input1Index() const { return 0; }
+    virtual unsigned Input2Index() const { return 1; }
+    virtual unsigned OutputIndex() const { return 2; }
+};
+
+class PrimSvaTrinary : public PrimSva {
+public:
+    explicit PrimSvaTrinary(unsigned kind);
+    PrimSvaTrinary(const PrimSvaTrinary &from, Map *old_to_new) : PrimSva(from, old_to_new) {}
+    Netlist *Copy(Map *old_to_new) const override { return new PrimSvaTrinary(*this, old_to_new); }
+    Port *GetInput1() const override { return PortAt(0); }
+    Port *GetInput2() const override { return PortAt(1); }
+    Port *GetInput3() const override { return PortAt(2); }
+    Port *GetOutput() const override { return PortAt(3); }
+    virtual unsigned Input1Index() const { return 0; }
+    virtual unsigned Input2Index() const { return 1; }
+    virtual unsigned Input3Index() const { return 2; }
+    virtual unsigned OutputIndex() const { return 3; }
+};
+
+#endif

@@ -1,0 +1,2956 @@
+#include "VeriWrite.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <fstream>
+#include <ostream>
+#include <sstream>
+
+#include "Array.h"
+#include "Cell.h"
+#include "DatabaseUtil.h"
+#include "Fsm.h"
+#include "Instance.h"
+#include "KernelAssert.h"
+#include "Library.h"
+#include "Map.h"
+#include "NameSpace.h"
+#include "Net.h"
+#include "Netlist.h"
+#include "Port.h"
+#include "PortRef.h"
+#include "RuntimeVariables.h"
+#include "Set.h"
+#include "Strings.h"
+#include "TypeRange.h"
+
+namespace {
+
+const char *const kReservedGroup1[] = {
+    "always", "and", "assign", "begin", "buf", "bufif1", "bufif0", "case", "casex", "casez", "cmos", "deassign",
+    "default", "defparam", "disable", "edge", "else", "end", "endcase", "endfunction", "endmodule", "endprimitive",
+    "endspecify", "endtable", "endtask", "event", "for", "force", "forever", "fork", "function", "highz0", "highz1",
+    "if", "ifnone", "initial", "inout", "input", "integer", "join", "large", "macromodule", "medium", "module",
+    "nand", "negedge", "nmos", "nor", "not", "notif0", "notif1", "or", "output", "parameter", "pmos", "posedge",
+    "primitive", "pull0", "pull1", "pulldown", "pullup", "rcmos", "real", "realtime", "reg", "release", "repeat",
+    "rnmos", "rpmos", "rtran", "rtranif0", "rtranif1", "scalared", "small", "specify", "specparam", "strong0",
+    "strong1", "supply0", "supply1", "table", "task", "time", "tran", "tranif0", "tranif1", "tri", "tri0", "tri1",
+    "triand", "trior", "trireg", "vectored", "wait", "wand", "weak0", "weak1", "while", "wire", "wor", "xnor",
+    "xor"};
+const char *const kReservedGroup2[] = {
+    "automatic", "cell", "config", "design", "endconfig", "endgenerate", "generate", "genvar", "incdir", "include",
+    "instance", "liblist", "library", "localparam", "noshowcancelled", "pulsestyle_onevent", "pulsestyle_ondetect",
+    "showcancelled", "signed", "unsigned", "use", "uwire"};
+const char *const kReservedGroup3[] = {
+    "always_comb", "always_ff", "always_latch", "assert", "assert_strobe", "bit", "break", "byte", "const",
+    "continue", "do", "endinterface", "enum", "export", "extern", "forkjoin", "return", "iff", "import", "int",
+    "interface", "logic", "longint", "modport", "packed", "priority", "shortint", "shortreal", "static", "struct",
+    "timeprecision", "timeunit", "type", "typedef", "nettype", "interconnect", "union", "unique", "void", "alias",
+    "before", "bind", "chandle", "class", "clocking", "constraint", "context", "cover", "dist", "endclass",
+    "endclocking", "endprogram", "endproperty", "endsequence", "extends", "final", "first_match", "inside",
+    "intersect", "join_any", "join_none", "local", "new", "null", "program", "property", "protected", "pure", "rand",
+    "randc", "ref", "sequence", "solve", "string", "super", "this", "throughout", "var", "virtual", "wait_order",
+    "with", "within", "assume", "bins", "binsof", "covergroup", "coverpoint", "cross", "endgroup", "endpackage",
+    "expect", "foreach", "ignore_bins", "illegal_bins", "matches", "package", "randcase", "randsequence", "tagged",
+    "wildcard", "uwire", "let", "global", "checker", "endchecker", "untyped", "unique0", "accept_on", "reject_on",
+    "sync_accept_on", "sync_reject_on", "nexttime", "s_nexttime", "implies", "until", "s_until", "until_with",
+    "s_until_with", "eventually", "restrict", "s_eventually", "s_always", "strong", "weak", "soft", "implements"};
+static_assert(sizeof(kReservedGroup1) / sizeof(*kReservedGroup1) == 102, "reserved words, group 1");
+static_assert(sizeof(kReservedGroup2) / sizeof(*kReservedGroup2) == 22, "reserved words, group 2");
+static_assert(sizeof(kReservedGroup3) / sizeof(*kReservedGroup3) == 126, "reserved words, group 3");
+
+unsigned Rtv(const char *name) { return RuntimeVariables::GetInt(name); }
+
+void *Key(unsigned long value) { return reinterpret_cast<void *>(value); }
+
+unsigned HasAtt(const DesignObj *object, const char *name) { return object && object->GetAtt(name) ? 1 : 0; }
+
+// A structure, union or record level of a type: members instead of an index range.
+unsigned IsRecordLevel(const TypeRange *type) { return type->IsStruct() || type->IsUnion() || type->IsRecord(); }
+
+unsigned IsSupply(const Net *net) { return HasAtt(net, " supply0") || HasAtt(net, " supply1"); }
+
+// The value of a constant driver cell, or null.
+const char *ConstantText(unsigned type)
+{
+    switch (type) {
+    case PRIM_PWR: return "1'b1";
+    case PRIM_GND: return "1'b0";
+    case PRIM_X: return "1'bx";
+    case PRIM_Z: return "1'bz";
+    default: return nullptr;
+    }
+}
+
+char ConstantChar(const Net *net)
+{
+    Instance *driver = net ? net->Driver() : nullptr;
+    switch (driver ? driver->Type() : 0) {
+    case PRIM_PWR: return '1';
+    case PRIM_GND: return '0';
+    case PRIM_X: return 'x';
+    case PRIM_Z: return 'z';
+    default: return 0;
+    }
+}
+
+unsigned IsGateType(unsigned type)
+{
+    return (type >= PRIM_INV && type <= PRIM_XNOR) || (type >= PRIM_PULLUP && type <= PRIM_BUFIF1) ||
+           (type >= PRIM_NMOS && type <= PRIM_TRAN) || (type >= PRIM_RCMOS && type <= PRIM_RTRAN) ||
+           type == PRIM_FORCE;
+}
+
+unsigned IsInlineType(unsigned type)
+{
+    return (type >= OPER_ADDER && type <= OPER_ROTATE_RIGHT) || (type >= OPER_LESS_THAN && type <= OPER_DECODER) ||
+           type == OPER_POW || (type >= OPER_WIDE_AND && type <= OPER_WIDE_INV) ||
+           (type >= OPER_MINUS && type <= OPER_WIDE_SELECTOR);
+}
+
+unsigned IsReduceType(unsigned type) { return type >= OPER_REDUCE_AND && type <= OPER_REDUCE_XNOR; }
+
+unsigned IsWritePortType(unsigned type) { return type == OPER_WRITE_PORT || type == OPER_CLOCKED_WRITE_PORT; }
+
+// Operator types whose modules get a behavioural body under full simulation.
+unsigned HasBehaviouralBody(unsigned type)
+{
+    return (type >= OPER_ADDER && type <= OPER_DECODER) || type == OPER_DUAL_PORT_RAM || type == OPER_WIDE_CASE_SELECTOR ||
+           (type >= OPER_READ_PORT && type <= OPER_CLOCKED_WRITE_PORT) || type == OPER_POW ||
+           (type >= OPER_WIDE_AND && type <= OPER_WIDE_INV) || (type >= OPER_MINUS && type <= OPER_WIDE_SELECTOR);
+}
+
+// The module of this operator gets a behavioural body under full simulation.
+unsigned BehaviouralBodyAvailable(const Netlist *cell)
+{
+    unsigned type = cell->Type();
+    if (!cell->IsOperator() || !HasBehaviouralBody(type)) return 0;
+    if ((type == OPER_MULT || type == OPER_DIV) && cell->IsSigned() && (!cell->Input1Size() || !cell->Input2Size()))
+        return 0;
+    if ((type == OPER_ROTATE_LEFT || type == OPER_ROTATE_RIGHT) && !cell->OutputSize()) return 0;
+    if (type == OPER_DECODER) {
+        Port *out = cell->GetOutputBit(0);
+        if (!out || !out->Bus()) return 0;
+    }
+    return 1;
+}
+
+// Primitive types printed as gates or assignments where they are used (no module).
+unsigned IsPrintedInline(unsigned type)
+{
+    if (type == PRIM_MUX) return Rtv("db_verilog_writer_structure_only") ? 0 : 1;
+    return (type >= PRIM_PWR && type <= PRIM_Z) || IsGateType(type);
+}
+
+} // namespace
+
+VeriWrite::VeriWrite()
+    : _os(nullptr), _column(0), _indent(0), _cont_column(0), _open_counter(0), _flags(0), _line_width(75),
+      _renaming_rules(nullptr), _module_spaces(new Map(POINTER_HASH)), _port_spaces(new Map(POINTER_HASH)),
+      _net_spaces(new Map(POINTER_HASH)), _inst_spaces(new Map(POINTER_HASH)), _port_of_net(new Map(POINTER_HASH)),
+      _modules_by_cell(new Map(STRING_HASH)), _written_write_ports(new Set(POINTER_HASH)),
+      _inline_rams(new Set(POINTER_HASH)), _temp_names(new Array), _instantiated(new Set(POINTER_HASH)),
+      _skipped(new Set(POINTER_HASH))
+{
+}
+
+VeriWrite::~VeriWrite()
+{
+    ClearTables();
+    delete _module_spaces;
+    delete _port_spaces;
+    delete _net_spaces;
+    delete _inst_spaces;
+    delete _port_of_net;
+    delete _modules_by_cell;
+    delete _written_write_ports;
+    delete _inline_rams;
+    delete _temp_names;
+    delete _instantiated;
+    delete _skipped;
+}
+
+// ---- Text ----
+
+void VeriWrite::Text(const char *text)
+{
+    if (!_os || !text) return;
+    *_os << text;
+    _column += (unsigned)Strings::len(text);
+}
+
+void VeriWrite::Format(const char *format, ...)
+{
+    char buffer[256];
+    va_list args;
+    va_start(args, format);
+    int length = vsnprintf(buffer, sizeof buffer, format, args);
+    va_end(args);
+    if (length < 0) return;
+    if ((size_t)length < sizeof buffer) {
+        Text(buffer);
+        return;
+    }
+    // A longer text: formatted again into a buffer of its size.
+    char *text = Strings::allocate((unsigned long)length + 1);
+    va_start(args, format);
+    vsnprintf(text, (size_t)length + 1, format, args);
+    va_end(args);
+    Text(text);
+    Strings::free(text);
+}
+
+void VeriWrite::NewLine()
+{
+    if (!_os) return;
+    *_os << '\n';
+    for (unsigned i = 0; i < _indent; i++) *_os << ' ';
+    _column = _indent;
+}
+
+void VeriWrite::WriteSeparator()
+{
+    if (!_os) return;
+    Text(", ");
+    _column += 2;
+    if (_column > _line_width) {
+        NewLine();
+        while (_column < _cont_column && _column < 12) Text(" ");
+    }
+}
+
+void VeriWrite::EndStatement(const DesignObj *object)
+{
+    if (Dialect() != 1) WriteAttributes(object);
+    Text(";");
+    if (object) WriteLinefileComment(object);
+    NewLine();
+}
+
+void VeriWrite::WriteAttributes(const DesignObj *object)
+{
+    if (!object || Rtv("db_verilog_writer_no_comments")) return;
+    Map *atts = object->GetAttributes();
+    if (!atts) return;
+    unsigned internal = (_flags & 4u) ? 1 : 0;
+    unsigned printed = 0;
+    MapIterator iter;
+    for (iter.First(atts); MapItem *item = iter.Item(); iter.Next()) {
+        const Att *att = static_cast<const Att *>(item->Value());
+        if (!att || !att->Key() || (att->Key()[0] == ' ' && !internal)) continue;
+        Text(printed ? ", " : (Dialect() == 1 ? "(* " : " /* dravik "));
+        printed = 1;
+        if (Dialect() == 1) {
+            char *legal = _renaming_rules->Legalize(att->Key());
+            Text(legal ? legal : att->Key());
+            Strings::free(legal);
+        } else {
+            Text(att->Key());
+        }
+        const char *value = att->Value();
+        if (!value) continue;
+        Text("=");
+        char first = value[0];
+        if (Dialect() != 1 && first != '(' && first != '{' && first != '!') {
+            Text(value);
+            continue;
+        }
+        unsigned long len = Strings::len(value);
+        unsigned is_number = len && ((first >= '0' && first <= '9') || (first == '-' && len > 1 && value[1] >= '0' && value[1] <= '9')) &&
+                             value[len - 1] >= '0' && value[len - 1] <= '9';
+        if (first == '"' || is_number) {
+            Text(value);
+        } else {
+            Text("\"");
+            Text(value);
+            Text("\"");
+        }
+    }
+    if (printed) Text(Dialect() == 1 ? " *) " : " */ ");
+}
+
+void VeriWrite::WriteLinefileComment(const DesignObj *object)
+{
+    if (!object || Rtv("db_verilog_writer_no_comments")) return;
+    LineFileWord linefile = object->Linefile();
+    if (!linefile) return;
+    if (LineFile::IsFileOnly(linefile)) Text(" // ( protected RTL ) ");
+    const char *file = LineFile::GetFileName(linefile);
+    if (!file) return;
+    Text("   // ");
+    Text(file);
+    Format("(%u)", LineFile::LineNumber(linefile));
+}
+
+// ---- Names ----
+
+void VeriWrite::ClearTables()
+{
+    // Every ring is taken apart before its members are deleted.
+    Map *tables[] = {_module_spaces, _port_spaces, _net_spaces, _inst_spaces};
+    for (Map *table : tables) {
+        MapIterator iter;
+        for (iter.First(table); MapItem *item = iter.Item(); iter.Next()) static_cast<NameSpace *>(item->Value())->LeaveRing();
+    }
+    if (_renaming_rules) _renaming_rules->LeaveRing();
+    for (Map *table : tables) {
+        MapIterator iter;
+        for (iter.First(table); MapItem *item = iter.Item(); iter.Next()) delete static_cast<NameSpace *>(item->Value());
+        table->Reset();
+    }
+    delete _renaming_rules;
+    _renaming_rules = nullptr;
+    _port_of_net->Reset();
+    _modules_by_cell->Reset();
+    _written_write_ports->Reset();
+    _inline_rams->Reset();
+    for (unsigned i = 0; i < _temp_names->Size(); i++) Strings::free(static_cast<char *>(_temp_names->At(i)));
+    _temp_names->Reset();
+    _instantiated->Reset();
+    _skipped->Reset();
+    _column = _indent = _cont_column = _open_counter = 0;
+}
+
+void VeriWrite::InitRenamingRules()
+{
+    if (Rtv("db_verilog_writer_write_internal_data")) _flags |= 4u;
+    else _flags &= ~4u;
+    _renaming_rules = new NameSpace(1);
+    _renaming_rules->SetIllegalChars(" \\[](){}<>?;'`:\"!|~*&^=-+,./%#@", 0);
+    _renaming_rules->SetIllegalFirstChars("0123456789$", 0);
+    _renaming_rules->SetEscapeChars('\\', ' ');
+    for (const char *word : kReservedGroup1) _renaming_rules->AddReservedWord(word, nullptr);
+    if (Dialect() >= 1)
+        for (const char *word : kReservedGroup2) _renaming_rules->AddReservedWord(word, nullptr);
+    if (Dialect() == 2)
+        for (const char *word : kReservedGroup3) _renaming_rules->AddReservedWord(word, nullptr);
+}
+
+NameSpace *VeriWrite::NewNameSpace() const { return _renaming_rules->CloneSettings(); }
+
+NameSpace *VeriWrite::NameSpacesOf(Netlist *netlist, unsigned modules_only)
+{
+    if (!netlist || !_renaming_rules) return nullptr;
+    NameSpace *module_space = static_cast<NameSpace *>(_module_spaces->GetValue(netlist));
+    if (!module_space) {
+        const char *cell_name = netlist->CellName() ? netlist->CellName() : netlist->Name();
+        module_space = NewNameSpace();
+        _renaming_rules->Join(module_space);
+        if (!_modules_by_cell->GetValue(cell_name)) {
+            module_space->Insert(cell_name, nullptr);
+            _modules_by_cell->Insert(cell_name, module_space);
+        } else {
+            // Another view of the cell has the name: the view name makes this one unique.
+            const char *view = netlist->Name();
+            module_space->Insert(cell_name, view && *view ? view : nullptr);
+        }
+        _module_spaces->Insert(netlist, module_space);
+    }
+    NameSpace *port_space = static_cast<NameSpace *>(_port_spaces->GetValue(netlist));
+    if (!port_space) {
+        port_space = NewNameSpace();
+        MapIterator iter;
+        for (iter.First(netlist->GetPorts()); MapItem *item = iter.Item(); iter.Next()) {
+            Port *port = static_cast<Port *>(item->Value());
+            if (port && !port->Bus()) port_space->Insert(port->Name(), nullptr);
+        }
+        for (iter.First(netlist->GetPortBuses()); MapItem *item = iter.Item(); iter.Next()) {
+            PortBus *bus = static_cast<PortBus *>(item->Value());
+            if (bus) port_space->Insert(bus->Name(), nullptr);
+        }
+        _port_spaces->Insert(netlist, port_space);
+    }
+    if (modules_only || _net_spaces->GetValue(netlist)) return module_space;
+    NameSpace *net_space = NewNameSpace();
+    port_space->Join(net_space);
+    MapIterator iter;
+    for (iter.First(netlist->GetNets()); MapItem *item = iter.Item(); iter.Next()) {
+        Net *net = static_cast<Net *>(item->Value());
+        if (net && !net->Bus() && !PortOfNet(net)) net_space->Insert(net->Name(), nullptr);
+    }
+    for (iter.First(netlist->GetNetBuses()); MapItem *item = iter.Item(); iter.Next()) {
+        NetBus *bus = static_cast<NetBus *>(item->Value());
+        if (bus) net_space->Insert(bus->Name(), nullptr);
+    }
+    _net_spaces->Insert(netlist, net_space);
+    NameSpace *inst_space = NewNameSpace();
+    port_space->Join(inst_space);
+    unsigned structural_names = Rtv("db_verilog_writer_write_structural_instance_names");
+    unsigned structure_only = Rtv("db_verilog_writer_structure_only");
+    for (iter.First(netlist->GetInsts()); MapItem *item = iter.Item(); iter.Next()) {
+        Instance *inst = static_cast<Instance *>(item->Value());
+        if (!inst) continue;
+        unsigned type = inst->Type();
+        if (type >= PRIM_PWR && type <= PRIM_Z) continue;
+        if (IsGateType(type) && !structural_names) continue;
+        if (type == PRIM_MUX && !structure_only) continue;
+        inst_space->Insert(inst->Name(), nullptr);
+    }
+    _inst_spaces->Insert(netlist, inst_space);
+    return module_space;
+}
+
+void VeriWrite::ForgetOne(Netlist *netlist)
+{
+    NameSpace *net_space = static_cast<NameSpace *>(_net_spaces->GetValue(netlist));
+    NameSpace *inst_space = static_cast<NameSpace *>(_inst_spaces->GetValue(netlist));
+    NameSpace *port_space = static_cast<NameSpace *>(_port_spaces->GetValue(netlist));
+    // The three share one ring, so they go together.
+    if (net_space) net_space->LeaveRing();
+    if (inst_space) inst_space->LeaveRing();
+    if (port_space) port_space->LeaveRing();
+    delete net_space;
+    delete inst_space;
+    delete port_space;
+    _net_spaces->Remove(netlist);
+    _inst_spaces->Remove(netlist);
+    _port_spaces->Remove(netlist);
+}
+
+void VeriWrite::ForgetNetlist(Netlist *netlist)
+{
+    if (netlist) {
+        ForgetOne(netlist);
+        return;
+    }
+    while (_port_spaces->Size()) ForgetOne(static_cast<Netlist *>(_port_spaces->GetKeyAt(0)));
+    while (_net_spaces->Size()) ForgetOne(static_cast<Netlist *>(_net_spaces->GetKeyAt(0)));
+}
+
+const char *VeriWrite::ModuleName(Netlist *netlist)
+{
+    NameSpace *space = NameSpacesOf(netlist, 1);
+    const char *cell_name = netlist->CellName() ? netlist->CellName() : netlist->Name();
+    return space ? space->Lookup(cell_name) : cell_name;
+}
+
+// The port-name space of a netlist, made on demand.
+NameSpace *VeriWrite::PortSpaceOf(Netlist *netlist)
+{
+    if (!netlist) return nullptr;
+    if (!_port_spaces->GetValue(netlist)) NameSpacesOf(netlist, 1);
+    return static_cast<NameSpace *>(_port_spaces->GetValue(netlist));
+}
+
+const char *VeriWrite::PortName(const Port *port)
+{
+    NameSpace *space = PortSpaceOf(port->Owner());
+    return space ? space->Lookup(port->Name()) : port->Name();
+}
+
+const char *VeriWrite::PortBusName(const PortBus *bus)
+{
+    NameSpace *space = PortSpaceOf(bus->Owner());
+    return space ? space->Lookup(bus->Name()) : bus->Name();
+}
+
+const char *VeriWrite::NetName(const Net *net)
+{
+    NameSpace *space = net->Owner() ? static_cast<NameSpace *>(_net_spaces->GetValue(net->Owner())) : nullptr;
+    return space ? space->Lookup(net->Name()) : net->Name();
+}
+
+const char *VeriWrite::NetBusName(const NetBus *bus)
+{
+    NameSpace *space = bus->Owner() ? static_cast<NameSpace *>(_net_spaces->GetValue(bus->Owner())) : nullptr;
+    return space ? space->Lookup(bus->Name()) : bus->Name();
+}
+
+const char *VeriWrite::InstanceName(const Instance *inst)
+{
+    Netlist *owner = inst->Owner();
+    if (owner && !_inst_spaces->GetValue(owner)) NameSpacesOf(owner, 0);
+    NameSpace *space = owner ? static_cast<NameSpace *>(_inst_spaces->GetValue(owner)) : nullptr;
+    return space ? space->Lookup(inst->Name()) : inst->Name();
+}
+
+void VeriWrite::WriteModuleName(Netlist *netlist, unsigned modules_only)
+{
+    NameSpacesOf(netlist, modules_only);
+    Text(ModuleName(netlist));
+}
+
+Port *VeriWrite::PortOfNet(const Net *net)
+{
+    if (!net || !net->NumOfPorts()) return nullptr;
+    MapItem *cached = _port_of_net->GetItem(net);
+    if (cached) return static_cast<Port *>(cached->Value());
+    Port *answer = nullptr;
+    SetIterator iter;
+    for (iter.First(net->GetPorts()); SetItem *item = iter.Item(); iter.Next()) {
+        Port *port = static_cast<Port *>(item->Key());
+        if (!port || port->Owner() != net->Owner()) continue;
+        if (port->GetDir() == DIR_INOUT) {
+            answer = port;
+            break;
+        }
+        if (answer && answer->GetDir() == DIR_OUT) continue;
+        answer = port;
+    }
+    _port_of_net->Insert(net, answer);
+    return answer;
+}
+
+void VeriWrite::WriteNetRef(const Net *net, Netlist *context, unsigned no_constants)
+{
+    if (!net) return;
+    if (!no_constants) {
+        Instance *driver = net->Driver();
+        unsigned type = driver ? driver->Type() : 0;
+        if ((type == PRIM_GND && !HasAtt(net, " supply0")) || (type == PRIM_PWR && !HasAtt(net, " supply1")) ||
+            type == PRIM_X || type == PRIM_Z) {
+            Text(ConstantText(type));
+            return;
+        }
+    }
+    if (context && net->Owner() && net->Owner() != context) {
+        if (!Rtv("db_verilog_writer_write_instance_path_for_cross_module_references") || !WriteInstancePath(context, net))
+            WriteModuleName(net->Owner(), 0);
+        Text(".");
+    }
+    Port *port = PortOfNet(net);
+    if (port) {
+        WritePortRef(port, nullptr);
+    } else if (net->Bus()) {
+        Text(NetBusName(net->Bus()));
+        Format("[%d]", net->Bus()->IndexOf(net));
+    } else {
+        Text(NetName(net));
+    }
+}
+
+// " /* Init Val: ... */ " for a non-empty text; frees the text.
+void VeriWrite::WriteInitValues(char *values)
+{
+    if (values && *values) {
+        Text(" /* Init Val: ");
+        Text(values);
+        Text(" */ ");
+    }
+    Strings::free(values);
+}
+
+unsigned VeriWrite::WriteInstancePath(Netlist *context, const Net *net)
+{
+    // Up from the net's netlist through netlists instantiated exactly once.
+    Array path;
+    Set visited(POINTER_HASH);
+    for (Netlist *netlist = net ? net->Owner() : nullptr; netlist && netlist != context && netlist->NumOfRefs() == 1 &&
+                                                          visited.Insert(netlist);) {
+        SetIterator iter;
+        iter.First(netlist->GetRefs());
+        SetItem *item = iter.Item();
+        Instance *inst = item ? static_cast<Instance *>(item->Key()) : nullptr;
+        if (!inst) break;
+        path.InsertLast(inst);
+        netlist = inst->Owner();
+    }
+    for (unsigned i = path.Size(); i-- > 0;) {
+        Text(InstanceName(static_cast<Instance *>(path.At(i))));
+        if (i) Text(".");
+    }
+    return path.Size() ? 1 : 0;
+}
+
+void VeriWrite::WritePortRef(const Port *port, Netlist *context)
+{
+    if (!port) return;
+    if (context && port->Owner() && port->Owner() != context) {
+        WriteModuleName(port->Owner(), 1);
+        Text(".");
+    }
+    if (port->Bus()) {
+        Text(PortBusName(port->Bus()));
+        Format("[%d]", port->Bus()->IndexOf(port));
+    } else {
+        Text(PortName(port));
+    }
+}
+
+void VeriWrite::WritePortBusRef(const PortBus *bus, Netlist *context)
+{
+    if (!bus) return;
+    if (context && bus->Owner() && bus->Owner() != context) {
+        WriteModuleName(bus->Owner(), 1);
+        Text(".");
+    }
+    Text(PortBusName(bus));
+}
+
+void VeriWrite::WriteNetBusRef(const NetBus *bus, Netlist *context)
+{
+    if (!bus) return;
+    if (context && bus->Owner() && bus->Owner() != context) {
+        WriteModuleName(bus->Owner(), 0);
+        Text(".");
+    }
+    // The port bus name when the net bus is exactly the nets of one port bus.
+    PortBus *port_bus = nullptr;
+    unsigned whole = bus->Size() > 0;
+    int expected = 0;
+    for (unsigned i = 0; whole && i < bus->Size(); i++) {
+        Net *net = bus->GetNetAt(i);
+        Port *port = net ? PortOfNet(net) : nullptr;
+        PortBus *pb = port ? port->Bus() : nullptr;
+        if (!pb || (port_bus && pb != port_bus)) {
+            whole = 0;
+            break;
+        }
+        int index = pb->IndexOf(port);
+        if (port_bus && index != expected) whole = 0;
+        port_bus = pb;
+        expected = index + (pb->IsUp() ? 1 : -1);
+    }
+    if (whole && port_bus && port_bus->LeftIndex() == bus->LeftIndex() && port_bus->RightIndex() == bus->RightIndex())
+        Text(PortBusName(port_bus));
+    else
+        Text(NetBusName(bus));
+}
+
+void VeriWrite::WriteConcat(const PortBus *bus, Instance *inst)
+{
+    if (!bus || !inst) return;
+    Netlist *owner = inst->Owner();
+    unsigned size = bus->Size();
+    unsigned items = 0;
+    Text("{");
+    unsigned i = 0;
+    while (i < size) {
+        if (items++) WriteSeparator();
+        Net *net = inst->GetNet(bus->GetPortAt(i));
+        if (!net) {
+            Format("Open_%u", _open_counter++);
+            i++;
+            continue;
+        }
+        if (ConstantChar(net)) {
+            char *bits = Strings::allocate(size - i + 1);
+            unsigned n = 0;
+            while (i < size) {
+                Net *next = inst->GetNet(bus->GetPortAt(i));
+                char c = next ? ConstantChar(next) : 0;
+                if (!c) break;
+                bits[n++] = c;
+                i++;
+            }
+            bits[n] = 0;
+            Format("%u'b", n);
+            Text(bits);
+            Strings::free(bits);
+            continue;
+        }
+        Port *port = PortOfNet(net);
+        if (port && port->Bus()) {
+            // A run of consecutive bits of one port bus.
+            PortBus *pb = port->Bus();
+            int first = pb->IndexOf(port), last = first;
+            int step = pb->IsUp() ? 1 : -1;
+            i++;
+            while (i < size) {
+                Net *next = inst->GetNet(bus->GetPortAt(i));
+                Port *next_port = next && !ConstantChar(next) ? PortOfNet(next) : nullptr;
+                if (!next_port || next_port->Bus() != pb || pb->IndexOf(next_port) != last + step) break;
+                last += step;
+                i++;
+            }
+            WritePortBusRef(pb, owner);
+            if (first == last) Format("[%d]", first);
+            else if (!(first == pb->LeftIndex() && last == pb->RightIndex())) Format("[%d:%d]", first, last);
+            continue;
+        }
+        if (!port && net->Bus()) {
+            NetBus *nb = net->Bus();
+            int first = nb->IndexOf(net), last = first;
+            int step = nb->IsUp() ? 1 : -1;
+            i++;
+            while (i < size) {
+                Net *next = inst->GetNet(bus->GetPortAt(i));
+                if (!next || ConstantChar(next) || PortOfNet(next) || next->Bus() != nb || nb->IndexOf(next) != last + step)
+                    break;
+                last += step;
+                i++;
+            }
+            WriteNetBusRef(nb, owner);
+            if (first == last) Format("[%d]", first);
+            else if (!(first == nb->LeftIndex() && last == nb->RightIndex())) Format("[%d:%d]", first, last);
+            continue;
+        }
+        WriteNetRef(net, owner);
+        i++;
+    }
+    Text("}");
+}
+
+// ---- Entry points ----
+
+unsigned VeriWrite::Begin(std::ostream &os)
+{
+    if (_os) return 0;
+    ClearTables();
+    InitRenamingRules();
+    _os = &os;
+    return 1;
+}
+
+void VeriWrite::End()
+{
+    if (_os) _os->flush();
+    _os = nullptr;
+}
+
+unsigned VeriWrite::WriteLibrary(std::ostream &os, Library *library)
+{
+    if (!library || _os || !Begin(os)) return 0;
+    MapIterator cells;
+    for (cells.First(library->GetCells()); MapItem *item = cells.Item(); cells.Next()) {
+        Cell *cell = static_cast<Cell *>(item->Value());
+        MapIterator views;
+        for (views.First(cell ? cell->GetNetlists() : nullptr); MapItem *view = views.Item(); views.Next())
+            WriteModule(static_cast<Netlist *>(view->Value()));
+    }
+    WriteInstantiatedModules();
+    End();
+    return 1;
+}
+
+unsigned VeriWrite::WriteLibraryEntry(std::ostream &os, Library *library) { return WriteLibrary(os, library); }
+
+unsigned VeriWrite::WriteNetlist(std::ostream &os, Netlist *netlist)
+{
+    if (!netlist || _os || !Begin(os)) return 0;
+    if (Rtv("db_verilog_writer_one_level")) {
+        WriteModule(netlist);
+    } else {
+        Set netlists(POINTER_HASH);
+        CollectNetlists(&netlists, netlist, 1);
+        SetIterator iter;
+        for (iter.First(&netlists); SetItem *item = iter.Item(); iter.Next()) WriteModule(static_cast<Netlist *>(item->Key()));
+        WriteInstantiatedModules();
+    }
+    End();
+    return 1;
+}
+
+unsigned VeriWrite::WriteNetlistEntry(std::ostream &os, Netlist *netlist) { return WriteNetlist(os, netlist); }
+
+unsigned VeriWrite::WriteModuleOnly(std::ostream &os, Netlist *netlist)
+{
+    if (!netlist || _os || !Begin(os)) return 0;
+    WriteModule(netlist);
+    End();
+    return 1;
+}
+
+unsigned VeriWrite::FileEntry(const char *path, Netlist *netlist, Library *library)
+{
+    if (!path || (!netlist && !library) || _os) return 0;
+    DesignObj dummy("dummy", 0);
+    std::ofstream file(path);
+    if (!file) {
+        dummy.Error("cannot open file '%s'", path);
+        return 0;
+    }
+    if (netlist) dummy.Comment("Writing netlist '%s' to Verilog file '%s'", netlist->CellName() ? netlist->CellName() : "", path);
+    else dummy.Comment("Writing all netlists in library '%s' to Verilog file '%s'", library->Name() ? library->Name() : "", path);
+    unsigned result = netlist ? WriteNetlist(file, netlist) : WriteLibrary(file, library);
+    file.close();
+    return result;
+}
+
+unsigned VeriWrite::WriteNetlistFile(const char *path, Netlist *netlist)
+{
+    return netlist ? FileEntry(path, netlist, nullptr) : 0;
+}
+
+unsigned VeriWrite::WriteLibraryFile(const char *path, Library *library)
+{
+    return library ? FileEntry(path, nullptr, library) : 0;
+}
+
+void VeriWrite::CollectNetlists(Set *netlists, Netlist *netlist, unsigned parents_first)
+{
+    if (!netlists || !netlist) return;
+    if (parents_first && !netlists->Insert(netlist)) return;
+    if (!parents_first && netlists->Get(netlist)) return;
+    // A behavioural operator module needs nothing below it; the operators that keep their
+    // structural body under full simulation need the cells they instantiate.
+    unsigned stop = Rtv("db_verilog_writer_full_simulation") && BehaviouralBodyAvailable(netlist);
+    if (!stop) {
+        MapIterator iter;
+        for (iter.First(netlist->GetInsts()); MapItem *item = iter.Item(); iter.Next()) {
+            Instance *inst = static_cast<Instance *>(item->Value());
+            if (inst && inst->View()) CollectNetlists(netlists, inst->View(), parents_first);
+        }
+        if (Rtv("db_allow_external_nets")) {
+            for (iter.First(netlist->GetPorts()); MapItem *item = iter.Item(); iter.Next()) {
+                Port *port = static_cast<Port *>(item->Value());
+                Net *net = port ? port->GetNet() : nullptr;
+                if (net && net->Owner() && net->Owner() != netlist) CollectNetlists(netlists, net->Owner(), parents_first);
+            }
+            for (iter.First(netlist->GetInsts()); MapItem *item = iter.Item(); iter.Next()) {
+                Instance *inst = static_cast<Instance *>(item->Value());
+                MapIterator refs;
+                for (refs.First(inst ? inst->GetPortRefs() : nullptr); MapItem *ref = refs.Item(); refs.Next()) {
+                    PortRef *port_ref = static_cast<PortRef *>(ref->Value());
+                    Net *net = port_ref ? port_ref->GetNet() : nullptr;
+                    if (net && net->Owner() && net->Owner() != netlist) CollectNetlists(netlists, net->Owner(), parents_first);
+                }
+            }
+        }
+    }
+    if (!parents_first) netlists->Insert(netlist);
+}
+
+// ---- Modules ----
+
+unsigned VeriWrite::IsWritten(Netlist *netlist) const
+{
+    if (Rtv("db_verilog_writer_do_not_write_liberty_cells") && netlist->IsSynlib()) return 0;
+    if (_instantiated->Get(netlist)) return 1;
+    unsigned type = netlist->Type();
+    // Primitives printed as gates or assignments need no module; the others (registers,
+    // full adder, structural multiplexer, cells printed as instances) are written so that
+    // every module instantiated in the file is defined in it.
+    if (netlist->IsPrimitive()) return IsPrintedInline(type) ? 0 : 1;
+    if (!netlist->IsOperator()) return 1;
+    if (IsReduceType(type) && !Rtv("db_verilog_writer_structure_only")) return 0;
+    if (type == OPER_READ_PORT && Rtv("db_multiport_ram_writer_inline_read_port")) return 0;
+    if (IsWritePortType(type) && Rtv("db_multiport_ram_writer_inline_write_port")) return 0;
+    if (Rtv("db_operator_inline") && IsInlineType(type)) return 0;
+    return 1;
+}
+
+void VeriWrite::WriteInstantiatedModules()
+{
+    // Writing a module can instantiate further ones, which then join the set.
+    for (unsigned i = 0; i < _instantiated->Size(); i++) {
+        Netlist *netlist = static_cast<Netlist *>(_instantiated->GetAt(i));
+        if (netlist && _skipped->Remove(netlist)) WriteModule(netlist);
+    }
+}
+
+void VeriWrite::WriteModule(Netlist *netlist)
+{
+    if (!netlist || !_os) return;
+    if (!IsWritten(netlist)) {
+        _skipped->Insert(netlist);
+        return;
+    }
+    unsigned type = netlist->Type();
+    unsigned no_comments = Rtv("db_verilog_writer_no_comments");
+    NameSpacesOf(netlist, 0);
+    const char *name = ModuleName(netlist);
+    NewLine();
+    if (!no_comments) {
+        Text("//");
+        NewLine();
+        Text("// Dravik Verilog Description of ");
+        Text(netlist->IsOperator() ? "OPERATOR" : (netlist->IsPrimitive() ? "PRIMITIVE" : "module"));
+        Text(" ");
+        Text(name);
+        NewLine();
+    }
+    unsigned blackboxes = Rtv("db_verilog_writer_write_blackboxes");
+    unsigned write = 1;
+    if (blackboxes == 0) write = !(type == CELL_TYPE_USER && !netlist->IsPrimitive() && !netlist->IsOperator() && netlist->IsBlackBox());
+    else if (blackboxes == 1) write = !(type == CELL_TYPE_USER && HasAtt(netlist, " unknown_design"));
+    else write = !netlist->IsPrimitive();
+    if (HasAtt(netlist, " upf_uniquified") || netlist->IsUpf()) write = 1;
+    if (!write) {
+        if (!no_comments) {
+            Text("// module not written out since it is a black box. ");
+            NewLine();
+            Text("//");
+            NewLine();
+            NewLine();
+        }
+        ForgetNetlist(nullptr);
+        return;
+    }
+    if (!no_comments) {
+        Text("//");
+        NewLine();
+        NewLine();
+    }
+    if (netlist->Timescale()) {
+        Text("`timescale ");
+        Text(netlist->Timescale());
+        *_os << '\n';
+        _column = 0;
+    }
+    if (Dialect() == 1) WriteAttributes(netlist);
+    Text("module ");
+    Text(name);
+    Text(" (");
+    _indent = 4;
+    _cont_column = _column;
+    WritePortList(netlist);
+    Text(")");
+    EndStatement(netlist);
+    _cont_column = 8;
+    if (Dialect() != 1) WritePortDeclarations(netlist);
+    if (!no_comments && (_flags & 4u)) {
+        MapIterator iter;
+        for (iter.First(netlist->GetParams()); MapItem *item = iter.Item(); iter.Next()) {
+            Text("// parameter ");
+            Text(static_cast<const char *>(item->Key()));
+            Text(" = ");
+            Text(static_cast<const char *>(item->Value()));
+            Text(" ;");
+            NewLine();
+        }
+        for (iter.First(netlist->GetLocalParams()); MapItem *item = iter.Item(); iter.Next()) {
+            Text("// localparam ");
+            Text(static_cast<const char *>(item->Key()));
+            Text(" = ");
+            Text(static_cast<const char *>(item->Value()));
+            Text(" ;");
+            NewLine();
+        }
+    }
+    if (!no_comments) {
+        if (_flags & 4u) WriteTypeComments(netlist);
+        WriteFsmComments(netlist);
+    }
+    if (!Rtv("db_verilog_writer_no_module_contents")) {
+        unsigned behavioural = 0;
+        if (netlist->IsPrimitive()) {
+            if (type == PRIM_MUX || type == PRIM_FADD || (type >= PRIM_DLATCH && type <= PRIM_DFFRS)) {
+                WritePrimitiveBody(netlist);
+                behavioural = 1;
+            }
+        } else if (Rtv("db_verilog_writer_full_simulation") && BehaviouralBodyAvailable(netlist)) {
+            behavioural = WriteBehaviouralBody(netlist);
+        }
+        if (!behavioural) WriteStructuralBody(netlist);
+    }
+    _indent = 0;
+    NewLine();
+    Text("endmodule");
+    NewLine();
+    ForgetNetlist(nullptr);
+}
+
+void VeriWrite::WritePortList(Netlist *netlist)
+{
+    unsigned items = 0;
+    Set buses(POINTER_HASH);
+    MapIterator iter;
+    for (iter.First(netlist->GetPorts()); MapItem *item = iter.Item(); iter.Next()) {
+        Port *port = static_cast<Port *>(item->Value());
+        if (!port || port->GetDir() == DIR_NONE) continue;
+        PortBus *bus = port->Bus();
+        if (bus && !buses.Insert(bus)) continue;
+        if (items++) WriteSeparator();
+        if (!bus && !port->GetNet() && !port->Linefile() && netlist->Linefile()) continue;
+        if (Dialect() == 1) {
+            WriteAttributes(bus ? static_cast<DesignObj *>(bus) : port);
+            unsigned dir = bus ? bus->GetDir() : port->GetDir();
+            Text(dir == DIR_IN ? "input " : (dir == DIR_OUT ? "output " : "inout "));
+            unsigned type = netlist->Type();
+            if (((type == OPER_MOD || type == OPER_REM) && netlist->IsSigned()) ||
+                (type == OPER_POW && (items == 2 ? netlist->IsInput2Signed() : netlist->IsSigned())))
+                Text("signed ");
+            if (bus) {
+                Format("[%d:%d]", bus->LeftIndex(), bus->RightIndex());
+                WritePortBusRef(bus, nullptr);
+            } else {
+                if (port->IsWidePort()) Format("[%lld:%lld] ", (long long)port->LeftIndex(), (long long)port->RightIndex());
+                WritePortRef(port, nullptr);
+            }
+        } else if (bus) {
+            WritePortBusRef(bus, nullptr);
+        } else {
+            WritePortRef(port, nullptr);
+        }
+    }
+}
+
+void VeriWrite::WritePortDeclarations(Netlist *netlist)
+{
+    Set buses(POINTER_HASH);
+    unsigned type = netlist->Type();
+    unsigned entry = 0;
+    unsigned behavioural = Rtv("db_verilog_writer_full_simulation") && BehaviouralBodyAvailable(netlist);
+    MapIterator iter;
+    for (iter.First(netlist->GetPorts()); MapItem *item = iter.Item(); iter.Next()) {
+        Port *port = static_cast<Port *>(item->Value());
+        if (!port || port->GetDir() == DIR_NONE) continue;
+        PortBus *bus = port->Bus();
+        if (bus && !buses.Insert(bus)) continue;
+        entry++;
+        if (!bus && !port->GetNet() && !port->Linefile() && netlist->Linefile()) continue;
+        unsigned dir = bus ? bus->GetDir() : port->GetDir();
+        Text(dir == DIR_IN ? "input " : (dir == DIR_OUT ? "output " : "inout "));
+        // Signed operands of the operators whose behavioural bodies compute with the
+        // declared signedness (modulo, remainder, power).
+        // Only a behavioural body reads it (Yosys rejects signed ports on some structural
+        // connections).
+        unsigned is_signed = behavioural && (((type == OPER_MOD || type == OPER_REM) && netlist->IsSigned()) ||
+                             (type == OPER_POW && (entry == 2 ? netlist->IsInput2Signed() : netlist->IsSigned())));
+        if (is_signed) Text("signed ");
+        else if (HasAtt(port->GetNet(), " supply0")) Text("supply0 ");
+        else if (HasAtt(port->GetNet(), " supply1")) Text("supply1 ");
+        if (bus) {
+            Format("[%d:%d]", bus->LeftIndex(), bus->RightIndex());
+            WritePortBusRef(bus, nullptr);
+            Port *first = bus->GetPortAt(0);
+            Net *first_net = first ? first->GetNet() : nullptr;
+            if ((_flags & 4u) && first_net && Strings::equal(first->Name(), first_net->Name())) {
+                char *values = Strings::allocate(bus->Size() + 1);
+                unsigned count = 0;
+                for (unsigned i = 0; i < bus->Size(); i++) {
+                    Port *member = bus->GetPortAt(i);
+                    Net *net = member ? member->GetNet() : nullptr;
+                    if (net && net->InitValue()) values[count++] = net->InitValue();
+                }
+                values[count] = 0;
+                WriteInitValues(values);
+            }
+            EndStatement(bus);
+        } else {
+            if (port->IsWidePort()) Format("[%lld:%lld] ", (long long)port->LeftIndex(), (long long)port->RightIndex());
+            WritePortRef(port, nullptr);
+            Net *net = port->GetNet();
+            if ((_flags & 4u) && net && net->InitValue()) {
+                if (Strings::equal(port->Name(), net->Name())) Format(" /* Init Val: %c */ ", net->InitValue());
+                else Format(" /* Net name: %s Init Val: %c */ ", net->Name() ? net->Name() : "", net->InitValue());
+            }
+            EndStatement(port);
+        }
+    }
+}
+
+void VeriWrite::WriteTypeComments(Netlist *netlist)
+{
+    Map *types = netlist->GetTypeRanges();
+    if (!types || !types->Size()) return;
+    Text("// Printing the identifier types ");
+    NewLine();
+    MapIterator iter;
+    for (iter.First(types); MapItem *item = iter.Item(); iter.Next()) {
+        const TypeRange *type = static_cast<const TypeRange *>(item->Value());
+        if (!type) continue;
+        Text("// ");
+        Text(static_cast<const char *>(item->Key()));
+        Text("   :   ");
+        // An interface or modport (also as an array element) has no direction of its own.
+        const TypeRange *inner = type;
+        while (inner->IsArray() && inner->ElementType()) inner = inner->ElementType();
+        unsigned dir = (inner->IsInterface() || inner->IsModport()) ? 3 : type->Direction();
+        Text(dir == 0 ? "inout " : (dir == 1 ? "input " : (dir == 2 ? "output " : "")));
+        char *image = type->Image();
+        Text(image);
+        Strings::free(image);
+        NewLine();
+    }
+}
+
+void VeriWrite::WriteFsmComments(Netlist *netlist)
+{
+    MapIterator iter;
+    for (iter.First(netlist->GetFsms()); MapItem *item = iter.Item(); iter.Next()) {
+        Fsm *fsm = static_cast<Fsm *>(item->Value());
+        if (!fsm) continue;
+        NewLine();
+        Text("// Recognized state machine ");
+        Text(fsm->Name());
+        Text(" with states :");
+        NewLine();
+        MapIterator states;
+        for (states.First(fsm->GetStateDffs()); MapItem *state = states.Item(); states.Next()) {
+            const Instance *reg = static_cast<const Instance *>(state->Key());
+            const char *encoding = reg ? reg->GetAttValue(" enum_encoding") : nullptr;
+            if (!encoding && reg && reg->GetOutput()) encoding = reg->GetOutput()->GetAttValue(" enum_encoding");
+            if (encoding) {
+                Text("// \"");
+                Text(encoding);
+                Text("\"   ");
+            }
+            Text("//   ");
+            Text(fsm->GetStateCode(reg));
+            NewLine();
+        }
+        if (Instance *reset = fsm->ResetState(0)) {
+            Text("// Reset state : ");
+            Text(fsm->GetStateCode(reset));
+            NewLine();
+        } else if (Instance *fallback = fsm->ResetState(1)) {
+            Text("// Default reset state : ");
+            Text(fsm->GetStateCode(fallback));
+            NewLine();
+        }
+        Text("// Reset condition : ");
+        WriteNetRef(fsm->Reset(1), netlist);
+        NewLine();
+        Text("// Clock : ");
+        WriteNetRef(fsm->Clock(), netlist);
+        NewLine();
+        Text(fsm->HasAsyncReset() ? "// this fsm has clean reset or no reset at all"
+                                  : "// this fsm does not have a clean asynchronous reset");
+        NewLine();
+        if (fsm->GetAttributes()) {
+            Text("// Attributes : ");
+            WriteAttributes(fsm);
+            NewLine();
+        }
+    }
+}
+
+namespace {
+
+unsigned HasVisibleAtt(const DesignObj *object)
+{
+    Map *atts = object ? object->GetAttributes() : nullptr;
+    MapIterator iter;
+    for (iter.First(atts); MapItem *item = iter.Item(); iter.Next()) {
+        const Att *att = static_cast<const Att *>(item->Value());
+        if (att && att->Key() && att->Key()[0] != ' ') return 1;
+    }
+    return 0;
+}
+
+unsigned IsConstantNet(const Net *net) { return net && ConstantChar(net) ? 1 : 0; }
+
+} // namespace
+
+namespace {
+unsigned AllPortsConnected(const Instance *inst);
+} // namespace
+
+void VeriWrite::WriteStructuralBody(Netlist *netlist)
+{
+    NewLine();
+    unsigned inline_writes = Rtv("db_multiport_ram_writer_inline_write_port");
+    // RAM nets written by more than one write port: modules would each drive the whole
+    // memory, so those writes become always blocks on a reg of the module.
+    Map write_counts(POINTER_HASH);
+    Set uninlinable(POINTER_HASH);
+    MapIterator iter;
+    for (iter.First(netlist->GetInsts()); MapItem *item = iter.Item(); iter.Next()) {
+        Instance *inst = static_cast<Instance *>(item->Value());
+        if (!inst || !IsWritePortType(inst->Type())) continue;
+        Net *ram = inst->GetOutput();
+        if (!ram) continue;
+        unsigned long count = (unsigned long)write_counts.GetValue(ram) + 1;
+        write_counts.Insert(ram, Key(count), 1);
+        if (count > 1 || inline_writes) _inline_rams->Insert(ram);
+        if (!AllPortsConnected(inst)) uninlinable.Insert(ram);
+    }
+    // A memory whose only write port cannot be printed as an always block is driven by
+    // the instance of that port's module, so it stays a wire.
+    Set wire_rams(POINTER_HASH);
+    SetIterator rams;
+    for (rams.First(&uninlinable); SetItem *item = rams.Item(); rams.Next()) {
+        if ((unsigned long)write_counts.GetValue(item->Key()) != 1) continue;
+        wire_rams.Insert(item->Key());
+        _inline_rams->Remove(item->Key());
+    }
+    Set declared_buses(POINTER_HASH);
+    // User nets.
+    for (iter.First(netlist->GetNets()); MapItem *item = iter.Item(); iter.Next()) {
+        Net *net = static_cast<Net *>(item->Value());
+        if (!net || (!net->Linefile() && !net->GetAttributes())) continue;
+        Port *port = PortOfNet(net);
+        if (port && (!HasVisibleAtt(net) || IsSupply(net) || (port->Bus() && !net->Bus()))) continue;
+        Instance *driver = net->Driver();
+        if (IsConstantNet(net) && !(driver && driver->Owner() != netlist) && !IsSupply(net)) continue;
+        if (net->Bus() && !declared_buses.Insert(net->Bus())) continue;
+        if (Dialect() == 1) WriteAttributes(net);
+        if (HasAtt(net, " supply0")) Text("supply0 ");
+        else if (HasAtt(net, " supply1")) Text("supply1 ");
+        else if (net->IsWideNet() && !wire_rams.Get(net) && (inline_writes || _inline_rams->Get(net))) Text("reg ");
+        else Text("wire ");
+        if (net->Bus()) {
+            Format("[%d:%d]", net->Bus()->LeftIndex(), net->Bus()->RightIndex());
+            WriteNetBusRef(net->Bus(), nullptr);
+            if (_flags & 4u) {
+                NetBus *bus = net->Bus();
+                char *values = Strings::allocate(bus->Size() + 1);
+                unsigned count = 0;
+                for (unsigned i = 0; i < bus->Size(); i++) {
+                    Net *member = bus->GetNetAt(i);
+                    if (member && member->InitValue()) values[count++] = member->InitValue();
+                }
+                values[count] = 0;
+                WriteInitValues(values);
+            }
+            EndStatement(net->Bus());
+            continue;
+        }
+        if (net->IsWideNet()) Format("[%lld:%lld] ", (long long)net->LeftIndex(), (long long)net->RightIndex());
+        WriteNetRef(net, netlist, 1);
+        if (const TypeRange *type_range = netlist->GetTypeRange(net->Name())) {
+            char *image = type_range->Image();
+            Text(" /* Original declaration bounds: ");
+            Text(image);
+            Strings::free(image);
+            if ((_flags & 4u) && net->GetInitialValue()) {
+                Text(" :: initial value of the RAM: ");
+                Text(net->GetInitialValue());
+            }
+            Text(" */ ");
+        } else if ((_flags & 4u) && net->InitValue()) {
+            Format(" /* Init Val: %c */ ", net->InitValue());
+        }
+        EndStatement(net);
+        if (net->GetInitialValue() && inline_writes && !wire_rams.Get(net) && netlist->IsVerilog()) {
+            Text("initial ");
+            WriteNetRef(net, netlist);
+            Text(" = ");
+            Text(net->GetInitialValue());
+            EndStatement(nullptr);
+        }
+    }
+    // Internal nets.
+    unsigned open_list = 0;
+    for (iter.First(netlist->GetNets()); MapItem *item = iter.Item(); iter.Next()) {
+        Net *net = static_cast<Net *>(item->Value());
+        if (!net || net->Linefile() || net->GetAttributes() || PortOfNet(net) || IsConstantNet(net)) continue;
+        if (net->Bus()) {
+            if (!declared_buses.Insert(net->Bus())) continue;
+            if (open_list) EndStatement(nullptr);
+            open_list = 0;
+            Text("wire ");
+            Format("[%d:%d]", net->Bus()->LeftIndex(), net->Bus()->RightIndex());
+            WriteNetBusRef(net->Bus(), nullptr);
+            EndStatement(net->Bus());
+            continue;
+        }
+        if (net->IsWideNet()) {
+            // A multi-bit net has a statement of its own (a range cannot follow a name in a
+            // list); a memory written by always blocks is a reg.
+            if (open_list) EndStatement(nullptr);
+            open_list = 0;
+            Text(_inline_rams->Get(net) ? "reg " : "wire ");
+            Format("[%lld:%lld] ", (long long)net->LeftIndex(), (long long)net->RightIndex());
+            WriteNetRef(net, netlist, 1);
+            EndStatement(nullptr);
+            continue;
+        }
+        if (!open_list) {
+            NewLine();
+            Text("wire ");
+            _cont_column = _column;
+            open_list = 1;
+        } else {
+            WriteSeparator();
+        }
+        WriteNetRef(net, netlist, 1);
+    }
+    if (open_list) EndStatement(nullptr);
+    _cont_column = 8;
+    if (Rtv("db_operator_inline")) {
+        for (iter.First(netlist->GetInsts()); MapItem *item = iter.Item(); iter.Next()) {
+            Instance *inst = static_cast<Instance *>(item->Value());
+            unsigned type = inst ? inst->Type() : 0;
+            if (type != OPER_NTO1_MUX && type != OPER_WIDE_NTO1_MUX) continue;
+            unsigned width = inst->View()->Input2Size();
+            Format("wire [%u:0]", width ? width - 1 : 0);
+            Text(InstanceName(inst));
+            EndStatement(nullptr);
+        }
+    }
+    NewLine();
+    // Port assignments: ports sharing a net with another port.
+    for (iter.First(netlist->GetPorts()); MapItem *item = iter.Item(); iter.Next()) {
+        Port *port = static_cast<Port *>(item->Value());
+        if (!port || port->GetDir() == DIR_NONE) continue;
+        Net *net = port->GetNet();
+        if (!net || IsSupply(net)) continue;
+        Port *rep = PortOfNet(net);
+        if (rep == port) continue;
+        Text("assign ");
+        if (port->GetDir() != DIR_IN) {
+            WritePortRef(port, nullptr);
+            Text(" = ");
+            WriteNetRef(net, netlist);
+        } else if (rep && rep->GetDir() == DIR_IN) {
+            WritePortRef(port, nullptr);
+            Text(" = ");
+            WriteNetRef(net, netlist);
+        } else if (rep) {
+            WritePortRef(rep, nullptr);
+            Text(" = ");
+            WritePortRef(port, nullptr);
+        } else {
+            WriteNetRef(net, netlist, 1);
+            Text(" = ");
+            WritePortRef(port, nullptr);
+        }
+        EndStatement(port);
+    }
+    unsigned inplace = Rtv("db_change_inplace_ram_blocking_write_before_read");
+    // RAM nets whose read ports come after all other instances: the module's RAM nets in
+    // net order, then those met on read ports.
+    Array ram_nets;
+    Set rams_seen(POINTER_HASH);
+    for (iter.First(netlist->GetNets()); MapItem *item = iter.Item(); iter.Next()) {
+        Net *net = static_cast<Net *>(item->Value());
+        if (net && net->IsRamNet() && rams_seen.Insert(net)) ram_nets.InsertLast(net);
+    }
+    Array unattached_reads;
+    for (iter.First(netlist->GetInsts()); MapItem *item = iter.Item(); iter.Next()) {
+        Instance *inst = static_cast<Instance *>(item->Value());
+        if (!inst || !inst->View()) continue;
+        Netlist *view = inst->View();
+        if (inst->Type() == OPER_READ_PORT && !inplace) {
+            Net *ram = inst->GetNet(view->GetInput());
+            if (!ram) unattached_reads.InsertLast(inst);
+            else if (rams_seen.Insert(ram)) ram_nets.InsertLast(ram);
+            continue;
+        }
+        // A write port already printed in another port's always block has no statement
+        // of its own to carry its attributes.
+        if (_written_write_ports->Get(inst)) continue;
+        if (Dialect() == 1) WriteAttributes(inst);
+        if (view->IsPrimitive()) WritePrimitiveInstance(inst);
+        else if (view->IsOperator()) WriteOperatorInstance(inst);
+        else WriteInstance(inst);
+        ForgetNetlist(view);
+    }
+    if (!inplace) {
+        for (unsigned i = 0; i < ram_nets.Size(); i++) WriteAllReadPortInstances(static_cast<Net *>(ram_nets.At(i)), netlist);
+        for (unsigned i = 0; i < unattached_reads.Size(); i++) {
+            Instance *inst = static_cast<Instance *>(unattached_reads.At(i));
+            if (Dialect() == 1) WriteAttributes(inst);
+            WriteReadPort(inst, nullptr);
+            ForgetNetlist(inst->View());
+        }
+    }
+    _written_write_ports->Reset();
+    _inline_rams->Reset();
+}
+
+void VeriWrite::WritePrimitiveInstance(Instance *inst)
+{
+    Netlist *view = inst->View();
+    Netlist *owner = inst->Owner();
+    unsigned type = view->Type();
+    _cont_column = 8;
+    Net *out = inst->GetNet(view->GetOutput());
+    Net *in = inst->GetNet(view->GetInput());
+    Net *a0 = inst->GetNet(view->GetInput1());
+    Net *a1 = inst->GetNet(view->GetInput2());
+    Net *c = inst->GetNet(view->GetControl());
+    if (const char *value = ConstantText(type)) {
+        if (!out || IsSupply(out)) return;
+        Port *port = PortOfNet(out);
+        if (port) {
+            Text("assign ");
+            WritePortRef(port, owner);
+            Text(" = ");
+            Text(value);
+            EndStatement(inst);
+        } else if ((out->IsUserDeclared() || out->Owner() != owner) && out->Driver() == inst) {
+            Text("assign ");
+            WriteNetRef(out, owner, 1);
+            Text(" = ");
+            Text(value);
+            EndStatement(inst);
+        }
+        return;
+    }
+    // A gate terminal cannot be left empty: a gate without its output net drives nothing
+    // and is left out (switches, whose terminals are all bidirectional, are always
+    // printed), an open input floats.
+    auto gate = [&](const char *keyword, std::initializer_list<Net *> nets, unsigned drives_first = 1) {
+        if (drives_first && !*nets.begin()) return;
+        if (Rtv("db_verilog_writer_write_dravik_primitive_names")) Text(view->CellName());
+        else Text(keyword);
+        Text(" ");
+        if (Rtv("db_verilog_writer_write_structural_instance_names")) {
+            Text(InstanceName(inst));
+            Text(" ");
+        }
+        Text("(");
+        unsigned first = 1;
+        for (Net *net : nets) {
+            if (!first) WriteSeparator();
+            first = 0;
+            if (net) WriteNetRef(net, owner);
+            else Text("1'bz");
+        }
+        Text(") ");
+        EndStatement(inst);
+    };
+    switch (type) {
+    case PRIM_INV: gate("not", {out, in}); return;
+    case PRIM_BUF:
+        if (Rtv("db_verilog_writer_write_assign_for_buf")) {
+            Text("assign ");
+            WriteNetRef(out, owner);
+            Text(" = ");
+            WriteNetRef(in, owner);
+            EndStatement(inst);
+        } else {
+            gate("buf", {out, in});
+        }
+        return;
+    case PRIM_AND: gate("and", {out, a0, a1}); return;
+    case PRIM_NAND: gate("nand", {out, a0, a1}); return;
+    case PRIM_OR: gate("or", {out, a0, a1}); return;
+    case PRIM_NOR: gate("nor", {out, a0, a1}); return;
+    case PRIM_XOR: gate("xor", {out, a0, a1}); return;
+    case PRIM_XNOR: gate("xnor", {out, a0, a1}); return;
+    case PRIM_MUX:
+        if (Rtv("db_verilog_writer_structure_only")) break;
+        Text("assign ");
+        WriteNetRef(out, owner);
+        Text(" = ");
+        WriteNetRef(c, owner);
+        Text(" ? ");
+        WriteNetRef(a1, owner);
+        Text(" : ");
+        WriteNetRef(a0, owner);
+        EndStatement(inst);
+        return;
+    case PRIM_PULLUP: gate("pullup", {out}); return;
+    case PRIM_PULLDOWN: gate("pulldown", {out}); return;
+    case PRIM_TRI:
+        Text("assign ");
+        WriteNetRef(out, owner);
+        Text(" = ");
+        WriteNetRef(c, owner);
+        Text(" ? ");
+        WriteNetRef(in, owner);
+        Text(" : 1'bz");
+        EndStatement(inst);
+        return;
+    case PRIM_BUFIF1: gate("bufif1", {out, in, c}); return;
+    case PRIM_NMOS: gate("nmos", {out, in, c}); return;
+    case PRIM_PMOS: gate("pmos", {out, in, c}); return;
+    case PRIM_RNMOS: gate("rnmos", {out, in, c}); return;
+    case PRIM_RPMOS: gate("rpmos", {out, in, c}); return;
+    case PRIM_CMOS: gate("cmos", {out, in, a0, a1}); return;
+    case PRIM_RCMOS: gate("rcmos", {out, in, a0, a1}); return;
+    case PRIM_TRAN: gate("tranif1", {a0, a1, c}, 0); return;
+    case PRIM_RTRAN: gate("rtranif1", {a0, a1, c}, 0); return;
+    case PRIM_FORCE:
+        Text("always @(*) force ");
+        WriteNetRef(out, owner);
+        Text(" = ");
+        WriteNetRef(in, owner);
+        EndStatement(inst);
+        return;
+    default: break;
+    }
+    WriteInstance(inst);
+}
+
+namespace {
+
+// A black-box parameter value as printed: '0', '1', 'X', 'Z' become 1'b0, 1'b1, 1'bx,
+// 1'bz, another quoted character c becomes "c" (in quoted, which must hold 4 characters),
+// anything else stays as it is.
+const char *ParamValue(char *quoted, const char *value)
+{
+    if (value && Strings::len(value) == 3 && value[0] == '\'' && value[2] == '\'') {
+        switch (value[1]) {
+        case '0': return "1'b0";
+        case '1': return "1'b1";
+        case 'X': return "1'bx";
+        case 'Z': return "1'bz";
+        default:
+            quoted[0] = '"';
+            quoted[1] = value[1];
+            quoted[2] = '"';
+            quoted[3] = 0;
+            return quoted;
+        }
+    }
+    return value ? value : "";
+}
+
+} // namespace
+
+void VeriWrite::WriteInstance(Instance *inst)
+{
+    Netlist *view = inst->View();
+    Netlist *owner = inst->Owner();
+    if (!view) return;
+    // A module that is normally left out (an operator printed inline elsewhere) is
+    // written after all when an instance names it.
+    if (!IsWritten(view)) _instantiated->Insert(view);
+    NameSpacesOf(view, 1);
+    const char *cell_name = view->GetAttValue(" cell_name");
+    unsigned black_box = view->Type() == CELL_TYPE_USER && !view->IsPrimitive() && !view->IsOperator() && view->IsBlackBox();
+    if (black_box && view->NumOfParams() && cell_name) {
+        char *legal = _renaming_rules->Legalize(cell_name);
+        Text(legal ? legal : cell_name);
+        Strings::free(legal);
+    } else {
+        Text(ModuleName(view));
+    }
+    Text(" ");
+    _cont_column = _column;
+    unsigned use_map = Rtv("db_verilog_writer_use_param_map_for_bbox_inst");
+    if (black_box) {
+        unsigned printed = 0;
+        MapIterator iter;
+        for (iter.First(inst->GetParams()); MapItem *item = iter.Item(); iter.Next()) {
+            const char *name = static_cast<const char *>(item->Key());
+            const char *value = static_cast<const char *>(item->Value());
+            if (name && (!value || !use_map)) continue;
+            Text(printed ? "" : "#(");
+            if (printed) WriteSeparator();
+            printed = 1;
+            char quoted[4];
+            const char *text = ParamValue(quoted, value);
+            if (name) {
+                Text(".");
+                Text(name);
+                Text("(");
+                Text(text);
+                Text(")");
+            } else {
+                Text(text);
+            }
+        }
+        if (printed) Text(") ");
+    }
+    Text(InstanceName(inst));
+    Text(" (");
+    Port *first = view->GetPortAt(0);
+    unsigned named = view->Type() != CELL_TYPE_USER || view->IsPrimitive() || view->IsOperator() || view->Linefile() ||
+                     Strings::equal(view->Name(), "NamedPorts") || (first && first->Linefile());
+    unsigned write_open = !named || Rtv("db_verilog_writer_write_open_port_connections");
+    Set buses(POINTER_HASH);
+    unsigned items = 0;
+    MapIterator iter;
+    for (iter.First(view->GetPorts()); MapItem *item = iter.Item(); iter.Next()) {
+        Port *port = static_cast<Port *>(item->Value());
+        if (!port) continue;
+        Net *net = inst->GetNet(port);
+        PortBus *bus = port->Bus();
+        if (bus) {
+            if (buses.Get(bus)) continue;
+            // A bus is written when any member is connected (or open ports are written).
+            unsigned any = write_open;
+            for (unsigned i = 0; !any && i < bus->Size(); i++) any = inst->GetNet(bus->GetPortAt(i)) ? 1 : 0;
+            if (!any) continue;
+            buses.Insert(bus);
+            if (items++) WriteSeparator();
+            if (named) {
+                Text(".");
+                Text(PortBusName(bus));
+                Text("(");
+            }
+            WriteConcat(bus, inst);
+            if (named) Text(")");
+            continue;
+        }
+        if (!net && !write_open) continue;
+        if (items++) WriteSeparator();
+        if (named) {
+            Text(".");
+            WritePortRef(port, nullptr);
+            Text("(");
+        }
+        if (net) WriteNetRef(net, owner);
+        else Format("Open_%u", _open_counter++);
+        if (named) Text(")");
+    }
+    Text(")");
+    EndStatement(inst);
+    if (black_box && !use_map) {
+        MapIterator params;
+        for (params.First(inst->GetParams()); MapItem *item = params.Item(); params.Next()) {
+            const char *name = static_cast<const char *>(item->Key());
+            const char *value = static_cast<const char *>(item->Value());
+            if (!name || !value) continue;
+            char quoted[4];
+            const char *text = ParamValue(quoted, value);
+            Text("defparam ");
+            Text(InstanceName(inst));
+            Text(".");
+            Text(name);
+            Text(" = ");
+            Text(text);
+            Text(";");
+            NewLine();
+        }
+    }
+}
+
+void VeriWrite::WriteOperatorInstance(Instance *inst)
+{
+    Netlist *view = inst->View();
+    Netlist *owner = inst->Owner();
+    unsigned type = view->Type();
+    if (IsReduceType(type) && !Rtv("db_verilog_writer_structure_only")) {
+        static const char *const gates[] = {"and", "or", "xor", "nand", "nor", "xnor"};
+        // Without an output net the gate drives nothing and is left out.
+        Net *output = inst->GetNet(view->GetOutput());
+        if (!output) return;
+        Text(gates[type - OPER_REDUCE_AND]);
+        Text(" ");
+        if (Rtv("db_verilog_writer_write_structural_instance_names")) {
+            Text(InstanceName(inst));
+            Text(" ");
+        }
+        _cont_column = 8;
+        Text("(");
+        WriteNetRef(output, owner);
+        for (unsigned i = 0; i < view->InputSize(); i++) {
+            WriteSeparator();
+            // A gate terminal cannot be left empty: an open input floats.
+            Net *input = inst->GetNet(view->GetInputBit(i));
+            if (input) WriteNetRef(input, owner);
+            else Text("1'bz");
+        }
+        Text(") ");
+        EndStatement(inst);
+        return;
+    }
+    if (type == OPER_READ_PORT) {
+        WriteReadPort(inst, nullptr);
+        return;
+    }
+    if (IsWritePortType(type) && _inline_rams->Get(inst->GetNet(view->GetOutput())) && WriteInlineWritePorts(inst))
+        return;
+    if (Rtv("db_operator_inline") && IsInlineType(type)) {
+        WriteInlineOperator(inst);
+        return;
+    }
+    WriteInstance(inst);
+}
+
+namespace {
+
+// One level of a RAM's type on the way to the addressed word: a record member (the bits
+// of the members after it) or an array index (its address bits, bound and element size).
+struct RamLevel {
+    unsigned is_record;
+    uint64_t member_offset;
+    unsigned high, taken, missing;  // address bits high .. high-taken+1, then missing zeros
+    int right;
+    uint64_t element_bits;
+    unsigned is_signed, ascending;
+};
+
+uint64_t TypeBits(const TypeRange *type) { return type ? type->NumBits() : 1; }
+
+// The levels of the cell's RAM type that the address bits and structure offsets select.
+unsigned RamLevels(const Netlist *cell, RamLevel *levels, unsigned max_levels)
+{
+    const TypeRange *type = cell->RamTypeRange();
+    const Array *offsets = cell->StructureOffsets();
+    unsigned address_bits = cell->Input1Size();
+    unsigned used = 0, records = 0, count = 0;
+    while (type && count < max_levels) {
+        unsigned members_left = offsets && records < offsets->Size();
+        if (!members_left && used >= address_bits) break;
+        RamLevel level = {};
+        if (IsRecordLevel(type)) {
+            if (!members_left) break;
+            unsigned j = (unsigned)(uintptr_t)offsets->At(records++);
+            Map *members = type->Members();
+            if (!members || j >= members->Size()) break;
+            level.is_record = 1;
+            for (unsigned m = j + 1; m < members->Size(); m++)
+                level.member_offset += TypeBits(static_cast<const TypeRange *>(members->GetValueAt(m)));
+            levels[count++] = level;
+            type = static_cast<const TypeRange *>(members->GetValueAt(j));
+            continue;
+        }
+        if (!type->IsArray() || used >= address_bits) break;
+        unsigned bits = type->IndexWidth();
+        unsigned remaining = address_bits - used;
+        level.taken = bits < remaining ? bits : remaining;
+        level.missing = bits - level.taken;
+        level.high = address_bits - 1 - used;
+        used += level.taken;
+        level.right = type->RightBound();
+        level.element_bits = TypeBits(type->ElementType());
+        level.is_signed = type->LeftBound() < 0 || type->RightBound() < 0;
+        level.ascending = type->LeftBound() < type->RightBound();
+        levels[count++] = level;
+        type = type->ElementType();
+    }
+    return count;
+}
+
+} // namespace
+
+// ---- RAM ports ----
+
+void VeriWrite::WriteRamAddress(Instance *inst)
+{
+    Netlist *view = inst->View();
+    Netlist *owner = inst->Owner();
+    unsigned read = view->Type() == OPER_READ_PORT;
+    unsigned width = read ? view->OutputSize() : view->Input2Size();
+    Port *address = view->GetInput1Bit(0);
+    RamLevel levels[64];
+    unsigned count = view->RamTypeRange() ? RamLevels(view, levels, 64) : 0;
+    if (!count) {
+        // Words of the data width in address order.
+        if (address && address->Bus()) WriteConcat(address->Bus(), inst);
+        else Text("0");
+        Format("*%u +: %u", width, width);
+        return;
+    }
+    unsigned padded_ascending = 0;
+    for (unsigned k = 0; k < count; k++) {
+        const RamLevel &l = levels[k];
+        if (l.is_record) {
+            if (k) Text("+");
+            Format("%llu", (unsigned long long)l.member_offset);
+            continue;
+        }
+        if (!l.ascending) {
+            if (k) Text("+");
+            if (l.is_signed) Text("{");
+        } else {
+            if (k && l.is_signed) Text("+");
+            Text(l.is_signed ? "{-" : "-");
+            if (l.missing) padded_ascending = 1;
+        }
+        Text(l.is_signed ? "($signed({" : "({");
+        for (unsigned i = 0; i < l.taken; i++) {
+            if (i) Text(",");
+            Text(" ");
+            WriteNetRef(inst->GetNet(view->GetInput1Bit(view->Input1Size() - 1 - (l.high - i))), owner);
+        }
+        if (l.missing) {
+            Format(", %u'b", l.missing);
+            for (unsigned i = 0; i < l.missing; i++) Text("0");
+        }
+        Format(" }%s - (%d))*%llu", l.is_signed ? ")" : "", l.right, (unsigned long long)l.element_bits);
+        if (l.is_signed) Text("}");
+    }
+    Format("%s%u", (!read && padded_ascending) ? " -: " : " +: ", width);
+}
+
+namespace {
+
+unsigned SameProcess(const char *a, const char *b) { return (!a && !b) || (a && b && Strings::equal(a, b)); }
+
+// Every port of the instance's view is connected: an inline statement needs every net.
+unsigned AllPortsConnected(const Instance *inst)
+{
+    MapIterator iter;
+    for (iter.First(inst->View()->GetPorts()); MapItem *item = iter.Item(); iter.Next()) {
+        const Port *port = static_cast<const Port *>(item->Value());
+        if (port && !inst->GetNet(port)) return 0;
+    }
+    return 1;
+}
+
+// Two write ports belong in one always block: same process, kind and clock.
+unsigned SameWriteBlock(const Instance *a, const Instance *b)
+{
+    return a->Type() == b->Type() && a->GetNet(a->View()->GetClock()) == b->GetNet(b->View()->GetClock()) &&
+           SameProcess(a->GetAttValue(" PROCESS_ID"), b->GetAttValue(" PROCESS_ID"));
+}
+
+unsigned IsBlockingWrite(const Instance *inst)
+{
+    return IsWritePortType(inst->Type()) && (HasAtt(inst, " BLOCKING") || HasAtt(inst, " SHARED_VARIABLE"));
+}
+
+// The address of one data bit of a RAM port: the address nets, most significant first,
+// then the bit's position inside the word as constant bits. A constant address net keeps
+// its value too, so that two addresses compare position by position.
+struct BitAddress {
+    unsigned count = 0;
+    const Net **nets = nullptr;  // null at a position bit
+    char *values = nullptr;      // '0', '1', 'x', 'z' for a constant, else 0
+    BitAddress() = default;
+    BitAddress(const BitAddress &) = delete;
+    BitAddress &operator=(const BitAddress &) = delete;
+    ~BitAddress()
+    {
+        delete[] nets;
+        delete[] values;
+    }
+};
+
+unsigned PositionBits(unsigned width)
+{
+    unsigned bits = 0;
+    while (bits < 32 && (1ull << bits) < width) bits++;
+    return bits;
+}
+
+// Bit (port order, most significant first) of a port whose data is width bits wide.
+void MakeBitAddress(const Instance *inst, unsigned bit, unsigned width, BitAddress *address)
+{
+    const Netlist *view = inst->View();
+    unsigned address_bits = view->Input1Size();
+    unsigned position_bits = PositionBits(width);
+    address->count = address_bits + position_bits;
+    address->nets = new const Net *[address->count + 1];
+    address->values = new char[address->count + 1];
+    for (unsigned k = 0; k < address_bits; k++) {
+        const Net *net = inst->GetNet(view->GetInput1Bit(k));
+        address->nets[k] = net;
+        address->values[k] = net ? ConstantChar(net) : 0;
+    }
+    unsigned position = width - 1 - bit;
+    for (unsigned k = 0; k < position_bits; k++) {
+        address->nets[address_bits + k] = nullptr;
+        address->values[address_bits + k] = ((position >> (position_bits - 1 - k)) & 1) ? '1' : '0';
+    }
+}
+
+unsigned OffsetsSize(const Array *offsets) { return offsets ? offsets->Size() : 0; }
+
+// The record member indexes agree over their common length (none agrees with any).
+unsigned OffsetsAgree(const Array *a, const Array *b)
+{
+    unsigned common = OffsetsSize(a) < OffsetsSize(b) ? OffsetsSize(a) : OffsetsSize(b);
+    for (unsigned i = 0; i < common; i++)
+        if (a->At(i) != b->At(i)) return 0;
+    return 1;
+}
+
+unsigned OffsetsEqual(const Array *a, const Array *b) { return OffsetsSize(a) == OffsetsSize(b) && OffsetsAgree(a, b); }
+
+} // namespace
+
+unsigned VeriWrite::WriteInlineWritePorts(Instance *inst)
+{
+    if (_written_write_ports->Get(inst)) return 1;
+    Netlist *view = inst->View();
+    if (!AllPortsConnected(inst)) return 0;
+    Net *ram = inst->GetNet(view->GetOutput());
+    // The run of write ports that holds the instance, in the order in which the process
+    // wrote them: later statements of one always block win, as later writes do.
+    Array group;
+    unsigned has_inst = 0;
+    SetIterator iter;
+    for (iter.First(ram->GetPortRefs()); SetItem *item = iter.Item(); iter.Next()) {
+        PortRef *ref = static_cast<PortRef *>(item->Key());
+        Instance *other = ref ? ref->GetInst() : nullptr;
+        if (!other || other->Owner() != inst->Owner() || !other->View() || !IsWritePortType(other->Type()) ||
+            other->GetNet(other->View()->GetOutput()) != ram || _written_write_ports->Get(other))
+            continue;
+        if (SameWriteBlock(inst, other) && AllPortsConnected(other)) {
+            group.InsertLast(other);
+            if (other == inst) has_inst = 1;
+            continue;
+        }
+        if (has_inst) break;
+        group.Reset();
+    }
+    if (!has_inst) {
+        group.Reset();
+        group.InsertLast(inst);
+    }
+    Net *clock = inst->GetNet(view->GetClock());
+    if (view->Type() == OPER_CLOCKED_WRITE_PORT && clock) {
+        Text("always @(posedge ");
+        WriteNetRef(clock, inst->Owner());
+        Text(") ");
+    } else {
+        Text("always @(*) ");
+    }
+    unsigned block = group.Size() > 1;
+    if (block) {
+        Text(" begin");
+        _indent += 4;
+        NewLine();
+        NewLine();
+    }
+    for (unsigned i = 0; i < group.Size(); i++) WriteWritePortStatement(static_cast<Instance *>(group.At(i)));
+    if (block) {
+        _indent -= 4;
+        NewLine();
+        Text("end");
+        NewLine();
+    }
+    return 1;
+}
+
+void VeriWrite::WriteWritePortStatement(Instance *inst)
+{
+    if (!_written_write_ports->Insert(inst)) return;
+    Netlist *view = inst->View();
+    Netlist *owner = inst->Owner();
+    Port *data = view->GetInput2Bit(0);
+    Text("if (");
+    WriteNetRef(inst->GetNet(view->GetControl()), owner);
+    Text(") ");
+    WriteNetRef(inst->GetNet(view->GetOutput()), owner, 1);
+    if (view->Input1Size()) {
+        Text("[");
+        WriteRamAddress(inst);
+        Text("]");
+    }
+    Text(" <= ");
+    if (data && data->Bus()) WriteConcat(data->Bus(), inst);
+    else WriteNetRef(inst->GetNet(data), owner);
+    Text(" ;");
+    NewLine();
+}
+
+void VeriWrite::WriteAllReadPortInstances(Net *ram, Netlist *netlist)
+{
+    if (!ram) return;
+    Array pending;
+    unsigned in_group = 0;
+    const char *group = nullptr;
+    SetIterator iter;
+    for (iter.First(ram->GetPortRefs()); SetItem *item = iter.Item(); iter.Next()) {
+        PortRef *ref = static_cast<PortRef *>(item->Key());
+        Instance *inst = ref ? ref->GetInst() : nullptr;
+        if (!inst || inst->Owner() != netlist || !inst->View()) continue;
+        const char *process = inst->GetAttValue(" PROCESS_ID");
+        if (!in_group || !SameProcess(process, group)) {
+            pending.Reset();
+            in_group = 1;
+            group = process;
+        }
+        if (inst->Type() == OPER_READ_PORT && inst->GetNet(inst->View()->GetInput()) == ram) {
+            if (Dialect() == 1) WriteAttributes(inst);
+            WriteForwardedReadPort(inst, &pending);
+            ForgetNetlist(inst->View());
+        } else if (IsBlockingWrite(inst) && inst->GetNet(inst->View()->GetOutput()) == ram) {
+            pending.InsertLast(inst);
+        }
+    }
+}
+
+void VeriWrite::WriteForwardedReadPort(Instance *inst, const Array *writes)
+{
+    Netlist *view = inst->View();
+    Netlist *owner = inst->Owner();
+    Net *read_enable = inst->GetNet(view->GetControl());
+    unsigned width = view->OutputSize();
+    if (!writes || !writes->Size() || Rtv("db_change_inplace_ram_blocking_write_before_read") || !read_enable ||
+        !view->Input1Size()) {
+        WriteReadPort(inst, nullptr);
+        return;
+    }
+    // Forwarding compares bit positions word by word: every write must have the read's
+    // word width and an enable; otherwise the read is printed without forwarding.
+    for (unsigned w = 0; w < writes->Size(); w++) {
+        const Instance *write = static_cast<const Instance *>(writes->At(w));
+        if (write->View()->Input2Size() != width || !write->GetNet(write->View()->GetControl())) {
+            WriteReadPort(inst, nullptr);
+            return;
+        }
+    }
+    NameSpacesOf(owner, 0);
+    NameSpace *net_space = static_cast<NameSpace *>(_net_spaces->GetValue(owner));
+    std::ostringstream buffer;
+    std::ostream *saved = _os;
+    unsigned saved_column = _column;
+    _os = &buffer;
+    Array temporaries;
+    const Array *read_offsets = view->StructureOffsets();
+    // An address mismatch that cannot be told apart leaves the read without forwarding.
+    unsigned give_up = 0;
+    for (unsigned i = 0; i < width && !give_up; i++) {
+        Net *net = inst->GetNet(view->GetOutputBit(i));
+        char *temp = net ? DbFormat("%s_temp_read_port_ram_value", net->Name() ? net->Name() : "")
+                         : DbFormat("%s_%u_temp_read_port_ram_value", inst->Name() ? inst->Name() : "", i);
+        _temp_names->InsertLast(temp);
+        if (net_space) net_space->Insert(temp, nullptr);
+        const char *unique = net_space ? net_space->Lookup(temp) : temp;
+        temporaries.InsertLast(const_cast<char *>(unique));
+        if (!net) continue;
+        BitAddress read_address;
+        MakeBitAddress(inst, i, width, &read_address);
+        Text("assign ");
+        WriteNetRef(net, owner);
+        Text(" = ");
+        for (unsigned w = writes->Size(); w-- > 0 && !give_up;) {
+            Instance *write = static_cast<Instance *>(writes->At(w));
+            Netlist *write_view = write->View();
+            const Array *write_offsets = write_view->StructureOffsets();
+            if (!OffsetsAgree(read_offsets, write_offsets)) continue;
+            Net *write_enable = write->GetNet(write_view->GetControl());
+            for (unsigned j = 0; j < write_view->Input2Size(); j++) {
+                Net *data = write->GetNet(write_view->GetInput2Bit(j));
+                if (!data) continue;
+                if (!write_view->Input1Size()) {
+                    // Without an address every write reaches the read's word.
+                    if (j != i) continue;
+                    Text(" (");
+                    WriteNetRef(read_enable, owner);
+                    Text(" && ");
+                    WriteNetRef(write_enable, owner);
+                    Text(") ? ");
+                    WriteNetRef(data, owner);
+                    Text(" : ");
+                    continue;
+                }
+                BitAddress write_address;
+                MakeBitAddress(write, j, write_view->Input2Size(), &write_address);
+                if (write_address.count != read_address.count) {
+                    if (!OffsetsSize(read_offsets) && !OffsetsSize(write_offsets)) {
+                        give_up = 1;
+                        break;
+                    }
+                    continue;
+                }
+                if (!OffsetsEqual(read_offsets, write_offsets)) continue;
+                unsigned clash = 0, compared = 0;
+                for (unsigned k = 0; k < read_address.count && !clash; k++) {
+                    char r = read_address.values[k], v = write_address.values[k];
+                    if (r && v) clash = r != v;
+                    else compared++;
+                }
+                if (clash) continue;
+                Text(" (");
+                WriteNetRef(read_enable, owner);
+                Text(" && ");
+                WriteNetRef(write_enable, owner);
+                if (compared) {
+                    // Both sides of the positions where not both are constant.
+                    for (unsigned side = 0; side < 2; side++) {
+                        const BitAddress &a = side ? write_address : read_address;
+                        Text(side ? "} == {" : " && ( {");
+                        unsigned printed = 0;
+                        for (unsigned k = 0; k < a.count; k++) {
+                            if (read_address.values[k] && write_address.values[k]) continue;
+                            if (printed++) WriteSeparator();
+                            if (a.nets[k]) WriteNetRef(a.nets[k], owner);
+                            else Format("1'b%c", a.values[k]);
+                        }
+                    }
+                    Text("} )");
+                }
+                Text(") ? ");
+                WriteNetRef(data, owner);
+                Text(" : ");
+            }
+        }
+        if (give_up) break;
+        Text(unique);
+        Text(" ;");
+        NewLine();
+    }
+    _os = saved;
+    _column = saved_column;
+    if (give_up) {
+        WriteReadPort(inst, nullptr);
+        return;
+    }
+    NewLine();
+    // The temporaries are declared, so that a concatenation may name them.
+    Text("wire ");
+    _cont_column = _column;
+    for (unsigned i = 0; i < temporaries.Size(); i++) {
+        if (i) WriteSeparator();
+        Text(static_cast<const char *>(temporaries.At(i)));
+    }
+    EndStatement(nullptr);
+    _cont_column = 8;
+    WriteReadPort(inst, &temporaries);
+    *_os << buffer.str();
+    _column = _indent;
+}
+
+void VeriWrite::WriteReadPort(Instance *inst, const Array *temporaries)
+{
+    Netlist *view = inst->View();
+    Netlist *owner = inst->Owner();
+    unsigned inline_read = Rtv("db_multiport_ram_writer_inline_read_port");
+    if (!inline_read && !temporaries) {
+        WriteInstance(inst);
+        return;
+    }
+    Port *data = view->GetOutputBit(0);
+    auto target = [&]() {
+        if (!temporaries) {
+            if (data && data->Bus()) WriteConcat(data->Bus(), inst);
+            else WriteNetRef(inst->GetNet(data), owner);
+            return;
+        }
+        Text("{ ");
+        for (unsigned i = 0; i < temporaries->Size(); i++) {
+            if (i) WriteSeparator();
+            Text(static_cast<const char *>(temporaries->At(i)));
+        }
+        Text(" }");
+    };
+    if (inline_read) {
+        Text("assign ");
+        target();
+        Text(" = ");
+        WriteNetRef(inst->GetNet(view->GetInput()), owner, 1);
+        Text("[");
+        WriteRamAddress(inst);
+        Text("]");
+        EndStatement(inst);
+        return;
+    }
+    WriteModuleName(view, 1);
+    Text(" ");
+    _cont_column = _column;
+    Text(InstanceName(inst));
+    Text(" (.read_enable(");
+    WriteNetRef(inst->GetNet(view->GetControl()), owner);
+    Text(")");
+    WriteSeparator();
+    Text(".read_address(");
+    Port *address = view->GetInput1Bit(0);
+    if (address && address->Bus()) WriteConcat(address->Bus(), inst);
+    Text(")");
+    WriteSeparator();
+    Text(".Ram(");
+    WriteNetRef(inst->GetNet(view->GetInput()), owner, 1);
+    Text(")");
+    WriteSeparator();
+    Text(".read_data( ");
+    target();
+    Text(" ))");
+    EndStatement(inst);
+    _cont_column = 8;
+}
+
+void VeriWrite::WriteRamPortBody(Netlist *cell)
+{
+    unsigned type = cell->Type();
+    unsigned read = type == OPER_READ_PORT;
+    Port *data_bit = read ? cell->GetOutputBit(0) : cell->GetInput2Bit(0);
+    Port *address_bit = cell->GetInput1Bit(0);
+    Port *enable = cell->GetControl();
+    Port *clock = cell->GetClock();
+    Port *ram = read ? cell->GetInput() : cell->GetOutput();
+    const char *data = data_bit && data_bit->Bus() ? PortBusName(data_bit->Bus()) : (read ? "read_data" : "write_data");
+    const char *address = address_bit && address_bit->Bus() ? PortBusName(address_bit->Bus()) : nullptr;
+    const char *en = enable ? PortName(enable) : (read ? "read_enable" : "write_enable");
+    const char *clk = clock ? PortName(clock) : "clk";
+    const char *ram_name = ram ? PortName(ram) : "Ram";
+    unsigned width = read ? cell->OutputSize() : cell->Input2Size();
+    if (read) {
+        Format("reg [%u-1:0] ", width);
+        Text(data);
+        Text(" ;");
+    } else {
+        Text("reg ");
+        if (ram) Format("[%lld:%lld] ", (long long)ram->LeftIndex(), (long long)ram->RightIndex());
+        Text(ram_name);
+        Text(" ;");
+    }
+    NewLine();
+    if (!width) return;
+    // The position of the word: with a type, level by level; otherwise address times width.
+    char *position = nullptr;
+    auto append = [](char **text, const char *a, const char *b = nullptr, const char *c = nullptr) {
+        char *joined = Strings::concat(*text ? *text : "", a, b ? b : "", c ? c : "");
+        Strings::free(*text);
+        *text = joined;
+    };
+    unsigned padded_ascending = 0;
+    RamLevel levels[64];
+    unsigned count = cell->RamTypeRange() && address ? RamLevels(cell, levels, 64) : 0;
+    if (count) {
+        char *assigns = nullptr;
+        for (unsigned k = 0; k < count; k++) {
+            const RamLevel &l = levels[k];
+            Format("// wire [31:0] offset%u ;", k);
+            NewLine();
+            if (l.is_record) {
+                char *term = DbFormat("(%llu /* offset%u */)", (unsigned long long)l.member_offset, k);
+                append(&position, k ? "+" : "", term);
+                Strings::free(term);
+                char *line = DbFormat("// assign offset%u = %llu ; ", k, (unsigned long long)l.member_offset);
+                append(&assigns, line);
+                Strings::free(line);
+                continue;
+            }
+            char *zeros = Strings::allocate(l.missing + 1);
+            for (unsigned i = 0; i < l.missing; i++) zeros[i] = '0';
+            zeros[l.missing] = 0;
+            int low = (int)l.high - (int)l.taken + 1;
+            char *slice = l.missing ? DbFormat("{%s[%u:%d], %u'b%s}", address, l.high, low, l.missing, zeros)
+                                    : DbFormat("%s[%u:%d]", address, l.high, low);
+            Strings::free(zeros);
+            if (l.is_signed) {
+                char *wrapped = DbFormat("$signed(%s)", slice);
+                Strings::free(slice);
+                slice = wrapped;
+            }
+            char *term = DbFormat("(%s-(%d) /* offset%u */) *%llu", slice, l.right, k, (unsigned long long)l.element_bits);
+            if (!l.ascending) {
+                append(&position, k ? "+" : "", l.is_signed ? "{" : "", term);
+                if (l.is_signed) append(&position, "}");
+            } else {
+                append(&position, l.is_signed ? (k ? "+{-" : "{-") : "-", term, l.is_signed ? "}" : "");
+                if (l.missing) padded_ascending = 1;
+            }
+            char *line = DbFormat("// assign offset%u = %s%s - (%d)%s ; ", k, l.ascending ? "-(" : "", slice, l.right,
+                                  l.ascending ? ")" : "");
+            append(&assigns, line);
+            Strings::free(line);
+            Strings::free(term);
+            Strings::free(slice);
+        }
+        Text(assigns);
+        Strings::free(assigns);
+        NewLine();
+    } else if (address) {
+        position = DbFormat("%s*%u", address, width);
+    }
+    const char *ps = (!read && padded_ascending) ? " -: " : " +: ";
+    if (read) {
+        Text("always @(");
+        Text(en);
+        Text(", ");
+        Text(address ? address : "read_address");
+        Text(",");
+        Text(ram_name);
+        Text(") if (");
+        Text(en);
+        Text(") ");
+        Text(data);
+        Text(" = ");
+        Text(ram_name);
+        Text("[");
+        Text(position ? position : "0");
+        Format(" +: %u] ;", width);
+        NewLine();
+        Strings::free(position);
+        return;
+    }
+    if (type == OPER_CLOCKED_WRITE_PORT) {
+        Text("always @(posedge ");
+        Text(clk);
+        Text(")");
+    } else {
+        Text("always @(");
+        Text(en);
+        if (address) {
+            Text(",");
+            Text(address);
+        }
+        Text(",");
+        Text(data);
+        Text(")");
+    }
+    Text(" if (");
+    Text(en);
+    Text(") ");
+    Text(ram_name);
+    if (address) {
+        Text("[");
+        Text(position ? position : "0");
+        Format("%s%u]", ps, width);
+        Text(" <= ");
+        Text(data);
+        Text(" ;");
+    } else {
+        uint64_t size = ram ? ram->Size() : 0;
+        Format(" <= {%llu{", (unsigned long long)(width ? size / width : 0));
+        Text(data);
+        Text("}} ;");
+    }
+    NewLine();
+    Strings::free(position);
+}
+
+// ---- Behavioural bodies ----
+
+void VeriWrite::WritePrimitiveBody(Netlist *cell)
+{
+    unsigned type = cell->Type();
+    auto name = [&](Port *port, const char *fallback) { return port ? PortName(port) : fallback; };
+    const char *o = name(cell->GetOutput(), "o");
+    if (type == PRIM_MUX) {
+        Format("assign %s = (%s) ? %s : %s;", o, name(cell->GetControl(), "c"), name(cell->GetInput2(), "a1"),
+               name(cell->GetInput1(), "a0"));
+        NewLine();
+        return;
+    }
+    if (type == PRIM_FADD) {
+        Format("assign {%s, %s} = %s + %s + %s;", name(cell->GetCout(), "cout"), o, name(cell->GetInput1(), "a"),
+               name(cell->GetInput2(), "b"), name(cell->GetCin(), "cin"));
+        NewLine();
+        return;
+    }
+    const char *q = o;
+    const char *d = name(cell->GetInput(), "d");
+    const char *c = name(cell->GetControl(), "clk");
+    const char *s = "s";
+    const char *r = "r";
+    if (type == PRIM_DLATCH || type == PRIM_DFF) {
+        const char *ac = name(cell->GetAsyncCond(), "async_cond");
+        const char *av = name(cell->GetAsyncValue(), "async_val");
+        Text("wire s, r ;");
+        NewLine();
+        Format("assign s = %s & %s ;", ac, av);
+        NewLine();
+        Format("assign r = %s & !%s ;", ac, av);
+        NewLine();
+        NewLine();
+    } else {
+        s = name(cell->GetSet(), "s");
+        r = name(cell->GetReset(), "r");
+    }
+    Format("reg %s ;", q);
+    NewLine();
+    if (type == PRIM_DLATCH || type == PRIM_DLATCHRS) {
+        Format("always @(%s or %s or %s or %s) begin", c, s, r, d);
+        NewLine();
+        Format("    if (%s) %s <= 1'b1;", s, q);
+        NewLine();
+        Format("    else if (%s) %s <= 1'b0;", r, q);
+        NewLine();
+        Format("    else if (%s) %s <= %s;", c, q, d);
+    } else {
+        Format("always @(posedge %s or posedge %s or posedge %s) begin", c, s, r);
+        NewLine();
+        Format("    if (%s) %s <= 1'b1;", s, q);
+        NewLine();
+        Format("    else if (%s) %s <= 1'b0;", r, q);
+        NewLine();
+        Format("    else %s <= %s;", q, d);
+    }
+    NewLine();
+    Text("end");
+    NewLine();
+}
+
+unsigned VeriWrite::WriteBehaviouralBody(Netlist *cell)
+{
+    unsigned type = cell->Type();
+    if (type >= OPER_READ_PORT && type <= OPER_CLOCKED_WRITE_PORT) {
+        WriteRamPortBody(cell);
+        return 1;
+    }
+    // Names of the buses and ports; a bus of width 0 reads as the constant 0.
+    auto bus = [&](Port *port) -> const char * {
+        if (!port) return "1'b0";
+        return port->Bus() ? PortBusName(port->Bus()) : PortName(port);
+    };
+    const char *o = bus(cell->GetOutputBit(0) ? cell->GetOutputBit(0) : cell->GetOutput());
+    const char *a = bus(cell->GetInput1Bit(0));
+    const char *b = bus(cell->GetInput2Bit(0));
+    const char *in = bus(cell->GetInputBit(0));
+    const char *c = cell->GetControl() ? PortName(cell->GetControl()) : "1'b0";
+    const char *cin = cell->GetCin() ? PortName(cell->GetCin()) : "1'b0";
+    const char *cout = cell->GetCout() ? PortName(cell->GetCout()) : nullptr;
+    unsigned w = cell->OutputSize(), n1 = cell->Input1Size(), n2 = cell->Input2Size();
+    unsigned is_signed = cell->IsSigned();
+    auto line = [&](const char *format, auto... args) {
+        Format(format, args...);
+        NewLine();
+    };
+    switch (type) {
+    case OPER_ADDER:
+        if (cout) line("assign {%s, %s} = %s + %s + %s;", cout, o, a, b, cin);
+        else line("assign %s = %s + %s + %s;", o, a, b, cin);
+        return 1;
+    case OPER_MULT:
+    case OPER_DIV: {
+        const char *op = type == OPER_MULT ? "*" : "/";
+        if (!is_signed || !n1 || !n2) {
+            if (is_signed) return 0;
+            line("assign %s = %s %s %s;", o, a, op, b);
+            return 1;
+        }
+        line("wire [%u:0] l ;", n1 - 1);
+        line("wire [%u:0] r ;", n2 - 1);
+        line("assign l = %s[%u] ? -%s : %s ;", a, n1 - 1, a, a);
+        line("assign r = %s[%u] ? -%s : %s ;", b, n2 - 1, b, b);
+        line("assign %s = (%s[%u] ^ %s[%u] ) ?  -(l%sr) : l%sr ;", o, a, n1 - 1, b, n2 - 1, op, op);
+        return 1;
+    }
+    case OPER_MOD:
+        if (is_signed && n2) {
+            // Floored modulo: the truncated remainder moved into the divisor's sign.
+            line("wire signed [%u:0] rm ;", n2 - 1);
+            line("assign rm = %s %% %s;", a, b);
+            line("assign %s = ((rm != 0) && (rm[%u] ^ %s[%u])) ? rm + %s : rm;", o, n2 - 1, b, n2 - 1, b);
+            return 1;
+        }
+        line("assign %s = %s %% %s;", o, a, b);
+        return 1;
+    case OPER_REM: line("assign %s = %s %% %s;", o, a, b); return 1;
+    case OPER_SHIFT_LEFT:
+    case OPER_SHIFT_RIGHT: {
+        unsigned left = type == OPER_SHIFT_LEFT;
+        const char *to = left ? "<<" : ">>";
+        const char *back = left ? ">>" : "<<";
+        line("wire [%u-1:0] carrybits ;", w);
+        line("assign carrybits = {%u{%s}};", w, cin);
+        if (is_signed && n2) {
+            // Shift by the magnitude, toward the other end for a negative amount.
+            line("wire signed [%u-1:0] amount_signed ;", n2);
+            line("assign amount_signed = %s ;", b);
+            line("wire [%u:0] amount_mag ;", n2);
+            line("assign amount_mag = (amount_signed < 0) ? -amount_signed : amount_signed ;");
+            line("assign %s = ((amount_signed < -%u) || (amount_signed > %u)) ? carrybits : ((amount_signed < 0) ? "
+                 "((%s %s amount_mag) | (carrybits %s (%u-amount_mag))) : ((%s %s amount_mag) | (carrybits %s "
+                 "(%u-amount_mag))));",
+                 o, w, w, a, back, to, w, a, to, back, w);
+            return 1;
+        }
+        line("assign %s = (%s < %u) ? (%s %s %s) | (carrybits %s (%u-%s)) : carrybits;", o, b, w, a, to, b, back, w, b);
+        return 1;
+    }
+    case OPER_ROTATE_LEFT:
+    case OPER_ROTATE_RIGHT: {
+        const char *to = type == OPER_ROTATE_LEFT ? "<<" : ">>";
+        const char *back = type == OPER_ROTATE_LEFT ? ">>" : "<<";
+        if (!w) return 0;
+        if (is_signed && n2) {
+            // A negative amount rotates the other way: take it modulo the width.
+            line("wire signed [31:0] amount_signed ;");
+            line("assign amount_signed = $signed(%s) ;", b);
+            line("wire [31:0] amount_mod ;");
+            line("assign amount_mod = ((amount_signed %% %u) + %u) %% %u ;", w, w, w);
+            line("assign %s = (%s %s amount_mod) | (%s %s (%u-amount_mod));", o, a, to, a, back, w);
+            return 1;
+        }
+        line("assign %s = (%s %s (%s%%%u)) | (%s %s (%u-(%s%%%u)));", o, a, to, b, w, a, back, w, b, w);
+        return 1;
+    }
+    case OPER_REDUCE_AND: line("assign o = &a;"); return 1;
+    case OPER_REDUCE_OR: line("assign o = |a;"); return 1;
+    case OPER_REDUCE_XOR: line("assign o = ^a;"); return 1;
+    case OPER_REDUCE_NAND: line("assign o = ~(&a);"); return 1;
+    case OPER_REDUCE_NOR: line("assign o = ~(|a);"); return 1;
+    case OPER_REDUCE_XNOR: line("assign o = ~(^a);"); return 1;
+    case OPER_LESS_THAN: line("assign %s = %s ? %s<=%s : %s<%s ;", o, cin, a, b, a, b); return 1;
+    case OPER_NTO1_MUX: line("assign %s = %s[%s];", o, b, a); return 1;
+    case OPER_SELECTOR: line("assign %s = |(%s & %s);", o, a, b); return 1;
+    case OPER_DECODER: {
+        Port *out = cell->GetOutputBit(0);
+        if (!out || !out->Bus()) return 0;
+        line("reg [%d:%d]%s;", out->Bus()->LeftIndex(), out->Bus()->RightIndex(), o);
+        line("always @(%s) begin", in);
+        line("%s = 0;", o);
+        line("%s[%s] = 1'b1;", o, in);
+        line("end");
+        return 1;
+    }
+    case OPER_DUAL_PORT_RAM:
+        line("reg [%u-1:0] ram [2**%u-1:0];", w, n1);
+        NewLine();
+        line("always @ (%s or %s or %s)", in, c, a);
+        line("begin");
+        line("    if (%s)  begin", c);
+        line("        ram[%s] <= %s;", a, in);
+        line("    end");
+        line("end");
+        NewLine();
+        line("assign %s = ram[%s];", o, b);
+        return 1;
+    case OPER_POW:
+        // An unsigned base with a negative exponent gives 0 unless the base is 1 (the
+        // mixed-signedness expression would otherwise take the exponent as unsigned).
+        if (!is_signed && cell->IsInput2Signed() && n2) {
+            line("assign %s = (%s[%u] && (%s != 1)) ? 0 : %s ** %s;", o, b, n2 - 1, a, a, b);
+            return 1;
+        }
+        line("assign %s = %s ** %s;", o, a, b);
+        return 1;
+    case OPER_WIDE_AND:
+    case OPER_WIDE_OR:
+    case OPER_WIDE_XOR:
+    case OPER_WIDE_XNOR: {
+        const char *op = type == OPER_WIDE_AND ? " &" : (type == OPER_WIDE_OR ? " |" : (type == OPER_WIDE_XOR ? " ^" : " ^~"));
+        NewLine();
+        line("assign %s = %s%s %s;", o, a, op, b);
+        return 1;
+    }
+    case OPER_WIDE_NAND:
+    case OPER_WIDE_NOR:
+        NewLine();
+        line("assign %s = ~(%s%s%s);", o, a, type == OPER_WIDE_NAND ? " & " : " | ", b);
+        return 1;
+    case OPER_WIDE_BUFFER: NewLine(); line("assign %s = %s;", o, in); return 1;
+    case OPER_WIDE_INV: NewLine(); line("assign %s = ~%s;", o, in); return 1;
+    case OPER_MINUS: NewLine(); line("assign %s = %s - %s;", o, a, b); return 1;
+    case OPER_UNARY_MINUS: NewLine(); line("assign %s = -%s;", o, in); return 1;
+    case OPER_EQUAL:
+    case OPER_NOT_EQUAL:
+        NewLine();
+        line("assign %s = (%s%s%s);", o, a, type == OPER_EQUAL ? " == " : " != ", b);
+        return 1;
+    case OPER_WIDE_MUX: NewLine(); line("assign %s = (%s ? %s : %s);", o, c, b, a); return 1;
+    case OPER_WIDE_NTO1_MUX: {
+        unsigned s = n1 % 32;
+        unsigned m = (1u << s) - 1;
+        NewLine();
+        for (unsigned k = 0; k < w; k++) line("wire [%u:0] d%u;", m, k);
+        NewLine();
+        for (unsigned l = 0; l < w; l++) {
+            Format("assign d%u = {", l);
+            _cont_column = _column;
+            for (unsigned i = m + 1; i-- > 0;) {
+                Format("%s[%u]", b, l + i * w);
+                if (i) WriteSeparator();
+            }
+            line("};");
+        }
+        NewLine();
+        Format("assign %s = {", o);
+        _cont_column = _column;
+        for (unsigned j = w; j-- > 0;) {
+            Format("d%u[%s]", j, a);
+            if (j) WriteSeparator();
+        }
+        line("};");
+        return 1;
+    }
+    case OPER_WIDE_SELECTOR: {
+        NewLine();
+        Format("assign %s = {", o);
+        _cont_column = _column;
+        for (unsigned k = w; k-- > 0;) {
+            Format("|(%s & {", a);
+            for (unsigned i = n1; i-- > 0;) {
+                Format("%s[%u]", b, k + i * w);
+                if (i) WriteSeparator();
+            }
+            Text("})");
+            if (k) WriteSeparator();
+        }
+        line("};");
+        return 1;
+    }
+    case OPER_WIDE_CASE_SELECTOR: WriteCaseSelectorBody(cell); return 1;
+    default: return 0;
+    }
+}
+
+void VeriWrite::WriteCaseSelectorBody(Netlist *cell)
+{
+    auto bus = [&](Port *port, const char *fallback) {
+        return port && port->Bus() ? PortBusName(port->Bus()) : fallback;
+    };
+    const char *sel = bus(cell->GetInputBit(0), "select");
+    const char *selv = bus(cell->GetInput1Bit(0), "select_values");
+    const char *datav = bus(cell->GetInput2Bit(0), "data_values");
+    const char *defv = bus(cell->GetDefaultBit(0), "default_value");
+    const char *outv = bus(cell->GetOutputBit(0), "out_value");
+    unsigned w = cell->OutputSize(), e = cell->InputSize(), n1 = cell->Input1Size(), n2 = cell->Input2Size();
+    unsigned is_signed = cell->IsSigned();
+    Format("reg [%u:0]  %s ;", w ? w - 1 : 0, outv);
+    NewLine();
+    NewLine();
+    // The items in order, as an if chain (a range choice is a pair of comparisons): the
+    // first item that matches wins, as in a case statement.
+    Text("always @(*) begin");
+    _indent += 4;
+    NewLine();
+    unsigned select_index = n1 ? n1 - 1 : 0;
+    unsigned data_index = n2 ? n2 - 1 : 0;
+    unsigned printed = 0;
+    auto value = [&]() {
+        if (is_signed) Format("$signed(%s[%u:%u])", selv, select_index, select_index + 1 - e);
+        else Format("%s[%u:%u]", selv, select_index, select_index + 1 - e);
+        select_index -= e;
+    };
+    auto selected = [&]() {
+        if (is_signed) Format("$signed(%s)", sel);
+        else Text(sel);
+    };
+    for (unsigned item = 0; item < cell->NumOfCaseItems(); item++) {
+        unsigned choices = cell->NumOfChoices(item);
+        if (choices) {
+            Text(printed++ ? "else if (" : "if (");
+            for (unsigned c = 0; c < choices; c++) {
+                Array first, second;
+                cell->GetChoicePorts(item, c, &first, &second);
+                if (c) Text(" || ");
+                Text("(");
+                selected();
+                if (second.Size()) {
+                    Text(" >= ");
+                    value();
+                    Text(" && ");
+                    selected();
+                    Text(" <= ");
+                    value();
+                } else {
+                    Text(" == ");
+                    value();
+                }
+                Text(")");
+            }
+            Format(") %s = %s[%u:%u] ;", outv, datav, data_index, data_index + 1 - w);
+            NewLine();
+        }
+        // An item without choices still owns its data value.
+        data_index -= w;
+    }
+    if (printed) Text("else ");
+    Format("%s = %s ;", outv, defv);
+    _indent -= 4;
+    NewLine();
+    Text("end");
+    NewLine();
+}
+
+// ---- Inline operators ----
+
+void VeriWrite::WriteInlineOperator(Instance *inst)
+{
+    Netlist *view = inst->View();
+    Netlist *owner = inst->Owner();
+    unsigned type = view->Type();
+    unsigned w = view->OutputSize();
+    // Outputs from the last to the first port, each bus once.
+    Array outputs;
+    Set seen(POINTER_HASH);
+    const PortBus *a = nullptr, *b = nullptr;
+    Net *cin = nullptr, *c = nullptr;
+    MapIterator iter;
+    for (iter.First(view->GetPorts()); MapItem *item = iter.Item(); iter.Next()) {
+        Port *port = static_cast<Port *>(item->Value());
+        if (!port) continue;
+        Net *net = inst->GetNet(port);
+        unsigned all = type == OPER_ADDER && inst->GetNet(view->GetCout());
+        if (!net && !all) continue;
+        const void *key = port->Bus() ? static_cast<const void *>(port->Bus()) : port;
+        if (!seen.Insert(key)) continue;
+        if (port->GetDir() == DIR_OUT) {
+            outputs.InsertFirst(port);
+        } else if (port == view->GetCin()) {
+            cin = net;
+        } else if (port == view->GetControl()) {
+            c = net;
+        } else if (port->Bus()) {
+            if (!a) a = port->Bus();
+            else b = port->Bus();
+        }
+    }
+    // An operator whose outputs are all unconnected drives nothing: an assignment without
+    // a target would not be Verilog.
+    if (!outputs.Size()) return;
+    auto operand = [&](const PortBus *bus) {
+        if (bus) WriteConcat(bus, inst);
+        else Text("1'b0");
+    };
+    Text("assign ");
+    if (type == OPER_NTO1_MUX || type == OPER_WIDE_NTO1_MUX) {
+        // The select indexes a wire holding the data (declared with the nets).
+        for (unsigned i = 0; i < outputs.Size(); i++) {
+            Port *port = static_cast<Port *>(outputs.At(i));
+            if (port->Bus()) WriteConcat(port->Bus(), inst);
+            else WriteNetRef(inst->GetNet(port), owner);
+        }
+        Text(" = ");
+        Text(InstanceName(inst));
+        Text(" [");
+        operand(a);
+        if (type == OPER_WIDE_NTO1_MUX) Format("*%u +: %u", w, w);
+        Text("]");
+        EndStatement(inst);
+        Text("assign ");
+        Text(InstanceName(inst));
+        Text(" = ");
+        operand(b);
+        EndStatement(inst);
+        return;
+    }
+    if (outputs.Size() > 1) Text("{");
+    for (unsigned i = 0; i < outputs.Size(); i++) {
+        if (i) WriteSeparator();
+        Port *port = static_cast<Port *>(outputs.At(i));
+        if (port->Bus()) WriteConcat(port->Bus(), inst);
+        else WriteNetRef(inst->GetNet(port), owner);
+    }
+    if (outputs.Size() > 1) Text("}");
+    Text(" = ");
+    unsigned is_signed = view->IsSigned();
+    switch (type) {
+    case OPER_ADDER:
+        if (cin) {
+            WriteNetRef(cin, owner);
+            Text(" + ");
+        }
+        operand(a);
+        Text(" + ");
+        operand(b);
+        break;
+    case OPER_MOD:
+        if (is_signed) {
+            // Floored modulo: the truncated remainder moved into the divisor's sign.
+            auto rem = [&]() {
+                Text("($signed(");
+                operand(a);
+                Text(") % $signed(");
+                operand(b);
+                Text("))");
+            };
+            Text("((");
+            rem();
+            Text(" != 0) && ((");
+            rem();
+            Text(" < 0) != ($signed(");
+            operand(b);
+            Text(") < 0))) ? ");
+            rem();
+            Text(" + $signed(");
+            operand(b);
+            Text(") : ");
+            rem();
+            break;
+        }
+        [[fallthrough]];
+    case OPER_MULT:
+    case OPER_DIV:
+    case OPER_REM:
+    case OPER_POW:
+    case OPER_MINUS:
+    case OPER_EQUAL:
+    case OPER_NOT_EQUAL: {
+        const char *op = type == OPER_MULT ? " * " : type == OPER_DIV ? " / " : (type == OPER_REM || type == OPER_MOD) ? " % "
+                         : type == OPER_POW ? " ** " : type == OPER_MINUS ? " - " : type == OPER_EQUAL ? " == " : " != ";
+        unsigned as_signed = is_signed && (type == OPER_MULT || type == OPER_DIV || type == OPER_REM);
+        unsigned exponent_signed = type == OPER_POW && view->IsInput2Signed();
+        if (as_signed || (type == OPER_POW && is_signed)) Text("$signed(");
+        operand(a);
+        if (as_signed || (type == OPER_POW && is_signed)) Text(")");
+        Text(op);
+        if (as_signed || exponent_signed) Text("$signed(");
+        operand(b);
+        if (as_signed || exponent_signed) Text(")");
+        break;
+    }
+    case OPER_SHIFT_LEFT:
+    case OPER_SHIFT_RIGHT: {
+        unsigned left = type == OPER_SHIFT_LEFT;
+        auto fill = [&]() {
+            Format("{%u{", w);
+            WriteNetRef(cin, owner);
+            Text("}}");
+        };
+        auto sb = [&]() {
+            Text("$signed(");
+            operand(b);
+            Text(")");
+        };
+        if (is_signed && b) {
+            // The magnitude of the signed amount, shifting the other way when negative.
+            auto mag = [&]() {
+                Text("$unsigned((");
+                sb();
+                Text(" < 0) ? -");
+                sb();
+                Text(" : ");
+                sb();
+                Text(")");
+            };
+            Text("((");
+            sb();
+            Format(" < -%u) || (", w);
+            sb();
+            Format(" > %u)) ? ", w);
+            fill();
+            Text(" : (");
+            sb();
+            Text(" < 0) ? ((");
+            operand(a);
+            Text(left ? " >> " : " << ");
+            mag();
+            Text(") | (");
+            fill();
+            Text(left ? " << " : " >> ");
+            Format("(%u - ", w);
+            mag();
+            Text("))) : ((");
+            operand(a);
+            Text(left ? " << " : " >> ");
+            mag();
+            Text(") | (");
+            fill();
+            Text(left ? " >> " : " << ");
+            Format("(%u - ", w);
+            mag();
+            Text(")))");
+            break;
+        }
+        Text("(");
+        operand(b);
+        Format(" < %u) ? ", w);
+        operand(a);
+        Text(left ? " << " : " >> ");
+        operand(b);
+        Text(" | (");
+        fill();
+        Text(left ? " >> " : " << ");
+        Format("(%u-", w);
+        operand(b);
+        Text(")) : ");
+        fill();
+        break;
+    }
+    case OPER_ROTATE_LEFT:
+    case OPER_ROTATE_RIGHT: {
+        // The amount modulo the width; a signed amount is taken into 0 .. width-1 first.
+        auto amount = [&]() {
+            if (is_signed && b) {
+                Text("((($signed(");
+                operand(b);
+                Format(") %% %u) + %u) %% %u)", w, w, w);
+            } else {
+                Text("(");
+                operand(b);
+                Format(" %% %u)", w ? w : 1);
+            }
+        };
+        Text("(");
+        operand(a);
+        Text(type == OPER_ROTATE_LEFT ? " << " : " >> ");
+        amount();
+        Text(") | (");
+        operand(a);
+        Text(type == OPER_ROTATE_LEFT ? " >> " : " << ");
+        Format("(%u-", w);
+        amount();
+        Text("))");
+        break;
+    }
+    case OPER_LESS_THAN:
+        WriteNetRef(cin, owner);
+        Text(" ? ");
+        operand(a);
+        Text(" <= ");
+        operand(b);
+        Text(" : ");
+        operand(a);
+        Text(" < ");
+        operand(b);
+        break;
+    case OPER_SELECTOR:
+        Text("|(");
+        operand(a);
+        Text(" & ");
+        operand(b);
+        Text(")");
+        break;
+    case OPER_DECODER: Text("1 << "); operand(a); break;
+    case OPER_WIDE_AND: operand(a); Text(" & "); operand(b); break;
+    case OPER_WIDE_OR: operand(a); Text(" | "); operand(b); break;
+    case OPER_WIDE_XOR: operand(a); Text(" ^ "); operand(b); break;
+    case OPER_WIDE_XNOR: operand(a); Text(" ^~ "); operand(b); break;
+    case OPER_WIDE_NAND:
+    case OPER_WIDE_NOR:
+        Text("~(");
+        operand(a);
+        Text(type == OPER_WIDE_NAND ? " & " : " | ");
+        operand(b);
+        Text(")");
+        break;
+    case OPER_WIDE_BUFFER: operand(a); break;
+    case OPER_WIDE_INV: Text("~"); operand(a); break;
+    case OPER_UNARY_MINUS: Text("-"); operand(a); break;
+    case OPER_WIDE_MUX:
+        WriteNetRef(c, owner);
+        Text(" ? ");
+        operand(b);
+        Text(" : ");
+        operand(a);
+        break;
+    case OPER_WIDE_SELECTOR: {
+        Text("{");
+        unsigned n = view->Input1Size();
+        for (unsigned k = 0; k < w; k++) {
+            if (k) WriteSeparator();
+            Text("|({");
+            for (unsigned i = 0; i < n; i++) {
+                if (i) WriteSeparator();
+                WriteNetRef(inst->GetNet(view->GetInput1Bit(i)), owner);
+            }
+            Text("} & {");
+            for (unsigned i = 0; i < n; i++) {
+                if (i) WriteSeparator();
+                WriteNetRef(inst->GetNet(view->GetInput2Bit(k + i * w)), owner);
+            }
+            Text("})");
+        }
+        Text("}");
+        break;
+    }
+    default: break;
+    }
+    EndStatement(inst);
+}
+
+// ---- Stubs ----
+
+unsigned VeriWrite::WriteStub(std::ostream &os, Netlist *netlist)
+{
+    if (!netlist) return 0;
+    const char *name = netlist->GetAttValue(" cell_name") ? netlist->GetAttValue(" cell_name") : netlist->CellName();
+    os << "module " << (name ? name : "") << " ";
+    unsigned first = 1;
+    MapIterator iter;
+    for (iter.First(netlist->GetParams()); MapItem *item = iter.Item(); iter.Next()) {
+        os << (first ? "#(parameter " : ", ") << static_cast<const char *>(item->Key()) << " = "
+           << static_cast<const char *>(item->Value());
+        first = 0;
+    }
+    if (!first) os << ") ";
+    os << "(";
+    first = 1;
+    for (iter.First(netlist->GetTypeRanges()); MapItem *item = iter.Item(); iter.Next()) {
+        const TypeRange *type = static_cast<const TypeRange *>(item->Value());
+        if (!type || !type->HasDirection()) continue;
+        os << (first ? "" : ", ") << static_cast<const char *>(item->Key());
+        first = 0;
+    }
+    os << ") ;\n";
+    for (iter.First(netlist->GetTypeRanges()); MapItem *item = iter.Item(); iter.Next()) {
+        const TypeRange *type = static_cast<const TypeRange *>(item->Value());
+        if (!type || !type->HasDirection()) continue;
+        os << (type->IsInput() ? "input " : (type->IsOutput() ? "output " : "inout "));
+        WriteTypedPort(os, type, static_cast<const char *>(item->Key()), type->IsInput());
+        os << ";\n";
+    }
+    os << "endmodule\n";
+    return 1;
+}
+
+unsigned VeriWrite::WriteStubFile(const char *path, Netlist *netlist)
+{
+    if (!netlist || !path) return 0;
+    std::ofstream file(path);
+    if (!file) {
+        DesignObj dummy("dummy", 0);
+        dummy.Error("cannot open file '%s'", path);
+        return 0;
+    }
+    unsigned result = WriteStub(file, netlist);
+    file.close();
+    return result;
+}
+
+void VeriWrite::WriteTypedPort(std::ostream &os, const TypeRange *type, const char *name, unsigned is_input)
+{
+    Array unpacked, packed;
+    while (type && type->IsArray() && !type->IsPacked() && type->ElementType()) {
+        unpacked.InsertLast(type);
+        type = type->ElementType();
+    }
+    while (type && type->IsArray() && type->ElementType()) {
+        packed.InsertLast(type);
+        type = type->ElementType();
+    }
+    if (type && IsRecordLevel(type)) {
+        os << (type->IsUnion() ? "union " : "struct ") << (type->IsPacked() ? "packed " : "") << "{ ";
+        MapIterator iter;
+        for (iter.First(type->Members()); MapItem *item = iter.Item(); iter.Next()) {
+            WriteTypedPort(os, static_cast<const TypeRange *>(item->Value()), static_cast<const char *>(item->Key()), 0);
+            os << "; ";
+        }
+        os << "} ";
+    } else if (type && type->IsScalar()) {
+        char *image = type->Image();
+        if (image && *image) os << image << " ";
+        Strings::free(image);
+    } else if (!is_input) {
+        os << "reg ";
+    }
+    if (type && type->IsArray() && !type->IsScalar()) packed.InsertLast(type);
+    for (unsigned i = 0; i < packed.Size(); i++) {
+        const TypeRange *level = static_cast<const TypeRange *>(packed.At(i));
+        os << "[" << level->LeftBound() << ":" << level->RightBound() << "]";
+    }
+    os << " " << (name ? name : "") << " ";
+    for (unsigned i = 0; i < unpacked.Size(); i++) {
+        const TypeRange *level = static_cast<const TypeRange *>(unpacked.At(i));
+        os << "[" << level->LeftBound() << ":" << level->RightBound() << "]";
+    }
+}

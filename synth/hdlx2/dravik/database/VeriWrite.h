@@ -1,0 +1,145 @@
+// The Verilog netlist writer: prints netlists of the netlist database as structural
+// Verilog, one module per netlist, the modules below a top after it. Primitive and
+// operator cells that are instantiated get modules of their own: behavioural bodies
+// with db_verilog_writer_full_simulation 1, their gate-level bodies with 0. Every printed
+// name goes through a NameSpace cloned from the writer's renaming rules, so names are
+// legal (escaped where needed) and unique per module. The writer never changes a netlist
+// and is not re-entrant: an entry call on a busy writer answers 0.
+#ifndef DRAVIK_VERI_WRITE_H
+#define DRAVIK_VERI_WRITE_H
+
+#include <iosfwd>
+
+class Array;
+class DesignObj;
+class Instance;
+class Library;
+class Map;
+class Net;
+class NetBus;
+class NameSpace;
+class Netlist;
+class Port;
+class PortBus;
+class Set;
+class TypeRange;
+
+class VeriWrite {
+public:
+    VeriWrite();
+    virtual ~VeriWrite();
+    VeriWrite(const VeriWrite &) = delete;
+    VeriWrite &operator=(const VeriWrite &) = delete;
+
+    // ---- Entry points (1 on success; 0 for a null argument, a busy writer or a file
+    // that cannot be opened) ----
+    virtual unsigned WriteLibrary(std::ostream &os, Library *library);
+    virtual unsigned WriteLibraryFile(const char *path, Library *library);
+    virtual unsigned WriteNetlist(std::ostream &os, Netlist *netlist);
+    virtual unsigned WriteNetlistFile(const char *path, Netlist *netlist);
+    virtual unsigned WriteNetlistEntry(std::ostream &os, Netlist *netlist);
+    // A module header with typed port declarations only (from the identifier-type map).
+    virtual unsigned WriteStub(std::ostream &os, Netlist *netlist);
+    virtual unsigned WriteStubFile(const char *path, Netlist *netlist);
+    virtual void WriteTypedPort(std::ostream &os, const TypeRange *type, const char *name, unsigned is_input);
+    virtual unsigned WriteLibraryEntry(std::ostream &os, Library *library);
+    // One module to the current stream.
+    virtual void WriteModule(Netlist *netlist);
+    virtual unsigned WriteModuleOnly(std::ostream &os, Netlist *netlist);
+    // Adds the netlist and (parents first) every netlist it needs to the set, in write order.
+    virtual void CollectNetlists(Set *netlists, Netlist *netlist, unsigned parents_first);
+    virtual void WriteLinefileComment(const DesignObj *object);
+    virtual void WritePrimitiveInstance(Instance *inst);
+    virtual void WriteOperatorInstance(Instance *inst);
+    virtual void WriteInstance(Instance *inst);
+
+    // Dialect 0 (default), 1 (Verilog-2001 attributes and port list) or 2.
+    void SetDialect(unsigned dialect) { _flags = (_flags & ~3u) | (dialect & 3u); }
+    unsigned Dialect() const { return _flags & 3u; }
+
+private:
+    // ---- Text ----
+    void Text(const char *text);
+    void Format(const char *format, ...) __attribute__((format(printf, 2, 3)));
+    void NewLine();
+    void WriteSeparator();
+    void EndStatement(const DesignObj *object);
+    void WriteAttributes(const DesignObj *object);
+
+    // ---- Names ----
+    void ClearTables();
+    void InitRenamingRules();
+    NameSpace *NewNameSpace() const;
+    NameSpace *NameSpacesOf(Netlist *netlist, unsigned modules_only);
+    void ForgetNetlist(Netlist *netlist);
+    void ForgetOne(Netlist *netlist);
+    const char *ModuleName(Netlist *netlist);
+    NameSpace *PortSpaceOf(Netlist *netlist);
+    const char *PortName(const Port *port);
+    const char *PortBusName(const PortBus *bus);
+    const char *NetName(const Net *net);
+    const char *NetBusName(const NetBus *bus);
+    const char *InstanceName(const Instance *inst);
+    void WriteModuleName(Netlist *netlist, unsigned modules_only);
+    Port *PortOfNet(const Net *net);
+    void WriteNetRef(const Net *net, Netlist *context, unsigned no_constants = 0);
+    unsigned WriteInstancePath(Netlist *context, const Net *net);
+    void WriteInitValues(char *values);
+    void WritePortRef(const Port *port, Netlist *context);
+    void WritePortBusRef(const PortBus *bus, Netlist *context);
+    void WriteNetBusRef(const NetBus *bus, Netlist *context);
+    void WriteConcat(const PortBus *bus, Instance *inst);
+
+    // ---- Modules and bodies ----
+    unsigned IsWritten(Netlist *netlist) const;
+    // Writes the modules that were left out when their turn came and were instantiated
+    // afterwards (an operator that could not be printed inline).
+    void WriteInstantiatedModules();
+    void WritePortList(Netlist *netlist);
+    void WritePortDeclarations(Netlist *netlist);
+    void WriteStructuralBody(Netlist *netlist);
+    void WriteTypeComments(Netlist *netlist);
+    void WriteFsmComments(Netlist *netlist);
+    unsigned WriteBehaviouralBody(Netlist *netlist);
+    void WritePrimitiveBody(Netlist *netlist);
+    void WriteCaseSelectorBody(Netlist *netlist);
+    void WriteRamPortBody(Netlist *netlist);
+    void WriteInlineOperator(Instance *inst);
+    void WriteRamAddress(Instance *inst);
+    // The write ports of the instance's process on its RAM net as one always block; 0 when
+    // the instance cannot be printed so (the caller instantiates it).
+    unsigned WriteInlineWritePorts(Instance *inst);
+    void WriteWritePortStatement(Instance *inst);
+    // The read ports of the RAM net in this netlist, with write-before-read forwarding from
+    // the blocking writes of their process that precede them.
+    void WriteAllReadPortInstances(Net *ram, Netlist *netlist);
+    void WriteForwardedReadPort(Instance *inst, const Array *writes);
+    // One read port, inline or as an instance; with temporaries (names, one per output bit)
+    // its data goes into them.
+    void WriteReadPort(Instance *inst, const Array *temporaries);
+    unsigned FileEntry(const char *path, Netlist *netlist, Library *library);
+    unsigned Begin(std::ostream &os);
+    void End();
+
+    std::ostream *_os;
+    unsigned _column;
+    unsigned _indent;
+    unsigned _cont_column;
+    unsigned _open_counter;
+    unsigned _flags;
+    unsigned _line_width;
+    NameSpace *_renaming_rules;
+    Map *_module_spaces;    // Netlist -> module-name NameSpace
+    Map *_port_spaces;      // Netlist -> port-name NameSpace
+    Map *_net_spaces;       // Netlist -> net-name NameSpace
+    Map *_inst_spaces;      // Netlist -> instance-name NameSpace
+    Map *_port_of_net;      // Net -> Port (null cached too)
+    Map *_modules_by_cell;  // cell name -> module-name NameSpace holding it
+    Set *_written_write_ports;
+    Set *_inline_rams;      // RAM nets whose write ports are printed as always blocks
+    Array *_temp_names;
+    Set *_instantiated;     // modules normally left out that an instance statement names
+    Set *_skipped;          // modules passed over by WriteModule since they were left out
+};
+
+#endif

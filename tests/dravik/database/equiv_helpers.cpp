@@ -1,0 +1,235 @@
+#include "equiv_helpers.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <sys/wait.h>
+
+#include "Array.h"
+#include "Cell.h"
+#include "DatabaseUtil.h"
+#include "Library.h"
+#include "Map.h"
+#include "Set.h"
+#include "Libset.h"
+#include "Message.h"
+#include "Net.h"
+#include "Netlist.h"
+#include "Port.h"
+#include "RuntimeVariables.h"
+#include "Strings.h"
+#include "VeriWrite.h"
+
+ToolDir::ToolDir()
+{
+    char pattern[] = "/tmp/hdlx2_equiv_XXXXXX";
+    const char *made = mkdtemp(pattern);
+    _path = made ? made : "/tmp";
+}
+
+ToolDir::~ToolDir()
+{
+    // HDLX2_KEEP_TOOLDIR keeps the files for inspection.
+    if (_path.rfind("/tmp/hdlx2_equiv_", 0) == 0 && !getenv("HDLX2_KEEP_TOOLDIR")) {
+        std::string command = "rm -rf '" + _path + "'";
+        if (system(command.c_str())) {
+        }
+    }
+}
+
+void ResetDatabaseForTest()
+{
+    Libset::Reset();
+    RuntimeVariables::Reset();
+    MessagePrinter::SetConsoleOutput(0);
+    MessagePrinter::ResetErrorCount();
+}
+
+Netlist *NewUserNetlist(const char *name)
+{
+    Library *library = Libset::Global()->GetLibrary("work", 1);
+    if (!library) library = Libset::Global()->AddLibrary(new Library("work", 0));
+    Cell *cell = library->AddCell(new Cell(name, 0));
+    return cell->AddNetlist(new Netlist("rtl", 0));
+}
+
+Array *AddBusPorts(Netlist *netlist, const char *name, unsigned width, unsigned direction)
+{
+    Array *nets = new Array(width);
+    if (!width) return nets;
+    PortBus *bus = netlist->AddPortBus(new PortBus(name, (int)width - 1, 0, direction, 0));
+    for (unsigned i = width; i-- > 0;) {
+        char *port_name = DbFormat("%s[%u]", name, i);
+        char *net_name = DbFormat("%s_%u", name, i);
+        Port *port = netlist->AddPort(new Port(port_name, direction, 0));
+        bus->AddPort(port);
+        Net *net = netlist->AddNet(new Net(net_name, 0));
+        net->ConnectPort(port);
+        nets->InsertLast(net);
+        Strings::free(port_name);
+        Strings::free(net_name);
+    }
+    return nets;
+}
+
+Net *AddScalarPort(Netlist *netlist, const char *name, unsigned direction)
+{
+    Port *port = netlist->AddPort(new Port(name, direction, 0));
+    Net *net = netlist->AddNet(new Net(name, 0));
+    net->ConnectPort(port);
+    return net;
+}
+
+bool WriteVerilog(Netlist *top, const std::string &path, unsigned full_simulation)
+{
+    RuntimeVariables::SetInt("db_verilog_writer_full_simulation", full_simulation);
+    VeriWrite writer;
+    unsigned ok = writer.WriteNetlistFile(path.c_str(), top);
+    RuntimeVariables::SetInt("db_verilog_writer_full_simulation", 1);
+    return ok != 0;
+}
+
+std::string ReadFile(const std::string &path)
+{
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+bool WriteFile(const std::string &path, const std::string &text)
+{
+    std::ofstream out(path);
+    out << text;
+    return (bool)out;
+}
+
+int RunTool(const std::string &dir, const std::string &command, std::string *log)
+{
+    std::string full = "cd '" + dir + "' && " + command + " > tool.log 2>&1";
+    int status = system(full.c_str());
+    if (log) *log = ReadFile(dir + "/tool.log");
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+namespace {
+
+std::string Join(const std::vector<std::string> &files)
+{
+    std::string out;
+    for (const std::string &file : files) out += " '" + file + "'";
+    return out;
+}
+
+} // namespace
+
+bool IcarusCompiles(const ToolDir &dir, const std::vector<std::string> &files, std::string *log)
+{
+    return RunTool(dir.Path(), "iverilog -g2005 -o compiled.vvp" + Join(files), log) == 0;
+}
+
+bool YosysHierarchyOk(const ToolDir &dir, const std::string &file, const std::string &top, std::string *log)
+{
+    return RunTool(dir.Path(), "yosys -q -p 'read_verilog " + file + "; hierarchy -check -top " + top + "'", log) == 0;
+}
+
+bool IcarusSimulates(const ToolDir &dir, const std::vector<std::string> &files, std::string *log)
+{
+    if (RunTool(dir.Path(), "iverilog -g2005 -o sim.vvp" + Join(files) + " && vvp -n sim.vvp", log) != 0) return false;
+    return log->find("FAIL") == std::string::npos;
+}
+
+bool ProveEquivalent(const ToolDir &dir, const std::vector<EquivCase> &cases, std::string *log)
+{
+    std::string script;
+    for (const EquivCase &c : cases) {
+        const char *prep = "prep -flatten -top ";
+        script += "log CASE " + c.name + "\n";
+        script += "design -reset\n";
+        script += "read_verilog " + c.gold + "\n" + prep + c.top + "\nmemory\nopt_clean\nasync2sync\nrename " + c.top +
+                  " gold\ndesign -stash gold\n";
+        script += "read_verilog " + c.gate + "\n" + prep + c.top + "\nmemory\nopt_clean\nasync2sync\nrename " + c.top +
+                  " gate\ndesign -stash gate\n";
+        script += "design -copy-from gold -as gold gold\ndesign -copy-from gate -as gate gate\n";
+        // Division by zero and the like are X in the behavioural form: X matches anything.
+        script += "miter -equiv -flatten -make_assert -ignore_gold_x gold gate miter\n";
+        if (c.steps) script += "sat -verify -prove-asserts -show-ports -enable_undef -set-def-inputs -set-init-zero -seq " + std::to_string(c.steps) + " miter\n";
+        else script += "sat -verify -prove-asserts -show-ports -enable_undef -set-def-inputs miter\n";
+    }
+    std::string script_path = dir.File("prove.ys");
+    WriteFile(script_path, script);
+    std::string full;
+    bool ok = RunTool(dir.Path(), "yosys -s prove.ys", &full) == 0;
+    // On failure, the log of the failing case: from its marker on.
+    size_t at = full.rfind("CASE ");
+    if (log && !ok) {
+        std::string name = at == std::string::npos ? "" : full.substr(at, full.find('\n', at) - at);
+        *log = name + "\n" + (full.size() > 5000 ? full.substr(full.size() - 5000) : full);
+    } else if (log) {
+        log->clear();
+    }
+    return ok;
+}
+
+namespace {
+
+// A testbench that applies every input combination of top and prints inputs and outputs.
+std::string ExhaustiveBench(Netlist *top, unsigned *input_bits)
+{
+    std::string decls, connections, inputs, outputs;
+    *input_bits = 0;
+    Set buses(POINTER_HASH);
+    MapIterator iter;
+    for (iter.First(top->GetPorts()); MapItem *item = iter.Item(); iter.Next()) {
+        Port *port = static_cast<Port *>(item->Value());
+        PortBus *bus = port->Bus();
+        if (bus && !buses.Insert(bus)) continue;
+        std::string name = bus ? bus->Name() : port->Name();
+        unsigned width = bus ? bus->Size() : 1;
+        std::string range = "[" + std::to_string(width - 1) + ":0] ";
+        unsigned in = (bus ? bus->GetDir() : port->GetDir()) == DIR_IN;
+        decls += std::string(in ? "reg " : "wire ") + range + "s_" + name + ";\n";
+        connections += std::string(connections.empty() ? "" : ", ") + "." + name + "(s_" + name + ")";
+        std::string &list = in ? inputs : outputs;
+        list += std::string(list.empty() ? "" : ", ") + "s_" + name;
+        if (in) *input_bits += width;
+    }
+    std::string bench = "module tb;\n" + decls + "integer i;\n" + top->Owner()->Name() + " dut (" + connections + ");\n";
+    bench += "initial begin\n  for (i = 0; i < " + std::to_string(1u << *input_bits) + "; i = i + 1) begin\n";
+    if (!inputs.empty()) bench += "    {" + inputs + "} = i;\n";
+    bench += "    #1 $display(\"%b %b\", i[15:0], {" + outputs + "});\n  end\n  $finish;\nend\nendmodule\n";
+    return bench;
+}
+
+} // namespace
+
+bool SimulationEqual(const ToolDir &dir, Netlist *top, const std::string &gold, const std::string &gate,
+                     std::string *log)
+{
+    unsigned bits = 0;
+    std::string bench = dir.File(std::string("tb_") + top->Owner()->Name() + ".v");
+    WriteFile(bench, ExhaustiveBench(top, &bits));
+    if (bits > 16) {
+        *log = "too many input bits";
+        return false;
+    }
+    std::string gold_out, gate_out;
+    if (RunTool(dir.Path(), "iverilog -g2005 -o gold.vvp '" + bench + "' '" + gold + "' && vvp -n gold.vvp", &gold_out))
+        return *log = gold_out, false;
+    if (RunTool(dir.Path(), "iverilog -g2005 -o gate.vvp '" + bench + "' '" + gate + "' && vvp -n gate.vvp", &gate_out))
+        return *log = gate_out, false;
+    // An x in the behavioural form (division by zero and the like) matches any value.
+    std::istringstream g(gold_out), t(gate_out);
+    std::string gl, tl;
+    while (std::getline(g, gl)) {
+        if (!std::getline(t, tl)) tl.clear();
+        bool same = gl.size() == tl.size();
+        for (size_t i = 0; same && i < gl.size(); i++) same = gl[i] == tl[i] || gl[i] == 'x';
+        if (!same) {
+            *log = "gold: " + gl + "\ngate: " + tl;
+            return false;
+        }
+    }
+    return true;
+}

@@ -1,0 +1,295 @@
+#include "Cell.h"
+#include "Instance.h"
+#include "Library.h"
+#include "Map.h"
+#include "Net.h"
+#include "Port.h"
+#include "PortRef.h"
+#include "Primitives.h"
+#include "Strings.h"
+#include "TypeRange.h"
+#include "database_fixture.h"
+
+namespace {
+
+using InstanceTest = DatabaseTest;
+
+// A view with ports of the given names (all inputs) and, per bus name and width, a
+// descending port bus "name" of ports "name[i]".
+Netlist *MakeView(const char *name, std::vector<const char *> ports,
+                  std::vector<std::pair<const char *, unsigned>> buses = {})
+{
+    Netlist *view = new Netlist(name, 0);
+    for (const char *p : ports) view->AddPort(new Port(p, DIR_IN, 0));
+    for (auto &bus : buses) {
+        PortBus *pb = view->AddPortBus(new PortBus(bus.first, (int)bus.second - 1, 0, DIR_IN, 0));
+        for (unsigned i = bus.second; i-- > 0;) {
+            std::string bit = std::string(bus.first) + "[" + std::to_string(i) + "]";
+            pb->AddPort(view->AddPort(new Port(bit.c_str(), DIR_IN, 0)));
+        }
+    }
+    return view;
+}
+
+TEST_F(InstanceTest, ConnectingAPortTwiceKeepsTheFirstNet)
+{
+    Netlist top("top", 0);
+    Netlist *sub = MakeView("sub", {"a"});
+    Net *n1 = top.AddNet(new Net("n1", 0));
+    Net *n2 = top.AddNet(new Net("n2", 0));
+    Instance *u = top.AddInst(new Instance("u1", sub, Loc(4)));
+    Port *a = sub->GetPort("a");
+    u->Connect(a, n1);
+    u->Connect(a, n2);
+    EXPECT_EQ(n1, u->GetNet(a));
+    EXPECT_EQ(0u, n2->NumOfPortRefs());
+    EXPECT_EQ(1u, u->NumOfPortRefs());
+    ASSERT_EQ(std::vector<std::string>{"VDB-1008"}, Ids());
+    EXPECT_NE(std::string::npos, RecordedMessages()[0].text.find("'a'"));
+    EXPECT_NE(std::string::npos, RecordedMessages()[0].text.find("'u1'"));
+    // Null arguments and an unconnected port do nothing.
+    u->Connect(nullptr, n1);
+    u->Connect(a, nullptr);
+    u->Disconnect(nullptr);
+    delete u;
+    delete sub;
+}
+
+TEST_F(InstanceTest, ExternalNets)
+{
+    struct {
+        unsigned allow;
+        LineFileWord net_loc;
+        unsigned add_instance;
+        unsigned connected;
+        std::vector<std::string> ids;
+    } rows[] = {
+        {1, Loc(1), 1, 1, {}},
+        {0, Loc(2), 1, 0, {"VDB-1011", "VDB-1012"}},
+        {0, 0, 1, 0, {"VDB-1011"}},
+        // An instance in no netlist does not share the net's netlist either.
+        {0, 0, 0, 0, {"VDB-1011"}},
+    };
+    unsigned line = 10;
+    for (auto &row : rows) {
+        RuntimeVariables::SetInt("db_allow_external_nets", row.allow);
+        ClearMessages();
+        Netlist top("top", 0);
+        Netlist other("other", 0);
+        Net *foreign = other.AddNet(new Net("f", row.net_loc));
+        Instance *u = new Instance("u", PrimBuf::Get(), Loc(++line));
+        if (row.add_instance) top.AddInst(u);
+        u->Connect(PrimBuf::Get()->GetInput(), foreign);
+        EXPECT_EQ(row.connected, u->NumOfPortRefs()) << "allow " << row.allow;
+        EXPECT_EQ(row.ids, Ids()) << "allow " << row.allow;
+        delete u;
+        EXPECT_EQ(0u, foreign->NumOfPortRefs());
+    }
+}
+
+TEST_F(InstanceTest, WidePortTakesTheTypeOfAWideNet)
+{
+    Netlist top("top", 0);
+    Netlist *view = new Netlist("v", 0);
+    Port *wide = view->AddPort(new WidePort("w", 7, 0, DIR_IN, 0));
+    Port *scalar = view->AddPort(new Port("s", DIR_IN, 0));
+    Port *wide2 = view->AddPort(new WidePort("w2", 3, 0, DIR_IN, 0));
+    WideNet *typed = static_cast<WideNet *>(top.AddNet(new WideNet("t", 7, 0, 0)));
+    typed->SetTypeRange(new TypeRangeArray(3, 7, 0, "byte_t", nullptr));
+    Net *untyped = top.AddNet(new WideNet("u", 3, 0, 0));
+    Instance *inst = top.AddInst(new Instance("i", view, 0));
+    inst->Connect(wide, typed);
+    inst->Connect(scalar, typed);
+    inst->Connect(wide2, untyped);
+    ASSERT_NE(nullptr, wide->GetTypeRange());
+    EXPECT_NE(typed->GetTypeRange(), wide->GetTypeRange());
+    EXPECT_STREQ("byte_t", wide->GetTypeRange()->TypeName());
+    EXPECT_EQ(nullptr, scalar->GetTypeRange());
+    EXPECT_EQ(nullptr, wide2->GetTypeRange());
+    EXPECT_EQ(16u, static_cast<WidePort *>(wide)->Size() * 2);
+    delete view;
+}
+
+TEST_F(InstanceTest, ReplaceViewPlain)
+{
+    struct {
+        unsigned by_name;
+        std::vector<const char *> new_ports;
+        std::vector<std::string> expected;  // "port=net" of the connections afterwards
+        unsigned warnings;
+    } rows[] = {
+        {1, {"c", "a"}, {"c=nc", "a=na"}, 1},         // b is lost
+        {1, {"a", "b", "c"}, {"a=na", "b=nb", "c=nc"}, 0},
+        {0, {"x", "y"}, {"x=na", "y=nb"}, 1},         // c is connected and lost
+        {0, {"x", "y", "z", "w"}, {"x=na", "y=nb", "z=nc"}, 0},
+    };
+    for (auto &row : rows) {
+        ClearMessages();
+        MessagePrinter::ResetErrorCount();
+        Netlist top("top", 0);
+        Netlist *old_view = MakeView("old", {"a", "b", "c"});
+        Netlist *new_view = MakeView("new", row.new_ports);
+        Instance *inst = top.AddInst(new Instance("u", old_view, Loc(1)));
+        for (const char *p : {"a", "b", "c"}) {
+            inst->Connect(old_view->GetPort(p), top.AddNet(new Net((std::string("n") + p).c_str(), 0)));
+        }
+        inst->ReplaceView(new_view, row.by_name, 0);
+        EXPECT_EQ(new_view, inst->View());
+        EXPECT_EQ(0u, old_view->NumOfRefs());
+        EXPECT_EQ(1u, new_view->NumOfRefs());
+        std::vector<std::string> got;
+        for (unsigned i = 0; i < new_view->NumOfPorts(); i++) {
+            Port *p = new_view->GetPortAt(i);
+            if (inst->GetNet(p)) got.push_back(std::string(p->Name()) + "=" + inst->GetNet(p)->Name());
+        }
+        EXPECT_EQ(row.expected, got) << "by_name " << row.by_name;
+        EXPECT_EQ(row.warnings, RecordedMessages().size()) << "by_name " << row.by_name;
+        for (const RecordedMessage &m : RecordedMessages()) EXPECT_EQ("VDB-1007", m.id);
+        delete old_view;
+        delete new_view;
+    }
+}
+
+TEST_F(InstanceTest, ReplaceViewAlignsBusesToTheRight)
+{
+    struct {
+        unsigned new_width;
+        std::vector<std::string> expected;  // connected new ports, in port order
+    } rows[] = {
+        {8, {"d[3]=n3", "d[2]=n2", "d[1]=n1", "d[0]=n0"}},
+        {4, {"d[3]=n3", "d[2]=n2", "d[1]=n1", "d[0]=n0"}},
+        {2, {"d[1]=n1", "d[0]=n0"}},
+    };
+    for (auto &row : rows) {
+        Netlist top("top", 0);
+        Netlist *old_view = MakeView("old", {}, {{"d", 4}});
+        Netlist *new_view = MakeView("new", {}, {{"d", row.new_width}});
+        Instance *inst = top.AddInst(new Instance("u", old_view, 0));
+        for (unsigned i = 0; i < 4; i++) {
+            std::string port = "d[" + std::to_string(i) + "]";
+            std::string net = "n" + std::to_string(i);
+            inst->Connect(old_view->GetPort(port.c_str()), top.AddNet(new Net(net.c_str(), 0)));
+        }
+        inst->ReplaceView(new_view, 1, 1);
+        std::vector<std::string> got;
+        for (unsigned i = 0; i < new_view->NumOfPorts(); i++) {
+            Port *p = new_view->GetPortAt(i);
+            if (inst->GetNet(p)) got.push_back(std::string(p->Name()) + "=" + inst->GetNet(p)->Name());
+        }
+        EXPECT_EQ(row.expected, got) << row.new_width;
+        EXPECT_EQ(got.size(), inst->NumOfPortRefs());
+        delete old_view;
+        delete new_view;
+    }
+}
+
+TEST_F(InstanceTest, ReplaceViewByPositionWithBuses)
+{
+    Netlist top("top", 0);
+    Netlist *old_view = MakeView("old", {"s"}, {{"d", 2}});
+    Netlist *new_view = MakeView("new", {"t"}, {{"e", 3}});
+    Instance *inst = top.AddInst(new Instance("u", old_view, 0));
+    inst->Connect(old_view->GetPort("s"), top.AddNet(new Net("ns", 0)));
+    inst->Connect(old_view->GetPort("d[1]"), top.AddNet(new Net("n1", 0)));
+    inst->Connect(old_view->GetPort("d[0]"), top.AddNet(new Net("n0", 0)));
+    inst->ReplaceView(new_view, 0, 1);
+    EXPECT_STREQ("ns", inst->GetNet(new_view->GetPort("t"))->Name());
+    EXPECT_EQ(nullptr, inst->GetNet(new_view->GetPort("e[2]")));
+    EXPECT_STREQ("n1", inst->GetNet(new_view->GetPort("e[1]"))->Name());
+    EXPECT_STREQ("n0", inst->GetNet(new_view->GetPort("e[0]"))->Name());
+    EXPECT_TRUE(RecordedMessages().empty());
+    delete old_view;
+    delete new_view;
+}
+
+TEST_F(InstanceTest, UniquifyGivesASharedViewAPrivateCopy)
+{
+    Library *lib = Libset::Global()->AddLibrary(new Library("work", 0));
+    Cell *cell = lib->AddCell(new Cell("sub", 0));
+    Netlist *sub = cell->AddNetlist(new Netlist("rtl", 0));
+    Port *a = sub->AddPort(new Port("a", DIR_IN, 0));
+    sub->AddNet(new Net("inner", 0))->ConnectPort(a);
+    Netlist top("top", 0);
+    Net *n = top.AddNet(new Net("n", 0));
+    Instance *u1 = top.AddInst(new Instance("u1", sub, 0));
+    u1->Connect(a, n);
+    EXPECT_EQ(nullptr, u1->Uniquify(nullptr));  // the only reference
+    Instance *u2 = top.AddInst(new Instance("u2", sub, 0));
+    u2->Connect(a, n);
+
+    Map copies(POINTER_HASH, 2);
+    Netlist *copy = u2->Uniquify(&copies);
+    ASSERT_NE(nullptr, copy);
+    EXPECT_EQ(copy, copies.GetValue(sub));
+    EXPECT_EQ(cell, copy->Owner());
+    EXPECT_STREQ("v1", copy->Name());
+    EXPECT_EQ(copy, u2->View());
+    EXPECT_EQ(1u, sub->NumOfRefs());
+    EXPECT_EQ(1u, copy->NumOfRefs());
+    EXPECT_EQ(n, u2->GetNet(copy->GetPort("a")));
+    EXPECT_EQ(2u, n->NumOfPortRefs());
+}
+
+TEST_F(InstanceTest, DeletingAPortDisconnectsEveryInstance)
+{
+    Netlist *sub = MakeView("sub", {"a", "b"});
+    Netlist top("top", 0);
+    Net *n = top.AddNet(new Net("n", 0));
+    Instance *u1 = top.AddInst(new Instance("u1", sub, 0));
+    Instance *u2 = top.AddInst(new Instance("u2", sub, 0));
+    Port *a = sub->GetPort("a");
+    u1->Connect(a, n);
+    u2->Connect(a, n);
+    u2->Connect(sub->GetPort("b"), n);
+    EXPECT_EQ(3u, n->NumOfPortRefs());
+    delete a;
+    EXPECT_EQ(nullptr, sub->GetPort("a"));
+    EXPECT_EQ(1u, sub->NumOfPorts());
+    EXPECT_EQ(0u, u1->NumOfPortRefs());
+    EXPECT_EQ(1u, u2->NumOfPortRefs());
+    EXPECT_EQ(1u, n->NumOfPortRefs());
+    delete sub;
+    EXPECT_EQ(0u, top.NumOfInsts());
+    EXPECT_EQ(0u, n->NumOfPortRefs());
+}
+
+TEST_F(InstanceTest, DeletingAnInstanceOrANetKeepsBothSidesInStep)
+{
+    Netlist top("top", 0);
+    Net *a = top.AddNet(new Net("a", 0));
+    Net *b = top.AddNet(new Net("b", 0));
+    Net *o = top.And(a, b, 0);
+    Instance *gate = o->Driver();
+    delete a;  // the gate loses its input connection
+    EXPECT_EQ(2u, gate->NumOfPortRefs());
+    EXPECT_EQ(nullptr, gate->GetInput1());
+    EXPECT_EQ(b, gate->GetInput2());
+    delete gate;
+    EXPECT_EQ(0u, b->NumOfPortRefs());
+    EXPECT_EQ(nullptr, o->Driver());
+    EXPECT_EQ(0u, PrimAnd::Get()->NumOfRefs());
+}
+
+TEST_F(InstanceTest, DetachKeepsViewAndRegistration)
+{
+    Netlist top("top", 0);
+    Net *a = top.AddNet(new Net("a", 0));
+    Net *o = top.Inv(a, 0);
+    Instance *inv = o->Driver();
+    inv->Detach();
+    EXPECT_EQ(nullptr, inv->Owner());
+    EXPECT_EQ(0u, top.NumOfInsts());
+    EXPECT_EQ(0u, inv->NumOfPortRefs());
+    EXPECT_EQ(0u, a->NumOfPortRefs());
+    EXPECT_EQ(nullptr, o->Driver());
+    EXPECT_EQ(PrimInv::Get(), inv->View());
+    EXPECT_EQ(1u, PrimInv::Get()->NumOfRefs());
+    Instance *copy = inv->Copy();
+    EXPECT_STREQ(inv->Name(), copy->Name());
+    EXPECT_EQ(2u, PrimInv::Get()->NumOfRefs());
+    delete copy;
+    delete inv;
+    EXPECT_EQ(0u, PrimInv::Get()->NumOfRefs());
+}
+
+} // namespace

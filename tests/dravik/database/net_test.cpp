@@ -1,0 +1,386 @@
+#include "Instance.h"
+#include "Map.h"
+#include "Net.h"
+#include "Port.h"
+#include "PortRef.h"
+#include "Primitives.h"
+#include "Set.h"
+#include "Strings.h"
+#include "TypeRange.h"
+#include "database_fixture.h"
+
+namespace {
+
+using NetTest = DatabaseTest;
+
+// A netlist with one net "n" and the drivers of the driver-choice cases.
+class DriverFixture {
+public:
+    DriverFixture() : top("top", 0), black_box("bb", 0), user("user", 0)
+    {
+        net = top.AddNet(new Net("n", 0));
+        bb_out = black_box.AddPort(new Port("o", DIR_OUT, 0));
+        user_out = user.AddPort(new Port("o", DIR_OUT, 0));
+        user.AddNet(new Net("inside", 0));  // has contents: no black box
+    }
+    ~DriverFixture()
+    {
+        // Instances of the local views go with their views; delete them first.
+        while (top.NumOfInsts()) delete static_cast<Instance *>(top.GetInsts()->GetValueAt(0));
+    }
+
+    // Connects a new instance of the named kind to the net and returns it.
+    Instance *Add(const std::string &kind)
+    {
+        Instance *inst = nullptr;
+        if (kind == "gnd") {
+            inst = new Instance(nullptr, PrimGnd::Get(), 0);
+            top.AddInst(inst)->Connect(PrimGnd::Get()->GetOutput(), net);
+        } else if (kind == "pwr") {
+            inst = new Instance(nullptr, PrimPwr::Get(), 0);
+            top.AddInst(inst)->Connect(PrimPwr::Get()->GetOutput(), net);
+        } else if (kind == "z") {
+            inst = new Instance(nullptr, PrimZ::Get(), 0);
+            top.AddInst(inst)->Connect(PrimZ::Get()->GetOutput(), net);
+        } else if (kind == "and") {
+            inst = new Instance(nullptr, PrimAnd::Get(), 0);
+            top.AddInst(inst)->Connect(PrimAnd::Get()->GetOutput(), net);
+        } else if (kind == "load") {
+            inst = new Instance(nullptr, PrimAnd::Get(), 0);
+            top.AddInst(inst)->Connect(PrimAnd::Get()->GetInput1(), net);
+        } else if (kind == "tran") {  // an inout of a primitive
+            inst = new Instance(nullptr, PrimTran::Get(), 0);
+            top.AddInst(inst)->Connect(PrimTran::Get()->GetInput1(), net);
+        } else if (kind == "force") {
+            inst = new Instance(nullptr, PrimForce::Get(), 0);
+            top.AddInst(inst)->Connect(PrimForce::Get()->GetOutput(), net);
+        } else if (kind == "bb") {
+            inst = new Instance(nullptr, &black_box, 0);
+            top.AddInst(inst)->Connect(bb_out, net);
+        } else if (kind == "user") {
+            inst = new Instance(nullptr, &user, 0);
+            top.AddInst(inst)->Connect(user_out, net);
+        }
+        return inst;
+    }
+
+    Netlist top;
+    Netlist black_box;
+    Netlist user;
+    Net *net;
+    Port *bb_out;
+    Port *user_out;
+};
+
+TEST_F(NetTest, DriverChoice)
+{
+    struct {
+        std::vector<std::string> added;
+        int driver;  // index into added, -1 for none
+        const char *basic_constant;
+    } rows[] = {
+        {{"load"}, -1, nullptr},
+        {{"load", "and"}, 1, nullptr},
+        {{"gnd", "and"}, 1, nullptr},         // a constant driver is displaced
+        {{"gnd", "user"}, 1, nullptr},
+        {{"pwr", "bb"}, 1, "1"},              // a black box over a constant records it
+        {{"z", "bb"}, 1, "z"},
+        {{"gnd", "tran"}, 1, nullptr},        // any non-load displaces a constant
+        {{"and", "gnd"}, 0, nullptr},         // a constant displaces nothing
+        {{"user", "and"}, 1, nullptr},        // a primitive output wins
+        {{"and", "user"}, 0, nullptr},
+        {{"user", "tran"}, 0, nullptr},       // an inout does not displace a user instance
+        {{"bb", "user"}, 1, nullptr},         // any other output displaces a black box
+        {{"and", "bb"}, 0, nullptr},          // a black box displaces nothing else
+        {{"force", "and"}, 0, nullptr},       // nothing displaces a force
+        {{"and", "force"}, 1, nullptr},
+    };
+    for (auto &row : rows) {
+        DriverFixture f;
+        std::vector<Instance *> insts;
+        std::string label;
+        for (const std::string &kind : row.added) {
+            insts.push_back(f.Add(kind));
+            label += kind + " ";
+        }
+        Instance *expected = row.driver < 0 ? nullptr : insts[(unsigned)row.driver];
+        EXPECT_EQ(expected, f.net->Driver()) << label;
+        if (row.basic_constant) {
+            EXPECT_STREQ(row.basic_constant, f.net->GetAttValue(" basic_constant")) << label;
+        } else {
+            EXPECT_EQ(nullptr, f.net->GetAtt(" basic_constant")) << label;
+        }
+    }
+}
+
+TEST_F(NetTest, DisconnectingTheDriverPromotesAnotherDriver)
+{
+    struct {
+        std::vector<std::string> added;
+        unsigned removed;  // index of the reference taken off
+        int driver_after;  // index into added, -1 for none
+    } rows[] = {
+        {{"and"}, 0, -1},
+        {{"and", "load"}, 0, -1},             // only loads left: undriven
+        {{"and", "and"}, 1, 0},               // the other driver takes over
+        {{"gnd", "and", "load"}, 1, 0},
+        {{"gnd", "user", "and"}, 2, 1},       // the rules choose among those left
+        {{"user", "tran"}, 0, 1},
+        {{"and", "user"}, 1, 0},              // removing a non-driver keeps the driver
+    };
+    for (auto &row : rows) {
+        DriverFixture f;
+        std::vector<Instance *> insts;
+        std::string label;
+        for (const std::string &kind : row.added) {
+            insts.push_back(f.Add(kind));
+            label += kind + " ";
+        }
+        Instance *victim = insts[row.removed];
+        // Take the victim's reference on the net off by disconnecting it.
+        MapIterator iter;
+        for (iter.First(victim->GetPortRefs()); MapItem *item = iter.Item(); iter.Next()) {
+            victim->Disconnect(static_cast<Port *>(item->Key()));
+        }
+        Instance *expected = row.driver_after < 0 ? nullptr : insts[(unsigned)row.driver_after];
+        EXPECT_EQ(expected, f.net->Driver()) << label << "removing " << row.removed;
+    }
+}
+
+TEST_F(NetTest, DeletingADriverInstancePromotesAnotherDriver)
+{
+    DriverFixture f;
+    Instance *first = f.Add("and");
+    Instance *second = f.Add("and");
+    EXPECT_EQ(second, f.net->Driver());
+    EXPECT_EQ(1u, f.net->HasMultipleDrivers());
+    delete second;
+    EXPECT_EQ(first, f.net->Driver());
+    EXPECT_EQ(0u, f.net->HasMultipleDrivers());
+}
+
+TEST_F(NetTest, DriversComeBeforeLoads)
+{
+    DriverFixture f;
+    std::vector<Instance *> added;
+    for (const char *kind : {"load", "and", "load", "user", "load", "tran"}) added.push_back(f.Add(kind));
+    // Freed slots must not break the order either.
+    delete added[2];
+    delete added[1];
+    f.Add("and");
+    f.Add("load");
+    f.Add("and");
+    std::vector<unsigned> drivers;
+    SetIterator iter;
+    for (iter.First(f.net->GetPortRefs()); SetItem *item = iter.Item(); iter.Next()) {
+        drivers.push_back(static_cast<PortRef *>(item->Key())->IsDriver());
+    }
+    ASSERT_EQ(7u, drivers.size());
+    EXPECT_EQ((std::vector<unsigned>{1, 1, 1, 1, 0, 0, 0}), drivers);
+    EXPECT_EQ(1u, f.net->HasMultipleDrivers());
+    EXPECT_EQ(1u, f.net->HasMultipleLoads());
+}
+
+TEST_F(NetTest, RamNetKeepsInsertionOrderAndCountsWriteSides)
+{
+    Netlist top("top", 0);
+    Netlist port_cell("port_cell", 0);
+    Port *in = port_cell.AddPort(new Port("ram_in", DIR_IN, 0));
+    Port *out = port_cell.AddPort(new Port("ram_out", DIR_OUT, 0));
+    Port *both = port_cell.AddPort(new Port("ram_io", DIR_INOUT, 0));
+    RamNet *ram = static_cast<RamNet *>(top.AddNet(new RamNet("mem", 64, 0)));
+    EXPECT_EQ(63, ram->LeftIndex());
+    EXPECT_EQ(0, ram->RightIndex());
+    EXPECT_EQ(64u, ram->Size());
+    std::vector<Port *> order = {in, out, both, in, out};
+    for (Port *p : order) top.AddInst(new Instance(nullptr, &port_cell, 0))->Connect(p, ram);
+    std::vector<Port *> got;
+    SetIterator iter;
+    for (iter.First(ram->GetPortRefs()); SetItem *item = iter.Item(); iter.Next()) {
+        got.push_back(static_cast<PortRef *>(item->Key())->GetPort());
+    }
+    EXPECT_EQ(order, got);
+    EXPECT_EQ(1u, ram->HasMultipleDrivers());
+    EXPECT_EQ(1u, ram->HasMultipleLoads());
+    while (top.NumOfInsts()) delete static_cast<Instance *>(top.GetInsts()->GetValueAt(0));
+}
+
+TEST_F(NetTest, ConstantQueriesAndDisplayNames)
+{
+    Netlist top("top", 0);
+    Net *gnd = top.CreateGnd(0);
+    Net *pwr = top.CreatePwr(0);
+    Net *x = top.CreateX(0);
+    Net *z = top.CreateZ(0);
+    Net *buffered = top.Buf(gnd, 0);
+    Net *plain = top.AddNet(new Net("plain", 0));
+    Net *named_gnd = top.AddNet(new Net("g", Loc(1)));
+    top.AddInst(new Instance(nullptr, PrimGnd::Get(), 0))->Connect(PrimGnd::Get()->GetOutput(), named_gnd);
+    struct {
+        Net *net;
+        unsigned is_constant, through_buffers, only_01;
+        const char *display;
+    } rows[] = {
+        {gnd, 1, 1, 1, "constant 0"}, {pwr, 1, 1, 1, "constant 1"}, {x, 1, 1, 0, "constant x"},
+        {z, 1, 1, 0, "constant z"},   {buffered, 0, 1, 1, nullptr},  {plain, 0, 0, 0, "plain"},
+        {named_gnd, 1, 1, 1, "g"},
+    };
+    for (auto &row : rows) {
+        EXPECT_EQ(row.is_constant, row.net->IsConstant(0, 0)) << row.net->Name();
+        EXPECT_EQ(row.through_buffers, row.net->IsConstant(1, 0)) << row.net->Name();
+        EXPECT_EQ(row.only_01, row.net->IsConstant(1, 1)) << row.net->Name();
+        EXPECT_STREQ(row.display ? row.display : row.net->Name(), row.net->DisplayName()) << row.net->Name();
+    }
+    EXPECT_EQ(1u, gnd->IsGnd());
+    EXPECT_EQ(0u, gnd->IsPwr());
+    EXPECT_EQ(gnd, buffered->TraceThroughBuffers(nullptr));
+    EXPECT_EQ(gnd, buffered->SourceThroughBuffers(nullptr));
+    EXPECT_EQ(nullptr, plain->SourceThroughBuffers(nullptr));
+    // A buffered X: the X net, unless X values are to be preserved.
+    Net *bx = top.Buf(x, 0);
+    EXPECT_EQ(x, bx->TraceThroughBuffers(nullptr));
+    RuntimeVariables::SetInt("db_preserve_x", 1);
+    EXPECT_EQ(bx, bx->TraceThroughBuffers(nullptr));
+}
+
+TEST_F(NetTest, Equivalence)
+{
+    Netlist top("top", 0);
+    Net *a = top.AddNet(new Net("a", 0));
+    Net *na = top.Inv(a, 0);
+    Net *nna = top.Inv(na, 0);
+    Net *sel_inv = top.Mux(top.Pwr(), top.Gnd(), a, 0);   // 1 when a is 0
+    Net *sel_buf = top.Mux(top.Gnd(), top.Pwr(), a, 0);   // a
+    EXPECT_EQ(a, na->InverterInput());
+    EXPECT_EQ(nullptr, a->InverterInput());
+    EXPECT_EQ(1u, a->IsEquivalentTo(nna));
+    EXPECT_EQ(1u, nna->IsEquivalentTo(a));
+    EXPECT_EQ(0u, a->IsEquivalentTo(na));
+    EXPECT_EQ(1u, a->IsInverseOf(na));
+    EXPECT_EQ(1u, na->IsInverseOf(nna));
+    EXPECT_EQ(0u, a->IsInverseOf(nna));
+    EXPECT_EQ(1u, a->IsInverseOf(sel_inv));
+    EXPECT_EQ(1u, a->IsEquivalentTo(sel_buf));
+    EXPECT_EQ(1u, top.CreateGnd(0)->IsEquivalentTo(top.CreateGnd(0)));
+    EXPECT_EQ(1u, top.CreateGnd(0)->IsInverseOf(top.CreatePwr(0)));
+    EXPECT_EQ(0u, a->IsEquivalentTo(nullptr));
+}
+
+TEST_F(NetTest, NetBuses)
+{
+    Netlist top("top", 0);
+    NetBus *down = top.AddNetBus(new NetBus("d", 7, 0, Loc(1)));
+    EXPECT_EQ(8u, down->Size());
+    EXPECT_EQ(0u, down->IsUp());
+    Net *n5 = top.AddNet(new Net("d[5]", 0));
+    EXPECT_EQ(1u, down->SetNet(n5, 5));
+    EXPECT_EQ(3u, down->GetElements()->Size());  // positions 0 and 1 padded
+    EXPECT_EQ(nullptr, down->GetNetAt(0));
+    EXPECT_EQ(n5, down->GetNetAt(2));
+    EXPECT_EQ(5, down->IndexOf(n5));
+    Net *n7 = top.AddNet(new Net("d[7]", 0));
+    EXPECT_EQ(1u, down->SetNet(n7, 7));
+    EXPECT_EQ(7, down->IndexOf(n7));
+    EXPECT_EQ(n7, down->GetNetAtIndex(7));
+    EXPECT_EQ(0u, down->SetNet(n7, 6));  // already in a bus
+    EXPECT_EQ(0u, down->IsEmpty());
+
+    // Deleting a member leaves its position empty; the others keep theirs.
+    delete n7;
+    EXPECT_EQ(3u, down->GetElements()->Size());
+    EXPECT_EQ(nullptr, down->GetNetAt(0));
+    EXPECT_EQ(5, down->IndexOf(n5));
+    delete n5;
+    EXPECT_EQ(1u, down->IsEmpty());
+
+    NetBus *up = top.AddNetBus(new NetBus("u", 0, 3, 0));
+    Net *u0 = top.AddNet(new Net("u[0]", 0));
+    Net *u1 = top.AddNet(new Net("u[1]", 0));
+    up->AddNet(u0);
+    up->AddNet(nullptr);
+    up->AddNet(u1);
+    EXPECT_EQ(1u, up->IsUp());
+    EXPECT_EQ(0, up->IndexOf(u0));
+    EXPECT_EQ(2, up->IndexOf(u1));
+    EXPECT_EQ(up, u1->Bus());
+
+    NetBus *single = top.AddNetBus(new NetBus("s", 4, 4, 0));
+    EXPECT_EQ(0u, single->IsUp());
+    EXPECT_EQ(1u, single->SetUpDirection());
+    EXPECT_EQ(1u, single->IsUp());
+    EXPECT_EQ(0u, up->SetUpDirection());
+
+    delete up;  // members stay, without a bus
+    EXPECT_EQ(nullptr, u0->Bus());
+    EXPECT_EQ(u0, top.GetNet("u[0]"));
+}
+
+TEST_F(NetTest, WideNetValuesAndTypes)
+{
+    Netlist top("top", 0);
+    WideNet *w = static_cast<WideNet *>(top.AddNet(new WideNet("w", 0, 15, Loc(1))));
+    EXPECT_EQ(16u, w->Size());
+    w->SetInitialValue(Strings::dup("1010"));
+    w->SetInitialValue(nullptr);
+    EXPECT_STREQ("1010", w->GetInitialValue());
+    w->SetTypeRange(new TypeRangeArray(3, 0, 15, nullptr, nullptr));
+    w->AddAtt(new Att("keep", "1"));
+    Net *copy = w->Copy();
+    EXPECT_EQ(1u, copy->IsWideNet());
+    EXPECT_STREQ("1010", copy->GetInitialValue());
+    ASSERT_NE(nullptr, copy->GetTypeRange());
+    EXPECT_NE(w->GetTypeRange(), copy->GetTypeRange());
+    EXPECT_STREQ("1", copy->GetAttValue("keep"));
+    EXPECT_EQ(nullptr, copy->Owner());
+    delete copy;
+
+    Net plain("p", 0);
+    plain.SetInitialValue(Strings::dup("1"));
+    EXPECT_EQ(nullptr, plain.GetInitialValue());
+    expected_asserts = {"0 && \"must only call on the ram/wide net\""};
+    plain.SetTypeRange(new TypeRangeArray(3, 0, 0, nullptr, nullptr));
+    EXPECT_EQ(nullptr, plain.GetTypeRange());
+}
+
+TEST_F(NetTest, ConnectingPorts)
+{
+    Netlist top("top", 0);
+    Port *p = top.AddPort(new Port("p", DIR_IN, Loc(1)));
+    Net *a = top.AddNet(new Net("a", Loc(2)));
+    Net *b = top.AddNet(new Net("b", 0));
+    a->ConnectPort(p);
+    EXPECT_EQ(a, p->GetNet());
+    EXPECT_EQ(p, a->GetPortByDir(DIR_IN));
+    EXPECT_EQ(nullptr, a->GetPortByDir(DIR_OUT));
+    a->ConnectPort(p);
+    EXPECT_EQ((std::vector<std::string>{"VDB-1057", "VDB-1012"}), Ids());
+    // Moving the port to another net takes it off the first.
+    b->ConnectPort(p);
+    EXPECT_EQ(b, p->GetNet());
+    EXPECT_EQ(0u, a->NumOfPorts());
+    EXPECT_EQ(p, b->FirstPort());
+    delete p;
+    EXPECT_EQ(0u, b->NumOfPorts());
+
+    ClearMessages();
+    RuntimeVariables::SetInt("db_allow_external_nets", 0);
+    Netlist other("other", 0);
+    Port *q = other.AddPort(new Port("q", DIR_IN, Loc(3)));
+    a->ConnectPort(q);
+    EXPECT_EQ(nullptr, q->GetNet());
+    EXPECT_EQ((std::vector<std::string>{"VDB-1010", "VDB-1012"}), Ids());
+}
+
+TEST_F(NetTest, RenamingANetGoesThroughTheClashRules)
+{
+    Netlist top("top", 0);
+    Net *a = top.AddNet(new Net("a", Loc(1)));
+    Net *b = top.AddNet(new Net("b", Loc(2)));
+    b->SetName("a");
+    EXPECT_STREQ("a_2", b->Name());
+    EXPECT_STREQ("a", a->Name());
+    EXPECT_EQ(b, top.GetNet("a_2"));
+    EXPECT_EQ(nullptr, top.GetNet("b"));
+}
+
+} // namespace

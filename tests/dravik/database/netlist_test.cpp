@@ -1,0 +1,492 @@
+#include "Array.h"
+#include "Cell.h"
+#include "Fsm.h"
+#include "Instance.h"
+#include "Library.h"
+#include "Map.h"
+#include "Net.h"
+#include "Port.h"
+#include "Primitives.h"
+#include "Set.h"
+#include "Strings.h"
+#include "TypeRange.h"
+#include "database_fixture.h"
+
+namespace {
+
+using NetlistTest = DatabaseTest;
+
+std::vector<std::string> Names(const Map *table)
+{
+    std::vector<std::string> names;
+    MapIterator iter;
+    for (iter.First(table); MapItem *item = iter.Item(); iter.Next()) {
+        names.push_back(static_cast<DesignObj *>(item->Value())->Name());
+    }
+    return names;
+}
+
+TEST_F(NetlistTest, UnnamedNetsSkipNetBusNames)
+{
+    struct {
+        const char *bus;  // a net bus added first, or null
+        std::vector<std::string> expected;
+    } rows[] = {
+        {nullptr, {"n1", "n2", "n3"}},
+        {"n2", {"n1", "n3", "n4"}},
+        {"n1", {"n2", "n3", "n4"}},
+    };
+    for (auto &row : rows) {
+        Netlist nl("top", 0);
+        if (row.bus) nl.AddNetBus(new NetBus(row.bus, 1, 0, Loc(1)));
+        for (int i = 0; i < 3; i++) nl.AddNet(new Net(nullptr, 0));
+        EXPECT_EQ(row.expected, Names(nl.GetNets())) << (row.bus ? row.bus : "no bus");
+    }
+}
+
+TEST_F(NetlistTest, NetClashPrefersTheUserNet)
+{
+    struct {
+        LineFileWord existing_loc;
+        LineFileWord new_loc;
+        const char *existing_after;
+        const char *new_after;
+        const char *original_on_renamed;  // " original_name" of the renamed net, or null
+    } rows[] = {
+        {0, Loc(1), "x_2", "x", nullptr},     // undeclared existing gives way, unmarked
+        {Loc(1), Loc(2), "x", "x_2", "x"},    // both user nets: the new one gives way
+        {Loc(1), 0, "x", "x_2", nullptr},     // undeclared new net gives way
+        {0, 0, "x_2", "x", nullptr},
+    };
+    for (auto &row : rows) {
+        Netlist nl("top", 0);
+        Net *existing = nl.AddNet(new Net("x", row.existing_loc));
+        Net *added = nl.AddNet(new Net("x", row.new_loc));
+        EXPECT_STREQ(row.existing_after, existing->Name());
+        EXPECT_STREQ(row.new_after, added->Name());
+        Net *renamed = Strings::equal(existing->Name(), "x") ? added : existing;
+        if (row.original_on_renamed) {
+            EXPECT_STREQ(row.original_on_renamed, renamed->GetAttValue(" original_name"));
+        } else {
+            EXPECT_EQ(nullptr, renamed->GetAtt(" original_name"));
+        }
+        EXPECT_EQ(existing, nl.GetNet(existing->Name()));
+        EXPECT_EQ(added, nl.GetNet(added->Name()));
+    }
+}
+
+TEST_F(NetlistTest, NetAndNetBusShareNames)
+{
+    Netlist nl("top", 0);
+    NetBus *bus = nl.AddNetBus(new NetBus("d", 1, 0, Loc(1)));
+    Net *plain = nl.AddNet(new Net("d", Loc(2)));
+    // A net outside any bus takes the bus's name; the bus gives way.
+    EXPECT_STREQ("d", plain->Name());
+    EXPECT_STREQ("d_2", bus->Name());
+    EXPECT_STREQ("d", bus->GetAttValue(" original_name"));
+
+    // A member of a bus gives way to a user net of the same name.
+    NetBus *bus2 = nl.AddNetBus(new NetBus("e", 0, 0, Loc(3)));
+    Net *member = new Net("m", Loc(4));
+    bus2->AddNet(member);
+    nl.AddNet(member);
+    Net *user = nl.AddNet(new Net("m", Loc(5)));
+    EXPECT_STREQ("m", user->Name());
+    EXPECT_STREQ("m_2", member->Name());
+
+    // The type range of a renamed net follows it.
+    nl.AddTypeRange("t", new TypeRangeArray(3, 7, 0, nullptr, nullptr));
+    Net *t = nl.AddNet(new Net("t", 0));
+    nl.AddNet(new Net("t", Loc(6)));
+    EXPECT_STREQ("t_2", t->Name());
+    EXPECT_EQ(nullptr, nl.GetTypeRange("t"));
+    EXPECT_NE(nullptr, nl.GetTypeRange("t_2"));
+}
+
+TEST_F(NetlistTest, InstanceNames)
+{
+    Netlist sub("sub", 0);
+    struct {
+        Netlist *view;
+        const char *area;  // naming area pushed before the additions, or null
+        const char *name;
+        std::vector<std::string> expected;
+    } rows[] = {
+        {PrimDff::Get(), nullptr, "q", {"q", "q~reg1", "q~reg2"}},
+        {PrimDffrs::Get(), nullptr, "q", {"q", "q~reg1", "q~reg2"}},
+        {PrimDff::Get(), "process_3", "q", {"q", "process_3:q", "process_3:q~reg1"}},
+        {PrimDff::Get(), "blk", "q", {"q", "q~reg1", "q~reg2"}},
+        {PrimAnd::Get(), nullptr, "and_7", {"and_7", "and_7_2", "and_7_3"}},
+        {PrimAnd::Get(), "process_1", "a", {"a", "a_2", "a_3"}},
+        {&sub, nullptr, "u1", {"u1", "u1__duplicate", "u1__duplicate1"}},
+    };
+    for (auto &row : rows) {
+        Netlist nl("top", 0);
+        if (row.area) nl.PushAutoInstName(row.area);
+        std::vector<std::string> got;
+        for (int i = 0; i < 3; i++) got.push_back(nl.AddInst(new Instance(row.name, row.view, 0))->Name());
+        EXPECT_EQ(row.expected, got) << row.name << " in " << (row.area ? row.area : "comb");
+        EXPECT_EQ(row.expected, Names(nl.GetInsts()));
+    }
+}
+
+TEST_F(NetlistTest, PoppedNamingAreaNoLongerApplies)
+{
+    Netlist nl("top", 0);
+    EXPECT_STREQ("comb", nl.CurrentAutoInstName());
+    nl.AddInst(new Instance("q", PrimDff::Get(), 0));
+    nl.PushAutoInstName("process_3");
+    nl.PopAutoInstName();
+    EXPECT_STREQ("q~reg1", nl.AddInst(new Instance("q", PrimDff::Get(), 0))->Name());
+    // The bottom area is never popped.
+    expected_asserts = {"_auto_inst_names->Size() > 1", "name"};
+    nl.PopAutoInstName();
+    EXPECT_STREQ("comb", nl.CurrentAutoInstName());
+    nl.PushAutoInstName(nullptr);
+    EXPECT_STREQ("comb", nl.CurrentAutoInstName());
+}
+
+TEST_F(NetlistTest, UserInstanceTakesTheNameOfAPrimitiveInstance)
+{
+    Netlist sub("sub", 0);
+    Netlist nl("top", 0);
+    Instance *prim = nl.AddInst(new Instance("u1", PrimAnd::Get(), 0));
+    Instance *user = nl.AddInst(new Instance("u1", &sub, Loc(1)));
+    EXPECT_STREQ("u1", user->Name());
+    EXPECT_STREQ("u1__duplicate", prim->Name());
+    EXPECT_EQ(user, nl.GetInst("u1"));
+    EXPECT_EQ(prim, nl.GetInst("u1__duplicate"));
+    EXPECT_EQ(1u, user->IsUserDeclared());
+    EXPECT_EQ(0u, prim->IsUserDeclared());
+}
+
+TEST_F(NetlistTest, UnnamedInstancesSkipPortNames)
+{
+    Netlist nl("top", 0);
+    nl.AddPort(new Port("i1", DIR_IN, 0));
+    nl.AddPortBus(new PortBus("i3", 0, 0, DIR_IN, 0));
+    std::vector<std::string> got;
+    for (int i = 0; i < 3; i++) got.push_back(nl.AddInst(new Instance(nullptr, PrimAnd::Get(), 0))->Name());
+    EXPECT_EQ((std::vector<std::string>{"i2", "i4", "i5"}), got);
+}
+
+TEST_F(NetlistTest, IndexedExpressionsMarkNewInstances)
+{
+    Netlist nl("top", 0);
+    Netlist::_indexed_expression_depth = 1;
+    Instance *marked = nl.AddInst(new Instance(nullptr, PrimAnd::Get(), 0));
+    Netlist::_indexed_expression_depth = 0;
+    Instance *plain = nl.AddInst(new Instance(nullptr, PrimAnd::Get(), 0));
+    EXPECT_STREQ("1", marked->GetAttValue("indexed_expression"));
+    EXPECT_EQ(nullptr, plain->GetAtt("indexed_expression"));
+}
+
+TEST_F(NetlistTest, PortNames)
+{
+    Netlist nl("top", 0);
+    Port *a = nl.AddPort(new Port("a", DIR_IN, 0));
+    Port *a2 = nl.AddPort(new Port("a", DIR_IN, Loc(1)));
+    EXPECT_STREQ("a_2", a->Name());
+    EXPECT_STREQ("a", a2->Name());
+    EXPECT_STREQ("a", a->GetAttValue(" orig_port_name"));
+    // A second change of name keeps the first original name.
+    a->SetName("b");
+    nl.AddPort(new Port("b", DIR_OUT, Loc(2)));
+    EXPECT_STREQ("b_2", a->Name());
+    EXPECT_STREQ("a", a->GetAttValue(" orig_port_name"));
+    // Renaming keeps the port order.
+    EXPECT_EQ(a, nl.GetPortAt(0));
+    EXPECT_EQ(0u, nl.IndexOfPort(a));
+    EXPECT_EQ(1u, nl.IndexOfPort(a2));
+    Port *unnamed = nl.AddPort(new Port(nullptr, DIR_IN, 0));
+    EXPECT_STREQ("p1", unnamed->Name());
+    EXPECT_EQ(a2, nl.GetPort("A", 1));
+    EXPECT_EQ(nullptr, nl.GetPort("A", 0));
+}
+
+TEST_F(NetlistTest, InsertPortMovesLaterPortsOn)
+{
+    struct {
+        unsigned index;
+        std::vector<std::string> expected;
+    } rows[] = {
+        {0, {"new", "a", "b", "c"}},
+        {1, {"a", "new", "b", "c"}},
+        {3, {"a", "b", "c", "new"}},
+        {9, {"a", "b", "c", "new"}},
+    };
+    for (auto &row : rows) {
+        Netlist nl("top", 0);
+        for (const char *name : {"a", "b", "c"}) nl.AddPort(new Port(name, DIR_IN, 0));
+        Port *p = nl.InsertPort(row.index, new Port("new", DIR_OUT, 0));
+        EXPECT_EQ(row.expected, Names(nl.GetPorts())) << row.index;
+        EXPECT_EQ(p, nl.GetPort("new"));
+        EXPECT_EQ(&nl, p->Owner());
+    }
+}
+
+TEST_F(NetlistTest, StateMachineNames)
+{
+    struct {
+        const char *area;
+        const char *name;
+        std::vector<std::string> expected;
+    } rows[] = {
+        // The escaped name stays with the newest machine; the one that had it moves on.
+        {nullptr, "p:s", {"fsm1", "fsm2", "\\p:s"}},
+        {nullptr, "\\p:s", {"\\p:s", "fsm1", "fsm2"}},
+        {nullptr, "s", {"s", "fsm1", "fsm2"}},
+        {nullptr, nullptr, {"fsm1", "fsm2", "fsm3"}},
+        {"process_3", "s", {"s", "\\process_3:s", "\\process_3_1:s"}},
+    };
+    for (auto &row : rows) {
+        Netlist nl("top", 0);
+        if (row.area) nl.PushAutoInstName(row.area);
+        for (int i = 0; i < 3; i++) nl.AddFsm(new Fsm(row.name, 0));
+        EXPECT_EQ(row.expected, Names(nl.GetFsms())) << (row.name ? row.name : "unnamed");
+    }
+}
+
+TEST_F(NetlistTest, EscapedStateMachineClashRenamesTheExistingOne)
+{
+    Netlist nl("top", 0);
+    nl.PushAutoInstName("process_3");
+    Fsm *first = nl.AddFsm(new Fsm("p:s", 0));
+    Instance *dff = nl.AddInst(new Instance("r", PrimDff::Get(), 0));
+    first->AddStateDff(dff, "IDLE");
+    Fsm *second = nl.AddFsm(new Fsm("p:s", 0));
+    EXPECT_STREQ("\\p:s", second->Name());
+    EXPECT_STREQ("\\process_3:s", first->Name());
+    EXPECT_STREQ("\\process_3:s.IDLE", dff->Name());
+    EXPECT_EQ(first, nl.GetFsm("\\process_3:s"));
+}
+
+TEST_F(NetlistTest, ParametersKeepTheFirstValue)
+{
+    Netlist nl("top", 0);
+    EXPECT_EQ(0u, nl.HasParams());
+    EXPECT_EQ(1u, nl.AddParam("W", "8", "SIGNED_DEC"));
+    EXPECT_EQ(0u, nl.AddParam("W", "16", "STRING"));
+    EXPECT_EQ(1u, nl.AddParam("D", "2"));
+    EXPECT_STREQ("8", nl.GetParamValue("W"));
+    EXPECT_STREQ("SIGNED_DEC", nl.GetParamType("W"));
+    EXPECT_EQ(nullptr, nl.GetParamType("D"));
+    EXPECT_EQ(2u, nl.NumOfParams());
+    EXPECT_EQ(1u, nl.HasParams());
+    EXPECT_EQ(1u, nl.AddLocalParam("i", "0"));
+    EXPECT_EQ(0u, nl.AddLocalParam("i", "1"));
+    EXPECT_STREQ("0", nl.GetLocalParamValue("i"));
+    EXPECT_EQ(1u, nl.AddTypeRange("x", new TypeRangeArray(3, 3, 0, nullptr, nullptr)));
+    EXPECT_EQ(0u, nl.AddTypeRange("x", new TypeRangeArray(3, 1, 0, nullptr, nullptr)));
+    EXPECT_EQ(3, nl.GetTypeRange("x")->LeftBound());
+    EXPECT_EQ(0u, nl.AddTypeRange("y", nullptr));
+}
+
+TEST_F(NetlistTest, TypeRangesOfMemberPaths)
+{
+    auto interface_type = [](unsigned direction) {
+        Map *members = new Map(STRING_HASH, 2);
+        members->Insert(Strings::dup("a"), new TypeRangeArray(direction, 3, 0, "a_t", nullptr));
+        return new TypeRangeStruct(members, TYPE_RANGE_INTERFACE, direction, "ifc_t");
+    };
+    Netlist nl("top", 0);
+    nl.AddTypeRange("ifc", interface_type(1));
+    nl.AddTypeRange("s", interface_type(3));
+    Port *port = nl.AddPort(new Port("ifc_a", DIR_IN, 0));
+    nl.AddNet(new Net("ifc_a", 0))->ConnectPort(port);
+    nl.AddNet(new Net("s.a", 0));
+    // Member paths are only resolved for Verilog netlists. A name that is no object
+    // splits at ".", a port name at "_".
+    EXPECT_EQ(nullptr, nl.GetTypeRange("ifc_a"));
+    nl.AddAtt(new Att(" language", "verilog"));
+    struct {
+        const char *name;
+        const char *type_name;  // null: none found
+    } rows[] = {
+        {"ifc", "ifc_t"}, {"ifc_a", "a_t"}, {"ifc.a", "a_t"}, {"s.a", "a_t"}, {"s_a", nullptr}, {"", nullptr},
+    };
+    for (auto &row : rows) {
+        TypeRange *found = nl.GetTypeRange(row.name);
+        if (row.type_name) {
+            ASSERT_NE(nullptr, found) << row.name;
+            EXPECT_STREQ(row.type_name, found->TypeName()) << row.name;
+        } else {
+            EXPECT_EQ(nullptr, found) << row.name;
+        }
+    }
+}
+
+TEST_F(NetlistTest, LookupsIgnoreCaseOnlyWhenAsked)
+{
+    Netlist nl("top", 0);
+    Net *abc = nl.AddNet(new Net("abc", 0));
+    Instance *u = nl.AddInst(new Instance("U1", PrimAnd::Get(), 0));
+    EXPECT_EQ(abc, nl.GetNet("ABC", 1));
+    EXPECT_EQ(nullptr, nl.GetNet("ABC", 0));
+    EXPECT_EQ(u, nl.GetInst("u1", 1));
+    EXPECT_EQ(nullptr, nl.GetInst("u1"));
+    EXPECT_EQ(nullptr, nl.GetNet(nullptr, 1));
+    EXPECT_EQ(nullptr, Netlist::GetNets(nullptr));
+    EXPECT_EQ(nullptr, Netlist::GetInsts(nullptr));
+}
+
+TEST_F(NetlistTest, RemoveLeavesTheObjectAlive)
+{
+    Netlist nl("top", 0);
+    Net *net = nl.AddNet(new Net("a", 0));
+    nl.RemoveNet(net);
+    EXPECT_EQ(nullptr, net->Owner());
+    EXPECT_EQ(0u, nl.NumOfNets());
+    net->SetName("b");  // unowned: a plain rename
+    EXPECT_STREQ("b", net->Name());
+    delete net;
+
+    Netlist other("other", 0);
+    Net *owned = other.AddNet(new Net("c", 0));
+    expected_asserts = {"net->Owner() == this", "!net->Owner()"};
+    nl.AddNet(new Net("c", 0));
+    nl.RemoveNet(owned);
+    EXPECT_EQ(&other, owned->Owner());
+    EXPECT_EQ(owned, nl.AddNet(owned));
+    EXPECT_EQ(&other, owned->Owner());
+}
+
+TEST_F(NetlistTest, DeletingANetlistDeletesItsInstancesElsewhere)
+{
+    Library *lib = Libset::Global()->AddLibrary(new Library("work", 0));
+    Netlist *sub = lib->AddCell(new Cell("sub", 0))->AddNetlist(new Netlist("rtl", 0));
+    Port *in = sub->AddPort(new Port("a", DIR_IN, 0));
+    Netlist *top1 = lib->AddCell(new Cell("top1", 0))->AddNetlist(new Netlist("rtl", 0));
+    Netlist *top2 = lib->AddCell(new Cell("top2", 0))->AddNetlist(new Netlist("rtl", 0));
+    Net *n1 = top1->AddNet(new Net("n", 0));
+    Net *n2 = top2->AddNet(new Net("n", 0));
+    top1->AddInst(new Instance("u1", sub, 0))->Connect(in, n1);
+    top1->AddInst(new Instance("u2", sub, 0))->Connect(in, n1);
+    top2->AddInst(new Instance("u1", sub, 0))->Connect(in, n2);
+    EXPECT_EQ(3u, sub->NumOfRefs());
+    EXPECT_EQ(2u, n1->NumOfPortRefs());
+
+    delete sub;
+    EXPECT_EQ(0u, top1->NumOfInsts());
+    EXPECT_EQ(0u, top2->NumOfInsts());
+    EXPECT_EQ(0u, n1->NumOfPortRefs());
+    EXPECT_EQ(0u, n2->NumOfPortRefs());
+    EXPECT_EQ(nullptr, lib->GetCell("sub")->GetFirstNetlist());
+}
+
+TEST_F(NetlistTest, DeletingANetlistWithEverythingInIt)
+{
+    Netlist *nl = new Netlist("top", 0);
+    Netlist::SetPresentDesign(nl);
+    PortBus *bus = nl->AddPortBus(new PortBus("d", 1, 0, DIR_IN, 0));
+    Port *d1 = nl->AddPort(new Port("d[1]", DIR_IN, 0));
+    Port *d0 = nl->AddPort(new Port("d[0]", DIR_IN, 0));
+    bus->AddPort(d1);
+    bus->AddPort(d0);
+    NetBus *net_bus = nl->AddNetBus(new NetBus("w", 1, 0, Loc(1)));
+    Net *w1 = nl->AddNet(new Net("w[1]", Loc(1)));
+    net_bus->AddNet(w1);
+    w1->ConnectPort(d1);
+    Net *q = nl->Dff(w1, nl->Pwr(), nullptr, nullptr, 0);
+    Fsm *fsm = nl->AddFsm(new Fsm("state", 0));
+    fsm->AddStateDff(q->Driver(), "S0");
+    nl->AddParam("W", "2", "SIGNED_DEC");
+    nl->AddTypeRange("w", new TypeRangeArray(3, 1, 0, nullptr, nullptr));
+    q->Merge(w1);
+    delete nl;
+    EXPECT_EQ(nullptr, Netlist::PresentDesign());
+    EXPECT_EQ(0u, PrimDff::Get()->NumOfRefs());
+}
+
+TEST_F(NetlistTest, BlackBoxAndLogic)
+{
+    Netlist nl("top", 0);
+    EXPECT_EQ(1u, nl.IsBlackBox());
+    EXPECT_EQ(1u, nl.HasNoLogic());
+    Net *net = nl.AddNet(new Net("a", 0));
+    EXPECT_EQ(0u, nl.IsBlackBox());
+    EXPECT_EQ(1u, nl.HasNoLogic());
+    net->ConnectPort(nl.AddPort(new Port("i", DIR_IN, 0)));
+    net->ConnectPort(nl.AddPort(new Port("o", DIR_OUT, 0)));
+    EXPECT_EQ(0u, nl.HasNoLogic());
+    Netlist empty("e", 0);
+    Netlist::SetPresentDesign(&empty);
+    EXPECT_EQ(0u, empty.IsBlackBox());
+    EXPECT_EQ(0u, empty.HasNoLogic());
+    Netlist::SetPresentDesign(nullptr);
+    nl.AddAtt(new Att(" cell_name", "CN"));
+    EXPECT_STREQ("CN", nl.CellName());
+    EXPECT_EQ(nullptr, empty.CellName());
+}
+
+TEST_F(NetlistTest, EffectiveSize)
+{
+    Netlist nl("top", 0);
+    Net *gnd = nl.Gnd();
+    Net *a = nl.AddNet(new Net("a", 0));
+    Net *b = nl.AddNet(new Net("b", 0));
+    struct {
+        std::vector<Net *> nets;
+        unsigned is_signed;
+        unsigned expected;
+    } rows[] = {
+        {{}, 0, 0},
+        {{gnd, gnd, a, b}, 0, 2},
+        {{gnd, gnd}, 0, 1},
+        {{a, a, a, b}, 1, 2},
+        {{a, b}, 1, 2},
+        {{a}, 1, 1},
+    };
+    for (auto &row : rows) {
+        Array nets(2);
+        for (Net *n : row.nets) nets.InsertLast(n);
+        EXPECT_EQ(row.expected, Netlist::EffectiveSize(&nets, row.is_signed)) << row.nets.size();
+    }
+    EXPECT_EQ(0u, Netlist::EffectiveSize(nullptr, 0));
+}
+
+TEST_F(NetlistTest, CollectPortsByPrefix)
+{
+    Netlist nl("top", 0);
+    nl.AddPort(new Port("a.x", DIR_IN, 0));
+    nl.AddPort(new Port("A.y", DIR_IN, 0));
+    nl.AddPort(new Port("ab", DIR_IN, 0));
+    PortBus *bus = nl.AddPortBus(new PortBus("a.v", 1, 0, DIR_IN, 0));
+    bus->AddPort(nl.AddPort(new Port("a.v[1]", DIR_IN, 0)));
+    bus->AddPort(nl.AddPort(new Port("a.v[0]", DIR_IN, 0)));
+    Array out(2);
+    EXPECT_EQ(3u, nl.CollectPortsByPrefix("a", '.', &out, 0));
+    EXPECT_EQ(3u, out.Size());
+    EXPECT_EQ(4u, nl.CollectPortsByPrefix("a", '.', nullptr, 1));
+    EXPECT_EQ(2u, nl.CollectPortsByPrefix("a.v", '.', nullptr, 0));
+    EXPECT_EQ(0u, nl.CollectPortsByPrefix(nullptr, '.', nullptr, 0));
+}
+
+TEST_F(NetlistTest, DeepCopyRedirectsInternalNets)
+{
+    Netlist src("top", Loc(1));
+    src.AddAtt(new Att(" language", "verilog"));
+    Port *a = src.AddPort(new Port("a", DIR_IN, 0));
+    Port *o = src.AddPort(new Port("o", DIR_OUT, 0));
+    Net *na = src.AddNet(new Net("na", 0));
+    na->ConnectPort(a);
+    Net *out = src.Inv(na, 0);
+    out->ConnectPort(o);
+    Netlist *copy = src.Copy(nullptr);
+    EXPECT_STREQ("top", copy->Name());
+    EXPECT_EQ(1u, copy->IsVerilog());
+    EXPECT_EQ((std::vector<std::string>{"a", "o"}), Names(copy->GetPorts()));
+    Net *copy_na = copy->GetNet("na");
+    ASSERT_NE(nullptr, copy_na);
+    EXPECT_NE(na, copy_na);
+    EXPECT_EQ(copy_na, copy->GetPort("a")->GetNet());
+    ASSERT_EQ(1u, copy->NumOfInsts());
+    Instance *inv = static_cast<Instance *>(copy->GetInsts()->GetValueAt(0));
+    EXPECT_EQ(copy_na, inv->GetInput());
+    EXPECT_EQ(copy->GetPort("o")->GetNet(), inv->GetOutput());
+    EXPECT_EQ(2u, PrimInv::Get()->NumOfRefs());
+    delete copy;
+    EXPECT_EQ(1u, PrimInv::Get()->NumOfRefs());
+}
+
+} // namespace

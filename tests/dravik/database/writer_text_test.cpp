@@ -1,0 +1,490 @@
+// The Verilog writer's text: golden modules, names made legal and unique, concatenations,
+// black boxes, comment switches and the file entry points with their messages.
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../util/message_recorder.h"
+#include "Array.h"
+#include "Cell.h"
+#include "Fsm.h"
+#include "Instance.h"
+#include "Library.h"
+#include "Map.h"
+#include "Libset.h"
+#include "Net.h"
+#include "Netlist.h"
+#include "Operators.h"
+#include "Port.h"
+#include "RuntimeVariables.h"
+#include "Strings.h"
+#include "TypeRange.h"
+#include "VeriWrite.h"
+#include "equiv_helpers.h"
+
+namespace {
+
+class WriterTextTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetDatabaseForTest();
+        ResetMessagePrinterForTest();
+    }
+    void TearDown() override { ResetDatabaseForTest(); }
+
+    static std::string Write(Netlist *netlist)
+    {
+        std::ostringstream os;
+        VeriWrite writer;
+        EXPECT_EQ(writer.WriteNetlist(os, netlist), 1u);
+        return os.str();
+    }
+
+    static bool Has(const std::string &text, const std::string &part) { return text.find(part) != std::string::npos; }
+
+    ToolDir _dir;
+};
+
+TEST_F(WriterTextTest, GoldenModuleWithEscapedNamesAndNoComments)
+{
+    RuntimeVariables::SetInt("db_verilog_writer_no_comments", 1);
+    Netlist *top = NewUserNetlist("esc");
+    Net *i = AddScalarPort(top, "i", DIR_IN);
+    Net *ab = top->Buf(i, 0);
+    ab->SetName("a.b");
+    Net *first = top->Inv(ab, 0);
+    first->SetName("1st");
+    Net *kw = top->Inv(first, 0);
+    kw->SetName("always");
+    top->And(kw, ab, 0)->ConnectPort(top->AddPort(new Port("o", DIR_OUT, 0)));
+    const char *expected = "\n"
+                           "module esc (i, o);\n"
+                           "    input i;\n"
+                           "    output o;\n"
+                           "    \n"
+                           "    \n"
+                           "    wire \\a.b , \\1st , \\always ;\n"
+                           "    \n"
+                           "    buf (\\a.b , i) ;\n"
+                           "    not (\\1st , \\a.b ) ;\n"
+                           "    not (\\always , \\1st ) ;\n"
+                           "    and (o, \\always , \\a.b ) ;\n"
+                           "    \n"
+                           "endmodule\n";
+    EXPECT_EQ(Write(top), expected);
+}
+
+TEST_F(WriterTextTest, CommentsHeaderAndNoCommentsMode)
+{
+    Netlist *top = NewUserNetlist("c");
+    top->SetLinefile(LineFile::Encode("c.v", 3));
+    Net *i = AddScalarPort(top, "i", DIR_IN);
+    Net *n = top->Inv(i, 0);
+    n->ConnectPort(top->AddPort(new Port("o", DIR_OUT, 0)));
+    n->Driver()->AddAtt(new Att("keep", "1"));
+    std::string with = Write(top);
+    EXPECT_TRUE(Has(with, "//\n// Dravik Verilog Description of module c\n//\n")) << with;
+    EXPECT_TRUE(Has(with, "module c (i, o);   // c.v(3)")) << with;
+    EXPECT_TRUE(Has(with, "not (o, i)  /* dravik keep=1 */ ;")) << with;
+    RuntimeVariables::SetInt("db_verilog_writer_no_comments", 1);
+    std::string without = Write(top);
+    EXPECT_FALSE(Has(without, "//")) << without;
+    EXPECT_FALSE(Has(without, "/*")) << without;
+    EXPECT_TRUE(Has(without, "not (o, i) ;")) << without;
+}
+
+TEST_F(WriterTextTest, BlackBoxComment)
+{
+    // A black box: ports, but no nets and no instances.
+    Netlist *bb = NewUserNetlist("bb");
+    bb->AddPort(new Port("x", DIR_IN, 0));
+    Netlist *top = NewUserNetlist("top");
+    Net *i = AddScalarPort(top, "i", DIR_IN);
+    Instance *inst = top->AddInst(new Instance("u", bb, 0));
+    inst->Connect(bb->GetPortAt(0), i);
+    std::string text = Write(top);
+    EXPECT_TRUE(Has(text, "// Dravik Verilog Description of module bb\n"
+                          "// module not written out since it is a black box. \n//\n\n"))
+        << text;
+    EXPECT_FALSE(Has(text, "module bb (")) << text;
+    EXPECT_TRUE(Has(text, "bb u (i);")) << text;
+    RuntimeVariables::SetInt("db_verilog_writer_no_comments", 1);
+    text = Write(top);
+    EXPECT_FALSE(Has(text, "bb (")) << text;
+    EXPECT_FALSE(Has(text, "black box")) << text;
+}
+
+TEST_F(WriterTextTest, RunCompressedConcatenation)
+{
+    Netlist *sub = NewUserNetlist("sub");
+    Array *p = AddBusPorts(sub, "p", 8, DIR_IN);
+    Netlist *top = NewUserNetlist("top");
+    NetBus *d = top->AddNetBus(new NetBus("d", 7, 0, 0));
+    Array nets;
+    for (int k = 7; k >= 0; k--) {
+        Net *net = top->AddNet(new Net(("d" + std::to_string(k)).c_str(), 0));
+        d->AddNet(net);
+        nets.InsertLast(net);
+    }
+    Instance *inst = top->AddInst(new Instance("u", sub, 0));
+    Netlist *view = inst->View();
+    for (unsigned k = 0; k < 4; k++) inst->Connect(view->GetPortAt(k), static_cast<Net *>(nets.At(k)));
+    inst->Connect(view->GetPortAt(4), top->Gnd());
+    inst->Connect(view->GetPortAt(5), top->Gnd());
+    inst->Connect(view->GetPortAt(6), top->Pwr());
+    std::string text = Write(top);
+    EXPECT_TRUE(Has(text, "sub u ({d[7:4], 3'b001, Open_0});")) << text;
+    EXPECT_TRUE(Has(text, "wire [7:0]d;")) << text;
+    delete p;
+}
+
+TEST_F(WriterTextTest, UniqueNamesAcrossPortsNetsAndInstances)
+{
+    Netlist *sub = NewUserNetlist("sub");
+    Net *x = AddScalarPort(sub, "x", DIR_IN);
+    Netlist *top = NewUserNetlist("top");
+    Port *a = top->AddPort(new Port("a", DIR_IN, 0));
+    Net *pa = top->AddNet(new Net("pa", 0));
+    pa->ConnectPort(a);
+    Net *inner = top->Inv(pa, 0);
+    inner->SetName("a");
+    Instance *inst = top->AddInst(new Instance("a", sub, 0));
+    inst->Connect(sub->GetPortAt(0), inner);
+    (void)x;
+    std::string text = Write(top);
+    EXPECT_TRUE(Has(text, "wire a_c;")) << text;
+    EXPECT_TRUE(Has(text, "not (a_c, a) ;")) << text;
+    EXPECT_TRUE(Has(text, "sub a_c_c (a_c);")) << text;
+}
+
+TEST_F(WriterTextTest, TwoViewsOfOneCellAndPortAssignments)
+{
+    Library *lib = Libset::Global()->AddLibrary(new Library("lib", 0));
+    Cell *cpu = lib->AddCell(new Cell("cpu", 0));
+    Netlist *rtl = cpu->AddNetlist(new Netlist("rtl", 0));
+    Netlist *gate = cpu->AddNetlist(new Netlist("gate", 0));
+    // Two inputs on one net: the other input is assigned from the representative.
+    Net *shared = rtl->AddNet(new Net("s", 0));
+    shared->ConnectPort(rtl->AddPort(new Port("a", DIR_IN, 0)));
+    shared->ConnectPort(rtl->AddPort(new Port("b", DIR_IN, 0)));
+    Net *g = gate->Gnd();
+    g->ConnectPort(gate->AddPort(new Port("o", DIR_OUT, 0)));
+    std::ostringstream os;
+    VeriWrite writer;
+    ASSERT_EQ(writer.WriteLibrary(os, lib), 1u);
+    std::string text = os.str();
+    EXPECT_TRUE(Has(text, "module cpu (a, b);")) << text;
+    EXPECT_TRUE(Has(text, "assign a = b;")) << text;
+    EXPECT_TRUE(Has(text, "module cpu_gate (o);")) << text;
+    EXPECT_TRUE(Has(text, "assign o = 1'b0;")) << text;
+    // An entry call with nothing to write answers 0.
+    EXPECT_EQ(writer.WriteLibrary(os, nullptr), 0u);
+    EXPECT_EQ(writer.WriteNetlist(os, nullptr), 0u);
+}
+
+TEST_F(WriterTextTest, FileEntryMessages)
+{
+    Netlist *top = NewUserNetlist("t");
+    AddScalarPort(top, "i", DIR_IN);
+    VeriWrite writer;
+    std::string bad = _dir.Path() + "/missing/dir/out.v";
+    EXPECT_EQ(writer.WriteNetlistFile(bad.c_str(), top), 0u);
+    ASSERT_EQ(RecordedMessages().size(), 1u);
+    EXPECT_EQ(RecordedMessages()[0].id, "VDB-1027");
+    EXPECT_EQ(RecordedMessages()[0].type, MESSAGE_ERROR);
+    EXPECT_EQ(RecordedMessages()[0].text, "cannot open file '" + bad + "'");
+    EXPECT_EQ(RecordedMessages()[0].location, 0u);
+    RecordedMessages().clear();
+    std::string good = _dir.File("out.v");
+    EXPECT_EQ(writer.WriteNetlistFile(good.c_str(), top), 1u);
+    ASSERT_EQ(RecordedMessages().size(), 1u);
+    EXPECT_EQ(RecordedMessages()[0].id, "VDB-1030");
+    EXPECT_EQ(RecordedMessages()[0].type, MESSAGE_COMMENT);
+    EXPECT_EQ(RecordedMessages()[0].text, "Writing netlist 't' to Verilog file '" + good + "'");
+    EXPECT_TRUE(Has(ReadFile(good), "module t (i);"));
+    RecordedMessages().clear();
+    std::string lib = _dir.File("lib.v");
+    EXPECT_EQ(writer.WriteLibraryFile(lib.c_str(), top->Owner()->Owner()), 1u);
+    ASSERT_EQ(RecordedMessages().size(), 1u);
+    EXPECT_EQ(RecordedMessages()[0].id, "VDB-1031");
+    EXPECT_EQ(RecordedMessages()[0].text, "Writing all netlists in library 'work' to Verilog file '" + lib + "'");
+    std::string log;
+    EXPECT_TRUE(IcarusCompiles(_dir, {lib}, &log)) << log;
+}
+
+TEST_F(WriterTextTest, OneLevelWritesOnlyTheGivenModule)
+{
+    Netlist *sub = NewUserNetlist("sub");
+    Net *x = AddScalarPort(sub, "x", DIR_IN);
+    sub->Inv(x, 0);
+    Netlist *top = NewUserNetlist("top");
+    Net *i = AddScalarPort(top, "i", DIR_IN);
+    top->AddInst(new Instance("u", sub, 0))->Connect(sub->GetPortAt(0), i);
+    EXPECT_TRUE(Has(Write(top), "module sub ("));
+    RuntimeVariables::SetInt("db_verilog_writer_one_level", 1);
+    std::string text = Write(top);
+    EXPECT_TRUE(Has(text, "module top (")) << text;
+    EXPECT_FALSE(Has(text, "module sub (")) << text;
+}
+
+TEST_F(WriterTextTest, OperatorModuleBodies)
+{
+    struct Row {
+        const char *what;
+        std::string part;
+    };
+    Netlist *top = NewUserNetlist("top");
+    Array *a8 = AddBusPorts(top, "a", 8, DIR_IN);
+    Array *b8 = AddBusPorts(top, "b", 8, DIR_IN);
+    Net *ci = AddScalarPort(top, "ci", DIR_IN);
+    top->AddMult(1, a8, b8, nullptr, 0);
+    top->AddShiftLeft(0, ci, a8, b8, nullptr, 0);
+    top->AddAdder(ci, a8, b8, nullptr, nullptr, 0);
+    std::string text = Write(top);
+    const Row rows[] = {
+        {"signed multiplier wires", "wire [7:0] l ;\n    wire [7:0] r ;"},
+        {"sign test", "assign l = a[7] ? -a : a ;"},
+        {"signed product", "assign o = (a[7] ^ b[7] ) ?  -(l*r) : l*r ;"},
+        {"carry bits", "wire [8-1:0] carrybits ;"},
+        {"adder", "assign {cout, o} = a + b + cin;"},
+        {"instance", "add_8u_8u add_0 (.cin(ci), .a({a}), .b({b}));"},
+    };
+    for (const Row &r : rows) EXPECT_TRUE(Has(text, r.part)) << r.what << "\n" << text;
+    delete a8;
+    delete b8;
+}
+
+TEST_F(WriterTextTest, StateMachineComments)
+{
+    Netlist *top = NewUserNetlist("f");
+    Net *clk = AddScalarPort(top, "clk", DIR_IN);
+    Net *d = AddScalarPort(top, "d", DIR_IN);
+    Net *q0 = top->Dff(d, clk, top->Gnd(), top->Gnd(), 0);
+    Net *q1 = top->Dff(q0, clk, top->Gnd(), top->Gnd(), 0);
+    q1->ConnectPort(top->AddPort(new Port("q", DIR_OUT, 0)));
+    Fsm *fsm = top->AddFsm(new Fsm("state_m", 0));
+    fsm->AddStateDff(q0->Driver(), "01");
+    fsm->AddStateDff(q1->Driver(), "10");
+    std::string text = Write(top);
+    EXPECT_TRUE(Has(text, "// Recognized state machine state_m with states :\n    //   01\n    //   10\n")) << text;
+    EXPECT_TRUE(Has(text, "// Clock : clk\n")) << text;
+    std::string log;
+    std::string file = _dir.File("f.v");
+    ASSERT_TRUE(WriteVerilog(top, file, 1));
+    EXPECT_TRUE(IcarusCompiles(_dir, {file}, &log)) << log;
+    RuntimeVariables::SetInt("db_verilog_writer_no_comments", 1);
+    EXPECT_FALSE(Has(Write(top), "state machine"));
+}
+
+TEST_F(WriterTextTest, VerilogTwoThousandDialect)
+{
+    Netlist *top = NewUserNetlist("d1");
+    Net *i = AddScalarPort(top, "i", DIR_IN);
+    Array *b = AddBusPorts(top, "b", 2, DIR_IN);
+    Net *n = top->And(i, static_cast<Net *>(b->At(0)), 0);
+    n->ConnectPort(top->AddPort(new Port("o", DIR_OUT, 0)));
+    n->Driver()->AddAtt(new Att("keep", "yes"));
+    std::ostringstream os;
+    VeriWrite writer;
+    writer.SetDialect(1);
+    ASSERT_EQ(writer.WriteNetlist(os, top), 1u);
+    std::string text = os.str();
+    EXPECT_TRUE(Has(text, "module d1 (input i, input [1:0]b, output o);")) << text;
+    EXPECT_FALSE(Has(text, "input i;")) << text;
+    EXPECT_TRUE(Has(text, "(* keep=\"yes\" *) and (o, i, b[1]) ;")) << text;
+    std::string file = _dir.File("d1.v");
+    WriteFile(file, text);
+    std::string log;
+    EXPECT_TRUE(IcarusCompiles(_dir, {file}, &log)) << log;
+    delete b;
+}
+
+TEST_F(WriterTextTest, BlackBoxInstanceParameters)
+{
+    Netlist *bb = NewUserNetlist("bbp");
+    bb->AddPort(new Port("x", DIR_IN, 0));
+    bb->AddParam("P", "'1'");
+    bb->AddParam("Q", "8");
+    Netlist *top = NewUserNetlist("top");
+    Net *i = AddScalarPort(top, "i", DIR_IN);
+    top->AddInst(new Instance("u", bb, 0))->Connect(bb->GetPortAt(0), i);
+    std::string text = Write(top);
+    EXPECT_TRUE(Has(text, "bbp u (i);\n    defparam u.P = 1'b1;\n    defparam u.Q = 8;")) << text;
+    RuntimeVariables::SetInt("db_verilog_writer_use_param_map_for_bbox_inst", 1);
+    text = Write(top);
+    EXPECT_TRUE(Has(text, "bbp #(.P(1'b1), .Q(8)) u (i);")) << text;
+    // A long value (a wide constant) is printed whole in both forms.
+    std::string wide = "300'b" + std::string(300, '1');
+    bb->AddParam("R", wide.c_str());
+    text = Write(top);
+    EXPECT_TRUE(Has(text, ".R(" + wide + ")) u (i);")) << text;
+    RuntimeVariables::SetInt("db_verilog_writer_use_param_map_for_bbox_inst", 0);
+    text = Write(top);
+    EXPECT_TRUE(Has(text, "defparam u.R = " + wide + ";")) << text;
+}
+
+// A stream that, on its first output, tries to start a second entry call on the writer.
+class ReenteringBuffer : public std::stringbuf {
+public:
+    ReenteringBuffer(VeriWrite *writer, Netlist *other) : _writer(writer), _other(other) {}
+    unsigned nested_result = 2;
+
+protected:
+    std::streamsize xsputn(const char *text, std::streamsize count) override
+    {
+        if (nested_result == 2) {
+            std::ostringstream nested;
+            nested_result = _writer->WriteNetlist(nested, _other);
+        }
+        return std::stringbuf::xsputn(text, count);
+    }
+
+private:
+    VeriWrite *_writer;
+    Netlist *_other;
+};
+
+TEST_F(WriterTextTest, BusyWriterRefusesASecondEntryCall)
+{
+    Netlist *top = NewUserNetlist("busy");
+    Net *i = AddScalarPort(top, "i", DIR_IN);
+    top->Inv(i, 0)->ConnectPort(top->AddPort(new Port("o", DIR_OUT, 0)));
+    Netlist *other = NewUserNetlist("other");
+    VeriWrite writer;
+    std::string expected = Write(top);
+    ReenteringBuffer buffer(&writer, other);
+    std::ostream os(&buffer);
+    EXPECT_EQ(writer.WriteNetlist(os, top), 1u);
+    EXPECT_EQ(buffer.nested_result, 0u);
+    EXPECT_EQ(buffer.str(), expected);
+    // Idle again afterwards.
+    std::ostringstream again;
+    EXPECT_EQ(writer.WriteNetlist(again, other), 1u);
+}
+
+TEST_F(WriterTextTest, StubModuleFromIdentifierTypes)
+{
+    Netlist *top = NewUserNetlist("stubbed");
+    top->AddParam("W", "8");
+    top->AddTypeRange("q", new TypeRangeArray(2, 7, 0, nullptr, nullptr));
+    top->AddTypeRange("d", new TypeRangeArray(1, 3, 0, nullptr, nullptr));
+    top->AddTypeRange("inner", new TypeRangeArray(3, 1, 0, nullptr, nullptr));
+    std::ostringstream os;
+    VeriWrite writer;
+    EXPECT_EQ(writer.WriteStub(os, top), 1u);
+    EXPECT_EQ(os.str(), "module stubbed #(parameter W = 8) (q, d) ;\n"
+                        "output reg [7:0] q ;\n"
+                        "input [3:0] d ;\n"
+                        "endmodule\n");
+    EXPECT_EQ(writer.WriteStub(os, nullptr), 0u);
+    std::string bad = _dir.Path() + "/no/such/stub.v";
+    EXPECT_EQ(writer.WriteStubFile(bad.c_str(), top), 0u);
+    ASSERT_FALSE(RecordedMessages().empty());
+    EXPECT_EQ(RecordedMessages().back().id, "VDB-1027");
+    std::string file = _dir.File("stub.v");
+    EXPECT_EQ(writer.WriteStubFile(file.c_str(), top), 1u);
+    std::string log;
+    EXPECT_TRUE(IcarusCompiles(_dir, {file}, &log)) << log;
+}
+
+} // namespace
+
+namespace {
+
+// Stub ports of structure, union and record types list their members in braces.
+TEST_F(WriterTextTest, StubStructuredPorts)
+{
+    struct Row {
+        unsigned kind, packed, direction;
+        const char *expected;
+    } rows[] = {
+        {TYPE_RANGE_STRUCT, 1, 1, "input struct packed { reg [3:0] a ; reg [3:0] b ; }  p ;"},
+        {TYPE_RANGE_UNION, 0, 2, "output union { reg [3:0] a ; reg [3:0] b ; }  p ;"},
+        {TYPE_RANGE_RECORD, 0, 1, "input struct { reg [3:0] a ; reg [3:0] b ; }  p ;"},
+    };
+    for (const Row &row : rows) {
+        ResetDatabaseForTest();
+        Map *members = new Map(STRING_HASH, 2);
+        members->Insert(Strings::dup("a"), new TypeRangeArray(3, 3, 0, nullptr, nullptr));
+        members->Insert(Strings::dup("b"), new TypeRangeArray(3, 3, 0, nullptr, nullptr));
+        TypeRangeStruct *type = new TypeRangeStruct(members, row.kind, row.direction, "t");
+        type->SetPacked(row.packed);
+        Netlist *top = NewUserNetlist("stubbed");
+        top->AddTypeRange("p", type);
+        std::ostringstream os;
+        VeriWrite writer;
+        EXPECT_EQ(writer.WriteStub(os, top), 1u);
+        EXPECT_TRUE(Has(os.str(), row.expected)) << row.expected << "\n" << os.str();
+    }
+}
+
+// With internal data the recorded identifier types are listed with their direction,
+// except for an interface (or an array of them), whose direction is not printed.
+TEST_F(WriterTextTest, IdentifierTypeComments)
+{
+    RuntimeVariables::SetInt("db_verilog_writer_write_internal_data", 1);
+    struct Row {
+        const char *name;
+        TypeRange *type;
+        const char *keyword;  // expected after the name, or null for none
+    } rows[] = {
+        {"q", new TypeRangeArray(2, 7, 0, nullptr, nullptr), "output "},
+        {"io", new TypeRangeArray(0, 1, 0, nullptr, nullptr), "inout "},
+        {"s", new TypeRangeStruct(nullptr, TYPE_RANGE_STRUCT, 1, "s_t"), "input "},
+        {"ifc", new TypeRangeStruct(nullptr, TYPE_RANGE_INTERFACE, 1, "ifc_t"), nullptr},
+        {"ifcs", new TypeRangeArray(1, 3, 0, nullptr, new TypeRangeStruct(nullptr, TYPE_RANGE_INTERFACE, 1, "ifc_t")),
+         nullptr},
+    };
+    Netlist *top = NewUserNetlist("typed");
+    top->Inv(AddScalarPort(top, "x", DIR_IN), 0)->ConnectPort(top->AddPort(new Port("y", DIR_OUT, 0)));
+    std::vector<std::string> images;
+    for (const Row &row : rows) {
+        char *image = row.type->Image();
+        images.push_back(image ? image : "");
+        Strings::free(image);
+        top->AddTypeRange(row.name, row.type);
+    }
+    std::string text = Write(top);
+    EXPECT_TRUE(Has(text, "// Printing the identifier types ")) << text;
+    for (unsigned i = 0; i < sizeof rows / sizeof *rows; i++) {
+        const Row &row = rows[i];
+        std::string line = std::string("// ") + row.name + "   :   " + (row.keyword ? row.keyword : "") + images[i] + "\n";
+        EXPECT_TRUE(Has(text, line)) << row.name << ": " << line << "\n" << text;
+    }
+}
+
+TEST_F(WriterTextTest, CrossModuleReferencesAndInitialValueComments)
+{
+    Netlist *sub = NewUserNetlist("sub");
+    Net *x = AddScalarPort(sub, "x", DIR_IN);
+    Net *w = sub->AddNet(new Net("w", 0));
+    x->SetInitValue('1');
+    w->AddAtt(new Att("keep", nullptr));
+    w->SetInitValue('0');
+    sub->Inv(x, 0)->Merge(w);
+    Netlist *top = NewUserNetlist("top");
+    Net *i = AddScalarPort(top, "i", DIR_IN);
+    top->AddInst(new Instance("u", sub, 0))->Connect(sub->GetPortAt(0), i);
+    Net *y = top->Inv(w, 0);
+    y->ConnectPort(top->AddPort(new Port("y", DIR_OUT, 0)));
+    struct Row {
+        unsigned instance_path, internal_data;
+        const char *present, *absent;
+    } rows[] = {
+        {0, 0, "(y, sub.w)", "/* Init Val"},
+        {1, 0, "(y, u.w)", "sub.w"},
+        {0, 1, "input x /* Init Val: 1 */ ;", "Net name:"},
+        {0, 1, "/* Init Val: 0 */ ", "u.w"},
+    };
+    for (const Row &row : rows) {
+        RuntimeVariables::SetInt("db_verilog_writer_write_instance_path_for_cross_module_references", row.instance_path);
+        RuntimeVariables::SetInt("db_verilog_writer_write_internal_data", row.internal_data);
+        std::string text = Write(top);
+        EXPECT_TRUE(Has(text, row.present)) << row.present << "\n" << text;
+        EXPECT_FALSE(Has(text, row.absent)) << row.absent << "\n" << text;
+    }
+}
+
+} // namespace

@@ -1,0 +1,119 @@
+// Conditional compilation: which branch survives, nesting inside skipped branches, stray
+// and unterminated conditionals, and the events the macro callback handler sees.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "lex_helpers.h"
+#include "preproc_helpers.h"
+#include "veri_file.h"
+
+namespace {
+
+constexpr unsigned V2K = 1;
+
+TEST(PreprocConditional, TruthTable)
+{
+    struct Case {
+        const char *defines;  // prefix of `define lines
+        const char *text;
+        const char *tokens;
+    };
+    const char *chain = "`ifdef A a `elsif B b `else c `endif";
+    const Case cases[] = {
+        {"`define A\n", "`ifdef A a `else b `endif", "a"},
+        {"", "`ifdef A a `else b `endif", "b"},
+        {"`define A\n", "`ifndef A a `else b `endif", "b"},
+        {"", "`ifndef A a `else b `endif", "a"},
+        {"`define B\n", chain, "b"},
+        {"`define A\n`define B\n", chain, "a"},
+        {"", chain, "c"},
+        {"`define A\n", "`ifdef A `elsif B b `elsif C c `else d `endif e", "e"},
+        {"`define C\n", "`ifdef A a `elsif B b `elsif C c `else d `endif", "c"},
+        // A conditional inside a skipped branch is skipped whole, whatever its names.
+        {"`define B\n", "`ifdef A `ifdef B x `else y `endif z `else w `endif v", "w v"},
+        {"`define B\n", "`ifdef A `ifndef B x `elsif B y `else q `endif z `endif v", "v"},
+        {"`define A\n", "`ifdef A `ifndef B x `else y `endif `endif v", "x v"},
+        // The name may stand on the next line; comments may come between.
+        {"`define A\n", "`ifdef\nA a `endif", "a"},
+        {"`define A\n", "`ifdef /* c */ A a `endif", "a"},
+        // `undef makes the name undefined for later tests.
+        {"`define A\n", "`undef A\n`ifdef A a `else b `endif", "b"},
+        // A directive name is a defined macro; `ifdefX is a macro use, not `ifdef.
+        {"", "`ifdef define a `endif", "a"},
+        // Strings, comments and escapes in a skipped branch cannot end it.
+        {"", "`ifdef A \"`endif\" // `endif\n /* `endif */ \\`endif x `endif y", "y"},
+    };
+    for (const Case &c : cases) {
+        ResetReader();
+        LexResult result = LexText(std::string(c.defines) + c.text, V2K);
+        EXPECT_EQ(CompactTokens(result), c.tokens) << c.defines << c.text;
+        EXPECT_TRUE(MessagesWith(result, "E ").empty()) << c.text << "\n" << result.Messages();
+    }
+}
+
+TEST(PreprocConditional, StrayDirectivesKeepLevelZero)
+{
+    struct Case {
+        const char *text;
+        const char *tokens;
+        const char *message;
+    };
+    const Case cases[] = {
+        {"`endif a `ifdef X b `else c `endif d", "a c d", "E VERI-1026 `endif without matching `ifdef or `ifndef"},
+        {"`else a", "a", "E VERI-1023 `else without matching `ifdef or `ifndef"},
+        {"`elsif X a", "X a", "E VERI-1024 `elsif without matching `ifdef or `ifndef"},
+    };
+    for (const Case &c : cases) {
+        ResetReader();
+        LexResult result = LexText(c.text, V2K);
+        EXPECT_EQ(CompactTokens(result), c.tokens) << c.text;
+        EXPECT_EQ(MessagesWith(result, "E "), std::vector<std::string>{c.message}) << c.text;
+    }
+}
+
+TEST(PreprocConditional, EndOfFileInsideConditional)
+{
+    ResetReader();
+    // The last conditional directive stands on line 3.
+    LexResult result = LexText("`ifdef A\na\n`else\nb\n", V2K);
+    EXPECT_EQ(CompactTokens(result), "b");
+    std::vector<std::string> expected = {
+        "E VERI-1154 unexpected EOF; expected `else, `elsif, or matching `endif",
+        "I VERI-2487 unterminated preprocessor directive was used here"};
+    std::vector<std::string> found = MessagesWith(result, "VERI-1154");
+    std::vector<std::string> info = MessagesWith(result, "VERI-2487");
+    found.insert(found.end(), info.begin(), info.end());
+    EXPECT_EQ(found, expected);
+    ASSERT_EQ(result.tokens.size(), 1u);
+    EXPECT_EQ(result.tokens[0].first_line, 4);
+    // The next file starts at level 0.
+    LexResult next = LexText("`endif", V2K);
+    EXPECT_EQ(MessagesWith(next, "VERI-1026").size(), 1u);
+}
+
+TEST(PreprocConditional, CallbackEvents)
+{
+    ResetReader();
+    MacroRecorder recorder;
+    LexResult result = LexText("`define A 1\n`ifdef A\nx\n`elsif B\ny\n`else\nz\n`endif\n`ifndef C\n`ifdef D\n`endif\n`endif\n", V2K);
+    EXPECT_EQ(CompactTokens(result), "x");
+    std::vector<std::string> want = {
+        "def A value=1 formals=- line=1",
+        "dir ifdef active=1 line=2",
+        "ref A args=- cond=1 eval=1 line=2",
+        "dir elsif active=1 line=4",
+        "ref B args=- cond=1 eval=0 line=4",
+        "dir else active=0 line=6",
+        "dir endif active=0 line=8",
+        "dir ifndef active=1 line=9",
+        "ref C args=- cond=1 eval=1 line=9",
+        "dir ifdef active=1 line=10",
+        "ref D args=- cond=1 eval=1 line=10",
+        "dir endif active=0 line=11",
+        "dir endif active=1 line=12",
+    };
+    EXPECT_EQ(recorder.events, want);
+}
+
+}  // namespace

@@ -1,0 +1,195 @@
+// Macro definition, use and expansion: arguments, strings, `" and ``, defaults, argument
+// counts by mode, recursion limits, undefined macros and command-line macros.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+
+#include "RuntimeVariables.h"
+#include "Strings.h"
+#include "lex_helpers.h"
+#include "preproc_helpers.h"
+#include "veri_file.h"
+#include "veri_preproc.h"
+
+namespace {
+
+constexpr unsigned V2K = 1, SV05 = 2, SV09 = 3;
+
+TEST(PreprocMacro, ExpansionTable)
+{
+    struct Case {
+        unsigned mode;
+        const char *text;
+        const char *tokens;
+        const char *message;  // a message that must appear, or "" for no error or warning
+    };
+    const Case cases[] = {
+        {V2K, "`define M(a,b) a+b\n`M(x,(y,z))", "x + ( y , z )", ""},
+        {V2K, "`define M(a,b) a+b\n`M( [p,q] , {r,s})", "[ p , q ] + { r , s }", ""},
+        {V2K, "`define S(a) \"a\"\n`S(v)", "\"a\"", ""},
+        {V2K, "`define S(a) `\"a`\"\n`S(v)", "\"v\"", ""},
+        {V2K, "`define S(a) `\"a `\\`\"q`\\`\"`\"\n`S(v)", "\"v \\\"q\\\"\"", ""},
+        {V2K, "`define C(a,b) a``b\n`C(p,q)", "pq", ""},
+        {V2K, "`define C(a) a``_x\n`C(w)", "w_x", ""},
+        {V2K, "`define K(a) a /* a */ // a\n`K(u)", "u", ""},
+        {V2K, "`define N(x) x x\n`N(\"a,b\")", "\"a,b\" \"a,b\"", ""},
+        {V2K, "`define N2(x,y) x-y\n`N2(\"(\", \")\")", "\"(\" - \")\"", ""},
+        {V2K, "`define L(x) x\\\n + 1\n`L(k)", "k + 1", ""},
+        {V2K, "`define M (x) x\n`M", "( x ) x", ""},
+        {V2K, "`define O(x) x\n`O(`O(3))", "3", ""},
+        {V2K, "`define P 1\n`define Q `P + `P\n`Q", "1 + 1", ""},
+        {V2K, "`define DUP(a,a) a\n`DUP(1,2)", "1", "W VERI-1735 encountered duplicate formal name 'a'; actual value '2' will be ignored"},
+        {SV05, "`define M(a=1,b) a+b\n`M(,2)", "1 + 2", ""},
+        {SV05, "`define M(a=1,b=7) a+b\n`M(5)", "5 + 7", ""},
+        {SV05, "`define M(a=1,b) a+b\n`M(/* none */,2)", "1 + 2", ""},
+        {V2K, "`define M(a=1,b) a+b", "", "E VERI-1076 near =1,b : illegal character in macro parameter"},
+        {V2K, "`define M(a b) a", "", "illegal macro parameter near 'b'"},
+        {V2K, "`define M(a,) a", "", "E VERI-1734 empty parameter not allowed in macro definition"},
+        {SV09, "`define F(x) [x]\n`F()", "[ ]", ""},
+        {V2K, "`define F(x) [x]\n`F()", "[ ]",
+         "E VERI-1053 the number of actual arguments '0' differs from the number of formal arguments '1' for macro 'F'"},
+        {V2K, "`define F(x) [x]\n`F()", "[ ]", "I VERI-2537 macro 'F' is defined here"},
+        {SV09, "`define G(x,y) x\n`G(1)", "1", "E VERI-1053 the number of actual arguments '1' differs"},
+        {V2K, "`define F(x) x\n`F;", ";", "E VERI-1067 missing arguments for macro 'F'"},
+        {V2K, "`FOO a `FOO", "a", "W VERI-1158 use of undefined macro 'FOO'"},
+        {V2K, "`define R `R\n`R", "", "E VERI-1228 macro 'R' causes an infinite loop"},
+        {V2K, "`define R1 `R2\n`define R2 x `R1\n`R1", "", "E VERI-1228 macro 'R1' causes an infinite loop"},
+        {V2K, "`define 9x 1\n`9x", "1", "W VERI-1758 macro name '9x' cannot start with a number"},
+        {V2K, "`define A 1\n`define A 1\n`define A 2\n`A", "2", "W VERI-1295 macro 'A' is redefined"},
+        {V2K, "`define include 1", "", "E VERI-1014 cannot re-define predefined macro 'include'"},
+        {V2K, "`timescale1ns", "", "W VERI-1158 use of undefined macro 'timescale1ns'"},
+        {V2K, "`default_nettype\nwire", "wire",
+         "E VERI-1055 incorrect use of predefined macro 'default_nettype'; expected 'wire|tri|tri0|wand|triand|tri1|wor|trior|trireg'"},
+        {V2K, "a\n\n`__LINE__ `__FILE__", "a 3 \"" , ""},
+        {V2K, "`define W(x) x``_`__LINE__\n`W(n)", "n_2", ""},
+        {V2K, "`define V v\nx`V", "x v", ""},
+        {V2K, "`define V v\n`define G2 x`V\n`G2", "xv", ""},
+    };
+    for (const Case &c : cases) {
+        ResetReader();
+        LexResult result = LexText(c.text, c.mode);
+        std::string tokens = CompactTokens(result);
+        if (std::string(c.text).find("`__FILE__") != std::string::npos) {
+            // The file name is the temporary path the text was written to.
+            EXPECT_EQ(tokens.rfind(c.tokens, 0), 0u) << c.text << " -> " << tokens;
+            EXPECT_NE(tokens.find("lex_text.v\""), std::string::npos) << tokens;
+        } else {
+            EXPECT_EQ(tokens, c.tokens) << c.text;
+        }
+        if (*c.message) {
+            EXPECT_FALSE(MessagesWith(result, c.message).empty()) << c.text << "\n" << result.Messages();
+        } else {
+            EXPECT_TRUE(MessagesWith(result, "E ").empty() && MessagesWith(result, "W ").empty())
+                << c.text << "\n" << result.Messages();
+        }
+    }
+}
+
+TEST(PreprocMacro, UndefinedMacroWarnedOnce)
+{
+    ResetReader();
+    LexResult result = LexText("`FOO `FOO\n`BAR\n`FOO", V2K);
+    EXPECT_EQ(MessagesWith(result, "VERI-1158").size(), 2u) << result.Messages();
+    // A name defined once and undefined again points at its old definition.
+    LexResult again = LexText("`define GONE 1\n`undef GONE\n`GONE", V2K);
+    EXPECT_EQ(MessagesWith(again, "I VERI-2547 macro 'GONE' was defined here").size(), 1u) << again.Messages();
+}
+
+TEST(PreprocMacro, NestingLimit)
+{
+    ResetReader();
+    // Each use sits in the argument of the one before: 103 nested expansions of M.
+    std::string text = "`define M(x) x\n";
+    for (int i = 0; i < 110; i++) text += "`M(";
+    text += "1";
+    for (int i = 0; i < 110; i++) text += ")";
+    LexResult result = LexText(text, V2K);
+    EXPECT_FALSE(MessagesWith(result, "E VERI-1228 macro 'M' causes an infinite loop").empty()) << result.Messages();
+    // 102 levels are fine.
+    ResetReader();
+    text = "`define M(x) x\n";
+    for (int i = 0; i < 102; i++) text += "`M(";
+    text += "1";
+    for (int i = 0; i < 102; i++) text += ")";
+    LexResult fine = LexText(text, V2K);
+    EXPECT_EQ(CompactTokens(fine), "1");
+    EXPECT_TRUE(MessagesWith(fine, "E ").empty()) << fine.Messages();
+}
+
+TEST(PreprocMacro, DoublingMacrosStayBounded)
+{
+    ResetReader();
+    const char *limit = "veri_max_macro_expansion_size";
+    if (RuntimeVariables::IsDeclared(limit)) RuntimeVariables::SetInt(limit, 4096);
+    else RuntimeVariables::DeclareInt(limit, 4096);
+    // A40 would expand to 2^40 words; neither the loop check nor the expansion may follow
+    // every path.
+    std::string text = "`define A0 w\n";
+    for (int i = 1; i <= 40; i++)
+        text += "`define A" + std::to_string(i) + " `A" + std::to_string(i - 1) + " `A" + std::to_string(i - 1) + "\n";
+    text += "`A40\n";
+    auto start = std::chrono::steady_clock::now();
+    LexResult result = LexText(text, V2K);
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_LT(seconds, 20.0);
+    EXPECT_EQ(MessagesWith(result, "E VERI-1228 macro").size(), 1u) << result.Messages().substr(0, 2000);
+    EXPECT_LT(result.tokens.size(), 4096u);
+    // Under the limit the whole expansion arrives.
+    LexResult small = LexText("`define B0 w\n`define B1 `B0 `B0\n`define B2 `B1 `B1\n`B2", V2K);
+    EXPECT_EQ(CompactTokens(small), "w w w w");
+    RuntimeVariables::SetInt(limit, 0);
+}
+
+TEST(PreprocMacro, CommandLineMacroWins)
+{
+    ResetReader();
+    veri_file::DefineCmdLineMacro("W", "1", nullptr);
+    LexResult result = LexText("`define W 2\n`W `ifdef W a `endif", V2K);
+    EXPECT_EQ(CompactTokens(result), "1 a");
+    EXPECT_EQ(MessagesWith(result, "W VERI-2400 ignoring re-definition of command line macro 'W'").size(), 1u)
+        << result.Messages();
+    ResetReader();
+}
+
+TEST(PreprocMacro, CallbackSeesDefinitionsAndUses)
+{
+    ResetReader();
+    MacroRecorder recorder;
+    LexResult result = LexText("`define F(a, b) a+b\n`F(1, 2)\n`define P 7\n`P\n`undef P\n", V2K);
+    EXPECT_EQ(CompactTokens(result), "1 + 2 7");
+    std::vector<std::string> want = {
+        "def F value=a+b formals=a,b line=1",
+        "ref F args=1, 2 cond=0 eval=1 line=2",
+        "def P value=7 formals=- line=3",
+        "ref P args=- cond=0 eval=1 line=4",
+        "dir undef active=1 line=5",
+        "ref P args=- cond=0 eval=1 line=5",
+        "undef P line=5",
+    };
+    EXPECT_EQ(recorder.events, want);
+}
+
+TEST(PreprocMacro, ExpandMacroDirectly)
+{
+    ResetReader();
+    struct Case {
+        const char *value, *formals, *arguments, *result;
+    };
+    // Outside the scanner no expansion is being read: a blank follows the text.
+    const Case cases[] = {
+        {"a+b", "a,b", "x,(y,z)", "x+(y,z) "},
+        {"\"a\" a", "a", "q", "\"a\" q "},
+        {"a``b", "a,b", "p , q", "pq "},
+        {"`\"a`\"", "a", "v", "`\"v`\" "},
+        {"x\"", nullptr, nullptr, "x\""},
+        {"", nullptr, nullptr, " "},
+    };
+    for (const Case &c : cases) {
+        char *text = veri_preproc::ExpandMacro(c.value, c.formals, c.arguments, "M", 0);
+        EXPECT_STREQ(text, c.result) << c.value;
+        Strings::free(text);
+    }
+}
+
+}  // namespace

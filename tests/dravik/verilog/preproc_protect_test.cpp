@@ -1,0 +1,97 @@
+// Pragma directives and protected envelopes: with and without a protect object, envelopes
+// inside skipped branches, `protected regions and the `pragma forms.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Protect.h"
+#include "Strings.h"
+#include "lex_helpers.h"
+#include "preproc_helpers.h"
+#include "veri_preproc.h"
+
+namespace {
+
+constexpr unsigned V2K = 1;
+
+const char *const k_envelope =
+    "a\n`pragma protect begin_protected\n`pragma protect encoding=(enctype=\"base64\", line_length=76)\n"
+    "`pragma protect data_block\nQUJD REVG\nR0hJ\n`pragma protect end_protected\nb\n";
+
+// A store that records what it is given and answers a fixed source text.
+class RecordingProtect : public Protect {
+public:
+    unsigned AddDirective(const char *name, const char *value, unsigned, unsigned, unsigned, unsigned) override
+    {
+        log += std::string(name) + "=" + value + ";";
+        return 1;
+    }
+    char *Decrypt() override { return Strings::dup("wire hidden;\n"); }
+    std::string log;
+};
+
+TEST(PreprocProtect, EnvelopeWithoutAndWithStore)
+{
+    ResetReader();
+    LexResult bare = LexText(k_envelope, V2K);
+    EXPECT_EQ(CompactTokens(bare), "a b");
+    EXPECT_EQ(MessagesWith(bare, "W VERI-2233 ignoring the contents of protected block").size(), 1u) << bare.Messages();
+
+    ResetReader();
+    veri_preproc::RegisterPragmaProtect(new Protect());
+    LexResult plain = LexText(k_envelope, V2K);
+    EXPECT_EQ(CompactTokens(plain), "a b");
+    EXPECT_TRUE(MessagesWith(plain, "W ").empty() && MessagesWith(plain, "E ").empty()) << plain.Messages();
+
+    ResetReader();
+    RecordingProtect *store = new RecordingProtect();
+    veri_preproc::RegisterPragmaProtect(store);
+    LexResult decoded = LexText(k_envelope, V2K);
+    EXPECT_EQ(CompactTokens(decoded), "a wire hidden ; b");
+    EXPECT_EQ(store->log, "encoding enctype=\"base64\";encoding line_length=76;data_block=QUJD REVG\nR0hJ\n;");
+    ResetReader();
+}
+
+TEST(PreprocProtect, EnvelopeInSkippedBranch)
+{
+    ResetReader();
+    LexResult result = LexText(
+        "`ifdef UNSET\n`pragma protect begin_protected\n`pragma protect data_block\n`endif\n`else\n"
+        "`pragma protect end_protected\nx\n`endif\nc\n", V2K);
+    EXPECT_EQ(CompactTokens(result), "c");
+    EXPECT_TRUE(MessagesWith(result, "E ").empty()) << result.Messages();
+}
+
+TEST(PreprocProtect, ErrorsAndPragmas)
+{
+    struct Case {
+        const char *text;
+        const char *tokens;
+        const char *message;
+    };
+    const Case cases[] = {
+        {"`pragma protect begin_protected\nZ\n`pragma protect end_protected\nq", "q",
+         "E VERI-1831 error in protected region near 'Z'"},
+        {"`pragma protect begin_protected\n`pragma protect data_block\nZ", "",
+         "E VERI-1242 premature EOF found in `pragma protect begin_protected section, missing `pragma protect end_protected"},
+        {"`protected\nabc def\n`endprotected\nq", "q", "W VERI-2233 ignoring the contents of protected block"},
+        {"`protected128\nabc\n`endprotected128\nq", "q", "W VERI-2233 ignoring the contents of protected block"},
+        {"`pragma reset foo\nq", "q", "W VERI-2584 unrecognized pragma name 'foo' for 'reset'"},
+        {"`pragma reset\nq", "q", "W VERI-2583 incorrect use of pragma 'reset'"},
+        {"`pragma something 3\nq", "q", "W VERI-2582 unrecognized pragma 'something'"},
+        {"`pragma protect\nq", "q", "W VERI-2582 unrecognized pragma 'protect'"},
+        {"`pragma protect key_block\nskipped words\n`pragma protect begin\nq", "q", ""},
+    };
+    for (const Case &c : cases) {
+        ResetReader();
+        LexResult r = LexText(c.text, V2K);
+        EXPECT_EQ(CompactTokens(r), c.tokens) << c.text;
+        if (*c.message) {
+            EXPECT_EQ(MessagesWith(r, c.message).size(), 1u) << c.text << "\n" << r.Messages();
+        } else {
+            EXPECT_TRUE(MessagesWith(r, "E ").empty() && MessagesWith(r, "W ").empty()) << c.text << "\n" << r.Messages();
+        }
+    }
+}
+
+}  // namespace
