@@ -10,6 +10,7 @@
 #include "Netlist.h"
 #include "Operators.h"
 #include "Port.h"
+#include "VeriWrite.h"
 #include "RuntimeVariables.h"
 #include "equiv_helpers.h"
 
@@ -200,6 +201,117 @@ TEST_F(WriterCompileTest, SwitchPrimitivesAndForceCompileWithIcarus)
                      "$finish; end endmodule\n");
     std::string log;
     EXPECT_TRUE(IcarusSimulates(_dir, {bench, design}, &log)) << log;
+}
+
+// An operator printed inline must mean what its instance means when an operand is open
+// (it floats: z); each form is simulated over every input and compared both ways, the
+// unconnected value x of one form matching anything in the other.
+TEST_F(WriterCompileTest, InlineOperatorWithOpenOperandMatchesItsInstance)
+{
+    struct Row {
+        const char *what;
+        unsigned open_first, open_bits;  // which operand is open, and how many of its low bits
+        Instance *(*build)(Netlist *, const Array *, Net *, Array *);
+    };
+    const Row rows[] = {
+        {"minus, minuend open", 1, 4, [](Netlist *t, const Array *b, Net *, Array *o) { return t->AddMinus(b, b, o, 0); }},
+        {"wide mux, data 0 open", 1, 4,
+         [](Netlist *t, const Array *b, Net *c, Array *o) { return t->AddWideMux(b, b, c, o, 0); }},
+        {"wide and, first operand partly open", 1, 2,
+         [](Netlist *t, const Array *b, Net *, Array *o) { return t->AddWideBinary(OPER_WIDE_AND, b, b, o, 0); }},
+        {"wide or, second operand open", 0, 4,
+         [](Netlist *t, const Array *b, Net *, Array *o) { return t->AddWideBinary(OPER_WIDE_OR, b, b, o, 0); }},
+    };
+    for (const Row &r : rows) {
+        ResetDatabaseForTest();
+        _outputs = 0;
+        _top = NewUserNetlist("op");
+        Array *b = AddBusPorts(_top, "b", 4, DIR_IN);
+        Net *c = AddScalarPort(_top, "c", DIR_IN);
+        Array o;
+        Instance *inst = r.build(_top, b, c, &o);
+        ASSERT_NE(inst, nullptr) << r.what;
+        Netlist *view = inst->View();
+        for (unsigned i = 0; i < r.open_bits; i++)
+            inst->Disconnect(r.open_first ? view->GetInput1Bit(3 - i) : view->GetInput2Bit(3 - i));
+        OutAll(o);
+        delete b;
+        std::string inline_file = _dir.File("inline.v"), instance_file = _dir.File("instance.v");
+        RuntimeVariables::SetInt("db_operator_inline", 1);
+        ASSERT_TRUE(WriteVerilog(_top, inline_file, 1)) << r.what;
+        RuntimeVariables::SetInt("db_operator_inline", 0);
+        ASSERT_TRUE(WriteVerilog(_top, instance_file, 1)) << r.what;
+        std::string log;
+        EXPECT_TRUE(IcarusCompiles(_dir, {inline_file}, &log)) << r.what << "\n" << log;
+        EXPECT_TRUE(YosysHierarchyOk(_dir, inline_file, "op", &log)) << r.what << "\n" << log;
+        EXPECT_TRUE(SimulationEqual(_dir, _top, inline_file, instance_file, &log))
+            << r.what << "\n" << log << "\n" << ReadFile(inline_file);
+        EXPECT_TRUE(SimulationEqual(_dir, _top, instance_file, inline_file, &log))
+            << r.what << "\n" << log << "\n" << ReadFile(inline_file);
+    }
+}
+
+// A port of direction 3 is no port of the written module: a positional instance must not
+// list it, or every later connection shifts onto the wrong port.
+TEST_F(WriterCompileTest, PositionalInstanceSkipsPortsOutsideTheModulePortList)
+{
+    Netlist *leaf = NewUserNetlist("leaf");
+    Net *i = AddScalarPort(leaf, "i", DIR_IN);
+    Net *n = AddScalarPort(leaf, "n", DIR_NONE);
+    Net *j = AddScalarPort(leaf, "j", DIR_IN);
+    leaf->Xor(leaf->Inv(i, 0), j, 0)->ConnectPort(leaf->AddPort(new Port("o", DIR_OUT, 0)));
+    (void)n;
+    _top = NewUserNetlist("pos");
+    Net *x = AddScalarPort(_top, "x", DIR_IN);
+    Net *z = AddScalarPort(_top, "z", DIR_IN);
+    Net *y = _top->AddNet(new Net("y", 0));
+    y->ConnectPort(_top->AddPort(new Port("y", DIR_OUT, 0)));
+    Instance *inst = _top->AddInst(new Instance("u", leaf, 0));
+    inst->Connect(leaf->GetPort("i"), x);
+    inst->Connect(leaf->GetPort("n"), _top->Buf(z, 0));
+    inst->Connect(leaf->GetPort("j"), z);
+    inst->Connect(leaf->GetPort("o"), y);
+    std::string design = _dir.File("pos.v"), bench = _dir.File("tb.v");
+    ASSERT_TRUE(WriteVerilog(_top, design, 1));
+    WriteFile(bench, "module tb; reg x, z; wire y; integer k;\n"
+                     "pos dut (.x(x), .z(z), .y(y));\n"
+                     "initial begin for (k = 0; k < 4; k = k + 1) begin {x, z} = k; #1\n"
+                     "if (y !== (~x ^ z)) $display(\"FAIL x=%b z=%b y=%b\", x, z, y); end\n"
+                     "$finish; end endmodule\n");
+    std::string log;
+    EXPECT_TRUE(IcarusSimulates(_dir, {bench, design}, &log)) << log << "\n" << ReadFile(design);
+    EXPECT_TRUE(YosysHierarchyOk(_dir, design, "pos", &log)) << log << "\n" << ReadFile(design);
+}
+
+// A switch terminal must be a net: an open tran/rtran terminal gets a net of its own, and
+// the connected side keeps its value.
+TEST_F(WriterCompileTest, OpenSwitchTerminalIsANet)
+{
+    _top = NewUserNetlist("sw");
+    Netlist *t = _top;
+    Net *x = AddScalarPort(t, "x", DIR_IN);
+    Net *c = AddScalarPort(t, "c", DIR_IN);
+    // A user net that takes the name an open terminal would get first.
+    t->AddNet(new Net("Open_0", 0));
+    Net *w1 = t->Buf(x, 0);
+    Net *w2 = t->Buf(x, 0);
+    Instance *tran = t->Tran(t->AddNet(new Net("a0", 0)), w1, c, 0);
+    tran->Disconnect(tran->View()->GetInput1());
+    Instance *rtran = t->Rtran(w2, t->AddNet(new Net("a1", 0)), c, 0);
+    rtran->Disconnect(rtran->View()->GetInput2());
+    Out(w1);
+    Out(w2);
+    std::string design = _dir.File("sw.v"), bench = _dir.File("tb.v");
+    ASSERT_TRUE(WriteVerilog(t, design, 1));
+    std::string text = ReadFile(design);
+    EXPECT_EQ(text.find("1'bz"), std::string::npos) << text;
+    WriteFile(bench, "module tb; reg x, c; wire y0, y1; integer k;\n"
+                     "sw dut (.x(x), .c(c), .y0(y0), .y1(y1));\n"
+                     "initial begin for (k = 0; k < 4; k = k + 1) begin {x, c} = k; #1\n"
+                     "if (y0 !== x || y1 !== x) $display(\"FAIL x=%b c=%b y=%b%b\", x, c, y0, y1); end\n"
+                     "$finish; end endmodule\n");
+    std::string log;
+    EXPECT_TRUE(IcarusSimulates(_dir, {bench, design}, &log)) << log << "\n" << text;
 }
 
 } // namespace

@@ -487,4 +487,42 @@ TEST_F(WriterTextTest, CrossModuleReferencesAndInitialValueComments)
     }
 }
 
+// Attribute comments of dialects 0 and 2 must hold a key or value with "*/" whole: an early
+// end of the comment breaks the text or lets the rest of the value become statements.
+TEST_F(WriterTextTest, AttributeCommentHoldsCommentEnd)
+{
+    struct Row {
+        unsigned dialect;
+        const char *key, *value;
+    };
+    const Row rows[] = {{0, "note", "a */ b"},
+                        {2, "note", "*/ assign o = 1'b0; /*"},
+                        {0, "k*/", "*/ assign o = 1'b0; /* */ "},
+                        {2, "note", "**/*/"}};
+    for (const Row &r : rows) {
+        ResetDatabaseForTest();
+        std::string what = std::to_string(r.dialect) + " " + r.key + "=" + r.value;
+        Netlist *top = NewUserNetlist("att");
+        Net *i = AddScalarPort(top, "i", DIR_IN);
+        Net *o = top->Inv(i, 0);
+        o->ConnectPort(top->AddPort(new Port("o", DIR_OUT, 0)));
+        o->Driver()->AddAtt(new Att(r.key, r.value));
+        std::string design = _dir.File("att.v"), bench = _dir.File("tb.v");
+        VeriWrite writer;
+        writer.SetDialect(r.dialect);
+        ASSERT_EQ(writer.WriteNetlistFile(design.c_str(), top), 1u) << what;
+        std::string text = ReadFile(design);
+        // The first comment end after the attribute's start is the one before the ";".
+        size_t open = text.find("/* dravik ");
+        ASSERT_NE(open, std::string::npos) << what << "\n" << text;
+        EXPECT_EQ(text.substr(text.find("*/", open), 4), "*/ ;") << what << "\n" << text;
+        WriteFile(bench, "module tb; reg i; wire o;\natt dut (.i(i), .o(o));\n"
+                         "initial begin i = 0; #1 if (o !== 1'b1) $display(\"FAIL\");\n"
+                         "i = 1; #1 if (o !== 1'b0) $display(\"FAIL\"); $finish; end endmodule\n");
+        std::string log;
+        EXPECT_TRUE(IcarusSimulates(_dir, {bench, design}, &log)) << what << "\n" << log << "\n" << text;
+        EXPECT_TRUE(YosysHierarchyOk(_dir, design, "att", &log)) << what << "\n" << log << "\n" << text;
+    }
+}
+
 } // namespace

@@ -234,6 +234,19 @@ void VeriWrite::WriteAttributes(const DesignObj *object)
     if (!atts) return;
     unsigned internal = (_flags & 4u) ? 1 : 0;
     unsigned printed = 0;
+    // In a comment, "*/" would end it early: the slash is escaped there.
+    unsigned in_comment = Dialect() != 1;
+    auto put = [&](const char *text) {
+        if (!in_comment) {
+            Text(text);
+            return;
+        }
+        for (const char *c = text; *c; c++) {
+            if (*c == '/' && c > text && c[-1] == '*') Text("\\");
+            char one[2] = {*c, 0};
+            Text(one);
+        }
+    };
     MapIterator iter;
     for (iter.First(atts); MapItem *item = iter.Item(); iter.Next()) {
         const Att *att = static_cast<const Att *>(item->Value());
@@ -245,24 +258,24 @@ void VeriWrite::WriteAttributes(const DesignObj *object)
             Text(legal ? legal : att->Key());
             Strings::free(legal);
         } else {
-            Text(att->Key());
+            put(att->Key());
         }
         const char *value = att->Value();
         if (!value) continue;
         Text("=");
         char first = value[0];
         if (Dialect() != 1 && first != '(' && first != '{' && first != '!') {
-            Text(value);
+            put(value);
             continue;
         }
         unsigned long len = Strings::len(value);
         unsigned is_number = len && ((first >= '0' && first <= '9') || (first == '-' && len > 1 && value[1] >= '0' && value[1] <= '9')) &&
                              value[len - 1] >= '0' && value[len - 1] <= '9';
         if (first == '"' || is_number) {
-            Text(value);
+            put(value);
         } else {
             Text("\"");
-            Text(value);
+            put(value);
             Text("\"");
         }
     }
@@ -464,6 +477,22 @@ const char *VeriWrite::InstanceName(const Instance *inst)
     return space ? space->Lookup(inst->Name()) : inst->Name();
 }
 
+char *VeriWrite::NewOpenNetName(Netlist *netlist)
+{
+    if (netlist && !_net_spaces->GetValue(netlist)) NameSpacesOf(netlist, 0);
+    NameSpace *space = netlist ? static_cast<NameSpace *>(_net_spaces->GetValue(netlist)) : nullptr;
+    char *name = DbFormat("Open_%u", _open_counter++);
+    if (!space) return name;
+    // Unique among the module's net names, and reserved so that no later name takes it.
+    char *unique = space->MakeUnique(name, nullptr);
+    if (unique) {
+        Strings::free(name);
+        name = unique;
+    }
+    space->Insert(name, nullptr);
+    return name;
+}
+
 void VeriWrite::WriteModuleName(Netlist *netlist, unsigned modules_only)
 {
     NameSpacesOf(netlist, modules_only);
@@ -607,7 +636,7 @@ void VeriWrite::WriteNetBusRef(const NetBus *bus, Netlist *context)
         Text(NetBusName(bus));
 }
 
-void VeriWrite::WriteConcat(const PortBus *bus, Instance *inst)
+void VeriWrite::WriteConcat(const PortBus *bus, Instance *inst, unsigned open_floats)
 {
     if (!bus || !inst) return;
     Netlist *owner = inst->Owner();
@@ -619,7 +648,8 @@ void VeriWrite::WriteConcat(const PortBus *bus, Instance *inst)
         if (items++) WriteSeparator();
         Net *net = inst->GetNet(bus->GetPortAt(i));
         if (!net) {
-            Format("Open_%u", _open_counter++);
+            if (open_floats) Text("1'bz");
+            else Format("Open_%u", _open_counter++);
             i++;
             continue;
         }
@@ -1354,7 +1384,8 @@ void VeriWrite::WritePrimitiveInstance(Instance *inst)
     // A gate terminal cannot be left empty: a gate without its output net drives nothing
     // and is left out (switches, whose terminals are all bidirectional, are always
     // printed), an open input floats.
-    auto gate = [&](const char *keyword, std::initializer_list<Net *> nets, unsigned drives_first = 1) {
+    auto gate = [&](const char *keyword, std::initializer_list<Net *> nets, unsigned drives_first = 1,
+                    char *const *open_names = nullptr) {
         if (drives_first && !*nets.begin()) return;
         if (Rtv("db_verilog_writer_write_dravik_primitive_names")) Text(view->CellName());
         else Text(keyword);
@@ -1364,12 +1395,13 @@ void VeriWrite::WritePrimitiveInstance(Instance *inst)
             Text(" ");
         }
         Text("(");
-        unsigned first = 1;
+        unsigned position = 0;
         for (Net *net : nets) {
-            if (!first) WriteSeparator();
-            first = 0;
+            if (position) WriteSeparator();
             if (net) WriteNetRef(net, owner);
+            else if (open_names && open_names[position]) Text(open_names[position]);
             else Text("1'bz");
+            position++;
         }
         Text(") ");
         EndStatement(inst);
@@ -1424,8 +1456,25 @@ void VeriWrite::WritePrimitiveInstance(Instance *inst)
     case PRIM_RPMOS: gate("rpmos", {out, in, c}); return;
     case PRIM_CMOS: gate("cmos", {out, in, a0, a1}); return;
     case PRIM_RCMOS: gate("rcmos", {out, in, a0, a1}); return;
-    case PRIM_TRAN: gate("tranif1", {a0, a1, c}, 0); return;
-    case PRIM_RTRAN: gate("rtranif1", {a0, a1, c}, 0); return;
+    case PRIM_TRAN:
+    case PRIM_RTRAN: {
+        // Both switch terminals are bidirectional and must be nets, not constants: an open
+        // one gets a net of its own, declared just before the switch.
+        char *open_names[2] = {nullptr, nullptr};
+        Net *terminals[2] = {a0, a1};
+        for (unsigned k = 0; k < 2; k++) {
+            if (!terminals[k]) {
+                open_names[k] = NewOpenNetName(owner);
+                Text("wire ");
+                Text(open_names[k]);
+                EndStatement(nullptr);
+            }
+        }
+        gate(type == PRIM_TRAN ? "tranif1" : "rtranif1", {a0, a1, c}, 0, open_names);
+        Strings::free(open_names[0]);
+        Strings::free(open_names[1]);
+        return;
+    }
     case PRIM_FORCE:
         Text("always @(*) force ");
         WriteNetRef(out, owner);
@@ -1520,7 +1569,9 @@ void VeriWrite::WriteInstance(Instance *inst)
     MapIterator iter;
     for (iter.First(view->GetPorts()); MapItem *item = iter.Item(); iter.Next()) {
         Port *port = static_cast<Port *>(item->Value());
-        if (!port) continue;
+        // A port of direction 3 is not in the module's port list: listing it would shift
+        // every later positional connection.
+        if (!port || port->GetDir() == DIR_NONE) continue;
         Net *net = inst->GetNet(port);
         PortBus *bus = port->Bus();
         if (bus) {
@@ -2595,21 +2646,20 @@ void VeriWrite::WriteInlineOperator(Instance *inst)
     const PortBus *a = nullptr, *b = nullptr;
     Net *cin = nullptr, *c = nullptr;
     MapIterator iter;
+    unsigned all = type == OPER_ADDER && inst->GetNet(view->GetCout());
     for (iter.First(view->GetPorts()); MapItem *item = iter.Item(); iter.Next()) {
         Port *port = static_cast<Port *>(item->Value());
         if (!port) continue;
         Net *net = inst->GetNet(port);
-        unsigned all = type == OPER_ADDER && inst->GetNet(view->GetCout());
-        if (!net && !all) continue;
         const void *key = port->Bus() ? static_cast<const void *>(port->Bus()) : port;
-        if (!seen.Insert(key)) continue;
         if (port->GetDir() == DIR_OUT) {
-            outputs.InsertFirst(port);
+            if ((net || all) && seen.Insert(key)) outputs.InsertFirst(port);
         } else if (port == view->GetCin()) {
             cin = net;
         } else if (port == view->GetControl()) {
             c = net;
-        } else if (port->Bus()) {
+        } else if (port->Bus() && seen.Insert(key)) {
+            // Operands keep their places whether connected or not: an open one floats.
             if (!a) a = port->Bus();
             else b = port->Bus();
         }
@@ -2617,9 +2667,21 @@ void VeriWrite::WriteInlineOperator(Instance *inst)
     // An operator whose outputs are all unconnected drives nothing: an assignment without
     // a target would not be Verilog.
     if (!outputs.Size()) return;
+    // An open input floats, as it does on the instance: an open operand is all z, an open
+    // bit of an operand 1'bz, and an open single input 1'bz.
     auto operand = [&](const PortBus *bus) {
-        if (bus) WriteConcat(bus, inst);
-        else Text("1'b0");
+        if (!bus) {
+            Text("1'b0");
+            return;
+        }
+        unsigned connected = 0;
+        for (unsigned i = 0; !connected && i < bus->Size(); i++) connected = inst->GetNet(bus->GetPortAt(i)) ? 1 : 0;
+        if (connected) WriteConcat(bus, inst, 1);
+        else Format("%u'bz", bus->Size());
+    };
+    auto single = [&](const Net *net) {
+        if (net) WriteNetRef(net, owner);
+        else Text("1'bz");
     };
     Text("assign ");
     if (type == OPER_NTO1_MUX || type == OPER_WIDE_NTO1_MUX) {
@@ -2656,7 +2718,7 @@ void VeriWrite::WriteInlineOperator(Instance *inst)
     switch (type) {
     case OPER_ADDER:
         if (cin) {
-            WriteNetRef(cin, owner);
+            single(cin);
             Text(" + ");
         }
         operand(a);
@@ -2713,7 +2775,7 @@ void VeriWrite::WriteInlineOperator(Instance *inst)
         unsigned left = type == OPER_SHIFT_LEFT;
         auto fill = [&]() {
             Format("{%u{", w);
-            WriteNetRef(cin, owner);
+            single(cin);
             Text("}}");
         };
         auto sb = [&]() {
@@ -2803,7 +2865,7 @@ void VeriWrite::WriteInlineOperator(Instance *inst)
         break;
     }
     case OPER_LESS_THAN:
-        WriteNetRef(cin, owner);
+        single(cin);
         Text(" ? ");
         operand(a);
         Text(" <= ");
@@ -2837,7 +2899,7 @@ void VeriWrite::WriteInlineOperator(Instance *inst)
     case OPER_WIDE_INV: Text("~"); operand(a); break;
     case OPER_UNARY_MINUS: Text("-"); operand(a); break;
     case OPER_WIDE_MUX:
-        WriteNetRef(c, owner);
+        single(c);
         Text(" ? ");
         operand(b);
         Text(" : ");
@@ -2851,12 +2913,12 @@ void VeriWrite::WriteInlineOperator(Instance *inst)
             Text("|({");
             for (unsigned i = 0; i < n; i++) {
                 if (i) WriteSeparator();
-                WriteNetRef(inst->GetNet(view->GetInput1Bit(i)), owner);
+                single(inst->GetNet(view->GetInput1Bit(i)));
             }
             Text("} & {");
             for (unsigned i = 0; i < n; i++) {
                 if (i) WriteSeparator();
-                WriteNetRef(inst->GetNet(view->GetInput2Bit(k + i * w)), owner);
+                single(inst->GetNet(view->GetInput2Bit(k + i * w)));
             }
             Text("})");
         }

@@ -81,6 +81,9 @@ private:
     const char *NetBusName(const NetBus *bus);
     const char *InstanceName(const Instance *inst);
     void WriteModuleName(Netlist *netlist, unsigned modules_only);
+    // A new name "Open_%u" (open-net counter) unique among the netlist's net names, for a
+    // net made up for an open terminal; the caller frees it.
+    char *NewOpenNetName(Netlist *netlist);
     Port *PortOfNet(const Net *net);
     void WriteNetRef(const Net *net, Netlist *context, unsigned no_constants = 0);
     unsigned WriteInstancePath(Netlist *context, const Net *net);
@@ -88,7 +91,9 @@ private:
     void WritePortRef(const Port *port, Netlist *context);
     void WritePortBusRef(const PortBus *bus, Netlist *context);
     void WriteNetBusRef(const NetBus *bus, Netlist *context);
-    void WriteConcat(const PortBus *bus, Instance *inst);
+    // The bus's connections on the instance; an open bit prints a made-up net name, or with
+    // open_floats (in an expression, where no net can be made up) 1'bz.
+    void WriteConcat(const PortBus *bus, Instance *inst, unsigned open_floats = 0);
 
     // ---- Modules and bodies ----
     unsigned IsWritten(Netlist *netlist) const;
