@@ -351,6 +351,47 @@ TEST_F(NetlistTest, RemoveLeavesTheObjectAlive)
     EXPECT_EQ(&other, owned->Owner());
 }
 
+// A deleted net or net bus leaves every identifier set, even one the usual removal rules
+// would keep it in (a bus member, an object that lost its location).
+TEST_F(NetlistTest, DeletedObjectsLeaveTheIdentifierSets)
+{
+    RuntimeVariables::SetInt("db_add_id_vs_netbus_map", 1);
+    struct {
+        const char *what;
+        unsigned use_bus;        // the object in the set is the net bus, else the net
+        unsigned net_in_bus;     // the net is a member of the bus
+        unsigned drop_location;  // the location is cleared before the deletion
+    } rows[] = {
+        {"plain net", 0, 0, 0},
+        {"net in a bus", 0, 1, 0},
+        {"net bus", 1, 0, 0},
+        {"net bus without location", 1, 0, 1},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        Netlist nl("top", 0);
+        NetBus *bus = nl.AddNetBus(new NetBus("w", 1, 0, Loc(1)));
+        Net *net = nl.AddNet(new Net("w[1]", Loc(1)));
+        if (row.net_in_bus) bus->AddNet(net);
+        DesignObj *object = row.use_bus ? static_cast<DesignObj *>(bus) : static_cast<DesignObj *>(net);
+        Net *keep = nl.AddNet(new Net("k", Loc(2)));
+        ASSERT_EQ(1u, nl.AddIdVsNetBus("w", object));
+        ASSERT_EQ(1u, nl.AddIdVsNetBus("w", keep));
+        ASSERT_EQ(1u, nl.AddIdVsNetBus("v", object));
+        if (row.drop_location) object->SetLinefile(0);
+        if (row.use_bus) {
+            delete bus;
+        } else {
+            delete net;
+        }
+        Set *w = nl.GetIdVsNetBus("w");
+        ASSERT_NE(nullptr, w);
+        EXPECT_EQ(1u, w->Size());
+        EXPECT_EQ(keep, w->GetAt(0));
+        EXPECT_EQ(nullptr, nl.GetIdVsNetBus("v"));
+    }
+}
+
 TEST_F(NetlistTest, DeletingANetlistDeletesItsInstancesElsewhere)
 {
     Library *lib = Libset::Global()->AddLibrary(new Library("work", 0));

@@ -167,6 +167,26 @@ TEST_F(PrimitivesTest, ClassFlags)
     }
 }
 
+// Every cell type number: primitives 1 to 31 and 145, operators 32 to 81 and 144, each
+// enumerator and number once.
+TEST_F(PrimitivesTest, CellTypeTableHasEveryNumberOnce)
+{
+    std::set<std::string> enumerators;
+    std::set<unsigned> numbers;
+    unsigned count = 0;
+#define CELL_TYPE(enumerator, number) \
+    enumerators.insert(#enumerator);  \
+    numbers.insert(number);           \
+    count++;
+#include "CellTypes.def"
+#undef CELL_TYPE
+    std::set<unsigned> expected{144, 145};
+    for (unsigned n = 1; n <= 81; n++) expected.insert(n);
+    EXPECT_EQ(83u, count);
+    EXPECT_EQ(83u, enumerators.size());
+    EXPECT_EQ(expected, numbers);
+}
+
 TEST_F(PrimitivesTest, SvaKinds)
 {
     unsigned count = 0;

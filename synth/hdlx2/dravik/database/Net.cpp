@@ -113,8 +113,11 @@ Net::Net(const Net &from)
 Net::~Net()
 {
     if (_the_owner) {
-        _the_owner->RemovePortRefIndex(this);
-        _the_owner->RemoveNet(this);
+        Netlist *owner = _the_owner;
+        owner->RemovePortRefIndex(this);
+        owner->RemoveNet(this);
+        // The removal keeps bus members and undeclared nets in the identifier sets.
+        owner->ForgetIdVsNetBusObject(this);
     }
     if (_bus) {
         NetBus *bus = _bus;
@@ -939,7 +942,11 @@ NetBus::~NetBus()
         DRAVIK_ASSERT(net->Bus() == this);
         net->SetBusInternal(nullptr);
     }
-    if (_the_owner) _the_owner->RemoveNetBus(this);
+    if (_the_owner) {
+        Netlist *owner = _the_owner;
+        owner->RemoveNetBus(this);
+        owner->ForgetIdVsNetBusObject(this);  // also when the bus has lost its location
+    }
     delete _elements;
 }
 

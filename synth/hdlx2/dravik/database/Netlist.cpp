@@ -1045,6 +1045,12 @@ unsigned Netlist::RemoveFromIdVsNetBus(Net *net, NetBus *net_bus)
     if (net && net->Bus()) return 0;
     DesignObj *object = net ? static_cast<DesignObj *>(net) : static_cast<DesignObj *>(net_bus);
     if (!object->IsUserDeclared()) return 0;
+    return ForgetIdVsNetBusObject(object);
+}
+
+unsigned Netlist::ForgetIdVsNetBusObject(const DesignObj *object)
+{
+    if (!_id_vs_netbus || !object) return 0;
     unsigned found = 0;
     MapIterator iter;
     for (iter.First(_id_vs_netbus); MapItem *item = iter.Item(); iter.Next()) {

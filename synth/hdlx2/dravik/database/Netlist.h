@@ -131,6 +131,9 @@ public:
     unsigned AddIdVsNetBus(const char *name, DesignObj *object);
     unsigned AddIdVsNetBusSet(const char *name, Set *objects);
     unsigned RemoveFromIdVsNetBus(Net *net, NetBus *net_bus);
+    // Takes an object out of every set whatever its kind or location; a dying net or net
+    // bus calls it so that no set keeps a pointer to it. 1 when it was in some set.
+    unsigned ForgetIdVsNetBusObject(const DesignObj *object);
     Set *GetIdVsNetBus(const char *name) const;
 
     // ---- Port-reference index cache of nets with many references ----
