@@ -47,12 +47,7 @@ const char *Cell::SetName(const char *name)
 
 unsigned long Cell::MemSize() const
 {
-    unsigned long size = DesignObj::MemSize() + sizeof(*this) + _netlists->MemoryUsage();
-    MapIterator iter;
-    for (iter.First(_netlists); MapItem *item = iter.Item(); iter.Next()) {
-        size += static_cast<Netlist *>(item->Value())->MemSize();
-    }
-    return size;
+    return DesignObj::MemSize() + sizeof(*this) + _netlists->MemoryUsage() + MemSizeOfAll<Netlist>(_netlists);
 }
 
 Netlist *Cell::AddNetlist(Netlist *netlist)

@@ -1,6 +1,7 @@
 // The naming rule shared by the library set, libraries and cells: a name is unique in its
 // container (exact comparison); on a clash the object that holds the name gets a fresh
-// generated name, and an unnamed object takes one.
+// generated name, and an unnamed object takes one. Also the walks over a container's
+// owning table that these and the netlist share.
 #ifndef DRAVIK_CONTAINER_NAMING_H
 #define DRAVIK_CONTAINER_NAMING_H
 
@@ -46,6 +47,31 @@ T *FindByName(const Map *table, const char *name, unsigned exact_only)
         if (Strings::equal_nocase(static_cast<const char *>(item->Key()), name)) return static_cast<T *>(item->Value());
     }
     return nullptr;
+}
+
+// Detaches every object of an owning table from its container and deletes it; the table stays.
+template <class T>
+void DisownAndDeleteAll(Map *table)
+{
+    if (!table) return;
+    MapIterator iter;
+    for (iter.First(table); MapItem *item = iter.Item(); iter.Next()) {
+        T *obj = static_cast<T *>(item->Value());
+        obj->SetOwner(nullptr);
+        delete obj;
+    }
+}
+
+// The memory of the objects held in a table (not the table itself).
+template <class T>
+unsigned long MemSizeOfAll(const Map *table)
+{
+    unsigned long size = 0;
+    MapIterator iter;
+    for (iter.First(table); MapItem *item = iter.Item(); iter.Next()) {
+        size += static_cast<const T *>(item->Value())->MemSize();
+    }
+    return size;
 }
 
 #endif

@@ -21,12 +21,7 @@ Library::~Library()
     if (_operators == this) _operators = nullptr;
     if (_primitives == this) _primitives = nullptr;
     if (_owner) _owner->RemoveLibrary(this);
-    MapIterator iter;
-    for (iter.First(_cells); MapItem *item = iter.Item(); iter.Next()) {
-        Cell *cell = static_cast<Cell *>(item->Value());
-        cell->SetOwner(nullptr);
-        delete cell;
-    }
+    DisownAndDeleteAll<Cell>(_cells);
     delete _cells;
 }
 
@@ -55,12 +50,7 @@ unsigned Library::IsUserDeclared() const { return (this == _operators || this ==
 
 unsigned long Library::MemSize() const
 {
-    unsigned long size = DesignObj::MemSize() + sizeof(*this) + _cells->MemoryUsage();
-    MapIterator iter;
-    for (iter.First(_cells); MapItem *item = iter.Item(); iter.Next()) {
-        size += static_cast<Cell *>(item->Value())->MemSize();
-    }
-    return size;
+    return DesignObj::MemSize() + sizeof(*this) + _cells->MemoryUsage() + MemSizeOfAll<Cell>(_cells);
 }
 
 Cell *Library::AddCell(Cell *cell)

@@ -14,12 +14,7 @@ Libset::Libset(const char *name, LineFileWord linefile)
 
 Libset::~Libset()
 {
-    MapIterator iter;
-    for (iter.First(_libraries); MapItem *item = iter.Item(); iter.Next()) {
-        Library *library = static_cast<Library *>(item->Value());
-        library->SetOwner(nullptr);
-        delete library;
-    }
+    DisownAndDeleteAll<Library>(_libraries);
     if (_global == this) _global = nullptr;
     delete _libraries;
 }
@@ -37,12 +32,7 @@ Libset *Libset::Copy() const
 
 unsigned long Libset::MemSize() const
 {
-    unsigned long size = DesignObj::MemSize() + sizeof(*this) + _libraries->MemoryUsage();
-    MapIterator iter;
-    for (iter.First(_libraries); MapItem *item = iter.Item(); iter.Next()) {
-        size += static_cast<Library *>(item->Value())->MemSize();
-    }
-    return size;
+    return DesignObj::MemSize() + sizeof(*this) + _libraries->MemoryUsage() + MemSizeOfAll<Library>(_libraries);
 }
 
 Libset *Libset::Global()

@@ -93,6 +93,27 @@ struct DepthGuard {
     ~DepthGuard() { equivalence_depth--; }
 };
 
+// The select of a mux with constant data inputs that drives net, else null; *inverting
+// tells whether the mux gives the inverse of the select (1 in "a0", 0 in "a1").
+const Net *ConstantMuxSelect(const Net *net, unsigned *inverting)
+{
+    Instance *driver = net->Driver();
+    if (!driver || driver->Type() != PRIM_MUX) return nullptr;
+    Net *a0 = driver->GetInput1();
+    Net *a1 = driver->GetInput2();
+    Net *select = driver->GetControl();
+    if (!a0 || !a1 || !select) return nullptr;
+    if (a0->IsPwr() && a1->IsGnd()) {
+        *inverting = 1;
+        return select;
+    }
+    if (a0->IsGnd() && a1->IsPwr()) {
+        *inverting = 0;
+        return select;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 // ---- Construction and destruction ----
@@ -570,16 +591,9 @@ unsigned Net::IsEquivalentTo(const Net *other) const
         if (last_even != from && SameConstant(target, last_even)) return 1;
         if (last_odd && ((target->IsX() && SameConstant(target, last_odd)) || DirectInverse(target, last_odd))) return 1;
     }
-    Instance *driver = other->Driver();
-    if (driver && driver->Type() == PRIM_MUX) {
-        Net *a0 = driver->GetInput1();
-        Net *a1 = driver->GetInput2();
-        Net *select = driver->GetControl();
-        if (a0 && a1 && select) {
-            if (a0->IsPwr() && a1->IsGnd()) return IsInverseOf(select);
-            if (a0->IsGnd() && a1->IsPwr()) return IsEquivalentTo(select);
-        }
-    }
+    unsigned inverting = 0;
+    const Net *select = ConstantMuxSelect(other, &inverting);
+    if (select) return inverting ? IsInverseOf(select) : IsEquivalentTo(select);
     return 0;
 }
 
@@ -599,16 +613,9 @@ unsigned Net::IsInverseOf(const Net *other) const
         if (last_even != from && DirectInverse(target, last_even)) return 1;
         if (last_odd && SameConstant(target, last_odd)) return 1;
     }
-    Instance *driver = other->Driver();
-    if (driver && driver->Type() == PRIM_MUX) {
-        Net *a0 = driver->GetInput1();
-        Net *a1 = driver->GetInput2();
-        Net *select = driver->GetControl();
-        if (a0 && a1 && select) {
-            if (a0->IsPwr() && a1->IsGnd()) return IsEquivalentTo(select);
-            if (a0->IsGnd() && a1->IsPwr()) return IsInverseOf(select);
-        }
-    }
+    unsigned inverting = 0;
+    const Net *select = ConstantMuxSelect(other, &inverting);
+    if (select) return inverting ? IsEquivalentTo(select) : IsInverseOf(select);
     return 0;
 }
 

@@ -8,6 +8,7 @@
 
 #include "Array.h"
 #include "Cell.h"
+#include "ContainerNaming.h"
 #include "DatabaseUtil.h"
 #include "Fsm.h"
 #include "Instance.h"
@@ -67,6 +68,41 @@ T *Lookup(const Map *table, const char *name, unsigned case_insensitive)
 }
 
 unsigned IsFlipFlopType(unsigned type) { return type == PRIM_DFF || type == PRIM_DFFRS; }
+
+// "<prefix><n>" from a running counter, until is_free accepts one.
+template <class IsFree>
+char *CountedName(const char *prefix, unsigned *counter, IsFree is_free)
+{
+    char *candidate = nullptr;
+    do {
+        Strings::free(candidate);
+        candidate = DbFormat("%s%u", prefix, ++*counter);
+    } while (!is_free(candidate));
+    return candidate;
+}
+
+// "<taken>_2", "<taken>_3", ... until is_free accepts one.
+template <class IsFree>
+char *SuffixedName(const char *taken, IsFree is_free)
+{
+    char *candidate = nullptr;
+    for (unsigned k = 2;; k++) {
+        Strings::free(candidate);
+        candidate = DbFormat("%s_%u", taken, k);
+        if (is_free(candidate)) return candidate;
+    }
+}
+
+// Files a named object under its name in a table made on first use, owned by owner.
+template <class T>
+T *Register(Map *&table, T *object, Netlist *owner)
+{
+    if (!table) table = new Map(STRING_HASH, 2);
+    unsigned inserted = table->Insert(object->Name(), object);
+    DRAVIK_ASSERT(inserted && "0");
+    if (inserted) object->SetOwner(owner);
+    return object;
+}
 
 } // namespace
 
@@ -216,48 +252,12 @@ Netlist::~Netlist()
     _refs = nullptr;
 
     MapIterator iter;
-    if (_port_buses) {
-        for (iter.First(_port_buses); MapItem *item = iter.Item(); iter.Next()) {
-            PortBus *bus = static_cast<PortBus *>(item->Value());
-            bus->SetOwner(nullptr);
-            delete bus;
-        }
-    }
-    if (_net_buses) {
-        for (iter.First(_net_buses); MapItem *item = iter.Item(); iter.Next()) {
-            NetBus *bus = static_cast<NetBus *>(item->Value());
-            bus->SetOwner(nullptr);
-            delete bus;
-        }
-    }
-    if (_fsms) {
-        for (iter.First(_fsms); MapItem *item = iter.Item(); iter.Next()) {
-            Fsm *fsm = static_cast<Fsm *>(item->Value());
-            fsm->SetOwner(nullptr);
-            delete fsm;
-        }
-    }
-    if (_nets) {
-        for (iter.First(_nets); MapItem *item = iter.Item(); iter.Next()) {
-            Net *net = static_cast<Net *>(item->Value());
-            net->SetOwner(nullptr);
-            delete net;
-        }
-    }
-    if (_ports) {
-        for (iter.First(_ports); MapItem *item = iter.Item(); iter.Next()) {
-            Port *port = static_cast<Port *>(item->Value());
-            port->SetOwner(nullptr);
-            delete port;
-        }
-    }
-    if (_insts) {
-        for (iter.First(_insts); MapItem *item = iter.Item(); iter.Next()) {
-            Instance *inst = static_cast<Instance *>(item->Value());
-            inst->SetOwner(nullptr);
-            delete inst;
-        }
-    }
+    DisownAndDeleteAll<PortBus>(_port_buses);
+    DisownAndDeleteAll<NetBus>(_net_buses);
+    DisownAndDeleteAll<Fsm>(_fsms);
+    DisownAndDeleteAll<Net>(_nets);
+    DisownAndDeleteAll<Port>(_ports);
+    DisownAndDeleteAll<Instance>(_insts);
     delete _port_buses;
     delete _net_buses;
     delete _fsms;
@@ -298,11 +298,7 @@ unsigned long Netlist::MemSize() const
     const Map *owned[] = {_ports, _port_buses, _nets, _net_buses, _insts, _fsms};
     for (const Map *table : owned) {
         if (!table) continue;
-        size += table->MemoryUsage();
-        MapIterator iter;
-        for (iter.First(table); MapItem *item = iter.Item(); iter.Next()) {
-            size += static_cast<const DesignObj *>(item->Value())->MemSize();
-        }
+        size += table->MemoryUsage() + MemSizeOfAll<DesignObj>(table);
     }
     const Map *texts[] = {_params, _local_params};
     for (const Map *table : texts) {
@@ -382,22 +378,13 @@ void Netlist::UniquifyPortName(Port *port)
     if (!port) return;
     const char *name = port->Name();
     if (!name) {
-        char *candidate = nullptr;
-        do {
-            Strings::free(candidate);
-            candidate = DbFormat("p%u", ++_port_counter);
-        } while (!PortNameFree(candidate));
+        char *candidate = CountedName("p", &_port_counter, [this](const char *c) { return PortNameFree(c); });
         port->SetName(candidate);
         Strings::free(candidate);
         return;
     }
     if (PortNameFree(name)) return;
-    char *candidate = nullptr;
-    for (unsigned k = 2;; k++) {
-        Strings::free(candidate);
-        candidate = DbFormat("%s_%u", name, k);
-        if (PortNameFree(candidate)) break;
-    }
+    char *candidate = SuffixedName(name, [this](const char *c) { return PortNameFree(c); });
     Port *existing = _ports ? static_cast<Port *>(_ports->GetValue(name)) : nullptr;
     DesignObj *taker;
     if (existing) {
@@ -417,11 +404,7 @@ Port *Netlist::AddPort(Port *port)
     DRAVIK_ASSERT(!port->Owner());
     if (port->Owner()) return port;
     UniquifyPortName(port);
-    if (!_ports) _ports = new Map(STRING_HASH, 2);
-    unsigned inserted = _ports->Insert(port->Name(), port);
-    DRAVIK_ASSERT(inserted && "0");
-    if (inserted) port->SetOwner(this);
-    return port;
+    return Register(_ports, port, this);
 }
 
 Port *Netlist::InsertPort(unsigned index, Port *port)
@@ -455,20 +438,11 @@ PortBus *Netlist::AddPortBus(PortBus *port_bus)
     if (port_bus->Owner()) return port_bus;
     const char *name = port_bus->Name();
     if (!name) {
-        char *candidate = nullptr;
-        do {
-            Strings::free(candidate);
-            candidate = DbFormat("p%u", ++_port_counter);
-        } while (!PortNameFree(candidate));
+        char *candidate = CountedName("p", &_port_counter, [this](const char *c) { return PortNameFree(c); });
         port_bus->SetName(candidate);
         Strings::free(candidate);
     } else if (!PortNameFree(name)) {
-        char *candidate = nullptr;
-        for (unsigned k = 2;; k++) {
-            Strings::free(candidate);
-            candidate = DbFormat("%s_%u", name, k);
-            if (PortNameFree(candidate)) break;
-        }
+        char *candidate = SuffixedName(name, [this](const char *c) { return PortNameFree(c); });
         Port *existing = _ports ? static_cast<Port *>(_ports->GetValue(name)) : nullptr;
         DesignObj *taker;
         if (existing) {
@@ -481,11 +455,7 @@ PortBus *Netlist::AddPortBus(PortBus *port_bus)
         taker->SetName(candidate);
         Strings::free(candidate);
     }
-    if (!_port_buses) _port_buses = new Map(STRING_HASH, 2);
-    unsigned inserted = _port_buses->Insert(port_bus->Name(), port_bus);
-    DRAVIK_ASSERT(inserted && "0");
-    if (inserted) port_bus->SetOwner(this);
-    return port_bus;
+    return Register(_port_buses, port_bus, this);
 }
 
 void Netlist::RemovePort(Port *port)
@@ -600,21 +570,12 @@ Net *Netlist::AddNet(Net *net)
     if (net->Owner()) return net;
     const char *name = net->Name();
     if (!name) {
-        char *candidate = nullptr;
-        do {
-            Strings::free(candidate);
-            candidate = DbFormat("n%u", ++_net_counter);
-        } while (!NetNameFree(candidate));
+        char *candidate = CountedName("n", &_net_counter, [this](const char *c) { return NetNameFree(c); });
         net->SetName(candidate);
         Strings::free(candidate);
     } else if (!NetNameFree(name)) {
         char *taken = Strings::dup(name);
-        char *candidate = nullptr;
-        for (unsigned k = 2;; k++) {
-            Strings::free(candidate);
-            candidate = DbFormat("%s_%u", taken, k);
-            if (NetNameFree(candidate)) break;
-        }
+        char *candidate = SuffixedName(taken, [this](const char *c) { return NetNameFree(c); });
         Net *existing = _nets ? static_cast<Net *>(_nets->GetValue(taken)) : nullptr;
         DesignObj *taker;
         if (existing) {
@@ -629,11 +590,7 @@ Net *Netlist::AddNet(Net *net)
         Strings::free(candidate);
         Strings::free(taken);
     }
-    if (!_nets) _nets = new Map(STRING_HASH, 2);
-    unsigned inserted = _nets->Insert(net->Name(), net);
-    DRAVIK_ASSERT(inserted && "0");
-    if (inserted) net->SetOwner(this);
-    return net;
+    return Register(_nets, net, this);
 }
 
 NetBus *Netlist::AddNetBus(NetBus *net_bus)
@@ -643,21 +600,12 @@ NetBus *Netlist::AddNetBus(NetBus *net_bus)
     if (net_bus->Owner()) return net_bus;
     const char *name = net_bus->Name();
     if (!name) {
-        char *candidate = nullptr;
-        do {
-            Strings::free(candidate);
-            candidate = DbFormat("n%u", ++_net_counter);
-        } while (!NetNameFree(candidate));
+        char *candidate = CountedName("n", &_net_counter, [this](const char *c) { return NetNameFree(c); });
         net_bus->SetName(candidate);
         Strings::free(candidate);
     } else if (!NetNameFree(name)) {
         char *taken = Strings::dup(name);
-        char *candidate = nullptr;
-        for (unsigned k = 2;; k++) {
-            Strings::free(candidate);
-            candidate = DbFormat("%s_%u", taken, k);
-            if (NetNameFree(candidate)) break;
-        }
+        char *candidate = SuffixedName(taken, [this](const char *c) { return NetNameFree(c); });
         Net *existing = _nets ? static_cast<Net *>(_nets->GetValue(taken)) : nullptr;
         DesignObj *taker;
         if (existing) {
@@ -672,11 +620,7 @@ NetBus *Netlist::AddNetBus(NetBus *net_bus)
         Strings::free(candidate);
         Strings::free(taken);
     }
-    if (!_net_buses) _net_buses = new Map(STRING_HASH, 2);
-    unsigned inserted = _net_buses->Insert(net_bus->Name(), net_bus);
-    DRAVIK_ASSERT(inserted && "0");
-    if (inserted) net_bus->SetOwner(this);
-    return net_bus;
+    return Register(_net_buses, net_bus, this);
 }
 
 void Netlist::RemoveNet(Net *net)
@@ -717,11 +661,9 @@ void Netlist::NameNewInst(Instance *inst)
 {
     const char *name = inst->Name();
     if (!name) {
-        char *candidate = nullptr;
-        do {
-            Strings::free(candidate);
-            candidate = DbFormat("i%u", ++_inst_counter);
-        } while ((_insts && _insts->GetValue(candidate)) || !PortNameFree(candidate));
+        char *candidate = CountedName("i", &_inst_counter, [this](const char *c) {
+            return !(_insts && _insts->GetValue(c)) && PortNameFree(c);
+        });
         inst->SetName(candidate);
         Strings::free(candidate);
         return;
@@ -748,11 +690,7 @@ void Netlist::NameNewInst(Instance *inst)
             }
         }
     } else if (type != CELL_TYPE_USER) {
-        for (unsigned k = 2;; k++) {
-            Strings::free(candidate);
-            candidate = DbFormat("%s_%u", taken, k);
-            if (free_name()) break;
-        }
+        candidate = SuffixedName(taken, [this](const char *c) { return !_insts->GetValue(c); });
     } else {
         candidate = DbFormat("%s__duplicate", taken);
         for (unsigned k = 1; !free_name(); k++) {
@@ -777,11 +715,7 @@ Instance *Netlist::AddInst(Instance *inst)
     if (inst->Owner()) return inst;
     if (_indexed_expression_depth && !IsOperator()) inst->AddAtt(new Att("indexed_expression", "1"));
     NameNewInst(inst);
-    if (!_insts) _insts = new Map(STRING_HASH, 2);
-    unsigned inserted = _insts->Insert(inst->Name(), inst);
-    DRAVIK_ASSERT(inserted && "0");
-    if (inserted) inst->SetOwner(this);
-    return inst;
+    return Register(_insts, inst, this);
 }
 
 void Netlist::RemoveInst(Instance *inst)
@@ -830,10 +764,7 @@ void Netlist::NameNewFsm(Fsm *fsm)
             candidate = DbFormat("\\%s_%u:%s", area, k, tail);
         }
     } else {
-        do {
-            Strings::free(candidate);
-            candidate = DbFormat("fsm%u", ++_fsm_counter);
-        } while (!fsm_free(candidate));
+        candidate = CountedName("fsm", &_fsm_counter, fsm_free);
     }
     if (escaped) {
         Fsm *madeup_fsm = static_cast<Fsm *>(_fsms->GetValue(name));
@@ -861,11 +792,7 @@ Fsm *Netlist::AddFsm(Fsm *fsm)
     DRAVIK_ASSERT(!fsm->Owner());
     if (fsm->Owner()) return fsm;
     NameNewFsm(fsm);
-    if (!_fsms) _fsms = new Map(STRING_HASH, 2);
-    unsigned inserted = _fsms->Insert(fsm->Name(), fsm);
-    DRAVIK_ASSERT(inserted && "0");
-    if (inserted) fsm->SetOwner(this);
-    return fsm;
+    return Register(_fsms, fsm, this);
 }
 
 void Netlist::RemoveFsm(Fsm *fsm)

@@ -1038,6 +1038,30 @@ void ConnectNet(Instance *inst, Port *port, Net *net)
 
 char SignChar(unsigned is_signed) { return is_signed ? 's' : 'u'; }
 
+// The operands' instance on a two-operand cell.
+Instance *AddTwoOperand(Netlist *netlist, Netlist *view, const char *prefix, unsigned type, const Array *a,
+                        const Array *b, Array *o, LineFileWord linefile)
+{
+    Instance *inst = NewInstance(netlist, view, prefix, type, linefile);
+    ConnectVector(inst, &Netlist::GetInput1Bit, a);
+    ConnectVector(inst, &Netlist::GetInput2Bit, b);
+    ConnectOutputs(inst, o);
+    return inst;
+}
+
+// The instance of the one-operand bus cell "<prefix>_<width>" on in.
+template <class Cls>
+Instance *AddOneOperand(Netlist *netlist, const char *prefix, unsigned type, const Array *in, Array *o,
+                        LineFileWord linefile)
+{
+    unsigned w = in->Size();
+    Netlist *view = OperatorView(DbFormat("%s_%u", prefix, w), [&] { return new Cls(w); });
+    Instance *inst = NewInstance(netlist, view, prefix, type, linefile);
+    ConnectVector(inst, &Netlist::GetInputBit, in);
+    ConnectOutputs(inst, o);
+    return inst;
+}
+
 } // namespace
 
 Instance *Netlist::AddAdder(Net *cin, const Array *a, const Array *b, Array *o, Net **cout, LineFileWord linefile)
@@ -1062,36 +1086,31 @@ Instance *Netlist::AddMinus(const Array *a, const Array *b, Array *o, LineFileWo
     if (!a || !b || a->Size() != b->Size()) return nullptr;
     unsigned w = a->Size();
     Netlist *view = OperatorView(DbFormat("sub_%u", w), [&] { return new OperMinus(w); });
-    Instance *inst = NewInstance(this, view, "sub", OPER_MINUS, linefile);
-    ConnectVector(inst, &Netlist::GetInput1Bit, a);
-    ConnectVector(inst, &Netlist::GetInput2Bit, b);
-    ConnectOutputs(inst, o);
-    return inst;
+    return AddTwoOperand(this, view, "sub", OPER_MINUS, a, b, o, linefile);
 }
 
 Instance *Netlist::AddUnaryMinus(const Array *in, Array *o, LineFileWord linefile)
 {
     DRAVIK_ASSERT(in);
     if (!in) return nullptr;
-    unsigned w = in->Size();
-    Netlist *view = OperatorView(DbFormat("unary_minus_%u", w), [&] { return new OperUnaryMinus(w); });
-    Instance *inst = NewInstance(this, view, "unary_minus", OPER_UNARY_MINUS, linefile);
-    ConnectVector(inst, &Netlist::GetInputBit, in);
-    ConnectOutputs(inst, o);
-    return inst;
+    return AddOneOperand<OperUnaryMinus>(this, "unary_minus", OPER_UNARY_MINUS, in, o, linefile);
 }
 
 namespace {
 
-// The operands' instance on a two-operand cell.
-Instance *AddTwoOperand(Netlist *netlist, Netlist *view, const char *prefix, unsigned type, const Array *a,
-                        const Array *b, Array *o, LineFileWord linefile)
+// A division-family operator (quotient, modulus, remainder) of a by b; prefix names
+// both the cell and the instance.
+template <class Division>
+Instance *AddDivisionOperator(Netlist *netlist, const char *prefix, unsigned type, unsigned is_signed,
+                              const Array *a, const Array *b, Array *o, LineFileWord linefile)
 {
-    Instance *inst = NewInstance(netlist, view, prefix, type, linefile);
-    ConnectVector(inst, &Netlist::GetInput1Bit, a);
-    ConnectVector(inst, &Netlist::GetInput2Bit, b);
-    ConnectOutputs(inst, o);
-    return inst;
+    DRAVIK_ASSERT(a && b);
+    if (!a || !b) return nullptr;
+    unsigned l = a->Size(), r = b->Size();
+    char s = SignChar(is_signed);
+    Netlist *view = OperatorView(DbFormat("%s_%u%c_%u%c", prefix, l, s, r, s),
+                                 [&] { return new Division(l, r, is_signed); });
+    return AddTwoOperand(netlist, view, prefix, type, a, b, o, linefile);
 }
 
 } // namespace
@@ -1119,32 +1138,17 @@ Instance *Netlist::AddMult(unsigned is_signed, const Array *a, const Array *b, A
 
 Instance *Netlist::AddDiv(unsigned is_signed, const Array *a, const Array *b, Array *o, LineFileWord linefile)
 {
-    DRAVIK_ASSERT(a && b);
-    if (!a || !b) return nullptr;
-    unsigned l = a->Size(), r = b->Size();
-    char s = SignChar(is_signed);
-    Netlist *view = OperatorView(DbFormat("div_%u%c_%u%c", l, s, r, s), [&] { return new OperDiv(l, r, is_signed); });
-    return AddTwoOperand(this, view, "div", OPER_DIV, a, b, o, linefile);
+    return AddDivisionOperator<OperDiv>(this, "div", OPER_DIV, is_signed, a, b, o, linefile);
 }
 
 Instance *Netlist::AddMod(unsigned is_signed, const Array *a, const Array *b, Array *o, LineFileWord linefile)
 {
-    DRAVIK_ASSERT(a && b);
-    if (!a || !b) return nullptr;
-    unsigned l = a->Size(), r = b->Size();
-    char s = SignChar(is_signed);
-    Netlist *view = OperatorView(DbFormat("mod_%u%c_%u%c", l, s, r, s), [&] { return new OperMod(l, r, is_signed); });
-    return AddTwoOperand(this, view, "mod", OPER_MOD, a, b, o, linefile);
+    return AddDivisionOperator<OperMod>(this, "mod", OPER_MOD, is_signed, a, b, o, linefile);
 }
 
 Instance *Netlist::AddRem(unsigned is_signed, const Array *a, const Array *b, Array *o, LineFileWord linefile)
 {
-    DRAVIK_ASSERT(a && b);
-    if (!a || !b) return nullptr;
-    unsigned l = a->Size(), r = b->Size();
-    char s = SignChar(is_signed);
-    Netlist *view = OperatorView(DbFormat("rem_%u%c_%u%c", l, s, r, s), [&] { return new OperRem(l, r, is_signed); });
-    return AddTwoOperand(this, view, "rem", OPER_REM, a, b, o, linefile);
+    return AddDivisionOperator<OperRem>(this, "rem", OPER_REM, is_signed, a, b, o, linefile);
 }
 
 Instance *Netlist::AddPow(unsigned base_signed, unsigned exponent_signed, const Array *base, const Array *exponent,
@@ -1326,24 +1330,14 @@ Instance *Netlist::AddWideBuffer(const Array *in, Array *o, LineFileWord linefil
 {
     DRAVIK_ASSERT(in);
     if (!in) return nullptr;
-    unsigned w = in->Size();
-    Netlist *view = OperatorView(DbFormat("buf_%u", w), [&] { return new OperWideBuffer(w); });
-    Instance *inst = NewInstance(this, view, "buf", OPER_WIDE_BUFFER, linefile);
-    ConnectVector(inst, &Netlist::GetInputBit, in);
-    ConnectOutputs(inst, o);
-    return inst;
+    return AddOneOperand<OperWideBuffer>(this, "buf", OPER_WIDE_BUFFER, in, o, linefile);
 }
 
 Instance *Netlist::AddWideInv(const Array *in, Array *o, LineFileWord linefile)
 {
     DRAVIK_ASSERT(in);
     if (!in) return nullptr;
-    unsigned w = in->Size();
-    Netlist *view = OperatorView(DbFormat("inv_%u", w), [&] { return new OperWideInv(w); });
-    Instance *inst = NewInstance(this, view, "inv", OPER_WIDE_INV, linefile);
-    ConnectVector(inst, &Netlist::GetInputBit, in);
-    ConnectOutputs(inst, o);
-    return inst;
+    return AddOneOperand<OperWideInv>(this, "inv", OPER_WIDE_INV, in, o, linefile);
 }
 
 Instance *Netlist::AddWideTristate(Net *enable, const Array *in, Array *o, LineFileWord linefile)

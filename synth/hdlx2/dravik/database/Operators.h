@@ -265,37 +265,19 @@ private:
     unsigned _size, _amount_size, _signed, _has_cin;
 };
 
-class OperShiftLeft : public OperShiftRotate {
-public:
-    DRAVIK_OPER_COPY(OperShiftLeft, OperShiftRotate)
-    OperShiftLeft(unsigned size, unsigned amount_size, unsigned is_signed)
-        : OperShiftRotate(size, amount_size, is_signed, 1, 1, 0) {}
-    DRAVIK_OPER_TYPE(OPER_SHIFT_LEFT)
-};
-
-class OperShiftRight : public OperShiftRotate {
-public:
-    DRAVIK_OPER_COPY(OperShiftRight, OperShiftRotate)
-    OperShiftRight(unsigned size, unsigned amount_size, unsigned is_signed)
-        : OperShiftRotate(size, amount_size, is_signed, 1, 0, 0) {}
-    DRAVIK_OPER_TYPE(OPER_SHIFT_RIGHT)
-};
-
-class OperRotateLeft : public OperShiftRotate {
-public:
-    DRAVIK_OPER_COPY(OperRotateLeft, OperShiftRotate)
-    OperRotateLeft(unsigned size, unsigned amount_size, unsigned is_signed)
-        : OperShiftRotate(size, amount_size, is_signed, 0, 1, 1) {}
-    DRAVIK_OPER_TYPE(OPER_ROTATE_LEFT)
-};
-
-class OperRotateRight : public OperShiftRotate {
-public:
-    DRAVIK_OPER_COPY(OperRotateRight, OperShiftRotate)
-    OperRotateRight(unsigned size, unsigned amount_size, unsigned is_signed)
-        : OperShiftRotate(size, amount_size, is_signed, 0, 0, 1) {}
-    DRAVIK_OPER_TYPE(OPER_ROTATE_RIGHT)
-};
+#define DRAVIK_OPER_SHIFT(cls, type, has_cin, left, rotate)                             \
+    class cls : public OperShiftRotate {                                                 \
+    public:                                                                              \
+        DRAVIK_OPER_COPY(cls, OperShiftRotate)                                           \
+        cls(unsigned size, unsigned amount_size, unsigned is_signed)                     \
+            : OperShiftRotate(size, amount_size, is_signed, has_cin, left, rotate) {}    \
+        DRAVIK_OPER_TYPE(type)                                                           \
+    };
+DRAVIK_OPER_SHIFT(OperShiftLeft, OPER_SHIFT_LEFT, 1, 1, 0)
+DRAVIK_OPER_SHIFT(OperShiftRight, OPER_SHIFT_RIGHT, 1, 0, 0)
+DRAVIK_OPER_SHIFT(OperRotateLeft, OPER_ROTATE_LEFT, 0, 1, 1)
+DRAVIK_OPER_SHIFT(OperRotateRight, OPER_ROTATE_RIGHT, 0, 0, 1)
+#undef DRAVIK_OPER_SHIFT
 
 // Reduction of an input bus "a" to one output "o".
 class OperReduce : public Operator {
@@ -459,23 +441,17 @@ private:
     unsigned _size, _type;
 };
 
-class OperWideBuffer : public OperUnaryBus {
-public:
-    DRAVIK_OPER_COPY(OperWideBuffer, OperUnaryBus)
-    explicit OperWideBuffer(unsigned size) : OperUnaryBus(size, OPER_WIDE_BUFFER) {}
-};
+// An operator of a fixed type over a base made from one size: constructor and copy.
+#define DRAVIK_OPER_SIZED(cls, base, type)                                               \
+    class cls : public base {                                                            \
+    public:                                                                              \
+        DRAVIK_OPER_COPY(cls, base)                                                      \
+        explicit cls(unsigned size) : base(size, type) {}                                \
+    };
 
-class OperWideInv : public OperUnaryBus {
-public:
-    DRAVIK_OPER_COPY(OperWideInv, OperUnaryBus)
-    explicit OperWideInv(unsigned size) : OperUnaryBus(size, OPER_WIDE_INV) {}
-};
-
-class OperUnaryMinus : public OperUnaryBus {
-public:
-    DRAVIK_OPER_COPY(OperUnaryMinus, OperUnaryBus)
-    explicit OperUnaryMinus(unsigned size) : OperUnaryBus(size, OPER_UNARY_MINUS) {}
-};
+DRAVIK_OPER_SIZED(OperWideBuffer, OperUnaryBus, OPER_WIDE_BUFFER)
+DRAVIK_OPER_SIZED(OperWideInv, OperUnaryBus, OPER_WIDE_INV)
+DRAVIK_OPER_SIZED(OperUnaryMinus, OperUnaryBus, OPER_UNARY_MINUS)
 
 // o = c ? i : z.
 class OperWideTristate : public Operator {
@@ -593,26 +569,11 @@ private:
     unsigned _size, _type;
 };
 
-class OperWideDff : public OperWideRegister {
-public:
-    DRAVIK_OPER_COPY(OperWideDff, OperWideRegister)
-    explicit OperWideDff(unsigned size) : OperWideRegister(size, OPER_WIDE_DFF) {}
-};
-class OperWideDffrs : public OperWideRegister {
-public:
-    DRAVIK_OPER_COPY(OperWideDffrs, OperWideRegister)
-    explicit OperWideDffrs(unsigned size) : OperWideRegister(size, OPER_WIDE_DFFRS) {}
-};
-class OperWideDlatch : public OperWideRegister {
-public:
-    DRAVIK_OPER_COPY(OperWideDlatch, OperWideRegister)
-    explicit OperWideDlatch(unsigned size) : OperWideRegister(size, OPER_WIDE_DLATCH) {}
-};
-class OperWideDlatchrs : public OperWideRegister {
-public:
-    DRAVIK_OPER_COPY(OperWideDlatchrs, OperWideRegister)
-    explicit OperWideDlatchrs(unsigned size) : OperWideRegister(size, OPER_WIDE_DLATCHRS) {}
-};
+DRAVIK_OPER_SIZED(OperWideDff, OperWideRegister, OPER_WIDE_DFF)
+DRAVIK_OPER_SIZED(OperWideDffrs, OperWideRegister, OPER_WIDE_DFFRS)
+DRAVIK_OPER_SIZED(OperWideDlatch, OperWideRegister, OPER_WIDE_DLATCH)
+DRAVIK_OPER_SIZED(OperWideDlatchrs, OperWideRegister, OPER_WIDE_DLATCHRS)
+#undef DRAVIK_OPER_SIZED
 
 // RAM access ports (no body). The "Ram" port is one wide port of the whole memory.
 class OperRamPort : public Operator {

@@ -276,35 +276,24 @@ DRAVIK_TRAN(Tran, PrimTran)
 DRAVIK_TRAN(Rtran, PrimRtran)
 #undef DRAVIK_TRAN
 
-#define DRAVIK_ASYNC_REG(function, cls)                                                      \
-    Net *Netlist::function(Net *d, Net *clk, Net *async_val, Net *async_cond, LineFileWord linefile) \
-    {                                                                                        \
-        cls *view = cls::Get();                                                              \
-        DRAVIK_NEW_INST(view)                                                                \
-        inst->Connect(view->GetInput(), d);                                                  \
-        inst->Connect(view->GetControl(), clk);                                              \
-        inst->Connect(view->GetAsyncValue(), async_val);                                     \
-        inst->Connect(view->GetAsyncCond(), async_cond);                                     \
-        return ConnectNewOutput(inst, view->GetOutput(), nullptr);                           \
+// Flip-flops and latches: data, clock (or gate) and two asynchronous controls, the value
+// and condition or the set and reset.
+#define DRAVIK_REG(function, cls, control2, control3)                                      \
+    Net *Netlist::function(Net *d, Net *clk, Net *first, Net *second, LineFileWord linefile) \
+    {                                                                                      \
+        cls *view = cls::Get();                                                            \
+        DRAVIK_NEW_INST(view)                                                              \
+        inst->Connect(view->GetInput(), d);                                                \
+        inst->Connect(view->GetControl(), clk);                                            \
+        inst->Connect(view->Get##control2(), first);                                       \
+        inst->Connect(view->Get##control3(), second);                                      \
+        return ConnectNewOutput(inst, view->GetOutput(), nullptr);                         \
     }
-DRAVIK_ASYNC_REG(Dff, PrimDff)
-DRAVIK_ASYNC_REG(Dlatch, PrimDlatch)
-#undef DRAVIK_ASYNC_REG
-
-#define DRAVIK_SR_REG(function, cls)                                                  \
-    Net *Netlist::function(Net *d, Net *clk, Net *s, Net *r, LineFileWord linefile)   \
-    {                                                                                 \
-        cls *view = cls::Get();                                                       \
-        DRAVIK_NEW_INST(view)                                                         \
-        inst->Connect(view->GetInput(), d);                                           \
-        inst->Connect(view->GetControl(), clk);                                       \
-        inst->Connect(view->GetSet(), s);                                             \
-        inst->Connect(view->GetReset(), r);                                           \
-        return ConnectNewOutput(inst, view->GetOutput(), nullptr);                    \
-    }
-DRAVIK_SR_REG(Dffrs, PrimDffrs)
-DRAVIK_SR_REG(Dlatchrs, PrimDlatchrs)
-#undef DRAVIK_SR_REG
+DRAVIK_REG(Dff, PrimDff, AsyncValue, AsyncCond)
+DRAVIK_REG(Dlatch, PrimDlatch, AsyncValue, AsyncCond)
+DRAVIK_REG(Dffrs, PrimDffrs, Set, Reset)
+DRAVIK_REG(Dlatchrs, PrimDlatchrs, Set, Reset)
+#undef DRAVIK_REG
 
 Net *Netlist::Fadd(Net *a, Net *b, Net *cin, Net **carry_out, LineFileWord linefile)
 {

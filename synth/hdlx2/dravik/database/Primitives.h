@@ -39,13 +39,17 @@ public:
     using Prim::Prim;
 };
 
+// A port accessor and its position, for a port at a fixed position.
+#define DRAVIK_PRIM_PORT(name, position)                                      \
+    Port *Get##name() const override { return PortAt(position); }             \
+    virtual unsigned name##Index() const { return position; }
+
 // The constant drivers: one output "o".
 class ConstantPrim : public CombPrim {
 public:
     using CombPrim::CombPrim;
     unsigned IsConstant() const override { return 1; }
-    Port *GetOutput() const override { return PortAt(0); }
-    virtual unsigned OutputIndex() const { return 0; }
+    DRAVIK_PRIM_PORT(Output, 0)
 };
 
 // The two-input gates: "a0", "a1" in, "o" out.
@@ -53,12 +57,9 @@ class PrimBinary : public CombPrim {
 public:
     using CombPrim::CombPrim;
     unsigned IsCommutative() const override { return 1; }
-    Port *GetInput1() const override { return PortAt(0); }
-    Port *GetInput2() const override { return PortAt(1); }
-    Port *GetOutput() const override { return PortAt(2); }
-    virtual unsigned Input1Index() const { return 0; }
-    virtual unsigned Input2Index() const { return 1; }
-    virtual unsigned OutputIndex() const { return 2; }
+    DRAVIK_PRIM_PORT(Input1, 0)
+    DRAVIK_PRIM_PORT(Input2, 1)
+    DRAVIK_PRIM_PORT(Output, 2)
 };
 
 // The declarations of the fixed classes: a constructor without arguments (adding the
@@ -92,20 +93,16 @@ class PrimXnor : public PrimBinary { DRAVIK_PRIM_CLASS_COMMON(PrimXnor) };
 // "i" in, "o" out.
 class PrimInv : public CombPrim {
     DRAVIK_PRIM_CLASS_COMMON(PrimInv)
-    Port *GetInput() const override { return PortAt(0); }
-    Port *GetOutput() const override { return PortAt(1); }
-    virtual unsigned InputIndex() const { return 0; }
-    virtual unsigned OutputIndex() const { return 1; }
+    DRAVIK_PRIM_PORT(Input, 0)
+    DRAVIK_PRIM_PORT(Output, 1)
 };
 
 // "i" in, "o" out; PrimForce shares its ports.
 class PrimBuf : public CombPrim {
     DRAVIK_PRIM_CLASS_COMMON(PrimBuf)
     explicit PrimBuf(const char *cell_name);
-    Port *GetInput() const override { return PortAt(0); }
-    Port *GetOutput() const override { return PortAt(1); }
-    virtual unsigned InputIndex() const { return 0; }
-    virtual unsigned OutputIndex() const { return 1; }
+    DRAVIK_PRIM_PORT(Input, 0)
+    DRAVIK_PRIM_PORT(Output, 1)
 };
 
 class PrimForce : public PrimBuf { DRAVIK_PRIM_CLASS_COMMON(PrimForce) };
@@ -113,54 +110,40 @@ class PrimForce : public PrimBuf { DRAVIK_PRIM_CLASS_COMMON(PrimForce) };
 // "a0", "a1", "c" in, "o" out: a1 when c is 1.
 class PrimMux : public CombPrim {
     DRAVIK_PRIM_CLASS_COMMON(PrimMux)
-    Port *GetInput1() const override { return PortAt(0); }
-    Port *GetInput2() const override { return PortAt(1); }
-    Port *GetControl() const override { return PortAt(2); }
-    Port *GetOutput() const override { return PortAt(3); }
-    virtual unsigned Input1Index() const { return 0; }
-    virtual unsigned Input2Index() const { return 1; }
-    virtual unsigned ControlIndex() const { return 2; }
-    virtual unsigned OutputIndex() const { return 3; }
+    DRAVIK_PRIM_PORT(Input1, 0)
+    DRAVIK_PRIM_PORT(Input2, 1)
+    DRAVIK_PRIM_PORT(Control, 2)
+    DRAVIK_PRIM_PORT(Output, 3)
 };
 
 // Full adder: "cin", "a", "b" in, "o" (sum) and "cout" out.
 class PrimFadd : public CombPrim {
     DRAVIK_PRIM_CLASS_COMMON(PrimFadd)
     unsigned IsCommutative() const override { return 1; }
-    Port *GetCin() const override { return PortAt(0); }
-    Port *GetInput1() const override { return PortAt(1); }
-    Port *GetInput2() const override { return PortAt(2); }
-    Port *GetOutput() const override { return PortAt(3); }
-    Port *GetCout() const override { return PortAt(4); }
-    virtual unsigned CinIndex() const { return 0; }
-    virtual unsigned Input1Index() const { return 1; }
-    virtual unsigned Input2Index() const { return 2; }
-    virtual unsigned OutputIndex() const { return 3; }
-    virtual unsigned CoutIndex() const { return 4; }
+    DRAVIK_PRIM_PORT(Cin, 0)
+    DRAVIK_PRIM_PORT(Input1, 1)
+    DRAVIK_PRIM_PORT(Input2, 2)
+    DRAVIK_PRIM_PORT(Output, 3)
+    DRAVIK_PRIM_PORT(Cout, 4)
 };
 
 // Pull sources: one output "o".
 class PrimPullup : public NonCombPrim {
     DRAVIK_PRIM_CLASS_COMMON(PrimPullup)
-    Port *GetOutput() const override { return PortAt(0); }
-    virtual unsigned OutputIndex() const { return 0; }
+    DRAVIK_PRIM_PORT(Output, 0)
 };
 class PrimPulldown : public NonCombPrim {
     DRAVIK_PRIM_CLASS_COMMON(PrimPulldown)
-    Port *GetOutput() const override { return PortAt(0); }
-    virtual unsigned OutputIndex() const { return 0; }
+    DRAVIK_PRIM_PORT(Output, 0)
 };
 
 // Controlled drivers: data "i" (or "d"), control "c" in, "o" out.
 #define DRAVIK_PRIM_CONTROLLED(cls)                                           \
     class cls : public NonCombPrim {                                          \
         DRAVIK_PRIM_CLASS_COMMON(cls)                                         \
-        Port *GetInput() const override { return PortAt(0); }                 \
-        Port *GetControl() const override { return PortAt(1); }               \
-        Port *GetOutput() const override { return PortAt(2); }                \
-        virtual unsigned InputIndex() const { return 0; }                     \
-        virtual unsigned ControlIndex() const { return 1; }                   \
-        virtual unsigned OutputIndex() const { return 2; }                    \
+        DRAVIK_PRIM_PORT(Input, 0)                                            \
+        DRAVIK_PRIM_PORT(Control, 1)                                          \
+        DRAVIK_PRIM_PORT(Output, 2)                                           \
     };
 DRAVIK_PRIM_CONTROLLED(PrimTristate)
 DRAVIK_PRIM_CONTROLLED(PrimBufIf1)
@@ -174,14 +157,10 @@ DRAVIK_PRIM_CONTROLLED(PrimRpmos)
 #define DRAVIK_PRIM_CMOS(cls)                                                 \
     class cls : public NonCombPrim {                                          \
         DRAVIK_PRIM_CLASS_COMMON(cls)                                         \
-        Port *GetInput() const override { return PortAt(0); }                 \
-        Port *GetInput1() const override { return PortAt(1); }                \
-        Port *GetInput2() const override { return PortAt(2); }                \
-        Port *GetOutput() const override { return PortAt(3); }                \
-        virtual unsigned InputIndex() const { return 0; }                     \
-        virtual unsigned Input1Index() const { return 1; }                    \
-        virtual unsigned Input2Index() const { return 2; }                    \
-        virtual unsigned OutputIndex() const { return 3; }                    \
+        DRAVIK_PRIM_PORT(Input, 0)                                            \
+        DRAVIK_PRIM_PORT(Input1, 1)                                           \
+        DRAVIK_PRIM_PORT(Input2, 2)                                           \
+        DRAVIK_PRIM_PORT(Output, 3)                                           \
     };
 DRAVIK_PRIM_CMOS(PrimCmos)
 DRAVIK_PRIM_CMOS(PrimRcmos)
@@ -191,66 +170,37 @@ DRAVIK_PRIM_CMOS(PrimRcmos)
 #define DRAVIK_PRIM_TRAN(cls)                                                 \
     class cls : public NonCombPrim {                                          \
         DRAVIK_PRIM_CLASS_COMMON(cls)                                         \
-        Port *GetInput1() const override { return PortAt(0); }                \
-        Port *GetInput2() const override { return PortAt(1); }                \
-        Port *GetControl() const override { return PortAt(2); }               \
-        virtual unsigned Input1Index() const { return 0; }                    \
-        virtual unsigned Input2Index() const { return 1; }                    \
-        virtual unsigned ControlIndex() const { return 2; }                   \
+        DRAVIK_PRIM_PORT(Input1, 0)                                           \
+        DRAVIK_PRIM_PORT(Input2, 1)                                           \
+        DRAVIK_PRIM_PORT(Control, 2)                                          \
     };
 DRAVIK_PRIM_TRAN(PrimTran)
 DRAVIK_PRIM_TRAN(PrimRtran)
 #undef DRAVIK_PRIM_TRAN
 
-// Flip-flops and latches with an asynchronous condition and value: "d", "clk" (or
-// "gate"), "async_val", "async_cond" in, "q" out.
-#define DRAVIK_PRIM_ASYNC_REG(cls)                                            \
+// Flip-flops and latches: "d", "clk" (or "gate"), two asynchronous controls, "q" out.
+// The controls are "async_val", "async_cond" or "s", "r".
+#define DRAVIK_PRIM_REG(cls, control2, control3)                              \
     class cls : public NonCombPrim {                                          \
         DRAVIK_PRIM_CLASS_COMMON(cls)                                         \
-        Port *GetInput() const override { return PortAt(0); }                 \
-        Port *GetControl() const override { return PortAt(1); }               \
-        Port *GetClock() const override { return PortAt(1); }                 \
-        Port *GetAsyncValue() const override { return PortAt(2); }            \
-        Port *GetAsyncCond() const override { return PortAt(3); }             \
-        Port *GetOutput() const override { return PortAt(4); }                \
-        virtual unsigned InputIndex() const { return 0; }                     \
-        virtual unsigned ControlIndex() const { return 1; }                   \
-        virtual unsigned ClockIndex() const { return 1; }                     \
-        virtual unsigned AsyncValueIndex() const { return 2; }                \
-        virtual unsigned AsyncCondIndex() const { return 3; }                 \
-        virtual unsigned OutputIndex() const { return 4; }                    \
+        DRAVIK_PRIM_PORT(Input, 0)                                            \
+        DRAVIK_PRIM_PORT(Control, 1)                                          \
+        DRAVIK_PRIM_PORT(Clock, 1)                                            \
+        DRAVIK_PRIM_PORT(control2, 2)                                         \
+        DRAVIK_PRIM_PORT(control3, 3)                                         \
+        DRAVIK_PRIM_PORT(Output, 4)                                           \
     };
-DRAVIK_PRIM_ASYNC_REG(PrimDlatch)
-DRAVIK_PRIM_ASYNC_REG(PrimDff)
-#undef DRAVIK_PRIM_ASYNC_REG
-
-// Flip-flops and latches with set and reset: "d", "clk" (or "gate"), "s", "r" in, "q" out.
-#define DRAVIK_PRIM_SR_REG(cls)                                               \
-    class cls : public NonCombPrim {                                          \
-        DRAVIK_PRIM_CLASS_COMMON(cls)                                         \
-        Port *GetInput() const override { return PortAt(0); }                 \
-        Port *GetControl() const override { return PortAt(1); }               \
-        Port *GetClock() const override { return PortAt(1); }                 \
-        Port *GetSet() const override { return PortAt(2); }                   \
-        Port *GetReset() const override { return PortAt(3); }                 \
-        Port *GetOutput() const override { return PortAt(4); }                \
-        virtual unsigned InputIndex() const { return 0; }                     \
-        virtual unsigned ControlIndex() const { return 1; }                   \
-        virtual unsigned ClockIndex() const { return 1; }                     \
-        virtual unsigned SetIndex() const { return 2; }                       \
-        virtual unsigned ResetIndex() const { return 3; }                     \
-        virtual unsigned OutputIndex() const { return 4; }                    \
-    };
-DRAVIK_PRIM_SR_REG(PrimDlatchrs)
-DRAVIK_PRIM_SR_REG(PrimDffrs)
-#undef DRAVIK_PRIM_SR_REG
+DRAVIK_PRIM_REG(PrimDlatch, AsyncValue, AsyncCond)
+DRAVIK_PRIM_REG(PrimDff, AsyncValue, AsyncCond)
+DRAVIK_PRIM_REG(PrimDlatchrs, Set, Reset)
+DRAVIK_PRIM_REG(PrimDffrs, Set, Reset)
+#undef DRAVIK_PRIM_REG
 
 class PrimAssertion : public Prim {
 public:
     using Prim::Prim;
     unsigned IsAssertion() const override { return 1; }
-    Port *GetInput() const override { return PortAt(0); }
-    virtual unsigned InputIndex() const { return 0; }
+    DRAVIK_PRIM_PORT(Input, 0)
 };
 
 // An HDL assertion: one input "condition".
@@ -278,8 +228,7 @@ public:
     PrimSvaDirective(const PrimSvaDirective &from, Map *old_to_new) : PrimSva(from, old_to_new) {}
     Netlist *Copy(Map *old_to_new) const override { return new PrimSvaDirective(*this, old_to_new); }
     unsigned IsAssertion() const override { return 1; }
-    Port *GetInput() const override { return PortAt(0); }
-    virtual unsigned InputIndex() const { return 0; }
+    DRAVIK_PRIM_PORT(Input, 0)
 };
 
 class PrimSvaUnary : public PrimSva {
@@ -287,10 +236,8 @@ public:
     explicit PrimSvaUnary(unsigned kind);
     PrimSvaUnary(const PrimSvaUnary &from, Map *old_to_new) : PrimSva(from, old_to_new) {}
     Netlist *Copy(Map *old_to_new) const override { return new PrimSvaUnary(*this, old_to_new); }
-    Port *GetInput() const override { return PortAt(0); }
-    Port *GetOutput() const override { return PortAt(1); }
-    virtual unsigned InputIndex() const { return 0; }
-    virtual unsigned OutputIndex() const { return 1; }
+    DRAVIK_PRIM_PORT(Input, 0)
+    DRAVIK_PRIM_PORT(Output, 1)
 };
 
 class PrimSvaBinary : public PrimSva {
@@ -298,12 +245,9 @@ public:
     explicit PrimSvaBinary(unsigned kind);
     PrimSvaBinary(const PrimSvaBinary &from, Map *old_to_new) : PrimSva(from, old_to_new) {}
     Netlist *Copy(Map *old_to_new) const override { return new PrimSvaBinary(*this, old_to_new); }
-    Port *GetInput1() const override { return PortAt(0); }
-    Port *GetInput2() const override { return PortAt(1); }
-    Port *GetOutput() const override { return PortAt(2); }
-    virtual unsigned Input1Index() const { return 0; }
-    virtual unsigned Input2Index() const { return 1; }
-    virtual unsigned OutputIndex() const { return 2; }
+    DRAVIK_PRIM_PORT(Input1, 0)
+    DRAVIK_PRIM_PORT(Input2, 1)
+    DRAVIK_PRIM_PORT(Output, 2)
 };
 
 class PrimSvaTrinary : public PrimSva {
@@ -311,14 +255,12 @@ public:
     explicit PrimSvaTrinary(unsigned kind);
     PrimSvaTrinary(const PrimSvaTrinary &from, Map *old_to_new) : PrimSva(from, old_to_new) {}
     Netlist *Copy(Map *old_to_new) const override { return new PrimSvaTrinary(*this, old_to_new); }
-    Port *GetInput1() const override { return PortAt(0); }
-    Port *GetInput2() const override { return PortAt(1); }
-    Port *GetInput3() const override { return PortAt(2); }
-    Port *GetOutput() const override { return PortAt(3); }
-    virtual unsigned Input1Index() const { return 0; }
-    virtual unsigned Input2Index() const { return 1; }
-    virtual unsigned Input3Index() const { return 2; }
-    virtual unsigned OutputIndex() const { return 3; }
+    DRAVIK_PRIM_PORT(Input1, 0)
+    DRAVIK_PRIM_PORT(Input2, 1)
+    DRAVIK_PRIM_PORT(Input3, 2)
+    DRAVIK_PRIM_PORT(Output, 3)
 };
+
+#undef DRAVIK_PRIM_PORT
 
 #endif
