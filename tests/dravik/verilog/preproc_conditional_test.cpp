@@ -92,6 +92,33 @@ TEST(PreprocConditional, EndOfFileInsideConditional)
     EXPECT_EQ(MessagesWith(next, "VERI-1026").size(), 1u);
 }
 
+TEST(PreprocConditional, NameMissingAtEndOfFile)
+{
+    // A conditional keyword that ends the input reports the missing name, not silence.
+    struct Case {
+        const char *text;
+        const char *directive;
+    };
+    const Case cases[] = {
+        {"a `ifdef", "ifdef"},
+        {"a `ifndef  \n", "ifndef"},
+        {"`ifdef A\na\n`elsif", "elsif"},
+        {"`ifdef A\na\n`elsif // no name\n", "elsif"},
+        {"`define A\n`ifdef A\na\n`elsif", "elsif"},
+        {"`ifdef A\n`ifndef", "ifndef"},
+    };
+    for (const Case &c : cases) {
+        ResetReader();
+        LexResult result = LexText(c.text, V2K);
+        std::string expected = std::string("E VERI-1055 incorrect use of predefined macro '") + c.directive +
+                               "'; expected '<macro_name>'";
+        EXPECT_EQ(MessagesWith(result, "VERI-1055"), std::vector<std::string>{expected})
+            << c.text << "\n" << result.Messages();
+        // The conditional stays open, so the end of input reports it as unterminated.
+        EXPECT_EQ(MessagesWith(result, "VERI-1154").size(), 1u) << c.text << "\n" << result.Messages();
+    }
+}
+
 TEST(PreprocConditional, CallbackEvents)
 {
     ResetReader();

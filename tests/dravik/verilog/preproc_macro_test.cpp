@@ -86,6 +86,38 @@ TEST(PreprocMacro, ExpansionTable)
     }
 }
 
+TEST(PreprocMacro, EscapedMacroNames)
+{
+    // "\name" with its one trailing blank names the same macro as the plain name.
+    struct Case {
+        const char *text;
+        const char *tokens;
+        const char *message;  // a message that must appear, or "" for no error or warning
+    };
+    const Case cases[] = {
+        {"`define \\E 5\n`E", "5", ""},
+        {"`define E 5\n`\\E x", "5 x", ""},
+        {"`define \\E 5\n`\\E  ;", "5 ;", ""},
+        {"`define \\E (p) p+1\n`\\E (2)", "2 + 1", ""},
+        {"`define \\E 5\n`ifdef E a `else b `endif", "a", ""},
+        {"`define E 5\n`ifdef \\E  a `else b `endif", "a", ""},
+        {"`define \\E 5\n`undef \\E \n`ifdef E a `else b `endif", "b", ""},
+        {"`\\NOPE x", "x", "W VERI-1158 use of undefined macro 'NOPE'"},
+        {"`define \\include 1", "", "E VERI-1014 cannot re-define predefined macro 'include'"},
+    };
+    for (const Case &c : cases) {
+        ResetReader();
+        LexResult result = LexText(c.text, V2K);
+        EXPECT_EQ(CompactTokens(result), c.tokens) << c.text << "\n" << result.Messages();
+        if (*c.message) {
+            EXPECT_FALSE(MessagesWith(result, c.message).empty()) << c.text << "\n" << result.Messages();
+        } else {
+            EXPECT_TRUE(MessagesWith(result, "E ").empty() && MessagesWith(result, "W ").empty())
+                << c.text << "\n" << result.Messages();
+        }
+    }
+}
+
 TEST(PreprocMacro, UndefinedMacroWarnedOnce)
 {
     ResetReader();
@@ -139,6 +171,39 @@ TEST(PreprocMacro, DoublingMacrosStayBounded)
     LexResult small = LexText("`define B0 w\n`define B1 `B0 `B0\n`define B2 `B1 `B1\n`B2", V2K);
     EXPECT_EQ(CompactTokens(small), "w w w w");
     RuntimeVariables::SetInt(limit, 0);
+}
+
+TEST(PreprocMacro, EarlyExpansionSwitches)
+{
+    // Each switch lets a macro use take part in a `` concatenation; off, the use and the
+    // glued text form the name of another, undefined macro.
+    struct Case {
+        const char *variable;
+        const char *text;
+        const char *off_tokens;
+        const char *on_tokens;
+    };
+    const Case cases[] = {
+        {"veri_expand_macros_in_argument_early", "`define V v\n`define C(a) a``_x\n`C(`V)", "", "v_x"},
+        {"veri_expand_macros_in_argument_early", "`define V v\n`define W `V\n`define C(a) a``_x\n`C(`W) ;", ";",
+         "v_x ;"},
+        // An actual that is itself a use with arguments is expanded whole.
+        {"veri_expand_macros_in_argument_early", "`define O(x) x\n`define C(a) a``_x\n`C(`O(k)) ;", "k_x ;", "k_x ;"},
+        {"veri_expand_concatenated_macros_early", "`define P pre\n`define J `P``_x\n`J", "", "pre_x"},
+        {"veri_expand_concatenated_macros_early", "`define P pre\n`define J x_``P\n`J", "x_P", "x_P"},
+        {"veri_expand_concatenated_macros_early", "`define P pre\n`define J(a) a``_`P\n`J(y)", "y_pre", "y_pre"},
+    };
+    for (const Case &c : cases) {
+        for (int on = 0; on < 2; on++) {
+            ResetReader();
+            RuntimeVariables::SetInt(c.variable, on);
+            LexResult result = LexText(c.text, V2K);
+            RuntimeVariables::SetInt(c.variable, 0);
+            EXPECT_EQ(CompactTokens(result), on ? c.on_tokens : c.off_tokens)
+                << c.variable << "=" << on << "\n" << c.text << "\n" << result.Messages();
+            EXPECT_TRUE(MessagesWith(result, "E ").empty()) << c.text << "\n" << result.Messages();
+        }
+    }
 }
 
 TEST(PreprocMacro, CommandLineMacroWins)

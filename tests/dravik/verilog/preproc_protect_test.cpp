@@ -52,6 +52,55 @@ TEST(PreprocProtect, EnvelopeWithoutAndWithStore)
     ResetReader();
 }
 
+TEST(PreprocProtect, CommentFormEnvelope)
+{
+    struct Case {
+        const char *text;
+        const char *tokens;
+        const char *log;  // what the store was given
+    };
+    const Case cases[] = {
+        {"a\n// pragma protect begin_protected\n// pragma protect encoding=(enctype=\"base64\", line_length=76)\n"
+         "// pragma protect data_block\nQUJD REVG\nR0hJ\n// pragma protect end_protected\nb\n",
+         "a wire hidden ; b", "encoding enctype=\"base64\";encoding line_length=76;data_block=QUJD REVG\nR0hJ\n;"},
+        {"/* pragma protect begin_protected */\n/* pragma protect data_block */\nQUJD\n"
+         "/* pragma protect end_protected */\nb",
+         "wire hidden ; b", "data_block=QUJD\n;"},
+        // A directive value runs to the end of the line; an end_..._block line ends the block.
+        {"// pragma protect begin_protected\n// pragma protect author = Jo Smith\n// pragma protect key_block\nK1\n"
+         "// pragma protect end_key_block\n// pragma protect end_protected\n",
+         "wire hidden ;", "author=Jo Smith;key_block=K1\n;"},
+        // Only the "pragma" trigger opens an envelope.
+        {"// synthesis protect begin_protected\nq", "q", ""},
+    };
+    for (const Case &c : cases) {
+        ResetReader();
+        RecordingProtect *store = new RecordingProtect();
+        veri_preproc::RegisterPragmaProtect(store);
+        LexResult r = LexText(c.text, V2K);
+        EXPECT_EQ(CompactTokens(r), c.tokens) << c.text << "\n" << r.Messages();
+        EXPECT_EQ(store->log, c.log) << c.text;
+        EXPECT_TRUE(MessagesWith(r, "E ").empty() && MessagesWith(r, "W ").empty()) << c.text << "\n" << r.Messages();
+    }
+    ResetReader();
+    veri_preproc::RegisterPragmaProtect(nullptr);
+
+    // Without a store the contents are skipped with one warning; stray data is an error.
+    ResetReader();
+    LexResult bare = LexText("a\n// pragma protect begin_protected\nZ\n// pragma protect data_block\nQUJD\n"
+                             "// pragma protect end_protected\nb\n", V2K);
+    EXPECT_EQ(CompactTokens(bare), "a b");
+    EXPECT_EQ(MessagesWith(bare, "W VERI-2233 ignoring the contents of protected block").size(), 1u) << bare.Messages();
+    EXPECT_EQ(MessagesWith(bare, "E VERI-1831 error in protected region near 'Z'").size(), 1u) << bare.Messages();
+
+    // An envelope left open at the end of the input is reported, not dropped in silence.
+    ResetReader();
+    LexResult open = LexText("// pragma protect begin_protected\n// pragma protect data_block\nQUJD\n", V2K);
+    EXPECT_EQ(CompactTokens(open), "");
+    EXPECT_EQ(MessagesWith(open, "E VERI-1242 premature EOF found in pragma protect begin_protected section").size(), 1u)
+        << open.Messages();
+}
+
 TEST(PreprocProtect, EnvelopeInSkippedBranch)
 {
     ResetReader();

@@ -912,6 +912,7 @@ unsigned veri_lex::EndOfInput()
             state == VERI_SC_ELSIF_NAME || state == VERI_SC_UNDEF_NAME || state == VERI_SC_SKIPPED_ELSIF_NAME ||
             state == VERI_SC_SKIPPED_IFDEF_NAME || state == VERI_SC_INCLUDE_NAME || state == VERI_SC_USELIB_VALUE ||
             state == VERI_SC_PROTECT_BLOCK || state == VERI_SC_PROTECTED128_REGION) {
+            veri_preproc::ConditionalNameMissing();
             PopState();
             continue;
         }
@@ -1580,6 +1581,14 @@ void veri_lex::FreePragmaTriggers()
 {
     delete s_pragma_triggers;
     s_pragma_triggers = nullptr;
+}
+
+void veri_lex::BeginCommentEnvelope()
+{
+    if (!s_trigger || !Strings::equal_nocase(s_trigger, "pragma")) return;
+    PopState();  // the pragma words
+    if (CurrentState() == VERI_SC_LINE_COMMENT || CurrentState() == VERI_SC_BLOCK_COMMENT) PopState();
+    veri_preproc::BeginCommentEnvelope();
 }
 
 unsigned veri_lex::IsPragmaTrigger(const char *word)

@@ -194,6 +194,9 @@ public:
     static void InitPragmaTriggers();
     static void FreePragmaTriggers();
     static unsigned IsPragmaTrigger(const char *word);
+    // "protect begin_protected" in a pragma comment: with the trigger "pragma" the comment
+    // ends and the comment form of a protected envelope begins; otherwise it is ignored.
+    static void BeginCommentEnvelope();
     static unsigned StartsWithPragmaTrigger(const char *text);
     // Index of the topmost open translate_off region with that key, or -1.
     static int FindTranslateOffKey(const char *key);

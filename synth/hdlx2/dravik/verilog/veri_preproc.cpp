@@ -74,6 +74,7 @@ unsigned IsSpace(char c) { return IsBlank(c) || c == '\n'; }
 unsigned s_level = 0;
 Array *s_cond_bits = nullptr;          // per level: bit 0 TAKEN, bit 1 SKIP
 LineFileWord s_last_cond = 0;
+const char *s_name_directive = "ifdef";  // keyword of the conditional name being read
 
 const unsigned TAKEN = 1, SKIP = 2;
 
@@ -394,6 +395,8 @@ void ResetEnvelope()
     s_common_block = s_tool_block = s_new_block = 0;
 }
 
+unsigned s_comment_form = 0;  // the directive line being handed over is in comment form
+
 // Reads "name = value" pairs of a directive line into the protect object.
 void HandPairs(const char *p, const char *outer)
 {
@@ -418,6 +421,10 @@ void HandPairs(const char *p, const char *outer)
                     p++;
                 }
                 if (*p == '"') p++;
+            } else if (s_comment_form && !outer) {
+                // In the comment form a plain value runs to the end of the line.
+                while (*p && *p != '\n') p++;
+                while (p > value_start && IsSpace(p[-1])) p--;
             } else {
                 while (*p && !IsSpace(*p) && *p != ')' && *p != ',') p++;
             }
@@ -588,6 +595,7 @@ void veri_preproc::Directive(const char *text)
         if (Strings::equal(name, refused) && RefusedInText(name)) return;
     if (Strings::equal(name, "ifdef") || Strings::equal(name, "ifndef")) {
         s_last_cond = here;
+        s_name_directive = name[2] == 'd' ? "ifdef" : "ifndef";
         veri_lex::PushState(name[2] == 'd' ? VERI_SC_IFDEF_NAME : VERI_SC_IFNDEF_NAME);
         veri_file::NotifyDirective(name, 1, CallbackLocation(here));
         return;
@@ -599,8 +607,10 @@ void veri_preproc::Directive(const char *text)
         } else if (HasBit(s_level, TAKEN)) {
             SetBit(s_level, SKIP);
             veri_lex::PushState(VERI_SC_SKIPPED_BRANCH);
+            s_name_directive = "elsif";
             veri_lex::PushState(VERI_SC_SKIPPED_IFDEF_NAME);
         } else {
+            s_name_directive = "elsif";
             veri_lex::PushState(VERI_SC_ELSIF_NAME);
         }
         veri_file::NotifyDirective("elsif", 1, CallbackLocation(here));
@@ -806,11 +816,13 @@ void veri_preproc::SkippedDirective(const char *text)
         s_level++;
         SetCondBits(s_level, SKIP | TAKEN);
         veri_file::NotifyDirective(name, 0, CallbackLocation(here));
+        s_name_directive = name[2] == 'd' ? "ifdef" : "ifndef";
         veri_lex::PushState(VERI_SC_SKIPPED_IFDEF_NAME);
         return;
     }
     if (Strings::equal(name, "elsif")) {
         s_last_cond = here;
+        s_name_directive = "elsif";
         if (!s_level) veri_lex::Report(MESSAGE_ERROR, "`elsif without matching `ifdef or `ifndef");
         else veri_lex::PushState(HasBit(s_level, TAKEN) ? VERI_SC_SKIPPED_IFDEF_NAME : VERI_SC_SKIPPED_ELSIF_NAME);
         veri_file::NotifyDirective("elsif", 0, CallbackLocation(here));
@@ -945,6 +957,23 @@ void veri_preproc::ConditionalNameOther(const char *text)
     ConditionalName("");
 }
 
+void veri_preproc::ConditionalNameMissing()
+{
+    // The same report as a non-name after the keyword. An active `ifdef or `ifndef still
+    // opens its level (a skipped one already has), so that the end of input reports the
+    // conditional as unterminated too.
+    int state = veri_lex::CurrentState();
+    if (state != VERI_SC_IFDEF_NAME && state != VERI_SC_IFNDEF_NAME && state != VERI_SC_ELSIF_NAME &&
+        state != VERI_SC_SKIPPED_ELSIF_NAME && state != VERI_SC_SKIPPED_IFDEF_NAME)
+        return;
+    veri_lex::Report(MESSAGE_ERROR, "incorrect use of predefined macro '%s'; expected '%s'", s_name_directive,
+                     "<macro_name>");
+    if (state == VERI_SC_IFDEF_NAME || state == VERI_SC_IFNDEF_NAME) {
+        s_level++;
+        SetCondBits(s_level, 0);
+    }
+}
+
 unsigned veri_preproc::ConditionalLevel() { return s_level; }
 LineFileWord veri_preproc::LastConditionalLocation() { return s_last_cond; }
 
@@ -1038,8 +1067,12 @@ void veri_preproc::StartDefine(const char *text, unsigned poorly_formed)
 {
     const char *p = ArgumentOf(text);
     const char *name_start = p;
+    unsigned escaped = 0;
     if (*p == '\\') {
+        // An escaped name is the same macro as the name without its backslash.
+        name_start = ++p;
         while (*p && !IsSpace(*p)) p++;
+        escaped = 1;
     } else {
         while (IsIdChar(*p)) p++;
     }
@@ -1049,7 +1082,9 @@ void veri_preproc::StartDefine(const char *text, unsigned poorly_formed)
     s_def_name = Strings::allocate((unsigned long)(p - name_start) + 1);
     memcpy(s_def_name, name_start, (size_t)(p - name_start));
     s_def_name[p - name_start] = 0;
-    if (s_def_name[0] >= '0' && s_def_name[0] <= '9')
+    // The one blank that ends an escaped name may stand before its formals.
+    if (escaped && IsBlank(*p) && p[1] == '(') p++;
+    if (!escaped && s_def_name[0] >= '0' && s_def_name[0] <= '9')
         veri_lex::Report(MESSAGE_WARNING, "macro name '%s' cannot start with a number", s_def_name);
     s_def_comment = s_def_string = 0;
     s_def_first_line = 1;
@@ -1253,13 +1288,16 @@ void veri_preproc::MacroArgument(char kind, const char *text)
             veri_lex::PopState();
             veri_file::AddMacroReference(name, s_use_location);
             veri_file::NotifyMacroReference(name, args, 0, 1, CallbackLocation(s_use_location));
-            char *expansion = ExpandMacro(s_use_value, s_use_formals, args, name, veri_file::GetMacroDefinitionLocation(name));
+            // The use is taken over first: an early expansion of the actuals may start uses.
+            char *value = s_use_value, *formals = s_use_formals;
+            s_use_value = s_use_formals = nullptr;
+            s_use_depth = 0;
+            char *expansion = ExpandMacro(value, formals, args, name, veri_file::GetMacroDefinitionLocation(name));
             PushExpansion(name, expansion);
             Strings::free(args);
             Strings::free(name);
-            FreeString(s_use_value);
-            FreeString(s_use_formals);
-            s_use_depth = 0;
+            Strings::free(value);
+            Strings::free(formals);
         }
         return;
     case ' ':
@@ -1363,6 +1401,90 @@ unsigned IsLoneComment(const char *text)
     return inner_end == text + n - 2;
 }
 
+// Runs the text expander with the macro-use state of the scanner set aside, so that the
+// uses it expands cannot disturb the expansion stack or a use in progress.
+char *ExpandTextAside(const char *text)
+{
+    Map *counts = s_expansion_counts;
+    Array *marks = s_expansion_marks;
+    unsigned long total = s_expansion_total;
+    unsigned reported = s_expansion_limit_reported;
+    char *prefix = s_pending_prefix;
+    s_expansion_counts = nullptr;
+    s_expansion_marks = nullptr;
+    s_expansion_total = 0;
+    s_expansion_limit_reported = 0;
+    s_pending_prefix = nullptr;
+    char *result = veri_lex::ExpandText(text, 1);
+    ClearExpansionStack();
+    FreeString(s_pending_prefix);
+    s_expansion_counts = counts;
+    s_expansion_marks = marks;
+    s_expansion_total = total;
+    s_expansion_limit_reported = reported;
+    s_pending_prefix = prefix;
+    return result;
+}
+
+// An actual expanded until it no longer changes or holds no backtick (the text is taken).
+char *ExpandActualEarly(char *text)
+{
+    for (unsigned round = 0; round < 103 && strchr(text, '`'); round++) {
+        char *next = ExpandTextAside(text);
+        unsigned long n = Strings::len(next);
+        while (n && IsSpace(next[n - 1])) next[--n] = 0;
+        unsigned same = Strings::equal(next, text);
+        Strings::free(text);
+        text = next;
+        if (same) break;
+    }
+    return text;
+}
+
+// Macro uses that touch a "``" and name a defined macro without formals are replaced by
+// the macro's value, until nothing changes (the text is taken).
+char *ReplaceConcatenatedUses(char *text)
+{
+    for (unsigned round = 0; round < 103; round++) {
+        Text out;
+        unsigned changed = 0;
+        for (const char *p = text; *p;) {
+            if (p[0] == '`' && (IsIdChar(p[1]) && !(p[1] >= '0' && p[1] <= '9'))) {
+                const char *q = p + 1;
+                while (IsIdChar(*q)) q++;
+                unsigned touches = (q[0] == '`' && q[1] == '`') || (p - text >= 2 && p[-1] == '`' && p[-2] == '`');
+                if (touches) {
+                    char *name = Strings::allocate((unsigned long)(q - p));
+                    memcpy(name, p + 1, (size_t)(q - p - 1));
+                    name[q - p - 1] = 0;
+                    const char *value = nullptr;
+                    if (!veri_file::IsPredefinedMacro(name) &&
+                        (veri_file::IsDefinedMacro(name) || veri_file::IsCmdLineMacro(name)) &&
+                        !veri_file::GetMacroFormals(name)) {
+                        value = veri_file::GetMacroValue(name);
+                        const char *stored = veri_file::GetStoredMacroName(name);
+                        if (value && !veri_file::CheckMacroRecursion(stored ? stored : name, value, nullptr)) value = nullptr;
+                    }
+                    Strings::free(name);
+                    if (value) {
+                        out.Append(value);
+                        p = q;
+                        changed = 1;
+                        continue;
+                    }
+                }
+            }
+            out.Add(*p);
+            p++;
+        }
+        Strings::free(text);
+        text = out.Take();
+        if (!text) text = Strings::dup("");
+        if (!changed) break;
+    }
+    return text;
+}
+
 }  // namespace
 
 char *veri_preproc::ExpandMacro(const char *value, const char *formal_text, const char *arguments, const char *name,
@@ -1405,6 +1527,12 @@ char *veri_preproc::ExpandMacro(const char *value, const char *formal_text, cons
     if (defaults_count)
         for (unsigned i = actuals->Size(); i < formals->Size() && defaults->At(i); i = actuals->Size())
             actuals->InsertLast(Strings::dup((const char *)defaults->At(i)));
+    if (RuntimeVariables::GetInt("veri_expand_macros_in_argument_early"))
+        for (unsigned i = 0; i < actuals->Size(); i++) {
+            char *actual = Strings::dup((const char *)actuals->At(i));
+            Strings::free((const char *)actuals->At(i));
+            actuals->Insert(i, ExpandActualEarly(actual));
+        }
     if (actuals->Size() != formals->Size()) {
         unsigned mode = veri_file::GetAnalysisMode();
         unsigned exempt = (mode == SYSTEM_VERILOG_2009 || mode == SYSTEM_VERILOG_2012 || mode == SYSTEM_VERILOG ||
@@ -1426,6 +1554,7 @@ char *veri_preproc::ExpandMacro(const char *value, const char *formal_text, cons
             }
 
     // Substitution.
+    unsigned concat_early = RuntimeVariables::GetInt("veri_expand_concatenated_macros_early") ? 1 : 0;
     Text out;
     unsigned in_string = 0, in_comment = 0, in_mstring = 0, boundary = 1;
     for (const char *p = value; *p;) {
@@ -1470,6 +1599,8 @@ char *veri_preproc::ExpandMacro(const char *value, const char *formal_text, cons
             continue;
         }
         if (c == '`' && p[1] == '`') {
+            // Kept for the early replacement of the macro uses it joins; the final pass drops it.
+            if (concat_early) out.Append("``");
             p += 2;
             boundary = 1;
             continue;
@@ -1528,6 +1659,8 @@ char *veri_preproc::ExpandMacro(const char *value, const char *formal_text, cons
         p++;
     }
     char *substituted = out.Take();
+    if (!substituted) substituted = Strings::dup("");
+    if (concat_early) substituted = ReplaceConcatenatedUses(substituted);
 
     // Final pass: remaining `` go, `\`" and `\ become plain escapes.
     Text final_text;
@@ -1923,6 +2056,34 @@ void veri_preproc::EnvelopeDirective(const char *text)
     HandDirectiveLine(p);
 }
 
+void veri_preproc::BeginCommentEnvelope()
+{
+    ResetEnvelope();
+    veri_lex::PushState(VERI_SC_COMMENT_PROTECT_ENVELOPE);
+}
+
+void veri_preproc::CommentEnvelopeDirective(const char *text)
+{
+    char *line = Strings::dup(text);
+    unsigned long n = Strings::len(line);
+    while (n && IsSpace(line[n - 1])) line[--n] = 0;
+    if (line[1] == '*' && n >= 2 && line[n - 2] == '*' && line[n - 1] == '/') {
+        n -= 2;
+        line[n] = 0;
+        while (n && IsSpace(line[n - 1])) line[--n] = 0;
+    }
+    const char *p = strstr(line, "protect") + 7;
+    while (IsBlank(*p)) p++;
+    if (!strcmp(p, "end_key_block") || !strcmp(p, "end_data_block") || !strcmp(p, "end_digest_block")) {
+        EndBlock();
+    } else {
+        s_comment_form = 1;
+        EnvelopeDirective(line);
+        s_comment_form = 0;
+    }
+    Strings::free(line);
+}
+
 void veri_preproc::EnvelopeText(const char *text)
 {
     unsigned blank = IsSpace(text[0]);
@@ -1990,6 +2151,9 @@ void veri_preproc::EndOfInputChecks(int condition)
     LineFileWord here = Here();
     if (condition == VERI_SC_PROTECTED_REGION)
         veri_lex::ReportAt(MESSAGE_ERROR, here, "premature EOF found in %s section, missing %s", "`protected", "`endprotected");
+    if (condition == VERI_SC_COMMENT_PROTECT_ENVELOPE)
+        veri_lex::ReportAt(MESSAGE_ERROR, here, "premature EOF found in %s section, missing %s",
+                           "pragma protect begin_protected", "pragma protect end_protected");
     if (condition == VERI_SC_PROTECT_ENVELOPE)
         veri_lex::ReportAt(MESSAGE_ERROR, here, "premature EOF found in %s section, missing %s",
                            "`pragma protect begin_protected", "`pragma protect end_protected");

@@ -41,6 +41,8 @@ public:
     static void ConditionalName(const char *name);
     // Any other character in a conditional name state.
     static void ConditionalNameOther(const char *text);
+    // The input ended in a conditional name state: reports the missing name.
+    static void ConditionalNameMissing();
     static unsigned ConditionalLevel();
     static LineFileWord LastConditionalLocation();
 
@@ -84,6 +86,10 @@ public:
     static void Pragma(const char *text);
     static void BeginEnvelope(const char *text);
     static void EnvelopeDirective(const char *text);
+    // Comment form: opens the envelope; one "// pragma protect ..." or "/* pragma protect ... */"
+    // directive line inside it.
+    static void BeginCommentEnvelope();
+    static void CommentEnvelopeDirective(const char *text);
     static void EnvelopeText(const char *text);
     static void EndEnvelope();
     static void ProtectedRegionText(const char *text);
