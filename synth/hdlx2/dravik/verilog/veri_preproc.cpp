@@ -63,6 +63,36 @@ struct Text {
     }
 };
 
+// Inside a string literal or a block comment of macro text, copies the next character (an
+// escape pair inside a string) to out unchanged, ending the string or comment at its close.
+// Answers 0, copying nothing, outside both.
+unsigned CopyInsideStringOrComment(const char *&p, Text &out, unsigned &in_string, unsigned &in_comment)
+{
+    const char c = *p;
+    if (in_string) {
+        out.Add(c);
+        if (c == '\\' && p[1]) {
+            out.Add(p[1]);
+            p += 2;
+            return 1;
+        }
+        if (c == '"') in_string = 0;
+        p++;
+        return 1;
+    }
+    if (in_comment) {
+        out.Add(c);
+        if (c == '*' && p[1] == '/') {
+            out.Add('/');
+            p++;
+            in_comment = 0;
+        }
+        p++;
+        return 1;
+    }
+    return 0;
+}
+
 unsigned IsIdChar(char c)
 {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '$';
@@ -1559,27 +1589,7 @@ char *veri_preproc::ExpandMacro(const char *value, const char *formal_text, cons
     unsigned in_string = 0, in_comment = 0, in_mstring = 0, boundary = 1;
     for (const char *p = value; *p;) {
         char c = *p;
-        if (in_string) {
-            out.Add(c);
-            if (c == '\\' && p[1]) {
-                out.Add(p[1]);
-                p += 2;
-                continue;
-            }
-            if (c == '"') in_string = 0;
-            p++;
-            continue;
-        }
-        if (in_comment) {
-            out.Add(c);
-            if (c == '*' && p[1] == '/') {
-                out.Add('/');
-                p++;
-                in_comment = 0;
-            }
-            p++;
-            continue;
-        }
+        if (CopyInsideStringOrComment(p, out, in_string, in_comment)) continue;
         if (c == '`' && p[1] == '"') {
             out.Append("`\"");
             in_mstring = !in_mstring;
@@ -1667,27 +1677,7 @@ char *veri_preproc::ExpandMacro(const char *value, const char *formal_text, cons
     in_string = in_comment = in_mstring = 0;
     for (const char *p = substituted; *p;) {
         char c = *p;
-        if (in_string) {
-            final_text.Add(c);
-            if (c == '\\' && p[1]) {
-                final_text.Add(p[1]);
-                p += 2;
-                continue;
-            }
-            if (c == '"') in_string = 0;
-            p++;
-            continue;
-        }
-        if (in_comment) {
-            final_text.Add(c);
-            if (c == '*' && p[1] == '/') {
-                final_text.Add('/');
-                p++;
-                in_comment = 0;
-            }
-            p++;
-            continue;
-        }
+        if (CopyInsideStringOrComment(p, final_text, in_string, in_comment)) continue;
         if (c == '`' && p[1] == '"') {
             final_text.Append("`\"");
             in_mstring = !in_mstring;
