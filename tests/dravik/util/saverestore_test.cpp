@@ -14,29 +14,15 @@
 #include "LineFile.h"
 #include "Map.h"
 #include "Message.h"
+#include "message_recorder.h"
 #include "SaveRestore.h"
 #include "Strings.h"
 
 namespace {
 
-struct Recorded {
-    MessageType type;
-    std::string id;
-    std::string text;
-};
-
-std::vector<Recorded> g_messages;
-
-void Record(MessageType type, const char *id, LineFileWord, const char *format, va_list args)
-{
-    char text[1024] = "";
-    if (format) vsnprintf(text, sizeof(text), format, args);
-    g_messages.push_back({type, id ? id : "", text});
-}
-
 bool HasMessage(const char *id)
 {
-    for (const Recorded &m : g_messages) {
+    for (const RecordedMessage &m : RecordedMessages()) {
         if (m.id == id) return true;
     }
     return false;
@@ -44,7 +30,7 @@ bool HasMessage(const char *id)
 
 std::string MessageText(const char *id)
 {
-    for (const Recorded &m : g_messages) {
+    for (const RecordedMessage &m : RecordedMessages()) {
         if (m.id == id) return m.text;
     }
     return "";
@@ -80,9 +66,9 @@ protected:
         char pattern[] = "/tmp/saverestore_test_XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         _dir = pattern;
-        g_messages.clear();
+        RecordedMessages().clear();
         MessagePrinter::SetConsoleOutput(0);
-        MessagePrinter::SetMessageCallback(Record);
+        MessagePrinter::SetMessageCallback(RecordMessage);
         MessagePrinter::ResetErrorCount();
         LineFile::ResetAll();
     }
@@ -359,7 +345,7 @@ TEST_F(SaveRestoreTest, UnsupportedVersionsFail)
         {0xA0000003, "VBSR-1013", "SaveRestore version a0000003 which is no longer supported", "VBSR-1012"},
     };
     for (const Case &c : cases) {
-        g_messages.clear();
+        RecordedMessages().clear();
         std::string path = Path("version.bin");
         WriteFile(path, ForeignHeader(c.version));
         SaveRestore in(path.c_str(), 1);
@@ -391,7 +377,7 @@ TEST_F(SaveRestoreTest, OpeningFailuresAreReported)
         {Path("no/such/dir/x.bin"), 0, "VBSR-1003"},
     };
     for (const Case &c : cases) {
-        g_messages.clear();
+        RecordedMessages().clear();
         SaveRestore stream(c.path.c_str(), c.restore);
         EXPECT_FALSE(stream.IsOk()) << c.path;
         EXPECT_TRUE(HasMessage(c.id)) << c.path << " expected " << c.id;
@@ -446,7 +432,7 @@ TEST_F(SaveRestoreTest, TruncatedOrExtendedFileIsReported)
         {"bytes after the trailer", 0, {0x00}, true},
     };
     for (const Case &c : cases) {
-        g_messages.clear();
+        RecordedMessages().clear();
         std::vector<unsigned char> bytes(whole.begin(), whole.end() - (long)c.cut);
         bytes.insert(bytes.end(), c.extra.begin(), c.extra.end());
         std::string damaged = Path("damaged.bin");
@@ -667,7 +653,7 @@ TEST_F(SaveRestoreTest, CipherPlugInKinds)
         EXPECT_TRUE(HasMessage("VBSR-1006"));
     }
     {
-        g_messages.clear();
+        RecordedMessages().clear();
         SaveRestore in(plain.c_str(), 1, 0, &cipher);
         EXPECT_TRUE(HasMessage("VBSR-1011"));
         ASSERT_TRUE(in.IsOk());
@@ -677,14 +663,14 @@ TEST_F(SaveRestoreTest, CipherPlugInKinds)
     }
     {
         // A warning raised to an error ends the restore.
-        g_messages.clear();
+        RecordedMessages().clear();
         MessagePrinter::SetTypeOfId("VBSR-1011", MESSAGE_ERROR);
         SaveRestore in(plain.c_str(), 1, 0, &cipher);
         EXPECT_FALSE(in.IsOk());
         MessagePrinter::ClearTypeOfId("VBSR-1011");
     }
     {
-        g_messages.clear();
+        RecordedMessages().clear();
         struct BadCipher : XorCipher {
             unsigned Decrypt(const char *input, char *output, unsigned length) override
             {

@@ -14,26 +14,12 @@
 #include "LineFile.h"
 #include "Map.h"
 #include "Message.h"
+#include "message_recorder.h"
 #include "RuntimeVariables.h"
 #include "Strings.h"
 #include "TextBasedDesignMod.h"
 
 namespace {
-
-struct Recorded {
-    MessageType type;
-    std::string id;
-    std::string text;
-};
-
-std::vector<Recorded> g_messages;
-
-void Record(MessageType type, const char *id, LineFileWord, const char *format, va_list args)
-{
-    char text[1024] = "";
-    if (format) vsnprintf(text, sizeof(text), format, args);
-    g_messages.push_back({type, id ? id : "", text});
-}
 
 std::string Take(char *s)
 {
@@ -57,9 +43,9 @@ protected:
         char pattern[] = "/tmp/tbdm_test_XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         _dir = pattern;
-        g_messages.clear();
+        RecordedMessages().clear();
         MessagePrinter::SetConsoleOutput(0);
-        MessagePrinter::SetMessageCallback(Record);
+        MessagePrinter::SetMessageCallback(RecordMessage);
         MessagePrinter::ResetErrorCount();
         LineFile::ResetAll();
         _file = Write("ten.v", Lines(1, 10));
@@ -89,7 +75,7 @@ protected:
     std::vector<std::string> Texts(const char *id) const
     {
         std::vector<std::string> texts;
-        for (const Recorded &m : g_messages) {
+        for (const RecordedMessage &m : RecordedMessages()) {
             if (m.id == id) texts.push_back(m.text);
         }
         return texts;
@@ -103,13 +89,13 @@ TEST_F(TbdmTest, RemovalInsideARemovedSection)
 {
     TextBasedDesignMod mod;
     EXPECT_EQ(mod.Remove(At(3), At(6)), 1u);
-    EXPECT_TRUE(g_messages.empty());
+    EXPECT_TRUE(RecordedMessages().empty());
     std::string once = Take(mod.GetModifiedText(At(1)));
     EXPECT_EQ(once, Lines(1, 2) + Lines(7, 10));
     EXPECT_EQ(mod.Remove(At(4), At(5)), 1u);
     ASSERT_EQ(Texts("TBDM-1017").size(), 1u);
     EXPECT_EQ(Texts("TBDM-1017")[0], "section [4:1->6:0] was previously removed");
-    EXPECT_EQ(g_messages[0].type, MESSAGE_WARNING);
+    EXPECT_EQ(RecordedMessages()[0].type, MESSAGE_WARNING);
     EXPECT_EQ(Take(mod.GetModifiedText(At(1))), once) << "the second removal changes nothing";
 }
 
@@ -125,13 +111,13 @@ TEST_F(TbdmTest, OverlappingRemovalsBecomeTheirUnion)
         EXPECT_EQ(mod.IsRemoved(At(line)), (line >= 2 && line <= 6) ? 1u : 0u) << "line " << line;
     }
     // A removal that starts inside a removed range and reaches beyond it.
-    g_messages.clear();
+    RecordedMessages().clear();
     EXPECT_EQ(mod.Remove(At(5), At(8)), 1u);
     ASSERT_EQ(Texts("TBDM-1018").size(), 1u);
     EXPECT_EQ(Texts("TBDM-1018")[0], "subsection [5:1->7:0] was previously removed");
     EXPECT_EQ(Take(mod.GetModifiedText(At(1))), Lines(1, 1) + Lines(9, 10));
     // Ending exactly where the earlier removal ends.
-    g_messages.clear();
+    RecordedMessages().clear();
     EXPECT_EQ(mod.Remove(At(4), At(8)), 1u);
     EXPECT_EQ(Texts("TBDM-1018").size(), 1u);
     EXPECT_EQ(Take(mod.GetModifiedText(At(1))), Lines(1, 1) + Lines(9, 10));
@@ -164,7 +150,7 @@ TEST_F(TbdmTest, InsertionOrder)
     mod.InsertBefore(At(5), "before5\n", 0, 0);
     mod.InsertAfter(At(4), "after4\n", 0, 0);
     EXPECT_EQ(Take(mod.GetModifiedText(At(1))), Lines(1, 4) + "after4\nbefore5\n" + Lines(5, 10));
-    EXPECT_TRUE(g_messages.empty());
+    EXPECT_TRUE(RecordedMessages().empty());
 }
 
 TEST_F(TbdmTest, InsertionsIntoRemovedText)
@@ -178,11 +164,11 @@ TEST_F(TbdmTest, InsertionsIntoRemovedText)
     // That point accepts nothing more.
     EXPECT_EQ(mod.InsertBefore(At(4), "y\n", 0, 0), 0u);
     ASSERT_EQ(Texts("TBDM-1001").size(), 1u);
-    EXPECT_EQ(g_messages.back().type, MESSAGE_ERROR);
+    EXPECT_EQ(RecordedMessages().back().type, MESSAGE_ERROR);
     // After line 2 is the start of the removal: still open for insertions.
     EXPECT_EQ(mod.InsertAfter(At(2), "z\n", 0, 0), 1u);
     // After line 3 lies inside the removal: a new point with a warning, then refused.
-    g_messages.clear();
+    RecordedMessages().clear();
     EXPECT_EQ(mod.InsertAfter(At(3), "w\n", 0, 0), 1u);
     EXPECT_EQ(Texts("TBDM-1022").size(), 1u);
     EXPECT_EQ(mod.InsertAfter(At(3), "v\n", 0, 0), 0u);
@@ -203,7 +189,7 @@ TEST_F(TbdmTest, IsRemovedAndInsertionAtTheRemovalStart)
     EXPECT_EQ(mod.IsRemoved(At(5)), 0u);
     EXPECT_EQ(mod.IsRemoved(0), 0u);
     EXPECT_EQ(mod.InsertBefore(At(3), "new3\n", 0, 0), 1u);
-    EXPECT_TRUE(g_messages.empty());
+    EXPECT_TRUE(RecordedMessages().empty());
     EXPECT_EQ(mod.IsRemoved(At(3)), 0u);
     EXPECT_EQ(Take(mod.GetModifiedText(At(1))), Lines(1, 2) + "new3\n" + Lines(5, 10));
 }
@@ -253,7 +239,7 @@ TEST_F(TbdmTest, GetTextAndIndentation)
     EXPECT_EQ(Take(mod.IndentText(LineFile::Encode(indented.c_str(), 1), "x\ny")), "x\ny");
     mod.InsertAfter(wire, "wire p;\nwire q;\n", 1, 0);
     EXPECT_EQ(Take(mod.GetModifiedText(wire)), "module m;\n    wire a;\nwire p;\n    wire q;\n    \tassign b = c;\n");
-    EXPECT_TRUE(g_messages.empty());
+    EXPECT_TRUE(RecordedMessages().empty());
 
     // Locations in two files.
     EXPECT_EQ(mod.GetText(At(1), wire), nullptr);
@@ -285,7 +271,7 @@ TEST_F(TbdmTest, DebugCommentsOnlyWhenTheSwitchIsDeclared)
         TextBasedDesignMod mod;
         mod.InsertAfter(At(5), "X", 0, 0);
         mod.Remove(At(7), At(8));
-        EXPECT_TRUE(g_messages.empty()) << "undeclared: no comment and no report about the switch";
+        EXPECT_TRUE(RecordedMessages().empty()) << "undeclared: no comment and no report about the switch";
     }
     RuntimeVariables::DeclareInt("tbdm_debug", 1);
     TextBasedDesignMod mod;
@@ -294,7 +280,7 @@ TEST_F(TbdmTest, DebugCommentsOnlyWhenTheSwitchIsDeclared)
     mod.Remove(At(7), At(8));
     mod.Replace(At(9), "Z", 0);
     std::vector<std::string> comments;
-    for (const Recorded &m : g_messages) {
+    for (const RecordedMessage &m : RecordedMessages()) {
         if (m.type == MESSAGE_COMMENT) comments.push_back(m.text);
     }
     std::vector<std::string> expected = {
