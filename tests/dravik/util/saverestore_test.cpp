@@ -66,10 +66,7 @@ protected:
         char pattern[] = "/tmp/saverestore_test_XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         _dir = pattern;
-        RecordedMessages().clear();
-        MessagePrinter::SetConsoleOutput(0);
-        MessagePrinter::SetMessageCallback(RecordMessage);
-        MessagePrinter::ResetErrorCount();
+        ResetMessagePrinterForTest();
         LineFile::ResetAll();
     }
     void TearDown() override

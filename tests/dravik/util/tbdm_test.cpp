@@ -43,10 +43,7 @@ protected:
         char pattern[] = "/tmp/tbdm_test_XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         _dir = pattern;
-        RecordedMessages().clear();
-        MessagePrinter::SetConsoleOutput(0);
-        MessagePrinter::SetMessageCallback(RecordMessage);
-        MessagePrinter::ResetErrorCount();
+        ResetMessagePrinterForTest();
         LineFile::ResetAll();
         _file = Write("ten.v", Lines(1, 10));
     }

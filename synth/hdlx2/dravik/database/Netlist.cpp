@@ -563,33 +563,42 @@ void Netlist::MoveTypeRange(const char *from, const char *to)
     if (!_type_ranges->Insert(Strings::dup(to), type_range)) delete type_range;
 }
 
+// Names a new net or net bus in the one name space that nets and net buses share: an unnamed
+// object gets "n<counter>"; on a clash one of the two is renamed with a suffix. An earlier
+// net is renamed unless it is a user-declared plain net; against an earlier net bus, the new
+// object is renamed when it is a member net of a bus (new_is_bus_side), else the bus is.
+void Netlist::NameInNetSpace(DesignObj *obj, unsigned new_is_bus_side)
+{
+    const char *name = obj->Name();
+    if (!name) {
+        char *candidate = CountedName("n", &_net_counter, [this](const char *c) { return NetNameFree(c); });
+        obj->SetName(candidate);
+        Strings::free(candidate);
+        return;
+    }
+    if (NetNameFree(name)) return;
+    char *taken = Strings::dup(name);
+    char *candidate = SuffixedName(taken, [this](const char *c) { return NetNameFree(c); });
+    Net *existing = _nets ? static_cast<Net *>(_nets->GetValue(taken)) : nullptr;
+    DesignObj *taker;
+    if (existing) {
+        taker = (!existing->IsUserDeclared() || existing->Bus()) ? static_cast<DesignObj *>(existing) : obj;
+    } else {
+        taker = new_is_bus_side ? obj : static_cast<DesignObj *>(static_cast<NetBus *>(_net_buses->GetValue(taken)));
+    }
+    if (taker->IsUserDeclared()) taker->AddAtt(new Att(" original_name", taken));
+    MoveTypeRange(taken, candidate);
+    taker->SetName(candidate);
+    Strings::free(candidate);
+    Strings::free(taken);
+}
+
 Net *Netlist::AddNet(Net *net)
 {
     if (!net) return nullptr;
     DRAVIK_ASSERT(!net->Owner());
     if (net->Owner()) return net;
-    const char *name = net->Name();
-    if (!name) {
-        char *candidate = CountedName("n", &_net_counter, [this](const char *c) { return NetNameFree(c); });
-        net->SetName(candidate);
-        Strings::free(candidate);
-    } else if (!NetNameFree(name)) {
-        char *taken = Strings::dup(name);
-        char *candidate = SuffixedName(taken, [this](const char *c) { return NetNameFree(c); });
-        Net *existing = _nets ? static_cast<Net *>(_nets->GetValue(taken)) : nullptr;
-        DesignObj *taker;
-        if (existing) {
-            taker = (!existing->IsUserDeclared() || existing->Bus()) ? static_cast<DesignObj *>(existing) : net;
-        } else {
-            taker = net->Bus() ? static_cast<DesignObj *>(net)
-                               : static_cast<DesignObj *>(static_cast<NetBus *>(_net_buses->GetValue(taken)));
-        }
-        if (taker->IsUserDeclared()) taker->AddAtt(new Att(" original_name", taken));
-        MoveTypeRange(taken, candidate);
-        taker->SetName(candidate);
-        Strings::free(candidate);
-        Strings::free(taken);
-    }
+    NameInNetSpace(net, net->Bus() ? 1 : 0);
     return Register(_nets, net, this);
 }
 
@@ -598,28 +607,7 @@ NetBus *Netlist::AddNetBus(NetBus *net_bus)
     if (!net_bus) return nullptr;
     DRAVIK_ASSERT(!net_bus->Owner());
     if (net_bus->Owner()) return net_bus;
-    const char *name = net_bus->Name();
-    if (!name) {
-        char *candidate = CountedName("n", &_net_counter, [this](const char *c) { return NetNameFree(c); });
-        net_bus->SetName(candidate);
-        Strings::free(candidate);
-    } else if (!NetNameFree(name)) {
-        char *taken = Strings::dup(name);
-        char *candidate = SuffixedName(taken, [this](const char *c) { return NetNameFree(c); });
-        Net *existing = _nets ? static_cast<Net *>(_nets->GetValue(taken)) : nullptr;
-        DesignObj *taker;
-        if (existing) {
-            taker = (!existing->IsUserDeclared() || existing->Bus()) ? static_cast<DesignObj *>(existing)
-                                                                     : static_cast<DesignObj *>(net_bus);
-        } else {
-            taker = static_cast<NetBus *>(_net_buses->GetValue(taken));
-        }
-        if (taker->IsUserDeclared()) taker->AddAtt(new Att(" original_name", taken));
-        MoveTypeRange(taken, candidate);
-        taker->SetName(candidate);
-        Strings::free(candidate);
-        Strings::free(taken);
-    }
+    NameInNetSpace(net_bus, 0);
     return Register(_net_buses, net_bus, this);
 }
 

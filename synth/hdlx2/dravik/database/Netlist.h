@@ -276,6 +276,7 @@ private:
     void NameNewInst(Instance *inst);
     void NameNewFsm(Fsm *fsm);
     unsigned NetNameFree(const char *name) const;
+    void NameInNetSpace(DesignObj *obj, unsigned new_is_bus_side);
     unsigned PortNameFree(const char *name) const;
     void MoveTypeRange(const char *from, const char *to);
 
