@@ -149,7 +149,8 @@ TEST(LexInputs, BadCharactersAreReportedThroughTheReader)
         {unit + "\x07;", "E VERI-1137 syntax error near 'non-printable character with the hex value '0x7''"},
         {unit + "\xC3\xA9;", "E VERI-1137 syntax error near 'non-printable character with the hex value '0xc3''"},
         {unit + "\"open\n;", "E VERI-1137 syntax error near '\"'"},
-        {unit + "` y", "E VERI-1137 syntax error near '`'"},
+        // "` y" names macro y; a backtick with only blanks after it reaches the parser.
+        {unit + "` ;", "E VERI-1137 syntax error near '`'"},
     };
     for (const Case &c : cases) {
         ResetReader();

@@ -143,4 +143,72 @@ TEST(PreprocConditional, CallbackEvents)
     EXPECT_EQ(recorder.events, want);
 }
 
+TEST(PreprocConditional, SkippedTextCannotEndTheBranch)
+{
+    // Directive text inside comments, strings, comment-form protected envelopes and
+    // backtick forms that only name a macro leaves the skipped branch open.
+    struct Case {
+        const char *text;
+        const char *tokens;
+    };
+    const Case cases[] = {
+        {"`ifdef U\n// `else\n/* `elsif U */ a\n`endif b", "b"},
+        {"`ifdef U\n\"`else \\\" `endif\" a\n`else c `endif", "c"},
+        // A translate_off comment in a skipped branch is an ordinary comment: nothing to close.
+        {"`ifdef U\n// synopsys translate_off\n`endif a\n// synopsys translate_on\nb", "a b"},
+        // The envelope body may hold "/*", which must not start a comment there.
+        {"`ifdef U\n// pragma protect begin_protected\n// pragma protect data_block\nQU/*JD\n`endif\n"
+         "// pragma protect end_protected\nx\n`endif\nc /* */ d", "c d"},
+        {"`ifdef U\n/* pragma protect begin_protected */\n/* pragma protect data_block */\nab/*\n`else\n"
+         "/* pragma protect end_protected */\nx\n`else\ny\n`endif\nz", "y z"},
+        // A pragma comment that opens no envelope is an ordinary comment there.
+        {"`ifdef U\n// pragma protect data_block /*\n`endif a", "a"},
+        {"`ifdef U\n` endif\n`\\endif \n`\\else \na\n`endif b", "b"},
+    };
+    for (const Case &c : cases) {
+        ResetReader();
+        LexResult result = LexText(c.text, V2K);
+        EXPECT_EQ(CompactTokens(result), c.tokens) << c.text << "\n" << result.Messages();
+        EXPECT_TRUE(MessagesWith(result, "E ").empty()) << c.text << "\n" << result.Messages();
+    }
+}
+
+TEST(PreprocConditional, SkippedNameEvents)
+{
+    // What the macro callback handler hears from names met while a branch is skipped.
+    struct Case {
+        const char *text;
+        const char *tokens;
+        std::vector<std::string> events;  // after the first "dir ifdef" and "ref U" lines
+    };
+    const Case cases[] = {
+        // Escaped and blank-separated names report as plain ones; a predefined name is a
+        // directive that changes nothing.
+        {"`ifdef U\n`\\FOO \n` BAR\n`\\ifdef \n`  endif\n`endif\n", "",
+         {"ref FOO args=- cond=0 eval=0 line=2", "ref BAR args=- cond=0 eval=0 line=3",
+          "dir ifdef active=0 line=4", "dir endif active=0 line=5", "dir endif active=0 line=6"}},
+        // Names of a nested conditional are not evaluated; an `elsif of the skipped level is.
+        {"`define N3\n`ifdef U\n`ifdef \\N1 \n`elsif \\N2 \n`endif\n`elsif \\N3 \ny\n`endif\n", "y",
+         {"dir ifdef active=0 line=3", "ref N1 args=- cond=1 eval=0 line=3", "dir elsif active=0 line=4",
+          "ref N2 args=- cond=1 eval=0 line=4", "dir endif active=0 line=5", "dir elsif active=0 line=6",
+          "ref N3 args=- cond=1 eval=1 line=6", "dir endif active=1 line=8"}},
+        // A nested conditional without a name reports no name and is still counted.
+        {"`ifdef U\n`ifdef (\n`endif\nq\n`endif\nr", "r",
+         {"dir ifdef active=0 line=2", "dir endif active=0 line=3", "dir endif active=0 line=5"}},
+    };
+    for (const Case &c : cases) {
+        ResetReader();
+        MacroRecorder recorder;
+        LexResult result = LexText(c.text, V2K);
+        EXPECT_EQ(CompactTokens(result), c.tokens) << c.text << "\n" << result.Messages();
+        std::vector<std::string> events;
+        for (const std::string &e : recorder.events)
+            if (e.rfind("def ", 0) != 0) events.push_back(e);
+        ASSERT_GE(events.size(), 2u) << c.text;
+        events.erase(events.begin(), events.begin() + 2);
+        EXPECT_EQ(events, c.events) << c.text;
+        EXPECT_TRUE(MessagesWith(result, "E ").empty()) << c.text << "\n" << result.Messages();
+    }
+}
+
 }  // namespace

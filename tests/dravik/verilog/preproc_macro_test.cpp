@@ -118,6 +118,47 @@ TEST(PreprocMacro, EscapedMacroNames)
     }
 }
 
+TEST(PreprocMacro, BlanksAfterTheBacktick)
+{
+    // "`  name" is a use of the macro name, in source text and in the states that read a
+    // macro name or a directive argument; a directive keyword written so is a use of its
+    // predefined name, not the directive.
+    struct Case {
+        unsigned mode;
+        const char *text;
+        const char *tokens;
+        const char *message;  // a message that must appear, or "" for no error or warning
+    };
+    const Case cases[] = {
+        {V2K, "`define M 5\n`  M x", "5 x", ""},
+        {V2K, "`define M 5\n`\t\tM x", "5 x", ""},
+        {V2K, "`define M(a) a*2\n` M(3)", "3 * 2", ""},
+        {V2K, "`define M 5\n` \\M  x", "5 x", ""},
+        {V2K, "`define N A\n`define A\n`ifdef ` N a `else b `endif", "a", ""},
+        {V2K, "`define U 1ns/1ps\n`timescale ` U\nw", "w", ""},
+        {SV05, "`define V v\n`define S `\"a ` V`\"\n`S", "\"a v\"", ""},
+        {V2K, "` NOPE x", "x", "W VERI-1158 use of undefined macro 'NOPE'"},
+        {V2K, "` define M 1\n", "M 1",
+         "E VERI-1055 incorrect use of predefined macro 'define'; expected '<macro_name>'"},
+        {V2K, "`ifdef X a ` endif b `endif c", "c", ""},
+    };
+    for (const Case &c : cases) {
+        ResetReader();
+        LexResult result = LexText(c.text, c.mode);
+        EXPECT_EQ(CompactTokens(result), c.tokens) << c.text << "\n" << result.Messages();
+        if (*c.message) {
+            EXPECT_FALSE(MessagesWith(result, c.message).empty()) << c.text << "\n" << result.Messages();
+        } else {
+            EXPECT_TRUE(MessagesWith(result, "E ").empty() && MessagesWith(result, "W ").empty())
+                << c.text << "\n" << result.Messages();
+        }
+    }
+    // A backtick with blanks and no name after them is still a stray character.
+    ResetReader();
+    LexResult stray = LexText("a ` ;", V2K);
+    EXPECT_EQ(stray.Summary(), "<identifier>=a <other> ;");
+}
+
 TEST(PreprocMacro, UndefinedMacroWarnedOnce)
 {
     ResetReader();

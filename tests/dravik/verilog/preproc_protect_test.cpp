@@ -111,6 +111,30 @@ TEST(PreprocProtect, EnvelopeInSkippedBranch)
     EXPECT_TRUE(MessagesWith(result, "E ").empty()) << result.Messages();
 }
 
+TEST(PreprocProtect, ProtectFormsInSkippedBranch)
+{
+    // A block outside an envelope is passed over up to the next protect line, so that its
+    // data cannot start a comment in the skipped branch.
+    ResetReader();
+    LexResult block = LexText("`ifdef UNSET\n`pragma protect key_block\nQU/*JD\n`pragma protect begin\n`endif\nq /* */ r\n",
+                              V2K);
+    EXPECT_EQ(CompactTokens(block), "q r") << block.Messages();
+    EXPECT_TRUE(MessagesWith(block, "E ").empty() && MessagesWith(block, "W ").empty()) << block.Messages();
+
+    // The comment-form envelope is read to its end as in active text; what the store
+    // answers stands in a skipped branch and is skipped too.
+    ResetReader();
+    RecordingProtect *store = new RecordingProtect();
+    veri_preproc::RegisterPragmaProtect(store);
+    LexResult r = LexText("`ifdef UNSET\n/* pragma protect begin_protected */\n/* pragma protect data_block */\n"
+                          "QU/*JD\n`endif\n/* pragma protect end_protected */\nx\n`endif\nc\n", V2K);
+    EXPECT_EQ(CompactTokens(r), "c") << r.Messages();
+    EXPECT_EQ(store->log, "data_block=QU/*JD\n`endif\n;");
+    EXPECT_TRUE(MessagesWith(r, "E ").empty() && MessagesWith(r, "W ").empty()) << r.Messages();
+    ResetReader();
+    veri_preproc::RegisterPragmaProtect(nullptr);
+}
+
 TEST(PreprocProtect, ErrorsAndPragmas)
 {
     struct Case {

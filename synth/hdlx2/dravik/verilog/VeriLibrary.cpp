@@ -12,6 +12,7 @@
 #include "Strings.h"
 #include "VeriId.h"
 #include "VeriModule.h"
+#include "VeriUserLibrary.h"
 #include "veri_file.h"
 
 namespace {
@@ -84,11 +85,7 @@ unsigned VeriLibrary::AddModule(VeriModule *unit, unsigned refuse_after_errors)
 {
     if (!unit || !_module_table) return 0;
     const char *name = unit->Name();
-    if (refuse_after_errors && MessagePrinter::ErrorCount()) {
-        unit->Error("%s '%s' is ignored due to previous errors", KindText(unit), name ? name : "");
-        delete unit;
-        return 0;
-    }
+    if (RefusedAfterErrors(unit, refuse_after_errors)) return 0;
     if (!name) {
         delete unit;
         return 0;
@@ -158,8 +155,40 @@ unsigned VeriLibrary::AddModule(VeriModule *unit, unsigned refuse_after_errors)
             Strings::free(key);
         }
     }
-    delete replaced;
-    return GetModule(unit->Name()) || GetPackage(unit->Name()) ? 1 : 0;
+    if (replaced) {
+        // Deleting the old definition may delete units that depended on it, this one too:
+        // look for it by a copy of its name.
+        char *key = Strings::dup(unit->Name());
+        delete replaced;
+        unsigned kept = 0;
+        for (MapItem *item = _module_table->GetItem(key); item && !kept; item = _module_table->GetNextSameKeyItem(item))
+            kept = item->Value() == unit;
+        Strings::free(key);
+        if (!kept) return 0;
+    }
+    // Units added while a user library is in force register what they instantiate; in a
+    // temporary library only while a library file is read for resolution with the
+    // unwanted units skipped.
+    VeriUserLibrary *present = VeriUserLibrary::GetPresent();
+    unsigned skipping = RuntimeVariables::GetInt("verilog_ignore_unnecessary_modules_in_v_files") &&
+                        veri_file::GetUserLibraryPhase() == 2;
+    if (present && (!IsTmpLibrary() || skipping))
+        UpdateUnitReferences(unit, IsUserLibrary() ? this : skipping ? present : nullptr);
+    return 1;
+}
+
+unsigned VeriLibrary::RefusedAfterErrors(VeriModule *unit, unsigned refuse_after_errors)
+{
+    if (!refuse_after_errors || !MessagePrinter::ErrorCount()) return 0;
+    unit->Error("%s '%s' is ignored due to previous errors", KindText(unit), unit->Name() ? unit->Name() : "");
+    delete unit;
+    return 1;
+}
+
+void VeriLibrary::UpdateUnitReferences(VeriModule *unit, VeriLibrary *library)
+{
+    if (!unit || veri_file::IsUserBlackBox(unit->Name())) return;
+    unit->UpdateLibraryReference(library, unit->LocalScope());
 }
 
 unsigned VeriLibrary::AnalyzeFile(const char *path)
@@ -172,10 +201,13 @@ unsigned VeriLibrary::AnalyzeFile(const char *path)
     return ok;
 }
 
-void VeriLibrary::CollectInstantiatedUnits(Set *names, Set *visited, unsigned /*context*/)
+void VeriLibrary::CollectInstantiatedUnits(Set *names, Set *visited, Set *defined)
 {
     if (!names || !visited || visited->Get(this)) return;
     visited->Insert(this);
+    // Extern declarations live in their own table and instantiate nothing.
+    for (unsigned i = 0; _module_table && i < _module_table->Size(); i++)
+        ((VeriModule *)_module_table->GetValueAt(i))->CollectInstantiatedUnits(names, visited, defined);
 }
 
 VeriModule *VeriLibrary::FindInTable(const char *name, unsigned case_sensitive, unsigned kind) const

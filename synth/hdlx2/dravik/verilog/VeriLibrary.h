@@ -10,6 +10,7 @@ class Map;
 class Set;
 class Array;
 class VeriModule;
+class VhdlPrimaryUnit;
 
 class VeriLibrary {
 public:
@@ -45,8 +46,15 @@ public:
     virtual void ClearPendingUnits() {}
     virtual unsigned IsUnitWanted(const char * /*name*/) { return 1; }
     virtual VeriLibrary *GetRealLibrary() const { return nullptr; }
-    virtual void CollectInstantiatedUnits(Set *names, Set *visited, unsigned context);
-    virtual VeriModule *FindVhdlUnit(const char * /*name*/) { return nullptr; }
+    // Adds the names of the units that this library's units instantiate; a library in
+    // visited is skipped. defined: the names of units defined so far (user libraries).
+    virtual void CollectInstantiatedUnits(Set *names, Set *visited, Set *defined);
+    // The VHDL primary unit of the name that this library stands for, with its
+    // architecture; null here.
+    virtual VhdlPrimaryUnit *FindVhdlUnit(const char * /*name*/, const char ** /*architecture*/)
+    {
+        return nullptr;
+    }
     virtual VeriModule *GetModule(const char *name, unsigned case_sensitive = 1,
                                   unsigned restore = 0);
     virtual VeriModule *GetPackage(const char *name, unsigned case_sensitive = 1,
@@ -74,6 +82,11 @@ protected:
     // packages and configurations (else the newest), 1 packages, 2 configurations.
     VeriModule *FindInTable(const char *name, unsigned case_sensitive, unsigned kind) const;
     void CacheMiss(const char *name, unsigned value);
+    // With refuse_after_errors and errors counted: the unit is reported, deleted and 1.
+    static unsigned RefusedAfterErrors(VeriModule *unit, unsigned refuse_after_errors);
+    // Lets a unit that is not a user black box register the units it instantiates as
+    // pending names (of the library given, else of the present user library).
+    static void UpdateUnitReferences(VeriModule *unit, VeriLibrary *library);
     VeriModule *LookUp(const char *name, unsigned case_sensitive, unsigned restore,
                        unsigned kind);
 

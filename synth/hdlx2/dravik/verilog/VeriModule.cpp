@@ -40,6 +40,20 @@ void VeriModule::DestroyUnit()
     _bound_instantiations = nullptr;
 }
 
+void VeriModule::UpdateLibraryReference(VeriLibrary *library, VeriScope * /*scope*/)
+{
+    if (!_items) return;
+    for (unsigned i = 0; i < _items->Size(); i++)
+        if (VeriModuleItem *item = (VeriModuleItem *)_items->At(i)) item->UpdateLibraryReference(library, _scope);
+}
+
+void VeriModule::CollectInstantiatedUnits(Set *names, Set *visited, Set *defined)
+{
+    if (!_items) return;
+    for (unsigned i = 0; i < _items->Size(); i++)
+        if (VeriModuleItem *item = (VeriModuleItem *)_items->At(i)) item->CollectInstantiatedUnits(names, visited, defined);
+}
+
 const char *VeriModule::Name() const { return _id ? _id->Name() : nullptr; }
 
 void VeriModule::AddBoundInstantiation(VeriModuleItem *instantiation)

@@ -27,6 +27,13 @@ public:
     unsigned GetKeyword() const override { return 336; }
     Array *GetBoundInstantiations() const override { return _bound_instantiations; }
 
+    // Every item registers its instantiations, with the unit's scope.
+    void UpdateLibraryReference(VeriLibrary *library, VeriScope *scope) override;
+    void CollectInstantiatedUnits(Set *names, Set *visited, Set *defined) override;
+    // The end-of-unit checks, run again when a unit moves into another library; the unit
+    // built without source has nothing to finish.
+    virtual void FinishAnalysis() {}
+
     // The unit's name (its identifier's), null without identifier.
     const char *Name() const;
     const char *GetName() const { return Name(); }

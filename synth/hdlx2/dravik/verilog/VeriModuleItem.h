@@ -24,6 +24,13 @@ public:
     virtual void ResetId() {}
     virtual void SetId(VeriIdDef * /*id*/) {}
 
+    // ---- Library binding ----
+    // Registers the units this item instantiates as pending names of the user library
+    // (the given one, else the present one); scope is the scope the item stands in.
+    virtual void UpdateLibraryReference(VeriLibrary * /*library*/, VeriScope * /*scope*/) {}
+    // Adds the names of the units this item instantiates to names.
+    virtual void CollectInstantiatedUnits(Set * /*names*/, Set * /*visited*/, Set * /*defined*/) {}
+
     // ---- Kind tests (root answers 0) ----
     virtual unsigned IsModule() const { return 0; }
     virtual unsigned IsCompilationUnit() const { return 0; }

@@ -21,6 +21,7 @@
 #include "VeriLibraryDecl.h"
 #include "VeriUserLibrary.h"
 #include "veri_lex.h"
+#include "veri_preproc.h"
 #include "veri_yacc_values.h"
 
 // ---- Reader statics ----
@@ -30,6 +31,8 @@ unsigned s_library_file_mode = VERILOG_KEEP_MODE;
 unsigned s_cu_mode = 0;
 unsigned s_user_library_phase = 0;
 unsigned s_library_given = 0;
+Set *s_skipped_unit_names = nullptr;       // installed by a user-library resolution; not owned
+unsigned s_skipping_unit = 0;              // the scanner skips an unwanted unit's text
 VeriModule *s_compilation_unit = nullptr;
 VeriLibrary *s_work_library = nullptr;
 Array *s_cu_register = nullptr;            // element 0 stays null
@@ -420,6 +423,8 @@ void veri_file::Reset()
     s_cu_mode = 0;
     s_user_library_phase = 0;
     s_library_given = 0;
+    s_skipped_unit_names = nullptr;
+    s_skipping_unit = 0;
     VeriLibraryDecl::ResetAll();
     VeriUserLibrary::ForgetUserLibraries();
     veri_lex::FreeAll();
@@ -1231,4 +1236,127 @@ unsigned veri_file::AddToLibrary(VeriModule *unit, VeriLibrary *library)
 {
     if (!unit || !library) return 0;
     return library->AddModule(unit, 1);
+}
+
+// ---- User libraries ----
+
+namespace {
+
+// The text of the token just scanned as it must be read again: an escaped name gets its
+// backslash and closing blank back.
+char *TokenTextToPutBack(int token)
+{
+    if (token == VERI_IDENTIFIER && veri_lex::EscapedNameFlag() && verilval.str && verilval.str[0] != '\\')
+        return Strings::concat("\\", verilval.str, " ");
+    return Strings::dup(veritext);
+}
+
+}  // namespace
+
+void veri_file::ResolveUserLibraries()
+{
+    unsigned cached = FileSystem::CacheCurrentDirectory();
+    s_cu_mode = 0;
+    if (s_all_libraries) {
+        // Resolution enters and removes temporary libraries: walk a snapshot.
+        Array libraries(s_all_libraries->Size());
+        MapIterator iter;
+        for (iter.First(s_all_libraries); MapItem *item = iter.Item(); iter.Next()) libraries.InsertLast(item->Value());
+        for (unsigned i = 0; i < libraries.Size(); i++) ((VeriLibrary *)libraries.At(i))->ResolveUselibUnits();
+    }
+    VeriUserLibrary::ForgetUserLibraries();
+    if (cached) FileSystem::ClearCurrentDirectory();
+}
+
+unsigned veri_file::IsUnitWantedByUserLibrary(const char *name)
+{
+    VeriUserLibrary *present = VeriUserLibrary::GetPresent();
+    return present ? present->IsUnitWanted(name) : 0;
+}
+
+unsigned veri_file::SkipUnwantedLibraryUnit()
+{
+    if (!RuntimeVariables::GetInt("verilog_ignore_unnecessary_modules_in_v_files") || s_user_library_phase != 2 ||
+        veri_preproc::InDesignUnit() || s_skipping_unit)
+        return 1;
+    // Read the unit name ahead; what was read is put back unless the unit is skipped.
+    char *put_back = nullptr;
+    int token = verilex();
+    if (token == VERI_AUTOMATIC || token == VERI_STATIC) {
+        put_back = Strings::concat(veritext, " ");
+        token = verilex();
+    }
+    unsigned keep = 1;
+    char *text = token > 0 ? TokenTextToPutBack(token) : nullptr;
+    if (token == VERI_IDENTIFIER) {
+        keep = IsUnitWantedByUserLibrary(verilval.str);
+        if (!keep) AddSkippedUnitName(verilval.str);
+    }
+    if (token > 0 && veri_lex::TokenHasString(token)) Strings::free(verilval.str);
+    if (keep) {
+        char *all = Strings::concat(put_back ? put_back : "", text ? text : "");
+        veri_lex::PushBackText(all);
+        Strings::free(all);
+    }
+    Strings::free(text);
+    Strings::free(put_back);
+    return keep;
+}
+
+int veri_file::SkipUnitText()
+{
+    s_skipping_unit = 1;
+    unsigned depth = 1;
+    int token = 0;
+    for (;;) {
+        token = verilex();
+        if (token <= 0) break;
+        if (veri_lex::TokenHasString(token)) Strings::free(verilval.str);
+        if (token == VERI_MODULE || token == VERI_MACROMODULE) depth++;
+        else if (token == VERI_ENDMODULE && !--depth) break;
+    }
+    s_skipping_unit = 0;
+    // Comments and pragma attributes read inside the unit belong to nothing now.
+    if (Array *comments = veri_lex::TakeComments()) {
+        for (unsigned i = 0; i < comments->Size(); i++) delete (VeriTreeNode *)comments->At(i);
+        delete comments;
+    }
+    Map *attributes = veri_lex::TakePragmaAttributes();
+    FreeStringMap(attributes, 1, 1);
+    // The input ended inside the unit: the scanner has released it and must not be read
+    // again, so the end itself is answered.
+    if (token <= 0) {
+        veri_lex::Report(MESSAGE_ERROR, "unexpected EOF");
+        return token;
+    }
+    return VERI_MODULE_IGNORED;
+}
+
+unsigned veri_file::SkipFilteredUnit(int /*keyword_token*/) { return 0; }
+
+void veri_file::AddSkippedUnitName(const char *name)
+{
+    if (!name || !s_skipped_unit_names || s_skipped_unit_names->Get(name)) return;
+    s_skipped_unit_names->Insert(Strings::dup(name));
+}
+
+Set *veri_file::SetSkippedUnitNames(Set *names)
+{
+    Set *old = s_skipped_unit_names;
+    s_skipped_unit_names = names;
+    return old;
+}
+
+unsigned veri_file::SetsIntersect(const Set *a, const Set *b)
+{
+    if (!a || !b) return 0;
+    if (a->Size() > b->Size()) {
+        const Set *t = a;
+        a = b;
+        b = t;
+    }
+    SetIterator iter;
+    for (iter.First(a); SetItem *item = iter.Item(); iter.Next())
+        if (b->Get(item->Key())) return 1;
+    return 0;
 }

@@ -222,6 +222,28 @@ public:
                                              unsigned restore);
     static unsigned AddToWorkLibrary(VeriModule *unit);
     static unsigned AddToLibrary(VeriModule *unit, VeriLibrary *library);
+
+    // ---- User libraries (VeriUserLibrary.h) ----
+    // Before elaboration: every library resolves its pending unit names; then the present
+    // and command-line user libraries are forgotten (they stay in the library table).
+    static void ResolveUserLibraries();
+    // The present user library's answer; 0 without one.
+    static unsigned IsUnitWantedByUserLibrary(const char *name);
+    // Scanner hooks after the keywords module and macromodule. SkipUnwantedLibraryUnit
+    // answers 0 when a library file read for resolution holds a unit nobody wants (it
+    // reads the unit name ahead and puts back what it read otherwise); SkipUnitText then
+    // consumes the unit through its endmodule and answers the token that stands for it.
+    static unsigned SkipUnwantedLibraryUnit();
+    static int SkipUnitText();
+    // The unit-name filter of the scanner; no filter is ever set, so 0.
+    static unsigned SkipFilteredUnit(int keyword_token);
+    // Records a copy of the name while a skipped-names set is installed.
+    static void AddSkippedUnitName(const char *name);
+    // Installs the set of skipped unit names (owned names; the caller keeps the set and
+    // frees it) and answers the previous one; null installs none.
+    static Set *SetSkippedUnitNames(Set *names);
+    // 1 when the two string sets share a name.
+    static unsigned SetsIntersect(const Set *a, const Set *b);
 };
 
 #endif

@@ -1793,9 +1793,16 @@ int veri_lex::LibraryWithName()
 
 int veri_lex::UnitKeyword(int token)
 {
-    // The library-file skipping of unwanted units belongs to the user libraries; here the
-    // keyword only clears what must not carry over from text before it.
+    // Neither the protected-unit flag nor a saved position carries over from text before
+    // the keyword.
+    int first_line = verilloc.first_line, first_column = verilloc.first_column;
     s_protected_flag = 0;
+    (void)TakeSavedLinefile();
+    // A library file read for resolution may skip a unit nobody wants; the hooks read the
+    // unit name ahead.
+    if (veri_file::SkipFilteredUnit(token) || !veri_file::SkipUnwantedLibraryUnit()) return veri_file::SkipUnitText();
+    verilloc.first_line = first_line;
+    verilloc.first_column = first_column;
     return token;
 }
 

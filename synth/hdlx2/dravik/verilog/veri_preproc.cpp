@@ -837,6 +837,18 @@ void veri_preproc::DirectiveWithArgument(const char *text)
     Strings::free(word);
 }
 
+// A name met while skipping: a predefined directive name is reported as a skipped
+// directive, any other as a macro reference that is not evaluated.
+static void ReportSkippedName(const char *name, LineFileWord here)
+{
+    if (veri_file::IsPredefinedMacro(name)) {
+        s_last_cond = here;
+        veri_file::NotifyDirective(name, 0, CallbackLocation(here));
+        return;
+    }
+    veri_file::NotifyMacroReference(name, nullptr, 0, 0, CallbackLocation(here));
+}
+
 void veri_preproc::SkippedDirective(const char *text)
 {
     const char *name = text + 1;
@@ -887,12 +899,19 @@ void veri_preproc::SkippedDirective(const char *text)
         Directive(text);
         return;
     }
-    if (veri_file::IsPredefinedMacro(name)) {
-        s_last_cond = here;
-        veri_file::NotifyDirective(name, 0, CallbackLocation(here));
-        return;
-    }
-    veri_file::NotifyMacroReference(name, nullptr, 0, 0, CallbackLocation(here));
+    ReportSkippedName(name, here);
+}
+
+void veri_preproc::SkippedMacroUse(const char *text)
+{
+    const char *p = text + 1;
+    while (IsBlank(*p)) p++;
+    char *name = Strings::dup(p);
+    unsigned long n = Strings::len(name);
+    while (n && IsSpace(name[n - 1])) name[--n] = 0;
+    if (name[0] == '\\') memmove(name, name + 1, n);
+    ReportSkippedName(name, Here());
+    Strings::free(name);
 }
 
 // ==== Conditional names ====
@@ -976,7 +995,7 @@ void veri_preproc::ConditionalNameOther(const char *text)
     int state = veri_lex::CurrentState();
     PushBackCopy(text);
     if (state == VERI_SC_SKIPPED_IFDEF_NAME) {
-        veri_file::NotifyMacroReference("", nullptr, 1, 0, CallbackLocation(Here()));
+        // No name to report: the character is read again in the skipped branch.
         veri_lex::PopState();
         return;
     }

@@ -29,6 +29,9 @@ public:
     static void DirectiveWithArgument(const char *text);
     // "`name" while a branch is skipped.
     static void SkippedDirective(const char *text);
+    // "` name" (blanks after the backtick) or "`\name" while a branch is skipped: only
+    // reported, never a directive.
+    static void SkippedMacroUse(const char *text);
     // A macro use proper (leading backtick and blanks allowed).
     static void MacroUse(const char *text);
     // Identifier characters directly followed by "`name".
