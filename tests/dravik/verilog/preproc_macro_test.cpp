@@ -16,15 +16,40 @@ namespace {
 
 constexpr unsigned V2K = 1, SV05 = 2, SV09 = 3;
 
+struct MacroCase {
+    unsigned mode;
+    const char *text;
+    const char *tokens;
+    const char *message;  // a message that must appear, or "" for no error or warning
+};
+
+// Scans each text in its mode and checks the compact token text and the message.
+template <size_t N>
+void CheckMacroCases(const MacroCase (&cases)[N])
+{
+    for (const MacroCase &c : cases) {
+        ResetReader();
+        LexResult result = LexText(c.text, c.mode);
+        std::string tokens = CompactTokens(result);
+        if (std::string(c.text).find("`__FILE__") != std::string::npos) {
+            // The file name is the temporary path the text was written to.
+            EXPECT_EQ(tokens.rfind(c.tokens, 0), 0u) << c.text << " -> " << tokens;
+            EXPECT_NE(tokens.find("lex_text.v\""), std::string::npos) << tokens;
+        } else {
+            EXPECT_EQ(tokens, c.tokens) << c.text << "\n" << result.Messages();
+        }
+        if (*c.message) {
+            EXPECT_FALSE(MessagesWith(result, c.message).empty()) << c.text << "\n" << result.Messages();
+        } else {
+            EXPECT_TRUE(MessagesWith(result, "E ").empty() && MessagesWith(result, "W ").empty())
+                << c.text << "\n" << result.Messages();
+        }
+    }
+}
+
 TEST(PreprocMacro, ExpansionTable)
 {
-    struct Case {
-        unsigned mode;
-        const char *text;
-        const char *tokens;
-        const char *message;  // a message that must appear, or "" for no error or warning
-    };
-    const Case cases[] = {
+    const MacroCase cases[] = {
         {V2K, "`define M(a,b) a+b\n`M(x,(y,z))", "x + ( y , z )", ""},
         {V2K, "`define M(a,b) a+b\n`M( [p,q] , {r,s})", "[ p , q ] + { r , s }", ""},
         {V2K, "`define S(a) \"a\"\n`S(v)", "\"a\"", ""},
@@ -66,56 +91,24 @@ TEST(PreprocMacro, ExpansionTable)
         {V2K, "`define V v\nx`V", "x v", ""},
         {V2K, "`define V v\n`define G2 x`V\n`G2", "xv", ""},
     };
-    for (const Case &c : cases) {
-        ResetReader();
-        LexResult result = LexText(c.text, c.mode);
-        std::string tokens = CompactTokens(result);
-        if (std::string(c.text).find("`__FILE__") != std::string::npos) {
-            // The file name is the temporary path the text was written to.
-            EXPECT_EQ(tokens.rfind(c.tokens, 0), 0u) << c.text << " -> " << tokens;
-            EXPECT_NE(tokens.find("lex_text.v\""), std::string::npos) << tokens;
-        } else {
-            EXPECT_EQ(tokens, c.tokens) << c.text;
-        }
-        if (*c.message) {
-            EXPECT_FALSE(MessagesWith(result, c.message).empty()) << c.text << "\n" << result.Messages();
-        } else {
-            EXPECT_TRUE(MessagesWith(result, "E ").empty() && MessagesWith(result, "W ").empty())
-                << c.text << "\n" << result.Messages();
-        }
-    }
+    CheckMacroCases(cases);
 }
 
 TEST(PreprocMacro, EscapedMacroNames)
 {
     // "\name" with its one trailing blank names the same macro as the plain name.
-    struct Case {
-        const char *text;
-        const char *tokens;
-        const char *message;  // a message that must appear, or "" for no error or warning
+    const MacroCase cases[] = {
+        {V2K, "`define \\E 5\n`E", "5", ""},
+        {V2K, "`define E 5\n`\\E x", "5 x", ""},
+        {V2K, "`define \\E 5\n`\\E  ;", "5 ;", ""},
+        {V2K, "`define \\E (p) p+1\n`\\E (2)", "2 + 1", ""},
+        {V2K, "`define \\E 5\n`ifdef E a `else b `endif", "a", ""},
+        {V2K, "`define E 5\n`ifdef \\E  a `else b `endif", "a", ""},
+        {V2K, "`define \\E 5\n`undef \\E \n`ifdef E a `else b `endif", "b", ""},
+        {V2K, "`\\NOPE x", "x", "W VERI-1158 use of undefined macro 'NOPE'"},
+        {V2K, "`define \\include 1", "", "E VERI-1014 cannot re-define predefined macro 'include'"},
     };
-    const Case cases[] = {
-        {"`define \\E 5\n`E", "5", ""},
-        {"`define E 5\n`\\E x", "5 x", ""},
-        {"`define \\E 5\n`\\E  ;", "5 ;", ""},
-        {"`define \\E (p) p+1\n`\\E (2)", "2 + 1", ""},
-        {"`define \\E 5\n`ifdef E a `else b `endif", "a", ""},
-        {"`define E 5\n`ifdef \\E  a `else b `endif", "a", ""},
-        {"`define \\E 5\n`undef \\E \n`ifdef E a `else b `endif", "b", ""},
-        {"`\\NOPE x", "x", "W VERI-1158 use of undefined macro 'NOPE'"},
-        {"`define \\include 1", "", "E VERI-1014 cannot re-define predefined macro 'include'"},
-    };
-    for (const Case &c : cases) {
-        ResetReader();
-        LexResult result = LexText(c.text, V2K);
-        EXPECT_EQ(CompactTokens(result), c.tokens) << c.text << "\n" << result.Messages();
-        if (*c.message) {
-            EXPECT_FALSE(MessagesWith(result, c.message).empty()) << c.text << "\n" << result.Messages();
-        } else {
-            EXPECT_TRUE(MessagesWith(result, "E ").empty() && MessagesWith(result, "W ").empty())
-                << c.text << "\n" << result.Messages();
-        }
-    }
+    CheckMacroCases(cases);
 }
 
 TEST(PreprocMacro, BlanksAfterTheBacktick)
@@ -123,13 +116,7 @@ TEST(PreprocMacro, BlanksAfterTheBacktick)
     // "`  name" is a use of the macro name, in source text and in the states that read a
     // macro name or a directive argument; a directive keyword written so is a use of its
     // predefined name, not the directive.
-    struct Case {
-        unsigned mode;
-        const char *text;
-        const char *tokens;
-        const char *message;  // a message that must appear, or "" for no error or warning
-    };
-    const Case cases[] = {
+    const MacroCase cases[] = {
         {V2K, "`define M 5\n`  M x", "5 x", ""},
         {V2K, "`define M 5\n`\t\tM x", "5 x", ""},
         {V2K, "`define M(a) a*2\n` M(3)", "3 * 2", ""},
@@ -142,17 +129,7 @@ TEST(PreprocMacro, BlanksAfterTheBacktick)
          "E VERI-1055 incorrect use of predefined macro 'define'; expected '<macro_name>'"},
         {V2K, "`ifdef X a ` endif b `endif c", "c", ""},
     };
-    for (const Case &c : cases) {
-        ResetReader();
-        LexResult result = LexText(c.text, c.mode);
-        EXPECT_EQ(CompactTokens(result), c.tokens) << c.text << "\n" << result.Messages();
-        if (*c.message) {
-            EXPECT_FALSE(MessagesWith(result, c.message).empty()) << c.text << "\n" << result.Messages();
-        } else {
-            EXPECT_TRUE(MessagesWith(result, "E ").empty() && MessagesWith(result, "W ").empty())
-                << c.text << "\n" << result.Messages();
-        }
-    }
+    CheckMacroCases(cases);
     // A backtick with blanks and no name after them is still a stray character.
     ResetReader();
     LexResult stray = LexText("a ` ;", V2K);
