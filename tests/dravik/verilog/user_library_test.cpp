@@ -551,6 +551,8 @@ TEST_F(UserLibraryTest, ResolutionReadsLibraryFilesWithUnwantedUnitsSkipped)
         {"module nope; wire (; endmodule\nmodule want; endmodule\n", 1, 0},
         {"module nope; wire (; endmodule\nmodule want; endmodule\n", 0, 1},
         {"module nope; endmodule\nmodule want; wire (; endmodule\n", 1, 1},
+        // The file ends right after a keyword read while unwanted units are skipped.
+        {"module want; endmodule\nmodule", 1, 0},
     };
     unsigned n = 0;
     for (const Case &c : cases) {
@@ -631,6 +633,39 @@ TEST_F(UserLibraryTest, SearchDirectoryMatchesEntriesWithoutCase)
     EXPECT_EQ(MessagePrinter::ErrorCount(), 0u);
 }
 
+TEST_F(UserLibraryTest, SearchDirectorySeesEntriesAddedSinceTheLastSearch)
+{
+    // Each search lists the directory again: a file (or the directory itself) that
+    // appears after one search is analysed by the next, within the same resolution state.
+    struct Case {
+        const char *what;
+        unsigned make_directory_first;  // the directory exists at the first search
+    };
+    const Case cases[] = {
+        {"file added to a listed directory", 1},
+        {"directory made after a search found it missing", 0},
+    };
+    for (const Case &c : cases) {
+        std::string dir = FreshTempDir("uselib_relist") + "/lib";
+        if (c.make_directory_first) {
+            ASSERT_EQ(system(("mkdir -p '" + dir + "'").c_str()), 0);
+            WriteFileAt(dir + "/early.v", "module early; endmodule\n");
+        }
+        VeriUserLibrary *user = NewPresentLibrary();
+        user->AddUselibDir(dir.c_str());
+        user->AddPendingUnit("late");
+        collector.Take();
+        EXPECT_EQ(user->SearchDirectory(LastOption(user), work), 0u) << c.what;
+        EXPECT_EQ(CountWith(collector.Take(), "Analyzing Verilog file"), 0u) << c.what;
+        ASSERT_EQ(system(("mkdir -p '" + dir + "'").c_str()), 0);
+        WriteFileAt(dir + "/late.v", "module late; endmodule\n");
+        user->SearchDirectory(LastOption(user), work);
+        EXPECT_EQ(CountWith(collector.Take(), "Analyzing Verilog file '" + dir + "/late.v'"), 1u) << c.what;
+        MessagePrinter::ResetErrorCount();
+        delete user;
+    }
+}
+
 // ---- Collections ----
 
 TEST_F(UserLibraryTest, CollectInstantiatedUnitsSkipsWhatTheLibraryDefines)
@@ -686,6 +721,9 @@ TEST_F(UserLibraryTest, UnwantedUnitsOfLibraryFilesBecomeOneToken)
         {"unit not closed", 1, 2, "wire a; module nope; wire w;", "wire " + id + "a ;", {"nope"}, 1},
         {"variable off", 0, 2, "module nope; endmodule", "module " + id + "nope ; endmodule", {}},
         {"not reading a library file", 1, 1, "module nope; endmodule", "module " + id + "nope ; endmodule", {}},
+        {"input ends after the keyword", 1, 2, "wire a; module", "wire " + id + "a ;", {}, 1},
+        {"input ends after the lifetime", 1, 2, "wire a; macromodule automatic", "wire " + id + "a ;", {}, 1},
+        {"input ends after a wanted name", 1, 2, "module want", "module " + id + "want", {}},
         {"inside a unit", 1, 2, "interface i; module nope; endmodule endinterface",
          "interface " + id + "i ; module " + id + "nope ; endmodule endinterface", {}},
     };

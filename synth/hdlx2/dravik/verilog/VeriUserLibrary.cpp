@@ -425,9 +425,11 @@ Map *VeriUserLibrary::DirectoryEntries(const char *directory)
     // Paths are case-sensitive here: directories are keyed exactly, entries without case.
     if (!_searched) _searched = new Map(STRING_HASH);
     Map *entries = (Map *)_searched->GetValue(directory);
-    if (entries) return entries;
-    entries = new Map(STRING_NOCASE_HASH);
-    _searched->Insert(Strings::dup(directory), entries);
+    if (!entries) {
+        entries = new Map(STRING_NOCASE_HASH);
+        _searched->Insert(Strings::dup(directory), entries);
+    }
+    // Listed on every search: entries that appeared since the last one are added.
     Array names(8);
     FileSystem::ReadDirectory(directory, &names);
     for (unsigned i = 0; i < names.Size(); i++) {

@@ -136,7 +136,8 @@ private:
     // Resolves the name when W or the liblist has it (a W unit read from a library
     // directory registers its instantiations with this library first); 1 when resolved.
     unsigned ResolveIfElsewhere(const char *name, VeriLibrary *work);
-    // The entries of the directory (read once per resolution): entry name -> 2.
+    // The entries of the directory, listed again on each call (new entries are added; the
+    // map is kept for one resolution): entry name -> 2.
     Map *DirectoryEntries(const char *directory);
     // The directory's file for name + extension, or null (new string).
     char *EntryPath(const char *directory, Map *entries, const char *name, const char *extension) const;

@@ -1280,11 +1280,20 @@ unsigned veri_file::SkipUnwantedLibraryUnit()
         veri_preproc::InDesignUnit() || s_skipping_unit)
         return 1;
     // Read the unit name ahead; what was read is put back unless the unit is skipped.
+    // The lookahead stops at the end of input: the scanner has released the input then.
     char *put_back = nullptr;
-    int token = verilex();
+    veri_lex::SetLookahead(1);
+    int token = veri_lex::LexAhead();
     if (token == VERI_AUTOMATIC || token == VERI_STATIC) {
         put_back = Strings::concat(veritext, " ");
-        token = verilex();
+        token = veri_lex::LexAhead();
+    }
+    if (token <= 0) {
+        // The input ends right after the keyword: nothing can be put back, and the keyword
+        // must not be answered, since reading on would touch the released input. The cut
+        // unit is skipped, and SkipUnitText answers the end.
+        Strings::free(put_back);
+        return 0;
     }
     unsigned keep = 1;
     char *text = token > 0 ? TokenTextToPutBack(token) : nullptr;
@@ -1309,7 +1318,7 @@ int veri_file::SkipUnitText()
     unsigned depth = 1;
     int token = 0;
     for (;;) {
-        token = verilex();
+        token = veri_lex::LexAhead();
         if (token <= 0) break;
         if (veri_lex::TokenHasString(token)) Strings::free(verilval.str);
         if (token == VERI_MODULE || token == VERI_MACROMODULE) depth++;
@@ -1327,7 +1336,7 @@ int veri_file::SkipUnitText()
     // again, so the end itself is answered.
     if (token <= 0) {
         veri_lex::Report(MESSAGE_ERROR, "unexpected EOF");
-        return token;
+        return -1;
     }
     return VERI_MODULE_IGNORED;
 }
