@@ -1,13 +1,18 @@
-// Arbitrary input never crashes, hangs or overruns the scanner: random bytes and valid text
-// cut at random points, in every mode, over a fixed seed.
+// Arbitrary input never crashes, hangs or overruns the scanner: random bytes, valid text
+// cut at random points and random mixes of preprocessor pieces, in every mode, over a
+// fixed seed.
 #include <gtest/gtest.h>
 
 #include <random>
 #include <string>
 
+#include "Protect.h"
 #include "RuntimeVariables.h"
+#include "Strings.h"
 #include "lex_helpers.h"
+#include "preproc_helpers.h"
 #include "veri_file.h"
+#include "veri_preproc.h"
 
 namespace {
 
@@ -21,6 +26,27 @@ const char kValidText[] =
     "primitive p(o, i); output o; input i; table 0 : 1 ; (01) : 0 ; r : x ; endtable endprimitive\n"
     "library lib a.v, b.v -incdir inc; config cfg; design top; endconfig\n"
     "paramset ps top; .W = 4; endparamset analog begin V(o) <+ ddt(x) * 1.0k; end\n";
+
+// Pieces of preprocessor text: backticks with and without blanks, names, conditionals,
+// definitions, comments, strings and protected envelopes in both forms.
+const char *const kPreprocPieces[] = {
+    "`", "` ", "`\t", "`  ", " ", "\t", "\n", "\r\n", "M", "N", "F(", "(", ")", ",", "x", "9",
+    "\\", "\\esc ", "\\e\"s", "\"", "\"s ` M\"", "`\"", "``", "`\\`\"", "`\\`\"  ",
+    "`ifdef ", "`ifndef ", "`elsif ", "`else", "`endif", "` endif", "` ifdef ", "`\\endif ", "U", "D",
+    "`define M ", "`define D\n", "`define F(a) a` N\n", "`define N ` M\n", "`undef ", "`timescale ",
+    "//", "/*", "*/", "// pragma protect begin_protected\n", "/* pragma protect begin_protected */",
+    "// pragma protect data_block\n", "// pragma protect end_protected\n",
+    "`pragma protect begin_protected\n", "`pragma protect key_block\n", "`pragma protect data_block\n",
+    "`pragma protect end_protected\n", "`pragma protect begin\n", "`protected", "`endprotected",
+    "// synopsys translate_off\n", "// synopsys translate_on\n", "`include ", "`uselib dir=",
+    "`__LINE__", "`M", "`N", "`F", "` M", "` F", "` \\M ", "`  N",
+};
+
+// A store whose envelope text is preprocessor text again.
+class DirectiveProtect : public Protect {
+public:
+    char *Decrypt() override { return Strings::dup("` M `\\N \n`endif\n"); }
+};
 
 }  // namespace
 
@@ -70,4 +96,30 @@ TEST(LexFuzz, ValidTextCutAtRandomPoints)
     ResetReader();
     LexResult whole = LexText(text, 5);
     EXPECT_GT(whole.tokens.size(), 100u);
+}
+
+TEST(LexFuzz, PreprocessorPieces)
+{
+    // Random mixes of preprocessor pieces, with and without a protect store and a macro
+    // callback handler: each file ends, reports no scanner fault and leaves nothing behind
+    // for the next file.
+    std::mt19937 random(20261216u);
+    const size_t piece_count = sizeof(kPreprocPieces) / sizeof(kPreprocPieces[0]);
+    for (unsigned round = 0; round < 400; round++) {
+        std::string text;
+        for (unsigned i = 1 + random() % 60; i > 0; i--) text += kPreprocPieces[random() % piece_count];
+        ResetReader();
+        if (round % 3 == 1) veri_preproc::RegisterPragmaProtect(new Protect());
+        if (round % 3 == 2) veri_preproc::RegisterPragmaProtect(new DirectiveProtect());
+        MacroRecorder *recorder = round % 2 ? new MacroRecorder() : nullptr;
+        LexResult result = LexText(text, round % 8);
+        for (const std::string &m : result.messages)
+            ASSERT_TRUE(m.find("flex scanner") == std::string::npos && m.find("dynamic memory") == std::string::npos)
+                << m << "\n" << text;
+        LexResult next = LexText("wire w;\n", 1);
+        ASSERT_EQ(next.Summary(), "wire <identifier>=w ;") << text;
+        delete recorder;
+        veri_preproc::RegisterPragmaProtect(nullptr);
+    }
+    ResetReader();
 }

@@ -81,6 +81,8 @@ TEST(PreprocMacro, ExpansionTable)
         {V2K, "`define R `R\n`R", "", "E VERI-1228 macro 'R' causes an infinite loop"},
         {V2K, "`define R1 `R2\n`define R2 x `R1\n`R1", "", "E VERI-1228 macro 'R1' causes an infinite loop"},
         {V2K, "`define 9x 1\n`9x", "1", "W VERI-1758 macro name '9x' cannot start with a number"},
+        // A body still inside a comment at the end of the input ends there.
+        {V2K, "`define K a /* b", "", ""},
         {V2K, "`define A 1\n`define A 1\n`define A 2\n`A", "2", "W VERI-1295 macro 'A' is redefined"},
         {V2K, "`define include 1", "", "E VERI-1014 cannot re-define predefined macro 'include'"},
         {V2K, "`timescale1ns", "", "W VERI-1158 use of undefined macro 'timescale1ns'"},
@@ -128,6 +130,11 @@ TEST(PreprocMacro, BlanksAfterTheBacktick)
         {V2K, "` define M 1\n", "M 1",
          "E VERI-1055 incorrect use of predefined macro 'define'; expected '<macro_name>'"},
         {V2K, "`ifdef X a ` endif b `endif c", "c", ""},
+        {V2K, "`define N A\n`define A\n`ifdef X a `elsif ` N b `endif", "b", ""},
+        // The loop check sees a use written with blanks and refuses it before any expansion
+        // (a body using itself twice would otherwise expand on every path to the limit).
+        {V2K, "`define R a ` R b\n`R x", "x", "E VERI-1228 macro 'R' causes an infinite loop"},
+        {V2K, "`define R1 `\tR2\n`define R2 y ` \\R1 \n`R1 x", "x", "E VERI-1228 macro 'R1' causes an infinite loop"},
     };
     CheckMacroCases(cases);
     // A backtick with blanks and no name after them is still a stray character.

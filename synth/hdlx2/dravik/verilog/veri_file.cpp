@@ -704,15 +704,21 @@ unsigned CheckRecursion(const char *outer, const char *body, Set *names, Set *ch
                 p += 2;
                 continue;
             }
-            unsigned char n = (unsigned char)p[1];
-            if (n == '_' || (n >= 'a' && n <= 'z') || (n >= 'A' && n <= 'Z') || (n >= '0' && n <= '9')) {
-                const char *start = p + 1;
+            // Blanks may stand between the backquote and the name of a use, and then an escaped
+            // name is a use too (directly after the backquote a backslash is only a backslash).
+            const char *after = p + 1;
+            while (*after == ' ' || *after == '\t' || *after == '\v' || *after == '\f' || *after == '\r') after++;
+            unsigned escaped = after > p + 1 && after[0] == '\\' && after[1] && !strchr(" \t\v\f\r\n", after[1]);
+            unsigned char n = (unsigned char)*after;
+            if (escaped || n == '_' || (n >= 'a' && n <= 'z') || (n >= 'A' && n <= 'Z') || (n >= '0' && n <= '9')) {
+                const char *start = escaped ? after + 1 : after;
                 const char *q = start;
                 // The name runs over name characters; a doubled backquote continues it.
                 char *name = Strings::dup("");
                 while (*q) {
                     unsigned char k = (unsigned char)*q;
-                    if (k == '_' || (k >= 'a' && k <= 'z') || (k >= 'A' && k <= 'Z') || (k >= '0' && k <= '9')) {
+                    if (escaped ? !strchr(" \t\v\f\r\n", k)
+                                : k == '_' || (k >= 'a' && k <= 'z') || (k >= 'A' && k <= 'Z') || (k >= '0' && k <= '9')) {
                         char one[2] = {(char)k, 0};
                         char *longer = Strings::concat(name, one);
                         Strings::free(name);

@@ -1207,7 +1207,9 @@ void veri_preproc::MacroBodyLine(const char *text)
         if (!s_def_string && !s_def_comment && c == '\\') escape = 1;
         s_def_body.Add(c);
     }
-    if (continues || s_def_comment) return;
+    // An empty text is the end of the input (the body rules never match one): the definition
+    // ends there even inside an open comment.
+    if ((continues || s_def_comment) && *text) return;
     // The definition is complete.
     while (s_def_body.size && (s_def_body.data[s_def_body.size - 1] == '\n' || s_def_body.data[s_def_body.size - 1] == '\r'))
         s_def_body.data[--s_def_body.size] = 0;
