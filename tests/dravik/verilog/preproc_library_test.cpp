@@ -160,7 +160,7 @@ TEST(PreprocLibrary, UselibDirectiveOptions)
         {"none", ""},
     };
     for (const Case &c : cases) {
-        char *path = present->FindPendingUnitFile(c.name);
+        char *path = present->FindUnitFile((dir + "/lib").c_str(), c.name);
         EXPECT_EQ(path ? std::string(path) : std::string(), c.path) << c.name;
         Strings::free(path);
     }
@@ -169,7 +169,7 @@ TEST(PreprocLibrary, UselibDirectiveOptions)
     LexResult plain = LexText("`uselib dir=" + dir + "/lib\n", V2K);
     present = VeriUserLibrary::GetPresent();
     ASSERT_NE(present, nullptr);
-    char *other = present->FindPendingUnitFile("other");
+    char *other = present->FindUnitFile((dir + "/lib").c_str(), "other");
     EXPECT_EQ(other ? std::string(other) : std::string(), dir + "/lib/other.sv");
     Strings::free(other);
     ResetReader();

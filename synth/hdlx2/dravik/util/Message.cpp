@@ -76,7 +76,7 @@ unsigned SeenBefore(const char *id, LineFileWord location)
     return 0;
 }
 
-// Copy of format with every conversion specification replaced by stars, so that a message
+// Copy of format with every printf conversion (%d, %s ...) replaced by stars, so that a message
 // at a location without line shows no argument values.
 char *MaskArguments(const char *format)
 {

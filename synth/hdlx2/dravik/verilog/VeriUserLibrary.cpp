@@ -482,18 +482,6 @@ char *VeriUserLibrary::FindUnitFile(const char *directory, const char *name)
     return nullptr;
 }
 
-char *VeriUserLibrary::FindPendingUnitFile(const char *name)
-{
-    if (!_options) return nullptr;
-    for (unsigned i = 0; i < _options->Size(); i++) {
-        VeriFileDirLibOption *option = (VeriFileDirLibOption *)_options->At(i);
-        if (!option->IsDirOption()) continue;
-        char *path = FindUnitFile(option->GetName(), name);
-        if (path) return path;
-    }
-    return nullptr;
-}
-
 VeriLibrary *VeriUserLibrary::NewTemporaryLibrary(VeriLibrary *work)
 {
     VeriLibrary *temporary = new VeriTmpLibrary(work);

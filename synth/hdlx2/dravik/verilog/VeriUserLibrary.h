@@ -113,8 +113,6 @@ public:
     // name + extension (compared without case, extensions in order: the libext= options,
     // else ".v" then ".sv"), spelt as the entry itself is. New string, or null.
     char *FindUnitFile(const char *directory, const char *name);
-    // The file of a pending unit in the first dir= option that holds one; new string or null.
-    char *FindPendingUnitFile(const char *name);
 
     // ---- The reader's present and command-line user libraries ----
     static VeriUserLibrary *GetPresent();
