@@ -1,3 +1,4 @@
+#include "test_tmpdir.h"
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -9,9 +10,8 @@
 
 TEST(Osi, StatusTellsDirectoriesFromFiles)
 {
-    char tmpl[] = "/tmp/hdlx2_osi_XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    std::string dir = tmpl;
+    std::string dir = hdlx2_test::MakeTempDir("osi_test");
+    ASSERT_FALSE(dir.empty());
     OSI_STATUS st{};
     ASSERT_EQ(osi_status(dir.c_str(), &st), 0);
     EXPECT_EQ(st.mode & OSI_S_IFMT, OSI_S_IFDIR);

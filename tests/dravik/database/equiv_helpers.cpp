@@ -1,3 +1,4 @@
+#include "test_tmpdir.h"
 #include "equiv_helpers.h"
 
 #include <cstdio>
@@ -23,19 +24,14 @@
 
 ToolDir::ToolDir()
 {
-    char pattern[] = "/tmp/hdlx2_equiv_XXXXXX";
-    const char *made = mkdtemp(pattern);
-    _path = made ? made : "/tmp";
+    _path = hdlx2_test::MakeTempDir("equiv");
+    if (_path.empty()) ADD_FAILURE() << "cannot make a temporary directory for the tools";
 }
 
 ToolDir::~ToolDir()
 {
-    // HDLX2_KEEP_TOOLDIR keeps the files for inspection.
-    if (_path.rfind("/tmp/hdlx2_equiv_", 0) == 0 && !getenv("HDLX2_KEEP_TOOLDIR")) {
-        std::string command = "rm -rf '" + _path + "'";
-        if (system(command.c_str())) {
-        }
-    }
+    // HDLX2_KEEP_TOOLDIR (or HDLX2_KEEP_TEST_FILES) keeps the files for inspection.
+    if (!getenv("HDLX2_KEEP_TOOLDIR")) hdlx2_test::RemoveTempDir(_path);
 }
 
 void ResetDatabaseForTest()

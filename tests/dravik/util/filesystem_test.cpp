@@ -1,3 +1,4 @@
+#include "test_tmpdir.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -91,10 +92,10 @@ class FileSystemTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        char tmpl[] = "/tmp/hdlx2_fs_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        std::string made = hdlx2_test::MakeTempDir("fs_test");
+        ASSERT_FALSE(made.empty());
         char resolved[4096];
-        ASSERT_NE(realpath(tmpl, resolved), nullptr);
+        ASSERT_NE(realpath(made.c_str(), resolved), nullptr);
         _dir = resolved;
         ASSERT_NE(getcwd(resolved, sizeof resolved), nullptr);
         _saved_cwd = resolved;

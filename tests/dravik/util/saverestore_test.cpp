@@ -1,5 +1,6 @@
 // Binary persistence stream: byte encodings, header checks, pointer numbering, locations,
 // failure on damaged files, saved-unit file names and the mapping file.
+#include "test_tmpdir.h"
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -63,9 +64,8 @@ class SaveRestoreTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/saverestore_test_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        _dir = pattern;
+        _dir = hdlx2_test::MakeTempDir("saverestore_test");
+        ASSERT_FALSE(_dir.empty());
         ResetMessagePrinterForTest();
         LineFile::ResetAll();
     }
@@ -75,8 +75,7 @@ protected:
         MessagePrinter::SetConsoleOutput(1);
         MessagePrinter::ResetErrorCount();
         LineFile::ResetAll();
-        std::string cmd = "rm -rf '" + _dir + "'";
-        ASSERT_EQ(system(cmd.c_str()), 0);
+        EXPECT_TRUE(hdlx2_test::RemoveTempDir(_dir));
     }
     std::string Path(const char *name) const { return _dir + "/" + name; }
 

@@ -1,3 +1,4 @@
+#include "test_tmpdir.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,14 +20,12 @@ class StreamTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        char tmpl[] = "/tmp/hdlx2_stream_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        _dir = tmpl;
+        _dir = hdlx2_test::MakeTempDir("stream_test");
+        ASSERT_FALSE(_dir.empty());
     }
     void TearDown() override
     {
-        std::string command = "rm -rf '" + _dir + "'";
-        EXPECT_EQ(std::system(command.c_str()), 0);
+        EXPECT_TRUE(hdlx2_test::RemoveTempDir(_dir));
     }
 
     std::string Write(const std::string &name, const std::string &content) const

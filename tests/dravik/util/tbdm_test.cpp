@@ -1,5 +1,6 @@
 // Text-based design modification: recorded insertions and removals, their checks against
 // earlier edits, and the file text read back with the edits applied.
+#include "test_tmpdir.h"
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -40,9 +41,8 @@ class TbdmTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/tbdm_test_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        _dir = pattern;
+        _dir = hdlx2_test::MakeTempDir("tbdm_test");
+        ASSERT_FALSE(_dir.empty());
         ResetMessagePrinterForTest();
         LineFile::ResetAll();
         _file = Write("ten.v", Lines(1, 10));
@@ -54,8 +54,7 @@ protected:
         MessagePrinter::ResetErrorCount();
         LineFile::ResetAll();
         RuntimeVariables::Reset();
-        std::string cmd = "rm -rf '" + _dir + "'";
-        ASSERT_EQ(system(cmd.c_str()), 0);
+        EXPECT_TRUE(hdlx2_test::RemoveTempDir(_dir));
     }
     std::string Write(const char *name, const std::string &text)
     {

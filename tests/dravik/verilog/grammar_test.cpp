@@ -2,6 +2,7 @@
 // size, its conflicts and how they are resolved, its default reductions where two
 // reductions tie, and the token codes of the generated header. Then the engine glue: the
 // locations of reduced symbols and parses of small token streams.
+#include "test_tmpdir.h"
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -272,10 +273,8 @@ class GrammarReport : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        char dir_template[] = "/tmp/veri_grammar_XXXXXX";
-        const char *dir = mkdtemp(dir_template);
-        ASSERT_NE(dir, nullptr);
-        directory_ = dir;
+        directory_ = hdlx2_test::MakeTempDir("veri_grammar");
+        ASSERT_FALSE(directory_.empty());
         std::string grammar = std::string(HDLX2_SOURCE_DIR) + "/synth/hdlx2/dravik/verilog/veri_yacc.y";
         std::string command = "bison --report=states,itemsets,lookaheads,solved"
                               " --report-file=" + directory_ + "/parser.output" +

@@ -9,6 +9,8 @@
 
 #include <unistd.h>
 
+#include "test_tmpdir.h"
+
 #include "LineFile.h"
 #include "Message.h"
 #include "Strings.h"
@@ -145,8 +147,8 @@ void ResetReader()
 
 std::string WriteTempFile(const std::string &name, const std::string &text)
 {
-    // Test programs run side by side: each process writes files of its own.
-    std::string path = testing::TempDir() + "h8_" + std::to_string(getpid()) + "_" + name;
+    // Test programs run side by side: each process writes files of its own, under their names.
+    std::string path = hdlx2_test::ProcessTempDir() + "/" + name;
     std::ofstream out(path, std::ios::binary);
     out << text;
     return path;

@@ -1,4 +1,5 @@
 // Scanner inputs: source files, texts, included files, push back, and inputs that go wrong.
+#include "test_tmpdir.h"
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -68,7 +69,7 @@ TEST(LexInputs, MissingFileIsReportedAndAnalyzeFails)
 {
     ResetReader();
     MessageCollector collector;
-    std::string path = testing::TempDir() + "no_such_file.v";
+    std::string path = hdlx2_test::ProcessTempDir() + "/no_such_file.v";
     EXPECT_EQ(veri_file::Analyze(path.c_str(), V2K), 0u);
     ASSERT_EQ(collector.Messages().size(), 1u);
     EXPECT_EQ(collector.Messages()[0], "E VERI-1517 cannot open Verilog file '" + path + "'");

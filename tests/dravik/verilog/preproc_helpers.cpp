@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "test_tmpdir.h"
+
 #include "LineFile.h"
 #include "VeriTokens.h"
 
@@ -62,12 +64,8 @@ void MacroRecorder::DirectiveSeen(const char *name, unsigned active, LineFileWor
 
 std::string FreshTempDir(const std::string &name)
 {
-    static unsigned counter = 0;
-    std::string base = testing::TempDir();
-    while (!base.empty() && base.back() == '/') base.pop_back();
-    std::string path = base + "/h12_" + std::to_string(getpid()) + "_" + std::to_string(counter++) + "_" + name;
-    std::string command = "rm -rf '" + path + "' && mkdir -p '" + path + "'";
-    if (system(command.c_str()) != 0) ADD_FAILURE() << "cannot make " << path;
+    std::string path = hdlx2_test::MakeTempDir(name);
+    if (path.empty()) ADD_FAILURE() << "cannot make a temporary directory for " << name;
     return path;
 }
 

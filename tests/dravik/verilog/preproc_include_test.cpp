@@ -20,8 +20,13 @@ TEST(PreprocInclude, SearchOrder)
     // Each place holds a file "pick.vh" whose one word says where it is.
     std::string root = FreshTempDir("search");
     std::string includer_dir = root + "/src", inc1 = root + "/inc1", inc2 = root + "/inc2";
-    ASSERT_EQ(system(("mkdir -p " + includer_dir + " " + inc1 + " " + inc2).c_str()), 0);
-    std::string cwd_name = "h12_pick_" + std::to_string(getpid()) + ".vh";
+    std::string cwd_dir = root + "/cwd";
+    ASSERT_EQ(system(("mkdir -p " + includer_dir + " " + inc1 + " " + inc2 + " " + cwd_dir).c_str()), 0);
+    // The current directory is one of the places: the test works in a directory of its own.
+    char saved_cwd[4096];
+    ASSERT_NE(getcwd(saved_cwd, sizeof saved_cwd), nullptr);
+    ASSERT_EQ(chdir(cwd_dir.c_str()), 0);
+    const std::string cwd_name = "pick.vh";
     struct Case {
         unsigned ansi;
         bool in_includer, in_cwd, in_inc1, in_inc2;
@@ -56,7 +61,7 @@ TEST(PreprocInclude, SearchOrder)
             EXPECT_EQ(MessagesWith(result, "E VERI-1245 cannot open include file").size(), 1u);
         }
     }
-    unlink(cwd_name.c_str());
+    EXPECT_EQ(chdir(saved_cwd), 0);
     RuntimeVariables::SetInt("veri_include_ansi_file_search", 1);
     ResetReader();
 }
