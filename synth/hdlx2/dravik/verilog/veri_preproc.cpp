@@ -100,6 +100,16 @@ unsigned IsIdChar(char c)
 unsigned IsBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r'; }
 unsigned IsSpace(char c) { return IsBlank(c) || c == '\n'; }
 
+// Length of a body-line continuation at p: a backslash, blanks (a carriage return among
+// them) and the newline; the newline is not counted. 0 when p holds none.
+unsigned long BodyContinuationLength(const char *p)
+{
+    if (*p != '\\') return 0;
+    const char *q = p + 1;
+    while (IsBlank(*q)) q++;
+    return *q == '\n' ? (unsigned long)(q - p) : 0;
+}
+
 // ---- Conditional compilation ----
 unsigned s_level = 0;
 Array *s_cond_bits = nullptr;          // per level: bit 0 TAKEN, bit 1 SKIP
@@ -1161,18 +1171,27 @@ void veri_preproc::MacroBodyLine(const char *text)
 {
     const char *p = text;
     if (s_def_first_line) {
+        // Blanks and continuation lines before the first text are not part of the body.
         while (IsBlank(*p)) p++;
-        if (p[0] == '\\' && (p[1] == '\n' || (p[1] == '\r' && p[2] == '\n'))) p += p[1] == '\n' ? 2 : 3;
+        if (BodyContinuationLength(p)) return;
         s_def_first_line = 0;
     }
     unsigned long length = Strings::len(p);
+    // The line as read decides whether the body goes on, whatever its comments drop.
     unsigned continues = 0;
-    if (length >= 2 && p[length - 1] == '\n' && p[length - 2] == '\\') continues = 1;
-    if (length >= 3 && p[length - 1] == '\n' && p[length - 2] == '\r' && p[length - 3] == '\\') continues = 1;
+    if (length && p[length - 1] == '\n') {
+        unsigned long end = length - 1;
+        while (end && IsBlank(p[end - 1])) end--;
+        continues = end && p[end - 1] == '\\';
+    }
     unsigned escape = 0;
     for (unsigned long i = 0; i < length; i++) {
         char c = p[i];
-        if (c == '\\' && (p[i + 1] == '\n' || (p[i + 1] == '\r' && p[i + 2] == '\n'))) continue;
+        if (unsigned long n = BodyContinuationLength(p + i)) {
+            // The backslash and the blanks after it go; the newline stays.
+            i += n - 1;
+            continue;
+        }
         if (escape) {
             if (IsSpace(c)) escape = 0;
             s_def_body.Add(c);
@@ -1201,7 +1220,6 @@ void veri_preproc::MacroBodyLine(const char *text)
         if (!s_def_string && !s_def_comment && c == '/' && p[i + 1] == '/') {
             // A line comment ends the line's text; its newline stays.
             if (p[length - 1] == '\n') s_def_body.Add('\n');
-            continues = 0;
             break;
         }
         if (!s_def_string && !s_def_comment && c == '\\') escape = 1;
