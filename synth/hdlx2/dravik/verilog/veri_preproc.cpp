@@ -100,6 +100,14 @@ unsigned IsIdChar(char c)
 unsigned IsBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r'; }
 unsigned IsSpace(char c) { return IsBlank(c) || c == '\n'; }
 
+// Length of a line continuation at p: a backslash, a carriage return or not, and a newline.
+unsigned long ContinuationLength(const char *p)
+{
+    if (p[0] != '\\') return 0;
+    if (p[1] == '\n') return 2;
+    return p[1] == '\r' && p[2] == '\n' ? 3 : 0;
+}
+
 // Length of a body-line continuation at p: a backslash, blanks (a carriage return among
 // them) and the newline; the newline is not counted. 0 when p holds none.
 unsigned long BodyContinuationLength(const char *p)
@@ -108,6 +116,16 @@ unsigned long BodyContinuationLength(const char *p)
     const char *q = p + 1;
     while (IsBlank(*q)) q++;
     return *q == '\n' ? (unsigned long)(q - p) : 0;
+}
+
+// Blanks and line continuations from p on are passed over.
+const char *SkipBlanksAndContinuations(const char *p)
+{
+    for (;;) {
+        if (IsBlank(*p)) p++;
+        else if (unsigned long n = ContinuationLength(p)) p += n;
+        else return p;
+    }
 }
 
 // ---- Conditional compilation ----
@@ -1996,11 +2014,31 @@ void veri_preproc::UselibValueEnd(const char *text)
 
 void veri_preproc::Pragma(const char *text)
 {
+    // The directive runs to the end of its line, continuations included; only its name and
+    // the word after the name take part.
     const char *p = ArgumentOf(text);
-    char *name = WordAt(p);
-    const char *q = p + Strings::len(name);
-    while (IsBlank(*q)) q++;
-    char *word = WordAt(q);
+    const char *name_end = p;
+    while (IsIdChar(*name_end)) name_end++;
+    char *name = Strings::allocate((unsigned long)(name_end - p) + 1);
+    memcpy(name, p, (size_t)(name_end - p));
+    name[name_end - p] = 0;
+    // The word: a double-quoted string with its quotes, or the text up to a blank, a
+    // continuation, or a ",", "=", "(" or ")" of an expression list.
+    const char *q = SkipBlanksAndContinuations(name_end);
+    const char *word_end = q;
+    if (q == name_end) {
+        // no blank after the name: no word
+    } else if (*q == '"') {
+        for (word_end++; *word_end && *word_end != '"' && *word_end != '\n'; word_end++)
+            if (*word_end == '\\' && word_end[1] && word_end[1] != '\n') word_end++;
+        if (*word_end == '"') word_end++;
+    } else {
+        while (*word_end && !IsSpace(*word_end) && !ContinuationLength(word_end) && !strchr(",=()", *word_end))
+            word_end++;
+    }
+    char *word = Strings::allocate((unsigned long)(word_end - q) + 1);
+    memcpy(word, q, (size_t)(word_end - q));
+    word[word_end - q] = 0;
     if (Strings::equal(name, "resetall") && !*word) {
         ResetEnvelope();
         if (s_pragma_protect) s_pragma_protect->ClearDirectives();
