@@ -343,4 +343,31 @@ TEST(PreprocMacro, ExpandMacroDirectly)
     }
 }
 
+TEST(PreprocMacro, VerificationLibraryFixture)
+{
+    // The macro kit of the host program's tests: long bodies after formal lists ending in a
+    // continuation, comments before the continuations, nested uses, `" and ``. Nothing of a
+    // body reaches the compilation unit, and the nested expansions come out whole.
+    ResetReader();
+    LexResult r = LexFile(std::string(HDLX2_SOURCE_DIR) + "/tests/tools/data/macro_library/vlib_user.sv", SV05);
+    EXPECT_TRUE(MessagesWith(r, "E ").empty() && MessagesWith(r, "W ").empty()) << r.Messages();
+    const std::string tokens = CompactTokens(r);
+    EXPECT_EQ(tokens.rfind("module vlib_user (", 0), 0u) << tokens.substr(0, 200);
+    EXPECT_EQ(tokens.substr(tokens.size() - 9), "endmodule");
+    const char *const pieces[] = {
+        "logic [ ( 4 ) - 1 : 0 ] status_q ;",
+        "$<system task> ( \"%s = %h\" , \"status\" , status_q ) ;",
+        "localparam string status_NAME = \"status\" ;",
+        "logic [ ( rx_AW + 1 ) - 1 : 0 ] rx_cnt_q ;",
+        "assign rx_cnt_en = rx_wp_en ^ rx_rp_en ;",
+        "( \"%s [%s] %s\" , \"ERROR\" , \"rx: push when full\" , \"check failed: !(rx_push && rx_full)\" ) ;",
+        "( \"%s [%s] %s\" , \"INFO\" , \"rx\" , $<system task> ( \"fifo of %0d x %0d bits\" , 16 , 8 ) ) ;",
+        "( \"%s [%s] %s\" , \"WARNING\" , \"drops\" , $<system task> ( \"%s reached %0d\" , \"drops\" , 3 ) ) ;",
+        "\"check failed: status_parity == ^status_q\"",
+        "task automatic drops_tick ( ) ; drops_count ++ ;",
+    };
+    for (const char *piece : pieces) EXPECT_NE(tokens.find(piece), std::string::npos) << piece;
+    EXPECT_EQ(tokens.find("endmodule"), tokens.size() - 9) << "one module only";
+}
+
 }  // namespace
