@@ -11,6 +11,7 @@
 #include "VeriConstVal.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
+#include "VeriModule.h"
 #include "VeriScope.h"
 #include "VeriTokens.h"
 #include "expr_helpers.h"
@@ -607,6 +608,50 @@ TEST_F(ExprQueryTest, EnumLiteralDeletedBeforeItsEnumLeavesItsMap)
     EXPECT_EQ(e->GetIds()->At(0), nullptr);
     EXPECT_EQ(e->GetEnumLiterals()->GetValue("C"), c);
     EXPECT_EQ(e->GetIds()->Size(), 3u);
+}
+
+TEST_F(ExprQueryTest, PortListExpressionsBecomePortIds)
+{
+    TreeBuilder b(3);
+    VeriModuleId *unit_id = new VeriModuleId(b.Str("m"));
+    VeriScope *unit_scope = new VeriScope(nullptr, unit_id);
+    VeriModule unit(unit_id, nullptr, nullptr, nullptr, unit_scope);
+    VeriNode::_present_scope = unit_scope;
+    VeriIdDef *in = b.Declare(new VeriVariable(b.Str("in")), unit_scope);
+    in->SetDir(VERI_INPUT);
+    // .p({in, in}) and an unnamed concatenation: port ids named by the formal or by their
+    // position; an identifier reference and a .* stand for themselves.
+    VeriPortConnect named(b.Str("p"), new VeriConcat(b.List({b.Ref(in), b.Ref(in)})));
+    VeriConcat unnamed(b.List({b.Ref(in)}));
+    VeriIdRef plain(in);
+    VeriDotStar star;
+    Array ids(4);
+    EXPECT_EQ(named.CollectIds(&ids), 1u);
+    EXPECT_EQ(plain.CollectIds(&ids), 2u);
+    EXPECT_EQ(unnamed.CollectIds(&ids), 3u);
+    EXPECT_EQ(star.CollectIds(&ids), 4u);
+    const VeriIdDef *p = static_cast<VeriIdDef *>(ids.At(0));
+    const VeriIdDef *number = static_cast<VeriIdDef *>(ids.At(2));
+    ASSERT_NE(p, nullptr);
+    ASSERT_NE(number, nullptr);
+    EXPECT_STREQ(p->Name(), "p");
+    EXPECT_EQ(p->GetDir(), (unsigned)VERI_INPUT);
+    EXPECT_EQ(p->GetActualType(), &named);
+    EXPECT_TRUE(p->IsSecondaryFlag17());
+    EXPECT_STREQ(number->Name(), "number 3");
+    EXPECT_EQ(ids.At(1), in);
+    EXPECT_EQ(ids.At(3), nullptr);
+    EXPECT_EQ(unit.GetPortScope()->FindLocal("p"), p);
+
+    // A named port declared twice.
+    ClearMessages();
+    VeriPortConnect again(b.Str("p"), b.Ref(in));
+    EXPECT_EQ(again.CollectIds(&ids), 5u);
+    EXPECT_EQ(ids.At(4), nullptr);
+    EXPECT_EQ(Join(Messages()), Join({"test.v(1): ERROR: explicitly declared port 'p' cannot be redeclared (VERI-2167)",
+                                      "test.v(1): INFO: previous declaration of 'p' is from here (VERI-1967)"}));
+    ClearMessages();
+    VeriNode::_present_scope = nullptr;
 }
 
 // ---- System call ids by where the name stands ----
