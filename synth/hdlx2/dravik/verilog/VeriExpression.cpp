@@ -257,7 +257,7 @@ void VeriIdRef::SetReferencedVariable(VeriIdDef *id)
     }
     if (id->IsHierTreeProcessed()) {
         if (!_name && _id) _name = Strings::dup(_id->Name());
-    } else if (_name && id != _id) {
+    } else if (_name) {
         Strings::free(_name);
         _name = nullptr;
     }
