@@ -3,6 +3,7 @@
 
 #include "Map.h"
 #include "Strings.h"
+#include "VeriConstVal.h"
 #include "VeriExpression.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // Miscellaneous parse-tree classes: attribute instances '(* name = value, ... *)' with
-// their specs, and the root of the elaboration constraints.
+// their specs, and the roots of the type information and of the elaboration constraints.
 #ifndef DRAVIK_VERI_MISC_H
 #define DRAVIK_VERI_MISC_H
 
@@ -65,6 +65,16 @@ public:
 
 protected:
     Map *_specs;
+};
+
+// The analysis-time type of a declaration or an expression; a root of its own. Whoever
+// obtains one owns it.
+class VeriTypeInfo {
+public:
+    VeriTypeInfo() {}
+    virtual ~VeriTypeInfo() {}
+    VeriTypeInfo(const VeriTypeInfo &) = delete;
+    VeriTypeInfo &operator=(const VeriTypeInfo &) = delete;
 };
 
 // Root of the elaboration constraints of identifiers.

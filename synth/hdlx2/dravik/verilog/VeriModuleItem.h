@@ -46,6 +46,11 @@ public:
     virtual Array *GetBoundInstantiations() const { return nullptr; }
     // Identifiers an item declares.
     virtual Array *GetIds() const { return nullptr; }
+    // The data type of a data declaration (a function's return type), or null.
+    virtual VeriDataType *GetDataType() const { return nullptr; }
+    virtual unsigned IsTypedefDecl() const { return 0; }
+    // A function declaration that may be called in a constant expression.
+    virtual unsigned CanBeConstantFunction() const { return 0; }
     // Of an interface class: the interface classes it extends (nodes whose GetId is the
     // class identifier).
     virtual Array *GetInterfaceClasses() const { return nullptr; }

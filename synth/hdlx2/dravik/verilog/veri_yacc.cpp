@@ -7,11 +7,12 @@ namespace {
 unsigned in_macro_expansion = 0;
 unsigned parser_line = 0;
 unsigned parser_file_id = 0;
+LineFileWord test_linefile = 0;
 } // namespace
 
 LineFileWord veri_yacc::GetCurrentLinefile()
 {
-    LineFileWord linefile = veri_file::GetCurrentLinefile();
+    LineFileWord linefile = test_linefile ? test_linefile : veri_file::GetCurrentLinefile();
     if (!linefile) return 0;
     if (parser_line) linefile = LineFile::WithLineNumber(linefile, parser_line);
     if (parser_file_id) linefile = LineFile::WithFileId(linefile, parser_file_id);
@@ -26,3 +27,5 @@ void veri_yacc::SetInMacroExpansion(unsigned flag) { in_macro_expansion = flag ?
 void veri_yacc::SetParserLine(unsigned line) { parser_line = line; }
 
 void veri_yacc::SetParserFileId(unsigned file_id) { parser_file_id = file_id; }
+
+void veri_yacc::SetTestLinefile(LineFileWord linefile) { test_linefile = linefile; }

@@ -18,6 +18,9 @@ public:
     // The parser's own line and file (0 clears each).
     static void SetParserLine(unsigned line);
     static void SetParserFileId(unsigned file_id);
+    // For tests that build nodes without a scanner: while set (non-zero), the location that
+    // GetCurrentLinefile answers in place of the scanner's; 0 clears it.
+    static void SetTestLinefile(LineFileWord linefile);
 };
 
 #endif
