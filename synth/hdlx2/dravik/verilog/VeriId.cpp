@@ -1,6 +1,7 @@
 // Identifier classes: construction, the links they keep and the links their destructors cut.
 #include "VeriId.h"
 
+#include "KernelAssert.h"
 #include "Map.h"
 #include "Strings.h"
 #include "VeriExpression.h"
@@ -8,6 +9,7 @@
 #include "VeriModule.h"
 #include "VeriModuleItem.h"
 #include "VeriScope.h"
+#include "VeriTokens.h"
 #include "VeriValue_Elab.h"
 
 namespace {
@@ -71,6 +73,39 @@ const char *VeriIdDef::SetName(const char *name)
 
 void VeriIdDef::SetDataTypeOrValue(VeriTreeNode *node) { delete node; }
 
+unsigned VeriIdDef::IsInput() const { return GetDir() == VERI_INPUT ? 1 : 0; }
+unsigned VeriIdDef::IsOutput() const { return GetDir() == VERI_OUTPUT ? 1 : 0; }
+unsigned VeriIdDef::IsInout() const { return GetDir() == VERI_INOUT ? 1 : 0; }
+unsigned VeriIdDef::IsRef() const { return GetDir() == VERI_REF ? 1 : 0; }
+unsigned VeriIdDef::IsConstRef() const { return GetDir() == VERI_CONST ? 1 : 0; }
+
+void VeriIdDef::DetachFromItem()
+{
+    ResetDataType();
+    ResetModuleItem();
+}
+
+namespace {
+
+// Port directions are kept as a 3-bit code: 0 none, 1 input, 2 output, 3 inout, 4 ref,
+// 5 interface, 6 const ref.
+const unsigned direction_tokens[] = {0, VERI_INPUT, VERI_OUTPUT, VERI_INOUT, VERI_REF, VERI_INTERFACE, VERI_CONST};
+
+unsigned DirectionCode(unsigned token)
+{
+    for (unsigned code = 0; code < sizeof(direction_tokens) / sizeof(direction_tokens[0]); code++)
+        if (direction_tokens[code] == token) return code;
+    DRAVIK_ASSERT(0);
+    return 0;
+}
+
+unsigned DirectionToken(unsigned code)
+{
+    return code < sizeof(direction_tokens) / sizeof(direction_tokens[0]) ? direction_tokens[code] : 0;
+}
+
+} // namespace
+
 // ---- VeriVariable and the typed identifiers ----
 
 VeriVariable::VeriVariable(char *name, VeriRange *dimensions)
@@ -107,6 +142,23 @@ VeriVariable::~VeriVariable()
     _replacement_ref = nullptr;
     _data_type = nullptr;
     _linked_variable = nullptr;
+}
+
+unsigned VeriVariable::GetDir() const { return DirectionToken((_flags >> 10) & 7u); }
+
+void VeriVariable::SetDir(unsigned token) { _flags = (_flags & ~(7u << 10)) | (DirectionCode(token) << 10); }
+
+void VeriVariable::ResetDataType()
+{
+    _data_type = nullptr;
+    _flags &= ~0x3ffu;
+}
+
+VeriExpression *VeriVariable::TakeInitialValue()
+{
+    VeriExpression *value = _initial_value;
+    _initial_value = nullptr;
+    return value;
 }
 
 VeriFunctionId::VeriFunctionId(char *name)
@@ -201,6 +253,33 @@ VeriParamId::~VeriParamId()
     _value_ranges = nullptr;
     Strings::free(_decl_library_name);
     Strings::free(_decl_unit_name);
+}
+
+void VeriParamId::SetKind(unsigned token)
+{
+    _param_flags = (_param_flags & ~0xfffu) | (token & 0xfffu);
+    if (token == VERI_LOCALPARAM && !_initial_value && !IsGenerateLoopIndexParam())
+        Error("localparam '%s' cannot be declared without a default value", _name ? _name : "");
+}
+
+void VeriParamId::SetType(unsigned token) { _param_flags = (_param_flags & ~(0x7ffu << 12)) | ((token & 0x7ffu) << 12); }
+
+void VeriParamId::ResetDataType()
+{
+    _data_type = nullptr;
+    _param_flags &= ~(0x7ffu << 12);
+}
+
+VeriExpression *VeriParamId::TakeInitialValue()
+{
+    VeriExpression *value = _initial_value;
+    _initial_value = nullptr;
+    return value;
+}
+
+void VeriParamId::SetGenerateLoopIndexParam(unsigned flag)
+{
+    _param_flags = flag ? (_param_flags | (1u << 29)) : (_param_flags & ~(1u << 29));
 }
 
 // ---- Design-unit identifiers ----
@@ -455,6 +534,10 @@ VeriPrototypeId::VeriPrototypeId(VeriExpression *proto_node)
       _actual_id(nullptr)
 {
 }
+
+unsigned VeriPrototypeId::GetDir() const { return DirectionToken(_proto_flags & 7u); }
+
+void VeriPrototypeId::SetDir(unsigned token) { _proto_flags = (_proto_flags & ~7u) | DirectionCode(token); }
 
 VeriPrototypeId::~VeriPrototypeId()
 {

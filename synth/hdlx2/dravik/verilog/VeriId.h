@@ -95,6 +95,67 @@ public:
     virtual VeriDataType *GetActualType() const { return nullptr; }
     virtual unsigned IsLabelId() const { return 0; }
 
+    // ---- Declaration state set by the declaring items (root answers) ----
+    // Kind keyword of a parameter (parameter, localparam, specparam ...).
+    virtual unsigned GetKind() const { return 0; }
+    virtual void SetKind(unsigned /*token*/) {}
+    // Type keyword token of the declared type.
+    virtual unsigned GetType() const { return 0; }
+    virtual void SetType(unsigned /*token*/) {}
+    // Net kind token of a net declared without data type.
+    virtual unsigned GetNetKind() const { return 0; }
+    virtual void SetNetKind(unsigned /*token*/) {}
+    // Port direction as its keyword token (input, output, inout, ref, interface, const
+    // for const ref); 0 when not a port.
+    virtual unsigned GetDir() const { return 0; }
+    virtual void SetDir(unsigned /*token*/) {}
+    unsigned IsPort() const { return GetDir() ? 1 : 0; }
+    unsigned IsInput() const;
+    unsigned IsOutput() const;
+    unsigned IsInout() const;
+    unsigned IsRef() const;
+    unsigned IsConstRef() const;
+    // Forgets the data type (and the type token kept with it), the declaring item.
+    virtual void ResetDataType() {}
+    virtual void ResetModuleItem() { SetModuleItem(nullptr); }
+    // What a declaring item does when it goes: the identifier stays in its scope without
+    // data type and declaring item.
+    void DetachFromItem();
+    // Detaches and hands over the initial value.
+    virtual VeriExpression *TakeInitialValue() { return nullptr; }
+    virtual unsigned IsAutomatic() const { return 0; }
+    virtual void SetAutomatic() {}
+    virtual unsigned IsAnsiPort() const { return 0; }
+    virtual void SetAnsiPort() {}
+    virtual unsigned IsImplicitlyDeclared() const { return 0; }
+    virtual void SetImplicitlyDeclared() {}
+    // A modport port.
+    virtual unsigned IsVariableBit26() const { return 0; }
+    virtual void SetVariableBit26() {}
+    virtual unsigned IsAssertionLocalVariable() const { return 0; }
+    virtual void SetAssertionLocalVariable() {}
+    virtual unsigned IsCovergroupFormal() const { return 0; }
+    virtual void SetCovergroupFormal() {}
+    // The expression of a coverpoint written without label.
+    virtual unsigned IsSecondaryFlag29() const { return 0; }
+    virtual void SetSecondaryFlag29() {}
+    // A constraint identifier whose declaration has a constraint block.
+    virtual unsigned HasConstraintBlock() const { return 0; }
+    virtual void SetHasConstraintBlock() {}
+    // Type identifiers: declared by a forward typedef; naming a nettype.
+    virtual unsigned IsForwardTypedef() const { return 0; }
+    virtual void SetForwardTypedef() {}
+    virtual unsigned IsTypeIdFlag2() const { return 0; }
+    virtual void SetTypeIdFlag2() {}
+    // The localparam standing for a generate loop's index.
+    virtual unsigned IsGenerateLoopIndexParam() const { return 0; }
+    virtual void SetGenerateLoopIndexParam(unsigned /*flag*/) {}
+    // Verilog-AMS natures and disciplines: their declarations.
+    virtual VeriModuleItem *GetNature() const { return nullptr; }
+    virtual void SetNature(VeriModuleItem * /*nature*/) {}
+    virtual VeriModuleItem *GetDiscipline() const { return nullptr; }
+    virtual void SetDiscipline(VeriModuleItem * /*discipline*/) {}
+
 protected:
     char *_name;
 
@@ -121,6 +182,30 @@ public:
     void SetVariableBit25() override { _flags |= 1u << 25; }
     unsigned IsSecondaryFlag22() const override { return (_flags2 >> 22) & 1; }
     void SetSecondaryFlag22() override { _flags2 |= 1u << 22; }
+    unsigned GetType() const override { return _flags & 0x3ffu; }
+    void SetType(unsigned token) override { _flags = (_flags & ~0x3ffu) | (token & 0x3ffu); }
+    unsigned GetNetKind() const override { return (_flags2 >> 7) & 0x3ffu; }
+    void SetNetKind(unsigned token) override { _flags2 = (_flags2 & ~(0x3ffu << 7)) | ((token & 0x3ffu) << 7); }
+    unsigned GetDir() const override;
+    void SetDir(unsigned token) override;
+    void ResetDataType() override;
+    VeriExpression *TakeInitialValue() override;
+    unsigned IsAutomatic() const override { return (_flags >> 29) & 1; }
+    void SetAutomatic() override { _flags |= 1u << 29; }
+    unsigned IsAnsiPort() const override { return (_flags >> 27) & 1; }
+    void SetAnsiPort() override { _flags |= 1u << 27; }
+    unsigned IsImplicitlyDeclared() const override { return (_flags >> 13) & 1; }
+    void SetImplicitlyDeclared() override { _flags |= 1u << 13; }
+    unsigned IsVariableBit26() const override { return (_flags >> 26) & 1; }
+    void SetVariableBit26() override { _flags |= 1u << 26; }
+    unsigned IsAssertionLocalVariable() const override { return (_flags >> 31) & 1; }
+    void SetAssertionLocalVariable() override { _flags |= 1u << 31; }
+    unsigned IsCovergroupFormal() const override { return (_flags3 >> 4) & 1; }
+    void SetCovergroupFormal() override { _flags3 |= 1u << 4; }
+    unsigned IsSecondaryFlag29() const override { return (_flags2 >> 29) & 1; }
+    void SetSecondaryFlag29() override { _flags2 |= 1u << 29; }
+    unsigned HasConstraintBlock() const override { return (_flags2 >> 31) & 1; }
+    void SetHasConstraintBlock() override { _flags2 |= 1u << 31; }
 
     // Elaboration values (owned unless secondary flag 22 is set).
     void SetScopeValueField(VeriValue *value) { _scope_value = value; }
@@ -173,8 +258,13 @@ public:
     VeriScope *LocalScope() const override { return _scope; }
     VeriModuleItem *GetModuleItem() const override { return _decl; }
     void SetModuleItem(VeriModuleItem *item) override { _decl = item; }
+    void ResetModuleItem() override { _decl = nullptr; }
     // A class (or interface class) name: its declaring item is a class.
     unsigned IsClassOrInterfaceType() const override;
+    unsigned IsForwardTypedef() const override { return _type_flags & 1u; }
+    void SetForwardTypedef() override { _type_flags |= 1u; }
+    unsigned IsTypeIdFlag2() const override { return (_type_flags >> 2) & 1; }
+    void SetTypeIdFlag2() override { _type_flags |= 1u << 2; }
 
 protected:
     VeriScope *_scope;
@@ -251,6 +341,8 @@ class VeriAmsBranchId : public VeriVariable {
 public:
     explicit VeriAmsBranchId(char *name, VeriRange *dimensions = nullptr);
     unsigned GetClassId() const override { return ID_VeriAmsBranchId; }
+    VeriModuleItem *GetModuleItem() const override { return _branch_decl; }
+    void SetModuleItem(VeriModuleItem *item) override { _branch_decl = item; }
 
 protected:
     VeriModuleItem *_branch_decl;
@@ -270,6 +362,14 @@ public:
     unsigned IsParam() const override { return 1; }
     unsigned IsTypeParam() const override { return (_param_flags >> 25) & 1; }
     void SetTypeParam() override { _param_flags |= 1u << 25; }
+    unsigned GetKind() const override { return _param_flags & 0xfffu; }
+    void SetKind(unsigned token) override;
+    unsigned GetType() const override { return (_param_flags >> 12) & 0x7ffu; }
+    void SetType(unsigned token) override;
+    void ResetDataType() override;
+    VeriExpression *TakeInitialValue() override;
+    unsigned IsGenerateLoopIndexParam() const override { return (_param_flags >> 29) & 1; }
+    void SetGenerateLoopIndexParam(unsigned flag) override;
 
     void SetInitialValueField(VeriExpression *value) { _initial_value = value; }
     // Value-range constraints: the array and its nodes are owned.
@@ -374,6 +474,8 @@ public:
     VeriModuleItem *GetModuleItem() const override { return _decl; }
     void SetModuleItem(VeriModuleItem *item) override { _decl = item; }
     unsigned IsTask() const override { return 1; }
+    unsigned IsAutomatic() const override { return _task_flags & 1u; }
+    void SetAutomatic() override { _task_flags |= 1u; }
 
 protected:
     VeriScope *_scope;
@@ -576,6 +678,10 @@ public:
     void SetActualId(VeriIdDef *actual) override { _actual_id = actual; }
     VeriIdDef *GetActualId() const override { return _actual_id; }
     unsigned IsPrototypeId() const override { return 1; }
+    unsigned GetDir() const override;
+    void SetDir(unsigned token) override;
+    unsigned IsVariableBit26() const override { return (_proto_flags >> 3) & 1; }
+    void SetVariableBit26() override { _proto_flags |= 1u << 3; }
 
 protected:
     unsigned _proto_flags;
@@ -589,6 +695,8 @@ class VeriAmsNatureId : public VeriIdDef {
 public:
     explicit VeriAmsNatureId(char *name) : VeriIdDef(name), _nature(nullptr) {}
     unsigned GetClassId() const override { return ID_VeriAmsNatureId; }
+    VeriModuleItem *GetNature() const override { return _nature; }
+    void SetNature(VeriModuleItem *nature) override { _nature = nature; }
 
 protected:
     VeriModuleItem *_nature;
@@ -598,6 +706,8 @@ class VeriAmsDisciplineId : public VeriIdDef {
 public:
     explicit VeriAmsDisciplineId(char *name) : VeriIdDef(name), _discipline(nullptr) {}
     unsigned GetClassId() const override { return ID_VeriAmsDisciplineId; }
+    VeriModuleItem *GetDiscipline() const override { return _discipline; }
+    void SetDiscipline(VeriModuleItem *discipline) override { _discipline = discipline; }
 
 protected:
     VeriModuleItem *_discipline;
