@@ -1,6 +1,7 @@
 // The test builder of module items and statements.
 #include "items_helpers.h"
 
+#include "LineFile.h"
 #include "Map.h"
 #include "RuntimeVariables.h"
 #include "Strings.h"
@@ -13,8 +14,10 @@ void ItemTest::SetUp()
     RuntimeVariables::Reset();
     veri_lex::ResetState();
     delete veri_lex::TakePragmaAttributes();
+    verilloc = VeriTokenLocation{};
+    verilloc.file_id = LineFile::FileId(LineFile::Encode("items.v", 1));
     veri_lex::CurrentLinefile("items.v", 1, 0);
-    veri_yacc::SetParserLine(1);
+    AtLine(1);
     veri_yacc::SetPresentScope(nullptr);
 }
 
@@ -31,11 +34,19 @@ void ItemTest::TearDown()
     veri_yacc::SetPresentScope(nullptr);
     veri_yacc::SetParserLine(0);
     veri_lex::ResetState();
+    verilloc = VeriTokenLocation{};
     RuntimeVariables::Reset();
     TreeBaseTest::TearDown();
 }
 
-void ItemTest::AtLine(unsigned line) { veri_yacc::SetParserLine(line); }
+void ItemTest::AtLine(unsigned line)
+{
+    // The scanner stands on the line (its token line) and so does the parser.
+    verilloc.last_line = static_cast<int32_t>(line);
+    verileng = 0;
+    veri_lex::UpdateLocation();
+    veri_yacc::SetParserLine(line);
+}
 
 void ItemTest::PendingPragma(const char *name, const char *value, unsigned line)
 {

@@ -180,7 +180,8 @@ Array *VeriTreeNode::AttachComments(Array *comments, const VeriTreeNode *previou
         if (!comment) continue;
         LineFileWord at = comment->Linefile();
         unsigned at_line = LineFile::LineNumber(at);
-        if (previous && LineFile::FileId(at) == LineFile::FileId(bound) && at_line >= LineFile::LineNumber(bound))
+        // Comments up to the previous node's line are the previous node's.
+        if (previous && LineFile::FileId(at) == LineFile::FileId(bound) && at_line <= LineFile::LineNumber(bound))
             continue;
         if (LineFile::FileId(at) != file || at_line > line) continue;
         comments->Insert(i, nullptr);
