@@ -7,6 +7,7 @@
 
 #include "Array.h"
 #include "Strings.h"
+#include "VeriConstVal.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
 #include "VeriMisc.h"

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Array.h"
+#include "VeriConstVal.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
 #include "VeriModule.h"

@@ -91,33 +91,87 @@ public:
     virtual void SetOriginalName(const char * /*name*/) {}
     virtual int GetOperatorToken() const { return 0; }
     virtual VeriExpression *GetNamedPortItem() const { return nullptr; }
-    virtual void SetActualType(VeriDataType * /*data_type*/) {}
-    virtual VeriDataType *GetActualType() const { return nullptr; }
+    // The actual bound to a parameter (an override) or to a sequence/property formal.
+    virtual void SetActualType(VeriExpression * /*actual*/) {}
+    virtual VeriExpression *GetActualType() const { return nullptr; }
     virtual unsigned IsLabelId() const { return 0; }
 
-    // ---- Declaration state set by the declaring items (root answers) ----
-    // Kind keyword of a parameter (parameter, localparam, specparam ...).
-    virtual unsigned GetKind() const { return 0; }
-    virtual void SetKind(unsigned /*token*/) {}
-    // Type keyword token of the declared type.
+    // ---- Kinds ----
+    virtual unsigned IsClockingId() const { return 0; }
+    virtual unsigned IsSeqPropertyFormal() const { return 0; }
+    virtual unsigned IsPropertyFormal() const { return 0; }
+    virtual unsigned IsCoverageSpecId() const { return 0; }
+    virtual unsigned IsBinsId() const { return 0; }
+    virtual unsigned IsAmsDisciplineId() const { return 0; }
+    virtual unsigned IsCovergroupType() const { return 0; }
+    virtual unsigned IsVar() const { return 0; }
+    virtual unsigned IsInterfaceInstance() const { return 0; }
+    virtual unsigned IsIteratorVariable() const { return 0; }
+    virtual unsigned IsEnumLiteral() const { return 0; }
+    // The function declaration of a function identifier.
+    virtual VeriModuleItem *GetFunctionDecl() const { return nullptr; }
+    // The declaring item is forgotten (not deleted).
+    virtual void ResetModuleItem() {}
+
+    // ---- Type and dimension queries ----
+    // The data type in force: a type parameter answers its actual or default type.
+    virtual VeriDataType *GetEffectiveDataType() const { return nullptr; }
+    // The data-type node behind the identifier, typedefs followed.
+    virtual VeriDataType *GetActualDataType() const { return nullptr; }
+    // Forgets the data type and the type token (nothing deleted).
+    virtual void ResetDataType() {}
+    // As ResetDataType when the node is the identifier's data type.
+    virtual void RemoveDataType(const VeriDataType * /*data_type*/) {}
     virtual unsigned GetType() const { return 0; }
     virtual void SetType(unsigned /*token*/) {}
-    // Net kind token of a net declared without data type.
     virtual unsigned GetNetKind() const { return 0; }
     virtual void SetNetKind(unsigned /*token*/) {}
-    // Port direction as its keyword token (input, output, inout, ref, interface, const
-    // for const ref); 0 when not a port.
-    virtual unsigned GetDir() const { return 0; }
+    virtual unsigned IsNet() const { return 0; }
+    // Parameter kind (parameter, localparam, specparam ...).
+    virtual unsigned GetKind() const { return 0; }
+    virtual void SetKind(unsigned /*token*/) {}
+    // Unpacked dimensions: own ones and those of the data type.
+    virtual unsigned DimensionCount() const { return 0; }
+    virtual unsigned PackedDimensionCount() const { return 0; }
+    // Appends the unpacked then the packed dimensions; answers the Array's size.
+    virtual unsigned CollectDimensions(Array * /*dimensions*/) const { return 0; }
+    // Dimension 'level' counting from the first own unpacked dimension.
+    virtual VeriRange *GetDimensionAt(unsigned /*level*/) const { return nullptr; }
+    virtual unsigned HasUnpackedDimensions() const { return 0; }
+    virtual unsigned IsScalar() const { return 0; }
+
+    // ---- Ports ----
+    // Direction keyword token (0: none); any other token is an internal error.
     virtual void SetDir(unsigned /*token*/) {}
-    unsigned IsPort() const { return GetDir() ? 1 : 0; }
+    virtual unsigned GetDir() const { return 0; }
+    virtual unsigned IsPort() const { return 0; }
+    virtual void SetAnsiPort() {}
+    virtual unsigned IsAnsiPort() const { return 0; }
+    virtual unsigned IsInterfacePort() const { return 0; }
+    // A port identifier a design unit made for an expression of its port list.
+    virtual void SetSecondaryFlag17() {}
+    virtual unsigned IsSecondaryFlag17() const { return 0; }
+
+    // ---- Marks ----
+    virtual void SetImplicitlyDeclared() {}
+    virtual unsigned IsImplicitlyDeclared() const { return 0; }
+    virtual unsigned IsSecondaryFlag28() const { return 0; }
+    virtual unsigned IsHierTreeProcessed() const { return 0; }
+    // A sequence or property formal whose actual (or default) is constant.
+    virtual unsigned HasConstantActual() const { return 0; }
+    // The recursion mark of queries that follow identifiers; every path that sets it
+    // clears it before it returns.
+    virtual void SetRecursionGuard() {}
+    virtual void ClearRecursionGuard() {}
+    virtual unsigned HasRecursionGuard() const { return 0; }
+
     unsigned IsInput() const;
     unsigned IsOutput() const;
     unsigned IsInout() const;
     unsigned IsRef() const;
     unsigned IsConstRef() const;
-    // Forgets the data type (and the type token kept with it), the declaring item.
-    virtual void ResetDataType() {}
-    virtual void ResetModuleItem() { SetModuleItem(nullptr); }
+
+    // ---- Declaration state set by the declaring items (root answers) ----
     // What a declaring item does when it goes: the identifier stays in its scope without
     // data type and declaring item.
     void DetachFromItem();
@@ -125,10 +179,6 @@ public:
     virtual VeriExpression *TakeInitialValue() { return nullptr; }
     virtual unsigned IsAutomatic() const { return 0; }
     virtual void SetAutomatic() {}
-    virtual unsigned IsAnsiPort() const { return 0; }
-    virtual void SetAnsiPort() {}
-    virtual unsigned IsImplicitlyDeclared() const { return 0; }
-    virtual void SetImplicitlyDeclared() {}
     // A modport port.
     virtual unsigned IsVariableBit26() const { return 0; }
     virtual void SetVariableBit26() {}
@@ -182,20 +232,37 @@ public:
     void SetVariableBit25() override { _flags |= 1u << 25; }
     unsigned IsSecondaryFlag22() const override { return (_flags2 >> 22) & 1; }
     void SetSecondaryFlag22() override { _flags2 |= 1u << 22; }
+    unsigned IsVar() const override { return 1; }
+    unsigned IsIteratorVariable() const override { return (_flags >> 30) & 1; }
+    VeriDataType *GetEffectiveDataType() const override { return _data_type; }
+    VeriDataType *GetActualDataType() const override;
+    void ResetDataType() override;
+    void RemoveDataType(const VeriDataType *data_type) override;
     unsigned GetType() const override { return _flags & 0x3ffu; }
     void SetType(unsigned token) override { _flags = (_flags & ~0x3ffu) | (token & 0x3ffu); }
     unsigned GetNetKind() const override { return (_flags2 >> 7) & 0x3ffu; }
     void SetNetKind(unsigned token) override { _flags2 = (_flags2 & ~(0x3ffu << 7)) | ((token & 0x3ffu) << 7); }
-    unsigned GetDir() const override;
+    unsigned IsNet() const override;
+    unsigned DimensionCount() const override;
+    unsigned PackedDimensionCount() const override;
+    unsigned CollectDimensions(Array *dimensions) const override;
+    VeriRange *GetDimensionAt(unsigned level) const override;
+    unsigned HasUnpackedDimensions() const override;
+    unsigned IsScalar() const override;
     void SetDir(unsigned token) override;
-    void ResetDataType() override;
+    unsigned GetDir() const override;
+    unsigned IsPort() const override { return (_flags >> 10) & 7u ? 1 : 0; }
+    void SetAnsiPort() override { _flags |= 1u << 27; }
+    unsigned IsAnsiPort() const override { return (_flags >> 27) & 1; }
+    unsigned IsInterfacePort() const override;
+    void SetSecondaryFlag17() override { _flags2 |= 1u << 17; }
+    unsigned IsSecondaryFlag17() const override { return (_flags2 >> 17) & 1; }
+    void SetImplicitlyDeclared() override { _flags |= 1u << 13; }
+    unsigned IsImplicitlyDeclared() const override { return (_flags >> 13) & 1; }
+    unsigned IsSecondaryFlag28() const override { return (_flags2 >> 28) & 1; }
     VeriExpression *TakeInitialValue() override;
     unsigned IsAutomatic() const override { return (_flags >> 29) & 1; }
     void SetAutomatic() override { _flags |= 1u << 29; }
-    unsigned IsAnsiPort() const override { return (_flags >> 27) & 1; }
-    void SetAnsiPort() override { _flags |= 1u << 27; }
-    unsigned IsImplicitlyDeclared() const override { return (_flags >> 13) & 1; }
-    void SetImplicitlyDeclared() override { _flags |= 1u << 13; }
     unsigned IsVariableBit26() const override { return (_flags >> 26) & 1; }
     void SetVariableBit26() override { _flags |= 1u << 26; }
     unsigned IsAssertionLocalVariable() const override { return (_flags >> 31) & 1; }
@@ -206,6 +273,10 @@ public:
     void SetSecondaryFlag29() override { _flags2 |= 1u << 29; }
     unsigned HasConstraintBlock() const override { return (_flags2 >> 31) & 1; }
     void SetHasConstraintBlock() override { _flags2 |= 1u << 31; }
+    unsigned IsHierTreeProcessed() const override { return _flags3 & 1u; }
+    void SetRecursionGuard() override { _flags2 |= 1u << 26; }
+    void ClearRecursionGuard() override { _flags2 &= ~(1u << 26); }
+    unsigned HasRecursionGuard() const override { return (_flags2 >> 26) & 1; }
 
     // Elaboration values (owned unless secondary flag 22 is set).
     void SetScopeValueField(VeriValue *value) { _scope_value = value; }
@@ -241,6 +312,8 @@ public:
     void SetModuleItem(VeriModuleItem *item) override { _decl = item; }
     unsigned GetFunctionType() const override { return _function_flags & 0x3fffffffu; }
     unsigned IsFunction() const override { return 1; }
+    VeriModuleItem *GetFunctionDecl() const override { return _decl; }
+    void ResetModuleItem() override { _decl = nullptr; }
 
 protected:
     VeriScope *_scope;
@@ -258,11 +331,16 @@ public:
     VeriScope *LocalScope() const override { return _scope; }
     VeriModuleItem *GetModuleItem() const override { return _decl; }
     void SetModuleItem(VeriModuleItem *item) override { _decl = item; }
-    void ResetModuleItem() override { _decl = nullptr; }
     // A class (or interface class) name: its declaring item is a class.
     unsigned IsClassOrInterfaceType() const override;
+    unsigned IsCovergroupType() const override;
+    // Type flag 3 marks an identifier that declares a variable, not a type.
+    unsigned IsVar() const override { return (_type_flags >> 3) & 1; }
+    unsigned IsTypeParam() const override { return (_type_flags >> 3) & 1 ? 0 : 1; }
+    void ResetModuleItem() override { _decl = nullptr; }
     unsigned IsForwardTypedef() const override { return _type_flags & 1u; }
     void SetForwardTypedef() override { _type_flags |= 1u; }
+    // Type flag 2: the identifier names a nettype.
     unsigned IsTypeIdFlag2() const override { return (_type_flags >> 2) & 1; }
     void SetTypeIdFlag2() override { _type_flags |= 1u << 2; }
 
@@ -279,6 +357,8 @@ public:
     explicit VeriClockingId(char *name);
     ~VeriClockingId() override;
     unsigned GetClassId() const override { return ID_VeriClockingId; }
+    unsigned IsClockingId() const override { return 1; }
+    void ResetModuleItem() override { _decl = nullptr; }
     VeriScope *ScopeOfDeclaredItem() const override { return _scope; }
     void SetScopeOfDeclaredItem(VeriScope *scope) override { _scope = scope; }
     VeriScope *LocalScope() const override { return _scope; }
@@ -308,17 +388,22 @@ public:
     explicit VeriSeqPropertyFormal(char *name, VeriRange *dimensions = nullptr);
     ~VeriSeqPropertyFormal() override;
     unsigned GetClassId() const override { return ID_VeriSeqPropertyFormal; }
-    void SetActualType(VeriDataType *data_type) override { _actual_type = data_type; }
-    VeriDataType *GetActualType() const override { return _actual_type; }
+    void SetActualType(VeriExpression *actual) override { _actual_type = actual; }
+    VeriExpression *GetActualType() const override { return _actual_type; }
+    unsigned IsSeqPropertyFormal() const override { return 1; }
+    unsigned IsPropertyFormal() const override { return 1; }
+    unsigned HasConstantActual() const override;
+    void ResetModuleItem() override { _actual_type = nullptr; }
 
 protected:
-    VeriDataType *_actual_type;
+    VeriExpression *_actual_type;
 };
 
 class VeriBinsId : public VeriVariable {
 public:
     explicit VeriBinsId(char *name) : VeriVariable(name) {}
     unsigned GetClassId() const override { return ID_VeriBinsId; }
+    unsigned IsBinsId() const override { return 1; }
 };
 
 class VeriCoverageSpecId : public VeriVariable {
@@ -326,6 +411,9 @@ public:
     explicit VeriCoverageSpecId(char *name);
     ~VeriCoverageSpecId() override;
     unsigned GetClassId() const override { return ID_VeriCoverageSpecId; }
+    unsigned IsCoverageSpecId() const override { return 1; }
+    VeriDataType *GetEffectiveDataType() const override;
+    void ResetModuleItem() override { _decl = nullptr; }
     VeriScope *ScopeOfDeclaredItem() const override { return _scope; }
     void SetScopeOfDeclaredItem(VeriScope *scope) override { _scope = scope; }
     VeriScope *LocalScope() const override { return _scope; }
@@ -343,6 +431,7 @@ public:
     unsigned GetClassId() const override { return ID_VeriAmsBranchId; }
     VeriModuleItem *GetModuleItem() const override { return _branch_decl; }
     void SetModuleItem(VeriModuleItem *item) override { _branch_decl = item; }
+    void ResetModuleItem() override { _branch_decl = nullptr; }
 
 protected:
     VeriModuleItem *_branch_decl;
@@ -362,14 +451,30 @@ public:
     unsigned IsParam() const override { return 1; }
     unsigned IsTypeParam() const override { return (_param_flags >> 25) & 1; }
     void SetTypeParam() override { _param_flags |= 1u << 25; }
+    void SetActualType(VeriExpression *actual) override { _actual_type = actual; }
+    VeriExpression *GetActualType() const override { return _actual_type; }
+    unsigned IsEnumLiteral() const override;
+    VeriDataType *GetEffectiveDataType() const override;
+    VeriDataType *GetActualDataType() const override;
+    void ResetDataType() override;
+    void RemoveDataType(const VeriDataType *data_type) override;
+    unsigned GetType() const override { return (_param_flags >> 12) & 0x7ffu; }
+    void SetType(unsigned token) override { _param_flags = (_param_flags & ~(0x7ffu << 12)) | ((token & 0x7ffu) << 12); }
     unsigned GetKind() const override { return _param_flags & 0xfffu; }
     void SetKind(unsigned token) override;
-    unsigned GetType() const override { return (_param_flags >> 12) & 0x7ffu; }
-    void SetType(unsigned token) override;
-    void ResetDataType() override;
     VeriExpression *TakeInitialValue() override;
     unsigned IsGenerateLoopIndexParam() const override { return (_param_flags >> 29) & 1; }
     void SetGenerateLoopIndexParam(unsigned flag) override;
+    unsigned DimensionCount() const override;
+    unsigned PackedDimensionCount() const override;
+    unsigned CollectDimensions(Array *dimensions) const override;
+    VeriRange *GetDimensionAt(unsigned level) const override;
+    unsigned HasUnpackedDimensions() const override;
+    unsigned IsScalar() const override;
+    unsigned IsHierTreeProcessed() const override { return (_param_flags >> 31) & 1; }
+    void SetRecursionGuard() override;
+    void ClearRecursionGuard() override;
+    unsigned HasRecursionGuard() const override;
 
     void SetInitialValueField(VeriExpression *value) { _initial_value = value; }
     // Value-range constraints: the array and its nodes are owned.
@@ -381,7 +486,7 @@ protected:
     VeriExpression *_initial_value;
     unsigned _param_flags;
     VeriValue *_scope_value;
-    VeriDataType *_actual_type;
+    VeriExpression *_actual_type;
     VeriConstraint *_constraint;
     Array *_value_ranges;
     char *_decl_library_name;
@@ -403,6 +508,7 @@ public:
     void SetModuleItem(VeriModuleItem *item) override;
     VeriModule *GetModule() const override { return _module; }
     void SetModule(VeriModule *module) override { _module = module; }
+    void ResetModuleItem() override { _module = nullptr; }
     unsigned IsModuleId() const override { return 1; }
     unsigned IsCompilationUnitId() const override;
     unsigned IsInterfaceId() const override;
@@ -432,6 +538,7 @@ public:
     ~VeriInterfaceId() override;
     unsigned GetClassId() const override { return ID_VeriInterfaceId; }
     unsigned IsInterfaceId() const override { return 1; }
+    unsigned GetType() const override;
 
 protected:
     Map *_member_map;
@@ -474,6 +581,8 @@ public:
     VeriModuleItem *GetModuleItem() const override { return _decl; }
     void SetModuleItem(VeriModuleItem *item) override { _decl = item; }
     unsigned IsTask() const override { return 1; }
+    void ResetModuleItem() override { _decl = nullptr; }
+    unsigned IsSecondaryFlag28() const override { return (_task_flags >> 7) & 1; }
     unsigned IsAutomatic() const override { return _task_flags & 1u; }
     void SetAutomatic() override { _task_flags |= 1u; }
 
@@ -512,6 +621,10 @@ public:
     void SetModuleItem(VeriModuleItem *item) override { _instantiation = item; }
     unsigned IsInst() const override { return 1; }
     Array *GetPortConnects() const override { return const_cast<Array *>(&_port_connects); }
+    unsigned DimensionCount() const override;
+    unsigned CollectDimensions(Array *dimensions) const override;
+    VeriRange *GetDimensionAt(unsigned level) const override;
+    unsigned IsHierTreeProcessed() const override { return _inst_flags & 1u; }
 
 protected:
     VeriRange *_dimensions;
@@ -535,6 +648,7 @@ public:
     VeriModuleItem *GetModuleItem() const override { return _decl; }
     void SetModuleItem(VeriModuleItem *item) override { _decl = item; }
     unsigned IsBlockId() const override { return 1; }
+    void ResetModuleItem() override { _decl = nullptr; }
     void SetGeneratedName() override { _block_flags |= 1u; }
     unsigned HasGeneratedName() const override { return _block_flags & 1u; }
     const char *GetOriginalName() const override { return _original_name; }
@@ -588,6 +702,11 @@ public:
     VeriModuleItem *GetModuleItem() const override { return _decl; }
     void SetModuleItem(VeriModuleItem *item) override { _decl = item; }
     unsigned IsLetId() const override { return 1; }
+    unsigned IsVar() const override { return 1; }
+    void ResetModuleItem() override { _decl = nullptr; }
+    void SetRecursionGuard() override { _let_flags |= 1u; }
+    void ClearRecursionGuard() override { _let_flags &= ~1u; }
+    unsigned HasRecursionGuard() const override { return _let_flags & 1u; }
 
 protected:
     VeriScope *_scope;
@@ -606,6 +725,8 @@ public:
     VeriModuleItem *GetModuleItem() const override { return _decl; }
     void SetModuleItem(VeriModuleItem *item) override { _decl = item; }
     unsigned IsModportId() const override { return 1; }
+    unsigned GetType() const override;
+    void ResetModuleItem() override { _decl = nullptr; }
 
 protected:
     VeriScope *_scope;
@@ -623,6 +744,7 @@ public:
     void SetModuleItem(VeriModuleItem *item) override { _decl = item; }
     unsigned IsOperatorId() const override { return 1; }
     int GetOperatorToken() const override { return _operator_token; }
+    void ResetModuleItem() override { _decl = nullptr; }
 
 protected:
     int _operator_token;
@@ -637,6 +759,7 @@ public:
     unsigned GetClassId() const override { return ID_VeriProductionId; }
     VeriProduction *GetProduction() const override { return _production; }
     void SetProduction(VeriProduction *production) override { _production = production; }
+    void ResetModuleItem() override { _production = nullptr; }
 
 protected:
     VeriProduction *_production;
@@ -648,6 +771,7 @@ public:
     ~VeriCovgOptionId() override;
     unsigned GetClassId() const override { return ID_VeriCovgOptionId; }
     void SetDataTypeOrValue(VeriTreeNode *node) override;
+    VeriDataType *GetEffectiveDataType() const override;
 
 protected:
     VeriTreeNode *_type_or_value;
@@ -661,6 +785,11 @@ public:
     unsigned GetClassId() const override { return ID_VeriPatternId; }
     VeriRange *GetDimensions() const override { return _dimensions; }
     void SetDataTypeOrValue(VeriTreeNode *node) override;
+    unsigned IsVar() const override { return 1; }
+    VeriDataType *GetEffectiveDataType() const override;
+    unsigned DimensionCount() const override;
+    unsigned PackedDimensionCount() const override;
+    VeriRange *GetDimensionAt(unsigned level) const override;
 
 protected:
     VeriTreeNode *_type_or_value;
@@ -678,10 +807,43 @@ public:
     void SetActualId(VeriIdDef *actual) override { _actual_id = actual; }
     VeriIdDef *GetActualId() const override { return _actual_id; }
     unsigned IsPrototypeId() const override { return 1; }
-    unsigned GetDir() const override;
+    void ResetModuleItem() override { _actual_id = nullptr; }
+    // Its own direction, kept in bits 0 to 2.
     void SetDir(unsigned token) override;
+    unsigned GetDir() const override;
+    unsigned IsPort() const override { return _proto_flags & 7u ? 1 : 0; }
     unsigned IsVariableBit26() const override { return (_proto_flags >> 3) & 1; }
     void SetVariableBit26() override { _proto_flags |= 1u << 3; }
+    // Answered by the actual identifier (0 or null while unbound).
+    unsigned IsClockingId() const override { return _actual_id ? _actual_id->IsClockingId() : 0; }
+    unsigned IsVar() const override { return _actual_id ? _actual_id->IsVar() : 0; }
+    unsigned IsInterfaceInstance() const override { return _actual_id ? _actual_id->IsInterfaceInstance() : 0; }
+    VeriDataType *GetEffectiveDataType() const override
+    {
+        return _actual_id ? _actual_id->GetEffectiveDataType() : nullptr;
+    }
+    VeriDataType *GetActualDataType() const override { return _actual_id ? _actual_id->GetActualDataType() : nullptr; }
+    void RemoveDataType(const VeriDataType *data_type) override
+    {
+        if (_actual_id) _actual_id->RemoveDataType(data_type);
+    }
+    unsigned GetType() const override { return _actual_id ? _actual_id->GetType() : 0; }
+    unsigned IsNet() const override { return _actual_id ? _actual_id->IsNet() : 0; }
+    unsigned GetKind() const override { return _actual_id ? _actual_id->GetKind() : 0; }
+    unsigned DimensionCount() const override { return _actual_id ? _actual_id->DimensionCount() : 0; }
+    unsigned PackedDimensionCount() const override { return _actual_id ? _actual_id->PackedDimensionCount() : 0; }
+    unsigned CollectDimensions(Array *dimensions) const override
+    {
+        return _actual_id ? _actual_id->CollectDimensions(dimensions) : 0;
+    }
+    VeriRange *GetDimensionAt(unsigned level) const override
+    {
+        return _actual_id ? _actual_id->GetDimensionAt(level) : nullptr;
+    }
+    unsigned HasUnpackedDimensions() const override { return _actual_id ? _actual_id->HasUnpackedDimensions() : 0; }
+    unsigned IsScalar() const override { return _actual_id ? _actual_id->IsScalar() : 0; }
+    unsigned IsAnsiPort() const override { return _actual_id ? _actual_id->IsAnsiPort() : 0; }
+    unsigned IsInterfacePort() const override { return _actual_id ? _actual_id->IsInterfacePort() : 0; }
 
 protected:
     unsigned _proto_flags;
@@ -706,6 +868,7 @@ class VeriAmsDisciplineId : public VeriIdDef {
 public:
     explicit VeriAmsDisciplineId(char *name) : VeriIdDef(name), _discipline(nullptr) {}
     unsigned GetClassId() const override { return ID_VeriAmsDisciplineId; }
+    unsigned IsAmsDisciplineId() const override { return 1; }
     VeriModuleItem *GetDiscipline() const override { return _discipline; }
     void SetDiscipline(VeriModuleItem *discipline) override { _discipline = discipline; }
 

@@ -1,6 +1,9 @@
 // Analysis modes, the keyword table, token texts and terminal names of the Verilog kernel.
+#include <cmath>
+
 #include "KernelAssert.h"
 #include "Map.h"
+#include "VeriExpression.h"
 #include "VeriTokens.h"
 #include "VeriTreeNode.h"
 
@@ -178,6 +181,28 @@ unsigned VeriNode::GetBuiltInTypeSize(unsigned type_token, unsigned *is_signed)
     return size;
 }
 
+unsigned VeriNode::IsNetToken(unsigned token)
+{
+    switch (token) {
+    case VERI_SUPPLY0:
+    case VERI_SUPPLY1:
+    case VERI_TRI:
+    case VERI_TRI0:
+    case VERI_TRI1:
+    case VERI_TRIAND:
+    case VERI_TRIOR:
+    case VERI_TRIREG:
+    case VERI_WAND:
+    case VERI_WIRE:
+    case VERI_WOR:
+    case VERI_UWIRE:
+    case VERI_INTERCONNECT:
+    case VERI_GROUND:
+    case VERI_WREAL: return 1;
+    default: return 0;
+    }
+}
+
 unsigned VeriNode::IsAssignmentOperatorToken(unsigned token)
 {
     return token == VERI_EQUAL_ASSIGN || (token >= VERI_INC_OP && token <= VERI_ARSHIFT_ASSIGN);
@@ -216,3 +241,102 @@ unsigned VeriNode::GetSystemFunctionId(const char *name)
     }
     return static_cast<unsigned>(reinterpret_cast<unsigned long>(g_system_calls->GetValue(name)));
 }
+
+// ---- Classes of system call ids ----
+
+namespace {
+
+struct IdRun {
+    unsigned first;
+    unsigned last;
+};
+
+constexpr IdRun kSystemIdRuns[] = {
+#define VERI_SYS_ID_RUN(first, last) {first, last},
+#include "VeriSystemCallSets.def"
+};
+
+constexpr IdRun kMethodIdRuns[] = {
+#define VERI_METHOD_ID_RUN(first, last) {first, last},
+#include "VeriSystemCallSets.def"
+};
+
+constexpr unsigned kClassMethodIds[] = {
+#define VERI_CLASS_METHOD_ID(code) code,
+#include "VeriSystemCallSets.def"
+};
+
+template <unsigned N> constexpr unsigned CountIds(const IdRun (&runs)[N])
+{
+    unsigned count = 0;
+    for (const IdRun &run : runs) count += run.last - run.first + 1;
+    return count;
+}
+
+// Ascending, non-empty and disjoint runs inside the range of the system call ids, so that
+// each id is listed once.
+template <unsigned N> constexpr bool RunsAreOrdered(const IdRun (&runs)[N])
+{
+    unsigned previous = 999;
+    for (const IdRun &run : runs) {
+        if (run.first <= previous || run.last < run.first || run.last > 1466) return false;
+        previous = run.last;
+    }
+    return true;
+}
+
+template <unsigned N> constexpr bool InRuns(const IdRun (&runs)[N], unsigned id)
+{
+    for (const IdRun &run : runs)
+        if (id >= run.first && id <= run.last) return true;
+    return false;
+}
+
+constexpr unsigned CountInBoth()
+{
+    unsigned count = 0;
+    for (unsigned id = 1000; id <= 1466; id++) count += InRuns(kSystemIdRuns, id) && InRuns(kMethodIdRuns, id);
+    return count;
+}
+
+constexpr bool ClassMethodsAreOrderedMethods()
+{
+    unsigned previous = 999;
+    for (unsigned id : kClassMethodIds) {
+        if (id <= previous || !InRuns(kMethodIdRuns, id)) return false;
+        previous = id;
+    }
+    return true;
+}
+
+static_assert(RunsAreOrdered(kSystemIdRuns) && RunsAreOrdered(kMethodIdRuns), "id runs ascend and are disjoint");
+static_assert(CountIds(kSystemIdRuns) == 257, "257 system ids");
+static_assert(CountIds(kMethodIdRuns) == 100, "100 method ids");
+static_assert(CountInBoth() == 12, "12 ids are both system ids and method ids");
+static_assert(sizeof(kClassMethodIds) / sizeof(kClassMethodIds[0]) == 9, "9 class-method ids");
+static_assert(ClassMethodsAreOrderedMethods(), "class-method ids ascend and are method ids");
+
+} // namespace
+
+unsigned VeriNode::IsSystemFunctionOrTaskId(unsigned id) { return InRuns(kSystemIdRuns, id) ? 1 : 0; }
+
+unsigned VeriNode::GetSystemFunctionId(const char *name, const VeriExpression *context)
+{
+    unsigned id = GetSystemFunctionId(name);
+    if (!id || !context) return id;
+    unsigned is_system = InRuns(kSystemIdRuns, id);
+    unsigned is_method = InRuns(kMethodIdRuns, id);
+    // A dotted name names a method; an undotted one a system task or function.
+    if (context->IsHierarchicalName()) return is_system && !is_method ? 0 : id;
+    return is_method && !is_system ? 0 : id;
+}
+
+unsigned VeriNode::GetClassMethodId(const char *name)
+{
+    unsigned id = GetSystemFunctionId(name);
+    for (unsigned class_method : kClassMethodIds)
+        if (id == class_method) return id;
+    return 0;
+}
+
+double VeriNode::RoundToInteger(double value) { return std::round(value); }

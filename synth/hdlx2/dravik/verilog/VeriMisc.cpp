@@ -9,6 +9,7 @@
 #include "Map.h"
 #include "Set.h"
 #include "Strings.h"
+#include "VeriConstVal.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
 #include "VeriItemSupport.h"

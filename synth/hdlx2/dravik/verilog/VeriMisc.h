@@ -1,7 +1,8 @@
 // Small parse-tree nodes held by module items and statements: attribute instances
 // '(* name = value, ... *)' with their specs, case items, clocking directions, strengths,
 // specify paths, net and defparam assignments, configuration rules with their use
-// clauses and randsequence productions; and the root of the elaboration constraints.
+// clauses and randsequence productions; and the roots of the type information and of
+// the elaboration constraints.
 #ifndef DRAVIK_VERI_MISC_H
 #define DRAVIK_VERI_MISC_H
 
@@ -367,7 +368,17 @@ protected:
     VeriStatement *_code_block;
 };
 
-// ==== Elaboration constraints ====
+// ==== Type information and elaboration constraints ====
+
+// The analysis-time type of a declaration or an expression; a root of its own. Whoever
+// obtains one owns it.
+class VeriTypeInfo {
+public:
+    VeriTypeInfo() {}
+    virtual ~VeriTypeInfo() {}
+    VeriTypeInfo(const VeriTypeInfo &) = delete;
+    VeriTypeInfo &operator=(const VeriTypeInfo &) = delete;
+};
 
 // Root of the elaboration constraints of identifiers.
 class VeriConstraint : public VeriNode {

@@ -209,8 +209,6 @@ unsigned VeriTreeNode::AttachCommentToLastItem(Array *nodes, VeriCommentNode *co
     return 0;
 }
 
-void VeriTreeNode::ReportSyntaxError(const char *text) const { Error("syntax error near '%s'", text ? text : ""); }
-
 // ==== Time literals ====
 
 namespace {
@@ -580,7 +578,7 @@ void VeriSubprogramDecl::CheckBodyPortDecls(const char *what) const
         const VeriModuleItem *decl = static_cast<VeriModuleItem *>(_decls->At(i));
         if (!decl || !decl->IsPortDecl()) continue;
         if (_ansi_io_list->Size()) {
-            decl->ReportSyntaxError(PrintToken(decl->GetDeclType()));
+            ReportSyntaxError(decl, PrintToken(decl->GetDeclType()));
         } else {
             const char *name = _id && _id->Name() ? _id->Name() : (_name && _name->GetName() ? _name->GetName() : "");
             decl->Warning("%s '%s' with an ANSI port header should not have a non-ANSI style port declaration", what,

@@ -614,7 +614,7 @@ void VeriInlineConstraintStmt::SetWithIdentifiers(Array *id_list)
         const VeriExpression *element = static_cast<VeriExpression *>(_id_list->At(i));
         if (!element || element->IsIdRef()) continue;
         const char *name = element->GetName();
-        element->ReportSyntaxError(name ? name : (i ? "," : "("));
+        ReportSyntaxError(element, name ? name : (i ? "," : "("));
     }
 }
 

@@ -11,6 +11,7 @@
 #include "Map.h"
 #include "Set.h"
 #include "Strings.h"
+#include "VeriConstVal.h"
 #include "VeriExpression.h"
 #include "VeriMessageCatalogue.h"
 #include "VeriMisc.h"
@@ -20,6 +21,7 @@
 // ---- Statics of VeriNode ----
 
 VeriScope *VeriNode::_present_scope = nullptr;
+VeriExpression *VeriNode::_present_clocking_event = nullptr;
 int VeriNode::_static_elab_mode = 0;
 int VeriNode::_rtl_elab_mode = 0;
 
@@ -280,6 +282,16 @@ VERI_NODE_EMITTER(Warning, MESSAGE_WARNING)
 VERI_NODE_EMITTER(Info, MESSAGE_INFO)
 VERI_NODE_EMITTER(Comment, MESSAGE_COMMENT)
 #undef VERI_NODE_EMITTER
+
+void VeriTreeNode::ReportSyntaxError(const VeriTreeNode *node, const char *text)
+{
+    if (node) {
+        node->Error("syntax error near '%s'", text ? text : "");
+        return;
+    }
+    MessagePrinter::Emit(MESSAGE_ERROR, GetMessageId("syntax error near '%s'"), 0, "syntax error near '%s'",
+                         text ? text : "");
+}
 
 // ---- Attributes ----
 

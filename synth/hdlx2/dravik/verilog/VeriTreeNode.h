@@ -99,10 +99,23 @@ public:
     // Static text of a token; the empty text for a number without text.
     static const char *PrintToken(unsigned token);
     static unsigned GetBuiltInTypeSize(unsigned type_token, unsigned *is_signed = nullptr);
+    // supply0, supply1, tri, tri0, tri1, triand, trior, trireg, wand, wire, wor, uwire,
+    // interconnect, ground, wreal.
+    static unsigned IsNetToken(unsigned token);
     static unsigned IsAssignmentOperatorToken(unsigned token);
     // Id (token number 1000..1466) of a system task, system function or built-in
     // method name given without "$"; 0 when none.
     static unsigned GetSystemFunctionId(const char *name);
+    // The same for a name standing in the name expression 'context': in a dotted name
+    // (IsHierarchicalName) an id that only a system task or function has gives 0, in an
+    // undotted name an id that only a method has gives 0. Null context: as above.
+    static unsigned GetSystemFunctionId(const char *name, const VeriExpression *context);
+    // 1 for the ids that may follow a '$' (VeriSystemCallSets.def).
+    static unsigned IsSystemFunctionOrTaskId(unsigned id);
+    // The id of a built-in method of every class (randomize, new, rand_mode ...), else 0.
+    static unsigned GetClassMethodId(const char *name);
+    // Rounded half away from zero.
+    static double RoundToInteger(double value);
 
     // ---- Built-in name tables and escaped names (VeriNameTables.cpp) ----
     static unsigned IsSystemTaskName(const char *name);
@@ -120,6 +133,9 @@ public:
     // ---- Shared statics of the tree walks (VeriTreeNode.cpp) ----
     // The scope in whose context the tree is being walked.
     static VeriScope *_present_scope;
+    // The clocking event in force while clocking blocks and clocked sequences or properties
+    // are resolved; an expression that is deleted while it is recorded here clears it.
+    static VeriExpression *_present_clocking_event;
 
     // Identifiers seen through package imports, with a sighting count.
     static void CountImportUse(VeriIdDef *id, int again);
@@ -273,9 +289,10 @@ public:
     // Attaches the comment to the last non-null node of the Array; 1 when attached.
     static unsigned AttachCommentToLastItem(Array *nodes, VeriCommentNode *comment);
 
+    // Error "syntax error near '%s'" with the text at the node (at no location without one).
+    static void ReportSyntaxError(const VeriTreeNode *node, const char *text);
+
     // ---- Small helpers ----
-    // Error "syntax error near '%s'" at the node.
-    void ReportSyntaxError(const char *text) const;
     void SetLinefile(LineFileWord linefile) { _linefile = linefile; }
     static unsigned GetLineNumber(const VeriTreeNode *node);
     // New kernel string with the node printed as source text (no indentation).

@@ -26,6 +26,9 @@ public:
     // The line of the last module item made.
     static unsigned GetLastItemLine();
     static void SetLastItemLine(unsigned line);
+    // For tests that build nodes without a scanner: while set (non-zero), the location that
+    // GetCurrentLinefile answers in place of the scanner's; 0 clears it.
+    static void SetTestLinefile(LineFileWord linefile);
 };
 
 #endif
