@@ -6,6 +6,7 @@
 #include "Strings.h"
 #include "VeriId.h"
 #include "VeriItemSupport.h"
+#include "VeriTokens.h"
 
 using namespace veri_item;
 
@@ -33,7 +34,26 @@ VeriAmsBuiltInFuncCall::~VeriAmsBuiltInFuncCall()
     _args = nullptr;
 }
 
+unsigned VeriAmsBuiltInFuncCall::IsAnalogOperator() const
+{
+    return _function_token >= VERI_DDT && _function_token <= VERI_LAST_CROSSING ? 1 : 0;
+}
+
 VeriAmsInf::VeriAmsInf(unsigned is_negative) : _token(is_negative ? 1 : 0) {}
+
+VeriDisciplinedType::VeriDisciplinedType(unsigned type, unsigned signing, VeriRange *dimensions,
+                                         VeriName *discipline_name)
+    : VeriDataType(type, signing, dimensions), _discipline_name(discipline_name)
+{
+}
+
+VeriDisciplinedType::~VeriDisciplinedType()
+{
+    delete _discipline_name;
+    _discipline_name = nullptr;
+}
+
+VeriIdDef *VeriDisciplinedType::GetDisciplineId() const { return _discipline_name ? _discipline_name->GetId() : nullptr; }
 
 // ==== Statements ====
 

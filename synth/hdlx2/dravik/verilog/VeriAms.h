@@ -31,6 +31,8 @@ public:
     VeriAmsBuiltInFuncCall(unsigned function_token, Array *args);
     ~VeriAmsBuiltInFuncCall() override;
     unsigned GetClassId() const override { return ID_VeriAmsBuiltInFuncCall; }
+    // ddt to last_crossing.
+    unsigned IsAnalogOperator() const override;
     unsigned GetFunctionToken() const { return _function_token; }
     Array *GetArgs() const { return _args; }
 
@@ -44,10 +46,25 @@ class VeriAmsInf : public VeriExpression {
 public:
     explicit VeriAmsInf(unsigned is_negative);
     unsigned GetClassId() const override { return ID_VeriAmsInf; }
+    unsigned IsAmsInf() const override { return 1; }
     unsigned IsNegative() const { return _token ? 1 : 0; }
 
 protected:
     unsigned _token;
+};
+
+// A net or port type with a discipline: electrical [3:0].
+class VeriDisciplinedType : public VeriDataType {
+public:
+    VeriDisciplinedType(unsigned type, unsigned signing, VeriRange *dimensions, VeriName *discipline_name);
+    ~VeriDisciplinedType() override;
+    unsigned GetClassId() const override { return ID_VeriDisciplinedType; }
+    VeriIdDef *GetDisciplineId() const override;
+    VeriIdDef *GetId() const override { return GetDisciplineId(); }
+    VeriName *GetDisciplineName() const { return _discipline_name; }
+
+protected:
+    VeriName *_discipline_name;
 };
 
 // ==== Statements ====

@@ -6,6 +6,7 @@
 #include "RuntimeVariables.h"
 #include "Set.h"
 #include "Strings.h"
+#include "VeriConstVal.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
 #include "VeriLibrary.h"
@@ -17,86 +18,118 @@ namespace veri_item {
 
 // ---- Data types ----
 
-VeriRange *PackedDimensions(const VeriDataType *) { return nullptr; }
+VeriRange *PackedDimensions(const VeriDataType *data_type) { return data_type ? data_type->GetPackedDimensions() : nullptr; }
 
-unsigned Signing(const VeriDataType *) { return 0; }
+unsigned Signing(const VeriDataType *data_type) { return data_type ? data_type->GetSigning() : 0; }
 
-unsigned IsTypeOperator(const VeriDataType *data_type)
+unsigned IsTypeOperator(const VeriDataType *data_type) { return data_type && data_type->IsTypeOperator() ? 1 : 0; }
+
+unsigned IsVirtualInterface(const VeriDataType *data_type)
 {
-    return data_type && data_type->GetClassId() == ID_VeriTypeOperator ? 1 : 0;
+    return data_type && data_type->IsVirtualInterface() ? 1 : 0;
 }
 
-unsigned IsVirtualInterface(const VeriDataType *) { return 0; }
-
-unsigned TypeKeyword(const VeriDataType *data_type) { return data_type ? data_type->GetType() : 0; }
+unsigned TypeKeyword(const VeriDataType *data_type) { return data_type ? data_type->GetTypeKeyword() : 0; }
 
 unsigned IsBareTypeKeyword(const VeriDataType *data_type)
 {
     return data_type && data_type->GetClassId() == ID_VeriDataType && data_type->GetType() == VERI_TYPE ? 1 : 0;
 }
 
-void SetImpliedType(VeriDataType *, unsigned) {}
+void SetImpliedType(VeriDataType *&data_type, unsigned type_token)
+{
+    if (!data_type) return;
+    if (type_token && data_type->GetClassId() == ID_VeriDataType && !data_type->GetType()) {
+        // The keyword the kernel settles: the same type, written with it.
+        VeriDataType *typed = new VeriDataType(type_token, data_type->GetSigning(), data_type->TakeDimensions());
+        typed->SetLinefile(data_type->Linefile());
+        typed->AddComments(data_type->TakeComments(), 0);
+        typed->AddAttributeInstances(data_type->TakeAttributes(), 0);
+        delete data_type;
+        data_type = typed;
+    }
+    data_type->SetTypeImplied();
+}
 
 VeriDataType *NewImpliedType(unsigned type_token, LineFileWord linefile)
 {
     VeriDataType *data_type = new VeriDataType(type_token);
     data_type->SetLinefile(linefile);
+    data_type->SetTypeImplied();
     return data_type;
 }
 
-VeriDataType *NewNetDataType(unsigned net_type, unsigned, VeriRange *dimensions)
+VeriDataType *NewNetDataType(unsigned net_type, unsigned signing, VeriRange *dimensions)
 {
-    delete dimensions;
-    return new VeriDataType(net_type);
+    return new VeriNetDataType(net_type, new VeriDataType(0, signing, dimensions));
 }
 
 // ---- Names and expressions ----
 
-VeriIdDef *PrefixId(const VeriName *) { return nullptr; }
-
-unsigned IsHierarchicalName(const VeriExpression *expr)
+VeriIdDef *PrefixId(const VeriName *name)
 {
-    return expr && expr->GetClassId() == ID_VeriSelectedName ? 1 : 0;
+    const VeriExpression *prefix = name ? name->GetPrefix() : nullptr;
+    return prefix ? prefix->GetId() : nullptr;
 }
 
-const char *PrefixName(const VeriExpression *) { return nullptr; }
+unsigned IsHierarchicalName(const VeriExpression *expr) { return expr && expr->IsHierarchicalName() ? 1 : 0; }
 
-const VeriExpression *OutermostPrefix(const VeriExpression *name) { return name; }
+const char *PrefixName(const VeriExpression *name)
+{
+    const VeriExpression *prefix = name ? name->GetPrefix() : nullptr;
+    return prefix ? prefix->GetName() : nullptr;
+}
 
-void ClearFunctionType(VeriExpression *) {}
+const VeriExpression *OutermostPrefix(const VeriExpression *name)
+{
+    unsigned guard = 0;
+    while (name && name->GetPrefix() && guard++ < 100000) name = name->GetPrefix();
+    return name;
+}
+
+void ClearFunctionType(VeriExpression *name)
+{
+    if (name) name->SetFunctionType(0);
+}
 
 VeriIdDef *ReferencedId(const VeriExpression *expr) { return expr ? expr->GetId() : nullptr; }
 
 const char *ReferencedName(const VeriExpression *expr)
 {
+    if (expr && expr->GetClassId() == ID_VeriTimingCheckEvent)
+        expr = static_cast<const VeriTimingCheckEvent *>(expr)->GetTerminal();
+    // A select names the identifier of its prefix.
+    unsigned guard = 0;
+    while (expr && (expr->GetClassId() == ID_VeriIndexedId || expr->GetClassId() == ID_VeriIndexedMemoryId) &&
+           guard++ < 100000)
+        expr = expr->GetPrefix();
     return expr && expr->IsIdRef() ? expr->GetName() : nullptr;
 }
 
 VeriIdDef *DeclareImplicitNet(VeriExpression *expr, VeriScope *scope, unsigned net_type)
 {
-    if (!expr || !scope || !net_type || net_type == VERI_NONE || !expr->IsIdRef() || expr->GetId()) return nullptr;
-    const char *name = expr->GetName();
-    if (!name || scope->Find(name, expr)) return nullptr;
-    VeriVariable *net = new VeriVariable(Strings::dup(name));
-    net->SetImplicitlyDeclared();
-    net->SetType(VeriNode::IsVerilog95() || VeriNode::IsVerilog2000() ? net_type : static_cast<unsigned>(VERI_LOGIC));
-    net->SetNetKind(net_type);
-    if (!scope->Declare(net)) {
-        delete net;
-        return nullptr;
-    }
-    return net;
+    return expr ? expr->DeclareImplicitNet(scope, net_type) : nullptr;
 }
 
-VeriExpression *NewStringLiteral(const char *) { return nullptr; }
+VeriExpression *NewStringLiteral(const char *text) { return new VeriConstVal(text, VERI_STRING_LITERAL); }
 
-VeriExpression *NewBasedLiteral(const char *) { return nullptr; }
+VeriExpression *NewBasedLiteral(const char *text) { return new VeriConstVal(text, VERI_BASED_NUM); }
 
-VeriDataType *PortDeclDataType(const VeriExpression *) { return nullptr; }
+VeriDataType *PortDeclDataType(const VeriExpression *decl) { return decl ? decl->GetDataType() : nullptr; }
 
-unsigned PortDeclDirection(const VeriExpression *) { return 0; }
+unsigned PortDeclDirection(const VeriExpression *decl)
+{
+    const VeriAnsiPortDecl *port_decl = decl ? decl->AsAnsiPortDecl() : nullptr;
+    return port_decl ? port_decl->GetDir() : 0;
+}
 
-const char *LiteralText(const VeriExpression *) { return nullptr; }
+unsigned PortDeclIsLocal(const VeriExpression *decl)
+{
+    const VeriAnsiPortDecl *port_decl = decl ? decl->AsAnsiPortDecl() : nullptr;
+    return port_decl && (port_decl->IsLocal() || port_decl->GetQualifier(VERI_LOCAL)) ? 1 : 0;
+}
+
+char *NewLiteralText(const VeriExpression *literal) { return literal ? literal->ToString() : nullptr; }
 
 void AppendIds(Array *ids, const VeriTreeNode *decl)
 {
@@ -111,17 +144,7 @@ void AppendIds(Array *ids, const VeriTreeNode *decl)
 
 // ---- System calls and instantiations ----
 
-unsigned IsSystemCallId(unsigned id)
-{
-    static const unsigned ranges[][2] = {
-        {1000, 1055}, {1057, 1058}, {1060, 1075}, {1077, 1081}, {1083, 1085}, {1087, 1092}, {1094, 1101},
-        {1103, 1104}, {1107, 1118}, {1200, 1238}, {1241, 1243}, {1245, 1249}, {1311, 1311}, {1323, 1323},
-        {1340, 1343}, {1356, 1408}, {1411, 1442}, {1457, 1462}, {1464, 1466},
-    };
-    for (const auto &range : ranges)
-        if (id >= range[0] && id <= range[1]) return 1;
-    return 0;
-}
+unsigned IsSystemCallId(unsigned id) { return VeriNode::IsSystemFunctionOrTaskId(id); }
 
 void RebindInstantiation(VeriLibrary *&library, VeriLibrary *new_library, const char *unit_name, VeriScope *scope)
 {

@@ -26,7 +26,7 @@ unsigned TypeKeyword(const VeriDataType *data_type);
 // The bare keyword 'type' (no type name, not a type() operator).
 unsigned IsBareTypeKeyword(const VeriDataType *data_type);
 // Gives a return type its keyword and marks it as settled by the kernel.
-void SetImpliedType(VeriDataType *data_type, unsigned type_token);
+void SetImpliedType(VeriDataType *&data_type, unsigned type_token);
 // A new data type of the keyword (0: implicit), marked as settled by the kernel.
 VeriDataType *NewImpliedType(unsigned type_token, LineFileWord linefile);
 // A net data type of the net kind around an implicit data type of the signing and
@@ -56,8 +56,9 @@ VeriExpression *NewBasedLiteral(const char *text);
 // Of an ANSI port declaration: its data type and its written direction token.
 VeriDataType *PortDeclDataType(const VeriExpression *decl);
 unsigned PortDeclDirection(const VeriExpression *decl);
-// The text of a literal as written (a time literal's 10ns), or null.
-const char *LiteralText(const VeriExpression *literal);
+unsigned PortDeclIsLocal(const VeriExpression *decl);
+// A new text of a literal as written (a time literal's 10ns), or null.
+char *NewLiteralText(const VeriExpression *literal);
 // Appends the identifiers a port declaration (or any node) declares.
 void AppendIds(Array *ids, const VeriTreeNode *decl);
 

@@ -353,7 +353,7 @@ VeriGenerateCaseItem::~VeriGenerateCaseItem()
 
 // ==== Clocking directions, strengths, paths, assignments ====
 
-VeriClockingDirection::VeriClockingDirection(unsigned direction, unsigned edge, VeriExpression *control)
+VeriClockingDirection::VeriClockingDirection(unsigned direction, unsigned edge, VeriDelayOrEventControl *control)
     : _direction(direction), _edge(edge), _control(control)
 {
 }

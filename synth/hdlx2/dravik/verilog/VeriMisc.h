@@ -143,19 +143,19 @@ protected:
 // A direction entry of a clocking block with its skew.
 class VeriClockingDirection : public VeriTreeNode {
 public:
-    VeriClockingDirection(unsigned direction, unsigned edge, VeriExpression *control);
+    VeriClockingDirection(unsigned direction, unsigned edge, VeriDelayOrEventControl *control);
     ~VeriClockingDirection() override;
     unsigned GetClassId() const override { return ID_VeriClockingDirection; }
     unsigned GetDirection() const { return _direction; }
     // A skew gets its direction afterwards.
     void SetDirection(unsigned direction) { _direction = direction; }
     unsigned GetEdge() const { return _edge; }
-    VeriExpression *GetControl() const { return _control; }
+    VeriDelayOrEventControl *GetControl() const { return _control; }
 
 protected:
     unsigned _direction;
     unsigned _edge;
-    VeriExpression *_control;   // the skew's delay or event control
+    VeriDelayOrEventControl *_control;
 };
 
 // A drive or charge strength; the second token is 0 for a charge strength.

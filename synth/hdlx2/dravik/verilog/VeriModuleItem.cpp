@@ -992,7 +992,7 @@ void VeriPropertyDecl::CheckFormals(unsigned is_property)
         if (!formal) continue;
         unsigned first = _ports->Size();
         AppendIds(_ports, formal);
-        unsigned is_local = formal->GetQualifier(VERI_LOCAL);
+        unsigned is_local = PortDeclIsLocal(formal);
         if (is_local && !PortDeclDataType(formal)) formal->Error("type must be specified for local variable formal argument");
         if (!is_local && PortDeclDirection(formal)) formal->Error("keyword local is missing for port item with direction");
         if (!is_local) continue;
@@ -1066,8 +1066,12 @@ unsigned VeriDefParam::IsMultipleDefParam() const
 VeriTimeUnit::VeriTimeUnit(unsigned type, VeriExpression *literal, VeriExpression *precision)
     : _type(type), _literal(literal), _precision(precision)
 {
-    CheckTimeLiteral(LiteralText(_literal), _type == VERI_TIMEPRECISION, this);
-    CheckTimeLiteral(LiteralText(_precision), 1, this);
+    char *literal_text = NewLiteralText(_literal);
+    char *precision_text = NewLiteralText(_precision);
+    CheckTimeLiteral(literal_text, _type == VERI_TIMEPRECISION, this);
+    CheckTimeLiteral(precision_text, 1, this);
+    Strings::free(literal_text);
+    Strings::free(precision_text);
 }
 
 VeriTimeUnit::~VeriTimeUnit()

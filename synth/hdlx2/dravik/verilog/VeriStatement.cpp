@@ -51,7 +51,7 @@ void VeriStatement::DeleteOwnScope(VeriScope *&scope)
 
 // ==== Assignments ====
 
-VeriBlockingAssign::VeriBlockingAssign(VeriExpression *lval, VeriExpression *control, VeriExpression *val,
+VeriBlockingAssign::VeriBlockingAssign(VeriExpression *lval, VeriDelayOrEventControl *control, VeriExpression *val,
                                        unsigned oper_type)
     : _lval(lval), _oper_type(oper_type ? static_cast<int>(oper_type) : VERI_EQUAL_ASSIGN), _control(control), _val(val)
 {
@@ -62,10 +62,11 @@ VeriBlockingAssign::~VeriBlockingAssign()
     delete _lval;
     delete _control;
     delete _val;
-    _lval = _control = _val = nullptr;
+    _lval = _val = nullptr;
+    _control = nullptr;
 }
 
-VeriNonBlockingAssign::VeriNonBlockingAssign(VeriExpression *lval, VeriExpression *control, VeriExpression *val)
+VeriNonBlockingAssign::VeriNonBlockingAssign(VeriExpression *lval, VeriDelayOrEventControl *control, VeriExpression *val)
     : _lval(lval), _control(control), _val(val)
 {
 }
@@ -75,7 +76,8 @@ VeriNonBlockingAssign::~VeriNonBlockingAssign()
     delete _lval;
     delete _control;
     delete _val;
-    _lval = _control = _val = nullptr;
+    _lval = _val = nullptr;
+    _control = nullptr;
 }
 
 VeriGenVarAssign::VeriGenVarAssign(char *name, VeriExpression *value, unsigned oper_type)
@@ -201,7 +203,7 @@ VeriEventControlStatement::~VeriEventControlStatement()
     _stmt = nullptr;
 }
 
-VeriEventTrigger::VeriEventTrigger(unsigned trigger_type, VeriName *event_name, VeriExpression *control)
+VeriEventTrigger::VeriEventTrigger(unsigned trigger_type, VeriName *event_name, VeriDelayOrEventControl *control)
     : _trigger_type(static_cast<int>(trigger_type)), _control(control), _event_name(event_name)
 {
 }

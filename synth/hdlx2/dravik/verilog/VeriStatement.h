@@ -9,6 +9,7 @@
 #ifndef DRAVIK_VERI_STATEMENT_H
 #define DRAVIK_VERI_STATEMENT_H
 
+#include "VeriExpression.h"
 #include "VeriModuleItem.h"
 
 class VeriStatement : public VeriModuleItem {
@@ -68,34 +69,34 @@ protected:
 class VeriBlockingAssign : public VeriStatement {
 public:
     // Operator 0 is the plain '=' (413); a prefix ++/-- has no target.
-    VeriBlockingAssign(VeriExpression *lval, VeriExpression *control, VeriExpression *val, unsigned oper_type);
+    VeriBlockingAssign(VeriExpression *lval, VeriDelayOrEventControl *control, VeriExpression *val, unsigned oper_type);
     ~VeriBlockingAssign() override;
     unsigned GetClassId() const override { return ID_VeriBlockingAssign; }
     unsigned OperType() const override { return static_cast<unsigned>(_oper_type); }
     VeriExpression *GetTarget() const { return _lval; }
-    VeriExpression *GetControl() const { return _control; }
+    VeriDelayOrEventControl *GetControl() const { return _control; }
     VeriExpression *GetValue() const { return _val; }
 
 protected:
     VeriExpression *_lval;
     int _oper_type;
-    VeriExpression *_control;
+    VeriDelayOrEventControl *_control;
     VeriExpression *_val;
 };
 
 class VeriNonBlockingAssign : public VeriStatement {
 public:
-    VeriNonBlockingAssign(VeriExpression *lval, VeriExpression *control, VeriExpression *val);
+    VeriNonBlockingAssign(VeriExpression *lval, VeriDelayOrEventControl *control, VeriExpression *val);
     ~VeriNonBlockingAssign() override;
     unsigned GetClassId() const override { return ID_VeriNonBlockingAssign; }
     unsigned IsNonBlockingAssign() const override { return 1; }
     VeriExpression *GetLValue() const override { return _lval; }
-    VeriExpression *GetControl() const { return _control; }
+    VeriDelayOrEventControl *GetControl() const { return _control; }
     VeriExpression *GetValue() const { return _val; }
 
 protected:
     VeriExpression *_lval;
-    VeriExpression *_control;
+    VeriDelayOrEventControl *_control;
     VeriExpression *_val;
 };
 
@@ -238,17 +239,17 @@ protected:
 
 class VeriEventTrigger : public VeriStatement {
 public:
-    VeriEventTrigger(unsigned trigger_type, VeriName *event_name, VeriExpression *control);
+    VeriEventTrigger(unsigned trigger_type, VeriName *event_name, VeriDelayOrEventControl *control);
     ~VeriEventTrigger() override;
     unsigned GetClassId() const override { return ID_VeriEventTrigger; }
     unsigned IsEventTrigger() const override { return 1; }
     unsigned GetTriggerType() const { return static_cast<unsigned>(_trigger_type); }
-    VeriExpression *GetControl() const { return _control; }
+    VeriDelayOrEventControl *GetControl() const { return _control; }
     VeriName *GetEventName() const { return _event_name; }
 
 protected:
     int _trigger_type;
-    VeriExpression *_control;
+    VeriDelayOrEventControl *_control;
     VeriName *_event_name;
 };
 
