@@ -166,6 +166,13 @@ void VeriIdDef::DetachFromItem()
     ResetModuleItem();
 }
 
+void VeriIdDef::SetDimensions(VeriRange *dimensions)
+{
+    if (!dimensions) return;
+    delete dimensions;
+    Error("'%s' does not accept dimensions", _name ? _name : "");
+}
+
 // ---- VeriVariable and the typed identifiers ----
 
 VeriVariable::VeriVariable(char *name, VeriRange *dimensions)
@@ -208,6 +215,14 @@ VeriDataType *VeriVariable::GetActualDataType() const
 {
     return Guarded(this, (VeriDataType *)nullptr,
                    [this] { return _data_type ? _data_type->GetActualDataType() : nullptr; });
+}
+
+void VeriVariable::SetDimensions(VeriRange *dimensions)
+{
+    if (!dimensions || dimensions == _dimensions) return;
+    delete _dimensions;
+    _dimensions = dimensions;
+    MarkUnpacked(_dimensions);
 }
 
 VeriExpression *VeriVariable::TakeInitialValue()
@@ -460,6 +475,14 @@ void VeriParamId::SetKind(unsigned token)
     _param_flags = (_param_flags & ~0xfffu) | (token & 0xfffu);
     if (token == VERI_LOCALPARAM && !_initial_value && !IsGenerateLoopIndexParam())
         Error("localparam '%s' cannot be declared without a default value", _name ? _name : "");
+}
+
+void VeriParamId::SetDimensions(VeriRange *dimensions)
+{
+    if (!dimensions || dimensions == _dimensions) return;
+    delete _dimensions;
+    _dimensions = dimensions;
+    MarkUnpacked(_dimensions);
 }
 
 VeriExpression *VeriParamId::TakeInitialValue()

@@ -177,6 +177,9 @@ public:
     void DetachFromItem();
     // Detaches and hands over the initial value.
     virtual VeriExpression *TakeInitialValue() { return nullptr; }
+    // Replaces the unpacked dimensions (the old chain is deleted); identifiers without
+    // dimensions report it and delete the chain.
+    virtual void SetDimensions(VeriRange *dimensions);
     virtual unsigned IsAutomatic() const { return 0; }
     virtual void SetAutomatic() {}
     // A modport port.
@@ -261,6 +264,7 @@ public:
     unsigned IsImplicitlyDeclared() const override { return (_flags >> 13) & 1; }
     unsigned IsSecondaryFlag28() const override { return (_flags2 >> 28) & 1; }
     VeriExpression *TakeInitialValue() override;
+    void SetDimensions(VeriRange *dimensions) override;
     unsigned IsAutomatic() const override { return (_flags >> 29) & 1; }
     void SetAutomatic() override { _flags |= 1u << 29; }
     unsigned IsVariableBit26() const override { return (_flags >> 26) & 1; }
@@ -463,6 +467,7 @@ public:
     unsigned GetKind() const override { return _param_flags & 0xfffu; }
     void SetKind(unsigned token) override;
     VeriExpression *TakeInitialValue() override;
+    void SetDimensions(VeriRange *dimensions) override;
     unsigned IsGenerateLoopIndexParam() const override { return (_param_flags >> 29) & 1; }
     void SetGenerateLoopIndexParam(unsigned flag) override;
     unsigned DimensionCount() const override;

@@ -61,7 +61,9 @@ VeriDataType *NewImpliedType(unsigned type_token, LineFileWord linefile)
 
 VeriDataType *NewNetDataType(unsigned net_type, unsigned signing, VeriRange *dimensions)
 {
-    return new VeriNetDataType(net_type, new VeriDataType(0, signing, dimensions));
+    // Nothing written after the net kind: no inner type (an interconnect takes none).
+    VeriDataType *inner = signing || dimensions ? new VeriDataType(0, signing, dimensions) : nullptr;
+    return new VeriNetDataType(net_type, inner);
 }
 
 // ---- Names and expressions ----
