@@ -100,9 +100,11 @@ const char *ReferencedName(const VeriExpression *expr)
 {
     if (expr && expr->GetClassId() == ID_VeriTimingCheckEvent)
         expr = static_cast<const VeriTimingCheckEvent *>(expr)->GetTerminal();
-    // A select names the identifier of its prefix.
+    // A select or a hierarchical name names the identifier of its first part.
     unsigned guard = 0;
-    while (expr && (expr->GetClassId() == ID_VeriIndexedId || expr->GetClassId() == ID_VeriIndexedMemoryId) &&
+    while (expr &&
+           (expr->GetClassId() == ID_VeriIndexedId || expr->GetClassId() == ID_VeriIndexedMemoryId ||
+            expr->GetClassId() == ID_VeriSelectedName) &&
            guard++ < 100000)
         expr = expr->GetPrefix();
     return expr && expr->IsIdRef() ? expr->GetName() : nullptr;

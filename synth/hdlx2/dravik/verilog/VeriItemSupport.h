@@ -46,7 +46,8 @@ void ClearFunctionType(VeriExpression *name);
 // The identifier an expression refers to (a reference, a select of one, a timing check
 // event's terminal).
 VeriIdDef *ReferencedId(const VeriExpression *expr);
-// The simple name an argument refers to, or null (literals, empty arguments).
+// The name of the identifier an argument refers to (a select or a hierarchical name: of
+// its first part), or null (literals, empty arguments).
 const char *ReferencedName(const VeriExpression *expr);
 // The implicit net of an undeclared simple name; null when none was declared.
 VeriIdDef *DeclareImplicitNet(VeriExpression *expr, VeriScope *scope, unsigned net_type);
