@@ -129,14 +129,22 @@ TEST_F(MiscNodeTest, PendingPragmasGoToTheFirstItemOnOrAfterTheirLine)
 
 TEST_F(MiscNodeTest, PragmaValuesBecomeLiterals)
 {
+    // '// pragma p = <text>' as the scanner records it.
     struct Case {
         const char *text;
-        unsigned is_int;
+        unsigned is_int, is_string;
         int value;
+        const char *shown;   // the literal's text
     } cases[] = {
-        {"7", 1, 7},
-        {"2147483647", 1, 2147483647},
-        {nullptr, 1, 1},
+        {"7", 1, 0, 7, nullptr},
+        {"2147483647", 1, 0, 2147483647, nullptr},
+        {"2147483648", 0, 1, 0, "\"2147483648\""},   // past 31 bits: kept as text
+        {"99999999999999999999", 0, 1, 0, "\"99999999999999999999\""},
+        {"8'hFF", 0, 0, 255, "8'hFF"},
+        {"\"abc\"", 0, 1, 0, "\"abc\""},
+        {"abc", 0, 1, 0, "\"abc\""},
+        {"1abc", 0, 1, 0, "\"1abc\""},
+        {nullptr, 1, 0, 1, nullptr},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text ? c.text : "<no value>");
@@ -149,7 +157,15 @@ TEST_F(MiscNodeTest, PragmaValuesBecomeLiterals)
         const VeriExpression *value = node.GetAttribute("p");
         ASSERT_NE(value, nullptr);
         EXPECT_EQ(value->IsIntVal(), c.is_int);
-        EXPECT_EQ(value->Integer(), c.value);
+        EXPECT_EQ(value->IsStringLiteral(), c.is_string);
+        if (c.is_int || !c.is_string) {
+            EXPECT_EQ(value->Integer(), c.value);
+        }
+        if (c.shown) {
+            char *text = value->ToString();
+            EXPECT_STREQ(text, c.shown);
+            Strings::free(text);
+        }
     }
     EXPECT_EQ(VeriNode::MakeAttributesFromPragmas(nullptr), nullptr);
 }

@@ -257,7 +257,7 @@ TEST_F(StatementTest, AssertionKindsAndMarks)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.source);
         VeriAssertion a(c.keyword, c.property_type, B::Ref("x"), nullptr, nullptr, c.deferred);
-        EXPECT_EQ(a.GetKeyword(), c.keyword);
+        EXPECT_EQ(a.GetAssertCoverProperty(), c.keyword);
         EXPECT_EQ(a.GetPropertyType(), c.property_type);
         EXPECT_EQ(a.IsImmediate(), c.immediate);
         EXPECT_EQ(a.IsDeferredAssertion(), c.is_deferred);
@@ -270,7 +270,7 @@ TEST_F(StatementTest, AssertionKindsAndMarks)
     a.SetTag(-7);
     EXPECT_TRUE(a.IsImmediate());
     EXPECT_FALSE(a.IsConcurrentAssertion());
-    EXPECT_EQ(a.GetKeyword(), static_cast<unsigned>(VERI_ASSERT));
+    EXPECT_EQ(a.GetAssertCoverProperty(), static_cast<unsigned>(VERI_ASSERT));
     EXPECT_TRUE(a.IsAssertionFlag30());
     EXPECT_FALSE(a.IsAssertionFlag29());
     EXPECT_EQ(a.GetPropertyType(), 0u);

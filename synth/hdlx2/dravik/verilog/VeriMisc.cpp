@@ -250,7 +250,7 @@ VeriExpression *PragmaValue(const char *text)
         // Digits that do not fit 31 bits keep their text.
         int overflow = 0;
         uint32_t value = Strings::dec_to_uint32(text, &overflow);
-        if (!overflow && value <= static_cast<uint32_t>(INT_MAX) && Strings::is_digits(text))
+        if (!overflow && value <= static_cast<uint32_t>(INT_MAX))
             return new VeriIntVal(static_cast<int>(value));
         return NewStringLiteral(text);
     }

@@ -515,7 +515,7 @@ VeriAssertion::~VeriAssertion()
     _inferred_clock = nullptr;
 }
 
-unsigned VeriAssertion::IsConcurrentAssertion() const { return !IsImmediate() && GetKeyword() != VERI_EXPECT ? 1 : 0; }
+unsigned VeriAssertion::IsConcurrentAssertion() const { return !IsImmediate() && GetAssertCoverProperty() != VERI_EXPECT ? 1 : 0; }
 
 VeriJumpStatement::VeriJumpStatement(unsigned jump_token, VeriExpression *expr)
     : _jump_token(static_cast<int>(jump_token)), _expr(expr), _jump_target(nullptr)

@@ -483,7 +483,8 @@ public:
                   VeriStatement *else_stmt, unsigned is_deferred);
     ~VeriAssertion() override;
     unsigned GetClassId() const override { return ID_VeriAssertion; }
-    unsigned GetKeyword() const override { return _keyword & 0x7fffffffu; }
+    // assert, assume, cover, restrict or expect.
+    unsigned GetAssertCoverProperty() const { return _keyword & 0x7fffffffu; }
     unsigned IsImmediate() const { return _keyword >> 31; }
     unsigned GetPropertyType() const { return _property_word & 0x7ffffffu; }
     unsigned IsConcurrentAssertion() const override;
