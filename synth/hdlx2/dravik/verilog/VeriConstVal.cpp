@@ -192,18 +192,19 @@ void VeriConstVal::BuildNumber(const char *text, unsigned kind, unsigned size)
 
     AllocatePlanes(has_x, has_z);
 
-    const char *quote = strchr(copy, '\'');
-    DRAVIK_ASSERT(quote);   // "base"
-    if (!quote) {
+    // A number text always has its quote (the parser and the readers make sure of it).
+    const char *base = strchr(copy, '\'');
+    DRAVIK_ASSERT(base);
+    if (!base) {
         Strings::free(copy);
         return;
     }
-    const char *p = quote + 1;
+    const char *p = base + 1;
     if (*p == 's') {
         _is_signed = 1;
         p++;
     }
-    const char base = *p;
+    const char base_letter = *p;
     const char *first = p + 1;             // first digit after the base letter
     const char *last = copy + len;         // one past the last digit
     const unsigned size_bits = _size;
@@ -218,7 +219,7 @@ void VeriConstVal::BuildNumber(const char *text, unsigned kind, unsigned size)
         return 1;
     };
 
-    switch (base) {
+    switch (base_letter) {
     case 'b':
         for (const char *q = last; q > first;) {
             char c = *--q;
@@ -235,7 +236,7 @@ void VeriConstVal::BuildNumber(const char *text, unsigned kind, unsigned size)
         break;
     case 'o':
     case 'h': {
-        const unsigned step = base == 'o' ? 3 : 4;
+        const unsigned step = base_letter == 'o' ? 3 : 4;
         unsigned digit_truncated = 0;
         for (const char *q = last; q > first;) {
             char c = *--q;
@@ -444,11 +445,12 @@ void VeriConstVal::BuildString(const char *text, unsigned raw_escapes)
         Warning("literal value %s truncated to fit in %d bits", shown, (int)(n * 8));
         Strings::free(shown);
     }
-    _size = (unsigned)(n * 8);
-    DRAVIK_ASSERT(_size == n * 8);
+    const unsigned long len = n;
+    _size = (unsigned)(len * 8);
+    DRAVIK_ASSERT(_size == (len*8));
     AllocatePlanes(0, 0);
     // The last character is the least significant byte.
-    for (unsigned long i = 0; i < n; i++) _value[i] = bytes[skip + n - 1 - i];
+    for (unsigned long i = 0; i < len; i++) _value[i] = bytes[skip + len - 1 - i];
     delete[] bytes;
 }
 

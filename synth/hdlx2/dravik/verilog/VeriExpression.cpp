@@ -16,6 +16,7 @@
 #include "VeriModule.h"
 #include "VeriModuleItem.h"
 #include "VeriScope.h"
+#include "VeriSystemCallSets.h"
 #include "VeriTokens.h"
 
 // ---- Deletion of children ----
@@ -256,7 +257,7 @@ void VeriIdRef::SetReferencedVariable(VeriIdDef *id)
     }
     if (id->IsHierTreeProcessed()) {
         if (!_name && _id) _name = Strings::dup(_id->Name());
-    } else if (_name && id != _id) {
+    } else if (_name) {
         Strings::free(_name);
         _name = nullptr;
     }
@@ -1000,64 +1001,6 @@ void VeriSystemFunctionCall::SetAuxiliaryNode(VeriTreeNode *node)
 
 // ---- Shared helpers of the expression sources ----
 
-namespace {
-
-struct IdRun {
-    unsigned first;
-    unsigned last;
-};
-
-constexpr IdRun kConstArgsIdRuns[] = {
-#define VERI_CONST_ARGS_ID_RUN(first, last) {first, last},
-#include "VeriSystemCallSets.def"
-};
-
-constexpr IdRun kConstIdRuns[] = {
-#define VERI_CONST_ID_RUN(first, last) {first, last},
-#include "VeriSystemCallSets.def"
-};
-
-template <unsigned N> constexpr unsigned CountIds(const IdRun (&runs)[N])
-{
-    unsigned count = 0;
-    for (const IdRun &run : runs) count += run.last - run.first + 1;
-    return count;
-}
-
-template <unsigned N> constexpr bool InRuns(const IdRun (&runs)[N], unsigned id)
-{
-    for (const IdRun &run : runs)
-        if (id >= run.first && id <= run.last) return true;
-    return false;
-}
-
-template <unsigned N> constexpr bool RunsAreOrderedSystemIds(const IdRun (&runs)[N])
-{
-    unsigned previous = 999;
-    for (const IdRun &run : runs) {
-        if (run.first <= previous || run.last < run.first) return false;
-        for (unsigned id = run.first; id <= run.last; id++)
-            if (!InRuns(kConstArgsIdRuns, id) && !InRuns(kConstIdRuns, id)) return false;
-        previous = run.last;
-    }
-    return true;
-}
-
-constexpr bool ConstRunsAreDisjoint()
-{
-    for (unsigned id = 1000; id <= 1466; id++)
-        if (InRuns(kConstArgsIdRuns, id) && InRuns(kConstIdRuns, id)) return false;
-    return true;
-}
-
-static_assert(CountIds(kConstArgsIdRuns) == 83, "83 system functions constant with constant arguments");
-static_assert(CountIds(kConstIdRuns) == 14, "14 system functions always constant");
-static_assert(RunsAreOrderedSystemIds(kConstArgsIdRuns) && RunsAreOrderedSystemIds(kConstIdRuns),
-              "constant runs ascend");
-static_assert(ConstRunsAreDisjoint(), "a system function is in one constant class at most");
-
-} // namespace
-
 unsigned VeriExpressionUtil::IsConstantFunctionName(const VeriIdDef *id, unsigned any_item)
 {
     if (!id) return 0;
@@ -1106,8 +1049,8 @@ void VeriExpressionUtil::ReplaceArray(Array *&held, Array *given)
 
 unsigned VeriExpressionUtil::SystemFunctionConstness(unsigned function_type)
 {
-    if (InRuns(kConstArgsIdRuns, function_type)) return 1;
-    if (InRuns(kConstIdRuns, function_type)) return 2;
+    if (VeriSystemCallSets::InRuns(VeriSystemCallSets::kConstArgsIdRuns, function_type)) return 1;
+    if (VeriSystemCallSets::InRuns(VeriSystemCallSets::kConstIdRuns, function_type)) return 2;
     return 0;
 }
 

@@ -111,6 +111,57 @@ void LeaveEnum(VeriDataType *data_type, const VeriIdDef *literal)
     }
 }
 
+// The dimension questions of an identifier with own unpacked dimensions and a data type
+// (variables, parameters), answered under its recursion mark.
+unsigned OwnAndTypeDimensionCount(const VeriIdDef *id, const VeriRange *own)
+{
+    return Guarded(id, 0u, [id, own] {
+        VeriDataType *data_type = id->GetEffectiveDataType();
+        return CountRanges(own) + (data_type ? data_type->UnpackedDimensionCount() : 0);
+    });
+}
+
+unsigned TypePackedDimensionCount(const VeriIdDef *id)
+{
+    return Guarded(id, 0u, [id] {
+        VeriDataType *data_type = id->GetEffectiveDataType();
+        return data_type ? data_type->PackedDimensionCount() : 0;
+    });
+}
+
+unsigned CollectOwnAndTypeDimensions(const VeriIdDef *id, VeriRange *own, Array *dimensions)
+{
+    if (!dimensions) return 0;
+    return Guarded(id, 0u, [id, own, dimensions] {
+        AppendRanges(own, dimensions);
+        VeriDataType *data_type = id->GetEffectiveDataType();
+        if (data_type) data_type->CollectDimensions(dimensions);
+        return dimensions->Size();
+    });
+}
+
+VeriRange *OwnOrTypeDimensionAt(const VeriIdDef *id, VeriRange *own, unsigned level)
+{
+    return Guarded(id, (VeriRange *)nullptr,
+                   [id, own, level] { return DimensionAt(own, id->GetEffectiveDataType(), level); });
+}
+
+unsigned OwnOrTypeUnpacked(const VeriIdDef *id, const VeriRange *own)
+{
+    if (own) return 1;
+    VeriDataType *data_type = id->GetEffectiveDataType();
+    if (!data_type) return 0;
+    return Guarded(id, 0u, [data_type] { return data_type->IsUnpackedDimension(); });
+}
+
+unsigned OwnAndTypeScalar(const VeriIdDef *id, const VeriRange *own)
+{
+    if (own) return 0;
+    VeriDataType *data_type = id->GetEffectiveDataType();
+    if (!data_type) return 1;
+    return Guarded(id, 0u, [data_type] { return data_type->IsPacked(); });
+}
+
 // A type parameter keeps its recursion marks here: parameter -> its type at the time the
 // mark was set, one entry per mark.
 Map *type_param_guards = nullptr;
@@ -245,54 +296,23 @@ void VeriVariable::RemoveDataType(const VeriDataType *data_type)
 
 unsigned VeriVariable::IsNet() const { return IsNetToken(GetNetKind() ? GetNetKind() : GetType()); }
 
-unsigned VeriVariable::DimensionCount() const
-{
-    return Guarded(this, 0u, [this] {
-        VeriDataType *data_type = GetEffectiveDataType();
-        return CountRanges(_dimensions) + (data_type ? data_type->UnpackedDimensionCount() : 0);
-    });
-}
+unsigned VeriVariable::DimensionCount() const { return OwnAndTypeDimensionCount(this, _dimensions); }
 
-unsigned VeriVariable::PackedDimensionCount() const
-{
-    return Guarded(this, 0u, [this] {
-        VeriDataType *data_type = GetEffectiveDataType();
-        return data_type ? data_type->PackedDimensionCount() : 0;
-    });
-}
+unsigned VeriVariable::PackedDimensionCount() const { return TypePackedDimensionCount(this); }
 
 unsigned VeriVariable::CollectDimensions(Array *dimensions) const
 {
-    if (!dimensions) return 0;
-    return Guarded(this, 0u, [this, dimensions] {
-        AppendRanges(_dimensions, dimensions);
-        VeriDataType *data_type = GetEffectiveDataType();
-        if (data_type) data_type->CollectDimensions(dimensions);
-        return dimensions->Size();
-    });
+    return CollectOwnAndTypeDimensions(this, _dimensions, dimensions);
 }
 
 VeriRange *VeriVariable::GetDimensionAt(unsigned level) const
 {
-    return Guarded(this, (VeriRange *)nullptr,
-                   [this, level] { return DimensionAt(_dimensions, GetEffectiveDataType(), level); });
+    return OwnOrTypeDimensionAt(this, _dimensions, level);
 }
 
-unsigned VeriVariable::HasUnpackedDimensions() const
-{
-    if (_dimensions) return 1;
-    VeriDataType *data_type = GetEffectiveDataType();
-    if (!data_type) return 0;
-    return Guarded(this, 0u, [data_type] { return data_type->IsUnpackedDimension(); });
-}
+unsigned VeriVariable::HasUnpackedDimensions() const { return OwnOrTypeUnpacked(this, _dimensions); }
 
-unsigned VeriVariable::IsScalar() const
-{
-    if (_dimensions) return 0;
-    VeriDataType *data_type = GetEffectiveDataType();
-    if (!data_type) return 1;
-    return Guarded(this, 0u, [data_type] { return data_type->IsPacked(); });
-}
+unsigned VeriVariable::IsScalar() const { return OwnAndTypeScalar(this, _dimensions); }
 
 void VeriVariable::SetDir(unsigned token)
 {
@@ -510,54 +530,23 @@ void VeriParamId::RemoveDataType(const VeriDataType *data_type)
 
 // The dimension queries of a parameter answer from its own dimensions and its effective
 // data type, like those of a variable.
-unsigned VeriParamId::DimensionCount() const
-{
-    return Guarded(this, 0u, [this] {
-        VeriDataType *data_type = GetEffectiveDataType();
-        return CountRanges(_dimensions) + (data_type ? data_type->UnpackedDimensionCount() : 0);
-    });
-}
+unsigned VeriParamId::DimensionCount() const { return OwnAndTypeDimensionCount(this, _dimensions); }
 
-unsigned VeriParamId::PackedDimensionCount() const
-{
-    return Guarded(this, 0u, [this] {
-        VeriDataType *data_type = GetEffectiveDataType();
-        return data_type ? data_type->PackedDimensionCount() : 0;
-    });
-}
+unsigned VeriParamId::PackedDimensionCount() const { return TypePackedDimensionCount(this); }
 
 unsigned VeriParamId::CollectDimensions(Array *dimensions) const
 {
-    if (!dimensions) return 0;
-    return Guarded(this, 0u, [this, dimensions] {
-        AppendRanges(_dimensions, dimensions);
-        VeriDataType *data_type = GetEffectiveDataType();
-        if (data_type) data_type->CollectDimensions(dimensions);
-        return dimensions->Size();
-    });
+    return CollectOwnAndTypeDimensions(this, _dimensions, dimensions);
 }
 
 VeriRange *VeriParamId::GetDimensionAt(unsigned level) const
 {
-    return Guarded(this, (VeriRange *)nullptr,
-                   [this, level] { return DimensionAt(_dimensions, GetEffectiveDataType(), level); });
+    return OwnOrTypeDimensionAt(this, _dimensions, level);
 }
 
-unsigned VeriParamId::HasUnpackedDimensions() const
-{
-    if (_dimensions) return 1;
-    VeriDataType *data_type = GetEffectiveDataType();
-    if (!data_type) return 0;
-    return Guarded(this, 0u, [data_type] { return data_type->IsUnpackedDimension(); });
-}
+unsigned VeriParamId::HasUnpackedDimensions() const { return OwnOrTypeUnpacked(this, _dimensions); }
 
-unsigned VeriParamId::IsScalar() const
-{
-    if (_dimensions) return 0;
-    VeriDataType *data_type = GetEffectiveDataType();
-    if (!data_type) return 1;
-    return Guarded(this, 0u, [data_type] { return data_type->IsPacked(); });
-}
+unsigned VeriParamId::IsScalar() const { return OwnAndTypeScalar(this, _dimensions); }
 
 void VeriParamId::SetRecursionGuard()
 {

@@ -4,6 +4,7 @@
 #include "KernelAssert.h"
 #include "Map.h"
 #include "VeriExpression.h"
+#include "VeriSystemCallSets.h"
 #include "VeriTokens.h"
 #include "VeriTreeNode.h"
 
@@ -244,79 +245,10 @@ unsigned VeriNode::GetSystemFunctionId(const char *name)
 
 // ---- Classes of system call ids ----
 
-namespace {
-
-struct IdRun {
-    unsigned first;
-    unsigned last;
-};
-
-constexpr IdRun kSystemIdRuns[] = {
-#define VERI_SYS_ID_RUN(first, last) {first, last},
-#include "VeriSystemCallSets.def"
-};
-
-constexpr IdRun kMethodIdRuns[] = {
-#define VERI_METHOD_ID_RUN(first, last) {first, last},
-#include "VeriSystemCallSets.def"
-};
-
-constexpr unsigned kClassMethodIds[] = {
-#define VERI_CLASS_METHOD_ID(code) code,
-#include "VeriSystemCallSets.def"
-};
-
-template <unsigned N> constexpr unsigned CountIds(const IdRun (&runs)[N])
-{
-    unsigned count = 0;
-    for (const IdRun &run : runs) count += run.last - run.first + 1;
-    return count;
-}
-
-// Ascending, non-empty and disjoint runs inside the range of the system call ids, so that
-// each id is listed once.
-template <unsigned N> constexpr bool RunsAreOrdered(const IdRun (&runs)[N])
-{
-    unsigned previous = 999;
-    for (const IdRun &run : runs) {
-        if (run.first <= previous || run.last < run.first || run.last > 1466) return false;
-        previous = run.last;
-    }
-    return true;
-}
-
-template <unsigned N> constexpr bool InRuns(const IdRun (&runs)[N], unsigned id)
-{
-    for (const IdRun &run : runs)
-        if (id >= run.first && id <= run.last) return true;
-    return false;
-}
-
-constexpr unsigned CountInBoth()
-{
-    unsigned count = 0;
-    for (unsigned id = 1000; id <= 1466; id++) count += InRuns(kSystemIdRuns, id) && InRuns(kMethodIdRuns, id);
-    return count;
-}
-
-constexpr bool ClassMethodsAreOrderedMethods()
-{
-    unsigned previous = 999;
-    for (unsigned id : kClassMethodIds) {
-        if (id <= previous || !InRuns(kMethodIdRuns, id)) return false;
-        previous = id;
-    }
-    return true;
-}
-
-static_assert(RunsAreOrdered(kSystemIdRuns) && RunsAreOrdered(kMethodIdRuns), "id runs ascend and are disjoint");
-static_assert(CountIds(kSystemIdRuns) == 257, "257 system ids");
-static_assert(CountIds(kMethodIdRuns) == 100, "100 method ids");
-static_assert(CountInBoth() == 12, "12 ids are both system ids and method ids");
-static_assert(sizeof(kClassMethodIds) / sizeof(kClassMethodIds[0]) == 9, "9 class-method ids");
-static_assert(ClassMethodsAreOrderedMethods(), "class-method ids ascend and are method ids");
-
-} // namespace
+using VeriSystemCallSets::InRuns;
+using VeriSystemCallSets::kClassMethodIds;
+using VeriSystemCallSets::kMethodIdRuns;
+using VeriSystemCallSets::kSystemIdRuns;
 
 unsigned VeriNode::IsSystemFunctionOrTaskId(unsigned id) { return InRuns(kSystemIdRuns, id) ? 1 : 0; }
 
