@@ -477,6 +477,7 @@ void VeriCommentNode::Save(SaveRestore &) const {}
 void VeriCommentNode::AppendCommentString(const char *text)
 {
     if (!text) return;
+    if (!*text && _comment_string) return;  // nothing to join
     if (!_comment_string) {
         _comment_string = Strings::dup(text);
         return;
