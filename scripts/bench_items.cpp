@@ -3,12 +3,16 @@
 // line before it and one at its end, is built the way the parser builds it: the scanner
 // captures the comments, each declaration takes the pending ones that lie on or before its
 // line (TakeTrailingComments) and hands the rest back; then the module is deleted with its
-// items, identifiers and comments. The same body without comments is timed beside it.
+// items, identifiers and comments. The same body without comments is timed beside it, and
+// one whose captured comments are deleted after each declaration instead of taken (the
+// scanner's share).
 // Times are processor milliseconds of the process.
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <initializer_list>
+
+#include <malloc.h>
 
 #include "Array.h"
 #include "LineFile.h"
@@ -79,6 +83,8 @@ struct Times {
     unsigned comments;
 };
 
+// with_comments: 0 none, 1 captured and taken by the declarations, 2 captured and deleted
+// after each declaration (the scanner's share of the work).
 Times Run(unsigned count, unsigned with_comments)
 {
     RuntimeVariables::SetInt("veri_preserve_comments", with_comments ? 1 : 0);
@@ -101,10 +107,9 @@ Times Run(unsigned count, unsigned with_comments)
         scope->Declare(id, 1);
         VeriDataType *type = new VeriDataType(VERI_REG, 0, new VeriRange(new VeriIntVal(7), new VeriIntVal(0)));
         VeriDataDecl *decl = new VeriDataDecl(VERI_REG, type, id);
-        if (with_comments) {
-            ScanComment(line, " its value\n");
-            GiveBack(decl->TakeTrailingComments(veri_lex::TakeComments(), nullptr));
-        }
+        if (with_comments) ScanComment(line, " its value\n");
+        if (with_comments == 1) GiveBack(decl->TakeTrailingComments(veri_lex::TakeComments(), nullptr));
+        if (with_comments == 2) VeriNode::DeleteNodeArray(veri_lex::TakeComments());
         items->InsertLast(decl);
     }
     VeriModule *module = new VeriModule(module_id, nullptr, nullptr, items, scope);
@@ -127,15 +132,16 @@ Times Run(unsigned count, unsigned with_comments)
 
 // Best of five runs of each kind, the two kinds taking turns after one run of each that
 // is not counted (it grows the heap: the runs then compare the work, not page faults).
-void Best(unsigned count, Times *plain, Times *commented)
+void Best(unsigned count, Times *plain, Times *commented, Times *captured)
 {
-    *plain = *commented = Times{1e30, 1e30, 0};
+    *plain = *commented = *captured = Times{1e30, 1e30, 0};
     Run(count, 1);
     Run(count, 0);
     for (int run = 0; run < 5; run++) {
-        Times p = Run(count, 0), c = Run(count, 1);
+        Times p = Run(count, 0), c = Run(count, 1), s = Run(count, 2);
         if (p.build + p.remove < plain->build + plain->remove) *plain = p;
         if (c.build + c.remove < commented->build + commented->remove) *commented = c;
+        if (s.build + s.remove < captured->build + captured->remove) *captured = s;
     }
 }
 
@@ -145,16 +151,21 @@ int main()
 {
     MessagePrinter::SetConsoleOutput(0);
     RuntimeVariables::Reset();
+    // The heap keeps what a run frees, so that later runs do not fault its pages in again.
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    mallopt(M_MMAP_THRESHOLD, 1 << 30);
     std::printf("%-24s %12s %10s %12s %12s %12s\n", "body", "declarations", "comments", "build ms", "delete ms",
                 "total ms");
     unsigned failed = 0;
     for (unsigned count : {25000u, 50000u, 100000u}) {
-        Times plain, commented;
-        Best(count, &plain, &commented);
+        Times plain, commented, captured;
+        Best(count, &plain, &commented, &captured);
         std::printf("%-24s %12u %10u %12.1f %12.1f %12.1f\n", "without comments", count, plain.comments, plain.build,
                     plain.remove, plain.build + plain.remove);
         std::printf("%-24s %12u %10u %12.1f %12.1f %12.1f\n", "with comment capture", count, commented.comments,
                     commented.build, commented.remove, commented.build + commented.remove);
+        std::printf("%-24s %12u %10u %12.1f %12.1f %12.1f\n", "comments not taken", count, captured.comments,
+                    captured.build, captured.remove, captured.build + captured.remove);
         double ratio = (commented.build + commented.remove) / (plain.build + plain.remove);
         std::printf("%-24s %12u %33.2fx\n", "ratio", count, ratio);
         if (commented.comments != 2 * count) {

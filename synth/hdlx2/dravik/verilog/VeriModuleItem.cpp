@@ -154,20 +154,15 @@ Array *VeriTreeNode::TakeTrailingComments(Array *comments, const VeriTreeNode *n
     unsigned file = LineFile::FileId(here), line = LineFile::LineNumber(here);
     LineFileWord there = next ? next->Linefile() : 0;
     unsigned next_file = LineFile::FileId(there), next_line = LineFile::LineNumber(there);
-    auto takes = [&](const VeriTreeNode *comment) {
-        if (!comment) return false;
-        LineFileWord at = comment->Linefile();
-        if (LineFile::FileId(at) != file || LineFile::LineNumber(at) > line) return false;
-        return !(next && LineFile::FileId(at) == next_file && LineFile::LineNumber(at) >= next_line);
-    };
-    // Counted first, so that the taken comments go into one array of their size.
-    unsigned count = 0;
-    for (unsigned i = 0; i < comments->Size(); i++) count += takes(static_cast<VeriTreeNode *>(comments->At(i))) ? 1 : 0;
-    if (!count) return comments;
-    Array *taken = new Array(count);
+    Array *taken = nullptr;
     for (unsigned i = 0; i < comments->Size(); i++) {
         VeriTreeNode *comment = static_cast<VeriTreeNode *>(comments->At(i));
-        if (!takes(comment)) continue;
+        if (!comment) continue;
+        LineFileWord at = comment->Linefile();
+        if (LineFile::FileId(at) != file || LineFile::LineNumber(at) > line) continue;
+        if (next && LineFile::FileId(at) == next_file && LineFile::LineNumber(at) >= next_line) continue;
+        // One walk and one array, room for every comment still ahead.
+        if (!taken) taken = new Array(comments->Size() - i);
         taken->InsertLast(comment);
         comments->Insert(i, nullptr);
     }
