@@ -87,9 +87,9 @@ public:
     {
         for (unsigned i = 0; i < _shape.inputs; i++) {
             std::string name = "in" + std::to_string(i);
-            _pool.push_back(Port(name.c_str(), DIR_IN));
+            _pool.push_back(InputPort(name.c_str()));
         }
-        if (_shape.sequential) _clock = Port("clk", DIR_IN);
+        if (_shape.sequential) _clock = InputPort("clk");
         _gnd = NewNet();
         _pwr = NewNet();
         _plans.push_back({K_GATES + 100, {}, {_gnd}});  // constants, made below
@@ -104,7 +104,7 @@ public:
         for (unsigned o = 0; o < _shape.outputs && !_pool.empty(); o++) {
             std::string name = "out" + std::to_string(o);
             Net *net = o == 0 && _chain_end ? _chain_end : _pool[_pool.size() - 1 - _rng.Below((unsigned)_pool.size())];
-            Port *port = _n->AddPort(new ::Port(name.c_str(), DIR_OUT, 0));
+            Port *port = _n->AddPort(new Port(name.c_str(), DIR_OUT, 0));
             net->ConnectPort(port);
         }
         std::vector<size_t> order(_plans.size());
@@ -118,9 +118,9 @@ public:
 private:
     Net *NewNet() { return _n->AddNet(new Net(nullptr, 0)); }
 
-    Net *Port(const char *name, unsigned dir)
+    Net *InputPort(const char *name)
     {
-        ::Port *port = _n->AddPort(new ::Port(name, dir, 0));
+        Port *port = _n->AddPort(new Port(name, DIR_IN, 0));
         Net *net = _n->AddNet(new Net(name, 0));
         net->ConnectPort(port);
         return net;

@@ -102,12 +102,15 @@ void ResolveAll(Net **nets, unsigned count)
 {
     for (unsigned i = 0; i < count; i++) {
         if (!nets[i]) continue;
-        Net *r = nets[i]->ResolveWired();
-        // Later entries of the same ring are gone now.
+        // Later entries of the same ring go with this one.
         for (unsigned k = i + 1; k < count; k++) {
             if (!nets[k]) continue;
-            if (nets[k] == nets[i] || nets[k] == r) nets[k] = nullptr;
+            if (nets[k] == nets[i]) nets[k] = nullptr;
+            for (const Net *n = nets[i]->WiredNext(); nets[k] && n && n != nets[i]; n = n->WiredNext()) {
+                if (n == nets[k]) nets[k] = nullptr;
+            }
         }
+        nets[i]->ResolveWired();
     }
 }
 
