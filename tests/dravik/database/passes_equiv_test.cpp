@@ -75,7 +75,8 @@ const std::vector<PassCase> &Passes()
 {
     static const std::vector<PassCase> passes = {
         {"post_comb", {}, [](Netlist *n) { n->PostElaborationOptimize(); }, 0, 0},
-        {"post_seq", {}, [](Netlist *n) { n->PostElaborationOptimize(); }, 1, 0},
+        {"post_seq", {{"db_infer_set_reset_registers", 0}}, [](Netlist *n) { n->PostElaborationOptimize(); }, 1, 0},
+        {"post_defaults_seq", {}, [](Netlist *n) { n->PostElaborationOptimize(); }, 1, 0},
         {"post_setreset", {{"db_infer_set_reset_registers", 1}}, [](Netlist *n) { n->PostElaborationOptimize(); }, 1, 0},
         {"post_cascade", {{"db_merge_cascaded_muxes", 1}}, [](Netlist *n) { n->PostElaborationOptimize(); }, 1, 0},
         {"post_wide",

@@ -82,6 +82,8 @@ const unsigned kMaxFullSweeps = 1000;
 
 void Netlist::PostElaborationOptimize()
 {
+    // A package holds declarations only; its netlist is left as elaborated.
+    if (IsPackage(this)) return;
     ResolveWiredNets();
     unsigned verilog = IsVerilog();
     if (verilog) ConvertSelfLoadingAsyncDffs();
