@@ -5,6 +5,7 @@
 // A new kernel string made from a printf format (caller frees with Strings::free).
 char *DbFormat(const char *format, ...) __attribute__((format(printf, 1, 2)));
 
+class Array;
 class Instance;
 class Net;
 
@@ -13,6 +14,9 @@ class Net;
 // ring is resolved. With check, n must be mergeable with o first (else nothing, 0).
 // Returns 1 when done.
 unsigned JoinOutput(Instance *inst, Net *o, Net *n, unsigned check);
+// Resolves the rings of nets that several joins linked, each ring once (entries of a ring
+// resolved earlier are skipped, so no deleted net is touched).
+void ResolveRings(Array *nets);
 // The one-character initial values of two nets agree (both absent counts as agreeing).
 unsigned SameInitialValue(const Net *a, const Net *b);
 // The register message of an instance that goes away with its user output net q.

@@ -13,6 +13,7 @@
 
 #include "DesignObj.h"
 
+class Array;
 class Instance;
 class Map;
 class Netlist;
@@ -193,6 +194,15 @@ protected:
 // The recursive step of Net::Simplify over a memo map (net -> simplified net); walks the
 // cone with an explicit stack, so deep logic does not deepen the call stack.
 Net *SimplifyNetRecursive(Net *net, Map *memo, Net **gnd_cache, Net **pwr_cache);
+
+// ---- Wide-operator inference (Net_WideOperators.cpp) ----
+// The wide kind that a cell type is merged into (a wide cell keeps its own type).
+unsigned GateType(unsigned type);
+// Groups the nets by the wide kind of their drivers and infers one word-level cell per group,
+// going on into the nets that feed the new cells. done holds the instances handled so far.
+void InferWideOperators(const Array *nets, Set *done);
+// Deletes the instances of the set that no longer drive a net (also from the second set).
+void DeleteReplacedInstances(Set *instances, Set *also_remove_from);
 
 class NetBus : public DesignObj {
 public:
