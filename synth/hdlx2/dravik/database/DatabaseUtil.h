@@ -26,4 +26,15 @@ class Map;
 // Takes an instance's entry out of a key map of common-subexpression elimination.
 void ForgetCseKey(Instance *inst, Map *keys, Map *key_of);
 
+class Port;
+// ---- Shared by the drive-condition steps of the cells (Primitives_DriveCondition.cpp) ----
+void RewireInput(Instance *inst, Port *port, Net *net);
+// The driven net's condition (replacing) and replacement (when there is one, not replacing).
+void RecordDriveResult(Net *driven, Net *condition, Net *result, Map *condition_map, Map *data_map);
+// The buffer step on one input port; the multiplexer step on two data ports and a select.
+Net *BufferDriveStep(Instance *inst, Port *input_port, Net *driven_net, Net **condition, unsigned copy,
+                     Map *condition_map, Map *data_map, Map *one_use_map);
+Net *MuxDriveStep(Instance *inst, Port *p0, Port *p1, Port *select_port, Net *driven_net, Net **condition,
+                  unsigned copy, Map *condition_map, Map *data_map, Map *one_use_map);
+
 #endif

@@ -121,6 +121,21 @@ public:
     // The slots keep the constant nets made on first need. The netlist is not rewired.
     Net *Simplify(Net **gnd_cache, Net **pwr_cache);
 
+    // ---- Drive conditions for latch and tristate inference (Net_DriveCondition.cpp) ----
+    // Splits constant overrides off the logic that drives this net: returns the data net that
+    // remains; *async_cond and *async_value get the override (null when none).
+    Net *ExtractAsyncSetReset(Net **async_cond, Net **async_value);
+    // Cuts the feedback of driven_net (in Z mode: the Z sources) out of the logic that drives
+    // this net. Returns the net that carries the new value; *drive_cond is 1 exactly when a
+    // value is driven (null: always). done (net -> condition) and results (net -> replacement)
+    // are the caller's; pwr, gnd and x may be null (made on need); no_z is for Z mode.
+    Net *ExtractDriveCondition(Net *driven_net, Net **drive_cond, unsigned z_mode, unsigned must_copy, Map *done,
+                               Map *results, unsigned stop_at_user, Net *pwr = nullptr, Net *gnd = nullptr,
+                               Net *x = nullptr, Set *no_z = nullptr);
+    // The condition and replacement recorded for this net: the one-use entry (then removed),
+    // else the result entry, else the net itself.
+    Net *GetExtractedDriveCondition(Net **drive_cond, Map *done, Map *results, Map *pending);
+
     // ---- Wired nets ----
     unsigned IsWired() const { return _wired ? 1 : 0; }
     Net *WiredNext() const { return _wired; }
