@@ -685,7 +685,8 @@ void InferWideOperators(const Array *nets, Set *done)
                 Array next(2);
                 InferWideOperator(group, done, &next);
                 delete group;
-                pending.Append(&next);
+                // One by one: the list grows by doubling (an append sizes it exactly).
+                for (unsigned k = 0; k < next.Size(); k++) pending.InsertLast(next.At(k));
             }
             continue;
         }
