@@ -105,6 +105,21 @@ public:
     unsigned IsEquivalentTo(const Net *other) const;
     unsigned IsInverseOf(const Net *other) const;
 
+    // ---- Driver checks and net analysis (Net_Analysis.cpp) ----
+    // 1 when real drivers of the net conflict; reports unless silent (also a missing driver).
+    unsigned CheckDrivers(unsigned silent);
+    // 1 when target (null: a constant Z) reaches this net through data paths.
+    unsigned DependsOn(const Net *target, Set *visited, unsigned stop_at_user, Set *not_found) const;
+    unsigned IsStructurallyEquivalent(const Net *other, Set *visited, int depth) const;
+    unsigned IsDifferentConstant(const Net *other) const;
+    // Whether other may be joined with this net when two equal instances merge.
+    unsigned IsMergeableWith(const Net *other) const;
+    unsigned IsDangling() const;
+    unsigned HasUserAttributes() const;
+    // The net that carries this net's value once constants are folded through its cone.
+    // The slots keep the constant nets made on first need. The netlist is not rewired.
+    Net *Simplify(Net **gnd_cache, Net **pwr_cache);
+
     // ---- Wired nets ----
     unsigned IsWired() const { return _wired ? 1 : 0; }
     Net *WiredNext() const { return _wired; }
@@ -175,6 +190,10 @@ protected:
     RamNet(const RamNet &from);
 };
 
+// The recursive step of Net::Simplify over a memo map (net -> simplified net); walks the
+// cone with an explicit stack, so deep logic does not deepen the call stack.
+Net *SimplifyNetRecursive(Net *net, Map *memo, Net **gnd_cache, Net **pwr_cache);
+
 class NetBus : public DesignObj {
 public:
     NetBus(const char *name, int left, int right, LineFileWord linefile);
@@ -210,6 +229,9 @@ public:
 
     // Removes a member when it is deleted; its position stays, empty.
     void ForgetNet(Net *net);
+
+    // Word-level operators for the bit-level logic that drives the bus (Net_WideOperators.cpp).
+    void InferWideOperators(Set *done);
 
 private:
     int _left;

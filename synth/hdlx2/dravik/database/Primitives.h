@@ -17,6 +17,8 @@ public:
 
     unsigned IsPrimitive() const override { return 1; }
     unsigned Type() const override = 0;
+    // The primitive merge: inst2's outputs join inst1's, inst2 is deleted (Primitives_Optimize.cpp).
+    unsigned MergeEquivalentInsts(Instance *inst1, Instance *inst2) const override;
 
     // Creates every fixed primitive (except PrimForce) whose singleton is unset, in the
     // order in which their cells enter the library.
@@ -57,6 +59,9 @@ class PrimBinary : public CombPrim {
 public:
     using CombPrim::CombPrim;
     unsigned IsCommutative() const override { return 1; }
+    // Equal inputs in order or crosswise.
+    unsigned AreEquivalentInsts(const Instance *inst1, const Instance *inst2) const override;
+    unsigned MergeEquivalentInsts(Instance *inst1, Instance *inst2) const override;
     DRAVIK_PRIM_PORT(Input1, 0)
     DRAVIK_PRIM_PORT(Input2, 1)
     DRAVIK_PRIM_PORT(Output, 2)
@@ -64,6 +69,9 @@ public:
 
 // The declarations of the fixed classes: a constructor without arguments (adding the
 // ports), a copy constructor for Copy, the type, and the singleton.
+// The simplification of one instance of the cell (Primitives_Optimize.cpp).
+#define DRAVIK_PRIM_OPTIMIZE unsigned OptimizeInstance(Instance *inst) const override;
+
 #define DRAVIK_PRIM_CLASS_COMMON(cls)                                         \
 public:                                                                       \
     cls();                                                                    \
@@ -83,16 +91,18 @@ class PrimGnd : public ConstantPrim { DRAVIK_PRIM_CLASS_COMMON(PrimGnd) };
 class PrimX : public ConstantPrim { DRAVIK_PRIM_CLASS_COMMON(PrimX) };
 class PrimZ : public ConstantPrim { DRAVIK_PRIM_CLASS_COMMON(PrimZ) };
 
-class PrimAnd : public PrimBinary { DRAVIK_PRIM_CLASS_COMMON(PrimAnd) };
-class PrimNand : public PrimBinary { DRAVIK_PRIM_CLASS_COMMON(PrimNand) };
-class PrimOr : public PrimBinary { DRAVIK_PRIM_CLASS_COMMON(PrimOr) };
-class PrimNor : public PrimBinary { DRAVIK_PRIM_CLASS_COMMON(PrimNor) };
-class PrimXor : public PrimBinary { DRAVIK_PRIM_CLASS_COMMON(PrimXor) };
-class PrimXnor : public PrimBinary { DRAVIK_PRIM_CLASS_COMMON(PrimXnor) };
+class PrimAnd : public PrimBinary { DRAVIK_PRIM_CLASS_COMMON(PrimAnd) DRAVIK_PRIM_OPTIMIZE };
+class PrimNand : public PrimBinary { DRAVIK_PRIM_CLASS_COMMON(PrimNand) DRAVIK_PRIM_OPTIMIZE };
+class PrimOr : public PrimBinary { DRAVIK_PRIM_CLASS_COMMON(PrimOr) DRAVIK_PRIM_OPTIMIZE };
+class PrimNor : public PrimBinary { DRAVIK_PRIM_CLASS_COMMON(PrimNor) DRAVIK_PRIM_OPTIMIZE };
+class PrimXor : public PrimBinary { DRAVIK_PRIM_CLASS_COMMON(PrimXor) DRAVIK_PRIM_OPTIMIZE };
+class PrimXnor : public PrimBinary { DRAVIK_PRIM_CLASS_COMMON(PrimXnor) DRAVIK_PRIM_OPTIMIZE };
 
 // "i" in, "o" out.
 class PrimInv : public CombPrim {
     DRAVIK_PRIM_CLASS_COMMON(PrimInv)
+    DRAVIK_PRIM_OPTIMIZE
+    unsigned MergeEquivalentInsts(Instance *inst1, Instance *inst2) const override;
     DRAVIK_PRIM_PORT(Input, 0)
     DRAVIK_PRIM_PORT(Output, 1)
 };
@@ -110,6 +120,7 @@ class PrimForce : public PrimBuf { DRAVIK_PRIM_CLASS_COMMON(PrimForce) };
 // "a0", "a1", "c" in, "o" out: a1 when c is 1.
 class PrimMux : public CombPrim {
     DRAVIK_PRIM_CLASS_COMMON(PrimMux)
+    DRAVIK_PRIM_OPTIMIZE
     DRAVIK_PRIM_PORT(Input1, 0)
     DRAVIK_PRIM_PORT(Input2, 1)
     DRAVIK_PRIM_PORT(Control, 2)
@@ -119,6 +130,7 @@ class PrimMux : public CombPrim {
 // Full adder: "cin", "a", "b" in, "o" (sum) and "cout" out.
 class PrimFadd : public CombPrim {
     DRAVIK_PRIM_CLASS_COMMON(PrimFadd)
+    DRAVIK_PRIM_OPTIMIZE
     unsigned IsCommutative() const override { return 1; }
     DRAVIK_PRIM_PORT(Cin, 0)
     DRAVIK_PRIM_PORT(Input1, 1)
@@ -183,6 +195,7 @@ DRAVIK_PRIM_TRAN(PrimRtran)
 #define DRAVIK_PRIM_REG(cls, control2, control3)                              \
     class cls : public NonCombPrim {                                          \
         DRAVIK_PRIM_CLASS_COMMON(cls)                                         \
+        DRAVIK_PRIM_OPTIMIZE                                                  \
         DRAVIK_PRIM_PORT(Input, 0)                                            \
         DRAVIK_PRIM_PORT(Control, 1)                                          \
         DRAVIK_PRIM_PORT(Clock, 1)                                            \
@@ -207,6 +220,7 @@ public:
 class PrimHdlAssertion : public PrimAssertion { DRAVIK_PRIM_CLASS_COMMON(PrimHdlAssertion) };
 
 #undef DRAVIK_PRIM_CLASS_COMMON
+#undef DRAVIK_PRIM_OPTIMIZE
 
 // ---- SVA primitives: one object per kind name; the type is the kind ----
 class PrimSva : public Prim {
