@@ -717,6 +717,8 @@ public:
     unsigned NumOfChoices(unsigned item) const override;
     // The ports of one choice's value (a range: its low value in first, high in second).
     unsigned GetChoicePorts(unsigned item, unsigned choice, Array *first, Array *second) const override;
+    // One Array per case item, one number per choice (0 a single value, else a range).
+    const Array *CaseItems() const { return _case_item_expr_range; }
 
 private:
     unsigned _select_size, _data_size, _select_values_size, _num_branches, _signed;

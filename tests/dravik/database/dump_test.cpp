@@ -1,0 +1,532 @@
+// The binary dump of the netlist database: the bytes of a small two-level library, the
+// failures of the writer, the restore form of a net, a round trip of a library that uses
+// every cell class, and damaged dumps (every truncation, every single-byte corruption).
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Array.h"
+#include "Cell.h"
+#include "Database_Bdmp.h"
+#include "Fsm.h"
+#include "Instance.h"
+#include "Library.h"
+#include "Libset.h"
+#include "Map.h"
+#include "Message.h"
+#include "Net.h"
+#include "Netlist.h"
+#include "Operators.h"
+#include "Port.h"
+#include "Primitives.h"
+#include "SaveRestore.h"
+#include "Strings.h"
+#include "TypeRange.h"
+#include "VeriWrite.h"
+#include "database_fixture.h"
+#include "test_tmpdir.h"
+
+namespace {
+
+// Bytes of the stream header before the first record, and of its trailer.
+const size_t kHeaderBytes = 31;
+const size_t kTrailerBytes = 5;
+
+std::string ReadBytes(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+void WriteBytes(const std::string &path, const std::string &bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), (std::streamsize)bytes.size());
+}
+
+std::string Hex(const std::string &bytes, size_t from, size_t count)
+{
+    std::string out;
+    char buf[4];
+    for (size_t i = from; i < bytes.size() && i < from + count; i++) {
+        snprintf(buf, sizeof buf, "%02x ", (unsigned char)bytes[i]);
+        out += buf;
+    }
+    return out;
+}
+
+// The expected bytes of a record body, field by field; each byte is marked structural
+// (a count, length, type code, reference, flag or reserved field: damage must be noticed)
+// or data (names, locations, counters: damage may restore other data).
+class Expected {
+public:
+    void Raw(const std::string &b, bool structural)
+    {
+        bytes += b;
+        marks.insert(marks.end(), b.size(), structural);
+    }
+    void Byte(unsigned v) { Raw(std::string(1, (char)v), true); }
+    void Int(int32_t v, bool structural = true)
+    {
+        if (v >= -64 && v <= 63) {
+            Raw(std::string(1, (char)(v & 0xFF)), structural);
+            return;
+        }
+        std::string b(1, (char)0x40);
+        for (unsigned i = 0; i < 4; i++) b += (char)(((uint32_t)v >> (8 * i)) & 0xFF);
+        Raw(b, structural);
+    }
+    void Long(int64_t v, bool structural)
+    {
+        std::string b;
+        for (unsigned i = 0; i < 8; i++) b += (char)(((uint64_t)v >> (8 * i)) & 0xFF);
+        Raw(b, structural);
+    }
+    void Ref(uint32_t number) { Long(number, true); }
+    void NoLocation() { Long(0, false); }
+    // Strings are written scrambled: each byte rotated left by 3, then xor 0x5C.
+    void Str(const char *s)
+    {
+        if (!s) {
+            // No string (-1, the byte 0xff): damaged to 0 it reads as the empty string.
+            Int(-1, false);
+            return;
+        }
+        std::string text(s);
+        Int((int32_t)text.size());
+        std::string b;
+        for (unsigned char c : text) b += (char)((unsigned char)((c << 3) | (c >> 5)) ^ 0x5C);
+        Raw(b, false);
+    }
+    // Object part: name, no location, the attribute pairs, the reserved 0.
+    void Object(const char *name, std::vector<std::pair<const char *, const char *>> atts = {})
+    {
+        Str(name);
+        NoLocation();
+        Int((int32_t)atts.size());
+        for (auto &att : atts) {
+            Str(att.first);
+            Str(att.second);
+        }
+        Int(0);
+    }
+
+    std::string bytes;
+    std::vector<bool> marks;
+};
+
+class DumpTest : public DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        dir = hdlx2_test::MakeTempDir("dump");
+        ASSERT_FALSE(dir.empty());
+    }
+    void TearDown() override
+    {
+        hdlx2_test::RemoveTempDir(dir);
+        DatabaseTest::TearDown();
+    }
+    std::string File(const std::string &name) const { return dir + "/" + name; }
+
+    // Restores a file, expecting failure with a message; any library made is deleted.
+    static bool FailsWithMessage(const std::string &path, std::string *why)
+    {
+        RecordedMessages().clear();
+        MessagePrinter::ResetErrorCount();
+        Library *library = DatabaseDump::RestoreLibrary(path.c_str());
+        if (library) {
+            delete library;
+            *why = "restored";
+            return false;
+        }
+        unsigned errors = 0;
+        for (const RecordedMessage &m : RecordedMessages()) errors += m.type == MESSAGE_ERROR;
+        if (!errors) *why = "no message";
+        return errors > 0;
+    }
+
+    std::string dir;
+};
+
+// ---- A small two-level library ----
+
+// Library "lib": cell "leaf" (ports a in, y out, both on net w) and cell "top" (input i on
+// n1, output o without a net, two instances of leaf, an attribute k = v).
+Library *BuildSmallLibrary()
+{
+    Library *lib = Libset::Global()->AddLibrary(new Library("lib", 0));
+    Netlist *leaf = lib->AddCell(new Cell("leaf", 0))->AddNetlist(new Netlist("leaf", 0));
+    leaf->SetTimeStamp(0x12345678);
+    Net *w = leaf->AddNet(new Net("w", 0));
+    Port *a = leaf->AddPort(new Port("a", DIR_IN, 0));
+    Port *y = leaf->AddPort(new Port("y", DIR_OUT, 0));
+    w->ConnectPort(a);
+    w->ConnectPort(y);
+    Netlist *top = lib->AddCell(new Cell("top", 0))->AddNetlist(new Netlist("top", 0));
+    top->SetTimeStamp(0x00ABCDEF);
+    top->AddAtt(new Att("k", "v"));
+    Net *n1 = top->AddNet(new Net("n1", 0));
+    Net *n2 = top->AddNet(new Net("n2", 0));
+    n1->ConnectPort(top->AddPort(new Port("i", DIR_IN, 0)));
+    top->AddPort(new Port("o", DIR_OUT, 0));
+    Instance *u1 = top->AddInst(new Instance("u1", leaf, 0));
+    Instance *u2 = top->AddInst(new Instance("u2", leaf, 0));
+    u1->Connect(a, n1);
+    u1->Connect(y, n2);
+    u2->Connect(a, n2);
+    return lib;
+}
+
+// The netlist record of an object part already added: everything after the references.
+void ExpectHeader(Expected &e, uint32_t time_stamp)
+{
+    e.Byte(0);                  // not the present design
+    e.Long(time_stamp, false);  // time stamp
+    e.Str(nullptr);             // no timescale
+    for (unsigned i = 0; i < 4; i++) e.Int(0, false);  // counters
+}
+
+void ExpectTail(Expected &e)
+{
+    for (unsigned i = 0; i < 5; i++) e.Int(0);  // fsms, params, local params, counters, types
+    e.Int(0);                                    // identifier map
+    e.NoLocation();
+    e.NoLocation();
+}
+
+Expected SmallLibraryBytes()
+{
+    const int32_t version = (int32_t)DatabaseDump::VERSION;
+    Expected e;
+    e.Object("lib");  // 0x100001
+    e.Int(version);
+    e.Int(0, false);  // rename counter
+    e.Int(2);
+    e.Byte(1);
+    e.Object("leaf");  // cell 0x100002
+    e.Int(0, false);
+    e.Byte(1);
+    e.Int(0);          // type of the view: a user netlist
+    e.Object("leaf");  // netlist 0x100003
+    e.Int(version);
+    e.Byte(0);  // references nothing
+    ExpectHeader(e, 0x12345678);
+    e.Int(1);   // nets
+    e.Byte(0);
+    e.Object("w");  // 0x100004
+    e.Byte(0);      // no initial value
+    e.Int(0);       // net buses
+    e.Int(2);       // ports
+    e.Byte(0);
+    e.Object("a");  // 0x100005
+    e.Int(DIR_IN);
+    e.Ref(0x100004);
+    e.Byte(0);
+    e.Object("y");  // 0x100006
+    e.Int(DIR_OUT);
+    e.Ref(0x100004);
+    e.Int(0);  // port buses
+    e.Int(0);  // instances
+    ExpectTail(e);
+    e.Byte(0);  // end of the views of leaf
+    e.Byte(1);
+    e.Object("top");  // cell 0x100007
+    e.Int(0, false);
+    e.Byte(1);
+    e.Int(0);
+    e.Object("top", {{"k", "v"}});  // netlist 0x100008
+    e.Int(version);
+    e.Byte(0);  // leaf was written before: nothing more
+    ExpectHeader(e, 0x00ABCDEF);
+    e.Int(2);
+    e.Byte(0);
+    e.Object("n1");  // 0x100009
+    e.Byte(0);
+    e.Byte(0);
+    e.Object("n2");  // 0x10000a
+    e.Byte(0);
+    e.Int(0);
+    e.Int(2);
+    e.Byte(0);
+    e.Object("i");  // 0x10000b
+    e.Int(DIR_IN);
+    e.Ref(0x100009);
+    e.Byte(0);
+    e.Object("o");  // 0x10000c
+    e.Int(DIR_OUT);
+    e.Long(0, true);  // no net
+    e.Int(0);
+    e.Int(2);  // instances
+    e.Byte(0);
+    e.Object("u1");  // 0x10000d
+    e.Ref(0x100003);
+    e.NoLocation();
+    e.Int(2);
+    e.Ref(0x100005);
+    e.Ref(0x100009);
+    e.Ref(0x100006);
+    e.Ref(0x10000a);
+    e.Byte(0);
+    e.Object("u2");  // 0x10000e
+    e.Ref(0x100003);
+    e.NoLocation();
+    e.Int(1);
+    e.Ref(0x100005);
+    e.Ref(0x10000a);
+    ExpectTail(e);
+    e.Byte(0);  // end of the views of top
+    e.Byte(0);  // end of the cells
+    return e;
+}
+
+TEST_F(DumpTest, SmallLibraryBytesRecordByRecord)
+{
+    Library *lib = BuildSmallLibrary();
+    std::string path = File("small.bdmp");
+    ASSERT_EQ(DatabaseDump::SaveLibrary(path.c_str(), lib), 1u);
+    std::string bytes = ReadBytes(path);
+    Expected e = SmallLibraryBytes();
+    ASSERT_EQ(bytes.size(), kHeaderBytes + e.bytes.size() + kTrailerBytes);
+    std::string body = bytes.substr(kHeaderBytes, e.bytes.size());
+    for (size_t i = 0; i < body.size(); i++) {
+        ASSERT_EQ((unsigned char)body[i], (unsigned char)e.bytes[i])
+            << "at body byte " << i << "\nwritten:  " << Hex(body, i, 16) << "\nexpected: " << Hex(e.bytes, i, 16);
+    }
+    // The view instanced twice is written once: one netlist record of leaf.
+    EXPECT_EQ(ReadBytes(path).size(), bytes.size());
+}
+
+TEST_F(DumpTest, NestedHierarchyWritesEachNetlistOnceInsideItsUser)
+{
+    // top over mid over bot, all in one cell of their own: the top's record holds mid's,
+    // which holds bot's, each a block of byte 1 and type code ended by byte 0.
+    Library *lib = Libset::Global()->AddLibrary(new Library("lib", 0));
+    Netlist *bot = lib->AddCell(new Cell("bot", 0))->AddNetlist(new Netlist("bot", 0));
+    Netlist *mid = lib->AddCell(new Cell("mid", 0))->AddNetlist(new Netlist("mid", 0));
+    Netlist *top = lib->AddCell(new Cell("top", 0))->AddNetlist(new Netlist("top", 0));
+    top->AddInst(new Instance("m", mid, 0));
+    mid->AddInst(new Instance("b1", bot, 0));
+    mid->AddInst(new Instance("b2", bot, 0));
+    // The library's order is bot, mid, top: make the top come first.
+    Library *order = Libset::Global()->AddLibrary(new Library("order", 0));
+    for (const char *name : {"top", "mid", "bot"}) {
+        Cell *cell = lib->GetCell(name, 1);
+        lib->RemoveCell(cell);
+        order->AddCell(cell);
+    }
+    std::string path = File("nested.bdmp");
+    ASSERT_EQ(DatabaseDump::SaveLibrary(path.c_str(), order), 1u);
+    Libset::Reset();
+    Library *back = DatabaseDump::RestoreLibrary(path.c_str());
+    ASSERT_NE(back, nullptr) << RecordedMessages().size();
+    // The cells keep their order although top's record named mid and bot first.
+    std::vector<std::string> names;
+    MapIterator iter;
+    for (iter.First(back->GetCells()); MapItem *item = iter.Item(); iter.Next()) {
+        names.push_back(static_cast<Cell *>(item->Value())->Name());
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"top", "mid", "bot"}));
+    Netlist *m = back->GetCell("top", 1)->GetFirstNetlist()->GetInst("m", 0)->View();
+    EXPECT_EQ(m, back->GetCell("mid", 1)->GetFirstNetlist());
+    EXPECT_EQ(m->GetInst("b1", 0)->View(), m->GetInst("b2", 0)->View());
+    std::string again = File("again.bdmp");
+    ASSERT_EQ(DatabaseDump::SaveLibrary(again.c_str(), back), 1u);
+    EXPECT_EQ(ReadBytes(path).substr(kHeaderBytes), ReadBytes(again).substr(kHeaderBytes));
+}
+
+TEST_F(DumpTest, WriterFailures)
+{
+    struct Row {
+        const char *name;
+        unsigned external;  // a port and a reference on a net of a netlist that is not written
+    } rows[] = {{"port on a foreign net", 1}, {"reference on a foreign net", 2}};
+    for (const Row &row : rows) {
+        Libset::Reset();
+        RuntimeVariables::Reset();
+        ClearMessages();
+        Library *lib = Libset::Global()->AddLibrary(new Library("lib", 0));
+        Netlist *other = lib->AddCell(new Cell("other", 0))->AddNetlist(new Netlist("other", 0));
+        Net *foreign = other->AddNet(new Net("n", 0));
+        Library *out = Libset::Global()->AddLibrary(new Library("out", 0));
+        Netlist *n = out->AddCell(new Cell("n", 0))->AddNetlist(new Netlist("n", 0));
+        if (row.external == 1) {
+            foreign->ConnectPort(n->AddPort(new Port("p", DIR_IN, 0)));
+        } else {
+            Instance *buf = n->AddInst(new Instance("b", PrimBuf::Get(), 0));
+            buf->Connect(PrimBuf::Get()->GetInput(), foreign);
+        }
+        // Without external nets the netlist owning the net is not written first.
+        RuntimeVariables::SetInt("db_allow_external_nets", 0);
+        std::string path = File("external.bdmp");
+        EXPECT_EQ(DatabaseDump::SaveLibrary(path.c_str(), out), 0u) << row.name;
+        EXPECT_EQ(Ids(), std::vector<std::string>{"VDB-1047"}) << row.name;
+        ASSERT_FALSE(RecordedMessages().empty());
+        EXPECT_EQ(RecordedMessages()[0].text, "unresolved external reference 'n'; cannot save binary database");
+        // With external nets the other netlist comes first and the net can be named.
+        RuntimeVariables::SetInt("db_allow_external_nets", 1);
+        ClearMessages();
+        EXPECT_EQ(DatabaseDump::SaveLibrary(path.c_str(), out), 1u) << row.name;
+        EXPECT_TRUE(Ids().empty()) << row.name;
+    }
+}
+
+TEST_F(DumpTest, NetRestoreReadsTheInitialValueByDataVersion)
+{
+    struct Row {
+        uint32_t version;
+        unsigned reads_init;
+    } rows[] = {
+        {0x00AB0002, 0}, {0x00AB0003, 1}, {0xA0000001, 0}, {0x00AB002E, 1}, {0x00AB0001, 0},
+    };
+    for (const Row &row : rows) {
+        std::string path = File("net.bin");
+        {
+            // An object part as a stream of that data version holds it, then the initial
+            // value when the version has one, then a marker.
+            SaveRestore save(path.c_str(), 0);
+            save.SaveString("n");
+            save.SaveLineFile(0);
+            save.SaveInteger(1);
+            save.SaveString("a");
+            save.SaveString("b");
+            if (row.version > 0x00AB0028) save.SaveInteger(0);
+            if (row.reads_init) save.SaveByte('1');
+            save.SaveInteger(42);
+        }
+        SaveRestore restore(path.c_str(), 1);
+        restore.SetDataVersion(row.version);
+        Net *net = new Net(restore);
+        EXPECT_TRUE(restore.IsOk()) << std::hex << row.version;
+        EXPECT_STREQ(net->Name(), "n");
+        EXPECT_STREQ(net->GetAttValue("a"), "b");
+        EXPECT_EQ(net->InitValue(), row.reads_init ? '1' : 0) << std::hex << row.version;
+        EXPECT_EQ(restore.RestoreInteger(), 42) << std::hex << row.version;
+        EXPECT_EQ(restore.GetPointer(SaveRestore::FIRST_POINTER_NUMBER), net);
+        EXPECT_EQ(net->NumOfPortRefs() + net->NumOfPorts(), 0u);
+        delete net;
+    }
+}
+
+// ---- Damaged dumps ----
+
+TEST_F(DumpTest, EveryTruncationFailsWithAMessage)
+{
+    Library *lib = BuildSmallLibrary();
+    std::string path = File("small.bdmp");
+    ASSERT_EQ(DatabaseDump::SaveLibrary(path.c_str(), lib), 1u);
+    std::string bytes = ReadBytes(path);
+    Libset::Reset();
+    std::string cut = File("cut.bdmp");
+    for (size_t length = 0; length < bytes.size(); length++) {
+        WriteBytes(cut, bytes.substr(0, length));
+        std::string why;
+        EXPECT_TRUE(FailsWithMessage(cut, &why)) << "length " << length << ": " << why;
+        EXPECT_EQ(Libset::Global()->GetLibrary("lib", 1), nullptr) << length;
+    }
+}
+
+TEST_F(DumpTest, SingleByteCorruptionsFailOrRestoreCleanly)
+{
+    Library *lib = BuildSmallLibrary();
+    std::string path = File("small.bdmp");
+    ASSERT_EQ(DatabaseDump::SaveLibrary(path.c_str(), lib), 1u);
+    std::string bytes = ReadBytes(path);
+    Expected e = SmallLibraryBytes();
+    ASSERT_EQ(bytes.size(), kHeaderBytes + e.bytes.size() + kTrailerBytes);
+    Libset::Reset();
+    std::string damaged = File("damaged.bdmp");
+    unsigned restored = 0, structural = 0;
+    for (size_t i = 0; i < bytes.size(); i++) {
+        std::string copy = bytes;
+        copy[i] = (char)(copy[i] ^ 0xFF);
+        WriteBytes(damaged, copy);
+        RecordedMessages().clear();
+        MessagePrinter::ResetErrorCount();
+        Library *back = DatabaseDump::RestoreLibrary(damaged.c_str());
+        size_t body = i - kHeaderBytes;
+        bool in_body = i >= kHeaderBytes && body < e.marks.size();
+        bool must_fail = (in_body && e.marks[body]) || i >= kHeaderBytes + e.marks.size();
+        if (back) {
+            EXPECT_FALSE(must_fail) << "byte " << i << " (body " << body << ") restored";
+            restored++;
+            Libset::Reset();
+            continue;
+        }
+        structural += must_fail;
+        unsigned errors = 0;
+        for (const RecordedMessage &m : RecordedMessages()) errors += m.type == MESSAGE_ERROR;
+        EXPECT_GT(errors, 0u) << "byte " << i << " failed without a message";
+        EXPECT_EQ(Libset::Global()->GetLibrary("lib", 1), nullptr) << i;
+    }
+    // Names and other data bytes may restore, the rest may not.
+    EXPECT_GT(restored, 0u);
+    EXPECT_GT(structural, 100u);
+}
+
+TEST_F(DumpTest, ReaderMessages)
+{
+    Library *lib = BuildSmallLibrary();
+    std::string path = File("small.bdmp");
+    ASSERT_EQ(DatabaseDump::SaveLibrary(path.c_str(), lib), 1u);
+    std::string bytes = ReadBytes(path);
+    Libset::Reset();
+    Expected e = SmallLibraryBytes();
+    // Offsets in the body: the library's version field, the type code of leaf's view.
+    size_t version_at = 0, type_at = 0;
+    {
+        Expected probe;
+        probe.Object("lib");
+        version_at = probe.bytes.size();
+        probe.Int((int32_t)DatabaseDump::VERSION);
+        probe.Int(0, false);
+        probe.Int(2);
+        probe.Byte(1);
+        probe.Object("leaf");
+        probe.Int(0, false);
+        probe.Byte(1);
+        type_at = probe.bytes.size();
+    }
+    struct Row {
+        const char *name;
+        size_t at;
+        std::string with;
+        const char *id;
+    } rows[] = {
+        // 0x0054002e: older than any readable version.
+        {"old version", version_at + 3, std::string(1, (char)0x54), "VDB-1034"},
+        {"unknown netlist type", type_at, std::string(1, (char)57), "VDB-1049"},
+        {"short file", bytes.size() - 9, "", "VBSR-1009"},
+    };
+    for (const Row &row : rows) {
+        std::string copy = bytes;
+        if (row.with.empty()) copy.resize(row.at);
+        else copy.replace(kHeaderBytes + row.at, row.with.size(), row.with);
+        std::string damaged = File("msg.bdmp");
+        WriteBytes(damaged, copy);
+        ClearMessages();
+        MessagePrinter::ResetErrorCount();
+        EXPECT_EQ(DatabaseDump::RestoreLibrary(damaged.c_str()), nullptr) << row.name;
+        std::vector<std::string> ids = Ids();
+        ASSERT_FALSE(ids.empty()) << row.name;
+        EXPECT_EQ(ids[0], row.id) << row.name;
+        if (std::string(row.id) == "VBSR-1009") {
+            EXPECT_EQ(ids.back(), "VDB-1035") << row.name;
+            EXPECT_EQ(RecordedMessages().back().text, "An error occurred during database binary restore");
+        } else {
+            EXPECT_EQ(ids.size(), 1u) << row.name;
+        }
+    }
+    ClearMessages();
+    EXPECT_EQ(DatabaseDump::RestoreLibrary(File("missing.bdmp").c_str()), nullptr);
+    EXPECT_EQ(Ids(), (std::vector<std::string>{"VBSR-1000", "VDB-1035"}));
+}
+
+} // namespace
