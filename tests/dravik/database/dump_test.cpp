@@ -415,6 +415,343 @@ TEST_F(DumpTest, NetRestoreReadsTheInitialValueByDataVersion)
     }
 }
 
+// ---- Round trip of a library that uses every cell class ----
+
+Array *Nets(Netlist *n, const char *prefix, unsigned width)
+{
+    Array *nets = new Array(width);
+    for (unsigned i = 0; i < width; i++) {
+        std::string name = std::string(prefix) + std::to_string(i);
+        nets->InsertLast(n->AddNet(new Net(name.c_str(), 0)));
+    }
+    return nets;
+}
+
+Net *At(const Array *a, unsigned i) { return static_cast<Net *>(a->At(i)); }
+
+// A leaf that instantiates every primitive and operator cell, a middle netlist that uses it
+// twice, and a top over two middles with a RAM of struct words, a state machine, buses,
+// parameters, type ranges and attributes.
+Library *BuildRoundTripLibrary()
+{
+    Library *lib = Libset::Global()->AddLibrary(new Library("work", 0));
+    lib->AddAtt(new Att("lib_att", "1"));
+    Netlist *leaf = lib->AddCell(new Cell("leaf", 0))->AddNetlist(new Netlist("rtl", 0));
+    leaf->SetTimeStamp(1000);
+    leaf->SetTimescale("1ns/1ps");
+    Array *a = Nets(leaf, "a", 4), *b = Nets(leaf, "b", 4);
+    PortBus *in_bus = leaf->AddPortBus(new PortBus("a", 3, 0, DIR_IN, 0));
+    for (unsigned i = 0; i < 4; i++) {
+        Port *port = leaf->AddPort(new Port((std::string("a[") + std::to_string(3 - i) + "]").c_str(), DIR_IN, 0));
+        in_bus->AddPort(port);
+        At(a, i)->ConnectPort(port);
+    }
+    Net *c = leaf->AddNet(new Net("c", 0));
+    c->ConnectPort(leaf->AddPort(new Port("c", DIR_IN, 0)));
+    Net *clk = leaf->AddNet(new Net("clk", 0));
+    clk->ConnectPort(leaf->AddPort(new Port("clk", DIR_IN, 0)));
+    Net *x = At(a, 0), *y = At(a, 1), *z = At(b, 0);
+    Array outs(64);
+    outs.InsertLast(leaf->And(x, y, 0));
+    outs.InsertLast(leaf->Or(x, y, 0));
+    outs.InsertLast(leaf->Xor(x, y, 0));
+    outs.InsertLast(leaf->Nand(x, y, 0));
+    outs.InsertLast(leaf->Nor(x, y, 0));
+    outs.InsertLast(leaf->Xnor(x, y, 0));
+    outs.InsertLast(leaf->Buf(x, 0));
+    outs.InsertLast(leaf->Inv(x, 0));
+    outs.InsertLast(leaf->Force(z, 0));
+    outs.InsertLast(leaf->Mux(x, y, c, 0));
+    outs.InsertLast(leaf->Tristate(x, c, 0));
+    outs.InsertLast(leaf->BufIf1(x, c, 0));
+    outs.InsertLast(leaf->Nmos(x, c, 0));
+    outs.InsertLast(leaf->Pmos(x, c, 0));
+    outs.InsertLast(leaf->Rnmos(x, c, 0));
+    outs.InsertLast(leaf->Rpmos(x, c, 0));
+    outs.InsertLast(leaf->Cmos(x, c, y, 0));
+    outs.InsertLast(leaf->Rcmos(x, c, y, 0));
+    leaf->Tran(At(b, 1), At(b, 2), c, 0);
+    leaf->Rtran(At(b, 1), At(b, 3), c, 0);
+    Net *q = leaf->Dff(x, clk, leaf->Gnd(), leaf->Gnd(), 0);
+    outs.InsertLast(q);
+    outs.InsertLast(leaf->Dlatch(x, c, y, z, 0));
+    outs.InsertLast(leaf->Dffrs(x, clk, y, z, 0));
+    outs.InsertLast(leaf->Dlatchrs(x, c, y, z, 0));
+    Net *carry = nullptr;
+    outs.InsertLast(leaf->Fadd(x, y, z, &carry, 0));
+    outs.InsertLast(carry);
+    outs.InsertLast(leaf->Pullup(0));
+    outs.InsertLast(leaf->Pulldown(0));
+    outs.InsertLast(leaf->CreatePwr(0));
+    outs.InsertLast(leaf->CreateX(0));
+    outs.InsertLast(leaf->CreateZ(0));
+    outs.InsertLast(leaf->SvaUnary(111, x, 0));
+    outs.InsertLast(leaf->SvaBinary(96, x, y, 0));
+    outs.InsertLast(leaf->SvaTrinary(128, x, y, c, 0));
+    leaf->SvaDirective(83, x, 0);
+    Instance *assertion = leaf->AddInst(new Instance("check", PrimHdlAssertion::Get(), 0));
+    assertion->Connect(PrimHdlAssertion::Get()->GetInput(), x);
+    // Operators.
+    Array *o = Nets(leaf, "o", 4);
+    leaf->AddAdder(c, a, b, nullptr, nullptr, 0);
+    leaf->AddMinus(a, b, nullptr, 0);
+    leaf->AddUnaryMinus(a, nullptr, 0);
+    leaf->AddMult(1, a, b, nullptr, 0);
+    leaf->AddDiv(0, a, b, nullptr, 0);
+    leaf->AddMod(1, a, b, nullptr, 0);
+    leaf->AddRem(0, a, b, nullptr, 0);
+    leaf->AddPow(0, 1, a, b, nullptr, 4, 0);
+    leaf->AddShiftLeft(0, c, a, b, nullptr, 0);
+    leaf->AddShiftRight(1, c, a, b, nullptr, 0);
+    leaf->AddRotateLeft(0, a, b, nullptr, 0);
+    leaf->AddRotateRight(0, a, b, nullptr, 0);
+    Net *lt = nullptr, *eq = nullptr, *ne = nullptr;
+    leaf->AddLessThan(c, a, b, &lt, 0);
+    leaf->AddEqual(a, b, &eq, 0);
+    leaf->AddNotEqual(a, b, &ne, 0);
+    Net *r[6] = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+    leaf->AddReduceAnd(a, &r[0], 0);
+    leaf->AddReduceOr(a, &r[1], 0);
+    leaf->AddReduceXor(a, &r[2], 0);
+    leaf->AddReduceNand(a, &r[3], 0);
+    leaf->AddReduceNor(a, &r[4], 0);
+    leaf->AddReduceXnor(a, &r[5], 0);
+    for (unsigned kind = OPER_WIDE_AND; kind <= OPER_WIDE_XNOR; kind++) leaf->AddWideBinary(kind, a, b, nullptr, 0);
+    leaf->AddWideBuffer(a, o, 0);
+    leaf->AddWideInv(a, nullptr, 0);
+    leaf->AddWideTristate(c, a, nullptr, 0);
+    leaf->AddWideMux(a, b, c, nullptr, 0);
+    Array sel2(2);
+    sel2.InsertLast(x);
+    sel2.InsertLast(y);
+    Array data8(8);
+    data8.Append(a);
+    data8.Append(b);
+    Array *wide = Nets(leaf, "w", 16);
+    leaf->AddWideNto1Mux(&sel2, wide, nullptr, 4, 0);
+    leaf->AddWideSelector(&sel2, &data8, nullptr, 2, 0);
+    Array cin4(4);
+    cin4.Append(b);
+    Array sel1(1);
+    sel1.InsertLast(c);
+    leaf->AddWidePrioSelector(&cin4, &sel1, a, nullptr, 0);
+    Net *sel_out = nullptr, *prio_out = nullptr, *mux_out = nullptr;
+    Array sel_data(2);
+    sel_data.InsertLast(z);
+    sel_data.InsertLast(At(b, 1));
+    leaf->AddSelector(&sel2, &sel_data, &sel_out, 0);
+    leaf->AddPrioSelector(c, &sel2, &sel_data, &prio_out, 0);
+    Array mux_sel(2), mux_data(4);
+    mux_sel.Append(&sel2);
+    mux_data.Append(b);
+    leaf->AddNto1Mux(&mux_sel, &mux_data, &mux_out, 0);
+    Array dec_out(4), edec_out(4);
+    leaf->AddDecoder(&sel2, &dec_out, 0);
+    leaf->AddEnabledDecoder(c, &sel2, &edec_out, 0);
+    leaf->AddWideDff(a, b, b, clk, nullptr, 0);
+    leaf->AddWideDffrs(a, b, b, clk, nullptr, 0);
+    leaf->AddWideDlatch(a, b, b, c, nullptr, 0);
+    leaf->AddWideDlatchrs(a, b, b, c, nullptr, 0);
+    Array read_data(4);
+    leaf->AddDualPortRam(c, &sel2, a, &sel2, &read_data, 0);
+    leaf->AddSvaOperator(143, a, b, nullptr, 0);
+    // A case selector whose middle item has no choices.
+    Array item0(1), item1(1), item2(1);
+    item0.InsertLast(nullptr);
+    item2.InsertLast((void *)1);
+    Array layout(3);
+    layout.InsertLast(&item0);
+    layout.InsertLast(&item1);
+    layout.InsertLast(&item2);
+    Array conds(6);
+    conds.InsertLast(x);
+    conds.InsertLast(y);
+    conds.InsertLast(y);
+    conds.InsertLast(x);
+    conds.InsertLast(z);
+    conds.InsertLast(c);
+    Array case_data(12);
+    case_data.Append(a);
+    case_data.Append(b);
+    case_data.Append(a);
+    Array case_out(4);
+    leaf->AddWideCaseSelector(0, &sel2, &conds, &case_data, b, &case_out, &layout, 0);
+    Array *y_nets = Nets(leaf, "y", 4);
+    PortBus *out_bus = leaf->AddPortBus(new PortBus("y", 3, 0, DIR_OUT, 0));
+    for (unsigned i = 0; i < 4; i++) {
+        Port *port = leaf->AddPort(new Port((std::string("y[") + std::to_string(3 - i) + "]").c_str(), DIR_OUT, 0));
+        out_bus->AddPort(port);
+        At(y_nets, i)->ConnectPort(port);
+        Instance *buf = leaf->AddInst(new Instance(nullptr, PrimBuf::Get(), 0));
+        buf->Connect(PrimBuf::Get()->GetInput(), At(o, i));
+        buf->Connect(PrimBuf::Get()->GetOutput(), At(y_nets, i));
+    }
+    NetBus *bus = leaf->AddNetBus(new NetBus("o", 3, 0, 0));
+    for (unsigned i = 0; i < 4; i++) bus->AddNet(At(o, i));
+    leaf->AddParam("WIDTH", "4", "integer");
+    leaf->AddParam("NAME", "\"x\"");
+    leaf->AddLocalParam("DEPTH", "2");
+    leaf->AddTypeRange("a", new TypeRangeArray(1, 3, 0, nullptr, nullptr));
+    Fsm *fsm = leaf->AddFsm(new Fsm("state", 0));
+    fsm->AddStateDff(q->Driver(), "S0");
+    fsm->AddAtt(new Att("encoding", "onehot"));
+
+    Netlist *mid = lib->AddCell(new Cell("mid", 0))->AddNetlist(new Netlist("rtl", 0));
+    mid->SetTimeStamp(2000);
+    Net *mc = mid->AddNet(new Net("mc", 0));
+    mc->SetInitValue('1');
+    for (const char *name : {"u0", "u1"}) {
+        Instance *u = mid->AddInst(new Instance(name, leaf, 0));
+        u->Connect(leaf->GetPort("c"), mc);
+        u->AddAtt(new Att(" PROCESS_ID", "3"));
+    }
+
+    Netlist *top = lib->AddCell(new Cell("top", 0))->AddNetlist(new Netlist("rtl", 0));
+    top->SetTimeStamp(3000);
+    Netlist::SetPresentDesign(top);
+    for (const char *name : {"m0", "m1"}) top->AddInst(new Instance(name, mid, 0));
+    // A RAM of four words, each a struct {hi: [1:0], lo: [3:0]}, read as whole words and
+    // written by member.
+    Map *members = new Map(STRING_HASH, 2);
+    members->Insert(Strings::dup("hi"), new TypeRangeArray(3, 1, 0, nullptr, nullptr));
+    members->Insert(Strings::dup("lo"), new TypeRangeArray(3, 3, 0, nullptr, nullptr));
+    TypeRange *word = new TypeRangeStruct(members, TYPE_RANGE_STRUCT, 3, "word_t");
+    word->SetPacked(1);
+    TypeRange *ram_type = new TypeRangeArray(3, 0, 3, nullptr, word);
+    RamNet *ram = static_cast<RamNet *>(top->AddNet(new RamNet("mem", 24, 0)));
+    ram->SetTypeRange(ram_type);
+    ram->SetInitialValue(Strings::dup("24'b0"));
+    Array *ta = Nets(top, "ta", 2), *td = Nets(top, "td", 6), *tq = Nets(top, "tq", 6), *tl = Nets(top, "tl", 4);
+    Net *tclk = top->AddNet(new Net("tclk", 0)), *ten = top->AddNet(new Net("ten", 0));
+    top->AddReadPort(ten, ta, tq, ram, 0, ram_type);
+    Array offsets(1);
+    offsets.InsertLast((void *)1);
+    Instance *wp = top->AddClockedWritePort(tclk, ten, ta, tl, ram, 0, ram_type, &offsets);
+    wp->AddAtt(new Att(" PROCESS_ID", "1"));
+    wp->AddAtt(new Att(" BLOCKING", "1"));
+    top->AddWritePort(ten, ta, td, ram, 0, ram_type);
+    Map *ids = new Map(STRING_HASH, 2);
+    ids->Insert(Strings::dup("IDLE"), Strings::dup("00"));
+    ids->Insert(Strings::dup("RUN"), Strings::dup("01"));
+    WideNet *state = static_cast<WideNet *>(top->AddNet(new WideNet("st", 1, 0, 0)));
+    state->SetTypeRange(new TypeRangeEnum(3, 1, 0, 1, "state_t", ids, nullptr));
+    top->AddTypeRange("st", new TypeRangeScalar(3, 31, 0, "integer", -5, 5));
+    for (Array *arr : {a, b, o, wide, y_nets, ta, td, tq, tl}) delete arr;
+    return lib;
+}
+
+std::string WriteLibraryText(Library *lib, const std::string &path)
+{
+    VeriWrite writer;
+    Netlist *top = lib->GetCell("top", 1)->GetFirstNetlist();
+    if (!writer.WriteNetlistFile(path.c_str(), top)) return std::string();
+    return ReadBytes(path);
+}
+
+TEST_F(DumpTest, RoundTripKeepsTextAndBytes)
+{
+    Library *lib = BuildRoundTripLibrary();
+    std::string before = WriteLibraryText(lib, File("before.v"));
+    ASSERT_FALSE(before.empty());
+    std::string path = File("round.bdmp");
+    ASSERT_EQ(DatabaseDump::SaveLibrary(path.c_str(), lib), 1u);
+    Libset::Reset();
+    Netlist::SetPresentDesign(nullptr);
+    ClearMessages();
+    Library *back = DatabaseDump::RestoreLibrary(path.c_str());
+    ASSERT_NE(back, nullptr) << (RecordedMessages().empty() ? "" : RecordedMessages()[0].text);
+    EXPECT_TRUE(Ids().empty());
+    EXPECT_EQ(Netlist::PresentDesign(), back->GetCell("top", 1)->GetFirstNetlist());
+    std::string after = WriteLibraryText(back, File("after.v"));
+    EXPECT_EQ(before, after);
+    std::string again = File("again.bdmp");
+    ASSERT_EQ(DatabaseDump::SaveLibrary(again.c_str(), back), 1u);
+    std::string first = ReadBytes(path), second = ReadBytes(again);
+    ASSERT_EQ(first.size(), second.size());
+    for (size_t i = kHeaderBytes; i < first.size(); i++) {
+        ASSERT_EQ((unsigned char)first[i], (unsigned char)second[i]) << "at byte " << i << ": " << Hex(first, i, 16)
+                                                                     << " / " << Hex(second, i, 16);
+    }
+    // Restored instances share their cells as the written ones did.
+    Netlist *mid = back->GetCell("mid", 1)->GetFirstNetlist();
+    EXPECT_EQ(mid->GetInst("u0", 0)->View(), mid->GetInst("u1", 0)->View());
+    EXPECT_EQ(mid->GetNet("mc", 0)->InitValue(), '1');
+}
+
+TEST_F(DumpTest, RoundTripIntoAProcessThatHasTheCells)
+{
+    // The primitives and operators exist already: the restored instances use them.
+    Library *lib = BuildRoundTripLibrary();
+    std::string path = File("round.bdmp");
+    ASSERT_EQ(DatabaseDump::SaveLibrary(path.c_str(), lib), 1u);
+    std::string before = WriteLibraryText(lib, File("before.v"));
+    unsigned operators = Library::Operators()->NumOfCells();
+    lib->SetName("old");
+    Library *back = DatabaseDump::RestoreLibrary(path.c_str());
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(Library::Operators()->NumOfCells(), operators);
+    Netlist *leaf = back->GetCell("leaf", 1)->GetFirstNetlist();
+    Netlist *old_leaf = lib->GetCell("leaf", 1)->GetFirstNetlist();
+    EXPECT_EQ(leaf->GetInst("check", 0)->View(), PrimHdlAssertion::Get());
+    MapIterator iter;
+    unsigned shared = 0;
+    for (iter.First(old_leaf->GetInsts()); MapItem *item = iter.Item(); iter.Next()) {
+        Instance *old_inst = static_cast<Instance *>(item->Value());
+        Instance *inst = leaf->GetInst(old_inst->Name(), 0);
+        ASSERT_NE(inst, nullptr) << old_inst->Name();
+        EXPECT_EQ(inst->View(), old_inst->View()) << old_inst->Name();
+        shared++;
+    }
+    EXPECT_GT(shared, 60u);
+    EXPECT_EQ(WriteLibraryText(back, File("after.v")), before);
+}
+
+TEST_F(DumpTest, TruncatedRoundTripDumpsFailCleanly)
+{
+    Library *lib = BuildRoundTripLibrary();
+    std::string path = File("round.bdmp");
+    ASSERT_EQ(DatabaseDump::SaveLibrary(path.c_str(), lib), 1u);
+    std::string bytes = ReadBytes(path);
+    Libset::Reset();
+    std::string cut = File("cut.bdmp");
+    // About 200 lengths spread over a dump that holds every record kind, and its last bytes.
+    size_t step = bytes.size() / 200 + 1;
+    for (size_t length = 0; length < bytes.size(); length += (length + 64 < bytes.size() ? step : 1)) {
+        WriteBytes(cut, bytes.substr(0, length));
+        std::string why;
+        EXPECT_TRUE(FailsWithMessage(cut, &why)) << "length " << length << ": " << why;
+        EXPECT_EQ(Libset::Global()->GetLibrary("work", 1), nullptr) << length;
+    }
+}
+
+TEST_F(DumpTest, CorruptedRoundTripDumpsFailOrRestoreCleanly)
+{
+    Library *lib = BuildRoundTripLibrary();
+    std::string path = File("round.bdmp");
+    ASSERT_EQ(DatabaseDump::SaveLibrary(path.c_str(), lib), 1u);
+    std::string bytes = ReadBytes(path);
+    Libset::Reset();
+    std::string damaged = File("damaged.bdmp");
+    // About 150 positions spread over every record kind, each byte inverted.
+    size_t step = bytes.size() / 150 + 1;
+    for (size_t i = kHeaderBytes; i < bytes.size(); i += step) {
+        std::string copy = bytes;
+        copy[i] = (char)(copy[i] ^ 0xFF);
+        WriteBytes(damaged, copy);
+        RecordedMessages().clear();
+        MessagePrinter::ResetErrorCount();
+        if (DatabaseDump::RestoreLibrary(damaged.c_str())) {
+            Libset::Reset();
+            continue;
+        }
+        unsigned errors = 0;
+        for (const RecordedMessage &m : RecordedMessages()) errors += m.type == MESSAGE_ERROR;
+        EXPECT_GT(errors, 0u) << "byte " << i << " failed without a message";
+        EXPECT_EQ(Libset::Global()->GetLibrary("work", 1), nullptr) << i;
+        Libset::Reset();
+    }
+}
+
 // ---- Damaged dumps ----
 
 TEST_F(DumpTest, EveryTruncationFailsWithAMessage)

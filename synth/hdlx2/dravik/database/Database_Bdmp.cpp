@@ -391,6 +391,14 @@ Netlist *MakeOperator(unsigned type, const CellFields &f, const Netlist *record)
         return true;
     };
     unsigned a = (unsigned)v[0], b = (unsigned)v[1], c = (unsigned)v[2];
+    // Cells whose first field is their own type.
+    if (type >= OPER_WIDE_AND && type <= OPER_WIDE_XNOR) {
+        return v[0] == type && size(1) ? new OperWideBinary(type, b) : nullptr;
+    }
+    if (type == 142 || type == 143) {
+        if (v[0] != type || !size(1) || !size(2) || !b || (c != b && c != 1)) return nullptr;
+        return new OperSvaBinary(type, b, c);
+    }
     switch (type) {
     case OPER_ADDER:
         if (!sizes(3) || c != (a > b ? a : b)) return nullptr;
@@ -449,11 +457,6 @@ Netlist *MakeOperator(unsigned type, const CellFields &f, const Netlist *record)
         return new OperClockedWritePort(a, b, f.ram_type, f.offsets ? new Array(*f.offsets) : nullptr);
     case OPER_WIDE_CASE_SELECTOR: return a && b && f.items ? new OperWideCaseSelector(c, a, b, f.items) : nullptr;
     default: break;
-    }
-    if (type >= OPER_WIDE_AND && type <= OPER_WIDE_XNOR) return v[0] == type ? new OperWideBinary(type, b) : nullptr;
-    if (type == 142 || type == 143) {
-        if (v[0] != type || !size(2) || !b || (c != b && c != 1)) return nullptr;
-        return new OperSvaBinary(type, b, c);
     }
     return nullptr;
 }
