@@ -112,7 +112,9 @@ TEST_F(HierarchyTest, FlattenAndUniquifyKeepTheFunction)
             Netlist *n = static_cast<Netlist *>(item->Key());
             if (n->Type() != CELL_TYPE_USER) continue;
             user_views++;
-            if (n != h.top) EXPECT_EQ(1u, n->NumOfRefs());
+            if (n != h.top) {
+                EXPECT_EQ(1u, n->NumOfRefs());
+            }
         }
         EXPECT_EQ(7u, user_views);
         std::string after = dir.File("uniq_after.v");

@@ -61,6 +61,7 @@ protected:
             shape.sequential = c.sequential;
             shape.chain = seed == 2 ? 40 : 0;
             shape.mux_chain = seed == 3;
+            shape.buses = 6;
             std::string name = std::string("r_") + c.name + "_" + std::to_string(seed);
             Netlist *top = BuildRandomNetlist(name.c_str(), shape);
             Queue(c, top, name, c.sequential, c.init_undef);
@@ -98,6 +99,7 @@ TEST_F(PassesEquivTest, EveryPassKeepsTheFunctionOfRandomNetlists)
     // The same proofs with the work-list forms of the deep walks.
     RuntimeVariables::SetInt("db_use_iterative_algorithms", 1);
     QueueRandom(Passes()[1], 2);
+    QueueRandom(Passes()[5], 2);
     RuntimeVariables::SetInt("db_use_iterative_algorithms", 0);
     std::string log;
     EXPECT_TRUE(ProveEquivalent(_dir, _proofs, &log)) << log;

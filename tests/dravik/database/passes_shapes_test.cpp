@@ -84,6 +84,22 @@ TEST_F(PassesShapesTest, PostElaborationShapes)
              return std::function<bool()>([n]() { return SameNet(n, "o1", "a1") && SameNet(n, "o0", "a0"); });
          },
          {}, {}},
+        {"shift_by_zero_of_a_repeated_bit", {},
+         [](Netlist *n) {
+             // Both outputs join the one input net: the second join must not use a net the
+             // first one resolved away.
+             Net *x = In(n, "x");
+             Array *a = Vec({x, x});
+             Array *amount = Vec({n->Gnd(), n->Gnd()});
+             Array o(2);
+             n->AddShiftLeft(0, n->Gnd(), a, amount, &o, 0);
+             Out(n, "o1", static_cast<Net *>(o.At(0)));
+             Out(n, "o0", static_cast<Net *>(o.At(1)));
+             delete a;
+             delete amount;
+             return std::function<bool()>([n]() { return SameNet(n, "o1", "x") && SameNet(n, "o0", "x"); });
+         },
+         {}, {}},
         {"and_with_constants", {},
          [](Netlist *n) {
              Net *x = In(n, "x");
@@ -193,7 +209,9 @@ TEST_F(PassesShapesTest, PostElaborationShapes)
         // Constant drivers that nothing reads are gone; those still read count.
         EXPECT_EQ(c.expected, counts) << c.name;
         EXPECT_EQ(c.ids, Ids()) << c.name;
-        if (check) EXPECT_TRUE(check()) << c.name;
+        if (check) {
+            EXPECT_TRUE(check()) << c.name;
+        }
         delete n;
     }
 }

@@ -79,6 +79,8 @@ unsigned InputCount(unsigned kind)
     }
 }
 
+const LineFileWord kBusLocation = 1;  // a user bus needs a source location
+
 class Builder {
 public:
     Builder(Netlist *netlist, const RandomNetlistShape &shape) : _n(netlist), _shape(shape), _rng(shape.seed) {}
@@ -96,6 +98,7 @@ public:
         _plans.push_back({K_GATES + 101, {}, {_pwr}});
         for (unsigned c = 0; c < _shape.cells; c++) AddCell();
         if (_shape.chain) AddChain();
+        for (unsigned b = 0; b < _shape.buses; b++) AddBus(b);
         // Unread cones: cells whose outputs stay out of the pool.
         unsigned extra = _shape.cells * _shape.dangling / 100;
         size_t observed = _pool.size();
@@ -170,6 +173,37 @@ private:
             _plans.push_back(copy);
             _pool.push_back(copy.out[0]);
         }
+    }
+
+    // A user net bus whose bits are driven by cells of one kind with shared controls.
+    void AddBus(unsigned number)
+    {
+        static const unsigned kinds[] = {K_AND, K_OR, K_XOR, K_INV, K_BUF, K_MUX, K_DFF, K_DLATCH, K_NTO1 * 16 + 1};
+        unsigned kind = kinds[_rng.Below(sizeof kinds / sizeof kinds[0])];
+        if (!_shape.sequential && (kind == K_DFF || kind == K_DLATCH)) kind = K_AND;
+        unsigned width = 4 + _rng.Below(5);
+        std::string name = "bus" + std::to_string(number);
+        NetBus *bus = _n->AddNetBus(new NetBus(name.c_str(), (int)width - 1, 0, kBusLocation));
+        Net *select = Pick();
+        Net *gate = Pick();
+        std::vector<Net *> selects = {Pick(), Pick()};
+        for (unsigned i = 0; i < width; i++) {
+            Plan plan{kind, {}, {NewNet()}};
+            if (kind == K_NTO1 * 16 + 1) {
+                plan.in = {selects[0], selects[1], Pick(), Pick(), Pick(), Pick()};
+            } else if (kind == K_MUX) {
+                plan.in = {Pick(), Pick(), select};
+            } else if (kind == K_DFF) {
+                plan.in = {Pick(), _clock, Pick(), Pick()};
+            } else if (kind == K_DLATCH) {
+                plan.in = {Pick(), gate, Pick(), Pick()};
+            } else {
+                for (unsigned k = 0; k < InputCount(kind); k++) plan.in.push_back(Pick());
+            }
+            bus->SetNet(plan.out[0], (int)(width - 1 - i));
+            _plans.push_back(plan);
+        }
+        for (unsigned i = 0; i < width; i++) _pool.push_back(_plans[_plans.size() - width + i].out[0]);
     }
 
     void AddChain()

@@ -23,6 +23,7 @@ struct RandomNetlistShape {
     unsigned chain = 0;          // length of one chain of gates (0: none)
     unsigned shuffle = 1;        // add the instances in a random order
     unsigned mux_chain = 0;      // the chain is made of multiplexers
+    unsigned buses = 0;          // user net buses driven bit by bit by cells of one kind
 };
 
 // A new user netlist (cell and view name) in the library "work" with the given shape.

@@ -5,6 +5,7 @@
 // A new kernel string made from a printf format (caller frees with Strings::free).
 char *DbFormat(const char *format, ...) __attribute__((format(printf, 1, 2)));
 
+class Array;
 class Instance;
 class Net;
 
@@ -13,6 +14,9 @@ class Net;
 // ring is resolved. With check, n must be mergeable with o first (else nothing, 0).
 // Returns 1 when done.
 unsigned JoinOutput(Instance *inst, Net *o, Net *n, unsigned check);
+// Resolves the rings of nets that several joins linked, each ring once (entries of a ring
+// resolved earlier are skipped, so no deleted net is touched).
+void ResolveRings(Array *nets);
 // The one-character initial values of two nets agree (both absent counts as agreeing).
 unsigned SameInitialValue(const Net *a, const Net *b);
 // The register message of an instance that goes away with its user output net q.
@@ -21,5 +25,16 @@ void ReportOptimizedRegister(const Instance *inst, const Net *q, const char *rea
 class Map;
 // Takes an instance's entry out of a key map of common-subexpression elimination.
 void ForgetCseKey(Instance *inst, Map *keys, Map *key_of);
+
+class Port;
+// ---- Shared by the drive-condition steps of the cells (Primitives_DriveCondition.cpp) ----
+void RewireInput(Instance *inst, Port *port, Net *net);
+// The driven net's condition (replacing) and replacement (when there is one, not replacing).
+void RecordDriveResult(Net *driven, Net *condition, Net *result, Map *condition_map, Map *data_map);
+// The buffer step on one input port; the multiplexer step on two data ports and a select.
+Net *BufferDriveStep(Instance *inst, Port *input_port, Net *driven_net, Net **condition, unsigned copy,
+                     Map *condition_map, Map *data_map, Map *one_use_map);
+Net *MuxDriveStep(Instance *inst, Port *p0, Port *p1, Port *select_port, Net *driven_net, Net **condition,
+                  unsigned copy, Map *condition_map, Map *data_map, Map *one_use_map);
 
 #endif

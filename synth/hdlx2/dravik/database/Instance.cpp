@@ -222,7 +222,7 @@ void Instance::CopyAttsFromAll(const Set *objects)
     }
 }
 
-unsigned Instance::ExtractDriveCondition(Net *driven_net, Net *target, Net **condition, unsigned z_mode, unsigned copy,
+Net *Instance::ExtractDriveCondition(Net *driven_net, Net *target, Net **condition, unsigned z_mode, unsigned copy,
                                          Map *condition_map, Map *data_map, Map *one_use_map, unsigned stop_at_user)
 {
     if (!_view) return 0;

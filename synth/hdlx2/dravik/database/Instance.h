@@ -115,7 +115,7 @@ public:
     void CopyAttsFromAll(const Set *objects);
 
     // ---- Forwarding to the view ----
-    unsigned ExtractDriveCondition(Net *driven_net, Net *target, Net **condition, unsigned z_mode,
+    Net *ExtractDriveCondition(Net *driven_net, Net *target, Net **condition, unsigned z_mode,
                                    unsigned copy, Map *condition_map, Map *data_map,
                                    Map *one_use_map, unsigned stop_at_user);
     void CollectDataInputs(Net *output, Array *inputs);

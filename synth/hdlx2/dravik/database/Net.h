@@ -125,6 +125,21 @@ public:
     // The slots keep the constant nets made on first need. The netlist is not rewired.
     Net *Simplify(Net **gnd_cache, Net **pwr_cache);
 
+    // ---- Drive conditions for latch and tristate inference (Net_DriveCondition.cpp) ----
+    // Splits constant overrides off the logic that drives this net: returns the data net that
+    // remains; *async_cond and *async_value get the override (null when none).
+    Net *ExtractAsyncSetReset(Net **async_cond, Net **async_value);
+    // Cuts the feedback of driven_net (in Z mode: the Z sources) out of the logic that drives
+    // this net. Returns the net that carries the new value; *drive_cond is 1 exactly when a
+    // value is driven (null: always). done (net -> condition) and results (net -> replacement)
+    // are the caller's; pwr, gnd and x may be null (made on need); no_z is for Z mode.
+    Net *ExtractDriveCondition(Net *driven_net, Net **drive_cond, unsigned z_mode, unsigned must_copy, Map *done,
+                               Map *results, unsigned stop_at_user, Net *pwr = nullptr, Net *gnd = nullptr,
+                               Net *x = nullptr, Set *no_z = nullptr);
+    // The condition and replacement recorded for this net: the one-use entry (then removed),
+    // else the result entry, else the net itself.
+    Net *GetExtractedDriveCondition(Net **drive_cond, Map *done, Map *results, Map *pending);
+
     // ---- Wired nets ----
     unsigned IsWired() const { return _wired ? 1 : 0; }
     Net *WiredNext() const { return _wired; }
@@ -226,6 +241,15 @@ protected:
 // The recursive step of Net::Simplify over a memo map (net -> simplified net); walks the
 // cone with an explicit stack, so deep logic does not deepen the call stack.
 Net *SimplifyNetRecursive(Net *net, Map *memo, Net **gnd_cache, Net **pwr_cache);
+
+// ---- Wide-operator inference (Net_WideOperators.cpp) ----
+// The wide kind that a cell type is merged into (a wide cell keeps its own type).
+unsigned GateType(unsigned type);
+// Groups the nets by the wide kind of their drivers and infers one word-level cell per group,
+// going on into the nets that feed the new cells. done holds the instances handled so far.
+void InferWideOperators(const Array *nets, Set *done);
+// Deletes the instances of the set that no longer drive a net (also from the second set).
+void DeleteReplacedInstances(Set *instances, Set *also_remove_from);
 
 class NetBus : public DesignObj {
 public:

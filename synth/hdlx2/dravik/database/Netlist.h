@@ -200,12 +200,15 @@ public:
     virtual Netlist *Copy(Map *old_to_new) const;
     virtual unsigned HasParams() const;
     virtual void CollectDataInputs(Instance * /*inst*/, Net * /*output*/, Array * /*inputs*/) const {}
-    virtual unsigned ExtractDriveCondition(Instance * /*inst*/, Net * /*driven_net*/, Net * /*target*/,
-                                           Net ** /*condition*/, unsigned /*z_mode*/, unsigned /*copy*/,
-                                           Map * /*condition_map*/, Map * /*data_map*/,
-                                           Map * /*one_use_map*/, unsigned /*stop_at_user*/) const
+    // The cell's step of drive-condition extraction for the net it drives: the replacement
+    // data net (null: the driven net stays the data); the condition goes to *condition.
+    virtual Net *ExtractDriveCondition(Instance * /*inst*/, Net * /*driven_net*/, Net * /*target*/,
+                                       Net **condition, unsigned /*z_mode*/, unsigned /*copy*/,
+                                       Map * /*condition_map*/, Map * /*data_map*/, Map * /*one_use_map*/,
+                                       unsigned /*stop_at_user*/) const
     {
-        return 0;
+        if (condition) *condition = nullptr;
+        return nullptr;
     }
     virtual unsigned AreEquivalentInsts(const Instance *inst1, const Instance *inst2) const;
     virtual unsigned MatchesWiderOutput(const Instance * /*inst*/, const Array * /*nets*/) const { return 0; }

@@ -335,6 +335,10 @@ class OperSelectorBase : public Operator {
 public:
     DRAVIK_OPER_COPY_MEMBERS(OperSelectorBase, Operator, _size = from._size; _prio = from._prio)
     OperSelectorBase(unsigned size, unsigned priority);
+    void CollectDataInputs(Instance *inst, Net *output, Array *inputs) const override;
+    Net *ExtractDriveCondition(Instance *inst, Net *driven_net, Net *target, Net **condition, unsigned z_mode,
+                               unsigned copy, Map *condition_map, Map *data_map, Map *one_use_map,
+                               unsigned stop_at_user) const override;
     unsigned OptimizeInstance(Instance *inst) const override;
     Port *GetCin() const override { return _prio ? GetPortAt(0) : nullptr; }
     Port *GetInput1Bit(unsigned bit) const override { return BusBit(_prio, _size, bit); }
@@ -415,6 +419,10 @@ public:
     DRAVIK_OPER_COPY_MEMBERS(OperNto1Mux, Operator, _select_size = from._select_size; _num_branches = from._num_branches)
     OperNto1Mux(unsigned select_size, unsigned num_branches);
     DRAVIK_OPER_TYPE(OPER_NTO1_MUX)
+    void CollectDataInputs(Instance *inst, Net *output, Array *inputs) const override;
+    Net *ExtractDriveCondition(Instance *inst, Net *driven_net, Net *target, Net **condition, unsigned z_mode,
+                               unsigned copy, Map *condition_map, Map *data_map, Map *one_use_map,
+                               unsigned stop_at_user) const override;
     unsigned OptimizeInstance(Instance *inst) const override;
     Port *GetInput1Bit(unsigned bit) const override { return BusBit(0, _select_size, bit); }
     Port *GetInput2Bit(unsigned bit) const override { return BusBit(_select_size, _num_branches, bit); }
@@ -451,6 +459,10 @@ class OperUnaryBus : public Operator {
 public:
     DRAVIK_OPER_COPY_MEMBERS(OperUnaryBus, Operator, _size = from._size; _type = from._type)
     OperUnaryBus(unsigned size, unsigned type);
+    void CollectDataInputs(Instance *inst, Net *output, Array *inputs) const override;
+    Net *ExtractDriveCondition(Instance *inst, Net *driven_net, Net *target, Net **condition, unsigned z_mode,
+                               unsigned copy, Map *condition_map, Map *data_map, Map *one_use_map,
+                               unsigned stop_at_user) const override;
     unsigned Type() const override { return _type; }
     Port *GetInputBit(unsigned bit) const override { return BusBit(0, _size, bit); }
     Port *GetOutputBit(unsigned bit) const override { return BusBit(_size, _size, bit); }
@@ -500,6 +512,10 @@ public:
     DRAVIK_OPER_COPY_MEMBERS(OperWideMux, Operator, _size = from._size)
     explicit OperWideMux(unsigned size);
     DRAVIK_OPER_TYPE(OPER_WIDE_MUX)
+    void CollectDataInputs(Instance *inst, Net *output, Array *inputs) const override;
+    Net *ExtractDriveCondition(Instance *inst, Net *driven_net, Net *target, Net **condition, unsigned z_mode,
+                               unsigned copy, Map *condition_map, Map *data_map, Map *one_use_map,
+                               unsigned stop_at_user) const override;
     unsigned OptimizeInstance(Instance *inst) const override;
     Port *GetInput1Bit(unsigned bit) const override { return BusBit(0, _size, bit); }
     Port *GetInput2Bit(unsigned bit) const override { return BusBit(_size, _size, bit); }
@@ -525,6 +541,10 @@ class OperWideSelect : public Operator {
 public:
     DRAVIK_OPER_COPY_MEMBERS(OperWideSelect, Operator, _select_size = from._select_size; _size = from._size; _num_branches = from._num_branches; _type = from._type)
     OperWideSelect(unsigned select_size, unsigned size, unsigned num_branches, unsigned type);
+    void CollectDataInputs(Instance *inst, Net *output, Array *inputs) const override;
+    Net *ExtractDriveCondition(Instance *inst, Net *driven_net, Net *target, Net **condition, unsigned z_mode,
+                               unsigned copy, Map *condition_map, Map *data_map, Map *one_use_map,
+                               unsigned stop_at_user) const override;
     unsigned Type() const override { return _type; }
     unsigned OptimizeInstance(Instance *inst) const override;
     Port *GetInput1Bit(unsigned bit) const override { return BusBit(0, _select_size, bit); }

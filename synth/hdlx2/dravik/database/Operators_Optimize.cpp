@@ -72,13 +72,36 @@ void CollectOutputs(const Instance *inst, Outputs *out)
     }
 }
 
-// Joins an output bit with a value: the port is taken off first.
-Net *JoinBit(Instance *inst, Port *port, Net *out, Net *value)
-{
-    inst->Disconnect(port);
-    if (out != value) out->Merge(value);
-    return out->ResolveWired();
-}
+// Output bits joined with values: each port is taken off first and the nets are linked; the
+// rings are resolved together at the end, so that a net joined twice is never used after it
+// went away in a resolution.
+class Joins {
+public:
+    explicit Joins(Instance *inst) : _inst(inst), _nets(4) {}
+    ~Joins() { Finish(); }
+    Joins(const Joins &) = delete;
+    Joins &operator=(const Joins &) = delete;
+    void Join(Port *port, Net *out, Net *value)
+    {
+        if (_inst) _inst->Disconnect(port);
+        if (out != value) out->Merge(value);
+        _nets.InsertLast(out);
+    }
+    // Deletes the instance (when given) and resolves every ring.
+    void Finish()
+    {
+        delete _inst;
+        _inst = nullptr;
+        if (!_nets.Size()) return;
+        Array nets(_nets);
+        _nets.Reset();
+        ResolveRings(&nets);
+    }
+
+private:
+    Instance *_inst;
+    Array _nets;
+};
 
 // Every connected output becomes a new constant of the type; the instance is deleted.
 unsigned AllOutputsConstant(Instance *inst, unsigned type)
@@ -88,11 +111,11 @@ unsigned AllOutputsConstant(Instance *inst, unsigned type)
     Outputs outs;
     CollectOutputs(inst, &outs);
     Net *constant = type == PRIM_GND ? owner->CreateGnd(0) : owner->CreateX(0);
+    Joins joins(inst);
     for (unsigned i = 0; i < outs.nets.Size(); i++) {
         Net *net = At(&outs.nets, i);
-        if (net) constant = JoinBit(inst, static_cast<Port *>(outs.ports.At(i)), net, constant);
+        if (net) joins.Join(static_cast<Port *>(outs.ports.At(i)), net, constant);
     }
-    delete inst;
     return 1;
 }
 
@@ -107,22 +130,18 @@ unsigned CopyOperand(Instance *inst, const Array *x, unsigned is_signed, Net *fi
     CollectOutputs(inst, &outs);
     unsigned xn = x->Size();
     unsigned taken = 0;
+    Joins joins(inst);
     for (unsigned k = outs.nets.Size(); k-- > 0;) {
         Net *out = At(&outs.nets, k);
         Net *value = nullptr;
         unsigned has_bit = taken < xn;
         if (has_bit) value = At(x, xn - 1 - taken);
         taken++;
+        // A signed copy extends with the sign bit.
+        if (is_signed && has_bit && taken == xn && value) fill = value;
         if (!out) continue;
-        Port *port = static_cast<Port *>(outs.ports.At(k));
-        if (has_bit && value) {
-            Net *joined = JoinBit(inst, port, out, value);
-            if (is_signed && taken == xn) fill = joined;
-        } else {
-            fill = JoinBit(inst, port, out, fill);
-        }
+        joins.Join(static_cast<Port *>(outs.ports.At(k)), out, has_bit && value ? value : fill);
     }
-    delete inst;
     return 1;
 }
 
@@ -151,9 +170,13 @@ unsigned OperAdder::OptimizeInstance(Instance *inst) const
     OperandNets(inst, &Netlist::GetInput2Bit, _rsize, &b);
     const Array *x = IsZero(&a) ? &b : (IsZero(&b) ? &a : nullptr);
     if (!x) return 0;
-    Net *fill = nullptr;
+    // The carry-out and the extension bits are one constant 0.
+    Net *fill = inst->Owner()->CreateGnd(0);
     Net *cout = inst->GetCoutNet();
-    if (cout) fill = JoinBit(inst, GetCout(), cout, inst->Owner()->CreateGnd(0));
+    if (cout) {
+        inst->Disconnect(GetCout());
+        cout->Merge(fill);
+    }
     return CopyOperand(inst, x, 0, fill);
 }
 
@@ -207,14 +230,12 @@ unsigned OperPow::OptimizeInstance(Instance *inst) const
         Outputs outs;
         CollectOutputs(inst, &outs);
         Net *gnd = inst->Owner()->CreateGnd(0);
+        Net *pwr = inst->Owner()->CreatePwr(0);
+        Joins joins(inst);
         for (unsigned i = 0; i < outs.nets.Size(); i++) {
             Net *net = At(&outs.nets, i);
-            if (!net) continue;
-            Port *port = static_cast<Port *>(outs.ports.At(i));
-            if (i + 1 == outs.nets.Size()) JoinBit(inst, port, net, inst->Owner()->CreatePwr(0));
-            else gnd = JoinBit(inst, port, net, gnd);
+            if (net) joins.Join(static_cast<Port *>(outs.ports.At(i)), net, i + 1 == outs.nets.Size() ? pwr : gnd);
         }
-        delete inst;
         return 1;
     }
     if (!IsOne(&b)) return 0;
@@ -403,11 +424,11 @@ unsigned OperDecoderBase::OptimizeInstance(Instance *inst) const
     Outputs outs;
     CollectOutputs(inst, &outs);
     if (en && en->IsGnd()) {
+        Joins joins(inst);
         for (unsigned i = 0; i < outs.nets.Size(); i++) {
             Net *net = At(&outs.nets, i);
-            if (net) en = JoinBit(inst, static_cast<Port *>(outs.ports.At(i)), net, en);
+            if (net) joins.Join(static_cast<Port *>(outs.ports.At(i)), net, en);
         }
-        delete inst;
         return 1;
     }
     Array in(4);
@@ -463,13 +484,11 @@ unsigned OperRamPort::OptimizeInstance(Instance *inst) const
     if (!inst || inst->View() != this || !inst->Owner()) return 0;
     Net *enable = inst->GetNet(GetControl());
     if (!enable || !enable->IsGnd()) return 0;
-    if (IsRead()) {
-        for (unsigned i = 0; i < _data_size; i++) {
-            Net *net = inst->GetNet(GetOutputBit(i));
-            if (net) enable = JoinBit(inst, GetOutputBit(i), net, enable);
-        }
+    Joins joins(inst);
+    for (unsigned i = 0; IsRead() && i < _data_size; i++) {
+        Net *net = inst->GetNet(GetOutputBit(i));
+        if (net) joins.Join(GetOutputBit(i), net, enable);
     }
-    delete inst;
     return 1;
 }
 
@@ -507,6 +526,7 @@ unsigned OperWideMux::OptimizeInstance(Instance *inst) const
     }
     Netlist *owner = inst->Owner();
     LineFileWord loc = inst->Linefile();
+    Array values(_size);
     for (unsigned i = 0; i < _size; i++) {
         Net *a = At(&d0, i);
         Net *b = At(&d1, i);
@@ -519,9 +539,10 @@ unsigned OperWideMux::OptimizeInstance(Instance *inst) const
                 value = inner && cond->Driver() && cond->Driver()->Type() == PRIM_INV ? inner : owner->Inv(cond, loc);
             }
         }
-        JoinBit(inst, static_cast<Port *>(outs.ports.At(i)), At(&outs.nets, i), value);
+        values.InsertLast(value);
     }
-    delete inst;
+    Joins joins(inst);
+    for (unsigned i = 0; i < _size; i++) joins.Join(static_cast<Port *>(outs.ports.At(i)), At(&outs.nets, i), At(&values, i));
     return 1;
 }
 
@@ -545,12 +566,13 @@ unsigned OperWideSelect::OptimizeInstance(Instance *inst) const
             if (k != e && !(At(&sel, k) && At(&sel, k)->IsGnd())) others_off = 0;
         }
         if (!others_off) break;
+        Array data(_size);
+        for (unsigned i = 0; i < _size; i++) data.InsertLast(inst->GetNet(GetDataBit(i, e)));
+        Joins joins(inst);
         for (unsigned i = 0; i < _size; i++) {
             Net *out = At(&outs.nets, i);
-            Net *d = inst->GetNet(GetDataBit(i, e));
-            if (out && d) JoinBit(inst, static_cast<Port *>(outs.ports.At(i)), out, d);
+            if (out && At(&data, i)) joins.Join(static_cast<Port *>(outs.ports.At(i)), out, At(&data, i));
         }
-        delete inst;
         return 1;
     }
     Array keep_sel(4), keep_data(4);

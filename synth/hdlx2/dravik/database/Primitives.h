@@ -71,6 +71,12 @@ public:
 // ports), a copy constructor for Copy, the type, and the singleton.
 // The simplification of one instance of the cell (Primitives_Optimize.cpp).
 #define DRAVIK_PRIM_OPTIMIZE unsigned OptimizeInstance(Instance *inst) const override;
+// The cell's steps of drive-condition extraction (Primitives_DriveCondition.cpp).
+#define DRAVIK_PRIM_DRIVE                                                                                   \
+    void CollectDataInputs(Instance *inst, Net *output, Array *inputs) const override;                     \
+    Net *ExtractDriveCondition(Instance *inst, Net *driven_net, Net *target, Net **condition, unsigned z_mode, \
+                               unsigned copy, Map *condition_map, Map *data_map, Map *one_use_map,         \
+                               unsigned stop_at_user) const override;
 
 #define DRAVIK_PRIM_CLASS_COMMON(cls)                                         \
 public:                                                                       \
@@ -110,6 +116,7 @@ class PrimInv : public CombPrim {
 // "i" in, "o" out; PrimForce shares its ports.
 class PrimBuf : public CombPrim {
     DRAVIK_PRIM_CLASS_COMMON(PrimBuf)
+    DRAVIK_PRIM_DRIVE
     explicit PrimBuf(const char *cell_name);
     DRAVIK_PRIM_PORT(Input, 0)
     DRAVIK_PRIM_PORT(Output, 1)
@@ -121,6 +128,7 @@ class PrimForce : public PrimBuf { DRAVIK_PRIM_CLASS_COMMON(PrimForce) };
 class PrimMux : public CombPrim {
     DRAVIK_PRIM_CLASS_COMMON(PrimMux)
     DRAVIK_PRIM_OPTIMIZE
+    DRAVIK_PRIM_DRIVE
     DRAVIK_PRIM_PORT(Input1, 0)
     DRAVIK_PRIM_PORT(Input2, 1)
     DRAVIK_PRIM_PORT(Control, 2)
@@ -196,6 +204,7 @@ DRAVIK_PRIM_TRAN(PrimRtran)
     class cls : public NonCombPrim {                                          \
         DRAVIK_PRIM_CLASS_COMMON(cls)                                         \
         DRAVIK_PRIM_OPTIMIZE                                                  \
+        DRAVIK_PRIM_DRIVE                                                     \
         DRAVIK_PRIM_PORT(Input, 0)                                            \
         DRAVIK_PRIM_PORT(Control, 1)                                          \
         DRAVIK_PRIM_PORT(Clock, 1)                                            \
@@ -221,6 +230,7 @@ class PrimHdlAssertion : public PrimAssertion { DRAVIK_PRIM_CLASS_COMMON(PrimHdl
 
 #undef DRAVIK_PRIM_CLASS_COMMON
 #undef DRAVIK_PRIM_OPTIMIZE
+#undef DRAVIK_PRIM_DRIVE
 
 // ---- SVA primitives: one object per kind name; the type is the kind ----
 class PrimSva : public Prim {

@@ -3,6 +3,7 @@
 // behaviour constants fix, and the merge of two equal instances.
 #include "Primitives.h"
 
+#include "Array.h"
 #include "DatabaseUtil.h"
 #include "Instance.h"
 #include "KernelAssert.h"
@@ -11,6 +12,7 @@
 #include "Port.h"
 #include "PortRef.h"
 #include "RuntimeVariables.h"
+#include "Set.h"
 
 // ---- Shared helpers ----
 
@@ -97,24 +99,20 @@ unsigned JoinRegister(Instance *inst, Net *q, Net *n, unsigned report)
     return JoinOutput(inst, q, n, 0);
 }
 
-// Resolves the rings of nets that several joins put together, each ring once.
-void ResolveAll(Net **nets, unsigned count)
+} // namespace
+
+void ResolveRings(Array *nets)
 {
-    for (unsigned i = 0; i < count; i++) {
-        if (!nets[i]) continue;
-        // Later entries of the same ring go with this one.
-        for (unsigned k = i + 1; k < count; k++) {
-            if (!nets[k]) continue;
-            if (nets[k] == nets[i]) nets[k] = nullptr;
-            for (const Net *n = nets[i]->WiredNext(); nets[k] && n && n != nets[i]; n = n->WiredNext()) {
-                if (n == nets[k]) nets[k] = nullptr;
-            }
-        }
-        nets[i]->ResolveWired();
+    // Every member of a ring resolved here is remembered: it may be gone afterwards.
+    Set done(POINTER_HASH, nets->Size() + 1);
+    for (unsigned i = 0; i < nets->Size(); i++) {
+        Net *net = static_cast<Net *>(nets->At(i));
+        if (!net || done.Get(net)) continue;
+        done.Insert(net);
+        for (Net *n = net->WiredNext(); n && n != net; n = n->WiredNext()) done.Insert(n);
+        net->ResolveWired();
     }
 }
-
-} // namespace
 
 // ---- Two-input gates ----
 
@@ -312,8 +310,10 @@ unsigned PrimFadd::OptimizeInstance(Instance *inst) const
     delete inst;
     if (o && o != sum_value) o->Merge(sum_value);
     if (cout && cout != carry_value) cout->Merge(carry_value);
-    Net *rings[2] = {o, cout};
-    ResolveAll(rings, 2);
+    Array rings(2);
+    rings.InsertLast(o);
+    rings.InsertLast(cout);
+    ResolveRings(&rings);
     return 1;
 }
 
