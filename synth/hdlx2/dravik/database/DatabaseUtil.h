@@ -22,6 +22,11 @@ unsigned SameInitialValue(const Net *a, const Net *b);
 // The register message of an instance that goes away with its user output net q.
 void ReportOptimizedRegister(const Instance *inst, const Net *q, const char *reason);
 
+// The bit characters of a RAM's initial value (Net_Ram.cpp): after "'b" or "'sb", or after
+// a double quote (the rest of the value then keeps only bit characters, quoted set); null
+// when the value has neither.
+char *RamInitialBitText(char *value, unsigned *quoted);
+
 class Map;
 // Takes an instance's entry out of a key map of common-subexpression elimination.
 void ForgetCseKey(Instance *inst, Map *keys, Map *key_of);

@@ -1,10 +1,448 @@
-// RAM port instances: bit addresses, forwarding of blocking writes inside a process, and the
-// per-port work of RAM blasting.
+// RAM port instances: the per-port work of RAM blasting (bit maps of a write port, read
+// multiplexers of a read port, the element order of a type), the address of one data bit,
+// and the forwarding of blocking writes inside a process.
 #include "Instance.h"
 
+#include <cstdint>
+
 #include "Array.h"
+#include "DatabaseUtil.h"
+#include "KernelAssert.h"
 #include "Map.h"
 #include "Net.h"
+#include "Port.h"
+#include "PortRef.h"
+#include "RuntimeVariables.h"
+#include "Set.h"
+#include "Strings.h"
+#include "TypeRange.h"
+
+namespace {
+
+Net *NetAt(const Array *a, unsigned i) { return a && i < a->Size() ? static_cast<Net *>(a->At(i)) : nullptr; }
+
+unsigned IsWritePort(unsigned type) { return type == OPER_WRITE_PORT || type == OPER_CLOCKED_WRITE_PORT; }
+
+uint64_t ElementBits(const TypeRange *type)
+{
+    const TypeRange *element = type->ElementType();
+    return element ? element->NumBits() : 1;
+}
+
+uint64_t MemberBits(const MapItem *member) { return static_cast<const TypeRange *>(member->Value())->NumBits(); }
+
+// One array level consumed by a port's address.
+struct AddressLevel {
+    unsigned width;
+    int64_t min, max;
+};
+
+// The walk of a write port's address over the RAM type (see BlastWritePort).
+struct WriteWalk {
+    unsigned consumed = 0;            // address bits of the consumed levels
+    const TypeRange *stop = nullptr;  // the level where the walk stopped
+    uint64_t start = 0;               // bit offset of the first word's data (struct members)
+    uint64_t before = 0, after = 0;   // bits around the written group of a partial write
+    Array levels;                     // AddressLevel, outermost first
+    Array per_element;                // with struct member numbers: addresses per element
+    Array skips;                      // and the bits skipped per element
+    WriteWalk() : levels(4), per_element(2), skips(2) {}
+    WriteWalk(const WriteWalk &) = delete;
+    WriteWalk &operator=(const WriteWalk &) = delete;
+    ~WriteWalk()
+    {
+        for (unsigned i = 0; i < levels.Size(); i++) delete static_cast<AddressLevel *>(levels.At(i));
+    }
+};
+
+uint64_t Word64(const Array &a, unsigned i) { return (uint64_t)(uintptr_t)a.At(i); }
+void SetWord64(Array *a, unsigned i, uint64_t v) { a->Insert(i, (void *)(uintptr_t)v); }
+
+// Walks the RAM type along a write port's address. 0 when the port cannot be blasted
+// (a partial address that is not constant: reported).
+unsigned WalkWritePort(const Instance *inst, const TypeRange *type, WriteWalk *walk)
+{
+    Netlist *view = inst->View();
+    unsigned address_width = view->Input1Size();
+    const Array *offsets = view->StructureOffsets();
+    unsigned next_offset = 0, c = 0;
+    const TypeRange *t = type;
+    while (t) {
+        unsigned offsets_left = offsets && next_offset < offsets->Size();
+        if (!offsets_left && c >= address_width) break;
+        if (t->IsStructured()) {
+            DRAVIK_ASSERT(offsets_left && "0");
+            Map *members = t->Members();
+            unsigned k = offsets_left ? (unsigned)(uintptr_t)offsets->At(next_offset++) : 0;
+            if (!offsets_left || !members || k >= members->Size()) return 0;
+            uint64_t others = 0;
+            for (unsigned j = 0; j < members->Size(); j++) {
+                if (j == k) continue;
+                uint64_t bits = MemberBits(members->GetItemAt(j));
+                others += bits;
+                if (j > k) walk->start += bits;
+            }
+            if (walk->skips.Size()) {
+                unsigned last = walk->skips.Size() - 1;
+                SetWord64(&walk->skips, last, Word64(walk->skips, last) + others);
+            }
+            t = static_cast<const TypeRange *>(members->GetItemAt(k)->Value());
+            continue;
+        }
+        unsigned w = t->IndexWidth();
+        int64_t left = t->LeftBound(), right = t->RightBound();
+        int64_t min = left < right ? left : right, max = left < right ? right : left;
+        if (address_width < c + w) {
+            // The port addresses this level in part: its remaining bits are a constant prefix.
+            int64_t prefix = 0;
+            for (unsigned b = c; b < address_width; b++) {
+                Net *bit = inst->GetInput1Bit(b);
+                if (!bit || !bit->IsConstant()) {
+                    inst->Warning("partial non-constant address in write-port is not yet supported for blasting");
+                    return 0;
+                }
+                prefix = prefix * 2 + (bit->IsPwr() ? 1 : 0);
+            }
+            unsigned taken = address_width - c;
+            if (min < 0 && taken && ((prefix >> (taken - 1)) & 1)) prefix -= (int64_t)1 << taken;
+            unsigned uncovered = c + w - address_width;
+            int64_t partial_min = prefix * ((int64_t)1 << uncovered);
+            int64_t partial_max = partial_min + ((int64_t)1 << uncovered) - 1;
+            DRAVIK_ASSERT((partial_min >= min) && (max >= partial_max));
+            if (partial_min < min || partial_max > max) return 0;
+            uint64_t d = ElementBits(t);
+            if (min >= 0) {
+                walk->before = (uint64_t)(partial_min - min) * d;
+                walk->after = (uint64_t)(max - partial_max) * d;
+            } else if (prefix < 0) {
+                walk->before = (uint64_t)((max < 0 ? 0 : max + 1) + partial_min - min) * d;
+                walk->after = (uint64_t)((max < 0 ? max : -1) - partial_max) * d;
+            } else {
+                walk->before = (uint64_t)partial_min * d;
+                walk->after = (uint64_t)(max - partial_max - min) * d;
+            }
+            for (unsigned i = 0; i < walk->per_element.Size(); i++) {
+                SetWord64(&walk->per_element, i, Word64(walk->per_element, i) >> taken);
+            }
+            walk->consumed = c;
+            walk->stop = t;
+            return 1;
+        }
+        c += w;
+        if (offsets) {
+            walk->per_element.InsertLast((void *)(uintptr_t)((uint64_t)1 << (address_width - c)));
+            walk->skips.InsertLast(nullptr);
+        }
+        walk->levels.InsertLast(new AddressLevel{w, min, max});
+        t = t->ElementType();
+    }
+    walk->consumed = c;
+    walk->stop = t;
+    return 1;
+}
+
+// Whether an address value names declared elements at every consumed level.
+unsigned IsValidAddress(const WriteWalk &walk, uint64_t value)
+{
+    unsigned shift = 0;
+    for (unsigned i = walk.levels.Size(); i-- > 0;) {
+        const AddressLevel &level = *static_cast<const AddressLevel *>(walk.levels.At(i));
+        uint64_t code = (value >> shift) & (((uint64_t)1 << level.width) - 1);
+        shift += level.width;
+        int64_t index = (int64_t)code;
+        if (level.min < 0 && ((code >> (level.width - 1)) & 1)) index -= (int64_t)1 << level.width;
+        if (index < level.min || index > level.max) return 0;
+    }
+    return 1;
+}
+
+// The ports' checks shared by blasting and its preview.
+Net *WritePortRam(const Instance *inst)
+{
+    if (!IsWritePort(inst->Type())) {
+        inst->Error("unexpected driver found on RAM net; expected a write-port");
+        return nullptr;
+    }
+    Net *ram = inst->GetOutput();
+    if (!ram || !ram->IsRamNet()) {
+        inst->Error("output of write-port is not a RAM net");
+        return nullptr;
+    }
+    return ram;
+}
+
+Net *ReadPortRam(const Instance *inst)
+{
+    if (inst->Type() != OPER_READ_PORT) {
+        inst->Error("unexpected sink found on RAM net; expected a read-port");
+        return nullptr;
+    }
+    Net *ram = inst->GetCinNet();
+    if (!ram || !ram->IsRamNet()) {
+        inst->Error("input of read-port is not a RAM net");
+        return nullptr;
+    }
+    return ram;
+}
+
+// Rotates entries [from, from+count) left by shift.
+void Rotate(Array *bits, unsigned from, unsigned count, unsigned shift)
+{
+    if (!count || !(shift %= count)) return;
+    Array copy(count);
+    for (unsigned i = 0; i < count; i++) copy.InsertLast(bits->At(from + (i + shift) % count));
+    for (unsigned i = 0; i < count; i++) bits->Insert(from + i, copy.At(i));
+}
+
+// Between the declared order of a type's elements (port order) and the memory bit order
+// (most significant first): ascending levels reverse their elements, levels with bounds on
+// both sides of zero put their negative elements first (they have the highest codes).
+// to_memory gives the declared-to-memory direction.
+void ReorderBits(const TypeRange *type, Array *bits, unsigned to_memory)
+{
+    unsigned size = bits->Size();
+    unsigned first = 1;
+    for (const TypeRange *t = type; t && !t->IsStructured(); t = t->ElementType(), first = 0) {
+        int64_t left = t->LeftBound(), right = t->RightBound();
+        int64_t min = left < right ? left : right, max = left < right ? right : left;
+        uint64_t d = ElementBits(t);
+        unsigned mixed = (left < 0) != (right < 0), ascending = left < right;
+        if (!d) break;
+        uint64_t count = first ? size / d : (uint64_t)(max - min) + 1;
+        if (!mixed && !ascending) continue;
+        uint64_t block = count * d;
+        if (!block || block > size) break;
+        uint64_t negatives = min < 0 ? (uint64_t)((max < 0 ? max : -1) - min + 1) : 0;
+        for (uint64_t from = 0; from + block <= size; from += block) {
+            if (mixed) {
+                // Ascending levels hold their negative elements in front, descending ones at
+                // the end: rotating by that part (the other way for descending levels into
+                // the memory) makes the element order the code order.
+                // (With the reversal of an ascending level the step is its own inverse.)
+                unsigned shift = (unsigned)(negatives * d);
+                if (!ascending && to_memory) shift = (unsigned)(block - shift);
+                Rotate(bits, (unsigned)from, (unsigned)block, shift);
+            }
+            if (ascending) {
+                for (uint64_t i = 0, j = count - 1; i < j; i++, j--) {
+                    for (uint64_t b = 0; b < d; b++) {
+                        unsigned x = (unsigned)(from + i * d + b), y = (unsigned)(from + j * d + b);
+                        void *tmp = bits->At(x);
+                        bits->Insert(x, bits->At(y));
+                        bits->Insert(y, tmp);
+                    }
+                }
+            }
+        }
+    }
+}
+
+} // namespace
+
+void Instance::ReorderBitsByTypeRange(const TypeRange *type, Array *bits) const
+{
+    if (!type || !bits || bits->Size() <= 1 || !_view || !_view->Input1Size()) return;
+    ReorderBits(type, bits, 0);
+}
+
+// ---- Write ports ----
+
+unsigned Instance::CanBlastWritePort() const
+{
+    Net *ram = WritePortRam(this);
+    if (!ram) return 0;
+    if (!_owner || !ram->GetTypeRange()) return 1;
+    WriteWalk walk;
+    return WalkWritePort(this, ram->GetTypeRange(), &walk);
+}
+
+unsigned Instance::BlastWritePort(Map *data_map, Map *enable_map, Net *gnd)
+{
+    Net *ram = WritePortRam(this);
+    if (!ram || !_owner || !ram->GetTypeRange() || !data_map || !enable_map) return 0;
+    WriteWalk walk;
+    if (!WalkWritePort(this, ram->GetTypeRange(), &walk)) return 0;
+    if (!gnd) gnd = _owner->Gnd();
+    unsigned width = _view->Input2Size();
+    Array data(width ? width : 1);
+    for (unsigned k = 0; k < width; k++) data.InsertLast(GetInput2Net(k));
+    if (walk.stop && width > 1 && _view->Input1Size()) ReorderBits(walk.stop, &data, 1);
+    unsigned c = walk.consumed;
+    if (c > 30) return 0;
+    uint64_t values = (uint64_t)1 << c;
+    Net *enable = GetControl();
+    Array enables((unsigned)values);
+    unsigned constant = 1;
+    uint64_t constant_value = 0;
+    for (unsigned b = 0; b < c; b++) {
+        Net *bit = GetInput1Bit(b);
+        if (!bit || !bit->IsConstant()) constant = 0;
+        else constant_value = constant_value * 2 + (bit->IsPwr() ? 1 : 0);
+    }
+    if (constant) {
+        for (uint64_t v = 0; v < values; v++) enables.InsertLast(v == constant_value ? enable : gnd);
+    } else {
+        Array address(c), outs((unsigned)values);
+        for (unsigned b = 0; b < c; b++) address.InsertLast(GetInput1Bit(b));
+        _owner->AddEnabledDecoder(enable, &address, &outs, Linefile());
+        for (uint64_t v = 0; v < values; v++) enables.InsertLast(outs.At((unsigned)(values - 1 - v)));
+    }
+    const Array *offsets = _view->StructureOffsets();
+    uint64_t t = walk.start;
+    unsigned counting = 0;
+    uint64_t counter = 0;
+    for (uint64_t v = 0; v < values; v++) {
+        if (counting) counter++;
+        if (!IsValidAddress(walk, v)) continue;
+        if (offsets) {
+            counting = 1;
+            for (unsigned l = 0; counter && l < walk.per_element.Size(); l++) {
+                uint64_t per = Word64(walk.per_element, l);
+                if (per && counter % per == 0) t += Word64(walk.skips, l);
+            }
+        }
+        Net *en = NetAt(&enables, (unsigned)v);
+        if (!en || en->IsGnd()) {
+            t += walk.before + width + walk.after;
+            continue;
+        }
+        t += walk.before;
+        for (unsigned k = 0; k < width; k++, t++) {
+            Net *d = NetAt(&data, width - 1 - k);
+            if (!d) continue;
+            data_map->Insert((const void *)(uintptr_t)t, d, 1);
+            enable_map->Insert((const void *)(uintptr_t)t, en, 1);
+        }
+        t += walk.after;
+    }
+    DRAVIK_ASSERT(!offsets || walk.per_element.Size() == walk.skips.Size());
+    return 1;
+}
+
+// ---- Read ports ----
+
+unsigned Instance::CanBlastReadPort() const { return ReadPortRam(this) ? 1 : 0; }
+
+void Instance::BlastReadPort(const Array *bit_nets, const Array *blocking_data_maps, const Array *blocking_enable_maps,
+                             Net *x)
+{
+    Net *ram = ReadPortRam(this);
+    if (!ram || !_owner || !ram->GetTypeRange() || !bit_nets) return;
+    unsigned writes = blocking_data_maps ? blocking_data_maps->Size() : 0;
+    DRAVIK_ASSERT(writes == (blocking_enable_maps ? blocking_enable_maps->Size() : 0));
+    if (!x) x = _owner->X();
+    uint64_t size = ram->Size();
+    LineFileWord loc = Linefile();
+    // The memory, most significant bit first, through the earlier blocking writes.
+    Array e((unsigned)size);
+    for (uint64_t j = 0; j < size; j++) {
+        uint64_t bit = size - 1 - j;
+        Net *entry = NetAt(bit_nets, (unsigned)bit);
+        const void *key = (const void *)(uintptr_t)bit;
+        for (unsigned i = 0; i < writes; i++) {
+            const Map *data = static_cast<const Map *>(blocking_data_maps->At(i));
+            const Map *enable = static_cast<const Map *>(blocking_enable_maps->At(i));
+            DRAVIK_ASSERT(data && enable && "BlastRamNet error");
+            if (!data || !enable || data->Size() != enable->Size()) continue;
+            Net *d = static_cast<Net *>(data->GetValue(key));
+            Net *en = static_cast<Net *>(enable->GetValue(key));
+            if (d && en) entry = _owner->Mux(entry, d, en, loc);
+        }
+        e.InsertLast(entry);
+    }
+    unsigned address_width = _view->Input1Size();
+    const Array *offsets = _view->StructureOffsets();
+    unsigned next_offset = 0, c = 0;
+    const TypeRange *t = ram->GetTypeRange();
+    while (t && ((offsets && next_offset < offsets->Size()) || c < address_width)) {
+        if (t->IsStructured()) {
+            Map *members = t->Members();
+            unsigned has = offsets && next_offset < offsets->Size();
+            DRAVIK_ASSERT(has && "0");
+            unsigned k = has ? (unsigned)(uintptr_t)offsets->At(next_offset++) : 0;
+            if (!has || !members || k >= members->Size()) return;
+            uint64_t skip = 0;
+            for (unsigned j = 0; j < k; j++) skip += MemberBits(members->GetItemAt(j));
+            uint64_t keep = MemberBits(members->GetItemAt(k));
+            if (skip + keep > e.Size()) return;
+            Array cut((unsigned)keep);
+            for (uint64_t i = 0; i < keep; i++) cut.InsertLast(e.At((unsigned)(skip + i)));
+            e.Reset();
+            e.Append(&cut);
+            t = static_cast<const TypeRange *>(members->GetItemAt(k)->Value());
+            continue;
+        }
+        unsigned w = t->IndexWidth();
+        int64_t left = t->LeftBound(), right = t->RightBound();
+        int64_t min = left < right ? left : right, max = left < right ? right : left;
+        DRAVIK_ASSERT(c + w <= address_width && "address_size <= address_width");
+        if (c + w > address_width || w > 30) return;
+        Array select(w);
+        for (unsigned b = 0; b < w; b++) select.InsertLast(GetInput1Bit(c + b));
+        c += w;
+        uint64_t indices = (uint64_t)(max - min) + 1;
+        DRAVIK_ASSERT(e.Size() % indices == 0 && "data_array->Size()%n_indices == 0");
+        if (e.Size() % indices) return;
+        uint64_t n = e.Size() / indices;
+        uint64_t branches = (uint64_t)1 << w;
+        int64_t negative_top = max < 0 ? max : -1;
+        uint64_t negatives = min < 0 ? (uint64_t)(negative_top - min + 1) * n : 0;
+        Array next((unsigned)n);
+        for (uint64_t i = 0; i < n; i++) {
+            Array data((unsigned)branches);
+            for (uint64_t code = branches; code-- > 0;) {
+                int64_t j = (int64_t)code;
+                if (min < 0 && code >= branches / 2) j -= (int64_t)branches;
+                Net *net = x;
+                if (j >= min && j <= max) {
+                    uint64_t offset = j < 0 ? n * (uint64_t)(negative_top - j) : negatives + n * (uint64_t)(max - j);
+                    net = NetAt(&e, (unsigned)(offset + i));
+                }
+                data.InsertLast(net);
+            }
+            Array sel(w);
+            sel.Append(&select);
+            Net *out = nullptr;
+            _owner->AddNto1Mux(&sel, &data, &out, loc);
+            next.InsertLast(out);
+        }
+        e.Reset();
+        e.Append(&next);
+        t = t->ElementType();
+    }
+    DRAVIK_ASSERT(e.Size() == _view->OutputSize() && "data_array->Size() == OutputSize()");
+    if (e.Size() != _view->OutputSize()) return;
+    ReorderBitsByTypeRange(t, &e);
+    for (unsigned i = 0; i < e.Size(); i++) {
+        Net *old = GetNet(_view->GetOutputBit(i));
+        Net *now = NetAt(&e, i);
+        if (!old || !now || old == now) continue;
+        Array loads(4), ports(2);
+        SetIterator iter;
+        for (iter.First(old->GetPortRefs()); SetItem *item = iter.Item(); iter.Next()) {
+            PortRef *ref = static_cast<PortRef *>(item->Key());
+            if (ref->GetPort()->GetDir() != DIR_OUT) loads.InsertLast(ref);
+        }
+        for (iter.First(old->GetPorts()); SetItem *item = iter.Item(); iter.Next()) {
+            Port *port = static_cast<Port *>(item->Key());
+            if (port->GetDir() != DIR_IN) ports.InsertLast(port);
+        }
+        for (unsigned k = 0; k < loads.Size(); k++) {
+            PortRef *ref = static_cast<PortRef *>(loads.At(k));
+            Instance *inst = ref->GetInst();
+            Port *port = ref->GetPort();
+            old->DisconnectInst(inst, port);
+            now->ConnectInst(inst, port);
+        }
+        for (unsigned k = 0; k < ports.Size(); k++) {
+            Port *port = static_cast<Port *>(ports.At(k));
+            old->DisconnectPort(port);
+            now->ConnectPort(port);
+        }
+    }
+}
+
+// ---- Bit addresses and blocking writes (filled in below) ----
 
 void Instance::GetBitAddress(unsigned, Array *address, Array *, Net **, Net **) const
 {
@@ -12,8 +450,3 @@ void Instance::GetBitAddress(unsigned, Array *address, Array *, Net **, Net **) 
 }
 void Instance::ForwardBlockingWrites() {}
 void Instance::ResolveLaterBlockingWrites() {}
-unsigned Instance::BlastWritePort(Map *, Map *, Net *) { return 0; }
-unsigned Instance::CanBlastWritePort() const { return 0; }
-void Instance::BlastReadPort(const Array *, const Array *, const Array *, Net *) {}
-unsigned Instance::CanBlastReadPort() const { return 0; }
-void Instance::ReorderBitsByTypeRange(const TypeRange *, Array *) const {}

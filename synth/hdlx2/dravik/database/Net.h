@@ -219,9 +219,9 @@ public:
                            const char *record_format, unsigned brackets);
     // Gives the bit nets (indexed by bit number; null: only the walk) their initial values.
     void SetBlastedNetInitValues(Array *bit_nets);
-    // The bit number of an index combination (outermost level first), or -1 when the
-    // type does not divide the memory evenly.
-    int64_t GetBlastedNet(const int64_t *indices, unsigned levels) const;
+    // The bit net of an index combination (outermost level first); null when the type is
+    // not a chain of array levels that covers the memory.
+    Net *GetBlastedNet(const Array *bit_nets, const int64_t *indices, unsigned levels) const;
     // Merges equal port instances (common-subexpression step); the number of references
     // that disappeared.
     unsigned MergeEquivalentRamPorts() override;
