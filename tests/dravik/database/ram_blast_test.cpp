@@ -26,76 +26,9 @@
 #include "TypeRange.h"
 #include "database_fixture.h"
 #include "equiv_helpers.h"
+#include "ram_helpers.h"
 
 namespace {
-
-TypeRange *Words(int left, int right, int word_left, int word_right)
-{
-    return new TypeRangeArray(3, left, right, nullptr, new TypeRangeArray(3, word_left, word_right, nullptr, nullptr));
-}
-
-uint64_t Bits(const TypeRange *t) { return t->NumBits(); }
-
-// A netlist with one RAM and its ports: each write and read gets inputs of its own, reads
-// are enabled by constant 1 and drive outputs.
-class RamCase {
-public:
-    RamCase(const char *name, TypeRange *type, uint64_t bits = 0) : _name(name)
-    {
-        _t = NewUserNetlist(name);
-        _clk = AddScalarPort(_t, "clk", DIR_IN);
-        _ram = static_cast<RamNet *>(_t->AddNet(new RamNet("m", bits ? bits : Bits(type), 0)));
-        _ram->SetTypeRange(type);
-    }
-    Netlist *Top() const { return _t; }
-    RamNet *Ram() const { return _ram; }
-    const TypeRange *Type() const { return _ram->GetTypeRange(); }
-
-    // A write port; address and data inputs of its own. enable: a given net, else an input.
-    Instance *Write(unsigned clocked, const char *process, unsigned blocking, unsigned address_width,
-                    unsigned data_width, const Array *offsets = nullptr, Net *enable = nullptr,
-                    const Array *address = nullptr)
-    {
-        unsigned k = _count++;
-        std::string s = std::to_string(k);
-        if (!enable) enable = AddScalarPort(_t, ("we" + s).c_str(), DIR_IN);
-        Array *a = address ? nullptr : AddBusPorts(_t, ("wa" + s).c_str(), address_width, DIR_IN);
-        Array *d = AddBusPorts(_t, ("wd" + s).c_str(), data_width, DIR_IN);
-        Instance *w = clocked ? _t->AddClockedWritePort(_clk, enable, address ? address : a, d, _ram, 0, Type(), offsets)
-                              : _t->AddWritePort(enable, address ? address : a, d, _ram, 0, Type(), offsets);
-        delete a;
-        delete d;
-        if (process) w->AddAtt(new Att(" PROCESS_ID", process));
-        if (blocking) w->SetRamWritePortImmediateUpdate();
-        return w;
-    }
-    Instance *Read(const char *process, unsigned address_width, unsigned data_width, const Array *offsets = nullptr)
-    {
-        unsigned k = _count++;
-        std::string s = std::to_string(k);
-        Array *a = AddBusPorts(_t, ("ra" + s).c_str(), address_width, DIR_IN);
-        Array *q = AddBusPorts(_t, ("q" + s).c_str(), data_width, DIR_OUT);
-        Instance *r = _t->AddReadPort(_t->Pwr(), a, q, _ram, 0, Type(), offsets);
-        delete a;
-        delete q;
-        if (process) r->AddAtt(new Att(" PROCESS_ID", process));
-        return r;
-    }
-    Net *Input(const char *name) { return AddScalarPort(_t, name, DIR_IN); }
-
-private:
-    std::string _name;
-    Netlist *_t = nullptr;
-    Net *_clk = nullptr;
-    RamNet *_ram = nullptr;
-    unsigned _count = 0;
-};
-
-void InlinePorts()
-{
-    RuntimeVariables::SetInt("db_multiport_ram_writer_inline_write_port", 1);
-    RuntimeVariables::SetInt("db_multiport_ram_writer_inline_read_port", 1);
-}
 
 std::vector<std::string> NetNames(const Netlist *n, unsigned from)
 {
@@ -323,7 +256,9 @@ TEST_F(RamBlastTest, RefusedRamsStayAsTheyWere)
         ClearMessages();
         EXPECT_EQ(rc.Ram()->BlastRamNet(), 0u) << row.name;
         EXPECT_EQ(Ids(), row.ids) << row.name;
-        if (!row.text.empty() && !RecordedMessages().empty()) EXPECT_EQ(RecordedMessages()[0].text, row.text);
+        if (!row.text.empty() && !RecordedMessages().empty()) {
+            EXPECT_EQ(RecordedMessages()[0].text, row.text);
+        }
         EXPECT_TRUE(ShapeOf(rc) == shape) << row.name;
     }
 }

@@ -159,10 +159,12 @@ public:
     // of the levels its address leaves open as constant nets (pwr, gnd: made on first
     // need and handed back); the struct member numbers go to path. Empty when unknown.
     void GetBitAddress(unsigned bit, Array *address, Array *path, Net **pwr, Net **gnd) const;
-    // A read port sees the blocking writes of its process made before it.
-    void ForwardBlockingWrites();
-    // A write port takes over the later blocking writes of its process to its address.
-    void ResolveLaterBlockingWrites();
+    // A read port sees the blocking writes of its process made before it. A read that
+    // cannot be forwarded whole is left alone; its writes go to unresolved when given.
+    void ForwardBlockingWrites(Set *unresolved = nullptr);
+    // A write port takes over the later blocking writes of its process to its address;
+    // when it cannot, it is left alone and goes to unresolved when given.
+    void ResolveLaterBlockingWrites(Set *unresolved = nullptr);
     // Blasting of one write port: for every memory bit it may write, the data net and the
     // enable net (maps keyed by bit number). 0 when the port cannot be blasted (messages).
     unsigned BlastWritePort(Map *data_map, Map *enable_map, Net *gnd);

@@ -442,11 +442,402 @@ void Instance::BlastReadPort(const Array *bit_nets, const Array *blocking_data_m
     }
 }
 
-// ---- Bit addresses and blocking writes (filled in below) ----
+// ---- Bit addresses ----
 
-void Instance::GetBitAddress(unsigned, Array *address, Array *, Net **, Net **) const
+namespace {
+
+unsigned IsRamPort(unsigned type) { return type >= OPER_READ_PORT && type <= OPER_CLOCKED_WRITE_PORT; }
+
+unsigned DataWidth(const Netlist *view)
 {
-    if (address) address->Reset();
+    return view->Type() == OPER_READ_PORT ? view->OutputSize() : view->Input2Size();
 }
-void Instance::ForwardBlockingWrites() {}
-void Instance::ResolveLaterBlockingWrites() {}
+
+const TypeRange *PortRamType(const Instance *inst)
+{
+    const TypeRange *type = inst->View()->RamTypeRange();
+    if (type) return type;
+    Net *ram = inst->Type() == OPER_READ_PORT ? inst->GetCinNet() : inst->GetOutput();
+    return ram ? ram->GetTypeRange() : nullptr;
+}
+
+Net *Constant(Netlist *owner, Net **slot, unsigned one)
+{
+    if (!*slot) *slot = one ? owner->CreatePwr(0) : owner->CreateGnd(0);
+    return *slot;
+}
+
+// The address of data bit 'bit' of a RAM port (see Instance::GetBitAddress); 0 when it
+// cannot be formed.
+unsigned BitAddressOf(const Instance *inst, unsigned bit, Array *address, Array *path, Net **pwr, Net **gnd)
+{
+    address->Reset();
+    if (path) path->Reset();
+    Netlist *owner = inst->Owner();
+    if (!owner || !IsRamPort(inst->Type())) return 0;
+    Netlist *view = inst->View();
+    const TypeRange *t = PortRamType(inst);
+    if (!t || bit >= DataWidth(view)) return 0;
+    unsigned width = view->Input1Size();
+    for (unsigned k = 0; k < width; k++) address->InsertLast(inst->GetInput1Bit(k));
+    int64_t r = width;
+    const Array *offsets = view->StructureOffsets();
+    unsigned struct_level = 0;
+    uint64_t b = bit;
+    while (t) {
+        if (t->IsStructured()) {
+            Map *members = t->Members();
+            if (!members || !members->Size()) return 0;
+            unsigned k = 0;
+            if (offsets && struct_level < offsets->Size()) {
+                k = (unsigned)(uintptr_t)offsets->At(struct_level);
+                if (k >= members->Size()) return 0;
+            } else {
+                for (k = 0; k < members->Size(); k++) {
+                    uint64_t member_bits = MemberBits(members->GetItemAt(k));
+                    if (b < member_bits) break;
+                    b -= member_bits;
+                }
+                if (k >= members->Size()) return 0;
+            }
+            struct_level++;
+            if (path) path->InsertLast((void *)(uintptr_t)k);
+            t = static_cast<const TypeRange *>(members->GetItemAt(k)->Value());
+            continue;
+        }
+        int64_t l = t->IndexWidth();
+        int64_t rest = (r < 0 ? 0 : r) - l;
+        const TypeRange *element = t->ElementType();
+        if (rest >= 0) {
+            r = rest;
+            t = element;
+            continue;
+        }
+        int64_t left = t->LeftBound(), right = t->RightBound(), bits = l;
+        if (r > 0) {
+            bits = -rest;
+            int64_t top = ((int64_t)1 << bits) - 1;
+            int64_t new_left = left < right ? 0 : top;
+            right = new_left < right ? top : 0;
+            left = new_left;
+        }
+        uint64_t d = element ? element->NumBits() : 0;
+        uint64_t number = b;
+        if (element && d) {
+            number = b / d;
+            b %= d;
+        }
+        int64_t index = left < right ? left + (int64_t)number : left - (int64_t)number;
+        for (int64_t j = bits; j-- > 0;) {
+            address->InsertLast(Constant(owner, ((index >> j) & 1) ? pwr : gnd, (index >> j) & 1));
+        }
+        r = rest;
+        t = element;
+    }
+    return 1;
+}
+
+unsigned OffsetsAgree(const Array *a, const Array *b)
+{
+    unsigned common = (a ? a->Size() : 0) < (b ? b->Size() : 0) ? (a ? a->Size() : 0) : (b ? b->Size() : 0);
+    for (unsigned i = 0; i < common; i++)
+        if (a->At(i) != b->At(i)) return 0;
+    return 1;
+}
+
+unsigned SamePath(const Array &a, const Array &b)
+{
+    if (a.Size() != b.Size()) return 0;
+    for (unsigned i = 0; i < a.Size(); i++)
+        if (a.At(i) != b.At(i)) return 0;
+    return 1;
+}
+
+unsigned SameProcess(const Instance *a, const Instance *b)
+{
+    const char *x = a->GetAttValue(" PROCESS_ID"), *y = b->GetAttValue(" PROCESS_ID");
+    return x && y && Strings::equal(x, y);
+}
+
+unsigned HasOffsets(const Instance *inst)
+{
+    const Array *offsets = inst->View()->StructureOffsets();
+    return offsets && offsets->Size();
+}
+
+// How two bit addresses of equal length compare: 0 certainly different at a position of both
+// ports' own address bits (another word), 1 certainly different elsewhere (another bit),
+// 2 the same when the compared positions agree, 3 not comparable (a missing net).
+unsigned CompareAddresses(const Array &a, const Array &b, unsigned own)
+{
+    unsigned result = 2;
+    for (unsigned k = 0; k < a.Size(); k++) {
+        Net *x = NetAt(&a, k), *y = NetAt(&b, k);
+        if (x && y && x->IsDifferentConstant(y)) {
+            if (k < own) return 0;
+            result = 1;
+        }
+    }
+    if (result == 1) return 1;
+    for (unsigned k = 0; k < a.Size(); k++) {
+        Net *x = NetAt(&a, k), *y = NetAt(&b, k);
+        if (x && y && x->IsConstant() && y->IsConstant()) continue;
+        if (!x || !y) return 3;
+    }
+    return 2;
+}
+
+// The AND over the positions where not both nets are constant of their XNOR; null when
+// every position was left out. (A position with one net on both sides always agrees.)
+Net *AddressMatch(Netlist *owner, const Array &a, const Array &b, LineFileWord loc)
+{
+    Net *match = nullptr;
+    for (unsigned k = 0; k < a.Size(); k++) {
+        Net *x = NetAt(&a, k), *y = NetAt(&b, k);
+        if (x == y || (x->IsConstant() && y->IsConstant())) continue;
+        Net *same = owner->Xnor(x, y, loc);
+        match = match ? owner->And(match, same, loc) : same;
+    }
+    return match;
+}
+
+Net *BothEnables(Netlist *owner, Net *a, Net *b, LineFileWord loc)
+{
+    if (!b || a->IsEquivalentTo(b)) return a;
+    return owner->And(a, b, loc);
+}
+
+void GroupIntoBus(Netlist *owner, const Array &nets, LineFileWord loc)
+{
+    if (!nets.Size() || !RuntimeVariables::GetInt("db_infer_wide_operators")) return;
+    NetBus *bus = owner->AddNetBus(new NetBus(nullptr, 0, (int)nets.Size() - 1, loc));
+    for (unsigned i = 0; i < nets.Size(); i++) bus->AddNet(static_cast<Net *>(nets.At(i)));
+}
+
+void DeleteConstant(Net *net)
+{
+    if (!net || net->NumOfPortRefs() != 1) return;
+    delete net->Driver();
+    delete net;
+}
+
+} // namespace
+
+void Instance::GetBitAddress(unsigned bit, Array *address, Array *path, Net **pwr, Net **gnd) const
+{
+    if (!address) return;
+    Net *local_pwr = nullptr, *local_gnd = nullptr;
+    if (!BitAddressOf(this, bit, address, path, pwr ? pwr : &local_pwr, gnd ? gnd : &local_gnd)) address->Reset();
+}
+
+// ---- Blocking writes inside a process ----
+
+namespace {
+
+// Reads or rewrites (apply set) the forwarding of one read port from its earlier blocking
+// writes; 0 when some bit cannot be handled (nothing is rewritten then).
+unsigned ForwardBits(Instance *read, const Array &writes, Net **pwr, Net **gnd, unsigned apply)
+{
+    Netlist *owner = read->Owner();
+    Netlist *view = read->View();
+    Net *read_enable = read->GetControl();
+    LineFileWord loc = read->Linefile();
+    const Array *read_offsets = view->StructureOffsets();
+    Array a(8), a_path(2), b(8), b_path(2), forwarded(4);
+    Set dropped(POINTER_HASH, 4);
+    for (unsigned i = 0; i < view->OutputSize(); i++) {
+        Net *old = read->GetNet(view->GetOutputBit(i));
+        if (!old) continue;
+        if (!BitAddressOf(read, i, &a, &a_path, pwr, gnd)) continue;
+        Net *n = apply ? owner->AddNet(new Net(nullptr, 0)) : nullptr;
+        Net *v = n;
+        for (unsigned w = writes.Size(); w-- > 0;) {
+            Instance *write = static_cast<Instance *>(writes.At(w));
+            if (dropped.Get(write)) continue;
+            Netlist *wview = write->View();
+            Net *enable = write->GetControl();
+            if (!enable || enable->IsGnd() || !OffsetsAgree(read_offsets, wview->StructureOffsets())) continue;
+            Net *c = apply ? BothEnables(owner, enable, read_enable, loc) : nullptr;
+            unsigned same_width = wview->Input2Size() == view->OutputSize();
+            unsigned own = view->Input1Size() < wview->Input1Size() ? view->Input1Size() : wview->Input1Size();
+            for (unsigned k = same_width ? i : 0; k < wview->Input2Size() && (!same_width || k == i); k++) {
+                Net *d = write->GetInput2Net(k);
+                if (!d) continue;
+                if (!wview->Input1Size()) {
+                    if (apply) v = owner->Mux(v, d, c, loc);
+                    continue;
+                }
+                if (!BitAddressOf(write, k, &b, &b_path, pwr, gnd) || b.Size() != a.Size()) {
+                    if (!HasOffsets(read) && !HasOffsets(write)) return 0;
+                    continue;
+                }
+                if (!SamePath(a_path, b_path)) continue;
+                unsigned relation = CompareAddresses(a, b, own);
+                if (relation == 0) {
+                    dropped.Insert(write);
+                    break;
+                }
+                if (relation == 1) continue;
+                if (relation == 3) return 0;
+                if (!apply) continue;
+                Net *match = AddressMatch(owner, a, b, loc);
+                v = owner->Mux(v, d, match ? owner->And(match, c, loc) : c, loc);
+            }
+        }
+        dropped.Reset();
+        if (!apply) continue;
+        if (v == n) {
+            delete n;
+            continue;
+        }
+        read->Disconnect(view->GetOutputBit(i));
+        read->Connect(view->GetOutputBit(i), n);
+        Net *resolved = v->Merge(old)->ResolveWired();
+        if (resolved && !resolved->Bus()) forwarded.InsertLast(resolved);
+    }
+    if (apply) GroupIntoBus(owner, forwarded, loc);
+    return 1;
+}
+
+unsigned ResolveBits(Instance *write, const Array &later, Net **pwr, Net **gnd, unsigned apply)
+{
+    Netlist *owner = write->Owner();
+    Netlist *view = write->View();
+    Net *enable = write->GetControl();
+    LineFileWord loc = write->Linefile();
+    const Array *offsets = view->StructureOffsets();
+    Array a(8), a_path(2), b(8), b_path(2);
+    Set dropped(POINTER_HASH, 4);
+    Net *gnd_cache = nullptr, *pwr_cache = nullptr;
+    for (unsigned i = 0; i < view->Input2Size(); i++) {
+        Net *d0 = write->GetInput2Net(i);
+        if (!d0) continue;
+        if (!BitAddressOf(write, i, &a, &a_path, pwr, gnd)) return 0;
+        Net *v = d0;
+        for (unsigned w = 0; w < later.Size(); w++) {
+            Instance *other = static_cast<Instance *>(later.At(w));
+            if (dropped.Get(other)) continue;
+            Netlist *oview = other->View();
+            Net *other_enable = other->GetControl();
+            if (!other_enable || other_enable->IsGnd()) continue;
+            Net *c = nullptr;
+            if (apply) {
+                c = BothEnables(owner, other_enable, enable, loc);
+                c = c->Simplify(&gnd_cache, &pwr_cache);
+                if (!c || c->IsGnd()) continue;
+            }
+            if (!OffsetsAgree(offsets, oview->StructureOffsets())) continue;
+            unsigned same_width = oview->Input2Size() == view->Input2Size();
+            unsigned own = view->Input1Size() < oview->Input1Size() ? view->Input1Size() : oview->Input1Size();
+            for (unsigned l = same_width ? i : 0; l < oview->Input2Size() && (!same_width || l == i); l++) {
+                Net *d = other->GetInput2Net(l);
+                if (!d || (apply && d->IsEquivalentTo(v))) continue;
+                if (!BitAddressOf(other, l, &b, &b_path, pwr, gnd) || b.Size() != a.Size()) {
+                    if (!HasOffsets(write) && !HasOffsets(other)) return 0;
+                    continue;
+                }
+                if (!SamePath(a_path, b_path)) continue;
+                unsigned relation = CompareAddresses(a, b, own);
+                if (relation == 0) {
+                    dropped.Insert(other);
+                    break;
+                }
+                if (relation == 1) continue;
+                if (relation == 3) return 0;
+                if (!apply) continue;
+                Net *match = AddressMatch(owner, a, b, loc);
+                v = owner->Mux(v, d, match ? owner->And(match, c, loc) : c, loc);
+            }
+        }
+        dropped.Reset();
+        if (apply && v != d0) {
+            write->Disconnect(view->GetInput2Bit(i));
+            write->Connect(view->GetInput2Bit(i), v);
+        }
+    }
+    if (apply) {
+        Array nets(view->Input2Size());
+        for (unsigned i = 0; i < view->Input2Size(); i++) {
+            Net *net = write->GetInput2Net(i);
+            if (net && !net->Bus()) nets.InsertLast(net);
+        }
+        GroupIntoBus(owner, nets, loc);
+    }
+    return 1;
+}
+
+} // namespace
+
+void Instance::ForwardBlockingWrites(Set *unresolved)
+{
+    if (!_owner || !_view || _view->Type() != OPER_READ_PORT || !GetAtt(" PROCESS_ID")) return;
+    Net *enable = GetControl();
+    if (enable && enable->IsGnd()) return;
+    Net *ram = GetCinNet();
+    if (!ram || !ram->IsRamNet()) {
+        Error("input of read-port is not a RAM net");
+        return;
+    }
+    // The blocking writes of this process before this read, nearest first.
+    Array writes(4);
+    unsigned seen = 0;
+    SetIterator iter;
+    for (iter.Last(ram->GetPortRefs()); SetItem *item = iter.Item(); iter.Previous()) {
+        Instance *inst = static_cast<PortRef *>(item->Key())->GetInst();
+        if (!seen) {
+            seen = inst == this;
+            continue;
+        }
+        if (inst->Type() == OPER_READ_PORT) continue;
+        if (!SameProcess(inst, this)) break;
+        if (inst->IsRamWritePortImmediateUpdate()) writes.InsertLast(inst);
+    }
+    if (!writes.Size()) return;
+    Net *pwr = _owner->CreatePwr(0), *gnd = _owner->CreateGnd(0);
+    // Every bit is checked first: a read that cannot be forwarded whole is left alone, and
+    // its writes keep their mark, so that the writer and blasting still forward them.
+    if (!ForwardBits(this, writes, &pwr, &gnd, 0)) {
+        for (unsigned i = 0; unresolved && i < writes.Size(); i++) unresolved->Insert(writes.At(i));
+    } else {
+        ForwardBits(this, writes, &pwr, &gnd, 1);
+    }
+    DeleteConstant(pwr);
+    DeleteConstant(gnd);
+}
+
+void Instance::ResolveLaterBlockingWrites(Set *unresolved)
+{
+    if (!_owner || !_view || !IsWritePort(_view->Type()) || !GetAtt(" PROCESS_ID")) return;
+    Net *enable = GetControl();
+    if (!enable || enable->IsGnd()) return;
+    Net *ram = GetOutput();
+    if (!ram || !ram->IsRamNet()) {
+        Error("output of write-port is not a RAM net");
+        return;
+    }
+    // The later blocking writes of this process to an address that may be this one's,
+    // latest first.
+    Array later(4);
+    SetIterator iter;
+    for (iter.Last(ram->GetPortRefs()); SetItem *item = iter.Item(); iter.Previous()) {
+        Instance *inst = static_cast<PortRef *>(item->Key())->GetInst();
+        if (inst == this) break;
+        if (inst->Type() == OPER_READ_PORT || !SameProcess(inst, this) || !inst->IsRamWritePortImmediateUpdate()) continue;
+        unsigned width = _view->Input1Size() < inst->View()->Input1Size() ? _view->Input1Size() : inst->View()->Input1Size();
+        unsigned possible = 1;
+        for (unsigned k = 0; k < width && possible; k++) {
+            Net *x = GetInput1Bit(k), *y = inst->GetInput1Bit(k);
+            if (!x || !y || x->IsDifferentConstant(y)) possible = 0;
+        }
+        if (possible) later.InsertLast(inst);
+    }
+    if (!later.Size()) return;
+    Net *pwr = _owner->CreatePwr(0), *gnd = _owner->CreateGnd(0);
+    if (!ResolveBits(this, later, &pwr, &gnd, 0)) {
+        if (unresolved) unresolved->Insert(this);
+    } else {
+        ResolveBits(this, later, &pwr, &gnd, 1);
+    }
+    DeleteConstant(pwr);
+    DeleteConstant(gnd);
+}
