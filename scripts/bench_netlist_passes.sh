@@ -6,7 +6,8 @@
 # ratio of the time per cell (linear passes keep it at most 2).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-BUILD_DIR=build-bench bash scripts/build.sh -DCMAKE_BUILD_TYPE=Release -DHDLX2_SANITIZE=OFF > /dev/null
+cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DHDLX2_SANITIZE=OFF > /dev/null
+cmake --build build-bench --target db_passes_bench > /dev/null
 bench=build-bench/tests/dravik/database/db_passes_bench
 for mode in defaults inference; do
   first=""

@@ -153,10 +153,7 @@ bool ProveEquivalent(const ToolDir &dir, const std::vector<EquivCase> &cases, st
         script += std::string("miter -equiv -flatten -make_assert ") + (c.strict_x ? "" : "-ignore_gold_x ") +
                   "gold gate miter\n";
         std::string init = c.init_undef ? "-set-init-undef " : "-set-init-zero ";
-        if (c.induction) {
-            script += "sat -verify -prove-asserts -enable_undef -set-def-inputs " + init + "-tempinduct -maxsteps " +
-                      std::to_string(c.steps ? c.steps : 20) + " miter\n";
-        } else if (c.steps) {
+        if (c.steps) {
             script += "sat -verify -prove-asserts -show-ports -enable_undef -set-def-inputs " + init + "-seq " +
                       std::to_string(c.steps) + " miter\n";
         } else {

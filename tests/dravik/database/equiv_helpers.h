@@ -60,8 +60,6 @@ struct EquivCase {
     bool strict_x = false;
     // Sequential: the registers start undefined instead of zero (an X in gold still matches).
     bool init_undef = false;
-    // Sequential: an unbounded proof by temporal induction instead of the bounded check.
-    bool induction = false;
 };
 // Proves every case in one Yosys run; false (with the log) when any case fails.
 bool ProveEquivalent(const ToolDir &dir, const std::vector<EquivCase> &cases, std::string *log);

@@ -400,3 +400,44 @@ TEST_F(PassesShapesTest, BlockingAndNonBlockingWritesOfOneProcess)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PassesShapesTest, EquivalentAndInverseNets)
+{
+    Netlist *n = new Netlist("eq", 0);
+    Net *s = In(n, "s"), *t = In(n, "t");
+    Net *inv_s = n->Inv(s, 0);
+    Net *double_s = n->Inv(inv_s, 0);
+    Net *mux_s = n->Mux(n->Gnd(), n->Pwr(), s, 0);       // s
+    Net *mux_not_s = n->Mux(n->Pwr(), n->Gnd(), s, 0);   // not s
+    Net *inv_mux = n->Inv(mux_s, 0);                      // not s, through the mux at the chain's end
+    // The multiplexer rule looks at the second net only: those rows are asked one way.
+    struct Row {
+        const char *name;
+        Net *a, *b;
+        unsigned equivalent, inverse;
+        unsigned both_ways = 1;
+    };
+    const std::vector<Row> rows = {
+        {"double inversion", s, double_s, 1, 0},
+        {"inverter", s, inv_s, 0, 1},
+        {"mux of 0 and 1", s, mux_s, 1, 0, 0},
+        {"mux of 1 and 0", s, mux_not_s, 0, 1, 0},
+        {"inverted mux at the end of a chain", inv_s, inv_mux, 1, 0},
+        {"inverted mux against the select", s, inv_mux, 0, 1},
+        {"double inversion of a mux", double_s, mux_s, 1, 0, 0},
+        {"unrelated", s, t, 0, 0},
+        {"constants", n->Gnd(), n->Pwr(), 0, 1},
+    };
+    for (const Row &r : rows) {
+        EXPECT_EQ(r.equivalent, r.a->IsEquivalentTo(r.b)) << r.name;
+        EXPECT_EQ(r.inverse, r.a->IsInverseOf(r.b)) << r.name;
+        if (!r.both_ways) continue;
+        EXPECT_EQ(r.equivalent, r.b->IsEquivalentTo(r.a)) << r.name;
+        EXPECT_EQ(r.inverse, r.b->IsInverseOf(r.a)) << r.name;
+    }
+    delete n;
+}
+
+}  // namespace

@@ -45,7 +45,7 @@ enum Kind {
     K_AND, K_OR, K_XOR, K_NAND, K_NOR, K_XNOR, K_INV, K_BUF, K_MUX,
     K_GATES,  // the kinds above are gates
     K_DFF = K_GATES, K_DFFRS, K_DLATCH,
-    K_ADDER, K_LESS, K_EQUAL, K_REDUCE_AND, K_NTO1, K_PRIO, K_SHIFT,
+    K_ADDER, K_LESS, K_EQUAL, K_REDUCE_AND, K_NTO1, K_PRIO, K_SHIFT, K_SELECTOR,
 };
 
 Prim *GateView(unsigned kind)
@@ -146,7 +146,7 @@ private:
         if (_shape.sequential && roll < 12) {
             kind = K_DFF + _rng.Below(3);
         } else if (_shape.operators && roll < 22) {
-            kind = K_ADDER + _rng.Below(7);
+            kind = K_ADDER + _rng.Below(8);
         } else {
             kind = _rng.Below(K_GATES);
         }
@@ -158,6 +158,7 @@ private:
         } else {
             unsigned width = 2 + _rng.Below(3);
             unsigned ins = kind == K_NTO1 ? 2 + 4 : (kind == K_PRIO ? 1 + 2 * width : 2 * width);
+            if (kind == K_SELECTOR) ins = 2 * width;
             if (kind == K_REDUCE_AND) ins = width + 1;
             if (kind == K_SHIFT) ins = 1 + width + 2;
             for (unsigned i = 0; i < ins; i++) plan.in.push_back(Pick());
@@ -302,6 +303,11 @@ private:
             a = Nets(p.in, 1, w);
             b = Nets(p.in, 1 + w, w);
             _n->AddPrioSelector(p.in[0], a, b, &single, 0);
+            break;
+        case K_SELECTOR:
+            a = Nets(p.in, 0, w);
+            b = Nets(p.in, w, w);
+            _n->AddSelector(a, b, &single, 0);
             break;
         case K_SHIFT:
             a = Nets(p.in, 1, w);

@@ -168,6 +168,9 @@ private:
     Set *_portrefs;
     NetBus *_bus;
     char _init_value;
+    // The number of load references (input ports) among _portrefs, so that the load and
+    // driver counts of a net with a large fan-out need no walk.
+    unsigned _num_loads;
     Net *_wired;
     Netlist *_the_owner;
     PortRef *_driver;

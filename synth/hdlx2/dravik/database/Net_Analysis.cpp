@@ -488,7 +488,7 @@ unsigned Net::IsMergeableWith(const Net *other) const
 
 unsigned Net::IsDangling() const
 {
-    if (NumOfPorts()) return 0;
+    if (NumOfPorts() || _num_loads) return 0;
     SetIterator iter;
     for (iter.First(_portrefs); SetItem *item = iter.Item(); iter.Next()) {
         const PortRef *ref = static_cast<const PortRef *>(item->Key());

@@ -149,6 +149,19 @@ PortBus *OutputBusPosition(const PortRef *ref, unsigned *position)
     return nullptr;
 }
 
+// The port of the bus of input bit 0 whose bus index is that of the output port that drives
+// net (the matching input bit of a word-level cell); null when there is none.
+Port *InputAtOutputIndex(Instance *inst, const Net *net)
+{
+    Netlist *view = inst->View();
+    unsigned position = 0;
+    PortBus *bus = OutputBusPosition(net->DriverRef(), &position);
+    Port *first_in = view->GetInputBit(0);
+    PortBus *in_bus = first_in ? first_in->Bus() : nullptr;
+    if (!bus || !in_bus) return nullptr;
+    return in_bus->GetPortAtIndex(bus->IndexOf(net->DriverRef()->GetPort()));
+}
+
 // ---- Binary gates ----
 
 void InferWideBinaryOperator(Array *nets, unsigned kind, Set *done, Array *next_lists)
@@ -226,12 +239,7 @@ void InferWideUnaryOperator(Array *nets, unsigned kind, Set *done, Array *next_l
         Netlist *view = inst->View();
         Net *input = nullptr;
         if (view->OutputSize() > 0) {
-            unsigned position = 0;
-            PortBus *bus = OutputBusPosition(net->DriverRef(), &position);
-            Port *first_in = view->GetInputBit(0);
-            PortBus *in_bus = first_in ? first_in->Bus() : nullptr;
-            if (!bus || !in_bus) continue;
-            input = inst->GetNet(in_bus->GetPortAtIndex(bus->IndexOf(net->DriverRef()->GetPort())));
+            input = inst->GetNet(InputAtOutputIndex(inst, net));
         } else {
             input = inst->GetInput();
         }
@@ -384,11 +392,7 @@ void InferWideSelect(Array *nets, unsigned kind, Set *done, Array *next_lists)
         outputs.InsertLast(net);
         if (kind != OPER_WIDE_NTO1_MUX) {
             if (view->OutputSize() > 1) {
-                unsigned p = 0;
-                PortBus *bus = OutputBusPosition(net->DriverRef(), &p);
-                Port *first = view->GetInputBit(0);
-                PortBus *in_bus = first ? first->Bus() : nullptr;
-                Port *def = bus && in_bus ? in_bus->GetPortAtIndex(bus->IndexOf(net->DriverRef()->GetPort())) : nullptr;
+                Port *def = InputAtOutputIndex(inst, net);
                 if (def) defaults.InsertLast(inst->GetNet(def));
             } else {
                 defaults.InsertLast(inst->GetCinNet());
@@ -681,7 +685,8 @@ void InferWideOperators(const Array *nets, Set *done)
                 Array next(2);
                 InferWideOperator(group, done, &next);
                 delete group;
-                pending.Append(&next);
+                // One by one: the list grows by doubling (an append sizes it exactly).
+                for (unsigned k = 0; k < next.Size(); k++) pending.InsertLast(next.At(k));
             }
             continue;
         }

@@ -647,23 +647,9 @@ unsigned Operator::MergeEquivalentInsts(Instance *inst1, Instance *inst2) const
             continue;
         }
         if (out1 && (!out1->IsMergeableWith(out2) || !SameInitialValue(out1, out2))) return 0;
-        if (out1 && out2->IsUserDeclared() && !out1->IsUserDeclared()) inst1->SetLinefile(inst2->Linefile());
-        inst2->Disconnect(port);
-        if (out1 == out2) {
-            if (out1->Driver() != inst1) {
-                inst1->Disconnect(port);
-                inst1->Connect(port, out1);
-            }
-        } else if (out1) {
-            out1->Merge(out2);
-            out1->ResolveWired();
-        } else {
-            inst1->Connect(port, out2);
-        }
+        MoveMergedOutput(inst1, inst2, port, out1, out2);
     }
-    if (!inst1->Linefile()) inst1->SetLinefile(inst2->Linefile());
-    inst1->CopyAtts(inst2);
-    delete inst2;
+    FinishMerge(inst1, inst2);
     return 1;
 }
 

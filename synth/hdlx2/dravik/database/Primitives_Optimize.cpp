@@ -420,25 +420,35 @@ unsigned Prim::MergeEquivalentInsts(Instance *inst1, Instance *inst2) const
         if (out1 && out2 && out1 != out2 && is_register) {
             ReportOptimizedRegister(inst2, out2, "common subexpression elimination");
         }
-        if (out1 && out2 && out2->IsUserDeclared() && !out1->IsUserDeclared()) inst1->SetLinefile(inst2->Linefile());
-        inst2->Disconnect(port);
-        if (out1 && out1 == out2) {
-            if (out1->Driver() != inst1) {
-                inst1->Disconnect(port);
-                inst1->Connect(port, out1);
-            }
-        } else if (out1) {
-            out1->Merge(out2);
-            out1->ResolveWired();
-        } else {
-            inst1->Connect(port, out2);
-        }
+        MoveMergedOutput(inst1, inst2, port, out1, out2);
     }
     if (conflict) return 0;
+    FinishMerge(inst1, inst2);
+    return 1;
+}
+
+void MoveMergedOutput(Instance *inst1, Instance *inst2, Port *port, Net *out1, Net *out2)
+{
+    if (out1 && out2 && out2->IsUserDeclared() && !out1->IsUserDeclared()) inst1->SetLinefile(inst2->Linefile());
+    inst2->Disconnect(port);
+    if (out1 && out1 == out2) {
+        if (out1->Driver() != inst1) {
+            inst1->Disconnect(port);
+            inst1->Connect(port, out1);
+        }
+    } else if (out1) {
+        out1->Merge(out2);
+        out1->ResolveWired();
+    } else {
+        inst1->Connect(port, out2);
+    }
+}
+
+void FinishMerge(Instance *inst1, Instance *inst2)
+{
     if (!inst1->Linefile()) inst1->SetLinefile(inst2->Linefile());
     inst1->CopyAtts(inst2);
     delete inst2;
-    return 1;
 }
 
 namespace {
