@@ -511,4 +511,169 @@ unsigned RamNet::BlastRamNet()
     return 1;
 }
 
-unsigned RamNet::MergeEquivalentRamPorts() { return 0; }
+// ---- Merging equal RAM ports ----
+
+namespace {
+
+unsigned IsBlockingWrite(const Instance *inst)
+{
+    unsigned type = inst->Type();
+    return (type == OPER_WRITE_PORT || type == OPER_CLOCKED_WRITE_PORT) && inst->IsRamWritePortImmediateUpdate();
+}
+
+// The multiplexer that alone reads output bit 0 of a read port, or null.
+Instance *SoleMuxLoad(const Instance *read)
+{
+    if (read->Type() != OPER_READ_PORT) return nullptr;
+    Net *net = read->GetNet(read->View()->GetOutputBit(0));
+    if (!net || net->NumOfPorts() || net->NumOfPortRefs() != 2) return nullptr;
+    SetIterator iter;
+    for (iter.First(net->GetPortRefs()); SetItem *item = iter.Item(); iter.Next()) {
+        PortRef *ref = static_cast<PortRef *>(item->Key());
+        Instance *load = ref->GetInst();
+        if (load == read || !ref->IsInput()) continue;
+        unsigned type = load->Type();
+        return type == PRIM_MUX || type == OPER_WIDE_MUX ? load : nullptr;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+unsigned RamNet::MergeEquivalentRamPorts()
+{
+    Netlist *owner = Owner();
+    unsigned before = NumOfPortRefs();
+    if (!before || !owner) return 0;
+    Array order(before);
+    Map position(POINTER_HASH, before);
+    Map filed(POINTER_HASH, before);  // key -> instances, in filing order
+    Map key_of(POINTER_HASH, before);
+    Array filing(before);
+    unsigned immediate = 0;
+    SetIterator iter;
+    for (iter.First(GetPortRefs()); SetItem *item = iter.Item(); iter.Next()) {
+        Instance *inst = static_cast<PortRef *>(item->Key())->GetInst();
+        if (inst->IsRamWritePortImmediateUpdate()) immediate = 1;
+        if (inst->Owner() != owner || position.GetItem(inst)) continue;
+        position.Insert(inst, (void *)(uintptr_t)(order.Size() + 1));
+        order.InsertLast(inst);
+        unsigned long key = inst->CseKey(0);
+        if (!key) continue;
+        filed.Insert((const void *)(uintptr_t)key, inst, 0, 1);
+        key_of.Insert(inst, (const void *)(uintptr_t)key);
+        filing.InsertLast(inst);
+    }
+    unsigned checks = !RuntimeVariables::GetInt("db_change_inplace_ram_blocking_write_before_read") && immediate;
+    Set merged(POINTER_HASH, 4);
+    auto index_of = [&](const Instance *inst) { return (unsigned)(uintptr_t)position.GetValue(inst) - 1; };
+    // Whether an instance strictly between a and b (reference order) keeps them apart.
+    auto blocked = [&](Instance *f, Instance *t) {
+        unsigned i = index_of(f), j = index_of(t);
+        if (i > j) {
+            unsigned k = i;
+            i = j;
+            j = k;
+        }
+        for (unsigned k = i + 1; k < j; k++) {
+            Instance *between = static_cast<Instance *>(order.At(k));
+            if (merged.Get(between)) continue;
+            if (f->Type() == OPER_READ_PORT && IsBlockingWrite(between)) return 1;
+            if (f->Type() != OPER_READ_PORT && between->View() == f->View()) return 1;
+            if (IsBlockingWrite(f) && between->Type() == OPER_READ_PORT) return 1;
+        }
+        return 0;
+    };
+    auto same_process = [](const Instance *a, const Instance *b) {
+        const char *x = a->GetAttValue(" PROCESS_ID"), *y = b->GetAttValue(" PROCESS_ID");
+        return (!x && !y) || (x && y && Strings::equal(x, y));
+    };
+    Map mux_reads(POINTER_HASH, 2);  // multiplexer -> Array of the reads it alone loads
+    Array muxes(2);
+    for (unsigned i = 0; i < filing.Size(); i++) {
+        Instance *f = static_cast<Instance *>(filing.At(i));
+        if (merged.Get(f)) continue;
+        Instance *mux = SoleMuxLoad(f);
+        if (mux) {
+            Array *reads = static_cast<Array *>(mux_reads.GetValue(mux));
+            if (!reads) {
+                reads = new Array(2);
+                mux_reads.Insert(mux, reads);
+                muxes.InsertLast(mux);
+            }
+            reads->InsertLast(f);
+        }
+        const void *key = key_of.GetValue(f);
+        Array candidates(2);
+        for (MapItem *item = filed.GetItem(key); item; item = filed.GetNextSameKeyItem(item)) {
+            Instance *t = static_cast<Instance *>(item->Value());
+            if (t != f && !merged.Get(t) && t->View() == f->View()) candidates.InsertLast(t);
+        }
+        // In filing order.
+        for (unsigned a = 0; a < candidates.Size(); a++) {
+            for (unsigned b = a + 1; b < candidates.Size(); b++) {
+                if (index_of(static_cast<Instance *>(candidates.At(b))) <
+                    index_of(static_cast<Instance *>(candidates.At(a)))) {
+                    void *tmp = candidates.At(a);
+                    candidates.Insert(a, candidates.At(b));
+                    candidates.Insert(b, tmp);
+                }
+            }
+        }
+        for (unsigned c = 0; c < candidates.Size(); c++) {
+            Instance *t = static_cast<Instance *>(candidates.At(c));
+            if (checks && (!same_process(f, t) || f->IsRamWritePortImmediateUpdate() != t->IsRamWritePortImmediateUpdate() ||
+                           blocked(f, t))) {
+                continue;
+            }
+            merged.Insert(t);
+            if (!f->View()->MergeEquivalentInsts(f, t)) merged.Remove(t);
+        }
+    }
+    // Reads that one multiplexer chooses between.
+    for (unsigned m = 0; m < muxes.Size(); m++) {
+        Array *reads = static_cast<Array *>(mux_reads.GetValue(muxes.At(m)));
+        for (unsigned a = 0; a < reads->Size(); a++) {
+            Instance *e = static_cast<Instance *>(reads->At(a));
+            if (merged.Get(e)) continue;
+            for (unsigned b = a + 1; b < reads->Size(); b++) {
+                Instance *g = static_cast<Instance *>(reads->At(b));
+                if (merged.Get(g) || g->View() != e->View()) continue;
+                DRAVIK_ASSERT(!e->IsRamWritePortImmediateUpdate());
+                DRAVIK_ASSERT(!g->IsRamWritePortImmediateUpdate());
+                if (checks && !same_process(e, g)) continue;
+                unsigned write_between = 0;
+                unsigned i = index_of(e), j = index_of(g);
+                for (unsigned k = (i < j ? i : j) + 1; checks && k < (i < j ? j : i); k++) {
+                    Instance *between = static_cast<Instance *>(order.At(k));
+                    if (!merged.Get(between) && IsBlockingWrite(between)) write_between = 1;
+                }
+                if (write_between) continue;
+                merged.Insert(g);
+                if (!e->View()->MergeEquivalentInsts(e, g)) merged.Remove(g);
+            }
+        }
+        delete reads;
+    }
+    unsigned after = NumOfPortRefs();
+    if (after < before && !RuntimeVariables::GetInt("db_change_inplace_ram_blocking_write_before_read")) {
+        // The references that are left, in their old order.
+        Array left(after);
+        for (unsigned i = 0; i < order.Size(); i++) {
+            Instance *inst = static_cast<Instance *>(order.At(i));
+            if (!merged.Get(inst)) left.InsertLast(inst);
+        }
+        for (unsigned i = 0; i < left.Size(); i++) {
+            Instance *inst = static_cast<Instance *>(left.At(i));
+            Port *port = inst->Type() == OPER_READ_PORT ? inst->View()->GetInput() : inst->View()->GetOutput();
+            if (inst->GetNet(port) == this) inst->Disconnect(port);
+        }
+        if (GetPortRefs() && !GetPortRefs()->Size()) GetPortRefs()->Reset();
+        for (unsigned i = 0; i < left.Size(); i++) {
+            Instance *inst = static_cast<Instance *>(left.At(i));
+            Port *port = inst->Type() == OPER_READ_PORT ? inst->View()->GetInput() : inst->View()->GetOutput();
+            if (!inst->GetNet(port)) inst->Connect(port, this);
+        }
+    }
+    return before - NumOfPortRefs();
+}
