@@ -219,6 +219,8 @@ TEST_F(RamBlastTest, RefusedRamsStayAsTheyWere)
         {"partial variable address", {"VDB-1052"},
          "partial non-constant address in write-port is not yet supported for blasting"},
         {"no type", {}, ""},
+        // A naming style that does not take a name and an index cannot name the bits.
+        {"bad naming style", {}, ""},
     };
     for (const Row &row : rows) {
         Libset::Reset();
@@ -229,6 +231,7 @@ TEST_F(RamBlastTest, RefusedRamsStayAsTheyWere)
         if (name == "2**31-1 bits without a type") bits = ((uint64_t)1 << 31) - 1;
         RamCase rc("t", type, bits);
         if (bits || name == "no type") rc.Ram()->SetTypeRange(nullptr);
+        if (name == "bad naming style") RuntimeVariables::SetString("db_array_naming_style", "%d_%s");
         rc.Write(1, "p1", 0, 2, 4);
         rc.Read("p1", 2, 4);
         if (name == "two clocks") {
@@ -329,6 +332,23 @@ TEST_F(RamBlastTest, InitialValuesOfTheBits)
             EXPECT_EQ(net->InitValue(), e.second) << row.name << " " << e.first;
         }
     }
+}
+
+TEST_F(RamBlastTest, InitialValuesOfStructWordsAreLeftUnset)
+{
+    // The walk runs over array levels; a type with a struct level cannot be walked that
+    // way: no bit gets a value (and nothing fails).
+    Map *members = new Map(STRING_HASH, 2);
+    members->Insert(Strings::dup("hi"), new TypeRangeArray(3, 1, 0, nullptr, nullptr));
+    members->Insert(Strings::dup("lo"), new TypeRangeArray(3, 1, 0, nullptr, nullptr));
+    TypeRange *word = new TypeRangeStruct(members, TYPE_RANGE_STRUCT, 3, "w_t");
+    RamCase rc("t", new TypeRangeArray(3, 0, 1, nullptr, word));
+    rc.Ram()->SetInitialValue(Strings::dup("'b11111111"));
+    rc.Write(1, "p1", 0, 1, 4);
+    ASSERT_EQ(rc.Ram()->BlastRamNet(), 1u);
+    Net *bit = rc.Top()->GetNet("m[0].hi[1]");
+    ASSERT_NE(bit, nullptr);
+    EXPECT_EQ(bit->InitValue(), 0);
 }
 
 TEST_F(RamBlastTest, InitialValuesOfATypeDeeperThan256Levels)

@@ -266,6 +266,19 @@ TEST_F(RamReshapeTest, ElementWritesMergeIntoWordWrites)
              e.Element(2, "p2");
              e.Element(3, "p2");
          }, {2, 2}},
+        {"a second run on other word nets", 0, [](ElementWrites &e) {
+             // The reference upper address belongs to its run: the second run, of another
+             // process and word, merges too.
+             e.Element(0, "p1");
+             e.Element(1, "p1");
+             Array *other = AddBusPorts(e.rc.Top(), "wb", 2, DIR_IN);
+             Array *saved = e.word;
+             e.word = other;
+             e.Element(2, "p2");
+             e.Element(3, "p2");
+             e.word = saved;
+             delete other;
+         }, {2, 2}},
     };
     ToolDir dir;
     std::vector<EquivCase> cases;
@@ -315,6 +328,19 @@ TEST_F(RamReshapeTest, MergedDataFollowTheElementOrder)
         // The attributes of the last port taken.
         EXPECT_STREQ(port->GetAttValue(ascending ? "keep" : " PROCESS_ID"), ascending ? "1" : "p1");
     }
+}
+
+TEST_F(RamReshapeTest, TwoOfFourElementsKeepThePairBit)
+{
+    ElementWrites e("t", 0);
+    e.Element(2);
+    e.Element(3);
+    e.rc.Ram()->ProcessRamPorts();
+    std::vector<Instance *> merged = WritePorts(e.rc.Ram());
+    ASSERT_EQ(merged.size(), 1u);
+    ASSERT_EQ(merged[0]->View()->Input1Size(), 3u);
+    EXPECT_TRUE(merged[0]->GetInput1Bit(2)->IsPwr());
+    EXPECT_EQ(merged[0]->View()->Input2Size(), 2u);
 }
 
 TEST_F(RamReshapeTest, NothingToMergeKeepsTheReferences)

@@ -408,13 +408,15 @@ unsigned RamNet::ProcessRamPorts()
             else if (!bit || !bit->IsGnd()) mergeable = 0;
         }
         if (!n) value = 0;
+        // The upper address must be the run's; a port on other upper nets may begin a run.
+        unsigned other_upper = 0;
         for (unsigned k = 0; mergeable && k + n < address_width; k++) {
             Net *bit = p->GetInput1Bit(k);
             if (run.upper.Size() <= k) run.upper.InsertLast(bit);
-            if (run.upper.At(k) != bit) mergeable = 0;
+            if (run.upper.At(k) != bit) other_upper = 1;
         }
         unsigned differs = p->Type() != run.kind || !SameText(process, run.process) || p->GetClockNet() != run.clock ||
-                           p->GetControl() != run.enable;
+                           p->GetControl() != run.enable || other_upper;
         if (mergeable && !differs) {
             run.ports.Insert(KeyOf(value), p, 1);
             if (!last) {
