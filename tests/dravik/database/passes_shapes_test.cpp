@@ -441,3 +441,97 @@ TEST_F(PassesShapesTest, EquivalentAndInverseNets)
 }
 
 }  // namespace
+
+namespace {
+
+// AND-OR selectors (active selects OR their data, none gives 0) keep that function: a select
+// at 1 decides alone only when every other select is 0, one entry is an AND of select and
+// data, and no entry left gives 0, also for the word-level selector.
+TEST_F(PassesShapesTest, SelectorSimplificationKeepsTheAndOrFunction)
+{
+    struct SelectorCase {
+        const char *name;
+        std::function<Net *(Netlist *, Net *, Net *, Net *)> build;  // (netlist, s, a, b) -> output
+        std::function<bool(Net *out, Net *s, Net *a, Net *b)> check;
+    };
+    auto selector = [](Netlist *n, std::vector<Net *> sel, std::vector<Net *> data) {
+        Array *s = Vec(sel), *d = Vec(data);
+        Net *out = nullptr;
+        n->AddSelector(s, d, &out, 0);
+        delete s;
+        delete d;
+        return out;
+    };
+    const std::vector<SelectorCase> cases = {
+        {"one_select_at_one_others_at_zero",
+         [&](Netlist *n, Net *, Net *a, Net *b) { return selector(n, {n->Pwr(), n->Gnd()}, {a, b}); },
+         [](Net *out, Net *, Net *a, Net *) { return out == a; }},
+        {"select_at_one_beside_an_open_select",
+         [&](Netlist *n, Net *s, Net *a, Net *b) { return selector(n, {n->Pwr(), s}, {a, b}); },
+         [](Net *out, Net *, Net *, Net *) { return out->Driver() && out->Driver()->Type() == OPER_SELECTOR; }},
+        {"one_entry",
+         [&](Netlist *n, Net *s, Net *a, Net *) { return selector(n, {s}, {a}); },
+         [](Net *out, Net *, Net *, Net *) { return out->Driver() && out->Driver()->Type() == PRIM_AND; }},
+        {"every_select_at_zero",
+         [&](Netlist *n, Net *, Net *a, Net *b) { return selector(n, {n->Gnd(), n->Gnd()}, {a, b}); },
+         [](Net *out, Net *, Net *, Net *) { return out->IsGnd(); }},
+        {"wide_selector_every_select_at_zero",
+         [](Netlist *n, Net *, Net *a, Net *b) {
+             Array *sel = Vec({n->Gnd(), n->Gnd()});
+             Array *data = Vec({a, b, b, a});
+             Array out(2);
+             n->AddWideSelector(sel, data, &out, 2, 0);
+             delete sel;
+             delete data;
+             return static_cast<Net *>(out.At(0));
+         },
+         [](Net *out, Net *, Net *, Net *) { return out->IsGnd(); }},
+    };
+    for (const SelectorCase &c : cases) {
+        Libset::Reset();
+        Netlist *n = new Netlist(c.name, 0);
+        Net *s = In(n, "s"), *a = In(n, "a"), *b = In(n, "b");
+        Net *out = c.build(n, s, a, b);
+        Out(n, "o", out);
+        n->OptimizeInstances();
+        Net *now = n->GetPort("o")->GetNet();
+        ASSERT_NE(nullptr, now) << c.name;
+        // The inputs as they are now (a join may have kept another net of the same wire).
+        EXPECT_TRUE(c.check(now, n->GetPort("s")->GetNet(), n->GetPort("a")->GetNet(), n->GetPort("b")->GetNet()))
+            << c.name;
+        delete n;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A power with a one-bit exponent at 1: unsigned it is 1 and the base is copied; signed it is
+// -1, whose value depends on the base, and the operator stays.
+TEST_F(PassesShapesTest, PowerByAOneBitExponent)
+{
+    for (unsigned exponent_signed = 0; exponent_signed < 2; exponent_signed++) {
+        Libset::Reset();
+        Netlist *n = new Netlist("pow", 0);
+        Net *a1 = In(n, "a1"), *a0 = In(n, "a0");
+        Array *base = Vec({a1, a0});
+        Array *exponent = Vec({n->Pwr()});
+        Array o(2);
+        n->AddPow(0, exponent_signed, base, exponent, &o, 2, 0);
+        Out(n, "o1", static_cast<Net *>(o.At(0)));
+        Out(n, "o0", static_cast<Net *>(o.At(1)));
+        delete base;
+        delete exponent;
+        n->OptimizeInstances();
+        unsigned pows = CountTypes(n)[OPER_POW];
+        EXPECT_EQ(exponent_signed ? 1u : 0u, pows) << exponent_signed;
+        if (!exponent_signed) {
+            EXPECT_TRUE(SameNet(n, "o1", "a1"));
+            EXPECT_TRUE(SameNet(n, "o0", "a0"));
+        }
+        delete n;
+    }
+}
+
+}  // namespace
