@@ -647,6 +647,12 @@ public:
     TypeRange *RamTypeRange() const override { return _type_range; }
     Array *StructureOffsets() const override { return _structure_offsets; }
     unsigned OptimizeInstance(Instance *inst) const override;
+    // Reads: the operator merge, else two reads that one multiplexer chooses between become
+    // one read of a multiplexed address. Writes: two writes of one address become one
+    // (Operators_Ram.cpp).
+    unsigned MergeEquivalentInsts(Instance *inst1, Instance *inst2) const override;
+    unsigned MergeWritePorts(Instance *inst1, Instance *inst2) const;
+    unsigned MergeMultiplexedReads(Instance *inst1, Instance *inst2) const;
 
 private:
     unsigned IsRead() const { return _type == OPER_READ_PORT; }
