@@ -136,23 +136,6 @@ protected:
     }
     std::string File(const std::string &name) const { return dir + "/" + name; }
 
-    // Restores a file, expecting failure with a message; any library made is deleted.
-    static bool FailsWithMessage(const std::string &path, std::string *why)
-    {
-        RecordedMessages().clear();
-        MessagePrinter::ResetErrorCount();
-        Library *library = DatabaseDump::RestoreLibrary(path.c_str());
-        if (library) {
-            delete library;
-            *why = "restored";
-            return false;
-        }
-        unsigned errors = 0;
-        for (const RecordedMessage &m : RecordedMessages()) errors += m.type == MESSAGE_ERROR;
-        if (!errors) *why = "no message";
-        return errors > 0;
-    }
-
     std::string dir;
 };
 
@@ -706,49 +689,52 @@ TEST_F(DumpTest, RoundTripIntoAProcessThatHasTheCells)
     EXPECT_EQ(WriteLibraryText(back, File("after.v")), before);
 }
 
-TEST_F(DumpTest, TruncatedRoundTripDumpsFailCleanly)
+// The bytes of a library's dump (written to path); the database is reset afterwards.
+std::string DumpBytes(Library *lib, const std::string &path)
 {
-    Library *lib = BuildRoundTripLibrary();
-    std::string path = File("round.bdmp");
-    ASSERT_EQ(DatabaseDump::SaveLibrary(path.c_str(), lib), 1u);
+    EXPECT_EQ(DatabaseDump::SaveLibrary(path.c_str(), lib), 1u);
     std::string bytes = ReadBytes(path);
     Libset::Reset();
-    std::string cut = File("cut.bdmp");
+    return bytes;
+}
+
+// Restores the bytes: 1 when a library came back (it is deleted again), 0 when the restore
+// failed with an error message and left no library of that name, -1 otherwise.
+int RestoreOutcome(const std::string &path, const std::string &bytes, const char *library_name)
+{
+    WriteBytes(path, bytes);
+    RecordedMessages().clear();
+    MessagePrinter::ResetErrorCount();
+    if (DatabaseDump::RestoreLibrary(path.c_str())) {
+        Libset::Reset();
+        return 1;
+    }
+    unsigned errors = 0;
+    for (const RecordedMessage &m : RecordedMessages()) errors += m.type == MESSAGE_ERROR;
+    int outcome = errors && !Libset::Global()->GetLibrary(library_name, 1) ? 0 : -1;
+    Libset::Reset();
+    return outcome;
+}
+
+TEST_F(DumpTest, TruncatedRoundTripDumpsFailCleanly)
+{
+    std::string bytes = DumpBytes(BuildRoundTripLibrary(), File("round.bdmp"));
     // About 200 lengths spread over a dump that holds every record kind, and its last bytes.
     size_t step = bytes.size() / 200 + 1;
     for (size_t length = 0; length < bytes.size(); length += (length + 64 < bytes.size() ? step : 1)) {
-        WriteBytes(cut, bytes.substr(0, length));
-        std::string why;
-        EXPECT_TRUE(FailsWithMessage(cut, &why)) << "length " << length << ": " << why;
-        EXPECT_EQ(Libset::Global()->GetLibrary("work", 1), nullptr) << length;
+        EXPECT_EQ(RestoreOutcome(File("cut.bdmp"), bytes.substr(0, length), "work"), 0) << "length " << length;
     }
 }
 
 TEST_F(DumpTest, CorruptedRoundTripDumpsFailOrRestoreCleanly)
 {
-    Library *lib = BuildRoundTripLibrary();
-    std::string path = File("round.bdmp");
-    ASSERT_EQ(DatabaseDump::SaveLibrary(path.c_str(), lib), 1u);
-    std::string bytes = ReadBytes(path);
-    Libset::Reset();
-    std::string damaged = File("damaged.bdmp");
+    std::string bytes = DumpBytes(BuildRoundTripLibrary(), File("round.bdmp"));
     // About 150 positions spread over every record kind, each byte inverted.
     size_t step = bytes.size() / 150 + 1;
     for (size_t i = kHeaderBytes; i < bytes.size(); i += step) {
         std::string copy = bytes;
         copy[i] = (char)(copy[i] ^ 0xFF);
-        WriteBytes(damaged, copy);
-        RecordedMessages().clear();
-        MessagePrinter::ResetErrorCount();
-        if (DatabaseDump::RestoreLibrary(damaged.c_str())) {
-            Libset::Reset();
-            continue;
-        }
-        unsigned errors = 0;
-        for (const RecordedMessage &m : RecordedMessages()) errors += m.type == MESSAGE_ERROR;
-        EXPECT_GT(errors, 0u) << "byte " << i << " failed without a message";
-        EXPECT_EQ(Libset::Global()->GetLibrary("work", 1), nullptr) << i;
-        Libset::Reset();
+        EXPECT_GE(RestoreOutcome(File("damaged.bdmp"), copy, "work"), 0) << "byte " << i;
     }
 }
 
@@ -756,52 +742,31 @@ TEST_F(DumpTest, CorruptedRoundTripDumpsFailOrRestoreCleanly)
 
 TEST_F(DumpTest, EveryTruncationFailsWithAMessage)
 {
-    Library *lib = BuildSmallLibrary();
-    std::string path = File("small.bdmp");
-    ASSERT_EQ(DatabaseDump::SaveLibrary(path.c_str(), lib), 1u);
-    std::string bytes = ReadBytes(path);
-    Libset::Reset();
-    std::string cut = File("cut.bdmp");
+    std::string bytes = DumpBytes(BuildSmallLibrary(), File("small.bdmp"));
     for (size_t length = 0; length < bytes.size(); length++) {
-        WriteBytes(cut, bytes.substr(0, length));
-        std::string why;
-        EXPECT_TRUE(FailsWithMessage(cut, &why)) << "length " << length << ": " << why;
-        EXPECT_EQ(Libset::Global()->GetLibrary("lib", 1), nullptr) << length;
+        EXPECT_EQ(RestoreOutcome(File("cut.bdmp"), bytes.substr(0, length), "lib"), 0) << "length " << length;
     }
 }
 
 TEST_F(DumpTest, SingleByteCorruptionsFailOrRestoreCleanly)
 {
-    Library *lib = BuildSmallLibrary();
-    std::string path = File("small.bdmp");
-    ASSERT_EQ(DatabaseDump::SaveLibrary(path.c_str(), lib), 1u);
-    std::string bytes = ReadBytes(path);
+    std::string bytes = DumpBytes(BuildSmallLibrary(), File("small.bdmp"));
     Expected e = SmallLibraryBytes();
     ASSERT_EQ(bytes.size(), kHeaderBytes + e.bytes.size() + kTrailerBytes);
-    Libset::Reset();
-    std::string damaged = File("damaged.bdmp");
     unsigned restored = 0, structural = 0;
     for (size_t i = 0; i < bytes.size(); i++) {
         std::string copy = bytes;
         copy[i] = (char)(copy[i] ^ 0xFF);
-        WriteBytes(damaged, copy);
-        RecordedMessages().clear();
-        MessagePrinter::ResetErrorCount();
-        Library *back = DatabaseDump::RestoreLibrary(damaged.c_str());
         size_t body = i - kHeaderBytes;
         bool in_body = i >= kHeaderBytes && body < e.marks.size();
         bool must_fail = (in_body && e.marks[body]) || i >= kHeaderBytes + e.marks.size();
-        if (back) {
+        int outcome = RestoreOutcome(File("damaged.bdmp"), copy, "lib");
+        EXPECT_GE(outcome, 0) << "byte " << i << " failed without a message";
+        if (outcome == 1) {
             EXPECT_FALSE(must_fail) << "byte " << i << " (body " << body << ") restored";
             restored++;
-            Libset::Reset();
-            continue;
         }
         structural += must_fail;
-        unsigned errors = 0;
-        for (const RecordedMessage &m : RecordedMessages()) errors += m.type == MESSAGE_ERROR;
-        EXPECT_GT(errors, 0u) << "byte " << i << " failed without a message";
-        EXPECT_EQ(Libset::Global()->GetLibrary("lib", 1), nullptr) << i;
     }
     // Names and other data bytes may restore, the rest may not.
     EXPECT_GT(restored, 0u);

@@ -51,15 +51,6 @@ std::vector<std::string> BusMembers(const NetBus *bus)
     return names;
 }
 
-unsigned Count(const Netlist *n, unsigned type)
-{
-    unsigned count = 0;
-    MapIterator iter;
-    for (iter.First(n->GetInsts()); MapItem *item = iter.Item(); iter.Next()) {
-        count += static_cast<Instance *>(item->Value())->Type() == type;
-    }
-    return count;
-}
 
 using RamBlastTest = DatabaseTest;
 
@@ -135,7 +126,7 @@ TEST_F(RamBlastTest, TwoClockedWritesOfOneProcessFeedAPrioritySelector)
     Net *first_enable = first->GetControl(), *second_enable = second->GetControl();
     ASSERT_EQ(rc.Ram()->BlastRamNet(), 1u);
     Netlist *t = rc.Top();
-    EXPECT_EQ(Count(t, OPER_PRIO_SELECTOR), 16u);
+    EXPECT_EQ(CountOfType(t, OPER_PRIO_SELECTOR), 16u);
     // The selector of bit m[2][1]: its default is the bit, the later write's select first.
     Net *bit = t->GetNet("m[2][1]");
     ASSERT_NE(bit, nullptr);
@@ -161,7 +152,7 @@ TEST_F(RamBlastTest, TwoClockedWritesOfOneProcessFeedAPrioritySelector)
     again.Write(1, "p1", 0, 2, 4);
     again.Write(1, "p1", 0, 2, 4);
     ASSERT_EQ(again.Ram()->BlastRamNet(), 1u);
-    EXPECT_EQ(Count(again.Top(), OPER_PRIO_SELECTOR), 0u);
+    EXPECT_EQ(CountOfType(again.Top(), OPER_PRIO_SELECTOR), 0u);
 }
 
 TEST_F(RamBlastTest, NoWritePortDrivesTheBitsByTheirInitialValue)
@@ -380,23 +371,17 @@ struct ProofRow {
 
 void Prove(const std::vector<ProofRow> &rows)
 {
-    ToolDir dir;
-    std::vector<EquivCase> cases;
+    RamProofs proofs;
     for (const ProofRow &row : rows) {
-        Libset::Reset();
-        RuntimeVariables::Reset();
-        InlinePorts();
-        std::string top = "ram_" + std::to_string(cases.size());
-        RamCase rc(top.c_str(), row.type());
+        RamCase rc(proofs.Next().c_str(), row.type());
         row.build(rc);
-        std::string before = dir.File(top + "_before.v"), after = dir.File(top + "_after.v");
-        ASSERT_TRUE(WriteVerilog(rc.Top(), before, 1)) << row.name;
+        ASSERT_TRUE(proofs.Write(rc.Top(), 0)) << row.name;
         ASSERT_EQ(rc.Ram()->BlastRamNet(), 1u) << row.name;
-        ASSERT_TRUE(WriteVerilog(rc.Top(), after, 1)) << row.name;
-        cases.push_back({row.name, before, after, top, row.steps});
+        ASSERT_TRUE(proofs.Write(rc.Top(), 1)) << row.name;
+        proofs.Add(row.name, row.steps);
     }
     std::string log;
-    EXPECT_TRUE(ProveEquivalent(dir, cases, &log)) << log;
+    EXPECT_TRUE(proofs.Prove(&log)) << log;
 }
 
 TEST_F(RamBlastTest, BlastingKeepsTheFunction)

@@ -31,15 +31,6 @@ Net *Q(Netlist *t, unsigned read, unsigned bit)
     return port ? port->GetNet() : nullptr;
 }
 
-unsigned Count(const Netlist *n, unsigned type)
-{
-    unsigned count = 0;
-    MapIterator iter;
-    for (iter.First(n->GetInsts()); MapItem *item = iter.Item(); iter.Next()) {
-        count += static_cast<Instance *>(item->Value())->Type() == type;
-    }
-    return count;
-}
 
 Array *Constant(Netlist *t, unsigned value, unsigned width)
 {
@@ -86,7 +77,7 @@ TEST_F(RamBlockingTest, AReadAfterABlockingWriteOfItsProcessSeesIt)
             EXPECT_EQ(condition->Type(), (unsigned)PRIM_AND) << row.name;
         }
         // One address comparison per bit (two address positions); CSE merges them later.
-        EXPECT_EQ(Count(t, PRIM_XNOR), row.forwarded ? 8u : 0u) << row.name;
+        EXPECT_EQ(CountOfType(t, PRIM_XNOR), row.forwarded ? 8u : 0u) << row.name;
     }
 }
 
@@ -103,7 +94,7 @@ TEST_F(RamBlockingTest, ConstantAddressesAndEqualAddresses)
     Net *d3 = w3->GetInput2Net(0);
     t->ChangeInplaceRamBlockingWrites();
     EXPECT_EQ(w3->GetInput2Net(0), d3);
-    EXPECT_EQ(Count(t, PRIM_XNOR), 0u);
+    EXPECT_EQ(CountOfType(t, PRIM_XNOR), 0u);
     Instance *mux = Q(t, 2, 1)->Driver();  // the most significant output bit
     ASSERT_TRUE(mux && mux->Type() == PRIM_MUX);
     EXPECT_EQ(mux->GetInput2(), w5->GetInput2Net(0));
@@ -125,7 +116,7 @@ TEST_F(RamBlockingTest, ConstantAddressesAndEqualAddresses)
     Instance *taken = first->GetInput2Net(1)->Driver();
     ASSERT_TRUE(taken && taken->Type() == PRIM_MUX);
     EXPECT_EQ(taken->GetInput2(), second->GetInput2Net(1));
-    EXPECT_EQ(Count(same.Top(), PRIM_XNOR), 0u);
+    EXPECT_EQ(CountOfType(same.Top(), PRIM_XNOR), 0u);
     delete a;
 }
 
@@ -177,23 +168,17 @@ TEST_F(RamBlockingTest, ThePassKeepsTheFunction)
              rc.Read("p1", 2, 4);
          }},
     };
-    ToolDir dir;
-    std::vector<EquivCase> cases;
+    RamProofs proofs;
     for (const Row &row : rows) {
-        Libset::Reset();
-        RuntimeVariables::Reset();
-        InlinePorts();
-        std::string top = "blocking_" + std::to_string(cases.size());
-        RamCase rc(top.c_str(), Words(0, 3, 3, 0));
+        RamCase rc(proofs.Next().c_str(), Words(0, 3, 3, 0));
         row.build(rc);
-        std::string before = dir.File(top + "_before.v"), after = dir.File(top + "_after.v");
-        ASSERT_TRUE(WriteVerilog(rc.Top(), before, 1)) << row.name;
+        ASSERT_TRUE(proofs.Write(rc.Top(), 0)) << row.name;
         rc.Top()->ChangeInplaceRamBlockingWrites();
-        ASSERT_TRUE(WriteVerilog(rc.Top(), after, 1)) << row.name;
-        cases.push_back({row.name, before, after, top, 4});
+        ASSERT_TRUE(proofs.Write(rc.Top(), 1)) << row.name;
+        proofs.Add(row.name);
     }
     std::string log;
-    EXPECT_TRUE(ProveEquivalent(dir, cases, &log)) << log;
+    EXPECT_TRUE(proofs.Prove(&log)) << log;
 }
 
 // A read whose bits cannot all be forwarded (its address is longer than the write's) is

@@ -25,15 +25,6 @@ namespace {
 
 using RamCseTest = DatabaseTest;
 
-unsigned Count(const Netlist *n, unsigned type)
-{
-    unsigned count = 0;
-    MapIterator iter;
-    for (iter.First(n->GetInsts()); MapItem *item = iter.Item(); iter.Next()) {
-        count += static_cast<Instance *>(item->Value())->Type() == type;
-    }
-    return count;
-}
 
 TEST_F(RamCseTest, ReadsOfOneAddressMergeUnlessABlockingWriteLiesBetween)
 {
@@ -50,15 +41,10 @@ TEST_F(RamCseTest, ReadsOfOneAddressMergeUnlessABlockingWriteLiesBetween)
         {"a non-blocking write between", "p1", 2, 0, 1},
         {"a blocking write between, changed in place", "p1", 1, 1, 1},
     };
-    ToolDir dir;
-    std::vector<EquivCase> cases;
+    RamProofs proofs;
     for (const Row &row : rows) {
-        Libset::Reset();
-        RuntimeVariables::Reset();
-        InlinePorts();
+        RamCase rc(proofs.Next().c_str(), Words(0, 3, 3, 0));
         RuntimeVariables::SetInt("db_change_inplace_ram_blocking_write_before_read", row.inplace);
-        std::string top = "reads_" + std::to_string(cases.size());
-        RamCase rc(top.c_str(), Words(0, 3, 3, 0));
         Array *address = AddBusPorts(rc.Top(), "a", 2, DIR_IN);
         rc.Write(1, "p1", 0, 2, 4);
         rc.Read("p1", 2, 4, nullptr, address);
@@ -66,17 +52,14 @@ TEST_F(RamCseTest, ReadsOfOneAddressMergeUnlessABlockingWriteLiesBetween)
         if (row.write_between) rc.Write(1, "p1", row.write_between == 1, 2, 4);
         rc.Read(row.second_process, 2, 4, nullptr, address);
         delete address;
-        std::string before = dir.File(top + "_before.v"), after = dir.File(top + "_after.v");
-        ASSERT_TRUE(WriteVerilog(rc.Top(), before, 1)) << row.name;
+        ASSERT_TRUE(proofs.Write(rc.Top(), 0)) << row.name;
         rc.Top()->Cse();
-        EXPECT_EQ(Count(rc.Top(), OPER_READ_PORT), row.reads_left) << row.name;
-        ASSERT_TRUE(WriteVerilog(rc.Top(), after, 1)) << row.name;
-        // With the change in place the writer forwards nothing: the read results differ
-        // from the RTL of a blocking write, so that row is only checked by its shape.
-        if (!row.inplace) cases.push_back({row.name, before, after, top, 4});
+        EXPECT_EQ(CountOfType(rc.Top(), OPER_READ_PORT), row.reads_left) << row.name;
+        ASSERT_TRUE(proofs.Write(rc.Top(), 1)) << row.name;
+        proofs.Add(row.name);
     }
     std::string log;
-    EXPECT_TRUE(ProveEquivalent(dir, cases, &log)) << log;
+    EXPECT_TRUE(proofs.Prove(&log)) << log;
 }
 
 TEST_F(RamCseTest, WritesOfOneAddressAndMultiplexedReads)
@@ -95,14 +78,9 @@ TEST_F(RamCseTest, WritesOfOneAddressAndMultiplexedReads)
         {"two reads in one wide multiplexer", 1, 0, 1, 0, 2},
         {"two reads of other enables", 1, 0, 0, 1, 3},
     };
-    ToolDir dir;
-    std::vector<EquivCase> cases;
+    RamProofs proofs;
     for (const Row &row : rows) {
-        Libset::Reset();
-        RuntimeVariables::Reset();
-        InlinePorts();
-        std::string top = "ports_" + std::to_string(cases.size());
-        RamCase rc(top.c_str(), Words(0, 3, 3, 0));
+        RamCase rc(proofs.Next().c_str(), Words(0, 3, 3, 0));
         Netlist *t = rc.Top();
         Array *address = AddBusPorts(t, "a", 2, DIR_IN);
         if (row.kind == 0) {
@@ -147,15 +125,14 @@ TEST_F(RamCseTest, WritesOfOneAddressAndMultiplexedReads)
             delete q;
         }
         delete address;
-        std::string before = dir.File(top + "_before.v"), after = dir.File(top + "_after.v");
-        ASSERT_TRUE(WriteVerilog(t, before, 1)) << row.name;
+        ASSERT_TRUE(proofs.Write(t, 0)) << row.name;
         t->Cse();
         EXPECT_EQ(rc.Ram()->NumOfPortRefs(), row.ports_left) << row.name;
-        ASSERT_TRUE(WriteVerilog(t, after, 1)) << row.name;
-        cases.push_back({row.name, before, after, top, 4});
+        ASSERT_TRUE(proofs.Write(t, 1)) << row.name;
+        proofs.Add(row.name);
     }
     std::string log;
-    EXPECT_TRUE(ProveEquivalent(dir, cases, &log)) << log;
+    EXPECT_TRUE(proofs.Prove(&log)) << log;
 }
 
 TEST_F(RamCseTest, TwoWritesLeaveTheOrOfTheEnablesAndTheSecondDataWins)

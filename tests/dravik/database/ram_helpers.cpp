@@ -1,6 +1,8 @@
 #include "ram_helpers.h"
 
 #include "Array.h"
+#include "Libset.h"
+#include "Map.h"
 #include "DesignObj.h"
 #include "Instance.h"
 #include "Net.h"
@@ -62,3 +64,34 @@ void InlinePorts()
     RuntimeVariables::SetInt("db_multiport_ram_writer_inline_write_port", 1);
     RuntimeVariables::SetInt("db_multiport_ram_writer_inline_read_port", 1);
 }
+
+unsigned CountOfType(const Netlist *n, unsigned type)
+{
+    unsigned count = 0;
+    MapIterator iter;
+    for (iter.First(n->GetInsts()); MapItem *item = iter.Item(); iter.Next()) {
+        count += static_cast<Instance *>(item->Value())->Type() == type;
+    }
+    return count;
+}
+
+std::string RamProofs::Next()
+{
+    Libset::Reset();
+    RuntimeVariables::Reset();
+    InlinePorts();
+    _top = "ram_" + std::to_string(_cases.size());
+    return _top;
+}
+
+bool RamProofs::Write(Netlist *top, unsigned after)
+{
+    return WriteVerilog(top, _dir.File(_top + (after ? "_after.v" : "_before.v")), 1);
+}
+
+void RamProofs::Add(const std::string &name, unsigned steps)
+{
+    _cases.push_back({name, _dir.File(_top + "_before.v"), _dir.File(_top + "_after.v"), _top, steps});
+}
+
+bool RamProofs::Prove(std::string *log) { return ProveEquivalent(_dir, _cases, log); }

@@ -5,6 +5,9 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "equiv_helpers.h"
 
 class Array;
 class Instance;
@@ -38,6 +41,27 @@ private:
     Net *_clk = nullptr;
     RamNet *_ram = nullptr;
     unsigned _count = 0;
+};
+
+// The instances of a cell type in a netlist.
+unsigned CountOfType(const Netlist *n, unsigned type);
+
+// Proofs of RAM steps batched into one Yosys run: each case's netlist is written before and
+// after its step.
+class RamProofs {
+public:
+    // The module name of the next case; the database starts afresh, RAM ports inline.
+    std::string Next();
+    // Writes the case's netlist before its step (after 0) or after it (after 1).
+    bool Write(Netlist *top, unsigned after);
+    // The case written before and after, proven in steps cycles from the zero state.
+    void Add(const std::string &name, unsigned steps = 4);
+    bool Prove(std::string *log);
+
+private:
+    ToolDir _dir;
+    std::vector<EquivCase> _cases;
+    std::string _top;
 };
 
 // The writer prints RAM ports as statements (write ports in always blocks, reads as

@@ -157,27 +157,21 @@ TEST_F(RamReshapeTest, SplitKeepsTheFunction)
              rc.Read("p2", 2, 16);
          }},
     };
-    ToolDir dir;
-    std::vector<EquivCase> cases;
+    RamProofs proofs;
     for (const Row &row : rows) {
         for (int negative = 0; negative < 2; negative++) {
-            Libset::Reset();
-            RuntimeVariables::Reset();
-            InlinePorts();
-            std::string top = "split_" + std::to_string(cases.size());
             // Outer 0..3 (or -2..1), depth 0..3, words of 4 bits.
-            RamCase rc(top.c_str(), new TypeRangeArray(3, negative ? -2 : 0, negative ? 1 : 3, nullptr,
-                                                       Words(0, 3, 3, 0)));
+            RamCase rc(proofs.Next().c_str(), new TypeRangeArray(3, negative ? -2 : 0, negative ? 1 : 3, nullptr,
+                                                                 Words(0, 3, 3, 0)));
             row.build(rc);
-            std::string before = dir.File(top + "_before.v"), after = dir.File(top + "_after.v");
-            ASSERT_TRUE(WriteVerilog(rc.Top(), before, 1)) << row.name;
+            ASSERT_TRUE(proofs.Write(rc.Top(), 0)) << row.name;
             ASSERT_EQ(rc.Ram()->ReduceRamSize(), 1u) << row.name;
-            ASSERT_TRUE(WriteVerilog(rc.Top(), after, 1)) << row.name;
-            cases.push_back({std::string(row.name) + (negative ? " -2..1" : ""), before, after, top, 4});
+            ASSERT_TRUE(proofs.Write(rc.Top(), 1)) << row.name;
+            proofs.Add(std::string(row.name) + (negative ? " -2..1" : ""));
         }
     }
     std::string log;
-    EXPECT_TRUE(ProveEquivalent(dir, cases, &log)) << log;
+    EXPECT_TRUE(proofs.Prove(&log)) << log;
 }
 
 // ---- Write-port merging ----
@@ -280,27 +274,21 @@ TEST_F(RamReshapeTest, ElementWritesMergeIntoWordWrites)
              delete other;
          }, {2, 2}},
     };
-    ToolDir dir;
-    std::vector<EquivCase> cases;
+    RamProofs proofs;
     for (const Row &row : rows) {
-        Libset::Reset();
-        RuntimeVariables::Reset();
-        InlinePorts();
-        std::string top = "merge_" + std::to_string(cases.size());
-        ElementWrites e(top.c_str(), row.ascending);
+        ElementWrites e(proofs.Next().c_str(), row.ascending);
         row.build(e);
         e.rc.Read("p9", 2, 4);
-        std::string before = dir.File(top + "_before.v"), after = dir.File(top + "_after.v");
-        ASSERT_TRUE(WriteVerilog(e.rc.Top(), before, 1)) << row.name;
+        ASSERT_TRUE(proofs.Write(e.rc.Top(), 0)) << row.name;
         e.rc.Ram()->ProcessRamPorts();
         std::vector<unsigned> widths = row.widths;
         widths.push_back(104);
         EXPECT_EQ(Widths(e.rc.Ram()), widths) << row.name;
-        ASSERT_TRUE(WriteVerilog(e.rc.Top(), after, 1)) << row.name;
-        cases.push_back({row.name, before, after, top, 4});
+        ASSERT_TRUE(proofs.Write(e.rc.Top(), 1)) << row.name;
+        proofs.Add(row.name);
     }
     std::string log;
-    EXPECT_TRUE(ProveEquivalent(dir, cases, &log)) << log;
+    EXPECT_TRUE(proofs.Prove(&log)) << log;
 }
 
 TEST_F(RamReshapeTest, MergedDataFollowTheElementOrder)

@@ -6,6 +6,7 @@
 char *DbFormat(const char *format, ...) __attribute__((format(printf, 1, 2)));
 
 class Array;
+class Array;
 class Instance;
 class Net;
 class Port;
@@ -32,6 +33,10 @@ void ReportOptimizedRegister(const Instance *inst, const Net *q, const char *rea
 // a double quote (the rest of the value then keeps only bit characters, quoted set); null
 // when the value has neither.
 char *RamInitialBitText(char *value, unsigned *quoted);
+
+// Takes the RAM port instances off the RAM net and connects them again in the listed order,
+// so that the net's references follow it (Net_Ram.cpp).
+void ReconnectRamPorts(Net *ram, const Array *ports);
 
 class Map;
 // Takes an instance's entry out of a key map of common-subexpression elimination.

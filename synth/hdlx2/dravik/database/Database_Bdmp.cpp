@@ -229,6 +229,19 @@ unsigned ReadFlag(SaveRestore &s)
     return flag;
 }
 
+// The next block of a list of blocks that begin with byte 1 and end with byte 0: 1 for a
+// block, 0 at the end (and on a damaged byte, which fails the stream).
+unsigned NextBlock(SaveRestore &s)
+{
+    unsigned char more = s.RestoreByte();
+    if (!s.IsOk() || !more) return 0;
+    if (more != 1) {
+        s.Fail();
+        return 0;
+    }
+    return 1;
+}
+
 unsigned ReadObjectPart(SaveRestore &s, ObjectPart *part, unsigned named = 1)
 {
     part->name = s.RestoreString();
@@ -1082,6 +1095,15 @@ struct DatabaseDump::Reader {
         Report("failed to restore %s during database binary restore", text);
         Strings::free(text);
     }
+    // The type code of a netlist block; -1 at a fault (reported for a code no class has).
+    int32_t ReadNetlistType()
+    {
+        int32_t type = s.RestoreInteger();
+        if (!s.IsOk()) return -1;
+        if (IsKnownNetlistType(type)) return type;
+        ReportUnknownType();
+        return -1;
+    }
     void ReportUnknownType()
     {
         if (!reported) {
@@ -1273,15 +1295,7 @@ Library *DatabaseDump::ReadLibrary(Reader &r)
     r.ReadVersion();
     library->_rename_counter = (unsigned)s.RestoreInteger();
     if (s.RestoreInteger() != 2) s.Fail();
-    while (s.IsOk()) {
-        unsigned char more = s.RestoreByte();
-        if (!s.IsOk() || !more) break;
-        if (more != 1) {
-            s.Fail();
-            break;
-        }
-        ReadCell(r, library);
-    }
+    while (NextBlock(s)) ReadCell(r, library);
     if (s.IsOk() && r.pending.Size()) r.ReportRecord("cell", static_cast<const char *>(r.pending.GetKeyAt(0)));
     if (s.IsOk() && r.floating.Size()) r.ReportRecord("netlist", static_cast<Netlist *>(r.floating.GetAt(0))->Name());
     return library;
@@ -1304,19 +1318,9 @@ void DatabaseDump::ReadCell(Reader &r, Library *library)
     cell->_rename_counter = (unsigned)s.RestoreInteger();
     Cell *outer = r.cell;
     r.cell = cell;
-    while (s.IsOk()) {
-        unsigned char more = s.RestoreByte();
-        if (!s.IsOk() || !more) break;
-        if (more != 1) {
-            s.Fail();
-            break;
-        }
-        int32_t type = s.RestoreInteger();
-        if (!s.IsOk()) break;
-        if (!IsKnownNetlistType(type)) {
-            r.ReportUnknownType();
-            break;
-        }
+    while (NextBlock(s)) {
+        int32_t type = r.ReadNetlistType();
+        if (type < 0) break;
         ReadNetlist(r, (unsigned)type, cell);
     }
     r.cell = outer;
@@ -1340,19 +1344,9 @@ Netlist *DatabaseDump::ReadNetlist(Reader &r, unsigned type, Cell *home)
     r.ReadVersion();
 
     // The netlists it references, each followed by its library and cell names.
-    while (s.IsOk()) {
-        unsigned char more = s.RestoreByte();
-        if (!s.IsOk() || !more) break;
-        if (more != 1) {
-            s.Fail();
-            break;
-        }
-        int32_t ref_type = s.RestoreInteger();
-        if (!s.IsOk()) break;
-        if (!IsKnownNetlistType(ref_type)) {
-            r.ReportUnknownType();
-            break;
-        }
+    while (NextBlock(s)) {
+        int32_t ref_type = r.ReadNetlistType();
+        if (ref_type < 0) break;
         ReadNetlist(r, (unsigned)ref_type, nullptr);
     }
 

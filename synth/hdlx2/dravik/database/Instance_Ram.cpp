@@ -634,6 +634,56 @@ void Instance::GetBitAddress(unsigned bit, Array *address, Array *path, Net **pw
 
 namespace {
 
+// One bit of a port under forwarding: its address and member path, and the value v that
+// the data bits of other ports fold into.
+struct FoldedBit {
+    Instance *port;
+    unsigned bit;
+    unsigned width;  // the port's data width
+    Array a, path, b, b_path;
+    Net *v = nullptr;
+    FoldedBit(Instance *p, unsigned i, unsigned w) : port(p), bit(i), width(w), a(8), path(2), b(8), b_path(2) {}
+};
+
+// Folds the data bits of a write that may be the bit's (only the same bit when the widths
+// agree) into the bit's value under condition c: v becomes the write's data where the
+// addresses match. A write that certainly addresses another word goes to dropped. 0 when an
+// address cannot be compared (the whole step must end). With apply 0 only the check runs.
+unsigned FoldWrite(FoldedBit *f, Instance *write, Net *c, Net **pwr, Net **gnd, Set *dropped, unsigned apply,
+                   unsigned skip_equal)
+{
+    Netlist *owner = f->port->Owner();
+    Netlist *view = f->port->View();
+    Netlist *wview = write->View();
+    LineFileWord loc = f->port->Linefile();
+    unsigned same_width = wview->Input2Size() == f->width;
+    unsigned own = view->Input1Size() < wview->Input1Size() ? view->Input1Size() : wview->Input1Size();
+    for (unsigned k = same_width ? f->bit : 0; k < wview->Input2Size() && (!same_width || k == f->bit); k++) {
+        Net *d = write->GetInput2Net(k);
+        if (!d || (apply && skip_equal && d->IsEquivalentTo(f->v))) continue;
+        if (!wview->Input1Size() && view->Type() == OPER_READ_PORT) {
+            if (apply) f->v = owner->Mux(f->v, d, c, loc);
+            continue;
+        }
+        if (!BitAddressOf(write, k, &f->b, &f->b_path, pwr, gnd) || f->b.Size() != f->a.Size()) {
+            if (!HasOffsets(f->port) && !HasOffsets(write)) return 0;
+            continue;
+        }
+        if (!SamePath(f->path, f->b_path)) continue;
+        unsigned relation = CompareAddresses(f->a, f->b, own);
+        if (relation == 0) {
+            dropped->Insert(write);
+            break;
+        }
+        if (relation == 1) continue;
+        if (relation == 3) return 0;
+        if (!apply) continue;
+        Net *match = AddressMatch(owner, f->a, f->b, loc);
+        f->v = owner->Mux(f->v, d, match ? owner->And(match, c, loc) : c, loc);
+    }
+    return 1;
+}
+
 // Reads or rewrites (apply set) the forwarding of one read port from its earlier blocking
 // writes; 0 when some bit cannot be handled (nothing is rewritten then).
 unsigned ForwardBits(Instance *read, const Array &writes, Net **pwr, Net **gnd, unsigned apply)
@@ -643,47 +693,24 @@ unsigned ForwardBits(Instance *read, const Array &writes, Net **pwr, Net **gnd, 
     Net *read_enable = read->GetControl();
     LineFileWord loc = read->Linefile();
     const Array *read_offsets = view->StructureOffsets();
-    Array a(8), a_path(2), b(8), b_path(2), forwarded(4);
+    Array forwarded(4);
     Set dropped(POINTER_HASH, 4);
     for (unsigned i = 0; i < view->OutputSize(); i++) {
         Net *old = read->GetNet(view->GetOutputBit(i));
         if (!old) continue;
-        if (!BitAddressOf(read, i, &a, &a_path, pwr, gnd)) continue;
+        FoldedBit f(read, i, view->OutputSize());
+        if (!BitAddressOf(read, i, &f.a, &f.path, pwr, gnd)) continue;
         Net *n = apply ? owner->AddNet(new Net(nullptr, 0)) : nullptr;
-        Net *v = n;
+        f.v = n;
         for (unsigned w = writes.Size(); w-- > 0;) {
             Instance *write = static_cast<Instance *>(writes.At(w));
             if (dropped.Get(write)) continue;
-            Netlist *wview = write->View();
             Net *enable = write->GetControl();
-            if (!enable || enable->IsGnd() || !OffsetsAgree(read_offsets, wview->StructureOffsets())) continue;
+            if (!enable || enable->IsGnd() || !OffsetsAgree(read_offsets, write->View()->StructureOffsets())) continue;
             Net *c = apply ? BothEnables(owner, enable, read_enable, loc) : nullptr;
-            unsigned same_width = wview->Input2Size() == view->OutputSize();
-            unsigned own = view->Input1Size() < wview->Input1Size() ? view->Input1Size() : wview->Input1Size();
-            for (unsigned k = same_width ? i : 0; k < wview->Input2Size() && (!same_width || k == i); k++) {
-                Net *d = write->GetInput2Net(k);
-                if (!d) continue;
-                if (!wview->Input1Size()) {
-                    if (apply) v = owner->Mux(v, d, c, loc);
-                    continue;
-                }
-                if (!BitAddressOf(write, k, &b, &b_path, pwr, gnd) || b.Size() != a.Size()) {
-                    if (!HasOffsets(read) && !HasOffsets(write)) return 0;
-                    continue;
-                }
-                if (!SamePath(a_path, b_path)) continue;
-                unsigned relation = CompareAddresses(a, b, own);
-                if (relation == 0) {
-                    dropped.Insert(write);
-                    break;
-                }
-                if (relation == 1) continue;
-                if (relation == 3) return 0;
-                if (!apply) continue;
-                Net *match = AddressMatch(owner, a, b, loc);
-                v = owner->Mux(v, d, match ? owner->And(match, c, loc) : c, loc);
-            }
+            if (!FoldWrite(&f, write, c, pwr, gnd, &dropped, apply, 0)) return 0;
         }
+        Net *v = f.v;
         dropped.Reset();
         if (!apply) continue;
         if (v == n) {
@@ -706,18 +733,17 @@ unsigned ResolveBits(Instance *write, const Array &later, Net **pwr, Net **gnd, 
     Net *enable = write->GetControl();
     LineFileWord loc = write->Linefile();
     const Array *offsets = view->StructureOffsets();
-    Array a(8), a_path(2), b(8), b_path(2);
     Set dropped(POINTER_HASH, 4);
     Net *gnd_cache = nullptr, *pwr_cache = nullptr;
     for (unsigned i = 0; i < view->Input2Size(); i++) {
         Net *d0 = write->GetInput2Net(i);
         if (!d0) continue;
-        if (!BitAddressOf(write, i, &a, &a_path, pwr, gnd)) return 0;
-        Net *v = d0;
+        FoldedBit f(write, i, view->Input2Size());
+        if (!BitAddressOf(write, i, &f.a, &f.path, pwr, gnd)) return 0;
+        f.v = d0;
         for (unsigned w = 0; w < later.Size(); w++) {
             Instance *other = static_cast<Instance *>(later.At(w));
             if (dropped.Get(other)) continue;
-            Netlist *oview = other->View();
             Net *other_enable = other->GetControl();
             if (!other_enable || other_enable->IsGnd()) continue;
             Net *c = nullptr;
@@ -726,29 +752,10 @@ unsigned ResolveBits(Instance *write, const Array &later, Net **pwr, Net **gnd, 
                 c = c->Simplify(&gnd_cache, &pwr_cache);
                 if (!c || c->IsGnd()) continue;
             }
-            if (!OffsetsAgree(offsets, oview->StructureOffsets())) continue;
-            unsigned same_width = oview->Input2Size() == view->Input2Size();
-            unsigned own = view->Input1Size() < oview->Input1Size() ? view->Input1Size() : oview->Input1Size();
-            for (unsigned l = same_width ? i : 0; l < oview->Input2Size() && (!same_width || l == i); l++) {
-                Net *d = other->GetInput2Net(l);
-                if (!d || (apply && d->IsEquivalentTo(v))) continue;
-                if (!BitAddressOf(other, l, &b, &b_path, pwr, gnd) || b.Size() != a.Size()) {
-                    if (!HasOffsets(write) && !HasOffsets(other)) return 0;
-                    continue;
-                }
-                if (!SamePath(a_path, b_path)) continue;
-                unsigned relation = CompareAddresses(a, b, own);
-                if (relation == 0) {
-                    dropped.Insert(other);
-                    break;
-                }
-                if (relation == 1) continue;
-                if (relation == 3) return 0;
-                if (!apply) continue;
-                Net *match = AddressMatch(owner, a, b, loc);
-                v = owner->Mux(v, d, match ? owner->And(match, c, loc) : c, loc);
-            }
+            if (!OffsetsAgree(offsets, other->View()->StructureOffsets())) continue;
+            if (!FoldWrite(&f, other, c, pwr, gnd, &dropped, apply, 1)) return 0;
         }
+        Net *v = f.v;
         dropped.Reset();
         if (apply && v != d0) {
             write->Disconnect(view->GetInput2Bit(i));

@@ -513,6 +513,23 @@ unsigned RamNet::BlastRamNet()
 
 // ---- Merging equal RAM ports ----
 
+void ReconnectRamPorts(Net *ram, const Array *ports)
+{
+    auto ram_port = [](const Instance *inst) {
+        return inst->Type() == OPER_READ_PORT ? inst->View()->GetInput() : inst->View()->GetOutput();
+    };
+    for (unsigned i = 0; i < ports->Size(); i++) {
+        Instance *inst = static_cast<Instance *>(ports->At(i));
+        if (inst->GetNet(ram_port(inst)) == ram) inst->Disconnect(ram_port(inst));
+    }
+    // Emptied afresh, so that the references are appended in order (no freed slot reused).
+    if (ram->GetPortRefs() && !ram->GetPortRefs()->Size()) ram->GetPortRefs()->Reset();
+    for (unsigned i = 0; i < ports->Size(); i++) {
+        Instance *inst = static_cast<Instance *>(ports->At(i));
+        if (!inst->GetNet(ram_port(inst))) inst->Connect(ram_port(inst), ram);
+    }
+}
+
 namespace {
 
 unsigned IsBlockingWrite(const Instance *inst)
@@ -663,17 +680,7 @@ unsigned RamNet::MergeEquivalentRamPorts()
             Instance *inst = static_cast<Instance *>(order.At(i));
             if (!merged.Get(inst)) left.InsertLast(inst);
         }
-        for (unsigned i = 0; i < left.Size(); i++) {
-            Instance *inst = static_cast<Instance *>(left.At(i));
-            Port *port = inst->Type() == OPER_READ_PORT ? inst->View()->GetInput() : inst->View()->GetOutput();
-            if (inst->GetNet(port) == this) inst->Disconnect(port);
-        }
-        if (GetPortRefs() && !GetPortRefs()->Size()) GetPortRefs()->Reset();
-        for (unsigned i = 0; i < left.Size(); i++) {
-            Instance *inst = static_cast<Instance *>(left.At(i));
-            Port *port = inst->Type() == OPER_READ_PORT ? inst->View()->GetInput() : inst->View()->GetOutput();
-            if (!inst->GetNet(port)) inst->Connect(port, this);
-        }
+        ReconnectRamPorts(this, &left);
     }
     return before - NumOfPortRefs();
 }

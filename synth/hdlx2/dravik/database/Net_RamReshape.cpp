@@ -491,19 +491,6 @@ unsigned RamNet::ProcessRamPorts()
     }
     if (order.Size() >= ports.Size()) return 0;
     // The references of the RAM follow the new order.
-    Array keep(order.Size());
-    for (unsigned i = 0; i < order.Size(); i++) {
-        Instance *inst = static_cast<Instance *>(order.At(i));
-        keep.InsertLast(inst);
-        Port *port = inst->Type() == OPER_READ_PORT ? inst->View()->GetCin() : inst->View()->GetOutput();
-        if (inst->GetNet(port) == this) inst->Disconnect(port);
-    }
-    // Emptied afresh, so that the references are appended in order (no freed slot reused).
-    if (GetPortRefs() && !GetPortRefs()->Size()) GetPortRefs()->Reset();
-    for (unsigned i = 0; i < keep.Size(); i++) {
-        Instance *inst = static_cast<Instance *>(keep.At(i));
-        Port *port = inst->Type() == OPER_READ_PORT ? inst->View()->GetCin() : inst->View()->GetOutput();
-        if (!inst->GetNet(port)) inst->Connect(port, this);
-    }
+    ReconnectRamPorts(this, &order);
     return 1;
 }
