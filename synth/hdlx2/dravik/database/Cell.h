@@ -12,6 +12,7 @@ public:
     Cell(const char *name, LineFileWord linefile);
     ~Cell() override;
     Cell(const Cell &) = delete;
+    void Save(SaveRestore &save_restore) const override;
 
     // A new, unowned cell with the same name and attributes and a copy of each view.
     Cell *Copy() const;
@@ -31,6 +32,7 @@ public:
     Map *GetNetlists() const { return _netlists; }
 
 private:
+    friend class DatabaseDump;
     Map *_netlists;
     Library *_owner;
     unsigned _rename_counter;

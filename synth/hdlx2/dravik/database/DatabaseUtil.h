@@ -6,6 +6,7 @@
 char *DbFormat(const char *format, ...) __attribute__((format(printf, 1, 2)));
 
 class Array;
+class Array;
 class Instance;
 class Net;
 class Port;
@@ -27,6 +28,15 @@ void MoveMergedOutput(Instance *inst1, Instance *inst2, Port *port, Net *out1, N
 void FinishMerge(Instance *inst1, Instance *inst2);
 // The register message of an instance that goes away with its user output net q.
 void ReportOptimizedRegister(const Instance *inst, const Net *q, const char *reason);
+
+// The bit characters of a RAM's initial value (Net_Ram.cpp): after "'b" or "'sb", or after
+// a double quote (the rest of the value then keeps only bit characters, quoted set); null
+// when the value has neither.
+char *RamInitialBitText(char *value, unsigned *quoted);
+
+// Takes the RAM port instances off the RAM net and connects them again in the listed order,
+// so that the net's references follow it (Net_Ram.cpp).
+void ReconnectRamPorts(Net *ram, const Array *ports);
 
 class Map;
 // Takes an instance's entry out of a key map of common-subexpression elimination.

@@ -63,8 +63,6 @@ DesignObj::~DesignObj()
     Strings::free(_name);
 }
 
-void DesignObj::Save(SaveRestore & /*save_restore*/) const {}
-
 void DesignObj::SetLinefile(LineFileWord linefile) { _linefile = linefile; }
 
 const char *DesignObj::SetName(const char *name) { return RenameTo(name); }

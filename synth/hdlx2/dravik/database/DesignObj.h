@@ -54,10 +54,14 @@ public:
     DesignObj(const char *name, LineFileWord linefile);
     // Copies name and location, then every attribute of 'from' in its order.
     DesignObj(const DesignObj &from);
+    // Restore form (binary dump): registers the object with the stream, then reads its
+    // name, location and attributes.
+    explicit DesignObj(SaveRestore &save_restore);
     DesignObj &operator=(const DesignObj &) = delete;
 
     // ---- Virtual operations, in slot order ----
-    // Binary dump of the object; the dump writer fills this in.
+    // Binary dump of the object (Database_Bdmp.cpp); here the object part that every
+    // record begins with, the whole record of a library set.
     virtual void Save(SaveRestore &save_restore) const;
     virtual ~DesignObj();
     virtual void SetLinefile(LineFileWord linefile);

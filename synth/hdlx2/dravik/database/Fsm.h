@@ -17,6 +17,7 @@ public:
     ~Fsm() override;
     Fsm(const Fsm &) = delete;
 
+    void Save(SaveRestore &save_restore) const override;
     const char *SetName(const char *name) override;
     unsigned IsFsm() const override { return 1; }
     unsigned long MemSize() const override;

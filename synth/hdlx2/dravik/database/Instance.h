@@ -8,12 +8,14 @@
 #include "KernelAssert.h"
 #include "Netlist.h"
 
+class Array;
 class Fsm;
 class Map;
 class Net;
 class Port;
 class PortRef;
 class Set;
+class TypeRange;
 
 // Watches instance changes while a netlist pass runs, so that the pass revisits only what
 // a change touched. Watchers nest: each forwards to the one it replaced.
@@ -52,6 +54,7 @@ public:
     ~Instance() override;
     Instance(const Instance &) = delete;
 
+    void Save(SaveRestore &save_restore) const override;
     const char *SetName(const char *name) override;
     unsigned IsInstance() const override { return 1; }
     // 1 when the view is a user netlist (or missing).
@@ -151,10 +154,34 @@ public:
     unsigned IsRamWritePortImmediateUpdate() const;
     void SetRamWritePortImmediateUpdate();
     void ClearBlockingMark();
-    // Forwarding of blocking writes to later reads and later writes of one process; the
-    // RAM passes fill these in.
-    void ForwardBlockingWrites() {}
-    void ResolveLaterBlockingWrites() {}
+    // ---- RAM ports (Instance_Ram.cpp) ----
+    // The address of one data bit of a RAM port: the port's address nets, then the indices
+    // of the levels its address leaves open as constant nets (pwr, gnd: made on first
+    // need and handed back); the struct member numbers go to path. Empty when unknown.
+    void GetBitAddress(unsigned bit, Array *address, Array *path, Net **pwr, Net **gnd) const;
+    // A read port sees the blocking writes of its process made before it. A read that
+    // cannot be forwarded whole is left alone; its writes go to unresolved when given.
+    void ForwardBlockingWrites(Set *unresolved = nullptr);
+    // A write port takes over the later blocking writes of its process to its address;
+    // when it cannot, it is left alone and goes to unresolved when given.
+    void ResolveLaterBlockingWrites(Set *unresolved = nullptr);
+    // Blasting of one write port: for every memory bit it may write, the data net and the
+    // enable net (maps keyed by bit number). 0 when the port cannot be blasted (messages).
+    unsigned BlastWritePort(Map *data_map, Map *enable_map, Net *gnd);
+    // Checks that BlastWritePort would accept the port (the same messages); 1 when so.
+    unsigned CanBlastWritePort() const;
+    // Blasting of one read port: multiplexers over the bit nets (indexed by bit number),
+    // through the maps of earlier blocking writes of its process; the loads of the port's
+    // outputs move to them. The port itself stays for the caller to delete.
+    void BlastReadPort(const Array *bit_nets, const Array *blocking_data_maps, const Array *blocking_enable_maps,
+                       Net *x);
+    unsigned CanBlastReadPort() const;
+    // Converts bits between the declared element order of a type and the memory bit order.
+    void ReorderBitsByTypeRange(const TypeRange *type, Array *bits) const;
+    // Moving ports onto smaller RAMs (Net_RamReshape.cpp).
+    void SplitRamPortPerElement();
+    void SplitReadPortOverRams(const Array *new_rams);
+    void SplitWritePortOverRams(const Array *new_rams);
 
 private:
     void MoveConnection(Port *old_port, Port *new_port);

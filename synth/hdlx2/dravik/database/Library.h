@@ -13,6 +13,7 @@ public:
     Library(const char *name, LineFileWord linefile);
     ~Library() override;
     Library(const Library &) = delete;
+    void Save(SaveRestore &save_restore) const override;
 
     // A new, unowned library with the same name and attributes and a copy of each cell.
     virtual Library *Copy() const;
@@ -41,6 +42,7 @@ public:
     static Library *Primitives();
 
 private:
+    friend class DatabaseDump;
     Map *_cells;
     Libset *_owner;
     unsigned _rename_counter;

@@ -26,10 +26,14 @@ class TypeRange;
 class Net : public DesignObj {
 public:
     Net(const char *name, LineFileWord linefile);
+    // Restore form (binary dump): the object part, then, for data of versions above
+    // 0x00AB0002 other than 0xA0000001, the initial-value character. No connections.
+    explicit Net(SaveRestore &save_restore);
     // Leaves owner, bus and ring; clears its ports' net and deletes its references.
     ~Net() override;
     Net &operator=(const Net &) = delete;
 
+    void Save(SaveRestore &save_restore) const override;
     void SetLinefile(LineFileWord linefile) override;
     const char *SetName(const char *name) override;
     unsigned IsNet() const override { return 1; }
@@ -175,8 +179,11 @@ private:
 class WideNet : public Net {
 public:
     WideNet(const char *name, int64_t left, int64_t right, LineFileWord linefile);
+    // Restore form: the net part, the bounds, the initial value and the type.
+    explicit WideNet(SaveRestore &save_restore);
     ~WideNet() override;
 
+    void Save(SaveRestore &save_restore) const override;
     Net *Copy() const override;
     unsigned IsWideNet() const override { return 1; }
     int64_t LeftIndex() const override { return _left; }
@@ -201,9 +208,34 @@ class RamNet : public WideNet {
 public:
     // Bounds size-1 down to 0: one bit per memory bit.
     RamNet(const char *name, uint64_t size, LineFileWord linefile);
+    explicit RamNet(SaveRestore &save_restore) : WideNet(save_restore) {}
 
     Net *Copy() const override;
     unsigned IsRamNet() const override { return 1; }
+
+    // ---- Blasting into bit nets (Net_Ram.cpp) ----
+    // Replaces the memory by bit nets, registers and selectors; 1 when done (this net and
+    // its port instances are deleted then), 0 when the RAM was left as it was.
+    unsigned BlastRamNet() override;
+    // Makes the bit nets of a type (recursively), appending them to nets; 1 on success.
+    unsigned CreateBitNets(const char *name, const TypeRange *type, Array *nets, const char *array_format,
+                           const char *record_format, unsigned brackets);
+    // Gives the bit nets (indexed by bit number; null: only the walk) their initial values.
+    void SetBlastedNetInitValues(Array *bit_nets);
+    // The bit net of an index combination (outermost level first); null when the type is
+    // not a chain of array levels that covers the memory.
+    Net *GetBlastedNet(const Array *bit_nets, const int64_t *indices, unsigned levels) const;
+    // Merges equal port instances (common-subexpression step); the number of references
+    // that disappeared.
+    unsigned MergeEquivalentRamPorts() override;
+
+    // ---- Reshaping (Net_RamReshape.cpp) ----
+    // Merges runs of element writes into word writes.
+    unsigned ProcessRamPorts() override;
+    // Splits a RAM of three or more type levels into one RAM per outer index; 1 when done
+    // (this net is deleted then).
+    unsigned ReduceRamSize() override;
+    void SetReducedRamInitValues(Array *new_rams);
 
 protected:
     RamNet(const RamNet &from);
@@ -229,6 +261,7 @@ public:
     ~NetBus() override;
     NetBus(const NetBus &) = delete;
 
+    void Save(SaveRestore &save_restore) const override;
     const char *SetName(const char *name) override;
     unsigned IsNetBus() const override { return 1; }
     unsigned long MemSize() const override;

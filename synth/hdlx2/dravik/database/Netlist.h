@@ -40,6 +40,9 @@ public:
     ~Netlist() override;
     Netlist(const Netlist &) = delete;
 
+    // The netlist record, the netlists it references first; a cell writes its own fields
+    // after it (Database_Bdmp.cpp).
+    void Save(SaveRestore &save_restore) const override;
     const char *SetName(const char *name) override;
     unsigned IsNetlist() const override { return 1; }
     unsigned long MemSize() const override;
@@ -301,6 +304,7 @@ public:
 #include "NetlistOperators.inc"
 
 private:
+    friend class DatabaseDump;
     // Creation helper: a new instance of 'view' with the given inputs on the given ports.
     Instance *AddPrimInstance(Netlist *view, const char *name, LineFileWord linefile);
     Net *ConnectNewOutput(Instance *inst, Port *port, const char *name);

@@ -176,19 +176,25 @@ void Netlist::OptimizeInstances()
 
 void Netlist::ChangeInplaceRamBlockingWrites()
 {
+    // Writes that a read or a later write could not take over keep their mark, so that
+    // the writer and blasting still see them as blocking.
+    Set unresolved(POINTER_HASH, 2);
     MapIterator iter;
     for (iter.First(_insts); MapItem *item = iter.Item(); iter.Next()) {
-        static_cast<Instance *>(item->Value())->ForwardBlockingWrites();
+        static_cast<Instance *>(item->Value())->ForwardBlockingWrites(&unresolved);
     }
     Array writes(4);
     for (iter.First(_insts); MapItem *item = iter.Item(); iter.Next()) {
         Instance *inst = static_cast<Instance *>(item->Value());
         unsigned type = inst->Type();
         if (type != OPER_WRITE_PORT && type != OPER_CLOCKED_WRITE_PORT) continue;
-        inst->ResolveLaterBlockingWrites();
+        inst->ResolveLaterBlockingWrites(&unresolved);
         writes.InsertLast(inst);
     }
-    for (unsigned i = 0; i < writes.Size(); i++) static_cast<Instance *>(writes.At(i))->ClearBlockingMark();
+    for (unsigned i = 0; i < writes.Size(); i++) {
+        Instance *inst = static_cast<Instance *>(writes.At(i));
+        if (!unresolved.Get(inst)) inst->ClearBlockingMark();
+    }
 }
 
 void Netlist::CheckWritePortBlockingMix()

@@ -647,6 +647,12 @@ public:
     TypeRange *RamTypeRange() const override { return _type_range; }
     Array *StructureOffsets() const override { return _structure_offsets; }
     unsigned OptimizeInstance(Instance *inst) const override;
+    // Reads: the operator merge, else two reads that one multiplexer chooses between become
+    // one read of a multiplexed address. Writes: two writes of one address become one
+    // (Operators_Ram.cpp).
+    unsigned MergeEquivalentInsts(Instance *inst1, Instance *inst2) const override;
+    unsigned MergeWritePorts(Instance *inst1, Instance *inst2) const;
+    unsigned MergeMultiplexedReads(Instance *inst1, Instance *inst2) const;
 
 private:
     unsigned IsRead() const { return _type == OPER_READ_PORT; }
@@ -737,6 +743,8 @@ public:
     unsigned NumOfChoices(unsigned item) const override;
     // The ports of one choice's value (a range: its low value in first, high in second).
     unsigned GetChoicePorts(unsigned item, unsigned choice, Array *first, Array *second) const override;
+    // One Array per case item, one number per choice (0 a single value, else a range).
+    const Array *CaseItems() const { return _case_item_expr_range; }
 
 private:
     unsigned _select_size, _data_size, _select_values_size, _num_branches, _signed;

@@ -24,6 +24,7 @@ public:
     ~Port() override;
     Port(const Port &) = delete;
 
+    void Save(SaveRestore &save_restore) const override;
     const char *SetName(const char *name) override;
     unsigned IsPort() const override { return 1; }
     unsigned long MemSize() const override;
@@ -64,6 +65,7 @@ public:
     WidePort(const char *name, int64_t left, int64_t right, unsigned direction, LineFileWord linefile);
     ~WidePort() override;
 
+    void Save(SaveRestore &save_restore) const override;
     Port *Copy() const override;
     unsigned IsWidePort() const override { return 1; }
     int64_t LeftIndex() const override { return _left; }
@@ -85,6 +87,7 @@ public:
     ~PortBus() override;
     PortBus(const PortBus &) = delete;
 
+    void Save(SaveRestore &save_restore) const override;
     const char *SetName(const char *name) override;
     unsigned IsPortBus() const override { return 1; }
     unsigned long MemSize() const override;

@@ -74,8 +74,6 @@ TypeRange::TypeRange(unsigned direction, const char *type_name)
 
 TypeRange::~TypeRange() { Strings::free(_type_name); }
 
-void TypeRange::Save(SaveRestore & /*save_restore*/) const {}
-
 TypeRange *TypeRange::WithElementType(TypeRange *type)
 {
     delete type;

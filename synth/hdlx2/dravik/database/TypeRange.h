@@ -32,7 +32,8 @@ public:
 
     // ---- Virtual operations, in slot order ----
     virtual ~TypeRange();
-    // Binary dump; the dump writer fills this in.
+    // Binary dump of the record of any class (Database_Bdmp.cpp); the class code
+    // (ClassId) is written before it by the owner.
     virtual void Save(SaveRestore &save_restore) const;
     virtual TypeRange *Copy() const = 0;
     virtual unsigned ClassId() const = 0;

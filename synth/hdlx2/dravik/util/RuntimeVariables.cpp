@@ -134,6 +134,19 @@ const char *RuntimeVariables::GetString(const char *name)
     return (const char *)item->Value();
 }
 
+unsigned RuntimeVariables::SetString(const char *name, const char *value)
+{
+    if (!string_table) Initialize();
+    MapItem *item = name ? string_table->GetItem(name) : nullptr;
+    if (!item) {
+        ReportUndeclared(name);
+        return 0;
+    }
+    Strings::free((const char *)item->Value());
+    string_table->Insert(item->Key(), Strings::dup(value), 1);
+    return 1;
+}
+
 unsigned RuntimeVariables::IsDeclared(const char *name)
 {
     if (!int_table || !string_table) Initialize();

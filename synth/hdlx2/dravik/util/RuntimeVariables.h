@@ -21,6 +21,9 @@ public:
     // Value of the string variable (owned by the store, may be null); null and
     // "SYS-1001" when there is none.
     static const char *GetString(const char *name);
+    // Sets the string variable to a copy of value (null unsets it) and returns 1; 0 and
+    // "SYS-1001" when there is no string variable of that name.
+    static unsigned SetString(const char *name, const char *value);
     // 1 when an integer or string variable of that name exists; never reports.
     static unsigned IsDeclared(const char *name);
     // Declares a new integer variable, or re-declares an existing one: a non-zero value

@@ -1,6 +1,7 @@
 #include "SaveRestore.h"
 
 #include <cstdarg>
+#include <climits>
 #include <cstring>
 #include <ctime>
 
@@ -423,6 +424,14 @@ long SaveRestore::Tell()
     if (_restore) return ftell(_file) - (long)(_buffer_count - _buffer_pos);
     FlushBuffer();
     return ftell(_file);
+}
+
+long SaveRestore::BytesLeft()
+{
+    if (!_restore || _file_size < 0) return LONG_MAX;
+    if (!_ok) return 0;
+    long left = _file_size - Tell();
+    return left > 0 ? left : 0;
 }
 
 void SaveRestore::Seek(long position)

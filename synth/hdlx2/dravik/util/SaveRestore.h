@@ -74,6 +74,13 @@ public:
     uint32_t Version() const { return _version; }
     uint32_t SaveTime() const { return _save_time; }
     unsigned LongSize() const { return _long_size; }
+    // The version of the data records, set by the reader or writer of the enclosing file
+    // (0 until set); record readers test it for fields that older data lacks.
+    uint32_t DataVersion() const { return _data_version; }
+    void SetDataVersion(uint32_t version) { _data_version = version; }
+    // Restoring: the bytes of the file after the read position (a bound for counts read
+    // from the file); saving or without a file size: the largest long.
+    long BytesLeft();
 
     // ---- Values ----
     void SaveByte(unsigned char byte);
@@ -194,6 +201,7 @@ private:
     unsigned _zero_is_no_location = 1; // files from 0xA0000005
     unsigned _abs_names = 1;           // location records carry absolute names
     uint32_t _version = VERSION;
+    uint32_t _data_version = 0;
     uint32_t _save_time = 0;
     unsigned _location_format = 0;
     unsigned _line_bits = 31;
