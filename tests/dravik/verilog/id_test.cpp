@@ -10,6 +10,7 @@
 #include "VeriConstVal.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
+#include "VeriMisc.h"
 #include "VeriModule.h"
 #include "VeriScope.h"
 #include "VeriTokens.h"

@@ -207,6 +207,23 @@ unsigned VeriIdDef::IsOutput() const { return GetDir() == VERI_OUTPUT; }
 
 unsigned VeriIdDef::IsInout() const { return GetDir() == VERI_INOUT; }
 
+unsigned VeriIdDef::IsRef() const { return GetDir() == VERI_REF; }
+
+unsigned VeriIdDef::IsConstRef() const { return GetDir() == VERI_CONST; }
+
+void VeriIdDef::DetachFromItem()
+{
+    ResetDataType();
+    ResetModuleItem();
+}
+
+void VeriIdDef::SetDimensions(VeriRange *dimensions)
+{
+    if (!dimensions) return;
+    delete dimensions;
+    Error("'%s' does not accept dimensions", _name ? _name : "");
+}
+
 // ---- VeriVariable and the typed identifiers ----
 
 VeriVariable::VeriVariable(char *name, VeriRange *dimensions)
@@ -249,6 +266,21 @@ VeriDataType *VeriVariable::GetActualDataType() const
 {
     return Guarded(this, (VeriDataType *)nullptr,
                    [this] { return _data_type ? _data_type->GetActualDataType() : nullptr; });
+}
+
+void VeriVariable::SetDimensions(VeriRange *dimensions)
+{
+    if (!dimensions || dimensions == _dimensions) return;
+    delete _dimensions;
+    _dimensions = dimensions;
+    MarkUnpacked(_dimensions);
+}
+
+VeriExpression *VeriVariable::TakeInitialValue()
+{
+    VeriExpression *value = _initial_value;
+    _initial_value = nullptr;
+    return value;
 }
 
 void VeriVariable::ResetDataType()
@@ -456,6 +488,33 @@ VeriDataType *VeriParamId::GetActualDataType() const
 {
     return Guarded(this, (VeriDataType *)nullptr,
                    [this] { return _data_type ? _data_type->GetActualDataType() : nullptr; });
+}
+
+void VeriParamId::SetKind(unsigned token)
+{
+    _param_flags = (_param_flags & ~0xfffu) | (token & 0xfffu);
+    if (token == VERI_LOCALPARAM && !_initial_value && !IsGenerateLoopIndexParam())
+        Error("localparam '%s' cannot be declared without a default value", _name ? _name : "");
+}
+
+void VeriParamId::SetDimensions(VeriRange *dimensions)
+{
+    if (!dimensions || dimensions == _dimensions) return;
+    delete _dimensions;
+    _dimensions = dimensions;
+    MarkUnpacked(_dimensions);
+}
+
+VeriExpression *VeriParamId::TakeInitialValue()
+{
+    VeriExpression *value = _initial_value;
+    _initial_value = nullptr;
+    return value;
+}
+
+void VeriParamId::SetGenerateLoopIndexParam(unsigned flag)
+{
+    _param_flags = flag ? (_param_flags | (1u << 29)) : (_param_flags & ~(1u << 29));
 }
 
 void VeriParamId::ResetDataType()

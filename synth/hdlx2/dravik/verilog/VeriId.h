@@ -168,6 +168,46 @@ public:
     unsigned IsInput() const;
     unsigned IsOutput() const;
     unsigned IsInout() const;
+    unsigned IsRef() const;
+    unsigned IsConstRef() const;
+
+    // ---- Declaration state set by the declaring items (root answers) ----
+    // What a declaring item does when it goes: the identifier stays in its scope without
+    // data type and declaring item.
+    void DetachFromItem();
+    // Detaches and hands over the initial value.
+    virtual VeriExpression *TakeInitialValue() { return nullptr; }
+    // Replaces the unpacked dimensions (the old chain is deleted); identifiers without
+    // dimensions report it and delete the chain.
+    virtual void SetDimensions(VeriRange *dimensions);
+    virtual unsigned IsAutomatic() const { return 0; }
+    virtual void SetAutomatic() {}
+    // A modport port.
+    virtual unsigned IsVariableBit26() const { return 0; }
+    virtual void SetVariableBit26() {}
+    virtual unsigned IsAssertionLocalVariable() const { return 0; }
+    virtual void SetAssertionLocalVariable() {}
+    virtual unsigned IsCovergroupFormal() const { return 0; }
+    virtual void SetCovergroupFormal() {}
+    // The expression of a coverpoint written without label.
+    virtual unsigned IsSecondaryFlag29() const { return 0; }
+    virtual void SetSecondaryFlag29() {}
+    // A constraint identifier whose declaration has a constraint block.
+    virtual unsigned HasConstraintBlock() const { return 0; }
+    virtual void SetHasConstraintBlock() {}
+    // Type identifiers: declared by a forward typedef; naming a nettype.
+    virtual unsigned IsForwardTypedef() const { return 0; }
+    virtual void SetForwardTypedef() {}
+    virtual unsigned IsTypeIdFlag2() const { return 0; }
+    virtual void SetTypeIdFlag2() {}
+    // The localparam standing for a generate loop's index.
+    virtual unsigned IsGenerateLoopIndexParam() const { return 0; }
+    virtual void SetGenerateLoopIndexParam(unsigned /*flag*/) {}
+    // Verilog-AMS natures and disciplines: their declarations.
+    virtual VeriModuleItem *GetNature() const { return nullptr; }
+    virtual void SetNature(VeriModuleItem * /*nature*/) {}
+    virtual VeriModuleItem *GetDiscipline() const { return nullptr; }
+    virtual void SetDiscipline(VeriModuleItem * /*discipline*/) {}
 
 protected:
     char *_name;
@@ -223,6 +263,20 @@ public:
     void SetImplicitlyDeclared() override { _flags |= 1u << 13; }
     unsigned IsImplicitlyDeclared() const override { return (_flags >> 13) & 1; }
     unsigned IsSecondaryFlag28() const override { return (_flags2 >> 28) & 1; }
+    VeriExpression *TakeInitialValue() override;
+    void SetDimensions(VeriRange *dimensions) override;
+    unsigned IsAutomatic() const override { return (_flags >> 29) & 1; }
+    void SetAutomatic() override { _flags |= 1u << 29; }
+    unsigned IsVariableBit26() const override { return (_flags >> 26) & 1; }
+    void SetVariableBit26() override { _flags |= 1u << 26; }
+    unsigned IsAssertionLocalVariable() const override { return (_flags >> 31) & 1; }
+    void SetAssertionLocalVariable() override { _flags |= 1u << 31; }
+    unsigned IsCovergroupFormal() const override { return (_flags3 >> 4) & 1; }
+    void SetCovergroupFormal() override { _flags3 |= 1u << 4; }
+    unsigned IsSecondaryFlag29() const override { return (_flags2 >> 29) & 1; }
+    void SetSecondaryFlag29() override { _flags2 |= 1u << 29; }
+    unsigned HasConstraintBlock() const override { return (_flags2 >> 31) & 1; }
+    void SetHasConstraintBlock() override { _flags2 |= 1u << 31; }
     unsigned IsHierTreeProcessed() const override { return _flags3 & 1u; }
     void SetRecursionGuard() override { _flags2 |= 1u << 26; }
     void ClearRecursionGuard() override { _flags2 &= ~(1u << 26); }
@@ -288,6 +342,11 @@ public:
     unsigned IsVar() const override { return (_type_flags >> 3) & 1; }
     unsigned IsTypeParam() const override { return (_type_flags >> 3) & 1 ? 0 : 1; }
     void ResetModuleItem() override { _decl = nullptr; }
+    unsigned IsForwardTypedef() const override { return _type_flags & 1u; }
+    void SetForwardTypedef() override { _type_flags |= 1u; }
+    // Type flag 2: the identifier names a nettype.
+    unsigned IsTypeIdFlag2() const override { return (_type_flags >> 2) & 1; }
+    void SetTypeIdFlag2() override { _type_flags |= 1u << 2; }
 
 protected:
     VeriScope *_scope;
@@ -374,6 +433,9 @@ class VeriAmsBranchId : public VeriVariable {
 public:
     explicit VeriAmsBranchId(char *name, VeriRange *dimensions = nullptr);
     unsigned GetClassId() const override { return ID_VeriAmsBranchId; }
+    VeriModuleItem *GetModuleItem() const override { return _branch_decl; }
+    void SetModuleItem(VeriModuleItem *item) override { _branch_decl = item; }
+    void ResetModuleItem() override { _branch_decl = nullptr; }
 
 protected:
     VeriModuleItem *_branch_decl;
@@ -403,7 +465,11 @@ public:
     unsigned GetType() const override { return (_param_flags >> 12) & 0x7ffu; }
     void SetType(unsigned token) override { _param_flags = (_param_flags & ~(0x7ffu << 12)) | ((token & 0x7ffu) << 12); }
     unsigned GetKind() const override { return _param_flags & 0xfffu; }
-    void SetKind(unsigned token) override { _param_flags = (_param_flags & ~0xfffu) | (token & 0xfffu); }
+    void SetKind(unsigned token) override;
+    VeriExpression *TakeInitialValue() override;
+    void SetDimensions(VeriRange *dimensions) override;
+    unsigned IsGenerateLoopIndexParam() const override { return (_param_flags >> 29) & 1; }
+    void SetGenerateLoopIndexParam(unsigned flag) override;
     unsigned DimensionCount() const override;
     unsigned PackedDimensionCount() const override;
     unsigned CollectDimensions(Array *dimensions) const override;
@@ -522,6 +588,8 @@ public:
     unsigned IsTask() const override { return 1; }
     void ResetModuleItem() override { _decl = nullptr; }
     unsigned IsSecondaryFlag28() const override { return (_task_flags >> 7) & 1; }
+    unsigned IsAutomatic() const override { return _task_flags & 1u; }
+    void SetAutomatic() override { _task_flags |= 1u; }
 
 protected:
     VeriScope *_scope;
@@ -749,6 +817,8 @@ public:
     void SetDir(unsigned token) override;
     unsigned GetDir() const override;
     unsigned IsPort() const override { return _proto_flags & 7u ? 1 : 0; }
+    unsigned IsVariableBit26() const override { return (_proto_flags >> 3) & 1; }
+    void SetVariableBit26() override { _proto_flags |= 1u << 3; }
     // Answered by the actual identifier (0 or null while unbound).
     unsigned IsClockingId() const override { return _actual_id ? _actual_id->IsClockingId() : 0; }
     unsigned IsVar() const override { return _actual_id ? _actual_id->IsVar() : 0; }
@@ -792,6 +862,8 @@ class VeriAmsNatureId : public VeriIdDef {
 public:
     explicit VeriAmsNatureId(char *name) : VeriIdDef(name), _nature(nullptr) {}
     unsigned GetClassId() const override { return ID_VeriAmsNatureId; }
+    VeriModuleItem *GetNature() const override { return _nature; }
+    void SetNature(VeriModuleItem *nature) override { _nature = nature; }
 
 protected:
     VeriModuleItem *_nature;
@@ -802,6 +874,8 @@ public:
     explicit VeriAmsDisciplineId(char *name) : VeriIdDef(name), _discipline(nullptr) {}
     unsigned GetClassId() const override { return ID_VeriAmsDisciplineId; }
     unsigned IsAmsDisciplineId() const override { return 1; }
+    VeriModuleItem *GetDiscipline() const override { return _discipline; }
+    void SetDiscipline(VeriModuleItem *discipline) override { _discipline = discipline; }
 
 protected:
     VeriModuleItem *_discipline;

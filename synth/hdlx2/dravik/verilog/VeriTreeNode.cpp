@@ -9,6 +9,7 @@
 #include "Array.h"
 #include "KernelAssert.h"
 #include "Map.h"
+#include "Set.h"
 #include "Strings.h"
 #include "VeriConstVal.h"
 #include "VeriExpression.h"
@@ -244,7 +245,7 @@ unsigned MixAttributes(unsigned h, const Array *attributes)
     if (!attributes) return h;
     for (unsigned i = 0; i < attributes->Size(); i++) {
         const VeriAttributeInstance *instance = static_cast<VeriAttributeInstance *>(attributes->At(i));
-        if (!instance || instance->IsInternal()) continue;
+        if (!instance || instance->IsInternalOnly()) continue;
         h = h * 33 + (instance->*SIG)();
     }
     return h;
@@ -310,7 +311,7 @@ void VeriTreeNode::AddAttribute(const char *name, VeriExpression *value, int int
             if (!instance) continue;
             if (!newest) newest = instance;
             if (!overwrite) break;
-            if (instance->SetAttributeValue(name, value)) return;
+            if (instance->SetSpecValue(name, value)) return;
         }
     }
     if (into_existing_instance && newest) {
@@ -330,7 +331,7 @@ VeriAttributeSpec *NewestSpecOf(const Array *instances, const char *name)
     for (unsigned k = instances->Size(); k-- > 0;) {
         const VeriAttributeInstance *instance = static_cast<VeriAttributeInstance *>(instances->At(k));
         if (!instance) continue;
-        if (VeriAttributeSpec *spec = instance->GetAttributeSpec(name)) return spec;
+        if (VeriAttributeSpec *spec = instance->GetSpec(name)) return spec;
     }
     return nullptr;
 }
@@ -342,7 +343,7 @@ unsigned DeleteSpecsFrom(Array *instances, const char *name)
     unsigned count = 0;
     for (unsigned k = instances->Size(); k-- > 0;) {
         VeriAttributeInstance *instance = static_cast<VeriAttributeInstance *>(instances->At(k));
-        if (!instance || !instance->DeleteSpecs(name)) continue;
+        if (!instance || !instance->RemoveSpecs(name)) continue;
         count++;
         if (!instance->NumSpecs()) {
             instances->Remove(k);
@@ -380,7 +381,7 @@ void VeriTreeNode::AddAttributeInstances(Array *instances, int replace)
             VeriAttributeInstance *old_instance = old_spec->GetOwner();
             if (!old_instance || old_instance->Linefile()) continue;
             delete old_spec->SetValue(spec->TakeValue());
-            instance->DeleteSpec(spec);
+            instance->RemoveSpec(spec);
             if (!instance->NumSpecs()) {
                 delete instance;
                 instances->Insert(j, nullptr);
@@ -511,6 +512,26 @@ VeriCompilerDirective::VeriCompilerDirective(const char *name, LineFileWord line
 
 VeriCompilerDirective::~VeriCompilerDirective() { Strings::free(_name); }
 
+namespace {
+
+// The directives that survive a partial reset of the reader's table of directives.
+Set *optional_directives = nullptr;
+
+} // namespace
+
+unsigned VeriCompilerDirective::IsOptionalDirective(const char *name)
+{
+    if (!optional_directives) {
+        optional_directives = new Set(STRING_HASH, 2);
+        for (const char *optional : {"default_decay_time", "default_trireg_strength", "delay_mode_distributed",
+                                     "delay_mode_path", "delay_mode_unit", "delay_mode_zero"})
+            optional_directives->Insert(optional);
+    }
+    DRAVIK_ASSERT(optional_directives);
+    return name && optional_directives->Get(name) ? 1 : 0;
+}
+
+
 VeriCompilerDirective *VeriCompilerDirective::Copy(VeriMapForCopy &) const
 {
     return new VeriCompilerDirective(_name, _linefile);
@@ -553,12 +574,13 @@ VeriCompilerDirective *VeriCompilerDirectiveString::Copy(VeriMapForCopy &) const
     return new VeriCompilerDirectiveString(_name, _value, _linefile);
 }
 
-void VeriCompilerDirectiveString::SetStringValue(const char *value)
+const char *VeriCompilerDirectiveString::SetStringValue(const char *value)
 {
-    if (!value) return;   // the value is never null
+    if (!value) return _value;   // the value is never null
     char *copy = Strings::dup(value);
     Strings::free(_value);
     _value = copy;
+    return _value;
 }
 
 VeriCompilerDirectiveExpr::VeriCompilerDirectiveExpr(const char *name, VeriExpression *value, LineFileWord linefile)

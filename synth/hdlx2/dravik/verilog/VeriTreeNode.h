@@ -26,6 +26,7 @@ class VeriScope;
 class VeriIdDef;
 class VeriExpression;
 class VeriModuleItem;
+class VeriTreeNode;
 class VeriMapForCopy;
 class VeriAttributeInstance;
 class VeriCommentNode;
@@ -156,6 +157,16 @@ public:
     // Deletes every non-null node of the array through its virtual destructor, then the
     // array. Null is ignored.
     static void DeleteNodeArray(Array *nodes);
+
+    // ---- Module-item services (VeriModuleItem.cpp, VeriMisc.cpp) ----
+    // 1 when the second time literal (a number and a unit, as 10ns) denotes a strictly
+    // longer time than the first; 0 otherwise and for null, malformed or infinite texts.
+    static unsigned IsGreaterTimeLiteral(const char *first, const char *second);
+    // Reports what is wrong with a timeunit (or timeprecision) literal at the node.
+    static void CheckTimeLiteral(const char *text, unsigned is_precision, const VeriTreeNode *node);
+    // One attribute instance (no location) of the scanner's pragma map, which is consumed;
+    // null for a null or empty map.
+    static Array *MakeAttributesFromPragmas(Map *pragmas);
 };
 
 class VeriTreeNode : public VeriNode {
@@ -267,10 +278,22 @@ public:
     static void SetCommentMap(Map *map);
     static void ClearCommentMap();
 
+    // ---- Comment placement (VeriModuleItem.cpp) ----
+    // Takes the comments of the Array that lie in this node's file on or before its line,
+    // unless they lie at or after the next node's line in its file; their slots are
+    // nulled. Answers the Array.
+    Array *TakeTrailingComments(Array *comments, const VeriTreeNode *next);
+    // Takes the comments that stand between the previous node (or the start) and this
+    // node; answers the Array.
+    Array *AttachComments(Array *comments, const VeriTreeNode *previous);
+    // Attaches the comment to the last non-null node of the Array; 1 when attached.
+    static unsigned AttachCommentToLastItem(Array *nodes, VeriCommentNode *comment);
+
     // Error "syntax error near '%s'" with the text at the node (at no location without one).
     static void ReportSyntaxError(const VeriTreeNode *node, const char *text);
 
     // ---- Small helpers ----
+    void SetLinefile(LineFileWord linefile) { _linefile = linefile; }
     static unsigned GetLineNumber(const VeriTreeNode *node);
     // New kernel string with the node printed as source text (no indentation).
     char *PrettyPrintToString() const;
@@ -308,6 +331,10 @@ public:
     unsigned GetClassId() const override { return ID_VeriCompilerDirective; }
 
     const char *GetName() const { return _name; }
+    // The directives kept when the reader clears its table without clearing everything:
+    // default_decay_time, default_trireg_strength and the four delay modes.
+    unsigned IsOptionalDirective() const { return IsOptionalDirective(_name); }
+    static unsigned IsOptionalDirective(const char *name);
 
     // ---- Virtual operations of the directives, in their fixed order ----
     // A new directive of the same kind, name and value; null when the value cannot be
@@ -321,7 +348,8 @@ public:
     virtual void SetExprValue(VeriExpression *value);
     virtual void SetDoubleValue(double) {}
     virtual void SetUnsignedValue(unsigned) {}
-    virtual void SetStringValue(const char *) {}
+    // Replaces the string value by a copy and answers it; null in other kinds.
+    virtual const char *SetStringValue(const char *) { return nullptr; }
 
 protected:
     char *_name;
@@ -362,7 +390,7 @@ public:
     unsigned GetClassId() const override { return ID_VeriCompilerDirectiveString; }
     VeriCompilerDirective *Copy(VeriMapForCopy &id_map) const override;
     const char *GetStringValue() const override { return _value; }
-    void SetStringValue(const char *value) override;
+    const char *SetStringValue(const char *value) override;
 
 protected:
     char *_value;
