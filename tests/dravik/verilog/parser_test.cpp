@@ -474,7 +474,7 @@ TEST_F(Parser, DiscardedValuesAreFreedByKind)
     rows[4].value.word.map = pragmas;
     rows[5] = {"attr_list", {}, true};
     rows[5].value.word.map = attributes;
-    rows[6] = {"module_decl_id", {}, false};
+    rows[6] = {"net_identifier", {}, false};
     rows[6].value.word.node = kept;
     rows[7] = {"opt_block_label", {}, false};
     rows[7].value.word.node = kept;

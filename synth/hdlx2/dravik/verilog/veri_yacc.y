@@ -38,6 +38,7 @@
 }
 
 %code {
+#include "Array.h"
 #include "Strings.h"
 
 int veri_yylex();
@@ -583,6 +584,578 @@ void veri_yyerror(const char *message);
    and bison then names every action that drops a value it owns. */
 %destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } "<identifier>" "$<system task>" "<string>" "<base>" "<based number>" "<unsized literal>" "<time literal>" "[edge descriptor]" "library" "<AMS real number>" ".<identifier>"
 
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } veri_expr_parser_expr
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } veri_module_item_parser_item
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } plain_root_item
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } module_decl
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_list_of_package_imports
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } list_of_package_imports
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } interface_decl
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } program_decl
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } checker_decl
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } class_decl
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_extends_class
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_list_of_arguments
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_implements_class
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } interface_class_type_list
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } interface_class_type
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_extends_classes
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } timeunits_decl
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_time_precision
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } timeunit_literal
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_list_of_ports
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_list_of_parameters
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } parameters
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } ansi_parameter_decl
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } ansi_port_decl_list
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } ansi_port_decl
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } plain_ansi_port_decl
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } class_parameter_value_assignment
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } ports port
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_port_expr
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } port_refs port_ref
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } module_items
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } module_item
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } plain_module_item
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } non_generic_port_decl
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } non_port_module_item
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } module_or_generate_item
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } analog_construct
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } module_or_checker_item
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } checker_or_generate_item
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } module_common_item
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } module_or_chcker_common_item
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } elaboration_system_task
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } module_or_generate_item_decl
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } module_or_checker_item_decl
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } parameter_override
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } bind_directive
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } overload_declaration
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } overload_operator
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } func_data_type_or_void
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } func_data_type
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } overload_proto_formals
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } bind_target_instance_list
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } bind_target_instance
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } bind_instantiation
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } interface_items
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } interface_item
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } plain_interface_item
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } non_port_interface_item
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } interface_or_generate_item
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } extern_tf_decl
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } program_items
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } program_item
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } plain_program_item
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } checker_items
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } checker_item
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } plain_checker_item
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } class_items
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } class_item
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } plain_class_item
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } interface_class_items
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } interface_class_item
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } plain_interface_class_item
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } interface_class_method_prototype
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } class_constraint
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } class_property_method
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } method_prototype
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } class_qualifier
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } constraint_decl
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } constraint_prototype
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } extern_constraint_decl
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_static_local_default
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } constraint_blocks
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } real_constraint_blocks
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } constraint_block
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } constraint_expr
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } foreach_array_ref_loop_vars
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } foreach_array_ref
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } loop_variables
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } extended_constraint_set
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } constraint_set
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } if_constraint_set
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } constraint_exprs
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } id_list dist_list
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } dist_item value_range
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } value_range_list
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } data_decl
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_dot_name
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } variable_decl
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } named_type_var_decl
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } simple_variable_decl
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } genvar_decl net_decl
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } parameter_decl
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } local_parameter_decl
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } list_of_param_decls
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } plain_list_of_param_decls
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } param_decl
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } param_port_decl
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } io_decl plain_io_decl
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } port_type_opt
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } port_type
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } tf_port_type
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } tf_port_direction
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } plain_direction
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } direction
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } list_of_io_decl_ids
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } list_of_port_ids
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } data_type
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } data_type_without_type_ref
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } struct_union
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } enum_type
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } data_type_or_void
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } type_reference
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } named_type
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } casting_type
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } enum_decl_list
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_range
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } enum_range_expr
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } struct_union_member_list
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } struct_union_member
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } type_decl
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } net_type_decl
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } forward_type_identifier
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } type_identifier
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } list_of_type_assignments
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } type_port_assignment
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } list_of_defparam_assignments
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } defparam_assignment
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } list_of_variable_ids
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } plain_list_of_variable_ids
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } list_of_genvar_ids
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } dimensions
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_dimensions
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } wildcard_dimensions
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } wildcard_dimension
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } dimension
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_pkd_dims pkd_dims
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } pkd_dim bound_expr
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } indexed_range_with_spaces
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } range index
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_index_or_range
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_vec_scal
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_signing
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_lifetime
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_delay delay
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_strength strength
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } drive_val
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } list_of_net_ids
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } plain_list_of_net_ids
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } extended_function_decl
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } extended_task_decl
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } function_decl
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } virtual_interface
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } task_decl
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } function_item_decls
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } function_item_decl
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } plain_function_item_decl
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } dpi_import_export
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } dpi_function_proto
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } dpi_task_proto
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_closing_label
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } statement_label
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } named_function_proto
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } named_task_proto
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } concurrent_assertion_item
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } concurrent_assertion_item_decl
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } property_decl
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } sequence_decl
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } assert_cover_property_statement
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } expect_property_statement
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } property_spec
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } disable_iff_property_expr
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } expression_or_dist
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } property_expr
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } sequence_spec
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } sequence_expr
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } sequence_expr_wo_expr
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } property_case_item_list
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } property_case_item
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } expression_or_dist_list
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } bracket_expr
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } bracket_range_expr
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } bracket_range_dollar
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } func_blocking_assignment_list
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } sequence_item
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } const_or_range_expr
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } cycle_delay_const_range_expr
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } cycle_delay_range
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } assertion_variable_decl_list
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } assertion_variable_declaration
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } clocking_event
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } gate_instantiation
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } module_instantiation
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } udp_instantiation
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } sequential_instantiation
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } parameter_value_assignment
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } list_of_param_assignments
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } inst unnamed_inst
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } named_inst
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } plain_named_inst
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } additional_insts
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } port_connection_list
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } port_connection
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } plain_connection
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } ordered_connection
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } expr_list
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } mintypmax_expr_list
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } delay_value_udp
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } delay_value
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } generate_item
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } generate_item_or_null
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } plain_generate_item
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } generate_block
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } generate_items
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } generate_conditional
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } generate_case
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } generate_case_items
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } generate_case_item
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } generate_for_loop
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } genvar_decl_assignment
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } genvar_assignment
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } udp_decl
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_udp_port_decls
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } udp_port_decls
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } udp_port_decl
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_init_value
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } list_of_udp_port_ids
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_udp_initial_statement
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } udp_blocking_assign
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } table table_entries
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } symbol_list symbol
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } continuous_assign
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } list_of_net_assignments
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } net_assignment
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } net_reg_assignment
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } initial_construct
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } always_construct
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } generate_construct
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } net_alias
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } list_of_net_lvalues
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } combinational_construct
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } latch_construct
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } ff_construct
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } final_construct
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_statements_or_null
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } statements_or_null
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } statement
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } statement_or_null
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } statement_wo_end_comment
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } plain_statement
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } blocking_assignment
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } new_expr
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } operator_assignment
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } assignment_operator
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } non_blocking_assignment
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } procedural_continuous_assignment
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } procedural_timing_control_statement
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } task_enable
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } task_enable_prefix
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } system_task_enable
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } delay_or_event_control
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } delay_control
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } event_control
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } event_control_without_id
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } event_control_expr
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } event_expr
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } ps_event_expr
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } edge_id_expr
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } ps_edge_id_expr
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } event_expr_item
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } parenthesized_event_expr_item
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } conditional_statement
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } unique_priority_conditional_statement
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } cond_predicate
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } pattern_concat_label
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } pattern
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } pattern_without_expr
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } pattern_list
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } pattern_element
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } case_statement
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } unique_priority_case_statement
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_case_items
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } case_items case_item
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } case_pattern_items
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } case_pattern_item
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } case_inside_items
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } case_inside_item
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } loop_statement
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } for_expr
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } variable_decl_or_assignments
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } loop_variable_assignments
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } loop_init_assignment
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } variable_assignments
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } loop_var_assignment
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } variable_decls
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } loop_var_decl
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } loop_var_decl_int
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } jump_statement
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } procedural_assertion_item
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } immediate_assert_statement
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } deferred_assertion
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } hash_zero
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } wait_statement
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } hier_id_list
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } event_trigger
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } disable_statement
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_seq_block_label
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } seq_block
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } plain_seq_block
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } par_block
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } plain_par_block
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } block_statements
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } block_item_decls
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } block_item_decl
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } plain_block_item_decl
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } clocking_decl
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } clocking_items
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } clocking_item
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } direction_skew
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } clocking_decl_assigns
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } clocking_decl_assign
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } clocking_skew
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } clocking_drive
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } cycle_delay
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } specify_block
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } specify_items
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } specify_item
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } plain_specify_item
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } specparameter_decl
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } list_of_specparam_decls
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } path_decl
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } path_description
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } edge_term_list
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } edge_pol path_desc
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } term_list term
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } path_delay_value
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } system_timing_check
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } timing_check_args
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } timing_check_arg
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } edge_desc_list number
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } lvalue
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } extended_lvalue
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } qc_cond_predicate
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } expr expr_wo_primary
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } extended_expr
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } tagged_id_expr
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } expr_or_tagged_id_expr
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } operator_expr
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } inc_or_dec_expr
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } inc_or_dec_stmt
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } primary
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } primary_wo_href
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_exprs exprs
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } function_call_prefix
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } function_call
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } system_function_call
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } list_of_arguments
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } argument
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } concatenation
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } multi_concatenation
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } mc_concat_elements
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } multi_concat_elements
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } concat_elements
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } concat_label
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } concat_element
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } mintypmax_expr string
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } time_literal
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } analog_operator_call
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } hier_ref
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } delay_event_hier_ref
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } delay_event_hier_ref_wo_end_dim
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } param_value_hier_ref
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } system_task_id
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } system_func_id
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } class_scope
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_parameter_value_assignment
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } attr_inst
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } real_attr_inst
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } plain_real_attr_inst
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } attr_list
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } plain_attr_list
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } attr_list_item
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } attr_decl_list
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } attr_decl_list_item
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_pragma pre_pragma
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } pre_comment
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_comment
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } function_decl_id
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } task_decl_id
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } block_decl_id
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } config_decl_id
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } module_decl_id
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } udp_decl_id
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } interface_decl_id
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } program_decl_id
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } checker_decl_id
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } package_decl_id
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } enum_decl_id opt_expr
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } constraint_decl_id
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } id_ref task_id
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } task_block_id
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } package_decl
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } package_items
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } package_item
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } plain_package_item
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } package_export_decl
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } anonymous_program_decl
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } anonymous_program_items
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } anonymous_program_item
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } plain_anonymous_program_item
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } package_import_declaration
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } package_import_items
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } package_import_item
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } let_declaration
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_let_port_decl_list
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } plain_let_port_decl_list
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } let_port_decl_list
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } let_port_decl
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } let_formal_type
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } config_decl
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_local_param_decls
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } local_param_decls
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } design_statement
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } design_id_ref_list
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } config_statements
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } config_rule_statement
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } liblist opt_config
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } library_id_ref
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } instance_id_ref
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } cell_id_ref
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } use_clause_rule
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } include_statement
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } file_path
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } library_decl
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } file_path_specs
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_incdirs
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } streaming_concatenation
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } stream_operator
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } slice_size
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } randsequence_statement
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } production_list
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } production
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } rs_rule_list rs_rule
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } rs_production_list
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } rs_prod_list
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } production_item_list
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } production_item
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } rs_code_block rs_prod
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } rs_case_item
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } rs_case_item_list
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } weight_spec
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } randcase_statement
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } randcase_item_list
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } randcase_item
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } covergroup_decl
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_coverage_spec_or_option_list
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } coverage_spec_or_option
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } coverage_spec
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } coverage_option
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_coverage_event
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_sample_func
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } block_event_expr
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } hierarchical_btf_identifier
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } cover_point
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } data_type_or_implicit
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_iff_expr
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } bins_or_empty
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } bins_or_options_list
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } bins_or_options
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } bin_value
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_with_covergroup_expr
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } trans_list trans_set
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } array_of_trans_range_list
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } trans_range_list
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_repeat_item
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } repeat_range
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } cover_cross
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } select_bins_or_emtpy
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_bins_selection_or_option_list
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } bins_selection_or_option
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } bins_selection_or_option_int
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } select_expr
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } select_condition
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } bins_expr
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } built_in_function_call
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } analog_event
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_analysis_list
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } analysis_list
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } connect_module_decl
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } connect_module_id
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } analog_block nexpr
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } terminals
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } branch_terminal
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } branch_decl
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } list_of_branch_ids
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } analog_function_decl
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_simple_type
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } paramset_decl
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } paramset_id
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } list_of_paramset_item_decls
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } paramset_item_decl
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } plain_paramset_item_decl
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } aliasparam_decl
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_array_range
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } array_range
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } param_value_range_list
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } param_value_range
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } value_range_spec
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } end_paren expr2
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } list_of_paramset_statements
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } paramset_statement
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } discipline_decl
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_list_of_discipline_desc
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } list_of_discipline_desc
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } discipline_desc
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } nature_binding
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } pot_or_flow
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } attr_override
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } domain_binding
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } attr_decl nature_decl
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } parent_id
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_list_of_nature_desc
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } list_of_nature_desc
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } nature_attr
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } nature_attr_assign
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } connect_spec
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } list_of_connect_spec_items
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } connect_spec_item
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } connect_insertion
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_connect_attrs
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } connect_resolution
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } list_of_discipline_id
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } ams_port_type opt_dir
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } extern_function_declaration
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_access_mode
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } extern_func_type
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } direct_c_type
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_list_of_extern_func_args
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } list_of_extern_func_args
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } extern_func_arg
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_id_ref
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } bit_or_reg_type
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } veri_array
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_tf_port_decl_list
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } plain_tf_port_decl_list
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_property_tf_port_decl_list
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } ps_port_decl_list
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } plain_ps_port_decl
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } ps_port_decl
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } list_of_ps_port_ids
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } ps_direction
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } ps_initial_expr
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } ps_port_type
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } tf_port_decl_list
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } tf_port_decl
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } modport_decl
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } modport_item_list
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } modport_item
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_modport_port_decl_list
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } modport_port_decl_list
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } modport_port_decl
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } modport_clocking_import_port_decl
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } modport_tf_port
 %%
 
 /* ==== Start symbol and text fragments ==== */
@@ -590,10 +1163,10 @@ void veri_yyerror(const char *message);
 source_text
     : %empty { $$ = VeriParseValue(); }
     | descriptions
-    | "expression_string" veri_expr_parser_expr
-    | "module_item_string" veri_module_item_parser_item
-    | "statement_string" statement
-    | "configuration_rule_string" config_rule_statement
+    | "expression_string" veri_expr_parser_expr { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    | "module_item_string" veri_module_item_parser_item { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    | "statement_string" statement { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    | "configuration_rule_string" config_rule_statement { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     ;
 
 veri_expr_parser_expr
@@ -601,11 +1174,11 @@ veri_expr_parser_expr
     | data_type_without_type_ref
     | sequence_expr_wo_expr
     | disable_iff_property_expr
-    | "$"
-    | hier_ref parameter_value_assignment
-    | "." "<identifier>" "(" ordered_connection ")" { Strings::free($2.word.str); $$ = VeriParseValue(); }
+    | "$" { $$ = VeriParseValue(); }
+    | hier_ref parameter_value_assignment { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    | "." "<identifier>" "(" ordered_connection ")" { VeriParserEngine::DeleteNode($4.word.node); Strings::free($2.word.str); $$ = VeriParseValue(); }
     | "." "<identifier>" { Strings::free($2.word.str); $$ = VeriParseValue(); }
-    | ".*"
+    | ".*" { $$ = VeriParseValue(); }
     ;
 
 veri_module_item_parser_item
@@ -621,13 +1194,13 @@ descriptions
 
 description
     : root_item
-    | timeunits_decl
-    | library_decl
-    | include_statement
+    | timeunits_decl { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | library_decl { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | include_statement { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
     ;
 
 root_item
-    : attr_inst pre_comment plain_root_item { } opt_comment opt_closing_label
+    : attr_inst pre_comment plain_root_item { } opt_comment opt_closing_label { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($5.word.array); VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
     ;
 
 plain_root_item
@@ -645,7 +1218,7 @@ plain_root_item
     | anonymous_program_decl
     | concurrent_assertion_item_decl
     | assert_cover_property_statement
-    | statement_label assert_cover_property_statement
+    | statement_label assert_cover_property_statement { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     | gate_instantiation
     | connect_module_decl
     | paramset_decl
@@ -653,8 +1226,8 @@ plain_root_item
     | nature_decl
     | connect_spec
     | extern_function_declaration
-    | ";"
-    | VERI_MODULE_IGNORED
+    | ";" { $$ = VeriParseValue(); }
+    | VERI_MODULE_IGNORED { $$ = VeriParseValue(); }
     ;
 
 module_keyword
@@ -663,8 +1236,8 @@ module_keyword
     ;
 
 module_decl
-    : module_keyword { } opt_lifetime module_decl_id opt_pragma { } opt_list_of_package_imports opt_list_of_parameters opt_list_of_ports opt_comment ";" { } opt_pragma module_items "endmodule"
-    | "extern" attr_inst module_keyword opt_lifetime module_decl_id opt_pragma { } opt_list_of_package_imports opt_list_of_parameters opt_list_of_ports opt_comment ";"
+    : module_keyword { } opt_lifetime module_decl_id opt_pragma { } opt_list_of_package_imports opt_list_of_parameters opt_list_of_ports opt_comment ";" { } opt_pragma module_items "endmodule" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeletePragmaMap($5.word.map); VeriParserEngine::DeleteNodeArray($7.word.array); VeriParserEngine::DeleteNodeArray($8.word.array); VeriParserEngine::DeleteNodeArray($9.word.array); VeriParserEngine::DeleteNodeArray($10.word.array); VeriParserEngine::DeletePragmaMap($13.word.map); VeriParserEngine::DeleteNodeArray($14.word.array); $$ = VeriParseValue(); }
+    | "extern" attr_inst module_keyword opt_lifetime module_decl_id opt_pragma { } opt_list_of_package_imports opt_list_of_parameters opt_list_of_ports opt_comment ";" { VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeletePragmaMap($6.word.map); VeriParserEngine::DeleteNodeArray($8.word.array); VeriParserEngine::DeleteNodeArray($9.word.array); VeriParserEngine::DeleteNodeArray($10.word.array); VeriParserEngine::DeleteNodeArray($11.word.array); $$ = VeriParseValue(); }
     ;
 
 opt_list_of_package_imports
@@ -673,27 +1246,27 @@ opt_list_of_package_imports
     ;
 
 list_of_package_imports
-    : package_import_declaration
-    | list_of_package_imports package_import_declaration
+    : package_import_declaration { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | list_of_package_imports package_import_declaration { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     ;
 
 interface_decl
-    : "interface" { } opt_lifetime interface_decl_id opt_pragma { } opt_list_of_package_imports opt_list_of_parameters opt_list_of_ports opt_comment ";" { } opt_pragma interface_items "endinterface"
-    | "extern" "interface" opt_lifetime interface_decl_id opt_pragma { } opt_list_of_package_imports opt_list_of_parameters opt_list_of_ports opt_comment ";"
+    : "interface" { } opt_lifetime interface_decl_id opt_pragma { } opt_list_of_package_imports opt_list_of_parameters opt_list_of_ports opt_comment ";" { } opt_pragma interface_items "endinterface" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeletePragmaMap($5.word.map); VeriParserEngine::DeleteNodeArray($7.word.array); VeriParserEngine::DeleteNodeArray($8.word.array); VeriParserEngine::DeleteNodeArray($9.word.array); VeriParserEngine::DeleteNodeArray($10.word.array); VeriParserEngine::DeletePragmaMap($13.word.map); VeriParserEngine::DeleteNodeArray($14.word.array); $$ = VeriParseValue(); }
+    | "extern" "interface" opt_lifetime interface_decl_id opt_pragma { } opt_list_of_package_imports opt_list_of_parameters opt_list_of_ports opt_comment ";" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeletePragmaMap($5.word.map); VeriParserEngine::DeleteNodeArray($7.word.array); VeriParserEngine::DeleteNodeArray($8.word.array); VeriParserEngine::DeleteNodeArray($9.word.array); VeriParserEngine::DeleteNodeArray($10.word.array); $$ = VeriParseValue(); }
     ;
 
 program_decl
-    : "program" { } opt_lifetime program_decl_id opt_pragma { } opt_list_of_package_imports opt_list_of_parameters opt_list_of_ports opt_comment ";" { } opt_pragma program_items "endprogram"
-    | "extern" "program" opt_lifetime program_decl_id opt_pragma { } opt_list_of_package_imports opt_list_of_parameters opt_list_of_ports opt_comment ";"
+    : "program" { } opt_lifetime program_decl_id opt_pragma { } opt_list_of_package_imports opt_list_of_parameters opt_list_of_ports opt_comment ";" { } opt_pragma program_items "endprogram" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeletePragmaMap($5.word.map); VeriParserEngine::DeleteNodeArray($7.word.array); VeriParserEngine::DeleteNodeArray($8.word.array); VeriParserEngine::DeleteNodeArray($9.word.array); VeriParserEngine::DeleteNodeArray($10.word.array); VeriParserEngine::DeletePragmaMap($13.word.map); VeriParserEngine::DeleteNodeArray($14.word.array); $$ = VeriParseValue(); }
+    | "extern" "program" opt_lifetime program_decl_id opt_pragma { } opt_list_of_package_imports opt_list_of_parameters opt_list_of_ports opt_comment ";" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeletePragmaMap($5.word.map); VeriParserEngine::DeleteNodeArray($7.word.array); VeriParserEngine::DeleteNodeArray($8.word.array); VeriParserEngine::DeleteNodeArray($9.word.array); VeriParserEngine::DeleteNodeArray($10.word.array); $$ = VeriParseValue(); }
     ;
 
 checker_decl
-    : "checker" { } opt_lifetime checker_decl_id opt_pragma { } opt_property_tf_port_decl_list { } opt_comment ";" opt_pragma checker_items "endchecker"
+    : "checker" { } opt_lifetime checker_decl_id opt_pragma { } opt_property_tf_port_decl_list { } opt_comment ";" opt_pragma checker_items "endchecker" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeletePragmaMap($5.word.map); VeriParserEngine::DeleteNodeArray($7.word.array); VeriParserEngine::DeleteNodeArray($9.word.array); VeriParserEngine::DeletePragmaMap($11.word.map); VeriParserEngine::DeleteNodeArray($12.word.array); $$ = VeriParseValue(); }
     ;
 
 class_decl
-    : opt_virtual "class" opt_lifetime class_decl_id opt_pragma { } opt_list_of_parameters opt_extends_class opt_implements_class ";" opt_pragma class_items "endclass"
-    | "interface" "class" opt_static class_decl_id opt_pragma { } opt_list_of_parameters opt_extends_classes ";" opt_pragma interface_class_items "endclass"
+    : opt_virtual "class" opt_lifetime class_decl_id opt_pragma { } opt_list_of_parameters opt_extends_class opt_implements_class ";" opt_pragma class_items "endclass" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeletePragmaMap($5.word.map); VeriParserEngine::DeleteNodeArray($7.word.array); VeriParserEngine::DeleteNode($8.word.node); VeriParserEngine::DeleteNode($9.word.node); VeriParserEngine::DeletePragmaMap($11.word.map); VeriParserEngine::DeleteNodeArray($12.word.array); $$ = VeriParseValue(); }
+    | "interface" "class" opt_static class_decl_id opt_pragma { } opt_list_of_parameters opt_extends_classes ";" opt_pragma interface_class_items "endclass" { VeriParserEngine::DeletePragmaMap($5.word.map); VeriParserEngine::DeleteNodeArray($7.word.array); VeriParserEngine::DeleteNode($8.word.node); VeriParserEngine::DeletePragmaMap($10.word.map); VeriParserEngine::DeleteNodeArray($11.word.array); $$ = VeriParseValue(); }
     ;
 
 opt_static
@@ -708,43 +1281,43 @@ opt_virtual
 
 opt_extends_class
     : %empty { $$ = VeriParseValue(); }
-    | "extends" hier_ref opt_list_of_arguments
-    | "extends" hier_ref parameter_value_assignment opt_list_of_arguments
+    | "extends" hier_ref opt_list_of_arguments { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); $$ = VeriParseValue(); }
+    | "extends" hier_ref parameter_value_assignment opt_list_of_arguments { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); $$ = VeriParseValue(); }
     ;
 
 opt_list_of_arguments
     : %empty { $$ = VeriParseValue(); }
-    | "(" list_of_arguments ")"
+    | "(" list_of_arguments ")" { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = VeriParseValue(); }
     ;
 
 opt_implements_class
     : %empty { $$ = VeriParseValue(); }
-    | "implements" interface_class_type_list
+    | "implements" interface_class_type_list { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = VeriParseValue(); }
     ;
 
 interface_class_type_list
-    : interface_class_type
-    | interface_class_type_list "," interface_class_type
+    : interface_class_type { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | interface_class_type_list "," interface_class_type { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
     ;
 
 interface_class_type
-    : hier_ref opt_parameter_value_assignment
+    : hier_ref opt_parameter_value_assignment { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed interface_class_type */
     ;
 
 opt_extends_classes
     : %empty { $$ = VeriParseValue(); }
-    | "extends" interface_class_type_list
+    | "extends" interface_class_type_list { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = VeriParseValue(); }
     ;
 
 timeunits_decl
-    : "timeunit" timeunit_literal opt_time_precision ";"
-    | "timeprecision" timeunit_literal ";"
+    : "timeunit" timeunit_literal opt_time_precision ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | "timeprecision" timeunit_literal ";" { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
     ;
 
 opt_time_precision
     : %empty { $$ = VeriParseValue(); }
-    | "/" timeunit_literal
+    | "/" timeunit_literal { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
     ;
 
 timeunit_literal
@@ -756,38 +1329,38 @@ timeunit_literal
 
 opt_list_of_ports
     : %empty { $$ = VeriParseValue(); }
-    | "(" ports ")"
-    | "(" ansi_port_decl_list ")"
-    | "(" ".*" ")"
+    | "(" ports ")" { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = VeriParseValue(); }
+    | "(" ansi_port_decl_list ")" { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = VeriParseValue(); }
+    | "(" ".*" ")" { $$ = VeriParseValue(); }
     ;
 
 opt_list_of_parameters
     : %empty { $$ = VeriParseValue(); }
-    | "#" "(" parameters ")"
-    | "#" "(" ")"
+    | "#" "(" parameters ")" { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | "#" "(" ")" { $$ = VeriParseValue(); }
     ;
 
 parameters
     : ansi_parameter_decl
     | param_port_decl
-    | parameters "," param_port_decl
-    | parameters "," ansi_parameter_decl
+    | parameters "," param_port_decl { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | parameters "," ansi_parameter_decl { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
     ;
 
 ansi_parameter_decl
-    : param_type param_port_decl
-    | param_type dimensions param_port_decl
-    | param_type signing opt_dimensions param_port_decl
-    | param_type data_type param_port_decl
-    | param_type hier_ref opt_dimensions param_port_decl
-    | param_type hier_ref parameter_value_assignment param_port_decl
-    | param_type "type" type_port_assignment
-    | data_type param_port_decl
-    | hier_ref opt_dimensions param_port_decl
-    | hier_ref parameter_value_assignment param_port_decl
-    | "type" type_port_assignment
-    | signing opt_dimensions param_port_decl
-    | dimensions param_port_decl
+    : param_type param_port_decl { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | param_type dimensions param_port_decl { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | param_type signing opt_dimensions param_port_decl { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    | param_type data_type param_port_decl { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | param_type hier_ref opt_dimensions param_port_decl { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    | param_type hier_ref parameter_value_assignment param_port_decl { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    | param_type "type" type_port_assignment { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | data_type param_port_decl { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    | hier_ref opt_dimensions param_port_decl { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | hier_ref parameter_value_assignment param_port_decl { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | "type" type_port_assignment { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | signing opt_dimensions param_port_decl { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | dimensions param_port_decl { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     ;
 
 param_type
@@ -796,81 +1369,81 @@ param_type
     ;
 
 ansi_port_decl_list
-    : ansi_port_decl
-    | real_attr_inst ansi_port_decl
-    | ansi_port_decl_list "," pre_comment ansi_port_identifier opt_pragma opt_comment
-    | ansi_port_decl_list "," ansi_port_decl
-    | ansi_port_decl_list "," real_attr_inst ansi_port_decl
+    : ansi_port_decl { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | real_attr_inst ansi_port_decl { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    | ansi_port_decl_list "," pre_comment ansi_port_identifier opt_pragma opt_comment { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeletePragmaMap($5.word.map); VeriParserEngine::DeleteNodeArray($6.word.array); $$ = $1; }
+    | ansi_port_decl_list "," ansi_port_decl { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | ansi_port_decl_list "," real_attr_inst ansi_port_decl { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
     ;
 
 ansi_port_decl
-    : pre_comment plain_ansi_port_decl opt_pragma opt_comment
+    : pre_comment plain_ansi_port_decl opt_pragma opt_comment { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeletePragmaMap($3.word.map); VeriParserEngine::DeleteNodeArray($4.word.array); $$ = VeriParseValue(); }
     ;
 
 plain_ansi_port_decl
     : direction opt_var ansi_port_identifier
-    | direction opt_var hier_ref ams_port_type opt_signing opt_dimensions ansi_port_identifier
-    | direction opt_var port_type ansi_port_identifier
-    | opt_var port_type ansi_port_identifier
-    | direction opt_var port_type hier_ref dimensions ansi_port_identifier
-    | direction opt_var hier_ref dimensions ansi_port_identifier
-    | direction opt_var port_type hier_ref ansi_port_identifier
-    | direction opt_var hier_ref ansi_port_identifier
-    | direction opt_var port_type hier_ref class_parameter_value_assignment ansi_port_identifier
-    | direction opt_var hier_ref class_parameter_value_assignment ansi_port_identifier
-    | "interface" ansi_port_identifier
+    | direction opt_var hier_ref ams_port_type opt_signing opt_dimensions ansi_port_identifier { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($6.word.node); $$ = $1; }
+    | direction opt_var port_type ansi_port_identifier { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | opt_var port_type ansi_port_identifier { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | direction opt_var port_type hier_ref dimensions ansi_port_identifier { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = $1; }
+    | direction opt_var hier_ref dimensions ansi_port_identifier { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
+    | direction opt_var port_type hier_ref ansi_port_identifier { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
+    | direction opt_var hier_ref ansi_port_identifier { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | direction opt_var port_type hier_ref class_parameter_value_assignment ansi_port_identifier { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = $1; }
+    | direction opt_var hier_ref class_parameter_value_assignment ansi_port_identifier { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
+    | "interface" ansi_port_identifier { $$ = VeriParseValue(); }
     | "interface" "." "<identifier>" ansi_port_identifier { Strings::free($3.word.str); $$ = VeriParseValue(); }
-    | hier_ref dimensions ansi_port_identifier
-    | opt_var port_type hier_ref dimensions ansi_port_identifier
-    | "var" hier_ref dimensions ansi_port_identifier
+    | hier_ref dimensions ansi_port_identifier { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    | opt_var port_type hier_ref dimensions ansi_port_identifier { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    | "var" hier_ref dimensions ansi_port_identifier { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
     | hier_ref ansi_port_identifier
-    | opt_var port_type hier_ref ansi_port_identifier
-    | "var" hier_ref ansi_port_identifier
-    | hier_ref class_parameter_value_assignment ansi_port_identifier
-    | opt_var port_type hier_ref class_parameter_value_assignment ansi_port_identifier
-    | "var" hier_ref class_parameter_value_assignment ansi_port_identifier
+    | opt_var port_type hier_ref ansi_port_identifier { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | "var" hier_ref ansi_port_identifier { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | hier_ref class_parameter_value_assignment ansi_port_identifier { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    | opt_var port_type hier_ref class_parameter_value_assignment ansi_port_identifier { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    | "var" hier_ref class_parameter_value_assignment ansi_port_identifier { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
     ;
 
 class_parameter_value_assignment
-    : "#" "(" list_of_param_assignments ")"
+    : "#" "(" list_of_param_assignments ")" { delete $3.word.array; $$ = VeriParseValue(); }
     ;
 
 ports
-    : port
-    | ports "," port
+    : port { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | ports "," port { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
     ;
 
 port
-    : pre_comment opt_port_expr opt_comment
-    | pre_comment "." "<identifier>" "(" opt_port_expr ")" opt_comment { Strings::free($3.word.str); $$ = VeriParseValue(); }
+    : pre_comment opt_port_expr opt_comment { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); $$ = VeriParseValue(); }
+    | pre_comment "." "<identifier>" "(" opt_port_expr ")" opt_comment { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNodeArray($7.word.array); Strings::free($3.word.str); $$ = VeriParseValue(); }
     ;
 
 opt_port_expr
     : %empty { $$ = VeriParseValue(); }
     | port_ref
-    | "{" port_refs "}"
+    | "{" port_refs "}" { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = VeriParseValue(); }
     ;
 
 port_refs
-    : port_ref
-    | port_refs "," port_ref
+    : port_ref { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | port_refs "," port_ref { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed port_refs */
     ;
 
 port_ref
-    : hier_ref opt_dimensions
+    : hier_ref opt_dimensions { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     ;
 
 /* ==== Module, interface, program and checker items ==== */
 
 module_items
     : %empty { $$ = VeriParseValue(); }
-    | module_items module_item
+    | module_items module_item { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     ;
 
 module_item
-    : attr_inst pre_comment pre_pragma plain_module_item opt_comment opt_closing_label
-    | attr_inst ";"
+    : attr_inst pre_comment pre_pragma plain_module_item opt_comment opt_closing_label { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeletePragmaMap($3.word.map); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNodeArray($5.word.array); VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
+    | attr_inst ";" { VeriParserEngine::DeleteNodeArray($1.word.array); $$ = VeriParseValue(); }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed module_item */
     ;
 
@@ -878,7 +1451,7 @@ plain_module_item
     : non_generic_port_decl
     | non_port_module_item
     | timeunits_decl
-    | VERI_MODULE_IGNORED
+    | VERI_MODULE_IGNORED { $$ = VeriParseValue(); }
     ;
 
 non_generic_port_decl
@@ -913,7 +1486,7 @@ module_or_generate_item
 
 analog_construct
     : analog_block
-    | "analog" "initial" statement_or_null
+    | "analog" "initial" statement_or_null { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
     ;
 
 module_or_checker_item
@@ -971,59 +1544,59 @@ module_or_checker_item_decl
     ;
 
 parameter_override
-    : "defparam" list_of_defparam_assignments ";"
+    : "defparam" list_of_defparam_assignments ";" { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = VeriParseValue(); }
     ;
 
 bind_directive
-    : "bind" bind_target_instance { } bind_instantiation
-    | "bind" "<identifier>" ":" bind_target_instance_list { } bind_instantiation { Strings::free($2.word.str); $$ = VeriParseValue(); }
+    : "bind" bind_target_instance { } bind_instantiation { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    | "bind" "<identifier>" ":" bind_target_instance_list { } bind_instantiation { VeriParserEngine::DeleteNodeArray($4.word.array); VeriParserEngine::DeleteNode($6.word.node); Strings::free($2.word.str); $$ = VeriParseValue(); }
     ;
 
 overload_declaration
-    : "bind" overload_operator "function" func_data_type id_ref "(" overload_proto_formals ")" ";"
+    : "bind" overload_operator "function" func_data_type id_ref "(" overload_proto_formals ")" ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($7.word.node); $$ = VeriParseValue(); }
     ;
 
 overload_operator
-    : "+"
-    | "-"
-    | "*"
-    | "/"
-    | ">"
-    | "<"
-    | ">="
-    | "<="
-    | "=="
-    | "!="
-    | "%"
-    | "++"
-    | "--"
-    | "**"
-    | "="
+    : "+" { $$ = VeriParseValue(); }
+    | "-" { $$ = VeriParseValue(); }
+    | "*" { $$ = VeriParseValue(); }
+    | "/" { $$ = VeriParseValue(); }
+    | ">" { $$ = VeriParseValue(); }
+    | "<" { $$ = VeriParseValue(); }
+    | ">=" { $$ = VeriParseValue(); }
+    | "<=" { $$ = VeriParseValue(); }
+    | "==" { $$ = VeriParseValue(); }
+    | "!=" { $$ = VeriParseValue(); }
+    | "%" { $$ = VeriParseValue(); }
+    | "++" { $$ = VeriParseValue(); }
+    | "--" { $$ = VeriParseValue(); }
+    | "**" { $$ = VeriParseValue(); }
+    | "=" { $$ = VeriParseValue(); }
     ;
 
 func_data_type_or_void
     : func_data_type
-    | "void"
+    | "void" { $$ = VeriParseValue(); }
     ;
 
 func_data_type
     : data_type
-    | hier_ref opt_dimensions
-    | hier_ref parameter_value_assignment
+    | hier_ref opt_dimensions { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    | hier_ref parameter_value_assignment { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     ;
 
 overload_proto_formals
     : func_data_type
-    | func_data_type "," func_data_type
+    | func_data_type "," func_data_type { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
     ;
 
 bind_target_instance_list
-    : bind_target_instance
-    | bind_target_instance_list "," bind_target_instance
+    : bind_target_instance { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | bind_target_instance_list "," bind_target_instance { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
     ;
 
 bind_target_instance
-    : hier_ref opt_dimensions
+    : hier_ref opt_dimensions { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     ;
 
 bind_instantiation
@@ -1032,12 +1605,12 @@ bind_instantiation
 
 interface_items
     : %empty { $$ = VeriParseValue(); }
-    | interface_items interface_item
+    | interface_items interface_item { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     ;
 
 interface_item
-    : attr_inst pre_comment plain_interface_item opt_comment opt_closing_label
-    | attr_inst ";"
+    : attr_inst pre_comment plain_interface_item opt_comment opt_closing_label { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
+    | attr_inst ";" { VeriParserEngine::DeleteNodeArray($1.word.array); $$ = VeriParseValue(); }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed interface_item */
     ;
 
@@ -1080,18 +1653,18 @@ interface_or_generate_item
     ;
 
 extern_tf_decl
-    : "extern" { } method_prototype
-    | "extern" "forkjoin" { } named_task_proto ";"
+    : "extern" { } method_prototype { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | "extern" "forkjoin" { } named_task_proto ";" { VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
     ;
 
 program_items
     : %empty { $$ = VeriParseValue(); }
-    | program_items program_item
+    | program_items program_item { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     ;
 
 program_item
-    : attr_inst pre_comment plain_program_item opt_comment opt_closing_label
-    | attr_inst ";"
+    : attr_inst pre_comment plain_program_item opt_comment opt_closing_label { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
+    | attr_inst ";" { VeriParserEngine::DeleteNodeArray($1.word.array); $$ = VeriParseValue(); }
     | timeunits_decl
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed program_item */
     ;
@@ -1120,12 +1693,12 @@ plain_program_item
 
 checker_items
     : %empty { $$ = VeriParseValue(); }
-    | checker_items checker_item
+    | checker_items checker_item { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     ;
 
 checker_item
-    : attr_inst pre_comment plain_checker_item opt_comment opt_closing_label
-    | attr_inst ";"
+    : attr_inst pre_comment plain_checker_item opt_comment opt_closing_label { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
+    | attr_inst ";" { VeriParserEngine::DeleteNodeArray($1.word.array); $$ = VeriParseValue(); }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed checker_item */
     ;
 
@@ -1134,7 +1707,7 @@ plain_checker_item
     | module_or_chcker_common_item
     | checker_or_generate_item
     | module_or_checker_item_decl
-    | "rand" data_decl
+    | "rand" data_decl { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
     | generate_construct
     | checker_decl
     | module_instantiation
@@ -1146,12 +1719,12 @@ plain_checker_item
 
 class_items
     : %empty { $$ = VeriParseValue(); }
-    | class_items class_item
+    | class_items class_item { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     ;
 
 class_item
-    : attr_inst pre_comment plain_class_item opt_comment opt_closing_label
-    | attr_inst ";"
+    : attr_inst pre_comment plain_class_item opt_comment opt_closing_label { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
+    | attr_inst ";" { VeriParserEngine::DeleteNodeArray($1.word.array); $$ = VeriParseValue(); }
     | timeunits_decl
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed class_item */
     ;
@@ -1168,18 +1741,18 @@ plain_class_item
 
 interface_class_items
     : %empty { $$ = VeriParseValue(); }
-    | interface_class_items interface_class_item
+    | interface_class_items interface_class_item { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     ;
 
 interface_class_item
-    : attr_inst pre_comment plain_interface_class_item opt_comment opt_closing_label
-    | attr_inst ";"
+    : attr_inst pre_comment plain_interface_class_item opt_comment opt_closing_label { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
+    | attr_inst ";" { VeriParserEngine::DeleteNodeArray($1.word.array); $$ = VeriParseValue(); }
     | timeunits_decl
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed interface_class_item */
     ;
 
 plain_interface_class_item
-    : "pure" "virtual" interface_class_method_prototype
+    : "pure" "virtual" interface_class_method_prototype { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
     | type_decl
     | local_parameter_decl
     | parameter_decl
@@ -1198,34 +1771,34 @@ class_constraint
 class_property_method
     : simple_variable_decl
     | named_type_var_decl
-    | "const " class_property_method
+    | "const " class_property_method { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
     | type_decl
     | task_decl
     | function_decl
-    | "extern" method_prototype
-    | "pure" method_prototype
-    | class_qualifier class_property_method
+    | "extern" method_prototype { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | "pure" method_prototype { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | class_qualifier class_property_method { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     ;
 
 method_prototype
     : named_task_proto ";"
     | named_function_proto ";"
-    | class_qualifier method_prototype
+    | class_qualifier method_prototype { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     ;
 
 class_qualifier
-    : "virtual"
-    | "virtual" "interface"
-    | "protected"
-    | "local"
-    | "rand"
-    | "randc"
-    | "static"
-    | "automatic"
+    : "virtual" { $$ = VeriParseValue(); }
+    | "virtual" "interface" { $$ = VeriParseValue(); }
+    | "protected" { $$ = VeriParseValue(); }
+    | "local" { $$ = VeriParseValue(); }
+    | "rand" { $$ = VeriParseValue(); }
+    | "randc" { $$ = VeriParseValue(); }
+    | "static" { $$ = VeriParseValue(); }
+    | "automatic" { $$ = VeriParseValue(); }
     ;
 
 constraint_decl
-    : opt_static_local_default "constraint" constraint_decl_id constraint_block_start { } constraint_blocks "}"
+    : opt_static_local_default "constraint" constraint_decl_id constraint_block_start { } constraint_blocks "}" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($6.word.array); $$ = $1; }
     ;
 
 constraint_block_start
@@ -1233,51 +1806,51 @@ constraint_block_start
     ;
 
 constraint_prototype
-    : opt_static_local_default "constraint" constraint_decl_id ";"
-    | "extern" opt_static_local_default "constraint" constraint_decl_id ";"
-    | "pure" opt_static_local_default "constraint" constraint_decl_id ";"
+    : opt_static_local_default "constraint" constraint_decl_id ";" { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | "extern" opt_static_local_default "constraint" constraint_decl_id ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    | "pure" opt_static_local_default "constraint" constraint_decl_id ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
     ;
 
 extern_constraint_decl
-    : opt_static_local_default "constraint" constraint_decl_id constraint_block_start { } constraint_blocks "}"
+    : opt_static_local_default "constraint" constraint_decl_id constraint_block_start { } constraint_blocks "}" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($6.word.array); $$ = $1; }
     ;
 
 opt_static_local_default
     : %empty { $$ = VeriParseValue(); }
-    | "static"
-    | "local"
-    | "default"
-    | "with" "default"
+    | "static" { $$ = VeriParseValue(); }
+    | "local" { $$ = VeriParseValue(); }
+    | "default" { $$ = VeriParseValue(); }
+    | "with" "default" { $$ = VeriParseValue(); }
     ;
 
 constraint_blocks
     : %empty { $$ = VeriParseValue(); }
-    | { } real_constraint_blocks
+    | { } real_constraint_blocks { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = VeriParseValue(); }
     ;
 
 real_constraint_blocks
-    : constraint_block
-    | real_constraint_blocks constraint_block
-    | "{" real_constraint_blocks "}"
-    | real_constraint_blocks "{" real_constraint_blocks "}"
+    : constraint_block { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | real_constraint_blocks constraint_block { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    | "{" real_constraint_blocks "}" { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = VeriParseValue(); }
+    | real_constraint_blocks "{" real_constraint_blocks "}" { VeriParserEngine::DeleteNodeArray($3.word.array); $$ = $1; }
     ;
 
 constraint_block
-    : "solve" id_list "before " id_list opt_id_ref ";"
+    : "solve" id_list "before " id_list opt_id_ref ";" { VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNodeArray($4.word.array); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
     | constraint_expr
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed constraint_block */
     ;
 
 constraint_expr
     : expression_or_dist ";"
-    | "{" "}" ";"
-    | "soft" expression_or_dist ";"
-    | expr force_sv_implication "-> " constraint_set
-    | "if" "(" expr ")" if_constraint_set
-    | "if" "(" expr ")" if_constraint_set "else" if_constraint_set
-    | "foreach" { } "(" foreach_array_ref_loop_vars ")" extended_constraint_set
-    | "disable" "soft" hier_ref ";"
-    | "unique" "{" value_range_list "}" ";"
+    | "{" "}" ";" { $$ = VeriParseValue(); }
+    | "soft" expression_or_dist ";" { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | expr force_sv_implication "-> " constraint_set { VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
+    | "if" "(" expr ")" if_constraint_set { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
+    | "if" "(" expr ")" if_constraint_set "else" if_constraint_set { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($7.word.node); $$ = VeriParseValue(); }
+    | "foreach" { } "(" foreach_array_ref_loop_vars ")" extended_constraint_set { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
+    | "disable" "soft" hier_ref ";" { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | "unique" "{" value_range_list "}" ";" { VeriParserEngine::DeleteNodeArray($3.word.array); $$ = VeriParseValue(); }
     ;
 
 force_sv_implication
@@ -1286,7 +1859,7 @@ force_sv_implication
     ;
 
 foreach_array_ref_loop_vars
-    : foreach_array_ref dimensions
+    : foreach_array_ref dimensions { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     ;
 
 foreach_array_ref
@@ -1296,75 +1869,75 @@ foreach_array_ref
     | "$root" "." "<identifier>" { Strings::free($3.word.str); $$ = VeriParseValue(); }
     | "$unit" "::" "<identifier>" { Strings::free($3.word.str); $$ = VeriParseValue(); }
     | "local" "::" "<identifier>" { Strings::free($3.word.str); $$ = VeriParseValue(); }
-    | foreach_array_ref "::" "<identifier>" { Strings::free($3.word.str); $$ = VeriParseValue(); }
-    | foreach_array_ref parameter_value_assignment "::" "<identifier>" { Strings::free($4.word.str); $$ = VeriParseValue(); }
-    | foreach_array_ref "(" list_of_arguments ")" "." "<identifier>" { Strings::free($6.word.str); $$ = VeriParseValue(); }
-    | foreach_array_ref real_attr_inst "(" list_of_arguments ")" "." "<identifier>" { Strings::free($7.word.str); $$ = VeriParseValue(); }
-    | foreach_array_ref "." "<identifier>" { Strings::free($3.word.str); $$ = VeriParseValue(); }
-    | foreach_array_ref ".<identifier>" { Strings::free($2.word.str); $$ = VeriParseValue(); }
-    | foreach_array_ref dimensions ".<identifier>" { Strings::free($3.word.str); $$ = VeriParseValue(); }
-    | foreach_array_ref dimensions "." "<identifier>" { Strings::free($4.word.str); $$ = VeriParseValue(); }
+    | foreach_array_ref "::" "<identifier>" { VeriParserEngine::DeleteNode($1.word.node); Strings::free($3.word.str); $$ = VeriParseValue(); }
+    | foreach_array_ref parameter_value_assignment "::" "<identifier>" { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNode($2.word.node); Strings::free($4.word.str); $$ = VeriParseValue(); }
+    | foreach_array_ref "(" list_of_arguments ")" "." "<identifier>" { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); Strings::free($6.word.str); $$ = VeriParseValue(); }
+    | foreach_array_ref real_attr_inst "(" list_of_arguments ")" "." "<identifier>" { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNodeArray($4.word.array); Strings::free($7.word.str); $$ = VeriParseValue(); }
+    | foreach_array_ref "." "<identifier>" { VeriParserEngine::DeleteNode($1.word.node); Strings::free($3.word.str); $$ = VeriParseValue(); }
+    | foreach_array_ref ".<identifier>" { VeriParserEngine::DeleteNode($1.word.node); Strings::free($2.word.str); $$ = VeriParseValue(); }
+    | foreach_array_ref dimensions ".<identifier>" { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNode($2.word.node); Strings::free($3.word.str); $$ = VeriParseValue(); }
+    | foreach_array_ref dimensions "." "<identifier>" { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNode($2.word.node); Strings::free($4.word.str); $$ = VeriParseValue(); }
     ;
 
 loop_variables
     : %empty { $$ = VeriParseValue(); }
     | id_ref
     | loop_variables ","
-    | loop_variables "," id_ref
+    | loop_variables "," id_ref { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
     ;
 
 extended_constraint_set
     : constraint_set
-    | "solve" id_list "before " id_list opt_id_ref ";"
-    | "{" "}"
+    | "solve" id_list "before " id_list opt_id_ref ";" { VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNodeArray($4.word.array); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
+    | "{" "}" { $$ = VeriParseValue(); }
     ;
 
 constraint_set
     : constraint_expr
-    | "{" constraint_exprs "}"
+    | "{" constraint_exprs "}" { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = VeriParseValue(); }
     ;
 
 if_constraint_set
-    : "{" "}"
+    : "{" "}" { $$ = VeriParseValue(); }
     | constraint_set
     ;
 
 constraint_exprs
-    : constraint_block
-    | constraint_exprs constraint_block
-    | "{" constraint_exprs "}"
+    : constraint_block { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | constraint_exprs constraint_block { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    | "{" constraint_exprs "}" { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = VeriParseValue(); }
     ;
 
 id_list
-    : primary
-    | id_list "," primary
+    : primary { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | id_list "," primary { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed id_list */
     ;
 
 dist_list
-    : dist_item
-    | dist_list "," dist_item
+    : dist_item { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | dist_list "," dist_item { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
     ;
 
 dist_item
-    : value_range ":=" expr
-    | value_range ":" "=" expr
-    | value_range ":" "/" expr
+    : value_range ":=" expr { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | value_range ":" "=" expr { VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
+    | value_range ":" "/" expr { VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
     | value_range
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed dist_item */
     ;
 
 value_range
     : expr
-    | "[" expr ":" expr "]"
-    | "[" "$" ":" expr "]"
-    | "[" expr ":" "$" "]"
-    | "[" "$" ":" "$" "]"
+    | "[" expr ":" expr "]" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    | "[" "$" ":" expr "]" { VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    | "[" expr ":" "$" "]" { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | "[" "$" ":" "$" "]" { $$ = VeriParseValue(); }
     ;
 
 value_range_list
-    : value_range
-    | value_range_list "," value_range
+    : value_range { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | value_range_list "," value_range { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed value_range_list */
     ;
 
@@ -1372,19 +1945,19 @@ value_range_list
 
 data_decl
     : variable_decl
-    | lifetime variable_decl
-    | "const " variable_decl
-    | "const " lifetime variable_decl
-    | lifetime "const " variable_decl
-    | "const " "var" lifetime variable_decl
-    | "var" lifetime variable_decl
+    | lifetime variable_decl { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | "const " variable_decl { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | "const " lifetime variable_decl { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | lifetime "const " variable_decl { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | "const " "var" lifetime variable_decl { VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    | "var" lifetime variable_decl { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
     | type_decl
     | net_type_decl
     | package_import_declaration
-    | "virtual" "interface" hier_ref list_of_variable_ids ";"
-    | "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name list_of_variable_ids ";"
-    | "virtual" hier_ref list_of_variable_ids ";"
-    | "virtual" hier_ref class_parameter_value_assignment opt_dot_name list_of_variable_ids ";"
+    | "virtual" "interface" hier_ref list_of_variable_ids ";" { VeriParserEngine::DeleteNode($3.word.node); delete $4.word.array; $$ = VeriParseValue(); }
+    | "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name list_of_variable_ids ";" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); delete $6.word.array; $$ = VeriParseValue(); }
+    | "virtual" hier_ref list_of_variable_ids ";" { VeriParserEngine::DeleteNode($2.word.node); delete $3.word.array; $$ = VeriParseValue(); }
+    | "virtual" hier_ref class_parameter_value_assignment opt_dot_name list_of_variable_ids ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); delete $5.word.array; $$ = VeriParseValue(); }
     ;
 
 opt_dot_name
@@ -1394,94 +1967,94 @@ opt_dot_name
 
 variable_decl
     : simple_variable_decl
-    | hier_ref parameter_value_assignment list_of_variable_ids ";"
+    | hier_ref parameter_value_assignment list_of_variable_ids ";" { VeriParserEngine::DeleteNode($2.word.node); delete $3.word.array; $$ = $1; }
     ;
 
 named_type_var_decl
-    : hier_ref class_parameter_value_assignment opt_dot_name list_of_variable_ids ";"
+    : hier_ref class_parameter_value_assignment opt_dot_name list_of_variable_ids ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); delete $4.word.array; $$ = $1; }
     ;
 
 simple_variable_decl
-    : data_type list_of_variable_ids ";"
-    | data_type hier_ref signing dimensions list_of_variable_ids ";"
-    | data_type hier_ref signing list_of_variable_ids ";"
-    | data_type hier_ref dimensions list_of_variable_ids ";"
-    | data_type hier_ref list_of_variable_ids ";"
-    | hier_ref list_of_variable_ids ";"
-    | hier_ref dimensions list_of_variable_ids ";"
-    | "var" list_of_variable_ids ";"
-    | "var" lifetime list_of_variable_ids ";"
-    | "var" signing opt_dimensions list_of_variable_ids ";"
-    | "var" dimensions list_of_variable_ids ";"
-    | "var" data_type list_of_variable_ids ";"
-    | "var" hier_ref dimensions list_of_variable_ids ";"
-    | "var" hier_ref list_of_variable_ids ";"
-    | "var" hier_ref class_parameter_value_assignment list_of_variable_ids ";"
-    | opt_signing dimensions list_of_variable_ids ";"
+    : data_type list_of_variable_ids ";" { delete $2.word.array; $$ = $1; }
+    | data_type hier_ref signing dimensions list_of_variable_ids ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); delete $5.word.array; $$ = $1; }
+    | data_type hier_ref signing list_of_variable_ids ";" { VeriParserEngine::DeleteNode($2.word.node); delete $4.word.array; $$ = $1; }
+    | data_type hier_ref dimensions list_of_variable_ids ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); delete $4.word.array; $$ = $1; }
+    | data_type hier_ref list_of_variable_ids ";" { VeriParserEngine::DeleteNode($2.word.node); delete $3.word.array; $$ = $1; }
+    | hier_ref list_of_variable_ids ";" { delete $2.word.array; $$ = $1; }
+    | hier_ref dimensions list_of_variable_ids ";" { VeriParserEngine::DeleteNode($2.word.node); delete $3.word.array; $$ = $1; }
+    | "var" list_of_variable_ids ";" { delete $2.word.array; $$ = VeriParseValue(); }
+    | "var" lifetime list_of_variable_ids ";" { delete $3.word.array; $$ = VeriParseValue(); }
+    | "var" signing opt_dimensions list_of_variable_ids ";" { VeriParserEngine::DeleteNode($3.word.node); delete $4.word.array; $$ = VeriParseValue(); }
+    | "var" dimensions list_of_variable_ids ";" { VeriParserEngine::DeleteNode($2.word.node); delete $3.word.array; $$ = VeriParseValue(); }
+    | "var" data_type list_of_variable_ids ";" { VeriParserEngine::DeleteNode($2.word.node); delete $3.word.array; $$ = VeriParseValue(); }
+    | "var" hier_ref dimensions list_of_variable_ids ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); delete $4.word.array; $$ = VeriParseValue(); }
+    | "var" hier_ref list_of_variable_ids ";" { VeriParserEngine::DeleteNode($2.word.node); delete $3.word.array; $$ = VeriParseValue(); }
+    | "var" hier_ref class_parameter_value_assignment list_of_variable_ids ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); delete $4.word.array; $$ = VeriParseValue(); }
+    | opt_signing dimensions list_of_variable_ids ";" { VeriParserEngine::DeleteNode($2.word.node); delete $3.word.array; $$ = $1; }
     ;
 
 genvar_decl
-    : "genvar" list_of_genvar_ids ";"
+    : "genvar" list_of_genvar_ids ";" { delete $2.word.array; $$ = VeriParseValue(); }
     ;
 
 net_decl
-    : net_type opt_strength opt_vec_scal list_of_net_ids ";"
-    | net_type opt_strength opt_vec_scal signing opt_dimensions opt_delay list_of_net_ids ";"
-    | net_type opt_strength opt_vec_scal dimensions opt_delay list_of_net_ids ";"
-    | net_type opt_strength opt_vec_scal delay list_of_net_ids ";"
-    | net_type opt_strength opt_vec_scal data_type opt_delay list_of_net_ids ";"
-    | net_type opt_strength opt_vec_scal named_type dimensions opt_delay list_of_net_ids ";"
-    | net_type opt_strength opt_vec_scal named_type list_of_net_ids ";"
-    | net_type opt_strength opt_vec_scal named_type delay list_of_net_ids ";"
-    | net_type opt_strength opt_vec_scal named_type signing opt_dimensions opt_delay list_of_net_ids ";"
-    | net_type opt_strength opt_vec_scal named_type strength opt_vec_scal opt_signing opt_dimensions opt_delay list_of_net_ids ";"
-    | net_type opt_strength opt_vec_scal named_type vec_scal opt_signing opt_dimensions opt_delay list_of_net_ids ";"
+    : net_type opt_strength opt_vec_scal list_of_net_ids ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); delete $4.word.array; $$ = VeriParseValue(); }
+    | net_type opt_strength opt_vec_scal signing opt_dimensions opt_delay list_of_net_ids ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($6.word.node); delete $7.word.array; $$ = VeriParseValue(); }
+    | net_type opt_strength opt_vec_scal dimensions opt_delay list_of_net_ids ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); delete $6.word.array; $$ = VeriParseValue(); }
+    | net_type opt_strength opt_vec_scal delay list_of_net_ids ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); delete $5.word.array; $$ = VeriParseValue(); }
+    | net_type opt_strength opt_vec_scal data_type opt_delay list_of_net_ids ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); delete $6.word.array; $$ = VeriParseValue(); }
+    | net_type opt_strength opt_vec_scal named_type dimensions opt_delay list_of_net_ids ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($6.word.node); delete $7.word.array; $$ = VeriParseValue(); }
+    | net_type opt_strength opt_vec_scal named_type list_of_net_ids ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); delete $5.word.array; $$ = VeriParseValue(); }
+    | net_type opt_strength opt_vec_scal named_type delay list_of_net_ids ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); delete $6.word.array; $$ = VeriParseValue(); }
+    | net_type opt_strength opt_vec_scal named_type signing opt_dimensions opt_delay list_of_net_ids ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeleteNode($7.word.node); delete $8.word.array; $$ = VeriParseValue(); }
+    | net_type opt_strength opt_vec_scal named_type strength opt_vec_scal opt_signing opt_dimensions opt_delay list_of_net_ids ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeleteNode($7.word.node); VeriParserEngine::DeleteNode($8.word.node); VeriParserEngine::DeleteNode($9.word.node); delete $10.word.array; $$ = VeriParseValue(); }
+    | net_type opt_strength opt_vec_scal named_type vec_scal opt_signing opt_dimensions opt_delay list_of_net_ids ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeleteNode($7.word.node); VeriParserEngine::DeleteNode($8.word.node); delete $9.word.array; $$ = VeriParseValue(); }
     ;
 
 parameter_decl
-    : "parameter" list_of_param_decls ";"
-    | "parameter" dimensions list_of_param_decls ";"
-    | "parameter" signing opt_dimensions list_of_param_decls ";"
-    | "parameter" data_type list_of_param_decls ";"
-    | "parameter" hier_ref opt_dimensions list_of_param_decls ";"
-    | "parameter" hier_ref parameter_value_assignment list_of_param_decls ";"
-    | "parameter" "type" list_of_type_assignments ";"
+    : "parameter" list_of_param_decls ";" { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = VeriParseValue(); }
+    | "parameter" dimensions list_of_param_decls ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); $$ = VeriParseValue(); }
+    | "parameter" signing opt_dimensions list_of_param_decls ";" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); $$ = VeriParseValue(); }
+    | "parameter" data_type list_of_param_decls ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); $$ = VeriParseValue(); }
+    | "parameter" hier_ref opt_dimensions list_of_param_decls ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); $$ = VeriParseValue(); }
+    | "parameter" hier_ref parameter_value_assignment list_of_param_decls ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); $$ = VeriParseValue(); }
+    | "parameter" "type" list_of_type_assignments ";" { delete $3.word.array; $$ = VeriParseValue(); }
     ;
 
 local_parameter_decl
-    : "localparam" list_of_param_decls ";"
-    | "localparam" dimensions list_of_param_decls ";"
-    | "localparam" signing opt_dimensions list_of_param_decls ";"
-    | "localparam" data_type list_of_param_decls ";"
-    | "localparam" hier_ref opt_dimensions list_of_param_decls ";"
-    | "localparam" hier_ref parameter_value_assignment list_of_param_decls ";"
-    | "localparam" "type" list_of_type_assignments ";"
+    : "localparam" list_of_param_decls ";" { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = VeriParseValue(); }
+    | "localparam" dimensions list_of_param_decls ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); $$ = VeriParseValue(); }
+    | "localparam" signing opt_dimensions list_of_param_decls ";" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); $$ = VeriParseValue(); }
+    | "localparam" data_type list_of_param_decls ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); $$ = VeriParseValue(); }
+    | "localparam" hier_ref opt_dimensions list_of_param_decls ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); $$ = VeriParseValue(); }
+    | "localparam" hier_ref parameter_value_assignment list_of_param_decls ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); $$ = VeriParseValue(); }
+    | "localparam" "type" list_of_type_assignments ";" { delete $3.word.array; $$ = VeriParseValue(); }
     ;
 
 list_of_param_decls
     : plain_list_of_param_decls
-    | real_attr_inst plain_list_of_param_decls
+    | real_attr_inst plain_list_of_param_decls { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = $1; }
     ;
 
 plain_list_of_param_decls
-    : param_port_decl
-    | plain_list_of_param_decls "," opt_comment param_port_decl
+    : param_port_decl { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | plain_list_of_param_decls "," opt_comment param_port_decl { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
     ;
 
 param_decl
-    : hier_ref decl_init mintypmax_expr
-    | hier_ref dimensions decl_init mintypmax_expr param_value_range_list
-    | hier_ref decl_init mintypmax_expr param_value_range_list
-    | hier_ref dimensions decl_init mintypmax_expr
+    : hier_ref decl_init mintypmax_expr { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | hier_ref dimensions decl_init mintypmax_expr param_value_range_list { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNodeArray($5.word.array); $$ = $1; }
+    | hier_ref decl_init mintypmax_expr param_value_range_list { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); $$ = $1; }
+    | hier_ref dimensions decl_init mintypmax_expr { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
     | hier_ref decl_init "$"
-    | hier_ref decl_init data_type_without_type_ref
-    | hier_ref decl_init hier_ref parameter_value_assignment
+    | hier_ref decl_init data_type_without_type_ref { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | hier_ref decl_init hier_ref parameter_value_assignment { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
     ;
 
 param_port_decl
     : param_decl
     | hier_ref
-    | hier_ref dimensions
+    | hier_ref dimensions { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     ;
 
 io_decl
@@ -1489,14 +2062,14 @@ io_decl
     ;
 
 plain_io_decl
-    : plain_direction opt_var port_type_opt list_of_io_decl_ids ";"
-    | plain_direction opt_var port_type_opt hier_ref ams_port_type opt_signing opt_dimensions list_of_io_decl_ids ";"
-    | plain_direction opt_var port_type_opt hier_ref opt_dimensions list_of_io_decl_ids ";"
-    | plain_direction opt_var port_type_opt hier_ref class_parameter_value_assignment list_of_io_decl_ids ";"
-    | plain_direction "virtual" "interface" hier_ref list_of_io_decl_ids ";"
-    | plain_direction "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name list_of_io_decl_ids ";"
-    | plain_direction "virtual" hier_ref list_of_io_decl_ids ";"
-    | plain_direction "virtual" hier_ref class_parameter_value_assignment opt_dot_name list_of_io_decl_ids ";"
+    : plain_direction opt_var port_type_opt list_of_io_decl_ids ";" { VeriParserEngine::DeleteNode($3.word.node); delete $4.word.array; $$ = $1; }
+    | plain_direction opt_var port_type_opt hier_ref ams_port_type opt_signing opt_dimensions list_of_io_decl_ids ";" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeleteNode($7.word.node); delete $8.word.array; $$ = $1; }
+    | plain_direction opt_var port_type_opt hier_ref opt_dimensions list_of_io_decl_ids ";" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); delete $6.word.array; $$ = $1; }
+    | plain_direction opt_var port_type_opt hier_ref class_parameter_value_assignment list_of_io_decl_ids ";" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); delete $6.word.array; $$ = $1; }
+    | plain_direction "virtual" "interface" hier_ref list_of_io_decl_ids ";" { VeriParserEngine::DeleteNode($4.word.node); delete $5.word.array; $$ = $1; }
+    | plain_direction "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name list_of_io_decl_ids ";" { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($6.word.node); delete $7.word.array; $$ = $1; }
+    | plain_direction "virtual" hier_ref list_of_io_decl_ids ";" { VeriParserEngine::DeleteNode($3.word.node); delete $4.word.array; $$ = $1; }
+    | plain_direction "virtual" hier_ref class_parameter_value_assignment opt_dot_name list_of_io_decl_ids ";" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); delete $6.word.array; $$ = $1; }
     ;
 
 port_type_opt
@@ -1505,15 +2078,15 @@ port_type_opt
     ;
 
 port_type
-    : signing opt_dimensions
+    : signing opt_dimensions { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
     | dimensions
     | data_type
-    | net_type opt_signing opt_dimensions
-    | net_type data_type
+    | net_type opt_signing opt_dimensions { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | net_type data_type { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
     ;
 
 tf_port_type
-    : signing opt_dimensions
+    : signing opt_dimensions { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
     | dimensions
     | data_type
     ;
@@ -1527,33 +2100,33 @@ plain_direction
     ;
 
 direction
-    : "input"
-    | "output"
-    | "inout"
-    | "ref"
-    | "const " "ref"
+    : "input" { $$ = VeriParseValue(); }
+    | "output" { $$ = VeriParseValue(); }
+    | "inout" { $$ = VeriParseValue(); }
+    | "ref" { $$ = VeriParseValue(); }
+    | "const " "ref" { $$ = VeriParseValue(); }
     ;
 
 list_of_io_decl_ids
     : list_of_port_ids
-    | real_attr_inst list_of_port_ids
+    | real_attr_inst list_of_port_ids { VeriParserEngine::DeleteNodeArray($1.word.array); delete $2.word.array; $$ = VeriParseValue(); }
     ;
 
 list_of_port_ids
-    : port_identifier
+    : port_identifier { $$ = VeriParseValue(); }
     | list_of_port_ids "," port_identifier
     ;
 
 ansi_port_identifier
     : port_identifier
-    | "." "<identifier>" "(" opt_expr ")" { Strings::free($2.word.str); $$ = VeriParseValue(); }
+    | "." "<identifier>" "(" opt_expr ")" { VeriParserEngine::DeleteNode($4.word.node); Strings::free($2.word.str); $$ = VeriParseValue(); }
     ;
 
 port_identifier
-    : hier_ref opt_comment
-    | hier_ref opt_comment "=" expr_or_tagged_id_expr
-    | hier_ref wildcard_dimensions opt_comment
-    | hier_ref wildcard_dimensions opt_comment "=" expr_or_tagged_id_expr
+    : hier_ref opt_comment { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNodeArray($2.word.array); $$ = VeriParseValue(); }
+    | hier_ref opt_comment "=" expr_or_tagged_id_expr { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    | hier_ref wildcard_dimensions opt_comment { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); $$ = VeriParseValue(); }
+    | hier_ref wildcard_dimensions opt_comment "=" expr_or_tagged_id_expr { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
     ;
 
 /* ==== Data types ==== */
@@ -1564,42 +2137,42 @@ data_type
     ;
 
 data_type_without_type_ref
-    : simple_type opt_signing opt_dimensions
-    | "event"
+    : simple_type opt_signing opt_dimensions { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | "event" { $$ = VeriParseValue(); }
     | struct_union
     | enum_type
-    | "chandle"
+    | "chandle" { $$ = VeriParseValue(); }
     | "string"
     ;
 
 struct_union
-    : "struct" "packed" opt_signing { } "{" struct_union_member_list "}" opt_dimensions
-    | "union " opt_tagged "packed" opt_signing { } "{" struct_union_member_list "}" opt_dimensions
-    | "struct" opt_signing { } "{" struct_union_member_list "}" opt_dimensions
-    | "union " opt_tagged opt_signing { } "{" struct_union_member_list "}" opt_dimensions
+    : "struct" "packed" opt_signing { } "{" struct_union_member_list "}" opt_dimensions { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($6.word.array); VeriParserEngine::DeleteNode($8.word.node); $$ = VeriParseValue(); }
+    | "union " opt_tagged "packed" opt_signing { } "{" struct_union_member_list "}" opt_dimensions { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNodeArray($7.word.array); VeriParserEngine::DeleteNode($9.word.node); $$ = VeriParseValue(); }
+    | "struct" opt_signing { } "{" struct_union_member_list "}" opt_dimensions { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($5.word.array); VeriParserEngine::DeleteNode($7.word.node); $$ = VeriParseValue(); }
+    | "union " opt_tagged opt_signing { } "{" struct_union_member_list "}" opt_dimensions { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($6.word.array); VeriParserEngine::DeleteNode($8.word.node); $$ = VeriParseValue(); }
     ;
 
 enum_type
-    : "enum" "{" enum_decl_list "}" opt_pkd_dims
-    | "enum" simple_type opt_signing opt_dimensions "{" enum_decl_list "}" opt_pkd_dims
-    | "enum" dimensions "{" enum_decl_list "}" opt_pkd_dims
-    | "enum" hier_ref opt_dimensions "{" enum_decl_list "}" opt_pkd_dims
-    | "enum" signing opt_dimensions "{" enum_decl_list "}" opt_pkd_dims
+    : "enum" "{" enum_decl_list "}" opt_pkd_dims { delete $3.word.array; VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
+    | "enum" simple_type opt_signing opt_dimensions "{" enum_decl_list "}" opt_pkd_dims { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); delete $6.word.array; VeriParserEngine::DeleteNode($8.word.node); $$ = VeriParseValue(); }
+    | "enum" dimensions "{" enum_decl_list "}" opt_pkd_dims { VeriParserEngine::DeleteNode($2.word.node); delete $4.word.array; VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
+    | "enum" hier_ref opt_dimensions "{" enum_decl_list "}" opt_pkd_dims { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); delete $5.word.array; VeriParserEngine::DeleteNode($7.word.node); $$ = VeriParseValue(); }
+    | "enum" signing opt_dimensions "{" enum_decl_list "}" opt_pkd_dims { VeriParserEngine::DeleteNode($3.word.node); delete $5.word.array; VeriParserEngine::DeleteNode($7.word.node); $$ = VeriParseValue(); }
     ;
 
 data_type_or_void
     : data_type
-    | "void"
+    | "void" { $$ = VeriParseValue(); }
     ;
 
 type_reference
-    : "type" "(" expr ")"
-    | "type" "(" data_type_without_type_ref ")"
-    | "type" "(" hier_ref parameter_value_assignment ")"
-    | "type" "(" "virtual" hier_ref class_parameter_value_assignment opt_dot_name ")"
-    | "type" "(" "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name ")"
-    | "type" "(" "virtual" "interface" hier_ref ")"
-    | "type" "(" "virtual" hier_ref ")"
+    : "type" "(" expr ")" { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | "type" "(" data_type_without_type_ref ")" { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | "type" "(" hier_ref parameter_value_assignment ")" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    | "type" "(" "virtual" hier_ref class_parameter_value_assignment opt_dot_name ")" { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
+    | "type" "(" "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name ")" { VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeleteNode($7.word.node); $$ = VeriParseValue(); }
+    | "type" "(" "virtual" "interface" hier_ref ")" { VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
+    | "type" "(" "virtual" hier_ref ")" { VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
     ;
 
 simple_type
@@ -1620,8 +2193,8 @@ simple_type
 
 named_type
     : id_ref
-    | named_type "::" "<identifier>" { Strings::free($3.word.str); $$ = VeriParseValue(); }
-    | named_type "#" "(" list_of_param_assignments ")" "::" "<identifier>" { Strings::free($7.word.str); $$ = VeriParseValue(); }
+    | named_type "::" "<identifier>" { VeriParserEngine::DeleteNode($1.word.node); Strings::free($3.word.str); $$ = VeriParseValue(); }
+    | named_type "#" "(" list_of_param_assignments ")" "::" "<identifier>" { VeriParserEngine::DeleteNode($1.word.node); delete $4.word.array; Strings::free($7.word.str); $$ = VeriParseValue(); }
     | "$unit" "::" "<identifier>" { Strings::free($3.word.str); $$ = VeriParseValue(); }
     ;
 
@@ -1631,62 +2204,62 @@ opt_tagged
     ;
 
 casting_type
-    : simple_type
-    | hier_ref opt_dimensions
+    : simple_type { $$ = VeriParseValue(); }
+    | hier_ref opt_dimensions { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     | number
     | "string"
-    | "signed"
-    | "unsigned"
-    | "const "
+    | "signed" { $$ = VeriParseValue(); }
+    | "unsigned" { $$ = VeriParseValue(); }
+    | "const " { $$ = VeriParseValue(); }
     | type_reference
     | multi_concatenation
     | streaming_concatenation
-    | casting_type "'" "(" expr ")"
-    | casting_type "'" "{" concat_elements "}"
-    | casting_type "'" "{" expr "{" concat_elements "}" "}"
+    | casting_type "'" "(" expr ")" { VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
+    | casting_type "'" "{" concat_elements "}" { VeriParserEngine::DeleteNodeArray($4.word.array); $$ = $1; }
+    | casting_type "'" "{" expr "{" concat_elements "}" "}" { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNodeArray($6.word.array); $$ = $1; }
     | "<unsized literal>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
     ;
 
 enum_decl_list
-    : enum_identifier
+    : enum_identifier { $$ = VeriParseValue(); }
     | enum_decl_list "," enum_identifier
     ;
 
 enum_identifier
-    : enum_decl_id opt_range
-    | enum_decl_id opt_range "=" expr
+    : enum_decl_id opt_range { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | enum_decl_id opt_range "=" expr { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed enum_identifier */
     ;
 
 opt_range
     : %empty { $$ = VeriParseValue(); }
-    | "[" enum_range_expr ":" enum_range_expr "]"
-    | "[" enum_range_expr "]"
+    | "[" enum_range_expr ":" enum_range_expr "]" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    | "[" enum_range_expr "]" { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
     ;
 
 enum_range_expr
     : number
     | id_ref
-    | enum_range_expr "?" enum_range_expr ":" enum_range_expr
-    | enum_range_expr "+" enum_range_expr
-    | enum_range_expr "-" enum_range_expr
-    | enum_range_expr "*" enum_range_expr
-    | enum_range_expr "/" enum_range_expr
+    | enum_range_expr "?" enum_range_expr ":" enum_range_expr { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = $1; }
+    | enum_range_expr "+" enum_range_expr { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | enum_range_expr "-" enum_range_expr { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | enum_range_expr "*" enum_range_expr { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | enum_range_expr "/" enum_range_expr { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
     ;
 
 struct_union_member_list
-    : struct_union_member
-    | struct_union_member_list struct_union_member
+    : struct_union_member { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | struct_union_member_list struct_union_member { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     ;
 
 struct_union_member
-    : attr_inst opt_random_qualifier data_type_or_void list_of_variable_ids ";"
-    | attr_inst opt_random_qualifier hier_ref opt_dimensions list_of_variable_ids ";"
-    | attr_inst opt_random_qualifier hier_ref parameter_value_assignment list_of_variable_ids ";"
-    | attr_inst opt_random_qualifier "virtual" "interface" hier_ref list_of_variable_ids ";"
-    | attr_inst opt_random_qualifier "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name list_of_variable_ids ";"
-    | attr_inst opt_random_qualifier "virtual" hier_ref list_of_variable_ids ";"
-    | attr_inst opt_random_qualifier "virtual" hier_ref class_parameter_value_assignment opt_dot_name list_of_variable_ids ";"
+    : attr_inst opt_random_qualifier data_type_or_void list_of_variable_ids ";" { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNode($3.word.node); delete $4.word.array; $$ = VeriParseValue(); }
+    | attr_inst opt_random_qualifier hier_ref opt_dimensions list_of_variable_ids ";" { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); delete $5.word.array; $$ = VeriParseValue(); }
+    | attr_inst opt_random_qualifier hier_ref parameter_value_assignment list_of_variable_ids ";" { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); delete $5.word.array; $$ = VeriParseValue(); }
+    | attr_inst opt_random_qualifier "virtual" "interface" hier_ref list_of_variable_ids ";" { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNode($5.word.node); delete $6.word.array; $$ = VeriParseValue(); }
+    | attr_inst opt_random_qualifier "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name list_of_variable_ids ";" { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeleteNode($7.word.node); delete $8.word.array; $$ = VeriParseValue(); }
+    | attr_inst opt_random_qualifier "virtual" hier_ref list_of_variable_ids ";" { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNode($4.word.node); delete $5.word.array; $$ = VeriParseValue(); }
+    | attr_inst opt_random_qualifier "virtual" hier_ref class_parameter_value_assignment opt_dot_name list_of_variable_ids ";" { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($6.word.node); delete $7.word.array; $$ = VeriParseValue(); }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed struct_union_member */
     ;
 
@@ -1699,28 +2272,28 @@ opt_random_qualifier
 /* ==== Type declarations and type parameter assignments ==== */
 
 type_decl
-    : "typedef" forward_type_identifier ";"
-    | "typedef" "class" forward_type_identifier ";"
-    | "typedef" "interface" "class" forward_type_identifier ";"
-    | "typedef" "enum" forward_type_identifier ";"
-    | "typedef" "struct" forward_type_identifier ";"
-    | "typedef" "union " forward_type_identifier ";"
-    | "typedef" "covergroup" forward_type_identifier ";"
-    | "typedef" data_type type_identifier ";"
-    | "typedef" "class" "<identifier>" type_identifier ";" { Strings::free($3.word.str); $$ = VeriParseValue(); }
-    | "typedef" hier_ref opt_dimensions type_identifier ";"
-    | "typedef" hier_ref parameter_value_assignment type_identifier ";"
-    | "typedef" "virtual" "interface" hier_ref type_identifier ";"
-    | "typedef" "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name type_identifier ";"
-    | "typedef" "virtual" hier_ref type_identifier ";"
-    | "typedef" "virtual" hier_ref class_parameter_value_assignment opt_dot_name type_identifier ";"
+    : "typedef" forward_type_identifier ";" { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | "typedef" "class" forward_type_identifier ";" { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | "typedef" "interface" "class" forward_type_identifier ";" { VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    | "typedef" "enum" forward_type_identifier ";" { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | "typedef" "struct" forward_type_identifier ";" { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | "typedef" "union " forward_type_identifier ";" { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | "typedef" "covergroup" forward_type_identifier ";" { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | "typedef" data_type type_identifier ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | "typedef" "class" "<identifier>" type_identifier ";" { VeriParserEngine::DeleteNode($4.word.node); Strings::free($3.word.str); $$ = VeriParseValue(); }
+    | "typedef" hier_ref opt_dimensions type_identifier ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    | "typedef" hier_ref parameter_value_assignment type_identifier ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    | "typedef" "virtual" "interface" hier_ref type_identifier ";" { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
+    | "typedef" "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name type_identifier ";" { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeleteNode($7.word.node); $$ = VeriParseValue(); }
+    | "typedef" "virtual" hier_ref type_identifier ";" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    | "typedef" "virtual" hier_ref class_parameter_value_assignment opt_dot_name type_identifier ";" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
     ;
 
 net_type_decl
-    : "nettype" data_type type_identifier ";"
-    | "nettype" data_type type_identifier "with" hier_ref ";"
-    | "nettype" hier_ref type_identifier ";"
-    | "nettype" hier_ref type_identifier "with" hier_ref ";"
+    : "nettype" data_type type_identifier ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | "nettype" data_type type_identifier "with" hier_ref ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
+    | "nettype" hier_ref type_identifier ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | "nettype" hier_ref type_identifier "with" hier_ref ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
     ;
 
 forward_type_identifier
@@ -1729,27 +2302,27 @@ forward_type_identifier
 
 type_identifier
     : hier_ref
-    | hier_ref wildcard_dimensions
+    | hier_ref wildcard_dimensions { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     ;
 
 list_of_type_assignments
-    : type_port_assignment
-    | list_of_type_assignments "," type_port_assignment
+    : type_port_assignment { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | list_of_type_assignments "," type_port_assignment { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
     ;
 
 type_assignment
-    : "<identifier>" "=" data_type { Strings::free($1.word.str); $$ = VeriParseValue(); }
-    | "<identifier>" "=" hier_ref opt_dimensions { Strings::free($1.word.str); $$ = VeriParseValue(); }
-    | "<identifier>" "=" hier_ref parameter_value_assignment { Strings::free($1.word.str); $$ = VeriParseValue(); }
-    | "<identifier>" "=" system_function_call { Strings::free($1.word.str); $$ = VeriParseValue(); }
-    | "<identifier>" "=" "virtual" hier_ref { Strings::free($1.word.str); $$ = VeriParseValue(); }
-    | "<identifier>" "=" "virtual" "interface" hier_ref { Strings::free($1.word.str); $$ = VeriParseValue(); }
-    | "<identifier>" "=" "virtual" hier_ref class_parameter_value_assignment opt_dot_name { Strings::free($1.word.str); $$ = VeriParseValue(); }
-    | "<identifier>" "=" "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    : "<identifier>" "=" data_type { VeriParserEngine::DeleteNode($3.word.node); Strings::free($1.word.str); $$ = VeriParseValue(); }
+    | "<identifier>" "=" hier_ref opt_dimensions { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); Strings::free($1.word.str); $$ = VeriParseValue(); }
+    | "<identifier>" "=" hier_ref parameter_value_assignment { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); Strings::free($1.word.str); $$ = VeriParseValue(); }
+    | "<identifier>" "=" system_function_call { VeriParserEngine::DeleteNode($3.word.node); Strings::free($1.word.str); $$ = VeriParseValue(); }
+    | "<identifier>" "=" "virtual" hier_ref { VeriParserEngine::DeleteNode($4.word.node); Strings::free($1.word.str); $$ = VeriParseValue(); }
+    | "<identifier>" "=" "virtual" "interface" hier_ref { VeriParserEngine::DeleteNode($5.word.node); Strings::free($1.word.str); $$ = VeriParseValue(); }
+    | "<identifier>" "=" "virtual" hier_ref class_parameter_value_assignment opt_dot_name { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($6.word.node); Strings::free($1.word.str); $$ = VeriParseValue(); }
+    | "<identifier>" "=" "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name { VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeleteNode($7.word.node); Strings::free($1.word.str); $$ = VeriParseValue(); }
     ;
 
 type_port_assignment
-    : type_assignment
+    : type_assignment { $$ = VeriParseValue(); }
     | "<identifier>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed type_port_assignment */
     ;
@@ -1757,24 +2330,24 @@ type_port_assignment
 /* ==== Dimensions, ranges, net types, strengths, delays and identifier lists ==== */
 
 list_of_defparam_assignments
-    : defparam_assignment
-    | list_of_defparam_assignments "," defparam_assignment
+    : defparam_assignment { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | list_of_defparam_assignments "," defparam_assignment { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
     ;
 
 defparam_assignment
-    : hier_ref "=" mintypmax_expr
-    | hier_ref range "=" expr
+    : hier_ref "=" mintypmax_expr { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | hier_ref range "=" expr { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
     | hier_ref "=" "$"
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed defparam_assignment */
     ;
 
 list_of_variable_ids
     : plain_list_of_variable_ids
-    | real_attr_inst plain_list_of_variable_ids
+    | real_attr_inst plain_list_of_variable_ids { VeriParserEngine::DeleteNodeArray($1.word.array); delete $2.word.array; $$ = VeriParseValue(); }
     ;
 
 plain_list_of_variable_ids
-    : variable_identifier
+    : variable_identifier { $$ = VeriParseValue(); }
     | plain_list_of_variable_ids "," variable_identifier
     ;
 
@@ -1783,24 +2356,24 @@ decl_init
     ;
 
 variable_identifier
-    : hier_ref opt_comment
-    | hier_ref opt_comment decl_init expr_or_tagged_id_expr
-    | hier_ref wildcard_dimensions opt_comment
-    | hier_ref wildcard_dimensions opt_comment decl_init expr_or_tagged_id_expr
-    | hier_ref opt_comment decl_init new_expr
-    | hier_ref wildcard_dimensions opt_comment decl_init new_expr
+    : hier_ref opt_comment { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNodeArray($2.word.array); $$ = VeriParseValue(); }
+    | hier_ref opt_comment decl_init expr_or_tagged_id_expr { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    | hier_ref wildcard_dimensions opt_comment { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); $$ = VeriParseValue(); }
+    | hier_ref wildcard_dimensions opt_comment decl_init expr_or_tagged_id_expr { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
+    | hier_ref opt_comment decl_init new_expr { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    | hier_ref wildcard_dimensions opt_comment decl_init new_expr { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed variable_identifier */
     ;
 
 list_of_genvar_ids
-    : genvar_decl_id
+    : genvar_decl_id { $$ = VeriParseValue(); }
     | list_of_genvar_ids "," genvar_decl_id
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed list_of_genvar_ids */
     ;
 
 dimensions
     : dimension
-    | dimension dimensions
+    | dimension dimensions { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     ;
 
 opt_dimensions
@@ -1810,31 +2383,31 @@ opt_dimensions
 
 wildcard_dimensions
     : dimension
-    | dimension wildcard_dimensions
+    | dimension wildcard_dimensions { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     | wildcard_dimension
-    | wildcard_dimension wildcard_dimensions
+    | wildcard_dimension wildcard_dimensions { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     ;
 
 wildcard_dimension
-    : "[* " "]"
-    | "[*]"
-    | "[" "*" "]"
+    : "[* " "]" { $$ = VeriParseValue(); }
+    | "[*]" { $$ = VeriParseValue(); }
+    | "[" "*" "]" { $$ = VeriParseValue(); }
     ;
 
 dimension
-    : "[" expr ":" expr "]"
-    | "[" expr "+:" expr "]"
-    | "[" expr "-:" expr "]"
-    | "[" expr "]"
-    | "[" bound_expr "]"
-    | "[" bound_expr ":" expr "]"
-    | "[" expr ":" bound_expr "]"
-    | "[" bound_expr ":" bound_expr "]"
-    | "[" "]"
-    | "[" hier_ref parameter_value_assignment "]"
-    | "[" data_type_without_type_ref "]"
-    | "[" expr "," loop_variables "]"
-    | "[" "," loop_variables "]"
+    : "[" expr ":" expr "]" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    | "[" expr "+:" expr "]" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    | "[" expr "-:" expr "]" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    | "[" expr "]" { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | "[" bound_expr "]" { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | "[" bound_expr ":" expr "]" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    | "[" expr ":" bound_expr "]" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    | "[" bound_expr ":" bound_expr "]" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    | "[" "]" { $$ = VeriParseValue(); }
+    | "[" hier_ref parameter_value_assignment "]" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | "[" data_type_without_type_ref "]" { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | "[" expr "," loop_variables "]" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    | "[" "," loop_variables "]" { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
     | indexed_range_with_spaces
     ;
 
@@ -1845,12 +2418,12 @@ opt_pkd_dims
 
 pkd_dims
     : pkd_dim
-    | pkd_dim pkd_dims
+    | pkd_dim pkd_dims { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     ;
 
 pkd_dim
-    : "[" expr ":" expr "]"
-    | "[" "]"
+    : "[" expr ":" expr "]" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    | "[" "]" { $$ = VeriParseValue(); }
     ;
 
 operator
@@ -1859,27 +2432,27 @@ operator
     ;
 
 bound_expr
-    : "$"
-    | "$" operator attr_inst expr
-    | "(" bound_expr ")"
+    : "$" { $$ = VeriParseValue(); }
+    | "$" operator attr_inst expr { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    | "(" bound_expr ")" { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
     ;
 
 indexed_range_with_spaces
-    : "[" expr "+" ":" expr "]"
-    | "[" expr "-" ":" expr "]"
-    | "[" expr "+" "$" "]"
-    | "[" expr "-" "$" "]"
+    : "[" expr "+" ":" expr "]" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
+    | "[" expr "-" ":" expr "]" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
+    | "[" expr "+" "$" "]" { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | "[" expr "-" "$" "]" { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
     ;
 
 range
-    : "[" expr ":" expr "]"
-    | "[" expr "+:" expr "]"
-    | "[" expr "-:" expr "]"
+    : "[" expr ":" expr "]" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    | "[" expr "+:" expr "]" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    | "[" expr "-:" expr "]" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
     | indexed_range_with_spaces
     ;
 
 index
-    : "[" expr "]"
+    : "[" expr "]" { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
     ;
 
 opt_index_or_range
@@ -1908,7 +2481,7 @@ net_type
 
 opt_vec_scal
     : %empty { $$ = VeriParseValue(); }
-    | vec_scal
+    | vec_scal { $$ = VeriParseValue(); }
     ;
 
 vec_scal
@@ -1923,12 +2496,12 @@ signing
 
 opt_signing
     : %empty { $$ = VeriParseValue(); }
-    | signing
+    | signing { $$ = VeriParseValue(); }
     ;
 
 opt_lifetime
     : %empty { $$ = VeriParseValue(); }
-    | lifetime
+    | lifetime { $$ = VeriParseValue(); }
     ;
 
 lifetime
@@ -1942,8 +2515,8 @@ opt_delay
     ;
 
 delay
-    : "#" delay_value
-    | "#" "(" list_of_param_assignments ")"
+    : "#" delay_value { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | "#" "(" list_of_param_assignments ")" { delete $3.word.array; $$ = VeriParseValue(); }
     ;
 
 opt_strength
@@ -1952,14 +2525,14 @@ opt_strength
     ;
 
 strength
-    : "(" drive_strength0 "," drive_strength1 ")"
-    | "(" drive_strength1 "," drive_strength0 ")"
-    | "(" drive_strength0 "," "highz1" ")"
-    | "(" drive_strength1 "," "highz0" ")"
-    | "(" "highz1" "," drive_strength0 ")"
-    | "(" "highz0" "," drive_strength1 ")"
-    | "(" drive_val ")"
-    | "(" charge_val ")"
+    : "(" drive_strength0 "," drive_strength1 ")" { $$ = VeriParseValue(); }
+    | "(" drive_strength1 "," drive_strength0 ")" { $$ = VeriParseValue(); }
+    | "(" drive_strength0 "," "highz1" ")" { $$ = VeriParseValue(); }
+    | "(" drive_strength1 "," "highz0" ")" { $$ = VeriParseValue(); }
+    | "(" "highz1" "," drive_strength0 ")" { $$ = VeriParseValue(); }
+    | "(" "highz0" "," drive_strength1 ")" { $$ = VeriParseValue(); }
+    | "(" drive_val ")" { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | "(" charge_val ")" { $$ = VeriParseValue(); }
     ;
 
 drive_strength0
@@ -1977,10 +2550,10 @@ drive_strength1
     ;
 
 drive_val
-    : drive_strength0
-    | drive_strength1
-    | "highz1"
-    | "highz0"
+    : drive_strength0 { $$ = VeriParseValue(); }
+    | drive_strength1 { $$ = VeriParseValue(); }
+    | "highz1" { $$ = VeriParseValue(); }
+    | "highz0" { $$ = VeriParseValue(); }
     ;
 
 charge_val
@@ -1991,58 +2564,58 @@ charge_val
 
 list_of_net_ids
     : plain_list_of_net_ids
-    | real_attr_inst plain_list_of_net_ids
+    | real_attr_inst plain_list_of_net_ids { VeriParserEngine::DeleteNodeArray($1.word.array); delete $2.word.array; $$ = VeriParseValue(); }
     ;
 
 plain_list_of_net_ids
-    : net_identifier
+    : net_identifier { $$ = VeriParseValue(); }
     | plain_list_of_net_ids "," net_identifier
     ;
 
 net_identifier
-    : named_type opt_comment
-    | named_type dimensions opt_comment
-    | named_type opt_comment decl_init expr_or_tagged_id_expr
-    | named_type dimensions opt_comment decl_init expr_or_tagged_id_expr
+    : named_type opt_comment { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNodeArray($2.word.array); $$ = VeriParseValue(); }
+    | named_type dimensions opt_comment { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); $$ = VeriParseValue(); }
+    | named_type opt_comment decl_init expr_or_tagged_id_expr { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    | named_type dimensions opt_comment decl_init expr_or_tagged_id_expr { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed net_identifier */
     ;
 
 /* ==== Functions and tasks ==== */
 
 extended_function_decl
-    : lifetime function_decl
+    : lifetime function_decl { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
     ;
 
 extended_task_decl
-    : lifetime task_decl
+    : lifetime task_decl { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
     ;
 
 function_decl
-    : "function" opt_lifetime opt_signing function_decl_id opt_pragma { } opt_tf_port_decl_list ";" opt_pragma function_item_decls opt_statements_or_null "endfunction"
-    | "function" opt_lifetime opt_signing dimensions function_decl_id opt_pragma { } opt_tf_port_decl_list ";" opt_pragma function_item_decls opt_statements_or_null "endfunction"
-    | "function" opt_lifetime opt_signing data_type_or_void function_decl_id opt_pragma { } opt_tf_port_decl_list ";" opt_pragma function_item_decls opt_statements_or_null "endfunction"
-    | "function" opt_lifetime opt_signing hier_ref opt_dimensions function_decl_id opt_pragma { } opt_tf_port_decl_list ";" opt_pragma function_item_decls opt_statements_or_null "endfunction"
-    | "function" opt_lifetime opt_signing hier_ref parameter_value_assignment function_decl_id opt_pragma { } opt_tf_port_decl_list ";" opt_pragma function_item_decls opt_statements_or_null "endfunction"
-    | "function" opt_lifetime opt_signing virtual_interface hier_ref opt_dimensions function_decl_id opt_pragma { } opt_tf_port_decl_list ";" opt_pragma function_item_decls opt_statements_or_null "endfunction"
-    | "function" opt_lifetime opt_signing virtual_interface hier_ref parameter_value_assignment function_decl_id opt_pragma { } opt_tf_port_decl_list ";" opt_pragma function_item_decls opt_statements_or_null "endfunction"
+    : "function" opt_lifetime opt_signing function_decl_id opt_pragma { } opt_tf_port_decl_list ";" opt_pragma function_item_decls opt_statements_or_null "endfunction" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeletePragmaMap($5.word.map); VeriParserEngine::DeleteNodeArray($7.word.array); VeriParserEngine::DeletePragmaMap($9.word.map); VeriParserEngine::DeleteNodeArray($10.word.array); VeriParserEngine::DeleteNode($11.word.node); $$ = VeriParseValue(); }
+    | "function" opt_lifetime opt_signing dimensions function_decl_id opt_pragma { } opt_tf_port_decl_list ";" opt_pragma function_item_decls opt_statements_or_null "endfunction" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeletePragmaMap($6.word.map); VeriParserEngine::DeleteNodeArray($8.word.array); VeriParserEngine::DeletePragmaMap($10.word.map); VeriParserEngine::DeleteNodeArray($11.word.array); VeriParserEngine::DeleteNode($12.word.node); $$ = VeriParseValue(); }
+    | "function" opt_lifetime opt_signing data_type_or_void function_decl_id opt_pragma { } opt_tf_port_decl_list ";" opt_pragma function_item_decls opt_statements_or_null "endfunction" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeletePragmaMap($6.word.map); VeriParserEngine::DeleteNodeArray($8.word.array); VeriParserEngine::DeletePragmaMap($10.word.map); VeriParserEngine::DeleteNodeArray($11.word.array); VeriParserEngine::DeleteNode($12.word.node); $$ = VeriParseValue(); }
+    | "function" opt_lifetime opt_signing hier_ref opt_dimensions function_decl_id opt_pragma { } opt_tf_port_decl_list ";" opt_pragma function_item_decls opt_statements_or_null "endfunction" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeletePragmaMap($7.word.map); VeriParserEngine::DeleteNodeArray($9.word.array); VeriParserEngine::DeletePragmaMap($11.word.map); VeriParserEngine::DeleteNodeArray($12.word.array); VeriParserEngine::DeleteNode($13.word.node); $$ = VeriParseValue(); }
+    | "function" opt_lifetime opt_signing hier_ref parameter_value_assignment function_decl_id opt_pragma { } opt_tf_port_decl_list ";" opt_pragma function_item_decls opt_statements_or_null "endfunction" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeletePragmaMap($7.word.map); VeriParserEngine::DeleteNodeArray($9.word.array); VeriParserEngine::DeletePragmaMap($11.word.map); VeriParserEngine::DeleteNodeArray($12.word.array); VeriParserEngine::DeleteNode($13.word.node); $$ = VeriParseValue(); }
+    | "function" opt_lifetime opt_signing virtual_interface hier_ref opt_dimensions function_decl_id opt_pragma { } opt_tf_port_decl_list ";" opt_pragma function_item_decls opt_statements_or_null "endfunction" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeleteNode($7.word.node); VeriParserEngine::DeletePragmaMap($8.word.map); VeriParserEngine::DeleteNodeArray($10.word.array); VeriParserEngine::DeletePragmaMap($12.word.map); VeriParserEngine::DeleteNodeArray($13.word.array); VeriParserEngine::DeleteNode($14.word.node); $$ = VeriParseValue(); }
+    | "function" opt_lifetime opt_signing virtual_interface hier_ref parameter_value_assignment function_decl_id opt_pragma { } opt_tf_port_decl_list ";" opt_pragma function_item_decls opt_statements_or_null "endfunction" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeleteNode($7.word.node); VeriParserEngine::DeletePragmaMap($8.word.map); VeriParserEngine::DeleteNodeArray($10.word.array); VeriParserEngine::DeletePragmaMap($12.word.map); VeriParserEngine::DeleteNodeArray($13.word.array); VeriParserEngine::DeleteNode($14.word.node); $$ = VeriParseValue(); }
     ;
 
 virtual_interface
-    : "virtual"
-    | "virtual" "interface"
+    : "virtual" { $$ = VeriParseValue(); }
+    | "virtual" "interface" { $$ = VeriParseValue(); }
     ;
 
 task_decl
-    : "task" opt_lifetime task_decl_id opt_pragma { } opt_tf_port_decl_list ";" opt_pragma function_item_decls opt_statements_or_null "endtask"
+    : "task" opt_lifetime task_decl_id opt_pragma { } opt_tf_port_decl_list ";" opt_pragma function_item_decls opt_statements_or_null "endtask" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeletePragmaMap($4.word.map); VeriParserEngine::DeleteNodeArray($6.word.array); VeriParserEngine::DeletePragmaMap($8.word.map); VeriParserEngine::DeleteNodeArray($9.word.array); VeriParserEngine::DeleteNode($10.word.node); $$ = VeriParseValue(); }
     ;
 
 function_item_decls
     : %empty { $$ = VeriParseValue(); }
-    | function_item_decls function_item_decl
+    | function_item_decls function_item_decl { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     ;
 
 function_item_decl
-    : attr_inst pre_comment plain_function_item_decl opt_comment
+    : attr_inst pre_comment plain_function_item_decl opt_comment { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); $$ = VeriParseValue(); }
     ;
 
 plain_function_item_decl
@@ -2053,14 +2626,14 @@ plain_function_item_decl
 /* ==== DPI declarations, subprogram prototypes and labels ==== */
 
 dpi_import_export
-    : "import" "<string>" opt_dpi_import_property dpi_function_proto ";" { Strings::free($2.word.str); $$ = VeriParseValue(); }
-    | "import" "<string>" opt_dpi_import_property "<identifier>" "=" dpi_function_proto ";" { Strings::free($2.word.str); Strings::free($4.word.str); $$ = VeriParseValue(); }
-    | "export" "<string>" "function" id_ref ";" { Strings::free($2.word.str); $$ = VeriParseValue(); }
-    | "export" "<string>" "<identifier>" "=" "function" id_ref ";" { Strings::free($2.word.str); Strings::free($3.word.str); $$ = VeriParseValue(); }
-    | "import" "<string>" opt_dpi_import_property dpi_task_proto ";" { Strings::free($2.word.str); $$ = VeriParseValue(); }
-    | "import" "<string>" opt_dpi_import_property "<identifier>" "=" dpi_task_proto ";" { Strings::free($2.word.str); Strings::free($4.word.str); $$ = VeriParseValue(); }
-    | "export" "<string>" "task" id_ref ";" { Strings::free($2.word.str); $$ = VeriParseValue(); }
-    | "export" "<string>" "<identifier>" "=" "task" id_ref ";" { Strings::free($2.word.str); Strings::free($3.word.str); $$ = VeriParseValue(); }
+    : "import" "<string>" opt_dpi_import_property dpi_function_proto ";" { VeriParserEngine::DeleteNode($4.word.node); Strings::free($2.word.str); $$ = VeriParseValue(); }
+    | "import" "<string>" opt_dpi_import_property "<identifier>" "=" dpi_function_proto ";" { VeriParserEngine::DeleteNode($6.word.node); Strings::free($2.word.str); Strings::free($4.word.str); $$ = VeriParseValue(); }
+    | "export" "<string>" "function" id_ref ";" { VeriParserEngine::DeleteNode($4.word.node); Strings::free($2.word.str); $$ = VeriParseValue(); }
+    | "export" "<string>" "<identifier>" "=" "function" id_ref ";" { VeriParserEngine::DeleteNode($6.word.node); Strings::free($2.word.str); Strings::free($3.word.str); $$ = VeriParseValue(); }
+    | "import" "<string>" opt_dpi_import_property dpi_task_proto ";" { VeriParserEngine::DeleteNode($4.word.node); Strings::free($2.word.str); $$ = VeriParseValue(); }
+    | "import" "<string>" opt_dpi_import_property "<identifier>" "=" dpi_task_proto ";" { VeriParserEngine::DeleteNode($6.word.node); Strings::free($2.word.str); Strings::free($4.word.str); $$ = VeriParseValue(); }
+    | "export" "<string>" "task" id_ref ";" { VeriParserEngine::DeleteNode($4.word.node); Strings::free($2.word.str); $$ = VeriParseValue(); }
+    | "export" "<string>" "<identifier>" "=" "task" id_ref ";" { VeriParserEngine::DeleteNode($6.word.node); Strings::free($2.word.str); Strings::free($3.word.str); $$ = VeriParseValue(); }
     ;
 
 dpi_function_proto
@@ -2080,7 +2653,7 @@ opt_dpi_import_property
 opt_closing_label
     : %empty { $$ = VeriParseValue(); }
     | ":" "<identifier>" { Strings::free($2.word.str); $$ = VeriParseValue(); }
-    | ":" "new"
+    | ":" "new" { $$ = VeriParseValue(); }
     ;
 
 statement_label
@@ -2088,22 +2661,22 @@ statement_label
     ;
 
 named_function_proto
-    : "function" opt_lifetime opt_signing function_decl_id { } opt_tf_port_decl_list
-    | "function" opt_lifetime opt_signing dimensions function_decl_id { } opt_tf_port_decl_list
-    | "function" opt_lifetime opt_signing data_type_or_void function_decl_id { } opt_tf_port_decl_list
-    | "function" opt_lifetime opt_signing hier_ref opt_dimensions function_decl_id { } opt_tf_port_decl_list
-    | "function" opt_lifetime opt_signing hier_ref parameter_value_assignment function_decl_id { } opt_tf_port_decl_list
+    : "function" opt_lifetime opt_signing function_decl_id { } opt_tf_port_decl_list { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNodeArray($6.word.array); $$ = VeriParseValue(); }
+    | "function" opt_lifetime opt_signing dimensions function_decl_id { } opt_tf_port_decl_list { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNodeArray($7.word.array); $$ = VeriParseValue(); }
+    | "function" opt_lifetime opt_signing data_type_or_void function_decl_id { } opt_tf_port_decl_list { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNodeArray($7.word.array); $$ = VeriParseValue(); }
+    | "function" opt_lifetime opt_signing hier_ref opt_dimensions function_decl_id { } opt_tf_port_decl_list { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeleteNodeArray($8.word.array); $$ = VeriParseValue(); }
+    | "function" opt_lifetime opt_signing hier_ref parameter_value_assignment function_decl_id { } opt_tf_port_decl_list { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeleteNodeArray($8.word.array); $$ = VeriParseValue(); }
     ;
 
 named_task_proto
-    : "task" opt_lifetime task_decl_id { } opt_tf_port_decl_list
+    : "task" opt_lifetime task_decl_id { } opt_tf_port_decl_list { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($5.word.array); $$ = VeriParseValue(); }
     ;
 
 /* ==== Assertions, properties and sequences ==== */
 
 concurrent_assertion_item
     : assert_cover_property_statement
-    | "<identifier>" ":" assert_cover_property_statement { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    | "<identifier>" ":" assert_cover_property_statement { VeriParserEngine::DeleteNode($3.word.node); Strings::free($1.word.str); $$ = VeriParseValue(); }
     | concurrent_assertion_item_decl
     ;
 
@@ -2114,26 +2687,26 @@ concurrent_assertion_item_decl
     ;
 
 property_decl
-    : "property " property_decl_id { } opt_property_tf_port_decl_list ";" assertion_variable_decl_list property_spec opt_semi "endproperty"
+    : "property " property_decl_id { } opt_property_tf_port_decl_list ";" assertion_variable_decl_list property_spec opt_semi "endproperty" { VeriParserEngine::DeleteNodeArray($4.word.array); VeriParserEngine::DeleteNodeArray($6.word.array); VeriParserEngine::DeleteNode($7.word.node); $$ = VeriParseValue(); }
     ;
 
 sequence_decl
-    : "sequence " sequence_decl_id { } opt_property_tf_port_decl_list ";" assertion_variable_decl_list sequence_expr ";" "endsequence"
+    : "sequence " sequence_decl_id { } opt_property_tf_port_decl_list ";" assertion_variable_decl_list sequence_expr ";" "endsequence" { VeriParserEngine::DeleteNodeArray($4.word.array); VeriParserEngine::DeleteNodeArray($6.word.array); VeriParserEngine::DeleteNode($7.word.node); $$ = VeriParseValue(); }
     ;
 
 assert_cover_property_statement
-    : "assert " property_final "(" property_spec ")" attr_inst ";"
-    | "assert " property_final "(" property_spec ")" statement_wo_end_comment
-    | "assert " property_final "(" property_spec ")" statement_wo_end_comment "else" statement_or_null
-    | "assert " property_final "(" property_spec ")" "else" statement_or_null
-    | "cover " property_final "(" property_spec ")" statement_or_null
-    | "assume " property_final "(" property_spec ")" attr_inst ";"
-    | "assume " property_final "(" property_spec ")" statement_wo_end_comment
-    | "assume " property_final "(" property_spec ")" statement_wo_end_comment "else" statement_or_null
-    | "assume " property_final "(" property_spec ")" "else" statement_or_null
+    : "assert " property_final "(" property_spec ")" attr_inst ";" { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNodeArray($6.word.array); $$ = VeriParseValue(); }
+    | "assert " property_final "(" property_spec ")" statement_wo_end_comment { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
+    | "assert " property_final "(" property_spec ")" statement_wo_end_comment "else" statement_or_null { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeleteNode($8.word.node); $$ = VeriParseValue(); }
+    | "assert " property_final "(" property_spec ")" "else" statement_or_null { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($7.word.node); $$ = VeriParseValue(); }
+    | "cover " property_final "(" property_spec ")" statement_or_null { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
+    | "assume " property_final "(" property_spec ")" attr_inst ";" { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNodeArray($6.word.array); $$ = VeriParseValue(); }
+    | "assume " property_final "(" property_spec ")" statement_wo_end_comment { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
+    | "assume " property_final "(" property_spec ")" statement_wo_end_comment "else" statement_or_null { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeleteNode($8.word.node); $$ = VeriParseValue(); }
+    | "assume " property_final "(" property_spec ")" "else" statement_or_null { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($7.word.node); $$ = VeriParseValue(); }
     | deferred_assertion
-    | "cover " "sequence " "(" sequence_spec ")" statement_or_null
-    | "restrict " "property " "(" property_spec ")" ";"
+    | "cover " "sequence " "(" sequence_spec ")" statement_or_null { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
+    | "restrict " "property " "(" property_spec ")" ";" { VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
     ;
 
 property_final
@@ -2142,10 +2715,10 @@ property_final
     ;
 
 expect_property_statement
-    : "expect" "(" property_spec ")" attr_inst ";"
-    | "expect" "(" property_spec ")" statement_wo_end_comment
-    | "expect" "(" property_spec ")" statement_wo_end_comment "else" statement_or_null
-    | "expect" "(" property_spec ")" "else" statement_or_null
+    : "expect" "(" property_spec ")" attr_inst ";" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($5.word.array); $$ = VeriParseValue(); }
+    | "expect" "(" property_spec ")" statement_wo_end_comment { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
+    | "expect" "(" property_spec ")" statement_wo_end_comment "else" statement_or_null { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($7.word.node); $$ = VeriParseValue(); }
+    | "expect" "(" property_spec ")" "else" statement_or_null { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
     ;
 
 property_spec
@@ -2154,8 +2727,8 @@ property_spec
     ;
 
 disable_iff_property_expr
-    : "disable" "iff" "(" expression_or_dist ")" property_expr
-    | clocking_event "disable" "iff" "(" expression_or_dist ")" property_expr
+    : "disable" "iff" "(" expression_or_dist ")" property_expr { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
+    | clocking_event "disable" "iff" "(" expression_or_dist ")" property_expr { VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($7.word.node); $$ = $1; }
     ;
 
 expression_or_dist
@@ -2168,8 +2741,8 @@ property_expr
 
 sequence_spec
     : sequence_expr
-    | "disable" "iff" "(" expression_or_dist ")" sequence_expr
-    | clocking_event "disable" "iff" "(" expression_or_dist ")" sequence_expr
+    | "disable" "iff" "(" expression_or_dist ")" sequence_expr { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
+    | clocking_event "disable" "iff" "(" expression_or_dist ")" sequence_expr { VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($7.word.node); $$ = $1; }
     ;
 
 sequence_expr
@@ -2178,67 +2751,67 @@ sequence_expr
     ;
 
 sequence_expr_wo_expr
-    : "(" sequence_expr ")"
-    | "not" sequence_expr
-    | sequence_expr "|-> " sequence_expr
-    | sequence_expr "|=> " sequence_expr
-    | "if" "(" expression_or_dist ")" sequence_expr %prec veri_no_else
-    | "if" "(" expression_or_dist ")" sequence_expr "else" sequence_expr
-    | "case" "(" expression_or_dist ")" property_case_item_list "endcase"
-    | cycle_delay_range sequence_expr %prec "##"
-    | sequence_expr cycle_delay_range sequence_expr %prec "##"
-    | "(" sequence_expr "," func_blocking_assignment_list ")"
-    | sequence_expr "[* " const_or_range_expr "]"
-    | expr "[*=" const_or_range_expr "]"
-    | expr "[*->" const_or_range_expr "]"
+    : "(" sequence_expr ")" { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | "not" sequence_expr { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | sequence_expr "|-> " sequence_expr { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | sequence_expr "|=> " sequence_expr { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | "if" "(" expression_or_dist ")" sequence_expr { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); } %prec veri_no_else
+    | "if" "(" expression_or_dist ")" sequence_expr "else" sequence_expr { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($7.word.node); $$ = VeriParseValue(); }
+    | "case" "(" expression_or_dist ")" property_case_item_list "endcase" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($5.word.array); $$ = VeriParseValue(); }
+    | cycle_delay_range sequence_expr { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; } %prec "##"
+    | sequence_expr cycle_delay_range sequence_expr { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = $1; } %prec "##"
+    | "(" sequence_expr "," func_blocking_assignment_list ")" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); $$ = VeriParseValue(); }
+    | sequence_expr "[* " const_or_range_expr "]" { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | expr "[*=" const_or_range_expr "]" { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | expr "[*->" const_or_range_expr "]" { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
     | sequence_expr "[*]"
     | sequence_expr "[+]"
-    | sequence_expr "or" sequence_expr
-    | sequence_expr "or" edge_id expr
-    | sequence_expr "intersect" sequence_expr
-    | sequence_expr "and" sequence_expr
-    | "first_match" "(" sequence_expr ")"
-    | expr "throughout" sequence_expr
-    | sequence_expr "within " sequence_expr
-    | clocking_event sequence_expr %prec VERI_CLOCKING_EVENT
-    | sequence_expr "#-#" sequence_expr
-    | sequence_expr "#=#" sequence_expr
-    | abort_properties "(" expression_or_dist ")" sequence_expr %prec "accept_on"
-    | "s_nexttime" sequence_expr
-    | "nexttime" sequence_expr
-    | "s_nexttime" bracket_expr sequence_expr
-    | "nexttime" bracket_expr sequence_expr
-    | sequence_expr "iff" sequence_expr
-    | sequence_expr "implies" sequence_expr
-    | sequence_expr "until " sequence_expr
-    | sequence_expr "s_until" sequence_expr
-    | sequence_expr "until_with" sequence_expr
-    | sequence_expr "s_until_with" sequence_expr
-    | "eventually" bracket_range_expr sequence_expr
-    | "s_eventually" sequence_expr
-    | "s_eventually" bracket_range_expr sequence_expr
-    | "s_eventually" bracket_range_dollar sequence_expr
-    | "always " sequence_expr
-    | "always " bracket_range_expr sequence_expr
-    | "always " bracket_range_dollar sequence_expr
-    | "s_always" bracket_range_expr sequence_expr
-    | "strong " "(" sequence_expr ")"
-    | "weak" "(" sequence_expr ")"
+    | sequence_expr "or" sequence_expr { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | sequence_expr "or" edge_id expr { VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
+    | sequence_expr "intersect" sequence_expr { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | sequence_expr "and" sequence_expr { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | "first_match" "(" sequence_expr ")" { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | expr "throughout" sequence_expr { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | sequence_expr "within " sequence_expr { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | clocking_event sequence_expr { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; } %prec VERI_CLOCKING_EVENT
+    | sequence_expr "#-#" sequence_expr { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | sequence_expr "#=#" sequence_expr { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | abort_properties "(" expression_or_dist ")" sequence_expr { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); } %prec "accept_on"
+    | "s_nexttime" sequence_expr { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | "nexttime" sequence_expr { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | "s_nexttime" bracket_expr sequence_expr { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | "nexttime" bracket_expr sequence_expr { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | sequence_expr "iff" sequence_expr { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | sequence_expr "implies" sequence_expr { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | sequence_expr "until " sequence_expr { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | sequence_expr "s_until" sequence_expr { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | sequence_expr "until_with" sequence_expr { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | sequence_expr "s_until_with" sequence_expr { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | "eventually" bracket_range_expr sequence_expr { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | "s_eventually" sequence_expr { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | "s_eventually" bracket_range_expr sequence_expr { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | "s_eventually" bracket_range_dollar sequence_expr { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | "always " sequence_expr { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | "always " bracket_range_expr sequence_expr { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | "always " bracket_range_dollar sequence_expr { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | "s_always" bracket_range_expr sequence_expr { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | "strong " "(" sequence_expr ")" { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | "weak" "(" sequence_expr ")" { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
     ;
 
 property_case_item_list
-    : property_case_item
-    | property_case_item_list property_case_item
+    : property_case_item { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | property_case_item_list property_case_item { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     ;
 
 property_case_item
-    : expression_or_dist_list ":" property_spec ";"
-    | "default" opt_colon property_spec ";"
+    : expression_or_dist_list ":" property_spec ";" { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | "default" opt_colon property_spec ";" { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
     ;
 
 expression_or_dist_list
-    : expression_or_dist
-    | expression_or_dist_list "," expression_or_dist
+    : expression_or_dist { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | expression_or_dist_list "," expression_or_dist { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
     ;
 
 abort_properties
@@ -2249,20 +2822,20 @@ abort_properties
     ;
 
 bracket_expr
-    : "[" expr "]"
+    : "[" expr "]" { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
     ;
 
 bracket_range_expr
-    : "[" expr ":" expr "]"
+    : "[" expr ":" expr "]" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
     ;
 
 bracket_range_dollar
-    : "[" expr ":" "$" "]"
+    : "[" expr ":" "$" "]" { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
     ;
 
 func_blocking_assignment_list
-    : sequence_item
-    | func_blocking_assignment_list "," sequence_item
+    : sequence_item { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | func_blocking_assignment_list "," sequence_item { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
     ;
 
 sequence_item
@@ -2279,37 +2852,37 @@ const_or_range_expr
     ;
 
 cycle_delay_const_range_expr
-    : expr ":" expr
+    : expr ":" expr { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
     | expr ":" "$"
     ;
 
 cycle_delay_range
-    : "##" "<number>"
-    | "##" "<real number>"
+    : "##" "<number>" { $$ = VeriParseValue(); }
+    | "##" "<real number>" { $$ = VeriParseValue(); }
     | "##" "<AMS real number>" { Strings::free($2.word.str); $$ = VeriParseValue(); }
-    | "##" id_ref
-    | "##" "(" expr ")"
-    | "##" "[" cycle_delay_const_range_expr "]"
-    | "##" "[*]"
-    | "##" "[+]"
+    | "##" id_ref { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | "##" "(" expr ")" { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | "##" "[" cycle_delay_const_range_expr "]" { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | "##" "[*]" { $$ = VeriParseValue(); }
+    | "##" "[+]" { $$ = VeriParseValue(); }
     ;
 
 assertion_variable_decl_list
     : %empty { $$ = VeriParseValue(); }
-    | assertion_variable_decl_list assertion_variable_declaration
+    | assertion_variable_decl_list assertion_variable_declaration { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     ;
 
 assertion_variable_declaration
     : variable_decl
-    | "virtual" "interface" named_type_var_decl
-    | "virtual" named_type_var_decl
+    | "virtual" "interface" named_type_var_decl { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | "virtual" named_type_var_decl { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed assertion_variable_declaration */
     ;
 
 clocking_event
-    : "@" delay_event_hier_ref
-    | "@" "(" event_control_expr ")"
-    | "@" system_func_id
+    : "@" delay_event_hier_ref { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | "@" "(" event_control_expr ")" { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | "@" system_func_id { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
     ;
 
 /* ==== Instantiations and port connections ==== */
@@ -2344,53 +2917,53 @@ inst_type
     ;
 
 gate_instantiation
-    : inst_type inst additional_insts ";"
-    | inst_type delay inst additional_insts ";"
-    | inst_type strength opt_delay inst additional_insts ";"
+    : inst_type inst additional_insts ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); $$ = VeriParseValue(); }
+    | inst_type delay inst additional_insts ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); $$ = VeriParseValue(); }
+    | inst_type strength opt_delay inst additional_insts ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNodeArray($5.word.array); $$ = VeriParseValue(); }
     ;
 
 module_instantiation
-    : hier_ref named_inst additional_insts ";"
-    | hier_ref parameter_value_assignment named_inst additional_insts ";"
+    : hier_ref named_inst additional_insts ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); $$ = $1; }
+    | hier_ref parameter_value_assignment named_inst additional_insts ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); $$ = $1; }
     ;
 
 udp_instantiation
-    : hier_ref unnamed_inst additional_insts ";"
-    | hier_ref parameter_value_assignment unnamed_inst additional_insts ";"
-    | hier_ref strength opt_delay inst additional_insts ";"
+    : hier_ref unnamed_inst additional_insts ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); $$ = $1; }
+    | hier_ref parameter_value_assignment unnamed_inst additional_insts ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); $$ = $1; }
+    | hier_ref strength opt_delay inst additional_insts ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNodeArray($5.word.array); $$ = $1; }
     ;
 
 sequential_instantiation
-    : hier_ref named_inst additional_insts ";"
+    : hier_ref named_inst additional_insts ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); $$ = $1; }
     ;
 
 parameter_value_assignment
-    : "#" delay_value_udp
-    | "#" "(" list_of_param_assignments ")"
+    : "#" delay_value_udp { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | "#" "(" list_of_param_assignments ")" { delete $3.word.array; $$ = VeriParseValue(); }
     ;
 
 list_of_param_assignments
-    : param_assignment
+    : param_assignment { $$ = VeriParseValue(); }
     | list_of_param_assignments "," param_assignment
     ;
 
 param_assignment
-    : mintypmax_expr
+    : mintypmax_expr { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
     | "." "<identifier>" "(" ")" { Strings::free($2.word.str); $$ = VeriParseValue(); }
-    | "." "<identifier>" "(" expr ")" { Strings::free($2.word.str); $$ = VeriParseValue(); }
-    | data_type_without_type_ref
-    | hier_ref parameter_value_assignment
-    | "virtual" hier_ref class_parameter_value_assignment opt_dot_name
-    | "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name
-    | "virtual" "interface" hier_ref
-    | "virtual" hier_ref
-    | "." "<identifier>" "(" data_type_without_type_ref ")" { Strings::free($2.word.str); $$ = VeriParseValue(); }
-    | "." "<identifier>" "(" hier_ref parameter_value_assignment ")" { Strings::free($2.word.str); $$ = VeriParseValue(); }
-    | "." "<identifier>" "(" "virtual" hier_ref class_parameter_value_assignment opt_dot_name ")" { Strings::free($2.word.str); $$ = VeriParseValue(); }
-    | "." "<identifier>" "(" "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name ")" { Strings::free($2.word.str); $$ = VeriParseValue(); }
-    | "." "<identifier>" "(" "virtual" "interface" hier_ref ")" { Strings::free($2.word.str); $$ = VeriParseValue(); }
-    | "." "<identifier>" "(" "virtual" hier_ref ")" { Strings::free($2.word.str); $$ = VeriParseValue(); }
-    | "$"
+    | "." "<identifier>" "(" expr ")" { VeriParserEngine::DeleteNode($4.word.node); Strings::free($2.word.str); $$ = VeriParseValue(); }
+    | data_type_without_type_ref { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | hier_ref parameter_value_assignment { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | "virtual" hier_ref class_parameter_value_assignment opt_dot_name { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    | "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
+    | "virtual" "interface" hier_ref { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | "virtual" hier_ref { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | "." "<identifier>" "(" data_type_without_type_ref ")" { VeriParserEngine::DeleteNode($4.word.node); Strings::free($2.word.str); $$ = VeriParseValue(); }
+    | "." "<identifier>" "(" hier_ref parameter_value_assignment ")" { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); Strings::free($2.word.str); $$ = VeriParseValue(); }
+    | "." "<identifier>" "(" "virtual" hier_ref class_parameter_value_assignment opt_dot_name ")" { VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeleteNode($7.word.node); Strings::free($2.word.str); $$ = VeriParseValue(); }
+    | "." "<identifier>" "(" "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name ")" { VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeleteNode($7.word.node); VeriParserEngine::DeleteNode($8.word.node); Strings::free($2.word.str); $$ = VeriParseValue(); }
+    | "." "<identifier>" "(" "virtual" "interface" hier_ref ")" { VeriParserEngine::DeleteNode($6.word.node); Strings::free($2.word.str); $$ = VeriParseValue(); }
+    | "." "<identifier>" "(" "virtual" hier_ref ")" { VeriParserEngine::DeleteNode($5.word.node); Strings::free($2.word.str); $$ = VeriParseValue(); }
+    | "$" { $$ = VeriParseValue(); }
     | "." "<identifier>" "(" "$" ")" { Strings::free($2.word.str); $$ = VeriParseValue(); }
     | %empty { $$ = VeriParseValue(); }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed param_assignment */
@@ -2402,41 +2975,41 @@ inst
     ;
 
 unnamed_inst
-    : "(" { } port_connection_list { } ")"
+    : "(" { } port_connection_list { } ")" { VeriParserEngine::DeleteNodeArray($3.word.array); $$ = VeriParseValue(); }
     ;
 
 named_inst
     : plain_named_inst
-    | real_attr_inst plain_named_inst
+    | real_attr_inst plain_named_inst { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
     ;
 
 plain_named_inst
-    : hier_ref "(" { } port_connection_list { } ")"
-    | hier_ref dimensions "(" { } port_connection_list { } ")"
+    : hier_ref "(" { } port_connection_list { } ")" { VeriParserEngine::DeleteNodeArray($4.word.array); $$ = $1; }
+    | hier_ref dimensions "(" { } port_connection_list { } ")" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($5.word.array); $$ = $1; }
     ;
 
 additional_insts
     : %empty { $$ = VeriParseValue(); }
-    | additional_insts "," inst
+    | additional_insts "," inst { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed additional_insts */
     ;
 
 port_connection_list
-    : port_connection
-    | port_connection_list "," port_connection
+    : port_connection { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | port_connection_list "," port_connection { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
     ;
 
 port_connection
-    : plain_connection opt_comment
-    | real_attr_inst { } plain_connection opt_comment
+    : plain_connection opt_comment { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = $1; }
+    | real_attr_inst { } plain_connection opt_comment { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); $$ = VeriParseValue(); }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed port_connection */
     ;
 
 plain_connection
     : ordered_connection
-    | "." "<identifier>" "(" ordered_connection ")" { Strings::free($2.word.str); $$ = VeriParseValue(); }
+    | "." "<identifier>" "(" ordered_connection ")" { VeriParserEngine::DeleteNode($4.word.node); Strings::free($2.word.str); $$ = VeriParseValue(); }
     | "." "<identifier>" { Strings::free($2.word.str); $$ = VeriParseValue(); }
-    | ".*"
+    | ".*" { $$ = VeriParseValue(); }
     ;
 
 ordered_connection
@@ -2444,20 +3017,20 @@ ordered_connection
     | tagged_id_expr
     | clocking_event
     | edge_id_expr
-    | "$"
+    | "$" { $$ = VeriParseValue(); }
     | sequence_expr
     ;
 
 expr_list
-    : expr_or_tagged_id_expr
-    | expr_list "," expr_or_tagged_id_expr
+    : expr_or_tagged_id_expr { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | expr_list "," expr_or_tagged_id_expr { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
     | expr_list ","
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed expr_list */
     ;
 
 mintypmax_expr_list
-    : mintypmax_expr
-    | mintypmax_expr_list "," mintypmax_expr
+    : mintypmax_expr { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | mintypmax_expr_list "," mintypmax_expr { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed mintypmax_expr_list */
     ;
 
@@ -2480,14 +3053,14 @@ delay_value
 /* ==== Generate constructs, UDPs and procedural constructs ==== */
 
 generate_item
-    : attr_inst pre_comment plain_generate_item opt_comment opt_closing_label
-    | attr_inst ";"
+    : attr_inst pre_comment plain_generate_item opt_comment opt_closing_label { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
+    | attr_inst ";" { VeriParserEngine::DeleteNodeArray($1.word.array); $$ = VeriParseValue(); }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed generate_item */
     ;
 
 generate_item_or_null
-    : attr_inst pre_comment plain_generate_item opt_comment opt_closing_label
-    | attr_inst ";"
+    : attr_inst pre_comment plain_generate_item opt_comment opt_closing_label { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
+    | attr_inst ";" { VeriParserEngine::DeleteNodeArray($1.word.array); $$ = VeriParseValue(); }
     ;
 
 plain_generate_item
@@ -2499,18 +3072,18 @@ plain_generate_item
     ;
 
 generate_block
-    : "begin" opt_block_label generate_items "end"
-    | statement_label "begin" opt_block_label generate_items "end"
+    : "begin" opt_block_label generate_items "end" { VeriParserEngine::DeleteNodeArray($3.word.array); $$ = VeriParseValue(); }
+    | statement_label "begin" opt_block_label generate_items "end" { VeriParserEngine::DeleteNodeArray($4.word.array); $$ = $1; }
     ;
 
 generate_items
     : %empty { $$ = VeriParseValue(); }
-    | generate_items generate_item
+    | generate_items generate_item { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     ;
 
 generate_conditional
-    : "if" if_scope "(" expr ")" generate_item_or_null
-    | "if" if_scope "(" expr ")" generate_item_or_null "else" then_scope generate_item_or_null
+    : "if" if_scope "(" expr ")" generate_item_or_null { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
+    | "if" if_scope "(" expr ")" generate_item_or_null "else" then_scope generate_item_or_null { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeleteNode($9.word.node); $$ = VeriParseValue(); }
     ;
 
 if_scope
@@ -2522,37 +3095,37 @@ then_scope
     ;
 
 generate_case
-    : "case" "(" expr ")" generate_case_items "endcase"
+    : "case" "(" expr ")" generate_case_items "endcase" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($5.word.array); $$ = VeriParseValue(); }
     ;
 
 generate_case_items
-    : generate_case_item
-    | generate_case_items generate_case_item
+    : generate_case_item { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | generate_case_items generate_case_item { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     ;
 
 generate_case_item
-    : expr_list ":" { } generate_item_or_null
-    | "default" opt_colon { } generate_item_or_null
+    : expr_list ":" { } generate_item_or_null { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    | "default" opt_colon { } generate_item_or_null { VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed generate_case_item */
     ;
 
 generate_for_loop
-    : "for" { } "(" genvar_decl_assignment ";" expr ";" genvar_assignment ")" { } generate_item
+    : "for" { } "(" genvar_decl_assignment ";" expr ";" genvar_assignment ")" { } generate_item { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeleteNode($8.word.node); VeriParserEngine::DeleteNode($11.word.node); $$ = VeriParseValue(); }
     ;
 
 genvar_decl_assignment
-    : "<identifier>" "=" expr { Strings::free($1.word.str); $$ = VeriParseValue(); }
-    | "genvar" genvar_decl_id "=" expr
+    : "<identifier>" "=" expr { VeriParserEngine::DeleteNode($3.word.node); Strings::free($1.word.str); $$ = VeriParseValue(); }
+    | "genvar" genvar_decl_id "=" expr { VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
     ;
 
 genvar_assignment
-    : "<identifier>" assignment_operator expr { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    : "<identifier>" assignment_operator expr { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); Strings::free($1.word.str); $$ = VeriParseValue(); }
     | inc_or_dec_stmt
     ;
 
 udp_decl
-    : "primitive" { } udp_decl_id opt_pragma { } opt_list_of_ports opt_comment ";" { } opt_pragma opt_udp_port_decls opt_udp_initial_statement table "endprimitive"
-    | "extern" "primitive" udp_decl_id opt_pragma { } opt_list_of_ports opt_comment ";"
+    : "primitive" { } udp_decl_id opt_pragma { } opt_list_of_ports opt_comment ";" { } opt_pragma opt_udp_port_decls opt_udp_initial_statement table "endprimitive" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeletePragmaMap($4.word.map); VeriParserEngine::DeleteNodeArray($6.word.array); VeriParserEngine::DeleteNodeArray($7.word.array); VeriParserEngine::DeletePragmaMap($10.word.map); VeriParserEngine::DeleteNodeArray($11.word.array); VeriParserEngine::DeleteNode($12.word.node); VeriParserEngine::DeleteNode($13.word.node); $$ = VeriParseValue(); }
+    | "extern" "primitive" udp_decl_id opt_pragma { } opt_list_of_ports opt_comment ";" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeletePragmaMap($4.word.map); VeriParserEngine::DeleteNodeArray($6.word.array); VeriParserEngine::DeleteNodeArray($7.word.array); $$ = VeriParseValue(); }
     ;
 
 opt_udp_port_decls
@@ -2561,53 +3134,53 @@ opt_udp_port_decls
     ;
 
 udp_port_decls
-    : attr_inst udp_port_decl
-    | udp_port_decls attr_inst udp_port_decl
+    : attr_inst udp_port_decl { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    | udp_port_decls attr_inst udp_port_decl { VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
     ;
 
 udp_port_decl
-    : "output" id_ref ";"
-    | "output" "reg" id_ref ";"
-    | "output" "reg" id_ref "=" expr ";"
-    | "output" hier_ref "reg" id_ref opt_init_value ";"
-    | "reg" id_ref ";"
-    | "reg" hier_ref id_ref ";"
-    | "input" list_of_udp_port_ids ";"
+    : "output" id_ref ";" { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | "output" "reg" id_ref ";" { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | "output" "reg" id_ref "=" expr ";" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
+    | "output" hier_ref "reg" id_ref opt_init_value ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
+    | "reg" id_ref ";" { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | "reg" hier_ref id_ref ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | "input" list_of_udp_port_ids ";" { delete $2.word.array; $$ = VeriParseValue(); }
     ;
 
 opt_init_value
     : %empty { $$ = VeriParseValue(); }
-    | "=" expr
+    | "=" expr { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
     ;
 
 list_of_udp_port_ids
-    : id_ref
-    | list_of_udp_port_ids "," id_ref
+    : id_ref { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | list_of_udp_port_ids "," id_ref { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
     ;
 
 opt_udp_initial_statement
     : %empty { $$ = VeriParseValue(); }
-    | "initial" udp_blocking_assign
+    | "initial" udp_blocking_assign { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
     ;
 
 udp_blocking_assign
-    : id_ref "=" number ";"
+    : id_ref "=" number ";" { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
     ;
 
 table
     : %empty { $$ = VeriParseValue(); }
-    | "table" table_entries "endtable"
+    | "table" table_entries "endtable" { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     ;
 
 table_entries
     : %empty { $$ = VeriParseValue(); }
-    | table_entries symbol_list "<udp IO separator :>" "<udp value>" "<udp line separator ;>"
-    | table_entries symbol_list "<udp IO separator :>" "<udp value>" "<udp IO separator :>" "<udp value>" "<udp line separator ;>"
+    | table_entries symbol_list "<udp IO separator :>" "<udp value>" "<udp line separator ;>" { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = $1; }
+    | table_entries symbol_list "<udp IO separator :>" "<udp value>" "<udp IO separator :>" "<udp value>" "<udp line separator ;>" { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = $1; }
     ;
 
 symbol_list
     : %empty { $$ = VeriParseValue(); }
-    | symbol_list symbol
+    | symbol_list symbol { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     ;
 
 symbol
@@ -2618,58 +3191,58 @@ symbol
     ;
 
 continuous_assign
-    : "assign" opt_strength opt_delay list_of_net_assignments ";"
+    : "assign" opt_strength opt_delay list_of_net_assignments ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); $$ = VeriParseValue(); }
     ;
 
 list_of_net_assignments
-    : net_assignment
-    | list_of_net_assignments "," net_assignment
+    : net_assignment { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | list_of_net_assignments "," net_assignment { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
     ;
 
 net_assignment
-    : { } lvalue { } "=" expr_or_tagged_id_expr
+    : { } lvalue { } "=" expr_or_tagged_id_expr { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed net_assignment */
     ;
 
 net_reg_assignment
-    : lvalue "=" expr_or_tagged_id_expr
+    : lvalue "=" expr_or_tagged_id_expr { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
     ;
 
 initial_construct
-    : "initial" statement_or_null
+    : "initial" statement_or_null { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
     ;
 
 always_construct
-    : "always " statement_or_null
+    : "always " statement_or_null { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
     ;
 
 generate_construct
-    : "generate" generate_items "endgenerate"
+    : "generate" generate_items "endgenerate" { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = VeriParseValue(); }
     ;
 
 net_alias
-    : "alias" { } lvalue "=" list_of_net_lvalues ";"
+    : "alias" { } lvalue "=" list_of_net_lvalues ";" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($5.word.array); $$ = VeriParseValue(); }
     ;
 
 list_of_net_lvalues
-    : lvalue
-    | list_of_net_lvalues "=" lvalue
+    : lvalue { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | list_of_net_lvalues "=" lvalue { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
     ;
 
 combinational_construct
-    : "always_comb" statement_or_null
+    : "always_comb" statement_or_null { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
     ;
 
 latch_construct
-    : "always_latch" statement_or_null
+    : "always_latch" statement_or_null { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
     ;
 
 ff_construct
-    : "always_ff" statement_or_null
+    : "always_ff" statement_or_null { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
     ;
 
 final_construct
-    : "final" statement_or_null
+    : "final" statement_or_null { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
     ;
 
 /* ==== Procedural statements, assignments, timing and event control and subroutine calls ==== */
@@ -2681,20 +3254,20 @@ opt_statements_or_null
 
 statements_or_null
     : statement_or_null
-    | statements_or_null statement_or_null
+    | statements_or_null statement_or_null { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     ;
 
 statement
-    : attr_inst pre_comment plain_statement opt_comment
+    : attr_inst pre_comment plain_statement opt_comment { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); $$ = VeriParseValue(); }
     ;
 
 statement_or_null
-    : attr_inst pre_comment plain_statement
-    | attr_inst ";"
+    : attr_inst pre_comment plain_statement { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | attr_inst ";" { VeriParserEngine::DeleteNodeArray($1.word.array); $$ = VeriParseValue(); }
     ;
 
 statement_wo_end_comment
-    : attr_inst pre_comment plain_statement
+    : attr_inst pre_comment plain_statement { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
     ;
 
 plain_statement
@@ -2714,36 +3287,36 @@ plain_statement
     | par_block
     | unique_priority_case_statement
     | unique_priority_conditional_statement
-    | "void" "'" "(" task_enable ")" ";"
-    | "void" "'" "(" system_task_enable ")" ";"
+    | "void" "'" "(" task_enable ")" ";" { VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    | "void" "'" "(" system_task_enable ")" ";" { VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
     | jump_statement
     | procedural_assertion_item
     | clocking_drive
     | inc_or_dec_stmt ";"
     | expect_property_statement
-    | statement_label plain_statement
+    | statement_label plain_statement { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     | randsequence_statement
     | randcase_statement
-    | hier_ref open_paren list_of_arguments ")" "<+" expr ";"
-    | hier_ref open_paren list_of_arguments ")" ":" nexpr "==" expr ";"
+    | hier_ref open_paren list_of_arguments ")" "<+" expr ";" { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($6.word.node); $$ = $1; }
+    | hier_ref open_paren list_of_arguments ")" ":" nexpr "==" expr ";" { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeleteNode($8.word.node); $$ = $1; }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed plain_statement */
     ;
 
 blocking_assignment
-    : lvalue assignment_operator expr_or_tagged_id_expr ";"
-    | lvalue "=" delay_or_event_control expr_or_tagged_id_expr ";"
-    | lvalue "=" new_expr ";"
+    : lvalue assignment_operator expr_or_tagged_id_expr ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | lvalue "=" delay_or_event_control expr_or_tagged_id_expr ";" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
+    | lvalue "=" new_expr ";" { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
     ;
 
 new_expr
-    : "new" force_token_read
-    | "new" force_token_read "[" expr "]"
-    | "new" force_token_read "[" expr "]" "(" list_of_arguments ")"
-    | "new" force_token_read "(" argument "," list_of_arguments ")"
-    | "new" force_token_read expr
-    | "new" force_token_read "(" ")"
+    : "new" force_token_read { $$ = VeriParseValue(); }
+    | "new" force_token_read "[" expr "]" { VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    | "new" force_token_read "[" expr "]" "(" list_of_arguments ")" { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNodeArray($7.word.array); $$ = VeriParseValue(); }
+    | "new" force_token_read "(" argument "," list_of_arguments ")" { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNodeArray($6.word.array); $$ = VeriParseValue(); }
+    | "new" force_token_read expr { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | "new" force_token_read "(" ")" { $$ = VeriParseValue(); }
     | "new" force_token_read "(" "." "<identifier>" "(" ")" ")" { Strings::free($5.word.str); $$ = VeriParseValue(); }
-    | "new" force_token_read "(" "." "<identifier>" "(" expr_or_tagged_id_expr ")" ")" { Strings::free($5.word.str); $$ = VeriParseValue(); }
+    | "new" force_token_read "(" "." "<identifier>" "(" expr_or_tagged_id_expr ")" ")" { VeriParserEngine::DeleteNode($7.word.node); Strings::free($5.word.str); $$ = VeriParseValue(); }
     ;
 
 force_token_read
@@ -2752,40 +3325,40 @@ force_token_read
     ;
 
 operator_assignment
-    : lvalue assignment_operator expr
+    : lvalue assignment_operator expr { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
     ;
 
 assignment_operator
-    : "="
-    | "+="
-    | "-="
-    | "*="
-    | "/="
-    | "%="
-    | "&="
-    | "|="
-    | "^="
-    | "<<="
-    | "<<<="
-    | ">>="
-    | ">>>="
+    : "=" { $$ = VeriParseValue(); }
+    | "+=" { $$ = VeriParseValue(); }
+    | "-=" { $$ = VeriParseValue(); }
+    | "*=" { $$ = VeriParseValue(); }
+    | "/=" { $$ = VeriParseValue(); }
+    | "%=" { $$ = VeriParseValue(); }
+    | "&=" { $$ = VeriParseValue(); }
+    | "|=" { $$ = VeriParseValue(); }
+    | "^=" { $$ = VeriParseValue(); }
+    | "<<=" { $$ = VeriParseValue(); }
+    | "<<<=" { $$ = VeriParseValue(); }
+    | ">>=" { $$ = VeriParseValue(); }
+    | ">>>=" { $$ = VeriParseValue(); }
     ;
 
 non_blocking_assignment
-    : lvalue "<=" expr_or_tagged_id_expr ";"
-    | lvalue "<=" delay_or_event_control expr_or_tagged_id_expr ";"
+    : lvalue "<=" expr_or_tagged_id_expr ";" { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | lvalue "<=" delay_or_event_control expr_or_tagged_id_expr ";" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
     ;
 
 procedural_continuous_assignment
-    : "assign" net_reg_assignment ";"
-    | "deassign" lvalue ";"
-    | "force" net_reg_assignment ";"
-    | "release" lvalue ";"
+    : "assign" net_reg_assignment ";" { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | "deassign" lvalue ";" { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | "force" net_reg_assignment ";" { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | "release" lvalue ";" { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
     ;
 
 procedural_timing_control_statement
-    : delay_control statement_or_null
-    | event_control statement_or_null
+    : delay_control statement_or_null { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    | event_control statement_or_null { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     ;
 
 task_enable
@@ -2794,80 +3367,80 @@ task_enable
 
 task_enable_prefix
     : task_id
-    | hier_ref open_paren list_of_arguments ")"
-    | hier_ref real_attr_inst open_paren list_of_arguments ")"
-    | hier_ref open_paren list_of_arguments ")" "with" "{" constraint_blocks "}"
-    | task_id "with" "{" constraint_blocks "}"
-    | hier_ref open_paren list_of_arguments ")" "with" "(" opt_exprs ")" "{" constraint_blocks "}"
-    | task_id "with" "(" opt_exprs ")" "{" constraint_blocks "}"
-    | hier_ref open_paren list_of_arguments ")" "with" "(" opt_exprs ")"
-    | task_id "with" "(" opt_exprs ")"
+    | hier_ref open_paren list_of_arguments ")" { VeriParserEngine::DeleteNodeArray($3.word.array); $$ = $1; }
+    | hier_ref real_attr_inst open_paren list_of_arguments ")" { VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNodeArray($4.word.array); $$ = $1; }
+    | hier_ref open_paren list_of_arguments ")" "with" "{" constraint_blocks "}" { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNodeArray($7.word.array); $$ = $1; }
+    | task_id "with" "{" constraint_blocks "}" { VeriParserEngine::DeleteNodeArray($4.word.array); $$ = $1; }
+    | hier_ref open_paren list_of_arguments ")" "with" "(" opt_exprs ")" "{" constraint_blocks "}" { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNodeArray($7.word.array); VeriParserEngine::DeleteNodeArray($10.word.array); $$ = $1; }
+    | task_id "with" "(" opt_exprs ")" "{" constraint_blocks "}" { VeriParserEngine::DeleteNodeArray($4.word.array); VeriParserEngine::DeleteNodeArray($7.word.array); $$ = $1; }
+    | hier_ref open_paren list_of_arguments ")" "with" "(" opt_exprs ")" { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNodeArray($7.word.array); $$ = $1; }
+    | task_id "with" "(" opt_exprs ")" { VeriParserEngine::DeleteNodeArray($4.word.array); $$ = $1; }
     | extended_lvalue
-    | extended_lvalue open_paren list_of_arguments ")"
+    | extended_lvalue open_paren list_of_arguments ")" { VeriParserEngine::DeleteNodeArray($3.word.array); $$ = $1; }
     ;
 
 system_task_enable
     : system_task_id
-    | system_task_id "(" list_of_arguments ")"
-    | system_task_id "(" data_type_without_type_ref ")"
-    | system_task_id "(" data_type_without_type_ref "," expr ")"
+    | system_task_id "(" list_of_arguments ")" { VeriParserEngine::DeleteNodeArray($3.word.array); $$ = $1; }
+    | system_task_id "(" data_type_without_type_ref ")" { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | system_task_id "(" data_type_without_type_ref "," expr ")" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = $1; }
     ;
 
 delay_or_event_control
     : delay_control
     | event_control
-    | "repeat" "(" expr ")" event_control
+    | "repeat" "(" expr ")" event_control { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
     ;
 
 delay_control
-    : "#" delay_value
-    | "#" "(" mintypmax_expr ")"
+    : "#" delay_value { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | "#" "(" mintypmax_expr ")" { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
     | "#" "<unsized literal>" { Strings::free($2.word.str); $$ = VeriParseValue(); }
     ;
 
 event_control
-    : "@" delay_event_hier_ref
+    : "@" delay_event_hier_ref { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
     | event_control_without_id
-    | "@" system_func_id
+    | "@" system_func_id { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
     ;
 
 event_control_without_id
-    : "@" "(" event_control_expr ")"
-    | "@" "*"
-    | "@" "(" "*" ")"
-    | "@" "(*" ")"
-    | "@" "(" "*)"
+    : "@" "(" event_control_expr ")" { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | "@" "*" { $$ = VeriParseValue(); }
+    | "@" "(" "*" ")" { $$ = VeriParseValue(); }
+    | "@" "(*" ")" { $$ = VeriParseValue(); }
+    | "@" "(" "*)" { $$ = VeriParseValue(); }
     ;
 
 event_control_expr
     : event_expr_item
-    | event_control_expr "or" event_expr_item
-    | event_control_expr "," event_expr_item
+    | event_control_expr "or" event_expr_item { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | event_control_expr "," event_expr_item { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
     ;
 
 event_expr
     : event_expr_item
-    | event_expr "or" event_expr_item
-    | event_expr "," event_expr_item
+    | event_expr "or" event_expr_item { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | event_expr "," event_expr_item { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
     ;
 
 ps_event_expr
     : event_expr_item
-    | ps_event_expr "or" event_expr_item
+    | ps_event_expr "or" event_expr_item { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
     ;
 
 edge_id_expr
-    : edge_id expr
-    | edge_id expr "iff" expr
-    | edge_id expr "or" event_expr
-    | edge_id expr "iff" expr "or" event_expr
+    : edge_id expr { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | edge_id expr "iff" expr { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    | edge_id expr "or" event_expr { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    | edge_id expr "iff" expr "or" event_expr { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
     ;
 
 ps_edge_id_expr
-    : edge_id expr
-    | edge_id expr "iff" expr
-    | edge_id expr "or" ps_event_expr
-    | edge_id expr "iff" expr "or" ps_event_expr
+    : edge_id expr { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | edge_id expr "iff" expr { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    | edge_id expr "or" ps_event_expr { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    | edge_id expr "iff" expr "or" ps_event_expr { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
     ;
 
 event_expr_item
@@ -2876,12 +3449,12 @@ event_expr_item
     ;
 
 parenthesized_event_expr_item
-    : edge_id expr
-    | expr "iff" expr
-    | edge_id expr "iff" expr
-    | "driver_update" lvalue
+    : edge_id expr { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | expr "iff" expr { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | edge_id expr "iff" expr { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    | "driver_update" lvalue { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
     | analog_event
-    | "(" parenthesized_event_expr_item ")"
+    | "(" parenthesized_event_expr_item ")" { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
     ;
 
 /* ==== Conditional, case, loop, jump and block statements ==== */
@@ -2891,12 +3464,12 @@ if_token
     ;
 
 conditional_statement
-    : if_token "(" cond_predicate ")" opt_pragma statement_or_null
-    | if_token "(" cond_predicate ")" opt_pragma statement_or_null "else" { } statement_or_null
+    : if_token "(" cond_predicate ")" opt_pragma statement_or_null { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeletePragmaMap($5.word.map); VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
+    | if_token "(" cond_predicate ")" opt_pragma statement_or_null "else" { } statement_or_null { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeletePragmaMap($5.word.map); VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeleteNode($9.word.node); $$ = VeriParseValue(); }
     ;
 
 unique_priority_conditional_statement
-    : unique_priority conditional_statement
+    : unique_priority conditional_statement { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
     ;
 
 matches_token
@@ -2905,9 +3478,9 @@ matches_token
 
 cond_predicate
     : expr
-    | expr matches_token pattern
-    | cond_predicate "&&&" expr
-    | cond_predicate "&&&" expr matches_token pattern
+    | expr matches_token pattern { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | cond_predicate "&&&" expr { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | cond_predicate "&&&" expr matches_token pattern { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = $1; }
     ;
 
 pattern_concat_label
@@ -2923,20 +3496,20 @@ pattern
 
 pattern_without_expr
     : "." "<identifier>" { Strings::free($2.word.str); $$ = VeriParseValue(); }
-    | ".*"
+    | ".*" { $$ = VeriParseValue(); }
     ;
 
 pattern_list
-    : pattern_element
-    | pattern_list "," pattern_element
+    : pattern_element { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | pattern_list "," pattern_element { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
     ;
 
 pattern_element
     : pattern
-    | pattern_concat_label ":" pattern
-    | simple_type ":" pattern
-    | "string" ":" pattern
-    | "default" ":" pattern
+    | pattern_concat_label ":" pattern { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | simple_type ":" pattern { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | "string" ":" pattern { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | "default" ":" pattern { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
     | %empty { $$ = VeriParseValue(); }
     ;
 
@@ -2947,13 +3520,13 @@ unique_priority
     ;
 
 case_statement
-    : case_token "(" expr ")" opt_pragma opt_case_items "endcase"
-    | case_token "(" expr ")" "matches" opt_pragma case_pattern_items "endcase"
-    | case_token "(" expr ")" "inside" opt_pragma case_inside_items "endcase"
+    : case_token "(" expr ")" opt_pragma opt_case_items "endcase" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeletePragmaMap($5.word.map); VeriParserEngine::DeleteNodeArray($6.word.array); $$ = VeriParseValue(); }
+    | case_token "(" expr ")" "matches" opt_pragma case_pattern_items "endcase" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeletePragmaMap($6.word.map); VeriParserEngine::DeleteNodeArray($7.word.array); $$ = VeriParseValue(); }
+    | case_token "(" expr ")" "inside" opt_pragma case_inside_items "endcase" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeletePragmaMap($6.word.map); VeriParserEngine::DeleteNodeArray($7.word.array); $$ = VeriParseValue(); }
     ;
 
 unique_priority_case_statement
-    : unique_priority case_statement
+    : unique_priority case_statement { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
     ;
 
 case_token
@@ -2968,34 +3541,34 @@ opt_case_items
     ;
 
 case_items
-    : case_item
-    | case_items case_item
+    : case_item { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | case_items case_item { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     ;
 
 case_item
-    : expr_list ":" statement_or_null
-    | "default" opt_colon statement_or_null
+    : expr_list ":" statement_or_null { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | "default" opt_colon statement_or_null { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
     ;
 
 case_pattern_items
-    : { } case_pattern_item
-    | case_pattern_items { } case_pattern_item
+    : { } case_pattern_item { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | case_pattern_items { } case_pattern_item { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
     ;
 
 case_pattern_item
-    : pattern ":" statement_or_null
-    | pattern "&&&" expr ":" statement_or_null
-    | "default" opt_colon statement_or_null
+    : pattern ":" statement_or_null { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | pattern "&&&" expr ":" statement_or_null { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = $1; }
+    | "default" opt_colon statement_or_null { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
     ;
 
 case_inside_items
-    : case_inside_item
-    | case_inside_items case_inside_item
+    : case_inside_item { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | case_inside_items case_inside_item { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     ;
 
 case_inside_item
-    : value_range_list ":" statement_or_null
-    | "default" opt_colon statement_or_null
+    : value_range_list ":" statement_or_null { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | "default" opt_colon statement_or_null { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
     ;
 
 opt_colon
@@ -3004,12 +3577,12 @@ opt_colon
     ;
 
 loop_statement
-    : "forever" opt_pragma { } statement_or_null
-    | "repeat" opt_pragma { } "(" expr ")" statement_or_null
-    | "while" opt_pragma { } "(" expr ")" statement_or_null
-    | "for" opt_pragma { } "(" variable_decl_or_assignments ";" for_expr ";" variable_assignments ")" statement_or_null
-    | "do" opt_pragma { } statement_or_null "while" "(" expr ")" ";"
-    | "foreach" opt_pragma { } "(" foreach_array_ref_loop_vars ")" statement
+    : "forever" opt_pragma { } statement_or_null { VeriParserEngine::DeletePragmaMap($2.word.map); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    | "repeat" opt_pragma { } "(" expr ")" statement_or_null { VeriParserEngine::DeletePragmaMap($2.word.map); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($7.word.node); $$ = VeriParseValue(); }
+    | "while" opt_pragma { } "(" expr ")" statement_or_null { VeriParserEngine::DeletePragmaMap($2.word.map); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($7.word.node); $$ = VeriParseValue(); }
+    | "for" opt_pragma { } "(" variable_decl_or_assignments ";" for_expr ";" variable_assignments ")" statement_or_null { VeriParserEngine::DeletePragmaMap($2.word.map); VeriParserEngine::DeleteNodeArray($5.word.array); VeriParserEngine::DeleteNode($7.word.node); VeriParserEngine::DeleteNodeArray($9.word.array); VeriParserEngine::DeleteNode($11.word.node); $$ = VeriParseValue(); }
+    | "do" opt_pragma { } statement_or_null "while" "(" expr ")" ";" { VeriParserEngine::DeletePragmaMap($2.word.map); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($7.word.node); $$ = VeriParseValue(); }
+    | "foreach" opt_pragma { } "(" foreach_array_ref_loop_vars ")" statement { VeriParserEngine::DeletePragmaMap($2.word.map); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($7.word.node); $$ = VeriParseValue(); }
     ;
 
 for_expr
@@ -3023,8 +3596,8 @@ variable_decl_or_assignments
     ;
 
 loop_variable_assignments
-    : loop_init_assignment
-    | loop_variable_assignments "," loop_init_assignment
+    : loop_init_assignment { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | loop_variable_assignments "," loop_init_assignment { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
     ;
 
 loop_init_assignment
@@ -3034,8 +3607,8 @@ loop_init_assignment
     ;
 
 variable_assignments
-    : loop_var_assignment
-    | variable_assignments "," loop_var_assignment
+    : loop_var_assignment { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | variable_assignments "," loop_var_assignment { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
     ;
 
 loop_var_assignment
@@ -3047,33 +3620,33 @@ loop_var_assignment
     ;
 
 variable_decls
-    : loop_var_decl
+    : loop_var_decl { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
     | variable_decls "," loop_variable_identifier
-    | variable_decls "," loop_var_decl
+    | variable_decls "," loop_var_decl { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
     ;
 
 loop_var_decl
     : loop_var_decl_int
-    | "var" loop_var_decl_int
+    | "var" loop_var_decl_int { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
     ;
 
 loop_var_decl_int
     : data_type loop_variable_identifier
-    | hier_ref opt_dimensions loop_variable_identifier
+    | hier_ref opt_dimensions loop_variable_identifier { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     ;
 
 loop_variable_identifier
-    : hier_ref "=" expr_or_tagged_id_expr
-    | hier_ref dimensions "=" expr_or_tagged_id_expr
-    | hier_ref
-    | hier_ref dimensions
+    : hier_ref "=" expr_or_tagged_id_expr { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | hier_ref dimensions "=" expr_or_tagged_id_expr { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    | hier_ref { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | hier_ref dimensions { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
     ;
 
 jump_statement
-    : "return" ";"
-    | "return" expr_or_tagged_id_expr ";"
-    | "break" ";"
-    | "continue" ";"
+    : "return" ";" { $$ = VeriParseValue(); }
+    | "return" expr_or_tagged_id_expr ";" { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | "break" ";" { $$ = VeriParseValue(); }
+    | "continue" ";" { $$ = VeriParseValue(); }
     ;
 
 procedural_assertion_item
@@ -3083,90 +3656,90 @@ procedural_assertion_item
     ;
 
 immediate_assert_statement
-    : "assert " "(" expr ")" statement_wo_end_comment
-    | "assert " "(" expr ")" attr_inst ";"
-    | "assert " "(" expr ")" statement_wo_end_comment "else" statement_or_null
-    | "assert " "(" expr ")" "else" statement_or_null
-    | "assume " "(" expr ")" statement_wo_end_comment
-    | "assume " "(" expr ")" attr_inst ";"
-    | "assume " "(" expr ")" statement_wo_end_comment "else" statement_or_null
-    | "assume " "(" expr ")" "else" statement_or_null
-    | "cover " "(" expr ")" statement_or_null
+    : "assert " "(" expr ")" statement_wo_end_comment { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
+    | "assert " "(" expr ")" attr_inst ";" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($5.word.array); $$ = VeriParseValue(); }
+    | "assert " "(" expr ")" statement_wo_end_comment "else" statement_or_null { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($7.word.node); $$ = VeriParseValue(); }
+    | "assert " "(" expr ")" "else" statement_or_null { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
+    | "assume " "(" expr ")" statement_wo_end_comment { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
+    | "assume " "(" expr ")" attr_inst ";" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($5.word.array); $$ = VeriParseValue(); }
+    | "assume " "(" expr ")" statement_wo_end_comment "else" statement_or_null { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($7.word.node); $$ = VeriParseValue(); }
+    | "assume " "(" expr ")" "else" statement_or_null { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
+    | "cover " "(" expr ")" statement_or_null { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
     ;
 
 deferred_assertion
-    : "assert " hash_zero "(" expr ")" statement_wo_end_comment
-    | "assert " hash_zero "(" expr ")" attr_inst ";"
-    | "assert " hash_zero "(" expr ")" statement_wo_end_comment "else" statement_or_null
-    | "assert " hash_zero "(" expr ")" "else" statement_or_null
-    | "assume " hash_zero "(" expr ")" statement_wo_end_comment
-    | "assume " hash_zero "(" expr ")" attr_inst ";"
-    | "assume " hash_zero "(" expr ")" statement_wo_end_comment "else" statement_or_null
-    | "assume " hash_zero "(" expr ")" "else" statement_or_null
-    | "cover " hash_zero "(" expr ")" statement_or_null
+    : "assert " hash_zero "(" expr ")" statement_wo_end_comment { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
+    | "assert " hash_zero "(" expr ")" attr_inst ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNodeArray($6.word.array); $$ = VeriParseValue(); }
+    | "assert " hash_zero "(" expr ")" statement_wo_end_comment "else" statement_or_null { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeleteNode($8.word.node); $$ = VeriParseValue(); }
+    | "assert " hash_zero "(" expr ")" "else" statement_or_null { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($7.word.node); $$ = VeriParseValue(); }
+    | "assume " hash_zero "(" expr ")" statement_wo_end_comment { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
+    | "assume " hash_zero "(" expr ")" attr_inst ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNodeArray($6.word.array); $$ = VeriParseValue(); }
+    | "assume " hash_zero "(" expr ")" statement_wo_end_comment "else" statement_or_null { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeleteNode($8.word.node); $$ = VeriParseValue(); }
+    | "assume " hash_zero "(" expr ")" "else" statement_or_null { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($7.word.node); $$ = VeriParseValue(); }
+    | "cover " hash_zero "(" expr ")" statement_or_null { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
     ;
 
 hash_zero
-    : "#" "<number>"
+    : "#" "<number>" { $$ = VeriParseValue(); }
     ;
 
 wait_statement
-    : "wait" "(" expr ")" statement_or_null
-    | "wait" "fork" ";"
-    | "wait_order" "(" hier_id_list ")" attr_inst ";"
-    | "wait_order" "(" hier_id_list ")" statement_wo_end_comment
-    | "wait_order" "(" hier_id_list ")" statement_wo_end_comment "else" statement_or_null
-    | "wait_order" "(" hier_id_list ")" "else" statement_or_null
+    : "wait" "(" expr ")" statement_or_null { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
+    | "wait" "fork" ";" { $$ = VeriParseValue(); }
+    | "wait_order" "(" hier_id_list ")" attr_inst ";" { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNodeArray($5.word.array); $$ = VeriParseValue(); }
+    | "wait_order" "(" hier_id_list ")" statement_wo_end_comment { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
+    | "wait_order" "(" hier_id_list ")" statement_wo_end_comment "else" statement_or_null { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($7.word.node); $$ = VeriParseValue(); }
+    | "wait_order" "(" hier_id_list ")" "else" statement_or_null { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
     ;
 
 hier_id_list
-    : hier_ref opt_dimensions
-    | hier_id_list "," hier_ref opt_dimensions
+    : hier_ref opt_dimensions { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | hier_id_list "," hier_ref opt_dimensions { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
     ;
 
 event_trigger
-    : "-> " hier_ref opt_dimensions ";"
-    | "->>" hier_ref opt_dimensions ";"
-    | "->>" delay_or_event_control hier_ref opt_dimensions ";"
+    : "-> " hier_ref opt_dimensions ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | "->>" hier_ref opt_dimensions ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | "->>" delay_or_event_control hier_ref opt_dimensions ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
     ;
 
 disable_statement
-    : "disable" task_block_id ";"
-    | "disable" "fork" ";"
+    : "disable" task_block_id ";" { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | "disable" "fork" ";" { $$ = VeriParseValue(); }
     ;
 
 opt_block_label
     : %empty { $$ = VeriParseValue(); }
-    | ":" block_decl_id
+    | ":" block_decl_id { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
     ;
 
 opt_seq_block_label
     : %empty { $$ = VeriParseValue(); }
-    | ":" block_decl_id
+    | ":" block_decl_id { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
     ;
 
 seq_block
     : plain_seq_block
-    | plain_seq_block ":" "<identifier>" { Strings::free($3.word.str); $$ = VeriParseValue(); }
+    | plain_seq_block ":" "<identifier>" { VeriParserEngine::DeleteNode($1.word.node); Strings::free($3.word.str); $$ = VeriParseValue(); }
     ;
 
 plain_seq_block
-    : "begin" opt_seq_block_label block_item_decls block_statements "end"
-    | "begin" opt_seq_block_label block_item_decls "end"
-    | "begin" opt_seq_block_label block_statements "end"
-    | "begin" opt_seq_block_label "end"
+    : "begin" opt_seq_block_label block_item_decls block_statements "end" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNodeArray($4.word.array); $$ = VeriParseValue(); }
+    | "begin" opt_seq_block_label block_item_decls "end" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); $$ = VeriParseValue(); }
+    | "begin" opt_seq_block_label block_statements "end" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); $$ = VeriParseValue(); }
+    | "begin" opt_seq_block_label "end" { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
     ;
 
 par_block
     : plain_par_block
-    | plain_par_block ":" "<identifier>" { Strings::free($3.word.str); $$ = VeriParseValue(); }
+    | plain_par_block ":" "<identifier>" { VeriParserEngine::DeleteNode($1.word.node); Strings::free($3.word.str); $$ = VeriParseValue(); }
     ;
 
 plain_par_block
-    : "fork" opt_seq_block_label block_item_decls block_statements join_keyword
-    | "fork" opt_seq_block_label block_item_decls join_keyword
-    | "fork" opt_seq_block_label block_statements join_keyword
-    | "fork" opt_seq_block_label join_keyword
+    : "fork" opt_seq_block_label block_item_decls block_statements join_keyword { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNodeArray($4.word.array); $$ = VeriParseValue(); }
+    | "fork" opt_seq_block_label block_item_decls join_keyword { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); $$ = VeriParseValue(); }
+    | "fork" opt_seq_block_label block_statements join_keyword { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); $$ = VeriParseValue(); }
+    | "fork" opt_seq_block_label join_keyword { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
     ;
 
 join_keyword
@@ -3176,19 +3749,19 @@ join_keyword
     ;
 
 block_statements
-    : statement
+    : statement { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
     | attr_inst ";"
-    | block_statements statement
-    | block_statements attr_inst ";"
+    | block_statements statement { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    | block_statements attr_inst ";" { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = $1; }
     ;
 
 block_item_decls
-    : block_item_decl
-    | block_item_decls block_item_decl
+    : block_item_decl { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | block_item_decls block_item_decl { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     ;
 
 block_item_decl
-    : attr_inst pre_comment plain_block_item_decl opt_comment
+    : attr_inst pre_comment plain_block_item_decl opt_comment { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); $$ = VeriParseValue(); }
     ;
 
 plain_block_item_decl
@@ -3202,10 +3775,10 @@ plain_block_item_decl
 /* ==== Clocking blocks, specify blocks and timing checks ==== */
 
 clocking_decl
-    : opt_default "clocking" opt_clocking_decl_id clocking_event ";" { } clocking_items "endclocking"
-    | opt_default "clocking" opt_clocking_decl_id ";"
-    | "global" "clocking" opt_clocking_decl_id clocking_event ";" { } "endclocking"
-    | "default" "disable" "iff" expression_or_dist ";"
+    : opt_default "clocking" opt_clocking_decl_id clocking_event ";" { } clocking_items "endclocking" { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNodeArray($7.word.array); $$ = VeriParseValue(); }
+    | opt_default "clocking" opt_clocking_decl_id ";" { $$ = VeriParseValue(); }
+    | "global" "clocking" opt_clocking_decl_id clocking_event ";" { } "endclocking" { VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    | "default" "disable" "iff" expression_or_dist ";" { VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
     ;
 
 opt_default
@@ -3215,31 +3788,31 @@ opt_default
 
 clocking_items
     : %empty { $$ = VeriParseValue(); }
-    | clocking_items clocking_item
+    | clocking_items clocking_item { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     ;
 
 clocking_item
-    : "default" direction_skew ";"
-    | "default" direction_skew direction_skew ";"
-    | direction_skew clocking_decl_assigns ";"
-    | direction_skew direction_skew clocking_decl_assigns ";"
-    | attr_inst concurrent_assertion_item_decl opt_closing_label
+    : "default" direction_skew ";" { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | "default" direction_skew direction_skew ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | direction_skew clocking_decl_assigns ";" { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    | direction_skew direction_skew clocking_decl_assigns ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | attr_inst concurrent_assertion_item_decl opt_closing_label { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed clocking_item */
     ;
 
 direction_skew
-    : clocking_direction
-    | clocking_direction clocking_skew
+    : clocking_direction { $$ = VeriParseValue(); }
+    | clocking_direction clocking_skew { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
     ;
 
 clocking_decl_assigns
     : clocking_decl_assign
-    | clocking_decl_assigns "," clocking_decl_assign
+    | clocking_decl_assigns "," clocking_decl_assign { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
     ;
 
 clocking_decl_assign
-    : clock_signal_decl_id
-    | clock_signal_decl_id clock_var_assign expr
+    : clock_signal_decl_id { $$ = VeriParseValue(); }
+    | clock_signal_decl_id clock_var_assign expr { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
     ;
 
 clock_var_assign
@@ -3248,13 +3821,13 @@ clock_var_assign
 
 clocking_skew
     : delay_control
-    | edge_id delay_control
-    | edge_id
+    | edge_id delay_control { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | edge_id { $$ = VeriParseValue(); }
     ;
 
 clocking_drive
-    : lvalue "<=" cycle_delay expr ";"
-    | cycle_delay statement_or_null
+    : lvalue "<=" cycle_delay expr ";" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
+    | cycle_delay statement_or_null { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     ;
 
 cycle_delay
@@ -3268,81 +3841,81 @@ clocking_direction
     ;
 
 specify_block
-    : "specify" { } specify_items "endspecify"
+    : "specify" { } specify_items "endspecify" { VeriParserEngine::DeleteNodeArray($3.word.array); $$ = VeriParseValue(); }
     ;
 
 specify_items
     : %empty { $$ = VeriParseValue(); }
-    | specify_items specify_item
+    | specify_items specify_item { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     ;
 
 specify_item
-    : attr_inst pre_comment plain_specify_item opt_comment
+    : attr_inst pre_comment plain_specify_item opt_comment { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); $$ = VeriParseValue(); }
     ;
 
 plain_specify_item
     : specparameter_decl
     | path_decl
     | system_timing_check
-    | "pulsestyle_onevent" term_list ";"
-    | "pulsestyle_ondetect" term_list ";"
-    | "showcancelled" term_list ";"
-    | "noshowcancelled" term_list ";"
+    | "pulsestyle_onevent" term_list ";" { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = VeriParseValue(); }
+    | "pulsestyle_ondetect" term_list ";" { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = VeriParseValue(); }
+    | "showcancelled" term_list ";" { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = VeriParseValue(); }
+    | "noshowcancelled" term_list ";" { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = VeriParseValue(); }
     | parameter_decl
     ;
 
 specparameter_decl
-    : "specparam" list_of_specparam_decls ";"
-    | "specparam" dimension list_of_specparam_decls ";"
+    : "specparam" list_of_specparam_decls ";" { delete $2.word.array; $$ = VeriParseValue(); }
+    | "specparam" dimension list_of_specparam_decls ";" { VeriParserEngine::DeleteNode($2.word.node); delete $3.word.array; $$ = VeriParseValue(); }
     ;
 
 list_of_specparam_decls
-    : specparam_decl
+    : specparam_decl { $$ = VeriParseValue(); }
     | list_of_specparam_decls "," specparam_decl
     ;
 
 specparam_decl
-    : specparam_decl_id "=" mintypmax_expr
-    | specparam_decl_id "=" "(" mintypmax_expr "," mintypmax_expr ")"
+    : specparam_decl_id "=" mintypmax_expr { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | specparam_decl_id "=" "(" mintypmax_expr "," mintypmax_expr ")" { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($6.word.node); $$ = $1; }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed specparam_decl */
     ;
 
 path_decl
-    : path_description "=" path_delay_value ";"
-    | "if" "(" expr ")" path_description "=" path_delay_value ";"
-    | "ifnone" path_description "=" path_delay_value ";"
+    : path_description "=" path_delay_value ";" { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | "if" "(" expr ")" path_description "=" path_delay_value ";" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($7.word.node); $$ = VeriParseValue(); }
+    | "ifnone" path_description "=" path_delay_value ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
     ;
 
 path_description
-    : "(" term_list opt_polarity path_desc term_list ")"
-    | "(" term_list "+=" ">" term_list ")"
-    | "(" term_list "-=" ">" term_list ")"
-    | "(" term_list opt_polarity path_desc "(" term_list edge_pol expr ")" ")"
-    | "(" term_list "+=" ">" "(" term_list edge_pol expr ")" ")"
-    | "(" term_list "-=" ">" "(" term_list edge_pol expr ")" ")"
-    | "(" edge_id term_list opt_polarity path_desc "(" term_list edge_pol expr ")" ")"
-    | "(" edge_id term_list "+=" ">" "(" term_list edge_pol expr ")" ")"
-    | "(" edge_id term_list "-=" ">" "(" term_list edge_pol expr ")" ")"
-    | "(" edge_id term_list opt_polarity path_desc term_list ")"
-    | "(" edge_id term_list "+=" ">" term_list ")"
-    | "(" edge_id term_list "-=" ">" term_list ")"
-    | "(" edge_id edge_term_list opt_polarity path_desc term_list ")"
-    | "(" edge_id edge_term_list "+=" ">" term_list ")"
-    | "(" edge_id edge_term_list "-=" ">" term_list ")"
+    : "(" term_list opt_polarity path_desc term_list ")" { VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNodeArray($5.word.array); $$ = VeriParseValue(); }
+    | "(" term_list "+=" ">" term_list ")" { VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNodeArray($5.word.array); $$ = VeriParseValue(); }
+    | "(" term_list "-=" ">" term_list ")" { VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNodeArray($5.word.array); $$ = VeriParseValue(); }
+    | "(" term_list opt_polarity path_desc "(" term_list edge_pol expr ")" ")" { VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNodeArray($6.word.array); VeriParserEngine::DeleteNode($7.word.node); VeriParserEngine::DeleteNode($8.word.node); $$ = VeriParseValue(); }
+    | "(" term_list "+=" ">" "(" term_list edge_pol expr ")" ")" { VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNodeArray($6.word.array); VeriParserEngine::DeleteNode($7.word.node); VeriParserEngine::DeleteNode($8.word.node); $$ = VeriParseValue(); }
+    | "(" term_list "-=" ">" "(" term_list edge_pol expr ")" ")" { VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNodeArray($6.word.array); VeriParserEngine::DeleteNode($7.word.node); VeriParserEngine::DeleteNode($8.word.node); $$ = VeriParseValue(); }
+    | "(" edge_id term_list opt_polarity path_desc "(" term_list edge_pol expr ")" ")" { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNodeArray($7.word.array); VeriParserEngine::DeleteNode($8.word.node); VeriParserEngine::DeleteNode($9.word.node); $$ = VeriParseValue(); }
+    | "(" edge_id term_list "+=" ">" "(" term_list edge_pol expr ")" ")" { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNodeArray($7.word.array); VeriParserEngine::DeleteNode($8.word.node); VeriParserEngine::DeleteNode($9.word.node); $$ = VeriParseValue(); }
+    | "(" edge_id term_list "-=" ">" "(" term_list edge_pol expr ")" ")" { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNodeArray($7.word.array); VeriParserEngine::DeleteNode($8.word.node); VeriParserEngine::DeleteNode($9.word.node); $$ = VeriParseValue(); }
+    | "(" edge_id term_list opt_polarity path_desc term_list ")" { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNodeArray($6.word.array); $$ = VeriParseValue(); }
+    | "(" edge_id term_list "+=" ">" term_list ")" { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNodeArray($6.word.array); $$ = VeriParseValue(); }
+    | "(" edge_id term_list "-=" ">" term_list ")" { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNodeArray($6.word.array); $$ = VeriParseValue(); }
+    | "(" edge_id edge_term_list opt_polarity path_desc term_list ")" { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNodeArray($6.word.array); $$ = VeriParseValue(); }
+    | "(" edge_id edge_term_list "+=" ">" term_list ")" { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNodeArray($6.word.array); $$ = VeriParseValue(); }
+    | "(" edge_id edge_term_list "-=" ">" term_list ")" { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNodeArray($6.word.array); $$ = VeriParseValue(); }
     ;
 
 edge_term_list
-    : term_list "," edge_id term
-    | edge_term_list "," term
-    | edge_term_list "," edge_id term
+    : term_list "," edge_id term { VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
+    | edge_term_list "," term { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | edge_term_list "," edge_id term { VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
     ;
 
 edge_pol
-    : ":"
-    | "+:"
-    | "-:"
-    | "+" ":"
-    | "-" ":"
+    : ":" { $$ = VeriParseValue(); }
+    | "+:" { $$ = VeriParseValue(); }
+    | "-:" { $$ = VeriParseValue(); }
+    | "+" ":" { $$ = VeriParseValue(); }
+    | "-" ":" { $$ = VeriParseValue(); }
     ;
 
 edge_id
@@ -3352,13 +3925,13 @@ edge_id
     ;
 
 path_desc
-    : "=>"
-    | "*>"
+    : "=>" { $$ = VeriParseValue(); }
+    | "*>" { $$ = VeriParseValue(); }
     ;
 
 term_list
-    : term
-    | term_list "," term
+    : term { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | term_list "," term { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
     ;
 
 term
@@ -3373,25 +3946,25 @@ opt_polarity
     ;
 
 path_delay_value
-    : mintypmax_expr_list
-    | "(" mintypmax_expr_list "," mintypmax_expr ")"
+    : mintypmax_expr_list { VeriParserEngine::DeleteNodeArray($1.word.array); $$ = VeriParseValue(); }
+    | "(" mintypmax_expr_list "," mintypmax_expr ")" { VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
     ;
 
 system_timing_check
-    : system_task_id "(" timing_check_args ")" ";"
+    : system_task_id "(" timing_check_args ")" ";" { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
     ;
 
 timing_check_args
     : timing_check_arg
-    | timing_check_args "," timing_check_arg
+    | timing_check_args "," timing_check_arg { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
     ;
 
 timing_check_arg
     : %empty { $$ = VeriParseValue(); }
     | mintypmax_expr
-    | expr "&&&" expr
-    | timing_check_event_control edge_desc_list term
-    | timing_check_event_control edge_desc_list term "&&&" expr
+    | expr "&&&" expr { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | timing_check_event_control edge_desc_list term { VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | timing_check_event_control edge_desc_list term "&&&" expr { VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
     ;
 
 timing_check_event_control
@@ -3417,27 +3990,27 @@ number
 
 lvalue
     : hier_ref
-    | hier_ref dimensions
+    | hier_ref dimensions { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     | concatenation
-    | casting_type "'" "{" concat_elements "}"
+    | casting_type "'" "{" concat_elements "}" { VeriParserEngine::DeleteNodeArray($4.word.array); $$ = $1; }
     | streaming_concatenation
     | extended_lvalue
     ;
 
 extended_lvalue
-    : hier_ref open_paren list_of_arguments ")" "." "<identifier>" opt_dimensions { Strings::free($6.word.str); $$ = VeriParseValue(); }
-    | hier_ref real_attr_inst open_paren list_of_arguments ")" "." "<identifier>" opt_dimensions { Strings::free($7.word.str); $$ = VeriParseValue(); }
-    | extended_lvalue "." "<identifier>" opt_dimensions { Strings::free($3.word.str); $$ = VeriParseValue(); }
-    | extended_lvalue open_paren list_of_arguments ")" "." "<identifier>" opt_dimensions { Strings::free($6.word.str); $$ = VeriParseValue(); }
-    | extended_lvalue real_attr_inst open_paren list_of_arguments ")" "." "<identifier>" opt_dimensions { Strings::free($7.word.str); $$ = VeriParseValue(); }
+    : hier_ref open_paren list_of_arguments ")" "." "<identifier>" opt_dimensions { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($7.word.node); Strings::free($6.word.str); $$ = VeriParseValue(); }
+    | hier_ref real_attr_inst open_paren list_of_arguments ")" "." "<identifier>" opt_dimensions { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNodeArray($4.word.array); VeriParserEngine::DeleteNode($8.word.node); Strings::free($7.word.str); $$ = VeriParseValue(); }
+    | extended_lvalue "." "<identifier>" opt_dimensions { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNode($4.word.node); Strings::free($3.word.str); $$ = VeriParseValue(); }
+    | extended_lvalue open_paren list_of_arguments ")" "." "<identifier>" opt_dimensions { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($7.word.node); Strings::free($6.word.str); $$ = VeriParseValue(); }
+    | extended_lvalue real_attr_inst open_paren list_of_arguments ")" "." "<identifier>" opt_dimensions { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNodeArray($4.word.array); VeriParserEngine::DeleteNode($8.word.node); Strings::free($7.word.str); $$ = VeriParseValue(); }
     ;
 
 qc_cond_predicate
-    : expr matches_token pattern
-    | expr "&&&" expr
-    | expr "&&&" expr matches_token pattern
-    | qc_cond_predicate "&&&" expr
-    | qc_cond_predicate "&&&" expr matches_token pattern
+    : expr matches_token pattern { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | expr "&&&" expr { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | expr "&&&" expr matches_token pattern { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = $1; }
+    | qc_cond_predicate "&&&" expr { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | qc_cond_predicate "&&&" expr matches_token pattern { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = $1; }
     ;
 
 expr
@@ -3447,29 +4020,29 @@ expr
 
 expr_wo_primary
     : operator_expr
-    | expr "?" attr_inst expr ":" expr
-    | "(" qc_cond_predicate ")" "?" attr_inst expr { } ":" expr
+    | expr "?" attr_inst expr ":" expr { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($6.word.node); $$ = $1; }
+    | "(" qc_cond_predicate ")" "?" attr_inst expr { } ":" expr { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($5.word.array); VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeleteNode($9.word.node); $$ = VeriParseValue(); }
     | inc_or_dec_expr
-    | "(" lvalue assignment_operator expr_or_tagged_id_expr ")"
-    | expr "inside" instance_id_ref
-    | expr "inside" "{" value_range_list "}"
-    | expr "dist" "{" dist_list "}"
+    | "(" lvalue assignment_operator expr_or_tagged_id_expr ")" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    | expr "inside" instance_id_ref { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | expr "inside" "{" value_range_list "}" { VeriParserEngine::DeleteNodeArray($4.word.array); $$ = $1; }
+    | expr "dist" "{" dist_list "}" { VeriParserEngine::DeleteNodeArray($4.word.array); $$ = $1; }
     | "interface" "::" "<identifier>" "(" ")" { Strings::free($3.word.str); $$ = VeriParseValue(); }
     ;
 
 extended_expr
     : extended_lvalue
-    | extended_lvalue open_paren list_of_arguments ")"
+    | extended_lvalue open_paren list_of_arguments ")" { VeriParserEngine::DeleteNodeArray($3.word.array); $$ = $1; }
     ;
 
 tagged_id_expr
-    : "tagged" id_ref
-    | "tagged" id_ref pattern
-    | "(" tagged_id_expr ")"
-    | expr "?" attr_inst tagged_id_expr ":" expr_or_tagged_id_expr
-    | expr "?" attr_inst expr ":" tagged_id_expr
-    | "(" qc_cond_predicate ")" "?" attr_inst tagged_id_expr { } ":" expr_or_tagged_id_expr
-    | "{" "}"
+    : "tagged" id_ref { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | "tagged" id_ref pattern { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | "(" tagged_id_expr ")" { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | expr "?" attr_inst tagged_id_expr ":" expr_or_tagged_id_expr { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($6.word.node); $$ = $1; }
+    | expr "?" attr_inst expr ":" tagged_id_expr { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($6.word.node); $$ = $1; }
+    | "(" qc_cond_predicate ")" "?" attr_inst tagged_id_expr { } ":" expr_or_tagged_id_expr { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($5.word.array); VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeleteNode($9.word.node); $$ = VeriParseValue(); }
+    | "{" "}" { $$ = VeriParseValue(); }
     ;
 
 expr_or_tagged_id_expr
@@ -3478,58 +4051,58 @@ expr_or_tagged_id_expr
     ;
 
 operator_expr
-    : "+" attr_inst primary
-    | "-" attr_inst primary
-    | "!" attr_inst primary
-    | "~" attr_inst primary
-    | "&" attr_inst primary
-    | "~&" attr_inst primary
-    | "|" attr_inst primary
-    | "~|" attr_inst primary
-    | "^" attr_inst primary
-    | "~^" attr_inst primary
-    | expr "+" attr_inst expr
-    | expr "-" attr_inst expr
-    | expr "*" attr_inst expr
-    | expr "/" attr_inst expr
-    | expr "%" attr_inst expr
-    | expr "==" attr_inst expr
-    | expr "!=" attr_inst expr
-    | expr "===" attr_inst expr
-    | expr "!==" attr_inst expr
-    | expr "&&" attr_inst expr
-    | expr "||" attr_inst expr
-    | expr "<" attr_inst expr
-    | expr ">" attr_inst expr
-    | expr ">=" attr_inst expr
-    | expr "<=" attr_inst expr
-    | expr "&" attr_inst expr
-    | expr "|" attr_inst expr
-    | expr "^" attr_inst expr
-    | expr "~^" attr_inst expr
-    | expr "<<" attr_inst expr
-    | expr ">>" attr_inst expr
-    | expr "**" attr_inst expr
-    | expr "<<<" attr_inst expr
-    | expr ">>>" attr_inst expr
-    | expr "==?" attr_inst expr
-    | expr "!=?" attr_inst expr
-    | expr "-> " attr_inst expr
-    | expr "<-> " attr_inst expr
+    : "+" attr_inst primary { VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | "-" attr_inst primary { VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | "!" attr_inst primary { VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | "~" attr_inst primary { VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | "&" attr_inst primary { VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | "~&" attr_inst primary { VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | "|" attr_inst primary { VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | "~|" attr_inst primary { VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | "^" attr_inst primary { VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | "~^" attr_inst primary { VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | expr "+" attr_inst expr { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
+    | expr "-" attr_inst expr { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
+    | expr "*" attr_inst expr { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
+    | expr "/" attr_inst expr { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
+    | expr "%" attr_inst expr { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
+    | expr "==" attr_inst expr { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
+    | expr "!=" attr_inst expr { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
+    | expr "===" attr_inst expr { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
+    | expr "!==" attr_inst expr { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
+    | expr "&&" attr_inst expr { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
+    | expr "||" attr_inst expr { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
+    | expr "<" attr_inst expr { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
+    | expr ">" attr_inst expr { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
+    | expr ">=" attr_inst expr { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
+    | expr "<=" attr_inst expr { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
+    | expr "&" attr_inst expr { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
+    | expr "|" attr_inst expr { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
+    | expr "^" attr_inst expr { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
+    | expr "~^" attr_inst expr { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
+    | expr "<<" attr_inst expr { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
+    | expr ">>" attr_inst expr { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
+    | expr "**" attr_inst expr { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
+    | expr "<<<" attr_inst expr { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
+    | expr ">>>" attr_inst expr { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
+    | expr "==?" attr_inst expr { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
+    | expr "!=?" attr_inst expr { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
+    | expr "-> " attr_inst expr { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
+    | expr "<-> " attr_inst expr { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
     ;
 
 inc_or_dec_expr
     : lvalue "++"
     | lvalue "--"
-    | "++" attr_inst lvalue
-    | "--" attr_inst lvalue
+    | "++" attr_inst lvalue { VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | "--" attr_inst lvalue { VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
     ;
 
 inc_or_dec_stmt
     : lvalue "++"
     | lvalue "--"
-    | "++" attr_inst lvalue
-    | "--" attr_inst lvalue
+    | "++" attr_inst lvalue { VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | "--" attr_inst lvalue { VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
     ;
 
 primary
@@ -3538,57 +4111,57 @@ primary
     ;
 
 primary_wo_href
-    : hier_ref dimensions
+    : hier_ref dimensions { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     | number
     | string
-    | concatenation opt_index_or_range
-    | multi_concatenation opt_index_or_range
+    | concatenation opt_index_or_range { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    | multi_concatenation opt_index_or_range { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     | function_call
     | system_function_call
-    | casting_type "'" "(" expr ")"
-    | simple_type "(" expr ")"
-    | "(" mintypmax_expr ")" "'" "(" expr ")"
-    | function_call "'" "(" expr ")"
-    | system_function_call "'" "(" expr ")"
-    | casting_type "'" "{" concat_elements "}"
-    | "(" mintypmax_expr ")" "'" "{" concat_elements "}"
-    | casting_type "'" "{" expr "{" concat_elements "}" "}"
-    | "(" mintypmax_expr ")" "'" "{" expr "{" concat_elements "}" "}"
+    | casting_type "'" "(" expr ")" { VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
+    | simple_type "(" expr ")" { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | "(" mintypmax_expr ")" "'" "(" expr ")" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
+    | function_call "'" "(" expr ")" { VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
+    | system_function_call "'" "(" expr ")" { VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
+    | casting_type "'" "{" concat_elements "}" { VeriParserEngine::DeleteNodeArray($4.word.array); $$ = $1; }
+    | "(" mintypmax_expr ")" "'" "{" concat_elements "}" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($6.word.array); $$ = VeriParseValue(); }
+    | casting_type "'" "{" expr "{" concat_elements "}" "}" { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNodeArray($6.word.array); $$ = $1; }
+    | "(" mintypmax_expr ")" "'" "{" expr "{" concat_elements "}" "}" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeleteNodeArray($8.word.array); $$ = VeriParseValue(); }
     | time_literal
     | "<unsized literal>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
-    | "null"
+    | "null" { $$ = VeriParseValue(); }
     | streaming_concatenation
     | type_reference
-    | "(" mintypmax_expr ")"
+    | "(" mintypmax_expr ")" { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
     | analog_operator_call
     | built_in_function_call
     | ".<identifier>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
-    | primary "with" range
-    | primary "with" index
-    | primary "with" "{" { } constraint_blocks "}"
-    | primary "with" "(" opt_exprs ")"
-    | primary "with" "(" opt_exprs ")" "{" { } constraint_blocks "}"
+    | primary "with" range { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | primary "with" index { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | primary "with" "{" { } constraint_blocks "}" { VeriParserEngine::DeleteNodeArray($5.word.array); $$ = $1; }
+    | primary "with" "(" opt_exprs ")" { VeriParserEngine::DeleteNodeArray($4.word.array); $$ = $1; }
+    | primary "with" "(" opt_exprs ")" "{" { } constraint_blocks "}" { VeriParserEngine::DeleteNodeArray($4.word.array); VeriParserEngine::DeleteNodeArray($8.word.array); $$ = $1; }
     | select_condition
     | extended_expr
     ;
 
 opt_exprs
     : %empty { $$ = VeriParseValue(); }
-    | exprs
+    | exprs { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
     ;
 
 exprs
     : expr
-    | exprs "," expr
+    | exprs "," expr { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
     ;
 
 function_call_prefix
-    : hier_ref open_paren list_of_arguments ")"
-    | hier_ref real_attr_inst open_paren list_of_arguments ")"
+    : hier_ref open_paren list_of_arguments ")" { VeriParserEngine::DeleteNodeArray($3.word.array); $$ = $1; }
+    | hier_ref real_attr_inst open_paren list_of_arguments ")" { VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNodeArray($4.word.array); $$ = $1; }
     ;
 
 open_paren
-    : "("
+    : "(" { $$ = VeriParseValue(); }
     ;
 
 function_call
@@ -3597,59 +4170,59 @@ function_call
 
 system_function_call
     : system_func_id
-    | system_func_id "(" list_of_arguments ")"
-    | system_func_id "(" data_type_without_type_ref ")"
-    | system_func_id "(" data_type_without_type_ref "," expr ")" ";"
+    | system_func_id "(" list_of_arguments ")" { VeriParserEngine::DeleteNodeArray($3.word.array); $$ = $1; }
+    | system_func_id "(" data_type_without_type_ref ")" { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | system_func_id "(" data_type_without_type_ref "," expr ")" ";" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = $1; }
     ;
 
 list_of_arguments
-    : argument
-    | list_of_arguments "," argument
+    : argument { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | list_of_arguments "," argument { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
     ;
 
 argument
     : %empty { $$ = VeriParseValue(); }
     | "." "<identifier>" "(" ")" { Strings::free($2.word.str); $$ = VeriParseValue(); }
-    | "." "<identifier>" "(" expr_or_tagged_id_expr ")" { Strings::free($2.word.str); $$ = VeriParseValue(); }
+    | "." "<identifier>" "(" expr_or_tagged_id_expr ")" { VeriParserEngine::DeleteNode($4.word.node); Strings::free($2.word.str); $$ = VeriParseValue(); }
     | tagged_id_expr
-    | "." "<identifier>" "(" clocking_event ")" { Strings::free($2.word.str); $$ = VeriParseValue(); }
-    | "." "<identifier>" "(" edge_id_expr ")" { Strings::free($2.word.str); $$ = VeriParseValue(); }
-    | "." "<identifier>" "(" sequence_expr_wo_expr ")" { Strings::free($2.word.str); $$ = VeriParseValue(); }
+    | "." "<identifier>" "(" clocking_event ")" { VeriParserEngine::DeleteNode($4.word.node); Strings::free($2.word.str); $$ = VeriParseValue(); }
+    | "." "<identifier>" "(" edge_id_expr ")" { VeriParserEngine::DeleteNode($4.word.node); Strings::free($2.word.str); $$ = VeriParseValue(); }
+    | "." "<identifier>" "(" sequence_expr_wo_expr ")" { VeriParserEngine::DeleteNode($4.word.node); Strings::free($2.word.str); $$ = VeriParseValue(); }
     | clocking_event
     | edge_id_expr
-    | "(" edge_id_expr ")"
+    | "(" edge_id_expr ")" { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
     | sequence_expr
-    | "$"
+    | "$" { $$ = VeriParseValue(); }
     | "." "<identifier>" "(" "$" ")" { Strings::free($2.word.str); $$ = VeriParseValue(); }
-    | "<" hier_ref ">"
+    | "<" hier_ref ">" { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed argument */
     ;
 
 concatenation
-    : "{" concat_elements "}"
-    | "'" "{" pattern_list "}"
+    : "{" concat_elements "}" { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = VeriParseValue(); }
+    | "'" "{" pattern_list "}" { VeriParserEngine::DeleteNodeArray($3.word.array); $$ = VeriParseValue(); }
     ;
 
 multi_concatenation
-    : "{" expr "{" multi_concat_elements "}" "}"
-    | "'" "{" expr "{" mc_concat_elements "}" "}"
+    : "{" expr "{" multi_concat_elements "}" "}" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); $$ = VeriParseValue(); }
+    | "'" "{" expr "{" mc_concat_elements "}" "}" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($5.word.array); $$ = VeriParseValue(); }
     ;
 
 mc_concat_elements
-    : concat_element
+    : concat_element { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
     | %empty { $$ = VeriParseValue(); }
-    | mc_concat_elements "," concat_element
+    | mc_concat_elements "," concat_element { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
     | mc_concat_elements ","
     ;
 
 multi_concat_elements
-    : expr "{" multi_concat_elements "}"
+    : expr "{" multi_concat_elements "}" { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); $$ = VeriParseValue(); }
     | concat_elements
     ;
 
 concat_elements
-    : concat_element opt_comment
-    | concat_elements "," concat_element opt_comment
+    : concat_element opt_comment { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNodeArray($2.word.array); $$ = VeriParseValue(); }
+    | concat_elements "," concat_element opt_comment { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); $$ = $1; }
     ;
 
 concat_label
@@ -3660,14 +4233,14 @@ concat_label
 
 concat_element
     : expr_or_tagged_id_expr
-    | concat_label ":" expr_or_tagged_id_expr
-    | simple_type ":" expr_or_tagged_id_expr
-    | "default" ":" expr_or_tagged_id_expr
+    | concat_label ":" expr_or_tagged_id_expr { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | simple_type ":" expr_or_tagged_id_expr { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | "default" ":" expr_or_tagged_id_expr { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
     ;
 
 mintypmax_expr
     : expr
-    | expr ":" expr ":" expr
+    | expr ":" expr ":" expr { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = $1; }
     ;
 
 string
@@ -3679,62 +4252,62 @@ time_literal
     ;
 
 analog_operator_call
-    : analog_operator "(" list_of_arguments ")"
+    : analog_operator "(" list_of_arguments ")" { VeriParserEngine::DeleteNodeArray($3.word.array); $$ = VeriParseValue(); }
     ;
 
 /* ==== Hierarchical references and names ==== */
 
 hier_ref
     : id_ref
-    | hier_ref "::" "<identifier>" { Strings::free($3.word.str); $$ = VeriParseValue(); }
+    | hier_ref "::" "<identifier>" { VeriParserEngine::DeleteNode($1.word.node); Strings::free($3.word.str); $$ = VeriParseValue(); }
     | hier_ref "::" "new"
-    | hier_ref parameter_value_assignment "::" "new"
-    | hier_ref parameter_value_assignment "::" "<identifier>" { Strings::free($4.word.str); $$ = VeriParseValue(); }
-    | "this"
-    | "super"
-    | "$root"
+    | hier_ref parameter_value_assignment "::" "new" { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    | hier_ref parameter_value_assignment "::" "<identifier>" { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNode($2.word.node); Strings::free($4.word.str); $$ = VeriParseValue(); }
+    | "this" { $$ = VeriParseValue(); }
+    | "super" { $$ = VeriParseValue(); }
+    | "$root" { $$ = VeriParseValue(); }
     | "$unit" "::" "<identifier>" { Strings::free($3.word.str); $$ = VeriParseValue(); }
     | hier_ref "." "and"
-    | hier_ref dimensions "." "and"
+    | hier_ref dimensions "." "and" { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     | hier_ref "." "or"
-    | hier_ref dimensions "." "or"
+    | hier_ref dimensions "." "or" { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     | hier_ref "." "xor"
-    | hier_ref dimensions "." "xor"
+    | hier_ref dimensions "." "xor" { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     | hier_ref "." "unique"
-    | hier_ref dimensions "." "unique"
+    | hier_ref dimensions "." "unique" { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     | hier_ref "." "new"
     | "local" "::" "<identifier>" { Strings::free($3.word.str); $$ = VeriParseValue(); }
-    | "local" "::" "super"
-    | "local" "::" "this"
-    | hier_ref "." "<identifier>" { Strings::free($3.word.str); $$ = VeriParseValue(); }
-    | hier_ref ".<identifier>" { Strings::free($2.word.str); $$ = VeriParseValue(); }
-    | hier_ref dimensions ".<identifier>" { Strings::free($3.word.str); $$ = VeriParseValue(); }
-    | hier_ref dimensions "." "<identifier>" { Strings::free($4.word.str); $$ = VeriParseValue(); }
-    | hier_ref "." pot_or_flow
-    | "potential"
-    | "flow"
+    | "local" "::" "super" { $$ = VeriParseValue(); }
+    | "local" "::" "this" { $$ = VeriParseValue(); }
+    | hier_ref "." "<identifier>" { VeriParserEngine::DeleteNode($1.word.node); Strings::free($3.word.str); $$ = VeriParseValue(); }
+    | hier_ref ".<identifier>" { VeriParserEngine::DeleteNode($1.word.node); Strings::free($2.word.str); $$ = VeriParseValue(); }
+    | hier_ref dimensions ".<identifier>" { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNode($2.word.node); Strings::free($3.word.str); $$ = VeriParseValue(); }
+    | hier_ref dimensions "." "<identifier>" { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNode($2.word.node); Strings::free($4.word.str); $$ = VeriParseValue(); }
+    | hier_ref "." pot_or_flow { Strings::free($3.word.str); $$ = $1; }
+    | "potential" { $$ = VeriParseValue(); }
+    | "flow" { $$ = VeriParseValue(); }
     | hier_ref "." "branch"
     ;
 
 delay_event_hier_ref
     : delay_event_hier_ref_wo_end_dim
-    | delay_event_hier_ref_wo_end_dim dimensions
+    | delay_event_hier_ref_wo_end_dim dimensions { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     ;
 
 delay_event_hier_ref_wo_end_dim
     : id_ref
-    | delay_event_hier_ref_wo_end_dim "." "<identifier>" { Strings::free($3.word.str); $$ = VeriParseValue(); }
-    | delay_event_hier_ref_wo_end_dim dimensions "." "<identifier>" { Strings::free($4.word.str); $$ = VeriParseValue(); }
-    | "this"
+    | delay_event_hier_ref_wo_end_dim "." "<identifier>" { VeriParserEngine::DeleteNode($1.word.node); Strings::free($3.word.str); $$ = VeriParseValue(); }
+    | delay_event_hier_ref_wo_end_dim dimensions "." "<identifier>" { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNode($2.word.node); Strings::free($4.word.str); $$ = VeriParseValue(); }
+    | "this" { $$ = VeriParseValue(); }
     | "$unit" "::" "<identifier>" { Strings::free($3.word.str); $$ = VeriParseValue(); }
-    | "super"
-    | delay_event_hier_ref_wo_end_dim "::" "<identifier>" { Strings::free($3.word.str); $$ = VeriParseValue(); }
+    | "super" { $$ = VeriParseValue(); }
+    | delay_event_hier_ref_wo_end_dim "::" "<identifier>" { VeriParserEngine::DeleteNode($1.word.node); Strings::free($3.word.str); $$ = VeriParseValue(); }
     ;
 
 param_value_hier_ref
     : id_ref
-    | "this"
-    | param_value_hier_ref "." "<identifier>" { Strings::free($3.word.str); $$ = VeriParseValue(); }
+    | "this" { $$ = VeriParseValue(); }
+    | param_value_hier_ref "." "<identifier>" { VeriParserEngine::DeleteNode($1.word.node); Strings::free($3.word.str); $$ = VeriParseValue(); }
     ;
 
 system_task_id
@@ -3746,9 +4319,9 @@ system_func_id
     ;
 
 class_scope
-    : "<identifier>" opt_parameter_value_assignment "::" { Strings::free($1.word.str); $$ = VeriParseValue(); }
-    | class_scope "<identifier>" opt_parameter_value_assignment "::" { Strings::free($2.word.str); $$ = VeriParseValue(); }
-    | "$unit" "::"
+    : "<identifier>" opt_parameter_value_assignment "::" { VeriParserEngine::DeleteNode($2.word.node); Strings::free($1.word.str); $$ = VeriParseValue(); }
+    | class_scope "<identifier>" opt_parameter_value_assignment "::" { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNode($3.word.node); Strings::free($2.word.str); $$ = VeriParseValue(); }
+    | "$unit" "::" { $$ = VeriParseValue(); }
     ;
 
 opt_parameter_value_assignment
@@ -3768,39 +4341,39 @@ real_attr_inst
     ;
 
 plain_real_attr_inst
-    : "(*" attr_list "*)"
-    | plain_real_attr_inst "(*" attr_list "*)"
+    : "(*" attr_list "*)" { VeriParserEngine::DeleteAttributeMap($2.word.map); $$ = VeriParseValue(); }
+    | plain_real_attr_inst "(*" attr_list "*)" { VeriParserEngine::DeleteAttributeMap($3.word.map); $$ = $1; }
     ;
 
 attr_list
     : plain_attr_list
-    | attr_decl_list
+    | attr_decl_list { VeriParserEngine::DeleteNodeArray($1.word.array); $$ = VeriParseValue(); }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed attr_list */
     ;
 
 plain_attr_list
-    : attr_list_item
-    | plain_attr_list "," attr_list_item
+    : attr_list_item { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | plain_attr_list "," attr_list_item { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
     ;
 
 attr_list_item
     : "<identifier>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
-    | "<identifier>" "=" expr { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    | "<identifier>" "=" expr { VeriParserEngine::DeleteNode($3.word.node); Strings::free($1.word.str); $$ = VeriParseValue(); }
     ;
 
 attr_decl_list
-    : attr_decl_list_item
-    | attr_decl_list attr_decl_list_item
+    : attr_decl_list_item { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | attr_decl_list attr_decl_list_item { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     ;
 
 attr_decl_list_item
     : simple_type "<identifier>" ";" { Strings::free($2.word.str); $$ = VeriParseValue(); }
-    | simple_type "<identifier>" "=" expr ";" { Strings::free($2.word.str); $$ = VeriParseValue(); }
+    | simple_type "<identifier>" "=" expr ";" { VeriParserEngine::DeleteNode($4.word.node); Strings::free($2.word.str); $$ = VeriParseValue(); }
     ;
 
 opt_pragma
     : %empty { $$ = VeriParseValue(); }
-    | VERI_OPT_PRAGMA
+    | VERI_OPT_PRAGMA { $$ = VeriParseValue(); }
     ;
 
 pre_pragma
@@ -3813,14 +4386,14 @@ pre_comment
 
 opt_comment
     : %empty { $$ = VeriParseValue(); }
-    | VERI_OPT_COMMENT
+    | VERI_OPT_COMMENT { $$ = VeriParseValue(); }
     ;
 
 /* ==== Declaration identifiers ==== */
 
 function_decl_id
     : hier_ref
-    | "new"
+    | "new" { $$ = VeriParseValue(); }
     ;
 
 task_decl_id
@@ -3898,7 +4471,7 @@ modport_decl_id
 
 modport_port_decl_id
     : "<identifier>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
-    | "." "<identifier>" "(" opt_expr ")" { Strings::free($2.word.str); $$ = VeriParseValue(); }
+    | "." "<identifier>" "(" opt_expr ")" { VeriParserEngine::DeleteNode($4.word.node); Strings::free($2.word.str); $$ = VeriParseValue(); }
     ;
 
 opt_expr
@@ -3929,17 +4502,17 @@ task_block_id
 /* ==== Packages, imports and anonymous programs ==== */
 
 package_decl
-    : "package" { } opt_lifetime package_decl_id opt_pragma { } ";" opt_pragma package_items "endpackage"
+    : "package" { } opt_lifetime package_decl_id opt_pragma { } ";" opt_pragma package_items "endpackage" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeletePragmaMap($5.word.map); VeriParserEngine::DeletePragmaMap($8.word.map); VeriParserEngine::DeleteNodeArray($9.word.array); $$ = VeriParseValue(); }
     ;
 
 package_items
     : %empty { $$ = VeriParseValue(); }
-    | package_items package_item
+    | package_items package_item { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     ;
 
 package_item
-    : attr_inst pre_comment plain_package_item opt_comment opt_closing_label
-    | attr_inst ";"
+    : attr_inst pre_comment plain_package_item opt_comment opt_closing_label { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
+    | attr_inst ";" { VeriParserEngine::DeleteNodeArray($1.word.array); $$ = VeriParseValue(); }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed package_item */
     ;
 
@@ -3958,22 +4531,22 @@ plain_package_item
     ;
 
 package_export_decl
-    : "export" { } package_import_items ";"
-    | "export" { } "*" "::" "*" ";"
+    : "export" { } package_import_items ";" { VeriParserEngine::DeleteNodeArray($3.word.array); $$ = VeriParseValue(); }
+    | "export" { } "*" "::" "*" ";" { $$ = VeriParseValue(); }
     ;
 
 anonymous_program_decl
-    : "program" { } opt_pragma opt_comment ";" opt_pragma anonymous_program_items "endprogram"
+    : "program" { } opt_pragma opt_comment ";" opt_pragma anonymous_program_items "endprogram" { VeriParserEngine::DeletePragmaMap($3.word.map); VeriParserEngine::DeleteNodeArray($4.word.array); VeriParserEngine::DeletePragmaMap($6.word.map); VeriParserEngine::DeleteNodeArray($7.word.array); $$ = VeriParseValue(); }
     ;
 
 anonymous_program_items
     : %empty { $$ = VeriParseValue(); }
-    | anonymous_program_items anonymous_program_item
+    | anonymous_program_items anonymous_program_item { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     ;
 
 anonymous_program_item
-    : attr_inst pre_comment plain_anonymous_program_item opt_comment opt_closing_label
-    | attr_inst ";"
+    : attr_inst pre_comment plain_anonymous_program_item opt_comment opt_closing_label { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
+    | attr_inst ";" { VeriParserEngine::DeleteNodeArray($1.word.array); $$ = VeriParseValue(); }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed anonymous_program_item */
     ;
 
@@ -3987,23 +4560,23 @@ plain_anonymous_program_item
     ;
 
 package_import_declaration
-    : "import" package_import_items ";"
+    : "import" package_import_items ";" { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = VeriParseValue(); }
     ;
 
 package_import_items
-    : package_import_item
-    | package_import_items "," package_import_item
+    : package_import_item { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | package_import_items "," package_import_item { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
     ;
 
 package_import_item
-    : id_ref "::" "<identifier>" { Strings::free($3.word.str); $$ = VeriParseValue(); }
+    : id_ref "::" "<identifier>" { VeriParserEngine::DeleteNode($1.word.node); Strings::free($3.word.str); $$ = VeriParseValue(); }
     | id_ref "::" "*"
     ;
 
 /* ==== Let declarations ==== */
 
 let_declaration
-    : "let" let_decl_id { } opt_let_port_decl_list "=" expr ";"
+    : "let" let_decl_id { } opt_let_port_decl_list "=" expr ";" { VeriParserEngine::DeleteNodeArray($4.word.array); VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
     ;
 
 opt_let_port_decl_list
@@ -4012,40 +4585,40 @@ opt_let_port_decl_list
     ;
 
 plain_let_port_decl_list
-    : "(" ")"
-    | "(" let_port_decl_list ")"
-    | "(" list_of_port_ids ")"
-    | "(" list_of_port_ids "," let_port_decl_list ")"
+    : "(" ")" { $$ = VeriParseValue(); }
+    | "(" let_port_decl_list ")" { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = VeriParseValue(); }
+    | "(" list_of_port_ids ")" { delete $2.word.array; $$ = VeriParseValue(); }
+    | "(" list_of_port_ids "," let_port_decl_list ")" { delete $2.word.array; VeriParserEngine::DeleteNodeArray($4.word.array); $$ = VeriParseValue(); }
     ;
 
 let_port_decl_list
-    : let_port_decl
-    | real_attr_inst let_port_decl
+    : let_port_decl { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | real_attr_inst let_port_decl { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     | let_port_decl_list "," port_identifier
-    | let_port_decl_list "," let_port_decl
-    | let_port_decl_list "," real_attr_inst let_port_decl
+    | let_port_decl_list "," let_port_decl { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | let_port_decl_list "," real_attr_inst let_port_decl { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
     ;
 
 let_port_decl
     : let_formal_type port_identifier
-    | hier_ref opt_dimensions port_identifier
-    | hier_ref parameter_value_assignment port_identifier
-    | "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name port_identifier
-    | "virtual" hier_ref port_identifier
-    | "virtual" hier_ref class_parameter_value_assignment opt_dot_name port_identifier
+    | hier_ref opt_dimensions port_identifier { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    | hier_ref parameter_value_assignment port_identifier { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    | "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name port_identifier { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
+    | "virtual" hier_ref port_identifier { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | "virtual" hier_ref class_parameter_value_assignment opt_dot_name port_identifier { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
     ;
 
 let_formal_type
-    : signing opt_dimensions
+    : signing opt_dimensions { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
     | dimensions
     | data_type
-    | "untyped"
+    | "untyped" { $$ = VeriParseValue(); }
     ;
 
 /* ==== Configurations, library declarations and includes ==== */
 
 config_decl
-    : "config" { } config_decl_id ";" { } opt_local_param_decls design_statement config_statements "endconfig"
+    : "config" { } config_decl_id ";" { } opt_local_param_decls design_statement config_statements "endconfig" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($6.word.array); VeriParserEngine::DeleteNode($7.word.node); VeriParserEngine::DeleteNodeArray($8.word.array); $$ = VeriParseValue(); }
     ;
 
 opt_local_param_decls
@@ -4054,22 +4627,22 @@ opt_local_param_decls
     ;
 
 local_param_decls
-    : local_parameter_decl
-    | local_param_decls local_parameter_decl
+    : local_parameter_decl { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | local_param_decls local_parameter_decl { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     ;
 
 design_statement
-    : "design" design_id_ref_list ";"
+    : "design" design_id_ref_list ";" { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = VeriParseValue(); }
     ;
 
 design_id_ref_list
-    : cell_id_ref
-    | design_id_ref_list cell_id_ref
+    : cell_id_ref { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | design_id_ref_list cell_id_ref { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     ;
 
 config_statements
     : %empty { $$ = VeriParseValue(); }
-    | config_statements config_rule_statement opt_semi
+    | config_statements config_rule_statement opt_semi { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed config_statements */
     ;
 
@@ -4079,22 +4652,22 @@ opt_semi
     ;
 
 config_rule_statement
-    : "default" "liblist" liblist
-    | "instance" instance_id_ref "liblist" liblist
-    | "instance" instance_id_ref use_clause_rule
-    | "cell" cell_id_ref "liblist" liblist
-    | "cell" cell_id_ref use_clause_rule
+    : "default" "liblist" liblist { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | "instance" instance_id_ref "liblist" liblist { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    | "instance" instance_id_ref use_clause_rule { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | "cell" cell_id_ref "liblist" liblist { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    | "cell" cell_id_ref use_clause_rule { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
     ;
 
 liblist
     : %empty { $$ = VeriParseValue(); }
-    | liblist library_id_ref
+    | liblist library_id_ref { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed liblist */
     ;
 
 opt_config
     : %empty { $$ = VeriParseValue(); }
-    | ":" "config"
+    | ":" "config" { $$ = VeriParseValue(); }
     ;
 
 library_id_ref
@@ -4103,7 +4676,7 @@ library_id_ref
 
 instance_id_ref
     : hier_ref
-    | hier_ref dimensions
+    | hier_ref dimensions { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     ;
 
 cell_id_ref
@@ -4113,13 +4686,13 @@ cell_id_ref
     ;
 
 use_clause_rule
-    : "use" cell_id_ref opt_config
-    | "use" cell_id_ref parameter_value_assignment opt_config
-    | "use" parameter_value_assignment opt_config
+    : "use" cell_id_ref opt_config { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | "use" cell_id_ref parameter_value_assignment opt_config { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    | "use" parameter_value_assignment opt_config { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
     ;
 
 include_statement
-    : "include" file_path ";"
+    : "include" file_path ";" { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
     ;
 
 file_path
@@ -4128,50 +4701,50 @@ file_path
     ;
 
 library_decl
-    : "library" file_path_specs opt_incdirs ";" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    : "library" file_path_specs opt_incdirs ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); Strings::free($1.word.str); $$ = VeriParseValue(); }
     ;
 
 file_path_specs
     : file_path
-    | file_path_specs "," file_path
+    | file_path_specs "," file_path { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
     ;
 
 opt_incdirs
     : %empty { $$ = VeriParseValue(); }
-    | "incdir" file_path_specs
+    | "incdir" file_path_specs { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
     ;
 
 /* ==== Streaming concatenation, randsequence and randcase ==== */
 
 streaming_concatenation
-    : "{" stream_operator slice_size "{" concat_elements "}" "}"
-    | "{" stream_operator "{" concat_elements "}" "}"
+    : "{" stream_operator slice_size "{" concat_elements "}" "}" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($5.word.array); $$ = VeriParseValue(); }
+    | "{" stream_operator "{" concat_elements "}" "}" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); $$ = VeriParseValue(); }
     ;
 
 stream_operator
-    : "<<"
-    | ">>"
+    : "<<" { $$ = VeriParseValue(); }
+    | ">>" { $$ = VeriParseValue(); }
     ;
 
 slice_size
-    : simple_type opt_signing
+    : simple_type opt_signing { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
     | expr
     | struct_union
     | enum_type
     ;
 
 randsequence_statement
-    : "randsequence" { } "(" opt_production_id ")" production_list "endsequence"
+    : "randsequence" { } "(" opt_production_id ")" production_list "endsequence" { VeriParserEngine::DeleteNodeArray($6.word.array); $$ = VeriParseValue(); }
     ;
 
 opt_production_id
     : %empty { $$ = VeriParseValue(); }
-    | id_ref
+    | id_ref { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
     ;
 
 production_list
-    : production
-    | production_list production
+    : production { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | production_list production { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     ;
 
 production_id
@@ -4179,90 +4752,90 @@ production_id
     ;
 
 production
-    : func_data_type_or_void production_id { } opt_tf_port_decl_list ":" rs_rule_list ";"
-    | production_id { } opt_tf_port_decl_list ":" rs_rule_list ";"
+    : func_data_type_or_void production_id { } opt_tf_port_decl_list ":" rs_rule_list ";" { VeriParserEngine::DeleteNodeArray($4.word.array); VeriParserEngine::DeleteNodeArray($6.word.array); $$ = $1; }
+    | production_id { } opt_tf_port_decl_list ":" rs_rule_list ";" { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNodeArray($5.word.array); $$ = VeriParseValue(); }
     ;
 
 rs_rule_list
-    : rs_rule
-    | rs_rule_list "|" rs_rule
+    : rs_rule { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | rs_rule_list "|" rs_rule { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
     ;
 
 rs_rule
-    : rs_production_list ":=" weight_spec { } rs_code_block
-    | rs_production_list ":=" weight_spec
-    | rs_production_list
+    : rs_production_list ":=" weight_spec { } rs_code_block { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
+    | rs_production_list ":=" weight_spec { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | rs_production_list { VeriParserEngine::DeleteNodeArray($1.word.array); $$ = VeriParseValue(); }
     ;
 
 rs_production_list
     : rs_prod_list
-    | "rand" "join" "(" expr ")" production_item_list
-    | "rand" "join" production_item_list
+    | "rand" "join" "(" expr ")" production_item_list { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNodeArray($6.word.array); $$ = VeriParseValue(); }
+    | "rand" "join" production_item_list { VeriParserEngine::DeleteNodeArray($3.word.array); $$ = VeriParseValue(); }
     ;
 
 rs_prod_list
-    : rs_prod
-    | rs_prod_list rs_prod
+    : rs_prod { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | rs_prod_list rs_prod { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     ;
 
 production_item_list
-    : production_item
-    | production_item_list production_item
+    : production_item { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | production_item_list production_item { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     ;
 
 production_item
-    : id_ref opt_list_of_arguments
+    : id_ref opt_list_of_arguments { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = $1; }
     ;
 
 rs_code_block
-    : "{" block_item_decls block_statements "}"
-    | "{" block_item_decls "}"
-    | "{" block_statements "}"
-    | "{" "}"
+    : "{" block_item_decls block_statements "}" { VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNodeArray($3.word.array); $$ = VeriParseValue(); }
+    | "{" block_item_decls "}" { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = VeriParseValue(); }
+    | "{" block_statements "}" { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = VeriParseValue(); }
+    | "{" "}" { $$ = VeriParseValue(); }
     ;
 
 rs_prod
     : production_item
-    | { } rs_code_block
-    | "if" "(" expr ")" production_item
-    | "if" "(" expr ")" production_item "else" production_item
-    | "repeat" { } "(" expr ")" production_item
-    | "case" "(" expr ")" rs_case_item_list "endcase"
+    | { } rs_code_block { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | "if" "(" expr ")" production_item { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
+    | "if" "(" expr ")" production_item "else" production_item { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($7.word.node); $$ = VeriParseValue(); }
+    | "repeat" { } "(" expr ")" production_item { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
+    | "case" "(" expr ")" rs_case_item_list "endcase" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($5.word.array); $$ = VeriParseValue(); }
     ;
 
 rs_case_item
-    : expr_list ":" production_item ";"
-    | "default" opt_colon production_item ";"
+    : expr_list ":" production_item ";" { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | "default" opt_colon production_item ";" { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
     ;
 
 rs_case_item_list
-    : rs_case_item
-    | rs_case_item_list rs_case_item
+    : rs_case_item { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | rs_case_item_list rs_case_item { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     ;
 
 weight_spec
     : number
     | hier_ref
-    | "(" expr ")"
+    | "(" expr ")" { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
     ;
 
 randcase_statement
-    : "randcase" randcase_item_list "endcase"
+    : "randcase" randcase_item_list "endcase" { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = VeriParseValue(); }
     ;
 
 randcase_item_list
-    : randcase_item
-    | randcase_item_list randcase_item
+    : randcase_item { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | randcase_item_list randcase_item { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     ;
 
 randcase_item
-    : expr ":" statement_or_null
+    : expr ":" statement_or_null { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
     ;
 
 /* ==== Covergroups ==== */
 
 covergroup_decl
-    : "covergroup" covergroup_decl_id { } opt_tf_port_decl_list opt_coverage_event opt_sample_func ";" opt_coverage_spec_or_option_list "endgroup"
+    : "covergroup" covergroup_decl_id { } opt_tf_port_decl_list opt_coverage_event opt_sample_func ";" opt_coverage_spec_or_option_list "endgroup" { VeriParserEngine::DeleteNodeArray($4.word.array); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeleteNodeArray($8.word.array); $$ = VeriParseValue(); }
     ;
 
 covergroup_decl_id
@@ -4271,12 +4844,12 @@ covergroup_decl_id
 
 opt_coverage_spec_or_option_list
     : %empty { $$ = VeriParseValue(); }
-    | opt_coverage_spec_or_option_list coverage_spec_or_option
+    | opt_coverage_spec_or_option_list coverage_spec_or_option { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     ;
 
 coverage_spec_or_option
-    : attr_inst coverage_spec
-    | attr_inst coverage_option ";"
+    : attr_inst coverage_spec { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | attr_inst coverage_option ";" { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed coverage_spec_or_option */
     ;
 
@@ -4286,42 +4859,42 @@ coverage_spec
     ;
 
 coverage_option
-    : hier_ref "=" expr
+    : hier_ref "=" expr { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
     ;
 
 opt_coverage_event
     : %empty { $$ = VeriParseValue(); }
     | clocking_event
-    | "@@" "(" block_event_expr ")"
+    | "@@" "(" block_event_expr ")" { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
     ;
 
 opt_sample_func
     : %empty { $$ = VeriParseValue(); }
-    | "with" "function" id_ref { } opt_tf_port_decl_list
+    | "with" "function" id_ref { } opt_tf_port_decl_list { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($5.word.array); $$ = VeriParseValue(); }
     ;
 
 block_event_expr
-    : block_event_expr "or" block_event_expr
-    | "begin" hierarchical_btf_identifier
-    | "end" hierarchical_btf_identifier
+    : block_event_expr "or" block_event_expr { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | "begin" hierarchical_btf_identifier { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | "end" hierarchical_btf_identifier { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
     ;
 
 hierarchical_btf_identifier
     : hier_ref
-    | hier_ref "<identifier>" { Strings::free($2.word.str); $$ = VeriParseValue(); }
-    | hier_ref class_scope "<identifier>" { Strings::free($3.word.str); $$ = VeriParseValue(); }
+    | hier_ref "<identifier>" { VeriParserEngine::DeleteNode($1.word.node); Strings::free($2.word.str); $$ = VeriParseValue(); }
+    | hier_ref class_scope "<identifier>" { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNode($2.word.node); Strings::free($3.word.str); $$ = VeriParseValue(); }
     ;
 
 cover_point
-    : data_type_or_implicit cover_point_id "coverpoint" expr { } opt_iff_expr bins_or_empty
-    | opt_cover_point_id "coverpoint" expr { } opt_iff_expr bins_or_empty
+    : data_type_or_implicit cover_point_id "coverpoint" expr { } opt_iff_expr bins_or_empty { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeleteNode($7.word.node); $$ = $1; }
+    | opt_cover_point_id "coverpoint" expr { } opt_iff_expr bins_or_empty { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
     ;
 
 data_type_or_implicit
-    : signing opt_dimensions
+    : signing opt_dimensions { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
     | dimensions
     | data_type
-    | hier_ref opt_dimensions
+    | hier_ref opt_dimensions { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     ;
 
 opt_cover_point_id
@@ -4335,24 +4908,24 @@ cover_point_id
 
 opt_iff_expr
     : %empty { $$ = VeriParseValue(); }
-    | "iff" expr
+    | "iff" expr { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
     ;
 
 bins_or_empty
-    : "{" attr_inst bins_or_options_list "}"
-    | ";"
+    : "{" attr_inst bins_or_options_list "}" { VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNodeArray($3.word.array); $$ = VeriParseValue(); }
+    | ";" { $$ = VeriParseValue(); }
     ;
 
 bins_or_options_list
     : %empty { $$ = VeriParseValue(); }
-    | bins_or_options_list bins_or_options ";"
+    | bins_or_options_list bins_or_options ";" { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     ;
 
 bins_or_options
     : coverage_option
-    | opt_wildcard bins_keyword "<identifier>" "=" bin_value { Strings::free($3.word.str); $$ = VeriParseValue(); }
-    | opt_wildcard bins_keyword "<identifier>" "[" expr "]" "=" bin_value { Strings::free($3.word.str); $$ = VeriParseValue(); }
-    | opt_wildcard bins_keyword "<identifier>" "[" "]" "=" bin_value { Strings::free($3.word.str); $$ = VeriParseValue(); }
+    | opt_wildcard bins_keyword "<identifier>" "=" bin_value { VeriParserEngine::DeleteNode($5.word.node); Strings::free($3.word.str); $$ = VeriParseValue(); }
+    | opt_wildcard bins_keyword "<identifier>" "[" expr "]" "=" bin_value { VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($8.word.node); Strings::free($3.word.str); $$ = VeriParseValue(); }
+    | opt_wildcard bins_keyword "<identifier>" "[" "]" "=" bin_value { VeriParserEngine::DeleteNode($7.word.node); Strings::free($3.word.str); $$ = VeriParseValue(); }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed bins_or_options */
     ;
 
@@ -4368,62 +4941,62 @@ bins_keyword
     ;
 
 bin_value
-    : "{" value_range_list "}" opt_with_covergroup_expr opt_iff_expr
-    | casting_type "'" "{" concat_elements "}" opt_with_covergroup_expr opt_iff_expr
-    | "'" "{" concat_elements "}" opt_with_covergroup_expr opt_iff_expr
-    | hier_ref opt_dimensions opt_with_covergroup_expr opt_iff_expr
-    | trans_list opt_iff_expr
-    | "default" opt_iff_expr
-    | "default" "sequence " opt_iff_expr
+    : "{" value_range_list "}" opt_with_covergroup_expr opt_iff_expr { VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
+    | casting_type "'" "{" concat_elements "}" opt_with_covergroup_expr opt_iff_expr { VeriParserEngine::DeleteNodeArray($4.word.array); VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeleteNode($7.word.node); $$ = $1; }
+    | "'" "{" concat_elements "}" opt_with_covergroup_expr opt_iff_expr { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
+    | hier_ref opt_dimensions opt_with_covergroup_expr opt_iff_expr { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
+    | trans_list opt_iff_expr { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | "default" opt_iff_expr { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | "default" "sequence " opt_iff_expr { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
     ;
 
 opt_with_covergroup_expr
     : %empty { $$ = VeriParseValue(); }
-    | "with" "(" expr ")"
+    | "with" "(" expr ")" { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
     ;
 
 trans_list
-    : "(" trans_set ")"
-    | trans_list "," "(" trans_set ")"
+    : "(" trans_set ")" { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | trans_list "," "(" trans_set ")" { VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
     ;
 
 trans_set
-    : array_of_trans_range_list
+    : array_of_trans_range_list { VeriParserEngine::DeleteNodeArray($1.word.array); $$ = VeriParseValue(); }
     ;
 
 array_of_trans_range_list
     : trans_range_list
-    | array_of_trans_range_list "=>" trans_range_list
+    | array_of_trans_range_list "=>" trans_range_list { VeriParserEngine::DeleteNodeArray($3.word.array); $$ = $1; }
     ;
 
 trans_range_list
-    : { } value_range_list opt_repeat_item
+    : { } value_range_list opt_repeat_item { VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
     ;
 
 opt_repeat_item
     : %empty { $$ = VeriParseValue(); }
-    | "[* " repeat_range "]"
-    | "[*->" repeat_range "]"
-    | "[*=" repeat_range "]"
+    | "[* " repeat_range "]" { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | "[*->" repeat_range "]" { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | "[*=" repeat_range "]" { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
     ;
 
 repeat_range
     : expr
-    | expr ":" expr
+    | expr ":" expr { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
     ;
 
 cover_cross
-    : opt_cover_point_id "cross" id_list { } opt_iff_expr select_bins_or_emtpy
+    : opt_cover_point_id "cross" id_list { } opt_iff_expr select_bins_or_emtpy { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
     ;
 
 select_bins_or_emtpy
-    : "{" opt_bins_selection_or_option_list "}"
-    | ";"
+    : "{" opt_bins_selection_or_option_list "}" { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = VeriParseValue(); }
+    | ";" { $$ = VeriParseValue(); }
     ;
 
 opt_bins_selection_or_option_list
     : %empty { $$ = VeriParseValue(); }
-    | opt_bins_selection_or_option_list bins_selection_or_option
+    | opt_bins_selection_or_option_list bins_selection_or_option { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     ;
 
 bins_selection_or_option
@@ -4432,23 +5005,23 @@ bins_selection_or_option
     ;
 
 bins_selection_or_option_int
-    : attr_inst coverage_option
-    | attr_inst opt_wildcard bins_keyword "<identifier>" "=" select_expr opt_iff_expr { Strings::free($4.word.str); $$ = VeriParseValue(); }
+    : attr_inst coverage_option { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | attr_inst opt_wildcard bins_keyword "<identifier>" "=" select_expr opt_iff_expr { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeleteNode($7.word.node); Strings::free($4.word.str); $$ = VeriParseValue(); }
     ;
 
 select_expr
-    : select_expr "matches" expr
+    : select_expr "matches" expr { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
     | select_expr "matches" "$"
     | mintypmax_expr
     ;
 
 select_condition
-    : "binsof" "(" bins_expr ")" "intersect" "{" value_range_list "}"
-    | "binsof" "(" bins_expr ")"
+    : "binsof" "(" bins_expr ")" "intersect" "{" value_range_list "}" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($7.word.array); $$ = VeriParseValue(); }
+    | "binsof" "(" bins_expr ")" { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
     ;
 
 bins_expr
-    : hier_ref opt_dimensions
+    : hier_ref opt_dimensions { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     ;
 
 /* ==== Verilog-AMS constructs ==== */
@@ -4474,7 +5047,7 @@ analog_operator
     ;
 
 built_in_function_call
-    : built_in_function "(" list_of_arguments ")"
+    : built_in_function "(" list_of_arguments ")" { VeriParserEngine::DeleteNodeArray($3.word.array); $$ = VeriParseValue(); }
     ;
 
 built_in_function
@@ -4513,26 +5086,26 @@ built_in_function
     ;
 
 analog_event
-    : "initial_step" opt_analysis_list
-    | "final_step" opt_analysis_list
-    | "cross" "(" list_of_arguments ")"
-    | "above" "(" list_of_arguments ")"
-    | "timer" "(" list_of_arguments ")"
-    | "absdelta" "(" list_of_arguments ")"
+    : "initial_step" opt_analysis_list { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = VeriParseValue(); }
+    | "final_step" opt_analysis_list { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = VeriParseValue(); }
+    | "cross" "(" list_of_arguments ")" { VeriParserEngine::DeleteNodeArray($3.word.array); $$ = VeriParseValue(); }
+    | "above" "(" list_of_arguments ")" { VeriParserEngine::DeleteNodeArray($3.word.array); $$ = VeriParseValue(); }
+    | "timer" "(" list_of_arguments ")" { VeriParserEngine::DeleteNodeArray($3.word.array); $$ = VeriParseValue(); }
+    | "absdelta" "(" list_of_arguments ")" { VeriParserEngine::DeleteNodeArray($3.word.array); $$ = VeriParseValue(); }
     ;
 
 opt_analysis_list
     : %empty { $$ = VeriParseValue(); }
-    | "(" analysis_list ")"
+    | "(" analysis_list ")" { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = VeriParseValue(); }
     ;
 
 analysis_list
-    : string
-    | analysis_list "," string
+    : string { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | analysis_list "," string { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
     ;
 
 connect_module_decl
-    : "connectmodule" connect_module_id opt_pragma { } opt_list_of_parameters opt_list_of_ports ";" opt_pragma module_items "endmodule"
+    : "connectmodule" connect_module_id opt_pragma { } opt_list_of_parameters opt_list_of_ports ";" opt_pragma module_items "endmodule" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeletePragmaMap($3.word.map); VeriParserEngine::DeleteNodeArray($5.word.array); VeriParserEngine::DeleteNodeArray($6.word.array); VeriParserEngine::DeletePragmaMap($8.word.map); VeriParserEngine::DeleteNodeArray($9.word.array); $$ = VeriParseValue(); }
     ;
 
 connect_module_id
@@ -4540,48 +5113,48 @@ connect_module_id
     ;
 
 analog_block
-    : "analog" statement
+    : "analog" statement { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
     ;
 
 nexpr
-    : id_ref terminals
+    : id_ref terminals { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     | analog_operator_call
     ;
 
 terminals
-    : "(" branch_terminal ")"
-    | "(" branch_terminal "," branch_terminal ")"
+    : "(" branch_terminal ")" { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | "(" branch_terminal "," branch_terminal ")" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
     ;
 
 branch_terminal
-    : hier_ref opt_dimensions
-    | "<" hier_ref ">"
+    : hier_ref opt_dimensions { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    | "<" hier_ref ">" { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
     ;
 
 branch_decl
-    : "branch" terminals list_of_branch_ids ";"
+    : "branch" terminals list_of_branch_ids ";" { VeriParserEngine::DeleteNode($2.word.node); delete $3.word.array; $$ = VeriParseValue(); }
     ;
 
 list_of_branch_ids
-    : branch_id
+    : branch_id { $$ = VeriParseValue(); }
     | list_of_branch_ids "," branch_id
     ;
 
 branch_id
-    : "<identifier>" opt_array_range { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    : "<identifier>" opt_array_range { VeriParserEngine::DeleteNode($2.word.node); Strings::free($1.word.str); $$ = VeriParseValue(); }
     ;
 
 analog_function_decl
-    : "analog" "function" opt_simple_type function_decl_id opt_pragma { } ";" function_item_decls statements_or_null "endfunction"
+    : "analog" "function" opt_simple_type function_decl_id opt_pragma { } ";" function_item_decls statements_or_null "endfunction" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeletePragmaMap($5.word.map); VeriParserEngine::DeleteNodeArray($8.word.array); VeriParserEngine::DeleteNode($9.word.node); $$ = VeriParseValue(); }
     ;
 
 opt_simple_type
     : %empty { $$ = VeriParseValue(); }
-    | simple_type
+    | simple_type { $$ = VeriParseValue(); }
     ;
 
 paramset_decl
-    : "paramset" paramset_id id_ref { } ";" list_of_paramset_item_decls list_of_paramset_statements "endparamset"
+    : "paramset" paramset_id id_ref { } ";" list_of_paramset_item_decls list_of_paramset_statements "endparamset" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($6.word.array); VeriParserEngine::DeleteNodeArray($7.word.array); $$ = VeriParseValue(); }
     ;
 
 paramset_id
@@ -4589,12 +5162,12 @@ paramset_id
     ;
 
 list_of_paramset_item_decls
-    : paramset_item_decl
-    | list_of_paramset_item_decls paramset_item_decl
+    : paramset_item_decl { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | list_of_paramset_item_decls paramset_item_decl { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     ;
 
 paramset_item_decl
-    : attr_inst pre_comment plain_paramset_item_decl opt_comment
+    : attr_inst pre_comment plain_paramset_item_decl opt_comment { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); $$ = VeriParseValue(); }
     ;
 
 plain_paramset_item_decl
@@ -4605,7 +5178,7 @@ plain_paramset_item_decl
     ;
 
 aliasparam_decl
-    : "aliasparam" alias_param_id "=" id_ref ";"
+    : "aliasparam" alias_param_id "=" id_ref ";" { VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
     ;
 
 alias_param_id
@@ -4618,12 +5191,12 @@ opt_array_range
     ;
 
 array_range
-    : "[" expr ":" expr "]"
+    : "[" expr ":" expr "]" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
     ;
 
 param_value_range_list
-    : param_value_range
-    | param_value_range_list param_value_range
+    : param_value_range { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | param_value_range_list param_value_range { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     ;
 
 from_token
@@ -4635,43 +5208,43 @@ exclude_token
     ;
 
 param_value_range
-    : from_token value_range_spec
-    | from_token concatenation
-    | from_token multi_concatenation
-    | exclude_token value_range_spec
-    | exclude_token expr
+    : from_token value_range_spec { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | from_token concatenation { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | from_token multi_concatenation { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | exclude_token value_range_spec { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | exclude_token expr { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
     ;
 
 value_range_spec
-    : "(" expr ":" expr2 end_paren
-    | "[" expr ":" expr2 end_paren
-    | "(" "-" "inf " ":" expr2 end_paren
-    | "[" "-" "inf " ":" expr2 end_paren
+    : "(" expr ":" expr2 end_paren { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
+    | "[" expr ":" expr2 end_paren { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
+    | "(" "-" "inf " ":" expr2 end_paren { VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
+    | "[" "-" "inf " ":" expr2 end_paren { VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
     ;
 
 end_paren
-    : ")"
-    | "]"
+    : ")" { $$ = VeriParseValue(); }
+    | "]" { $$ = VeriParseValue(); }
     ;
 
 expr2
     : expr
-    | "inf "
+    | "inf " { $$ = VeriParseValue(); }
     ;
 
 list_of_paramset_statements
-    : paramset_statement
-    | list_of_paramset_statements paramset_statement
+    : paramset_statement { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | list_of_paramset_statements paramset_statement { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     ;
 
 paramset_statement
-    : "." "<identifier>" "=" expr ";" { Strings::free($2.word.str); $$ = VeriParseValue(); }
-    | ".<identifier>" "=" expr ";" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    : "." "<identifier>" "=" expr ";" { VeriParserEngine::DeleteNode($4.word.node); Strings::free($2.word.str); $$ = VeriParseValue(); }
+    | ".<identifier>" "=" expr ";" { VeriParserEngine::DeleteNode($3.word.node); Strings::free($1.word.str); $$ = VeriParseValue(); }
     | statement
     ;
 
 discipline_decl
-    : "discipline" discipline_decl_id opt_semi opt_list_of_discipline_desc "enddiscipline"
+    : "discipline" discipline_decl_id opt_semi opt_list_of_discipline_desc "enddiscipline" { VeriParserEngine::DeleteNodeArray($4.word.array); $$ = VeriParseValue(); }
     ;
 
 discipline_decl_id
@@ -4684,8 +5257,8 @@ opt_list_of_discipline_desc
     ;
 
 list_of_discipline_desc
-    : discipline_desc
-    | list_of_discipline_desc discipline_desc
+    : discipline_desc { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | list_of_discipline_desc discipline_desc { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     ;
 
 discipline_desc
@@ -4696,20 +5269,20 @@ discipline_desc
     ;
 
 nature_binding
-    : pot_or_flow id_ref ";"
+    : pot_or_flow id_ref ";" { Strings::free($1.word.str); VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
     ;
 
 pot_or_flow
-    : "potential"
-    | "flow"
+    : "potential" { $$ = VeriParseValue(); }
+    | "flow" { $$ = VeriParseValue(); }
     ;
 
 attr_override
-    : pot_or_flow "." "<identifier>" "=" expr ";" { Strings::free($3.word.str); $$ = VeriParseValue(); }
+    : pot_or_flow "." "<identifier>" "=" expr ";" { Strings::free($1.word.str); VeriParserEngine::DeleteNode($5.word.node); Strings::free($3.word.str); $$ = VeriParseValue(); }
     ;
 
 domain_binding
-    : "domain" domain_type ";"
+    : "domain" domain_type ";" { $$ = VeriParseValue(); }
     ;
 
 domain_type
@@ -4718,12 +5291,12 @@ domain_type
     ;
 
 attr_decl
-    : nature_attr "=" expr ";"
+    : nature_attr "=" expr ";" { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
     ;
 
 nature_decl
-    : "nature" nature_decl_id opt_semi opt_list_of_nature_desc "endnature"
-    | "nature" nature_decl_id ":" parent_id opt_semi opt_list_of_nature_desc "endnature"
+    : "nature" nature_decl_id opt_semi opt_list_of_nature_desc "endnature" { VeriParserEngine::DeleteNodeArray($4.word.array); $$ = VeriParseValue(); }
+    | "nature" nature_decl_id ":" parent_id opt_semi opt_list_of_nature_desc "endnature" { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNodeArray($6.word.array); $$ = VeriParseValue(); }
     ;
 
 nature_decl_id
@@ -4732,7 +5305,7 @@ nature_decl_id
 
 parent_id
     : id_ref
-    | id_ref "." pot_or_flow
+    | id_ref "." pot_or_flow { Strings::free($3.word.str); $$ = $1; }
     ;
 
 opt_list_of_nature_desc
@@ -4741,8 +5314,8 @@ opt_list_of_nature_desc
     ;
 
 list_of_nature_desc
-    : nature_attr_assign
-    | list_of_nature_desc nature_attr_assign
+    : nature_attr_assign { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | list_of_nature_desc nature_attr_assign { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     ;
 
 nature_attr
@@ -4750,11 +5323,11 @@ nature_attr
     ;
 
 nature_attr_assign
-    : nature_attr "=" expr ";"
+    : nature_attr "=" expr ";" { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
     ;
 
 connect_spec
-    : "connectrules" connect_spec_decl_id ";" list_of_connect_spec_items "endconnectrules"
+    : "connectrules" connect_spec_decl_id ";" list_of_connect_spec_items "endconnectrules" { VeriParserEngine::DeleteNodeArray($4.word.array); $$ = VeriParseValue(); }
     ;
 
 connect_spec_decl_id
@@ -4762,8 +5335,8 @@ connect_spec_decl_id
     ;
 
 list_of_connect_spec_items
-    : connect_spec_item
-    | list_of_connect_spec_items connect_spec_item
+    : connect_spec_item { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | list_of_connect_spec_items connect_spec_item { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     ;
 
 connect_spec_item
@@ -4772,8 +5345,8 @@ connect_spec_item
     ;
 
 connect_insertion
-    : "connect" id_ref opt_connect_mode opt_connect_attrs ";"
-    | "connect" id_ref opt_connect_mode opt_connect_attrs opt_dir id_ref "," opt_dir id_ref ";"
+    : "connect" id_ref opt_connect_mode opt_connect_attrs ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    | "connect" id_ref opt_connect_mode opt_connect_attrs opt_dir id_ref "," opt_dir id_ref ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeleteNode($8.word.node); VeriParserEngine::DeleteNode($9.word.node); $$ = VeriParseValue(); }
     ;
 
 opt_connect_mode
@@ -4788,18 +5361,18 @@ opt_connect_attrs
     ;
 
 connect_resolution
-    : "connect" list_of_discipline_id "resolveto" id_ref ";"
-    | "connect" list_of_discipline_id "resolveto" "exclude" ";"
+    : "connect" list_of_discipline_id "resolveto" id_ref ";" { VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    | "connect" list_of_discipline_id "resolveto" "exclude" ";" { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = VeriParseValue(); }
     ;
 
 list_of_discipline_id
-    : id_ref
-    | list_of_discipline_id "," id_ref
+    : id_ref { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | list_of_discipline_id "," id_ref { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
     ;
 
 ams_port_type
-    : net_type
-    | "reg"
+    : net_type { $$ = VeriParseValue(); }
+    | "reg" { $$ = VeriParseValue(); }
     ;
 
 opt_dir
@@ -4810,7 +5383,7 @@ opt_dir
 /* ==== C function declarations ==== */
 
 extern_function_declaration
-    : "extern" opt_access_mode extern_func_type function_decl_id { } "(" opt_list_of_extern_func_args ")" ";"
+    : "extern" opt_access_mode extern_func_type function_decl_id { } "(" opt_list_of_extern_func_args ")" ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNodeArray($7.word.array); $$ = VeriParseValue(); }
     ;
 
 opt_access_mode
@@ -4819,16 +5392,16 @@ opt_access_mode
     ;
 
 extern_func_type
-    : "void"
-    | "reg"
-    | "bit"
+    : "void" { $$ = VeriParseValue(); }
+    | "reg" { $$ = VeriParseValue(); }
+    | "bit" { $$ = VeriParseValue(); }
     | direct_c_type
-    | "bit" dimension
+    | "bit" dimension { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
     ;
 
 direct_c_type
-    : "int"
-    | "real"
+    : "int" { $$ = VeriParseValue(); }
+    | "real" { $$ = VeriParseValue(); }
     | "<identifier>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
     | "string"
     ;
@@ -4839,15 +5412,15 @@ opt_list_of_extern_func_args
     ;
 
 list_of_extern_func_args
-    : extern_func_arg
-    | list_of_extern_func_args "," extern_func_arg
+    : extern_func_arg { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | list_of_extern_func_args "," extern_func_arg { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
     ;
 
 extern_func_arg
-    : opt_dir bit_or_reg_type opt_id_ref
-    | opt_dir bit_or_reg_type veri_array "<identifier>" { Strings::free($4.word.str); $$ = VeriParseValue(); }
-    | opt_dir bit_or_reg_type veri_array dimension opt_id_ref
-    | opt_dir direct_c_type opt_id_ref
+    : opt_dir bit_or_reg_type opt_id_ref { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | opt_dir bit_or_reg_type veri_array "<identifier>" { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); Strings::free($4.word.str); $$ = VeriParseValue(); }
+    | opt_dir bit_or_reg_type veri_array dimension opt_id_ref { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = $1; }
+    | opt_dir direct_c_type opt_id_ref { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
     ;
 
 opt_id_ref
@@ -4856,10 +5429,10 @@ opt_id_ref
     ;
 
 bit_or_reg_type
-    : "bit"
-    | "bit" dimension
-    | "reg"
-    | "reg" dimension
+    : "bit" { $$ = VeriParseValue(); }
+    | "bit" dimension { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | "reg" { $$ = VeriParseValue(); }
+    | "reg" dimension { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
     ;
 
 veri_array
@@ -4874,18 +5447,18 @@ opt_tf_port_decl_list
     ;
 
 plain_tf_port_decl_list
-    : "(" ")"
-    | "(" tf_port_decl_list ")"
-    | "(" list_of_port_ids ")"
-    | "(" list_of_port_ids "," tf_port_decl_list ")"
+    : "(" ")" { $$ = VeriParseValue(); }
+    | "(" tf_port_decl_list ")" { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = VeriParseValue(); }
+    | "(" list_of_port_ids ")" { delete $2.word.array; $$ = VeriParseValue(); }
+    | "(" list_of_port_ids "," tf_port_decl_list ")" { delete $2.word.array; VeriParserEngine::DeleteNodeArray($4.word.array); $$ = VeriParseValue(); }
     ;
 
 opt_property_tf_port_decl_list
     : %empty { $$ = VeriParseValue(); }
-    | "(" ")"
-    | "(" ps_port_decl_list ")"
-    | "(" list_of_ps_port_ids ")"
-    | "(" list_of_ps_port_ids "," ps_port_decl_list ")"
+    | "(" ")" { $$ = VeriParseValue(); }
+    | "(" ps_port_decl_list ")" { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = VeriParseValue(); }
+    | "(" list_of_ps_port_ids ")" { delete $2.word.array; $$ = VeriParseValue(); }
+    | "(" list_of_ps_port_ids "," ps_port_decl_list ")" { delete $2.word.array; VeriParserEngine::DeleteNodeArray($4.word.array); $$ = VeriParseValue(); }
     ;
 
 local_qualifier
@@ -4893,15 +5466,15 @@ local_qualifier
     ;
 
 ps_port_decl_list
-    : plain_ps_port_decl
-    | local_qualifier plain_ps_port_decl
-    | real_attr_inst plain_ps_port_decl
-    | real_attr_inst local_qualifier plain_ps_port_decl
+    : plain_ps_port_decl { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | local_qualifier plain_ps_port_decl { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | real_attr_inst plain_ps_port_decl { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    | real_attr_inst local_qualifier plain_ps_port_decl { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
     | ps_port_decl_list "," another_ps_port_identifier
-    | ps_port_decl_list "," plain_ps_port_decl
-    | ps_port_decl_list "," local_qualifier plain_ps_port_decl
-    | ps_port_decl_list "," real_attr_inst plain_ps_port_decl
-    | ps_port_decl_list "," real_attr_inst local_qualifier plain_ps_port_decl
+    | ps_port_decl_list "," plain_ps_port_decl { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | ps_port_decl_list "," local_qualifier plain_ps_port_decl { VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
+    | ps_port_decl_list "," real_attr_inst plain_ps_port_decl { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
+    | ps_port_decl_list "," real_attr_inst local_qualifier plain_ps_port_decl { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($5.word.node); $$ = $1; }
     ;
 
 plain_ps_port_decl
@@ -4910,24 +5483,24 @@ plain_ps_port_decl
 
 ps_port_decl
     : ps_direction ps_port_identifier
-    | ps_direction ps_port_type ps_port_identifier
-    | ps_direction hier_ref opt_dimensions ps_port_identifier
-    | ps_direction hier_ref parameter_value_assignment ps_port_identifier
-    | ps_direction "virtual" "interface" hier_ref ps_port_identifier
-    | ps_direction "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name ps_port_identifier
-    | ps_direction "virtual" hier_ref ps_port_identifier
-    | ps_direction "virtual" hier_ref class_parameter_value_assignment opt_dot_name ps_port_identifier
+    | ps_direction ps_port_type ps_port_identifier { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    | ps_direction hier_ref opt_dimensions ps_port_identifier { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | ps_direction hier_ref parameter_value_assignment ps_port_identifier { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | ps_direction "virtual" "interface" hier_ref ps_port_identifier { VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
+    | ps_direction "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name ps_port_identifier { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($6.word.node); $$ = $1; }
+    | ps_direction "virtual" hier_ref ps_port_identifier { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | ps_direction "virtual" hier_ref class_parameter_value_assignment opt_dot_name ps_port_identifier { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = $1; }
     | ps_port_type ps_port_identifier
-    | hier_ref opt_dimensions ps_port_identifier
-    | hier_ref parameter_value_assignment ps_port_identifier
-    | "virtual" "interface" hier_ref ps_port_identifier
-    | "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name ps_port_identifier
-    | "virtual" hier_ref ps_port_identifier
-    | "virtual" hier_ref class_parameter_value_assignment opt_dot_name ps_port_identifier
+    | hier_ref opt_dimensions ps_port_identifier { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    | hier_ref parameter_value_assignment ps_port_identifier { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    | "virtual" "interface" hier_ref ps_port_identifier { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name ps_port_identifier { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
+    | "virtual" hier_ref ps_port_identifier { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | "virtual" hier_ref class_parameter_value_assignment opt_dot_name ps_port_identifier { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
     ;
 
 list_of_ps_port_ids
-    : ps_port_identifier
+    : ps_port_identifier { $$ = VeriParseValue(); }
     | list_of_ps_port_ids "," ps_port_identifier
     ;
 
@@ -4936,64 +5509,64 @@ ps_direction
     ;
 
 another_ps_port_identifier
-    : hier_ref
-    | hier_ref "=" ps_initial_expr
-    | hier_ref wildcard_dimensions
-    | hier_ref wildcard_dimensions "=" ps_initial_expr
+    : hier_ref { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | hier_ref "=" ps_initial_expr { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | hier_ref wildcard_dimensions { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | hier_ref wildcard_dimensions "=" ps_initial_expr { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
     ;
 
 ps_port_identifier
-    : hier_ref
-    | hier_ref "=" ps_initial_expr
-    | hier_ref wildcard_dimensions
-    | hier_ref wildcard_dimensions "=" ps_initial_expr
+    : hier_ref { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | hier_ref "=" ps_initial_expr { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | hier_ref wildcard_dimensions { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | hier_ref wildcard_dimensions "=" ps_initial_expr { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
     ;
 
 ps_initial_expr
     : tagged_id_expr
     | ps_edge_id_expr
     | sequence_expr
-    | "$"
+    | "$" { $$ = VeriParseValue(); }
     ;
 
 ps_port_type
-    : signing opt_dimensions
+    : signing opt_dimensions { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
     | dimensions
     | data_type
-    | "sequence "
-    | "property "
-    | "untyped"
+    | "sequence " { $$ = VeriParseValue(); }
+    | "property " { $$ = VeriParseValue(); }
+    | "untyped" { $$ = VeriParseValue(); }
     ;
 
 tf_port_decl_list
-    : tf_port_decl
-    | real_attr_inst tf_port_decl
+    : tf_port_decl { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | real_attr_inst tf_port_decl { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     | tf_port_decl_list "," port_identifier
-    | tf_port_decl_list "," tf_port_decl
-    | tf_port_decl_list "," real_attr_inst tf_port_decl
+    | tf_port_decl_list "," tf_port_decl { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | tf_port_decl_list "," real_attr_inst tf_port_decl { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
     ;
 
 tf_port_decl
     : tf_port_direction opt_var port_identifier
-    | tf_port_direction opt_var tf_port_type port_identifier
-    | tf_port_direction opt_var hier_ref opt_dimensions port_identifier
-    | tf_port_direction opt_var hier_ref parameter_value_assignment port_identifier
-    | tf_port_direction "virtual" "interface" hier_ref port_identifier
-    | tf_port_direction "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name port_identifier
-    | tf_port_direction "virtual" hier_ref port_identifier
-    | tf_port_direction "virtual" hier_ref class_parameter_value_assignment opt_dot_name port_identifier
-    | opt_var tf_port_type port_identifier
-    | hier_ref opt_dimensions port_identifier
-    | hier_ref parameter_value_assignment port_identifier
-    | "var" hier_ref opt_dimensions port_identifier
-    | "var" hier_ref parameter_value_assignment port_identifier
-    | "var" port_identifier
-    | "virtual" "interface" hier_ref port_identifier
-    | "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name port_identifier
-    | "virtual" hier_ref port_identifier
-    | "virtual" hier_ref class_parameter_value_assignment opt_dot_name port_identifier
-    | tf_port_direction opt_var tf_port_type
-    | opt_var tf_port_type
+    | tf_port_direction opt_var tf_port_type port_identifier { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | tf_port_direction opt_var hier_ref opt_dimensions port_identifier { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
+    | tf_port_direction opt_var hier_ref parameter_value_assignment port_identifier { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
+    | tf_port_direction "virtual" "interface" hier_ref port_identifier { VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
+    | tf_port_direction "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name port_identifier { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($6.word.node); $$ = $1; }
+    | tf_port_direction "virtual" hier_ref port_identifier { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | tf_port_direction "virtual" hier_ref class_parameter_value_assignment opt_dot_name port_identifier { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = $1; }
+    | opt_var tf_port_type port_identifier { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | hier_ref opt_dimensions port_identifier { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    | hier_ref parameter_value_assignment port_identifier { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    | "var" hier_ref opt_dimensions port_identifier { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | "var" hier_ref parameter_value_assignment port_identifier { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | "var" port_identifier { $$ = VeriParseValue(); }
+    | "virtual" "interface" hier_ref port_identifier { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name port_identifier { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
+    | "virtual" hier_ref port_identifier { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | "virtual" hier_ref class_parameter_value_assignment opt_dot_name port_identifier { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    | tf_port_direction opt_var tf_port_type { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | opt_var tf_port_type { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
     ;
 
 opt_var
@@ -5004,16 +5577,16 @@ opt_var
 /* ==== Modport declarations ==== */
 
 modport_decl
-    : "modport" modport_item_list ";"
+    : "modport" modport_item_list ";" { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = VeriParseValue(); }
     ;
 
 modport_item_list
-    : modport_item
-    | modport_item_list "," modport_item
+    : modport_item { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | modport_item_list "," modport_item { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
     ;
 
 modport_item
-    : modport_decl_id { } "(" opt_modport_port_decl_list ")"
+    : modport_decl_id { } "(" opt_modport_port_decl_list ")" { VeriParserEngine::DeleteNodeArray($4.word.array); $$ = VeriParseValue(); }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed modport_item */
     ;
 
@@ -5023,32 +5596,32 @@ opt_modport_port_decl_list
     ;
 
 modport_port_decl_list
-    : modport_port_decl
-    | real_attr_inst modport_port_decl
-    | modport_port_decl_id
+    : modport_port_decl { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | real_attr_inst modport_port_decl { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    | modport_port_decl_id { $$ = VeriParseValue(); }
     | modport_port_decl_list "," modport_port_decl_id
-    | modport_port_decl_list "," id_ref { } plain_tf_port_decl_list
-    | modport_port_decl_list "," modport_tf_port
-    | modport_port_decl_list "," modport_port_decl
-    | modport_port_decl_list "," real_attr_inst modport_port_decl
-    | modport_clocking_import_port_decl
-    | real_attr_inst modport_clocking_import_port_decl
-    | modport_port_decl_list "," modport_clocking_import_port_decl
-    | modport_port_decl_list "," real_attr_inst modport_clocking_import_port_decl
+    | modport_port_decl_list "," id_ref { } plain_tf_port_decl_list { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($5.word.array); $$ = $1; }
+    | modport_port_decl_list "," modport_tf_port { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | modport_port_decl_list "," modport_port_decl { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | modport_port_decl_list "," real_attr_inst modport_port_decl { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
+    | modport_clocking_import_port_decl { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | real_attr_inst modport_clocking_import_port_decl { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    | modport_port_decl_list "," modport_clocking_import_port_decl { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | modport_port_decl_list "," real_attr_inst modport_clocking_import_port_decl { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed modport_port_decl_list */
     ;
 
 modport_port_decl
     : direction modport_port_decl_id
-    | import_export modport_tf_port
-    | "clocking" modport_port_decl_id
-    | import_export modport_port_decl_id
+    | import_export modport_tf_port { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | "clocking" modport_port_decl_id { $$ = VeriParseValue(); }
+    | import_export modport_port_decl_id { $$ = VeriParseValue(); }
     ;
 
 modport_clocking_import_port_decl
-    : import_export id_ref ".*"
-    | direction id_ref "." "<identifier>" { Strings::free($4.word.str); $$ = VeriParseValue(); }
-    | import_export id_ref "." "<identifier>" { Strings::free($4.word.str); $$ = VeriParseValue(); }
+    : import_export id_ref ".*" { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | direction id_ref "." "<identifier>" { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNode($2.word.node); Strings::free($4.word.str); $$ = VeriParseValue(); }
+    | import_export id_ref "." "<identifier>" { VeriParserEngine::DeleteNode($2.word.node); Strings::free($4.word.str); $$ = VeriParseValue(); }
     ;
 
 import_export
