@@ -39,7 +39,27 @@
 
 %code {
 #include "Array.h"
+#include "Map.h"
 #include "Strings.h"
+#include "VeriConstVal.h"
+#include "VeriExpression.h"
+#include "VeriId.h"
+#include "VeriMisc.h"
+#include "VeriModule.h"
+#include "VeriModuleItem.h"
+#include "VeriScope.h"
+#include "VeriStatement.h"
+#include "VeriTokens.h"
+#include "veri_yacc.h"
+
+/* Value words as the node classes the actions build. */
+#define E(v) ((VeriExpression *)(v).word.node)
+#define ID(v) ((VeriIdDef *)(v).word.node)
+#define ITEM(v) ((VeriModuleItem *)(v).word.node)
+#define STMT(v) ((VeriStatement *)(v).word.node)
+#define DT(v) ((VeriDataType *)(v).word.node)
+#define RANGE(v) ((VeriRange *)veri_yacc::DimensionsToRange(v))
+#define UNPACKED(v) veri_yacc::UnpackedDimensions(v)
 
 int veri_yylex();
 void veri_yyerror(const char *message);
@@ -584,578 +604,41 @@ void veri_yyerror(const char *message);
    and bison then names every action that drops a value it owns. */
 %destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } "<identifier>" "$<system task>" "<string>" "<base>" "<based number>" "<unsized literal>" "<time literal>" "[edge descriptor]" "library" "<AMS real number>" ".<identifier>"
 
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } veri_expr_parser_expr
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } veri_module_item_parser_item
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } plain_root_item
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } module_decl
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_list_of_package_imports
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } list_of_package_imports
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } interface_decl
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } program_decl
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } checker_decl
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } class_decl
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_extends_class
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_list_of_arguments
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_implements_class
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } interface_class_type_list
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } interface_class_type
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_extends_classes
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } timeunits_decl
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_time_precision
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } timeunit_literal
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_list_of_ports
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_list_of_parameters
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } parameters
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } ansi_parameter_decl
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } ansi_port_decl_list
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } ansi_port_decl
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } plain_ansi_port_decl
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } class_parameter_value_assignment
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } ports port
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_port_expr
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } port_refs port_ref
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } module_items
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } module_item
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } plain_module_item
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } non_generic_port_decl
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } non_port_module_item
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } module_or_generate_item
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } analog_construct
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } module_or_checker_item
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } checker_or_generate_item
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } module_common_item
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } module_or_chcker_common_item
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } elaboration_system_task
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } module_or_generate_item_decl
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } module_or_checker_item_decl
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } parameter_override
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } bind_directive
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } overload_declaration
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } overload_operator
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } func_data_type_or_void
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } func_data_type
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } overload_proto_formals
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } bind_target_instance_list
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } bind_target_instance
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } bind_instantiation
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } interface_items
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } interface_item
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } plain_interface_item
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } non_port_interface_item
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } interface_or_generate_item
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } extern_tf_decl
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } program_items
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } program_item
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } plain_program_item
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } checker_items
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } checker_item
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } plain_checker_item
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } class_items
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } class_item
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } plain_class_item
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } interface_class_items
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } interface_class_item
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } plain_interface_class_item
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } interface_class_method_prototype
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } class_constraint
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } class_property_method
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } method_prototype
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } class_qualifier
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } constraint_decl
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } constraint_prototype
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } extern_constraint_decl
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_static_local_default
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } constraint_blocks
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } real_constraint_blocks
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } constraint_block
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } constraint_expr
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } foreach_array_ref_loop_vars
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } foreach_array_ref
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } loop_variables
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } extended_constraint_set
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } constraint_set
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } if_constraint_set
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } constraint_exprs
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } id_list dist_list
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } dist_item value_range
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } value_range_list
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } data_decl
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_dot_name
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } variable_decl
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } named_type_var_decl
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } simple_variable_decl
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } genvar_decl net_decl
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } parameter_decl
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } local_parameter_decl
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } list_of_param_decls
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } plain_list_of_param_decls
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } param_decl
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } param_port_decl
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } io_decl plain_io_decl
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } port_type_opt
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } port_type
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } tf_port_type
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } tf_port_direction
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } plain_direction
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } direction
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } list_of_io_decl_ids
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } list_of_port_ids
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } data_type
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } data_type_without_type_ref
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } struct_union
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } enum_type
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } data_type_or_void
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } type_reference
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } named_type
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } casting_type
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } enum_decl_list
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_range
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } enum_range_expr
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } struct_union_member_list
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } struct_union_member
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } type_decl
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } net_type_decl
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } forward_type_identifier
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } type_identifier
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } list_of_type_assignments
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } type_port_assignment
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } list_of_defparam_assignments
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } defparam_assignment
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } list_of_variable_ids
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } plain_list_of_variable_ids
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } list_of_genvar_ids
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } dimensions
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_dimensions
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } wildcard_dimensions
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } wildcard_dimension
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } dimension
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_pkd_dims pkd_dims
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } pkd_dim bound_expr
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } indexed_range_with_spaces
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } range index
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_index_or_range
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_vec_scal
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_signing
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_lifetime
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_delay delay
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_strength strength
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } drive_val
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } list_of_net_ids
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } plain_list_of_net_ids
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } extended_function_decl
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } extended_task_decl
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } function_decl
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } virtual_interface
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } task_decl
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } function_item_decls
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } function_item_decl
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } plain_function_item_decl
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } dpi_import_export
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } dpi_function_proto
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } dpi_task_proto
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_closing_label
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } statement_label
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } named_function_proto
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } named_task_proto
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } concurrent_assertion_item
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } concurrent_assertion_item_decl
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } property_decl
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } sequence_decl
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } assert_cover_property_statement
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } expect_property_statement
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } property_spec
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } disable_iff_property_expr
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } expression_or_dist
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } property_expr
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } sequence_spec
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } sequence_expr
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } sequence_expr_wo_expr
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } property_case_item_list
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } property_case_item
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } expression_or_dist_list
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } bracket_expr
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } bracket_range_expr
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } bracket_range_dollar
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } func_blocking_assignment_list
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } sequence_item
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } const_or_range_expr
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } cycle_delay_const_range_expr
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } cycle_delay_range
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } assertion_variable_decl_list
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } assertion_variable_declaration
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } clocking_event
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } gate_instantiation
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } module_instantiation
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } udp_instantiation
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } sequential_instantiation
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } parameter_value_assignment
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } list_of_param_assignments
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } inst unnamed_inst
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } named_inst
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } plain_named_inst
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } additional_insts
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } port_connection_list
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } port_connection
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } plain_connection
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } ordered_connection
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } expr_list
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } mintypmax_expr_list
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } delay_value_udp
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } delay_value
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } generate_item
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } generate_item_or_null
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } plain_generate_item
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } generate_block
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } generate_items
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } generate_conditional
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } generate_case
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } generate_case_items
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } generate_case_item
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } generate_for_loop
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } genvar_decl_assignment
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } genvar_assignment
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } udp_decl
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_udp_port_decls
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } udp_port_decls
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } udp_port_decl
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_init_value
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } list_of_udp_port_ids
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_udp_initial_statement
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } udp_blocking_assign
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } table table_entries
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } symbol_list symbol
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } continuous_assign
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } list_of_net_assignments
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } net_assignment
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } net_reg_assignment
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } initial_construct
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } always_construct
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } generate_construct
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } net_alias
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } list_of_net_lvalues
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } combinational_construct
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } latch_construct
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } ff_construct
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } final_construct
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_statements_or_null
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } statements_or_null
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } statement
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } statement_or_null
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } statement_wo_end_comment
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } plain_statement
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } blocking_assignment
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } new_expr
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } operator_assignment
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } assignment_operator
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } non_blocking_assignment
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } procedural_continuous_assignment
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } procedural_timing_control_statement
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } task_enable
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } task_enable_prefix
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } system_task_enable
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } delay_or_event_control
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } delay_control
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } event_control
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } event_control_without_id
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } event_control_expr
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } event_expr
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } ps_event_expr
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } edge_id_expr
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } ps_edge_id_expr
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } event_expr_item
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } parenthesized_event_expr_item
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } conditional_statement
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } unique_priority_conditional_statement
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } cond_predicate
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } pattern_concat_label
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } pattern
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } pattern_without_expr
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } pattern_list
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } pattern_element
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } case_statement
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } unique_priority_case_statement
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_case_items
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } case_items case_item
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } case_pattern_items
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } case_pattern_item
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } case_inside_items
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } case_inside_item
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } loop_statement
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } for_expr
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } variable_decl_or_assignments
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } loop_variable_assignments
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } loop_init_assignment
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } variable_assignments
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } loop_var_assignment
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } variable_decls
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } loop_var_decl
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } loop_var_decl_int
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } jump_statement
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } procedural_assertion_item
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } immediate_assert_statement
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } deferred_assertion
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } hash_zero
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } wait_statement
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } hier_id_list
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } event_trigger
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } disable_statement
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_seq_block_label
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } seq_block
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } plain_seq_block
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } par_block
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } plain_par_block
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } block_statements
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } block_item_decls
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } block_item_decl
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } plain_block_item_decl
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } clocking_decl
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } clocking_items
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } clocking_item
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } direction_skew
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } clocking_decl_assigns
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } clocking_decl_assign
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } clocking_skew
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } clocking_drive
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } cycle_delay
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } specify_block
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } specify_items
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } specify_item
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } plain_specify_item
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } specparameter_decl
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } list_of_specparam_decls
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } path_decl
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } path_description
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } edge_term_list
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } edge_pol path_desc
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } term_list term
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } path_delay_value
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } system_timing_check
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } timing_check_args
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } timing_check_arg
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } edge_desc_list number
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } lvalue
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } extended_lvalue
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } qc_cond_predicate
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } expr expr_wo_primary
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } extended_expr
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } tagged_id_expr
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } expr_or_tagged_id_expr
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } operator_expr
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } inc_or_dec_expr
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } inc_or_dec_stmt
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } primary
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } primary_wo_href
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_exprs exprs
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } function_call_prefix
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } function_call
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } system_function_call
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } list_of_arguments
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } argument
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } concatenation
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } multi_concatenation
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } mc_concat_elements
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } multi_concat_elements
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } concat_elements
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } concat_label
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } concat_element
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } mintypmax_expr string
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } time_literal
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } analog_operator_call
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } hier_ref
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } delay_event_hier_ref
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } delay_event_hier_ref_wo_end_dim
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } param_value_hier_ref
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } system_task_id
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } system_func_id
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } class_scope
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_parameter_value_assignment
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } attr_inst
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } real_attr_inst
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } plain_real_attr_inst
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } attr_list
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } plain_attr_list
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } attr_list_item
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } attr_decl_list
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } attr_decl_list_item
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_pragma pre_pragma
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } pre_comment
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_comment
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } function_decl_id
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } task_decl_id
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } block_decl_id
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } config_decl_id
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } module_decl_id
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } udp_decl_id
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } interface_decl_id
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } program_decl_id
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } checker_decl_id
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } package_decl_id
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } enum_decl_id opt_expr
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } constraint_decl_id
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } id_ref task_id
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } task_block_id
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } package_decl
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } package_items
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } package_item
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } plain_package_item
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } package_export_decl
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } anonymous_program_decl
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } anonymous_program_items
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } anonymous_program_item
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } plain_anonymous_program_item
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } package_import_declaration
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } package_import_items
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } package_import_item
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } let_declaration
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_let_port_decl_list
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } plain_let_port_decl_list
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } let_port_decl_list
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } let_port_decl
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } let_formal_type
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } config_decl
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_local_param_decls
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } local_param_decls
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } design_statement
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } design_id_ref_list
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } config_statements
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } config_rule_statement
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } liblist opt_config
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } library_id_ref
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } instance_id_ref
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } cell_id_ref
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } use_clause_rule
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } include_statement
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } file_path
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } library_decl
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } file_path_specs
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_incdirs
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } streaming_concatenation
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } stream_operator
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } slice_size
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } randsequence_statement
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } production_list
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } production
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } rs_rule_list rs_rule
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } rs_production_list
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } rs_prod_list
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } production_item_list
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } production_item
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } rs_code_block rs_prod
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } rs_case_item
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } rs_case_item_list
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } weight_spec
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } randcase_statement
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } randcase_item_list
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } randcase_item
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } covergroup_decl
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_coverage_spec_or_option_list
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } coverage_spec_or_option
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } coverage_spec
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } coverage_option
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_coverage_event
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_sample_func
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } block_event_expr
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } hierarchical_btf_identifier
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } cover_point
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } data_type_or_implicit
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_iff_expr
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } bins_or_empty
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } bins_or_options_list
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } bins_or_options
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } bin_value
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_with_covergroup_expr
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } trans_list trans_set
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } array_of_trans_range_list
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } trans_range_list
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_repeat_item
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } repeat_range
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } cover_cross
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } select_bins_or_emtpy
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_bins_selection_or_option_list
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } bins_selection_or_option
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } bins_selection_or_option_int
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } select_expr
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } select_condition
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } bins_expr
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } built_in_function_call
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } analog_event
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_analysis_list
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } analysis_list
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } connect_module_decl
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } connect_module_id
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } analog_block nexpr
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } terminals
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } branch_terminal
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } branch_decl
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } list_of_branch_ids
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } analog_function_decl
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_simple_type
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } paramset_decl
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } paramset_id
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } list_of_paramset_item_decls
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } paramset_item_decl
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } plain_paramset_item_decl
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } aliasparam_decl
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_array_range
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } array_range
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } param_value_range_list
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } param_value_range
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } value_range_spec
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } end_paren expr2
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } list_of_paramset_statements
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } paramset_statement
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } discipline_decl
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_list_of_discipline_desc
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } list_of_discipline_desc
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } discipline_desc
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } nature_binding
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } pot_or_flow
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } attr_override
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } domain_binding
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } attr_decl nature_decl
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } parent_id
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_list_of_nature_desc
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } list_of_nature_desc
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } nature_attr
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } nature_attr_assign
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } connect_spec
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } list_of_connect_spec_items
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } connect_spec_item
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } connect_insertion
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_connect_attrs
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } connect_resolution
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } list_of_discipline_id
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } ams_port_type opt_dir
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } extern_function_declaration
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_access_mode
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } extern_func_type
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } direct_c_type
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_list_of_extern_func_args
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } list_of_extern_func_args
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } extern_func_arg
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_id_ref
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } bit_or_reg_type
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } veri_array
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_tf_port_decl_list
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } plain_tf_port_decl_list
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_property_tf_port_decl_list
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } ps_port_decl_list
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } plain_ps_port_decl
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } ps_port_decl
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } list_of_ps_port_ids
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } ps_direction
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } ps_initial_expr
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } ps_port_type
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } tf_port_decl_list
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } tf_port_decl
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } modport_decl
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } modport_item_list
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } modport_item
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_modport_port_decl_list
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } modport_port_decl_list
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } modport_port_decl
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } modport_clocking_import_port_decl
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } modport_tf_port
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } veri_expr_parser_expr veri_module_item_parser_item plain_root_item module_decl opt_list_of_package_imports list_of_package_imports interface_decl program_decl checker_decl class_decl opt_extends_class opt_list_of_arguments opt_implements_class interface_class_type_list interface_class_type opt_extends_classes
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } timeunits_decl opt_time_precision timeunit_literal opt_list_of_ports opt_list_of_parameters parameters ansi_parameter_decl ansi_port_decl_list ansi_port_decl plain_ansi_port_decl class_parameter_value_assignment ports port opt_port_expr port_refs port_ref module_items module_item plain_module_item
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } non_generic_port_decl non_port_module_item module_or_generate_item analog_construct module_or_checker_item checker_or_generate_item module_common_item module_or_chcker_common_item elaboration_system_task module_or_generate_item_decl module_or_checker_item_decl parameter_override bind_directive
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } overload_declaration overload_operator func_data_type_or_void func_data_type overload_proto_formals bind_target_instance_list bind_target_instance bind_instantiation interface_items interface_item plain_interface_item non_port_interface_item interface_or_generate_item extern_tf_decl program_items program_item
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } plain_program_item checker_items checker_item plain_checker_item class_items class_item plain_class_item interface_class_items interface_class_item plain_interface_class_item interface_class_method_prototype class_constraint class_property_method method_prototype class_qualifier constraint_decl
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } constraint_prototype extern_constraint_decl opt_static_local_default constraint_blocks real_constraint_blocks constraint_block constraint_expr foreach_array_ref_loop_vars foreach_array_ref loop_variables extended_constraint_set constraint_set if_constraint_set constraint_exprs id_list dist_list dist_item
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } value_range value_range_list data_decl opt_dot_name variable_decl named_type_var_decl simple_variable_decl genvar_decl net_decl parameter_decl local_parameter_decl list_of_param_decls plain_list_of_param_decls param_decl param_port_decl io_decl plain_io_decl port_type_opt port_type tf_port_type
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } list_of_io_decl_ids list_of_port_ids data_type data_type_without_type_ref struct_union enum_type data_type_or_void type_reference named_type casting_type enum_decl_list opt_range enum_range_expr struct_union_member_list struct_union_member type_decl net_type_decl forward_type_identifier type_identifier
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } list_of_type_assignments type_port_assignment list_of_defparam_assignments defparam_assignment list_of_variable_ids plain_list_of_variable_ids list_of_genvar_ids dimensions opt_dimensions wildcard_dimensions wildcard_dimension dimension opt_pkd_dims pkd_dims pkd_dim bound_expr indexed_range_with_spaces range
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } index opt_index_or_range opt_delay delay opt_strength strength list_of_net_ids plain_list_of_net_ids extended_function_decl extended_task_decl function_decl virtual_interface task_decl function_item_decls function_item_decl plain_function_item_decl dpi_import_export dpi_function_proto dpi_task_proto
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_closing_label named_function_proto named_task_proto concurrent_assertion_item concurrent_assertion_item_decl property_decl sequence_decl assert_cover_property_statement expect_property_statement property_spec disable_iff_property_expr expression_or_dist property_expr sequence_spec sequence_expr
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } sequence_expr_wo_expr property_case_item_list property_case_item expression_or_dist_list bracket_expr bracket_range_expr bracket_range_dollar func_blocking_assignment_list sequence_item const_or_range_expr cycle_delay_const_range_expr cycle_delay_range assertion_variable_decl_list
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } assertion_variable_declaration clocking_event gate_instantiation module_instantiation udp_instantiation sequential_instantiation parameter_value_assignment list_of_param_assignments param_assignment inst unnamed_inst named_inst plain_named_inst additional_insts port_connection_list port_connection
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } plain_connection ordered_connection expr_list mintypmax_expr_list delay_value_udp delay_value generate_item generate_item_or_null plain_generate_item generate_block generate_items generate_conditional generate_case generate_case_items generate_case_item generate_for_loop genvar_decl_assignment
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } genvar_assignment udp_decl opt_udp_port_decls udp_port_decls udp_port_decl opt_init_value list_of_udp_port_ids opt_udp_initial_statement udp_blocking_assign table table_entries symbol_list symbol continuous_assign list_of_net_assignments net_assignment net_reg_assignment initial_construct always_construct
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } generate_construct net_alias list_of_net_lvalues combinational_construct latch_construct ff_construct final_construct opt_statements_or_null statements_or_null statement statement_or_null statement_wo_end_comment plain_statement blocking_assignment new_expr operator_assignment assignment_operator
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } non_blocking_assignment procedural_continuous_assignment procedural_timing_control_statement task_enable task_enable_prefix system_task_enable delay_or_event_control delay_control event_control event_control_without_id event_control_expr event_expr ps_event_expr edge_id_expr ps_edge_id_expr event_expr_item
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } parenthesized_event_expr_item conditional_statement unique_priority_conditional_statement cond_predicate pattern_concat_label pattern pattern_without_expr pattern_list pattern_element case_statement unique_priority_case_statement opt_case_items case_items case_item case_pattern_items case_pattern_item
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } case_inside_items case_inside_item loop_statement for_expr variable_decl_or_assignments loop_variable_assignments loop_init_assignment variable_assignments loop_var_assignment variable_decls loop_var_decl loop_var_decl_int jump_statement procedural_assertion_item immediate_assert_statement deferred_assertion
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } hash_zero wait_statement hier_id_list event_trigger disable_statement opt_block_label opt_seq_block_label seq_block plain_seq_block par_block plain_par_block block_statements block_item_decls block_item_decl plain_block_item_decl clocking_decl clocking_items clocking_item direction_skew clocking_decl_assigns
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } clocking_decl_assign clocking_skew clocking_drive cycle_delay specify_block specify_items specify_item plain_specify_item specparameter_decl list_of_specparam_decls path_decl path_description edge_term_list edge_pol path_desc term_list term path_delay_value system_timing_check timing_check_args
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } timing_check_arg edge_desc_list number lvalue extended_lvalue qc_cond_predicate expr expr_wo_primary extended_expr tagged_id_expr expr_or_tagged_id_expr operator_expr inc_or_dec_expr inc_or_dec_stmt primary primary_wo_href opt_exprs exprs function_call_prefix function_call system_function_call
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } list_of_arguments argument concatenation multi_concatenation mc_concat_elements multi_concat_elements concat_elements concat_label concat_element mintypmax_expr string time_literal analog_operator_call hier_ref delay_event_hier_ref delay_event_hier_ref_wo_end_dim param_value_hier_ref system_task_id
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } system_func_id class_scope opt_parameter_value_assignment attr_inst real_attr_inst plain_real_attr_inst attr_list plain_attr_list attr_list_item attr_decl_list attr_decl_list_item opt_pragma pre_pragma pre_comment opt_comment function_decl_id task_decl_id block_decl_id config_decl_id module_decl_id udp_decl_id
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } interface_decl_id program_decl_id checker_decl_id package_decl_id enum_decl_id opt_expr constraint_decl_id id_ref task_id task_block_id package_decl package_items package_item plain_package_item package_export_decl anonymous_program_decl anonymous_program_items anonymous_program_item
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } plain_anonymous_program_item package_import_declaration package_import_items package_import_item let_declaration opt_let_port_decl_list plain_let_port_decl_list let_port_decl_list let_port_decl let_formal_type config_decl opt_local_param_decls local_param_decls design_statement design_id_ref_list
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } config_statements config_rule_statement liblist opt_config library_id_ref instance_id_ref cell_id_ref use_clause_rule include_statement file_path library_decl file_path_specs opt_incdirs streaming_concatenation stream_operator slice_size randsequence_statement production_list production rs_rule_list rs_rule
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } rs_production_list rs_prod_list production_item_list production_item rs_code_block rs_prod rs_case_item rs_case_item_list weight_spec randcase_statement randcase_item_list randcase_item covergroup_decl opt_coverage_spec_or_option_list coverage_spec_or_option coverage_spec coverage_option opt_coverage_event
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_sample_func block_event_expr hierarchical_btf_identifier cover_point data_type_or_implicit opt_iff_expr bins_or_empty bins_or_options_list bins_or_options bin_value opt_with_covergroup_expr trans_list trans_set array_of_trans_range_list trans_range_list opt_repeat_item repeat_range cover_cross
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } select_bins_or_emtpy opt_bins_selection_or_option_list bins_selection_or_option bins_selection_or_option_int select_expr select_condition bins_expr built_in_function_call analog_event opt_analysis_list analysis_list connect_module_decl connect_module_id analog_block nexpr terminals branch_terminal branch_decl
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } list_of_branch_ids analog_function_decl opt_simple_type paramset_decl paramset_id list_of_paramset_item_decls paramset_item_decl plain_paramset_item_decl aliasparam_decl opt_array_range array_range param_value_range_list param_value_range value_range_spec end_paren expr2 list_of_paramset_statements
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } paramset_statement discipline_decl opt_list_of_discipline_desc list_of_discipline_desc discipline_desc nature_binding pot_or_flow attr_override domain_binding attr_decl nature_decl parent_id opt_list_of_nature_desc list_of_nature_desc nature_attr nature_attr_assign connect_spec list_of_connect_spec_items
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } connect_spec_item connect_insertion opt_connect_attrs connect_resolution list_of_discipline_id ams_port_type extern_function_declaration opt_access_mode extern_func_type direct_c_type opt_list_of_extern_func_args list_of_extern_func_args extern_func_arg opt_id_ref bit_or_reg_type veri_array
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_tf_port_decl_list plain_tf_port_decl_list opt_property_tf_port_decl_list ps_port_decl_list plain_ps_port_decl ps_port_decl list_of_ps_port_ids ps_initial_expr ps_port_type tf_port_decl_list tf_port_decl modport_decl modport_item_list modport_item opt_modport_port_decl_list modport_port_decl_list
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } modport_port_decl modport_clocking_import_port_decl modport_tf_port
 %%
 
 /* ==== Start symbol and text fragments ==== */
@@ -1163,9 +646,9 @@ void veri_yyerror(const char *message);
 source_text
     : %empty { $$ = VeriParseValue(); }
     | descriptions
-    | "expression_string" veri_expr_parser_expr { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
-    | "module_item_string" veri_module_item_parser_item { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
-    | "statement_string" statement { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    | "expression_string" veri_expr_parser_expr { veri_yacc::SetParsedExpression(E($2)); $$ = VeriParseValue(); }
+    | "module_item_string" veri_module_item_parser_item { veri_yacc::SetParsedModuleItem((VeriModuleItem *)$2.word.node); $$ = VeriParseValue(); }
+    | "statement_string" statement { veri_yacc::SetParsedStatement((VeriStatement *)$2.word.node); $$ = VeriParseValue(); }
     | "configuration_rule_string" config_rule_statement { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     ;
 
@@ -1174,11 +657,11 @@ veri_expr_parser_expr
     | data_type_without_type_ref
     | sequence_expr_wo_expr
     | disable_iff_property_expr
-    | "$" { $$ = VeriParseValue(); }
-    | hier_ref parameter_value_assignment { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    | "$" { $$ = VeriParseValue(); $$.word.node = new VeriDollar(); }
+    | hier_ref parameter_value_assignment { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = $1; }
     | "." "<identifier>" "(" ordered_connection ")" { VeriParserEngine::DeleteNode($4.word.node); Strings::free($2.word.str); $$ = VeriParseValue(); }
     | "." "<identifier>" { Strings::free($2.word.str); $$ = VeriParseValue(); }
-    | ".*" { $$ = VeriParseValue(); }
+    | ".*" { $$ = VeriParseValue(); $$.word.node = new VeriDotStar(); }
     ;
 
 veri_module_item_parser_item
@@ -1194,13 +677,13 @@ descriptions
 
 description
     : root_item
-    | timeunits_decl { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | timeunits_decl { veri_yacc::AddDescriptionTimeUnit(ITEM($1)); $$ = VeriParseValue(); }
     | library_decl { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
     | include_statement { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
     ;
 
 root_item
-    : attr_inst pre_comment plain_root_item { } opt_comment opt_closing_label { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($5.word.array); VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
+    : attr_inst pre_comment plain_root_item { $$ = VeriParseValue(); VeriModuleItem *item = ITEM($3); $3 = VeriParseValue(); $$.second = $1.word.array ? (void *)1 : nullptr; veri_yacc::AddAttributes(item, $1.word.array); $1 = VeriParseValue(); $$.word.node = veri_yacc::AddRootItem(item); } opt_comment opt_closing_label { veri_yacc::FinishRootItem(ITEM($4), $2.word.array, $5.word.array, $4.second != nullptr, $6.word.str); $$ = VeriParseValue(); }
     ;
 
 plain_root_item
@@ -1214,19 +697,19 @@ plain_root_item
     | parameter_decl
     | local_parameter_decl
     | class_decl
-    | module_common_item
+    | module_common_item { $$ = $1; veri_yacc::CheckRootModuleCommonItem(ITEM($1)); }
     | anonymous_program_decl
     | concurrent_assertion_item_decl
     | assert_cover_property_statement
-    | statement_label assert_cover_property_statement { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
-    | gate_instantiation
+    | statement_label assert_cover_property_statement { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | gate_instantiation { $$ = $1; if ($1.word.node) $1.word.node->Warning("gate instantiation cannot be in the root scope"); }
     | connect_module_decl
     | paramset_decl
     | discipline_decl
     | nature_decl
     | connect_spec
     | extern_function_declaration
-    | ";" { $$ = VeriParseValue(); }
+    | ";" { veri_yacc::Warn("extra semicolon in $unit (global) scope"); $$ = VeriParseValue(); }
     | VERI_MODULE_IGNORED { $$ = VeriParseValue(); }
     ;
 
@@ -1236,8 +719,8 @@ module_keyword
     ;
 
 module_decl
-    : module_keyword { } opt_lifetime module_decl_id opt_pragma { } opt_list_of_package_imports opt_list_of_parameters opt_list_of_ports opt_comment ";" { } opt_pragma module_items "endmodule" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeletePragmaMap($5.word.map); VeriParserEngine::DeleteNodeArray($7.word.array); VeriParserEngine::DeleteNodeArray($8.word.array); VeriParserEngine::DeleteNodeArray($9.word.array); VeriParserEngine::DeleteNodeArray($10.word.array); VeriParserEngine::DeletePragmaMap($13.word.map); VeriParserEngine::DeleteNodeArray($14.word.array); $$ = VeriParseValue(); }
-    | "extern" attr_inst module_keyword opt_lifetime module_decl_id opt_pragma { } opt_list_of_package_imports opt_list_of_parameters opt_list_of_ports opt_comment ";" { VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeletePragmaMap($6.word.map); VeriParserEngine::DeleteNodeArray($8.word.array); VeriParserEngine::DeleteNodeArray($9.word.array); VeriParserEngine::DeleteNodeArray($10.word.array); VeriParserEngine::DeleteNodeArray($11.word.array); $$ = VeriParseValue(); }
+    : module_keyword { $$ = VeriParseValue(); $$.word.ptr = veri_yacc::BeginUnit(0); } opt_lifetime module_decl_id opt_pragma { veri_yacc::OpenUnitScope(ID($4), 0, 0); $4.second = $2.word.ptr; } opt_list_of_package_imports opt_list_of_parameters opt_list_of_ports opt_comment ";" { } opt_pragma module_items "endmodule" { $4.second = nullptr; $$ = VeriParseValue(); $$.word.node = veri_yacc::EndUnit(0, $2.word.ptr, nullptr, (unsigned)$3.word.num, ID($4), $5.word.map, $7.word.array, $8.word.array, $9.word.array, $10.word.array, $13.word.map, $14.word.array); }
+    | "extern" attr_inst module_keyword opt_lifetime module_decl_id opt_pragma { $$ = VeriParseValue(); $$.word.ptr = veri_yacc::OpenUnitScope(ID($5), 0, 1); $5.second = $$.word.ptr; } opt_list_of_package_imports opt_list_of_parameters opt_list_of_ports opt_comment ";" { $5.second = nullptr; $$ = VeriParseValue(); $$.word.node = veri_yacc::EndExternUnit(0, $7.word.ptr, (unsigned)$4.word.num, ID($5), $6.word.map, $8.word.array, $9.word.array, $10.word.array, $11.word.array, $2.word.array); }
     ;
 
 opt_list_of_package_imports
@@ -1246,26 +729,26 @@ opt_list_of_package_imports
     ;
 
 list_of_package_imports
-    : package_import_declaration { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
-    | list_of_package_imports package_import_declaration { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    : package_import_declaration { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOfNonNull($1.word.node); }
+    | list_of_package_imports package_import_declaration { $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendNonNull($1.word.array, $2.word.node); }
     ;
 
 interface_decl
-    : "interface" { } opt_lifetime interface_decl_id opt_pragma { } opt_list_of_package_imports opt_list_of_parameters opt_list_of_ports opt_comment ";" { } opt_pragma interface_items "endinterface" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeletePragmaMap($5.word.map); VeriParserEngine::DeleteNodeArray($7.word.array); VeriParserEngine::DeleteNodeArray($8.word.array); VeriParserEngine::DeleteNodeArray($9.word.array); VeriParserEngine::DeleteNodeArray($10.word.array); VeriParserEngine::DeletePragmaMap($13.word.map); VeriParserEngine::DeleteNodeArray($14.word.array); $$ = VeriParseValue(); }
-    | "extern" "interface" opt_lifetime interface_decl_id opt_pragma { } opt_list_of_package_imports opt_list_of_parameters opt_list_of_ports opt_comment ";" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeletePragmaMap($5.word.map); VeriParserEngine::DeleteNodeArray($7.word.array); VeriParserEngine::DeleteNodeArray($8.word.array); VeriParserEngine::DeleteNodeArray($9.word.array); VeriParserEngine::DeleteNodeArray($10.word.array); $$ = VeriParseValue(); }
+    : "interface" { $$ = VeriParseValue(); $$.word.ptr = veri_yacc::BeginUnit(1); } opt_lifetime interface_decl_id opt_pragma { veri_yacc::OpenUnitScope(ID($4), 1, 0); $4.second = $2.word.ptr; } opt_list_of_package_imports opt_list_of_parameters opt_list_of_ports opt_comment ";" { } opt_pragma interface_items "endinterface" { $4.second = nullptr; $$ = VeriParseValue(); $$.word.node = veri_yacc::EndUnit(1, $2.word.ptr, nullptr, (unsigned)$3.word.num, ID($4), $5.word.map, $7.word.array, $8.word.array, $9.word.array, $10.word.array, $13.word.map, $14.word.array); }
+    | "extern" "interface" opt_lifetime interface_decl_id opt_pragma { $$ = VeriParseValue(); $$.word.ptr = veri_yacc::OpenUnitScope(ID($4), 1, 1); $4.second = $$.word.ptr; } opt_list_of_package_imports opt_list_of_parameters opt_list_of_ports opt_comment ";" { $4.second = nullptr; $$ = VeriParseValue(); $$.word.node = veri_yacc::EndExternUnit(1, $6.word.ptr, (unsigned)$3.word.num, ID($4), $5.word.map, $7.word.array, $8.word.array, $9.word.array, $10.word.array, nullptr); }
     ;
 
 program_decl
-    : "program" { } opt_lifetime program_decl_id opt_pragma { } opt_list_of_package_imports opt_list_of_parameters opt_list_of_ports opt_comment ";" { } opt_pragma program_items "endprogram" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeletePragmaMap($5.word.map); VeriParserEngine::DeleteNodeArray($7.word.array); VeriParserEngine::DeleteNodeArray($8.word.array); VeriParserEngine::DeleteNodeArray($9.word.array); VeriParserEngine::DeleteNodeArray($10.word.array); VeriParserEngine::DeletePragmaMap($13.word.map); VeriParserEngine::DeleteNodeArray($14.word.array); $$ = VeriParseValue(); }
-    | "extern" "program" opt_lifetime program_decl_id opt_pragma { } opt_list_of_package_imports opt_list_of_parameters opt_list_of_ports opt_comment ";" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeletePragmaMap($5.word.map); VeriParserEngine::DeleteNodeArray($7.word.array); VeriParserEngine::DeleteNodeArray($8.word.array); VeriParserEngine::DeleteNodeArray($9.word.array); VeriParserEngine::DeleteNodeArray($10.word.array); $$ = VeriParseValue(); }
+    : "program" { $$ = VeriParseValue(); $$.word.ptr = veri_yacc::BeginUnit(2); } opt_lifetime program_decl_id opt_pragma { veri_yacc::OpenUnitScope(ID($4), 2, 0); $4.second = $2.word.ptr; } opt_list_of_package_imports opt_list_of_parameters opt_list_of_ports opt_comment ";" { } opt_pragma program_items "endprogram" { $4.second = nullptr; $$ = VeriParseValue(); $$.word.node = veri_yacc::EndUnit(2, $2.word.ptr, nullptr, (unsigned)$3.word.num, ID($4), $5.word.map, $7.word.array, $8.word.array, $9.word.array, $10.word.array, $13.word.map, $14.word.array); }
+    | "extern" "program" opt_lifetime program_decl_id opt_pragma { $$ = VeriParseValue(); $$.word.ptr = veri_yacc::OpenUnitScope(ID($4), 2, 1); $4.second = $$.word.ptr; } opt_list_of_package_imports opt_list_of_parameters opt_list_of_ports opt_comment ";" { $4.second = nullptr; $$ = VeriParseValue(); $$.word.node = veri_yacc::EndExternUnit(2, $6.word.ptr, (unsigned)$3.word.num, ID($4), $5.word.map, $7.word.array, $8.word.array, $9.word.array, $10.word.array, nullptr); }
     ;
 
 checker_decl
-    : "checker" { } opt_lifetime checker_decl_id opt_pragma { } opt_property_tf_port_decl_list { } opt_comment ";" opt_pragma checker_items "endchecker" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeletePragmaMap($5.word.map); VeriParserEngine::DeleteNodeArray($7.word.array); VeriParserEngine::DeleteNodeArray($9.word.array); VeriParserEngine::DeletePragmaMap($11.word.map); VeriParserEngine::DeleteNodeArray($12.word.array); $$ = VeriParseValue(); }
+    : "checker" { } opt_lifetime checker_decl_id opt_pragma { } opt_property_tf_port_decl_list { } opt_comment ";" opt_pragma checker_items "endchecker" { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeletePragmaMap($5.word.map); VeriParserEngine::DeleteNodeArray($7.word.array); VeriParserEngine::DeleteNodeArray($9.word.array); VeriParserEngine::DeletePragmaMap($11.word.map); VeriParserEngine::DeleteNodeArray($12.word.array); $$ = VeriParseValue(); }
     ;
 
 class_decl
-    : opt_virtual "class" opt_lifetime class_decl_id opt_pragma { } opt_list_of_parameters opt_extends_class opt_implements_class ";" opt_pragma class_items "endclass" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeletePragmaMap($5.word.map); VeriParserEngine::DeleteNodeArray($7.word.array); VeriParserEngine::DeleteNode($8.word.node); VeriParserEngine::DeleteNode($9.word.node); VeriParserEngine::DeletePragmaMap($11.word.map); VeriParserEngine::DeleteNodeArray($12.word.array); $$ = VeriParseValue(); }
+    : opt_virtual "class" opt_lifetime class_decl_id opt_pragma { } opt_list_of_parameters opt_extends_class opt_implements_class ";" opt_pragma class_items "endclass" { VeriParserEngine::DeletePragmaMap($5.word.map); VeriParserEngine::DeleteNodeArray($7.word.array); VeriParserEngine::DeleteNode($8.word.node); VeriParserEngine::DeleteNode($9.word.node); VeriParserEngine::DeletePragmaMap($11.word.map); VeriParserEngine::DeleteNodeArray($12.word.array); $$ = VeriParseValue(); }
     | "interface" "class" opt_static class_decl_id opt_pragma { } opt_list_of_parameters opt_extends_classes ";" opt_pragma interface_class_items "endclass" { VeriParserEngine::DeletePragmaMap($5.word.map); VeriParserEngine::DeleteNodeArray($7.word.array); VeriParserEngine::DeleteNode($8.word.node); VeriParserEngine::DeletePragmaMap($10.word.map); VeriParserEngine::DeleteNodeArray($11.word.array); $$ = VeriParseValue(); }
     ;
 
@@ -1282,7 +765,7 @@ opt_virtual
 opt_extends_class
     : %empty { $$ = VeriParseValue(); }
     | "extends" hier_ref opt_list_of_arguments { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); $$ = VeriParseValue(); }
-    | "extends" hier_ref parameter_value_assignment opt_list_of_arguments { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); $$ = VeriParseValue(); }
+    | "extends" hier_ref parameter_value_assignment opt_list_of_arguments { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNodeArray($4.word.array); $$ = VeriParseValue(); }
     ;
 
 opt_list_of_arguments
@@ -1301,7 +784,7 @@ interface_class_type_list
     ;
 
 interface_class_type
-    : hier_ref opt_parameter_value_assignment { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    : hier_ref opt_parameter_value_assignment { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = $1; }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed interface_class_type */
     ;
 
@@ -1311,139 +794,139 @@ opt_extends_classes
     ;
 
 timeunits_decl
-    : "timeunit" timeunit_literal opt_time_precision ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
-    | "timeprecision" timeunit_literal ";" { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    : "timeunit" timeunit_literal opt_time_precision ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeTimeUnit(VERI_TIMEUNIT, E($2), E($3)); }
+    | "timeprecision" timeunit_literal ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeTimeUnit(VERI_TIMEPRECISION, E($2), nullptr); }
     ;
 
 opt_time_precision
     : %empty { $$ = VeriParseValue(); }
-    | "/" timeunit_literal { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | "/" timeunit_literal { $$ = $2; }
     ;
 
 timeunit_literal
     : time_literal
-    | "<number>" "<identifier>" { Strings::free($2.word.str); $$ = VeriParseValue(); }
+    | "<number>" "<identifier>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSpacedTimeLiteral($1.word.ival, $2.word.str); }
     ;
 
 /* ==== Unit header ports and parameters ==== */
 
 opt_list_of_ports
     : %empty { $$ = VeriParseValue(); }
-    | "(" ports ")" { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = VeriParseValue(); }
-    | "(" ansi_port_decl_list ")" { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = VeriParseValue(); }
-    | "(" ".*" ")" { $$ = VeriParseValue(); }
+    | "(" ports ")" { $$ = $2; }
+    | "(" ansi_port_decl_list ")" { $$ = $2; }
+    | "(" ".*" ")" { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOf(new VeriDotStar()); }
     ;
 
 opt_list_of_parameters
     : %empty { $$ = VeriParseValue(); }
-    | "#" "(" parameters ")" { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
-    | "#" "(" ")" { $$ = VeriParseValue(); }
+    | "#" "(" parameters ")" { $$ = $3; veri_yacc::_param_keyword = 0; }
+    | "#" "(" ")" { $$ = VeriParseValue(); $$.word.array = new Array(1); if (!VeriNode::IsSystemVerilog()) { VeriTreeNode here; here.Warning("empty parameter declaration is only allowed in SystemVerilog mode"); } }
     ;
 
 parameters
-    : ansi_parameter_decl
-    | param_port_decl
-    | parameters "," param_port_decl { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
-    | parameters "," ansi_parameter_decl { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    : ansi_parameter_decl { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOfNonNull($1.word.node); }
+    | param_port_decl { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOf(new VeriDataDecl(VERI_PARAMETER, nullptr, ID($1))); }
+    | parameters "," param_port_decl { $$ = $1; veri_yacc::AddIdToLastDecl($1.word.array, ID($3)); }
+    | parameters "," ansi_parameter_decl { $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendNonNull($1.word.array, $3.word.node); }
     ;
 
 ansi_parameter_decl
-    : param_type param_port_decl { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
-    | param_type dimensions param_port_decl { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
-    | param_type signing opt_dimensions param_port_decl { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
-    | param_type data_type param_port_decl { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
-    | param_type hier_ref opt_dimensions param_port_decl { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
-    | param_type hier_ref parameter_value_assignment param_port_decl { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
-    | param_type "type" type_port_assignment { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
-    | data_type param_port_decl { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
-    | hier_ref opt_dimensions param_port_decl { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
-    | hier_ref parameter_value_assignment param_port_decl { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
-    | "type" type_port_assignment { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
-    | signing opt_dimensions param_port_decl { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
-    | dimensions param_port_decl { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    : param_type param_port_decl { $$ = VeriParseValue(); $$.word.node = new VeriDataDecl((unsigned)$1.word.num, nullptr, ID($2)); }
+    | param_type dimensions param_port_decl { $$ = VeriParseValue(); $$.word.node = new VeriDataDecl((unsigned)$1.word.num, new VeriDataType(0, 0, RANGE($2)), ID($3)); }
+    | param_type signing opt_dimensions param_port_decl { $$ = VeriParseValue(); $$.word.node = new VeriDataDecl((unsigned)$1.word.num, new VeriDataType(0, (unsigned)$2.word.num, (VeriRange *)E($3)), ID($4)); }
+    | param_type data_type param_port_decl { $$ = VeriParseValue(); $$.word.node = new VeriDataDecl((unsigned)$1.word.num, DT($2), ID($3)); }
+    | param_type hier_ref opt_dimensions param_port_decl { $$ = VeriParseValue(); $$.word.node = new VeriDataDecl((unsigned)$1.word.num, new VeriTypeRef((VeriName *)E($2), 0, (VeriRange *)E($3)), ID($4)); }
+    | param_type hier_ref parameter_value_assignment param_port_decl { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    | param_type "type" type_port_assignment { $$ = VeriParseValue(); $$.word.node = new VeriDataDecl((unsigned)$1.word.num, new VeriDataType(VERI_TYPE), ID($3)); }
+    | data_type param_port_decl { $$ = VeriParseValue(); $$.word.node = new VeriDataDecl(veri_yacc::ParamKeyword(), DT($1), ID($2)); }
+    | hier_ref opt_dimensions param_port_decl { $$ = VeriParseValue(); $$.word.node = new VeriDataDecl(veri_yacc::ParamKeyword(), new VeriTypeRef((VeriName *)E($1), 0, (VeriRange *)E($2)), ID($3)); }
+    | hier_ref parameter_value_assignment param_port_decl { VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | "type" type_port_assignment { $$ = VeriParseValue(); $$.word.node = new VeriDataDecl(veri_yacc::ParamKeyword(), new VeriDataType(VERI_TYPE), ID($2)); }
+    | signing opt_dimensions param_port_decl { $$ = VeriParseValue(); $$.word.node = new VeriDataDecl(veri_yacc::ParamKeyword(), new VeriDataType(0, (unsigned)$1.word.num, (VeriRange *)E($2)), ID($3)); }
+    | dimensions param_port_decl { $$ = VeriParseValue(); $$.word.node = new VeriDataDecl(veri_yacc::ParamKeyword(), new VeriDataType(0, 0, RANGE($1)), ID($2)); }
     ;
 
 param_type
-    : "parameter"
-    | "localparam"
+    : "parameter" { $$ = $1; veri_yacc::_param_keyword = VERI_PARAMETER; }
+    | "localparam" { $$ = $1; veri_yacc::_param_keyword = VERI_LOCALPARAM; }
     ;
 
 ansi_port_decl_list
-    : ansi_port_decl { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
-    | real_attr_inst ansi_port_decl { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
-    | ansi_port_decl_list "," pre_comment ansi_port_identifier opt_pragma opt_comment { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeletePragmaMap($5.word.map); VeriParserEngine::DeleteNodeArray($6.word.array); $$ = $1; }
-    | ansi_port_decl_list "," ansi_port_decl { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
-    | ansi_port_decl_list "," real_attr_inst ansi_port_decl { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
+    : ansi_port_decl { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOf($1.word.node); }
+    | real_attr_inst ansi_port_decl { $$ = VeriParseValue(); veri_yacc::AddAttributes($2.word.node, $1.word.array); $$.word.array = veri_yacc::ListOf($2.word.node); }
+    | ansi_port_decl_list "," pre_comment ansi_port_identifier opt_pragma opt_comment { $$ = $1; VeriAnsiPortDecl *last = veri_yacc::LastAnsiDecl($1.word.array); if (last) { if ($4.word.node) last->AddPortId(ID($4)); veri_yacc::AddPragmas(last, $5.word.map); veri_yacc::AddComments(last, $3.word.array); veri_yacc::AddComments(last, $6.word.array); } else { VeriParserEngine::DeletePragmaMap($5.word.map); VeriTreeNode::DeleteNodeArray($3.word.array); VeriTreeNode::DeleteNodeArray($6.word.array); } }
+    | ansi_port_decl_list "," ansi_port_decl { $$ = VeriParseValue(); $$.word.array = veri_yacc::Append($1.word.array, $3.word.node); }
+    | ansi_port_decl_list "," real_attr_inst ansi_port_decl { $$ = VeriParseValue(); veri_yacc::AddAttributes($4.word.node, $3.word.array); $$.word.array = veri_yacc::Append($1.word.array, $4.word.node); }
     ;
 
 ansi_port_decl
-    : pre_comment plain_ansi_port_decl opt_pragma opt_comment { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeletePragmaMap($3.word.map); VeriParserEngine::DeleteNodeArray($4.word.array); $$ = VeriParseValue(); }
+    : pre_comment plain_ansi_port_decl opt_pragma opt_comment { $$ = $2; veri_yacc::AddPragmas($2.word.node, $3.word.map); veri_yacc::AddComments($2.word.node, $1.word.array); veri_yacc::AddComments($2.word.node, $4.word.array); }
     ;
 
 plain_ansi_port_decl
-    : direction opt_var ansi_port_identifier
-    | direction opt_var hier_ref ams_port_type opt_signing opt_dimensions ansi_port_identifier { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($6.word.node); $$ = $1; }
-    | direction opt_var port_type ansi_port_identifier { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
-    | opt_var port_type ansi_port_identifier { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
-    | direction opt_var port_type hier_ref dimensions ansi_port_identifier { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = $1; }
-    | direction opt_var hier_ref dimensions ansi_port_identifier { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
-    | direction opt_var port_type hier_ref ansi_port_identifier { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
-    | direction opt_var hier_ref ansi_port_identifier { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
-    | direction opt_var port_type hier_ref class_parameter_value_assignment ansi_port_identifier { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = $1; }
-    | direction opt_var hier_ref class_parameter_value_assignment ansi_port_identifier { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
-    | "interface" ansi_port_identifier { $$ = VeriParseValue(); }
+    : direction opt_var ansi_port_identifier { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeAnsiPort((unsigned)$1.word.num, (unsigned)$2.word.num, nullptr, ID($3)); }
+    | direction opt_var hier_ref ams_port_type opt_signing opt_dimensions ansi_port_identifier { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node);  VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
+    | direction opt_var port_type ansi_port_identifier { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeAnsiPort((unsigned)$1.word.num, (unsigned)$2.word.num, DT($3), ID($4)); }
+    | opt_var port_type ansi_port_identifier { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeAnsiPort(0, (unsigned)$1.word.num, DT($2), ID($3)); }
+    | direction opt_var port_type hier_ref dimensions ansi_port_identifier { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeAnsiPort((unsigned)$1.word.num, (unsigned)$2.word.num, veri_yacc::CombineNetAndDataType(DT($3), new VeriTypeRef((VeriName *)E($4), 0, RANGE($5))), ID($6)); }
+    | direction opt_var hier_ref dimensions ansi_port_identifier { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeAnsiPort((unsigned)$1.word.num, (unsigned)$2.word.num, new VeriTypeRef((VeriName *)E($3), 0, RANGE($4)), ID($5)); }
+    | direction opt_var port_type hier_ref ansi_port_identifier { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeAnsiPort((unsigned)$1.word.num, (unsigned)$2.word.num, veri_yacc::CombineNetAndDataType(DT($3), new VeriTypeRef((VeriName *)E($4), 0, nullptr)), ID($5)); }
+    | direction opt_var hier_ref ansi_port_identifier { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeAnsiPort((unsigned)$1.word.num, (unsigned)$2.word.num, new VeriTypeRef((VeriName *)E($3), 0, nullptr), ID($4)); }
+    | direction opt_var port_type hier_ref class_parameter_value_assignment ansi_port_identifier { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNodeArray($5.word.array); $$ = VeriParseValue(); }
+    | direction opt_var hier_ref class_parameter_value_assignment ansi_port_identifier { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); $$ = VeriParseValue(); }
+    | "interface" ansi_port_identifier { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeAnsiPort(VERI_INTERFACE, 0, new VeriTypeRef((VeriName *)nullptr, 0, nullptr), ID($2)); }
     | "interface" "." "<identifier>" ansi_port_identifier { Strings::free($3.word.str); $$ = VeriParseValue(); }
-    | hier_ref dimensions ansi_port_identifier { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
-    | opt_var port_type hier_ref dimensions ansi_port_identifier { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
-    | "var" hier_ref dimensions ansi_port_identifier { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
-    | hier_ref ansi_port_identifier
-    | opt_var port_type hier_ref ansi_port_identifier { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
-    | "var" hier_ref ansi_port_identifier { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
-    | hier_ref class_parameter_value_assignment ansi_port_identifier { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
-    | opt_var port_type hier_ref class_parameter_value_assignment ansi_port_identifier { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
-    | "var" hier_ref class_parameter_value_assignment ansi_port_identifier { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | hier_ref dimensions ansi_port_identifier { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeAnsiPort(0, 0, new VeriTypeRef((VeriName *)E($1), 0, RANGE($2)), ID($3)); }
+    | opt_var port_type hier_ref dimensions ansi_port_identifier { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeAnsiPort(0, (unsigned)$1.word.num, veri_yacc::CombineNetAndDataType(DT($2), new VeriTypeRef((VeriName *)E($3), 0, RANGE($4))), ID($5)); }
+    | "var" hier_ref dimensions ansi_port_identifier { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeAnsiPort(0, VERI_VAR, new VeriTypeRef((VeriName *)E($2), 0, RANGE($3)), ID($4)); }
+    | hier_ref ansi_port_identifier { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeAnsiPort(0, 0, new VeriTypeRef((VeriName *)E($1), 0, nullptr), ID($2)); }
+    | opt_var port_type hier_ref ansi_port_identifier { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeAnsiPort(0, (unsigned)$1.word.num, veri_yacc::CombineNetAndDataType(DT($2), new VeriTypeRef((VeriName *)E($3), 0, nullptr)), ID($4)); }
+    | "var" hier_ref ansi_port_identifier { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeAnsiPort(0, VERI_VAR, new VeriTypeRef((VeriName *)E($2), 0, nullptr), ID($3)); }
+    | hier_ref class_parameter_value_assignment ansi_port_identifier { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = $1; }
+    | opt_var port_type hier_ref class_parameter_value_assignment ansi_port_identifier { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); $$ = VeriParseValue(); }
+    | "var" hier_ref class_parameter_value_assignment ansi_port_identifier { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); $$ = VeriParseValue(); }
     ;
 
 class_parameter_value_assignment
-    : "#" "(" list_of_param_assignments ")" { delete $3.word.array; $$ = VeriParseValue(); }
+    : "#" "(" list_of_param_assignments ")" { $$ = $3; }
     ;
 
 ports
-    : port { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
-    | ports "," port { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    : port { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOf($1.word.node); }
+    | ports "," port { $$ = VeriParseValue(); $$.word.array = veri_yacc::Append($1.word.array, $3.word.node); }
     ;
 
 port
-    : pre_comment opt_port_expr opt_comment { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); $$ = VeriParseValue(); }
-    | pre_comment "." "<identifier>" "(" opt_port_expr ")" opt_comment { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNodeArray($7.word.array); Strings::free($3.word.str); $$ = VeriParseValue(); }
+    : pre_comment opt_port_expr opt_comment { $$ = $2; veri_yacc::AddComments($2.word.node, $1.word.array); veri_yacc::AddComments($2.word.node, $3.word.array); }
+    | pre_comment "." "<identifier>" "(" opt_port_expr ")" opt_comment { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakePortConnect($3.word.str, E($5)); veri_yacc::StampLineInStartingMode($$.word.node, &@2); veri_yacc::StampLineInEndingMode($$.word.node, &@6); veri_yacc::AddComments($$.word.node, $1.word.array); veri_yacc::AddComments($$.word.node, $7.word.array); }
     ;
 
 opt_port_expr
-    : %empty { $$ = VeriParseValue(); }
+    : %empty { $$ = VeriParseValue(); $$.word.node = new VeriPortOpen(); }
     | port_ref
-    | "{" port_refs "}" { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = VeriParseValue(); }
+    | "{" port_refs "}" { $$ = VeriParseValue(); $$.word.node = new VeriConcat($2.word.array); }
     ;
 
 port_refs
-    : port_ref { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
-    | port_refs "," port_ref { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    : port_ref { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOf($1.word.node); }
+    | port_refs "," port_ref { $$ = VeriParseValue(); $$.word.array = veri_yacc::Append($1.word.array, $3.word.node); }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed port_refs */
     ;
 
 port_ref
-    : hier_ref opt_dimensions { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    : hier_ref opt_dimensions { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeIndexedName(E($1), (VeriRange *)E($2)); }
     ;
 
 /* ==== Module, interface, program and checker items ==== */
 
 module_items
     : %empty { $$ = VeriParseValue(); }
-    | module_items module_item { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    | module_items module_item { $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendNonNull($1.word.array ? $1.word.array : new Array(4), $2.word.node); }
     ;
 
 module_item
-    : attr_inst pre_comment pre_pragma plain_module_item opt_comment opt_closing_label { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeletePragmaMap($3.word.map); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNodeArray($5.word.array); VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
-    | attr_inst ";" { VeriParserEngine::DeleteNodeArray($1.word.array); $$ = VeriParseValue(); }
+    : attr_inst pre_comment pre_pragma plain_module_item opt_comment opt_closing_label { $$ = VeriParseValue(); $$.word.node = veri_yacc::WrapItem(ITEM($4), $1.word.array, $2.word.array, $3.word.map, $5.word.array, $6.word.str); }
+    | attr_inst ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeNullItem($1.word.array, 1); }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed module_item */
     ;
 
@@ -1521,7 +1004,7 @@ module_or_chcker_common_item
     ;
 
 elaboration_system_task
-    : system_task_enable ";"
+    : system_task_enable ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeElaborationTask(STMT($1)); }
     ;
 
 module_or_generate_item_decl
@@ -1544,7 +1027,7 @@ module_or_checker_item_decl
     ;
 
 parameter_override
-    : "defparam" list_of_defparam_assignments ";" { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = VeriParseValue(); }
+    : "defparam" list_of_defparam_assignments ";" { $$ = VeriParseValue(); $$.word.node = new VeriDefParam($2.word.array); }
     ;
 
 bind_directive
@@ -1582,7 +1065,7 @@ func_data_type_or_void
 func_data_type
     : data_type
     | hier_ref opt_dimensions { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
-    | hier_ref parameter_value_assignment { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    | hier_ref parameter_value_assignment { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = $1; }
     ;
 
 overload_proto_formals
@@ -1605,12 +1088,12 @@ bind_instantiation
 
 interface_items
     : %empty { $$ = VeriParseValue(); }
-    | interface_items interface_item { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    | interface_items interface_item { $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendNonNull($1.word.array ? $1.word.array : new Array(4), $2.word.node); }
     ;
 
 interface_item
-    : attr_inst pre_comment plain_interface_item opt_comment opt_closing_label { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
-    | attr_inst ";" { VeriParserEngine::DeleteNodeArray($1.word.array); $$ = VeriParseValue(); }
+    : attr_inst pre_comment plain_interface_item opt_comment opt_closing_label { $$ = VeriParseValue(); $$.word.node = veri_yacc::WrapItem(ITEM($3), $1.word.array, $2.word.array, nullptr, $4.word.array, $5.word.str); }
+    | attr_inst ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeNullItem($1.word.array, 0); }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed interface_item */
     ;
 
@@ -1663,7 +1146,7 @@ program_items
     ;
 
 program_item
-    : attr_inst pre_comment plain_program_item opt_comment opt_closing_label { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
+    : attr_inst pre_comment plain_program_item opt_comment opt_closing_label { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); Strings::free($5.word.str); $$ = VeriParseValue(); }
     | attr_inst ";" { VeriParserEngine::DeleteNodeArray($1.word.array); $$ = VeriParseValue(); }
     | timeunits_decl
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed program_item */
@@ -1697,7 +1180,7 @@ checker_items
     ;
 
 checker_item
-    : attr_inst pre_comment plain_checker_item opt_comment opt_closing_label { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
+    : attr_inst pre_comment plain_checker_item opt_comment opt_closing_label { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); Strings::free($5.word.str); $$ = VeriParseValue(); }
     | attr_inst ";" { VeriParserEngine::DeleteNodeArray($1.word.array); $$ = VeriParseValue(); }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed checker_item */
     ;
@@ -1723,7 +1206,7 @@ class_items
     ;
 
 class_item
-    : attr_inst pre_comment plain_class_item opt_comment opt_closing_label { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
+    : attr_inst pre_comment plain_class_item opt_comment opt_closing_label { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); Strings::free($5.word.str); $$ = VeriParseValue(); }
     | attr_inst ";" { VeriParserEngine::DeleteNodeArray($1.word.array); $$ = VeriParseValue(); }
     | timeunits_decl
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed class_item */
@@ -1745,7 +1228,7 @@ interface_class_items
     ;
 
 interface_class_item
-    : attr_inst pre_comment plain_interface_class_item opt_comment opt_closing_label { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
+    : attr_inst pre_comment plain_interface_class_item opt_comment opt_closing_label { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); Strings::free($5.word.str); $$ = VeriParseValue(); }
     | attr_inst ";" { VeriParserEngine::DeleteNodeArray($1.word.array); $$ = VeriParseValue(); }
     | timeunits_decl
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed interface_class_item */
@@ -1870,7 +1353,7 @@ foreach_array_ref
     | "$unit" "::" "<identifier>" { Strings::free($3.word.str); $$ = VeriParseValue(); }
     | "local" "::" "<identifier>" { Strings::free($3.word.str); $$ = VeriParseValue(); }
     | foreach_array_ref "::" "<identifier>" { VeriParserEngine::DeleteNode($1.word.node); Strings::free($3.word.str); $$ = VeriParseValue(); }
-    | foreach_array_ref parameter_value_assignment "::" "<identifier>" { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNode($2.word.node); Strings::free($4.word.str); $$ = VeriParseValue(); }
+    | foreach_array_ref parameter_value_assignment "::" "<identifier>" { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNodeArray($2.word.array); Strings::free($4.word.str); $$ = VeriParseValue(); }
     | foreach_array_ref "(" list_of_arguments ")" "." "<identifier>" { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); Strings::free($6.word.str); $$ = VeriParseValue(); }
     | foreach_array_ref real_attr_inst "(" list_of_arguments ")" "." "<identifier>" { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNodeArray($4.word.array); Strings::free($7.word.str); $$ = VeriParseValue(); }
     | foreach_array_ref "." "<identifier>" { VeriParserEngine::DeleteNode($1.word.node); Strings::free($3.word.str); $$ = VeriParseValue(); }
@@ -1945,8 +1428,8 @@ value_range_list
 
 data_decl
     : variable_decl
-    | lifetime variable_decl { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
-    | "const " variable_decl { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | lifetime variable_decl { $$ = $2; if ($2.word.node) ITEM($2)->SetQualifier((unsigned)$1.word.num); }
+    | "const " variable_decl { $$ = $2; if ($2.word.node) ITEM($2)->SetQualifier(VERI_CONST); }
     | "const " lifetime variable_decl { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
     | lifetime "const " variable_decl { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
     | "const " "var" lifetime variable_decl { VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
@@ -1955,9 +1438,9 @@ data_decl
     | net_type_decl
     | package_import_declaration
     | "virtual" "interface" hier_ref list_of_variable_ids ";" { VeriParserEngine::DeleteNode($3.word.node); delete $4.word.array; $$ = VeriParseValue(); }
-    | "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name list_of_variable_ids ";" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); delete $6.word.array; $$ = VeriParseValue(); }
+    | "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name list_of_variable_ids ";" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); VeriParserEngine::DeleteNode($5.word.node); delete $6.word.array; $$ = VeriParseValue(); }
     | "virtual" hier_ref list_of_variable_ids ";" { VeriParserEngine::DeleteNode($2.word.node); delete $3.word.array; $$ = VeriParseValue(); }
-    | "virtual" hier_ref class_parameter_value_assignment opt_dot_name list_of_variable_ids ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); delete $5.word.array; $$ = VeriParseValue(); }
+    | "virtual" hier_ref class_parameter_value_assignment opt_dot_name list_of_variable_ids ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($4.word.node); delete $5.word.array; $$ = VeriParseValue(); }
     ;
 
 opt_dot_name
@@ -1967,109 +1450,109 @@ opt_dot_name
 
 variable_decl
     : simple_variable_decl
-    | hier_ref parameter_value_assignment list_of_variable_ids ";" { VeriParserEngine::DeleteNode($2.word.node); delete $3.word.array; $$ = $1; }
+    | hier_ref parameter_value_assignment list_of_variable_ids ";" { $$ = VeriParseValue(); $$.word.node = new VeriDataDecl(VERI_REG, new VeriTypeRef(((VeriName *)E($1))->CreateScopeName($2.word.array), 0, nullptr), $3.word.array); }
     ;
 
 named_type_var_decl
-    : hier_ref class_parameter_value_assignment opt_dot_name list_of_variable_ids ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); delete $4.word.array; $$ = $1; }
+    : hier_ref class_parameter_value_assignment opt_dot_name list_of_variable_ids ";" { VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($3.word.node); delete $4.word.array; $$ = $1; }
     ;
 
 simple_variable_decl
-    : data_type list_of_variable_ids ";" { delete $2.word.array; $$ = $1; }
+    : data_type list_of_variable_ids ";" { $$ = VeriParseValue(); $$.word.node = new VeriDataDecl(VERI_REG, DT($1), $2.word.array); }
     | data_type hier_ref signing dimensions list_of_variable_ids ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); delete $5.word.array; $$ = $1; }
     | data_type hier_ref signing list_of_variable_ids ";" { VeriParserEngine::DeleteNode($2.word.node); delete $4.word.array; $$ = $1; }
     | data_type hier_ref dimensions list_of_variable_ids ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); delete $4.word.array; $$ = $1; }
     | data_type hier_ref list_of_variable_ids ";" { VeriParserEngine::DeleteNode($2.word.node); delete $3.word.array; $$ = $1; }
-    | hier_ref list_of_variable_ids ";" { delete $2.word.array; $$ = $1; }
-    | hier_ref dimensions list_of_variable_ids ";" { VeriParserEngine::DeleteNode($2.word.node); delete $3.word.array; $$ = $1; }
+    | hier_ref list_of_variable_ids ";" { $$ = VeriParseValue(); $$.word.node = new VeriDataDecl(VERI_REG, new VeriTypeRef((VeriName *)E($1), 0, nullptr), $2.word.array); }
+    | hier_ref dimensions list_of_variable_ids ";" { $$ = VeriParseValue(); $$.word.node = new VeriDataDecl(VERI_REG, new VeriTypeRef((VeriName *)E($1), 0, RANGE($2)), $3.word.array); }
     | "var" list_of_variable_ids ";" { delete $2.word.array; $$ = VeriParseValue(); }
     | "var" lifetime list_of_variable_ids ";" { delete $3.word.array; $$ = VeriParseValue(); }
     | "var" signing opt_dimensions list_of_variable_ids ";" { VeriParserEngine::DeleteNode($3.word.node); delete $4.word.array; $$ = VeriParseValue(); }
     | "var" dimensions list_of_variable_ids ";" { VeriParserEngine::DeleteNode($2.word.node); delete $3.word.array; $$ = VeriParseValue(); }
-    | "var" data_type list_of_variable_ids ";" { VeriParserEngine::DeleteNode($2.word.node); delete $3.word.array; $$ = VeriParseValue(); }
+    | "var" data_type list_of_variable_ids ";" { $$ = VeriParseValue(); $$.word.node = new VeriDataDecl(VERI_REG, DT($2), $3.word.array); ITEM($$)->SetQualifier(VERI_VAR); }
     | "var" hier_ref dimensions list_of_variable_ids ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); delete $4.word.array; $$ = VeriParseValue(); }
     | "var" hier_ref list_of_variable_ids ";" { VeriParserEngine::DeleteNode($2.word.node); delete $3.word.array; $$ = VeriParseValue(); }
-    | "var" hier_ref class_parameter_value_assignment list_of_variable_ids ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); delete $4.word.array; $$ = VeriParseValue(); }
-    | opt_signing dimensions list_of_variable_ids ";" { VeriParserEngine::DeleteNode($2.word.node); delete $3.word.array; $$ = $1; }
+    | "var" hier_ref class_parameter_value_assignment list_of_variable_ids ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); delete $4.word.array; $$ = VeriParseValue(); }
+    | opt_signing dimensions list_of_variable_ids ";" { $$ = VeriParseValue(); VeriDataType *type = new VeriDataType(VERI_LOGIC, (unsigned)$1.word.num, RANGE($2)); if (VeriNode::IsSystemVerilog()) type->Error("illegal declaration without an explicit type name; assuming type 'logic'"); else VeriTreeNode::ReportSyntaxError(type, $1.word.num ? VeriNode::PrintToken((unsigned)$1.word.num) : "["); $$.word.node = new VeriDataDecl(VERI_REG, type, $3.word.array); }
     ;
 
 genvar_decl
-    : "genvar" list_of_genvar_ids ";" { delete $2.word.array; $$ = VeriParseValue(); }
+    : "genvar" list_of_genvar_ids ";" { $$ = VeriParseValue(); $$.word.node = new VeriDataDecl(VERI_GENVAR, nullptr, $2.word.array); }
     ;
 
 net_decl
-    : net_type opt_strength opt_vec_scal list_of_net_ids ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); delete $4.word.array; $$ = VeriParseValue(); }
-    | net_type opt_strength opt_vec_scal signing opt_dimensions opt_delay list_of_net_ids ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($6.word.node); delete $7.word.array; $$ = VeriParseValue(); }
-    | net_type opt_strength opt_vec_scal dimensions opt_delay list_of_net_ids ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); delete $6.word.array; $$ = VeriParseValue(); }
-    | net_type opt_strength opt_vec_scal delay list_of_net_ids ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); delete $5.word.array; $$ = VeriParseValue(); }
-    | net_type opt_strength opt_vec_scal data_type opt_delay list_of_net_ids ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); delete $6.word.array; $$ = VeriParseValue(); }
-    | net_type opt_strength opt_vec_scal named_type dimensions opt_delay list_of_net_ids ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($6.word.node); delete $7.word.array; $$ = VeriParseValue(); }
-    | net_type opt_strength opt_vec_scal named_type list_of_net_ids ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); delete $5.word.array; $$ = VeriParseValue(); }
-    | net_type opt_strength opt_vec_scal named_type delay list_of_net_ids ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); delete $6.word.array; $$ = VeriParseValue(); }
-    | net_type opt_strength opt_vec_scal named_type signing opt_dimensions opt_delay list_of_net_ids ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeleteNode($7.word.node); delete $8.word.array; $$ = VeriParseValue(); }
-    | net_type opt_strength opt_vec_scal named_type strength opt_vec_scal opt_signing opt_dimensions opt_delay list_of_net_ids ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeleteNode($7.word.node); VeriParserEngine::DeleteNode($8.word.node); VeriParserEngine::DeleteNode($9.word.node); delete $10.word.array; $$ = VeriParseValue(); }
-    | net_type opt_strength opt_vec_scal named_type vec_scal opt_signing opt_dimensions opt_delay list_of_net_ids ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeleteNode($7.word.node); VeriParserEngine::DeleteNode($8.word.node); delete $9.word.array; $$ = VeriParseValue(); }
+    : net_type opt_strength opt_vec_scal list_of_net_ids ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeNetDecl(new VeriDataType((unsigned)$1.word.num), $2.word.node, nullptr, $4.word.array, (unsigned)$3.word.num); }
+    | net_type opt_strength opt_vec_scal signing opt_dimensions opt_delay list_of_net_ids ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeNetDecl(new VeriDataType((unsigned)$1.word.num, (unsigned)$4.word.num, (VeriRange *)E($5)), $2.word.node, $6.word.node, $7.word.array, (unsigned)$3.word.num); }
+    | net_type opt_strength opt_vec_scal dimensions opt_delay list_of_net_ids ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeNetDecl(new VeriDataType((unsigned)$1.word.num, 0, RANGE($4)), $2.word.node, $5.word.node, $6.word.array, (unsigned)$3.word.num); }
+    | net_type opt_strength opt_vec_scal delay list_of_net_ids ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeNetDecl(new VeriDataType((unsigned)$1.word.num), $2.word.node, $4.word.node, $5.word.array, (unsigned)$3.word.num); }
+    | net_type opt_strength opt_vec_scal data_type opt_delay list_of_net_ids ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeNetDecl(new VeriNetDataType((unsigned)$1.word.num, DT($4)), $2.word.node, $5.word.node, $6.word.array, (unsigned)$3.word.num); }
+    | net_type opt_strength opt_vec_scal named_type dimensions opt_delay list_of_net_ids ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeNetDecl(new VeriNetDataType((unsigned)$1.word.num, new VeriTypeRef((VeriName *)E($4), 0, RANGE($5))), $2.word.node, $6.word.node, $7.word.array, (unsigned)$3.word.num); }
+    | net_type opt_strength opt_vec_scal named_type list_of_net_ids ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeNetDecl(new VeriNetDataType((unsigned)$1.word.num, new VeriTypeRef((VeriName *)E($4), 0, nullptr)), $2.word.node, nullptr, $5.word.array, (unsigned)$3.word.num); }
+    | net_type opt_strength opt_vec_scal named_type delay list_of_net_ids ";" { VeriParserEngine::DeleteNode($2.word.node);  VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); delete $6.word.array; $$ = VeriParseValue(); }
+    | net_type opt_strength opt_vec_scal named_type signing opt_dimensions opt_delay list_of_net_ids ";" { VeriParserEngine::DeleteNode($2.word.node);  VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeleteNode($7.word.node); delete $8.word.array; $$ = VeriParseValue(); }
+    | net_type opt_strength opt_vec_scal named_type strength opt_vec_scal opt_signing opt_dimensions opt_delay list_of_net_ids ";" { VeriParserEngine::DeleteNode($2.word.node);  VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node);   VeriParserEngine::DeleteNode($8.word.node); VeriParserEngine::DeleteNode($9.word.node); delete $10.word.array; $$ = VeriParseValue(); }
+    | net_type opt_strength opt_vec_scal named_type vec_scal opt_signing opt_dimensions opt_delay list_of_net_ids ";" { VeriParserEngine::DeleteNode($2.word.node);  VeriParserEngine::DeleteNode($4.word.node);  VeriParserEngine::DeleteNode($7.word.node); VeriParserEngine::DeleteNode($8.word.node); delete $9.word.array; $$ = VeriParseValue(); }
     ;
 
 parameter_decl
-    : "parameter" list_of_param_decls ";" { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = VeriParseValue(); }
-    | "parameter" dimensions list_of_param_decls ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); $$ = VeriParseValue(); }
-    | "parameter" signing opt_dimensions list_of_param_decls ";" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); $$ = VeriParseValue(); }
-    | "parameter" data_type list_of_param_decls ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); $$ = VeriParseValue(); }
-    | "parameter" hier_ref opt_dimensions list_of_param_decls ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); $$ = VeriParseValue(); }
-    | "parameter" hier_ref parameter_value_assignment list_of_param_decls ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); $$ = VeriParseValue(); }
+    : "parameter" list_of_param_decls ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeParamDecl(VERI_PARAMETER, nullptr, $2.word.array); }
+    | "parameter" dimensions list_of_param_decls ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeParamDecl(VERI_PARAMETER, new VeriDataType(0, 0, RANGE($2)), $3.word.array); }
+    | "parameter" signing opt_dimensions list_of_param_decls ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeParamDecl(VERI_PARAMETER, new VeriDataType(0, (unsigned)$2.word.num, (VeriRange *)E($3)), $4.word.array); }
+    | "parameter" data_type list_of_param_decls ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeParamDecl(VERI_PARAMETER, DT($2), $3.word.array); }
+    | "parameter" hier_ref opt_dimensions list_of_param_decls ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeParamDecl(VERI_PARAMETER, new VeriTypeRef((VeriName *)E($2), 0, (VeriRange *)E($3)), $4.word.array); }
+    | "parameter" hier_ref parameter_value_assignment list_of_param_decls ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNodeArray($4.word.array); $$ = VeriParseValue(); }
     | "parameter" "type" list_of_type_assignments ";" { delete $3.word.array; $$ = VeriParseValue(); }
     ;
 
 local_parameter_decl
-    : "localparam" list_of_param_decls ";" { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = VeriParseValue(); }
-    | "localparam" dimensions list_of_param_decls ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); $$ = VeriParseValue(); }
-    | "localparam" signing opt_dimensions list_of_param_decls ";" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); $$ = VeriParseValue(); }
-    | "localparam" data_type list_of_param_decls ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); $$ = VeriParseValue(); }
-    | "localparam" hier_ref opt_dimensions list_of_param_decls ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); $$ = VeriParseValue(); }
-    | "localparam" hier_ref parameter_value_assignment list_of_param_decls ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); $$ = VeriParseValue(); }
+    : "localparam" list_of_param_decls ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeParamDecl(VERI_LOCALPARAM, nullptr, $2.word.array); }
+    | "localparam" dimensions list_of_param_decls ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeParamDecl(VERI_LOCALPARAM, new VeriDataType(0, 0, RANGE($2)), $3.word.array); }
+    | "localparam" signing opt_dimensions list_of_param_decls ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeParamDecl(VERI_LOCALPARAM, new VeriDataType(0, (unsigned)$2.word.num, (VeriRange *)E($3)), $4.word.array); }
+    | "localparam" data_type list_of_param_decls ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeParamDecl(VERI_LOCALPARAM, DT($2), $3.word.array); }
+    | "localparam" hier_ref opt_dimensions list_of_param_decls ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeParamDecl(VERI_LOCALPARAM, new VeriTypeRef((VeriName *)E($2), 0, (VeriRange *)E($3)), $4.word.array); }
+    | "localparam" hier_ref parameter_value_assignment list_of_param_decls ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNodeArray($4.word.array); $$ = VeriParseValue(); }
     | "localparam" "type" list_of_type_assignments ";" { delete $3.word.array; $$ = VeriParseValue(); }
     ;
 
 list_of_param_decls
     : plain_list_of_param_decls
-    | real_attr_inst plain_list_of_param_decls { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = $1; }
+    | real_attr_inst plain_list_of_param_decls { veri_yacc::DeleteAttributeInstances($1.word.array); $$ = $2; }
     ;
 
 plain_list_of_param_decls
-    : param_port_decl { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
-    | plain_list_of_param_decls "," opt_comment param_port_decl { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
+    : param_port_decl { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOfNonNull($1.word.node); veri_yacc::AddComments($1.word.node, veri_yacc::TakeComments()); }
+    | plain_list_of_param_decls "," opt_comment param_port_decl { $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendNonNull($1.word.array, $4.word.node); veri_yacc::AddComments($4.word.node, $3.word.array); }
     ;
 
 param_decl
-    : hier_ref decl_init mintypmax_expr { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    : hier_ref decl_init mintypmax_expr { veri_yacc::_resolve_references = 1; $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareParamId((VeriName *)E($1), nullptr, E($3)); }
     | hier_ref dimensions decl_init mintypmax_expr param_value_range_list { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNodeArray($5.word.array); $$ = $1; }
     | hier_ref decl_init mintypmax_expr param_value_range_list { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); $$ = $1; }
-    | hier_ref dimensions decl_init mintypmax_expr { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
-    | hier_ref decl_init "$"
-    | hier_ref decl_init data_type_without_type_ref { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
-    | hier_ref decl_init hier_ref parameter_value_assignment { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
+    | hier_ref dimensions decl_init mintypmax_expr { veri_yacc::_resolve_references = 1; $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareParamId((VeriName *)E($1), UNPACKED($2), E($4)); }
+    | hier_ref decl_init "$" { veri_yacc::_resolve_references = 1; $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareParamId((VeriName *)E($1), nullptr, new VeriDollar()); }
+    | hier_ref decl_init data_type_without_type_ref { veri_yacc::_resolve_references = 1; $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareParamId((VeriName *)E($1), nullptr, E($3)); }
+    | hier_ref decl_init hier_ref parameter_value_assignment { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); $$ = $1; }
     ;
 
 param_port_decl
     : param_decl
-    | hier_ref
-    | hier_ref dimensions { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    | hier_ref { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareParamId((VeriName *)E($1), nullptr, nullptr); }
+    | hier_ref dimensions { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareParamId((VeriName *)E($1), UNPACKED($2), nullptr); }
     ;
 
 io_decl
-    : plain_io_decl
+    : plain_io_decl { $$ = $1; veri_yacc::_in_ref_port = 0; }
     ;
 
 plain_io_decl
-    : plain_direction opt_var port_type_opt list_of_io_decl_ids ";" { VeriParserEngine::DeleteNode($3.word.node); delete $4.word.array; $$ = $1; }
-    | plain_direction opt_var port_type_opt hier_ref ams_port_type opt_signing opt_dimensions list_of_io_decl_ids ";" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeleteNode($7.word.node); delete $8.word.array; $$ = $1; }
-    | plain_direction opt_var port_type_opt hier_ref opt_dimensions list_of_io_decl_ids ";" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); delete $6.word.array; $$ = $1; }
-    | plain_direction opt_var port_type_opt hier_ref class_parameter_value_assignment list_of_io_decl_ids ";" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); delete $6.word.array; $$ = $1; }
-    | plain_direction "virtual" "interface" hier_ref list_of_io_decl_ids ";" { VeriParserEngine::DeleteNode($4.word.node); delete $5.word.array; $$ = $1; }
-    | plain_direction "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name list_of_io_decl_ids ";" { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($6.word.node); delete $7.word.array; $$ = $1; }
-    | plain_direction "virtual" hier_ref list_of_io_decl_ids ";" { VeriParserEngine::DeleteNode($3.word.node); delete $4.word.array; $$ = $1; }
-    | plain_direction "virtual" hier_ref class_parameter_value_assignment opt_dot_name list_of_io_decl_ids ";" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); delete $6.word.array; $$ = $1; }
+    : plain_direction opt_var port_type_opt list_of_io_decl_ids ";" { $$ = VeriParseValue(); $$.word.node = new VeriDataDecl((unsigned)$1.word.num, DT($3), $4.word.array); if ($2.word.num) ITEM($$)->SetQualifier(VERI_VAR); }
+    | plain_direction opt_var port_type_opt hier_ref ams_port_type opt_signing opt_dimensions list_of_io_decl_ids ";" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node);  VeriParserEngine::DeleteNode($7.word.node); delete $8.word.array; $$ = VeriParseValue(); }
+    | plain_direction opt_var port_type_opt hier_ref opt_dimensions list_of_io_decl_ids ";" { $$ = VeriParseValue(); $$.word.node = new VeriDataDecl((unsigned)$1.word.num, veri_yacc::CombineNetAndDataType(DT($3), new VeriTypeRef((VeriName *)E($4), 0, (VeriRange *)E($5))), $6.word.array); if ($2.word.num) ITEM($$)->SetQualifier(VERI_VAR); }
+    | plain_direction opt_var port_type_opt hier_ref class_parameter_value_assignment list_of_io_decl_ids ";" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNodeArray($5.word.array); delete $6.word.array; $$ = VeriParseValue(); }
+    | plain_direction "virtual" "interface" hier_ref list_of_io_decl_ids ";" { VeriParserEngine::DeleteNode($4.word.node); delete $5.word.array; $$ = VeriParseValue(); }
+    | plain_direction "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name list_of_io_decl_ids ";" { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNodeArray($5.word.array); VeriParserEngine::DeleteNode($6.word.node); delete $7.word.array; $$ = VeriParseValue(); }
+    | plain_direction "virtual" hier_ref list_of_io_decl_ids ";" { VeriParserEngine::DeleteNode($3.word.node); delete $4.word.array; $$ = VeriParseValue(); }
+    | plain_direction "virtual" hier_ref class_parameter_value_assignment opt_dot_name list_of_io_decl_ids ";" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); VeriParserEngine::DeleteNode($5.word.node); delete $6.word.array; $$ = VeriParseValue(); }
     ;
 
 port_type_opt
@@ -2078,11 +1561,11 @@ port_type_opt
     ;
 
 port_type
-    : signing opt_dimensions { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
-    | dimensions
+    : signing opt_dimensions { $$ = VeriParseValue(); $$.word.node = new VeriDataType(0, (unsigned)$1.word.num, (VeriRange *)E($2)); }
+    | dimensions { $$ = VeriParseValue(); $$.word.node = new VeriDataType(0, 0, RANGE($1)); }
     | data_type
-    | net_type opt_signing opt_dimensions { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
-    | net_type data_type { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | net_type opt_signing opt_dimensions { $$ = VeriParseValue(); $$.word.node = new VeriDataType((unsigned)$1.word.num, (unsigned)$2.word.num, (VeriRange *)E($3)); }
+    | net_type data_type { $$ = VeriParseValue(); $$.word.node = new VeriNetDataType((unsigned)$1.word.num, DT($2)); }
     ;
 
 tf_port_type
@@ -2096,7 +1579,7 @@ tf_port_direction
     ;
 
 plain_direction
-    : direction
+    : direction { $$ = $1; veri_yacc::_io_direction = (unsigned)$1.word.num; veri_yacc::_in_ref_port = ($1.word.num == VERI_REF || $1.word.num == VERI_CONST) ? 1 : 0; }
     ;
 
 direction
@@ -2104,29 +1587,29 @@ direction
     | "output" { $$ = VeriParseValue(); }
     | "inout" { $$ = VeriParseValue(); }
     | "ref" { $$ = VeriParseValue(); }
-    | "const " "ref" { $$ = VeriParseValue(); }
+    | "const " "ref" { $$ = $1; }
     ;
 
 list_of_io_decl_ids
-    : list_of_port_ids
-    | real_attr_inst list_of_port_ids { VeriParserEngine::DeleteNodeArray($1.word.array); delete $2.word.array; $$ = VeriParseValue(); }
+    : list_of_port_ids { $$ = $1; veri_yacc::_io_direction = 0; }
+    | real_attr_inst list_of_port_ids { veri_yacc::DeleteAttributeInstances($1.word.array); $$ = $2; veri_yacc::_io_direction = 0; }
     ;
 
 list_of_port_ids
-    : port_identifier { $$ = VeriParseValue(); }
-    | list_of_port_ids "," port_identifier
+    : port_identifier { $$ = VeriParseValue(); if ($1.word.node && veri_yacc::_io_direction) ID($1)->SetDir(veri_yacc::_io_direction); $$.word.array = veri_yacc::ListOf($1.word.node); }
+    | list_of_port_ids "," port_identifier { $$ = VeriParseValue(); if ($3.word.node && veri_yacc::_io_direction) ID($3)->SetDir(veri_yacc::_io_direction); $$.word.array = veri_yacc::Append($1.word.array, $3.word.node); }
     ;
 
 ansi_port_identifier
     : port_identifier
-    | "." "<identifier>" "(" opt_expr ")" { VeriParserEngine::DeleteNode($4.word.node); Strings::free($2.word.str); $$ = VeriParseValue(); }
+    | "." "<identifier>" "(" opt_expr ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareVariable(new VeriNamedPort($2.word.str, E($4)), nullptr, 1, nullptr); }
     ;
 
 port_identifier
-    : hier_ref opt_comment { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNodeArray($2.word.array); $$ = VeriParseValue(); }
-    | hier_ref opt_comment "=" expr_or_tagged_id_expr { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
-    | hier_ref wildcard_dimensions opt_comment { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); $$ = VeriParseValue(); }
-    | hier_ref wildcard_dimensions opt_comment "=" expr_or_tagged_id_expr { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
+    : hier_ref opt_comment { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclarePortFromName((VeriName *)E($1), nullptr, nullptr); veri_yacc::AddComments($$.word.node, $2.word.array); }
+    | hier_ref opt_comment "=" expr_or_tagged_id_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclarePortFromName((VeriName *)E($1), nullptr, E($4)); veri_yacc::AddComments($$.word.node, $2.word.array); }
+    | hier_ref wildcard_dimensions opt_comment { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclarePortFromName((VeriName *)E($1), UNPACKED($2), nullptr); veri_yacc::AddComments($$.word.node, $3.word.array); }
+    | hier_ref wildcard_dimensions opt_comment "=" expr_or_tagged_id_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclarePortFromName((VeriName *)E($1), UNPACKED($2), E($5)); veri_yacc::AddComments($$.word.node, $3.word.array); }
     ;
 
 /* ==== Data types ==== */
@@ -2137,24 +1620,24 @@ data_type
     ;
 
 data_type_without_type_ref
-    : simple_type opt_signing opt_dimensions { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
-    | "event" { $$ = VeriParseValue(); }
+    : simple_type opt_signing opt_dimensions { $$ = VeriParseValue(); $$.word.node = new VeriDataType((unsigned)$1.word.num, (unsigned)$2.word.num, (VeriRange *)E($3)); }
+    | "event" { $$ = VeriParseValue(); $$.word.node = new VeriDataType(VERI_EVENT); }
     | struct_union
     | enum_type
-    | "chandle" { $$ = VeriParseValue(); }
-    | "string"
+    | "chandle" { $$ = VeriParseValue(); $$.word.node = new VeriDataType(VERI_CHANDLE); }
+    | "string" { $$ = VeriParseValue(); $$.word.node = new VeriDataType(VERI_STRING); }
     ;
 
 struct_union
-    : "struct" "packed" opt_signing { } "{" struct_union_member_list "}" opt_dimensions { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($6.word.array); VeriParserEngine::DeleteNode($8.word.node); $$ = VeriParseValue(); }
-    | "union " opt_tagged "packed" opt_signing { } "{" struct_union_member_list "}" opt_dimensions { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNodeArray($7.word.array); VeriParserEngine::DeleteNode($9.word.node); $$ = VeriParseValue(); }
-    | "struct" opt_signing { } "{" struct_union_member_list "}" opt_dimensions { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($5.word.array); VeriParserEngine::DeleteNode($7.word.node); $$ = VeriParseValue(); }
-    | "union " opt_tagged opt_signing { } "{" struct_union_member_list "}" opt_dimensions { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($6.word.array); VeriParserEngine::DeleteNode($8.word.node); $$ = VeriParseValue(); }
+    : "struct" "packed" opt_signing { } "{" struct_union_member_list "}" opt_dimensions { VeriParserEngine::DeleteNodeArray($6.word.array); VeriParserEngine::DeleteNode($8.word.node); $$ = VeriParseValue(); }
+    | "union " opt_tagged "packed" opt_signing { } "{" struct_union_member_list "}" opt_dimensions { VeriParserEngine::DeleteNodeArray($7.word.array); VeriParserEngine::DeleteNode($9.word.node); $$ = VeriParseValue(); }
+    | "struct" opt_signing { } "{" struct_union_member_list "}" opt_dimensions { VeriParserEngine::DeleteNodeArray($5.word.array); VeriParserEngine::DeleteNode($7.word.node); $$ = VeriParseValue(); }
+    | "union " opt_tagged opt_signing { } "{" struct_union_member_list "}" opt_dimensions { VeriParserEngine::DeleteNodeArray($6.word.array); VeriParserEngine::DeleteNode($8.word.node); $$ = VeriParseValue(); }
     ;
 
 enum_type
     : "enum" "{" enum_decl_list "}" opt_pkd_dims { delete $3.word.array; VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
-    | "enum" simple_type opt_signing opt_dimensions "{" enum_decl_list "}" opt_pkd_dims { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); delete $6.word.array; VeriParserEngine::DeleteNode($8.word.node); $$ = VeriParseValue(); }
+    | "enum" simple_type opt_signing opt_dimensions "{" enum_decl_list "}" opt_pkd_dims { VeriParserEngine::DeleteNode($4.word.node); delete $6.word.array; VeriParserEngine::DeleteNode($8.word.node); $$ = VeriParseValue(); }
     | "enum" dimensions "{" enum_decl_list "}" opt_pkd_dims { VeriParserEngine::DeleteNode($2.word.node); delete $4.word.array; VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
     | "enum" hier_ref opt_dimensions "{" enum_decl_list "}" opt_pkd_dims { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); delete $5.word.array; VeriParserEngine::DeleteNode($7.word.node); $$ = VeriParseValue(); }
     | "enum" signing opt_dimensions "{" enum_decl_list "}" opt_pkd_dims { VeriParserEngine::DeleteNode($3.word.node); delete $5.word.array; VeriParserEngine::DeleteNode($7.word.node); $$ = VeriParseValue(); }
@@ -2166,11 +1649,11 @@ data_type_or_void
     ;
 
 type_reference
-    : "type" "(" expr ")" { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
-    | "type" "(" data_type_without_type_ref ")" { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
-    | "type" "(" hier_ref parameter_value_assignment ")" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
-    | "type" "(" "virtual" hier_ref class_parameter_value_assignment opt_dot_name ")" { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
-    | "type" "(" "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name ")" { VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeleteNode($7.word.node); $$ = VeriParseValue(); }
+    : "type" "(" expr ")" { $$ = VeriParseValue(); $$.word.node = new VeriTypeOperator(E($3)); }
+    | "type" "(" data_type_without_type_ref ")" { $$ = VeriParseValue(); $$.word.node = new VeriTypeOperator(E($3)); }
+    | "type" "(" hier_ref parameter_value_assignment ")" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); $$ = VeriParseValue(); }
+    | "type" "(" "virtual" hier_ref class_parameter_value_assignment opt_dot_name ")" { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNodeArray($5.word.array); VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
+    | "type" "(" "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name ")" { VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNodeArray($6.word.array); VeriParserEngine::DeleteNode($7.word.node); $$ = VeriParseValue(); }
     | "type" "(" "virtual" "interface" hier_ref ")" { VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
     | "type" "(" "virtual" hier_ref ")" { VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
     ;
@@ -2193,9 +1676,9 @@ simple_type
 
 named_type
     : id_ref
-    | named_type "::" "<identifier>" { VeriParserEngine::DeleteNode($1.word.node); Strings::free($3.word.str); $$ = VeriParseValue(); }
-    | named_type "#" "(" list_of_param_assignments ")" "::" "<identifier>" { VeriParserEngine::DeleteNode($1.word.node); delete $4.word.array; Strings::free($7.word.str); $$ = VeriParseValue(); }
-    | "$unit" "::" "<identifier>" { Strings::free($3.word.str); $$ = VeriParseValue(); }
+    | named_type "::" "<identifier>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeScopeName(E($1), $3.word.str, nullptr); }
+    | named_type "#" "(" list_of_param_assignments ")" "::" "<identifier>" { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); Strings::free($7.word.str); $$ = VeriParseValue(); }
+    | "$unit" "::" "<identifier>" { $$ = VeriParseValue(); $$.word.node = new VeriScopeName((VeriName *)veri_yacc::MakeKeywordName(VERI_DOLLAR_UNIT), $3.word.str, nullptr); }
     ;
 
 opt_tagged
@@ -2204,20 +1687,20 @@ opt_tagged
     ;
 
 casting_type
-    : simple_type { $$ = VeriParseValue(); }
-    | hier_ref opt_dimensions { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    : simple_type { $$ = VeriParseValue(); $$.word.node = new VeriDataType((unsigned)$1.word.num); }
+    | hier_ref opt_dimensions { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeIndexedName(E($1), (VeriRange *)E($2)); }
     | number
-    | "string"
-    | "signed" { $$ = VeriParseValue(); }
-    | "unsigned" { $$ = VeriParseValue(); }
-    | "const " { $$ = VeriParseValue(); }
+    | "string" { $$ = VeriParseValue(); $$.word.node = new VeriDataType(VERI_STRING); }
+    | "signed" { $$ = VeriParseValue(); $$.word.node = new VeriDataType(0, VERI_SIGNED); }
+    | "unsigned" { $$ = VeriParseValue(); $$.word.node = new VeriDataType(0, VERI_UNSIGNED); }
+    | "const " { $$ = VeriParseValue(); $$.word.node = new VeriDataType(VERI_CONST); }
     | type_reference
     | multi_concatenation
     | streaming_concatenation
-    | casting_type "'" "(" expr ")" { VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
+    | casting_type "'" "(" expr ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeCast(E($1), E($4)); }
     | casting_type "'" "{" concat_elements "}" { VeriParserEngine::DeleteNodeArray($4.word.array); $$ = $1; }
     | casting_type "'" "{" expr "{" concat_elements "}" "}" { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNodeArray($6.word.array); $$ = $1; }
-    | "<unsized literal>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    | "<unsized literal>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeUnsizedLiteral($1.word.str); }
     ;
 
 enum_decl_list
@@ -2255,11 +1738,11 @@ struct_union_member_list
 struct_union_member
     : attr_inst opt_random_qualifier data_type_or_void list_of_variable_ids ";" { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNode($3.word.node); delete $4.word.array; $$ = VeriParseValue(); }
     | attr_inst opt_random_qualifier hier_ref opt_dimensions list_of_variable_ids ";" { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); delete $5.word.array; $$ = VeriParseValue(); }
-    | attr_inst opt_random_qualifier hier_ref parameter_value_assignment list_of_variable_ids ";" { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); delete $5.word.array; $$ = VeriParseValue(); }
+    | attr_inst opt_random_qualifier hier_ref parameter_value_assignment list_of_variable_ids ";" { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); delete $5.word.array; $$ = VeriParseValue(); }
     | attr_inst opt_random_qualifier "virtual" "interface" hier_ref list_of_variable_ids ";" { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNode($5.word.node); delete $6.word.array; $$ = VeriParseValue(); }
-    | attr_inst opt_random_qualifier "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name list_of_variable_ids ";" { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeleteNode($7.word.node); delete $8.word.array; $$ = VeriParseValue(); }
+    | attr_inst opt_random_qualifier "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name list_of_variable_ids ";" { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNodeArray($6.word.array); VeriParserEngine::DeleteNode($7.word.node); delete $8.word.array; $$ = VeriParseValue(); }
     | attr_inst opt_random_qualifier "virtual" hier_ref list_of_variable_ids ";" { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNode($4.word.node); delete $5.word.array; $$ = VeriParseValue(); }
-    | attr_inst opt_random_qualifier "virtual" hier_ref class_parameter_value_assignment opt_dot_name list_of_variable_ids ";" { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($6.word.node); delete $7.word.array; $$ = VeriParseValue(); }
+    | attr_inst opt_random_qualifier "virtual" hier_ref class_parameter_value_assignment opt_dot_name list_of_variable_ids ";" { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNodeArray($5.word.array); VeriParserEngine::DeleteNode($6.word.node); delete $7.word.array; $$ = VeriParseValue(); }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed struct_union_member */
     ;
 
@@ -2282,11 +1765,11 @@ type_decl
     | "typedef" data_type type_identifier ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
     | "typedef" "class" "<identifier>" type_identifier ";" { VeriParserEngine::DeleteNode($4.word.node); Strings::free($3.word.str); $$ = VeriParseValue(); }
     | "typedef" hier_ref opt_dimensions type_identifier ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
-    | "typedef" hier_ref parameter_value_assignment type_identifier ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    | "typedef" hier_ref parameter_value_assignment type_identifier ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
     | "typedef" "virtual" "interface" hier_ref type_identifier ";" { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
-    | "typedef" "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name type_identifier ";" { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeleteNode($7.word.node); $$ = VeriParseValue(); }
+    | "typedef" "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name type_identifier ";" { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNodeArray($5.word.array); VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeleteNode($7.word.node); $$ = VeriParseValue(); }
     | "typedef" "virtual" hier_ref type_identifier ";" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
-    | "typedef" "virtual" hier_ref class_parameter_value_assignment opt_dot_name type_identifier ";" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
+    | "typedef" "virtual" hier_ref class_parameter_value_assignment opt_dot_name type_identifier ";" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
     ;
 
 net_type_decl
@@ -2313,12 +1796,12 @@ list_of_type_assignments
 type_assignment
     : "<identifier>" "=" data_type { VeriParserEngine::DeleteNode($3.word.node); Strings::free($1.word.str); $$ = VeriParseValue(); }
     | "<identifier>" "=" hier_ref opt_dimensions { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); Strings::free($1.word.str); $$ = VeriParseValue(); }
-    | "<identifier>" "=" hier_ref parameter_value_assignment { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); Strings::free($1.word.str); $$ = VeriParseValue(); }
+    | "<identifier>" "=" hier_ref parameter_value_assignment { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); Strings::free($1.word.str); $$ = VeriParseValue(); }
     | "<identifier>" "=" system_function_call { VeriParserEngine::DeleteNode($3.word.node); Strings::free($1.word.str); $$ = VeriParseValue(); }
     | "<identifier>" "=" "virtual" hier_ref { VeriParserEngine::DeleteNode($4.word.node); Strings::free($1.word.str); $$ = VeriParseValue(); }
     | "<identifier>" "=" "virtual" "interface" hier_ref { VeriParserEngine::DeleteNode($5.word.node); Strings::free($1.word.str); $$ = VeriParseValue(); }
-    | "<identifier>" "=" "virtual" hier_ref class_parameter_value_assignment opt_dot_name { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($6.word.node); Strings::free($1.word.str); $$ = VeriParseValue(); }
-    | "<identifier>" "=" "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name { VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeleteNode($7.word.node); Strings::free($1.word.str); $$ = VeriParseValue(); }
+    | "<identifier>" "=" "virtual" hier_ref class_parameter_value_assignment opt_dot_name { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNodeArray($5.word.array); VeriParserEngine::DeleteNode($6.word.node); Strings::free($1.word.str); $$ = VeriParseValue(); }
+    | "<identifier>" "=" "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name { VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNodeArray($6.word.array); VeriParserEngine::DeleteNode($7.word.node); Strings::free($1.word.str); $$ = VeriParseValue(); }
     ;
 
 type_port_assignment
@@ -2330,12 +1813,12 @@ type_port_assignment
 /* ==== Dimensions, ranges, net types, strengths, delays and identifier lists ==== */
 
 list_of_defparam_assignments
-    : defparam_assignment { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
-    | list_of_defparam_assignments "," defparam_assignment { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    : defparam_assignment { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOfNonNull($1.word.node); }
+    | list_of_defparam_assignments "," defparam_assignment { $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendNonNull($1.word.array, $3.word.node); }
     ;
 
 defparam_assignment
-    : hier_ref "=" mintypmax_expr { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    : hier_ref "=" mintypmax_expr { $$ = VeriParseValue(); $$.word.node = new VeriDefParamAssign((VeriName *)E($1), E($3)); }
     | hier_ref range "=" expr { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
     | hier_ref "=" "$"
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed defparam_assignment */
@@ -2343,37 +1826,37 @@ defparam_assignment
 
 list_of_variable_ids
     : plain_list_of_variable_ids
-    | real_attr_inst plain_list_of_variable_ids { VeriParserEngine::DeleteNodeArray($1.word.array); delete $2.word.array; $$ = VeriParseValue(); }
+    | real_attr_inst plain_list_of_variable_ids { veri_yacc::DeleteAttributeInstances($1.word.array); $$ = $2; }
     ;
 
 plain_list_of_variable_ids
-    : variable_identifier { $$ = VeriParseValue(); }
-    | plain_list_of_variable_ids "," variable_identifier
+    : variable_identifier { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOf($1.word.node); }
+    | plain_list_of_variable_ids "," variable_identifier { $$ = VeriParseValue(); $$.word.array = veri_yacc::Append($1.word.array, $3.word.node); }
     ;
 
 decl_init
-    : "="
+    : "=" { $$ = $1; veri_yacc::_resolve_references = 0; }
     ;
 
 variable_identifier
-    : hier_ref opt_comment { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNodeArray($2.word.array); $$ = VeriParseValue(); }
-    | hier_ref opt_comment decl_init expr_or_tagged_id_expr { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
-    | hier_ref wildcard_dimensions opt_comment { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); $$ = VeriParseValue(); }
-    | hier_ref wildcard_dimensions opt_comment decl_init expr_or_tagged_id_expr { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
+    : hier_ref opt_comment { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareVariableFromName((VeriName *)E($1), nullptr, nullptr); veri_yacc::AddComments($$.word.node, $2.word.array); }
+    | hier_ref opt_comment decl_init expr_or_tagged_id_expr { veri_yacc::_resolve_references = 1; $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareVariableFromName((VeriName *)E($1), nullptr, E($4)); veri_yacc::AddComments($$.word.node, $2.word.array); }
+    | hier_ref wildcard_dimensions opt_comment { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareVariableFromName((VeriName *)E($1), UNPACKED($2), nullptr); veri_yacc::AddComments($$.word.node, $3.word.array); }
+    | hier_ref wildcard_dimensions opt_comment decl_init expr_or_tagged_id_expr { veri_yacc::_resolve_references = 1; $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareVariableFromName((VeriName *)E($1), UNPACKED($2), E($5)); veri_yacc::AddComments($$.word.node, $3.word.array); }
     | hier_ref opt_comment decl_init new_expr { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
     | hier_ref wildcard_dimensions opt_comment decl_init new_expr { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed variable_identifier */
     ;
 
 list_of_genvar_ids
-    : genvar_decl_id { $$ = VeriParseValue(); }
-    | list_of_genvar_ids "," genvar_decl_id
+    : genvar_decl_id { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOf($1.word.node); }
+    | list_of_genvar_ids "," genvar_decl_id { $$ = VeriParseValue(); $$.word.array = veri_yacc::Append($1.word.array, $3.word.node); }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed list_of_genvar_ids */
     ;
 
 dimensions
     : dimension
-    | dimension dimensions { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    | dimension dimensions { $$ = $1; if ($1.word.node) ((VeriRange *)$1.word.node)->Append((VeriRange *)$2.word.node); else $$.word.node = $2.word.node; if (!$$.second) $$.second = $2.second; else if ($2.second) VeriTreeNode::DeleteNodeArray((Array *)$2.second); }
     ;
 
 opt_dimensions
@@ -2383,29 +1866,29 @@ opt_dimensions
 
 wildcard_dimensions
     : dimension
-    | dimension wildcard_dimensions { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    | dimension wildcard_dimensions { $$ = $1; if ($1.word.node) ((VeriRange *)$1.word.node)->Append((VeriRange *)$2.word.node); else $$.word.node = $2.word.node; }
     | wildcard_dimension
-    | wildcard_dimension wildcard_dimensions { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    | wildcard_dimension wildcard_dimensions { $$ = $1; if ($1.word.node) ((VeriRange *)$1.word.node)->Append((VeriRange *)$2.word.node); else $$.word.node = $2.word.node; }
     ;
 
 wildcard_dimension
-    : "[* " "]" { $$ = VeriParseValue(); }
-    | "[*]" { $$ = VeriParseValue(); }
-    | "[" "*" "]" { $$ = VeriParseValue(); }
+    : "[* " "]" { $$ = VeriParseValue(); $$.word.node = new VeriRange(nullptr, nullptr, VERI_MUL); }
+    | "[*]" { $$ = VeriParseValue(); $$.word.node = new VeriRange(nullptr, nullptr, VERI_MUL); }
+    | "[" "*" "]" { $$ = VeriParseValue(); $$.word.node = new VeriRange(nullptr, nullptr, VERI_MUL); }
     ;
 
 dimension
-    : "[" expr ":" expr "]" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
-    | "[" expr "+:" expr "]" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
-    | "[" expr "-:" expr "]" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
-    | "[" expr "]" { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
-    | "[" bound_expr "]" { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
-    | "[" bound_expr ":" expr "]" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
-    | "[" expr ":" bound_expr "]" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
-    | "[" bound_expr ":" bound_expr "]" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
-    | "[" "]" { $$ = VeriParseValue(); }
-    | "[" hier_ref parameter_value_assignment "]" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
-    | "[" data_type_without_type_ref "]" { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    : "[" expr ":" expr "]" { $$ = VeriParseValue(); $$.word.node = new VeriRange(E($2), E($4)); }
+    | "[" expr "+:" expr "]" { $$ = VeriParseValue(); $$.word.node = new VeriRange(E($2), E($4), VERI_PARTSELECT_UP); }
+    | "[" expr "-:" expr "]" { $$ = VeriParseValue(); $$.word.node = new VeriRange(E($2), E($4), VERI_PARTSELECT_DOWN); }
+    | "[" expr "]" { $$ = VeriParseValue(); $$.word.node = new VeriRange(E($2), nullptr); }
+    | "[" bound_expr "]" { $$ = VeriParseValue(); $$.word.node = new VeriRange(E($2), nullptr); }
+    | "[" bound_expr ":" expr "]" { $$ = VeriParseValue(); $$.word.node = new VeriRange(E($2), E($4)); }
+    | "[" expr ":" bound_expr "]" { $$ = VeriParseValue(); $$.word.node = new VeriRange(E($2), E($4)); }
+    | "[" bound_expr ":" bound_expr "]" { $$ = VeriParseValue(); $$.word.node = new VeriRange(E($2), E($4)); }
+    | "[" "]" { $$ = VeriParseValue(); $$.word.node = new VeriRange(nullptr, nullptr, VERI_NONE); }
+    | "[" hier_ref parameter_value_assignment "]" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); $$ = VeriParseValue(); }
+    | "[" data_type_without_type_ref "]" { $$ = VeriParseValue(); $$.word.node = new VeriRange(E($2), nullptr); }
     | "[" expr "," loop_variables "]" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
     | "[" "," loop_variables "]" { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
     | indexed_range_with_spaces
@@ -2418,12 +1901,12 @@ opt_pkd_dims
 
 pkd_dims
     : pkd_dim
-    | pkd_dim pkd_dims { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    | pkd_dim pkd_dims { $$ = $1; if ($1.word.node) ((VeriRange *)$1.word.node)->Append((VeriRange *)$2.word.node); else $$.word.node = $2.word.node; }
     ;
 
 pkd_dim
-    : "[" expr ":" expr "]" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
-    | "[" "]" { $$ = VeriParseValue(); }
+    : "[" expr ":" expr "]" { $$ = VeriParseValue(); $$.word.node = new VeriRange(E($2), E($4)); }
+    | "[" "]" { $$ = VeriParseValue(); $$.word.node = new VeriRange(nullptr, nullptr, VERI_NONE); }
     ;
 
 operator
@@ -2432,27 +1915,27 @@ operator
     ;
 
 bound_expr
-    : "$" { $$ = VeriParseValue(); }
-    | "$" operator attr_inst expr { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
-    | "(" bound_expr ")" { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    : "$" { $$ = VeriParseValue(); $$.word.node = new VeriDollar(); }
+    | "$" operator attr_inst expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(new VeriDollar(), (unsigned)$2.word.num, $3.word.array, E($4)); }
+    | "(" bound_expr ")" { $$ = $2; }
     ;
 
 indexed_range_with_spaces
-    : "[" expr "+" ":" expr "]" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
-    | "[" expr "-" ":" expr "]" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
+    : "[" expr "+" ":" expr "]" { $$ = VeriParseValue(); $$.word.node = new VeriRange(E($2), E($5), VERI_PARTSELECT_UP); }
+    | "[" expr "-" ":" expr "]" { $$ = VeriParseValue(); $$.word.node = new VeriRange(E($2), E($5), VERI_PARTSELECT_DOWN); }
     | "[" expr "+" "$" "]" { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
     | "[" expr "-" "$" "]" { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
     ;
 
 range
-    : "[" expr ":" expr "]" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
-    | "[" expr "+:" expr "]" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
-    | "[" expr "-:" expr "]" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    : "[" expr ":" expr "]" { $$ = VeriParseValue(); $$.word.node = new VeriRange(E($2), E($4)); }
+    | "[" expr "+:" expr "]" { $$ = VeriParseValue(); $$.word.node = new VeriRange(E($2), E($4), VERI_PARTSELECT_UP); }
+    | "[" expr "-:" expr "]" { $$ = VeriParseValue(); $$.word.node = new VeriRange(E($2), E($4), VERI_PARTSELECT_DOWN); }
     | indexed_range_with_spaces
     ;
 
 index
-    : "[" expr "]" { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    : "[" expr "]" { $$ = VeriParseValue(); $$.word.node = new VeriRange(E($2), nullptr); }
     ;
 
 opt_index_or_range
@@ -2481,7 +1964,7 @@ net_type
 
 opt_vec_scal
     : %empty { $$ = VeriParseValue(); }
-    | vec_scal { $$ = VeriParseValue(); }
+    | vec_scal
     ;
 
 vec_scal
@@ -2496,12 +1979,12 @@ signing
 
 opt_signing
     : %empty { $$ = VeriParseValue(); }
-    | signing { $$ = VeriParseValue(); }
+    | signing
     ;
 
 opt_lifetime
     : %empty { $$ = VeriParseValue(); }
-    | lifetime { $$ = VeriParseValue(); }
+    | lifetime
     ;
 
 lifetime
@@ -2515,8 +1998,8 @@ opt_delay
     ;
 
 delay
-    : "#" delay_value { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
-    | "#" "(" list_of_param_assignments ")" { delete $3.word.array; $$ = VeriParseValue(); }
+    : "#" delay_value { $$ = $2; }
+    | "#" "(" list_of_param_assignments ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::DelayFromList($3.word.array); }
     ;
 
 opt_strength
@@ -2525,14 +2008,14 @@ opt_strength
     ;
 
 strength
-    : "(" drive_strength0 "," drive_strength1 ")" { $$ = VeriParseValue(); }
-    | "(" drive_strength1 "," drive_strength0 ")" { $$ = VeriParseValue(); }
-    | "(" drive_strength0 "," "highz1" ")" { $$ = VeriParseValue(); }
-    | "(" drive_strength1 "," "highz0" ")" { $$ = VeriParseValue(); }
-    | "(" "highz1" "," drive_strength0 ")" { $$ = VeriParseValue(); }
-    | "(" "highz0" "," drive_strength1 ")" { $$ = VeriParseValue(); }
-    | "(" drive_val ")" { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
-    | "(" charge_val ")" { $$ = VeriParseValue(); }
+    : "(" drive_strength0 "," drive_strength1 ")" { $$ = VeriParseValue(); $$.word.node = new VeriStrength((unsigned)$2.word.num, (unsigned)$4.word.num); }
+    | "(" drive_strength1 "," drive_strength0 ")" { $$ = VeriParseValue(); $$.word.node = new VeriStrength((unsigned)$2.word.num, (unsigned)$4.word.num); }
+    | "(" drive_strength0 "," "highz1" ")" { $$ = VeriParseValue(); $$.word.node = new VeriStrength((unsigned)$2.word.num, VERI_HIGHZ1); }
+    | "(" drive_strength1 "," "highz0" ")" { $$ = VeriParseValue(); $$.word.node = new VeriStrength((unsigned)$2.word.num, VERI_HIGHZ0); }
+    | "(" "highz1" "," drive_strength0 ")" { $$ = VeriParseValue(); $$.word.node = new VeriStrength(VERI_HIGHZ1, (unsigned)$4.word.num); }
+    | "(" "highz0" "," drive_strength1 ")" { $$ = VeriParseValue(); $$.word.node = new VeriStrength(VERI_HIGHZ0, (unsigned)$4.word.num); }
+    | "(" drive_val ")" { $$ = VeriParseValue(); $$.word.node = new VeriStrength((unsigned)$2.word.num, 0); }
+    | "(" charge_val ")" { $$ = VeriParseValue(); $$.word.node = new VeriStrength((unsigned)$2.word.num, 0); }
     ;
 
 drive_strength0
@@ -2550,10 +2033,10 @@ drive_strength1
     ;
 
 drive_val
-    : drive_strength0 { $$ = VeriParseValue(); }
-    | drive_strength1 { $$ = VeriParseValue(); }
-    | "highz1" { $$ = VeriParseValue(); }
-    | "highz0" { $$ = VeriParseValue(); }
+    : drive_strength0
+    | drive_strength1
+    | "highz1"
+    | "highz0"
     ;
 
 charge_val
@@ -2564,19 +2047,19 @@ charge_val
 
 list_of_net_ids
     : plain_list_of_net_ids
-    | real_attr_inst plain_list_of_net_ids { VeriParserEngine::DeleteNodeArray($1.word.array); delete $2.word.array; $$ = VeriParseValue(); }
+    | real_attr_inst plain_list_of_net_ids { veri_yacc::DeleteAttributeInstances($1.word.array); $$ = $2; }
     ;
 
 plain_list_of_net_ids
-    : net_identifier { $$ = VeriParseValue(); }
-    | plain_list_of_net_ids "," net_identifier
+    : net_identifier { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOf($1.word.node); }
+    | plain_list_of_net_ids "," net_identifier { $$ = VeriParseValue(); $$.word.array = veri_yacc::Append($1.word.array, $3.word.node); }
     ;
 
 net_identifier
-    : named_type opt_comment { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNodeArray($2.word.array); $$ = VeriParseValue(); }
-    | named_type dimensions opt_comment { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); $$ = VeriParseValue(); }
-    | named_type opt_comment decl_init expr_or_tagged_id_expr { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
-    | named_type dimensions opt_comment decl_init expr_or_tagged_id_expr { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
+    : named_type opt_comment { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareVariableFromName((VeriName *)E($1), nullptr, nullptr); veri_yacc::AddComments($$.word.node, $2.word.array); }
+    | named_type dimensions opt_comment { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareVariableFromName((VeriName *)E($1), UNPACKED($2), nullptr); veri_yacc::AddComments($$.word.node, $3.word.array); }
+    | named_type opt_comment decl_init expr_or_tagged_id_expr { veri_yacc::_resolve_references = 1; $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareVariableFromName((VeriName *)E($1), nullptr, E($4)); veri_yacc::AddComments($$.word.node, $2.word.array); }
+    | named_type dimensions opt_comment decl_init expr_or_tagged_id_expr { veri_yacc::_resolve_references = 1; $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareVariableFromName((VeriName *)E($1), UNPACKED($2), E($5)); veri_yacc::AddComments($$.word.node, $3.word.array); }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed net_identifier */
     ;
 
@@ -2591,13 +2074,13 @@ extended_task_decl
     ;
 
 function_decl
-    : "function" opt_lifetime opt_signing function_decl_id opt_pragma { } opt_tf_port_decl_list ";" opt_pragma function_item_decls opt_statements_or_null "endfunction" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeletePragmaMap($5.word.map); VeriParserEngine::DeleteNodeArray($7.word.array); VeriParserEngine::DeletePragmaMap($9.word.map); VeriParserEngine::DeleteNodeArray($10.word.array); VeriParserEngine::DeleteNode($11.word.node); $$ = VeriParseValue(); }
-    | "function" opt_lifetime opt_signing dimensions function_decl_id opt_pragma { } opt_tf_port_decl_list ";" opt_pragma function_item_decls opt_statements_or_null "endfunction" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeletePragmaMap($6.word.map); VeriParserEngine::DeleteNodeArray($8.word.array); VeriParserEngine::DeletePragmaMap($10.word.map); VeriParserEngine::DeleteNodeArray($11.word.array); VeriParserEngine::DeleteNode($12.word.node); $$ = VeriParseValue(); }
-    | "function" opt_lifetime opt_signing data_type_or_void function_decl_id opt_pragma { } opt_tf_port_decl_list ";" opt_pragma function_item_decls opt_statements_or_null "endfunction" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeletePragmaMap($6.word.map); VeriParserEngine::DeleteNodeArray($8.word.array); VeriParserEngine::DeletePragmaMap($10.word.map); VeriParserEngine::DeleteNodeArray($11.word.array); VeriParserEngine::DeleteNode($12.word.node); $$ = VeriParseValue(); }
-    | "function" opt_lifetime opt_signing hier_ref opt_dimensions function_decl_id opt_pragma { } opt_tf_port_decl_list ";" opt_pragma function_item_decls opt_statements_or_null "endfunction" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeletePragmaMap($7.word.map); VeriParserEngine::DeleteNodeArray($9.word.array); VeriParserEngine::DeletePragmaMap($11.word.map); VeriParserEngine::DeleteNodeArray($12.word.array); VeriParserEngine::DeleteNode($13.word.node); $$ = VeriParseValue(); }
-    | "function" opt_lifetime opt_signing hier_ref parameter_value_assignment function_decl_id opt_pragma { } opt_tf_port_decl_list ";" opt_pragma function_item_decls opt_statements_or_null "endfunction" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeletePragmaMap($7.word.map); VeriParserEngine::DeleteNodeArray($9.word.array); VeriParserEngine::DeletePragmaMap($11.word.map); VeriParserEngine::DeleteNodeArray($12.word.array); VeriParserEngine::DeleteNode($13.word.node); $$ = VeriParseValue(); }
-    | "function" opt_lifetime opt_signing virtual_interface hier_ref opt_dimensions function_decl_id opt_pragma { } opt_tf_port_decl_list ";" opt_pragma function_item_decls opt_statements_or_null "endfunction" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeleteNode($7.word.node); VeriParserEngine::DeletePragmaMap($8.word.map); VeriParserEngine::DeleteNodeArray($10.word.array); VeriParserEngine::DeletePragmaMap($12.word.map); VeriParserEngine::DeleteNodeArray($13.word.array); VeriParserEngine::DeleteNode($14.word.node); $$ = VeriParseValue(); }
-    | "function" opt_lifetime opt_signing virtual_interface hier_ref parameter_value_assignment function_decl_id opt_pragma { } opt_tf_port_decl_list ";" opt_pragma function_item_decls opt_statements_or_null "endfunction" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeleteNode($7.word.node); VeriParserEngine::DeletePragmaMap($8.word.map); VeriParserEngine::DeleteNodeArray($10.word.array); VeriParserEngine::DeletePragmaMap($12.word.map); VeriParserEngine::DeleteNodeArray($13.word.array); VeriParserEngine::DeleteNode($14.word.node); $$ = VeriParseValue(); }
+    : "function" opt_lifetime opt_signing function_decl_id opt_pragma { } opt_tf_port_decl_list ";" opt_pragma function_item_decls opt_statements_or_null "endfunction" { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeletePragmaMap($5.word.map); VeriParserEngine::DeleteNodeArray($7.word.array); VeriParserEngine::DeletePragmaMap($9.word.map); VeriParserEngine::DeleteNodeArray($10.word.array); VeriParserEngine::DeleteNodeArray($11.word.array); $$ = VeriParseValue(); }
+    | "function" opt_lifetime opt_signing dimensions function_decl_id opt_pragma { } opt_tf_port_decl_list ";" opt_pragma function_item_decls opt_statements_or_null "endfunction" { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeletePragmaMap($6.word.map); VeriParserEngine::DeleteNodeArray($8.word.array); VeriParserEngine::DeletePragmaMap($10.word.map); VeriParserEngine::DeleteNodeArray($11.word.array); VeriParserEngine::DeleteNodeArray($12.word.array); $$ = VeriParseValue(); }
+    | "function" opt_lifetime opt_signing data_type_or_void function_decl_id opt_pragma { } opt_tf_port_decl_list ";" opt_pragma function_item_decls opt_statements_or_null "endfunction" { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeletePragmaMap($6.word.map); VeriParserEngine::DeleteNodeArray($8.word.array); VeriParserEngine::DeletePragmaMap($10.word.map); VeriParserEngine::DeleteNodeArray($11.word.array); VeriParserEngine::DeleteNodeArray($12.word.array); $$ = VeriParseValue(); }
+    | "function" opt_lifetime opt_signing hier_ref opt_dimensions function_decl_id opt_pragma { } opt_tf_port_decl_list ";" opt_pragma function_item_decls opt_statements_or_null "endfunction" { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeletePragmaMap($7.word.map); VeriParserEngine::DeleteNodeArray($9.word.array); VeriParserEngine::DeletePragmaMap($11.word.map); VeriParserEngine::DeleteNodeArray($12.word.array); VeriParserEngine::DeleteNodeArray($13.word.array); $$ = VeriParseValue(); }
+    | "function" opt_lifetime opt_signing hier_ref parameter_value_assignment function_decl_id opt_pragma { } opt_tf_port_decl_list ";" opt_pragma function_item_decls opt_statements_or_null "endfunction" { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNodeArray($5.word.array); VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeletePragmaMap($7.word.map); VeriParserEngine::DeleteNodeArray($9.word.array); VeriParserEngine::DeletePragmaMap($11.word.map); VeriParserEngine::DeleteNodeArray($12.word.array); VeriParserEngine::DeleteNodeArray($13.word.array); $$ = VeriParseValue(); }
+    | "function" opt_lifetime opt_signing virtual_interface hier_ref opt_dimensions function_decl_id opt_pragma { } opt_tf_port_decl_list ";" opt_pragma function_item_decls opt_statements_or_null "endfunction" { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeleteNode($7.word.node); VeriParserEngine::DeletePragmaMap($8.word.map); VeriParserEngine::DeleteNodeArray($10.word.array); VeriParserEngine::DeletePragmaMap($12.word.map); VeriParserEngine::DeleteNodeArray($13.word.array); VeriParserEngine::DeleteNodeArray($14.word.array); $$ = VeriParseValue(); }
+    | "function" opt_lifetime opt_signing virtual_interface hier_ref parameter_value_assignment function_decl_id opt_pragma { } opt_tf_port_decl_list ";" opt_pragma function_item_decls opt_statements_or_null "endfunction" { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNodeArray($6.word.array); VeriParserEngine::DeleteNode($7.word.node); VeriParserEngine::DeletePragmaMap($8.word.map); VeriParserEngine::DeleteNodeArray($10.word.array); VeriParserEngine::DeletePragmaMap($12.word.map); VeriParserEngine::DeleteNodeArray($13.word.array); VeriParserEngine::DeleteNodeArray($14.word.array); $$ = VeriParseValue(); }
     ;
 
 virtual_interface
@@ -2606,7 +2089,7 @@ virtual_interface
     ;
 
 task_decl
-    : "task" opt_lifetime task_decl_id opt_pragma { } opt_tf_port_decl_list ";" opt_pragma function_item_decls opt_statements_or_null "endtask" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeletePragmaMap($4.word.map); VeriParserEngine::DeleteNodeArray($6.word.array); VeriParserEngine::DeletePragmaMap($8.word.map); VeriParserEngine::DeleteNodeArray($9.word.array); VeriParserEngine::DeleteNode($10.word.node); $$ = VeriParseValue(); }
+    : "task" opt_lifetime task_decl_id opt_pragma { } opt_tf_port_decl_list ";" opt_pragma function_item_decls opt_statements_or_null "endtask" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeletePragmaMap($4.word.map); VeriParserEngine::DeleteNodeArray($6.word.array); VeriParserEngine::DeletePragmaMap($8.word.map); VeriParserEngine::DeleteNodeArray($9.word.array); VeriParserEngine::DeleteNodeArray($10.word.array); $$ = VeriParseValue(); }
     ;
 
 function_item_decls
@@ -2652,24 +2135,24 @@ opt_dpi_import_property
 
 opt_closing_label
     : %empty { $$ = VeriParseValue(); }
-    | ":" "<identifier>" { Strings::free($2.word.str); $$ = VeriParseValue(); }
-    | ":" "new" { $$ = VeriParseValue(); }
+    | ":" "<identifier>" { $$ = $2; }
+    | ":" "new" { $$ = VeriParseValue(); $$.word.str = Strings::dup("new"); }
     ;
 
 statement_label
-    : "<identifier>" ":" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    : "<identifier>" ":" { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareStatementLabel($1.word.str); }
     ;
 
 named_function_proto
-    : "function" opt_lifetime opt_signing function_decl_id { } opt_tf_port_decl_list { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNodeArray($6.word.array); $$ = VeriParseValue(); }
-    | "function" opt_lifetime opt_signing dimensions function_decl_id { } opt_tf_port_decl_list { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNodeArray($7.word.array); $$ = VeriParseValue(); }
-    | "function" opt_lifetime opt_signing data_type_or_void function_decl_id { } opt_tf_port_decl_list { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNodeArray($7.word.array); $$ = VeriParseValue(); }
-    | "function" opt_lifetime opt_signing hier_ref opt_dimensions function_decl_id { } opt_tf_port_decl_list { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeleteNodeArray($8.word.array); $$ = VeriParseValue(); }
-    | "function" opt_lifetime opt_signing hier_ref parameter_value_assignment function_decl_id { } opt_tf_port_decl_list { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeleteNodeArray($8.word.array); $$ = VeriParseValue(); }
+    : "function" opt_lifetime opt_signing function_decl_id { } opt_tf_port_decl_list { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNodeArray($6.word.array); $$ = VeriParseValue(); }
+    | "function" opt_lifetime opt_signing dimensions function_decl_id { } opt_tf_port_decl_list { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNodeArray($7.word.array); $$ = VeriParseValue(); }
+    | "function" opt_lifetime opt_signing data_type_or_void function_decl_id { } opt_tf_port_decl_list { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNodeArray($7.word.array); $$ = VeriParseValue(); }
+    | "function" opt_lifetime opt_signing hier_ref opt_dimensions function_decl_id { } opt_tf_port_decl_list { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeleteNodeArray($8.word.array); $$ = VeriParseValue(); }
+    | "function" opt_lifetime opt_signing hier_ref parameter_value_assignment function_decl_id { } opt_tf_port_decl_list { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNodeArray($5.word.array); VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeleteNodeArray($8.word.array); $$ = VeriParseValue(); }
     ;
 
 named_task_proto
-    : "task" opt_lifetime task_decl_id { } opt_tf_port_decl_list { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($5.word.array); $$ = VeriParseValue(); }
+    : "task" opt_lifetime task_decl_id { } opt_tf_port_decl_list { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($5.word.array); $$ = VeriParseValue(); }
     ;
 
 /* ==== Assertions, properties and sequences ==== */
@@ -2881,8 +2364,8 @@ assertion_variable_declaration
 
 clocking_event
     : "@" delay_event_hier_ref { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
-    | "@" "(" event_control_expr ")" { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
-    | "@" system_func_id { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | "@" "(" event_control_expr ")" { VeriParserEngine::DeleteNodeArray($3.word.array); $$ = VeriParseValue(); }
+    | "@" system_func_id { Strings::free($2.word.str); $$ = VeriParseValue(); }
     ;
 
 /* ==== Instantiations and port connections ==== */
@@ -2917,20 +2400,20 @@ inst_type
     ;
 
 gate_instantiation
-    : inst_type inst additional_insts ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); $$ = VeriParseValue(); }
-    | inst_type delay inst additional_insts ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); $$ = VeriParseValue(); }
-    | inst_type strength opt_delay inst additional_insts ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNodeArray($5.word.array); $$ = VeriParseValue(); }
+    : inst_type inst additional_insts ";" { $$ = VeriParseValue(); $$.word.node = new VeriGateInstantiation((unsigned)$1.word.num, nullptr, nullptr, veri_yacc::DeclareInstance(ID($2)), veri_yacc::DeclareInstances($3.word.array)); }
+    | inst_type delay inst additional_insts ";" { $$ = VeriParseValue(); $$.word.node = new VeriGateInstantiation((unsigned)$1.word.num, nullptr, veri_yacc::DelayList($2.word.node), veri_yacc::DeclareInstance(ID($3)), veri_yacc::DeclareInstances($4.word.array)); }
+    | inst_type strength opt_delay inst additional_insts ";" { $$ = VeriParseValue(); $$.word.node = new VeriGateInstantiation((unsigned)$1.word.num, (VeriStrength *)$2.word.node, veri_yacc::DelayList($3.word.node), veri_yacc::DeclareInstance(ID($4)), veri_yacc::DeclareInstances($5.word.array)); }
     ;
 
 module_instantiation
-    : hier_ref named_inst additional_insts ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); $$ = $1; }
-    | hier_ref parameter_value_assignment named_inst additional_insts ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); $$ = $1; }
+    : hier_ref named_inst additional_insts ";" { $$ = VeriParseValue(); $$.word.node = new VeriModuleInstantiation((VeriName *)E($1), nullptr, nullptr, veri_yacc::DeclareInstance(ID($2)), veri_yacc::DeclareInstances($3.word.array)); }
+    | hier_ref parameter_value_assignment named_inst additional_insts ";" { $$ = VeriParseValue(); $$.word.node = new VeriModuleInstantiation((VeriName *)E($1), nullptr, $2.word.array, veri_yacc::DeclareInstance(ID($3)), veri_yacc::DeclareInstances($4.word.array)); }
     ;
 
 udp_instantiation
-    : hier_ref unnamed_inst additional_insts ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); $$ = $1; }
-    | hier_ref parameter_value_assignment unnamed_inst additional_insts ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); $$ = $1; }
-    | hier_ref strength opt_delay inst additional_insts ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNodeArray($5.word.array); $$ = $1; }
+    : hier_ref unnamed_inst additional_insts ";" { $$ = VeriParseValue(); $$.word.node = new VeriModuleInstantiation((VeriName *)E($1), nullptr, nullptr, veri_yacc::DeclareInstance(ID($2)), veri_yacc::DeclareInstances($3.word.array)); }
+    | hier_ref parameter_value_assignment unnamed_inst additional_insts ";" { $$ = VeriParseValue(); $$.word.node = new VeriModuleInstantiation((VeriName *)E($1), nullptr, $2.word.array, veri_yacc::DeclareInstance(ID($3)), veri_yacc::DeclareInstances($4.word.array)); }
+    | hier_ref strength opt_delay inst additional_insts ";" { $$ = VeriParseValue(); $$.word.node = new VeriModuleInstantiation((VeriName *)E($1), (VeriStrength *)$2.word.node, veri_yacc::DelayAsParams($3.word.node), veri_yacc::DeclareInstance(ID($4)), veri_yacc::DeclareInstances($5.word.array)); }
     ;
 
 sequential_instantiation
@@ -2938,32 +2421,32 @@ sequential_instantiation
     ;
 
 parameter_value_assignment
-    : "#" delay_value_udp { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
-    | "#" "(" list_of_param_assignments ")" { delete $3.word.array; $$ = VeriParseValue(); }
+    : "#" delay_value_udp { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOf($2.word.node); }
+    | "#" "(" list_of_param_assignments ")" { $$ = $3; }
     ;
 
 list_of_param_assignments
-    : param_assignment { $$ = VeriParseValue(); }
-    | list_of_param_assignments "," param_assignment
+    : param_assignment { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOf($1.word.node); }
+    | list_of_param_assignments "," param_assignment { $$ = VeriParseValue(); $$.word.array = veri_yacc::Append($1.word.array, $3.word.node); }
     ;
 
 param_assignment
     : mintypmax_expr { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
-    | "." "<identifier>" "(" ")" { Strings::free($2.word.str); $$ = VeriParseValue(); }
-    | "." "<identifier>" "(" expr ")" { VeriParserEngine::DeleteNode($4.word.node); Strings::free($2.word.str); $$ = VeriParseValue(); }
+    | "." "<identifier>" "(" ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakePortConnect($2.word.str, nullptr); }
+    | "." "<identifier>" "(" expr ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakePortConnect($2.word.str, E($4)); }
     | data_type_without_type_ref { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
-    | hier_ref parameter_value_assignment { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
-    | "virtual" hier_ref class_parameter_value_assignment opt_dot_name { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
-    | "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
+    | hier_ref parameter_value_assignment { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNodeArray($2.word.array); $$ = VeriParseValue(); }
+    | "virtual" hier_ref class_parameter_value_assignment opt_dot_name { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    | "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
     | "virtual" "interface" hier_ref { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
     | "virtual" hier_ref { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
-    | "." "<identifier>" "(" data_type_without_type_ref ")" { VeriParserEngine::DeleteNode($4.word.node); Strings::free($2.word.str); $$ = VeriParseValue(); }
-    | "." "<identifier>" "(" hier_ref parameter_value_assignment ")" { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); Strings::free($2.word.str); $$ = VeriParseValue(); }
-    | "." "<identifier>" "(" "virtual" hier_ref class_parameter_value_assignment opt_dot_name ")" { VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeleteNode($7.word.node); Strings::free($2.word.str); $$ = VeriParseValue(); }
-    | "." "<identifier>" "(" "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name ")" { VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeleteNode($7.word.node); VeriParserEngine::DeleteNode($8.word.node); Strings::free($2.word.str); $$ = VeriParseValue(); }
+    | "." "<identifier>" "(" data_type_without_type_ref ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakePortConnect($2.word.str, E($4)); }
+    | "." "<identifier>" "(" hier_ref parameter_value_assignment ")" { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNodeArray($5.word.array); Strings::free($2.word.str); $$ = VeriParseValue(); }
+    | "." "<identifier>" "(" "virtual" hier_ref class_parameter_value_assignment opt_dot_name ")" { VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNodeArray($6.word.array); VeriParserEngine::DeleteNode($7.word.node); Strings::free($2.word.str); $$ = VeriParseValue(); }
+    | "." "<identifier>" "(" "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name ")" { VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeleteNodeArray($7.word.array); VeriParserEngine::DeleteNode($8.word.node); Strings::free($2.word.str); $$ = VeriParseValue(); }
     | "." "<identifier>" "(" "virtual" "interface" hier_ref ")" { VeriParserEngine::DeleteNode($6.word.node); Strings::free($2.word.str); $$ = VeriParseValue(); }
     | "." "<identifier>" "(" "virtual" hier_ref ")" { VeriParserEngine::DeleteNode($5.word.node); Strings::free($2.word.str); $$ = VeriParseValue(); }
-    | "$" { $$ = VeriParseValue(); }
+    | "$" { $$ = VeriParseValue(); $$.word.node = new VeriDollar(); }
     | "." "<identifier>" "(" "$" ")" { Strings::free($2.word.str); $$ = VeriParseValue(); }
     | %empty { $$ = VeriParseValue(); }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed param_assignment */
@@ -2975,41 +2458,41 @@ inst
     ;
 
 unnamed_inst
-    : "(" { } port_connection_list { } ")" { VeriParserEngine::DeleteNodeArray($3.word.array); $$ = VeriParseValue(); }
+    : "(" { veri_yacc::BeginPortConnections(); } port_connection_list { veri_yacc::_implicit_net_context = 0; } ")" { $$ = VeriParseValue(); $$.word.node = new VeriInstId(nullptr, nullptr, $3.word.array); }
     ;
 
 named_inst
     : plain_named_inst
-    | real_attr_inst plain_named_inst { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | real_attr_inst plain_named_inst { $$ = $2; veri_yacc::AddAttributes($2.word.node, $1.word.array); }
     ;
 
 plain_named_inst
-    : hier_ref "(" { } port_connection_list { } ")" { VeriParserEngine::DeleteNodeArray($4.word.array); $$ = $1; }
-    | hier_ref dimensions "(" { } port_connection_list { } ")" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($5.word.array); $$ = $1; }
+    : hier_ref "(" { veri_yacc::BeginPortConnections(); } port_connection_list { veri_yacc::_implicit_net_context = 0; } ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeInstId((VeriName *)E($1), nullptr, $4.word.array); }
+    | hier_ref dimensions "(" { veri_yacc::BeginPortConnections(); } port_connection_list { veri_yacc::_implicit_net_context = 0; } ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeInstId((VeriName *)E($1), RANGE($2), $5.word.array); }
     ;
 
 additional_insts
     : %empty { $$ = VeriParseValue(); }
-    | additional_insts "," inst { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | additional_insts "," inst { $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendNonNull($1.word.array, $3.word.node); }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed additional_insts */
     ;
 
 port_connection_list
-    : port_connection { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
-    | port_connection_list "," port_connection { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    : port_connection { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOf($1.word.node); }
+    | port_connection_list "," port_connection { $$ = VeriParseValue(); $$.word.array = veri_yacc::Append($1.word.array, $3.word.node); }
     ;
 
 port_connection
-    : plain_connection opt_comment { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = $1; }
-    | real_attr_inst { } plain_connection opt_comment { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); $$ = VeriParseValue(); }
+    : plain_connection opt_comment { $$ = $1; veri_yacc::AddComments($1.word.node, $2.word.array); }
+    | real_attr_inst { } plain_connection opt_comment { $$ = $3; veri_yacc::AddAttributes($3.word.node, $1.word.array); veri_yacc::AddComments($3.word.node, $4.word.array); }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed port_connection */
     ;
 
 plain_connection
     : ordered_connection
-    | "." "<identifier>" "(" ordered_connection ")" { VeriParserEngine::DeleteNode($4.word.node); Strings::free($2.word.str); $$ = VeriParseValue(); }
-    | "." "<identifier>" { Strings::free($2.word.str); $$ = VeriParseValue(); }
-    | ".*" { $$ = VeriParseValue(); }
+    | "." "<identifier>" "(" ordered_connection ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakePortConnect($2.word.str, E($4) ? E($4) : new VeriPortOpen()); }
+    | "." "<identifier>" { $$ = VeriParseValue(); $$.word.node = new VeriDotName((VeriIdRef *)veri_yacc::NameAsValue(veri_yacc::MakeIdRef($2.word.str), 0)); }
+    | ".*" { $$ = VeriParseValue(); $$.word.node = new VeriDotStar(); }
     ;
 
 ordered_connection
@@ -3017,13 +2500,13 @@ ordered_connection
     | tagged_id_expr
     | clocking_event
     | edge_id_expr
-    | "$" { $$ = VeriParseValue(); }
+    | "$" { $$ = VeriParseValue(); $$.word.node = new VeriDollar(); }
     | sequence_expr
     ;
 
 expr_list
-    : expr_or_tagged_id_expr { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
-    | expr_list "," expr_or_tagged_id_expr { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    : expr_or_tagged_id_expr { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOf($1.word.node); }
+    | expr_list "," expr_or_tagged_id_expr { $$ = VeriParseValue(); $$.word.array = veri_yacc::Append($1.word.array, $3.word.node); }
     | expr_list ","
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed expr_list */
     ;
@@ -3035,32 +2518,32 @@ mintypmax_expr_list
     ;
 
 delay_value_udp
-    : "<number>" { $$ = VeriParseValue(); }
-    | "<real number>" { $$ = VeriParseValue(); }
-    | "<AMS real number>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    : "<number>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeNumber($1.word.ival); }
+    | "<real number>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeReal($1.word.real); }
+    | "<AMS real number>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeAmsReal($1.word.str); }
     | param_value_hier_ref
     | time_literal
     ;
 
 delay_value
-    : "<number>" { $$ = VeriParseValue(); }
-    | "<real number>" { $$ = VeriParseValue(); }
+    : "<number>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeNumber($1.word.ival); }
+    | "<real number>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeReal($1.word.real); }
     | delay_event_hier_ref
-    | "<AMS real number>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    | "<AMS real number>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeAmsReal($1.word.str); }
     | time_literal
     ;
 
 /* ==== Generate constructs, UDPs and procedural constructs ==== */
 
 generate_item
-    : attr_inst pre_comment plain_generate_item opt_comment opt_closing_label { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
-    | attr_inst ";" { VeriParserEngine::DeleteNodeArray($1.word.array); $$ = VeriParseValue(); }
+    : attr_inst pre_comment plain_generate_item opt_comment opt_closing_label { $$ = VeriParseValue(); $$.word.node = veri_yacc::WrapItem(ITEM($3), $1.word.array, $2.word.array, nullptr, $4.word.array, $5.word.str); }
+    | attr_inst ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeNullItem($1.word.array, 0); }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed generate_item */
     ;
 
 generate_item_or_null
-    : attr_inst pre_comment plain_generate_item opt_comment opt_closing_label { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
-    | attr_inst ";" { VeriParserEngine::DeleteNodeArray($1.word.array); $$ = VeriParseValue(); }
+    : attr_inst pre_comment plain_generate_item opt_comment opt_closing_label { $$ = VeriParseValue(); $$.word.node = veri_yacc::WrapItem(ITEM($3), $1.word.array, $2.word.array, nullptr, $4.word.array, $5.word.str); }
+    | attr_inst ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeNullItem($1.word.array, 0); }
     ;
 
 plain_generate_item
@@ -3072,18 +2555,18 @@ plain_generate_item
     ;
 
 generate_block
-    : "begin" opt_block_label generate_items "end" { VeriParserEngine::DeleteNodeArray($3.word.array); $$ = VeriParseValue(); }
-    | statement_label "begin" opt_block_label generate_items "end" { VeriParserEngine::DeleteNodeArray($4.word.array); $$ = $1; }
+    : "begin" opt_block_label generate_items "end" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeGenerateBlock($2, $3.word.array); }
+    | statement_label "begin" opt_block_label generate_items "end" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeGenerateBlock($3, $4.word.array); if ($1.word.node) veri_yacc::PopLabel(); }
     ;
 
 generate_items
     : %empty { $$ = VeriParseValue(); }
-    | generate_items generate_item { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    | generate_items generate_item { $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendNonNull($1.word.array ? $1.word.array : new Array(4), $2.word.node); }
     ;
 
 generate_conditional
-    : "if" if_scope "(" expr ")" generate_item_or_null { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
-    | "if" if_scope "(" expr ")" generate_item_or_null "else" then_scope generate_item_or_null { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeleteNode($9.word.node); $$ = VeriParseValue(); }
+    : "if" if_scope "(" expr ")" generate_item_or_null { $$ = VeriParseValue(); $$.word.node = new VeriGenerateConditional(E($4), ITEM($6), nullptr, nullptr, nullptr); }
+    | "if" if_scope "(" expr ")" generate_item_or_null "else" then_scope generate_item_or_null { $$ = VeriParseValue(); $$.word.node = new VeriGenerateConditional(E($4), ITEM($6), ITEM($9), nullptr, nullptr); }
     ;
 
 if_scope
@@ -3095,31 +2578,31 @@ then_scope
     ;
 
 generate_case
-    : "case" "(" expr ")" generate_case_items "endcase" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($5.word.array); $$ = VeriParseValue(); }
+    : "case" "(" expr ")" generate_case_items "endcase" { $$ = VeriParseValue(); $$.word.node = new VeriGenerateCase(VERI_CASE, E($3), $5.word.array); }
     ;
 
 generate_case_items
-    : generate_case_item { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
-    | generate_case_items generate_case_item { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    : generate_case_item { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOfNonNull($1.word.node); }
+    | generate_case_items generate_case_item { $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendNonNull($1.word.array, $2.word.node); }
     ;
 
 generate_case_item
-    : expr_list ":" { } generate_item_or_null { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
-    | "default" opt_colon { } generate_item_or_null { VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    : expr_list ":" { } generate_item_or_null { $$ = VeriParseValue(); $$.word.node = new VeriGenerateCaseItem($1.word.array, ITEM($4), nullptr); }
+    | "default" opt_colon { } generate_item_or_null { $$ = VeriParseValue(); $$.word.node = new VeriGenerateCaseItem(nullptr, ITEM($4), nullptr); }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed generate_case_item */
     ;
 
 generate_for_loop
-    : "for" { } "(" genvar_decl_assignment ";" expr ";" genvar_assignment ")" { } generate_item { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeleteNode($8.word.node); VeriParserEngine::DeleteNode($11.word.node); $$ = VeriParseValue(); }
+    : "for" { $$ = VeriParseValue(); $$.word.ptr = veri_yacc::BeginGenerateFor(); } "(" genvar_decl_assignment ";" expr ";" genvar_assignment ")" { } generate_item { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeGenerateFor((void *)$2.word.ptr, ITEM($4), E($6), ITEM($8), ITEM($11)); }
     ;
 
 genvar_decl_assignment
-    : "<identifier>" "=" expr { VeriParserEngine::DeleteNode($3.word.node); Strings::free($1.word.str); $$ = VeriParseValue(); }
-    | "genvar" genvar_decl_id "=" expr { VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    : "<identifier>" "=" expr { $$ = VeriParseValue(); $$.word.node = new VeriGenVarAssign($1.word.str, E($3), VERI_EQUAL_ASSIGN); }
+    | "genvar" genvar_decl_id "=" expr { $$ = VeriParseValue(); $$.word.node = new VeriGenVarAssign(ID($2), E($4), VERI_EQUAL_ASSIGN); }
     ;
 
 genvar_assignment
-    : "<identifier>" assignment_operator expr { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); Strings::free($1.word.str); $$ = VeriParseValue(); }
+    : "<identifier>" assignment_operator expr { $$ = VeriParseValue(); $$.word.node = new VeriGenVarAssign($1.word.str, E($3), (unsigned)$2.word.num); }
     | inc_or_dec_stmt
     ;
 
@@ -3169,7 +2652,7 @@ udp_blocking_assign
 
 table
     : %empty { $$ = VeriParseValue(); }
-    | "table" table_entries "endtable" { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    | "table" table_entries "endtable" { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
     ;
 
 table_entries
@@ -3191,33 +2674,33 @@ symbol
     ;
 
 continuous_assign
-    : "assign" opt_strength opt_delay list_of_net_assignments ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); $$ = VeriParseValue(); }
+    : "assign" opt_strength opt_delay list_of_net_assignments ";" { $$ = VeriParseValue(); $$.word.node = new VeriContinuousAssign((VeriStrength *)$2.word.node, veri_yacc::DelayList($3.word.node), $4.word.array); }
     ;
 
 list_of_net_assignments
-    : net_assignment { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
-    | list_of_net_assignments "," net_assignment { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    : net_assignment { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOfNonNull($1.word.node); }
+    | list_of_net_assignments "," net_assignment { $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendNonNull($1.word.array, $3.word.node); }
     ;
 
 net_assignment
-    : { } lvalue { } "=" expr_or_tagged_id_expr { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
+    : { veri_yacc::BeginNetAssignTarget(); } lvalue { veri_yacc::_implicit_net_context = 0; } "=" expr_or_tagged_id_expr { $$ = VeriParseValue(); $$.word.node = new VeriNetRegAssign(E($2), E($5)); }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed net_assignment */
     ;
 
 net_reg_assignment
-    : lvalue "=" expr_or_tagged_id_expr { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    : lvalue "=" expr_or_tagged_id_expr { $$ = VeriParseValue(); $$.word.node = new VeriNetRegAssign(E($1), E($3)); }
     ;
 
 initial_construct
-    : "initial" statement_or_null { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    : "initial" statement_or_null { $$ = VeriParseValue(); $$.word.node = new VeriInitialConstruct(STMT($2)); }
     ;
 
 always_construct
-    : "always " statement_or_null { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    : "always " statement_or_null { $$ = VeriParseValue(); $$.word.node = new VeriAlwaysConstruct(STMT($2)); }
     ;
 
 generate_construct
-    : "generate" generate_items "endgenerate" { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = VeriParseValue(); }
+    : "generate" generate_items "endgenerate" { $$ = VeriParseValue(); $$.word.node = new VeriGenerateConstruct($2.word.array); }
     ;
 
 net_alias
@@ -3230,19 +2713,19 @@ list_of_net_lvalues
     ;
 
 combinational_construct
-    : "always_comb" statement_or_null { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    : "always_comb" statement_or_null { $$ = VeriParseValue(); $$.word.node = new VeriAlwaysConstruct(STMT($2)); ITEM($$)->SetQualifier(VERI_ALWAYS_COMB); }
     ;
 
 latch_construct
-    : "always_latch" statement_or_null { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    : "always_latch" statement_or_null { $$ = VeriParseValue(); $$.word.node = new VeriAlwaysConstruct(STMT($2)); ITEM($$)->SetQualifier(VERI_ALWAYS_LATCH); }
     ;
 
 ff_construct
-    : "always_ff" statement_or_null { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    : "always_ff" statement_or_null { $$ = VeriParseValue(); $$.word.node = new VeriAlwaysConstruct(STMT($2)); ITEM($$)->SetQualifier(VERI_ALWAYS_FF); }
     ;
 
 final_construct
-    : "final" statement_or_null { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    : "final" statement_or_null { $$ = VeriParseValue(); $$.word.node = new VeriInitialConstruct(STMT($2)); ITEM($$)->SetQualifier(VERI_FINAL); }
     ;
 
 /* ==== Procedural statements, assignments, timing and event control and subroutine calls ==== */
@@ -3253,29 +2736,29 @@ opt_statements_or_null
     ;
 
 statements_or_null
-    : statement_or_null
-    | statements_or_null statement_or_null { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    : statement_or_null { $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendNonNull(new Array(2), $1.word.node); }
+    | statements_or_null statement_or_null { $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendNonNull($1.word.array, $2.word.node); }
     ;
 
 statement
-    : attr_inst pre_comment plain_statement opt_comment { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); $$ = VeriParseValue(); }
+    : attr_inst pre_comment plain_statement opt_comment { $$ = VeriParseValue(); $$.word.node = veri_yacc::WrapStatement($3.word.node, $1.word.array, $2.word.array, $4.word.array); }
     ;
 
 statement_or_null
-    : attr_inst pre_comment plain_statement { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
-    | attr_inst ";" { VeriParserEngine::DeleteNodeArray($1.word.array); $$ = VeriParseValue(); }
+    : attr_inst pre_comment plain_statement { $$ = VeriParseValue(); $$.word.node = veri_yacc::WrapStatement($3.word.node, $1.word.array, $2.word.array, veri_yacc::TakeComments()); }
+    | attr_inst ";" { $$ = VeriParseValue(); VeriStatement *stmt = new VeriNullStatement(); veri_yacc::AddAttributes(stmt, $1.word.array); $$.word.node = stmt; }
     ;
 
 statement_wo_end_comment
-    : attr_inst pre_comment plain_statement { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    : attr_inst pre_comment plain_statement { $$ = VeriParseValue(); $$.word.node = veri_yacc::WrapStatement($3.word.node, $1.word.array, $2.word.array, veri_yacc::TakeComments()); }
     ;
 
 plain_statement
     : blocking_assignment
     | non_blocking_assignment
     | procedural_continuous_assignment
-    | task_enable ";"
-    | system_task_enable ";"
+    | task_enable ";" { $$ = $1; }
+    | system_task_enable ";" { $$ = $1; }
     | procedural_timing_control_statement
     | conditional_statement
     | case_statement
@@ -3292,9 +2775,9 @@ plain_statement
     | jump_statement
     | procedural_assertion_item
     | clocking_drive
-    | inc_or_dec_stmt ";"
+    | inc_or_dec_stmt ";" { $$ = $1; }
     | expect_property_statement
-    | statement_label plain_statement { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    | statement_label plain_statement { $$ = VeriParseValue(); $$.word.node = veri_yacc::LabelStatement(ID($1), STMT($2)); }
     | randsequence_statement
     | randcase_statement
     | hier_ref open_paren list_of_arguments ")" "<+" expr ";" { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($6.word.node); $$ = $1; }
@@ -3303,8 +2786,8 @@ plain_statement
     ;
 
 blocking_assignment
-    : lvalue assignment_operator expr_or_tagged_id_expr ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
-    | lvalue "=" delay_or_event_control expr_or_tagged_id_expr ";" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
+    : lvalue assignment_operator expr_or_tagged_id_expr ";" { $$ = VeriParseValue(); $$.word.node = new VeriBlockingAssign(E($1), nullptr, E($3), (unsigned)$2.word.num); }
+    | lvalue "=" delay_or_event_control expr_or_tagged_id_expr ";" { $$ = VeriParseValue(); $$.word.node = new VeriBlockingAssign(E($1), (VeriDelayOrEventControl *)$3.word.node, E($4), 0); }
     | lvalue "=" new_expr ";" { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
     ;
 
@@ -3325,11 +2808,11 @@ force_token_read
     ;
 
 operator_assignment
-    : lvalue assignment_operator expr { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    : lvalue assignment_operator expr { $$ = VeriParseValue(); $$.word.node = new VeriBlockingAssign(E($1), nullptr, E($3), (unsigned)$2.word.num); }
     ;
 
 assignment_operator
-    : "=" { $$ = VeriParseValue(); }
+    : "=" { $$ = VeriParseValue(); $$.word.num = VERI_EQUAL_ASSIGN; }
     | "+=" { $$ = VeriParseValue(); }
     | "-=" { $$ = VeriParseValue(); }
     | "*=" { $$ = VeriParseValue(); }
@@ -3345,20 +2828,20 @@ assignment_operator
     ;
 
 non_blocking_assignment
-    : lvalue "<=" expr_or_tagged_id_expr ";" { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
-    | lvalue "<=" delay_or_event_control expr_or_tagged_id_expr ";" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
+    : lvalue "<=" expr_or_tagged_id_expr ";" { $$ = VeriParseValue(); $$.word.node = new VeriNonBlockingAssign(E($1), nullptr, E($3)); }
+    | lvalue "<=" delay_or_event_control expr_or_tagged_id_expr ";" { $$ = VeriParseValue(); $$.word.node = new VeriNonBlockingAssign(E($1), (VeriDelayOrEventControl *)$3.word.node, E($4)); }
     ;
 
 procedural_continuous_assignment
-    : "assign" net_reg_assignment ";" { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
-    | "deassign" lvalue ";" { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
-    | "force" net_reg_assignment ";" { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
-    | "release" lvalue ";" { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    : "assign" net_reg_assignment ";" { $$ = VeriParseValue(); $$.word.node = new VeriAssign((VeriNetRegAssign *)$2.word.node); }
+    | "deassign" lvalue ";" { $$ = VeriParseValue(); $$.word.node = new VeriDeAssign(E($2)); }
+    | "force" net_reg_assignment ";" { $$ = VeriParseValue(); $$.word.node = new VeriForce((VeriNetRegAssign *)$2.word.node); }
+    | "release" lvalue ";" { $$ = VeriParseValue(); $$.word.node = new VeriRelease(E($2)); }
     ;
 
 procedural_timing_control_statement
-    : delay_control statement_or_null { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
-    | event_control statement_or_null { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    : delay_control statement_or_null { $$ = VeriParseValue(); $$.word.node = new VeriDelayControlStatement(E($1), STMT($2)); }
+    | event_control statement_or_null { $$ = VeriParseValue(); $$.word.node = new VeriEventControlStatement($1.word.array, STMT($2)); }
     ;
 
 task_enable
@@ -3366,56 +2849,56 @@ task_enable
     ;
 
 task_enable_prefix
-    : task_id
-    | hier_ref open_paren list_of_arguments ")" { VeriParserEngine::DeleteNodeArray($3.word.array); $$ = $1; }
-    | hier_ref real_attr_inst open_paren list_of_arguments ")" { VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNodeArray($4.word.array); $$ = $1; }
+    : task_id { $$ = VeriParseValue(); $$.word.node = new VeriTaskEnable((VeriName *)E($1), nullptr); }
+    | hier_ref open_paren list_of_arguments ")" { $$ = VeriParseValue(); $$.word.node = new VeriTaskEnable((VeriName *)E($1), $3.word.array); }
+    | hier_ref real_attr_inst open_paren list_of_arguments ")" { $$ = VeriParseValue(); $$.word.node = new VeriTaskEnable((VeriName *)E($1), $4.word.array); veri_yacc::AddAttributes($$.word.node, $2.word.array); }
     | hier_ref open_paren list_of_arguments ")" "with" "{" constraint_blocks "}" { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNodeArray($7.word.array); $$ = $1; }
     | task_id "with" "{" constraint_blocks "}" { VeriParserEngine::DeleteNodeArray($4.word.array); $$ = $1; }
     | hier_ref open_paren list_of_arguments ")" "with" "(" opt_exprs ")" "{" constraint_blocks "}" { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNodeArray($7.word.array); VeriParserEngine::DeleteNodeArray($10.word.array); $$ = $1; }
     | task_id "with" "(" opt_exprs ")" "{" constraint_blocks "}" { VeriParserEngine::DeleteNodeArray($4.word.array); VeriParserEngine::DeleteNodeArray($7.word.array); $$ = $1; }
     | hier_ref open_paren list_of_arguments ")" "with" "(" opt_exprs ")" { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNodeArray($7.word.array); $$ = $1; }
     | task_id "with" "(" opt_exprs ")" { VeriParserEngine::DeleteNodeArray($4.word.array); $$ = $1; }
-    | extended_lvalue
-    | extended_lvalue open_paren list_of_arguments ")" { VeriParserEngine::DeleteNodeArray($3.word.array); $$ = $1; }
+    | extended_lvalue { $$ = VeriParseValue(); $$.word.node = new VeriTaskEnable((VeriName *)E($1), nullptr); }
+    | extended_lvalue open_paren list_of_arguments ")" { $$ = VeriParseValue(); $$.word.node = new VeriTaskEnable((VeriName *)E($1), $3.word.array); }
     ;
 
 system_task_enable
-    : system_task_id
-    | system_task_id "(" list_of_arguments ")" { VeriParserEngine::DeleteNodeArray($3.word.array); $$ = $1; }
-    | system_task_id "(" data_type_without_type_ref ")" { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
-    | system_task_id "(" data_type_without_type_ref "," expr ")" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = $1; }
+    : system_task_id { $$ = VeriParseValue(); $$.word.node = new VeriSystemTaskEnable($1.word.str, nullptr); }
+    | system_task_id "(" list_of_arguments ")" { $$ = VeriParseValue(); $$.word.node = new VeriSystemTaskEnable($1.word.str, $3.word.array); }
+    | system_task_id "(" data_type_without_type_ref ")" { $$ = VeriParseValue(); $$.word.node = new VeriSystemTaskEnable($1.word.str, veri_yacc::ListOf($3.word.node)); }
+    | system_task_id "(" data_type_without_type_ref "," expr ")" { $$ = VeriParseValue(); $$.word.node = new VeriSystemTaskEnable($1.word.str, veri_yacc::Append(veri_yacc::ListOf($3.word.node), $5.word.node)); }
     ;
 
 delay_or_event_control
-    : delay_control
-    | event_control
-    | "repeat" "(" expr ")" event_control { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
+    : delay_control { $$ = VeriParseValue(); $$.word.node = new VeriDelayOrEventControl(E($1), nullptr, nullptr); }
+    | event_control { $$ = VeriParseValue(); $$.word.node = new VeriDelayOrEventControl(nullptr, nullptr, $1.word.array); }
+    | "repeat" "(" expr ")" event_control { $$ = VeriParseValue(); $$.word.node = new VeriDelayOrEventControl(nullptr, E($3), $5.word.array); }
     ;
 
 delay_control
-    : "#" delay_value { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
-    | "#" "(" mintypmax_expr ")" { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
-    | "#" "<unsized literal>" { Strings::free($2.word.str); $$ = VeriParseValue(); }
+    : "#" delay_value { $$ = $2; }
+    | "#" "(" mintypmax_expr ")" { $$ = $3; }
+    | "#" "<unsized literal>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeUnsizedLiteral($2.word.str); $$.word.node->Warning("unexpected <'>"); }
     ;
 
 event_control
-    : "@" delay_event_hier_ref { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    : "@" delay_event_hier_ref { $$ = VeriParseValue(); VeriExpression *event = new VeriEventExpression(0, E($2), nullptr); event->SetLinefile($2.word.node ? $2.word.node->GetLinefile() : event->GetLinefile()); $$.word.array = veri_yacc::ListOf(event); }
     | event_control_without_id
-    | "@" system_func_id { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | "@" system_func_id { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOf(new VeriEventExpression(0, veri_yacc::MakeSystemCall($2.word.str, nullptr), nullptr)); }
     ;
 
 event_control_without_id
-    : "@" "(" event_control_expr ")" { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
-    | "@" "*" { $$ = VeriParseValue(); }
-    | "@" "(" "*" ")" { $$ = VeriParseValue(); }
-    | "@" "(*" ")" { $$ = VeriParseValue(); }
-    | "@" "(" "*)" { $$ = VeriParseValue(); }
+    : "@" "(" event_control_expr ")" { $$ = $3; }
+    | "@" "*" { $$ = VeriParseValue(); $$.word.array = new Array(1); }
+    | "@" "(" "*" ")" { $$ = VeriParseValue(); $$.word.array = new Array(1); }
+    | "@" "(*" ")" { $$ = VeriParseValue(); $$.word.array = new Array(1); }
+    | "@" "(" "*)" { $$ = VeriParseValue(); $$.word.array = new Array(1); }
     ;
 
 event_control_expr
-    : event_expr_item
-    | event_control_expr "or" event_expr_item { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
-    | event_control_expr "," event_expr_item { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    : event_expr_item { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOf($1.word.node); }
+    | event_control_expr "or" event_expr_item { $$ = VeriParseValue(); $$.word.array = veri_yacc::Append($1.word.array, $3.word.node); }
+    | event_control_expr "," event_expr_item { $$ = VeriParseValue(); $$.word.array = veri_yacc::Append($1.word.array, $3.word.node); }
     ;
 
 event_expr
@@ -3449,12 +2932,12 @@ event_expr_item
     ;
 
 parenthesized_event_expr_item
-    : edge_id expr { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
-    | expr "iff" expr { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
-    | edge_id expr "iff" expr { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    : edge_id expr { $$ = VeriParseValue(); $$.word.node = new VeriEventExpression((unsigned)$1.word.num, E($2), nullptr); }
+    | expr "iff" expr { $$ = VeriParseValue(); $$.word.node = new VeriEventExpression(0, E($1), E($3)); }
+    | edge_id expr "iff" expr { $$ = VeriParseValue(); $$.word.node = new VeriEventExpression((unsigned)$1.word.num, E($2), E($4)); }
     | "driver_update" lvalue { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
     | analog_event
-    | "(" parenthesized_event_expr_item ")" { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | "(" parenthesized_event_expr_item ")" { $$ = $2; }
     ;
 
 /* ==== Conditional, case, loop, jump and block statements ==== */
@@ -3464,12 +2947,12 @@ if_token
     ;
 
 conditional_statement
-    : if_token "(" cond_predicate ")" opt_pragma statement_or_null { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeletePragmaMap($5.word.map); VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
-    | if_token "(" cond_predicate ")" opt_pragma statement_or_null "else" { } statement_or_null { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeletePragmaMap($5.word.map); VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeleteNode($9.word.node); $$ = VeriParseValue(); }
+    : if_token "(" cond_predicate ")" opt_pragma statement_or_null { $$ = VeriParseValue(); $$.word.node = new VeriConditionalStatement(E($3), STMT($6), nullptr); veri_yacc::AddPragmas($$.word.node, $5.word.map); }
+    | if_token "(" cond_predicate ")" opt_pragma statement_or_null "else" { } statement_or_null { $$ = VeriParseValue(); $$.word.node = new VeriConditionalStatement(E($3), STMT($6), STMT($9)); veri_yacc::AddPragmas($$.word.node, $5.word.map); }
     ;
 
 unique_priority_conditional_statement
-    : unique_priority conditional_statement { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    : unique_priority conditional_statement { $$ = $2; if ($2.word.node) ITEM($2)->SetQualifier((unsigned)$1.word.num); }
     ;
 
 matches_token
@@ -3508,7 +2991,7 @@ pattern_element
     : pattern
     | pattern_concat_label ":" pattern { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
     | simple_type ":" pattern { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
-    | "string" ":" pattern { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | "string" ":" pattern { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
     | "default" ":" pattern { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
     | %empty { $$ = VeriParseValue(); }
     ;
@@ -3520,13 +3003,13 @@ unique_priority
     ;
 
 case_statement
-    : case_token "(" expr ")" opt_pragma opt_case_items "endcase" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeletePragmaMap($5.word.map); VeriParserEngine::DeleteNodeArray($6.word.array); $$ = VeriParseValue(); }
+    : case_token "(" expr ")" opt_pragma opt_case_items "endcase" { $$ = VeriParseValue(); $$.word.node = new VeriCaseStatement((unsigned)$1.word.num, E($3), $6.word.array); veri_yacc::AddPragmas($$.word.node, $5.word.map); }
     | case_token "(" expr ")" "matches" opt_pragma case_pattern_items "endcase" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeletePragmaMap($6.word.map); VeriParserEngine::DeleteNodeArray($7.word.array); $$ = VeriParseValue(); }
-    | case_token "(" expr ")" "inside" opt_pragma case_inside_items "endcase" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeletePragmaMap($6.word.map); VeriParserEngine::DeleteNodeArray($7.word.array); $$ = VeriParseValue(); }
+    | case_token "(" expr ")" "inside" opt_pragma case_inside_items "endcase" { $$ = VeriParseValue(); $$.word.node = new VeriCaseStatement((unsigned)$1.word.num, E($3), $7.word.array); veri_yacc::AddPragmas($$.word.node, $6.word.map); }
     ;
 
 unique_priority_case_statement
-    : unique_priority case_statement { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    : unique_priority case_statement { $$ = $2; if ($2.word.node) ITEM($2)->SetQualifier((unsigned)$1.word.num); }
     ;
 
 case_token
@@ -3541,13 +3024,13 @@ opt_case_items
     ;
 
 case_items
-    : case_item { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
-    | case_items case_item { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    : case_item { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOfNonNull($1.word.node); }
+    | case_items case_item { $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendNonNull($1.word.array, $2.word.node); }
     ;
 
 case_item
-    : expr_list ":" statement_or_null { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
-    | "default" opt_colon statement_or_null { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    : expr_list ":" statement_or_null { $$ = VeriParseValue(); $$.word.node = new VeriCaseItem($1.word.array, STMT($3)); }
+    | "default" opt_colon statement_or_null { $$ = VeriParseValue(); $$.word.node = new VeriCaseItem(nullptr, STMT($3)); }
     ;
 
 case_pattern_items
@@ -3562,13 +3045,13 @@ case_pattern_item
     ;
 
 case_inside_items
-    : case_inside_item { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
-    | case_inside_items case_inside_item { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    : case_inside_item { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOfNonNull($1.word.node); }
+    | case_inside_items case_inside_item { $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendNonNull($1.word.array, $2.word.node); }
     ;
 
 case_inside_item
-    : value_range_list ":" statement_or_null { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
-    | "default" opt_colon statement_or_null { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    : value_range_list ":" statement_or_null { $$ = VeriParseValue(); $$.word.node = new VeriCaseItem($1.word.array, STMT($3)); }
+    | "default" opt_colon statement_or_null { $$ = VeriParseValue(); $$.word.node = new VeriCaseItem(nullptr, STMT($3)); }
     ;
 
 opt_colon
@@ -3577,11 +3060,11 @@ opt_colon
     ;
 
 loop_statement
-    : "forever" opt_pragma { } statement_or_null { VeriParserEngine::DeletePragmaMap($2.word.map); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
-    | "repeat" opt_pragma { } "(" expr ")" statement_or_null { VeriParserEngine::DeletePragmaMap($2.word.map); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($7.word.node); $$ = VeriParseValue(); }
-    | "while" opt_pragma { } "(" expr ")" statement_or_null { VeriParserEngine::DeletePragmaMap($2.word.map); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($7.word.node); $$ = VeriParseValue(); }
-    | "for" opt_pragma { } "(" variable_decl_or_assignments ";" for_expr ";" variable_assignments ")" statement_or_null { VeriParserEngine::DeletePragmaMap($2.word.map); VeriParserEngine::DeleteNodeArray($5.word.array); VeriParserEngine::DeleteNode($7.word.node); VeriParserEngine::DeleteNodeArray($9.word.array); VeriParserEngine::DeleteNode($11.word.node); $$ = VeriParseValue(); }
-    | "do" opt_pragma { } statement_or_null "while" "(" expr ")" ";" { VeriParserEngine::DeletePragmaMap($2.word.map); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($7.word.node); $$ = VeriParseValue(); }
+    : "forever" opt_pragma { veri_yacc::OpenScope(nullptr, 1, 0, 0); } statement_or_null { $$ = VeriParseValue(); $$.word.node = new VeriForever(STMT($4), veri_yacc::CloseLoopScope()); veri_yacc::AddPragmas($$.word.node, $2.word.map); }
+    | "repeat" opt_pragma { veri_yacc::OpenScope(nullptr, 1, 0, 0); } "(" expr ")" statement_or_null { $$ = VeriParseValue(); $$.word.node = new VeriRepeat(E($5), STMT($7), veri_yacc::CloseLoopScope()); veri_yacc::AddPragmas($$.word.node, $2.word.map); }
+    | "while" opt_pragma { veri_yacc::OpenScope(nullptr, 1, 0, 0); } "(" expr ")" statement_or_null { $$ = VeriParseValue(); $$.word.node = new VeriWhile(E($5), STMT($7), veri_yacc::CloseLoopScope()); veri_yacc::AddPragmas($$.word.node, $2.word.map); }
+    | "for" opt_pragma { veri_yacc::OpenScope(nullptr, 1, 0, 0); } "(" variable_decl_or_assignments ";" for_expr ";" variable_assignments ")" statement_or_null { $$ = VeriParseValue(); $$.word.node = new VeriFor($5.word.array, E($7), $9.word.array, STMT($11), veri_yacc::CloseLoopScope()); veri_yacc::AddPragmas($$.word.node, $2.word.map); }
+    | "do" opt_pragma { veri_yacc::OpenScope(nullptr, 1, 0, 0); } statement_or_null "while" "(" expr ")" ";" { $$ = VeriParseValue(); $$.word.node = new VeriDoWhile(E($7), STMT($4), veri_yacc::CloseLoopScope()); veri_yacc::AddPragmas($$.word.node, $2.word.map); }
     | "foreach" opt_pragma { } "(" foreach_array_ref_loop_vars ")" statement { VeriParserEngine::DeletePragmaMap($2.word.map); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($7.word.node); $$ = VeriParseValue(); }
     ;
 
@@ -3596,8 +3079,8 @@ variable_decl_or_assignments
     ;
 
 loop_variable_assignments
-    : loop_init_assignment { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
-    | loop_variable_assignments "," loop_init_assignment { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    : loop_init_assignment { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOfNonNull($1.word.node); }
+    | loop_variable_assignments "," loop_init_assignment { $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendNonNull($1.word.array, $3.word.node); }
     ;
 
 loop_init_assignment
@@ -3607,8 +3090,8 @@ loop_init_assignment
     ;
 
 variable_assignments
-    : loop_var_assignment { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
-    | variable_assignments "," loop_var_assignment { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    : loop_var_assignment { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOfNonNull($1.word.node); }
+    | variable_assignments "," loop_var_assignment { $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendNonNull($1.word.array, $3.word.node); }
     ;
 
 loop_var_assignment
@@ -3620,9 +3103,9 @@ loop_var_assignment
     ;
 
 variable_decls
-    : loop_var_decl { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    : loop_var_decl { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOfNonNull($1.word.node); }
     | variable_decls "," loop_variable_identifier
-    | variable_decls "," loop_var_decl { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | variable_decls "," loop_var_decl { $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendNonNull($1.word.array, $3.word.node); }
     ;
 
 loop_var_decl
@@ -3631,22 +3114,22 @@ loop_var_decl
     ;
 
 loop_var_decl_int
-    : data_type loop_variable_identifier
+    : data_type loop_variable_identifier { $$ = VeriParseValue(); $$.word.node = new VeriDataDecl(VERI_REG, DT($1), ID($2)); }
     | hier_ref opt_dimensions loop_variable_identifier { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     ;
 
 loop_variable_identifier
-    : hier_ref "=" expr_or_tagged_id_expr { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    : hier_ref "=" expr_or_tagged_id_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareVariableFromName((VeriName *)E($1), nullptr, E($3)); }
     | hier_ref dimensions "=" expr_or_tagged_id_expr { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
-    | hier_ref { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | hier_ref { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareVariableFromName((VeriName *)E($1), nullptr, nullptr); }
     | hier_ref dimensions { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
     ;
 
 jump_statement
-    : "return" ";" { $$ = VeriParseValue(); }
-    | "return" expr_or_tagged_id_expr ";" { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
-    | "break" ";" { $$ = VeriParseValue(); }
-    | "continue" ";" { $$ = VeriParseValue(); }
+    : "return" ";" { $$ = VeriParseValue(); $$.word.node = new VeriJumpStatement(VERI_RETURN, nullptr); }
+    | "return" expr_or_tagged_id_expr ";" { $$ = VeriParseValue(); $$.word.node = new VeriJumpStatement(VERI_RETURN, E($2)); }
+    | "break" ";" { $$ = VeriParseValue(); $$.word.node = new VeriJumpStatement(VERI_BREAK, nullptr); }
+    | "continue" ";" { $$ = VeriParseValue(); $$.word.node = new VeriJumpStatement(VERI_CONTINUE, nullptr); }
     ;
 
 procedural_assertion_item
@@ -3684,7 +3167,7 @@ hash_zero
     ;
 
 wait_statement
-    : "wait" "(" expr ")" statement_or_null { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
+    : "wait" "(" expr ")" statement_or_null { $$ = VeriParseValue(); $$.word.node = new VeriWait(E($3), STMT($5)); }
     | "wait" "fork" ";" { $$ = VeriParseValue(); }
     | "wait_order" "(" hier_id_list ")" attr_inst ";" { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNodeArray($5.word.array); $$ = VeriParseValue(); }
     | "wait_order" "(" hier_id_list ")" statement_wo_end_comment { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
@@ -3698,48 +3181,48 @@ hier_id_list
     ;
 
 event_trigger
-    : "-> " hier_ref opt_dimensions ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    : "-> " hier_ref opt_dimensions ";" { $$ = VeriParseValue(); $$.word.node = new VeriEventTrigger(VERI_RIGHTARROW, (VeriName *)veri_yacc::MakeIndexedName(E($2), (VeriRange *)E($3)), nullptr); }
     | "->>" hier_ref opt_dimensions ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
     | "->>" delay_or_event_control hier_ref opt_dimensions ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
     ;
 
 disable_statement
-    : "disable" task_block_id ";" { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
-    | "disable" "fork" ";" { $$ = VeriParseValue(); }
+    : "disable" task_block_id ";" { $$ = VeriParseValue(); $$.word.node = new VeriDisable((VeriName *)E($2)); }
+    | "disable" "fork" ";" { $$ = VeriParseValue(); $$.word.node = new VeriDisable(nullptr); }
     ;
 
 opt_block_label
-    : %empty { $$ = VeriParseValue(); }
-    | ":" block_decl_id { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    : %empty { $$ = VeriParseValue(); $$.second = veri_yacc::OpenBlock(nullptr); }
+    | ":" block_decl_id { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareLabelId(ID($2)); $$.second = veri_yacc::OpenBlock(ID($$)); }
     ;
 
 opt_seq_block_label
-    : %empty { $$ = VeriParseValue(); }
-    | ":" block_decl_id { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    : %empty { $$ = VeriParseValue(); $$.second = veri_yacc::OpenBlock(nullptr); }
+    | ":" block_decl_id { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareLabelId(ID($2)); $$.second = veri_yacc::OpenBlock(ID($$)); }
     ;
 
 seq_block
     : plain_seq_block
-    | plain_seq_block ":" "<identifier>" { VeriParserEngine::DeleteNode($1.word.node); Strings::free($3.word.str); $$ = VeriParseValue(); }
+    | plain_seq_block ":" "<identifier>" { $$ = $1; if ($1.word.node) { veri_yacc::StampLineInEndingMode($1.word.node, nullptr); ITEM($1)->CheckClosingLabel($3.word.str, veri_yacc::TopLabel()); } else Strings::free($3.word.str); }
     ;
 
 plain_seq_block
-    : "begin" opt_seq_block_label block_item_decls block_statements "end" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNodeArray($4.word.array); $$ = VeriParseValue(); }
-    | "begin" opt_seq_block_label block_item_decls "end" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); $$ = VeriParseValue(); }
-    | "begin" opt_seq_block_label block_statements "end" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); $$ = VeriParseValue(); }
-    | "begin" opt_seq_block_label "end" { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    : "begin" opt_seq_block_label block_item_decls block_statements "end" { $$ = VeriParseValue(); $$.word.node = new VeriSeqBlock(ID($2), $3.word.array, $4.word.array, veri_yacc::CloseBlock($2.second)); $2.second = nullptr; }
+    | "begin" opt_seq_block_label block_item_decls "end" { $$ = VeriParseValue(); $$.word.node = new VeriSeqBlock(ID($2), $3.word.array, nullptr, veri_yacc::CloseBlock($2.second)); $2.second = nullptr; }
+    | "begin" opt_seq_block_label block_statements "end" { $$ = VeriParseValue(); $$.word.node = new VeriSeqBlock(ID($2), nullptr, $3.word.array, veri_yacc::CloseBlock($2.second)); $2.second = nullptr; }
+    | "begin" opt_seq_block_label "end" { $$ = VeriParseValue(); $$.word.node = new VeriSeqBlock(ID($2), nullptr, nullptr, veri_yacc::CloseBlock($2.second)); $2.second = nullptr; }
     ;
 
 par_block
     : plain_par_block
-    | plain_par_block ":" "<identifier>" { VeriParserEngine::DeleteNode($1.word.node); Strings::free($3.word.str); $$ = VeriParseValue(); }
+    | plain_par_block ":" "<identifier>" { $$ = $1; if ($1.word.node) { veri_yacc::StampLineInEndingMode($1.word.node, nullptr); ITEM($1)->CheckClosingLabel($3.word.str, veri_yacc::TopLabel()); } else Strings::free($3.word.str); }
     ;
 
 plain_par_block
-    : "fork" opt_seq_block_label block_item_decls block_statements join_keyword { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNodeArray($4.word.array); $$ = VeriParseValue(); }
-    | "fork" opt_seq_block_label block_item_decls join_keyword { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); $$ = VeriParseValue(); }
-    | "fork" opt_seq_block_label block_statements join_keyword { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); $$ = VeriParseValue(); }
-    | "fork" opt_seq_block_label join_keyword { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    : "fork" opt_seq_block_label block_item_decls block_statements join_keyword { $$ = VeriParseValue(); $$.word.node = new VeriParBlock(ID($2), $3.word.array, $4.word.array, veri_yacc::CloseBlock($2.second), (unsigned)$5.word.num); $2.second = nullptr; }
+    | "fork" opt_seq_block_label block_item_decls join_keyword { $$ = VeriParseValue(); $$.word.node = new VeriParBlock(ID($2), $3.word.array, nullptr, veri_yacc::CloseBlock($2.second), (unsigned)$4.word.num); $2.second = nullptr; }
+    | "fork" opt_seq_block_label block_statements join_keyword { $$ = VeriParseValue(); $$.word.node = new VeriParBlock(ID($2), nullptr, $3.word.array, veri_yacc::CloseBlock($2.second), (unsigned)$4.word.num); $2.second = nullptr; }
+    | "fork" opt_seq_block_label join_keyword { $$ = VeriParseValue(); $$.word.node = new VeriParBlock(ID($2), nullptr, nullptr, veri_yacc::CloseBlock($2.second), (unsigned)$3.word.num); $2.second = nullptr; }
     ;
 
 join_keyword
@@ -3749,19 +3232,19 @@ join_keyword
     ;
 
 block_statements
-    : statement { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
-    | attr_inst ";"
-    | block_statements statement { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
-    | block_statements attr_inst ";" { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = $1; }
+    : statement { $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendNonNull(new Array(2), $1.word.node); }
+    | attr_inst ";" { $$ = VeriParseValue(); VeriStatement *stmt = new VeriNullStatement(); veri_yacc::AddAttributes(stmt, $1.word.array); $$.word.array = veri_yacc::ListOf(stmt); }
+    | block_statements statement { $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendNonNull($1.word.array, $2.word.node); }
+    | block_statements attr_inst ";" { $$ = VeriParseValue(); VeriStatement *stmt = new VeriNullStatement(); veri_yacc::AddAttributes(stmt, $2.word.array); $$.word.array = veri_yacc::Append($1.word.array, stmt); }
     ;
 
 block_item_decls
-    : block_item_decl { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
-    | block_item_decls block_item_decl { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    : block_item_decl { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOfNonNull($1.word.node); }
+    | block_item_decls block_item_decl { $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendNonNull($1.word.array, $2.word.node); }
     ;
 
 block_item_decl
-    : attr_inst pre_comment plain_block_item_decl opt_comment { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); $$ = VeriParseValue(); }
+    : attr_inst pre_comment plain_block_item_decl opt_comment { $$ = VeriParseValue(); $$.word.node = veri_yacc::WrapItem(ITEM($3), $1.word.array, $2.word.array, nullptr, $4.word.array, nullptr); }
     ;
 
 plain_block_item_decl
@@ -3796,7 +3279,7 @@ clocking_item
     | "default" direction_skew direction_skew ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
     | direction_skew clocking_decl_assigns ";" { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     | direction_skew direction_skew clocking_decl_assigns ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
-    | attr_inst concurrent_assertion_item_decl opt_closing_label { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | attr_inst concurrent_assertion_item_decl opt_closing_label { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNode($2.word.node); Strings::free($3.word.str); $$ = VeriParseValue(); }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed clocking_item */
     ;
 
@@ -3951,7 +3434,7 @@ path_delay_value
     ;
 
 system_timing_check
-    : system_task_id "(" timing_check_args ")" ";" { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    : system_task_id "(" timing_check_args ")" ";" { VeriParserEngine::DeleteNode($3.word.node); Strings::free($1.word.str); $$ = VeriParseValue(); }
     ;
 
 timing_check_args
@@ -3981,28 +3464,28 @@ edge_desc_list
 /* ==== Expressions, operators and primaries ==== */
 
 number
-    : "<number>" { $$ = VeriParseValue(); }
-    | "<number>" "<base>" { } "<based number>" { Strings::free($2.word.str); Strings::free($4.word.str); $$ = VeriParseValue(); }
-    | "<base>" { } "<based number>" { Strings::free($1.word.str); Strings::free($3.word.str); $$ = VeriParseValue(); }
-    | "<real number>" { $$ = VeriParseValue(); }
-    | "<AMS real number>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    : "<number>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeNumber($1.word.ival); }
+    | "<number>" "<base>" { veri_yacc::BeginBasedNumber($1.word.ival, $2.word.str); } "<based number>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBasedNumber($1.word.ival, $2.word.str, $4.word.str); }
+    | "<base>" { veri_yacc::BeginBasedNumber(-1, $1.word.str); } "<based number>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBasedNumber(-1, $1.word.str, $3.word.str); }
+    | "<real number>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeReal($1.word.real); }
+    | "<AMS real number>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeAmsReal($1.word.str); }
     ;
 
 lvalue
-    : hier_ref
-    | hier_ref dimensions { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    : hier_ref { $$ = VeriParseValue(); $$.word.node = veri_yacc::NameAsValue(E($1), 1); }
+    | hier_ref dimensions { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeIndexedName(E($1), RANGE($2)); }
     | concatenation
-    | casting_type "'" "{" concat_elements "}" { VeriParserEngine::DeleteNodeArray($4.word.array); $$ = $1; }
+    | casting_type "'" "{" concat_elements "}" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeAssignmentPattern(E($1), nullptr, $4.word.array); }
     | streaming_concatenation
     | extended_lvalue
     ;
 
 extended_lvalue
-    : hier_ref open_paren list_of_arguments ")" "." "<identifier>" opt_dimensions { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($7.word.node); Strings::free($6.word.str); $$ = VeriParseValue(); }
-    | hier_ref real_attr_inst open_paren list_of_arguments ")" "." "<identifier>" opt_dimensions { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNodeArray($4.word.array); VeriParserEngine::DeleteNode($8.word.node); Strings::free($7.word.str); $$ = VeriParseValue(); }
-    | extended_lvalue "." "<identifier>" opt_dimensions { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNode($4.word.node); Strings::free($3.word.str); $$ = VeriParseValue(); }
-    | extended_lvalue open_paren list_of_arguments ")" "." "<identifier>" opt_dimensions { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($7.word.node); Strings::free($6.word.str); $$ = VeriParseValue(); }
-    | extended_lvalue real_attr_inst open_paren list_of_arguments ")" "." "<identifier>" opt_dimensions { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNodeArray($4.word.array); VeriParserEngine::DeleteNode($8.word.node); Strings::free($7.word.str); $$ = VeriParseValue(); }
+    : hier_ref open_paren list_of_arguments ")" "." "<identifier>" opt_dimensions { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeIndexedName(veri_yacc::MakeSelectedName(veri_yacc::MakeFunctionCall(E($1), nullptr, $3.word.array), $6.word.str), (VeriRange *)E($7)); }
+    | hier_ref real_attr_inst open_paren list_of_arguments ")" "." "<identifier>" opt_dimensions { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeIndexedName(veri_yacc::MakeSelectedName(veri_yacc::MakeFunctionCall(E($1), $2.word.array, $4.word.array), $7.word.str), (VeriRange *)E($8)); }
+    | extended_lvalue "." "<identifier>" opt_dimensions { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeIndexedName(veri_yacc::MakeSelectedName(E($1), $3.word.str), (VeriRange *)E($4)); }
+    | extended_lvalue open_paren list_of_arguments ")" "." "<identifier>" opt_dimensions { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeIndexedName(veri_yacc::MakeSelectedName(veri_yacc::MakeFunctionCall(E($1), nullptr, $3.word.array), $6.word.str), (VeriRange *)E($7)); }
+    | extended_lvalue real_attr_inst open_paren list_of_arguments ")" "." "<identifier>" opt_dimensions { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeIndexedName(veri_yacc::MakeSelectedName(veri_yacc::MakeFunctionCall(E($1), $2.word.array, $4.word.array), $7.word.str), (VeriRange *)E($8)); }
     ;
 
 qc_cond_predicate
@@ -4020,29 +3503,29 @@ expr
 
 expr_wo_primary
     : operator_expr
-    | expr "?" attr_inst expr ":" expr { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($6.word.node); $$ = $1; }
+    | expr "?" attr_inst expr ":" expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeQuestionColon(E($1), $3.word.array, E($4), E($6)); }
     | "(" qc_cond_predicate ")" "?" attr_inst expr { } ":" expr { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($5.word.array); VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeleteNode($9.word.node); $$ = VeriParseValue(); }
     | inc_or_dec_expr
-    | "(" lvalue assignment_operator expr_or_tagged_id_expr ")" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
-    | expr "inside" instance_id_ref { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
-    | expr "inside" "{" value_range_list "}" { VeriParserEngine::DeleteNodeArray($4.word.array); $$ = $1; }
-    | expr "dist" "{" dist_list "}" { VeriParserEngine::DeleteNodeArray($4.word.array); $$ = $1; }
+    | "(" lvalue assignment_operator expr_or_tagged_id_expr ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($2), (unsigned)$3.word.num, nullptr, E($4)); E($$)->SetParenthesized(); }
+    | expr "inside" instance_id_ref { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_INSIDE, nullptr, E($3)); $$.word.node->Warning("missing '{'"); }
+    | expr "inside" "{" value_range_list "}" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_INSIDE, nullptr, new VeriConcat($4.word.array)); }
+    | expr "dist" "{" dist_list "}" { $$ = VeriParseValue(); $$.word.node = new VeriDistOperator(E($1), $4.word.array); }
     | "interface" "::" "<identifier>" "(" ")" { Strings::free($3.word.str); $$ = VeriParseValue(); }
     ;
 
 extended_expr
     : extended_lvalue
-    | extended_lvalue open_paren list_of_arguments ")" { VeriParserEngine::DeleteNodeArray($3.word.array); $$ = $1; }
+    | extended_lvalue open_paren list_of_arguments ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeFunctionCall(E($1), nullptr, $3.word.array); }
     ;
 
 tagged_id_expr
-    : "tagged" id_ref { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
-    | "tagged" id_ref pattern { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
-    | "(" tagged_id_expr ")" { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
-    | expr "?" attr_inst tagged_id_expr ":" expr_or_tagged_id_expr { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($6.word.node); $$ = $1; }
-    | expr "?" attr_inst expr ":" tagged_id_expr { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($6.word.node); $$ = $1; }
+    : "tagged" id_ref { $$ = VeriParseValue(); $$.word.node = new VeriTaggedUnion(E($2), nullptr); }
+    | "tagged" id_ref pattern { $$ = VeriParseValue(); $$.word.node = new VeriTaggedUnion(E($2), E($3)); }
+    | "(" tagged_id_expr ")" { $$ = $2; }
+    | expr "?" attr_inst tagged_id_expr ":" expr_or_tagged_id_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeQuestionColon(E($1), $3.word.array, E($4), E($6)); }
+    | expr "?" attr_inst expr ":" tagged_id_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeQuestionColon(E($1), $3.word.array, E($4), E($6)); }
     | "(" qc_cond_predicate ")" "?" attr_inst tagged_id_expr { } ":" expr_or_tagged_id_expr { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($5.word.array); VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeleteNode($9.word.node); $$ = VeriParseValue(); }
-    | "{" "}" { $$ = VeriParseValue(); }
+    | "{" "}" { $$ = VeriParseValue(); $$.word.node = new VeriConcat(nullptr); }
     ;
 
 expr_or_tagged_id_expr
@@ -4051,91 +3534,91 @@ expr_or_tagged_id_expr
     ;
 
 operator_expr
-    : "+" attr_inst primary { VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
-    | "-" attr_inst primary { VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
-    | "!" attr_inst primary { VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
-    | "~" attr_inst primary { VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
-    | "&" attr_inst primary { VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
-    | "~&" attr_inst primary { VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
-    | "|" attr_inst primary { VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
-    | "~|" attr_inst primary { VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
-    | "^" attr_inst primary { VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
-    | "~^" attr_inst primary { VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
-    | expr "+" attr_inst expr { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
-    | expr "-" attr_inst expr { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
-    | expr "*" attr_inst expr { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
-    | expr "/" attr_inst expr { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
-    | expr "%" attr_inst expr { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
-    | expr "==" attr_inst expr { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
-    | expr "!=" attr_inst expr { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
-    | expr "===" attr_inst expr { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
-    | expr "!==" attr_inst expr { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
-    | expr "&&" attr_inst expr { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
-    | expr "||" attr_inst expr { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
-    | expr "<" attr_inst expr { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
-    | expr ">" attr_inst expr { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
-    | expr ">=" attr_inst expr { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
-    | expr "<=" attr_inst expr { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
-    | expr "&" attr_inst expr { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
-    | expr "|" attr_inst expr { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
-    | expr "^" attr_inst expr { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
-    | expr "~^" attr_inst expr { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
-    | expr "<<" attr_inst expr { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
-    | expr ">>" attr_inst expr { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
-    | expr "**" attr_inst expr { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
-    | expr "<<<" attr_inst expr { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
-    | expr ">>>" attr_inst expr { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
-    | expr "==?" attr_inst expr { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
-    | expr "!=?" attr_inst expr { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
-    | expr "-> " attr_inst expr { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
-    | expr "<-> " attr_inst expr { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
+    : "+" attr_inst primary { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeUnary(VERI_PLUS, $2.word.array, E($3)); }
+    | "-" attr_inst primary { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeUnary(VERI_MINUS, $2.word.array, E($3)); }
+    | "!" attr_inst primary { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeUnary(VERI_LOGNOT, $2.word.array, E($3)); }
+    | "~" attr_inst primary { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeUnary(VERI_REDNOT, $2.word.array, E($3)); }
+    | "&" attr_inst primary { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeUnary(VERI_REDAND, $2.word.array, E($3)); }
+    | "~&" attr_inst primary { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeUnary(VERI_REDNAND, $2.word.array, E($3)); }
+    | "|" attr_inst primary { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeUnary(VERI_REDOR, $2.word.array, E($3)); }
+    | "~|" attr_inst primary { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeUnary(VERI_REDNOR, $2.word.array, E($3)); }
+    | "^" attr_inst primary { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeUnary(VERI_REDXOR, $2.word.array, E($3)); }
+    | "~^" attr_inst primary { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeUnary(VERI_REDXNOR, $2.word.array, E($3)); }
+    | expr "+" attr_inst expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_PLUS, $3.word.array, E($4)); }
+    | expr "-" attr_inst expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_MINUS, $3.word.array, E($4)); }
+    | expr "*" attr_inst expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_MUL, $3.word.array, E($4)); }
+    | expr "/" attr_inst expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_DIV, $3.word.array, E($4)); }
+    | expr "%" attr_inst expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_MOD, $3.word.array, E($4)); }
+    | expr "==" attr_inst expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_LOGEQ, $3.word.array, E($4)); }
+    | expr "!=" attr_inst expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_LOGNEQ, $3.word.array, E($4)); }
+    | expr "===" attr_inst expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_CASEEQ, $3.word.array, E($4)); }
+    | expr "!==" attr_inst expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_CASENEQ, $3.word.array, E($4)); }
+    | expr "&&" attr_inst expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_LOGAND, $3.word.array, E($4)); }
+    | expr "||" attr_inst expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_LOGOR, $3.word.array, E($4)); }
+    | expr "<" attr_inst expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_LT, $3.word.array, E($4)); }
+    | expr ">" attr_inst expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_GT, $3.word.array, E($4)); }
+    | expr ">=" attr_inst expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_GEQ, $3.word.array, E($4)); }
+    | expr "<=" attr_inst expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_LEQ, $3.word.array, E($4)); }
+    | expr "&" attr_inst expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_REDAND, $3.word.array, E($4)); }
+    | expr "|" attr_inst expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_REDOR, $3.word.array, E($4)); }
+    | expr "^" attr_inst expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_REDXOR, $3.word.array, E($4)); }
+    | expr "~^" attr_inst expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_REDXNOR, $3.word.array, E($4)); }
+    | expr "<<" attr_inst expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_LSHIFT, $3.word.array, E($4)); }
+    | expr ">>" attr_inst expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_RSHIFT, $3.word.array, E($4)); }
+    | expr "**" attr_inst expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_POWER, $3.word.array, E($4)); }
+    | expr "<<<" attr_inst expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_ARITLSHIFT, $3.word.array, E($4)); }
+    | expr ">>>" attr_inst expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_ARITRSHIFT, $3.word.array, E($4)); }
+    | expr "==?" attr_inst expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_WILDEQUALITY, $3.word.array, E($4)); }
+    | expr "!=?" attr_inst expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_WILDINEQUALITY, $3.word.array, E($4)); }
+    | expr "-> " attr_inst expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_RIGHTARROW, $3.word.array, E($4)); }
+    | expr "<-> " attr_inst expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_LOG_EQUIVALENCE, $3.word.array, E($4)); }
     ;
 
 inc_or_dec_expr
-    : lvalue "++"
-    | lvalue "--"
-    | "++" attr_inst lvalue { VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
-    | "--" attr_inst lvalue { VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    : lvalue "++" { $$ = VeriParseValue(); $$.word.node = new VeriBinaryOperator(VERI_INC_OP, E($1), nullptr); }
+    | lvalue "--" { $$ = VeriParseValue(); $$.word.node = new VeriBinaryOperator(VERI_DEC_OP, E($1), nullptr); }
+    | "++" attr_inst lvalue { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(nullptr, VERI_INC_OP, $2.word.array, E($3)); }
+    | "--" attr_inst lvalue { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(nullptr, VERI_DEC_OP, $2.word.array, E($3)); }
     ;
 
 inc_or_dec_stmt
-    : lvalue "++"
-    | lvalue "--"
-    | "++" attr_inst lvalue { VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
-    | "--" attr_inst lvalue { VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    : lvalue "++" { $$ = VeriParseValue(); $$.word.node = new VeriBlockingAssign(E($1), nullptr, nullptr, VERI_INC_OP); }
+    | lvalue "--" { $$ = VeriParseValue(); $$.word.node = new VeriBlockingAssign(E($1), nullptr, nullptr, VERI_DEC_OP); }
+    | "++" attr_inst lvalue { $$ = VeriParseValue(); $$.word.node = new VeriBlockingAssign(nullptr, nullptr, E($3), VERI_INC_OP); veri_yacc::AddAttributes($$.word.node, $2.word.array); }
+    | "--" attr_inst lvalue { $$ = VeriParseValue(); $$.word.node = new VeriBlockingAssign(nullptr, nullptr, E($3), VERI_DEC_OP); veri_yacc::AddAttributes($$.word.node, $2.word.array); }
     ;
 
 primary
-    : hier_ref
+    : hier_ref { $$ = VeriParseValue(); $$.word.node = veri_yacc::NameAsValue(E($1), 0); }
     | primary_wo_href
     ;
 
 primary_wo_href
-    : hier_ref dimensions { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    : hier_ref dimensions { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeIndexedName(E($1), RANGE($2)); }
     | number
     | string
-    | concatenation opt_index_or_range { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
-    | multi_concatenation opt_index_or_range { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    | concatenation opt_index_or_range { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeIndexedExpr(E($1), (VeriRange *)E($2)); }
+    | multi_concatenation opt_index_or_range { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeIndexedExpr(E($1), (VeriRange *)E($2)); }
     | function_call
     | system_function_call
-    | casting_type "'" "(" expr ")" { VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
-    | simple_type "(" expr ")" { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
-    | "(" mintypmax_expr ")" "'" "(" expr ")" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
-    | function_call "'" "(" expr ")" { VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
-    | system_function_call "'" "(" expr ")" { VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
-    | casting_type "'" "{" concat_elements "}" { VeriParserEngine::DeleteNodeArray($4.word.array); $$ = $1; }
-    | "(" mintypmax_expr ")" "'" "{" concat_elements "}" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($6.word.array); $$ = VeriParseValue(); }
-    | casting_type "'" "{" expr "{" concat_elements "}" "}" { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNodeArray($6.word.array); $$ = $1; }
-    | "(" mintypmax_expr ")" "'" "{" expr "{" concat_elements "}" "}" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeleteNodeArray($8.word.array); $$ = VeriParseValue(); }
+    | casting_type "'" "(" expr ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeCast(E($1), E($4)); }
+    | simple_type "(" expr ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeCast(new VeriDataType((unsigned)$1.word.num), E($3)); $$.word.node->Warning("illegal cast without '"); }
+    | "(" mintypmax_expr ")" "'" "(" expr ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeCast(E($2), E($6)); }
+    | function_call "'" "(" expr ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeCast(E($1), E($4)); }
+    | system_function_call "'" "(" expr ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeCast(E($1), E($4)); }
+    | casting_type "'" "{" concat_elements "}" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeAssignmentPattern(E($1), nullptr, $4.word.array); }
+    | "(" mintypmax_expr ")" "'" "{" concat_elements "}" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeAssignmentPattern(E($2), nullptr, $6.word.array); }
+    | casting_type "'" "{" expr "{" concat_elements "}" "}" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeAssignmentPattern(E($1), E($4), $6.word.array); }
+    | "(" mintypmax_expr ")" "'" "{" expr "{" concat_elements "}" "}" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeAssignmentPattern(E($2), E($6), $8.word.array); }
     | time_literal
-    | "<unsized literal>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
-    | "null" { $$ = VeriParseValue(); }
+    | "<unsized literal>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeUnsizedLiteral($1.word.str); }
+    | "null" { $$ = VeriParseValue(); $$.word.node = new VeriNull(); }
     | streaming_concatenation
     | type_reference
-    | "(" mintypmax_expr ")" { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | "(" mintypmax_expr ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeParenthesized(E($2)); }
     | analog_operator_call
     | built_in_function_call
-    | ".<identifier>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    | ".<identifier>" { $$ = VeriParseValue(); $$.word.node = new VeriDotName(new VeriIdRef($1.word.str)); }
     | primary "with" range { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
     | primary "with" index { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
     | primary "with" "{" { } constraint_blocks "}" { VeriParserEngine::DeleteNodeArray($5.word.array); $$ = $1; }
@@ -4147,17 +3630,17 @@ primary_wo_href
 
 opt_exprs
     : %empty { $$ = VeriParseValue(); }
-    | exprs { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | exprs
     ;
 
 exprs
-    : expr
-    | exprs "," expr { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    : expr { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOf($1.word.node); }
+    | exprs "," expr { $$ = VeriParseValue(); $$.word.array = veri_yacc::Append($1.word.array, $3.word.node); }
     ;
 
 function_call_prefix
-    : hier_ref open_paren list_of_arguments ")" { VeriParserEngine::DeleteNodeArray($3.word.array); $$ = $1; }
-    | hier_ref real_attr_inst open_paren list_of_arguments ")" { VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNodeArray($4.word.array); $$ = $1; }
+    : hier_ref open_paren list_of_arguments ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeFunctionCall(E($1), nullptr, $3.word.array); }
+    | hier_ref real_attr_inst open_paren list_of_arguments ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeFunctionCall(E($1), $2.word.array, $4.word.array); }
     ;
 
 open_paren
@@ -4169,60 +3652,60 @@ function_call
     ;
 
 system_function_call
-    : system_func_id
-    | system_func_id "(" list_of_arguments ")" { VeriParserEngine::DeleteNodeArray($3.word.array); $$ = $1; }
-    | system_func_id "(" data_type_without_type_ref ")" { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
-    | system_func_id "(" data_type_without_type_ref "," expr ")" ";" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = $1; }
+    : system_func_id { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSystemCall($1.word.str, nullptr); }
+    | system_func_id "(" list_of_arguments ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSystemCall($1.word.str, $3.word.array); }
+    | system_func_id "(" data_type_without_type_ref ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSystemCall($1.word.str, veri_yacc::ListOf($3.word.node)); }
+    | system_func_id "(" data_type_without_type_ref "," expr ")" ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSystemCall($1.word.str, veri_yacc::Append(veri_yacc::ListOf($3.word.node), $5.word.node)); }
     ;
 
 list_of_arguments
-    : argument { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
-    | list_of_arguments "," argument { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    : argument { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOf($1.word.node); }
+    | list_of_arguments "," argument { $$ = VeriParseValue(); $$.word.array = veri_yacc::Append($1.word.array, $3.word.node); }
     ;
 
 argument
     : %empty { $$ = VeriParseValue(); }
-    | "." "<identifier>" "(" ")" { Strings::free($2.word.str); $$ = VeriParseValue(); }
-    | "." "<identifier>" "(" expr_or_tagged_id_expr ")" { VeriParserEngine::DeleteNode($4.word.node); Strings::free($2.word.str); $$ = VeriParseValue(); }
+    | "." "<identifier>" "(" ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakePortConnect($2.word.str, new VeriPortOpen()); }
+    | "." "<identifier>" "(" expr_or_tagged_id_expr ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakePortConnect($2.word.str, E($4)); }
     | tagged_id_expr
-    | "." "<identifier>" "(" clocking_event ")" { VeriParserEngine::DeleteNode($4.word.node); Strings::free($2.word.str); $$ = VeriParseValue(); }
-    | "." "<identifier>" "(" edge_id_expr ")" { VeriParserEngine::DeleteNode($4.word.node); Strings::free($2.word.str); $$ = VeriParseValue(); }
-    | "." "<identifier>" "(" sequence_expr_wo_expr ")" { VeriParserEngine::DeleteNode($4.word.node); Strings::free($2.word.str); $$ = VeriParseValue(); }
+    | "." "<identifier>" "(" clocking_event ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakePortConnect($2.word.str, E($4)); }
+    | "." "<identifier>" "(" edge_id_expr ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakePortConnect($2.word.str, E($4)); }
+    | "." "<identifier>" "(" sequence_expr_wo_expr ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakePortConnect($2.word.str, E($4)); }
     | clocking_event
     | edge_id_expr
-    | "(" edge_id_expr ")" { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
-    | sequence_expr
-    | "$" { $$ = VeriParseValue(); }
-    | "." "<identifier>" "(" "$" ")" { Strings::free($2.word.str); $$ = VeriParseValue(); }
-    | "<" hier_ref ">" { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | "(" edge_id_expr ")" { $$ = $2; }
+    | sequence_expr { $$ = $1; if ($$.word.node && E($$)->IsMinTypMaxExpr()) $$.word.node->Warning("illegal min-typ-max expression in argument"); }
+    | "$" { $$ = VeriParseValue(); $$.word.node = new VeriDollar(); }
+    | "." "<identifier>" "(" "$" ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakePortConnect($2.word.str, new VeriDollar()); }
+    | "<" hier_ref ">" { $$ = VeriParseValue(); $$.word.node = new VeriUnaryOperator(VERI_PORT_ACCESS_OP, E($2)); }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed argument */
     ;
 
 concatenation
-    : "{" concat_elements "}" { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = VeriParseValue(); }
-    | "'" "{" pattern_list "}" { VeriParserEngine::DeleteNodeArray($3.word.array); $$ = VeriParseValue(); }
+    : "{" concat_elements "}" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeConcat($2.word.array, 0, nullptr); }
+    | "'" "{" pattern_list "}" { $$ = VeriParseValue(); $$.word.node = new VeriAssignmentPattern(nullptr, $3.word.array); }
     ;
 
 multi_concatenation
-    : "{" expr "{" multi_concat_elements "}" "}" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); $$ = VeriParseValue(); }
-    | "'" "{" expr "{" mc_concat_elements "}" "}" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($5.word.array); $$ = VeriParseValue(); }
+    : "{" expr "{" multi_concat_elements "}" "}" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeConcat($4.word.array, 1, E($2)); }
+    | "'" "{" expr "{" mc_concat_elements "}" "}" { $$ = VeriParseValue(); $$.word.node = new VeriMultiAssignmentPattern(nullptr, E($3), $5.word.array); }
     ;
 
 mc_concat_elements
-    : concat_element { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
-    | %empty { $$ = VeriParseValue(); }
-    | mc_concat_elements "," concat_element { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
-    | mc_concat_elements ","
+    : concat_element { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOf($1.word.node); }
+    | %empty { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOf(nullptr); }
+    | mc_concat_elements "," concat_element { $$ = VeriParseValue(); $$.word.array = veri_yacc::Append($1.word.array, $3.word.node); }
+    | mc_concat_elements "," { $$ = VeriParseValue(); $$.word.array = veri_yacc::Append($1.word.array, nullptr); }
     ;
 
 multi_concat_elements
-    : expr "{" multi_concat_elements "}" { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); $$ = VeriParseValue(); }
+    : expr "{" multi_concat_elements "}" { $$ = VeriParseValue(); VeriExpression *inner = veri_yacc::MakeConcat($3.word.array, 1, E($1)); inner->Warning("illegal multiple concatenation without {"); $$.word.array = veri_yacc::ListOf(inner); }
     | concat_elements
     ;
 
 concat_elements
-    : concat_element opt_comment { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNodeArray($2.word.array); $$ = VeriParseValue(); }
-    | concat_elements "," concat_element opt_comment { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); $$ = $1; }
+    : concat_element opt_comment { $$ = VeriParseValue(); veri_yacc::AddComments($1.word.node, $2.word.array); $$.word.array = veri_yacc::ListOf($1.word.node); }
+    | concat_elements "," concat_element opt_comment { $$ = VeriParseValue(); veri_yacc::AddComments($3.word.node, $4.word.array); $$.word.array = veri_yacc::Append($1.word.array, $3.word.node); }
     ;
 
 concat_label
@@ -4233,22 +3716,22 @@ concat_label
 
 concat_element
     : expr_or_tagged_id_expr
-    | concat_label ":" expr_or_tagged_id_expr { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
-    | simple_type ":" expr_or_tagged_id_expr { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
-    | "default" ":" expr_or_tagged_id_expr { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | concat_label ":" expr_or_tagged_id_expr { $$ = VeriParseValue(); $$.word.node = new VeriConcatItem(E($1), E($3)); }
+    | simple_type ":" expr_or_tagged_id_expr { $$ = VeriParseValue(); $$.word.node = new VeriConcatItem(new VeriDataType((unsigned)$1.word.num), E($3)); }
+    | "default" ":" expr_or_tagged_id_expr { $$ = VeriParseValue(); $$.word.node = new VeriConcatItem(nullptr, E($3)); }
     ;
 
 mintypmax_expr
     : expr
-    | expr ":" expr ":" expr { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = $1; }
+    | expr ":" expr ":" expr { $$ = VeriParseValue(); $$.word.node = new VeriMinTypMaxExpr(E($1), E($3), E($5)); }
     ;
 
 string
-    : "<string>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    : "<string>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeString($1.word.str); }
     ;
 
 time_literal
-    : "<time literal>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    : "<time literal>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeTimeLiteral($1.word.str); }
     ;
 
 analog_operator_call
@@ -4259,14 +3742,14 @@ analog_operator_call
 
 hier_ref
     : id_ref
-    | hier_ref "::" "<identifier>" { VeriParserEngine::DeleteNode($1.word.node); Strings::free($3.word.str); $$ = VeriParseValue(); }
+    | hier_ref "::" "<identifier>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeScopeName(E($1), $3.word.str, nullptr); }
     | hier_ref "::" "new"
-    | hier_ref parameter_value_assignment "::" "new" { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
-    | hier_ref parameter_value_assignment "::" "<identifier>" { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNode($2.word.node); Strings::free($4.word.str); $$ = VeriParseValue(); }
-    | "this" { $$ = VeriParseValue(); }
-    | "super" { $$ = VeriParseValue(); }
-    | "$root" { $$ = VeriParseValue(); }
-    | "$unit" "::" "<identifier>" { Strings::free($3.word.str); $$ = VeriParseValue(); }
+    | hier_ref parameter_value_assignment "::" "new" { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = $1; }
+    | hier_ref parameter_value_assignment "::" "<identifier>" { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNodeArray($2.word.array); Strings::free($4.word.str); $$ = VeriParseValue(); }
+    | "this" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeKeywordName(VERI_THIS); }
+    | "super" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeKeywordName(VERI_SUPER); }
+    | "$root" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeKeywordName(VERI_DOLLAR_ROOT); if (veri_yacc::_in_package) $$.word.node->Error("references to the %s are not allowed in packages", "instance hierarchy"); }
+    | "$unit" "::" "<identifier>" { $$ = VeriParseValue(); $$.word.node = new VeriScopeName((VeriName *)veri_yacc::MakeKeywordName(VERI_DOLLAR_UNIT), $3.word.str, nullptr); if (veri_yacc::_in_package) $$.word.node->Error("references to the %s are not allowed in packages", "compilation unit"); }
     | hier_ref "." "and"
     | hier_ref dimensions "." "and" { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     | hier_ref "." "or"
@@ -4276,13 +3759,13 @@ hier_ref
     | hier_ref "." "unique"
     | hier_ref dimensions "." "unique" { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     | hier_ref "." "new"
-    | "local" "::" "<identifier>" { Strings::free($3.word.str); $$ = VeriParseValue(); }
+    | "local" "::" "<identifier>" { $$ = VeriParseValue(); $$.word.node = new VeriScopeName((VeriName *)veri_yacc::MakeKeywordName(VERI_LOCAL), $3.word.str, nullptr); }
     | "local" "::" "super" { $$ = VeriParseValue(); }
     | "local" "::" "this" { $$ = VeriParseValue(); }
-    | hier_ref "." "<identifier>" { VeriParserEngine::DeleteNode($1.word.node); Strings::free($3.word.str); $$ = VeriParseValue(); }
-    | hier_ref ".<identifier>" { VeriParserEngine::DeleteNode($1.word.node); Strings::free($2.word.str); $$ = VeriParseValue(); }
-    | hier_ref dimensions ".<identifier>" { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNode($2.word.node); Strings::free($3.word.str); $$ = VeriParseValue(); }
-    | hier_ref dimensions "." "<identifier>" { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNode($2.word.node); Strings::free($4.word.str); $$ = VeriParseValue(); }
+    | hier_ref "." "<identifier>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSelectedName(E($1), $3.word.str); }
+    | hier_ref ".<identifier>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSelectedName(E($1), $2.word.str); }
+    | hier_ref dimensions ".<identifier>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSelectedName(veri_yacc::MakeIndexedName(E($1), RANGE($2)), $3.word.str); }
+    | hier_ref dimensions "." "<identifier>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSelectedName(veri_yacc::MakeIndexedName(E($1), RANGE($2)), $4.word.str); }
     | hier_ref "." pot_or_flow { Strings::free($3.word.str); $$ = $1; }
     | "potential" { $$ = VeriParseValue(); }
     | "flow" { $$ = VeriParseValue(); }
@@ -4291,36 +3774,36 @@ hier_ref
 
 delay_event_hier_ref
     : delay_event_hier_ref_wo_end_dim
-    | delay_event_hier_ref_wo_end_dim dimensions { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    | delay_event_hier_ref_wo_end_dim dimensions { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeIndexedName(E($1), RANGE($2)); }
     ;
 
 delay_event_hier_ref_wo_end_dim
     : id_ref
-    | delay_event_hier_ref_wo_end_dim "." "<identifier>" { VeriParserEngine::DeleteNode($1.word.node); Strings::free($3.word.str); $$ = VeriParseValue(); }
-    | delay_event_hier_ref_wo_end_dim dimensions "." "<identifier>" { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNode($2.word.node); Strings::free($4.word.str); $$ = VeriParseValue(); }
-    | "this" { $$ = VeriParseValue(); }
-    | "$unit" "::" "<identifier>" { Strings::free($3.word.str); $$ = VeriParseValue(); }
-    | "super" { $$ = VeriParseValue(); }
-    | delay_event_hier_ref_wo_end_dim "::" "<identifier>" { VeriParserEngine::DeleteNode($1.word.node); Strings::free($3.word.str); $$ = VeriParseValue(); }
+    | delay_event_hier_ref_wo_end_dim "." "<identifier>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSelectedName(E($1), $3.word.str); }
+    | delay_event_hier_ref_wo_end_dim dimensions "." "<identifier>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSelectedName(veri_yacc::MakeIndexedName(E($1), RANGE($2)), $4.word.str); }
+    | "this" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeKeywordName(VERI_THIS); }
+    | "$unit" "::" "<identifier>" { $$ = VeriParseValue(); $$.word.node = new VeriScopeName((VeriName *)veri_yacc::MakeKeywordName(VERI_DOLLAR_UNIT), $3.word.str, nullptr); }
+    | "super" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeKeywordName(VERI_SUPER); }
+    | delay_event_hier_ref_wo_end_dim "::" "<identifier>" { $$ = VeriParseValue(); $$.word.node = new VeriScopeName((VeriName *)E($1), $3.word.str, nullptr); }
     ;
 
 param_value_hier_ref
     : id_ref
-    | "this" { $$ = VeriParseValue(); }
-    | param_value_hier_ref "." "<identifier>" { VeriParserEngine::DeleteNode($1.word.node); Strings::free($3.word.str); $$ = VeriParseValue(); }
+    | "this" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeKeywordName(VERI_THIS); }
+    | param_value_hier_ref "." "<identifier>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSelectedName(E($1), $3.word.str); }
     ;
 
 system_task_id
-    : "$<system task>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    : "$<system task>"
     ;
 
 system_func_id
-    : "$<system task>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    : "$<system task>"
     ;
 
 class_scope
-    : "<identifier>" opt_parameter_value_assignment "::" { VeriParserEngine::DeleteNode($2.word.node); Strings::free($1.word.str); $$ = VeriParseValue(); }
-    | class_scope "<identifier>" opt_parameter_value_assignment "::" { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNode($3.word.node); Strings::free($2.word.str); $$ = VeriParseValue(); }
+    : "<identifier>" opt_parameter_value_assignment "::" { VeriParserEngine::DeleteNodeArray($2.word.array); Strings::free($1.word.str); $$ = VeriParseValue(); }
+    | class_scope "<identifier>" opt_parameter_value_assignment "::" { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); Strings::free($2.word.str); $$ = VeriParseValue(); }
     | "$unit" "::" { $$ = VeriParseValue(); }
     ;
 
@@ -4341,8 +3824,8 @@ real_attr_inst
     ;
 
 plain_real_attr_inst
-    : "(*" attr_list "*)" { VeriParserEngine::DeleteAttributeMap($2.word.map); $$ = VeriParseValue(); }
-    | plain_real_attr_inst "(*" attr_list "*)" { VeriParserEngine::DeleteAttributeMap($3.word.map); $$ = $1; }
+    : "(*" attr_list "*)" { $$ = VeriParseValue(); $$.word.array = $2.word.map ? veri_yacc::ListOf(new VeriAttributeInstance($2.word.map)) : nullptr; }
+    | plain_real_attr_inst "(*" attr_list "*)" { $$ = $1; if ($3.word.map) { VeriTreeNode *inst = new VeriAttributeInstance($3.word.map); veri_yacc::StampLineInStartingMode(inst, &@2); $$.word.array = veri_yacc::Append($1.word.array, inst); } }
     ;
 
 attr_list
@@ -4352,13 +3835,13 @@ attr_list
     ;
 
 plain_attr_list
-    : attr_list_item { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
-    | plain_attr_list "," attr_list_item { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    : attr_list_item { $$ = VeriParseValue(); $$.word.map = new Map(STRING_HASH); $$.word.map->Insert(((VeriAttributeSpec *)$1.word.node)->GetAttributeName(), $1.word.node); }
+    | plain_attr_list "," attr_list_item { $$ = $1; $$.word.map->Insert(((VeriAttributeSpec *)$3.word.node)->GetAttributeName(), $3.word.node, 0, 1); }
     ;
 
 attr_list_item
-    : "<identifier>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
-    | "<identifier>" "=" expr { VeriParserEngine::DeleteNode($3.word.node); Strings::free($1.word.str); $$ = VeriParseValue(); }
+    : "<identifier>" { $$ = VeriParseValue(); VeriIdRef *name = new VeriIdRef($1.word.str); VeriExpression *one = new VeriIntVal(1); veri_yacc::StampLineInEndingMode(one, &@1); veri_yacc::StampLineInStartingMode(one, &@1, 1); $$.word.node = new VeriAttributeSpec(name, one); }
+    | "<identifier>" "=" expr { $$ = VeriParseValue(); VeriIdRef *name = new VeriIdRef($1.word.str); veri_yacc::StampLineInEndingMode(name, &@1); $$.word.node = new VeriAttributeSpec(name, E($3)); }
     ;
 
 attr_decl_list
@@ -4367,25 +3850,25 @@ attr_decl_list
     ;
 
 attr_decl_list_item
-    : simple_type "<identifier>" ";" { Strings::free($2.word.str); $$ = VeriParseValue(); }
-    | simple_type "<identifier>" "=" expr ";" { VeriParserEngine::DeleteNode($4.word.node); Strings::free($2.word.str); $$ = VeriParseValue(); }
+    : simple_type "<identifier>" ";" { veri_yacc::Warn("ignoring illegal attribute '%s'", $2.word.str); Strings::free($2.word.str); $$ = VeriParseValue(); }
+    | simple_type "<identifier>" "=" expr ";" { veri_yacc::Warn("ignoring illegal attribute '%s'", $2.word.str); VeriParserEngine::DeleteNode($4.word.node); Strings::free($2.word.str); $$ = VeriParseValue(); }
     ;
 
 opt_pragma
-    : %empty { $$ = VeriParseValue(); }
+    : %empty { $$ = VeriParseValue(); $$.word.map = veri_yacc::TakePragmas(); }
     | VERI_OPT_PRAGMA { $$ = VeriParseValue(); }
     ;
 
 pre_pragma
-    : %empty { $$ = VeriParseValue(); }
+    : %empty { $$ = VeriParseValue(); $$.word.map = veri_yacc::TakePragmas(); }
     ;
 
 pre_comment
-    : %empty { $$ = VeriParseValue(); }
+    : %empty { $$ = VeriParseValue(); $$.word.array = veri_yacc::TakeComments(); }
     ;
 
 opt_comment
-    : %empty { $$ = VeriParseValue(); }
+    : %empty { $$ = VeriParseValue(); $$.word.array = veri_yacc::TakeComments(); }
     | VERI_OPT_COMMENT { $$ = VeriParseValue(); }
     ;
 
@@ -4393,7 +3876,7 @@ opt_comment
 
 function_decl_id
     : hier_ref
-    | "new" { $$ = VeriParseValue(); }
+    | "new" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeKeywordName(VERI_NEW); }
     ;
 
 task_decl_id
@@ -4401,7 +3884,7 @@ task_decl_id
     ;
 
 block_decl_id
-    : "<identifier>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    : "<identifier>" { $$ = VeriParseValue(); $$.word.node = new VeriBlockId($1.word.str); }
     ;
 
 specparam_decl_id
@@ -4409,35 +3892,35 @@ specparam_decl_id
     ;
 
 genvar_decl_id
-    : "<identifier>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    : "<identifier>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareId(new VeriGenVarId($1.word.str)); }
     ;
 
 config_decl_id
-    : "<identifier>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    : "<identifier>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeUnitId($1.word.str, 6); }
     ;
 
 module_decl_id
-    : "<identifier>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    : "<identifier>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeUnitId($1.word.str, 0); }
     ;
 
 udp_decl_id
-    : "<identifier>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    : "<identifier>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeUnitId($1.word.str, 5); }
     ;
 
 interface_decl_id
-    : "<identifier>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    : "<identifier>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeUnitId($1.word.str, 1); }
     ;
 
 program_decl_id
-    : "<identifier>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    : "<identifier>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeUnitId($1.word.str, 2); }
     ;
 
 checker_decl_id
-    : "<identifier>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    : "<identifier>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeUnitId($1.word.str, 3); }
     ;
 
 package_decl_id
-    : "<identifier>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    : "<identifier>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeUnitId($1.word.str, 4); }
     ;
 
 class_decl_id
@@ -4488,7 +3971,7 @@ let_decl_id
     ;
 
 id_ref
-    : "<identifier>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    : "<identifier>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeIdRef($1.word.str); }
     ;
 
 task_id
@@ -4502,7 +3985,7 @@ task_block_id
 /* ==== Packages, imports and anonymous programs ==== */
 
 package_decl
-    : "package" { } opt_lifetime package_decl_id opt_pragma { } ";" opt_pragma package_items "endpackage" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeletePragmaMap($5.word.map); VeriParserEngine::DeletePragmaMap($8.word.map); VeriParserEngine::DeleteNodeArray($9.word.array); $$ = VeriParseValue(); }
+    : "package" { } opt_lifetime package_decl_id opt_pragma { } ";" opt_pragma package_items "endpackage" { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeletePragmaMap($5.word.map); VeriParserEngine::DeletePragmaMap($8.word.map); VeriParserEngine::DeleteNodeArray($9.word.array); $$ = VeriParseValue(); }
     ;
 
 package_items
@@ -4511,7 +3994,7 @@ package_items
     ;
 
 package_item
-    : attr_inst pre_comment plain_package_item opt_comment opt_closing_label { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
+    : attr_inst pre_comment plain_package_item opt_comment opt_closing_label { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); Strings::free($5.word.str); $$ = VeriParseValue(); }
     | attr_inst ";" { VeriParserEngine::DeleteNodeArray($1.word.array); $$ = VeriParseValue(); }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed package_item */
     ;
@@ -4545,7 +4028,7 @@ anonymous_program_items
     ;
 
 anonymous_program_item
-    : attr_inst pre_comment plain_anonymous_program_item opt_comment opt_closing_label { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
+    : attr_inst pre_comment plain_anonymous_program_item opt_comment opt_closing_label { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); Strings::free($5.word.str); $$ = VeriParseValue(); }
     | attr_inst ";" { VeriParserEngine::DeleteNodeArray($1.word.array); $$ = VeriParseValue(); }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed anonymous_program_item */
     ;
@@ -4602,10 +4085,10 @@ let_port_decl_list
 let_port_decl
     : let_formal_type port_identifier
     | hier_ref opt_dimensions port_identifier { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
-    | hier_ref parameter_value_assignment port_identifier { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
-    | "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name port_identifier { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
+    | hier_ref parameter_value_assignment port_identifier { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = $1; }
+    | "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name port_identifier { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
     | "virtual" hier_ref port_identifier { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
-    | "virtual" hier_ref class_parameter_value_assignment opt_dot_name port_identifier { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    | "virtual" hier_ref class_parameter_value_assignment opt_dot_name port_identifier { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
     ;
 
 let_formal_type
@@ -4652,10 +4135,10 @@ opt_semi
     ;
 
 config_rule_statement
-    : "default" "liblist" liblist { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
-    | "instance" instance_id_ref "liblist" liblist { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    : "default" "liblist" liblist { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | "instance" instance_id_ref "liblist" liblist { VeriParserEngine::DeleteNode($2.word.node);  VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
     | "instance" instance_id_ref use_clause_rule { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
-    | "cell" cell_id_ref "liblist" liblist { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    | "cell" cell_id_ref "liblist" liblist { VeriParserEngine::DeleteNode($2.word.node);  VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
     | "cell" cell_id_ref use_clause_rule { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
     ;
 
@@ -4687,8 +4170,8 @@ cell_id_ref
 
 use_clause_rule
     : "use" cell_id_ref opt_config { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
-    | "use" cell_id_ref parameter_value_assignment opt_config { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
-    | "use" parameter_value_assignment opt_config { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | "use" cell_id_ref parameter_value_assignment opt_config { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    | "use" parameter_value_assignment opt_config { VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
     ;
 
 include_statement
@@ -4727,7 +4210,7 @@ stream_operator
     ;
 
 slice_size
-    : simple_type opt_signing { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    : simple_type opt_signing { $$ = VeriParseValue(); }
     | expr
     | struct_union
     | enum_type
@@ -5145,7 +4628,7 @@ branch_id
     ;
 
 analog_function_decl
-    : "analog" "function" opt_simple_type function_decl_id opt_pragma { } ";" function_item_decls statements_or_null "endfunction" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeletePragmaMap($5.word.map); VeriParserEngine::DeleteNodeArray($8.word.array); VeriParserEngine::DeleteNode($9.word.node); $$ = VeriParseValue(); }
+    : "analog" "function" opt_simple_type function_decl_id opt_pragma { } ";" function_item_decls statements_or_null "endfunction" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeletePragmaMap($5.word.map); VeriParserEngine::DeleteNodeArray($8.word.array); VeriParserEngine::DeleteNodeArray($9.word.array); $$ = VeriParseValue(); }
     ;
 
 opt_simple_type
@@ -5346,7 +4829,7 @@ connect_spec_item
 
 connect_insertion
     : "connect" id_ref opt_connect_mode opt_connect_attrs ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
-    | "connect" id_ref opt_connect_mode opt_connect_attrs opt_dir id_ref "," opt_dir id_ref ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeleteNode($8.word.node); VeriParserEngine::DeleteNode($9.word.node); $$ = VeriParseValue(); }
+    | "connect" id_ref opt_connect_mode opt_connect_attrs opt_dir id_ref "," opt_dir id_ref ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node);  VeriParserEngine::DeleteNode($6.word.node);  VeriParserEngine::DeleteNode($9.word.node); $$ = VeriParseValue(); }
     ;
 
 opt_connect_mode
@@ -5357,7 +4840,7 @@ opt_connect_mode
 
 opt_connect_attrs
     : %empty { $$ = VeriParseValue(); }
-    | parameter_value_assignment
+    | parameter_value_assignment { VeriParserEngine::DeleteNodeArray($1.word.array); $$ = VeriParseValue(); }
     ;
 
 connect_resolution
@@ -5403,7 +4886,7 @@ direct_c_type
     : "int" { $$ = VeriParseValue(); }
     | "real" { $$ = VeriParseValue(); }
     | "<identifier>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
-    | "string"
+    | "string" { $$ = VeriParseValue(); }
     ;
 
 opt_list_of_extern_func_args
@@ -5417,10 +4900,10 @@ list_of_extern_func_args
     ;
 
 extern_func_arg
-    : opt_dir bit_or_reg_type opt_id_ref { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
-    | opt_dir bit_or_reg_type veri_array "<identifier>" { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); Strings::free($4.word.str); $$ = VeriParseValue(); }
-    | opt_dir bit_or_reg_type veri_array dimension opt_id_ref { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = $1; }
-    | opt_dir direct_c_type opt_id_ref { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    : opt_dir bit_or_reg_type opt_id_ref { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | opt_dir bit_or_reg_type veri_array "<identifier>" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); Strings::free($4.word.str); $$ = VeriParseValue(); }
+    | opt_dir bit_or_reg_type veri_array dimension opt_id_ref { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
+    | opt_dir direct_c_type opt_id_ref { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
     ;
 
 opt_id_ref
@@ -5482,21 +4965,21 @@ plain_ps_port_decl
     ;
 
 ps_port_decl
-    : ps_direction ps_port_identifier
-    | ps_direction ps_port_type ps_port_identifier { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
-    | ps_direction hier_ref opt_dimensions ps_port_identifier { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
-    | ps_direction hier_ref parameter_value_assignment ps_port_identifier { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
-    | ps_direction "virtual" "interface" hier_ref ps_port_identifier { VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
-    | ps_direction "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name ps_port_identifier { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($6.word.node); $$ = $1; }
-    | ps_direction "virtual" hier_ref ps_port_identifier { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
-    | ps_direction "virtual" hier_ref class_parameter_value_assignment opt_dot_name ps_port_identifier { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = $1; }
+    : ps_direction ps_port_identifier { $$ = VeriParseValue(); }
+    | ps_direction ps_port_type ps_port_identifier { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | ps_direction hier_ref opt_dimensions ps_port_identifier { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | ps_direction hier_ref parameter_value_assignment ps_port_identifier { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); $$ = VeriParseValue(); }
+    | ps_direction "virtual" "interface" hier_ref ps_port_identifier { VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    | ps_direction "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name ps_port_identifier { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNodeArray($5.word.array); VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
+    | ps_direction "virtual" hier_ref ps_port_identifier { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | ps_direction "virtual" hier_ref class_parameter_value_assignment opt_dot_name ps_port_identifier { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
     | ps_port_type ps_port_identifier
     | hier_ref opt_dimensions ps_port_identifier { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
-    | hier_ref parameter_value_assignment ps_port_identifier { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    | hier_ref parameter_value_assignment ps_port_identifier { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = $1; }
     | "virtual" "interface" hier_ref ps_port_identifier { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
-    | "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name ps_port_identifier { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
+    | "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name ps_port_identifier { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
     | "virtual" hier_ref ps_port_identifier { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
-    | "virtual" hier_ref class_parameter_value_assignment opt_dot_name ps_port_identifier { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    | "virtual" hier_ref class_parameter_value_assignment opt_dot_name ps_port_identifier { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
     ;
 
 list_of_ps_port_ids
@@ -5547,25 +5030,25 @@ tf_port_decl_list
     ;
 
 tf_port_decl
-    : tf_port_direction opt_var port_identifier
-    | tf_port_direction opt_var tf_port_type port_identifier { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
-    | tf_port_direction opt_var hier_ref opt_dimensions port_identifier { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
-    | tf_port_direction opt_var hier_ref parameter_value_assignment port_identifier { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
-    | tf_port_direction "virtual" "interface" hier_ref port_identifier { VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
-    | tf_port_direction "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name port_identifier { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($6.word.node); $$ = $1; }
-    | tf_port_direction "virtual" hier_ref port_identifier { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
-    | tf_port_direction "virtual" hier_ref class_parameter_value_assignment opt_dot_name port_identifier { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = $1; }
+    : tf_port_direction opt_var port_identifier { $$ = VeriParseValue(); }
+    | tf_port_direction opt_var tf_port_type port_identifier { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | tf_port_direction opt_var hier_ref opt_dimensions port_identifier { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    | tf_port_direction opt_var hier_ref parameter_value_assignment port_identifier { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); $$ = VeriParseValue(); }
+    | tf_port_direction "virtual" "interface" hier_ref port_identifier { VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    | tf_port_direction "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name port_identifier { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNodeArray($5.word.array); VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
+    | tf_port_direction "virtual" hier_ref port_identifier { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | tf_port_direction "virtual" hier_ref class_parameter_value_assignment opt_dot_name port_identifier { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
     | opt_var tf_port_type port_identifier { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
     | hier_ref opt_dimensions port_identifier { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
-    | hier_ref parameter_value_assignment port_identifier { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    | hier_ref parameter_value_assignment port_identifier { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = $1; }
     | "var" hier_ref opt_dimensions port_identifier { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
-    | "var" hier_ref parameter_value_assignment port_identifier { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | "var" hier_ref parameter_value_assignment port_identifier { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); $$ = VeriParseValue(); }
     | "var" port_identifier { $$ = VeriParseValue(); }
     | "virtual" "interface" hier_ref port_identifier { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
-    | "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name port_identifier { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
+    | "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name port_identifier { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
     | "virtual" hier_ref port_identifier { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
-    | "virtual" hier_ref class_parameter_value_assignment opt_dot_name port_identifier { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
-    | tf_port_direction opt_var tf_port_type { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | "virtual" hier_ref class_parameter_value_assignment opt_dot_name port_identifier { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    | tf_port_direction opt_var tf_port_type { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
     | opt_var tf_port_type { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
     ;
 
@@ -5612,7 +5095,7 @@ modport_port_decl_list
     ;
 
 modport_port_decl
-    : direction modport_port_decl_id
+    : direction modport_port_decl_id { $$ = VeriParseValue(); }
     | import_export modport_tf_port { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
     | "clocking" modport_port_decl_id { $$ = VeriParseValue(); }
     | import_export modport_port_decl_id { $$ = VeriParseValue(); }
@@ -5620,7 +5103,7 @@ modport_port_decl
 
 modport_clocking_import_port_decl
     : import_export id_ref ".*" { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
-    | direction id_ref "." "<identifier>" { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNode($2.word.node); Strings::free($4.word.str); $$ = VeriParseValue(); }
+    | direction id_ref "." "<identifier>" { VeriParserEngine::DeleteNode($2.word.node); Strings::free($4.word.str); $$ = VeriParseValue(); }
     | import_export id_ref "." "<identifier>" { VeriParserEngine::DeleteNode($2.word.node); Strings::free($4.word.str); $$ = VeriParseValue(); }
     ;
 
