@@ -265,7 +265,9 @@ void veri_yacc::CloseRegion(void *region)
     unsigned index = RegionIndex(r);
     if (index == ~0u) return;
     // Regions opened inside and never closed were abandoned: their stacks are already below.
+    VeriScope *present = present_scope;
     while (regions->Size() > index + 1) DiscardRegion(regions->GetLast());
+    present_scope = present;
     regions->RemoveLast();
     FreeRegion(r);
     if (!regions->Size()) {
@@ -274,11 +276,11 @@ void veri_yacc::CloseRegion(void *region)
     }
 }
 
-void veri_yacc::DiscardRegion(void *region)
+unsigned veri_yacc::DiscardRegion(void *region)
 {
     Region *r = static_cast<Region *>(region);
     unsigned index = RegionIndex(r);
-    if (index == ~0u) return;
+    if (index == ~0u) return 0;
     while (regions->Size() > index + 1) DiscardRegion(regions->GetLast());
     regions->RemoveLast();
     present_scope = r->enclosing;
@@ -300,6 +302,7 @@ void veri_yacc::DiscardRegion(void *region)
         delete regions;
         regions = nullptr;
     }
+    return 1;
 }
 
 void veri_yacc::DiscardAllRegions()
@@ -324,6 +327,17 @@ Map *VeriYaccRegionTakeDirectives(void *region)
     Map *directives = static_cast<Region *>(region)->directives;
     static_cast<Region *>(region)->directives = nullptr;
     return directives;
+}
+
+VeriScope *veri_yacc::TakeRegionScope(void *region)
+{
+    if (!region) return nullptr;
+    VeriScope *scope = static_cast<Region *>(region)->scope;
+    static_cast<Region *>(region)->scope = nullptr;
+    VeriScope *present = present_scope;
+    CloseRegion(region);
+    present_scope = present;
+    return scope;
 }
 
 VeriScope *VeriYaccRegionScope(void *region) { return region ? static_cast<Region *>(region)->scope : nullptr; }

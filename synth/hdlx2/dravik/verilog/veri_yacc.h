@@ -75,8 +75,10 @@ public:
     // design-stack and label stacks and the depth counts to their opening values.
     static void *OpenRegion(VeriScope *scope, unsigned kind);
     static void CloseRegion(void *region);
-    static void DiscardRegion(void *region);
+    static unsigned DiscardRegion(void *region);
     static void DiscardAllRegions();
+    // The region's scope, handed over; the region ends without touching the present scope.
+    static VeriScope *TakeRegionScope(void *region);
 
     // ---- Nesting counts the scanner asks about ----
     static unsigned GetUnitDepth();
@@ -171,7 +173,7 @@ public:
     // Header actions of module, interface and program declarations; unit kind: 0 module,
     // 1 interface, 2 program, 3 checker.
     static void *BeginUnit(unsigned kind);
-    static void *OpenUnitScope(VeriIdDef *id, unsigned kind, unsigned is_extern);
+    static void *OpenUnitScope(VeriIdDef *id, unsigned kind, unsigned is_extern, void *region);
     static VeriModuleItem *EndUnit(unsigned kind, void *directives, void *region, unsigned lifetime,
                                    VeriIdDef *id, Map *pragmas1, Array *imports, Array *params,
                                    Array *ports, Array *header_comments, Map *pragmas2, Array *items);

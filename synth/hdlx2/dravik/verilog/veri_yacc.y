@@ -602,6 +602,8 @@ void veri_yyerror(const char *message);
    build the tree, the nonterminals join with
        %destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } <>
    and bison then names every action that drops a value it owns. */
+/* The loop keyword of a generate loop carries the loop's region until the loop is built. */
+%destructor { veri_yacc::DiscardRegion($$.second); } "for"
 %destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } "<identifier>" "$<system task>" "<string>" "<base>" "<based number>" "<unsized literal>" "<time literal>" "[edge descriptor]" "library" "<AMS real number>" ".<identifier>"
 
 %destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } veri_expr_parser_expr veri_module_item_parser_item plain_root_item module_decl opt_list_of_package_imports list_of_package_imports interface_decl program_decl checker_decl class_decl opt_extends_class opt_list_of_arguments opt_implements_class interface_class_type_list interface_class_type opt_extends_classes
@@ -617,18 +619,18 @@ void veri_yyerror(const char *message);
 %destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_closing_label named_function_proto named_task_proto concurrent_assertion_item concurrent_assertion_item_decl property_decl sequence_decl assert_cover_property_statement expect_property_statement property_spec disable_iff_property_expr expression_or_dist property_expr sequence_spec sequence_expr
 %destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } sequence_expr_wo_expr property_case_item_list property_case_item expression_or_dist_list bracket_expr bracket_range_expr bracket_range_dollar func_blocking_assignment_list sequence_item const_or_range_expr cycle_delay_const_range_expr cycle_delay_range assertion_variable_decl_list
 %destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } assertion_variable_declaration clocking_event gate_instantiation module_instantiation udp_instantiation sequential_instantiation parameter_value_assignment list_of_param_assignments param_assignment inst unnamed_inst named_inst plain_named_inst additional_insts port_connection_list port_connection
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } plain_connection ordered_connection expr_list mintypmax_expr_list delay_value_udp delay_value generate_item generate_item_or_null plain_generate_item generate_block generate_items generate_conditional generate_case generate_case_items generate_case_item generate_for_loop genvar_decl_assignment
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } genvar_assignment udp_decl opt_udp_port_decls udp_port_decls udp_port_decl opt_init_value list_of_udp_port_ids opt_udp_initial_statement udp_blocking_assign table table_entries symbol_list symbol continuous_assign list_of_net_assignments net_assignment net_reg_assignment initial_construct always_construct
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } generate_construct net_alias list_of_net_lvalues combinational_construct latch_construct ff_construct final_construct opt_statements_or_null statements_or_null statement statement_or_null statement_wo_end_comment plain_statement blocking_assignment new_expr operator_assignment assignment_operator
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } non_blocking_assignment procedural_continuous_assignment procedural_timing_control_statement task_enable task_enable_prefix system_task_enable delay_or_event_control delay_control event_control event_control_without_id event_control_expr event_expr ps_event_expr edge_id_expr ps_edge_id_expr event_expr_item
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } parenthesized_event_expr_item conditional_statement unique_priority_conditional_statement cond_predicate pattern_concat_label pattern pattern_without_expr pattern_list pattern_element case_statement unique_priority_case_statement opt_case_items case_items case_item case_pattern_items case_pattern_item
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } case_inside_items case_inside_item loop_statement for_expr variable_decl_or_assignments loop_variable_assignments loop_init_assignment variable_assignments loop_var_assignment variable_decls loop_var_decl loop_var_decl_int jump_statement procedural_assertion_item immediate_assert_statement deferred_assertion
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } hash_zero wait_statement hier_id_list event_trigger disable_statement opt_block_label opt_seq_block_label seq_block plain_seq_block par_block plain_par_block block_statements block_item_decls block_item_decl plain_block_item_decl clocking_decl clocking_items clocking_item direction_skew clocking_decl_assigns
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } clocking_decl_assign clocking_skew clocking_drive cycle_delay specify_block specify_items specify_item plain_specify_item specparameter_decl list_of_specparam_decls path_decl path_description edge_term_list edge_pol path_desc term_list term path_delay_value system_timing_check timing_check_args
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } timing_check_arg edge_desc_list number lvalue extended_lvalue qc_cond_predicate expr expr_wo_primary extended_expr tagged_id_expr expr_or_tagged_id_expr operator_expr inc_or_dec_expr inc_or_dec_stmt primary primary_wo_href opt_exprs exprs function_call_prefix function_call system_function_call
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } list_of_arguments argument concatenation multi_concatenation mc_concat_elements multi_concat_elements concat_elements concat_label concat_element mintypmax_expr string time_literal analog_operator_call hier_ref delay_event_hier_ref delay_event_hier_ref_wo_end_dim param_value_hier_ref system_task_id
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } system_func_id class_scope opt_parameter_value_assignment attr_inst real_attr_inst plain_real_attr_inst attr_list plain_attr_list attr_list_item attr_decl_list attr_decl_list_item opt_pragma pre_pragma pre_comment opt_comment function_decl_id task_decl_id block_decl_id config_decl_id module_decl_id udp_decl_id
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } interface_decl_id program_decl_id checker_decl_id package_decl_id enum_decl_id opt_expr constraint_decl_id id_ref task_id task_block_id package_decl package_items package_item plain_package_item package_export_decl anonymous_program_decl anonymous_program_items anonymous_program_item
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } plain_connection ordered_connection expr_list mintypmax_expr_list delay_value_udp delay_value generate_item generate_item_or_null plain_generate_item generate_block generate_items generate_conditional if_scope then_scope generate_case generate_case_items generate_case_item generate_for_loop
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } genvar_decl_assignment genvar_assignment udp_decl opt_udp_port_decls udp_port_decls udp_port_decl opt_init_value list_of_udp_port_ids opt_udp_initial_statement udp_blocking_assign table table_entries symbol_list symbol continuous_assign list_of_net_assignments net_assignment net_reg_assignment
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } initial_construct always_construct generate_construct net_alias list_of_net_lvalues combinational_construct latch_construct ff_construct final_construct opt_statements_or_null statements_or_null statement statement_or_null statement_wo_end_comment plain_statement blocking_assignment new_expr
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } operator_assignment non_blocking_assignment procedural_continuous_assignment procedural_timing_control_statement task_enable task_enable_prefix system_task_enable delay_or_event_control delay_control event_control event_control_without_id event_control_expr event_expr ps_event_expr edge_id_expr ps_edge_id_expr
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } event_expr_item parenthesized_event_expr_item conditional_statement unique_priority_conditional_statement cond_predicate pattern_concat_label pattern pattern_without_expr pattern_list pattern_element case_statement unique_priority_case_statement opt_case_items case_items case_item case_pattern_items
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } case_pattern_item case_inside_items case_inside_item loop_statement for_expr variable_decl_or_assignments loop_variable_assignments loop_init_assignment variable_assignments loop_var_assignment variable_decls loop_var_decl loop_var_decl_int jump_statement procedural_assertion_item immediate_assert_statement
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } deferred_assertion hash_zero wait_statement hier_id_list event_trigger disable_statement opt_block_label opt_seq_block_label seq_block plain_seq_block par_block plain_par_block block_statements block_item_decls block_item_decl plain_block_item_decl clocking_decl clocking_items clocking_item direction_skew
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } clocking_decl_assigns clocking_decl_assign clocking_skew clocking_drive cycle_delay specify_block specify_items specify_item plain_specify_item specparameter_decl list_of_specparam_decls path_decl path_description edge_term_list edge_pol path_desc term_list term path_delay_value system_timing_check
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } timing_check_args timing_check_arg edge_desc_list number lvalue extended_lvalue qc_cond_predicate expr expr_wo_primary extended_expr tagged_id_expr expr_or_tagged_id_expr operator_expr inc_or_dec_expr inc_or_dec_stmt primary primary_wo_href opt_exprs exprs function_call_prefix function_call
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } system_function_call list_of_arguments argument concatenation multi_concatenation mc_concat_elements multi_concat_elements concat_elements concat_label concat_element mintypmax_expr string time_literal analog_operator_call hier_ref delay_event_hier_ref delay_event_hier_ref_wo_end_dim param_value_hier_ref
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } system_task_id system_func_id class_scope opt_parameter_value_assignment attr_inst real_attr_inst plain_real_attr_inst attr_list plain_attr_list attr_list_item attr_decl_list attr_decl_list_item opt_pragma pre_pragma pre_comment opt_comment function_decl_id task_decl_id block_decl_id config_decl_id
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } module_decl_id udp_decl_id interface_decl_id program_decl_id checker_decl_id package_decl_id enum_decl_id opt_expr constraint_decl_id id_ref task_id task_block_id package_decl package_items package_item plain_package_item package_export_decl anonymous_program_decl anonymous_program_items anonymous_program_item
 %destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } plain_anonymous_program_item package_import_declaration package_import_items package_import_item let_declaration opt_let_port_decl_list plain_let_port_decl_list let_port_decl_list let_port_decl let_formal_type config_decl opt_local_param_decls local_param_decls design_statement design_id_ref_list
 %destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } config_statements config_rule_statement liblist opt_config library_id_ref instance_id_ref cell_id_ref use_clause_rule include_statement file_path library_decl file_path_specs opt_incdirs streaming_concatenation stream_operator slice_size randsequence_statement production_list production rs_rule_list rs_rule
 %destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } rs_production_list rs_prod_list production_item_list production_item rs_code_block rs_prod rs_case_item rs_case_item_list weight_spec randcase_statement randcase_item_list randcase_item covergroup_decl opt_coverage_spec_or_option_list coverage_spec_or_option coverage_spec coverage_option opt_coverage_event
@@ -719,8 +721,8 @@ module_keyword
     ;
 
 module_decl
-    : module_keyword { $$ = VeriParseValue(); $$.word.ptr = veri_yacc::BeginUnit(0); } opt_lifetime module_decl_id opt_pragma { veri_yacc::OpenUnitScope(ID($4), 0, 0); $4.second = $2.word.ptr; } opt_list_of_package_imports opt_list_of_parameters opt_list_of_ports opt_comment ";" { } opt_pragma module_items "endmodule" { $4.second = nullptr; $$ = VeriParseValue(); $$.word.node = veri_yacc::EndUnit(0, $2.word.ptr, nullptr, (unsigned)$3.word.num, ID($4), $5.word.map, $7.word.array, $8.word.array, $9.word.array, $10.word.array, $13.word.map, $14.word.array); }
-    | "extern" attr_inst module_keyword opt_lifetime module_decl_id opt_pragma { $$ = VeriParseValue(); $$.word.ptr = veri_yacc::OpenUnitScope(ID($5), 0, 1); $5.second = $$.word.ptr; } opt_list_of_package_imports opt_list_of_parameters opt_list_of_ports opt_comment ";" { $5.second = nullptr; $$ = VeriParseValue(); $$.word.node = veri_yacc::EndExternUnit(0, $7.word.ptr, (unsigned)$4.word.num, ID($5), $6.word.map, $8.word.array, $9.word.array, $10.word.array, $11.word.array, $2.word.array); }
+    : module_keyword { $$ = VeriParseValue(); $$.word.ptr = veri_yacc::BeginUnit(0); } opt_lifetime module_decl_id opt_pragma { $4.second = veri_yacc::OpenUnitScope(ID($4), 0, 0, $2.word.ptr); } opt_list_of_package_imports opt_list_of_parameters opt_list_of_ports opt_comment ";" { } opt_pragma module_items "endmodule" { $4.second = nullptr; $$ = VeriParseValue(); $$.word.node = veri_yacc::EndUnit(0, $2.word.ptr, nullptr, (unsigned)$3.word.num, ID($4), $5.word.map, $7.word.array, $8.word.array, $9.word.array, $10.word.array, $13.word.map, $14.word.array); }
+    | "extern" attr_inst module_keyword opt_lifetime module_decl_id opt_pragma { $$ = VeriParseValue(); $$.word.ptr = veri_yacc::OpenUnitScope(ID($5), 0, 1, nullptr); $5.second = $$.word.ptr; } opt_list_of_package_imports opt_list_of_parameters opt_list_of_ports opt_comment ";" { $5.second = nullptr; $$ = VeriParseValue(); $$.word.node = veri_yacc::EndExternUnit(0, $7.word.ptr, (unsigned)$4.word.num, ID($5), $6.word.map, $8.word.array, $9.word.array, $10.word.array, $11.word.array, $2.word.array); }
     ;
 
 opt_list_of_package_imports
@@ -734,13 +736,13 @@ list_of_package_imports
     ;
 
 interface_decl
-    : "interface" { $$ = VeriParseValue(); $$.word.ptr = veri_yacc::BeginUnit(1); } opt_lifetime interface_decl_id opt_pragma { veri_yacc::OpenUnitScope(ID($4), 1, 0); $4.second = $2.word.ptr; } opt_list_of_package_imports opt_list_of_parameters opt_list_of_ports opt_comment ";" { } opt_pragma interface_items "endinterface" { $4.second = nullptr; $$ = VeriParseValue(); $$.word.node = veri_yacc::EndUnit(1, $2.word.ptr, nullptr, (unsigned)$3.word.num, ID($4), $5.word.map, $7.word.array, $8.word.array, $9.word.array, $10.word.array, $13.word.map, $14.word.array); }
-    | "extern" "interface" opt_lifetime interface_decl_id opt_pragma { $$ = VeriParseValue(); $$.word.ptr = veri_yacc::OpenUnitScope(ID($4), 1, 1); $4.second = $$.word.ptr; } opt_list_of_package_imports opt_list_of_parameters opt_list_of_ports opt_comment ";" { $4.second = nullptr; $$ = VeriParseValue(); $$.word.node = veri_yacc::EndExternUnit(1, $6.word.ptr, (unsigned)$3.word.num, ID($4), $5.word.map, $7.word.array, $8.word.array, $9.word.array, $10.word.array, nullptr); }
+    : "interface" { $$ = VeriParseValue(); $$.word.ptr = veri_yacc::BeginUnit(1); } opt_lifetime interface_decl_id opt_pragma { $4.second = veri_yacc::OpenUnitScope(ID($4), 1, 0, $2.word.ptr); } opt_list_of_package_imports opt_list_of_parameters opt_list_of_ports opt_comment ";" { } opt_pragma interface_items "endinterface" { $4.second = nullptr; $$ = VeriParseValue(); $$.word.node = veri_yacc::EndUnit(1, $2.word.ptr, nullptr, (unsigned)$3.word.num, ID($4), $5.word.map, $7.word.array, $8.word.array, $9.word.array, $10.word.array, $13.word.map, $14.word.array); }
+    | "extern" "interface" opt_lifetime interface_decl_id opt_pragma { $$ = VeriParseValue(); $$.word.ptr = veri_yacc::OpenUnitScope(ID($4), 1, 1, nullptr); $4.second = $$.word.ptr; } opt_list_of_package_imports opt_list_of_parameters opt_list_of_ports opt_comment ";" { $4.second = nullptr; $$ = VeriParseValue(); $$.word.node = veri_yacc::EndExternUnit(1, $6.word.ptr, (unsigned)$3.word.num, ID($4), $5.word.map, $7.word.array, $8.word.array, $9.word.array, $10.word.array, nullptr); }
     ;
 
 program_decl
-    : "program" { $$ = VeriParseValue(); $$.word.ptr = veri_yacc::BeginUnit(2); } opt_lifetime program_decl_id opt_pragma { veri_yacc::OpenUnitScope(ID($4), 2, 0); $4.second = $2.word.ptr; } opt_list_of_package_imports opt_list_of_parameters opt_list_of_ports opt_comment ";" { } opt_pragma program_items "endprogram" { $4.second = nullptr; $$ = VeriParseValue(); $$.word.node = veri_yacc::EndUnit(2, $2.word.ptr, nullptr, (unsigned)$3.word.num, ID($4), $5.word.map, $7.word.array, $8.word.array, $9.word.array, $10.word.array, $13.word.map, $14.word.array); }
-    | "extern" "program" opt_lifetime program_decl_id opt_pragma { $$ = VeriParseValue(); $$.word.ptr = veri_yacc::OpenUnitScope(ID($4), 2, 1); $4.second = $$.word.ptr; } opt_list_of_package_imports opt_list_of_parameters opt_list_of_ports opt_comment ";" { $4.second = nullptr; $$ = VeriParseValue(); $$.word.node = veri_yacc::EndExternUnit(2, $6.word.ptr, (unsigned)$3.word.num, ID($4), $5.word.map, $7.word.array, $8.word.array, $9.word.array, $10.word.array, nullptr); }
+    : "program" { $$ = VeriParseValue(); $$.word.ptr = veri_yacc::BeginUnit(2); } opt_lifetime program_decl_id opt_pragma { $4.second = veri_yacc::OpenUnitScope(ID($4), 2, 0, $2.word.ptr); } opt_list_of_package_imports opt_list_of_parameters opt_list_of_ports opt_comment ";" { } opt_pragma program_items "endprogram" { $4.second = nullptr; $$ = VeriParseValue(); $$.word.node = veri_yacc::EndUnit(2, $2.word.ptr, nullptr, (unsigned)$3.word.num, ID($4), $5.word.map, $7.word.array, $8.word.array, $9.word.array, $10.word.array, $13.word.map, $14.word.array); }
+    | "extern" "program" opt_lifetime program_decl_id opt_pragma { $$ = VeriParseValue(); $$.word.ptr = veri_yacc::OpenUnitScope(ID($4), 2, 1, nullptr); $4.second = $$.word.ptr; } opt_list_of_package_imports opt_list_of_parameters opt_list_of_ports opt_comment ";" { $4.second = nullptr; $$ = VeriParseValue(); $$.word.node = veri_yacc::EndExternUnit(2, $6.word.ptr, (unsigned)$3.word.num, ID($4), $5.word.map, $7.word.array, $8.word.array, $9.word.array, $10.word.array, nullptr); }
     ;
 
 checker_decl
@@ -2458,7 +2460,7 @@ inst
     ;
 
 unnamed_inst
-    : "(" { veri_yacc::BeginPortConnections(); } port_connection_list { veri_yacc::_implicit_net_context = 0; } ")" { $$ = VeriParseValue(); $$.word.node = new VeriInstId(nullptr, nullptr, $3.word.array); }
+    : "(" { veri_yacc::BeginPortConnections(); } port_connection_list { veri_yacc::_implicit_net_context = 0; } ")" { $$ = VeriParseValue(); $$.word.node = new VeriInstId(Strings::dup(""), nullptr, $3.word.array); }
     ;
 
 named_inst
@@ -2565,16 +2567,16 @@ generate_items
     ;
 
 generate_conditional
-    : "if" if_scope "(" expr ")" generate_item_or_null { $$ = VeriParseValue(); $$.word.node = new VeriGenerateConditional(E($4), ITEM($6), nullptr, nullptr, nullptr); }
-    | "if" if_scope "(" expr ")" generate_item_or_null "else" then_scope generate_item_or_null { $$ = VeriParseValue(); $$.word.node = new VeriGenerateConditional(E($4), ITEM($6), ITEM($9), nullptr, nullptr); }
+    : "if" if_scope "(" expr ")" generate_item_or_null { $$ = VeriParseValue(); VeriScope *then_scope = veri_yacc::CloseBlock($2.second); $$.word.node = new VeriGenerateConditional(E($4), ITEM($6), nullptr, then_scope, nullptr); }
+    | "if" if_scope "(" expr ")" generate_item_or_null "else" then_scope generate_item_or_null { $$ = VeriParseValue(); VeriScope *else_scope = veri_yacc::CloseBlock($8.second); VeriScope *then_scope = veri_yacc::TakeRegionScope($2.second); $$.word.node = new VeriGenerateConditional(E($4), ITEM($6), ITEM($9), then_scope, else_scope); }
     ;
 
 if_scope
-    : %empty { $$ = VeriParseValue(); }
+    : %empty { $$ = VeriParseValue(); $$.second = veri_yacc::OpenRegion(veri_yacc::OpenScope(nullptr, 1, 0, 1), 0); }
     ;
 
 then_scope
-    : %empty { $$ = VeriParseValue(); }
+    : %empty { $$ = VeriParseValue(); veri_yacc::CloseScope(0); $$.second = veri_yacc::OpenRegion(veri_yacc::OpenScope(nullptr, 1, 0, 1), 0); }
     ;
 
 generate_case
@@ -2593,7 +2595,7 @@ generate_case_item
     ;
 
 generate_for_loop
-    : "for" { $$ = VeriParseValue(); $$.word.ptr = veri_yacc::BeginGenerateFor(); } "(" genvar_decl_assignment ";" expr ";" genvar_assignment ")" { } generate_item { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeGenerateFor((void *)$2.word.ptr, ITEM($4), E($6), ITEM($8), ITEM($11)); }
+    : "for" { $1.second = veri_yacc::BeginGenerateFor(); } "(" genvar_decl_assignment ";" expr ";" genvar_assignment ")" { } generate_item { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeGenerateFor($1.second, ITEM($4), E($6), ITEM($8), ITEM($11)); }
     ;
 
 genvar_decl_assignment
@@ -2813,18 +2815,18 @@ operator_assignment
 
 assignment_operator
     : "=" { $$ = VeriParseValue(); $$.word.num = VERI_EQUAL_ASSIGN; }
-    | "+=" { $$ = VeriParseValue(); }
-    | "-=" { $$ = VeriParseValue(); }
-    | "*=" { $$ = VeriParseValue(); }
-    | "/=" { $$ = VeriParseValue(); }
-    | "%=" { $$ = VeriParseValue(); }
-    | "&=" { $$ = VeriParseValue(); }
-    | "|=" { $$ = VeriParseValue(); }
-    | "^=" { $$ = VeriParseValue(); }
-    | "<<=" { $$ = VeriParseValue(); }
-    | "<<<=" { $$ = VeriParseValue(); }
-    | ">>=" { $$ = VeriParseValue(); }
-    | ">>>=" { $$ = VeriParseValue(); }
+    | "+="
+    | "-="
+    | "*="
+    | "/="
+    | "%="
+    | "&="
+    | "|="
+    | "^="
+    | "<<="
+    | "<<<="
+    | ">>="
+    | ">>>="
     ;
 
 non_blocking_assignment
@@ -3060,11 +3062,11 @@ opt_colon
     ;
 
 loop_statement
-    : "forever" opt_pragma { veri_yacc::OpenScope(nullptr, 1, 0, 0); } statement_or_null { $$ = VeriParseValue(); $$.word.node = new VeriForever(STMT($4), veri_yacc::CloseLoopScope()); veri_yacc::AddPragmas($$.word.node, $2.word.map); }
-    | "repeat" opt_pragma { veri_yacc::OpenScope(nullptr, 1, 0, 0); } "(" expr ")" statement_or_null { $$ = VeriParseValue(); $$.word.node = new VeriRepeat(E($5), STMT($7), veri_yacc::CloseLoopScope()); veri_yacc::AddPragmas($$.word.node, $2.word.map); }
-    | "while" opt_pragma { veri_yacc::OpenScope(nullptr, 1, 0, 0); } "(" expr ")" statement_or_null { $$ = VeriParseValue(); $$.word.node = new VeriWhile(E($5), STMT($7), veri_yacc::CloseLoopScope()); veri_yacc::AddPragmas($$.word.node, $2.word.map); }
-    | "for" opt_pragma { veri_yacc::OpenScope(nullptr, 1, 0, 0); } "(" variable_decl_or_assignments ";" for_expr ";" variable_assignments ")" statement_or_null { $$ = VeriParseValue(); $$.word.node = new VeriFor($5.word.array, E($7), $9.word.array, STMT($11), veri_yacc::CloseLoopScope()); veri_yacc::AddPragmas($$.word.node, $2.word.map); }
-    | "do" opt_pragma { veri_yacc::OpenScope(nullptr, 1, 0, 0); } statement_or_null "while" "(" expr ")" ";" { $$ = VeriParseValue(); $$.word.node = new VeriDoWhile(E($7), STMT($4), veri_yacc::CloseLoopScope()); veri_yacc::AddPragmas($$.word.node, $2.word.map); }
+    : "forever" opt_pragma { $2.second = veri_yacc::OpenRegion(veri_yacc::OpenScope(nullptr, 1, 0, 0), 0); } statement_or_null { $$ = VeriParseValue(); $$.word.node = new VeriForever(STMT($4), veri_yacc::CloseBlock($2.second)); veri_yacc::AddPragmas($$.word.node, $2.word.map); }
+    | "repeat" opt_pragma { $2.second = veri_yacc::OpenRegion(veri_yacc::OpenScope(nullptr, 1, 0, 0), 0); } "(" expr ")" statement_or_null { $$ = VeriParseValue(); $$.word.node = new VeriRepeat(E($5), STMT($7), veri_yacc::CloseBlock($2.second)); veri_yacc::AddPragmas($$.word.node, $2.word.map); }
+    | "while" opt_pragma { $2.second = veri_yacc::OpenRegion(veri_yacc::OpenScope(nullptr, 1, 0, 0), 0); } "(" expr ")" statement_or_null { $$ = VeriParseValue(); $$.word.node = new VeriWhile(E($5), STMT($7), veri_yacc::CloseBlock($2.second)); veri_yacc::AddPragmas($$.word.node, $2.word.map); }
+    | "for" opt_pragma { $1.second = nullptr; $2.second = veri_yacc::OpenRegion(veri_yacc::OpenScope(nullptr, 1, 0, 0), 0); } "(" variable_decl_or_assignments ";" for_expr ";" variable_assignments ")" statement_or_null { $$ = VeriParseValue(); $$.word.node = new VeriFor($5.word.array, E($7), $9.word.array, STMT($11), veri_yacc::CloseBlock($2.second)); veri_yacc::AddPragmas($$.word.node, $2.word.map); }
+    | "do" opt_pragma { $2.second = veri_yacc::OpenRegion(veri_yacc::OpenScope(nullptr, 1, 0, 0), 0); } statement_or_null "while" "(" expr ")" ";" { $$ = VeriParseValue(); $$.word.node = new VeriDoWhile(E($7), STMT($4), veri_yacc::CloseBlock($2.second)); veri_yacc::AddPragmas($$.word.node, $2.word.map); }
     | "foreach" opt_pragma { } "(" foreach_array_ref_loop_vars ")" statement { VeriParserEngine::DeletePragmaMap($2.word.map); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($7.word.node); $$ = VeriParseValue(); }
     ;
 

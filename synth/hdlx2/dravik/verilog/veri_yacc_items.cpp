@@ -168,7 +168,16 @@ VeriIdDef *veri_yacc::MakeInstId(VeriName *name, VeriRange *dims, Array *connect
 
 VeriIdDef *veri_yacc::DeclareInstance(VeriIdDef *id)
 {
-    if (!id || !id->Name()) return id;
+    if (!id) return nullptr;
+    // An instance without a name (gates, primitives) is entered under the empty name.
+    if (!id->Name() || !*id->Name()) {
+        VeriScope *scope = GetPresentScope();
+        if (!scope || !scope->Declare(id, 1)) {
+            delete id;
+            return nullptr;
+        }
+        return id;
+    }
     return DeclareId(id);
 }
 

@@ -49,10 +49,11 @@ void *veri_yacc::BeginUnit(unsigned kind)
     return region;
 }
 
-void *veri_yacc::OpenUnitScope(VeriIdDef *id, unsigned kind, unsigned is_extern)
+void *veri_yacc::OpenUnitScope(VeriIdDef *id, unsigned kind, unsigned is_extern, void *region)
 {
     VeriScope *scope = OpenScope(id, 0, 0, 0);
     if (id) id->SetScopeOfDeclaredItem(scope);
+    VeriYaccRegionSetScope(region, scope);
     if (is_extern) {
         void *region = OpenRegion(scope, 1);
         _resolve_references = 0;
@@ -61,7 +62,7 @@ void *veri_yacc::OpenUnitScope(VeriIdDef *id, unsigned kind, unsigned is_extern)
     if (kind == 3) _in_property_header = 1;
     PushDesignUnit(id, 0);
     if (kind != 3) PushPortScope();
-    return nullptr;
+    return region;
 }
 
 static VeriModule *NewUnit(unsigned kind, VeriIdDef *id, Array *params, Array *ports, Array *items, VeriScope *scope)
