@@ -24,7 +24,7 @@ protected:
     }
 };
 
-using B = TreeBuilder;
+using B = ItemBuilder;
 
 // A class identifier with its scope, as the parser declares them.
 struct ClassParts {
@@ -32,14 +32,14 @@ struct ClassParts {
     VeriScope *scope;
 };
 
-ClassParts DeclareClass(TreeBuilder &b, const char *name)
+ClassParts DeclareClass(ItemBuilder &b, const char *name)
 {
     VeriTypeId *id = b.Declare(new VeriTypeId(Strings::dup(name)));
     return {id, b.NewScope(nullptr, id)};
 }
 
 // 'function new(); endfunction' (or another method) declared in the class scope.
-VeriFunctionDecl *Method(TreeBuilder &b, VeriScope *class_scope, const char *name, VeriName *written = nullptr)
+VeriFunctionDecl *Method(ItemBuilder &b, VeriScope *class_scope, const char *name, VeriName *written = nullptr)
 {
     VeriFunctionId *id = b.Declare(new VeriFunctionId(Strings::dup(name)), class_scope);
     VeriScope *scope = b.NewScope(class_scope, id);
@@ -47,14 +47,14 @@ VeriFunctionDecl *Method(TreeBuilder &b, VeriScope *class_scope, const char *nam
     return new VeriFunctionDecl(0, nullptr, id, new Array(1), nullptr, nullptr, scope);
 }
 
-VeriDataDecl *ParameterDecl(TreeBuilder &b, VeriScope *scope, const char *name, VeriDataType *type, VeriExpression *value)
+VeriDataDecl *ParameterDecl(ItemBuilder &b, VeriScope *scope, const char *name, VeriDataType *type, VeriExpression *value)
 {
     return new VeriDataDecl(VERI_PARAMETER, type, b.Param(name, value, scope));
 }
 
 TEST_F(ItemClassTest, ClassItemsParametersAndConstructors)
 {
-    TreeBuilder b;
+    ItemBuilder b;
     ClassParts c = DeclareClass(b, "fifo");
     VeriDataDecl *param_item = ParameterDecl(b, c.scope, "DEPTH", nullptr, B::Int(4));
     VeriFunctionDecl *first_new = Method(b, c.scope, "new");
@@ -90,7 +90,7 @@ TEST_F(ItemClassTest, ClassItemsParametersAndConstructors)
 
 TEST_F(ItemClassTest, OutOfBlockConstructorsOfAnotherClassAreNotThisClassesOwn)
 {
-    TreeBuilder b;
+    ItemBuilder b;
     ClassParts other = DeclareClass(b, "other");
     b.Add(new VeriClass(other.id, nullptr, nullptr, nullptr, other.scope, nullptr, 0));
     ClassParts c = DeclareClass(b, "c");
@@ -110,7 +110,7 @@ TEST_F(ItemClassTest, OutOfBlockConstructorsOfAnotherClassAreNotThisClassesOwn)
 
 TEST_F(ItemClassTest, ExtendsChainsAndTypeParameters)
 {
-    TreeBuilder b;
+    ItemBuilder b;
     // class base #(type T = int); class mid extends base; class leaf extends mid;
     ClassParts base = DeclareClass(b, "base");
     VeriDataDecl *t = ParameterDecl(b, base.scope, "T", new VeriDataType(VERI_TYPE), new VeriDataType(VERI_INT));
@@ -144,7 +144,7 @@ TEST_F(ItemClassTest, ExtendsChainsAndTypeParameters)
 TEST_F(ItemClassTest, CyclicExtendsEndsEveryWalk)
 {
     // class a extends b; ... class b extends a; ...
-    TreeBuilder b;
+    ItemBuilder b;
     ClassParts a = DeclareClass(b, "a");
     ClassParts bb = DeclareClass(b, "b");
     VeriVariable *member = b.Var("m", a.scope);
@@ -162,7 +162,7 @@ TEST_F(ItemClassTest, CyclicExtendsEndsEveryWalk)
 
 TEST_F(ItemClassTest, InterfaceClassesAndClassFlags)
 {
-    TreeBuilder b;
+    ItemBuilder b;
     ClassParts c = DeclareClass(b, "ic");
     VeriClass *cls = new VeriClass(c.id, nullptr, nullptr, nullptr, c.scope, B::Nodes({B::Ref("other")}), 1);
     b.Add(cls);
@@ -197,7 +197,7 @@ TEST_F(ItemClassTest, CovergroupChecks)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.source);
         ResetMessagePrinterForTest();
-        TreeBuilder b;
+        ItemBuilder b;
         VeriTypeId *id = b.Declare(new VeriTypeId(Strings::dup("cg")));
         VeriScope *scope = b.NewScope(nullptr, id);
         VeriVariable *x = b.Var("x", scope);
@@ -242,7 +242,7 @@ TEST_F(ItemClassTest, CoverpointsOnTheirExpressions)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.source);
         ResetMessagePrinterForTest();
-        TreeBuilder b;
+        ItemBuilder b;
         VeriVariable *covered = b.Var(c.covered);
         VeriCoverageSpecId *label = c.labelled ? b.Declare(new VeriCoverageSpecId(Strings::dup("c"))) : nullptr;
         VeriDataType *type = c.labelled ? new VeriDataType(VERI_BIT) : nullptr;
@@ -270,7 +270,7 @@ TEST_F(ItemClassTest, CoverpointsOnTheirExpressions)
 
 TEST_F(ItemClassTest, ClockingModportConstraintAndOperatorLinks)
 {
-    TreeBuilder b;
+    ItemBuilder b;
     VeriClockingId *cb = b.Declare(new VeriClockingId(Strings::dup("cb")));
     VeriClockingDecl *clocking = new VeriClockingDecl(cb, B::Ref("clk"), nullptr, b.NewScope(nullptr, cb));
     b.Add(clocking);

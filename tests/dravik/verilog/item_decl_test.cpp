@@ -18,7 +18,7 @@ namespace {
 
 class ItemDeclTest : public ItemTest {};
 
-using B = TreeBuilder;
+using B = ItemBuilder;
 
 VeriStatement *Assign(const char *target, const char *value)
 {
@@ -31,20 +31,20 @@ struct Subprogram {
     VeriScope *scope;
 };
 
-Subprogram DeclareFunction(TreeBuilder &b, const char *name, VeriScope *upper = nullptr)
+Subprogram DeclareFunction(ItemBuilder &b, const char *name, VeriScope *upper = nullptr)
 {
     VeriFunctionId *id = b.Declare(new VeriFunctionId(Strings::dup(name)), upper);
     return {id, b.NewScope(upper, id)};
 }
 
-Subprogram DeclareTask(TreeBuilder &b, const char *name, VeriScope *upper = nullptr)
+Subprogram DeclareTask(ItemBuilder &b, const char *name, VeriScope *upper = nullptr)
 {
     VeriTaskId *id = b.Declare(new VeriTaskId(Strings::dup(name)), upper);
     return {id, b.NewScope(upper, id)};
 }
 
 // One ANSI formal 'dir [type] name' declared in the subprogram's scope.
-VeriAnsiPortDecl *Formal(TreeBuilder &b, const Subprogram &s, unsigned dir, const char *name,
+VeriAnsiPortDecl *Formal(ItemBuilder &b, const Subprogram &s, unsigned dir, const char *name,
                          VeriDataType *type = nullptr)
 {
     return new VeriAnsiPortDecl(dir, type, b.Var(name, s.scope));
@@ -57,7 +57,7 @@ VeriDataType *Range(unsigned keyword, int msb, int lsb)
 
 TEST_F(ItemDeclTest, DataDeclarationsLinkTheirIdentifiers)
 {
-    TreeBuilder b;
+    ItemBuilder b;
     VeriVariable *x = b.Var("x");
     AtLine(2);
     VeriDataDecl *decl = new VeriDataDecl(VERI_REG, new VeriDataType(VERI_REG), B::Nodes({x, x}));
@@ -101,7 +101,7 @@ TEST_F(ItemDeclTest, DataDeclarationsLinkTheirIdentifiers)
 
 TEST_F(ItemDeclTest, DeletedDeclarationsLeaveTheirIdentifiersInTheScope)
 {
-    TreeBuilder b;
+    ItemBuilder b;
     VeriVariable *v = b.Var("v");
     VeriTypeId *t = b.Declare(new VeriTypeId(Strings::dup("t")));
     VeriDataDecl *vars = new VeriDataDecl(VERI_REG, new VeriDataType(VERI_LOGIC), B::Nodes({v}));
@@ -128,7 +128,7 @@ TEST_F(ItemDeclTest, DeletedDeclarationsLeaveTheirIdentifiersInTheScope)
 
 TEST_F(ItemDeclTest, ParameterDeclarations)
 {
-    TreeBuilder b;
+    ItemBuilder b;
     // 'parameter type T;' makes a type parameter; an unpacked parameter wants a type.
     VeriParamId *t = b.Param("T");
     b.Add(new VeriDataDecl(VERI_PARAMETER, new VeriDataType(VERI_TYPE), t));
@@ -176,12 +176,12 @@ TEST_F(ItemDeclTest, NetDeclarationChecks)
 {
     struct Case {
         const char *source;
-        std::function<VeriModuleItem *(TreeBuilder &)> build;
+        std::function<VeriModuleItem *(ItemBuilder &)> build;
         std::vector<std::string> messages;
         unsigned at_line;   // the line the first message stands on
     } cases[] = {
         {"wire a = 1, b;",
-         [](TreeBuilder &b) {
+         [](ItemBuilder &b) {
              VeriVariable *a = b.Var("a");
              a->SetInitialValueField(B::Int(1));
              AtLine(3);
@@ -192,7 +192,7 @@ TEST_F(ItemDeclTest, NetDeclarationChecks)
          {"VERI-1564 all identifiers need to have initial value"},
          3},
         {"wire a, b = 1;",
-         [](TreeBuilder &b) {
+         [](ItemBuilder &b) {
              VeriVariable *a = b.Var("a");
              AtLine(3);
              VeriVariable *second = b.Var("b");
@@ -203,7 +203,7 @@ TEST_F(ItemDeclTest, NetDeclarationChecks)
          {"VERI-1564 all identifiers need to have initial value"},
          3},
         {"wire a = 1, b = 2;",
-         [](TreeBuilder &b) {
+         [](ItemBuilder &b) {
              VeriVariable *a = b.Var("a"), *second = b.Var("b");
              a->SetInitialValueField(B::Int(1));
              second->SetInitialValueField(B::Int(2));
@@ -212,21 +212,21 @@ TEST_F(ItemDeclTest, NetDeclarationChecks)
          {},
          0},
         {"interconnect #(1,2) n;",
-         [](TreeBuilder &b) {
+         [](ItemBuilder &b) {
              return new VeriNetDecl(VERI_INTERCONNECT, nullptr, nullptr, B::Nodes({B::Int(1), B::Int(2)}),
                                     B::Nodes({b.Var("n")}), 0);
          },
          {"VERI-2014 generic interconnect may specify at most one delay value"},
          1},
         {"interconnect (strong0, weak1) #1 n;",
-         [](TreeBuilder &b) {
+         [](ItemBuilder &b) {
              return new VeriNetDecl(VERI_INTERCONNECT, new VeriStrength(VERI_STRONG0, VERI_WEAK1), nullptr,
                                     B::Nodes({B::Int(1)}), B::Nodes({b.Var("n")}), 0);
          },
          {"VERI-2015 generic interconnect must not specify any drive strength"},
          1},
         {"wire [3:0] w [];",
-         [](TreeBuilder &b) {
+         [](ItemBuilder &b) {
              VeriVariable *w = b.Var("w");
              w->SetDimensions(new VeriRange(nullptr, nullptr, VERI_NONE));
              return new VeriNetDecl(VERI_WIRE, nullptr, new VeriRange(B::Int(3), B::Int(0)), nullptr, B::Nodes({w}), 0);
@@ -237,7 +237,7 @@ TEST_F(ItemDeclTest, NetDeclarationChecks)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.source);
         ResetMessagePrinterForTest();
-        TreeBuilder b;
+        ItemBuilder b;
         VeriModuleItem *decl = c.build(b);
         b.Add(decl);
         EXPECT_EQ(Texts(), c.messages);
@@ -270,7 +270,7 @@ TEST_F(ItemDeclTest, ImpliedReturnTypesByMode)
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.source) + " in mode " + std::to_string(c.mode));
         VeriNode::SetAnalysisMode(c.mode);
-        TreeBuilder b;
+        ItemBuilder b;
         Subprogram f = DeclareFunction(b, "f");
         Array *header = c.analog ? nullptr : B::Nodes({Formal(b, f, VERI_INPUT, "a")});
         Array *decls = c.analog ? B::Nodes({new VeriDataDecl(VERI_INPUT, nullptr, b.Var("a", f.scope))}) : nullptr;
@@ -294,66 +294,66 @@ TEST_F(ItemDeclTest, FunctionHeaderChecks)
     struct Case {
         const char *source;
         unsigned mode;
-        std::function<VeriFunctionDecl *(TreeBuilder &)> build;
+        std::function<VeriFunctionDecl *(ItemBuilder &)> build;
         std::vector<std::string> ids;
     } cases[] = {
         {"function reg [3:0] f(input a);", 1,
-         [](TreeBuilder &b) {
+         [](ItemBuilder &b) {
              Subprogram f = DeclareFunction(b, "f");
              return new VeriFunctionDecl(0, Range(VERI_REG, 3, 0), f.id, B::Nodes({Formal(b, f, VERI_INPUT, "a")}),
                                          nullptr, nullptr, f.scope);
          },
          {"VERI-1015"}},
         {"function reg [3:0] f(input a);", 3,
-         [](TreeBuilder &b) {
+         [](ItemBuilder &b) {
              Subprogram f = DeclareFunction(b, "f");
              return new VeriFunctionDecl(0, Range(VERI_REG, 3, 0), f.id, B::Nodes({Formal(b, f, VERI_INPUT, "a")}),
                                          nullptr, nullptr, f.scope);
          },
          {}},
         {"function signed void f();", 3,
-         [](TreeBuilder &b) {
+         [](ItemBuilder &b) {
              Subprogram f = DeclareFunction(b, "f");
              return new VeriFunctionDecl(0, new VeriDataType(VERI_VOID, VERI_SIGNED), f.id, new Array(1), nullptr,
                                          nullptr, f.scope);
          },
          {"VERI-1602"}},
         {"function int new();", 3,
-         [](TreeBuilder &b) {
+         [](ItemBuilder &b) {
              Subprogram f = DeclareFunction(b, "new");
              return new VeriFunctionDecl(0, new VeriDataType(VERI_INT), f.id, new Array(1), nullptr, nullptr, f.scope);
          },
          {"VERI-1609"}},
         {"function f(output o);", 1,
-         [](TreeBuilder &b) {
+         [](ItemBuilder &b) {
              Subprogram f = DeclareFunction(b, "f");
              return new VeriFunctionDecl(0, nullptr, f.id, B::Nodes({Formal(b, f, VERI_OUTPUT, "o")}), nullptr, nullptr,
                                          f.scope);
          },
          {"VERI-1091", "VERI-1192"}},
         {"function f(output o);", 3,
-         [](TreeBuilder &b) {
+         [](ItemBuilder &b) {
              Subprogram f = DeclareFunction(b, "f");
              return new VeriFunctionDecl(0, nullptr, f.id, B::Nodes({Formal(b, f, VERI_OUTPUT, "o")}), nullptr, nullptr,
                                          f.scope);
          },
          {}},
         {"function f(input a); a = 1; a = 2; endfunction", 0,
-         [](TreeBuilder &b) {
+         [](ItemBuilder &b) {
              Subprogram f = DeclareFunction(b, "f");
              return new VeriFunctionDecl(0, nullptr, f.id, B::Nodes({Formal(b, f, VERI_INPUT, "a")}), nullptr,
                                          B::Nodes({Assign("a", "b"), Assign("a", "c")}), f.scope);
          },
          {"VERI-1651"}},
         {"function f(input a); a = 1; a = 2; endfunction", 3,
-         [](TreeBuilder &b) {
+         [](ItemBuilder &b) {
              Subprogram f = DeclareFunction(b, "f");
              return new VeriFunctionDecl(0, nullptr, f.id, B::Nodes({Formal(b, f, VERI_INPUT, "a")}), nullptr,
                                          B::Nodes({Assign("a", "b"), Assign("a", "c")}), f.scope);
          },
          {}},
         {"function f(input a); input b;", 3,
-         [](TreeBuilder &b) {
+         [](ItemBuilder &b) {
              Subprogram f = DeclareFunction(b, "f");
              return new VeriFunctionDecl(0, nullptr, f.id, B::Nodes({Formal(b, f, VERI_INPUT, "a")}),
                                          B::Nodes({new VeriDataDecl(VERI_INPUT, nullptr, b.Var("b", f.scope))}), nullptr,
@@ -361,7 +361,7 @@ TEST_F(ItemDeclTest, FunctionHeaderChecks)
          },
          {"VERI-1137", "VERI-1197"}},
         {"function f(); input b;", 3,
-         [](TreeBuilder &b) {
+         [](ItemBuilder &b) {
              Subprogram f = DeclareFunction(b, "f");
              return new VeriFunctionDecl(0, nullptr, f.id, new Array(1),
                                          B::Nodes({new VeriDataDecl(VERI_INPUT, nullptr, b.Var("b", f.scope))}), nullptr,
@@ -373,14 +373,14 @@ TEST_F(ItemDeclTest, FunctionHeaderChecks)
         SCOPED_TRACE(std::string(c.source) + " in mode " + std::to_string(c.mode));
         ResetMessagePrinterForTest();
         VeriNode::SetAnalysisMode(c.mode);
-        TreeBuilder b;
+        ItemBuilder b;
         b.Add(c.build(b));
         EXPECT_EQ(Ids(), c.ids);
     }
     // The messages name what they concern.
     VeriNode::SetAnalysisMode(3);
     ResetMessagePrinterForTest();
-    TreeBuilder b;
+    ItemBuilder b;
     Subprogram f = DeclareFunction(b, "f");
     b.Add(new VeriFunctionDecl(0, nullptr, f.id, new Array(1),
                                B::Nodes({new VeriDataDecl(VERI_INPUT, nullptr, b.Var("b", f.scope))}), nullptr, f.scope));
@@ -404,7 +404,7 @@ TEST_F(ItemDeclTest, FormalDirectionsAndConstantFunctions)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.source);
-        TreeBuilder b;
+        ItemBuilder b;
         Subprogram f = DeclareFunction(b, "f");
         Array *header = new Array(2);
         std::vector<VeriIdDef *> ports;
@@ -429,7 +429,7 @@ TEST_F(ItemDeclTest, FormalDirectionsAndConstantFunctions)
 TEST_F(ItemDeclTest, TasksDeclareTheirDummyVariable)
 {
     VeriNode::SetAnalysisMode(1);
-    TreeBuilder b;
+    ItemBuilder b;
     Subprogram t = DeclareTask(b, "t");
     VeriTaskDecl *task = new VeriTaskDecl(VERI_AUTOMATIC, t.id, B::Nodes({Formal(b, t, 0, "a"), Formal(b, t, VERI_OUTPUT, "o")}),
                                           nullptr, B::Nodes({Assign("o", "a"), Assign("o", "a")}), t.scope);
@@ -454,11 +454,11 @@ TEST_F(ItemDeclTest, AssertionFormalChecks)
     VeriNode::SetAnalysisMode(4);
     struct Case {
         const char *source;
-        std::function<VeriModuleItem *(TreeBuilder &)> build;
+        std::function<VeriModuleItem *(ItemBuilder &)> build;
         std::vector<std::string> ids;
     } cases[] = {
         {"let l(input a) = a;",
-         [](TreeBuilder &b) {
+         [](ItemBuilder &b) {
              VeriLetId *id = b.Declare(new VeriLetId(Strings::dup("l")));
              VeriScope *scope = b.NewScope(nullptr, id);
              return new VeriLetDecl(id, B::Nodes({new VeriAnsiPortDecl(VERI_INPUT, nullptr, b.Var("a", scope))}),
@@ -466,7 +466,7 @@ TEST_F(ItemDeclTest, AssertionFormalChecks)
          },
          {"VERI-1776"}},
         {"let l(a) = a;",
-         [](TreeBuilder &b) {
+         [](ItemBuilder &b) {
              VeriLetId *id = b.Declare(new VeriLetId(Strings::dup("l")));
              VeriScope *scope = b.NewScope(nullptr, id);
              return new VeriLetDecl(id, B::Nodes({new VeriAnsiPortDecl(0, nullptr, b.Var("a", scope))}), B::Ref("a"),
@@ -474,7 +474,7 @@ TEST_F(ItemDeclTest, AssertionFormalChecks)
          },
          {}},
         {"property p(input int x); x; endproperty",
-         [](TreeBuilder &b) {
+         [](ItemBuilder &b) {
              VeriScope *scope = b.NewScope();
              return new VeriPropertyDecl(
                  nullptr, B::Nodes({new VeriAnsiPortDecl(VERI_INPUT, new VeriDataType(VERI_INT), b.Var("x", scope))}),
@@ -482,7 +482,7 @@ TEST_F(ItemDeclTest, AssertionFormalChecks)
          },
          {"VERI-1823"}},
         {"property p(local input int x); x; endproperty",
-         [](TreeBuilder &b) {
+         [](ItemBuilder &b) {
              VeriScope *scope = b.NewScope();
              VeriAnsiPortDecl *formal = new VeriAnsiPortDecl(VERI_INPUT, new VeriDataType(VERI_INT), b.Var("x", scope));
              formal->SetLocal();
@@ -490,7 +490,7 @@ TEST_F(ItemDeclTest, AssertionFormalChecks)
          },
          {}},
         {"property p(local x); x; endproperty",
-         [](TreeBuilder &b) {
+         [](ItemBuilder &b) {
              VeriScope *scope = b.NewScope();
              VeriAnsiPortDecl *formal = new VeriAnsiPortDecl(0, nullptr, b.Var("x", scope));
              formal->SetLocal();
@@ -498,7 +498,7 @@ TEST_F(ItemDeclTest, AssertionFormalChecks)
          },
          {"VERI-1822"}},
         {"sequence s(local output int o = 1); ... endsequence",
-         [](TreeBuilder &b) {
+         [](ItemBuilder &b) {
              VeriScope *scope = b.NewScope();
              VeriVariable *o = b.Var("o", scope);
              o->SetInitialValueField(B::Int(1));
@@ -508,7 +508,7 @@ TEST_F(ItemDeclTest, AssertionFormalChecks)
          },
          {"VERI-1824"}},
         {"sequence s(local output int o); ... endsequence",
-         [](TreeBuilder &b) {
+         [](ItemBuilder &b) {
              VeriScope *scope = b.NewScope();
              VeriAnsiPortDecl *formal = new VeriAnsiPortDecl(VERI_OUTPUT, new VeriDataType(VERI_INT), b.Var("o", scope));
              formal->SetLocal();
@@ -516,7 +516,7 @@ TEST_F(ItemDeclTest, AssertionFormalChecks)
          },
          {}},
         {"property p(local output int o); ... endproperty",
-         [](TreeBuilder &b) {
+         [](ItemBuilder &b) {
              VeriScope *scope = b.NewScope();
              VeriAnsiPortDecl *formal = new VeriAnsiPortDecl(VERI_OUTPUT, new VeriDataType(VERI_INT), b.Var("o", scope));
              formal->SetLocal();
@@ -527,7 +527,7 @@ TEST_F(ItemDeclTest, AssertionFormalChecks)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.source);
         ResetMessagePrinterForTest();
-        TreeBuilder b;
+        ItemBuilder b;
         VeriModuleItem *item = c.build(b);
         b.Add(item);
         EXPECT_EQ(Ids(), c.ids);
@@ -535,7 +535,7 @@ TEST_F(ItemDeclTest, AssertionFormalChecks)
         EXPECT_EQ(item->GetPorts()->Size(), 1u);
     }
     // A local formal's identifiers are assertion local variables.
-    TreeBuilder b;
+    ItemBuilder b;
     VeriScope *scope = b.NewScope();
     VeriVariable *x = b.Var("x", scope);
     VeriAnsiPortDecl *formal = new VeriAnsiPortDecl(0, new VeriDataType(VERI_INT), x);
@@ -559,7 +559,7 @@ TEST_F(ItemDeclTest, DpiDeclarations)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.source);
         ResetMessagePrinterForTest();
-        TreeBuilder b;
+        ItemBuilder b;
         Subprogram f = DeclareFunction(b, "f");
         VeriFunctionDecl *prototype =
             new VeriFunctionDecl(0, new VeriDataType(VERI_INT), f.id, new Array(1), nullptr, nullptr, f.scope);
@@ -575,7 +575,7 @@ TEST_F(ItemDeclTest, DpiDeclarations)
     }
     // Two exports of one C name in one scope.
     ResetMessagePrinterForTest();
-    TreeBuilder b;
+    ItemBuilder b;
     for (const char *name : {"f", "g"}) {
         Subprogram s = DeclareTask(b, name);
         b.Add(new VeriDPITaskDecl(VERI_EXPORT, "DPI-C", 0, "c_name", B::Ref(s.id), s.scope));
@@ -599,7 +599,7 @@ TEST_P(PrototypeTakeOverTest, EitherMayGoFirst)
     const TakeOverCase &c = GetParam();
     SCOPED_TRACE(c.source);
     VeriNode::SetAnalysisMode(3);
-    TreeBuilder b;
+    ItemBuilder b;
     VeriTypeId *class_id = c.in_class ? b.Declare(new VeriTypeId(Strings::dup("C"))) : nullptr;
     VeriScope *class_scope = c.in_class ? b.NewScope(nullptr, class_id) : b.UnitScope();
     Subprogram f = DeclareFunction(b, "f", class_scope);
@@ -670,7 +670,7 @@ INSTANTIATE_TEST_SUITE_P(Orders, PrototypeTakeOverTest,
 TEST_F(ItemDeclTest, ExternLifetimesMustMatch)
 {
     VeriNode::SetAnalysisMode(3);
-    TreeBuilder b;
+    ItemBuilder b;
     Subprogram t = DeclareTask(b, "t");
     VeriTaskDecl *prototype = new VeriTaskDecl(VERI_AUTOMATIC, t.id, new Array(1), nullptr, nullptr, t.scope);
     prototype->SetQualifier(VERI_EXTERN);
@@ -690,7 +690,7 @@ TEST_F(ItemDeclTest, ExternLifetimesMustMatch)
 
 TEST_F(ItemDeclTest, OtherDeclarations)
 {
-    TreeBuilder b;
+    ItemBuilder b;
     VeriTimeUnit *unit = new VeriTimeUnit(VERI_TIMEUNIT, new VeriTimeLiteral(Strings::dup("2ns")),
                                           new VeriTimeLiteral(Strings::dup("1ps")));
     b.Add(unit);

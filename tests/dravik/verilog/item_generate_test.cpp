@@ -23,7 +23,7 @@ namespace {
 
 class ItemGenerateTest : public ItemTest {};
 
-using B = TreeBuilder;
+using B = ItemBuilder;
 
 VeriIdDef *Own(const VeriScope *scope, const char *name)
 {
@@ -38,7 +38,7 @@ VeriModuleItem *Assign(const char *target, const char *value)
 
 TEST_F(ItemGenerateTest, GenerateCaseReportsEveryExtraDefault)
 {
-    TreeBuilder b;
+    ItemBuilder b;
     auto item = [&b](Array *conditions, unsigned line) {
         AtLine(line);
         return new VeriGenerateCaseItem(conditions, Assign("a", "b"), b.NewScope());
@@ -59,7 +59,7 @@ TEST_F(ItemGenerateTest, GenerateCaseReportsEveryExtraDefault)
 
 TEST_F(ItemGenerateTest, GenerateBlocksDeclareTheirInternalLabel)
 {
-    TreeBuilder b;
+    ItemBuilder b;
     VeriBlockId *label = b.Declare(new VeriBlockId(Strings::dup("g")));
     VeriScope *scope = b.NewScope();
     VeriGenerateBlock *block = new VeriGenerateBlock(label, B::Nodes({Assign("a", "b")}), scope);
@@ -98,7 +98,7 @@ TEST_F(ItemGenerateTest, LoopsTakeTheirBodyBlockApart)
         SCOPED_TRACE(std::string(c.source) + (c.naming ? " with naming" : ""));
         ResetMessagePrinterForTest();
         RuntimeVariables::SetInt("veri_create_name_for_unnamed_gen_block", c.naming);
-        TreeBuilder b;
+        ItemBuilder b;
         VeriScope *loop_scope = b.NewScope();
         VeriScope *body_scope = new VeriScope(loop_scope, nullptr);
         VeriBlockId *label = c.body == 0 ? b.Declare(new VeriBlockId(Strings::dup("blk")), loop_scope) : nullptr;
@@ -145,7 +145,7 @@ TEST_F(ItemGenerateTest, LoopsTakeTheirBodyBlockApart)
 
 TEST_F(ItemGenerateTest, ConditionalsMarkTheirBranchScopes)
 {
-    TreeBuilder b;
+    ItemBuilder b;
     VeriScope *then_scope = b.NewScope(), *else_scope = b.NewScope();
     VeriGenerateConditional *gen =
         new VeriGenerateConditional(B::Ref("c"), Assign("a", "b"), Assign("a", "c"), then_scope, else_scope);
@@ -158,7 +158,7 @@ TEST_F(ItemGenerateTest, ConditionalsMarkTheirBranchScopes)
 // 'if (c) ... else if (c) ... else if ...' as deep as the parser accepts.
 TEST_F(ItemGenerateTest, DeepElseIfGenerateChainsDelete)
 {
-    TreeBuilder b;
+    ItemBuilder b;
     VeriModuleItem *chain = nullptr;
     for (unsigned i = 0; i < 100000; i++) {
         VeriScope *else_scope = chain ? b.NewScope() : nullptr;
@@ -172,7 +172,7 @@ TEST_F(ItemGenerateTest, DeepElseIfGenerateChainsDelete)
 
 TEST_F(ItemGenerateTest, InstantiationsLinkTheirInstances)
 {
-    TreeBuilder b;
+    ItemBuilder b;
     VeriInstId *u1 = b.Declare(new VeriInstId(Strings::dup("u1"), nullptr, nullptr));
     VeriInstId *u2 = b.Declare(new VeriInstId(Strings::dup("u2"), nullptr, nullptr));
     VeriModuleInstantiation *inst =
@@ -274,7 +274,7 @@ TEST_F(InstantiationLibraryTest, OptionlessUserLibrariesAreRebound)
 
 TEST_F(ItemGenerateTest, BindDirectives)
 {
-    TreeBuilder b;
+    ItemBuilder b;
     VeriInstId *c1 = b.Declare(new VeriInstId(Strings::dup("c1"), nullptr, nullptr));
     VeriModuleInstantiation *inst = new VeriModuleInstantiation(Strings::dup("chk"), nullptr, nullptr, c1, nullptr);
     VeriBindDirective *bind = new VeriBindDirective(Strings::dup("top"), B::Nodes({B::Ref("i1")}), inst, b.NewScope());

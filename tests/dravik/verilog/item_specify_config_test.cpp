@@ -34,7 +34,7 @@ protected:
     }
 };
 
-using B = TreeBuilder;
+using B = ItemBuilder;
 
 VeriExpression *Event(VeriExpression *terminal, unsigned edge = 0)
 {
@@ -79,7 +79,7 @@ TEST_F(SpecifyConfigTest, TimingChecksDeclareTheirEventNets)
         ResetMessagePrinterForTest();
         VeriNode::SetAnalysisMode(c.mode);
         veri_file::SetDefaultNettype(c.net_type);
-        TreeBuilder b;
+        ItemBuilder b;
         for (const char *name : c.declared) b.Var(name);
         veri_yacc::SetPresentScope(b.UnitScope());
         const char *name = c.source + 1;
@@ -104,7 +104,7 @@ TEST_F(SpecifyConfigTest, TimingChecksDeclareTheirEventNets)
 
 TEST_F(SpecifyConfigTest, SpecifyItemsAndTables)
 {
-    TreeBuilder b;
+    ItemBuilder b;
     VeriSpecifyBlock *block = new VeriSpecifyBlock(
         B::Nodes({new VeriPathDecl(1, nullptr, new VeriPath(B::Nodes({B::Ref("a")}), 0, VERI_LEADTO, B::Nodes({B::Ref("y")})),
                                    B::Nodes({B::Int(1)})),
@@ -240,7 +240,7 @@ TEST_F(SpecifyConfigTest, UseClausesFindTheirUnits)
 TEST_F(SpecifyConfigTest, ProductionsRecordThemselvesInTheirIdentifiers)
 {
     VeriNode::SetAnalysisMode(4);
-    TreeBuilder b;
+    ItemBuilder b;
     VeriProductionId *id = b.Declare(new VeriProductionId(Strings::dup("p")));
     VeriScope *scope = b.NewScope();
     VeriVariable *x = b.Var("x", scope);

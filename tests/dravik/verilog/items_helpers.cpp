@@ -70,15 +70,21 @@ unsigned ItemTest::Count(const char *id)
     return n;
 }
 
-TreeBuilder::TreeBuilder()
-    : _unit_id(new VeriModuleId(Strings::dup("top"))), _scope(nullptr), _items(new Array(4)), _unit(nullptr)
+AnalysisModeKeeper::AnalysisModeKeeper() : _mode(VeriNode::GetAnalysisMode()) {}
+
+AnalysisModeKeeper::~AnalysisModeKeeper() { VeriNode::SetAnalysisMode(_mode); }
+
+ItemBuilder::ItemBuilder()
+    : AnalysisModeKeeper(), expr_test::TreeBuilder(_mode, "items.v"), _unit_id(new VeriModuleId(Str("top"))), _scope(nullptr),
+      _items(new Array(4)), _unit(nullptr)
 {
+    At(0);
     _scope = new VeriScope(static_cast<VeriScope *>(nullptr), _unit_id);
 }
 
-TreeBuilder::~TreeBuilder() { DeleteUnit(); }
+ItemBuilder::~ItemBuilder() { DeleteUnit(); }
 
-VeriModule *TreeBuilder::TakeUnit()
+VeriModule *ItemBuilder::TakeUnit()
 {
     if (!_unit) _unit = new VeriModule(_unit_id, nullptr, nullptr, _items, _scope);
     VeriModule *unit = _unit;
@@ -89,49 +95,49 @@ VeriModule *TreeBuilder::TakeUnit()
     return unit;
 }
 
-void TreeBuilder::DeleteUnit()
+void ItemBuilder::DeleteUnit()
 {
     if (!_unit_id && !_unit) return;
     delete TakeUnit();
 }
 
-void TreeBuilder::Add(VeriModuleItem *item)
+void ItemBuilder::Add(VeriModuleItem *item)
 {
     if (_items) _items->InsertLast(item);
     else delete item;
 }
 
-VeriScope *TreeBuilder::NewScope(VeriScope *upper, VeriIdDef *owner) const
+VeriScope *ItemBuilder::NewScope(VeriScope *upper, VeriIdDef *owner) const
 {
     return new VeriScope(upper ? upper : _scope, owner);
 }
 
-VeriVariable *TreeBuilder::Var(const char *name, VeriScope *scope) const
+VeriVariable *ItemBuilder::Var(const char *name, VeriScope *scope) const
 {
-    return Declare(new VeriVariable(::Strings::dup(name)), scope);
+    return Declare(new VeriVariable(Str(name)), scope);
 }
 
-VeriParamId *TreeBuilder::Param(const char *name, VeriExpression *value, VeriScope *scope) const
+VeriParamId *ItemBuilder::Param(const char *name, VeriExpression *value, VeriScope *scope) const
 {
-    VeriParamId *param = Declare(new VeriParamId(::Strings::dup(name)), scope);
+    VeriParamId *param = Declare(new VeriParamId(Str(name)), scope);
     param->SetInitialValueField(value);
     return param;
 }
 
-VeriIdRef *TreeBuilder::Ref(const char *name) { return new VeriIdRef(::Strings::dup(name)); }
+VeriIdRef *ItemBuilder::Ref(const char *name) { return new VeriIdRef(Str(name)); }
 
-VeriIdRef *TreeBuilder::Ref(VeriIdDef *id) { return new VeriIdRef(id); }
+VeriIdRef *ItemBuilder::Ref(VeriIdDef *id) { return new VeriIdRef(id); }
 
-VeriIntVal *TreeBuilder::Int(int value) { return new VeriIntVal(value); }
+VeriIntVal *ItemBuilder::Int(int value) { return new VeriIntVal(value); }
 
-Array *TreeBuilder::Nodes(std::initializer_list<const void *> elements)
+Array *ItemBuilder::Nodes(std::initializer_list<const void *> elements)
 {
     Array *nodes = new Array(elements.size() ? static_cast<unsigned>(elements.size()) : 1);
     for (const void *e : elements) nodes->InsertLast(e);
     return nodes;
 }
 
-Array *TreeBuilder::Strings(std::initializer_list<const char *> texts)
+Array *ItemBuilder::Strings(std::initializer_list<const char *> texts)
 {
     Array *strings = new Array(texts.size() ? static_cast<unsigned>(texts.size()) : 1);
     for (const char *t : texts) strings->InsertLast(::Strings::dup(t));

@@ -16,6 +16,7 @@
 #include "VeriModule.h"
 #include "VeriModuleItem.h"
 #include "VeriScope.h"
+#include "expr_helpers.h"
 #include "tree_test_support.h"
 
 // Kernel state per test: messages recorded, the scanner on line 1 of "items.v", no
@@ -36,13 +37,22 @@ protected:
     static unsigned Count(const char *id);
 };
 
-// A unit (module "top") with its scope; items added to it are deleted with it.
-class TreeBuilder {
+// The expression builder extended by a unit (module "top") with its scope; items added to
+// it are deleted with it. Nodes take the scanner's location (ItemTest::AtLine), not the
+// expression builder's test location.
+// The analysis mode in force when an item builder is made stays in force after it: the
+// expression builder puts back mode 1 when it goes.
+class AnalysisModeKeeper {
+protected:
+    AnalysisModeKeeper();
+    ~AnalysisModeKeeper();
+    unsigned _mode;
+};
+
+class ItemBuilder : private AnalysisModeKeeper, public expr_test::TreeBuilder {
 public:
-    TreeBuilder();
-    ~TreeBuilder();
-    TreeBuilder(const TreeBuilder &) = delete;
-    TreeBuilder &operator=(const TreeBuilder &) = delete;
+    ItemBuilder();
+    ~ItemBuilder();
 
     VeriScope *UnitScope() const { return _scope; }
     // The unit with its items; the builder no longer owns it.
@@ -63,6 +73,7 @@ public:
     VeriVariable *Var(const char *name, VeriScope *scope = nullptr) const;
     VeriParamId *Param(const char *name, VeriExpression *value = nullptr, VeriScope *scope = nullptr) const;
 
+    // Leaves usable without a builder at hand (tables of cases).
     static VeriIdRef *Ref(const char *name);
     static VeriIdRef *Ref(VeriIdDef *id);
     static VeriIntVal *Int(int value);

@@ -19,7 +19,7 @@ namespace {
 
 class MiscNodeTest : public ItemTest {};
 
-using B = TreeBuilder;
+using B = ItemBuilder;
 
 VeriAttributeSpec *Spec(const char *name, int value)
 {
@@ -371,7 +371,7 @@ TEST_F(MiscNodeTest, ClosingLabels)
         SCOPED_TRACE(std::string(c.source) + " in mode " + std::to_string(c.mode));
         ResetMessagePrinterForTest();
         VeriNode::SetAnalysisMode(c.mode);
-        TreeBuilder b;
+        ItemBuilder b;
         VeriBlockId *pending = c.pending ? b.Declare(new VeriBlockId(Strings::dup(c.pending))) : nullptr;
         VeriModuleItem *item = nullptr;
         if (c.is_block) item = new VeriSeqBlock(nullptr, nullptr, nullptr, nullptr);

@@ -20,7 +20,7 @@ namespace {
 
 class StatementTest : public ItemTest {};
 
-using B = TreeBuilder;
+using B = ItemBuilder;
 
 VeriStatement *Assign(const char *target, const char *value)
 {
@@ -32,45 +32,45 @@ VeriStatement *Assign(const char *target, const char *value)
 struct DialectCase {
     const char *source;
     unsigned mode;
-    std::function<VeriStatement *(TreeBuilder &)> build;
+    std::function<VeriStatement *(ItemBuilder &)> build;
     std::vector<std::string> ids;
 };
 
 TEST_F(StatementTest, ConstructorsCheckTheDialect)
 {
-    auto at_star = [](TreeBuilder &) { return new VeriEventControlStatement(new Array(1), Assign("x", "y")); };
-    auto empty_for = [](TreeBuilder &b) {
+    auto at_star = [](ItemBuilder &) { return new VeriEventControlStatement(new Array(1), Assign("x", "y")); };
+    auto empty_for = [](ItemBuilder &b) {
         return new VeriFor(Assign("i", "j"), B::Ref("c"), Assign("i", "k"), new VeriNullStatement, b.NewScope());
     };
-    auto unnamed_decl = [](TreeBuilder &b) {
+    auto unnamed_decl = [](ItemBuilder &b) {
         VeriScope *scope = b.NewScope();
         Array *decls = B::Nodes({new VeriDataDecl(VERI_REG, new VeriDataType(VERI_INTEGER), b.Var("i", scope))});
         return new VeriSeqBlock(nullptr, decls, nullptr, scope);
     };
-    auto named_decl = [](TreeBuilder &b) {
+    auto named_decl = [](ItemBuilder &b) {
         VeriBlockId *label = b.Declare(new VeriBlockId(Strings::dup("b")));
         VeriScope *scope = b.NewScope(nullptr, label);
         Array *decls = B::Nodes({new VeriDataDecl(VERI_REG, new VeriDataType(VERI_INTEGER), b.Var("i", scope))});
         return new VeriSeqBlock(label, decls, nullptr, scope);
     };
-    auto empty_statements = [](TreeBuilder &) {
+    auto empty_statements = [](ItemBuilder &) {
         AtLine(2);
         VeriStatement *empty = new VeriNullStatement;
         AtLine(1);
         return new VeriSeqBlock(nullptr, nullptr, B::Nodes({empty, nullptr}), nullptr);
     };
-    auto empty_fork = [](TreeBuilder &) {
+    auto empty_fork = [](ItemBuilder &) {
         return new VeriParBlock(nullptr, nullptr, B::Nodes({new VeriNullStatement}), nullptr, VERI_JOIN);
     };
-    auto task_empty_args = [](TreeBuilder &) {
+    auto task_empty_args = [](ItemBuilder &) {
         return new VeriTaskEnable(B::Ref("t"), B::Nodes({nullptr, B::Ref("b"), new VeriPortOpen}));
     };
-    auto loop_variable = [](TreeBuilder &b) {
+    auto loop_variable = [](ItemBuilder &b) {
         VeriScope *scope = b.NewScope();
         Array *initials = B::Nodes({new VeriDataDecl(VERI_REG, new VeriDataType(VERI_INT), b.Var("i", scope))});
         return new VeriFor(initials, B::Ref("c"), B::Nodes({Assign("i", "j")}), Assign("x", "y"), scope);
     };
-    auto empty_while = [](TreeBuilder &) { return new VeriWhile(B::Ref("c"), nullptr, nullptr); };
+    auto empty_while = [](ItemBuilder &) { return new VeriWhile(B::Ref("c"), nullptr, nullptr); };
     const DialectCase cases[] = {
         {"always @* x = y;", 0, at_star, {"VERI-1373"}},
         {"always @* x = y;", 1, at_star, {}},
@@ -95,7 +95,7 @@ TEST_F(StatementTest, ConstructorsCheckTheDialect)
         SCOPED_TRACE(std::string(c.source) + " in mode " + std::to_string(c.mode));
         ResetMessagePrinterForTest();
         VeriNode::SetAnalysisMode(c.mode);
-        TreeBuilder b;
+        ItemBuilder b;
         b.Add(c.build(b));
         EXPECT_EQ(Ids(), c.ids);
     }
@@ -103,7 +103,7 @@ TEST_F(StatementTest, ConstructorsCheckTheDialect)
 
 TEST_F(StatementTest, EmptyStatementWarningsNameTheirBlock)
 {
-    TreeBuilder b;
+    ItemBuilder b;
     b.Add(new VeriSeqBlock(nullptr, nullptr, B::Nodes({nullptr}), nullptr));
     AtLine(2);
     b.Add(new VeriParBlock(nullptr, nullptr, B::Nodes({nullptr}), nullptr, VERI_JOIN_NONE));
@@ -216,7 +216,7 @@ TEST_F(StatementTest, CasePragmasSetWhatIsFullAndIsParallelAnswer)
 
 TEST_F(StatementTest, LoopsDeclareTheirImplicitLabelsOnce)
 {
-    TreeBuilder b;
+    ItemBuilder b;
     VeriScope *scope = b.NewScope();
     VeriForever *loop = new VeriForever(Assign("x", "y"), scope);
     b.Add(loop);
@@ -298,7 +298,7 @@ TEST_F(StatementTest, OperatorsAndTheirDefaults)
 
 TEST_F(StatementTest, QueriesOfTheStatementRoot)
 {
-    TreeBuilder b;
+    ItemBuilder b;
     VeriNullStatement null_stmt;
     VeriSeqBlock block(nullptr, nullptr, B::Nodes({Assign("a", "b")}), nullptr);
     VeriWait wait(B::Ref("c"), Assign("a", "b"));
@@ -320,7 +320,7 @@ TEST_F(StatementTest, QueriesOfTheStatementRoot)
 
 TEST_F(StatementTest, BlocksTakeTheirLabelAndComments)
 {
-    TreeBuilder b;
+    ItemBuilder b;
     VeriBlockId *label = b.Declare(new VeriBlockId(Strings::dup("blk")));
     VeriScope *scope = b.NewScope();
     VeriStatement *first = Assign("a", "b");
@@ -350,7 +350,7 @@ TEST_F(StatementTest, BlocksTakeTheirLabelAndComments)
 
 TEST_F(StatementTest, LabelledStatementsLeaveTheirLabelsDetached)
 {
-    TreeBuilder b;
+    ItemBuilder b;
     VeriScope *unit = b.UnitScope();
     VeriLabelId *label = b.Declare(new VeriLabelId(Strings::dup("lbl")));
     VeriScope *label_scope = new VeriScope(unit, label);
@@ -407,7 +407,7 @@ TEST_F(StatementTest, InlineConstraintIdentifierListReportsNonNames)
 
 TEST_F(StatementTest, CheckerInstancesRecordTheirLibraryAndInstances)
 {
-    TreeBuilder b;
+    ItemBuilder b;
     VeriInstId *c1 = b.Declare(new VeriInstId(Strings::dup("c1"), nullptr, nullptr));
     VeriInstId *c2 = b.Declare(new VeriInstId(Strings::dup("c2"), nullptr, nullptr));
     VeriSequentialInstantiation *inst = new VeriSequentialInstantiation(B::Ref("chk"), c1, B::Nodes({c2}));

@@ -161,7 +161,8 @@ Array *VeriTreeNode::TakeTrailingComments(Array *comments, const VeriTreeNode *n
         LineFileWord at = comment->Linefile();
         if (LineFile::FileId(at) != file || LineFile::LineNumber(at) > line) continue;
         if (next && LineFile::FileId(at) == next_file && LineFile::LineNumber(at) >= next_line) continue;
-        if (!taken) taken = new Array(1);
+        // One walk and one array, room for every comment still ahead.
+        if (!taken) taken = new Array(comments->Size() - i);
         taken->InsertLast(comment);
         comments->Insert(i, nullptr);
     }

@@ -52,19 +52,18 @@ Array *ArrayOf(const Map *map, const VeriTreeNode *node)
 Array *AttachOrExisting(Map *&map, const VeriTreeNode *node, Array *nodes)
 {
     if (!map) map = new Map(POINTER_HASH, 2);
-    if (Array *existing = ArrayOf(map, node)) return existing;
-    map->Insert(node, nodes);
-    DRAVIK_ASSERT(ArrayOf(map, node));
-    return nullptr;
+    if (map->Insert(node, nodes)) return nullptr;
+    return ArrayOf(map, node);
 }
 
 // Removes the node's entry from one of the two maps and returns its array; the map goes
 // when that was its last entry.
 Array *TakeEntry(Map *&map, const VeriTreeNode *node)
 {
-    Array *nodes = ArrayOf(map, node);
-    if (!nodes) return nullptr;
-    map->Remove(node);
+    MapItem *item = map ? map->GetItem(node) : nullptr;
+    if (!item) return nullptr;
+    Array *nodes = static_cast<Array *>(item->Value());
+    map->RemoveItem(item);
     if (!map->Size()) {
         delete map;
         map = nullptr;
@@ -477,6 +476,7 @@ void VeriCommentNode::Save(SaveRestore &) const {}
 void VeriCommentNode::AppendCommentString(const char *text)
 {
     if (!text) return;
+    if (!*text && _comment_string) return;  // nothing to join
     if (!_comment_string) {
         _comment_string = Strings::dup(text);
         return;
