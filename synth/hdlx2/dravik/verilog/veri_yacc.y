@@ -1585,10 +1585,10 @@ plain_direction
     ;
 
 direction
-    : "input" { $$ = VeriParseValue(); }
-    | "output" { $$ = VeriParseValue(); }
-    | "inout" { $$ = VeriParseValue(); }
-    | "ref" { $$ = VeriParseValue(); }
+    : "input"
+    | "output"
+    | "inout"
+    | "ref"
     | "const " "ref" { $$ = $1; }
     ;
 

@@ -84,8 +84,8 @@ VeriIdDef *veri_yacc::DeclareVariable(VeriIdDef *n, VeriExpression *init, unsign
             refused = 1;
             result = nullptr;
         } else if (e->IsImplicitlyDeclared()) {
-            n->Warning("'%s' is already implicitly declared on line %u", n->Name(),
-                       LineFile::LineNumber(e->GetLinefile()));
+            n->Warning("'%s' is already implicitly declared on line %d", n->Name(),
+                       (int)LineFile::LineNumber(e->GetLinefile()));
             refused = 1;
         } else if (e->IsAnsiPort()) {
             if (port) n->Error("ANSI port '%s' cannot be redeclared", n->Name());
