@@ -368,3 +368,59 @@ TEST(Hdlx2Tool, VerificationMacroLibraryAnalyses)
 }
 
 }  // namespace
+
+// Design units go to the library whole: diagnostics of units, declarations and implicit
+// nets as the tree is built.
+TEST(Hdlx2Tool, UnitsAndDeclarationsReportThroughTheTree)
+{
+    struct Case {
+        const char *what;
+        const char *mode;
+        const char *text;
+        int status;
+        std::vector<std::string> lines;  // lines that standard error or output must hold
+    };
+    const Case cases[] = {
+        {"units after a syntax error are refused", "v2001",
+         "module a; endmodule\nmodule b; assign = 1; endmodule\nmodule c; endmodule\n", 1,
+         {"(2): ERROR: syntax error near '=' (VERI-1137)",
+          "(2): ERROR: module 'b' is ignored due to previous errors (VERI-1072)",
+          "(3): ERROR: module 'c' is ignored due to previous errors (VERI-1072)"}},
+        {"root declaration outside SystemVerilog", "v2001", "wire w;\n", 0,
+         {"(1): WARNING: root scope declaration is not allowed in Verilog 95/2K mode (VERI-1791)"}},
+        {"implicit net, then its declaration", "v2001", "module m;\nassign x = 1'b0;\nwire x;\nendmodule\n", 0,
+         {"(2): INFO: undeclared symbol 'x', assumed default net type 'wire' (VERI-2561)",
+          "(3): WARNING: 'x' is already implicitly declared on line 2 (VERI-1362)"}},
+        {"port declaration in a unit with an ANSI header", "v2001", "module m(input a); output b; endmodule\n", 1,
+         {"(1): ERROR: port declaration not allowed in 'm' with formal port declaration list (VERI-1197)"}},
+        {"genvar declared twice", "v2001", "module m; genvar i; genvar i; endmodule\n", 1,
+         {"(1): ERROR: 'i' is already declared (VERI-1116)", "(1): INFO: previous declaration of 'i' is from here (VERI-1967)"}},
+        {"closing label of another name", "sv2017", "module m; endmodule : n\n", 1,
+         {"(1): ERROR: mismatch in closing label 'n'; expected 'm' (VERI-1252)"}},
+        {"instances, generate, always blocks and functions of one design", "sv2017",
+         "module sub #(parameter W = 2) (input logic [W-1:0] d, output logic [W-1:0] q);\n"
+         "  always_comb q = ~d;\nendmodule\n"
+         "module top(input clk, input [3:0] a, output reg [3:0] r);\n"
+         "  genvar g;\n  wire [3:0] n;\n"
+         "  for (g = 0; g < 2; g = g + 1) begin : gen\n    sub #(.W(2)) u(.d(a[2*g +: 2]), .q(n[2*g +: 2]));\n  end\n"
+         "  if (1) begin : c1 assign k = 1'b1; end else begin : c2 assign k = 1'b0; end\n"
+         "  function automatic [3:0] inc(input [3:0] v); inc = v + 4'd1; endfunction\n"
+         "  always @(posedge clk) case (a) 4'd0: r <= n; default: r <= inc(r); endcase\n"
+         "endmodule\n",
+         0, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string path = TempPath("tree") + ".v";
+        {
+            std::ofstream out(path);
+            out << c.text;
+        }
+        ToolRun run = RunTool({"-m", c.mode, path});
+        EXPECT_EQ(run.status, c.status) << run.err << run.out;
+        for (const std::string &line : c.lines)
+            EXPECT_TRUE(HasLine(run.err, path + line) || HasLine(run.out, path + line)) << line << "\n" << run.err << run.out;
+        unlink(path.c_str());
+        unlink(path.substr(0, path.size() - 2).c_str());
+    }
+}

@@ -704,7 +704,7 @@ TEST_F(GrammarReport, ValueTableCoversEverySymbolOnce)
         VeriParserValueKind kind;
     } rows[] = {
         {"opt_block_label", VERI_VALUE_DECLARED_ID}, {"open_paren", VERI_VALUE_DECLARED_ID},
-        {"module_decl_id", VERI_VALUE_DECLARED_ID},  {"net_identifier", VERI_VALUE_DECLARED_ID},
+        {"module_decl_id", VERI_VALUE_NODE},  {"net_identifier", VERI_VALUE_DECLARED_ID},
         {"list_of_net_ids", VERI_VALUE_ID_ARRAY},    {"if_scope", VERI_VALUE_REGION},
         {"module_items", VERI_VALUE_NODE_ARRAY},     {"attr_inst", VERI_VALUE_NODE_ARRAY},
         {"pre_comment", VERI_VALUE_NODE_ARRAY},      {"attr_list", VERI_VALUE_ATTRIBUTE_MAP},

@@ -233,20 +233,21 @@ TEST_F(Parser, SyntaxErrorsAndRecovery)
     } rows[] = {
         {"bad item, recovery, later unit parses",
          "module m; assign = 1; endmodule module n; endmodule", VERILOG_2K,
-         "syntax error near '='", 0},
+         "syntax error near '=' | module 'm' is ignored due to previous errors", 0},
         {"missing semicolon before endmodule", "module m; wire a endmodule", VERILOG_2K,
          "syntax error near 'endmodule' | Verilog 2000 keyword 'endmodule' used in incorrect context", 1},
         {"port direction inside a list of port names", "module m(a, input b); endmodule", VERILOG_2K,
          "syntax error near 'input' | Verilog 2000 keyword 'input' used in incorrect context", 1},
         {"end of file inside a module", "module m;\n", VERILOG_2K, "unexpected EOF", 1},
         {"keyword in the wrong place", "module m; wire begin; endmodule", SYSTEM_VERILOG,
-         "syntax error near 'begin' | SystemVerilog keyword 'begin' used in incorrect context", 0},
+         "syntax error near 'begin' | SystemVerilog keyword 'begin' used in incorrect context | module 'm' is ignored due to previous errors", 0},
         // (Errors on separate lines: the printer drops an id repeated at one location.)
         {"second error within three shifts is silent",
-         "module m; assign = 1;\nwire = 2; endmodule", VERILOG_2K, "syntax error near '='", 0},
+         "module m; assign = 1;\nwire = 2; endmodule", VERILOG_2K,
+         "syntax error near '=' | module 'm' is ignored due to previous errors", 0},
         {"second error after three shifts is reported",
          "module m; assign = 1;\nwire a, b, c = ; endmodule", VERILOG_2K,
-         "syntax error near '=' | syntax error near ';'", 0},
+         "syntax error near '=' | syntax error near ';' | module 'm' is ignored due to previous errors", 0},
         {"garbage at the top level", "module m; endmodule\n+ + +\nmodule n; endmodule\n", VERILOG_2K,
          "syntax error near '+'", 1},
     };
@@ -474,7 +475,7 @@ TEST_F(Parser, DiscardedValuesAreFreedByKind)
     rows[4].value.word.map = pragmas;
     rows[5] = {"attr_list", {}, true};
     rows[5].value.word.map = attributes;
-    rows[6] = {"module_decl_id", {}, false};
+    rows[6] = {"net_identifier", {}, false};
     rows[6].value.word.node = kept;
     rows[7] = {"opt_block_label", {}, false};
     rows[7].value.word.node = kept;

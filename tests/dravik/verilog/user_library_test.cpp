@@ -524,10 +524,10 @@ TEST_F(UserLibraryTest, LibraryFileWithErrorsResolvesNothing)
         user->AddPendingUnit("x");
         unsigned libraries = LibraryCount();
         veri_file::SetUserLibraryPhase(2);
-        // The parser builds no units yet: even a clean file resolves nothing.
-        EXPECT_EQ(user->AnalyzeLibraryFile(LastOption(user), work), 0u) << c.file;
+        // A clean file resolves x; a file with errors resolves nothing.
+        EXPECT_EQ(user->AnalyzeLibraryFile(LastOption(user), work), c.syntax_error ? 0u : 1u) << c.file;
         veri_file::SetUserLibraryPhase(0);
-        EXPECT_EQ(user->IsPending("x"), 1u) << c.file;
+        EXPECT_EQ(user->IsPending("x"), c.syntax_error ? 1u : 0u) << c.file;
         EXPECT_EQ(LibraryCount(), libraries) << c.file;
         std::vector<std::string> messages = collector.Take();
         EXPECT_EQ(CountWith(messages, "C VERI-1482 Analyzing Verilog file '" + path + "'"), 1u) << c.file;
@@ -606,21 +606,21 @@ TEST_F(UserLibraryTest, SearchDirectoryMatchesEntriesWithoutCase)
         Strings::free(path);
     }
 
-    // The search analyses the files of pending names only (no units are built yet, so
-    // nothing is found), and leaves no temporary library behind.
+    // The search analyses the files of pending names only, resolves what they define, and
+    // leaves no temporary library behind.
     VeriUserLibrary *user = NewPresentLibrary();
     user->AddUselibDir(dir.c_str());
     for (const char *name : {"sub", "other", "d", "missing"}) user->AddPendingUnit(name);
     ASSERT_EQ(work->AddModule(MakeUnit("missing")), 1u);
     unsigned libraries = LibraryCount();
     collector.Take();
-    EXPECT_EQ(user->SearchDirectory(LastOption(user), work), 0u);
+    EXPECT_EQ(user->SearchDirectory(LastOption(user), work), 1u);
     EXPECT_EQ(LibraryCount(), libraries);
     std::vector<std::string> messages = collector.Take();
     EXPECT_EQ(CountWith(messages, "Analyzing Verilog file '" + dir + "/Sub.V'"), 1u);
     EXPECT_EQ(CountWith(messages, "Analyzing Verilog file '" + dir + "/other.sv'"), 1u);
     EXPECT_EQ(CountWith(messages, "Analyzing Verilog file"), 2u) << messages.size();
-    EXPECT_EQ(user->IsPending("sub"), 1u);
+    EXPECT_EQ(user->IsPending("sub"), 0u);
     EXPECT_EQ(user->IsPending("missing"), 0u);  // W has it
     // An empty or missing directory answers 0 at once.
     VeriDirOption nowhere((dir + "/none").c_str());
@@ -785,7 +785,7 @@ TEST_F(UserLibraryTest, SetsIntersect)
 // ---- End to end ----
 
 // Needs the parser to build design units from source.
-TEST_F(UserLibraryTest, DISABLED_UselibDirLibextResolvesAMissingUnit)
+TEST_F(UserLibraryTest, UselibDirLibextResolvesAMissingUnit)
 {
     std::string dir = FreshTempDir("uselib_e2e");
     ASSERT_EQ(system(("mkdir -p '" + dir + "/lib'").c_str()), 0);

@@ -938,6 +938,13 @@ public:
     unsigned ElementCount() const override;
 
     VeriRange *GetNext() const { return _next; }
+    // Unlinks the rest of the chain and hands it over.
+    VeriRange *TakeNext()
+    {
+        VeriRange *next = _next;
+        _next = nullptr;
+        return next;
+    }
     // Hangs a chain at the end of this range's chain.
     void Append(VeriRange *range);
     // Unsized dimension: a '$' bound, [], [*] or an index given by a type.

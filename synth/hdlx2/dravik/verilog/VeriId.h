@@ -262,6 +262,10 @@ public:
     unsigned IsSecondaryFlag17() const override { return (_flags2 >> 17) & 1; }
     void SetImplicitlyDeclared() override { _flags |= 1u << 13; }
     unsigned IsImplicitlyDeclared() const override { return (_flags >> 13) & 1; }
+    // From now on the net counts as explicitly declared.
+    void ClearImplicitlyDeclared() { _flags &= ~(1u << 13); }
+    // Forgets the unpacked dimensions without deleting them (another id takes them).
+    void ReleaseDimensions() { _dimensions = nullptr; }
     unsigned IsSecondaryFlag28() const override { return (_flags2 >> 28) & 1; }
     VeriExpression *TakeInitialValue() override;
     void SetDimensions(VeriRange *dimensions) override;

@@ -30,9 +30,23 @@ public:
     // Every item registers its instantiations, with the unit's scope.
     void UpdateLibraryReference(VeriLibrary *library, VeriScope *scope) override;
     void CollectInstantiatedUnits(Set *names, Set *visited, Set *defined) override;
-    // The end-of-unit checks, run again when a unit moves into another library; the unit
-    // built without source has nothing to finish.
-    virtual void FinishAnalysis() {}
+    // The end-of-unit analysis: port ids and parameters collected, names of the port list
+    // bound in the unit scope, the checks that need the whole unit.
+    virtual void FinishAnalysis();
+    void Resolve(VeriScope *scope, unsigned context) override;
+    unsigned AddModuleItem(VeriModuleItem *item, unsigned position, unsigned no_resolve) override;
+    Array *GetPorts() const override { return _port_ids; }
+    Array *GetParameters() const override { return _parameters; }
+    Array *GetPortList() const { return _ports; }
+    Array *GetParameterPortList() const { return _parameter_ports; }
+    Array *GetHeaderItems() const { return _header_items; }
+    Map *GetCompilerDirectives() const { return _compiler_directives; }
+    // Each deletes what it replaces.
+    void SetPortScope(VeriScope *scope);
+    void SetCompilerDirectives(Map *directives);
+    void SetPackageImports(Array *imports);
+    void ReleaseHeaderItems() { _header_items = nullptr; }
+    unsigned HasAnsiPorts() const;
 
     // The unit's name (its identifier's), null without identifier.
     const char *Name() const;
@@ -63,6 +77,10 @@ protected:
     unsigned _flags;
     VeriLibrary *_library;
     VeriScope *_port_scope;
+    Array *_header_items;
+    Array *_parameters;
+    Array *_port_ids;
+    Map *_compiler_directives;
 };
 
 class VeriPackage : public VeriModule {
@@ -83,6 +101,27 @@ public:
     unsigned GetClassId() const override { return ID_VeriInterface; }
     unsigned IsInterface() const override { return 1; }
     unsigned GetKeyword() const override { return 477; }
+};
+
+class VeriProgram : public VeriModule {
+public:
+    VeriProgram(VeriIdDef *id, Array *parameter_ports, Array *ports, Array *items, VeriScope *scope)
+        : VeriModule(id, parameter_ports, ports, items, scope) {}
+    ~VeriProgram() override { DestroyUnit(); }
+    unsigned GetClassId() const override { return ID_VeriProgram; }
+    unsigned IsProgram() const override { return 1; }
+    unsigned IsAnonymousProgram() const override { return !_id && !_scope ? 1 : 0; }
+    unsigned GetKeyword() const override { return 535; }
+};
+
+class VeriChecker : public VeriModule {
+public:
+    VeriChecker(VeriIdDef *id, Array *ports, Array *items, VeriScope *scope)
+        : VeriModule(id, nullptr, ports, items, scope) {}
+    ~VeriChecker() override { DestroyUnit(); }
+    unsigned GetClassId() const override { return ID_VeriChecker; }
+    unsigned IsChecker() const override { return 1; }
+    unsigned GetKeyword() const override { return 596; }
 };
 
 #endif

@@ -1,6 +1,8 @@
 // The Verilog reader's static state and its operations: analysis entry, modes, the
 // compilation-unit register, macros, include search and the library table.
 #include "veri_file.h"
+#include "veri_yacc.h"
+#include "VeriExpression.h"
 
 #include <cstring>
 
@@ -211,7 +213,9 @@ VeriExpression *veri_file::AnalyzeExpr(const char *text, unsigned mode, LineFile
     VeriParserEngine::ParseScannerInput();
     EndScan();
     SetAnalysisMode(old_mode);
-    if (MessagePrinter::ErrorCount() == errors) return nullptr;  // no expression parser yet
+    VeriExpression *expr = veri_yacc::TakeParsedExpression();
+    if (MessagePrinter::ErrorCount() == errors) return expr;
+    delete expr;
     Report(MESSAGE_COMMENT, 0, "Verilog %s ignored due to errors", "expression");
     return nullptr;
 }

@@ -1,7 +1,30 @@
-// The parser's location state read by the tree base.
+// The parser's context: locations and line stamps, parse control, scopes and the regions
+// the error recovery may abandon, nesting counts, the port-scope and design stacks,
+// pending attribute pragmas, comments, labels and the fragment results.
 #include "veri_yacc.h"
 
+#include "Array.h"
+#include "DesignStack.h"
+#include "KernelAssert.h"
+#include "Map.h"
+#include "Message.h"
+#include "RuntimeVariables.h"
+#include "Strings.h"
+#include "VeriExpression.h"
+#include "VeriId.h"
+#include "VeriLibrary.h"
+#include "VeriMisc.h"
+#include "VeriModule.h"
+#include "VeriModuleItem.h"
+#include "VeriScope.h"
+#include "VeriStatement.h"
+#include "VeriTreeNode.h"
 #include "veri_file.h"
+#include "veri_lex.h"
+#include "veri_yacc_values.h"
+#include "VeriMessageCatalogue.h"
+
+#include <cstdarg>
 
 namespace {
 unsigned in_macro_expansion = 0;
@@ -10,7 +33,70 @@ unsigned parser_file_id = 0;
 VeriScope *present_scope = nullptr;
 unsigned last_item_line = 0;
 LineFileWord test_linefile = 0;
+unsigned use_starting = 0;
+unsigned macro_line_offset = 0;
+
+unsigned unit_depth = 0;
+unsigned module_depth = 0;
+unsigned class_depth = 0;
+
+Array *port_scopes = nullptr;      // VeriScope*
+unsigned design_depth = 0;         // units pushed on the design stack by headers
+Map *attribute_pragmas = nullptr;  // scope -> Array(target, name, value, location node)
+Array *labels = nullptr;           // VeriIdDef*
+
+VeriExpression *parsed_expression = nullptr;
+VeriModuleItem *parsed_item = nullptr;
+VeriStatement *parsed_statement = nullptr;
+
+// An open region of a header: what error recovery must undo when it throws the header away.
+struct Region {
+    VeriScope *scope;          // the region's scope (null until opened)
+    VeriScope *enclosing;      // present before the region
+    unsigned kind;             // 0 block, 1 module-like unit, 2 checker/config unit, 3 class
+    unsigned unit_depth, module_depth, class_depth;
+    unsigned port_depth, design_depth, label_depth;
+    Map *directives;           // compiler directives copied for a unit (owned)
+};
+Array *regions = nullptr;
+
+void FreeRegion(Region *r)
+{
+    if (r->directives) veri_file::DeleteDirectives(r->directives, 0);
+    delete r;
+}
+
+unsigned RegionIndex(const Region *r)
+{
+    if (!regions) return ~0u;
+    for (unsigned i = regions->Size(); i-- > 0;)
+        if (regions->At(i) == r) return i;
+    return ~0u;
+}
 } // namespace
+
+unsigned veri_yacc::_resolve_references = 1;
+unsigned veri_yacc::_in_bins = 0;
+unsigned veri_yacc::_in_subprogram_header = 0;
+unsigned veri_yacc::_in_property_header = 0;
+unsigned veri_yacc::_checker_output_port = 0;
+unsigned veri_yacc::_in_tf_port_direction = 0;
+unsigned veri_yacc::_io_direction = 0;
+unsigned veri_yacc::_udp_edge_seen = 0;
+unsigned veri_yacc::_in_package = 0;
+unsigned veri_yacc::_in_package_export = 0;
+unsigned veri_yacc::_implicit_net_context = 0;
+unsigned veri_yacc::_in_struct_union = 0;
+unsigned veri_yacc::_in_prototype_ports = 0;
+unsigned veri_yacc::_local_port = 0;
+unsigned veri_yacc::_local_port_carry = 0;
+unsigned veri_yacc::_in_generate_for = 0;
+unsigned veri_yacc::_in_generate_if = 0;
+unsigned veri_yacc::_param_keyword = 0;
+unsigned veri_yacc::_in_ref_port = 0;
+unsigned veri_yacc::_decl_type = 0;
+
+// ---- Locations ----
 
 LineFileWord veri_yacc::GetCurrentLinefile()
 {
@@ -23,19 +109,533 @@ LineFileWord veri_yacc::GetCurrentLinefile()
 }
 
 unsigned veri_yacc::IsInMacroExpansion() { return in_macro_expansion; }
-
 void veri_yacc::SetInMacroExpansion(unsigned flag) { in_macro_expansion = flag ? 1 : 0; }
-
 void veri_yacc::SetParserLine(unsigned line) { parser_line = line; }
-
 void veri_yacc::SetParserFileId(unsigned file_id) { parser_file_id = file_id; }
+unsigned veri_yacc::GetLastItemLine() { return last_item_line; }
+void veri_yacc::SetLastItemLine(unsigned line) { last_item_line = line; }
+void veri_yacc::SetTestLinefile(LineFileWord linefile) { test_linefile = linefile; }
+unsigned veri_yacc::UseStartingLinefileInfo() { return use_starting; }
+unsigned veri_yacc::RememberLine() { return macro_line_offset; }
+
+static void StampWith(VeriTreeNode *node, const VeriParseLocation *location, unsigned use_first)
+{
+    if (!node) return;
+    LineFileWord lf = node->GetLinefile();
+    if (!lf) return;
+    const VeriParseLocation &loc = location ? *location : VeriParserEngine::PresentLocation();
+    if (!node->IsProtected()) {
+        int line = use_first ? loc.first_line : loc.last_line;
+        if (line > 0 && !LineFile::IsFileOnly(lf)) lf = LineFile::WithLineNumber(lf, (unsigned)line);
+    }
+    if (location && loc.file_id > 0) lf = LineFile::WithFileId(lf, (unsigned)loc.file_id);
+    node->SetLinefile(lf);
+}
+
+void veri_yacc::StampLine(VeriTreeNode *node, const VeriParseLocation *location)
+{
+    StampWith(node, location, use_starting);
+}
+
+void veri_yacc::StampLineInEndingMode(VeriTreeNode *node, const VeriParseLocation *location, unsigned use_first)
+{
+    if (use_starting) return;
+    StampWith(node, location, use_first);
+}
+
+void veri_yacc::StampLineInStartingMode(VeriTreeNode *node, const VeriParseLocation *location, unsigned use_last)
+{
+    if (!use_starting) return;
+    StampWith(node, location, use_last ? 0 : 1);
+}
+
+// ---- Parse control ----
+
+void veri_yacc::StartParse(unsigned use_compilation_unit, const char *unit_name)
+{
+    _resolve_references = 1;
+    class_depth = 0;
+    _in_subprogram_header = 0;
+    _in_property_header = 0;
+    _in_tf_port_direction = 0;
+    _udp_edge_seen = 0;
+    _implicit_net_context = 0;
+    _in_package = 0;
+    _in_package_export = 0;
+    _in_struct_union = 0;
+    _in_generate_for = 0;
+    _in_generate_if = 0;
+    _param_keyword = 0;
+    _in_ref_port = 0;
+    _decl_type = 0;
+    if (labels && labels->Size()) KernelAssertFailed("!last_label", __FILE__, __LINE__);
+    unit_depth = 0;
+    module_depth = 0;
+    design_depth = 0;
+    use_starting = RuntimeVariables::GetInt("veri_use_starting_linefile_info") ? 1 : 0;
+    if (use_compilation_unit) {
+        VeriModule *unit = veri_file::GetCompilationUnit(1, unit_name);
+        present_scope = unit ? unit->LocalScope() : nullptr;
+    }
+    macro_line_offset = 0;
+}
+
+void veri_yacc::EndParse()
+{
+    DiscardAllRegions();
+    ApplyPendingAttributePragmas(present_scope, 1);
+    delete labels;
+    labels = nullptr;
+    while (PortScopeDepth()) delete PopPortScope();
+    while (design_depth) PopDesignUnit();
+    present_scope = nullptr;
+    macro_line_offset = 0;
+    unit_depth = module_depth = class_depth = 0;
+    _resolve_references = 1;
+    _implicit_net_context = 0;
+}
+
+void veri_yacc::ResetToCompilationUnitScope(const char *unit_name)
+{
+    VeriModule *unit = veri_file::GetCompilationUnit(1, unit_name);
+    present_scope = unit ? unit->LocalScope() : nullptr;
+    if (unit && VeriParserEngine::LocationComputed()) {
+        StampLine(unit, nullptr);
+        StampLine(unit->GetId(), nullptr);
+    }
+}
+
+// ---- Scopes ----
 
 VeriScope *veri_yacc::GetPresentScope() { return present_scope; }
-
 void veri_yacc::SetPresentScope(VeriScope *scope) { present_scope = scope; }
+unsigned veri_yacc::HasPresentScope() { return present_scope ? 1 : 0; }
 
-unsigned veri_yacc::GetLastItemLine() { return last_item_line; }
+VeriScope *veri_yacc::OpenScope(VeriIdDef *owner, unsigned anonymous, unsigned struct_scope, unsigned generate)
+{
+    _in_generate_for = 0;
+    VeriScope *scope = anonymous ? new VeriScope(1u, present_scope) : new VeriScope(present_scope, owner);
+    present_scope = scope;
+    if (generate) scope->SetGenerateScope();
+    _in_generate_if = 0;
+    if (struct_scope) scope->SetFlagBits(1u << 3);
+    return scope;
+}
 
-void veri_yacc::SetLastItemLine(unsigned line) { last_item_line = line; }
+VeriScope *veri_yacc::CloseScope(unsigned skip_checks)
+{
+    if (!present_scope) return nullptr;
+    VeriScope *closed = present_scope;
+    present_scope = closed->Upper();
+    (void)skip_checks;
+    ApplyPendingAttributePragmas(closed, 0);
+    return closed;
+}
 
-void veri_yacc::SetTestLinefile(LineFileWord linefile) { test_linefile = linefile; }
+VeriScope *veri_yacc::CloseScopeAndRestore(VeriScope *scope, unsigned skip_checks)
+{
+    CloseScope(skip_checks);
+    present_scope = scope ? scope->Upper() : nullptr;
+    return scope;
+}
+
+// ---- Regions ----
+
+void *veri_yacc::OpenRegion(VeriScope *scope, unsigned kind)
+{
+    Region *r = new Region();
+    r->scope = scope;
+    r->enclosing = scope ? scope->Upper() : present_scope;
+    r->kind = kind;
+    r->unit_depth = unit_depth;
+    r->module_depth = module_depth;
+    r->class_depth = class_depth;
+    r->port_depth = PortScopeDepth();
+    r->design_depth = design_depth;
+    r->label_depth = labels ? labels->Size() : 0;
+    r->directives = nullptr;
+    if (!regions) regions = new Array(8);
+    regions->InsertLast(r);
+    return r;
+}
+
+void veri_yacc::CloseRegion(void *region)
+{
+    Region *r = static_cast<Region *>(region);
+    unsigned index = RegionIndex(r);
+    if (index == ~0u) return;
+    // Regions opened inside and never closed were abandoned: their stacks are already below.
+    VeriScope *present = present_scope;
+    while (regions->Size() > index + 1) DiscardRegion(regions->GetLast());
+    present_scope = present;
+    regions->RemoveLast();
+    FreeRegion(r);
+    if (!regions->Size()) {
+        delete regions;
+        regions = nullptr;
+    }
+}
+
+unsigned veri_yacc::DiscardRegion(void *region)
+{
+    Region *r = static_cast<Region *>(region);
+    unsigned index = RegionIndex(r);
+    if (index == ~0u) return 0;
+    while (regions->Size() > index + 1) DiscardRegion(regions->GetLast());
+    regions->RemoveLast();
+    present_scope = r->enclosing;
+    unit_depth = r->unit_depth;
+    module_depth = r->module_depth;
+    class_depth = r->class_depth;
+    while (PortScopeDepth() > r->port_depth) delete PopPortScope();
+    while (design_depth > r->design_depth) PopDesignUnit();
+    while (labels && labels->Size() > r->label_depth) labels->RemoveLast();
+    if (r->scope) {
+        // The owner of a region whose construct was never built is the stack's; the scope
+        // is orphaned.
+        ApplyPendingAttributePragmas(r->scope, 0);
+        delete r->scope;
+    }
+    _resolve_references = 1;
+    FreeRegion(r);
+    if (!regions->Size()) {
+        delete regions;
+        regions = nullptr;
+    }
+    return 1;
+}
+
+void veri_yacc::DiscardAllRegions()
+{
+    while (regions && regions->Size()) DiscardRegion(regions->At(0));
+}
+
+// Used by unit headers to hand the region its scope and directives.
+void VeriYaccRegionSetScope(void *region, VeriScope *scope)
+{
+    if (region) static_cast<Region *>(region)->scope = scope;
+}
+
+void VeriYaccRegionSetDirectives(void *region, Map *directives)
+{
+    if (region) static_cast<Region *>(region)->directives = directives;
+}
+
+Map *VeriYaccRegionTakeDirectives(void *region)
+{
+    if (!region) return nullptr;
+    Map *directives = static_cast<Region *>(region)->directives;
+    static_cast<Region *>(region)->directives = nullptr;
+    return directives;
+}
+
+VeriScope *veri_yacc::TakeRegionScope(void *region)
+{
+    if (!region) return nullptr;
+    VeriScope *scope = static_cast<Region *>(region)->scope;
+    static_cast<Region *>(region)->scope = nullptr;
+    VeriScope *present = present_scope;
+    CloseRegion(region);
+    present_scope = present;
+    return scope;
+}
+
+VeriScope *VeriYaccRegionScope(void *region) { return region ? static_cast<Region *>(region)->scope : nullptr; }
+
+// The construct took its scope: closing the region must not delete it.
+void VeriYaccRegionScopeTaken(void *region)
+{
+    if (region) static_cast<Region *>(region)->scope = nullptr;
+}
+
+// ---- Nesting counts ----
+
+unsigned veri_yacc::GetUnitDepth() { return unit_depth; }
+unsigned veri_yacc::GetModuleDepth() { return module_depth; }
+unsigned veri_yacc::GetClassDepth() { return class_depth; }
+
+void veri_yacc::EnterUnit(unsigned is_module)
+{
+    unit_depth++;
+    if (is_module) module_depth++;
+}
+
+void veri_yacc::LeaveUnit(unsigned is_module)
+{
+    if (unit_depth) unit_depth--;
+    if (is_module && module_depth) module_depth--;
+}
+
+void veri_yacc::EnterClass() { class_depth++; }
+void veri_yacc::LeaveClass()
+{
+    if (class_depth) class_depth--;
+}
+
+// ---- Port-scope and design stacks ----
+
+void veri_yacc::PushPortScope()
+{
+    if (!port_scopes) port_scopes = new Array(2);
+    port_scopes->InsertLast(new VeriScope((VeriScope *)nullptr, (VeriIdDef *)nullptr));
+}
+
+VeriScope *veri_yacc::GetPortScope()
+{
+    return port_scopes && port_scopes->Size() ? static_cast<VeriScope *>(port_scopes->GetLast()) : nullptr;
+}
+
+VeriScope *veri_yacc::PopPortScope()
+{
+    if (!port_scopes || !port_scopes->Size()) return nullptr;
+    VeriScope *scope = static_cast<VeriScope *>(port_scopes->RemoveLast());
+    if (!port_scopes->Size()) {
+        delete port_scopes;
+        port_scopes = nullptr;
+    }
+    return scope;
+}
+
+unsigned veri_yacc::PortScopeDepth() { return port_scopes ? port_scopes->Size() : 0; }
+
+void veri_yacc::PushDesignUnit(VeriIdDef *unit_id, unsigned)
+{
+    LineFileWord lf = unit_id ? unit_id->GetLinefile() : 0;
+    const char *file = lf ? LineFile::GetFileName(lf) : nullptr;
+    VeriLibrary *lib = veri_file::GetWorkLibrary(file);
+    DesignStack::PushModule(lib ? lib->GetName() : nullptr, unit_id ? unit_id->Name() : nullptr, lf, 1);
+    design_depth++;
+}
+
+void veri_yacc::PopDesignUnit()
+{
+    if (!design_depth) return;
+    DesignStack::PopModule();
+    design_depth--;
+}
+
+// ---- Pending attribute pragmas ----
+
+void veri_yacc::AddPendingAttributePragma(const char *target, const char *name, const char *value)
+{
+    if (!present_scope) return;
+    if (!attribute_pragmas) attribute_pragmas = new Map(POINTER_HASH);
+    Array *info = new Array(4);
+    info->InsertLast(Strings::dup(target));
+    info->InsertLast(Strings::dup(name));
+    info->InsertLast(Strings::dup(value));
+    info->InsertLast(new VeriTreeNode(veri_file::GetCurrentLinefile()));
+    attribute_pragmas->Insert(present_scope, info, 0, 1);
+}
+
+static void FreePragmaInfo(Array *info)
+{
+    if (info->Size() != 4) KernelAssertFailed("pragma_info->Size() == 4", __FILE__, __LINE__);
+    Strings::free((char *)info->At(0));
+    Strings::free((char *)info->At(1));
+    Strings::free((char *)info->At(2));
+    delete (VeriTreeNode *)info->At(3);
+    delete info;
+}
+
+void veri_yacc::ApplyPendingAttributePragmas(VeriScope *scope, unsigned drop_others)
+{
+    if (!attribute_pragmas) return;
+    if (scope) {
+        Array applied(4);
+        MapIterator iter;
+        for (iter.First(attribute_pragmas); MapItem *item = iter.Item(); iter.Next()) {
+            if (item->Key() != scope) continue;
+            Array *info = (Array *)item->Value();
+            const char *target = (const char *)info->At(0);
+            VeriIdDef *id = scope->Find(target);
+            if (!id) {
+                VeriLibrary *work = veri_file::GetWorkLibrary();
+                VeriModule *unit = work ? work->GetModule(target, 1) : nullptr;
+                if (unit) id = unit->GetId();
+            }
+            if (id) id->AddAttribute((const char *)info->At(1), nullptr);
+            else ((VeriTreeNode *)info->At(3))->Warning("attribute target identifier '%s' not found in this scope", target);
+            applied.InsertLast(item);
+        }
+        for (unsigned i = 0; i < applied.Size(); i++) {
+            MapItem *item = (MapItem *)applied.At(i);
+            FreePragmaInfo((Array *)item->Value());
+            attribute_pragmas->RemoveItem(item);
+        }
+    }
+    if (drop_others) {
+        MapIterator iter;
+        for (iter.First(attribute_pragmas); MapItem *item = iter.Item(); iter.Next())
+            FreePragmaInfo((Array *)item->Value());
+        attribute_pragmas->Reset();
+    }
+    if (!attribute_pragmas->Size()) {
+        delete attribute_pragmas;
+        attribute_pragmas = nullptr;
+    }
+}
+
+// ---- Comments, pragmas and attributes ----
+
+void veri_yacc::AddComments(VeriTreeNode *node, Array *comments)
+{
+    if (!comments) return;
+    if (!node) {
+        VeriTreeNode::DeleteNodeArray(comments);
+        return;
+    }
+    node->AddComments(comments, 0);
+}
+
+void veri_yacc::AddTrailingComments(VeriTreeNode *node, Array *comments)
+{
+    if (!comments) return;
+    if (!node) {
+        VeriTreeNode::DeleteNodeArray(comments);
+        return;
+    }
+    // Comments on or before the node's line are the node's; the rest wait for the next
+    // construct.
+    unsigned line = VeriTreeNode::GetLineNumber(node);
+    unsigned file = LineFile::FileId(node->GetLinefile());
+    Array *mine = nullptr;
+    Array *rest = nullptr;
+    for (unsigned i = 0; i < comments->Size(); i++) {
+        VeriTreeNode *c = (VeriTreeNode *)comments->At(i);
+        if (!c) continue;
+        LineFileWord lf = c->GetLinefile();
+        if (LineFile::FileId(lf) == file && LineFile::LineNumber(lf) <= line) {
+            if (!mine) mine = new Array(2);
+            mine->InsertLast(c);
+        } else {
+            if (!rest) rest = new Array(2);
+            rest->InsertLast(c);
+        }
+    }
+    delete comments;
+    if (mine && !node->AddCommentsToLastStatement(mine)) node->AddComments(mine, 0);
+    if (rest) {
+        Array *pending = veri_lex::TakeComments();
+        if (pending) {
+            rest->Append(pending);
+            delete pending;
+        }
+        veri_lex::SetComments(rest);
+    }
+}
+
+Array *veri_yacc::TakeComments() { return veri_lex::TakeComments(); }
+Map *veri_yacc::TakePragmas() { return veri_lex::TakePragmaAttributes(); }
+
+void veri_yacc::AddPragmas(VeriTreeNode *node, Map *pragmas)
+{
+    if (!pragmas) return;
+    if (!node) {
+        VeriParserEngine::DeletePragmaMap(pragmas);
+        return;
+    }
+    Array *attributes = VeriNode::MakeAttributesFromPragmas(pragmas);
+    if (attributes) node->AddAttributeInstances(attributes, 0);
+}
+
+void veri_yacc::AddAttributes(VeriTreeNode *node, Array *attributes)
+{
+    if (!attributes) return;
+    if (!node) {
+        DeleteAttributeInstances(attributes);
+        return;
+    }
+    node->AddAttributeInstances(attributes, 0);
+}
+
+void veri_yacc::DeleteAttributeInstances(Array *attributes) { VeriTreeNode::DeleteNodeArray(attributes); }
+
+// ---- Labels ----
+
+void veri_yacc::PushLabel(VeriIdDef *label)
+{
+    if (!labels) labels = new Array(4);
+    labels->InsertLast(label);
+}
+
+VeriIdDef *veri_yacc::PopLabel()
+{
+    if (!labels || !labels->Size()) return nullptr;
+    return (VeriIdDef *)labels->RemoveLast();
+}
+
+VeriIdDef *veri_yacc::TopLabel() { return labels && labels->Size() ? (VeriIdDef *)labels->GetLast() : nullptr; }
+
+// ---- Fragment results ----
+
+void veri_yacc::SetParsedExpression(VeriExpression *expr)
+{
+    delete parsed_expression;
+    parsed_expression = expr;
+}
+
+VeriExpression *veri_yacc::TakeParsedExpression()
+{
+    VeriExpression *expr = parsed_expression;
+    parsed_expression = nullptr;
+    return expr;
+}
+
+void veri_yacc::SetParsedModuleItem(VeriModuleItem *item)
+{
+    delete parsed_item;
+    parsed_item = item;
+}
+
+VeriModuleItem *veri_yacc::TakeParsedModuleItem()
+{
+    VeriModuleItem *item = parsed_item;
+    parsed_item = nullptr;
+    return item;
+}
+
+void veri_yacc::SetParsedStatement(VeriStatement *stmt)
+{
+    delete parsed_statement;
+    parsed_statement = stmt;
+}
+
+VeriStatement *veri_yacc::TakeParsedStatement()
+{
+    VeriStatement *stmt = parsed_statement;
+    parsed_statement = nullptr;
+    return stmt;
+}
+
+// ---- Lists ----
+
+Array *veri_yacc::ListOf(void *element)
+{
+    Array *list = new Array(1);
+    list->InsertLast(element);
+    return list;
+}
+
+Array *veri_yacc::ListOfNonNull(void *element) { return element ? ListOf(element) : nullptr; }
+
+Array *veri_yacc::Append(Array *list, void *element)
+{
+    if (!list) list = new Array(1);
+    list->InsertLast(element);
+    return list;
+}
+
+Array *veri_yacc::AppendNonNull(Array *list, void *element)
+{
+    if (!element) return list;
+    return Append(list, element);
+}
+
+void veri_yacc::Warn(const char *format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    MessagePrinter::EmitV(MESSAGE_WARNING, VeriMessageCatalogue::Lookup(format), 0, format, args);
+    va_end(args);
+}

@@ -1,34 +1,259 @@
-// The Verilog parser's state that the tree base reads: its current location and whether
-// the scanner is inside a macro expansion.
+// The Verilog parser's context: the state that the grammar's actions, the engine and the
+// scanner share while one text is parsed (present scope, locations and line stamps, nesting
+// counts, mode flags, pending attribute pragmas, the port-scope stack) and the routines the
+// actions call (declarations, units, expressions, items and statements live in the
+// veri_yacc_*.cpp files beside the engine).
 #ifndef DRAVIK_VERI_YACC_H
 #define DRAVIK_VERI_YACC_H
 
 #include "LineFile.h"
 
+class Array;
+class Map;
 class VeriScope;
+class VeriTreeNode;
+class VeriIdDef;
+class VeriExpression;
+class VeriName;
+class VeriRange;
+class VeriModuleItem;
+class VeriModule;
+class VeriStatement;
+class VeriDataType;
+struct VeriParseLocation;
+struct VeriParseValue;
 
 class veri_yacc {
 public:
     veri_yacc() = delete;
 
+    // ---- Locations ----
     // The scanner's location with the parser's own line and file where those are set;
     // reduced to its file part inside a macro expansion; 0 without a location.
     static LineFileWord GetCurrentLinefile();
+    static LineFileWord GetPresentLinefile() { return GetCurrentLinefile(); }
     static unsigned IsInMacroExpansion();
     // Set by the scanner while the current text comes from a macro expansion.
     static void SetInMacroExpansion(unsigned flag);
     // The parser's own line and file (0 clears each).
     static void SetParserLine(unsigned line);
     static void SetParserFileId(unsigned file_id);
-    // The scope into which declarations go (null outside every scope).
-    static VeriScope *GetPresentScope();
-    static void SetPresentScope(VeriScope *scope);
     // The line of the last module item made.
     static unsigned GetLastItemLine();
     static void SetLastItemLine(unsigned line);
     // For tests that build nodes without a scanner: while set (non-zero), the location that
     // GetCurrentLinefile answers in place of the scanner's; 0 clears it.
     static void SetTestLinefile(LineFileWord linefile);
+    // Line stamps of a node from a location (null: the present location).
+    static void StampLine(VeriTreeNode *node, const VeriParseLocation *location);
+    static void StampLineInEndingMode(VeriTreeNode *node, const VeriParseLocation *location,
+                                      unsigned use_first = 0);
+    static void StampLineInStartingMode(VeriTreeNode *node, const VeriParseLocation *location,
+                                        unsigned use_last = 0);
+    static unsigned UseStartingLinefileInfo();
+    // The scanner's macro line count, remembered for the item being made.
+    static unsigned RememberLine();
+
+    // ---- Parse control ----
+    static void StartParse(unsigned use_compilation_unit, const char *unit_name);
+    static void EndParse();
+    static void ResetToCompilationUnitScope(const char *unit_name);
+
+    // ---- Scopes ----
+    static VeriScope *GetPresentScope();
+    static void SetPresentScope(VeriScope *scope);
+    static unsigned HasPresentScope();
+    static VeriScope *OpenScope(VeriIdDef *owner, unsigned anonymous, unsigned struct_scope,
+                                unsigned generate);
+    static VeriScope *CloseScope(unsigned skip_checks = 0);
+    static VeriScope *CloseScopeAndRestore(VeriScope *scope, unsigned skip_checks = 0);
+
+    // ---- Regions the error recovery may abandon ----
+    // A region opened by a unit or block header: its scope, and the depths of the context
+    // stacks and counts at its opening. Discarding the header's value (Discard) puts the
+    // enclosing scope back, deletes the scope when nothing took it, and unwinds the port-scope,
+    // design-stack and label stacks and the depth counts to their opening values.
+    static void *OpenRegion(VeriScope *scope, unsigned kind);
+    static void CloseRegion(void *region);
+    static unsigned DiscardRegion(void *region);
+    static void DiscardAllRegions();
+    // The region's scope, handed over; the region ends without touching the present scope.
+    static VeriScope *TakeRegionScope(void *region);
+
+    // ---- Nesting counts the scanner asks about ----
+    static unsigned GetUnitDepth();
+    static unsigned GetModuleDepth();
+    static unsigned GetClassDepth();
+    static void EnterUnit(unsigned is_module);
+    static void LeaveUnit(unsigned is_module);
+    static void EnterClass();
+    static void LeaveClass();
+
+    // ---- Port-scope and design stacks ----
+    static void PushPortScope();
+    static VeriScope *GetPortScope();
+    static VeriScope *PopPortScope();
+    static unsigned PortScopeDepth();
+    static void PushDesignUnit(VeriIdDef *unit_id, unsigned named_in_path);
+    static void PopDesignUnit();
+
+    // ---- Mode flags ----
+    static unsigned _resolve_references;
+    static unsigned _in_bins;
+    static unsigned _in_subprogram_header;
+    static unsigned _in_property_header;
+    static unsigned _checker_output_port;
+    static unsigned _in_tf_port_direction;
+    static unsigned _io_direction;
+    static unsigned _udp_edge_seen;
+    static unsigned _in_package;
+    static unsigned _in_package_export;
+    static unsigned _implicit_net_context;
+    static unsigned _in_struct_union;
+    static unsigned _in_prototype_ports;
+    static unsigned _local_port;
+    static unsigned _local_port_carry;
+    static unsigned _in_generate_for;
+    static unsigned _in_generate_if;
+    static unsigned _param_keyword;
+    static unsigned _in_ref_port;
+    static unsigned _decl_type;       // the declaration token of the data declaration being parsed
+
+    // ---- Pending attribute pragmas ----
+    static void AddPendingAttributePragma(const char *target, const char *name, const char *value);
+    static void ApplyPendingAttributePragmas(VeriScope *scope, unsigned drop_others);
+
+    // ---- Comments, pragmas and attributes ----
+    static void AddComments(VeriTreeNode *node, Array *comments);
+    static void AddTrailingComments(VeriTreeNode *node, Array *comments);
+    static Array *TakeComments();
+    static Map *TakePragmas();
+    // The pragmas as attribute instances of the node (the map is consumed).
+    static void AddPragmas(VeriTreeNode *node, Map *pragmas);
+    static void AddAttributes(VeriTreeNode *node, Array *attributes);
+    static void DeleteAttributeInstances(Array *attributes);
+    // A warning without location.
+    static void Warn(const char *format, ...) __attribute__((format(printf, 1, 2)));
+
+    // ---- Fragment results ----
+    static void SetParsedExpression(VeriExpression *expr);
+    static VeriExpression *TakeParsedExpression();
+    static void SetParsedModuleItem(VeriModuleItem *item);
+    static VeriModuleItem *TakeParsedModuleItem();
+    static void SetParsedStatement(VeriStatement *stmt);
+    static VeriStatement *TakeParsedStatement();
+
+    // ---- Declaration routines (veri_yacc_decls.cpp) ----
+    static VeriIdDef *DeclareId(VeriIdDef *id);
+    static VeriIdDef *DeclareVariable(VeriIdDef *id, VeriExpression *init, unsigned port,
+                                      const VeriTreeNode *from);
+    static VeriIdDef *DeclareVariableFromName(VeriName *name, VeriRange *dims, VeriExpression *init);
+    static VeriIdDef *DeclareParamId(VeriName *name, VeriRange *dims, VeriExpression *init);
+    static VeriIdDef *DeclareTypeId(VeriName *name, VeriRange *dims);
+    static char *CopySimpleName(const VeriName *name);
+    static VeriIdDef *DeclareBlockId(VeriIdDef *id);
+    // A new name node for the identifier text (taken), bound to its declaration when
+    // references are resolved now.
+    static VeriName *MakeIdRef(char *name);
+    // Name used as a value or target: may declare an implicit net (lvalue asks too).
+    static VeriExpression *NameAsValue(VeriExpression *name, unsigned lvalue);
+    static void DeleteIds(Array *ids);
+
+    // ---- Labels ----
+    static void PushLabel(VeriIdDef *label);
+    static VeriIdDef *PopLabel();
+    static VeriIdDef *TopLabel();
+
+    // ---- Units (veri_yacc_units.cpp) ----
+    static VeriModuleItem *AddRootItem(VeriModuleItem *item);
+    static void FinishRootItem(VeriModuleItem *item, Array *pre_comments, Array *comments,
+                               unsigned had_attributes, char *closing_label);
+    static VeriModuleItem *CheckRootModuleCommonItem(VeriModuleItem *item);
+    static void AddDescriptionTimeUnit(VeriModuleItem *item);
+    // Header actions of module, interface and program declarations; unit kind: 0 module,
+    // 1 interface, 2 program, 3 checker.
+    static void *BeginUnit(unsigned kind);
+    static void *OpenUnitScope(VeriIdDef *id, unsigned kind, unsigned is_extern, void *region);
+    static VeriModuleItem *EndUnit(unsigned kind, void *directives, void *region, unsigned lifetime,
+                                   VeriIdDef *id, Map *pragmas1, Array *imports, Array *params,
+                                   Array *ports, Array *header_comments, Map *pragmas2, Array *items);
+    static VeriModuleItem *EndExternUnit(unsigned kind, void *region, unsigned lifetime, VeriIdDef *id,
+                                         Map *pragmas, Array *imports, Array *params, Array *ports,
+                                         Array *comments, Array *attributes);
+    static void *OpenPackage(VeriIdDef *id);
+    static VeriModuleItem *EndPackage(void *region, VeriIdDef *id, Map *pragmas1, Map *pragmas2,
+                                      Array *items, char *closing_label_unused);
+    // The id of a unit name; kind as above, 4 package, 5 udp, 6 config.
+    static VeriIdDef *MakeUnitId(char *name, unsigned kind);
+    static VeriModuleItem *MakeTimeUnit(unsigned token, VeriExpression *literal, VeriExpression *precision);
+    static VeriExpression *MakeSpacedTimeLiteral(int number, char *unit);
+
+    // ---- Items, declarations, instantiations, generate constructs, statements (veri_yacc_items.cpp) ----
+    static VeriModuleItem *WrapItem(VeriModuleItem *item, Array *attributes, Array *pre_comments, Map *pragmas,
+                                    Array *comments, char *closing_label);
+    static VeriModuleItem *MakeNullItem(Array *attributes, unsigned warn);
+    static VeriModuleItem *MakeElaborationTask(VeriStatement *stmt);
+    static unsigned ParamKeyword();
+    static void AddIdToLastDecl(Array *decls, VeriIdDef *id);
+    static class VeriAnsiPortDecl *LastAnsiDecl(Array *decls);
+    static VeriExpression *MakeAnsiPort(unsigned dir, unsigned var, VeriDataType *type, VeriIdDef *id);
+    static VeriDataType *CombineNetAndDataType(VeriDataType *port_type, VeriDataType *type);
+    static VeriModuleItem *MakeNetDecl(VeriDataType *type, VeriTreeNode *strength, VeriTreeNode *delay, Array *ids,
+                                       unsigned vec_scal);
+    static VeriModuleItem *MakeParamDecl(unsigned token, VeriDataType *type, Array *ids);
+    static VeriIdDef *DeclarePortFromName(VeriName *name, VeriRange *dims, VeriExpression *init);
+    static void BeginPortConnections();
+    static void BeginNetAssignTarget();
+    static VeriIdDef *MakeInstId(VeriName *name, VeriRange *dims, Array *connections);
+    static VeriIdDef *DeclareInstance(VeriIdDef *id);
+    static Array *DeclareInstances(Array *ids);
+    static Array *DelayList(VeriTreeNode *delay);
+    static Array *DelayAsParams(VeriTreeNode *delay);
+    static VeriTreeNode *DelayFromList(Array *values);
+    static VeriIdDef *DeclareLabelId(VeriIdDef *id);
+    static void *OpenBlock(VeriIdDef *label);
+    static VeriScope *CloseBlock(void *region);
+    static VeriScope *CloseLoopScope();
+    static VeriModuleItem *MakeGenerateBlock(VeriParseValue &label, Array *items);
+    static void *BeginGenerateFor();
+    static VeriModuleItem *MakeGenerateFor(void *region, VeriModuleItem *init, VeriExpression *cond, VeriModuleItem *rep,
+                                           VeriModuleItem *body);
+    static VeriIdDef *DeclareStatementLabel(char *name);
+    static VeriStatement *LabelStatement(VeriIdDef *label, VeriStatement *stmt);
+    static VeriStatement *WrapStatement(VeriTreeNode *node, Array *attributes, Array *pre_comments, Array *comments);
+
+    // ---- Expressions and names (veri_yacc_exprs.cpp) ----
+    static VeriExpression *MakeNumber(int value);
+    static VeriExpression *MakeBasedNumber(int size, char *base, char *digits);
+    static void BeginBasedNumber(int size, const char *base);
+    static VeriExpression *MakeReal(double value);
+    static VeriExpression *MakeAmsReal(char *text);
+    static VeriExpression *MakeUnsizedLiteral(char *text);
+    static VeriExpression *MakeString(char *text);
+    static VeriExpression *MakeTimeLiteral(char *text);
+    static VeriExpression *MakeUnary(unsigned token, Array *attributes, VeriExpression *arg);
+    static VeriExpression *MakeBinary(VeriExpression *left, unsigned token, Array *attributes, VeriExpression *right);
+    static VeriExpression *MakeQuestionColon(VeriExpression *cond, Array *attributes, VeriExpression *then_expr,
+                                             VeriExpression *else_expr);
+    static VeriExpression *MakeParenthesized(VeriExpression *expr);
+    // The name with the range chain turned into index selects; null when rejected.
+    static VeriExpression *MakeIndexedName(VeriExpression *name, VeriRange *dims);
+    static VeriExpression *MakeIndexedExpr(VeriExpression *expr, VeriRange *range);
+    static VeriExpression *MakeSelectedName(VeriExpression *prefix, char *suffix);
+    static VeriExpression *MakeScopeName(VeriExpression *prefix, char *suffix, Array *params);
+    static VeriExpression *MakeKeywordName(unsigned token);
+    static VeriExpression *MakeFunctionCall(VeriExpression *name, Array *attributes, Array *args);
+    static VeriExpression *MakeSystemCall(char *name, Array *args);
+    static VeriExpression *MakeConcat(Array *elements, unsigned multi, VeriExpression *count);
+    static VeriExpression *MakeAssignmentPattern(VeriExpression *type, VeriExpression *count, Array *elements);
+    static VeriExpression *MakeCast(VeriExpression *type, VeriExpression *expr);
+    static VeriExpression *MakePortConnect(char *name, VeriExpression *expr);
+    static VeriExpression *DimensionsToRange(VeriParseValue &dims);
+    static VeriRange *UnpackedDimensions(VeriParseValue &dims);
+    static Array *Append(Array *list, void *element);
+    static Array *AppendNonNull(Array *list, void *element);
+    static Array *ListOf(void *element);
+    static Array *ListOfNonNull(void *element);
 };
 
 #endif

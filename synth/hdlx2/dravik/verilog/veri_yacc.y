@@ -38,7 +38,28 @@
 }
 
 %code {
+#include "Array.h"
+#include "Map.h"
 #include "Strings.h"
+#include "VeriConstVal.h"
+#include "VeriExpression.h"
+#include "VeriId.h"
+#include "VeriMisc.h"
+#include "VeriModule.h"
+#include "VeriModuleItem.h"
+#include "VeriScope.h"
+#include "VeriStatement.h"
+#include "VeriTokens.h"
+#include "veri_yacc.h"
+
+/* Value words as the node classes the actions build. */
+#define E(v) ((VeriExpression *)(v).word.node)
+#define ID(v) ((VeriIdDef *)(v).word.node)
+#define ITEM(v) ((VeriModuleItem *)(v).word.node)
+#define STMT(v) ((VeriStatement *)(v).word.node)
+#define DT(v) ((VeriDataType *)(v).word.node)
+#define RANGE(v) ((VeriRange *)veri_yacc::DimensionsToRange(v))
+#define UNPACKED(v) veri_yacc::UnpackedDimensions(v)
 
 int veri_yylex();
 void veri_yyerror(const char *message);
@@ -581,8 +602,45 @@ void veri_yyerror(const char *message);
    build the tree, the nonterminals join with
        %destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } <>
    and bison then names every action that drops a value it owns. */
+/* The loop keyword of a generate loop carries the loop's region until the loop is built. */
+%destructor { veri_yacc::DiscardRegion($$.second); } "for"
 %destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } "<identifier>" "$<system task>" "<string>" "<base>" "<based number>" "<unsized literal>" "<time literal>" "[edge descriptor]" "library" "<AMS real number>" ".<identifier>"
 
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } veri_expr_parser_expr veri_module_item_parser_item plain_root_item module_decl opt_list_of_package_imports list_of_package_imports interface_decl program_decl checker_decl class_decl opt_extends_class opt_list_of_arguments opt_implements_class interface_class_type_list interface_class_type opt_extends_classes
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } timeunits_decl opt_time_precision timeunit_literal opt_list_of_ports opt_list_of_parameters parameters ansi_parameter_decl ansi_port_decl_list ansi_port_decl plain_ansi_port_decl class_parameter_value_assignment ports port opt_port_expr port_refs port_ref module_items module_item plain_module_item
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } non_generic_port_decl non_port_module_item module_or_generate_item analog_construct module_or_checker_item checker_or_generate_item module_common_item module_or_chcker_common_item elaboration_system_task module_or_generate_item_decl module_or_checker_item_decl parameter_override bind_directive
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } overload_declaration overload_operator func_data_type_or_void func_data_type overload_proto_formals bind_target_instance_list bind_target_instance bind_instantiation interface_items interface_item plain_interface_item non_port_interface_item interface_or_generate_item extern_tf_decl program_items program_item
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } plain_program_item checker_items checker_item plain_checker_item class_items class_item plain_class_item interface_class_items interface_class_item plain_interface_class_item interface_class_method_prototype class_constraint class_property_method method_prototype class_qualifier constraint_decl
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } constraint_prototype extern_constraint_decl opt_static_local_default constraint_blocks real_constraint_blocks constraint_block constraint_expr foreach_array_ref_loop_vars foreach_array_ref loop_variables extended_constraint_set constraint_set if_constraint_set constraint_exprs id_list dist_list dist_item
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } value_range value_range_list data_decl opt_dot_name variable_decl named_type_var_decl simple_variable_decl genvar_decl net_decl parameter_decl local_parameter_decl list_of_param_decls plain_list_of_param_decls param_decl param_port_decl io_decl plain_io_decl port_type_opt port_type tf_port_type
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } list_of_io_decl_ids list_of_port_ids data_type data_type_without_type_ref struct_union enum_type data_type_or_void type_reference named_type casting_type enum_decl_list opt_range enum_range_expr struct_union_member_list struct_union_member type_decl net_type_decl forward_type_identifier type_identifier
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } list_of_type_assignments type_port_assignment list_of_defparam_assignments defparam_assignment list_of_variable_ids plain_list_of_variable_ids list_of_genvar_ids dimensions opt_dimensions wildcard_dimensions wildcard_dimension dimension opt_pkd_dims pkd_dims pkd_dim bound_expr indexed_range_with_spaces range
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } index opt_index_or_range opt_delay delay opt_strength strength list_of_net_ids plain_list_of_net_ids extended_function_decl extended_task_decl function_decl virtual_interface task_decl function_item_decls function_item_decl plain_function_item_decl dpi_import_export dpi_function_proto dpi_task_proto
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_closing_label named_function_proto named_task_proto concurrent_assertion_item concurrent_assertion_item_decl property_decl sequence_decl assert_cover_property_statement expect_property_statement property_spec disable_iff_property_expr expression_or_dist property_expr sequence_spec sequence_expr
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } sequence_expr_wo_expr property_case_item_list property_case_item expression_or_dist_list bracket_expr bracket_range_expr bracket_range_dollar func_blocking_assignment_list sequence_item const_or_range_expr cycle_delay_const_range_expr cycle_delay_range assertion_variable_decl_list
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } assertion_variable_declaration clocking_event gate_instantiation module_instantiation udp_instantiation sequential_instantiation parameter_value_assignment list_of_param_assignments param_assignment inst unnamed_inst named_inst plain_named_inst additional_insts port_connection_list port_connection
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } plain_connection ordered_connection expr_list mintypmax_expr_list delay_value_udp delay_value generate_item generate_item_or_null plain_generate_item generate_block generate_items generate_conditional if_scope then_scope generate_case generate_case_items generate_case_item generate_for_loop
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } genvar_decl_assignment genvar_assignment udp_decl opt_udp_port_decls udp_port_decls udp_port_decl opt_init_value list_of_udp_port_ids opt_udp_initial_statement udp_blocking_assign table table_entries symbol_list symbol continuous_assign list_of_net_assignments net_assignment net_reg_assignment
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } initial_construct always_construct generate_construct net_alias list_of_net_lvalues combinational_construct latch_construct ff_construct final_construct opt_statements_or_null statements_or_null statement statement_or_null statement_wo_end_comment plain_statement blocking_assignment new_expr
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } operator_assignment non_blocking_assignment procedural_continuous_assignment procedural_timing_control_statement task_enable task_enable_prefix system_task_enable delay_or_event_control delay_control event_control event_control_without_id event_control_expr event_expr ps_event_expr edge_id_expr ps_edge_id_expr
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } event_expr_item parenthesized_event_expr_item conditional_statement unique_priority_conditional_statement cond_predicate pattern_concat_label pattern pattern_without_expr pattern_list pattern_element case_statement unique_priority_case_statement opt_case_items case_items case_item case_pattern_items
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } case_pattern_item case_inside_items case_inside_item loop_statement for_expr variable_decl_or_assignments loop_variable_assignments loop_init_assignment variable_assignments loop_var_assignment variable_decls loop_var_decl loop_var_decl_int jump_statement procedural_assertion_item immediate_assert_statement
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } deferred_assertion hash_zero wait_statement hier_id_list event_trigger disable_statement opt_block_label opt_seq_block_label seq_block plain_seq_block par_block plain_par_block block_statements block_item_decls block_item_decl plain_block_item_decl clocking_decl clocking_items clocking_item direction_skew
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } clocking_decl_assigns clocking_decl_assign clocking_skew clocking_drive cycle_delay specify_block specify_items specify_item plain_specify_item specparameter_decl list_of_specparam_decls path_decl path_description edge_term_list edge_pol path_desc term_list term path_delay_value system_timing_check
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } timing_check_args timing_check_arg edge_desc_list number lvalue extended_lvalue qc_cond_predicate expr expr_wo_primary extended_expr tagged_id_expr expr_or_tagged_id_expr operator_expr inc_or_dec_expr inc_or_dec_stmt primary primary_wo_href opt_exprs exprs function_call_prefix function_call
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } system_function_call list_of_arguments argument concatenation multi_concatenation mc_concat_elements multi_concat_elements concat_elements concat_label concat_element mintypmax_expr string time_literal analog_operator_call hier_ref delay_event_hier_ref delay_event_hier_ref_wo_end_dim param_value_hier_ref
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } system_task_id system_func_id class_scope opt_parameter_value_assignment attr_inst real_attr_inst plain_real_attr_inst attr_list plain_attr_list attr_list_item attr_decl_list attr_decl_list_item opt_pragma pre_pragma pre_comment opt_comment function_decl_id task_decl_id block_decl_id config_decl_id
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } module_decl_id udp_decl_id interface_decl_id program_decl_id checker_decl_id package_decl_id enum_decl_id opt_expr constraint_decl_id id_ref task_id task_block_id package_decl package_items package_item plain_package_item package_export_decl anonymous_program_decl anonymous_program_items anonymous_program_item
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } plain_anonymous_program_item package_import_declaration package_import_items package_import_item let_declaration opt_let_port_decl_list plain_let_port_decl_list let_port_decl_list let_port_decl let_formal_type config_decl opt_local_param_decls local_param_decls design_statement design_id_ref_list
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } config_statements config_rule_statement liblist opt_config library_id_ref instance_id_ref cell_id_ref use_clause_rule include_statement file_path library_decl file_path_specs opt_incdirs streaming_concatenation stream_operator slice_size randsequence_statement production_list production rs_rule_list rs_rule
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } rs_production_list rs_prod_list production_item_list production_item rs_code_block rs_prod rs_case_item rs_case_item_list weight_spec randcase_statement randcase_item_list randcase_item covergroup_decl opt_coverage_spec_or_option_list coverage_spec_or_option coverage_spec coverage_option opt_coverage_event
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_sample_func block_event_expr hierarchical_btf_identifier cover_point data_type_or_implicit opt_iff_expr bins_or_empty bins_or_options_list bins_or_options bin_value opt_with_covergroup_expr trans_list trans_set array_of_trans_range_list trans_range_list opt_repeat_item repeat_range cover_cross
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } select_bins_or_emtpy opt_bins_selection_or_option_list bins_selection_or_option bins_selection_or_option_int select_expr select_condition bins_expr built_in_function_call analog_event opt_analysis_list analysis_list connect_module_decl connect_module_id analog_block nexpr terminals branch_terminal branch_decl
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } list_of_branch_ids analog_function_decl opt_simple_type paramset_decl paramset_id list_of_paramset_item_decls paramset_item_decl plain_paramset_item_decl aliasparam_decl opt_array_range array_range param_value_range_list param_value_range value_range_spec end_paren expr2 list_of_paramset_statements
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } paramset_statement discipline_decl opt_list_of_discipline_desc list_of_discipline_desc discipline_desc nature_binding pot_or_flow attr_override domain_binding attr_decl nature_decl parent_id opt_list_of_nature_desc list_of_nature_desc nature_attr nature_attr_assign connect_spec list_of_connect_spec_items
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } connect_spec_item connect_insertion opt_connect_attrs connect_resolution list_of_discipline_id ams_port_type extern_function_declaration opt_access_mode extern_func_type direct_c_type opt_list_of_extern_func_args list_of_extern_func_args extern_func_arg opt_id_ref bit_or_reg_type veri_array
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_tf_port_decl_list plain_tf_port_decl_list opt_property_tf_port_decl_list ps_port_decl_list plain_ps_port_decl ps_port_decl list_of_ps_port_ids ps_initial_expr ps_port_type tf_port_decl_list tf_port_decl modport_decl modport_item_list modport_item opt_modport_port_decl_list modport_port_decl_list
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } modport_port_decl modport_clocking_import_port_decl modport_tf_port
 %%
 
 /* ==== Start symbol and text fragments ==== */
@@ -590,10 +648,10 @@ void veri_yyerror(const char *message);
 source_text
     : %empty { $$ = VeriParseValue(); }
     | descriptions
-    | "expression_string" veri_expr_parser_expr
-    | "module_item_string" veri_module_item_parser_item
-    | "statement_string" statement
-    | "configuration_rule_string" config_rule_statement
+    | "expression_string" veri_expr_parser_expr { veri_yacc::SetParsedExpression(E($2)); $$ = VeriParseValue(); }
+    | "module_item_string" veri_module_item_parser_item { veri_yacc::SetParsedModuleItem((VeriModuleItem *)$2.word.node); $$ = VeriParseValue(); }
+    | "statement_string" statement { veri_yacc::SetParsedStatement((VeriStatement *)$2.word.node); $$ = VeriParseValue(); }
+    | "configuration_rule_string" config_rule_statement { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     ;
 
 veri_expr_parser_expr
@@ -601,11 +659,11 @@ veri_expr_parser_expr
     | data_type_without_type_ref
     | sequence_expr_wo_expr
     | disable_iff_property_expr
-    | "$"
-    | hier_ref parameter_value_assignment
-    | "." "<identifier>" "(" ordered_connection ")" { Strings::free($2.word.str); $$ = VeriParseValue(); }
+    | "$" { $$ = VeriParseValue(); $$.word.node = new VeriDollar(); }
+    | hier_ref parameter_value_assignment { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = $1; }
+    | "." "<identifier>" "(" ordered_connection ")" { VeriParserEngine::DeleteNode($4.word.node); Strings::free($2.word.str); $$ = VeriParseValue(); }
     | "." "<identifier>" { Strings::free($2.word.str); $$ = VeriParseValue(); }
-    | ".*"
+    | ".*" { $$ = VeriParseValue(); $$.word.node = new VeriDotStar(); }
     ;
 
 veri_module_item_parser_item
@@ -621,13 +679,13 @@ descriptions
 
 description
     : root_item
-    | timeunits_decl
-    | library_decl
-    | include_statement
+    | timeunits_decl { veri_yacc::AddDescriptionTimeUnit(ITEM($1)); $$ = VeriParseValue(); }
+    | library_decl { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | include_statement { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
     ;
 
 root_item
-    : attr_inst pre_comment plain_root_item { } opt_comment opt_closing_label
+    : attr_inst pre_comment plain_root_item { $$ = VeriParseValue(); VeriModuleItem *item = ITEM($3); $3 = VeriParseValue(); $$.second = $1.word.array ? (void *)1 : nullptr; veri_yacc::AddAttributes(item, $1.word.array); $1 = VeriParseValue(); $$.word.node = veri_yacc::AddRootItem(item); } opt_comment opt_closing_label { veri_yacc::FinishRootItem(ITEM($4), $2.word.array, $5.word.array, $4.second != nullptr, $6.word.str); $$ = VeriParseValue(); }
     ;
 
 plain_root_item
@@ -641,20 +699,20 @@ plain_root_item
     | parameter_decl
     | local_parameter_decl
     | class_decl
-    | module_common_item
+    | module_common_item { $$ = $1; veri_yacc::CheckRootModuleCommonItem(ITEM($1)); }
     | anonymous_program_decl
     | concurrent_assertion_item_decl
     | assert_cover_property_statement
-    | statement_label assert_cover_property_statement
-    | gate_instantiation
+    | statement_label assert_cover_property_statement { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | gate_instantiation { $$ = $1; if ($1.word.node) $1.word.node->Warning("gate instantiation cannot be in the root scope"); }
     | connect_module_decl
     | paramset_decl
     | discipline_decl
     | nature_decl
     | connect_spec
     | extern_function_declaration
-    | ";"
-    | VERI_MODULE_IGNORED
+    | ";" { veri_yacc::Warn("extra semicolon in $unit (global) scope"); $$ = VeriParseValue(); }
+    | VERI_MODULE_IGNORED { $$ = VeriParseValue(); }
     ;
 
 module_keyword
@@ -663,8 +721,8 @@ module_keyword
     ;
 
 module_decl
-    : module_keyword { } opt_lifetime module_decl_id opt_pragma { } opt_list_of_package_imports opt_list_of_parameters opt_list_of_ports opt_comment ";" { } opt_pragma module_items "endmodule"
-    | "extern" attr_inst module_keyword opt_lifetime module_decl_id opt_pragma { } opt_list_of_package_imports opt_list_of_parameters opt_list_of_ports opt_comment ";"
+    : module_keyword { $$ = VeriParseValue(); $$.word.ptr = veri_yacc::BeginUnit(0); } opt_lifetime module_decl_id opt_pragma { $4.second = veri_yacc::OpenUnitScope(ID($4), 0, 0, $2.word.ptr); } opt_list_of_package_imports opt_list_of_parameters opt_list_of_ports opt_comment ";" { } opt_pragma module_items "endmodule" { $4.second = nullptr; $$ = VeriParseValue(); $$.word.node = veri_yacc::EndUnit(0, $2.word.ptr, nullptr, (unsigned)$3.word.num, ID($4), $5.word.map, $7.word.array, $8.word.array, $9.word.array, $10.word.array, $13.word.map, $14.word.array); }
+    | "extern" attr_inst module_keyword opt_lifetime module_decl_id opt_pragma { $$ = VeriParseValue(); $$.word.ptr = veri_yacc::OpenUnitScope(ID($5), 0, 1, nullptr); $5.second = $$.word.ptr; } opt_list_of_package_imports opt_list_of_parameters opt_list_of_ports opt_comment ";" { $5.second = nullptr; $$ = VeriParseValue(); $$.word.node = veri_yacc::EndExternUnit(0, $7.word.ptr, (unsigned)$4.word.num, ID($5), $6.word.map, $8.word.array, $9.word.array, $10.word.array, $11.word.array, $2.word.array); }
     ;
 
 opt_list_of_package_imports
@@ -673,27 +731,27 @@ opt_list_of_package_imports
     ;
 
 list_of_package_imports
-    : package_import_declaration
-    | list_of_package_imports package_import_declaration
+    : package_import_declaration { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOfNonNull($1.word.node); }
+    | list_of_package_imports package_import_declaration { $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendNonNull($1.word.array, $2.word.node); }
     ;
 
 interface_decl
-    : "interface" { } opt_lifetime interface_decl_id opt_pragma { } opt_list_of_package_imports opt_list_of_parameters opt_list_of_ports opt_comment ";" { } opt_pragma interface_items "endinterface"
-    | "extern" "interface" opt_lifetime interface_decl_id opt_pragma { } opt_list_of_package_imports opt_list_of_parameters opt_list_of_ports opt_comment ";"
+    : "interface" { $$ = VeriParseValue(); $$.word.ptr = veri_yacc::BeginUnit(1); } opt_lifetime interface_decl_id opt_pragma { $4.second = veri_yacc::OpenUnitScope(ID($4), 1, 0, $2.word.ptr); } opt_list_of_package_imports opt_list_of_parameters opt_list_of_ports opt_comment ";" { } opt_pragma interface_items "endinterface" { $4.second = nullptr; $$ = VeriParseValue(); $$.word.node = veri_yacc::EndUnit(1, $2.word.ptr, nullptr, (unsigned)$3.word.num, ID($4), $5.word.map, $7.word.array, $8.word.array, $9.word.array, $10.word.array, $13.word.map, $14.word.array); }
+    | "extern" "interface" opt_lifetime interface_decl_id opt_pragma { $$ = VeriParseValue(); $$.word.ptr = veri_yacc::OpenUnitScope(ID($4), 1, 1, nullptr); $4.second = $$.word.ptr; } opt_list_of_package_imports opt_list_of_parameters opt_list_of_ports opt_comment ";" { $4.second = nullptr; $$ = VeriParseValue(); $$.word.node = veri_yacc::EndExternUnit(1, $6.word.ptr, (unsigned)$3.word.num, ID($4), $5.word.map, $7.word.array, $8.word.array, $9.word.array, $10.word.array, nullptr); }
     ;
 
 program_decl
-    : "program" { } opt_lifetime program_decl_id opt_pragma { } opt_list_of_package_imports opt_list_of_parameters opt_list_of_ports opt_comment ";" { } opt_pragma program_items "endprogram"
-    | "extern" "program" opt_lifetime program_decl_id opt_pragma { } opt_list_of_package_imports opt_list_of_parameters opt_list_of_ports opt_comment ";"
+    : "program" { $$ = VeriParseValue(); $$.word.ptr = veri_yacc::BeginUnit(2); } opt_lifetime program_decl_id opt_pragma { $4.second = veri_yacc::OpenUnitScope(ID($4), 2, 0, $2.word.ptr); } opt_list_of_package_imports opt_list_of_parameters opt_list_of_ports opt_comment ";" { } opt_pragma program_items "endprogram" { $4.second = nullptr; $$ = VeriParseValue(); $$.word.node = veri_yacc::EndUnit(2, $2.word.ptr, nullptr, (unsigned)$3.word.num, ID($4), $5.word.map, $7.word.array, $8.word.array, $9.word.array, $10.word.array, $13.word.map, $14.word.array); }
+    | "extern" "program" opt_lifetime program_decl_id opt_pragma { $$ = VeriParseValue(); $$.word.ptr = veri_yacc::OpenUnitScope(ID($4), 2, 1, nullptr); $4.second = $$.word.ptr; } opt_list_of_package_imports opt_list_of_parameters opt_list_of_ports opt_comment ";" { $4.second = nullptr; $$ = VeriParseValue(); $$.word.node = veri_yacc::EndExternUnit(2, $6.word.ptr, (unsigned)$3.word.num, ID($4), $5.word.map, $7.word.array, $8.word.array, $9.word.array, $10.word.array, nullptr); }
     ;
 
 checker_decl
-    : "checker" { } opt_lifetime checker_decl_id opt_pragma { } opt_property_tf_port_decl_list { } opt_comment ";" opt_pragma checker_items "endchecker"
+    : "checker" { } opt_lifetime checker_decl_id opt_pragma { } opt_property_tf_port_decl_list { } opt_comment ";" opt_pragma checker_items "endchecker" { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeletePragmaMap($5.word.map); VeriParserEngine::DeleteNodeArray($7.word.array); VeriParserEngine::DeleteNodeArray($9.word.array); VeriParserEngine::DeletePragmaMap($11.word.map); VeriParserEngine::DeleteNodeArray($12.word.array); $$ = VeriParseValue(); }
     ;
 
 class_decl
-    : opt_virtual "class" opt_lifetime class_decl_id opt_pragma { } opt_list_of_parameters opt_extends_class opt_implements_class ";" opt_pragma class_items "endclass"
-    | "interface" "class" opt_static class_decl_id opt_pragma { } opt_list_of_parameters opt_extends_classes ";" opt_pragma interface_class_items "endclass"
+    : opt_virtual "class" opt_lifetime class_decl_id opt_pragma { } opt_list_of_parameters opt_extends_class opt_implements_class ";" opt_pragma class_items "endclass" { VeriParserEngine::DeletePragmaMap($5.word.map); VeriParserEngine::DeleteNodeArray($7.word.array); VeriParserEngine::DeleteNode($8.word.node); VeriParserEngine::DeleteNode($9.word.node); VeriParserEngine::DeletePragmaMap($11.word.map); VeriParserEngine::DeleteNodeArray($12.word.array); $$ = VeriParseValue(); }
+    | "interface" "class" opt_static class_decl_id opt_pragma { } opt_list_of_parameters opt_extends_classes ";" opt_pragma interface_class_items "endclass" { VeriParserEngine::DeletePragmaMap($5.word.map); VeriParserEngine::DeleteNodeArray($7.word.array); VeriParserEngine::DeleteNode($8.word.node); VeriParserEngine::DeletePragmaMap($10.word.map); VeriParserEngine::DeleteNodeArray($11.word.array); $$ = VeriParseValue(); }
     ;
 
 opt_static
@@ -708,169 +766,169 @@ opt_virtual
 
 opt_extends_class
     : %empty { $$ = VeriParseValue(); }
-    | "extends" hier_ref opt_list_of_arguments
-    | "extends" hier_ref parameter_value_assignment opt_list_of_arguments
+    | "extends" hier_ref opt_list_of_arguments { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); $$ = VeriParseValue(); }
+    | "extends" hier_ref parameter_value_assignment opt_list_of_arguments { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNodeArray($4.word.array); $$ = VeriParseValue(); }
     ;
 
 opt_list_of_arguments
     : %empty { $$ = VeriParseValue(); }
-    | "(" list_of_arguments ")"
+    | "(" list_of_arguments ")" { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = VeriParseValue(); }
     ;
 
 opt_implements_class
     : %empty { $$ = VeriParseValue(); }
-    | "implements" interface_class_type_list
+    | "implements" interface_class_type_list { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = VeriParseValue(); }
     ;
 
 interface_class_type_list
-    : interface_class_type
-    | interface_class_type_list "," interface_class_type
+    : interface_class_type { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | interface_class_type_list "," interface_class_type { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
     ;
 
 interface_class_type
-    : hier_ref opt_parameter_value_assignment
+    : hier_ref opt_parameter_value_assignment { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = $1; }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed interface_class_type */
     ;
 
 opt_extends_classes
     : %empty { $$ = VeriParseValue(); }
-    | "extends" interface_class_type_list
+    | "extends" interface_class_type_list { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = VeriParseValue(); }
     ;
 
 timeunits_decl
-    : "timeunit" timeunit_literal opt_time_precision ";"
-    | "timeprecision" timeunit_literal ";"
+    : "timeunit" timeunit_literal opt_time_precision ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeTimeUnit(VERI_TIMEUNIT, E($2), E($3)); }
+    | "timeprecision" timeunit_literal ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeTimeUnit(VERI_TIMEPRECISION, E($2), nullptr); }
     ;
 
 opt_time_precision
     : %empty { $$ = VeriParseValue(); }
-    | "/" timeunit_literal
+    | "/" timeunit_literal { $$ = $2; }
     ;
 
 timeunit_literal
     : time_literal
-    | "<number>" "<identifier>" { Strings::free($2.word.str); $$ = VeriParseValue(); }
+    | "<number>" "<identifier>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSpacedTimeLiteral($1.word.ival, $2.word.str); }
     ;
 
 /* ==== Unit header ports and parameters ==== */
 
 opt_list_of_ports
     : %empty { $$ = VeriParseValue(); }
-    | "(" ports ")"
-    | "(" ansi_port_decl_list ")"
-    | "(" ".*" ")"
+    | "(" ports ")" { $$ = $2; }
+    | "(" ansi_port_decl_list ")" { $$ = $2; }
+    | "(" ".*" ")" { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOf(new VeriDotStar()); }
     ;
 
 opt_list_of_parameters
     : %empty { $$ = VeriParseValue(); }
-    | "#" "(" parameters ")"
-    | "#" "(" ")"
+    | "#" "(" parameters ")" { $$ = $3; veri_yacc::_param_keyword = 0; }
+    | "#" "(" ")" { $$ = VeriParseValue(); $$.word.array = new Array(1); if (!VeriNode::IsSystemVerilog()) { VeriTreeNode here; here.Warning("empty parameter declaration is only allowed in SystemVerilog mode"); } }
     ;
 
 parameters
-    : ansi_parameter_decl
-    | param_port_decl
-    | parameters "," param_port_decl
-    | parameters "," ansi_parameter_decl
+    : ansi_parameter_decl { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOfNonNull($1.word.node); }
+    | param_port_decl { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOf(new VeriDataDecl(VERI_PARAMETER, nullptr, ID($1))); }
+    | parameters "," param_port_decl { $$ = $1; veri_yacc::AddIdToLastDecl($1.word.array, ID($3)); }
+    | parameters "," ansi_parameter_decl { $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendNonNull($1.word.array, $3.word.node); }
     ;
 
 ansi_parameter_decl
-    : param_type param_port_decl
-    | param_type dimensions param_port_decl
-    | param_type signing opt_dimensions param_port_decl
-    | param_type data_type param_port_decl
-    | param_type hier_ref opt_dimensions param_port_decl
-    | param_type hier_ref parameter_value_assignment param_port_decl
-    | param_type "type" type_port_assignment
-    | data_type param_port_decl
-    | hier_ref opt_dimensions param_port_decl
-    | hier_ref parameter_value_assignment param_port_decl
-    | "type" type_port_assignment
-    | signing opt_dimensions param_port_decl
-    | dimensions param_port_decl
+    : param_type param_port_decl { $$ = VeriParseValue(); $$.word.node = new VeriDataDecl((unsigned)$1.word.num, nullptr, ID($2)); }
+    | param_type dimensions param_port_decl { $$ = VeriParseValue(); $$.word.node = new VeriDataDecl((unsigned)$1.word.num, new VeriDataType(0, 0, RANGE($2)), ID($3)); }
+    | param_type signing opt_dimensions param_port_decl { $$ = VeriParseValue(); $$.word.node = new VeriDataDecl((unsigned)$1.word.num, new VeriDataType(0, (unsigned)$2.word.num, (VeriRange *)E($3)), ID($4)); }
+    | param_type data_type param_port_decl { $$ = VeriParseValue(); $$.word.node = new VeriDataDecl((unsigned)$1.word.num, DT($2), ID($3)); }
+    | param_type hier_ref opt_dimensions param_port_decl { $$ = VeriParseValue(); $$.word.node = new VeriDataDecl((unsigned)$1.word.num, new VeriTypeRef((VeriName *)E($2), 0, (VeriRange *)E($3)), ID($4)); }
+    | param_type hier_ref parameter_value_assignment param_port_decl { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    | param_type "type" type_port_assignment { $$ = VeriParseValue(); $$.word.node = new VeriDataDecl((unsigned)$1.word.num, new VeriDataType(VERI_TYPE), ID($3)); }
+    | data_type param_port_decl { $$ = VeriParseValue(); $$.word.node = new VeriDataDecl(veri_yacc::ParamKeyword(), DT($1), ID($2)); }
+    | hier_ref opt_dimensions param_port_decl { $$ = VeriParseValue(); $$.word.node = new VeriDataDecl(veri_yacc::ParamKeyword(), new VeriTypeRef((VeriName *)E($1), 0, (VeriRange *)E($2)), ID($3)); }
+    | hier_ref parameter_value_assignment param_port_decl { VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | "type" type_port_assignment { $$ = VeriParseValue(); $$.word.node = new VeriDataDecl(veri_yacc::ParamKeyword(), new VeriDataType(VERI_TYPE), ID($2)); }
+    | signing opt_dimensions param_port_decl { $$ = VeriParseValue(); $$.word.node = new VeriDataDecl(veri_yacc::ParamKeyword(), new VeriDataType(0, (unsigned)$1.word.num, (VeriRange *)E($2)), ID($3)); }
+    | dimensions param_port_decl { $$ = VeriParseValue(); $$.word.node = new VeriDataDecl(veri_yacc::ParamKeyword(), new VeriDataType(0, 0, RANGE($1)), ID($2)); }
     ;
 
 param_type
-    : "parameter"
-    | "localparam"
+    : "parameter" { $$ = $1; veri_yacc::_param_keyword = VERI_PARAMETER; }
+    | "localparam" { $$ = $1; veri_yacc::_param_keyword = VERI_LOCALPARAM; }
     ;
 
 ansi_port_decl_list
-    : ansi_port_decl
-    | real_attr_inst ansi_port_decl
-    | ansi_port_decl_list "," pre_comment ansi_port_identifier opt_pragma opt_comment
-    | ansi_port_decl_list "," ansi_port_decl
-    | ansi_port_decl_list "," real_attr_inst ansi_port_decl
+    : ansi_port_decl { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOf($1.word.node); }
+    | real_attr_inst ansi_port_decl { $$ = VeriParseValue(); veri_yacc::AddAttributes($2.word.node, $1.word.array); $$.word.array = veri_yacc::ListOf($2.word.node); }
+    | ansi_port_decl_list "," pre_comment ansi_port_identifier opt_pragma opt_comment { $$ = $1; VeriAnsiPortDecl *last = veri_yacc::LastAnsiDecl($1.word.array); if (last) { if ($4.word.node) last->AddPortId(ID($4)); veri_yacc::AddPragmas(last, $5.word.map); veri_yacc::AddComments(last, $3.word.array); veri_yacc::AddComments(last, $6.word.array); } else { VeriParserEngine::DeletePragmaMap($5.word.map); VeriTreeNode::DeleteNodeArray($3.word.array); VeriTreeNode::DeleteNodeArray($6.word.array); } }
+    | ansi_port_decl_list "," ansi_port_decl { $$ = VeriParseValue(); $$.word.array = veri_yacc::Append($1.word.array, $3.word.node); }
+    | ansi_port_decl_list "," real_attr_inst ansi_port_decl { $$ = VeriParseValue(); veri_yacc::AddAttributes($4.word.node, $3.word.array); $$.word.array = veri_yacc::Append($1.word.array, $4.word.node); }
     ;
 
 ansi_port_decl
-    : pre_comment plain_ansi_port_decl opt_pragma opt_comment
+    : pre_comment plain_ansi_port_decl opt_pragma opt_comment { $$ = $2; veri_yacc::AddPragmas($2.word.node, $3.word.map); veri_yacc::AddComments($2.word.node, $1.word.array); veri_yacc::AddComments($2.word.node, $4.word.array); }
     ;
 
 plain_ansi_port_decl
-    : direction opt_var ansi_port_identifier
-    | direction opt_var hier_ref ams_port_type opt_signing opt_dimensions ansi_port_identifier
-    | direction opt_var port_type ansi_port_identifier
-    | opt_var port_type ansi_port_identifier
-    | direction opt_var port_type hier_ref dimensions ansi_port_identifier
-    | direction opt_var hier_ref dimensions ansi_port_identifier
-    | direction opt_var port_type hier_ref ansi_port_identifier
-    | direction opt_var hier_ref ansi_port_identifier
-    | direction opt_var port_type hier_ref class_parameter_value_assignment ansi_port_identifier
-    | direction opt_var hier_ref class_parameter_value_assignment ansi_port_identifier
-    | "interface" ansi_port_identifier
+    : direction opt_var ansi_port_identifier { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeAnsiPort((unsigned)$1.word.num, (unsigned)$2.word.num, nullptr, ID($3)); }
+    | direction opt_var hier_ref ams_port_type opt_signing opt_dimensions ansi_port_identifier { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node);  VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
+    | direction opt_var port_type ansi_port_identifier { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeAnsiPort((unsigned)$1.word.num, (unsigned)$2.word.num, DT($3), ID($4)); }
+    | opt_var port_type ansi_port_identifier { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeAnsiPort(0, (unsigned)$1.word.num, DT($2), ID($3)); }
+    | direction opt_var port_type hier_ref dimensions ansi_port_identifier { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeAnsiPort((unsigned)$1.word.num, (unsigned)$2.word.num, veri_yacc::CombineNetAndDataType(DT($3), new VeriTypeRef((VeriName *)E($4), 0, RANGE($5))), ID($6)); }
+    | direction opt_var hier_ref dimensions ansi_port_identifier { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeAnsiPort((unsigned)$1.word.num, (unsigned)$2.word.num, new VeriTypeRef((VeriName *)E($3), 0, RANGE($4)), ID($5)); }
+    | direction opt_var port_type hier_ref ansi_port_identifier { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeAnsiPort((unsigned)$1.word.num, (unsigned)$2.word.num, veri_yacc::CombineNetAndDataType(DT($3), new VeriTypeRef((VeriName *)E($4), 0, nullptr)), ID($5)); }
+    | direction opt_var hier_ref ansi_port_identifier { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeAnsiPort((unsigned)$1.word.num, (unsigned)$2.word.num, new VeriTypeRef((VeriName *)E($3), 0, nullptr), ID($4)); }
+    | direction opt_var port_type hier_ref class_parameter_value_assignment ansi_port_identifier { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNodeArray($5.word.array); $$ = VeriParseValue(); }
+    | direction opt_var hier_ref class_parameter_value_assignment ansi_port_identifier { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); $$ = VeriParseValue(); }
+    | "interface" ansi_port_identifier { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeAnsiPort(VERI_INTERFACE, 0, new VeriTypeRef((VeriName *)nullptr, 0, nullptr), ID($2)); }
     | "interface" "." "<identifier>" ansi_port_identifier { Strings::free($3.word.str); $$ = VeriParseValue(); }
-    | hier_ref dimensions ansi_port_identifier
-    | opt_var port_type hier_ref dimensions ansi_port_identifier
-    | "var" hier_ref dimensions ansi_port_identifier
-    | hier_ref ansi_port_identifier
-    | opt_var port_type hier_ref ansi_port_identifier
-    | "var" hier_ref ansi_port_identifier
-    | hier_ref class_parameter_value_assignment ansi_port_identifier
-    | opt_var port_type hier_ref class_parameter_value_assignment ansi_port_identifier
-    | "var" hier_ref class_parameter_value_assignment ansi_port_identifier
+    | hier_ref dimensions ansi_port_identifier { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeAnsiPort(0, 0, new VeriTypeRef((VeriName *)E($1), 0, RANGE($2)), ID($3)); }
+    | opt_var port_type hier_ref dimensions ansi_port_identifier { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeAnsiPort(0, (unsigned)$1.word.num, veri_yacc::CombineNetAndDataType(DT($2), new VeriTypeRef((VeriName *)E($3), 0, RANGE($4))), ID($5)); }
+    | "var" hier_ref dimensions ansi_port_identifier { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeAnsiPort(0, VERI_VAR, new VeriTypeRef((VeriName *)E($2), 0, RANGE($3)), ID($4)); }
+    | hier_ref ansi_port_identifier { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeAnsiPort(0, 0, new VeriTypeRef((VeriName *)E($1), 0, nullptr), ID($2)); }
+    | opt_var port_type hier_ref ansi_port_identifier { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeAnsiPort(0, (unsigned)$1.word.num, veri_yacc::CombineNetAndDataType(DT($2), new VeriTypeRef((VeriName *)E($3), 0, nullptr)), ID($4)); }
+    | "var" hier_ref ansi_port_identifier { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeAnsiPort(0, VERI_VAR, new VeriTypeRef((VeriName *)E($2), 0, nullptr), ID($3)); }
+    | hier_ref class_parameter_value_assignment ansi_port_identifier { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = $1; }
+    | opt_var port_type hier_ref class_parameter_value_assignment ansi_port_identifier { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); $$ = VeriParseValue(); }
+    | "var" hier_ref class_parameter_value_assignment ansi_port_identifier { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); $$ = VeriParseValue(); }
     ;
 
 class_parameter_value_assignment
-    : "#" "(" list_of_param_assignments ")"
+    : "#" "(" list_of_param_assignments ")" { $$ = $3; }
     ;
 
 ports
-    : port
-    | ports "," port
+    : port { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOf($1.word.node); }
+    | ports "," port { $$ = VeriParseValue(); $$.word.array = veri_yacc::Append($1.word.array, $3.word.node); }
     ;
 
 port
-    : pre_comment opt_port_expr opt_comment
-    | pre_comment "." "<identifier>" "(" opt_port_expr ")" opt_comment { Strings::free($3.word.str); $$ = VeriParseValue(); }
+    : pre_comment opt_port_expr opt_comment { $$ = $2; veri_yacc::AddComments($2.word.node, $1.word.array); veri_yacc::AddComments($2.word.node, $3.word.array); }
+    | pre_comment "." "<identifier>" "(" opt_port_expr ")" opt_comment { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakePortConnect($3.word.str, E($5)); veri_yacc::StampLineInStartingMode($$.word.node, &@2); veri_yacc::StampLineInEndingMode($$.word.node, &@6); veri_yacc::AddComments($$.word.node, $1.word.array); veri_yacc::AddComments($$.word.node, $7.word.array); }
     ;
 
 opt_port_expr
-    : %empty { $$ = VeriParseValue(); }
+    : %empty { $$ = VeriParseValue(); $$.word.node = new VeriPortOpen(); }
     | port_ref
-    | "{" port_refs "}"
+    | "{" port_refs "}" { $$ = VeriParseValue(); $$.word.node = new VeriConcat($2.word.array); }
     ;
 
 port_refs
-    : port_ref
-    | port_refs "," port_ref
+    : port_ref { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOf($1.word.node); }
+    | port_refs "," port_ref { $$ = VeriParseValue(); $$.word.array = veri_yacc::Append($1.word.array, $3.word.node); }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed port_refs */
     ;
 
 port_ref
-    : hier_ref opt_dimensions
+    : hier_ref opt_dimensions { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeIndexedName(E($1), (VeriRange *)E($2)); }
     ;
 
 /* ==== Module, interface, program and checker items ==== */
 
 module_items
     : %empty { $$ = VeriParseValue(); }
-    | module_items module_item
+    | module_items module_item { $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendNonNull($1.word.array ? $1.word.array : new Array(4), $2.word.node); }
     ;
 
 module_item
-    : attr_inst pre_comment pre_pragma plain_module_item opt_comment opt_closing_label
-    | attr_inst ";"
+    : attr_inst pre_comment pre_pragma plain_module_item opt_comment opt_closing_label { $$ = VeriParseValue(); $$.word.node = veri_yacc::WrapItem(ITEM($4), $1.word.array, $2.word.array, $3.word.map, $5.word.array, $6.word.str); }
+    | attr_inst ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeNullItem($1.word.array, 1); }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed module_item */
     ;
 
@@ -878,7 +936,7 @@ plain_module_item
     : non_generic_port_decl
     | non_port_module_item
     | timeunits_decl
-    | VERI_MODULE_IGNORED
+    | VERI_MODULE_IGNORED { $$ = VeriParseValue(); }
     ;
 
 non_generic_port_decl
@@ -913,7 +971,7 @@ module_or_generate_item
 
 analog_construct
     : analog_block
-    | "analog" "initial" statement_or_null
+    | "analog" "initial" statement_or_null { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
     ;
 
 module_or_checker_item
@@ -948,7 +1006,7 @@ module_or_chcker_common_item
     ;
 
 elaboration_system_task
-    : system_task_enable ";"
+    : system_task_enable ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeElaborationTask(STMT($1)); }
     ;
 
 module_or_generate_item_decl
@@ -971,59 +1029,59 @@ module_or_checker_item_decl
     ;
 
 parameter_override
-    : "defparam" list_of_defparam_assignments ";"
+    : "defparam" list_of_defparam_assignments ";" { $$ = VeriParseValue(); $$.word.node = new VeriDefParam($2.word.array); }
     ;
 
 bind_directive
-    : "bind" bind_target_instance { } bind_instantiation
-    | "bind" "<identifier>" ":" bind_target_instance_list { } bind_instantiation { Strings::free($2.word.str); $$ = VeriParseValue(); }
+    : "bind" bind_target_instance { } bind_instantiation { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    | "bind" "<identifier>" ":" bind_target_instance_list { } bind_instantiation { VeriParserEngine::DeleteNodeArray($4.word.array); VeriParserEngine::DeleteNode($6.word.node); Strings::free($2.word.str); $$ = VeriParseValue(); }
     ;
 
 overload_declaration
-    : "bind" overload_operator "function" func_data_type id_ref "(" overload_proto_formals ")" ";"
+    : "bind" overload_operator "function" func_data_type id_ref "(" overload_proto_formals ")" ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($7.word.node); $$ = VeriParseValue(); }
     ;
 
 overload_operator
-    : "+"
-    | "-"
-    | "*"
-    | "/"
-    | ">"
-    | "<"
-    | ">="
-    | "<="
-    | "=="
-    | "!="
-    | "%"
-    | "++"
-    | "--"
-    | "**"
-    | "="
+    : "+" { $$ = VeriParseValue(); }
+    | "-" { $$ = VeriParseValue(); }
+    | "*" { $$ = VeriParseValue(); }
+    | "/" { $$ = VeriParseValue(); }
+    | ">" { $$ = VeriParseValue(); }
+    | "<" { $$ = VeriParseValue(); }
+    | ">=" { $$ = VeriParseValue(); }
+    | "<=" { $$ = VeriParseValue(); }
+    | "==" { $$ = VeriParseValue(); }
+    | "!=" { $$ = VeriParseValue(); }
+    | "%" { $$ = VeriParseValue(); }
+    | "++" { $$ = VeriParseValue(); }
+    | "--" { $$ = VeriParseValue(); }
+    | "**" { $$ = VeriParseValue(); }
+    | "=" { $$ = VeriParseValue(); }
     ;
 
 func_data_type_or_void
     : func_data_type
-    | "void"
+    | "void" { $$ = VeriParseValue(); }
     ;
 
 func_data_type
     : data_type
-    | hier_ref opt_dimensions
-    | hier_ref parameter_value_assignment
+    | hier_ref opt_dimensions { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    | hier_ref parameter_value_assignment { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = $1; }
     ;
 
 overload_proto_formals
     : func_data_type
-    | func_data_type "," func_data_type
+    | func_data_type "," func_data_type { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
     ;
 
 bind_target_instance_list
-    : bind_target_instance
-    | bind_target_instance_list "," bind_target_instance
+    : bind_target_instance { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | bind_target_instance_list "," bind_target_instance { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
     ;
 
 bind_target_instance
-    : hier_ref opt_dimensions
+    : hier_ref opt_dimensions { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     ;
 
 bind_instantiation
@@ -1032,12 +1090,12 @@ bind_instantiation
 
 interface_items
     : %empty { $$ = VeriParseValue(); }
-    | interface_items interface_item
+    | interface_items interface_item { $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendNonNull($1.word.array ? $1.word.array : new Array(4), $2.word.node); }
     ;
 
 interface_item
-    : attr_inst pre_comment plain_interface_item opt_comment opt_closing_label
-    | attr_inst ";"
+    : attr_inst pre_comment plain_interface_item opt_comment opt_closing_label { $$ = VeriParseValue(); $$.word.node = veri_yacc::WrapItem(ITEM($3), $1.word.array, $2.word.array, nullptr, $4.word.array, $5.word.str); }
+    | attr_inst ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeNullItem($1.word.array, 0); }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed interface_item */
     ;
 
@@ -1080,18 +1138,18 @@ interface_or_generate_item
     ;
 
 extern_tf_decl
-    : "extern" { } method_prototype
-    | "extern" "forkjoin" { } named_task_proto ";"
+    : "extern" { } method_prototype { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | "extern" "forkjoin" { } named_task_proto ";" { VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
     ;
 
 program_items
     : %empty { $$ = VeriParseValue(); }
-    | program_items program_item
+    | program_items program_item { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     ;
 
 program_item
-    : attr_inst pre_comment plain_program_item opt_comment opt_closing_label
-    | attr_inst ";"
+    : attr_inst pre_comment plain_program_item opt_comment opt_closing_label { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); Strings::free($5.word.str); $$ = VeriParseValue(); }
+    | attr_inst ";" { VeriParserEngine::DeleteNodeArray($1.word.array); $$ = VeriParseValue(); }
     | timeunits_decl
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed program_item */
     ;
@@ -1120,12 +1178,12 @@ plain_program_item
 
 checker_items
     : %empty { $$ = VeriParseValue(); }
-    | checker_items checker_item
+    | checker_items checker_item { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     ;
 
 checker_item
-    : attr_inst pre_comment plain_checker_item opt_comment opt_closing_label
-    | attr_inst ";"
+    : attr_inst pre_comment plain_checker_item opt_comment opt_closing_label { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); Strings::free($5.word.str); $$ = VeriParseValue(); }
+    | attr_inst ";" { VeriParserEngine::DeleteNodeArray($1.word.array); $$ = VeriParseValue(); }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed checker_item */
     ;
 
@@ -1134,7 +1192,7 @@ plain_checker_item
     | module_or_chcker_common_item
     | checker_or_generate_item
     | module_or_checker_item_decl
-    | "rand" data_decl
+    | "rand" data_decl { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
     | generate_construct
     | checker_decl
     | module_instantiation
@@ -1146,12 +1204,12 @@ plain_checker_item
 
 class_items
     : %empty { $$ = VeriParseValue(); }
-    | class_items class_item
+    | class_items class_item { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     ;
 
 class_item
-    : attr_inst pre_comment plain_class_item opt_comment opt_closing_label
-    | attr_inst ";"
+    : attr_inst pre_comment plain_class_item opt_comment opt_closing_label { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); Strings::free($5.word.str); $$ = VeriParseValue(); }
+    | attr_inst ";" { VeriParserEngine::DeleteNodeArray($1.word.array); $$ = VeriParseValue(); }
     | timeunits_decl
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed class_item */
     ;
@@ -1168,18 +1226,18 @@ plain_class_item
 
 interface_class_items
     : %empty { $$ = VeriParseValue(); }
-    | interface_class_items interface_class_item
+    | interface_class_items interface_class_item { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     ;
 
 interface_class_item
-    : attr_inst pre_comment plain_interface_class_item opt_comment opt_closing_label
-    | attr_inst ";"
+    : attr_inst pre_comment plain_interface_class_item opt_comment opt_closing_label { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); Strings::free($5.word.str); $$ = VeriParseValue(); }
+    | attr_inst ";" { VeriParserEngine::DeleteNodeArray($1.word.array); $$ = VeriParseValue(); }
     | timeunits_decl
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed interface_class_item */
     ;
 
 plain_interface_class_item
-    : "pure" "virtual" interface_class_method_prototype
+    : "pure" "virtual" interface_class_method_prototype { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
     | type_decl
     | local_parameter_decl
     | parameter_decl
@@ -1198,34 +1256,34 @@ class_constraint
 class_property_method
     : simple_variable_decl
     | named_type_var_decl
-    | "const " class_property_method
+    | "const " class_property_method { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
     | type_decl
     | task_decl
     | function_decl
-    | "extern" method_prototype
-    | "pure" method_prototype
-    | class_qualifier class_property_method
+    | "extern" method_prototype { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | "pure" method_prototype { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | class_qualifier class_property_method { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     ;
 
 method_prototype
     : named_task_proto ";"
     | named_function_proto ";"
-    | class_qualifier method_prototype
+    | class_qualifier method_prototype { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     ;
 
 class_qualifier
-    : "virtual"
-    | "virtual" "interface"
-    | "protected"
-    | "local"
-    | "rand"
-    | "randc"
-    | "static"
-    | "automatic"
+    : "virtual" { $$ = VeriParseValue(); }
+    | "virtual" "interface" { $$ = VeriParseValue(); }
+    | "protected" { $$ = VeriParseValue(); }
+    | "local" { $$ = VeriParseValue(); }
+    | "rand" { $$ = VeriParseValue(); }
+    | "randc" { $$ = VeriParseValue(); }
+    | "static" { $$ = VeriParseValue(); }
+    | "automatic" { $$ = VeriParseValue(); }
     ;
 
 constraint_decl
-    : opt_static_local_default "constraint" constraint_decl_id constraint_block_start { } constraint_blocks "}"
+    : opt_static_local_default "constraint" constraint_decl_id constraint_block_start { } constraint_blocks "}" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($6.word.array); $$ = $1; }
     ;
 
 constraint_block_start
@@ -1233,51 +1291,51 @@ constraint_block_start
     ;
 
 constraint_prototype
-    : opt_static_local_default "constraint" constraint_decl_id ";"
-    | "extern" opt_static_local_default "constraint" constraint_decl_id ";"
-    | "pure" opt_static_local_default "constraint" constraint_decl_id ";"
+    : opt_static_local_default "constraint" constraint_decl_id ";" { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | "extern" opt_static_local_default "constraint" constraint_decl_id ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    | "pure" opt_static_local_default "constraint" constraint_decl_id ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
     ;
 
 extern_constraint_decl
-    : opt_static_local_default "constraint" constraint_decl_id constraint_block_start { } constraint_blocks "}"
+    : opt_static_local_default "constraint" constraint_decl_id constraint_block_start { } constraint_blocks "}" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($6.word.array); $$ = $1; }
     ;
 
 opt_static_local_default
     : %empty { $$ = VeriParseValue(); }
-    | "static"
-    | "local"
-    | "default"
-    | "with" "default"
+    | "static" { $$ = VeriParseValue(); }
+    | "local" { $$ = VeriParseValue(); }
+    | "default" { $$ = VeriParseValue(); }
+    | "with" "default" { $$ = VeriParseValue(); }
     ;
 
 constraint_blocks
     : %empty { $$ = VeriParseValue(); }
-    | { } real_constraint_blocks
+    | { } real_constraint_blocks { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = VeriParseValue(); }
     ;
 
 real_constraint_blocks
-    : constraint_block
-    | real_constraint_blocks constraint_block
-    | "{" real_constraint_blocks "}"
-    | real_constraint_blocks "{" real_constraint_blocks "}"
+    : constraint_block { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | real_constraint_blocks constraint_block { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    | "{" real_constraint_blocks "}" { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = VeriParseValue(); }
+    | real_constraint_blocks "{" real_constraint_blocks "}" { VeriParserEngine::DeleteNodeArray($3.word.array); $$ = $1; }
     ;
 
 constraint_block
-    : "solve" id_list "before " id_list opt_id_ref ";"
+    : "solve" id_list "before " id_list opt_id_ref ";" { VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNodeArray($4.word.array); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
     | constraint_expr
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed constraint_block */
     ;
 
 constraint_expr
     : expression_or_dist ";"
-    | "{" "}" ";"
-    | "soft" expression_or_dist ";"
-    | expr force_sv_implication "-> " constraint_set
-    | "if" "(" expr ")" if_constraint_set
-    | "if" "(" expr ")" if_constraint_set "else" if_constraint_set
-    | "foreach" { } "(" foreach_array_ref_loop_vars ")" extended_constraint_set
-    | "disable" "soft" hier_ref ";"
-    | "unique" "{" value_range_list "}" ";"
+    | "{" "}" ";" { $$ = VeriParseValue(); }
+    | "soft" expression_or_dist ";" { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | expr force_sv_implication "-> " constraint_set { VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
+    | "if" "(" expr ")" if_constraint_set { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
+    | "if" "(" expr ")" if_constraint_set "else" if_constraint_set { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($7.word.node); $$ = VeriParseValue(); }
+    | "foreach" { } "(" foreach_array_ref_loop_vars ")" extended_constraint_set { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
+    | "disable" "soft" hier_ref ";" { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | "unique" "{" value_range_list "}" ";" { VeriParserEngine::DeleteNodeArray($3.word.array); $$ = VeriParseValue(); }
     ;
 
 force_sv_implication
@@ -1286,7 +1344,7 @@ force_sv_implication
     ;
 
 foreach_array_ref_loop_vars
-    : foreach_array_ref dimensions
+    : foreach_array_ref dimensions { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     ;
 
 foreach_array_ref
@@ -1296,75 +1354,75 @@ foreach_array_ref
     | "$root" "." "<identifier>" { Strings::free($3.word.str); $$ = VeriParseValue(); }
     | "$unit" "::" "<identifier>" { Strings::free($3.word.str); $$ = VeriParseValue(); }
     | "local" "::" "<identifier>" { Strings::free($3.word.str); $$ = VeriParseValue(); }
-    | foreach_array_ref "::" "<identifier>" { Strings::free($3.word.str); $$ = VeriParseValue(); }
-    | foreach_array_ref parameter_value_assignment "::" "<identifier>" { Strings::free($4.word.str); $$ = VeriParseValue(); }
-    | foreach_array_ref "(" list_of_arguments ")" "." "<identifier>" { Strings::free($6.word.str); $$ = VeriParseValue(); }
-    | foreach_array_ref real_attr_inst "(" list_of_arguments ")" "." "<identifier>" { Strings::free($7.word.str); $$ = VeriParseValue(); }
-    | foreach_array_ref "." "<identifier>" { Strings::free($3.word.str); $$ = VeriParseValue(); }
-    | foreach_array_ref ".<identifier>" { Strings::free($2.word.str); $$ = VeriParseValue(); }
-    | foreach_array_ref dimensions ".<identifier>" { Strings::free($3.word.str); $$ = VeriParseValue(); }
-    | foreach_array_ref dimensions "." "<identifier>" { Strings::free($4.word.str); $$ = VeriParseValue(); }
+    | foreach_array_ref "::" "<identifier>" { VeriParserEngine::DeleteNode($1.word.node); Strings::free($3.word.str); $$ = VeriParseValue(); }
+    | foreach_array_ref parameter_value_assignment "::" "<identifier>" { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNodeArray($2.word.array); Strings::free($4.word.str); $$ = VeriParseValue(); }
+    | foreach_array_ref "(" list_of_arguments ")" "." "<identifier>" { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); Strings::free($6.word.str); $$ = VeriParseValue(); }
+    | foreach_array_ref real_attr_inst "(" list_of_arguments ")" "." "<identifier>" { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNodeArray($4.word.array); Strings::free($7.word.str); $$ = VeriParseValue(); }
+    | foreach_array_ref "." "<identifier>" { VeriParserEngine::DeleteNode($1.word.node); Strings::free($3.word.str); $$ = VeriParseValue(); }
+    | foreach_array_ref ".<identifier>" { VeriParserEngine::DeleteNode($1.word.node); Strings::free($2.word.str); $$ = VeriParseValue(); }
+    | foreach_array_ref dimensions ".<identifier>" { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNode($2.word.node); Strings::free($3.word.str); $$ = VeriParseValue(); }
+    | foreach_array_ref dimensions "." "<identifier>" { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNode($2.word.node); Strings::free($4.word.str); $$ = VeriParseValue(); }
     ;
 
 loop_variables
     : %empty { $$ = VeriParseValue(); }
     | id_ref
     | loop_variables ","
-    | loop_variables "," id_ref
+    | loop_variables "," id_ref { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
     ;
 
 extended_constraint_set
     : constraint_set
-    | "solve" id_list "before " id_list opt_id_ref ";"
-    | "{" "}"
+    | "solve" id_list "before " id_list opt_id_ref ";" { VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNodeArray($4.word.array); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
+    | "{" "}" { $$ = VeriParseValue(); }
     ;
 
 constraint_set
     : constraint_expr
-    | "{" constraint_exprs "}"
+    | "{" constraint_exprs "}" { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = VeriParseValue(); }
     ;
 
 if_constraint_set
-    : "{" "}"
+    : "{" "}" { $$ = VeriParseValue(); }
     | constraint_set
     ;
 
 constraint_exprs
-    : constraint_block
-    | constraint_exprs constraint_block
-    | "{" constraint_exprs "}"
+    : constraint_block { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | constraint_exprs constraint_block { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    | "{" constraint_exprs "}" { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = VeriParseValue(); }
     ;
 
 id_list
-    : primary
-    | id_list "," primary
+    : primary { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | id_list "," primary { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed id_list */
     ;
 
 dist_list
-    : dist_item
-    | dist_list "," dist_item
+    : dist_item { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | dist_list "," dist_item { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
     ;
 
 dist_item
-    : value_range ":=" expr
-    | value_range ":" "=" expr
-    | value_range ":" "/" expr
+    : value_range ":=" expr { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | value_range ":" "=" expr { VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
+    | value_range ":" "/" expr { VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
     | value_range
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed dist_item */
     ;
 
 value_range
     : expr
-    | "[" expr ":" expr "]"
-    | "[" "$" ":" expr "]"
-    | "[" expr ":" "$" "]"
-    | "[" "$" ":" "$" "]"
+    | "[" expr ":" expr "]" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    | "[" "$" ":" expr "]" { VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    | "[" expr ":" "$" "]" { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | "[" "$" ":" "$" "]" { $$ = VeriParseValue(); }
     ;
 
 value_range_list
-    : value_range
-    | value_range_list "," value_range
+    : value_range { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | value_range_list "," value_range { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed value_range_list */
     ;
 
@@ -1372,19 +1430,19 @@ value_range_list
 
 data_decl
     : variable_decl
-    | lifetime variable_decl
-    | "const " variable_decl
-    | "const " lifetime variable_decl
-    | lifetime "const " variable_decl
-    | "const " "var" lifetime variable_decl
-    | "var" lifetime variable_decl
+    | lifetime variable_decl { $$ = $2; if ($2.word.node) ITEM($2)->SetQualifier((unsigned)$1.word.num); }
+    | "const " variable_decl { $$ = $2; if ($2.word.node) ITEM($2)->SetQualifier(VERI_CONST); }
+    | "const " lifetime variable_decl { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | lifetime "const " variable_decl { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | "const " "var" lifetime variable_decl { VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    | "var" lifetime variable_decl { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
     | type_decl
     | net_type_decl
     | package_import_declaration
-    | "virtual" "interface" hier_ref list_of_variable_ids ";"
-    | "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name list_of_variable_ids ";"
-    | "virtual" hier_ref list_of_variable_ids ";"
-    | "virtual" hier_ref class_parameter_value_assignment opt_dot_name list_of_variable_ids ";"
+    | "virtual" "interface" hier_ref list_of_variable_ids ";" { VeriParserEngine::DeleteNode($3.word.node); delete $4.word.array; $$ = VeriParseValue(); }
+    | "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name list_of_variable_ids ";" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); VeriParserEngine::DeleteNode($5.word.node); delete $6.word.array; $$ = VeriParseValue(); }
+    | "virtual" hier_ref list_of_variable_ids ";" { VeriParserEngine::DeleteNode($2.word.node); delete $3.word.array; $$ = VeriParseValue(); }
+    | "virtual" hier_ref class_parameter_value_assignment opt_dot_name list_of_variable_ids ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($4.word.node); delete $5.word.array; $$ = VeriParseValue(); }
     ;
 
 opt_dot_name
@@ -1394,109 +1452,109 @@ opt_dot_name
 
 variable_decl
     : simple_variable_decl
-    | hier_ref parameter_value_assignment list_of_variable_ids ";"
+    | hier_ref parameter_value_assignment list_of_variable_ids ";" { $$ = VeriParseValue(); $$.word.node = new VeriDataDecl(VERI_REG, new VeriTypeRef(((VeriName *)E($1))->CreateScopeName($2.word.array), 0, nullptr), $3.word.array); }
     ;
 
 named_type_var_decl
-    : hier_ref class_parameter_value_assignment opt_dot_name list_of_variable_ids ";"
+    : hier_ref class_parameter_value_assignment opt_dot_name list_of_variable_ids ";" { VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($3.word.node); delete $4.word.array; $$ = $1; }
     ;
 
 simple_variable_decl
-    : data_type list_of_variable_ids ";"
-    | data_type hier_ref signing dimensions list_of_variable_ids ";"
-    | data_type hier_ref signing list_of_variable_ids ";"
-    | data_type hier_ref dimensions list_of_variable_ids ";"
-    | data_type hier_ref list_of_variable_ids ";"
-    | hier_ref list_of_variable_ids ";"
-    | hier_ref dimensions list_of_variable_ids ";"
-    | "var" list_of_variable_ids ";"
-    | "var" lifetime list_of_variable_ids ";"
-    | "var" signing opt_dimensions list_of_variable_ids ";"
-    | "var" dimensions list_of_variable_ids ";"
-    | "var" data_type list_of_variable_ids ";"
-    | "var" hier_ref dimensions list_of_variable_ids ";"
-    | "var" hier_ref list_of_variable_ids ";"
-    | "var" hier_ref class_parameter_value_assignment list_of_variable_ids ";"
-    | opt_signing dimensions list_of_variable_ids ";"
+    : data_type list_of_variable_ids ";" { $$ = VeriParseValue(); $$.word.node = new VeriDataDecl(VERI_REG, DT($1), $2.word.array); }
+    | data_type hier_ref signing dimensions list_of_variable_ids ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); delete $5.word.array; $$ = $1; }
+    | data_type hier_ref signing list_of_variable_ids ";" { VeriParserEngine::DeleteNode($2.word.node); delete $4.word.array; $$ = $1; }
+    | data_type hier_ref dimensions list_of_variable_ids ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); delete $4.word.array; $$ = $1; }
+    | data_type hier_ref list_of_variable_ids ";" { VeriParserEngine::DeleteNode($2.word.node); delete $3.word.array; $$ = $1; }
+    | hier_ref list_of_variable_ids ";" { $$ = VeriParseValue(); $$.word.node = new VeriDataDecl(VERI_REG, new VeriTypeRef((VeriName *)E($1), 0, nullptr), $2.word.array); }
+    | hier_ref dimensions list_of_variable_ids ";" { $$ = VeriParseValue(); $$.word.node = new VeriDataDecl(VERI_REG, new VeriTypeRef((VeriName *)E($1), 0, RANGE($2)), $3.word.array); }
+    | "var" list_of_variable_ids ";" { delete $2.word.array; $$ = VeriParseValue(); }
+    | "var" lifetime list_of_variable_ids ";" { delete $3.word.array; $$ = VeriParseValue(); }
+    | "var" signing opt_dimensions list_of_variable_ids ";" { VeriParserEngine::DeleteNode($3.word.node); delete $4.word.array; $$ = VeriParseValue(); }
+    | "var" dimensions list_of_variable_ids ";" { VeriParserEngine::DeleteNode($2.word.node); delete $3.word.array; $$ = VeriParseValue(); }
+    | "var" data_type list_of_variable_ids ";" { $$ = VeriParseValue(); $$.word.node = new VeriDataDecl(VERI_REG, DT($2), $3.word.array); ITEM($$)->SetQualifier(VERI_VAR); }
+    | "var" hier_ref dimensions list_of_variable_ids ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); delete $4.word.array; $$ = VeriParseValue(); }
+    | "var" hier_ref list_of_variable_ids ";" { VeriParserEngine::DeleteNode($2.word.node); delete $3.word.array; $$ = VeriParseValue(); }
+    | "var" hier_ref class_parameter_value_assignment list_of_variable_ids ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); delete $4.word.array; $$ = VeriParseValue(); }
+    | opt_signing dimensions list_of_variable_ids ";" { $$ = VeriParseValue(); VeriDataType *type = new VeriDataType(VERI_LOGIC, (unsigned)$1.word.num, RANGE($2)); if (VeriNode::IsSystemVerilog()) type->Error("illegal declaration without an explicit type name; assuming type 'logic'"); else VeriTreeNode::ReportSyntaxError(type, $1.word.num ? VeriNode::PrintToken((unsigned)$1.word.num) : "["); $$.word.node = new VeriDataDecl(VERI_REG, type, $3.word.array); }
     ;
 
 genvar_decl
-    : "genvar" list_of_genvar_ids ";"
+    : "genvar" list_of_genvar_ids ";" { $$ = VeriParseValue(); $$.word.node = new VeriDataDecl(VERI_GENVAR, nullptr, $2.word.array); }
     ;
 
 net_decl
-    : net_type opt_strength opt_vec_scal list_of_net_ids ";"
-    | net_type opt_strength opt_vec_scal signing opt_dimensions opt_delay list_of_net_ids ";"
-    | net_type opt_strength opt_vec_scal dimensions opt_delay list_of_net_ids ";"
-    | net_type opt_strength opt_vec_scal delay list_of_net_ids ";"
-    | net_type opt_strength opt_vec_scal data_type opt_delay list_of_net_ids ";"
-    | net_type opt_strength opt_vec_scal named_type dimensions opt_delay list_of_net_ids ";"
-    | net_type opt_strength opt_vec_scal named_type list_of_net_ids ";"
-    | net_type opt_strength opt_vec_scal named_type delay list_of_net_ids ";"
-    | net_type opt_strength opt_vec_scal named_type signing opt_dimensions opt_delay list_of_net_ids ";"
-    | net_type opt_strength opt_vec_scal named_type strength opt_vec_scal opt_signing opt_dimensions opt_delay list_of_net_ids ";"
-    | net_type opt_strength opt_vec_scal named_type vec_scal opt_signing opt_dimensions opt_delay list_of_net_ids ";"
+    : net_type opt_strength opt_vec_scal list_of_net_ids ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeNetDecl(new VeriDataType((unsigned)$1.word.num), $2.word.node, nullptr, $4.word.array, (unsigned)$3.word.num); }
+    | net_type opt_strength opt_vec_scal signing opt_dimensions opt_delay list_of_net_ids ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeNetDecl(new VeriDataType((unsigned)$1.word.num, (unsigned)$4.word.num, (VeriRange *)E($5)), $2.word.node, $6.word.node, $7.word.array, (unsigned)$3.word.num); }
+    | net_type opt_strength opt_vec_scal dimensions opt_delay list_of_net_ids ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeNetDecl(new VeriDataType((unsigned)$1.word.num, 0, RANGE($4)), $2.word.node, $5.word.node, $6.word.array, (unsigned)$3.word.num); }
+    | net_type opt_strength opt_vec_scal delay list_of_net_ids ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeNetDecl(new VeriDataType((unsigned)$1.word.num), $2.word.node, $4.word.node, $5.word.array, (unsigned)$3.word.num); }
+    | net_type opt_strength opt_vec_scal data_type opt_delay list_of_net_ids ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeNetDecl(new VeriNetDataType((unsigned)$1.word.num, DT($4)), $2.word.node, $5.word.node, $6.word.array, (unsigned)$3.word.num); }
+    | net_type opt_strength opt_vec_scal named_type dimensions opt_delay list_of_net_ids ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeNetDecl(new VeriNetDataType((unsigned)$1.word.num, new VeriTypeRef((VeriName *)E($4), 0, RANGE($5))), $2.word.node, $6.word.node, $7.word.array, (unsigned)$3.word.num); }
+    | net_type opt_strength opt_vec_scal named_type list_of_net_ids ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeNetDecl(new VeriNetDataType((unsigned)$1.word.num, new VeriTypeRef((VeriName *)E($4), 0, nullptr)), $2.word.node, nullptr, $5.word.array, (unsigned)$3.word.num); }
+    | net_type opt_strength opt_vec_scal named_type delay list_of_net_ids ";" { VeriParserEngine::DeleteNode($2.word.node);  VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); delete $6.word.array; $$ = VeriParseValue(); }
+    | net_type opt_strength opt_vec_scal named_type signing opt_dimensions opt_delay list_of_net_ids ";" { VeriParserEngine::DeleteNode($2.word.node);  VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeleteNode($7.word.node); delete $8.word.array; $$ = VeriParseValue(); }
+    | net_type opt_strength opt_vec_scal named_type strength opt_vec_scal opt_signing opt_dimensions opt_delay list_of_net_ids ";" { VeriParserEngine::DeleteNode($2.word.node);  VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node);   VeriParserEngine::DeleteNode($8.word.node); VeriParserEngine::DeleteNode($9.word.node); delete $10.word.array; $$ = VeriParseValue(); }
+    | net_type opt_strength opt_vec_scal named_type vec_scal opt_signing opt_dimensions opt_delay list_of_net_ids ";" { VeriParserEngine::DeleteNode($2.word.node);  VeriParserEngine::DeleteNode($4.word.node);  VeriParserEngine::DeleteNode($7.word.node); VeriParserEngine::DeleteNode($8.word.node); delete $9.word.array; $$ = VeriParseValue(); }
     ;
 
 parameter_decl
-    : "parameter" list_of_param_decls ";"
-    | "parameter" dimensions list_of_param_decls ";"
-    | "parameter" signing opt_dimensions list_of_param_decls ";"
-    | "parameter" data_type list_of_param_decls ";"
-    | "parameter" hier_ref opt_dimensions list_of_param_decls ";"
-    | "parameter" hier_ref parameter_value_assignment list_of_param_decls ";"
-    | "parameter" "type" list_of_type_assignments ";"
+    : "parameter" list_of_param_decls ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeParamDecl(VERI_PARAMETER, nullptr, $2.word.array); }
+    | "parameter" dimensions list_of_param_decls ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeParamDecl(VERI_PARAMETER, new VeriDataType(0, 0, RANGE($2)), $3.word.array); }
+    | "parameter" signing opt_dimensions list_of_param_decls ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeParamDecl(VERI_PARAMETER, new VeriDataType(0, (unsigned)$2.word.num, (VeriRange *)E($3)), $4.word.array); }
+    | "parameter" data_type list_of_param_decls ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeParamDecl(VERI_PARAMETER, DT($2), $3.word.array); }
+    | "parameter" hier_ref opt_dimensions list_of_param_decls ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeParamDecl(VERI_PARAMETER, new VeriTypeRef((VeriName *)E($2), 0, (VeriRange *)E($3)), $4.word.array); }
+    | "parameter" hier_ref parameter_value_assignment list_of_param_decls ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNodeArray($4.word.array); $$ = VeriParseValue(); }
+    | "parameter" "type" list_of_type_assignments ";" { delete $3.word.array; $$ = VeriParseValue(); }
     ;
 
 local_parameter_decl
-    : "localparam" list_of_param_decls ";"
-    | "localparam" dimensions list_of_param_decls ";"
-    | "localparam" signing opt_dimensions list_of_param_decls ";"
-    | "localparam" data_type list_of_param_decls ";"
-    | "localparam" hier_ref opt_dimensions list_of_param_decls ";"
-    | "localparam" hier_ref parameter_value_assignment list_of_param_decls ";"
-    | "localparam" "type" list_of_type_assignments ";"
+    : "localparam" list_of_param_decls ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeParamDecl(VERI_LOCALPARAM, nullptr, $2.word.array); }
+    | "localparam" dimensions list_of_param_decls ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeParamDecl(VERI_LOCALPARAM, new VeriDataType(0, 0, RANGE($2)), $3.word.array); }
+    | "localparam" signing opt_dimensions list_of_param_decls ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeParamDecl(VERI_LOCALPARAM, new VeriDataType(0, (unsigned)$2.word.num, (VeriRange *)E($3)), $4.word.array); }
+    | "localparam" data_type list_of_param_decls ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeParamDecl(VERI_LOCALPARAM, DT($2), $3.word.array); }
+    | "localparam" hier_ref opt_dimensions list_of_param_decls ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeParamDecl(VERI_LOCALPARAM, new VeriTypeRef((VeriName *)E($2), 0, (VeriRange *)E($3)), $4.word.array); }
+    | "localparam" hier_ref parameter_value_assignment list_of_param_decls ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNodeArray($4.word.array); $$ = VeriParseValue(); }
+    | "localparam" "type" list_of_type_assignments ";" { delete $3.word.array; $$ = VeriParseValue(); }
     ;
 
 list_of_param_decls
     : plain_list_of_param_decls
-    | real_attr_inst plain_list_of_param_decls
+    | real_attr_inst plain_list_of_param_decls { veri_yacc::DeleteAttributeInstances($1.word.array); $$ = $2; }
     ;
 
 plain_list_of_param_decls
-    : param_port_decl
-    | plain_list_of_param_decls "," opt_comment param_port_decl
+    : param_port_decl { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOfNonNull($1.word.node); veri_yacc::AddComments($1.word.node, veri_yacc::TakeComments()); }
+    | plain_list_of_param_decls "," opt_comment param_port_decl { $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendNonNull($1.word.array, $4.word.node); veri_yacc::AddComments($4.word.node, $3.word.array); }
     ;
 
 param_decl
-    : hier_ref decl_init mintypmax_expr
-    | hier_ref dimensions decl_init mintypmax_expr param_value_range_list
-    | hier_ref decl_init mintypmax_expr param_value_range_list
-    | hier_ref dimensions decl_init mintypmax_expr
-    | hier_ref decl_init "$"
-    | hier_ref decl_init data_type_without_type_ref
-    | hier_ref decl_init hier_ref parameter_value_assignment
+    : hier_ref decl_init mintypmax_expr { veri_yacc::_resolve_references = 1; $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareParamId((VeriName *)E($1), nullptr, E($3)); }
+    | hier_ref dimensions decl_init mintypmax_expr param_value_range_list { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNodeArray($5.word.array); $$ = $1; }
+    | hier_ref decl_init mintypmax_expr param_value_range_list { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); $$ = $1; }
+    | hier_ref dimensions decl_init mintypmax_expr { veri_yacc::_resolve_references = 1; $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareParamId((VeriName *)E($1), UNPACKED($2), E($4)); }
+    | hier_ref decl_init "$" { veri_yacc::_resolve_references = 1; $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareParamId((VeriName *)E($1), nullptr, new VeriDollar()); }
+    | hier_ref decl_init data_type_without_type_ref { veri_yacc::_resolve_references = 1; $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareParamId((VeriName *)E($1), nullptr, E($3)); }
+    | hier_ref decl_init hier_ref parameter_value_assignment { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); $$ = $1; }
     ;
 
 param_port_decl
     : param_decl
-    | hier_ref
-    | hier_ref dimensions
+    | hier_ref { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareParamId((VeriName *)E($1), nullptr, nullptr); }
+    | hier_ref dimensions { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareParamId((VeriName *)E($1), UNPACKED($2), nullptr); }
     ;
 
 io_decl
-    : plain_io_decl
+    : plain_io_decl { $$ = $1; veri_yacc::_in_ref_port = 0; }
     ;
 
 plain_io_decl
-    : plain_direction opt_var port_type_opt list_of_io_decl_ids ";"
-    | plain_direction opt_var port_type_opt hier_ref ams_port_type opt_signing opt_dimensions list_of_io_decl_ids ";"
-    | plain_direction opt_var port_type_opt hier_ref opt_dimensions list_of_io_decl_ids ";"
-    | plain_direction opt_var port_type_opt hier_ref class_parameter_value_assignment list_of_io_decl_ids ";"
-    | plain_direction "virtual" "interface" hier_ref list_of_io_decl_ids ";"
-    | plain_direction "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name list_of_io_decl_ids ";"
-    | plain_direction "virtual" hier_ref list_of_io_decl_ids ";"
-    | plain_direction "virtual" hier_ref class_parameter_value_assignment opt_dot_name list_of_io_decl_ids ";"
+    : plain_direction opt_var port_type_opt list_of_io_decl_ids ";" { $$ = VeriParseValue(); $$.word.node = new VeriDataDecl((unsigned)$1.word.num, DT($3), $4.word.array); if ($2.word.num) ITEM($$)->SetQualifier(VERI_VAR); }
+    | plain_direction opt_var port_type_opt hier_ref ams_port_type opt_signing opt_dimensions list_of_io_decl_ids ";" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node);  VeriParserEngine::DeleteNode($7.word.node); delete $8.word.array; $$ = VeriParseValue(); }
+    | plain_direction opt_var port_type_opt hier_ref opt_dimensions list_of_io_decl_ids ";" { $$ = VeriParseValue(); $$.word.node = new VeriDataDecl((unsigned)$1.word.num, veri_yacc::CombineNetAndDataType(DT($3), new VeriTypeRef((VeriName *)E($4), 0, (VeriRange *)E($5))), $6.word.array); if ($2.word.num) ITEM($$)->SetQualifier(VERI_VAR); }
+    | plain_direction opt_var port_type_opt hier_ref class_parameter_value_assignment list_of_io_decl_ids ";" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNodeArray($5.word.array); delete $6.word.array; $$ = VeriParseValue(); }
+    | plain_direction "virtual" "interface" hier_ref list_of_io_decl_ids ";" { VeriParserEngine::DeleteNode($4.word.node); delete $5.word.array; $$ = VeriParseValue(); }
+    | plain_direction "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name list_of_io_decl_ids ";" { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNodeArray($5.word.array); VeriParserEngine::DeleteNode($6.word.node); delete $7.word.array; $$ = VeriParseValue(); }
+    | plain_direction "virtual" hier_ref list_of_io_decl_ids ";" { VeriParserEngine::DeleteNode($3.word.node); delete $4.word.array; $$ = VeriParseValue(); }
+    | plain_direction "virtual" hier_ref class_parameter_value_assignment opt_dot_name list_of_io_decl_ids ";" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); VeriParserEngine::DeleteNode($5.word.node); delete $6.word.array; $$ = VeriParseValue(); }
     ;
 
 port_type_opt
@@ -1505,15 +1563,15 @@ port_type_opt
     ;
 
 port_type
-    : signing opt_dimensions
-    | dimensions
+    : signing opt_dimensions { $$ = VeriParseValue(); $$.word.node = new VeriDataType(0, (unsigned)$1.word.num, (VeriRange *)E($2)); }
+    | dimensions { $$ = VeriParseValue(); $$.word.node = new VeriDataType(0, 0, RANGE($1)); }
     | data_type
-    | net_type opt_signing opt_dimensions
-    | net_type data_type
+    | net_type opt_signing opt_dimensions { $$ = VeriParseValue(); $$.word.node = new VeriDataType((unsigned)$1.word.num, (unsigned)$2.word.num, (VeriRange *)E($3)); }
+    | net_type data_type { $$ = VeriParseValue(); $$.word.node = new VeriNetDataType((unsigned)$1.word.num, DT($2)); }
     ;
 
 tf_port_type
-    : signing opt_dimensions
+    : signing opt_dimensions { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
     | dimensions
     | data_type
     ;
@@ -1523,7 +1581,7 @@ tf_port_direction
     ;
 
 plain_direction
-    : direction
+    : direction { $$ = $1; veri_yacc::_io_direction = (unsigned)$1.word.num; veri_yacc::_in_ref_port = ($1.word.num == VERI_REF || $1.word.num == VERI_CONST) ? 1 : 0; }
     ;
 
 direction
@@ -1531,29 +1589,29 @@ direction
     | "output"
     | "inout"
     | "ref"
-    | "const " "ref"
+    | "const " "ref" { $$ = $1; }
     ;
 
 list_of_io_decl_ids
-    : list_of_port_ids
-    | real_attr_inst list_of_port_ids
+    : list_of_port_ids { $$ = $1; veri_yacc::_io_direction = 0; }
+    | real_attr_inst list_of_port_ids { veri_yacc::DeleteAttributeInstances($1.word.array); $$ = $2; veri_yacc::_io_direction = 0; }
     ;
 
 list_of_port_ids
-    : port_identifier
-    | list_of_port_ids "," port_identifier
+    : port_identifier { $$ = VeriParseValue(); if ($1.word.node && veri_yacc::_io_direction) ID($1)->SetDir(veri_yacc::_io_direction); $$.word.array = veri_yacc::ListOf($1.word.node); }
+    | list_of_port_ids "," port_identifier { $$ = VeriParseValue(); if ($3.word.node && veri_yacc::_io_direction) ID($3)->SetDir(veri_yacc::_io_direction); $$.word.array = veri_yacc::Append($1.word.array, $3.word.node); }
     ;
 
 ansi_port_identifier
     : port_identifier
-    | "." "<identifier>" "(" opt_expr ")" { Strings::free($2.word.str); $$ = VeriParseValue(); }
+    | "." "<identifier>" "(" opt_expr ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareVariable(new VeriNamedPort($2.word.str, E($4)), nullptr, 1, nullptr); }
     ;
 
 port_identifier
-    : hier_ref opt_comment
-    | hier_ref opt_comment "=" expr_or_tagged_id_expr
-    | hier_ref wildcard_dimensions opt_comment
-    | hier_ref wildcard_dimensions opt_comment "=" expr_or_tagged_id_expr
+    : hier_ref opt_comment { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclarePortFromName((VeriName *)E($1), nullptr, nullptr); veri_yacc::AddComments($$.word.node, $2.word.array); }
+    | hier_ref opt_comment "=" expr_or_tagged_id_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclarePortFromName((VeriName *)E($1), nullptr, E($4)); veri_yacc::AddComments($$.word.node, $2.word.array); }
+    | hier_ref wildcard_dimensions opt_comment { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclarePortFromName((VeriName *)E($1), UNPACKED($2), nullptr); veri_yacc::AddComments($$.word.node, $3.word.array); }
+    | hier_ref wildcard_dimensions opt_comment "=" expr_or_tagged_id_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclarePortFromName((VeriName *)E($1), UNPACKED($2), E($5)); veri_yacc::AddComments($$.word.node, $3.word.array); }
     ;
 
 /* ==== Data types ==== */
@@ -1564,42 +1622,42 @@ data_type
     ;
 
 data_type_without_type_ref
-    : simple_type opt_signing opt_dimensions
-    | "event"
+    : simple_type opt_signing opt_dimensions { $$ = VeriParseValue(); $$.word.node = new VeriDataType((unsigned)$1.word.num, (unsigned)$2.word.num, (VeriRange *)E($3)); }
+    | "event" { $$ = VeriParseValue(); $$.word.node = new VeriDataType(VERI_EVENT); }
     | struct_union
     | enum_type
-    | "chandle"
-    | "string"
+    | "chandle" { $$ = VeriParseValue(); $$.word.node = new VeriDataType(VERI_CHANDLE); }
+    | "string" { $$ = VeriParseValue(); $$.word.node = new VeriDataType(VERI_STRING); }
     ;
 
 struct_union
-    : "struct" "packed" opt_signing { } "{" struct_union_member_list "}" opt_dimensions
-    | "union " opt_tagged "packed" opt_signing { } "{" struct_union_member_list "}" opt_dimensions
-    | "struct" opt_signing { } "{" struct_union_member_list "}" opt_dimensions
-    | "union " opt_tagged opt_signing { } "{" struct_union_member_list "}" opt_dimensions
+    : "struct" "packed" opt_signing { } "{" struct_union_member_list "}" opt_dimensions { VeriParserEngine::DeleteNodeArray($6.word.array); VeriParserEngine::DeleteNode($8.word.node); $$ = VeriParseValue(); }
+    | "union " opt_tagged "packed" opt_signing { } "{" struct_union_member_list "}" opt_dimensions { VeriParserEngine::DeleteNodeArray($7.word.array); VeriParserEngine::DeleteNode($9.word.node); $$ = VeriParseValue(); }
+    | "struct" opt_signing { } "{" struct_union_member_list "}" opt_dimensions { VeriParserEngine::DeleteNodeArray($5.word.array); VeriParserEngine::DeleteNode($7.word.node); $$ = VeriParseValue(); }
+    | "union " opt_tagged opt_signing { } "{" struct_union_member_list "}" opt_dimensions { VeriParserEngine::DeleteNodeArray($6.word.array); VeriParserEngine::DeleteNode($8.word.node); $$ = VeriParseValue(); }
     ;
 
 enum_type
-    : "enum" "{" enum_decl_list "}" opt_pkd_dims
-    | "enum" simple_type opt_signing opt_dimensions "{" enum_decl_list "}" opt_pkd_dims
-    | "enum" dimensions "{" enum_decl_list "}" opt_pkd_dims
-    | "enum" hier_ref opt_dimensions "{" enum_decl_list "}" opt_pkd_dims
-    | "enum" signing opt_dimensions "{" enum_decl_list "}" opt_pkd_dims
+    : "enum" "{" enum_decl_list "}" opt_pkd_dims { delete $3.word.array; VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
+    | "enum" simple_type opt_signing opt_dimensions "{" enum_decl_list "}" opt_pkd_dims { VeriParserEngine::DeleteNode($4.word.node); delete $6.word.array; VeriParserEngine::DeleteNode($8.word.node); $$ = VeriParseValue(); }
+    | "enum" dimensions "{" enum_decl_list "}" opt_pkd_dims { VeriParserEngine::DeleteNode($2.word.node); delete $4.word.array; VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
+    | "enum" hier_ref opt_dimensions "{" enum_decl_list "}" opt_pkd_dims { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); delete $5.word.array; VeriParserEngine::DeleteNode($7.word.node); $$ = VeriParseValue(); }
+    | "enum" signing opt_dimensions "{" enum_decl_list "}" opt_pkd_dims { VeriParserEngine::DeleteNode($3.word.node); delete $5.word.array; VeriParserEngine::DeleteNode($7.word.node); $$ = VeriParseValue(); }
     ;
 
 data_type_or_void
     : data_type
-    | "void"
+    | "void" { $$ = VeriParseValue(); }
     ;
 
 type_reference
-    : "type" "(" expr ")"
-    | "type" "(" data_type_without_type_ref ")"
-    | "type" "(" hier_ref parameter_value_assignment ")"
-    | "type" "(" "virtual" hier_ref class_parameter_value_assignment opt_dot_name ")"
-    | "type" "(" "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name ")"
-    | "type" "(" "virtual" "interface" hier_ref ")"
-    | "type" "(" "virtual" hier_ref ")"
+    : "type" "(" expr ")" { $$ = VeriParseValue(); $$.word.node = new VeriTypeOperator(E($3)); }
+    | "type" "(" data_type_without_type_ref ")" { $$ = VeriParseValue(); $$.word.node = new VeriTypeOperator(E($3)); }
+    | "type" "(" hier_ref parameter_value_assignment ")" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); $$ = VeriParseValue(); }
+    | "type" "(" "virtual" hier_ref class_parameter_value_assignment opt_dot_name ")" { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNodeArray($5.word.array); VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
+    | "type" "(" "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name ")" { VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNodeArray($6.word.array); VeriParserEngine::DeleteNode($7.word.node); $$ = VeriParseValue(); }
+    | "type" "(" "virtual" "interface" hier_ref ")" { VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
+    | "type" "(" "virtual" hier_ref ")" { VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
     ;
 
 simple_type
@@ -1620,9 +1678,9 @@ simple_type
 
 named_type
     : id_ref
-    | named_type "::" "<identifier>" { Strings::free($3.word.str); $$ = VeriParseValue(); }
-    | named_type "#" "(" list_of_param_assignments ")" "::" "<identifier>" { Strings::free($7.word.str); $$ = VeriParseValue(); }
-    | "$unit" "::" "<identifier>" { Strings::free($3.word.str); $$ = VeriParseValue(); }
+    | named_type "::" "<identifier>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeScopeName(E($1), $3.word.str, nullptr); }
+    | named_type "#" "(" list_of_param_assignments ")" "::" "<identifier>" { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); Strings::free($7.word.str); $$ = VeriParseValue(); }
+    | "$unit" "::" "<identifier>" { $$ = VeriParseValue(); $$.word.node = new VeriScopeName((VeriName *)veri_yacc::MakeKeywordName(VERI_DOLLAR_UNIT), $3.word.str, nullptr); }
     ;
 
 opt_tagged
@@ -1631,62 +1689,62 @@ opt_tagged
     ;
 
 casting_type
-    : simple_type
-    | hier_ref opt_dimensions
+    : simple_type { $$ = VeriParseValue(); $$.word.node = new VeriDataType((unsigned)$1.word.num); }
+    | hier_ref opt_dimensions { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeIndexedName(E($1), (VeriRange *)E($2)); }
     | number
-    | "string"
-    | "signed"
-    | "unsigned"
-    | "const "
+    | "string" { $$ = VeriParseValue(); $$.word.node = new VeriDataType(VERI_STRING); }
+    | "signed" { $$ = VeriParseValue(); $$.word.node = new VeriDataType(0, VERI_SIGNED); }
+    | "unsigned" { $$ = VeriParseValue(); $$.word.node = new VeriDataType(0, VERI_UNSIGNED); }
+    | "const " { $$ = VeriParseValue(); $$.word.node = new VeriDataType(VERI_CONST); }
     | type_reference
     | multi_concatenation
     | streaming_concatenation
-    | casting_type "'" "(" expr ")"
-    | casting_type "'" "{" concat_elements "}"
-    | casting_type "'" "{" expr "{" concat_elements "}" "}"
-    | "<unsized literal>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    | casting_type "'" "(" expr ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeCast(E($1), E($4)); }
+    | casting_type "'" "{" concat_elements "}" { VeriParserEngine::DeleteNodeArray($4.word.array); $$ = $1; }
+    | casting_type "'" "{" expr "{" concat_elements "}" "}" { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNodeArray($6.word.array); $$ = $1; }
+    | "<unsized literal>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeUnsizedLiteral($1.word.str); }
     ;
 
 enum_decl_list
-    : enum_identifier
+    : enum_identifier { $$ = VeriParseValue(); }
     | enum_decl_list "," enum_identifier
     ;
 
 enum_identifier
-    : enum_decl_id opt_range
-    | enum_decl_id opt_range "=" expr
+    : enum_decl_id opt_range { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | enum_decl_id opt_range "=" expr { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed enum_identifier */
     ;
 
 opt_range
     : %empty { $$ = VeriParseValue(); }
-    | "[" enum_range_expr ":" enum_range_expr "]"
-    | "[" enum_range_expr "]"
+    | "[" enum_range_expr ":" enum_range_expr "]" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    | "[" enum_range_expr "]" { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
     ;
 
 enum_range_expr
     : number
     | id_ref
-    | enum_range_expr "?" enum_range_expr ":" enum_range_expr
-    | enum_range_expr "+" enum_range_expr
-    | enum_range_expr "-" enum_range_expr
-    | enum_range_expr "*" enum_range_expr
-    | enum_range_expr "/" enum_range_expr
+    | enum_range_expr "?" enum_range_expr ":" enum_range_expr { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = $1; }
+    | enum_range_expr "+" enum_range_expr { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | enum_range_expr "-" enum_range_expr { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | enum_range_expr "*" enum_range_expr { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | enum_range_expr "/" enum_range_expr { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
     ;
 
 struct_union_member_list
-    : struct_union_member
-    | struct_union_member_list struct_union_member
+    : struct_union_member { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | struct_union_member_list struct_union_member { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     ;
 
 struct_union_member
-    : attr_inst opt_random_qualifier data_type_or_void list_of_variable_ids ";"
-    | attr_inst opt_random_qualifier hier_ref opt_dimensions list_of_variable_ids ";"
-    | attr_inst opt_random_qualifier hier_ref parameter_value_assignment list_of_variable_ids ";"
-    | attr_inst opt_random_qualifier "virtual" "interface" hier_ref list_of_variable_ids ";"
-    | attr_inst opt_random_qualifier "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name list_of_variable_ids ";"
-    | attr_inst opt_random_qualifier "virtual" hier_ref list_of_variable_ids ";"
-    | attr_inst opt_random_qualifier "virtual" hier_ref class_parameter_value_assignment opt_dot_name list_of_variable_ids ";"
+    : attr_inst opt_random_qualifier data_type_or_void list_of_variable_ids ";" { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNode($3.word.node); delete $4.word.array; $$ = VeriParseValue(); }
+    | attr_inst opt_random_qualifier hier_ref opt_dimensions list_of_variable_ids ";" { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); delete $5.word.array; $$ = VeriParseValue(); }
+    | attr_inst opt_random_qualifier hier_ref parameter_value_assignment list_of_variable_ids ";" { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); delete $5.word.array; $$ = VeriParseValue(); }
+    | attr_inst opt_random_qualifier "virtual" "interface" hier_ref list_of_variable_ids ";" { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNode($5.word.node); delete $6.word.array; $$ = VeriParseValue(); }
+    | attr_inst opt_random_qualifier "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name list_of_variable_ids ";" { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNodeArray($6.word.array); VeriParserEngine::DeleteNode($7.word.node); delete $8.word.array; $$ = VeriParseValue(); }
+    | attr_inst opt_random_qualifier "virtual" hier_ref list_of_variable_ids ";" { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNode($4.word.node); delete $5.word.array; $$ = VeriParseValue(); }
+    | attr_inst opt_random_qualifier "virtual" hier_ref class_parameter_value_assignment opt_dot_name list_of_variable_ids ";" { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNodeArray($5.word.array); VeriParserEngine::DeleteNode($6.word.node); delete $7.word.array; $$ = VeriParseValue(); }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed struct_union_member */
     ;
 
@@ -1699,28 +1757,28 @@ opt_random_qualifier
 /* ==== Type declarations and type parameter assignments ==== */
 
 type_decl
-    : "typedef" forward_type_identifier ";"
-    | "typedef" "class" forward_type_identifier ";"
-    | "typedef" "interface" "class" forward_type_identifier ";"
-    | "typedef" "enum" forward_type_identifier ";"
-    | "typedef" "struct" forward_type_identifier ";"
-    | "typedef" "union " forward_type_identifier ";"
-    | "typedef" "covergroup" forward_type_identifier ";"
-    | "typedef" data_type type_identifier ";"
-    | "typedef" "class" "<identifier>" type_identifier ";" { Strings::free($3.word.str); $$ = VeriParseValue(); }
-    | "typedef" hier_ref opt_dimensions type_identifier ";"
-    | "typedef" hier_ref parameter_value_assignment type_identifier ";"
-    | "typedef" "virtual" "interface" hier_ref type_identifier ";"
-    | "typedef" "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name type_identifier ";"
-    | "typedef" "virtual" hier_ref type_identifier ";"
-    | "typedef" "virtual" hier_ref class_parameter_value_assignment opt_dot_name type_identifier ";"
+    : "typedef" forward_type_identifier ";" { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | "typedef" "class" forward_type_identifier ";" { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | "typedef" "interface" "class" forward_type_identifier ";" { VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    | "typedef" "enum" forward_type_identifier ";" { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | "typedef" "struct" forward_type_identifier ";" { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | "typedef" "union " forward_type_identifier ";" { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | "typedef" "covergroup" forward_type_identifier ";" { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | "typedef" data_type type_identifier ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | "typedef" "class" "<identifier>" type_identifier ";" { VeriParserEngine::DeleteNode($4.word.node); Strings::free($3.word.str); $$ = VeriParseValue(); }
+    | "typedef" hier_ref opt_dimensions type_identifier ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    | "typedef" hier_ref parameter_value_assignment type_identifier ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    | "typedef" "virtual" "interface" hier_ref type_identifier ";" { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
+    | "typedef" "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name type_identifier ";" { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNodeArray($5.word.array); VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeleteNode($7.word.node); $$ = VeriParseValue(); }
+    | "typedef" "virtual" hier_ref type_identifier ";" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    | "typedef" "virtual" hier_ref class_parameter_value_assignment opt_dot_name type_identifier ";" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
     ;
 
 net_type_decl
-    : "nettype" data_type type_identifier ";"
-    | "nettype" data_type type_identifier "with" hier_ref ";"
-    | "nettype" hier_ref type_identifier ";"
-    | "nettype" hier_ref type_identifier "with" hier_ref ";"
+    : "nettype" data_type type_identifier ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | "nettype" data_type type_identifier "with" hier_ref ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
+    | "nettype" hier_ref type_identifier ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | "nettype" hier_ref type_identifier "with" hier_ref ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
     ;
 
 forward_type_identifier
@@ -1729,27 +1787,27 @@ forward_type_identifier
 
 type_identifier
     : hier_ref
-    | hier_ref wildcard_dimensions
+    | hier_ref wildcard_dimensions { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     ;
 
 list_of_type_assignments
-    : type_port_assignment
-    | list_of_type_assignments "," type_port_assignment
+    : type_port_assignment { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | list_of_type_assignments "," type_port_assignment { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
     ;
 
 type_assignment
-    : "<identifier>" "=" data_type { Strings::free($1.word.str); $$ = VeriParseValue(); }
-    | "<identifier>" "=" hier_ref opt_dimensions { Strings::free($1.word.str); $$ = VeriParseValue(); }
-    | "<identifier>" "=" hier_ref parameter_value_assignment { Strings::free($1.word.str); $$ = VeriParseValue(); }
-    | "<identifier>" "=" system_function_call { Strings::free($1.word.str); $$ = VeriParseValue(); }
-    | "<identifier>" "=" "virtual" hier_ref { Strings::free($1.word.str); $$ = VeriParseValue(); }
-    | "<identifier>" "=" "virtual" "interface" hier_ref { Strings::free($1.word.str); $$ = VeriParseValue(); }
-    | "<identifier>" "=" "virtual" hier_ref class_parameter_value_assignment opt_dot_name { Strings::free($1.word.str); $$ = VeriParseValue(); }
-    | "<identifier>" "=" "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    : "<identifier>" "=" data_type { VeriParserEngine::DeleteNode($3.word.node); Strings::free($1.word.str); $$ = VeriParseValue(); }
+    | "<identifier>" "=" hier_ref opt_dimensions { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); Strings::free($1.word.str); $$ = VeriParseValue(); }
+    | "<identifier>" "=" hier_ref parameter_value_assignment { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); Strings::free($1.word.str); $$ = VeriParseValue(); }
+    | "<identifier>" "=" system_function_call { VeriParserEngine::DeleteNode($3.word.node); Strings::free($1.word.str); $$ = VeriParseValue(); }
+    | "<identifier>" "=" "virtual" hier_ref { VeriParserEngine::DeleteNode($4.word.node); Strings::free($1.word.str); $$ = VeriParseValue(); }
+    | "<identifier>" "=" "virtual" "interface" hier_ref { VeriParserEngine::DeleteNode($5.word.node); Strings::free($1.word.str); $$ = VeriParseValue(); }
+    | "<identifier>" "=" "virtual" hier_ref class_parameter_value_assignment opt_dot_name { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNodeArray($5.word.array); VeriParserEngine::DeleteNode($6.word.node); Strings::free($1.word.str); $$ = VeriParseValue(); }
+    | "<identifier>" "=" "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name { VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNodeArray($6.word.array); VeriParserEngine::DeleteNode($7.word.node); Strings::free($1.word.str); $$ = VeriParseValue(); }
     ;
 
 type_port_assignment
-    : type_assignment
+    : type_assignment { $$ = VeriParseValue(); }
     | "<identifier>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed type_port_assignment */
     ;
@@ -1757,50 +1815,50 @@ type_port_assignment
 /* ==== Dimensions, ranges, net types, strengths, delays and identifier lists ==== */
 
 list_of_defparam_assignments
-    : defparam_assignment
-    | list_of_defparam_assignments "," defparam_assignment
+    : defparam_assignment { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOfNonNull($1.word.node); }
+    | list_of_defparam_assignments "," defparam_assignment { $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendNonNull($1.word.array, $3.word.node); }
     ;
 
 defparam_assignment
-    : hier_ref "=" mintypmax_expr
-    | hier_ref range "=" expr
+    : hier_ref "=" mintypmax_expr { $$ = VeriParseValue(); $$.word.node = new VeriDefParamAssign((VeriName *)E($1), E($3)); }
+    | hier_ref range "=" expr { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
     | hier_ref "=" "$"
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed defparam_assignment */
     ;
 
 list_of_variable_ids
     : plain_list_of_variable_ids
-    | real_attr_inst plain_list_of_variable_ids
+    | real_attr_inst plain_list_of_variable_ids { veri_yacc::DeleteAttributeInstances($1.word.array); $$ = $2; }
     ;
 
 plain_list_of_variable_ids
-    : variable_identifier
-    | plain_list_of_variable_ids "," variable_identifier
+    : variable_identifier { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOf($1.word.node); }
+    | plain_list_of_variable_ids "," variable_identifier { $$ = VeriParseValue(); $$.word.array = veri_yacc::Append($1.word.array, $3.word.node); }
     ;
 
 decl_init
-    : "="
+    : "=" { $$ = $1; veri_yacc::_resolve_references = 0; }
     ;
 
 variable_identifier
-    : hier_ref opt_comment
-    | hier_ref opt_comment decl_init expr_or_tagged_id_expr
-    | hier_ref wildcard_dimensions opt_comment
-    | hier_ref wildcard_dimensions opt_comment decl_init expr_or_tagged_id_expr
-    | hier_ref opt_comment decl_init new_expr
-    | hier_ref wildcard_dimensions opt_comment decl_init new_expr
+    : hier_ref opt_comment { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareVariableFromName((VeriName *)E($1), nullptr, nullptr); veri_yacc::AddComments($$.word.node, $2.word.array); }
+    | hier_ref opt_comment decl_init expr_or_tagged_id_expr { veri_yacc::_resolve_references = 1; $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareVariableFromName((VeriName *)E($1), nullptr, E($4)); veri_yacc::AddComments($$.word.node, $2.word.array); }
+    | hier_ref wildcard_dimensions opt_comment { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareVariableFromName((VeriName *)E($1), UNPACKED($2), nullptr); veri_yacc::AddComments($$.word.node, $3.word.array); }
+    | hier_ref wildcard_dimensions opt_comment decl_init expr_or_tagged_id_expr { veri_yacc::_resolve_references = 1; $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareVariableFromName((VeriName *)E($1), UNPACKED($2), E($5)); veri_yacc::AddComments($$.word.node, $3.word.array); }
+    | hier_ref opt_comment decl_init new_expr { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    | hier_ref wildcard_dimensions opt_comment decl_init new_expr { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed variable_identifier */
     ;
 
 list_of_genvar_ids
-    : genvar_decl_id
-    | list_of_genvar_ids "," genvar_decl_id
+    : genvar_decl_id { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOf($1.word.node); }
+    | list_of_genvar_ids "," genvar_decl_id { $$ = VeriParseValue(); $$.word.array = veri_yacc::Append($1.word.array, $3.word.node); }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed list_of_genvar_ids */
     ;
 
 dimensions
     : dimension
-    | dimension dimensions
+    | dimension dimensions { $$ = $1; if ($1.word.node) ((VeriRange *)$1.word.node)->Append((VeriRange *)$2.word.node); else $$.word.node = $2.word.node; if (!$$.second) $$.second = $2.second; else if ($2.second) VeriTreeNode::DeleteNodeArray((Array *)$2.second); }
     ;
 
 opt_dimensions
@@ -1810,31 +1868,31 @@ opt_dimensions
 
 wildcard_dimensions
     : dimension
-    | dimension wildcard_dimensions
+    | dimension wildcard_dimensions { $$ = $1; if ($1.word.node) ((VeriRange *)$1.word.node)->Append((VeriRange *)$2.word.node); else $$.word.node = $2.word.node; }
     | wildcard_dimension
-    | wildcard_dimension wildcard_dimensions
+    | wildcard_dimension wildcard_dimensions { $$ = $1; if ($1.word.node) ((VeriRange *)$1.word.node)->Append((VeriRange *)$2.word.node); else $$.word.node = $2.word.node; }
     ;
 
 wildcard_dimension
-    : "[* " "]"
-    | "[*]"
-    | "[" "*" "]"
+    : "[* " "]" { $$ = VeriParseValue(); $$.word.node = new VeriRange(nullptr, nullptr, VERI_MUL); }
+    | "[*]" { $$ = VeriParseValue(); $$.word.node = new VeriRange(nullptr, nullptr, VERI_MUL); }
+    | "[" "*" "]" { $$ = VeriParseValue(); $$.word.node = new VeriRange(nullptr, nullptr, VERI_MUL); }
     ;
 
 dimension
-    : "[" expr ":" expr "]"
-    | "[" expr "+:" expr "]"
-    | "[" expr "-:" expr "]"
-    | "[" expr "]"
-    | "[" bound_expr "]"
-    | "[" bound_expr ":" expr "]"
-    | "[" expr ":" bound_expr "]"
-    | "[" bound_expr ":" bound_expr "]"
-    | "[" "]"
-    | "[" hier_ref parameter_value_assignment "]"
-    | "[" data_type_without_type_ref "]"
-    | "[" expr "," loop_variables "]"
-    | "[" "," loop_variables "]"
+    : "[" expr ":" expr "]" { $$ = VeriParseValue(); $$.word.node = new VeriRange(E($2), E($4)); }
+    | "[" expr "+:" expr "]" { $$ = VeriParseValue(); $$.word.node = new VeriRange(E($2), E($4), VERI_PARTSELECT_UP); }
+    | "[" expr "-:" expr "]" { $$ = VeriParseValue(); $$.word.node = new VeriRange(E($2), E($4), VERI_PARTSELECT_DOWN); }
+    | "[" expr "]" { $$ = VeriParseValue(); $$.word.node = new VeriRange(E($2), nullptr); }
+    | "[" bound_expr "]" { $$ = VeriParseValue(); $$.word.node = new VeriRange(E($2), nullptr); }
+    | "[" bound_expr ":" expr "]" { $$ = VeriParseValue(); $$.word.node = new VeriRange(E($2), E($4)); }
+    | "[" expr ":" bound_expr "]" { $$ = VeriParseValue(); $$.word.node = new VeriRange(E($2), E($4)); }
+    | "[" bound_expr ":" bound_expr "]" { $$ = VeriParseValue(); $$.word.node = new VeriRange(E($2), E($4)); }
+    | "[" "]" { $$ = VeriParseValue(); $$.word.node = new VeriRange(nullptr, nullptr, VERI_NONE); }
+    | "[" hier_ref parameter_value_assignment "]" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); $$ = VeriParseValue(); }
+    | "[" data_type_without_type_ref "]" { $$ = VeriParseValue(); $$.word.node = new VeriRange(E($2), nullptr); }
+    | "[" expr "," loop_variables "]" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    | "[" "," loop_variables "]" { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
     | indexed_range_with_spaces
     ;
 
@@ -1845,12 +1903,12 @@ opt_pkd_dims
 
 pkd_dims
     : pkd_dim
-    | pkd_dim pkd_dims
+    | pkd_dim pkd_dims { $$ = $1; if ($1.word.node) ((VeriRange *)$1.word.node)->Append((VeriRange *)$2.word.node); else $$.word.node = $2.word.node; }
     ;
 
 pkd_dim
-    : "[" expr ":" expr "]"
-    | "[" "]"
+    : "[" expr ":" expr "]" { $$ = VeriParseValue(); $$.word.node = new VeriRange(E($2), E($4)); }
+    | "[" "]" { $$ = VeriParseValue(); $$.word.node = new VeriRange(nullptr, nullptr, VERI_NONE); }
     ;
 
 operator
@@ -1859,27 +1917,27 @@ operator
     ;
 
 bound_expr
-    : "$"
-    | "$" operator attr_inst expr
-    | "(" bound_expr ")"
+    : "$" { $$ = VeriParseValue(); $$.word.node = new VeriDollar(); }
+    | "$" operator attr_inst expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(new VeriDollar(), (unsigned)$2.word.num, $3.word.array, E($4)); }
+    | "(" bound_expr ")" { $$ = $2; }
     ;
 
 indexed_range_with_spaces
-    : "[" expr "+" ":" expr "]"
-    | "[" expr "-" ":" expr "]"
-    | "[" expr "+" "$" "]"
-    | "[" expr "-" "$" "]"
+    : "[" expr "+" ":" expr "]" { $$ = VeriParseValue(); $$.word.node = new VeriRange(E($2), E($5), VERI_PARTSELECT_UP); }
+    | "[" expr "-" ":" expr "]" { $$ = VeriParseValue(); $$.word.node = new VeriRange(E($2), E($5), VERI_PARTSELECT_DOWN); }
+    | "[" expr "+" "$" "]" { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | "[" expr "-" "$" "]" { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
     ;
 
 range
-    : "[" expr ":" expr "]"
-    | "[" expr "+:" expr "]"
-    | "[" expr "-:" expr "]"
+    : "[" expr ":" expr "]" { $$ = VeriParseValue(); $$.word.node = new VeriRange(E($2), E($4)); }
+    | "[" expr "+:" expr "]" { $$ = VeriParseValue(); $$.word.node = new VeriRange(E($2), E($4), VERI_PARTSELECT_UP); }
+    | "[" expr "-:" expr "]" { $$ = VeriParseValue(); $$.word.node = new VeriRange(E($2), E($4), VERI_PARTSELECT_DOWN); }
     | indexed_range_with_spaces
     ;
 
 index
-    : "[" expr "]"
+    : "[" expr "]" { $$ = VeriParseValue(); $$.word.node = new VeriRange(E($2), nullptr); }
     ;
 
 opt_index_or_range
@@ -1942,8 +2000,8 @@ opt_delay
     ;
 
 delay
-    : "#" delay_value
-    | "#" "(" list_of_param_assignments ")"
+    : "#" delay_value { $$ = $2; }
+    | "#" "(" list_of_param_assignments ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::DelayFromList($3.word.array); }
     ;
 
 opt_strength
@@ -1952,14 +2010,14 @@ opt_strength
     ;
 
 strength
-    : "(" drive_strength0 "," drive_strength1 ")"
-    | "(" drive_strength1 "," drive_strength0 ")"
-    | "(" drive_strength0 "," "highz1" ")"
-    | "(" drive_strength1 "," "highz0" ")"
-    | "(" "highz1" "," drive_strength0 ")"
-    | "(" "highz0" "," drive_strength1 ")"
-    | "(" drive_val ")"
-    | "(" charge_val ")"
+    : "(" drive_strength0 "," drive_strength1 ")" { $$ = VeriParseValue(); $$.word.node = new VeriStrength((unsigned)$2.word.num, (unsigned)$4.word.num); }
+    | "(" drive_strength1 "," drive_strength0 ")" { $$ = VeriParseValue(); $$.word.node = new VeriStrength((unsigned)$2.word.num, (unsigned)$4.word.num); }
+    | "(" drive_strength0 "," "highz1" ")" { $$ = VeriParseValue(); $$.word.node = new VeriStrength((unsigned)$2.word.num, VERI_HIGHZ1); }
+    | "(" drive_strength1 "," "highz0" ")" { $$ = VeriParseValue(); $$.word.node = new VeriStrength((unsigned)$2.word.num, VERI_HIGHZ0); }
+    | "(" "highz1" "," drive_strength0 ")" { $$ = VeriParseValue(); $$.word.node = new VeriStrength(VERI_HIGHZ1, (unsigned)$4.word.num); }
+    | "(" "highz0" "," drive_strength1 ")" { $$ = VeriParseValue(); $$.word.node = new VeriStrength(VERI_HIGHZ0, (unsigned)$4.word.num); }
+    | "(" drive_val ")" { $$ = VeriParseValue(); $$.word.node = new VeriStrength((unsigned)$2.word.num, 0); }
+    | "(" charge_val ")" { $$ = VeriParseValue(); $$.word.node = new VeriStrength((unsigned)$2.word.num, 0); }
     ;
 
 drive_strength0
@@ -1991,58 +2049,58 @@ charge_val
 
 list_of_net_ids
     : plain_list_of_net_ids
-    | real_attr_inst plain_list_of_net_ids
+    | real_attr_inst plain_list_of_net_ids { veri_yacc::DeleteAttributeInstances($1.word.array); $$ = $2; }
     ;
 
 plain_list_of_net_ids
-    : net_identifier
-    | plain_list_of_net_ids "," net_identifier
+    : net_identifier { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOf($1.word.node); }
+    | plain_list_of_net_ids "," net_identifier { $$ = VeriParseValue(); $$.word.array = veri_yacc::Append($1.word.array, $3.word.node); }
     ;
 
 net_identifier
-    : named_type opt_comment
-    | named_type dimensions opt_comment
-    | named_type opt_comment decl_init expr_or_tagged_id_expr
-    | named_type dimensions opt_comment decl_init expr_or_tagged_id_expr
+    : named_type opt_comment { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareVariableFromName((VeriName *)E($1), nullptr, nullptr); veri_yacc::AddComments($$.word.node, $2.word.array); }
+    | named_type dimensions opt_comment { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareVariableFromName((VeriName *)E($1), UNPACKED($2), nullptr); veri_yacc::AddComments($$.word.node, $3.word.array); }
+    | named_type opt_comment decl_init expr_or_tagged_id_expr { veri_yacc::_resolve_references = 1; $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareVariableFromName((VeriName *)E($1), nullptr, E($4)); veri_yacc::AddComments($$.word.node, $2.word.array); }
+    | named_type dimensions opt_comment decl_init expr_or_tagged_id_expr { veri_yacc::_resolve_references = 1; $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareVariableFromName((VeriName *)E($1), UNPACKED($2), E($5)); veri_yacc::AddComments($$.word.node, $3.word.array); }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed net_identifier */
     ;
 
 /* ==== Functions and tasks ==== */
 
 extended_function_decl
-    : lifetime function_decl
+    : lifetime function_decl { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
     ;
 
 extended_task_decl
-    : lifetime task_decl
+    : lifetime task_decl { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
     ;
 
 function_decl
-    : "function" opt_lifetime opt_signing function_decl_id opt_pragma { } opt_tf_port_decl_list ";" opt_pragma function_item_decls opt_statements_or_null "endfunction"
-    | "function" opt_lifetime opt_signing dimensions function_decl_id opt_pragma { } opt_tf_port_decl_list ";" opt_pragma function_item_decls opt_statements_or_null "endfunction"
-    | "function" opt_lifetime opt_signing data_type_or_void function_decl_id opt_pragma { } opt_tf_port_decl_list ";" opt_pragma function_item_decls opt_statements_or_null "endfunction"
-    | "function" opt_lifetime opt_signing hier_ref opt_dimensions function_decl_id opt_pragma { } opt_tf_port_decl_list ";" opt_pragma function_item_decls opt_statements_or_null "endfunction"
-    | "function" opt_lifetime opt_signing hier_ref parameter_value_assignment function_decl_id opt_pragma { } opt_tf_port_decl_list ";" opt_pragma function_item_decls opt_statements_or_null "endfunction"
-    | "function" opt_lifetime opt_signing virtual_interface hier_ref opt_dimensions function_decl_id opt_pragma { } opt_tf_port_decl_list ";" opt_pragma function_item_decls opt_statements_or_null "endfunction"
-    | "function" opt_lifetime opt_signing virtual_interface hier_ref parameter_value_assignment function_decl_id opt_pragma { } opt_tf_port_decl_list ";" opt_pragma function_item_decls opt_statements_or_null "endfunction"
+    : "function" opt_lifetime opt_signing function_decl_id opt_pragma { $5.second = veri_yacc::OpenRegion(veri_yacc::OpenScope(nullptr, 1, 0, 0), 0); } opt_tf_port_decl_list ";" opt_pragma function_item_decls opt_statements_or_null "endfunction" { veri_yacc::DiscardRegion($5.second); $5.second = nullptr; VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeletePragmaMap($5.word.map); VeriParserEngine::DeleteNodeArray($7.word.array); VeriParserEngine::DeletePragmaMap($9.word.map); VeriParserEngine::DeleteNodeArray($10.word.array); VeriParserEngine::DeleteNodeArray($11.word.array); $$ = VeriParseValue(); }
+    | "function" opt_lifetime opt_signing dimensions function_decl_id opt_pragma { $6.second = veri_yacc::OpenRegion(veri_yacc::OpenScope(nullptr, 1, 0, 0), 0); } opt_tf_port_decl_list ";" opt_pragma function_item_decls opt_statements_or_null "endfunction" { veri_yacc::DiscardRegion($6.second); $6.second = nullptr; VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeletePragmaMap($6.word.map); VeriParserEngine::DeleteNodeArray($8.word.array); VeriParserEngine::DeletePragmaMap($10.word.map); VeriParserEngine::DeleteNodeArray($11.word.array); VeriParserEngine::DeleteNodeArray($12.word.array); $$ = VeriParseValue(); }
+    | "function" opt_lifetime opt_signing data_type_or_void function_decl_id opt_pragma { $6.second = veri_yacc::OpenRegion(veri_yacc::OpenScope(nullptr, 1, 0, 0), 0); } opt_tf_port_decl_list ";" opt_pragma function_item_decls opt_statements_or_null "endfunction" { veri_yacc::DiscardRegion($6.second); $6.second = nullptr; VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeletePragmaMap($6.word.map); VeriParserEngine::DeleteNodeArray($8.word.array); VeriParserEngine::DeletePragmaMap($10.word.map); VeriParserEngine::DeleteNodeArray($11.word.array); VeriParserEngine::DeleteNodeArray($12.word.array); $$ = VeriParseValue(); }
+    | "function" opt_lifetime opt_signing hier_ref opt_dimensions function_decl_id opt_pragma { $7.second = veri_yacc::OpenRegion(veri_yacc::OpenScope(nullptr, 1, 0, 0), 0); } opt_tf_port_decl_list ";" opt_pragma function_item_decls opt_statements_or_null "endfunction" { veri_yacc::DiscardRegion($7.second); $7.second = nullptr; VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeletePragmaMap($7.word.map); VeriParserEngine::DeleteNodeArray($9.word.array); VeriParserEngine::DeletePragmaMap($11.word.map); VeriParserEngine::DeleteNodeArray($12.word.array); VeriParserEngine::DeleteNodeArray($13.word.array); $$ = VeriParseValue(); }
+    | "function" opt_lifetime opt_signing hier_ref parameter_value_assignment function_decl_id opt_pragma { $7.second = veri_yacc::OpenRegion(veri_yacc::OpenScope(nullptr, 1, 0, 0), 0); } opt_tf_port_decl_list ";" opt_pragma function_item_decls opt_statements_or_null "endfunction" { veri_yacc::DiscardRegion($7.second); $7.second = nullptr; VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNodeArray($5.word.array); VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeletePragmaMap($7.word.map); VeriParserEngine::DeleteNodeArray($9.word.array); VeriParserEngine::DeletePragmaMap($11.word.map); VeriParserEngine::DeleteNodeArray($12.word.array); VeriParserEngine::DeleteNodeArray($13.word.array); $$ = VeriParseValue(); }
+    | "function" opt_lifetime opt_signing virtual_interface hier_ref opt_dimensions function_decl_id opt_pragma { $8.second = veri_yacc::OpenRegion(veri_yacc::OpenScope(nullptr, 1, 0, 0), 0); } opt_tf_port_decl_list ";" opt_pragma function_item_decls opt_statements_or_null "endfunction" { veri_yacc::DiscardRegion($8.second); $8.second = nullptr; VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeleteNode($7.word.node); VeriParserEngine::DeletePragmaMap($8.word.map); VeriParserEngine::DeleteNodeArray($10.word.array); VeriParserEngine::DeletePragmaMap($12.word.map); VeriParserEngine::DeleteNodeArray($13.word.array); VeriParserEngine::DeleteNodeArray($14.word.array); $$ = VeriParseValue(); }
+    | "function" opt_lifetime opt_signing virtual_interface hier_ref parameter_value_assignment function_decl_id opt_pragma { $8.second = veri_yacc::OpenRegion(veri_yacc::OpenScope(nullptr, 1, 0, 0), 0); } opt_tf_port_decl_list ";" opt_pragma function_item_decls opt_statements_or_null "endfunction" { veri_yacc::DiscardRegion($8.second); $8.second = nullptr; VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNodeArray($6.word.array); VeriParserEngine::DeleteNode($7.word.node); VeriParserEngine::DeletePragmaMap($8.word.map); VeriParserEngine::DeleteNodeArray($10.word.array); VeriParserEngine::DeletePragmaMap($12.word.map); VeriParserEngine::DeleteNodeArray($13.word.array); VeriParserEngine::DeleteNodeArray($14.word.array); $$ = VeriParseValue(); }
     ;
 
 virtual_interface
-    : "virtual"
-    | "virtual" "interface"
+    : "virtual" { $$ = VeriParseValue(); }
+    | "virtual" "interface" { $$ = VeriParseValue(); }
     ;
 
 task_decl
-    : "task" opt_lifetime task_decl_id opt_pragma { } opt_tf_port_decl_list ";" opt_pragma function_item_decls opt_statements_or_null "endtask"
+    : "task" opt_lifetime task_decl_id opt_pragma { $4.second = veri_yacc::OpenRegion(veri_yacc::OpenScope(nullptr, 1, 0, 0), 0); } opt_tf_port_decl_list ";" opt_pragma function_item_decls opt_statements_or_null "endtask" { veri_yacc::DiscardRegion($4.second); $4.second = nullptr; VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeletePragmaMap($4.word.map); VeriParserEngine::DeleteNodeArray($6.word.array); VeriParserEngine::DeletePragmaMap($8.word.map); VeriParserEngine::DeleteNodeArray($9.word.array); VeriParserEngine::DeleteNodeArray($10.word.array); $$ = VeriParseValue(); }
     ;
 
 function_item_decls
     : %empty { $$ = VeriParseValue(); }
-    | function_item_decls function_item_decl
+    | function_item_decls function_item_decl { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     ;
 
 function_item_decl
-    : attr_inst pre_comment plain_function_item_decl opt_comment
+    : attr_inst pre_comment plain_function_item_decl opt_comment { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); $$ = VeriParseValue(); }
     ;
 
 plain_function_item_decl
@@ -2053,14 +2111,14 @@ plain_function_item_decl
 /* ==== DPI declarations, subprogram prototypes and labels ==== */
 
 dpi_import_export
-    : "import" "<string>" opt_dpi_import_property dpi_function_proto ";" { Strings::free($2.word.str); $$ = VeriParseValue(); }
-    | "import" "<string>" opt_dpi_import_property "<identifier>" "=" dpi_function_proto ";" { Strings::free($2.word.str); Strings::free($4.word.str); $$ = VeriParseValue(); }
-    | "export" "<string>" "function" id_ref ";" { Strings::free($2.word.str); $$ = VeriParseValue(); }
-    | "export" "<string>" "<identifier>" "=" "function" id_ref ";" { Strings::free($2.word.str); Strings::free($3.word.str); $$ = VeriParseValue(); }
-    | "import" "<string>" opt_dpi_import_property dpi_task_proto ";" { Strings::free($2.word.str); $$ = VeriParseValue(); }
-    | "import" "<string>" opt_dpi_import_property "<identifier>" "=" dpi_task_proto ";" { Strings::free($2.word.str); Strings::free($4.word.str); $$ = VeriParseValue(); }
-    | "export" "<string>" "task" id_ref ";" { Strings::free($2.word.str); $$ = VeriParseValue(); }
-    | "export" "<string>" "<identifier>" "=" "task" id_ref ";" { Strings::free($2.word.str); Strings::free($3.word.str); $$ = VeriParseValue(); }
+    : "import" "<string>" opt_dpi_import_property dpi_function_proto ";" { VeriParserEngine::DeleteNode($4.word.node); Strings::free($2.word.str); $$ = VeriParseValue(); }
+    | "import" "<string>" opt_dpi_import_property "<identifier>" "=" dpi_function_proto ";" { VeriParserEngine::DeleteNode($6.word.node); Strings::free($2.word.str); Strings::free($4.word.str); $$ = VeriParseValue(); }
+    | "export" "<string>" "function" id_ref ";" { VeriParserEngine::DeleteNode($4.word.node); Strings::free($2.word.str); $$ = VeriParseValue(); }
+    | "export" "<string>" "<identifier>" "=" "function" id_ref ";" { VeriParserEngine::DeleteNode($6.word.node); Strings::free($2.word.str); Strings::free($3.word.str); $$ = VeriParseValue(); }
+    | "import" "<string>" opt_dpi_import_property dpi_task_proto ";" { VeriParserEngine::DeleteNode($4.word.node); Strings::free($2.word.str); $$ = VeriParseValue(); }
+    | "import" "<string>" opt_dpi_import_property "<identifier>" "=" dpi_task_proto ";" { VeriParserEngine::DeleteNode($6.word.node); Strings::free($2.word.str); Strings::free($4.word.str); $$ = VeriParseValue(); }
+    | "export" "<string>" "task" id_ref ";" { VeriParserEngine::DeleteNode($4.word.node); Strings::free($2.word.str); $$ = VeriParseValue(); }
+    | "export" "<string>" "<identifier>" "=" "task" id_ref ";" { VeriParserEngine::DeleteNode($6.word.node); Strings::free($2.word.str); Strings::free($3.word.str); $$ = VeriParseValue(); }
     ;
 
 dpi_function_proto
@@ -2079,31 +2137,31 @@ opt_dpi_import_property
 
 opt_closing_label
     : %empty { $$ = VeriParseValue(); }
-    | ":" "<identifier>" { Strings::free($2.word.str); $$ = VeriParseValue(); }
-    | ":" "new"
+    | ":" "<identifier>" { $$ = $2; }
+    | ":" "new" { $$ = VeriParseValue(); $$.word.str = Strings::dup("new"); }
     ;
 
 statement_label
-    : "<identifier>" ":" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    : "<identifier>" ":" { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareStatementLabel($1.word.str); }
     ;
 
 named_function_proto
-    : "function" opt_lifetime opt_signing function_decl_id { } opt_tf_port_decl_list
-    | "function" opt_lifetime opt_signing dimensions function_decl_id { } opt_tf_port_decl_list
-    | "function" opt_lifetime opt_signing data_type_or_void function_decl_id { } opt_tf_port_decl_list
-    | "function" opt_lifetime opt_signing hier_ref opt_dimensions function_decl_id { } opt_tf_port_decl_list
-    | "function" opt_lifetime opt_signing hier_ref parameter_value_assignment function_decl_id { } opt_tf_port_decl_list
+    : "function" opt_lifetime opt_signing function_decl_id { } opt_tf_port_decl_list { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNodeArray($6.word.array); $$ = VeriParseValue(); }
+    | "function" opt_lifetime opt_signing dimensions function_decl_id { } opt_tf_port_decl_list { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNodeArray($7.word.array); $$ = VeriParseValue(); }
+    | "function" opt_lifetime opt_signing data_type_or_void function_decl_id { } opt_tf_port_decl_list { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNodeArray($7.word.array); $$ = VeriParseValue(); }
+    | "function" opt_lifetime opt_signing hier_ref opt_dimensions function_decl_id { } opt_tf_port_decl_list { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeleteNodeArray($8.word.array); $$ = VeriParseValue(); }
+    | "function" opt_lifetime opt_signing hier_ref parameter_value_assignment function_decl_id { } opt_tf_port_decl_list { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNodeArray($5.word.array); VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeleteNodeArray($8.word.array); $$ = VeriParseValue(); }
     ;
 
 named_task_proto
-    : "task" opt_lifetime task_decl_id { } opt_tf_port_decl_list
+    : "task" opt_lifetime task_decl_id { } opt_tf_port_decl_list { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($5.word.array); $$ = VeriParseValue(); }
     ;
 
 /* ==== Assertions, properties and sequences ==== */
 
 concurrent_assertion_item
     : assert_cover_property_statement
-    | "<identifier>" ":" assert_cover_property_statement { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    | "<identifier>" ":" assert_cover_property_statement { VeriParserEngine::DeleteNode($3.word.node); Strings::free($1.word.str); $$ = VeriParseValue(); }
     | concurrent_assertion_item_decl
     ;
 
@@ -2114,26 +2172,26 @@ concurrent_assertion_item_decl
     ;
 
 property_decl
-    : "property " property_decl_id { } opt_property_tf_port_decl_list ";" assertion_variable_decl_list property_spec opt_semi "endproperty"
+    : "property " property_decl_id { } opt_property_tf_port_decl_list ";" assertion_variable_decl_list property_spec opt_semi "endproperty" { VeriParserEngine::DeleteNodeArray($4.word.array); VeriParserEngine::DeleteNodeArray($6.word.array); VeriParserEngine::DeleteNode($7.word.node); $$ = VeriParseValue(); }
     ;
 
 sequence_decl
-    : "sequence " sequence_decl_id { } opt_property_tf_port_decl_list ";" assertion_variable_decl_list sequence_expr ";" "endsequence"
+    : "sequence " sequence_decl_id { } opt_property_tf_port_decl_list ";" assertion_variable_decl_list sequence_expr ";" "endsequence" { VeriParserEngine::DeleteNodeArray($4.word.array); VeriParserEngine::DeleteNodeArray($6.word.array); VeriParserEngine::DeleteNode($7.word.node); $$ = VeriParseValue(); }
     ;
 
 assert_cover_property_statement
-    : "assert " property_final "(" property_spec ")" attr_inst ";"
-    | "assert " property_final "(" property_spec ")" statement_wo_end_comment
-    | "assert " property_final "(" property_spec ")" statement_wo_end_comment "else" statement_or_null
-    | "assert " property_final "(" property_spec ")" "else" statement_or_null
-    | "cover " property_final "(" property_spec ")" statement_or_null
-    | "assume " property_final "(" property_spec ")" attr_inst ";"
-    | "assume " property_final "(" property_spec ")" statement_wo_end_comment
-    | "assume " property_final "(" property_spec ")" statement_wo_end_comment "else" statement_or_null
-    | "assume " property_final "(" property_spec ")" "else" statement_or_null
+    : "assert " property_final "(" property_spec ")" attr_inst ";" { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNodeArray($6.word.array); $$ = VeriParseValue(); }
+    | "assert " property_final "(" property_spec ")" statement_wo_end_comment { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
+    | "assert " property_final "(" property_spec ")" statement_wo_end_comment "else" statement_or_null { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeleteNode($8.word.node); $$ = VeriParseValue(); }
+    | "assert " property_final "(" property_spec ")" "else" statement_or_null { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($7.word.node); $$ = VeriParseValue(); }
+    | "cover " property_final "(" property_spec ")" statement_or_null { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
+    | "assume " property_final "(" property_spec ")" attr_inst ";" { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNodeArray($6.word.array); $$ = VeriParseValue(); }
+    | "assume " property_final "(" property_spec ")" statement_wo_end_comment { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
+    | "assume " property_final "(" property_spec ")" statement_wo_end_comment "else" statement_or_null { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeleteNode($8.word.node); $$ = VeriParseValue(); }
+    | "assume " property_final "(" property_spec ")" "else" statement_or_null { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($7.word.node); $$ = VeriParseValue(); }
     | deferred_assertion
-    | "cover " "sequence " "(" sequence_spec ")" statement_or_null
-    | "restrict " "property " "(" property_spec ")" ";"
+    | "cover " "sequence " "(" sequence_spec ")" statement_or_null { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
+    | "restrict " "property " "(" property_spec ")" ";" { VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
     ;
 
 property_final
@@ -2142,10 +2200,10 @@ property_final
     ;
 
 expect_property_statement
-    : "expect" "(" property_spec ")" attr_inst ";"
-    | "expect" "(" property_spec ")" statement_wo_end_comment
-    | "expect" "(" property_spec ")" statement_wo_end_comment "else" statement_or_null
-    | "expect" "(" property_spec ")" "else" statement_or_null
+    : "expect" "(" property_spec ")" attr_inst ";" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($5.word.array); $$ = VeriParseValue(); }
+    | "expect" "(" property_spec ")" statement_wo_end_comment { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
+    | "expect" "(" property_spec ")" statement_wo_end_comment "else" statement_or_null { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($7.word.node); $$ = VeriParseValue(); }
+    | "expect" "(" property_spec ")" "else" statement_or_null { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
     ;
 
 property_spec
@@ -2154,8 +2212,8 @@ property_spec
     ;
 
 disable_iff_property_expr
-    : "disable" "iff" "(" expression_or_dist ")" property_expr
-    | clocking_event "disable" "iff" "(" expression_or_dist ")" property_expr
+    : "disable" "iff" "(" expression_or_dist ")" property_expr { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
+    | clocking_event "disable" "iff" "(" expression_or_dist ")" property_expr { VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($7.word.node); $$ = $1; }
     ;
 
 expression_or_dist
@@ -2168,8 +2226,8 @@ property_expr
 
 sequence_spec
     : sequence_expr
-    | "disable" "iff" "(" expression_or_dist ")" sequence_expr
-    | clocking_event "disable" "iff" "(" expression_or_dist ")" sequence_expr
+    | "disable" "iff" "(" expression_or_dist ")" sequence_expr { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
+    | clocking_event "disable" "iff" "(" expression_or_dist ")" sequence_expr { VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($7.word.node); $$ = $1; }
     ;
 
 sequence_expr
@@ -2178,67 +2236,67 @@ sequence_expr
     ;
 
 sequence_expr_wo_expr
-    : "(" sequence_expr ")"
-    | "not" sequence_expr
-    | sequence_expr "|-> " sequence_expr
-    | sequence_expr "|=> " sequence_expr
-    | "if" "(" expression_or_dist ")" sequence_expr %prec veri_no_else
-    | "if" "(" expression_or_dist ")" sequence_expr "else" sequence_expr
-    | "case" "(" expression_or_dist ")" property_case_item_list "endcase"
-    | cycle_delay_range sequence_expr %prec "##"
-    | sequence_expr cycle_delay_range sequence_expr %prec "##"
-    | "(" sequence_expr "," func_blocking_assignment_list ")"
-    | sequence_expr "[* " const_or_range_expr "]"
-    | expr "[*=" const_or_range_expr "]"
-    | expr "[*->" const_or_range_expr "]"
+    : "(" sequence_expr ")" { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | "not" sequence_expr { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | sequence_expr "|-> " sequence_expr { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | sequence_expr "|=> " sequence_expr { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | "if" "(" expression_or_dist ")" sequence_expr { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); } %prec veri_no_else
+    | "if" "(" expression_or_dist ")" sequence_expr "else" sequence_expr { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($7.word.node); $$ = VeriParseValue(); }
+    | "case" "(" expression_or_dist ")" property_case_item_list "endcase" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($5.word.array); $$ = VeriParseValue(); }
+    | cycle_delay_range sequence_expr { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; } %prec "##"
+    | sequence_expr cycle_delay_range sequence_expr { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = $1; } %prec "##"
+    | "(" sequence_expr "," func_blocking_assignment_list ")" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); $$ = VeriParseValue(); }
+    | sequence_expr "[* " const_or_range_expr "]" { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | expr "[*=" const_or_range_expr "]" { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | expr "[*->" const_or_range_expr "]" { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
     | sequence_expr "[*]"
     | sequence_expr "[+]"
-    | sequence_expr "or" sequence_expr
-    | sequence_expr "or" edge_id expr
-    | sequence_expr "intersect" sequence_expr
-    | sequence_expr "and" sequence_expr
-    | "first_match" "(" sequence_expr ")"
-    | expr "throughout" sequence_expr
-    | sequence_expr "within " sequence_expr
-    | clocking_event sequence_expr %prec VERI_CLOCKING_EVENT
-    | sequence_expr "#-#" sequence_expr
-    | sequence_expr "#=#" sequence_expr
-    | abort_properties "(" expression_or_dist ")" sequence_expr %prec "accept_on"
-    | "s_nexttime" sequence_expr
-    | "nexttime" sequence_expr
-    | "s_nexttime" bracket_expr sequence_expr
-    | "nexttime" bracket_expr sequence_expr
-    | sequence_expr "iff" sequence_expr
-    | sequence_expr "implies" sequence_expr
-    | sequence_expr "until " sequence_expr
-    | sequence_expr "s_until" sequence_expr
-    | sequence_expr "until_with" sequence_expr
-    | sequence_expr "s_until_with" sequence_expr
-    | "eventually" bracket_range_expr sequence_expr
-    | "s_eventually" sequence_expr
-    | "s_eventually" bracket_range_expr sequence_expr
-    | "s_eventually" bracket_range_dollar sequence_expr
-    | "always " sequence_expr
-    | "always " bracket_range_expr sequence_expr
-    | "always " bracket_range_dollar sequence_expr
-    | "s_always" bracket_range_expr sequence_expr
-    | "strong " "(" sequence_expr ")"
-    | "weak" "(" sequence_expr ")"
+    | sequence_expr "or" sequence_expr { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | sequence_expr "or" edge_id expr { VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
+    | sequence_expr "intersect" sequence_expr { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | sequence_expr "and" sequence_expr { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | "first_match" "(" sequence_expr ")" { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | expr "throughout" sequence_expr { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | sequence_expr "within " sequence_expr { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | clocking_event sequence_expr { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; } %prec VERI_CLOCKING_EVENT
+    | sequence_expr "#-#" sequence_expr { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | sequence_expr "#=#" sequence_expr { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | abort_properties "(" expression_or_dist ")" sequence_expr { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); } %prec "accept_on"
+    | "s_nexttime" sequence_expr { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | "nexttime" sequence_expr { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | "s_nexttime" bracket_expr sequence_expr { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | "nexttime" bracket_expr sequence_expr { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | sequence_expr "iff" sequence_expr { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | sequence_expr "implies" sequence_expr { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | sequence_expr "until " sequence_expr { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | sequence_expr "s_until" sequence_expr { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | sequence_expr "until_with" sequence_expr { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | sequence_expr "s_until_with" sequence_expr { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | "eventually" bracket_range_expr sequence_expr { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | "s_eventually" sequence_expr { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | "s_eventually" bracket_range_expr sequence_expr { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | "s_eventually" bracket_range_dollar sequence_expr { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | "always " sequence_expr { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | "always " bracket_range_expr sequence_expr { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | "always " bracket_range_dollar sequence_expr { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | "s_always" bracket_range_expr sequence_expr { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | "strong " "(" sequence_expr ")" { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | "weak" "(" sequence_expr ")" { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
     ;
 
 property_case_item_list
-    : property_case_item
-    | property_case_item_list property_case_item
+    : property_case_item { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | property_case_item_list property_case_item { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     ;
 
 property_case_item
-    : expression_or_dist_list ":" property_spec ";"
-    | "default" opt_colon property_spec ";"
+    : expression_or_dist_list ":" property_spec ";" { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | "default" opt_colon property_spec ";" { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
     ;
 
 expression_or_dist_list
-    : expression_or_dist
-    | expression_or_dist_list "," expression_or_dist
+    : expression_or_dist { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | expression_or_dist_list "," expression_or_dist { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
     ;
 
 abort_properties
@@ -2249,20 +2307,20 @@ abort_properties
     ;
 
 bracket_expr
-    : "[" expr "]"
+    : "[" expr "]" { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
     ;
 
 bracket_range_expr
-    : "[" expr ":" expr "]"
+    : "[" expr ":" expr "]" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
     ;
 
 bracket_range_dollar
-    : "[" expr ":" "$" "]"
+    : "[" expr ":" "$" "]" { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
     ;
 
 func_blocking_assignment_list
-    : sequence_item
-    | func_blocking_assignment_list "," sequence_item
+    : sequence_item { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | func_blocking_assignment_list "," sequence_item { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
     ;
 
 sequence_item
@@ -2279,37 +2337,37 @@ const_or_range_expr
     ;
 
 cycle_delay_const_range_expr
-    : expr ":" expr
+    : expr ":" expr { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
     | expr ":" "$"
     ;
 
 cycle_delay_range
-    : "##" "<number>"
-    | "##" "<real number>"
+    : "##" "<number>" { $$ = VeriParseValue(); }
+    | "##" "<real number>" { $$ = VeriParseValue(); }
     | "##" "<AMS real number>" { Strings::free($2.word.str); $$ = VeriParseValue(); }
-    | "##" id_ref
-    | "##" "(" expr ")"
-    | "##" "[" cycle_delay_const_range_expr "]"
-    | "##" "[*]"
-    | "##" "[+]"
+    | "##" id_ref { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | "##" "(" expr ")" { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | "##" "[" cycle_delay_const_range_expr "]" { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | "##" "[*]" { $$ = VeriParseValue(); }
+    | "##" "[+]" { $$ = VeriParseValue(); }
     ;
 
 assertion_variable_decl_list
     : %empty { $$ = VeriParseValue(); }
-    | assertion_variable_decl_list assertion_variable_declaration
+    | assertion_variable_decl_list assertion_variable_declaration { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     ;
 
 assertion_variable_declaration
     : variable_decl
-    | "virtual" "interface" named_type_var_decl
-    | "virtual" named_type_var_decl
+    | "virtual" "interface" named_type_var_decl { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | "virtual" named_type_var_decl { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed assertion_variable_declaration */
     ;
 
 clocking_event
-    : "@" delay_event_hier_ref
-    | "@" "(" event_control_expr ")"
-    | "@" system_func_id
+    : "@" delay_event_hier_ref { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | "@" "(" event_control_expr ")" { VeriParserEngine::DeleteNodeArray($3.word.array); $$ = VeriParseValue(); }
+    | "@" system_func_id { Strings::free($2.word.str); $$ = VeriParseValue(); }
     ;
 
 /* ==== Instantiations and port connections ==== */
@@ -2344,53 +2402,53 @@ inst_type
     ;
 
 gate_instantiation
-    : inst_type inst additional_insts ";"
-    | inst_type delay inst additional_insts ";"
-    | inst_type strength opt_delay inst additional_insts ";"
+    : inst_type inst additional_insts ";" { $$ = VeriParseValue(); $$.word.node = new VeriGateInstantiation((unsigned)$1.word.num, nullptr, nullptr, veri_yacc::DeclareInstance(ID($2)), veri_yacc::DeclareInstances($3.word.array)); }
+    | inst_type delay inst additional_insts ";" { $$ = VeriParseValue(); $$.word.node = new VeriGateInstantiation((unsigned)$1.word.num, nullptr, veri_yacc::DelayList($2.word.node), veri_yacc::DeclareInstance(ID($3)), veri_yacc::DeclareInstances($4.word.array)); }
+    | inst_type strength opt_delay inst additional_insts ";" { $$ = VeriParseValue(); $$.word.node = new VeriGateInstantiation((unsigned)$1.word.num, (VeriStrength *)$2.word.node, veri_yacc::DelayList($3.word.node), veri_yacc::DeclareInstance(ID($4)), veri_yacc::DeclareInstances($5.word.array)); }
     ;
 
 module_instantiation
-    : hier_ref named_inst additional_insts ";"
-    | hier_ref parameter_value_assignment named_inst additional_insts ";"
+    : hier_ref named_inst additional_insts ";" { $$ = VeriParseValue(); $$.word.node = new VeriModuleInstantiation((VeriName *)E($1), nullptr, nullptr, veri_yacc::DeclareInstance(ID($2)), veri_yacc::DeclareInstances($3.word.array)); }
+    | hier_ref parameter_value_assignment named_inst additional_insts ";" { $$ = VeriParseValue(); $$.word.node = new VeriModuleInstantiation((VeriName *)E($1), nullptr, $2.word.array, veri_yacc::DeclareInstance(ID($3)), veri_yacc::DeclareInstances($4.word.array)); }
     ;
 
 udp_instantiation
-    : hier_ref unnamed_inst additional_insts ";"
-    | hier_ref parameter_value_assignment unnamed_inst additional_insts ";"
-    | hier_ref strength opt_delay inst additional_insts ";"
+    : hier_ref unnamed_inst additional_insts ";" { $$ = VeriParseValue(); $$.word.node = new VeriModuleInstantiation((VeriName *)E($1), nullptr, nullptr, veri_yacc::DeclareInstance(ID($2)), veri_yacc::DeclareInstances($3.word.array)); }
+    | hier_ref parameter_value_assignment unnamed_inst additional_insts ";" { $$ = VeriParseValue(); $$.word.node = new VeriModuleInstantiation((VeriName *)E($1), nullptr, $2.word.array, veri_yacc::DeclareInstance(ID($3)), veri_yacc::DeclareInstances($4.word.array)); }
+    | hier_ref strength opt_delay inst additional_insts ";" { $$ = VeriParseValue(); $$.word.node = new VeriModuleInstantiation((VeriName *)E($1), (VeriStrength *)$2.word.node, veri_yacc::DelayAsParams($3.word.node), veri_yacc::DeclareInstance(ID($4)), veri_yacc::DeclareInstances($5.word.array)); }
     ;
 
 sequential_instantiation
-    : hier_ref named_inst additional_insts ";"
+    : hier_ref named_inst additional_insts ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); $$ = $1; }
     ;
 
 parameter_value_assignment
-    : "#" delay_value_udp
-    | "#" "(" list_of_param_assignments ")"
+    : "#" delay_value_udp { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOf($2.word.node); }
+    | "#" "(" list_of_param_assignments ")" { $$ = $3; }
     ;
 
 list_of_param_assignments
-    : param_assignment
-    | list_of_param_assignments "," param_assignment
+    : param_assignment { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOf($1.word.node); }
+    | list_of_param_assignments "," param_assignment { $$ = VeriParseValue(); $$.word.array = veri_yacc::Append($1.word.array, $3.word.node); }
     ;
 
 param_assignment
-    : mintypmax_expr
-    | "." "<identifier>" "(" ")" { Strings::free($2.word.str); $$ = VeriParseValue(); }
-    | "." "<identifier>" "(" expr ")" { Strings::free($2.word.str); $$ = VeriParseValue(); }
-    | data_type_without_type_ref
-    | hier_ref parameter_value_assignment
-    | "virtual" hier_ref class_parameter_value_assignment opt_dot_name
-    | "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name
-    | "virtual" "interface" hier_ref
-    | "virtual" hier_ref
-    | "." "<identifier>" "(" data_type_without_type_ref ")" { Strings::free($2.word.str); $$ = VeriParseValue(); }
-    | "." "<identifier>" "(" hier_ref parameter_value_assignment ")" { Strings::free($2.word.str); $$ = VeriParseValue(); }
-    | "." "<identifier>" "(" "virtual" hier_ref class_parameter_value_assignment opt_dot_name ")" { Strings::free($2.word.str); $$ = VeriParseValue(); }
-    | "." "<identifier>" "(" "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name ")" { Strings::free($2.word.str); $$ = VeriParseValue(); }
-    | "." "<identifier>" "(" "virtual" "interface" hier_ref ")" { Strings::free($2.word.str); $$ = VeriParseValue(); }
-    | "." "<identifier>" "(" "virtual" hier_ref ")" { Strings::free($2.word.str); $$ = VeriParseValue(); }
-    | "$"
+    : mintypmax_expr { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | "." "<identifier>" "(" ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakePortConnect($2.word.str, nullptr); }
+    | "." "<identifier>" "(" expr ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakePortConnect($2.word.str, E($4)); }
+    | data_type_without_type_ref { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | hier_ref parameter_value_assignment { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNodeArray($2.word.array); $$ = VeriParseValue(); }
+    | "virtual" hier_ref class_parameter_value_assignment opt_dot_name { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    | "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
+    | "virtual" "interface" hier_ref { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | "virtual" hier_ref { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | "." "<identifier>" "(" data_type_without_type_ref ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakePortConnect($2.word.str, E($4)); }
+    | "." "<identifier>" "(" hier_ref parameter_value_assignment ")" { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNodeArray($5.word.array); Strings::free($2.word.str); $$ = VeriParseValue(); }
+    | "." "<identifier>" "(" "virtual" hier_ref class_parameter_value_assignment opt_dot_name ")" { VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNodeArray($6.word.array); VeriParserEngine::DeleteNode($7.word.node); Strings::free($2.word.str); $$ = VeriParseValue(); }
+    | "." "<identifier>" "(" "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name ")" { VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeleteNodeArray($7.word.array); VeriParserEngine::DeleteNode($8.word.node); Strings::free($2.word.str); $$ = VeriParseValue(); }
+    | "." "<identifier>" "(" "virtual" "interface" hier_ref ")" { VeriParserEngine::DeleteNode($6.word.node); Strings::free($2.word.str); $$ = VeriParseValue(); }
+    | "." "<identifier>" "(" "virtual" hier_ref ")" { VeriParserEngine::DeleteNode($5.word.node); Strings::free($2.word.str); $$ = VeriParseValue(); }
+    | "$" { $$ = VeriParseValue(); $$.word.node = new VeriDollar(); }
     | "." "<identifier>" "(" "$" ")" { Strings::free($2.word.str); $$ = VeriParseValue(); }
     | %empty { $$ = VeriParseValue(); }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed param_assignment */
@@ -2402,41 +2460,41 @@ inst
     ;
 
 unnamed_inst
-    : "(" { } port_connection_list { } ")"
+    : "(" { veri_yacc::BeginPortConnections(); } port_connection_list { veri_yacc::_implicit_net_context = 0; } ")" { $$ = VeriParseValue(); $$.word.node = new VeriInstId(Strings::dup(""), nullptr, $3.word.array); }
     ;
 
 named_inst
     : plain_named_inst
-    | real_attr_inst plain_named_inst
+    | real_attr_inst plain_named_inst { $$ = $2; veri_yacc::AddAttributes($2.word.node, $1.word.array); }
     ;
 
 plain_named_inst
-    : hier_ref "(" { } port_connection_list { } ")"
-    | hier_ref dimensions "(" { } port_connection_list { } ")"
+    : hier_ref "(" { veri_yacc::BeginPortConnections(); } port_connection_list { veri_yacc::_implicit_net_context = 0; } ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeInstId((VeriName *)E($1), nullptr, $4.word.array); }
+    | hier_ref dimensions "(" { veri_yacc::BeginPortConnections(); } port_connection_list { veri_yacc::_implicit_net_context = 0; } ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeInstId((VeriName *)E($1), RANGE($2), $5.word.array); }
     ;
 
 additional_insts
     : %empty { $$ = VeriParseValue(); }
-    | additional_insts "," inst
+    | additional_insts "," inst { $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendNonNull($1.word.array, $3.word.node); }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed additional_insts */
     ;
 
 port_connection_list
-    : port_connection
-    | port_connection_list "," port_connection
+    : port_connection { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOf($1.word.node); }
+    | port_connection_list "," port_connection { $$ = VeriParseValue(); $$.word.array = veri_yacc::Append($1.word.array, $3.word.node); }
     ;
 
 port_connection
-    : plain_connection opt_comment
-    | real_attr_inst { } plain_connection opt_comment
+    : plain_connection opt_comment { $$ = $1; veri_yacc::AddComments($1.word.node, $2.word.array); }
+    | real_attr_inst { } plain_connection opt_comment { $$ = $3; veri_yacc::AddAttributes($3.word.node, $1.word.array); veri_yacc::AddComments($3.word.node, $4.word.array); }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed port_connection */
     ;
 
 plain_connection
     : ordered_connection
-    | "." "<identifier>" "(" ordered_connection ")" { Strings::free($2.word.str); $$ = VeriParseValue(); }
-    | "." "<identifier>" { Strings::free($2.word.str); $$ = VeriParseValue(); }
-    | ".*"
+    | "." "<identifier>" "(" ordered_connection ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakePortConnect($2.word.str, E($4) ? E($4) : new VeriPortOpen()); }
+    | "." "<identifier>" { $$ = VeriParseValue(); $$.word.node = new VeriDotName((VeriIdRef *)veri_yacc::NameAsValue(veri_yacc::MakeIdRef($2.word.str), 0)); }
+    | ".*" { $$ = VeriParseValue(); $$.word.node = new VeriDotStar(); }
     ;
 
 ordered_connection
@@ -2444,50 +2502,50 @@ ordered_connection
     | tagged_id_expr
     | clocking_event
     | edge_id_expr
-    | "$"
+    | "$" { $$ = VeriParseValue(); $$.word.node = new VeriDollar(); }
     | sequence_expr
     ;
 
 expr_list
-    : expr_or_tagged_id_expr
-    | expr_list "," expr_or_tagged_id_expr
+    : expr_or_tagged_id_expr { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOf($1.word.node); }
+    | expr_list "," expr_or_tagged_id_expr { $$ = VeriParseValue(); $$.word.array = veri_yacc::Append($1.word.array, $3.word.node); }
     | expr_list ","
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed expr_list */
     ;
 
 mintypmax_expr_list
-    : mintypmax_expr
-    | mintypmax_expr_list "," mintypmax_expr
+    : mintypmax_expr { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | mintypmax_expr_list "," mintypmax_expr { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed mintypmax_expr_list */
     ;
 
 delay_value_udp
-    : "<number>" { $$ = VeriParseValue(); }
-    | "<real number>" { $$ = VeriParseValue(); }
-    | "<AMS real number>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    : "<number>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeNumber($1.word.ival); }
+    | "<real number>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeReal($1.word.real); }
+    | "<AMS real number>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeAmsReal($1.word.str); }
     | param_value_hier_ref
     | time_literal
     ;
 
 delay_value
-    : "<number>" { $$ = VeriParseValue(); }
-    | "<real number>" { $$ = VeriParseValue(); }
+    : "<number>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeNumber($1.word.ival); }
+    | "<real number>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeReal($1.word.real); }
     | delay_event_hier_ref
-    | "<AMS real number>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    | "<AMS real number>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeAmsReal($1.word.str); }
     | time_literal
     ;
 
 /* ==== Generate constructs, UDPs and procedural constructs ==== */
 
 generate_item
-    : attr_inst pre_comment plain_generate_item opt_comment opt_closing_label
-    | attr_inst ";"
+    : attr_inst pre_comment plain_generate_item opt_comment opt_closing_label { $$ = VeriParseValue(); $$.word.node = veri_yacc::WrapItem(ITEM($3), $1.word.array, $2.word.array, nullptr, $4.word.array, $5.word.str); }
+    | attr_inst ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeNullItem($1.word.array, 0); }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed generate_item */
     ;
 
 generate_item_or_null
-    : attr_inst pre_comment plain_generate_item opt_comment opt_closing_label
-    | attr_inst ";"
+    : attr_inst pre_comment plain_generate_item opt_comment opt_closing_label { $$ = VeriParseValue(); $$.word.node = veri_yacc::WrapItem(ITEM($3), $1.word.array, $2.word.array, nullptr, $4.word.array, $5.word.str); }
+    | attr_inst ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeNullItem($1.word.array, 0); }
     ;
 
 plain_generate_item
@@ -2499,60 +2557,60 @@ plain_generate_item
     ;
 
 generate_block
-    : "begin" opt_block_label generate_items "end"
-    | statement_label "begin" opt_block_label generate_items "end"
+    : "begin" opt_block_label generate_items "end" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeGenerateBlock($2, $3.word.array); }
+    | statement_label "begin" opt_block_label generate_items "end" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeGenerateBlock($3, $4.word.array); if ($1.word.node) veri_yacc::PopLabel(); }
     ;
 
 generate_items
     : %empty { $$ = VeriParseValue(); }
-    | generate_items generate_item
+    | generate_items generate_item { $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendNonNull($1.word.array ? $1.word.array : new Array(4), $2.word.node); }
     ;
 
 generate_conditional
-    : "if" if_scope "(" expr ")" generate_item_or_null
-    | "if" if_scope "(" expr ")" generate_item_or_null "else" then_scope generate_item_or_null
+    : "if" if_scope "(" expr ")" generate_item_or_null { $$ = VeriParseValue(); VeriScope *then_scope = veri_yacc::CloseBlock($2.second); $$.word.node = new VeriGenerateConditional(E($4), ITEM($6), nullptr, then_scope, nullptr); }
+    | "if" if_scope "(" expr ")" generate_item_or_null "else" then_scope generate_item_or_null { $$ = VeriParseValue(); VeriScope *else_scope = veri_yacc::CloseBlock($8.second); VeriScope *then_scope = veri_yacc::TakeRegionScope($2.second); $$.word.node = new VeriGenerateConditional(E($4), ITEM($6), ITEM($9), then_scope, else_scope); }
     ;
 
 if_scope
-    : %empty { $$ = VeriParseValue(); }
+    : %empty { $$ = VeriParseValue(); $$.second = veri_yacc::OpenRegion(veri_yacc::OpenScope(nullptr, 1, 0, 1), 0); }
     ;
 
 then_scope
-    : %empty { $$ = VeriParseValue(); }
+    : %empty { $$ = VeriParseValue(); veri_yacc::CloseScope(0); $$.second = veri_yacc::OpenRegion(veri_yacc::OpenScope(nullptr, 1, 0, 1), 0); }
     ;
 
 generate_case
-    : "case" "(" expr ")" generate_case_items "endcase"
+    : "case" "(" expr ")" generate_case_items "endcase" { $$ = VeriParseValue(); $$.word.node = new VeriGenerateCase(VERI_CASE, E($3), $5.word.array); }
     ;
 
 generate_case_items
-    : generate_case_item
-    | generate_case_items generate_case_item
+    : generate_case_item { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOfNonNull($1.word.node); }
+    | generate_case_items generate_case_item { $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendNonNull($1.word.array, $2.word.node); }
     ;
 
 generate_case_item
-    : expr_list ":" { } generate_item_or_null
-    | "default" opt_colon { } generate_item_or_null
+    : expr_list ":" { } generate_item_or_null { $$ = VeriParseValue(); $$.word.node = new VeriGenerateCaseItem($1.word.array, ITEM($4), nullptr); }
+    | "default" opt_colon { } generate_item_or_null { $$ = VeriParseValue(); $$.word.node = new VeriGenerateCaseItem(nullptr, ITEM($4), nullptr); }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed generate_case_item */
     ;
 
 generate_for_loop
-    : "for" { } "(" genvar_decl_assignment ";" expr ";" genvar_assignment ")" { } generate_item
+    : "for" { $1.second = veri_yacc::BeginGenerateFor(); } "(" genvar_decl_assignment ";" expr ";" genvar_assignment ")" { } generate_item { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeGenerateFor($1.second, ITEM($4), E($6), ITEM($8), ITEM($11)); }
     ;
 
 genvar_decl_assignment
-    : "<identifier>" "=" expr { Strings::free($1.word.str); $$ = VeriParseValue(); }
-    | "genvar" genvar_decl_id "=" expr
+    : "<identifier>" "=" expr { $$ = VeriParseValue(); $$.word.node = new VeriGenVarAssign($1.word.str, E($3), VERI_EQUAL_ASSIGN); }
+    | "genvar" genvar_decl_id "=" expr { $$ = VeriParseValue(); $$.word.node = new VeriGenVarAssign(ID($2), E($4), VERI_EQUAL_ASSIGN); }
     ;
 
 genvar_assignment
-    : "<identifier>" assignment_operator expr { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    : "<identifier>" assignment_operator expr { $$ = VeriParseValue(); $$.word.node = new VeriGenVarAssign($1.word.str, E($3), (unsigned)$2.word.num); }
     | inc_or_dec_stmt
     ;
 
 udp_decl
-    : "primitive" { } udp_decl_id opt_pragma { } opt_list_of_ports opt_comment ";" { } opt_pragma opt_udp_port_decls opt_udp_initial_statement table "endprimitive"
-    | "extern" "primitive" udp_decl_id opt_pragma { } opt_list_of_ports opt_comment ";"
+    : "primitive" { } udp_decl_id opt_pragma { } opt_list_of_ports opt_comment ";" { } opt_pragma opt_udp_port_decls opt_udp_initial_statement table "endprimitive" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeletePragmaMap($4.word.map); VeriParserEngine::DeleteNodeArray($6.word.array); VeriParserEngine::DeleteNodeArray($7.word.array); VeriParserEngine::DeletePragmaMap($10.word.map); VeriParserEngine::DeleteNodeArray($11.word.array); VeriParserEngine::DeleteNode($12.word.node); VeriParserEngine::DeleteNode($13.word.node); $$ = VeriParseValue(); }
+    | "extern" "primitive" udp_decl_id opt_pragma { } opt_list_of_ports opt_comment ";" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeletePragmaMap($4.word.map); VeriParserEngine::DeleteNodeArray($6.word.array); VeriParserEngine::DeleteNodeArray($7.word.array); $$ = VeriParseValue(); }
     ;
 
 opt_udp_port_decls
@@ -2561,53 +2619,53 @@ opt_udp_port_decls
     ;
 
 udp_port_decls
-    : attr_inst udp_port_decl
-    | udp_port_decls attr_inst udp_port_decl
+    : attr_inst udp_port_decl { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    | udp_port_decls attr_inst udp_port_decl { VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
     ;
 
 udp_port_decl
-    : "output" id_ref ";"
-    | "output" "reg" id_ref ";"
-    | "output" "reg" id_ref "=" expr ";"
-    | "output" hier_ref "reg" id_ref opt_init_value ";"
-    | "reg" id_ref ";"
-    | "reg" hier_ref id_ref ";"
-    | "input" list_of_udp_port_ids ";"
+    : "output" id_ref ";" { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | "output" "reg" id_ref ";" { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | "output" "reg" id_ref "=" expr ";" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
+    | "output" hier_ref "reg" id_ref opt_init_value ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
+    | "reg" id_ref ";" { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | "reg" hier_ref id_ref ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | "input" list_of_udp_port_ids ";" { delete $2.word.array; $$ = VeriParseValue(); }
     ;
 
 opt_init_value
     : %empty { $$ = VeriParseValue(); }
-    | "=" expr
+    | "=" expr { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
     ;
 
 list_of_udp_port_ids
-    : id_ref
-    | list_of_udp_port_ids "," id_ref
+    : id_ref { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | list_of_udp_port_ids "," id_ref { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
     ;
 
 opt_udp_initial_statement
     : %empty { $$ = VeriParseValue(); }
-    | "initial" udp_blocking_assign
+    | "initial" udp_blocking_assign { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
     ;
 
 udp_blocking_assign
-    : id_ref "=" number ";"
+    : id_ref "=" number ";" { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
     ;
 
 table
     : %empty { $$ = VeriParseValue(); }
-    | "table" table_entries "endtable"
+    | "table" table_entries "endtable" { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
     ;
 
 table_entries
     : %empty { $$ = VeriParseValue(); }
-    | table_entries symbol_list "<udp IO separator :>" "<udp value>" "<udp line separator ;>"
-    | table_entries symbol_list "<udp IO separator :>" "<udp value>" "<udp IO separator :>" "<udp value>" "<udp line separator ;>"
+    | table_entries symbol_list "<udp IO separator :>" "<udp value>" "<udp line separator ;>" { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = $1; }
+    | table_entries symbol_list "<udp IO separator :>" "<udp value>" "<udp IO separator :>" "<udp value>" "<udp line separator ;>" { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = $1; }
     ;
 
 symbol_list
     : %empty { $$ = VeriParseValue(); }
-    | symbol_list symbol
+    | symbol_list symbol { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     ;
 
 symbol
@@ -2618,58 +2676,58 @@ symbol
     ;
 
 continuous_assign
-    : "assign" opt_strength opt_delay list_of_net_assignments ";"
+    : "assign" opt_strength opt_delay list_of_net_assignments ";" { $$ = VeriParseValue(); $$.word.node = new VeriContinuousAssign((VeriStrength *)$2.word.node, veri_yacc::DelayList($3.word.node), $4.word.array); }
     ;
 
 list_of_net_assignments
-    : net_assignment
-    | list_of_net_assignments "," net_assignment
+    : net_assignment { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOfNonNull($1.word.node); }
+    | list_of_net_assignments "," net_assignment { $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendNonNull($1.word.array, $3.word.node); }
     ;
 
 net_assignment
-    : { } lvalue { } "=" expr_or_tagged_id_expr
+    : { veri_yacc::BeginNetAssignTarget(); } lvalue { veri_yacc::_implicit_net_context = 0; } "=" expr_or_tagged_id_expr { $$ = VeriParseValue(); $$.word.node = new VeriNetRegAssign(E($2), E($5)); }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed net_assignment */
     ;
 
 net_reg_assignment
-    : lvalue "=" expr_or_tagged_id_expr
+    : lvalue "=" expr_or_tagged_id_expr { $$ = VeriParseValue(); $$.word.node = new VeriNetRegAssign(E($1), E($3)); }
     ;
 
 initial_construct
-    : "initial" statement_or_null
+    : "initial" statement_or_null { $$ = VeriParseValue(); $$.word.node = new VeriInitialConstruct(STMT($2)); }
     ;
 
 always_construct
-    : "always " statement_or_null
+    : "always " statement_or_null { $$ = VeriParseValue(); $$.word.node = new VeriAlwaysConstruct(STMT($2)); }
     ;
 
 generate_construct
-    : "generate" generate_items "endgenerate"
+    : "generate" generate_items "endgenerate" { $$ = VeriParseValue(); $$.word.node = new VeriGenerateConstruct($2.word.array); }
     ;
 
 net_alias
-    : "alias" { } lvalue "=" list_of_net_lvalues ";"
+    : "alias" { } lvalue "=" list_of_net_lvalues ";" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($5.word.array); $$ = VeriParseValue(); }
     ;
 
 list_of_net_lvalues
-    : lvalue
-    | list_of_net_lvalues "=" lvalue
+    : lvalue { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | list_of_net_lvalues "=" lvalue { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
     ;
 
 combinational_construct
-    : "always_comb" statement_or_null
+    : "always_comb" statement_or_null { $$ = VeriParseValue(); $$.word.node = new VeriAlwaysConstruct(STMT($2)); ITEM($$)->SetQualifier(VERI_ALWAYS_COMB); }
     ;
 
 latch_construct
-    : "always_latch" statement_or_null
+    : "always_latch" statement_or_null { $$ = VeriParseValue(); $$.word.node = new VeriAlwaysConstruct(STMT($2)); ITEM($$)->SetQualifier(VERI_ALWAYS_LATCH); }
     ;
 
 ff_construct
-    : "always_ff" statement_or_null
+    : "always_ff" statement_or_null { $$ = VeriParseValue(); $$.word.node = new VeriAlwaysConstruct(STMT($2)); ITEM($$)->SetQualifier(VERI_ALWAYS_FF); }
     ;
 
 final_construct
-    : "final" statement_or_null
+    : "final" statement_or_null { $$ = VeriParseValue(); $$.word.node = new VeriInitialConstruct(STMT($2)); ITEM($$)->SetQualifier(VERI_FINAL); }
     ;
 
 /* ==== Procedural statements, assignments, timing and event control and subroutine calls ==== */
@@ -2680,29 +2738,29 @@ opt_statements_or_null
     ;
 
 statements_or_null
-    : statement_or_null
-    | statements_or_null statement_or_null
+    : statement_or_null { $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendNonNull(new Array(2), $1.word.node); }
+    | statements_or_null statement_or_null { $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendNonNull($1.word.array, $2.word.node); }
     ;
 
 statement
-    : attr_inst pre_comment plain_statement opt_comment
+    : attr_inst pre_comment plain_statement opt_comment { $$ = VeriParseValue(); $$.word.node = veri_yacc::WrapStatement($3.word.node, $1.word.array, $2.word.array, $4.word.array); }
     ;
 
 statement_or_null
-    : attr_inst pre_comment plain_statement
-    | attr_inst ";"
+    : attr_inst pre_comment plain_statement { $$ = VeriParseValue(); $$.word.node = veri_yacc::WrapStatement($3.word.node, $1.word.array, $2.word.array, veri_yacc::TakeComments()); }
+    | attr_inst ";" { $$ = VeriParseValue(); VeriStatement *stmt = new VeriNullStatement(); veri_yacc::AddAttributes(stmt, $1.word.array); $$.word.node = stmt; }
     ;
 
 statement_wo_end_comment
-    : attr_inst pre_comment plain_statement
+    : attr_inst pre_comment plain_statement { $$ = VeriParseValue(); $$.word.node = veri_yacc::WrapStatement($3.word.node, $1.word.array, $2.word.array, veri_yacc::TakeComments()); }
     ;
 
 plain_statement
     : blocking_assignment
     | non_blocking_assignment
     | procedural_continuous_assignment
-    | task_enable ";"
-    | system_task_enable ";"
+    | task_enable ";" { $$ = $1; }
+    | system_task_enable ";" { $$ = $1; }
     | procedural_timing_control_statement
     | conditional_statement
     | case_statement
@@ -2714,36 +2772,36 @@ plain_statement
     | par_block
     | unique_priority_case_statement
     | unique_priority_conditional_statement
-    | "void" "'" "(" task_enable ")" ";"
-    | "void" "'" "(" system_task_enable ")" ";"
+    | "void" "'" "(" task_enable ")" ";" { VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    | "void" "'" "(" system_task_enable ")" ";" { VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
     | jump_statement
     | procedural_assertion_item
     | clocking_drive
-    | inc_or_dec_stmt ";"
+    | inc_or_dec_stmt ";" { $$ = $1; }
     | expect_property_statement
-    | statement_label plain_statement
+    | statement_label plain_statement { $$ = VeriParseValue(); $$.word.node = veri_yacc::LabelStatement(ID($1), STMT($2)); }
     | randsequence_statement
     | randcase_statement
-    | hier_ref open_paren list_of_arguments ")" "<+" expr ";"
-    | hier_ref open_paren list_of_arguments ")" ":" nexpr "==" expr ";"
+    | hier_ref open_paren list_of_arguments ")" "<+" expr ";" { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($6.word.node); $$ = $1; }
+    | hier_ref open_paren list_of_arguments ")" ":" nexpr "==" expr ";" { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeleteNode($8.word.node); $$ = $1; }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed plain_statement */
     ;
 
 blocking_assignment
-    : lvalue assignment_operator expr_or_tagged_id_expr ";"
-    | lvalue "=" delay_or_event_control expr_or_tagged_id_expr ";"
-    | lvalue "=" new_expr ";"
+    : lvalue assignment_operator expr_or_tagged_id_expr ";" { $$ = VeriParseValue(); $$.word.node = new VeriBlockingAssign(E($1), nullptr, E($3), (unsigned)$2.word.num); }
+    | lvalue "=" delay_or_event_control expr_or_tagged_id_expr ";" { $$ = VeriParseValue(); $$.word.node = new VeriBlockingAssign(E($1), (VeriDelayOrEventControl *)$3.word.node, E($4), 0); }
+    | lvalue "=" new_expr ";" { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
     ;
 
 new_expr
-    : "new" force_token_read
-    | "new" force_token_read "[" expr "]"
-    | "new" force_token_read "[" expr "]" "(" list_of_arguments ")"
-    | "new" force_token_read "(" argument "," list_of_arguments ")"
-    | "new" force_token_read expr
-    | "new" force_token_read "(" ")"
+    : "new" force_token_read { $$ = VeriParseValue(); }
+    | "new" force_token_read "[" expr "]" { VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    | "new" force_token_read "[" expr "]" "(" list_of_arguments ")" { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNodeArray($7.word.array); $$ = VeriParseValue(); }
+    | "new" force_token_read "(" argument "," list_of_arguments ")" { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNodeArray($6.word.array); $$ = VeriParseValue(); }
+    | "new" force_token_read expr { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | "new" force_token_read "(" ")" { $$ = VeriParseValue(); }
     | "new" force_token_read "(" "." "<identifier>" "(" ")" ")" { Strings::free($5.word.str); $$ = VeriParseValue(); }
-    | "new" force_token_read "(" "." "<identifier>" "(" expr_or_tagged_id_expr ")" ")" { Strings::free($5.word.str); $$ = VeriParseValue(); }
+    | "new" force_token_read "(" "." "<identifier>" "(" expr_or_tagged_id_expr ")" ")" { VeriParserEngine::DeleteNode($7.word.node); Strings::free($5.word.str); $$ = VeriParseValue(); }
     ;
 
 force_token_read
@@ -2752,11 +2810,11 @@ force_token_read
     ;
 
 operator_assignment
-    : lvalue assignment_operator expr
+    : lvalue assignment_operator expr { $$ = VeriParseValue(); $$.word.node = new VeriBlockingAssign(E($1), nullptr, E($3), (unsigned)$2.word.num); }
     ;
 
 assignment_operator
-    : "="
+    : "=" { $$ = VeriParseValue(); $$.word.num = VERI_EQUAL_ASSIGN; }
     | "+="
     | "-="
     | "*="
@@ -2772,20 +2830,20 @@ assignment_operator
     ;
 
 non_blocking_assignment
-    : lvalue "<=" expr_or_tagged_id_expr ";"
-    | lvalue "<=" delay_or_event_control expr_or_tagged_id_expr ";"
+    : lvalue "<=" expr_or_tagged_id_expr ";" { $$ = VeriParseValue(); $$.word.node = new VeriNonBlockingAssign(E($1), nullptr, E($3)); }
+    | lvalue "<=" delay_or_event_control expr_or_tagged_id_expr ";" { $$ = VeriParseValue(); $$.word.node = new VeriNonBlockingAssign(E($1), (VeriDelayOrEventControl *)$3.word.node, E($4)); }
     ;
 
 procedural_continuous_assignment
-    : "assign" net_reg_assignment ";"
-    | "deassign" lvalue ";"
-    | "force" net_reg_assignment ";"
-    | "release" lvalue ";"
+    : "assign" net_reg_assignment ";" { $$ = VeriParseValue(); $$.word.node = new VeriAssign((VeriNetRegAssign *)$2.word.node); }
+    | "deassign" lvalue ";" { $$ = VeriParseValue(); $$.word.node = new VeriDeAssign(E($2)); }
+    | "force" net_reg_assignment ";" { $$ = VeriParseValue(); $$.word.node = new VeriForce((VeriNetRegAssign *)$2.word.node); }
+    | "release" lvalue ";" { $$ = VeriParseValue(); $$.word.node = new VeriRelease(E($2)); }
     ;
 
 procedural_timing_control_statement
-    : delay_control statement_or_null
-    | event_control statement_or_null
+    : delay_control statement_or_null { $$ = VeriParseValue(); $$.word.node = new VeriDelayControlStatement(E($1), STMT($2)); }
+    | event_control statement_or_null { $$ = VeriParseValue(); $$.word.node = new VeriEventControlStatement($1.word.array, STMT($2)); }
     ;
 
 task_enable
@@ -2793,81 +2851,81 @@ task_enable
     ;
 
 task_enable_prefix
-    : task_id
-    | hier_ref open_paren list_of_arguments ")"
-    | hier_ref real_attr_inst open_paren list_of_arguments ")"
-    | hier_ref open_paren list_of_arguments ")" "with" "{" constraint_blocks "}"
-    | task_id "with" "{" constraint_blocks "}"
-    | hier_ref open_paren list_of_arguments ")" "with" "(" opt_exprs ")" "{" constraint_blocks "}"
-    | task_id "with" "(" opt_exprs ")" "{" constraint_blocks "}"
-    | hier_ref open_paren list_of_arguments ")" "with" "(" opt_exprs ")"
-    | task_id "with" "(" opt_exprs ")"
-    | extended_lvalue
-    | extended_lvalue open_paren list_of_arguments ")"
+    : task_id { $$ = VeriParseValue(); $$.word.node = new VeriTaskEnable((VeriName *)E($1), nullptr); }
+    | hier_ref open_paren list_of_arguments ")" { $$ = VeriParseValue(); $$.word.node = new VeriTaskEnable((VeriName *)E($1), $3.word.array); }
+    | hier_ref real_attr_inst open_paren list_of_arguments ")" { $$ = VeriParseValue(); $$.word.node = new VeriTaskEnable((VeriName *)E($1), $4.word.array); veri_yacc::AddAttributes($$.word.node, $2.word.array); }
+    | hier_ref open_paren list_of_arguments ")" "with" "{" constraint_blocks "}" { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNodeArray($7.word.array); $$ = $1; }
+    | task_id "with" "{" constraint_blocks "}" { VeriParserEngine::DeleteNodeArray($4.word.array); $$ = $1; }
+    | hier_ref open_paren list_of_arguments ")" "with" "(" opt_exprs ")" "{" constraint_blocks "}" { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNodeArray($7.word.array); VeriParserEngine::DeleteNodeArray($10.word.array); $$ = $1; }
+    | task_id "with" "(" opt_exprs ")" "{" constraint_blocks "}" { VeriParserEngine::DeleteNodeArray($4.word.array); VeriParserEngine::DeleteNodeArray($7.word.array); $$ = $1; }
+    | hier_ref open_paren list_of_arguments ")" "with" "(" opt_exprs ")" { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNodeArray($7.word.array); $$ = $1; }
+    | task_id "with" "(" opt_exprs ")" { VeriParserEngine::DeleteNodeArray($4.word.array); $$ = $1; }
+    | extended_lvalue { $$ = VeriParseValue(); $$.word.node = new VeriTaskEnable((VeriName *)E($1), nullptr); }
+    | extended_lvalue open_paren list_of_arguments ")" { $$ = VeriParseValue(); $$.word.node = new VeriTaskEnable((VeriName *)E($1), $3.word.array); }
     ;
 
 system_task_enable
-    : system_task_id
-    | system_task_id "(" list_of_arguments ")"
-    | system_task_id "(" data_type_without_type_ref ")"
-    | system_task_id "(" data_type_without_type_ref "," expr ")"
+    : system_task_id { $$ = VeriParseValue(); $$.word.node = new VeriSystemTaskEnable($1.word.str, nullptr); }
+    | system_task_id "(" list_of_arguments ")" { $$ = VeriParseValue(); $$.word.node = new VeriSystemTaskEnable($1.word.str, $3.word.array); }
+    | system_task_id "(" data_type_without_type_ref ")" { $$ = VeriParseValue(); $$.word.node = new VeriSystemTaskEnable($1.word.str, veri_yacc::ListOf($3.word.node)); }
+    | system_task_id "(" data_type_without_type_ref "," expr ")" { $$ = VeriParseValue(); $$.word.node = new VeriSystemTaskEnable($1.word.str, veri_yacc::Append(veri_yacc::ListOf($3.word.node), $5.word.node)); }
     ;
 
 delay_or_event_control
-    : delay_control
-    | event_control
-    | "repeat" "(" expr ")" event_control
+    : delay_control { $$ = VeriParseValue(); $$.word.node = new VeriDelayOrEventControl(E($1), nullptr, nullptr); }
+    | event_control { $$ = VeriParseValue(); $$.word.node = new VeriDelayOrEventControl(nullptr, nullptr, $1.word.array); }
+    | "repeat" "(" expr ")" event_control { $$ = VeriParseValue(); $$.word.node = new VeriDelayOrEventControl(nullptr, E($3), $5.word.array); }
     ;
 
 delay_control
-    : "#" delay_value
-    | "#" "(" mintypmax_expr ")"
-    | "#" "<unsized literal>" { Strings::free($2.word.str); $$ = VeriParseValue(); }
+    : "#" delay_value { $$ = $2; }
+    | "#" "(" mintypmax_expr ")" { $$ = $3; }
+    | "#" "<unsized literal>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeUnsizedLiteral($2.word.str); $$.word.node->Warning("unexpected <'>"); }
     ;
 
 event_control
-    : "@" delay_event_hier_ref
+    : "@" delay_event_hier_ref { $$ = VeriParseValue(); VeriExpression *event = new VeriEventExpression(0, E($2), nullptr); event->SetLinefile($2.word.node ? $2.word.node->GetLinefile() : event->GetLinefile()); $$.word.array = veri_yacc::ListOf(event); }
     | event_control_without_id
-    | "@" system_func_id
+    | "@" system_func_id { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOf(new VeriEventExpression(0, veri_yacc::MakeSystemCall($2.word.str, nullptr), nullptr)); }
     ;
 
 event_control_without_id
-    : "@" "(" event_control_expr ")"
-    | "@" "*"
-    | "@" "(" "*" ")"
-    | "@" "(*" ")"
-    | "@" "(" "*)"
+    : "@" "(" event_control_expr ")" { $$ = $3; }
+    | "@" "*" { $$ = VeriParseValue(); $$.word.array = new Array(1); }
+    | "@" "(" "*" ")" { $$ = VeriParseValue(); $$.word.array = new Array(1); }
+    | "@" "(*" ")" { $$ = VeriParseValue(); $$.word.array = new Array(1); }
+    | "@" "(" "*)" { $$ = VeriParseValue(); $$.word.array = new Array(1); }
     ;
 
 event_control_expr
-    : event_expr_item
-    | event_control_expr "or" event_expr_item
-    | event_control_expr "," event_expr_item
+    : event_expr_item { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOf($1.word.node); }
+    | event_control_expr "or" event_expr_item { $$ = VeriParseValue(); $$.word.array = veri_yacc::Append($1.word.array, $3.word.node); }
+    | event_control_expr "," event_expr_item { $$ = VeriParseValue(); $$.word.array = veri_yacc::Append($1.word.array, $3.word.node); }
     ;
 
 event_expr
     : event_expr_item
-    | event_expr "or" event_expr_item
-    | event_expr "," event_expr_item
+    | event_expr "or" event_expr_item { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | event_expr "," event_expr_item { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
     ;
 
 ps_event_expr
     : event_expr_item
-    | ps_event_expr "or" event_expr_item
+    | ps_event_expr "or" event_expr_item { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
     ;
 
 edge_id_expr
-    : edge_id expr
-    | edge_id expr "iff" expr
-    | edge_id expr "or" event_expr
-    | edge_id expr "iff" expr "or" event_expr
+    : edge_id expr { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | edge_id expr "iff" expr { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    | edge_id expr "or" event_expr { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    | edge_id expr "iff" expr "or" event_expr { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
     ;
 
 ps_edge_id_expr
-    : edge_id expr
-    | edge_id expr "iff" expr
-    | edge_id expr "or" ps_event_expr
-    | edge_id expr "iff" expr "or" ps_event_expr
+    : edge_id expr { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | edge_id expr "iff" expr { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    | edge_id expr "or" ps_event_expr { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    | edge_id expr "iff" expr "or" ps_event_expr { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
     ;
 
 event_expr_item
@@ -2876,12 +2934,12 @@ event_expr_item
     ;
 
 parenthesized_event_expr_item
-    : edge_id expr
-    | expr "iff" expr
-    | edge_id expr "iff" expr
-    | "driver_update" lvalue
+    : edge_id expr { $$ = VeriParseValue(); $$.word.node = new VeriEventExpression((unsigned)$1.word.num, E($2), nullptr); }
+    | expr "iff" expr { $$ = VeriParseValue(); $$.word.node = new VeriEventExpression(0, E($1), E($3)); }
+    | edge_id expr "iff" expr { $$ = VeriParseValue(); $$.word.node = new VeriEventExpression((unsigned)$1.word.num, E($2), E($4)); }
+    | "driver_update" lvalue { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
     | analog_event
-    | "(" parenthesized_event_expr_item ")"
+    | "(" parenthesized_event_expr_item ")" { $$ = $2; }
     ;
 
 /* ==== Conditional, case, loop, jump and block statements ==== */
@@ -2891,12 +2949,12 @@ if_token
     ;
 
 conditional_statement
-    : if_token "(" cond_predicate ")" opt_pragma statement_or_null
-    | if_token "(" cond_predicate ")" opt_pragma statement_or_null "else" { } statement_or_null
+    : if_token "(" cond_predicate ")" opt_pragma statement_or_null { $$ = VeriParseValue(); $$.word.node = new VeriConditionalStatement(E($3), STMT($6), nullptr); veri_yacc::AddPragmas($$.word.node, $5.word.map); }
+    | if_token "(" cond_predicate ")" opt_pragma statement_or_null "else" { } statement_or_null { $$ = VeriParseValue(); $$.word.node = new VeriConditionalStatement(E($3), STMT($6), STMT($9)); veri_yacc::AddPragmas($$.word.node, $5.word.map); }
     ;
 
 unique_priority_conditional_statement
-    : unique_priority conditional_statement
+    : unique_priority conditional_statement { $$ = $2; if ($2.word.node) ITEM($2)->SetQualifier((unsigned)$1.word.num); }
     ;
 
 matches_token
@@ -2905,9 +2963,9 @@ matches_token
 
 cond_predicate
     : expr
-    | expr matches_token pattern
-    | cond_predicate "&&&" expr
-    | cond_predicate "&&&" expr matches_token pattern
+    | expr matches_token pattern { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | cond_predicate "&&&" expr { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | cond_predicate "&&&" expr matches_token pattern { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = $1; }
     ;
 
 pattern_concat_label
@@ -2923,20 +2981,20 @@ pattern
 
 pattern_without_expr
     : "." "<identifier>" { Strings::free($2.word.str); $$ = VeriParseValue(); }
-    | ".*"
+    | ".*" { $$ = VeriParseValue(); }
     ;
 
 pattern_list
-    : pattern_element
-    | pattern_list "," pattern_element
+    : pattern_element { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | pattern_list "," pattern_element { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
     ;
 
 pattern_element
     : pattern
-    | pattern_concat_label ":" pattern
-    | simple_type ":" pattern
-    | "string" ":" pattern
-    | "default" ":" pattern
+    | pattern_concat_label ":" pattern { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | simple_type ":" pattern { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | "string" ":" pattern { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | "default" ":" pattern { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
     | %empty { $$ = VeriParseValue(); }
     ;
 
@@ -2947,13 +3005,13 @@ unique_priority
     ;
 
 case_statement
-    : case_token "(" expr ")" opt_pragma opt_case_items "endcase"
-    | case_token "(" expr ")" "matches" opt_pragma case_pattern_items "endcase"
-    | case_token "(" expr ")" "inside" opt_pragma case_inside_items "endcase"
+    : case_token "(" expr ")" opt_pragma opt_case_items "endcase" { $$ = VeriParseValue(); $$.word.node = new VeriCaseStatement((unsigned)$1.word.num, E($3), $6.word.array); veri_yacc::AddPragmas($$.word.node, $5.word.map); }
+    | case_token "(" expr ")" "matches" opt_pragma case_pattern_items "endcase" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeletePragmaMap($6.word.map); VeriParserEngine::DeleteNodeArray($7.word.array); $$ = VeriParseValue(); }
+    | case_token "(" expr ")" "inside" opt_pragma case_inside_items "endcase" { $$ = VeriParseValue(); $$.word.node = new VeriCaseStatement((unsigned)$1.word.num, E($3), $7.word.array); veri_yacc::AddPragmas($$.word.node, $6.word.map); }
     ;
 
 unique_priority_case_statement
-    : unique_priority case_statement
+    : unique_priority case_statement { $$ = $2; if ($2.word.node) ITEM($2)->SetQualifier((unsigned)$1.word.num); }
     ;
 
 case_token
@@ -2968,34 +3026,34 @@ opt_case_items
     ;
 
 case_items
-    : case_item
-    | case_items case_item
+    : case_item { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOfNonNull($1.word.node); }
+    | case_items case_item { $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendNonNull($1.word.array, $2.word.node); }
     ;
 
 case_item
-    : expr_list ":" statement_or_null
-    | "default" opt_colon statement_or_null
+    : expr_list ":" statement_or_null { $$ = VeriParseValue(); $$.word.node = new VeriCaseItem($1.word.array, STMT($3)); }
+    | "default" opt_colon statement_or_null { $$ = VeriParseValue(); $$.word.node = new VeriCaseItem(nullptr, STMT($3)); }
     ;
 
 case_pattern_items
-    : { } case_pattern_item
-    | case_pattern_items { } case_pattern_item
+    : { } case_pattern_item { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | case_pattern_items { } case_pattern_item { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
     ;
 
 case_pattern_item
-    : pattern ":" statement_or_null
-    | pattern "&&&" expr ":" statement_or_null
-    | "default" opt_colon statement_or_null
+    : pattern ":" statement_or_null { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | pattern "&&&" expr ":" statement_or_null { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = $1; }
+    | "default" opt_colon statement_or_null { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
     ;
 
 case_inside_items
-    : case_inside_item
-    | case_inside_items case_inside_item
+    : case_inside_item { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOfNonNull($1.word.node); }
+    | case_inside_items case_inside_item { $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendNonNull($1.word.array, $2.word.node); }
     ;
 
 case_inside_item
-    : value_range_list ":" statement_or_null
-    | "default" opt_colon statement_or_null
+    : value_range_list ":" statement_or_null { $$ = VeriParseValue(); $$.word.node = new VeriCaseItem($1.word.array, STMT($3)); }
+    | "default" opt_colon statement_or_null { $$ = VeriParseValue(); $$.word.node = new VeriCaseItem(nullptr, STMT($3)); }
     ;
 
 opt_colon
@@ -3004,12 +3062,12 @@ opt_colon
     ;
 
 loop_statement
-    : "forever" opt_pragma { } statement_or_null
-    | "repeat" opt_pragma { } "(" expr ")" statement_or_null
-    | "while" opt_pragma { } "(" expr ")" statement_or_null
-    | "for" opt_pragma { } "(" variable_decl_or_assignments ";" for_expr ";" variable_assignments ")" statement_or_null
-    | "do" opt_pragma { } statement_or_null "while" "(" expr ")" ";"
-    | "foreach" opt_pragma { } "(" foreach_array_ref_loop_vars ")" statement
+    : "forever" opt_pragma { $2.second = veri_yacc::OpenRegion(veri_yacc::OpenScope(nullptr, 1, 0, 0), 0); } statement_or_null { $$ = VeriParseValue(); $$.word.node = new VeriForever(STMT($4), veri_yacc::CloseBlock($2.second)); veri_yacc::AddPragmas($$.word.node, $2.word.map); }
+    | "repeat" opt_pragma { $2.second = veri_yacc::OpenRegion(veri_yacc::OpenScope(nullptr, 1, 0, 0), 0); } "(" expr ")" statement_or_null { $$ = VeriParseValue(); $$.word.node = new VeriRepeat(E($5), STMT($7), veri_yacc::CloseBlock($2.second)); veri_yacc::AddPragmas($$.word.node, $2.word.map); }
+    | "while" opt_pragma { $2.second = veri_yacc::OpenRegion(veri_yacc::OpenScope(nullptr, 1, 0, 0), 0); } "(" expr ")" statement_or_null { $$ = VeriParseValue(); $$.word.node = new VeriWhile(E($5), STMT($7), veri_yacc::CloseBlock($2.second)); veri_yacc::AddPragmas($$.word.node, $2.word.map); }
+    | "for" opt_pragma { $1.second = nullptr; $2.second = veri_yacc::OpenRegion(veri_yacc::OpenScope(nullptr, 1, 0, 0), 0); } "(" variable_decl_or_assignments ";" for_expr ";" variable_assignments ")" statement_or_null { $$ = VeriParseValue(); $$.word.node = new VeriFor($5.word.array, E($7), $9.word.array, STMT($11), veri_yacc::CloseBlock($2.second)); veri_yacc::AddPragmas($$.word.node, $2.word.map); }
+    | "do" opt_pragma { $2.second = veri_yacc::OpenRegion(veri_yacc::OpenScope(nullptr, 1, 0, 0), 0); } statement_or_null "while" "(" expr ")" ";" { $$ = VeriParseValue(); $$.word.node = new VeriDoWhile(E($7), STMT($4), veri_yacc::CloseBlock($2.second)); veri_yacc::AddPragmas($$.word.node, $2.word.map); }
+    | "foreach" opt_pragma { } "(" foreach_array_ref_loop_vars ")" statement { VeriParserEngine::DeletePragmaMap($2.word.map); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($7.word.node); $$ = VeriParseValue(); }
     ;
 
 for_expr
@@ -3023,8 +3081,8 @@ variable_decl_or_assignments
     ;
 
 loop_variable_assignments
-    : loop_init_assignment
-    | loop_variable_assignments "," loop_init_assignment
+    : loop_init_assignment { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOfNonNull($1.word.node); }
+    | loop_variable_assignments "," loop_init_assignment { $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendNonNull($1.word.array, $3.word.node); }
     ;
 
 loop_init_assignment
@@ -3034,8 +3092,8 @@ loop_init_assignment
     ;
 
 variable_assignments
-    : loop_var_assignment
-    | variable_assignments "," loop_var_assignment
+    : loop_var_assignment { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOfNonNull($1.word.node); }
+    | variable_assignments "," loop_var_assignment { $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendNonNull($1.word.array, $3.word.node); }
     ;
 
 loop_var_assignment
@@ -3047,33 +3105,33 @@ loop_var_assignment
     ;
 
 variable_decls
-    : loop_var_decl
+    : loop_var_decl { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOfNonNull($1.word.node); }
     | variable_decls "," loop_variable_identifier
-    | variable_decls "," loop_var_decl
+    | variable_decls "," loop_var_decl { $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendNonNull($1.word.array, $3.word.node); }
     ;
 
 loop_var_decl
     : loop_var_decl_int
-    | "var" loop_var_decl_int
+    | "var" loop_var_decl_int { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
     ;
 
 loop_var_decl_int
-    : data_type loop_variable_identifier
-    | hier_ref opt_dimensions loop_variable_identifier
+    : data_type loop_variable_identifier { $$ = VeriParseValue(); $$.word.node = new VeriDataDecl(VERI_REG, DT($1), ID($2)); }
+    | hier_ref opt_dimensions loop_variable_identifier { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     ;
 
 loop_variable_identifier
-    : hier_ref "=" expr_or_tagged_id_expr
-    | hier_ref dimensions "=" expr_or_tagged_id_expr
-    | hier_ref
-    | hier_ref dimensions
+    : hier_ref "=" expr_or_tagged_id_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareVariableFromName((VeriName *)E($1), nullptr, E($3)); }
+    | hier_ref dimensions "=" expr_or_tagged_id_expr { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    | hier_ref { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareVariableFromName((VeriName *)E($1), nullptr, nullptr); }
+    | hier_ref dimensions { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
     ;
 
 jump_statement
-    : "return" ";"
-    | "return" expr_or_tagged_id_expr ";"
-    | "break" ";"
-    | "continue" ";"
+    : "return" ";" { $$ = VeriParseValue(); $$.word.node = new VeriJumpStatement(VERI_RETURN, nullptr); }
+    | "return" expr_or_tagged_id_expr ";" { $$ = VeriParseValue(); $$.word.node = new VeriJumpStatement(VERI_RETURN, E($2)); }
+    | "break" ";" { $$ = VeriParseValue(); $$.word.node = new VeriJumpStatement(VERI_BREAK, nullptr); }
+    | "continue" ";" { $$ = VeriParseValue(); $$.word.node = new VeriJumpStatement(VERI_CONTINUE, nullptr); }
     ;
 
 procedural_assertion_item
@@ -3083,90 +3141,90 @@ procedural_assertion_item
     ;
 
 immediate_assert_statement
-    : "assert " "(" expr ")" statement_wo_end_comment
-    | "assert " "(" expr ")" attr_inst ";"
-    | "assert " "(" expr ")" statement_wo_end_comment "else" statement_or_null
-    | "assert " "(" expr ")" "else" statement_or_null
-    | "assume " "(" expr ")" statement_wo_end_comment
-    | "assume " "(" expr ")" attr_inst ";"
-    | "assume " "(" expr ")" statement_wo_end_comment "else" statement_or_null
-    | "assume " "(" expr ")" "else" statement_or_null
-    | "cover " "(" expr ")" statement_or_null
+    : "assert " "(" expr ")" statement_wo_end_comment { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
+    | "assert " "(" expr ")" attr_inst ";" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($5.word.array); $$ = VeriParseValue(); }
+    | "assert " "(" expr ")" statement_wo_end_comment "else" statement_or_null { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($7.word.node); $$ = VeriParseValue(); }
+    | "assert " "(" expr ")" "else" statement_or_null { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
+    | "assume " "(" expr ")" statement_wo_end_comment { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
+    | "assume " "(" expr ")" attr_inst ";" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($5.word.array); $$ = VeriParseValue(); }
+    | "assume " "(" expr ")" statement_wo_end_comment "else" statement_or_null { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($7.word.node); $$ = VeriParseValue(); }
+    | "assume " "(" expr ")" "else" statement_or_null { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
+    | "cover " "(" expr ")" statement_or_null { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
     ;
 
 deferred_assertion
-    : "assert " hash_zero "(" expr ")" statement_wo_end_comment
-    | "assert " hash_zero "(" expr ")" attr_inst ";"
-    | "assert " hash_zero "(" expr ")" statement_wo_end_comment "else" statement_or_null
-    | "assert " hash_zero "(" expr ")" "else" statement_or_null
-    | "assume " hash_zero "(" expr ")" statement_wo_end_comment
-    | "assume " hash_zero "(" expr ")" attr_inst ";"
-    | "assume " hash_zero "(" expr ")" statement_wo_end_comment "else" statement_or_null
-    | "assume " hash_zero "(" expr ")" "else" statement_or_null
-    | "cover " hash_zero "(" expr ")" statement_or_null
+    : "assert " hash_zero "(" expr ")" statement_wo_end_comment { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
+    | "assert " hash_zero "(" expr ")" attr_inst ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNodeArray($6.word.array); $$ = VeriParseValue(); }
+    | "assert " hash_zero "(" expr ")" statement_wo_end_comment "else" statement_or_null { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeleteNode($8.word.node); $$ = VeriParseValue(); }
+    | "assert " hash_zero "(" expr ")" "else" statement_or_null { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($7.word.node); $$ = VeriParseValue(); }
+    | "assume " hash_zero "(" expr ")" statement_wo_end_comment { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
+    | "assume " hash_zero "(" expr ")" attr_inst ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNodeArray($6.word.array); $$ = VeriParseValue(); }
+    | "assume " hash_zero "(" expr ")" statement_wo_end_comment "else" statement_or_null { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeleteNode($8.word.node); $$ = VeriParseValue(); }
+    | "assume " hash_zero "(" expr ")" "else" statement_or_null { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($7.word.node); $$ = VeriParseValue(); }
+    | "cover " hash_zero "(" expr ")" statement_or_null { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
     ;
 
 hash_zero
-    : "#" "<number>"
+    : "#" "<number>" { $$ = VeriParseValue(); }
     ;
 
 wait_statement
-    : "wait" "(" expr ")" statement_or_null
-    | "wait" "fork" ";"
-    | "wait_order" "(" hier_id_list ")" attr_inst ";"
-    | "wait_order" "(" hier_id_list ")" statement_wo_end_comment
-    | "wait_order" "(" hier_id_list ")" statement_wo_end_comment "else" statement_or_null
-    | "wait_order" "(" hier_id_list ")" "else" statement_or_null
+    : "wait" "(" expr ")" statement_or_null { $$ = VeriParseValue(); $$.word.node = new VeriWait(E($3), STMT($5)); }
+    | "wait" "fork" ";" { $$ = VeriParseValue(); }
+    | "wait_order" "(" hier_id_list ")" attr_inst ";" { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNodeArray($5.word.array); $$ = VeriParseValue(); }
+    | "wait_order" "(" hier_id_list ")" statement_wo_end_comment { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
+    | "wait_order" "(" hier_id_list ")" statement_wo_end_comment "else" statement_or_null { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($7.word.node); $$ = VeriParseValue(); }
+    | "wait_order" "(" hier_id_list ")" "else" statement_or_null { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
     ;
 
 hier_id_list
-    : hier_ref opt_dimensions
-    | hier_id_list "," hier_ref opt_dimensions
+    : hier_ref opt_dimensions { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | hier_id_list "," hier_ref opt_dimensions { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
     ;
 
 event_trigger
-    : "-> " hier_ref opt_dimensions ";"
-    | "->>" hier_ref opt_dimensions ";"
-    | "->>" delay_or_event_control hier_ref opt_dimensions ";"
+    : "-> " hier_ref opt_dimensions ";" { $$ = VeriParseValue(); $$.word.node = new VeriEventTrigger(VERI_RIGHTARROW, (VeriName *)veri_yacc::MakeIndexedName(E($2), (VeriRange *)E($3)), nullptr); }
+    | "->>" hier_ref opt_dimensions ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | "->>" delay_or_event_control hier_ref opt_dimensions ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
     ;
 
 disable_statement
-    : "disable" task_block_id ";"
-    | "disable" "fork" ";"
+    : "disable" task_block_id ";" { $$ = VeriParseValue(); $$.word.node = new VeriDisable((VeriName *)E($2)); }
+    | "disable" "fork" ";" { $$ = VeriParseValue(); $$.word.node = new VeriDisable(nullptr); }
     ;
 
 opt_block_label
-    : %empty { $$ = VeriParseValue(); }
-    | ":" block_decl_id
+    : %empty { $$ = VeriParseValue(); $$.second = veri_yacc::OpenBlock(nullptr); }
+    | ":" block_decl_id { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareLabelId(ID($2)); $$.second = veri_yacc::OpenBlock(ID($$)); }
     ;
 
 opt_seq_block_label
-    : %empty { $$ = VeriParseValue(); }
-    | ":" block_decl_id
+    : %empty { $$ = VeriParseValue(); $$.second = veri_yacc::OpenBlock(nullptr); }
+    | ":" block_decl_id { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareLabelId(ID($2)); $$.second = veri_yacc::OpenBlock(ID($$)); }
     ;
 
 seq_block
     : plain_seq_block
-    | plain_seq_block ":" "<identifier>" { Strings::free($3.word.str); $$ = VeriParseValue(); }
+    | plain_seq_block ":" "<identifier>" { $$ = $1; if ($1.word.node) { veri_yacc::StampLineInEndingMode($1.word.node, nullptr); ITEM($1)->CheckClosingLabel($3.word.str, veri_yacc::TopLabel()); } else Strings::free($3.word.str); }
     ;
 
 plain_seq_block
-    : "begin" opt_seq_block_label block_item_decls block_statements "end"
-    | "begin" opt_seq_block_label block_item_decls "end"
-    | "begin" opt_seq_block_label block_statements "end"
-    | "begin" opt_seq_block_label "end"
+    : "begin" opt_seq_block_label block_item_decls block_statements "end" { $$ = VeriParseValue(); $$.word.node = new VeriSeqBlock(ID($2), $3.word.array, $4.word.array, veri_yacc::CloseBlock($2.second)); $2.second = nullptr; }
+    | "begin" opt_seq_block_label block_item_decls "end" { $$ = VeriParseValue(); $$.word.node = new VeriSeqBlock(ID($2), $3.word.array, nullptr, veri_yacc::CloseBlock($2.second)); $2.second = nullptr; }
+    | "begin" opt_seq_block_label block_statements "end" { $$ = VeriParseValue(); $$.word.node = new VeriSeqBlock(ID($2), nullptr, $3.word.array, veri_yacc::CloseBlock($2.second)); $2.second = nullptr; }
+    | "begin" opt_seq_block_label "end" { $$ = VeriParseValue(); $$.word.node = new VeriSeqBlock(ID($2), nullptr, nullptr, veri_yacc::CloseBlock($2.second)); $2.second = nullptr; }
     ;
 
 par_block
     : plain_par_block
-    | plain_par_block ":" "<identifier>" { Strings::free($3.word.str); $$ = VeriParseValue(); }
+    | plain_par_block ":" "<identifier>" { $$ = $1; if ($1.word.node) { veri_yacc::StampLineInEndingMode($1.word.node, nullptr); ITEM($1)->CheckClosingLabel($3.word.str, veri_yacc::TopLabel()); } else Strings::free($3.word.str); }
     ;
 
 plain_par_block
-    : "fork" opt_seq_block_label block_item_decls block_statements join_keyword
-    | "fork" opt_seq_block_label block_item_decls join_keyword
-    | "fork" opt_seq_block_label block_statements join_keyword
-    | "fork" opt_seq_block_label join_keyword
+    : "fork" opt_seq_block_label block_item_decls block_statements join_keyword { $$ = VeriParseValue(); $$.word.node = new VeriParBlock(ID($2), $3.word.array, $4.word.array, veri_yacc::CloseBlock($2.second), (unsigned)$5.word.num); $2.second = nullptr; }
+    | "fork" opt_seq_block_label block_item_decls join_keyword { $$ = VeriParseValue(); $$.word.node = new VeriParBlock(ID($2), $3.word.array, nullptr, veri_yacc::CloseBlock($2.second), (unsigned)$4.word.num); $2.second = nullptr; }
+    | "fork" opt_seq_block_label block_statements join_keyword { $$ = VeriParseValue(); $$.word.node = new VeriParBlock(ID($2), nullptr, $3.word.array, veri_yacc::CloseBlock($2.second), (unsigned)$4.word.num); $2.second = nullptr; }
+    | "fork" opt_seq_block_label join_keyword { $$ = VeriParseValue(); $$.word.node = new VeriParBlock(ID($2), nullptr, nullptr, veri_yacc::CloseBlock($2.second), (unsigned)$3.word.num); $2.second = nullptr; }
     ;
 
 join_keyword
@@ -3176,19 +3234,19 @@ join_keyword
     ;
 
 block_statements
-    : statement
-    | attr_inst ";"
-    | block_statements statement
-    | block_statements attr_inst ";"
+    : statement { $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendNonNull(new Array(2), $1.word.node); }
+    | attr_inst ";" { $$ = VeriParseValue(); VeriStatement *stmt = new VeriNullStatement(); veri_yacc::AddAttributes(stmt, $1.word.array); $$.word.array = veri_yacc::ListOf(stmt); }
+    | block_statements statement { $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendNonNull($1.word.array, $2.word.node); }
+    | block_statements attr_inst ";" { $$ = VeriParseValue(); VeriStatement *stmt = new VeriNullStatement(); veri_yacc::AddAttributes(stmt, $2.word.array); $$.word.array = veri_yacc::Append($1.word.array, stmt); }
     ;
 
 block_item_decls
-    : block_item_decl
-    | block_item_decls block_item_decl
+    : block_item_decl { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOfNonNull($1.word.node); }
+    | block_item_decls block_item_decl { $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendNonNull($1.word.array, $2.word.node); }
     ;
 
 block_item_decl
-    : attr_inst pre_comment plain_block_item_decl opt_comment
+    : attr_inst pre_comment plain_block_item_decl opt_comment { $$ = VeriParseValue(); $$.word.node = veri_yacc::WrapItem(ITEM($3), $1.word.array, $2.word.array, nullptr, $4.word.array, nullptr); }
     ;
 
 plain_block_item_decl
@@ -3202,10 +3260,10 @@ plain_block_item_decl
 /* ==== Clocking blocks, specify blocks and timing checks ==== */
 
 clocking_decl
-    : opt_default "clocking" opt_clocking_decl_id clocking_event ";" { } clocking_items "endclocking"
-    | opt_default "clocking" opt_clocking_decl_id ";"
-    | "global" "clocking" opt_clocking_decl_id clocking_event ";" { } "endclocking"
-    | "default" "disable" "iff" expression_or_dist ";"
+    : opt_default "clocking" opt_clocking_decl_id clocking_event ";" { } clocking_items "endclocking" { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNodeArray($7.word.array); $$ = VeriParseValue(); }
+    | opt_default "clocking" opt_clocking_decl_id ";" { $$ = VeriParseValue(); }
+    | "global" "clocking" opt_clocking_decl_id clocking_event ";" { } "endclocking" { VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    | "default" "disable" "iff" expression_or_dist ";" { VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
     ;
 
 opt_default
@@ -3215,31 +3273,31 @@ opt_default
 
 clocking_items
     : %empty { $$ = VeriParseValue(); }
-    | clocking_items clocking_item
+    | clocking_items clocking_item { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     ;
 
 clocking_item
-    : "default" direction_skew ";"
-    | "default" direction_skew direction_skew ";"
-    | direction_skew clocking_decl_assigns ";"
-    | direction_skew direction_skew clocking_decl_assigns ";"
-    | attr_inst concurrent_assertion_item_decl opt_closing_label
+    : "default" direction_skew ";" { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | "default" direction_skew direction_skew ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | direction_skew clocking_decl_assigns ";" { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    | direction_skew direction_skew clocking_decl_assigns ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | attr_inst concurrent_assertion_item_decl opt_closing_label { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNode($2.word.node); Strings::free($3.word.str); $$ = VeriParseValue(); }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed clocking_item */
     ;
 
 direction_skew
-    : clocking_direction
-    | clocking_direction clocking_skew
+    : clocking_direction { $$ = VeriParseValue(); }
+    | clocking_direction clocking_skew { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
     ;
 
 clocking_decl_assigns
     : clocking_decl_assign
-    | clocking_decl_assigns "," clocking_decl_assign
+    | clocking_decl_assigns "," clocking_decl_assign { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
     ;
 
 clocking_decl_assign
-    : clock_signal_decl_id
-    | clock_signal_decl_id clock_var_assign expr
+    : clock_signal_decl_id { $$ = VeriParseValue(); }
+    | clock_signal_decl_id clock_var_assign expr { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
     ;
 
 clock_var_assign
@@ -3248,13 +3306,13 @@ clock_var_assign
 
 clocking_skew
     : delay_control
-    | edge_id delay_control
-    | edge_id
+    | edge_id delay_control { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | edge_id { $$ = VeriParseValue(); }
     ;
 
 clocking_drive
-    : lvalue "<=" cycle_delay expr ";"
-    | cycle_delay statement_or_null
+    : lvalue "<=" cycle_delay expr ";" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
+    | cycle_delay statement_or_null { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     ;
 
 cycle_delay
@@ -3268,81 +3326,81 @@ clocking_direction
     ;
 
 specify_block
-    : "specify" { } specify_items "endspecify"
+    : "specify" { } specify_items "endspecify" { VeriParserEngine::DeleteNodeArray($3.word.array); $$ = VeriParseValue(); }
     ;
 
 specify_items
     : %empty { $$ = VeriParseValue(); }
-    | specify_items specify_item
+    | specify_items specify_item { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     ;
 
 specify_item
-    : attr_inst pre_comment plain_specify_item opt_comment
+    : attr_inst pre_comment plain_specify_item opt_comment { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); $$ = VeriParseValue(); }
     ;
 
 plain_specify_item
     : specparameter_decl
     | path_decl
     | system_timing_check
-    | "pulsestyle_onevent" term_list ";"
-    | "pulsestyle_ondetect" term_list ";"
-    | "showcancelled" term_list ";"
-    | "noshowcancelled" term_list ";"
+    | "pulsestyle_onevent" term_list ";" { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = VeriParseValue(); }
+    | "pulsestyle_ondetect" term_list ";" { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = VeriParseValue(); }
+    | "showcancelled" term_list ";" { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = VeriParseValue(); }
+    | "noshowcancelled" term_list ";" { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = VeriParseValue(); }
     | parameter_decl
     ;
 
 specparameter_decl
-    : "specparam" list_of_specparam_decls ";"
-    | "specparam" dimension list_of_specparam_decls ";"
+    : "specparam" list_of_specparam_decls ";" { delete $2.word.array; $$ = VeriParseValue(); }
+    | "specparam" dimension list_of_specparam_decls ";" { VeriParserEngine::DeleteNode($2.word.node); delete $3.word.array; $$ = VeriParseValue(); }
     ;
 
 list_of_specparam_decls
-    : specparam_decl
+    : specparam_decl { $$ = VeriParseValue(); }
     | list_of_specparam_decls "," specparam_decl
     ;
 
 specparam_decl
-    : specparam_decl_id "=" mintypmax_expr
-    | specparam_decl_id "=" "(" mintypmax_expr "," mintypmax_expr ")"
+    : specparam_decl_id "=" mintypmax_expr { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | specparam_decl_id "=" "(" mintypmax_expr "," mintypmax_expr ")" { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($6.word.node); $$ = $1; }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed specparam_decl */
     ;
 
 path_decl
-    : path_description "=" path_delay_value ";"
-    | "if" "(" expr ")" path_description "=" path_delay_value ";"
-    | "ifnone" path_description "=" path_delay_value ";"
+    : path_description "=" path_delay_value ";" { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | "if" "(" expr ")" path_description "=" path_delay_value ";" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($7.word.node); $$ = VeriParseValue(); }
+    | "ifnone" path_description "=" path_delay_value ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
     ;
 
 path_description
-    : "(" term_list opt_polarity path_desc term_list ")"
-    | "(" term_list "+=" ">" term_list ")"
-    | "(" term_list "-=" ">" term_list ")"
-    | "(" term_list opt_polarity path_desc "(" term_list edge_pol expr ")" ")"
-    | "(" term_list "+=" ">" "(" term_list edge_pol expr ")" ")"
-    | "(" term_list "-=" ">" "(" term_list edge_pol expr ")" ")"
-    | "(" edge_id term_list opt_polarity path_desc "(" term_list edge_pol expr ")" ")"
-    | "(" edge_id term_list "+=" ">" "(" term_list edge_pol expr ")" ")"
-    | "(" edge_id term_list "-=" ">" "(" term_list edge_pol expr ")" ")"
-    | "(" edge_id term_list opt_polarity path_desc term_list ")"
-    | "(" edge_id term_list "+=" ">" term_list ")"
-    | "(" edge_id term_list "-=" ">" term_list ")"
-    | "(" edge_id edge_term_list opt_polarity path_desc term_list ")"
-    | "(" edge_id edge_term_list "+=" ">" term_list ")"
-    | "(" edge_id edge_term_list "-=" ">" term_list ")"
+    : "(" term_list opt_polarity path_desc term_list ")" { VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNodeArray($5.word.array); $$ = VeriParseValue(); }
+    | "(" term_list "+=" ">" term_list ")" { VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNodeArray($5.word.array); $$ = VeriParseValue(); }
+    | "(" term_list "-=" ">" term_list ")" { VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNodeArray($5.word.array); $$ = VeriParseValue(); }
+    | "(" term_list opt_polarity path_desc "(" term_list edge_pol expr ")" ")" { VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNodeArray($6.word.array); VeriParserEngine::DeleteNode($7.word.node); VeriParserEngine::DeleteNode($8.word.node); $$ = VeriParseValue(); }
+    | "(" term_list "+=" ">" "(" term_list edge_pol expr ")" ")" { VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNodeArray($6.word.array); VeriParserEngine::DeleteNode($7.word.node); VeriParserEngine::DeleteNode($8.word.node); $$ = VeriParseValue(); }
+    | "(" term_list "-=" ">" "(" term_list edge_pol expr ")" ")" { VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNodeArray($6.word.array); VeriParserEngine::DeleteNode($7.word.node); VeriParserEngine::DeleteNode($8.word.node); $$ = VeriParseValue(); }
+    | "(" edge_id term_list opt_polarity path_desc "(" term_list edge_pol expr ")" ")" { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNodeArray($7.word.array); VeriParserEngine::DeleteNode($8.word.node); VeriParserEngine::DeleteNode($9.word.node); $$ = VeriParseValue(); }
+    | "(" edge_id term_list "+=" ">" "(" term_list edge_pol expr ")" ")" { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNodeArray($7.word.array); VeriParserEngine::DeleteNode($8.word.node); VeriParserEngine::DeleteNode($9.word.node); $$ = VeriParseValue(); }
+    | "(" edge_id term_list "-=" ">" "(" term_list edge_pol expr ")" ")" { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNodeArray($7.word.array); VeriParserEngine::DeleteNode($8.word.node); VeriParserEngine::DeleteNode($9.word.node); $$ = VeriParseValue(); }
+    | "(" edge_id term_list opt_polarity path_desc term_list ")" { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNodeArray($6.word.array); $$ = VeriParseValue(); }
+    | "(" edge_id term_list "+=" ">" term_list ")" { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNodeArray($6.word.array); $$ = VeriParseValue(); }
+    | "(" edge_id term_list "-=" ">" term_list ")" { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNodeArray($6.word.array); $$ = VeriParseValue(); }
+    | "(" edge_id edge_term_list opt_polarity path_desc term_list ")" { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNodeArray($6.word.array); $$ = VeriParseValue(); }
+    | "(" edge_id edge_term_list "+=" ">" term_list ")" { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNodeArray($6.word.array); $$ = VeriParseValue(); }
+    | "(" edge_id edge_term_list "-=" ">" term_list ")" { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNodeArray($6.word.array); $$ = VeriParseValue(); }
     ;
 
 edge_term_list
-    : term_list "," edge_id term
-    | edge_term_list "," term
-    | edge_term_list "," edge_id term
+    : term_list "," edge_id term { VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
+    | edge_term_list "," term { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | edge_term_list "," edge_id term { VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
     ;
 
 edge_pol
-    : ":"
-    | "+:"
-    | "-:"
-    | "+" ":"
-    | "-" ":"
+    : ":" { $$ = VeriParseValue(); }
+    | "+:" { $$ = VeriParseValue(); }
+    | "-:" { $$ = VeriParseValue(); }
+    | "+" ":" { $$ = VeriParseValue(); }
+    | "-" ":" { $$ = VeriParseValue(); }
     ;
 
 edge_id
@@ -3352,13 +3410,13 @@ edge_id
     ;
 
 path_desc
-    : "=>"
-    | "*>"
+    : "=>" { $$ = VeriParseValue(); }
+    | "*>" { $$ = VeriParseValue(); }
     ;
 
 term_list
-    : term
-    | term_list "," term
+    : term { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | term_list "," term { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
     ;
 
 term
@@ -3373,25 +3431,25 @@ opt_polarity
     ;
 
 path_delay_value
-    : mintypmax_expr_list
-    | "(" mintypmax_expr_list "," mintypmax_expr ")"
+    : mintypmax_expr_list { VeriParserEngine::DeleteNodeArray($1.word.array); $$ = VeriParseValue(); }
+    | "(" mintypmax_expr_list "," mintypmax_expr ")" { VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
     ;
 
 system_timing_check
-    : system_task_id "(" timing_check_args ")" ";"
+    : system_task_id "(" timing_check_args ")" ";" { VeriParserEngine::DeleteNode($3.word.node); Strings::free($1.word.str); $$ = VeriParseValue(); }
     ;
 
 timing_check_args
     : timing_check_arg
-    | timing_check_args "," timing_check_arg
+    | timing_check_args "," timing_check_arg { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
     ;
 
 timing_check_arg
     : %empty { $$ = VeriParseValue(); }
     | mintypmax_expr
-    | expr "&&&" expr
-    | timing_check_event_control edge_desc_list term
-    | timing_check_event_control edge_desc_list term "&&&" expr
+    | expr "&&&" expr { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | timing_check_event_control edge_desc_list term { VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | timing_check_event_control edge_desc_list term "&&&" expr { VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
     ;
 
 timing_check_event_control
@@ -3408,36 +3466,36 @@ edge_desc_list
 /* ==== Expressions, operators and primaries ==== */
 
 number
-    : "<number>" { $$ = VeriParseValue(); }
-    | "<number>" "<base>" { } "<based number>" { Strings::free($2.word.str); Strings::free($4.word.str); $$ = VeriParseValue(); }
-    | "<base>" { } "<based number>" { Strings::free($1.word.str); Strings::free($3.word.str); $$ = VeriParseValue(); }
-    | "<real number>" { $$ = VeriParseValue(); }
-    | "<AMS real number>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    : "<number>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeNumber($1.word.ival); }
+    | "<number>" "<base>" { veri_yacc::BeginBasedNumber($1.word.ival, $2.word.str); } "<based number>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBasedNumber($1.word.ival, $2.word.str, $4.word.str); }
+    | "<base>" { veri_yacc::BeginBasedNumber(-1, $1.word.str); } "<based number>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBasedNumber(-1, $1.word.str, $3.word.str); }
+    | "<real number>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeReal($1.word.real); }
+    | "<AMS real number>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeAmsReal($1.word.str); }
     ;
 
 lvalue
-    : hier_ref
-    | hier_ref dimensions
+    : hier_ref { $$ = VeriParseValue(); $$.word.node = veri_yacc::NameAsValue(E($1), 1); }
+    | hier_ref dimensions { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeIndexedName(E($1), RANGE($2)); }
     | concatenation
-    | casting_type "'" "{" concat_elements "}"
+    | casting_type "'" "{" concat_elements "}" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeAssignmentPattern(E($1), nullptr, $4.word.array); }
     | streaming_concatenation
     | extended_lvalue
     ;
 
 extended_lvalue
-    : hier_ref open_paren list_of_arguments ")" "." "<identifier>" opt_dimensions { Strings::free($6.word.str); $$ = VeriParseValue(); }
-    | hier_ref real_attr_inst open_paren list_of_arguments ")" "." "<identifier>" opt_dimensions { Strings::free($7.word.str); $$ = VeriParseValue(); }
-    | extended_lvalue "." "<identifier>" opt_dimensions { Strings::free($3.word.str); $$ = VeriParseValue(); }
-    | extended_lvalue open_paren list_of_arguments ")" "." "<identifier>" opt_dimensions { Strings::free($6.word.str); $$ = VeriParseValue(); }
-    | extended_lvalue real_attr_inst open_paren list_of_arguments ")" "." "<identifier>" opt_dimensions { Strings::free($7.word.str); $$ = VeriParseValue(); }
+    : hier_ref open_paren list_of_arguments ")" "." "<identifier>" opt_dimensions { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeIndexedName(veri_yacc::MakeSelectedName(veri_yacc::MakeFunctionCall(E($1), nullptr, $3.word.array), $6.word.str), (VeriRange *)E($7)); }
+    | hier_ref real_attr_inst open_paren list_of_arguments ")" "." "<identifier>" opt_dimensions { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeIndexedName(veri_yacc::MakeSelectedName(veri_yacc::MakeFunctionCall(E($1), $2.word.array, $4.word.array), $7.word.str), (VeriRange *)E($8)); }
+    | extended_lvalue "." "<identifier>" opt_dimensions { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeIndexedName(veri_yacc::MakeSelectedName(E($1), $3.word.str), (VeriRange *)E($4)); }
+    | extended_lvalue open_paren list_of_arguments ")" "." "<identifier>" opt_dimensions { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeIndexedName(veri_yacc::MakeSelectedName(veri_yacc::MakeFunctionCall(E($1), nullptr, $3.word.array), $6.word.str), (VeriRange *)E($7)); }
+    | extended_lvalue real_attr_inst open_paren list_of_arguments ")" "." "<identifier>" opt_dimensions { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeIndexedName(veri_yacc::MakeSelectedName(veri_yacc::MakeFunctionCall(E($1), $2.word.array, $4.word.array), $7.word.str), (VeriRange *)E($8)); }
     ;
 
 qc_cond_predicate
-    : expr matches_token pattern
-    | expr "&&&" expr
-    | expr "&&&" expr matches_token pattern
-    | qc_cond_predicate "&&&" expr
-    | qc_cond_predicate "&&&" expr matches_token pattern
+    : expr matches_token pattern { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | expr "&&&" expr { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | expr "&&&" expr matches_token pattern { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = $1; }
+    | qc_cond_predicate "&&&" expr { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | qc_cond_predicate "&&&" expr matches_token pattern { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = $1; }
     ;
 
 expr
@@ -3447,29 +3505,29 @@ expr
 
 expr_wo_primary
     : operator_expr
-    | expr "?" attr_inst expr ":" expr
-    | "(" qc_cond_predicate ")" "?" attr_inst expr { } ":" expr
+    | expr "?" attr_inst expr ":" expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeQuestionColon(E($1), $3.word.array, E($4), E($6)); }
+    | "(" qc_cond_predicate ")" "?" attr_inst expr { } ":" expr { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($5.word.array); VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeleteNode($9.word.node); $$ = VeriParseValue(); }
     | inc_or_dec_expr
-    | "(" lvalue assignment_operator expr_or_tagged_id_expr ")"
-    | expr "inside" instance_id_ref
-    | expr "inside" "{" value_range_list "}"
-    | expr "dist" "{" dist_list "}"
+    | "(" lvalue assignment_operator expr_or_tagged_id_expr ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($2), (unsigned)$3.word.num, nullptr, E($4)); E($$)->SetParenthesized(); }
+    | expr "inside" instance_id_ref { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_INSIDE, nullptr, E($3)); $$.word.node->Warning("missing '{'"); }
+    | expr "inside" "{" value_range_list "}" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_INSIDE, nullptr, new VeriConcat($4.word.array)); }
+    | expr "dist" "{" dist_list "}" { $$ = VeriParseValue(); $$.word.node = new VeriDistOperator(E($1), $4.word.array); }
     | "interface" "::" "<identifier>" "(" ")" { Strings::free($3.word.str); $$ = VeriParseValue(); }
     ;
 
 extended_expr
     : extended_lvalue
-    | extended_lvalue open_paren list_of_arguments ")"
+    | extended_lvalue open_paren list_of_arguments ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeFunctionCall(E($1), nullptr, $3.word.array); }
     ;
 
 tagged_id_expr
-    : "tagged" id_ref
-    | "tagged" id_ref pattern
-    | "(" tagged_id_expr ")"
-    | expr "?" attr_inst tagged_id_expr ":" expr_or_tagged_id_expr
-    | expr "?" attr_inst expr ":" tagged_id_expr
-    | "(" qc_cond_predicate ")" "?" attr_inst tagged_id_expr { } ":" expr_or_tagged_id_expr
-    | "{" "}"
+    : "tagged" id_ref { $$ = VeriParseValue(); $$.word.node = new VeriTaggedUnion(E($2), nullptr); }
+    | "tagged" id_ref pattern { $$ = VeriParseValue(); $$.word.node = new VeriTaggedUnion(E($2), E($3)); }
+    | "(" tagged_id_expr ")" { $$ = $2; }
+    | expr "?" attr_inst tagged_id_expr ":" expr_or_tagged_id_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeQuestionColon(E($1), $3.word.array, E($4), E($6)); }
+    | expr "?" attr_inst expr ":" tagged_id_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeQuestionColon(E($1), $3.word.array, E($4), E($6)); }
+    | "(" qc_cond_predicate ")" "?" attr_inst tagged_id_expr { } ":" expr_or_tagged_id_expr { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($5.word.array); VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeleteNode($9.word.node); $$ = VeriParseValue(); }
+    | "{" "}" { $$ = VeriParseValue(); $$.word.node = new VeriConcat(nullptr); }
     ;
 
 expr_or_tagged_id_expr
@@ -3478,96 +3536,96 @@ expr_or_tagged_id_expr
     ;
 
 operator_expr
-    : "+" attr_inst primary
-    | "-" attr_inst primary
-    | "!" attr_inst primary
-    | "~" attr_inst primary
-    | "&" attr_inst primary
-    | "~&" attr_inst primary
-    | "|" attr_inst primary
-    | "~|" attr_inst primary
-    | "^" attr_inst primary
-    | "~^" attr_inst primary
-    | expr "+" attr_inst expr
-    | expr "-" attr_inst expr
-    | expr "*" attr_inst expr
-    | expr "/" attr_inst expr
-    | expr "%" attr_inst expr
-    | expr "==" attr_inst expr
-    | expr "!=" attr_inst expr
-    | expr "===" attr_inst expr
-    | expr "!==" attr_inst expr
-    | expr "&&" attr_inst expr
-    | expr "||" attr_inst expr
-    | expr "<" attr_inst expr
-    | expr ">" attr_inst expr
-    | expr ">=" attr_inst expr
-    | expr "<=" attr_inst expr
-    | expr "&" attr_inst expr
-    | expr "|" attr_inst expr
-    | expr "^" attr_inst expr
-    | expr "~^" attr_inst expr
-    | expr "<<" attr_inst expr
-    | expr ">>" attr_inst expr
-    | expr "**" attr_inst expr
-    | expr "<<<" attr_inst expr
-    | expr ">>>" attr_inst expr
-    | expr "==?" attr_inst expr
-    | expr "!=?" attr_inst expr
-    | expr "-> " attr_inst expr
-    | expr "<-> " attr_inst expr
+    : "+" attr_inst primary { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeUnary(VERI_PLUS, $2.word.array, E($3)); }
+    | "-" attr_inst primary { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeUnary(VERI_MINUS, $2.word.array, E($3)); }
+    | "!" attr_inst primary { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeUnary(VERI_LOGNOT, $2.word.array, E($3)); }
+    | "~" attr_inst primary { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeUnary(VERI_REDNOT, $2.word.array, E($3)); }
+    | "&" attr_inst primary { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeUnary(VERI_REDAND, $2.word.array, E($3)); }
+    | "~&" attr_inst primary { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeUnary(VERI_REDNAND, $2.word.array, E($3)); }
+    | "|" attr_inst primary { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeUnary(VERI_REDOR, $2.word.array, E($3)); }
+    | "~|" attr_inst primary { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeUnary(VERI_REDNOR, $2.word.array, E($3)); }
+    | "^" attr_inst primary { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeUnary(VERI_REDXOR, $2.word.array, E($3)); }
+    | "~^" attr_inst primary { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeUnary(VERI_REDXNOR, $2.word.array, E($3)); }
+    | expr "+" attr_inst expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_PLUS, $3.word.array, E($4)); }
+    | expr "-" attr_inst expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_MINUS, $3.word.array, E($4)); }
+    | expr "*" attr_inst expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_MUL, $3.word.array, E($4)); }
+    | expr "/" attr_inst expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_DIV, $3.word.array, E($4)); }
+    | expr "%" attr_inst expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_MOD, $3.word.array, E($4)); }
+    | expr "==" attr_inst expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_LOGEQ, $3.word.array, E($4)); }
+    | expr "!=" attr_inst expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_LOGNEQ, $3.word.array, E($4)); }
+    | expr "===" attr_inst expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_CASEEQ, $3.word.array, E($4)); }
+    | expr "!==" attr_inst expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_CASENEQ, $3.word.array, E($4)); }
+    | expr "&&" attr_inst expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_LOGAND, $3.word.array, E($4)); }
+    | expr "||" attr_inst expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_LOGOR, $3.word.array, E($4)); }
+    | expr "<" attr_inst expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_LT, $3.word.array, E($4)); }
+    | expr ">" attr_inst expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_GT, $3.word.array, E($4)); }
+    | expr ">=" attr_inst expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_GEQ, $3.word.array, E($4)); }
+    | expr "<=" attr_inst expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_LEQ, $3.word.array, E($4)); }
+    | expr "&" attr_inst expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_REDAND, $3.word.array, E($4)); }
+    | expr "|" attr_inst expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_REDOR, $3.word.array, E($4)); }
+    | expr "^" attr_inst expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_REDXOR, $3.word.array, E($4)); }
+    | expr "~^" attr_inst expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_REDXNOR, $3.word.array, E($4)); }
+    | expr "<<" attr_inst expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_LSHIFT, $3.word.array, E($4)); }
+    | expr ">>" attr_inst expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_RSHIFT, $3.word.array, E($4)); }
+    | expr "**" attr_inst expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_POWER, $3.word.array, E($4)); }
+    | expr "<<<" attr_inst expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_ARITLSHIFT, $3.word.array, E($4)); }
+    | expr ">>>" attr_inst expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_ARITRSHIFT, $3.word.array, E($4)); }
+    | expr "==?" attr_inst expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_WILDEQUALITY, $3.word.array, E($4)); }
+    | expr "!=?" attr_inst expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_WILDINEQUALITY, $3.word.array, E($4)); }
+    | expr "-> " attr_inst expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_RIGHTARROW, $3.word.array, E($4)); }
+    | expr "<-> " attr_inst expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_LOG_EQUIVALENCE, $3.word.array, E($4)); }
     ;
 
 inc_or_dec_expr
-    : lvalue "++"
-    | lvalue "--"
-    | "++" attr_inst lvalue
-    | "--" attr_inst lvalue
+    : lvalue "++" { $$ = VeriParseValue(); $$.word.node = new VeriBinaryOperator(VERI_INC_OP, E($1), nullptr); }
+    | lvalue "--" { $$ = VeriParseValue(); $$.word.node = new VeriBinaryOperator(VERI_DEC_OP, E($1), nullptr); }
+    | "++" attr_inst lvalue { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(nullptr, VERI_INC_OP, $2.word.array, E($3)); }
+    | "--" attr_inst lvalue { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(nullptr, VERI_DEC_OP, $2.word.array, E($3)); }
     ;
 
 inc_or_dec_stmt
-    : lvalue "++"
-    | lvalue "--"
-    | "++" attr_inst lvalue
-    | "--" attr_inst lvalue
+    : lvalue "++" { $$ = VeriParseValue(); $$.word.node = new VeriBlockingAssign(E($1), nullptr, nullptr, VERI_INC_OP); }
+    | lvalue "--" { $$ = VeriParseValue(); $$.word.node = new VeriBlockingAssign(E($1), nullptr, nullptr, VERI_DEC_OP); }
+    | "++" attr_inst lvalue { $$ = VeriParseValue(); $$.word.node = new VeriBlockingAssign(nullptr, nullptr, E($3), VERI_INC_OP); veri_yacc::AddAttributes($$.word.node, $2.word.array); }
+    | "--" attr_inst lvalue { $$ = VeriParseValue(); $$.word.node = new VeriBlockingAssign(nullptr, nullptr, E($3), VERI_DEC_OP); veri_yacc::AddAttributes($$.word.node, $2.word.array); }
     ;
 
 primary
-    : hier_ref
+    : hier_ref { $$ = VeriParseValue(); $$.word.node = veri_yacc::NameAsValue(E($1), 0); }
     | primary_wo_href
     ;
 
 primary_wo_href
-    : hier_ref dimensions
+    : hier_ref dimensions { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeIndexedName(E($1), RANGE($2)); }
     | number
     | string
-    | concatenation opt_index_or_range
-    | multi_concatenation opt_index_or_range
+    | concatenation opt_index_or_range { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeIndexedExpr(E($1), (VeriRange *)E($2)); }
+    | multi_concatenation opt_index_or_range { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeIndexedExpr(E($1), (VeriRange *)E($2)); }
     | function_call
     | system_function_call
-    | casting_type "'" "(" expr ")"
-    | simple_type "(" expr ")"
-    | "(" mintypmax_expr ")" "'" "(" expr ")"
-    | function_call "'" "(" expr ")"
-    | system_function_call "'" "(" expr ")"
-    | casting_type "'" "{" concat_elements "}"
-    | "(" mintypmax_expr ")" "'" "{" concat_elements "}"
-    | casting_type "'" "{" expr "{" concat_elements "}" "}"
-    | "(" mintypmax_expr ")" "'" "{" expr "{" concat_elements "}" "}"
+    | casting_type "'" "(" expr ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeCast(E($1), E($4)); }
+    | simple_type "(" expr ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeCast(new VeriDataType((unsigned)$1.word.num), E($3)); $$.word.node->Warning("illegal cast without '"); }
+    | "(" mintypmax_expr ")" "'" "(" expr ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeCast(E($2), E($6)); }
+    | function_call "'" "(" expr ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeCast(E($1), E($4)); }
+    | system_function_call "'" "(" expr ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeCast(E($1), E($4)); }
+    | casting_type "'" "{" concat_elements "}" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeAssignmentPattern(E($1), nullptr, $4.word.array); }
+    | "(" mintypmax_expr ")" "'" "{" concat_elements "}" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeAssignmentPattern(E($2), nullptr, $6.word.array); }
+    | casting_type "'" "{" expr "{" concat_elements "}" "}" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeAssignmentPattern(E($1), E($4), $6.word.array); }
+    | "(" mintypmax_expr ")" "'" "{" expr "{" concat_elements "}" "}" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeAssignmentPattern(E($2), E($6), $8.word.array); }
     | time_literal
-    | "<unsized literal>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
-    | "null"
+    | "<unsized literal>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeUnsizedLiteral($1.word.str); }
+    | "null" { $$ = VeriParseValue(); $$.word.node = new VeriNull(); }
     | streaming_concatenation
     | type_reference
-    | "(" mintypmax_expr ")"
+    | "(" mintypmax_expr ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeParenthesized(E($2)); }
     | analog_operator_call
     | built_in_function_call
-    | ".<identifier>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
-    | primary "with" range
-    | primary "with" index
-    | primary "with" "{" { } constraint_blocks "}"
-    | primary "with" "(" opt_exprs ")"
-    | primary "with" "(" opt_exprs ")" "{" { } constraint_blocks "}"
+    | ".<identifier>" { $$ = VeriParseValue(); $$.word.node = new VeriDotName(new VeriIdRef($1.word.str)); }
+    | primary "with" range { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | primary "with" index { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | primary "with" "{" { } constraint_blocks "}" { VeriParserEngine::DeleteNodeArray($5.word.array); $$ = $1; }
+    | primary "with" "(" opt_exprs ")" { VeriParserEngine::DeleteNodeArray($4.word.array); $$ = $1; }
+    | primary "with" "(" opt_exprs ")" "{" { } constraint_blocks "}" { VeriParserEngine::DeleteNodeArray($4.word.array); VeriParserEngine::DeleteNodeArray($8.word.array); $$ = $1; }
     | select_condition
     | extended_expr
     ;
@@ -3578,17 +3636,17 @@ opt_exprs
     ;
 
 exprs
-    : expr
-    | exprs "," expr
+    : expr { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOf($1.word.node); }
+    | exprs "," expr { $$ = VeriParseValue(); $$.word.array = veri_yacc::Append($1.word.array, $3.word.node); }
     ;
 
 function_call_prefix
-    : hier_ref open_paren list_of_arguments ")"
-    | hier_ref real_attr_inst open_paren list_of_arguments ")"
+    : hier_ref open_paren list_of_arguments ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeFunctionCall(E($1), nullptr, $3.word.array); }
+    | hier_ref real_attr_inst open_paren list_of_arguments ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeFunctionCall(E($1), $2.word.array, $4.word.array); }
     ;
 
 open_paren
-    : "("
+    : "(" { $$ = VeriParseValue(); }
     ;
 
 function_call
@@ -3596,60 +3654,60 @@ function_call
     ;
 
 system_function_call
-    : system_func_id
-    | system_func_id "(" list_of_arguments ")"
-    | system_func_id "(" data_type_without_type_ref ")"
-    | system_func_id "(" data_type_without_type_ref "," expr ")" ";"
+    : system_func_id { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSystemCall($1.word.str, nullptr); }
+    | system_func_id "(" list_of_arguments ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSystemCall($1.word.str, $3.word.array); }
+    | system_func_id "(" data_type_without_type_ref ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSystemCall($1.word.str, veri_yacc::ListOf($3.word.node)); }
+    | system_func_id "(" data_type_without_type_ref "," expr ")" ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSystemCall($1.word.str, veri_yacc::Append(veri_yacc::ListOf($3.word.node), $5.word.node)); }
     ;
 
 list_of_arguments
-    : argument
-    | list_of_arguments "," argument
+    : argument { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOf($1.word.node); }
+    | list_of_arguments "," argument { $$ = VeriParseValue(); $$.word.array = veri_yacc::Append($1.word.array, $3.word.node); }
     ;
 
 argument
     : %empty { $$ = VeriParseValue(); }
-    | "." "<identifier>" "(" ")" { Strings::free($2.word.str); $$ = VeriParseValue(); }
-    | "." "<identifier>" "(" expr_or_tagged_id_expr ")" { Strings::free($2.word.str); $$ = VeriParseValue(); }
+    | "." "<identifier>" "(" ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakePortConnect($2.word.str, new VeriPortOpen()); }
+    | "." "<identifier>" "(" expr_or_tagged_id_expr ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakePortConnect($2.word.str, E($4)); }
     | tagged_id_expr
-    | "." "<identifier>" "(" clocking_event ")" { Strings::free($2.word.str); $$ = VeriParseValue(); }
-    | "." "<identifier>" "(" edge_id_expr ")" { Strings::free($2.word.str); $$ = VeriParseValue(); }
-    | "." "<identifier>" "(" sequence_expr_wo_expr ")" { Strings::free($2.word.str); $$ = VeriParseValue(); }
+    | "." "<identifier>" "(" clocking_event ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakePortConnect($2.word.str, E($4)); }
+    | "." "<identifier>" "(" edge_id_expr ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakePortConnect($2.word.str, E($4)); }
+    | "." "<identifier>" "(" sequence_expr_wo_expr ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakePortConnect($2.word.str, E($4)); }
     | clocking_event
     | edge_id_expr
-    | "(" edge_id_expr ")"
-    | sequence_expr
-    | "$"
-    | "." "<identifier>" "(" "$" ")" { Strings::free($2.word.str); $$ = VeriParseValue(); }
-    | "<" hier_ref ">"
+    | "(" edge_id_expr ")" { $$ = $2; }
+    | sequence_expr { $$ = $1; if ($$.word.node && E($$)->IsMinTypMaxExpr()) $$.word.node->Warning("illegal min-typ-max expression in argument"); }
+    | "$" { $$ = VeriParseValue(); $$.word.node = new VeriDollar(); }
+    | "." "<identifier>" "(" "$" ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakePortConnect($2.word.str, new VeriDollar()); }
+    | "<" hier_ref ">" { $$ = VeriParseValue(); $$.word.node = new VeriUnaryOperator(VERI_PORT_ACCESS_OP, E($2)); }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed argument */
     ;
 
 concatenation
-    : "{" concat_elements "}"
-    | "'" "{" pattern_list "}"
+    : "{" concat_elements "}" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeConcat($2.word.array, 0, nullptr); }
+    | "'" "{" pattern_list "}" { $$ = VeriParseValue(); $$.word.node = new VeriAssignmentPattern(nullptr, $3.word.array); }
     ;
 
 multi_concatenation
-    : "{" expr "{" multi_concat_elements "}" "}"
-    | "'" "{" expr "{" mc_concat_elements "}" "}"
+    : "{" expr "{" multi_concat_elements "}" "}" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeConcat($4.word.array, 1, E($2)); }
+    | "'" "{" expr "{" mc_concat_elements "}" "}" { $$ = VeriParseValue(); $$.word.node = new VeriMultiAssignmentPattern(nullptr, E($3), $5.word.array); }
     ;
 
 mc_concat_elements
-    : concat_element
-    | %empty { $$ = VeriParseValue(); }
-    | mc_concat_elements "," concat_element
-    | mc_concat_elements ","
+    : concat_element { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOf($1.word.node); }
+    | %empty { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOf(nullptr); }
+    | mc_concat_elements "," concat_element { $$ = VeriParseValue(); $$.word.array = veri_yacc::Append($1.word.array, $3.word.node); }
+    | mc_concat_elements "," { $$ = VeriParseValue(); $$.word.array = veri_yacc::Append($1.word.array, nullptr); }
     ;
 
 multi_concat_elements
-    : expr "{" multi_concat_elements "}"
+    : expr "{" multi_concat_elements "}" { $$ = VeriParseValue(); VeriExpression *inner = veri_yacc::MakeConcat($3.word.array, 1, E($1)); inner->Warning("illegal multiple concatenation without {"); $$.word.array = veri_yacc::ListOf(inner); }
     | concat_elements
     ;
 
 concat_elements
-    : concat_element opt_comment
-    | concat_elements "," concat_element opt_comment
+    : concat_element opt_comment { $$ = VeriParseValue(); veri_yacc::AddComments($1.word.node, $2.word.array); $$.word.array = veri_yacc::ListOf($1.word.node); }
+    | concat_elements "," concat_element opt_comment { $$ = VeriParseValue(); veri_yacc::AddComments($3.word.node, $4.word.array); $$.word.array = veri_yacc::Append($1.word.array, $3.word.node); }
     ;
 
 concat_label
@@ -3660,95 +3718,95 @@ concat_label
 
 concat_element
     : expr_or_tagged_id_expr
-    | concat_label ":" expr_or_tagged_id_expr
-    | simple_type ":" expr_or_tagged_id_expr
-    | "default" ":" expr_or_tagged_id_expr
+    | concat_label ":" expr_or_tagged_id_expr { $$ = VeriParseValue(); $$.word.node = new VeriConcatItem(E($1), E($3)); }
+    | simple_type ":" expr_or_tagged_id_expr { $$ = VeriParseValue(); $$.word.node = new VeriConcatItem(new VeriDataType((unsigned)$1.word.num), E($3)); }
+    | "default" ":" expr_or_tagged_id_expr { $$ = VeriParseValue(); $$.word.node = new VeriConcatItem(nullptr, E($3)); }
     ;
 
 mintypmax_expr
     : expr
-    | expr ":" expr ":" expr
+    | expr ":" expr ":" expr { $$ = VeriParseValue(); $$.word.node = new VeriMinTypMaxExpr(E($1), E($3), E($5)); }
     ;
 
 string
-    : "<string>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    : "<string>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeString($1.word.str); }
     ;
 
 time_literal
-    : "<time literal>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    : "<time literal>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeTimeLiteral($1.word.str); }
     ;
 
 analog_operator_call
-    : analog_operator "(" list_of_arguments ")"
+    : analog_operator "(" list_of_arguments ")" { VeriParserEngine::DeleteNodeArray($3.word.array); $$ = VeriParseValue(); }
     ;
 
 /* ==== Hierarchical references and names ==== */
 
 hier_ref
     : id_ref
-    | hier_ref "::" "<identifier>" { Strings::free($3.word.str); $$ = VeriParseValue(); }
+    | hier_ref "::" "<identifier>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeScopeName(E($1), $3.word.str, nullptr); }
     | hier_ref "::" "new"
-    | hier_ref parameter_value_assignment "::" "new"
-    | hier_ref parameter_value_assignment "::" "<identifier>" { Strings::free($4.word.str); $$ = VeriParseValue(); }
-    | "this"
-    | "super"
-    | "$root"
-    | "$unit" "::" "<identifier>" { Strings::free($3.word.str); $$ = VeriParseValue(); }
+    | hier_ref parameter_value_assignment "::" "new" { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = $1; }
+    | hier_ref parameter_value_assignment "::" "<identifier>" { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNodeArray($2.word.array); Strings::free($4.word.str); $$ = VeriParseValue(); }
+    | "this" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeKeywordName(VERI_THIS); }
+    | "super" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeKeywordName(VERI_SUPER); }
+    | "$root" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeKeywordName(VERI_DOLLAR_ROOT); if (veri_yacc::_in_package) $$.word.node->Error("references to the %s are not allowed in packages", "instance hierarchy"); }
+    | "$unit" "::" "<identifier>" { $$ = VeriParseValue(); $$.word.node = new VeriScopeName((VeriName *)veri_yacc::MakeKeywordName(VERI_DOLLAR_UNIT), $3.word.str, nullptr); if (veri_yacc::_in_package) $$.word.node->Error("references to the %s are not allowed in packages", "compilation unit"); }
     | hier_ref "." "and"
-    | hier_ref dimensions "." "and"
+    | hier_ref dimensions "." "and" { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     | hier_ref "." "or"
-    | hier_ref dimensions "." "or"
+    | hier_ref dimensions "." "or" { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     | hier_ref "." "xor"
-    | hier_ref dimensions "." "xor"
+    | hier_ref dimensions "." "xor" { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     | hier_ref "." "unique"
-    | hier_ref dimensions "." "unique"
+    | hier_ref dimensions "." "unique" { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     | hier_ref "." "new"
-    | "local" "::" "<identifier>" { Strings::free($3.word.str); $$ = VeriParseValue(); }
-    | "local" "::" "super"
-    | "local" "::" "this"
-    | hier_ref "." "<identifier>" { Strings::free($3.word.str); $$ = VeriParseValue(); }
-    | hier_ref ".<identifier>" { Strings::free($2.word.str); $$ = VeriParseValue(); }
-    | hier_ref dimensions ".<identifier>" { Strings::free($3.word.str); $$ = VeriParseValue(); }
-    | hier_ref dimensions "." "<identifier>" { Strings::free($4.word.str); $$ = VeriParseValue(); }
-    | hier_ref "." pot_or_flow
-    | "potential"
-    | "flow"
+    | "local" "::" "<identifier>" { $$ = VeriParseValue(); $$.word.node = new VeriScopeName((VeriName *)veri_yacc::MakeKeywordName(VERI_LOCAL), $3.word.str, nullptr); }
+    | "local" "::" "super" { $$ = VeriParseValue(); }
+    | "local" "::" "this" { $$ = VeriParseValue(); }
+    | hier_ref "." "<identifier>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSelectedName(E($1), $3.word.str); }
+    | hier_ref ".<identifier>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSelectedName(E($1), $2.word.str); }
+    | hier_ref dimensions ".<identifier>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSelectedName(veri_yacc::MakeIndexedName(E($1), RANGE($2)), $3.word.str); }
+    | hier_ref dimensions "." "<identifier>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSelectedName(veri_yacc::MakeIndexedName(E($1), RANGE($2)), $4.word.str); }
+    | hier_ref "." pot_or_flow { Strings::free($3.word.str); $$ = $1; }
+    | "potential" { $$ = VeriParseValue(); }
+    | "flow" { $$ = VeriParseValue(); }
     | hier_ref "." "branch"
     ;
 
 delay_event_hier_ref
     : delay_event_hier_ref_wo_end_dim
-    | delay_event_hier_ref_wo_end_dim dimensions
+    | delay_event_hier_ref_wo_end_dim dimensions { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeIndexedName(E($1), RANGE($2)); }
     ;
 
 delay_event_hier_ref_wo_end_dim
     : id_ref
-    | delay_event_hier_ref_wo_end_dim "." "<identifier>" { Strings::free($3.word.str); $$ = VeriParseValue(); }
-    | delay_event_hier_ref_wo_end_dim dimensions "." "<identifier>" { Strings::free($4.word.str); $$ = VeriParseValue(); }
-    | "this"
-    | "$unit" "::" "<identifier>" { Strings::free($3.word.str); $$ = VeriParseValue(); }
-    | "super"
-    | delay_event_hier_ref_wo_end_dim "::" "<identifier>" { Strings::free($3.word.str); $$ = VeriParseValue(); }
+    | delay_event_hier_ref_wo_end_dim "." "<identifier>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSelectedName(E($1), $3.word.str); }
+    | delay_event_hier_ref_wo_end_dim dimensions "." "<identifier>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSelectedName(veri_yacc::MakeIndexedName(E($1), RANGE($2)), $4.word.str); }
+    | "this" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeKeywordName(VERI_THIS); }
+    | "$unit" "::" "<identifier>" { $$ = VeriParseValue(); $$.word.node = new VeriScopeName((VeriName *)veri_yacc::MakeKeywordName(VERI_DOLLAR_UNIT), $3.word.str, nullptr); }
+    | "super" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeKeywordName(VERI_SUPER); }
+    | delay_event_hier_ref_wo_end_dim "::" "<identifier>" { $$ = VeriParseValue(); $$.word.node = new VeriScopeName((VeriName *)E($1), $3.word.str, nullptr); }
     ;
 
 param_value_hier_ref
     : id_ref
-    | "this"
-    | param_value_hier_ref "." "<identifier>" { Strings::free($3.word.str); $$ = VeriParseValue(); }
+    | "this" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeKeywordName(VERI_THIS); }
+    | param_value_hier_ref "." "<identifier>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSelectedName(E($1), $3.word.str); }
     ;
 
 system_task_id
-    : "$<system task>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    : "$<system task>"
     ;
 
 system_func_id
-    : "$<system task>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    : "$<system task>"
     ;
 
 class_scope
-    : "<identifier>" opt_parameter_value_assignment "::" { Strings::free($1.word.str); $$ = VeriParseValue(); }
-    | class_scope "<identifier>" opt_parameter_value_assignment "::" { Strings::free($2.word.str); $$ = VeriParseValue(); }
-    | "$unit" "::"
+    : "<identifier>" opt_parameter_value_assignment "::" { VeriParserEngine::DeleteNodeArray($2.word.array); Strings::free($1.word.str); $$ = VeriParseValue(); }
+    | class_scope "<identifier>" opt_parameter_value_assignment "::" { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); Strings::free($2.word.str); $$ = VeriParseValue(); }
+    | "$unit" "::" { $$ = VeriParseValue(); }
     ;
 
 opt_parameter_value_assignment
@@ -3768,59 +3826,59 @@ real_attr_inst
     ;
 
 plain_real_attr_inst
-    : "(*" attr_list "*)"
-    | plain_real_attr_inst "(*" attr_list "*)"
+    : "(*" attr_list "*)" { $$ = VeriParseValue(); $$.word.array = $2.word.map ? veri_yacc::ListOf(new VeriAttributeInstance($2.word.map)) : nullptr; }
+    | plain_real_attr_inst "(*" attr_list "*)" { $$ = $1; if ($3.word.map) { VeriTreeNode *inst = new VeriAttributeInstance($3.word.map); veri_yacc::StampLineInStartingMode(inst, &@2); $$.word.array = veri_yacc::Append($1.word.array, inst); } }
     ;
 
 attr_list
     : plain_attr_list
-    | attr_decl_list
+    | attr_decl_list { VeriParserEngine::DeleteNodeArray($1.word.array); $$ = VeriParseValue(); }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed attr_list */
     ;
 
 plain_attr_list
-    : attr_list_item
-    | plain_attr_list "," attr_list_item
+    : attr_list_item { $$ = VeriParseValue(); $$.word.map = new Map(STRING_HASH); $$.word.map->Insert(((VeriAttributeSpec *)$1.word.node)->GetAttributeName(), $1.word.node); }
+    | plain_attr_list "," attr_list_item { $$ = $1; $$.word.map->Insert(((VeriAttributeSpec *)$3.word.node)->GetAttributeName(), $3.word.node, 0, 1); }
     ;
 
 attr_list_item
-    : "<identifier>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
-    | "<identifier>" "=" expr { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    : "<identifier>" { $$ = VeriParseValue(); VeriIdRef *name = new VeriIdRef($1.word.str); VeriExpression *one = new VeriIntVal(1); veri_yacc::StampLineInEndingMode(one, &@1); veri_yacc::StampLineInStartingMode(one, &@1, 1); $$.word.node = new VeriAttributeSpec(name, one); }
+    | "<identifier>" "=" expr { $$ = VeriParseValue(); VeriIdRef *name = new VeriIdRef($1.word.str); veri_yacc::StampLineInEndingMode(name, &@1); $$.word.node = new VeriAttributeSpec(name, E($3)); }
     ;
 
 attr_decl_list
-    : attr_decl_list_item
-    | attr_decl_list attr_decl_list_item
+    : attr_decl_list_item { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | attr_decl_list attr_decl_list_item { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     ;
 
 attr_decl_list_item
-    : simple_type "<identifier>" ";" { Strings::free($2.word.str); $$ = VeriParseValue(); }
-    | simple_type "<identifier>" "=" expr ";" { Strings::free($2.word.str); $$ = VeriParseValue(); }
+    : simple_type "<identifier>" ";" { veri_yacc::Warn("ignoring illegal attribute '%s'", $2.word.str); Strings::free($2.word.str); $$ = VeriParseValue(); }
+    | simple_type "<identifier>" "=" expr ";" { veri_yacc::Warn("ignoring illegal attribute '%s'", $2.word.str); VeriParserEngine::DeleteNode($4.word.node); Strings::free($2.word.str); $$ = VeriParseValue(); }
     ;
 
 opt_pragma
-    : %empty { $$ = VeriParseValue(); }
-    | VERI_OPT_PRAGMA
+    : %empty { $$ = VeriParseValue(); $$.word.map = veri_yacc::TakePragmas(); }
+    | VERI_OPT_PRAGMA { $$ = VeriParseValue(); }
     ;
 
 pre_pragma
-    : %empty { $$ = VeriParseValue(); }
+    : %empty { $$ = VeriParseValue(); $$.word.map = veri_yacc::TakePragmas(); }
     ;
 
 pre_comment
-    : %empty { $$ = VeriParseValue(); }
+    : %empty { $$ = VeriParseValue(); $$.word.array = veri_yacc::TakeComments(); }
     ;
 
 opt_comment
-    : %empty { $$ = VeriParseValue(); }
-    | VERI_OPT_COMMENT
+    : %empty { $$ = VeriParseValue(); $$.word.array = veri_yacc::TakeComments(); }
+    | VERI_OPT_COMMENT { $$ = VeriParseValue(); }
     ;
 
 /* ==== Declaration identifiers ==== */
 
 function_decl_id
     : hier_ref
-    | "new"
+    | "new" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeKeywordName(VERI_NEW); }
     ;
 
 task_decl_id
@@ -3828,7 +3886,7 @@ task_decl_id
     ;
 
 block_decl_id
-    : "<identifier>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    : "<identifier>" { $$ = VeriParseValue(); $$.word.node = new VeriBlockId($1.word.str); }
     ;
 
 specparam_decl_id
@@ -3836,35 +3894,35 @@ specparam_decl_id
     ;
 
 genvar_decl_id
-    : "<identifier>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    : "<identifier>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareId(new VeriGenVarId($1.word.str)); }
     ;
 
 config_decl_id
-    : "<identifier>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    : "<identifier>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeUnitId($1.word.str, 6); }
     ;
 
 module_decl_id
-    : "<identifier>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    : "<identifier>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeUnitId($1.word.str, 0); }
     ;
 
 udp_decl_id
-    : "<identifier>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    : "<identifier>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeUnitId($1.word.str, 5); }
     ;
 
 interface_decl_id
-    : "<identifier>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    : "<identifier>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeUnitId($1.word.str, 1); }
     ;
 
 program_decl_id
-    : "<identifier>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    : "<identifier>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeUnitId($1.word.str, 2); }
     ;
 
 checker_decl_id
-    : "<identifier>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    : "<identifier>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeUnitId($1.word.str, 3); }
     ;
 
 package_decl_id
-    : "<identifier>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    : "<identifier>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeUnitId($1.word.str, 4); }
     ;
 
 class_decl_id
@@ -3898,7 +3956,7 @@ modport_decl_id
 
 modport_port_decl_id
     : "<identifier>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
-    | "." "<identifier>" "(" opt_expr ")" { Strings::free($2.word.str); $$ = VeriParseValue(); }
+    | "." "<identifier>" "(" opt_expr ")" { VeriParserEngine::DeleteNode($4.word.node); Strings::free($2.word.str); $$ = VeriParseValue(); }
     ;
 
 opt_expr
@@ -3915,7 +3973,7 @@ let_decl_id
     ;
 
 id_ref
-    : "<identifier>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    : "<identifier>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeIdRef($1.word.str); }
     ;
 
 task_id
@@ -3929,17 +3987,17 @@ task_block_id
 /* ==== Packages, imports and anonymous programs ==== */
 
 package_decl
-    : "package" { } opt_lifetime package_decl_id opt_pragma { } ";" opt_pragma package_items "endpackage"
+    : "package" { } opt_lifetime package_decl_id opt_pragma { } ";" opt_pragma package_items "endpackage" { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeletePragmaMap($5.word.map); VeriParserEngine::DeletePragmaMap($8.word.map); VeriParserEngine::DeleteNodeArray($9.word.array); $$ = VeriParseValue(); }
     ;
 
 package_items
     : %empty { $$ = VeriParseValue(); }
-    | package_items package_item
+    | package_items package_item { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     ;
 
 package_item
-    : attr_inst pre_comment plain_package_item opt_comment opt_closing_label
-    | attr_inst ";"
+    : attr_inst pre_comment plain_package_item opt_comment opt_closing_label { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); Strings::free($5.word.str); $$ = VeriParseValue(); }
+    | attr_inst ";" { VeriParserEngine::DeleteNodeArray($1.word.array); $$ = VeriParseValue(); }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed package_item */
     ;
 
@@ -3958,22 +4016,22 @@ plain_package_item
     ;
 
 package_export_decl
-    : "export" { } package_import_items ";"
-    | "export" { } "*" "::" "*" ";"
+    : "export" { } package_import_items ";" { VeriParserEngine::DeleteNodeArray($3.word.array); $$ = VeriParseValue(); }
+    | "export" { } "*" "::" "*" ";" { $$ = VeriParseValue(); }
     ;
 
 anonymous_program_decl
-    : "program" { } opt_pragma opt_comment ";" opt_pragma anonymous_program_items "endprogram"
+    : "program" { } opt_pragma opt_comment ";" opt_pragma anonymous_program_items "endprogram" { VeriParserEngine::DeletePragmaMap($3.word.map); VeriParserEngine::DeleteNodeArray($4.word.array); VeriParserEngine::DeletePragmaMap($6.word.map); VeriParserEngine::DeleteNodeArray($7.word.array); $$ = VeriParseValue(); }
     ;
 
 anonymous_program_items
     : %empty { $$ = VeriParseValue(); }
-    | anonymous_program_items anonymous_program_item
+    | anonymous_program_items anonymous_program_item { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     ;
 
 anonymous_program_item
-    : attr_inst pre_comment plain_anonymous_program_item opt_comment opt_closing_label
-    | attr_inst ";"
+    : attr_inst pre_comment plain_anonymous_program_item opt_comment opt_closing_label { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); Strings::free($5.word.str); $$ = VeriParseValue(); }
+    | attr_inst ";" { VeriParserEngine::DeleteNodeArray($1.word.array); $$ = VeriParseValue(); }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed anonymous_program_item */
     ;
 
@@ -3987,23 +4045,23 @@ plain_anonymous_program_item
     ;
 
 package_import_declaration
-    : "import" package_import_items ";"
+    : "import" package_import_items ";" { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = VeriParseValue(); }
     ;
 
 package_import_items
-    : package_import_item
-    | package_import_items "," package_import_item
+    : package_import_item { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | package_import_items "," package_import_item { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
     ;
 
 package_import_item
-    : id_ref "::" "<identifier>" { Strings::free($3.word.str); $$ = VeriParseValue(); }
+    : id_ref "::" "<identifier>" { VeriParserEngine::DeleteNode($1.word.node); Strings::free($3.word.str); $$ = VeriParseValue(); }
     | id_ref "::" "*"
     ;
 
 /* ==== Let declarations ==== */
 
 let_declaration
-    : "let" let_decl_id { } opt_let_port_decl_list "=" expr ";"
+    : "let" let_decl_id { } opt_let_port_decl_list "=" expr ";" { VeriParserEngine::DeleteNodeArray($4.word.array); VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
     ;
 
 opt_let_port_decl_list
@@ -4012,40 +4070,40 @@ opt_let_port_decl_list
     ;
 
 plain_let_port_decl_list
-    : "(" ")"
-    | "(" let_port_decl_list ")"
-    | "(" list_of_port_ids ")"
-    | "(" list_of_port_ids "," let_port_decl_list ")"
+    : "(" ")" { $$ = VeriParseValue(); }
+    | "(" let_port_decl_list ")" { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = VeriParseValue(); }
+    | "(" list_of_port_ids ")" { delete $2.word.array; $$ = VeriParseValue(); }
+    | "(" list_of_port_ids "," let_port_decl_list ")" { delete $2.word.array; VeriParserEngine::DeleteNodeArray($4.word.array); $$ = VeriParseValue(); }
     ;
 
 let_port_decl_list
-    : let_port_decl
-    | real_attr_inst let_port_decl
+    : let_port_decl { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | real_attr_inst let_port_decl { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     | let_port_decl_list "," port_identifier
-    | let_port_decl_list "," let_port_decl
-    | let_port_decl_list "," real_attr_inst let_port_decl
+    | let_port_decl_list "," let_port_decl { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | let_port_decl_list "," real_attr_inst let_port_decl { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
     ;
 
 let_port_decl
     : let_formal_type port_identifier
-    | hier_ref opt_dimensions port_identifier
-    | hier_ref parameter_value_assignment port_identifier
-    | "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name port_identifier
-    | "virtual" hier_ref port_identifier
-    | "virtual" hier_ref class_parameter_value_assignment opt_dot_name port_identifier
+    | hier_ref opt_dimensions port_identifier { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    | hier_ref parameter_value_assignment port_identifier { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = $1; }
+    | "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name port_identifier { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
+    | "virtual" hier_ref port_identifier { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | "virtual" hier_ref class_parameter_value_assignment opt_dot_name port_identifier { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
     ;
 
 let_formal_type
-    : signing opt_dimensions
+    : signing opt_dimensions { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
     | dimensions
     | data_type
-    | "untyped"
+    | "untyped" { $$ = VeriParseValue(); }
     ;
 
 /* ==== Configurations, library declarations and includes ==== */
 
 config_decl
-    : "config" { } config_decl_id ";" { } opt_local_param_decls design_statement config_statements "endconfig"
+    : "config" { } config_decl_id ";" { } opt_local_param_decls design_statement config_statements "endconfig" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($6.word.array); VeriParserEngine::DeleteNode($7.word.node); VeriParserEngine::DeleteNodeArray($8.word.array); $$ = VeriParseValue(); }
     ;
 
 opt_local_param_decls
@@ -4054,22 +4112,22 @@ opt_local_param_decls
     ;
 
 local_param_decls
-    : local_parameter_decl
-    | local_param_decls local_parameter_decl
+    : local_parameter_decl { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | local_param_decls local_parameter_decl { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     ;
 
 design_statement
-    : "design" design_id_ref_list ";"
+    : "design" design_id_ref_list ";" { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = VeriParseValue(); }
     ;
 
 design_id_ref_list
-    : cell_id_ref
-    | design_id_ref_list cell_id_ref
+    : cell_id_ref { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | design_id_ref_list cell_id_ref { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     ;
 
 config_statements
     : %empty { $$ = VeriParseValue(); }
-    | config_statements config_rule_statement opt_semi
+    | config_statements config_rule_statement opt_semi { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed config_statements */
     ;
 
@@ -4079,22 +4137,22 @@ opt_semi
     ;
 
 config_rule_statement
-    : "default" "liblist" liblist
-    | "instance" instance_id_ref "liblist" liblist
-    | "instance" instance_id_ref use_clause_rule
-    | "cell" cell_id_ref "liblist" liblist
-    | "cell" cell_id_ref use_clause_rule
+    : "default" "liblist" liblist { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | "instance" instance_id_ref "liblist" liblist { VeriParserEngine::DeleteNode($2.word.node);  VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    | "instance" instance_id_ref use_clause_rule { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | "cell" cell_id_ref "liblist" liblist { VeriParserEngine::DeleteNode($2.word.node);  VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    | "cell" cell_id_ref use_clause_rule { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
     ;
 
 liblist
     : %empty { $$ = VeriParseValue(); }
-    | liblist library_id_ref
+    | liblist library_id_ref { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed liblist */
     ;
 
 opt_config
     : %empty { $$ = VeriParseValue(); }
-    | ":" "config"
+    | ":" "config" { $$ = VeriParseValue(); }
     ;
 
 library_id_ref
@@ -4103,7 +4161,7 @@ library_id_ref
 
 instance_id_ref
     : hier_ref
-    | hier_ref dimensions
+    | hier_ref dimensions { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     ;
 
 cell_id_ref
@@ -4113,13 +4171,13 @@ cell_id_ref
     ;
 
 use_clause_rule
-    : "use" cell_id_ref opt_config
-    | "use" cell_id_ref parameter_value_assignment opt_config
-    | "use" parameter_value_assignment opt_config
+    : "use" cell_id_ref opt_config { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | "use" cell_id_ref parameter_value_assignment opt_config { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    | "use" parameter_value_assignment opt_config { VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
     ;
 
 include_statement
-    : "include" file_path ";"
+    : "include" file_path ";" { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
     ;
 
 file_path
@@ -4128,50 +4186,50 @@ file_path
     ;
 
 library_decl
-    : "library" file_path_specs opt_incdirs ";" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    : "library" file_path_specs opt_incdirs ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); Strings::free($1.word.str); $$ = VeriParseValue(); }
     ;
 
 file_path_specs
     : file_path
-    | file_path_specs "," file_path
+    | file_path_specs "," file_path { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
     ;
 
 opt_incdirs
     : %empty { $$ = VeriParseValue(); }
-    | "incdir" file_path_specs
+    | "incdir" file_path_specs { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
     ;
 
 /* ==== Streaming concatenation, randsequence and randcase ==== */
 
 streaming_concatenation
-    : "{" stream_operator slice_size "{" concat_elements "}" "}"
-    | "{" stream_operator "{" concat_elements "}" "}"
+    : "{" stream_operator slice_size "{" concat_elements "}" "}" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($5.word.array); $$ = VeriParseValue(); }
+    | "{" stream_operator "{" concat_elements "}" "}" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); $$ = VeriParseValue(); }
     ;
 
 stream_operator
-    : "<<"
-    | ">>"
+    : "<<" { $$ = VeriParseValue(); }
+    | ">>" { $$ = VeriParseValue(); }
     ;
 
 slice_size
-    : simple_type opt_signing
+    : simple_type opt_signing { $$ = VeriParseValue(); }
     | expr
     | struct_union
     | enum_type
     ;
 
 randsequence_statement
-    : "randsequence" { } "(" opt_production_id ")" production_list "endsequence"
+    : "randsequence" { } "(" opt_production_id ")" production_list "endsequence" { VeriParserEngine::DeleteNodeArray($6.word.array); $$ = VeriParseValue(); }
     ;
 
 opt_production_id
     : %empty { $$ = VeriParseValue(); }
-    | id_ref
+    | id_ref { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
     ;
 
 production_list
-    : production
-    | production_list production
+    : production { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | production_list production { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     ;
 
 production_id
@@ -4179,90 +4237,90 @@ production_id
     ;
 
 production
-    : func_data_type_or_void production_id { } opt_tf_port_decl_list ":" rs_rule_list ";"
-    | production_id { } opt_tf_port_decl_list ":" rs_rule_list ";"
+    : func_data_type_or_void production_id { } opt_tf_port_decl_list ":" rs_rule_list ";" { VeriParserEngine::DeleteNodeArray($4.word.array); VeriParserEngine::DeleteNodeArray($6.word.array); $$ = $1; }
+    | production_id { } opt_tf_port_decl_list ":" rs_rule_list ";" { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNodeArray($5.word.array); $$ = VeriParseValue(); }
     ;
 
 rs_rule_list
-    : rs_rule
-    | rs_rule_list "|" rs_rule
+    : rs_rule { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | rs_rule_list "|" rs_rule { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
     ;
 
 rs_rule
-    : rs_production_list ":=" weight_spec { } rs_code_block
-    | rs_production_list ":=" weight_spec
-    | rs_production_list
+    : rs_production_list ":=" weight_spec { } rs_code_block { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
+    | rs_production_list ":=" weight_spec { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | rs_production_list { VeriParserEngine::DeleteNodeArray($1.word.array); $$ = VeriParseValue(); }
     ;
 
 rs_production_list
     : rs_prod_list
-    | "rand" "join" "(" expr ")" production_item_list
-    | "rand" "join" production_item_list
+    | "rand" "join" "(" expr ")" production_item_list { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNodeArray($6.word.array); $$ = VeriParseValue(); }
+    | "rand" "join" production_item_list { VeriParserEngine::DeleteNodeArray($3.word.array); $$ = VeriParseValue(); }
     ;
 
 rs_prod_list
-    : rs_prod
-    | rs_prod_list rs_prod
+    : rs_prod { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | rs_prod_list rs_prod { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     ;
 
 production_item_list
-    : production_item
-    | production_item_list production_item
+    : production_item { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | production_item_list production_item { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     ;
 
 production_item
-    : id_ref opt_list_of_arguments
+    : id_ref opt_list_of_arguments { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = $1; }
     ;
 
 rs_code_block
-    : "{" block_item_decls block_statements "}"
-    | "{" block_item_decls "}"
-    | "{" block_statements "}"
-    | "{" "}"
+    : "{" block_item_decls block_statements "}" { VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNodeArray($3.word.array); $$ = VeriParseValue(); }
+    | "{" block_item_decls "}" { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = VeriParseValue(); }
+    | "{" block_statements "}" { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = VeriParseValue(); }
+    | "{" "}" { $$ = VeriParseValue(); }
     ;
 
 rs_prod
     : production_item
-    | { } rs_code_block
-    | "if" "(" expr ")" production_item
-    | "if" "(" expr ")" production_item "else" production_item
-    | "repeat" { } "(" expr ")" production_item
-    | "case" "(" expr ")" rs_case_item_list "endcase"
+    | { } rs_code_block { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | "if" "(" expr ")" production_item { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
+    | "if" "(" expr ")" production_item "else" production_item { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($7.word.node); $$ = VeriParseValue(); }
+    | "repeat" { } "(" expr ")" production_item { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
+    | "case" "(" expr ")" rs_case_item_list "endcase" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($5.word.array); $$ = VeriParseValue(); }
     ;
 
 rs_case_item
-    : expr_list ":" production_item ";"
-    | "default" opt_colon production_item ";"
+    : expr_list ":" production_item ";" { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | "default" opt_colon production_item ";" { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
     ;
 
 rs_case_item_list
-    : rs_case_item
-    | rs_case_item_list rs_case_item
+    : rs_case_item { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | rs_case_item_list rs_case_item { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     ;
 
 weight_spec
     : number
     | hier_ref
-    | "(" expr ")"
+    | "(" expr ")" { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
     ;
 
 randcase_statement
-    : "randcase" randcase_item_list "endcase"
+    : "randcase" randcase_item_list "endcase" { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = VeriParseValue(); }
     ;
 
 randcase_item_list
-    : randcase_item
-    | randcase_item_list randcase_item
+    : randcase_item { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | randcase_item_list randcase_item { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     ;
 
 randcase_item
-    : expr ":" statement_or_null
+    : expr ":" statement_or_null { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
     ;
 
 /* ==== Covergroups ==== */
 
 covergroup_decl
-    : "covergroup" covergroup_decl_id { } opt_tf_port_decl_list opt_coverage_event opt_sample_func ";" opt_coverage_spec_or_option_list "endgroup"
+    : "covergroup" covergroup_decl_id { } opt_tf_port_decl_list opt_coverage_event opt_sample_func ";" opt_coverage_spec_or_option_list "endgroup" { VeriParserEngine::DeleteNodeArray($4.word.array); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeleteNodeArray($8.word.array); $$ = VeriParseValue(); }
     ;
 
 covergroup_decl_id
@@ -4271,12 +4329,12 @@ covergroup_decl_id
 
 opt_coverage_spec_or_option_list
     : %empty { $$ = VeriParseValue(); }
-    | opt_coverage_spec_or_option_list coverage_spec_or_option
+    | opt_coverage_spec_or_option_list coverage_spec_or_option { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     ;
 
 coverage_spec_or_option
-    : attr_inst coverage_spec
-    | attr_inst coverage_option ";"
+    : attr_inst coverage_spec { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | attr_inst coverage_option ";" { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed coverage_spec_or_option */
     ;
 
@@ -4286,42 +4344,42 @@ coverage_spec
     ;
 
 coverage_option
-    : hier_ref "=" expr
+    : hier_ref "=" expr { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
     ;
 
 opt_coverage_event
     : %empty { $$ = VeriParseValue(); }
     | clocking_event
-    | "@@" "(" block_event_expr ")"
+    | "@@" "(" block_event_expr ")" { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
     ;
 
 opt_sample_func
     : %empty { $$ = VeriParseValue(); }
-    | "with" "function" id_ref { } opt_tf_port_decl_list
+    | "with" "function" id_ref { } opt_tf_port_decl_list { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($5.word.array); $$ = VeriParseValue(); }
     ;
 
 block_event_expr
-    : block_event_expr "or" block_event_expr
-    | "begin" hierarchical_btf_identifier
-    | "end" hierarchical_btf_identifier
+    : block_event_expr "or" block_event_expr { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | "begin" hierarchical_btf_identifier { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | "end" hierarchical_btf_identifier { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
     ;
 
 hierarchical_btf_identifier
     : hier_ref
-    | hier_ref "<identifier>" { Strings::free($2.word.str); $$ = VeriParseValue(); }
-    | hier_ref class_scope "<identifier>" { Strings::free($3.word.str); $$ = VeriParseValue(); }
+    | hier_ref "<identifier>" { VeriParserEngine::DeleteNode($1.word.node); Strings::free($2.word.str); $$ = VeriParseValue(); }
+    | hier_ref class_scope "<identifier>" { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNode($2.word.node); Strings::free($3.word.str); $$ = VeriParseValue(); }
     ;
 
 cover_point
-    : data_type_or_implicit cover_point_id "coverpoint" expr { } opt_iff_expr bins_or_empty
-    | opt_cover_point_id "coverpoint" expr { } opt_iff_expr bins_or_empty
+    : data_type_or_implicit cover_point_id "coverpoint" expr { } opt_iff_expr bins_or_empty { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeleteNode($7.word.node); $$ = $1; }
+    | opt_cover_point_id "coverpoint" expr { } opt_iff_expr bins_or_empty { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
     ;
 
 data_type_or_implicit
-    : signing opt_dimensions
+    : signing opt_dimensions { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
     | dimensions
     | data_type
-    | hier_ref opt_dimensions
+    | hier_ref opt_dimensions { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     ;
 
 opt_cover_point_id
@@ -4335,24 +4393,24 @@ cover_point_id
 
 opt_iff_expr
     : %empty { $$ = VeriParseValue(); }
-    | "iff" expr
+    | "iff" expr { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
     ;
 
 bins_or_empty
-    : "{" attr_inst bins_or_options_list "}"
-    | ";"
+    : "{" attr_inst bins_or_options_list "}" { VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNodeArray($3.word.array); $$ = VeriParseValue(); }
+    | ";" { $$ = VeriParseValue(); }
     ;
 
 bins_or_options_list
     : %empty { $$ = VeriParseValue(); }
-    | bins_or_options_list bins_or_options ";"
+    | bins_or_options_list bins_or_options ";" { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     ;
 
 bins_or_options
     : coverage_option
-    | opt_wildcard bins_keyword "<identifier>" "=" bin_value { Strings::free($3.word.str); $$ = VeriParseValue(); }
-    | opt_wildcard bins_keyword "<identifier>" "[" expr "]" "=" bin_value { Strings::free($3.word.str); $$ = VeriParseValue(); }
-    | opt_wildcard bins_keyword "<identifier>" "[" "]" "=" bin_value { Strings::free($3.word.str); $$ = VeriParseValue(); }
+    | opt_wildcard bins_keyword "<identifier>" "=" bin_value { VeriParserEngine::DeleteNode($5.word.node); Strings::free($3.word.str); $$ = VeriParseValue(); }
+    | opt_wildcard bins_keyword "<identifier>" "[" expr "]" "=" bin_value { VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($8.word.node); Strings::free($3.word.str); $$ = VeriParseValue(); }
+    | opt_wildcard bins_keyword "<identifier>" "[" "]" "=" bin_value { VeriParserEngine::DeleteNode($7.word.node); Strings::free($3.word.str); $$ = VeriParseValue(); }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed bins_or_options */
     ;
 
@@ -4368,62 +4426,62 @@ bins_keyword
     ;
 
 bin_value
-    : "{" value_range_list "}" opt_with_covergroup_expr opt_iff_expr
-    | casting_type "'" "{" concat_elements "}" opt_with_covergroup_expr opt_iff_expr
-    | "'" "{" concat_elements "}" opt_with_covergroup_expr opt_iff_expr
-    | hier_ref opt_dimensions opt_with_covergroup_expr opt_iff_expr
-    | trans_list opt_iff_expr
-    | "default" opt_iff_expr
-    | "default" "sequence " opt_iff_expr
+    : "{" value_range_list "}" opt_with_covergroup_expr opt_iff_expr { VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
+    | casting_type "'" "{" concat_elements "}" opt_with_covergroup_expr opt_iff_expr { VeriParserEngine::DeleteNodeArray($4.word.array); VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeleteNode($7.word.node); $$ = $1; }
+    | "'" "{" concat_elements "}" opt_with_covergroup_expr opt_iff_expr { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
+    | hier_ref opt_dimensions opt_with_covergroup_expr opt_iff_expr { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
+    | trans_list opt_iff_expr { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | "default" opt_iff_expr { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | "default" "sequence " opt_iff_expr { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
     ;
 
 opt_with_covergroup_expr
     : %empty { $$ = VeriParseValue(); }
-    | "with" "(" expr ")"
+    | "with" "(" expr ")" { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
     ;
 
 trans_list
-    : "(" trans_set ")"
-    | trans_list "," "(" trans_set ")"
+    : "(" trans_set ")" { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | trans_list "," "(" trans_set ")" { VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
     ;
 
 trans_set
-    : array_of_trans_range_list
+    : array_of_trans_range_list { VeriParserEngine::DeleteNodeArray($1.word.array); $$ = VeriParseValue(); }
     ;
 
 array_of_trans_range_list
     : trans_range_list
-    | array_of_trans_range_list "=>" trans_range_list
+    | array_of_trans_range_list "=>" trans_range_list { VeriParserEngine::DeleteNodeArray($3.word.array); $$ = $1; }
     ;
 
 trans_range_list
-    : { } value_range_list opt_repeat_item
+    : { } value_range_list opt_repeat_item { VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
     ;
 
 opt_repeat_item
     : %empty { $$ = VeriParseValue(); }
-    | "[* " repeat_range "]"
-    | "[*->" repeat_range "]"
-    | "[*=" repeat_range "]"
+    | "[* " repeat_range "]" { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | "[*->" repeat_range "]" { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | "[*=" repeat_range "]" { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
     ;
 
 repeat_range
     : expr
-    | expr ":" expr
+    | expr ":" expr { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
     ;
 
 cover_cross
-    : opt_cover_point_id "cross" id_list { } opt_iff_expr select_bins_or_emtpy
+    : opt_cover_point_id "cross" id_list { } opt_iff_expr select_bins_or_emtpy { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
     ;
 
 select_bins_or_emtpy
-    : "{" opt_bins_selection_or_option_list "}"
-    | ";"
+    : "{" opt_bins_selection_or_option_list "}" { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = VeriParseValue(); }
+    | ";" { $$ = VeriParseValue(); }
     ;
 
 opt_bins_selection_or_option_list
     : %empty { $$ = VeriParseValue(); }
-    | opt_bins_selection_or_option_list bins_selection_or_option
+    | opt_bins_selection_or_option_list bins_selection_or_option { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     ;
 
 bins_selection_or_option
@@ -4432,23 +4490,23 @@ bins_selection_or_option
     ;
 
 bins_selection_or_option_int
-    : attr_inst coverage_option
-    | attr_inst opt_wildcard bins_keyword "<identifier>" "=" select_expr opt_iff_expr { Strings::free($4.word.str); $$ = VeriParseValue(); }
+    : attr_inst coverage_option { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | attr_inst opt_wildcard bins_keyword "<identifier>" "=" select_expr opt_iff_expr { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeleteNode($7.word.node); Strings::free($4.word.str); $$ = VeriParseValue(); }
     ;
 
 select_expr
-    : select_expr "matches" expr
+    : select_expr "matches" expr { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
     | select_expr "matches" "$"
     | mintypmax_expr
     ;
 
 select_condition
-    : "binsof" "(" bins_expr ")" "intersect" "{" value_range_list "}"
-    | "binsof" "(" bins_expr ")"
+    : "binsof" "(" bins_expr ")" "intersect" "{" value_range_list "}" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($7.word.array); $$ = VeriParseValue(); }
+    | "binsof" "(" bins_expr ")" { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
     ;
 
 bins_expr
-    : hier_ref opt_dimensions
+    : hier_ref opt_dimensions { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     ;
 
 /* ==== Verilog-AMS constructs ==== */
@@ -4474,7 +4532,7 @@ analog_operator
     ;
 
 built_in_function_call
-    : built_in_function "(" list_of_arguments ")"
+    : built_in_function "(" list_of_arguments ")" { VeriParserEngine::DeleteNodeArray($3.word.array); $$ = VeriParseValue(); }
     ;
 
 built_in_function
@@ -4513,26 +4571,26 @@ built_in_function
     ;
 
 analog_event
-    : "initial_step" opt_analysis_list
-    | "final_step" opt_analysis_list
-    | "cross" "(" list_of_arguments ")"
-    | "above" "(" list_of_arguments ")"
-    | "timer" "(" list_of_arguments ")"
-    | "absdelta" "(" list_of_arguments ")"
+    : "initial_step" opt_analysis_list { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = VeriParseValue(); }
+    | "final_step" opt_analysis_list { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = VeriParseValue(); }
+    | "cross" "(" list_of_arguments ")" { VeriParserEngine::DeleteNodeArray($3.word.array); $$ = VeriParseValue(); }
+    | "above" "(" list_of_arguments ")" { VeriParserEngine::DeleteNodeArray($3.word.array); $$ = VeriParseValue(); }
+    | "timer" "(" list_of_arguments ")" { VeriParserEngine::DeleteNodeArray($3.word.array); $$ = VeriParseValue(); }
+    | "absdelta" "(" list_of_arguments ")" { VeriParserEngine::DeleteNodeArray($3.word.array); $$ = VeriParseValue(); }
     ;
 
 opt_analysis_list
     : %empty { $$ = VeriParseValue(); }
-    | "(" analysis_list ")"
+    | "(" analysis_list ")" { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = VeriParseValue(); }
     ;
 
 analysis_list
-    : string
-    | analysis_list "," string
+    : string { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | analysis_list "," string { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
     ;
 
 connect_module_decl
-    : "connectmodule" connect_module_id opt_pragma { } opt_list_of_parameters opt_list_of_ports ";" opt_pragma module_items "endmodule"
+    : "connectmodule" connect_module_id opt_pragma { } opt_list_of_parameters opt_list_of_ports ";" opt_pragma module_items "endmodule" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeletePragmaMap($3.word.map); VeriParserEngine::DeleteNodeArray($5.word.array); VeriParserEngine::DeleteNodeArray($6.word.array); VeriParserEngine::DeletePragmaMap($8.word.map); VeriParserEngine::DeleteNodeArray($9.word.array); $$ = VeriParseValue(); }
     ;
 
 connect_module_id
@@ -4540,48 +4598,48 @@ connect_module_id
     ;
 
 analog_block
-    : "analog" statement
+    : "analog" statement { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
     ;
 
 nexpr
-    : id_ref terminals
+    : id_ref terminals { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     | analog_operator_call
     ;
 
 terminals
-    : "(" branch_terminal ")"
-    | "(" branch_terminal "," branch_terminal ")"
+    : "(" branch_terminal ")" { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | "(" branch_terminal "," branch_terminal ")" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
     ;
 
 branch_terminal
-    : hier_ref opt_dimensions
-    | "<" hier_ref ">"
+    : hier_ref opt_dimensions { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    | "<" hier_ref ">" { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
     ;
 
 branch_decl
-    : "branch" terminals list_of_branch_ids ";"
+    : "branch" terminals list_of_branch_ids ";" { VeriParserEngine::DeleteNode($2.word.node); delete $3.word.array; $$ = VeriParseValue(); }
     ;
 
 list_of_branch_ids
-    : branch_id
+    : branch_id { $$ = VeriParseValue(); }
     | list_of_branch_ids "," branch_id
     ;
 
 branch_id
-    : "<identifier>" opt_array_range { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    : "<identifier>" opt_array_range { VeriParserEngine::DeleteNode($2.word.node); Strings::free($1.word.str); $$ = VeriParseValue(); }
     ;
 
 analog_function_decl
-    : "analog" "function" opt_simple_type function_decl_id opt_pragma { } ";" function_item_decls statements_or_null "endfunction"
+    : "analog" "function" opt_simple_type function_decl_id opt_pragma { } ";" function_item_decls statements_or_null "endfunction" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeletePragmaMap($5.word.map); VeriParserEngine::DeleteNodeArray($8.word.array); VeriParserEngine::DeleteNodeArray($9.word.array); $$ = VeriParseValue(); }
     ;
 
 opt_simple_type
     : %empty { $$ = VeriParseValue(); }
-    | simple_type
+    | simple_type { $$ = VeriParseValue(); }
     ;
 
 paramset_decl
-    : "paramset" paramset_id id_ref { } ";" list_of_paramset_item_decls list_of_paramset_statements "endparamset"
+    : "paramset" paramset_id id_ref { } ";" list_of_paramset_item_decls list_of_paramset_statements "endparamset" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($6.word.array); VeriParserEngine::DeleteNodeArray($7.word.array); $$ = VeriParseValue(); }
     ;
 
 paramset_id
@@ -4589,12 +4647,12 @@ paramset_id
     ;
 
 list_of_paramset_item_decls
-    : paramset_item_decl
-    | list_of_paramset_item_decls paramset_item_decl
+    : paramset_item_decl { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | list_of_paramset_item_decls paramset_item_decl { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     ;
 
 paramset_item_decl
-    : attr_inst pre_comment plain_paramset_item_decl opt_comment
+    : attr_inst pre_comment plain_paramset_item_decl opt_comment { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); $$ = VeriParseValue(); }
     ;
 
 plain_paramset_item_decl
@@ -4605,7 +4663,7 @@ plain_paramset_item_decl
     ;
 
 aliasparam_decl
-    : "aliasparam" alias_param_id "=" id_ref ";"
+    : "aliasparam" alias_param_id "=" id_ref ";" { VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
     ;
 
 alias_param_id
@@ -4618,12 +4676,12 @@ opt_array_range
     ;
 
 array_range
-    : "[" expr ":" expr "]"
+    : "[" expr ":" expr "]" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
     ;
 
 param_value_range_list
-    : param_value_range
-    | param_value_range_list param_value_range
+    : param_value_range { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | param_value_range_list param_value_range { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     ;
 
 from_token
@@ -4635,43 +4693,43 @@ exclude_token
     ;
 
 param_value_range
-    : from_token value_range_spec
-    | from_token concatenation
-    | from_token multi_concatenation
-    | exclude_token value_range_spec
-    | exclude_token expr
+    : from_token value_range_spec { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | from_token concatenation { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | from_token multi_concatenation { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | exclude_token value_range_spec { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | exclude_token expr { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
     ;
 
 value_range_spec
-    : "(" expr ":" expr2 end_paren
-    | "[" expr ":" expr2 end_paren
-    | "(" "-" "inf " ":" expr2 end_paren
-    | "[" "-" "inf " ":" expr2 end_paren
+    : "(" expr ":" expr2 end_paren { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
+    | "[" expr ":" expr2 end_paren { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
+    | "(" "-" "inf " ":" expr2 end_paren { VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
+    | "[" "-" "inf " ":" expr2 end_paren { VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
     ;
 
 end_paren
-    : ")"
-    | "]"
+    : ")" { $$ = VeriParseValue(); }
+    | "]" { $$ = VeriParseValue(); }
     ;
 
 expr2
     : expr
-    | "inf "
+    | "inf " { $$ = VeriParseValue(); }
     ;
 
 list_of_paramset_statements
-    : paramset_statement
-    | list_of_paramset_statements paramset_statement
+    : paramset_statement { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | list_of_paramset_statements paramset_statement { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     ;
 
 paramset_statement
-    : "." "<identifier>" "=" expr ";" { Strings::free($2.word.str); $$ = VeriParseValue(); }
-    | ".<identifier>" "=" expr ";" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    : "." "<identifier>" "=" expr ";" { VeriParserEngine::DeleteNode($4.word.node); Strings::free($2.word.str); $$ = VeriParseValue(); }
+    | ".<identifier>" "=" expr ";" { VeriParserEngine::DeleteNode($3.word.node); Strings::free($1.word.str); $$ = VeriParseValue(); }
     | statement
     ;
 
 discipline_decl
-    : "discipline" discipline_decl_id opt_semi opt_list_of_discipline_desc "enddiscipline"
+    : "discipline" discipline_decl_id opt_semi opt_list_of_discipline_desc "enddiscipline" { VeriParserEngine::DeleteNodeArray($4.word.array); $$ = VeriParseValue(); }
     ;
 
 discipline_decl_id
@@ -4684,8 +4742,8 @@ opt_list_of_discipline_desc
     ;
 
 list_of_discipline_desc
-    : discipline_desc
-    | list_of_discipline_desc discipline_desc
+    : discipline_desc { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | list_of_discipline_desc discipline_desc { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     ;
 
 discipline_desc
@@ -4696,20 +4754,20 @@ discipline_desc
     ;
 
 nature_binding
-    : pot_or_flow id_ref ";"
+    : pot_or_flow id_ref ";" { Strings::free($1.word.str); VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
     ;
 
 pot_or_flow
-    : "potential"
-    | "flow"
+    : "potential" { $$ = VeriParseValue(); }
+    | "flow" { $$ = VeriParseValue(); }
     ;
 
 attr_override
-    : pot_or_flow "." "<identifier>" "=" expr ";" { Strings::free($3.word.str); $$ = VeriParseValue(); }
+    : pot_or_flow "." "<identifier>" "=" expr ";" { Strings::free($1.word.str); VeriParserEngine::DeleteNode($5.word.node); Strings::free($3.word.str); $$ = VeriParseValue(); }
     ;
 
 domain_binding
-    : "domain" domain_type ";"
+    : "domain" domain_type ";" { $$ = VeriParseValue(); }
     ;
 
 domain_type
@@ -4718,12 +4776,12 @@ domain_type
     ;
 
 attr_decl
-    : nature_attr "=" expr ";"
+    : nature_attr "=" expr ";" { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
     ;
 
 nature_decl
-    : "nature" nature_decl_id opt_semi opt_list_of_nature_desc "endnature"
-    | "nature" nature_decl_id ":" parent_id opt_semi opt_list_of_nature_desc "endnature"
+    : "nature" nature_decl_id opt_semi opt_list_of_nature_desc "endnature" { VeriParserEngine::DeleteNodeArray($4.word.array); $$ = VeriParseValue(); }
+    | "nature" nature_decl_id ":" parent_id opt_semi opt_list_of_nature_desc "endnature" { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNodeArray($6.word.array); $$ = VeriParseValue(); }
     ;
 
 nature_decl_id
@@ -4732,7 +4790,7 @@ nature_decl_id
 
 parent_id
     : id_ref
-    | id_ref "." pot_or_flow
+    | id_ref "." pot_or_flow { Strings::free($3.word.str); $$ = $1; }
     ;
 
 opt_list_of_nature_desc
@@ -4741,8 +4799,8 @@ opt_list_of_nature_desc
     ;
 
 list_of_nature_desc
-    : nature_attr_assign
-    | list_of_nature_desc nature_attr_assign
+    : nature_attr_assign { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | list_of_nature_desc nature_attr_assign { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     ;
 
 nature_attr
@@ -4750,11 +4808,11 @@ nature_attr
     ;
 
 nature_attr_assign
-    : nature_attr "=" expr ";"
+    : nature_attr "=" expr ";" { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
     ;
 
 connect_spec
-    : "connectrules" connect_spec_decl_id ";" list_of_connect_spec_items "endconnectrules"
+    : "connectrules" connect_spec_decl_id ";" list_of_connect_spec_items "endconnectrules" { VeriParserEngine::DeleteNodeArray($4.word.array); $$ = VeriParseValue(); }
     ;
 
 connect_spec_decl_id
@@ -4762,8 +4820,8 @@ connect_spec_decl_id
     ;
 
 list_of_connect_spec_items
-    : connect_spec_item
-    | list_of_connect_spec_items connect_spec_item
+    : connect_spec_item { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | list_of_connect_spec_items connect_spec_item { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     ;
 
 connect_spec_item
@@ -4772,8 +4830,8 @@ connect_spec_item
     ;
 
 connect_insertion
-    : "connect" id_ref opt_connect_mode opt_connect_attrs ";"
-    | "connect" id_ref opt_connect_mode opt_connect_attrs opt_dir id_ref "," opt_dir id_ref ";"
+    : "connect" id_ref opt_connect_mode opt_connect_attrs ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    | "connect" id_ref opt_connect_mode opt_connect_attrs opt_dir id_ref "," opt_dir id_ref ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node);  VeriParserEngine::DeleteNode($6.word.node);  VeriParserEngine::DeleteNode($9.word.node); $$ = VeriParseValue(); }
     ;
 
 opt_connect_mode
@@ -4784,22 +4842,22 @@ opt_connect_mode
 
 opt_connect_attrs
     : %empty { $$ = VeriParseValue(); }
-    | parameter_value_assignment
+    | parameter_value_assignment { VeriParserEngine::DeleteNodeArray($1.word.array); $$ = VeriParseValue(); }
     ;
 
 connect_resolution
-    : "connect" list_of_discipline_id "resolveto" id_ref ";"
-    | "connect" list_of_discipline_id "resolveto" "exclude" ";"
+    : "connect" list_of_discipline_id "resolveto" id_ref ";" { VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    | "connect" list_of_discipline_id "resolveto" "exclude" ";" { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = VeriParseValue(); }
     ;
 
 list_of_discipline_id
-    : id_ref
-    | list_of_discipline_id "," id_ref
+    : id_ref { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | list_of_discipline_id "," id_ref { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
     ;
 
 ams_port_type
-    : net_type
-    | "reg"
+    : net_type { $$ = VeriParseValue(); }
+    | "reg" { $$ = VeriParseValue(); }
     ;
 
 opt_dir
@@ -4810,7 +4868,7 @@ opt_dir
 /* ==== C function declarations ==== */
 
 extern_function_declaration
-    : "extern" opt_access_mode extern_func_type function_decl_id { } "(" opt_list_of_extern_func_args ")" ";"
+    : "extern" opt_access_mode extern_func_type function_decl_id { } "(" opt_list_of_extern_func_args ")" ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNodeArray($7.word.array); $$ = VeriParseValue(); }
     ;
 
 opt_access_mode
@@ -4819,18 +4877,18 @@ opt_access_mode
     ;
 
 extern_func_type
-    : "void"
-    | "reg"
-    | "bit"
+    : "void" { $$ = VeriParseValue(); }
+    | "reg" { $$ = VeriParseValue(); }
+    | "bit" { $$ = VeriParseValue(); }
     | direct_c_type
-    | "bit" dimension
+    | "bit" dimension { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
     ;
 
 direct_c_type
-    : "int"
-    | "real"
+    : "int" { $$ = VeriParseValue(); }
+    | "real" { $$ = VeriParseValue(); }
     | "<identifier>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
-    | "string"
+    | "string" { $$ = VeriParseValue(); }
     ;
 
 opt_list_of_extern_func_args
@@ -4839,15 +4897,15 @@ opt_list_of_extern_func_args
     ;
 
 list_of_extern_func_args
-    : extern_func_arg
-    | list_of_extern_func_args "," extern_func_arg
+    : extern_func_arg { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | list_of_extern_func_args "," extern_func_arg { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
     ;
 
 extern_func_arg
-    : opt_dir bit_or_reg_type opt_id_ref
-    | opt_dir bit_or_reg_type veri_array "<identifier>" { Strings::free($4.word.str); $$ = VeriParseValue(); }
-    | opt_dir bit_or_reg_type veri_array dimension opt_id_ref
-    | opt_dir direct_c_type opt_id_ref
+    : opt_dir bit_or_reg_type opt_id_ref { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | opt_dir bit_or_reg_type veri_array "<identifier>" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); Strings::free($4.word.str); $$ = VeriParseValue(); }
+    | opt_dir bit_or_reg_type veri_array dimension opt_id_ref { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
+    | opt_dir direct_c_type opt_id_ref { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
     ;
 
 opt_id_ref
@@ -4856,10 +4914,10 @@ opt_id_ref
     ;
 
 bit_or_reg_type
-    : "bit"
-    | "bit" dimension
-    | "reg"
-    | "reg" dimension
+    : "bit" { $$ = VeriParseValue(); }
+    | "bit" dimension { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | "reg" { $$ = VeriParseValue(); }
+    | "reg" dimension { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
     ;
 
 veri_array
@@ -4874,18 +4932,18 @@ opt_tf_port_decl_list
     ;
 
 plain_tf_port_decl_list
-    : "(" ")"
-    | "(" tf_port_decl_list ")"
-    | "(" list_of_port_ids ")"
-    | "(" list_of_port_ids "," tf_port_decl_list ")"
+    : "(" ")" { $$ = VeriParseValue(); }
+    | "(" tf_port_decl_list ")" { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = VeriParseValue(); }
+    | "(" list_of_port_ids ")" { delete $2.word.array; $$ = VeriParseValue(); }
+    | "(" list_of_port_ids "," tf_port_decl_list ")" { delete $2.word.array; VeriParserEngine::DeleteNodeArray($4.word.array); $$ = VeriParseValue(); }
     ;
 
 opt_property_tf_port_decl_list
     : %empty { $$ = VeriParseValue(); }
-    | "(" ")"
-    | "(" ps_port_decl_list ")"
-    | "(" list_of_ps_port_ids ")"
-    | "(" list_of_ps_port_ids "," ps_port_decl_list ")"
+    | "(" ")" { $$ = VeriParseValue(); }
+    | "(" ps_port_decl_list ")" { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = VeriParseValue(); }
+    | "(" list_of_ps_port_ids ")" { delete $2.word.array; $$ = VeriParseValue(); }
+    | "(" list_of_ps_port_ids "," ps_port_decl_list ")" { delete $2.word.array; VeriParserEngine::DeleteNodeArray($4.word.array); $$ = VeriParseValue(); }
     ;
 
 local_qualifier
@@ -4893,15 +4951,15 @@ local_qualifier
     ;
 
 ps_port_decl_list
-    : plain_ps_port_decl
-    | local_qualifier plain_ps_port_decl
-    | real_attr_inst plain_ps_port_decl
-    | real_attr_inst local_qualifier plain_ps_port_decl
+    : plain_ps_port_decl { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | local_qualifier plain_ps_port_decl { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | real_attr_inst plain_ps_port_decl { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    | real_attr_inst local_qualifier plain_ps_port_decl { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
     | ps_port_decl_list "," another_ps_port_identifier
-    | ps_port_decl_list "," plain_ps_port_decl
-    | ps_port_decl_list "," local_qualifier plain_ps_port_decl
-    | ps_port_decl_list "," real_attr_inst plain_ps_port_decl
-    | ps_port_decl_list "," real_attr_inst local_qualifier plain_ps_port_decl
+    | ps_port_decl_list "," plain_ps_port_decl { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | ps_port_decl_list "," local_qualifier plain_ps_port_decl { VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
+    | ps_port_decl_list "," real_attr_inst plain_ps_port_decl { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
+    | ps_port_decl_list "," real_attr_inst local_qualifier plain_ps_port_decl { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($5.word.node); $$ = $1; }
     ;
 
 plain_ps_port_decl
@@ -4909,25 +4967,25 @@ plain_ps_port_decl
     ;
 
 ps_port_decl
-    : ps_direction ps_port_identifier
-    | ps_direction ps_port_type ps_port_identifier
-    | ps_direction hier_ref opt_dimensions ps_port_identifier
-    | ps_direction hier_ref parameter_value_assignment ps_port_identifier
-    | ps_direction "virtual" "interface" hier_ref ps_port_identifier
-    | ps_direction "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name ps_port_identifier
-    | ps_direction "virtual" hier_ref ps_port_identifier
-    | ps_direction "virtual" hier_ref class_parameter_value_assignment opt_dot_name ps_port_identifier
+    : ps_direction ps_port_identifier { $$ = VeriParseValue(); }
+    | ps_direction ps_port_type ps_port_identifier { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | ps_direction hier_ref opt_dimensions ps_port_identifier { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | ps_direction hier_ref parameter_value_assignment ps_port_identifier { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); $$ = VeriParseValue(); }
+    | ps_direction "virtual" "interface" hier_ref ps_port_identifier { VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    | ps_direction "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name ps_port_identifier { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNodeArray($5.word.array); VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
+    | ps_direction "virtual" hier_ref ps_port_identifier { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | ps_direction "virtual" hier_ref class_parameter_value_assignment opt_dot_name ps_port_identifier { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
     | ps_port_type ps_port_identifier
-    | hier_ref opt_dimensions ps_port_identifier
-    | hier_ref parameter_value_assignment ps_port_identifier
-    | "virtual" "interface" hier_ref ps_port_identifier
-    | "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name ps_port_identifier
-    | "virtual" hier_ref ps_port_identifier
-    | "virtual" hier_ref class_parameter_value_assignment opt_dot_name ps_port_identifier
+    | hier_ref opt_dimensions ps_port_identifier { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    | hier_ref parameter_value_assignment ps_port_identifier { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = $1; }
+    | "virtual" "interface" hier_ref ps_port_identifier { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name ps_port_identifier { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
+    | "virtual" hier_ref ps_port_identifier { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | "virtual" hier_ref class_parameter_value_assignment opt_dot_name ps_port_identifier { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
     ;
 
 list_of_ps_port_ids
-    : ps_port_identifier
+    : ps_port_identifier { $$ = VeriParseValue(); }
     | list_of_ps_port_ids "," ps_port_identifier
     ;
 
@@ -4936,64 +4994,64 @@ ps_direction
     ;
 
 another_ps_port_identifier
-    : hier_ref
-    | hier_ref "=" ps_initial_expr
-    | hier_ref wildcard_dimensions
-    | hier_ref wildcard_dimensions "=" ps_initial_expr
+    : hier_ref { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | hier_ref "=" ps_initial_expr { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | hier_ref wildcard_dimensions { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | hier_ref wildcard_dimensions "=" ps_initial_expr { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
     ;
 
 ps_port_identifier
-    : hier_ref
-    | hier_ref "=" ps_initial_expr
-    | hier_ref wildcard_dimensions
-    | hier_ref wildcard_dimensions "=" ps_initial_expr
+    : hier_ref { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | hier_ref "=" ps_initial_expr { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | hier_ref wildcard_dimensions { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | hier_ref wildcard_dimensions "=" ps_initial_expr { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
     ;
 
 ps_initial_expr
     : tagged_id_expr
     | ps_edge_id_expr
     | sequence_expr
-    | "$"
+    | "$" { $$ = VeriParseValue(); }
     ;
 
 ps_port_type
-    : signing opt_dimensions
+    : signing opt_dimensions { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
     | dimensions
     | data_type
-    | "sequence "
-    | "property "
-    | "untyped"
+    | "sequence " { $$ = VeriParseValue(); }
+    | "property " { $$ = VeriParseValue(); }
+    | "untyped" { $$ = VeriParseValue(); }
     ;
 
 tf_port_decl_list
-    : tf_port_decl
-    | real_attr_inst tf_port_decl
+    : tf_port_decl { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | real_attr_inst tf_port_decl { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     | tf_port_decl_list "," port_identifier
-    | tf_port_decl_list "," tf_port_decl
-    | tf_port_decl_list "," real_attr_inst tf_port_decl
+    | tf_port_decl_list "," tf_port_decl { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | tf_port_decl_list "," real_attr_inst tf_port_decl { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
     ;
 
 tf_port_decl
-    : tf_port_direction opt_var port_identifier
-    | tf_port_direction opt_var tf_port_type port_identifier
-    | tf_port_direction opt_var hier_ref opt_dimensions port_identifier
-    | tf_port_direction opt_var hier_ref parameter_value_assignment port_identifier
-    | tf_port_direction "virtual" "interface" hier_ref port_identifier
-    | tf_port_direction "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name port_identifier
-    | tf_port_direction "virtual" hier_ref port_identifier
-    | tf_port_direction "virtual" hier_ref class_parameter_value_assignment opt_dot_name port_identifier
-    | opt_var tf_port_type port_identifier
-    | hier_ref opt_dimensions port_identifier
-    | hier_ref parameter_value_assignment port_identifier
-    | "var" hier_ref opt_dimensions port_identifier
-    | "var" hier_ref parameter_value_assignment port_identifier
-    | "var" port_identifier
-    | "virtual" "interface" hier_ref port_identifier
-    | "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name port_identifier
-    | "virtual" hier_ref port_identifier
-    | "virtual" hier_ref class_parameter_value_assignment opt_dot_name port_identifier
-    | tf_port_direction opt_var tf_port_type
-    | opt_var tf_port_type
+    : tf_port_direction opt_var port_identifier { $$ = VeriParseValue(); }
+    | tf_port_direction opt_var tf_port_type port_identifier { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | tf_port_direction opt_var hier_ref opt_dimensions port_identifier { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    | tf_port_direction opt_var hier_ref parameter_value_assignment port_identifier { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); $$ = VeriParseValue(); }
+    | tf_port_direction "virtual" "interface" hier_ref port_identifier { VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    | tf_port_direction "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name port_identifier { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNodeArray($5.word.array); VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
+    | tf_port_direction "virtual" hier_ref port_identifier { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | tf_port_direction "virtual" hier_ref class_parameter_value_assignment opt_dot_name port_identifier { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
+    | opt_var tf_port_type port_identifier { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | hier_ref opt_dimensions port_identifier { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    | hier_ref parameter_value_assignment port_identifier { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = $1; }
+    | "var" hier_ref opt_dimensions port_identifier { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | "var" hier_ref parameter_value_assignment port_identifier { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); $$ = VeriParseValue(); }
+    | "var" port_identifier { $$ = VeriParseValue(); }
+    | "virtual" "interface" hier_ref port_identifier { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name port_identifier { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
+    | "virtual" hier_ref port_identifier { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | "virtual" hier_ref class_parameter_value_assignment opt_dot_name port_identifier { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    | tf_port_direction opt_var tf_port_type { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | opt_var tf_port_type { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
     ;
 
 opt_var
@@ -5004,16 +5062,16 @@ opt_var
 /* ==== Modport declarations ==== */
 
 modport_decl
-    : "modport" modport_item_list ";"
+    : "modport" modport_item_list ";" { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = VeriParseValue(); }
     ;
 
 modport_item_list
-    : modport_item
-    | modport_item_list "," modport_item
+    : modport_item { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | modport_item_list "," modport_item { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
     ;
 
 modport_item
-    : modport_decl_id { } "(" opt_modport_port_decl_list ")"
+    : modport_decl_id { } "(" opt_modport_port_decl_list ")" { VeriParserEngine::DeleteNodeArray($4.word.array); $$ = VeriParseValue(); }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed modport_item */
     ;
 
@@ -5023,32 +5081,32 @@ opt_modport_port_decl_list
     ;
 
 modport_port_decl_list
-    : modport_port_decl
-    | real_attr_inst modport_port_decl
-    | modport_port_decl_id
+    : modport_port_decl { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | real_attr_inst modport_port_decl { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    | modport_port_decl_id { $$ = VeriParseValue(); }
     | modport_port_decl_list "," modport_port_decl_id
-    | modport_port_decl_list "," id_ref { } plain_tf_port_decl_list
-    | modport_port_decl_list "," modport_tf_port
-    | modport_port_decl_list "," modport_port_decl
-    | modport_port_decl_list "," real_attr_inst modport_port_decl
-    | modport_clocking_import_port_decl
-    | real_attr_inst modport_clocking_import_port_decl
-    | modport_port_decl_list "," modport_clocking_import_port_decl
-    | modport_port_decl_list "," real_attr_inst modport_clocking_import_port_decl
+    | modport_port_decl_list "," id_ref { } plain_tf_port_decl_list { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($5.word.array); $$ = $1; }
+    | modport_port_decl_list "," modport_tf_port { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | modport_port_decl_list "," modport_port_decl { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | modport_port_decl_list "," real_attr_inst modport_port_decl { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
+    | modport_clocking_import_port_decl { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | real_attr_inst modport_clocking_import_port_decl { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    | modport_port_decl_list "," modport_clocking_import_port_decl { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | modport_port_decl_list "," real_attr_inst modport_clocking_import_port_decl { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed modport_port_decl_list */
     ;
 
 modport_port_decl
-    : direction modport_port_decl_id
-    | import_export modport_tf_port
-    | "clocking" modport_port_decl_id
-    | import_export modport_port_decl_id
+    : direction modport_port_decl_id { $$ = VeriParseValue(); }
+    | import_export modport_tf_port { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | "clocking" modport_port_decl_id { $$ = VeriParseValue(); }
+    | import_export modport_port_decl_id { $$ = VeriParseValue(); }
     ;
 
 modport_clocking_import_port_decl
-    : import_export id_ref ".*"
-    | direction id_ref "." "<identifier>" { Strings::free($4.word.str); $$ = VeriParseValue(); }
-    | import_export id_ref "." "<identifier>" { Strings::free($4.word.str); $$ = VeriParseValue(); }
+    : import_export id_ref ".*" { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | direction id_ref "." "<identifier>" { VeriParserEngine::DeleteNode($2.word.node); Strings::free($4.word.str); $$ = VeriParseValue(); }
+    | import_export id_ref "." "<identifier>" { VeriParserEngine::DeleteNode($2.word.node); Strings::free($4.word.str); $$ = VeriParseValue(); }
     ;
 
 import_export

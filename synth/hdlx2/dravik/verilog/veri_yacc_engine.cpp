@@ -160,7 +160,8 @@ int VeriParserEngine::ScannerToken(VeriParseValue *value, VeriParseLocation *loc
             case VERI_UDP_VALUE:
             case VERI_UDP_EDGE:
             case VERI_UDP_WILD_EDGE: value->word.ch = verilval.cval; break;
-            default: break;
+            // A keyword or operator stands for its own token code.
+            default: value->word.num = code; break;
             }
         }
     }
@@ -190,13 +191,18 @@ void VeriParserEngine::ScannerSyntaxError(const char *text)
 int VeriParserEngine::ParseScannerInput()
 {
     // A file is parsed into the compilation unit; a fragment into the caller's scope.
-    if (!veri_lex::IsTextInput()) veri_file::GetCompilationUnit(1, nullptr);
+    unsigned is_file = veri_lex::IsTextInput() ? 0 : 1;
+    VeriScope *scope = veri_yacc::GetPresentScope();
+    veri_yacc::StartParse(is_file, nullptr);
+    if (!is_file) veri_yacc::SetPresentScope(scope);
     TokenSource old_source = token_source;
     ErrorSink old_sink = error_sink;
     token_source = ScannerToken;
     error_sink = ScannerSyntaxError;
     StartLocations(RuntimeVariables::GetInt("veri_use_starting_linefile_info") ? 1 : 0);
     int result = Parse();
+    veri_yacc::EndParse();
+    if (!is_file) veri_yacc::SetPresentScope(scope);
     token_source = old_source;
     error_sink = old_sink;
     return result;
@@ -225,6 +231,15 @@ void VeriParserEngine::FreeValueKinds()
 void VeriParserEngine::DestroySymbolValue(const char *, const char *symbol, VeriParseValue *value)
 {
     if (!value) return;
+    // A header or block label abandoned by the recovery: its region goes first.
+    if (value->second && symbol &&
+        (!strcmp(symbol, "module_decl_id") || !strcmp(symbol, "interface_decl_id") ||
+         !strcmp(symbol, "program_decl_id") || !strcmp(symbol, "checker_decl_id") ||
+         !strcmp(symbol, "package_decl_id") || !strcmp(symbol, "udp_decl_id") ||
+         !strcmp(symbol, "opt_seq_block_label") || !strcmp(symbol, "opt_block_label") ||
+         !strcmp(symbol, "opt_pragma") || !strcmp(symbol, "if_scope") || !strcmp(symbol, "then_scope"))) {
+        if (veri_yacc::DiscardRegion(value->second)) value->second = nullptr;
+    }
     switch (ValueKindOf(symbol)) {
     case VERI_VALUE_STRING: Strings::free(value->word.str); break;
     case VERI_VALUE_NODE: DeleteNode(value->word.node); break;

@@ -1,0 +1,306 @@
+// Module items, declarations, instantiations, generate constructs and statements for the
+// parser's actions.
+#include "veri_yacc.h"
+
+#include "Array.h"
+#include "Map.h"
+#include "RuntimeVariables.h"
+#include "Strings.h"
+#include "VeriExpression.h"
+#include "VeriId.h"
+#include "VeriMisc.h"
+#include "VeriModule.h"
+#include "VeriModuleItem.h"
+#include "VeriScope.h"
+#include "VeriStatement.h"
+#include "VeriTokens.h"
+#include "veri_file.h"
+#include "veri_lex.h"
+#include "veri_yacc_values.h"
+
+void VeriYaccRegionScopeTaken(void *region);
+VeriScope *VeriYaccRegionScope(void *region);
+
+// ---- Items ----
+
+VeriModuleItem *veri_yacc::WrapItem(VeriModuleItem *item, Array *attributes, Array *pre_comments, Map *pragmas,
+                                    Array *comments, char *closing_label)
+{
+    if (!item) {
+        DeleteAttributeInstances(attributes);
+        AddComments(nullptr, pre_comments);
+        if (pragmas) VeriParserEngine::DeletePragmaMap(pragmas);
+        AddTrailingComments(nullptr, comments);
+        Strings::free(closing_label);
+        return nullptr;
+    }
+    if (attributes) {
+        item->AddAttributeInstances(attributes, 0);
+        StampLineInStartingMode(item, nullptr);
+    }
+    AddComments(item, pre_comments);
+    AddPragmas(item, pragmas);
+    AddTrailingComments(item, comments);
+    if (closing_label) {
+        item->CheckClosingLabel(closing_label, nullptr);
+        StampLineInEndingMode(item, nullptr);
+    }
+    return item;
+}
+
+VeriModuleItem *veri_yacc::MakeNullItem(Array *attributes, unsigned warn)
+{
+    VeriStatement *stmt = new VeriNullStatement();
+    if (attributes) {
+        stmt->AddAttributeInstances(attributes, 0);
+        StampLineInStartingMode(stmt, nullptr);
+    }
+    if (warn && !VeriNode::IsSystemVerilog()) {
+        VeriTreeNode here;
+        here.Warning("extra semicolon is not allowed here in this dialect; use SystemVerilog mode instead");
+    }
+    return stmt;
+}
+
+VeriModuleItem *veri_yacc::MakeElaborationTask(VeriStatement *stmt)
+{
+    if (!stmt) return nullptr;
+    stmt->SetElaborationTask();
+    return stmt;
+}
+
+// ---- Declarations ----
+
+unsigned veri_yacc::ParamKeyword() { return _param_keyword ? _param_keyword : (unsigned)VERI_PARAMETER; }
+
+void veri_yacc::AddIdToLastDecl(Array *decls, VeriIdDef *id)
+{
+    VeriDataDecl *last = decls && decls->Size() ? (VeriDataDecl *)decls->GetLast() : nullptr;
+    if (!id) return;
+    if (last) last->AddId(id);
+}
+
+VeriAnsiPortDecl *veri_yacc::LastAnsiDecl(Array *decls)
+{
+    if (!decls || !decls->Size()) return nullptr;
+    VeriExpression *last = (VeriExpression *)decls->GetLast();
+    return last && last->IsAnsiPortDecl() ? static_cast<VeriAnsiPortDecl *>(last) : nullptr;
+}
+
+VeriExpression *veri_yacc::MakeAnsiPort(unsigned dir, unsigned var, VeriDataType *type, VeriIdDef *id)
+{
+    VeriAnsiPortDecl *decl = new VeriAnsiPortDecl(dir, type, id);
+    if (var) decl->SetKind(VERI_VAR);
+    return decl;
+}
+
+VeriDataType *veri_yacc::CombineNetAndDataType(VeriDataType *port_type, VeriDataType *type)
+{
+    if (!port_type) return type;
+    unsigned net = port_type->GetType();
+    delete port_type;
+    if (!net || net == VERI_REG || net == VERI_LOGIC) return type;
+    return new VeriNetDataType(net, type);
+}
+
+VeriModuleItem *veri_yacc::MakeNetDecl(VeriDataType *type, VeriTreeNode *strength, VeriTreeNode *delay, Array *ids,
+                                       unsigned vec_scal)
+{
+    VeriNetDecl *decl = new VeriNetDecl(type, (VeriStrength *)strength, DelayList(delay), ids);
+    if (vec_scal) decl->SetQualifier(vec_scal);
+    return decl;
+}
+
+VeriModuleItem *veri_yacc::MakeParamDecl(unsigned token, VeriDataType *type, Array *ids)
+{
+    VeriDataDecl *decl = new VeriDataDecl(token, type, ids);
+    Array *kept = decl->GetIds();
+    unsigned count = 0;
+    for (unsigned i = 0; kept && i < kept->Size(); i++)
+        if (kept->At(i)) count++;
+    if (!count && !(type && type->GetType() == VERI_TYPE)) {
+        delete decl;
+        return nullptr;
+    }
+    return decl;
+}
+
+VeriIdDef *veri_yacc::DeclarePortFromName(VeriName *name, VeriRange *dims, VeriExpression *init)
+{
+    unsigned saved = _io_direction;
+    if (!_io_direction) _io_direction = 1;
+    VeriIdDef *id = DeclareVariableFromName(name, dims, init);
+    _io_direction = saved;
+    return id;
+}
+
+VeriRange *veri_yacc::UnpackedDimensions(VeriParseValue &dims)
+{
+    VeriRange *range = (VeriRange *)DimensionsToRange(dims);
+    for (VeriRange *r = range; r; r = r->GetNext()) r->SetUnpackedDimension();
+    return range;
+}
+
+// ---- Instantiations ----
+
+void veri_yacc::BeginPortConnections()
+{
+    _implicit_net_context = RuntimeVariables::GetInt("veri_disallow_implicit_nets") ? 0 : 1;
+}
+
+void veri_yacc::BeginNetAssignTarget()
+{
+    _implicit_net_context = (VeriNode::IsVerilog95() || RuntimeVariables::GetInt("veri_disallow_implicit_nets")) ? 0 : 1;
+}
+
+VeriIdDef *veri_yacc::MakeInstId(VeriName *name, VeriRange *dims, Array *connections)
+{
+    char *text = CopySimpleName(name);
+    if (name) {
+        LineFileWord lf = name->GetLinefile();
+        delete name;
+        VeriInstId *id = new VeriInstId(text, dims, connections);
+        if (lf) id->SetLinefile(lf);
+        return id;
+    }
+    return new VeriInstId(text, dims, connections);
+}
+
+VeriIdDef *veri_yacc::DeclareInstance(VeriIdDef *id)
+{
+    if (!id) return nullptr;
+    // An instance without a name (gates, primitives) is entered under the empty name.
+    if (!id->Name() || !*id->Name()) {
+        VeriScope *scope = GetPresentScope();
+        if (!scope || !scope->Declare(id, 1)) {
+            delete id;
+            return nullptr;
+        }
+        return id;
+    }
+    return DeclareId(id);
+}
+
+Array *veri_yacc::DeclareInstances(Array *ids)
+{
+    if (!ids) return nullptr;
+    Array *kept = new Array(ids->Size() ? ids->Size() : 1);
+    for (unsigned i = 0; i < ids->Size(); i++) {
+        VeriIdDef *id = DeclareInstance((VeriIdDef *)ids->At(i));
+        if (id) kept->InsertLast(id);
+    }
+    delete ids;
+    return kept;
+}
+
+Array *veri_yacc::DelayList(VeriTreeNode *delay)
+{
+    if (!delay) return nullptr;
+    return ListOf(delay);
+}
+
+Array *veri_yacc::DelayAsParams(VeriTreeNode *delay) { return DelayList(delay); }
+
+VeriTreeNode *veri_yacc::DelayFromList(Array *values)
+{
+    if (!values) return nullptr;
+    if (values->Size() == 1) {
+        VeriTreeNode *only = (VeriTreeNode *)values->At(0);
+        delete values;
+        return only;
+    }
+    // #(rise, fall[, off]): a min:typ:max of the three.
+    VeriExpression *a = values->Size() > 0 ? (VeriExpression *)values->At(0) : nullptr;
+    VeriExpression *b = values->Size() > 1 ? (VeriExpression *)values->At(1) : nullptr;
+    VeriExpression *c = values->Size() > 2 ? (VeriExpression *)values->At(2) : nullptr;
+    for (unsigned i = 3; i < values->Size(); i++) delete (VeriTreeNode *)values->At(i);
+    delete values;
+    return new VeriMinTypMaxExpr(a, b, c);
+}
+
+// ---- Blocks and labels ----
+
+VeriIdDef *veri_yacc::DeclareLabelId(VeriIdDef *id) { return DeclareBlockId(id); }
+
+void *veri_yacc::OpenBlock(VeriIdDef *label)
+{
+    VeriScope *scope = label ? OpenScope(label, 0, 0, 0) : OpenScope(nullptr, 1, 0, 0);
+    if (label) label->SetScopeOfDeclaredItem(scope);
+    return OpenRegion(scope, 0);
+}
+
+VeriScope *veri_yacc::CloseBlock(void *region)
+{
+    VeriScope *scope = VeriYaccRegionScope(region);
+    CloseScopeAndRestore(scope);
+    VeriYaccRegionScopeTaken(region);
+    CloseRegion(region);
+    return scope;
+}
+
+VeriScope *veri_yacc::CloseLoopScope() { return CloseScope(0); }
+
+VeriModuleItem *veri_yacc::MakeGenerateBlock(VeriParseValue &label, Array *items)
+{
+    VeriIdDef *id = (VeriIdDef *)label.word.node;
+    VeriScope *scope = CloseBlock(label.second);
+    label.second = nullptr;
+    return new VeriGenerateBlock(id, items, scope);
+}
+
+void *veri_yacc::BeginGenerateFor()
+{
+    VeriScope *scope = OpenScope(nullptr, 1, 0, 1);
+    _in_generate_for = 1;
+    return OpenRegion(scope, 0);
+}
+
+VeriModuleItem *veri_yacc::MakeGenerateFor(void *region, VeriModuleItem *init, VeriExpression *cond, VeriModuleItem *rep,
+                                           VeriModuleItem *body)
+{
+    VeriScope *loop_scope = CloseBlock(region);
+    return new VeriGenerateFor(init, cond, rep, nullptr, ListOfNonNull(body), nullptr, loop_scope);
+}
+
+VeriIdDef *veri_yacc::DeclareStatementLabel(char *name)
+{
+    VeriIdDef *label = DeclareBlockId(new VeriLabelId(name));
+    if (label) PushLabel(label);
+    return label;
+}
+
+VeriStatement *veri_yacc::LabelStatement(VeriIdDef *label, VeriStatement *stmt)
+{
+    if (label) PopLabel();
+    if (!label || !stmt) return stmt;
+    if (stmt->GetLabel()) {
+        VeriTreeNode::ReportSyntaxError(stmt, label->Name());
+        return stmt;
+    }
+    if (stmt->GetId()) {
+        stmt->Error("statement label and block identifier are not allowed together");
+        return stmt;
+    }
+    stmt->SetLabel(label);
+    return stmt;
+}
+
+VeriStatement *veri_yacc::WrapStatement(VeriTreeNode *node, Array *attributes, Array *pre_comments, Array *comments)
+{
+    // A construct whose statement form is not built yet yields no statement.
+    VeriStatement *stmt = dynamic_cast<VeriStatement *>(node);
+    if (node && !stmt) delete node;
+    if (!stmt) {
+        DeleteAttributeInstances(attributes);
+        AddComments(nullptr, pre_comments);
+        AddTrailingComments(nullptr, comments);
+        return nullptr;
+    }
+    if (attributes) {
+        stmt->AddAttributeInstances(attributes, 0);
+        StampLineInStartingMode(stmt, nullptr);
+    }
+    AddComments(stmt, pre_comments);
+    AddTrailingComments(stmt, comments);
+    return stmt;
+}
