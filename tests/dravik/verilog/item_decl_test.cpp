@@ -665,7 +665,9 @@ INSTANTIATE_TEST_SUITE_P(Orders, PrototypeTakeOverTest,
                                            TakeOverCase{"export \"DPI-C\" function f; body first", 0, 1, 1},
                                            TakeOverCase{"export \"DPI-C\" function f; prototype first", 0, 1, 0},
                                            TakeOverCase{"extern function int f(input a); body first", 0, 0, 1},
-                                           TakeOverCase{"extern function int f(input a); prototype first", 0, 0, 0}));
+                                           TakeOverCase{"extern function int f(input a); prototype first", 0, 0, 0}),
+                         // Stable names (the default prints the case's bytes, pointers included).
+                         [](const ::testing::TestParamInfo<TakeOverCase> &info) { return "Case" + std::to_string(info.index); });
 
 TEST_F(ItemDeclTest, ExternLifetimesMustMatch)
 {
