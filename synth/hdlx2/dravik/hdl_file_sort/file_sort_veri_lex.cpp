@@ -797,22 +797,66 @@ void file_sort_veri_scan::OffRegionComment(const char *text, unsigned on)
 
 // ==== Directives ====
 
+namespace {
+
+// What a backtick and a directive word do in active text.
+enum DirectiveAction : unsigned {
+    D_NONE = 1,  // no effect on what a file declares (a Map value is never 0)
+    D_UNDEF, D_IFDEF, D_IFNDEF, D_ELSIF, D_ELSE, D_ENDIF, D_INCLUDE, D_TIMESCALE, D_USELIB, D_PROTECTED,
+    D_UNDEFINEALL, D_END_KEYWORDS
+};
+
+// The directive words the scan acts on, and those of its own that do nothing: every other
+// word after a backtick is a macro reference, unless the directive table knows it.
+unsigned ActionOf(const char *word)
+{
+    static Map *actions = nullptr;
+    if (!actions) {
+        static const struct {
+            const char *word;
+            DirectiveAction action;
+        } entries[] = {{"undef", D_UNDEF},           {"ifdef", D_IFDEF},
+                       {"ifndef", D_IFNDEF},         {"elsif", D_ELSIF},
+                       {"else", D_ELSE},             {"endif", D_ENDIF},
+                       {"include", D_INCLUDE},       {"timescale", D_TIMESCALE},
+                       {"uselib", D_USELIB},         {"protected", D_PROTECTED},
+                       {"undefineall", D_UNDEFINEALL}, {"end_keywords", D_END_KEYWORDS},
+                       // Without what they take these do nothing.
+                       {"define", D_NONE},           {"begin_keywords", D_NONE},
+                       {"begin_keywords_extended", D_NONE}, {"pragma", D_NONE},
+                       {"nouselib", D_NONE},         {"__LINE__", D_NONE},
+                       {"__FILE__", D_NONE},         {"switch", D_NONE},
+                       {"default_switch_strength", D_NONE}, {"default_rswitch_strength", D_NONE}};
+        actions = new Map(STRING_HASH, 47);  // kept for the process: the scan's own table
+        for (const auto &entry : entries) actions->Insert(entry.word, (void *)(uintptr_t)entry.action);
+    }
+    unsigned action = (unsigned)(uintptr_t)actions->GetValue(word);
+    if (!action && hdl_file_sort::IsDirective(word)) action = D_NONE;
+    return action;
+}
+
+} // namespace
+
 int file_sort_veri_scan::Backtick(const char *text)
 {
     char *word = DirectiveWord(text);
-    int token = 0;
-    unsigned reference = 0;
-    if (Strings::equal(word, "define") || Strings::equal(word, "begin_keywords") ||
-        Strings::equal(word, "begin_keywords_extended") || Strings::equal(word, "pragma")) {
-        // Without what they take they do nothing.
-    } else if (Strings::equal(word, "undef")) {
+    const unsigned action = ActionOf(word);
+    Strings::free(word);
+    const unsigned d = s_cond_depth;
+    switch (action) {
+    case 0:
+        MacroReference(text);
+        break;
+    case D_UNDEF:
         s_name_directive = 'u';
         Enter(S_CONDNAME);
-    } else if (Strings::equal(word, "ifdef") || Strings::equal(word, "ifndef")) {
-        s_name_directive = word[2] == 'n' ? 'n' : 'd';
+        break;
+    case D_IFDEF:
+    case D_IFNDEF:
+        s_name_directive = action == D_IFNDEF ? 'n' : 'd';
         Enter(S_CONDNAME);
-    } else if (Strings::equal(word, "elsif")) {
-        unsigned d = s_cond_depth;
+        break;
+    case D_ELSIF:
         if (d) {
             if (s_taken->GetBit(d)) {
                 Skip(d);
@@ -821,41 +865,31 @@ int file_sort_veri_scan::Backtick(const char *text)
                 Enter(S_CONDNAME);
             }
         }
-    } else if (Strings::equal(word, "else")) {
-        unsigned d = s_cond_depth;
+        break;
+    case D_ELSE:
         if (d) {
             s_skipping->ClearBit(d);
             if (s_taken->GetBit(d)) Skip(d);
         }
-    } else if (Strings::equal(word, "endif")) {
-        unsigned d = s_cond_depth;
+        break;
+    case D_ENDIF:
         if (d) {
             s_skipping->ClearBit(d);
             s_taken->ClearBit(d);
             s_cond_depth--;
         }
-    } else if (Strings::equal(word, "include")) {
-        Enter(S_INCNAME);
-    } else if (Strings::equal(word, "timescale")) {
-        token = FILE_SORT_VERI_TIMESCALE;
-    } else if (Strings::equal(word, "uselib")) {
-        Enter(S_USELIB);
-    } else if (Strings::equal(word, "protected")) {
-        Enter(S_PREGION);
-    } else if (Strings::equal(word, "undefineall")) {
+        break;
+    case D_INCLUDE: Enter(S_INCNAME); break;
+    case D_TIMESCALE: return FILE_SORT_VERI_TIMESCALE;
+    case D_USELIB: Enter(S_USELIB); break;
+    case D_PROTECTED: Enter(S_PREGION); break;
+    case D_UNDEFINEALL:
         if (In(S_CODE) && s_dialect >= 4 && s_dialect <= 6) hdl_file_sort::ResetFileMacros();
-    } else if (Strings::equal(word, "end_keywords")) {
-        file_sort_veri_lex::EndKeywords();
-    } else if (Strings::equal(word, "nouselib") || Strings::equal(word, "__LINE__") || Strings::equal(word, "__FILE__") ||
-               Strings::equal(word, "switch") || Strings::equal(word, "default_switch_strength") ||
-               Strings::equal(word, "default_rswitch_strength") || hdl_file_sort::IsDirective(word)) {
-        // Directives without effect on what a file declares.
-    } else {
-        reference = 1;
+        break;
+    case D_END_KEYWORDS: file_sort_veri_lex::EndKeywords(); break;
+    default: break;
     }
-    Strings::free(word);
-    if (reference) MacroReference(text);
-    return token;
+    return 0;
 }
 
 void file_sort_veri_scan::SkippedBacktick(const char *text)

@@ -115,9 +115,13 @@ void SkipToSemicolon()
     while (Cur() > 0 && Cur() != VERI_SEMI) NextToken();
 }
 
-// An optional label after an end keyword or begin: ": name".
+// An optional label after an end keyword or begin: ": name". What follows a label is read
+// after the keyword again, so that a statement after "begin : name" starts as after "begin".
 void SkipEndLabel()
 {
+    const int keyword = Cur();
+    FileSortText text;
+    text.Set(CurText());
     NextToken();
     if (Cur() != VERI_COLON) {
         ReadAgain();
@@ -125,6 +129,10 @@ void SkipEndLabel()
     }
     do NextToken();
     while (Cur() > 0 && Cur() != VERI_IDENTIFIER && Cur() != VERI_NEW);
+    if (Cur() > 0) {
+        s_current.code = keyword;
+        s_current.text.Set(text.Text());
+    }
 }
 
 // Records the scoped names of a list of tokens: an identifier followed by "::" names a
@@ -551,6 +559,10 @@ void End()
     }
     do NextToken();
     while (Cur() > 0 && Cur() != VERI_IDENTIFIER && Cur() != VERI_NEW);
+    if (Cur() > 0) {
+        s_current.code = VERI_END;
+        s_current.text.Set("end");
+    }
 }
 
 void Dispatch()

@@ -1199,6 +1199,11 @@ unsigned hdl_file_sort::CheckMacroRecursion(const char *name, const char *body, 
     // Kept answers hold only for a walk that starts from nothing (visited empty).
     const unsigned keep = !visited || !visited->Size();
     if (!s_recursion_answers) s_recursion_answers = new Map(STRING_HASH);
+    // The macro's own body: its kept answer, when there is one.
+    const unsigned own_body = body == GetMacroValue(name);
+    if (keep && own_body) {
+        if (unsigned known = (unsigned)Num(s_recursion_answers->GetValue(name))) return known == 1;
+    }
     Set path(STRING_HASH);
     Set walked(STRING_HASH);  // fully walked in this call: no recursion below them
     Array stack(8);
@@ -1223,7 +1228,8 @@ unsigned hdl_file_sort::CheckMacroRecursion(const char *name, const char *body, 
                 frame->body = frame->next = bodies(frame->name, frame->phase);
                 continue;
             }
-            if (stack.Size() > 1 && keep) s_recursion_answers->Insert(Strings::dup(frame->name), Word(1));
+            if (keep && (stack.Size() > 1 || own_body) && !s_recursion_answers->GetItem(frame->name))
+                s_recursion_answers->Insert(Strings::dup(frame->name), Word(1));
             if (stack.Size() > 1) walked.Insert(Strings::dup(frame->name));
             path.Remove(frame->name);
             Strings::free(frame->name);
@@ -1257,7 +1263,7 @@ unsigned hdl_file_sort::CheckMacroRecursion(const char *name, const char *body, 
     // What is left on the stack reaches the recursion.
     while (stack.Size()) {
         RecursionFrame *frame = (RecursionFrame *)stack.RemoveLast();
-        if (keep && stack.Size() && !s_recursion_answers->GetItem(frame->name))
+        if (keep && (stack.Size() || own_body) && !s_recursion_answers->GetItem(frame->name))
             s_recursion_answers->Insert(Strings::dup(frame->name), Word(2));
         Strings::free(frame->name);
         delete frame;
