@@ -29,6 +29,68 @@ struct FileSortFaultGuard {
         }                                         \
     } while (0)
 
+// The storage of the scanners' buffers. A file's buffer is large and every file needs one:
+// freed buffers are kept for the next file instead of going back to the system each time.
+// Every block carries its capacity in a header in front of it.
+namespace file_sort_flex_storage {
+
+constexpr unsigned long kHeader = 16;
+constexpr unsigned kKept = 4;
+constexpr unsigned long kSmallest = 16384;  // smaller blocks are not worth keeping
+
+struct Kept {
+    char *blocks[kKept] = {};
+    unsigned count = 0;
+};
+
+inline Kept &KeptBlocks()
+{
+    static Kept kept;
+    return kept;
+}
+
+inline unsigned long CapacityOf(void *user) { return *(unsigned long *)((char *)user - kHeader); }
+
+inline void *Allocate(unsigned long size)
+{
+    Kept &kept = KeptBlocks();
+    for (unsigned i = 0; i < kept.count; i++) {
+        char *block = kept.blocks[i];
+        if (*(unsigned long *)block >= size) {
+            kept.blocks[i] = kept.blocks[--kept.count];
+            return block + kHeader;
+        }
+    }
+    char *block = (char *)malloc(size + kHeader);
+    if (!block) return nullptr;
+    *(unsigned long *)block = size;
+    return block + kHeader;
+}
+
+inline void Free(void *user)
+{
+    if (!user) return;
+    char *block = (char *)user - kHeader;
+    Kept &kept = KeptBlocks();
+    if (*(unsigned long *)block >= kSmallest && kept.count < kKept) {
+        kept.blocks[kept.count++] = block;
+        return;
+    }
+    free(block);
+}
+
+inline void *Reallocate(void *user, unsigned long size)
+{
+    if (!user) return Allocate(size);
+    if (CapacityOf(user) >= size) return user;
+    char *block = (char *)realloc((char *)user - kHeader, size + kHeader);
+    if (!block) return nullptr;
+    *(unsigned long *)block = size;
+    return block + kHeader;
+}
+
+} // namespace file_sort_flex_storage
+
 // Inserts length bytes of text in front of the read position of a flex buffer, so that they
 // are scanned next; the matched token stays in front of them. The consumed text before the
 // token is the room for it; without enough room the unread contents move to the end of the
@@ -51,7 +113,7 @@ unsigned FileSortFlexInsert(FlexBuffer *b, char *&text_ptr, char *&c_buf_p, int 
         if (needed > size) {
             unsigned long grown = size * 2 > needed ? size * 2 : needed;
             if (grown > 0x7ffffff0UL) return 0;
-            char *storage = (char *)realloc(buf, grown + 2);
+            char *storage = (char *)file_sort_flex_storage::Reallocate(buf, grown + 2);
             if (!storage) return 0;
             buf = storage;
             b->yy_ch_buf = storage;

@@ -42,6 +42,13 @@ struct FileSortText {
         Append(text ? text : "");
     }
     const char *Text() const { return data ? data : ""; }
+    void SwapWith(FileSortText &other)
+    {
+        char *d = data;
+        unsigned long l = length, c = capacity;
+        data = other.data, length = other.length, capacity = other.capacity;
+        other.data = d, other.length = l, other.capacity = c;
+    }
     // The contents as a new kernel string; the buffer is given away.
     char *Take()
     {

@@ -97,6 +97,7 @@ unsigned s_in_common_block = 0, s_in_tool_block = 0, s_first_directive = 0;
 
 // ---- Token text ----
 const char *s_token_text = "";
+unsigned long s_token_length = 0;
 FileSortText s_token_copy;
 
 unsigned IsIdChar(char c)
@@ -352,6 +353,10 @@ void file_sort_veri_scan::Account(const char *text, unsigned length)
         s_pending = 0;
     }
     if (s_expansion_marks && s_expansion_marks->Size()) ClearMacroStack();
+    if (length - from == 1) {
+        if (text[from] == '\n') s_location = LineFile::NextLine(s_location);
+        return;
+    }
     for (const char *p = text + from; (p = (const char *)memchr(p, '\n', length - (unsigned)(p - text))); p++)
         s_location = LineFile::NextLine(s_location);
 }
@@ -371,9 +376,15 @@ void file_sort_veri_lex::PushState(int condition) { Enter((State)condition); }
 
 void file_sort_veri_lex::PopState() { FlexPopState(); }
 
-void file_sort_veri_scan::SetTokenText(const char *text) { s_token_text = text ? text : ""; }
+void file_sort_veri_scan::SetTokenText(const char *text, long length)
+{
+    s_token_text = text ? text : "";
+    s_token_length = length >= 0 ? (unsigned long)length : Strings::len(s_token_text);
+}
 
 const char *file_sort_veri_lex::TokenText() { return s_token_text; }
+
+unsigned long file_sort_veri_lex::TokenLength() { return s_token_length; }
 
 LineFileWord file_sort_veri_lex::CurrentLocation() { return s_location; }
 
@@ -676,6 +687,7 @@ void file_sort_veri_lex::EndScan()
     s_in_common_block = s_in_tool_block = s_first_directive = 0;
     s_token_copy.Clear();
     s_token_text = "";
+    s_token_length = 0;
     s_location = s_saved_location = 0;
     s_pending = s_saved_pending = 0;
     s_include_depth = 0;
@@ -1850,7 +1862,7 @@ int NumberToken(const char *text) { return strpbrk(text, ".eE") ? VERI_REAL_NUM 
 int file_sort_veri_scan::Word()
 {
     const char *text = file_sort_veritext;
-    SetTokenText(text);
+    SetTokenText(text, file_sort_verileng);
     const VeriKeywordInfo *info = hdl_file_sort::GetVerilogKeywordInfo(text);
     if (!info || !KeywordHolds(info)) return VERI_IDENTIFIER;
     switch (info->token) {

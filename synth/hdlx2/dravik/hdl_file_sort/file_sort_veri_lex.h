@@ -41,6 +41,7 @@ public:
     // Text of the last token: an identifier's name (an escaped one without its backslash and
     // ending blank), a keyword's word, a literal as written.
     static const char *TokenText();
+    static unsigned long TokenLength();
     static LineFileWord CurrentLocation();
     // Keyword flag word of the dialect and begin_keywords stack in force.
     static void UpdateKeywordFlags();

@@ -29,7 +29,8 @@ const char *s_library = nullptr;
 void Assign(Token &to, const Token &from)
 {
     to.code = from.code;
-    to.text.Set(from.text.Text());
+    to.text.length = 0;
+    to.text.Append(from.text.Text(), from.text.length);
 }
 
 void Swap(Token &a, Token &b)
@@ -37,11 +38,7 @@ void Swap(Token &a, Token &b)
     int code = a.code;
     a.code = b.code;
     b.code = code;
-    FileSortText t;
-    t.data = a.text.data, t.length = a.text.length, t.capacity = a.text.capacity;
-    a.text.data = b.text.data, a.text.length = b.text.length, a.text.capacity = b.text.capacity;
-    b.text.data = t.data, b.text.length = t.length, b.text.capacity = t.capacity;
-    t.data = nullptr;
+    a.text.SwapWith(b.text);
 }
 
 int Cur() { return s_current.code; }
@@ -62,7 +59,8 @@ void NextToken()
         token = 0;
     }
     s_current.code = token;
-    s_current.text.Set(token ? file_sort_veri_lex::TokenText() : "");
+    s_current.text.length = 0;
+    s_current.text.Append(token ? file_sort_veri_lex::TokenText() : "", token ? file_sort_veri_lex::TokenLength() : 0);
 }
 
 // The current token is read again next, after the given one, which becomes current.
@@ -77,9 +75,9 @@ void ReadAgainAfter(int code, const char *text)
 // The current token is read again next, after the previous one.
 void ReadAgain()
 {
-    FileSortText before;
-    before.Set(s_previous.text.Text());
-    ReadAgainAfter(s_previous.code, before.Text());
+    if (s_current.code <= 0) return;
+    if (s_unread_count < sizeof s_unread / sizeof s_unread[0]) Assign(s_unread[s_unread_count++], s_current);
+    Assign(s_current, s_previous);
 }
 
 void Depend(const char *unit, const char *library, unsigned flags)
@@ -211,7 +209,7 @@ void SkipBindInstances()
 // loop: the last one it used, or, when it used none, the one it stopped at (read again).
 unsigned CheckInstantiation(const char *instantiated)
 {
-    FileSortText name;
+    static FileSortText name;  // the recogniser reads one file at a time and never nests this
     name.Set(instantiated);
     unsigned consumed = 0;
     for (;;) {
@@ -531,15 +529,13 @@ void Cell(unsigned is_use)
 void Identifier()
 {
     const int before = s_previous.code;
-    FileSortText name;
-    name.Set(CurText());
-    NextToken();
+    NextToken();  // the identifier is the previous token now
     if (Cur() == VERI_COLON_COLON) {
-        Depend(name.Text(), nullptr, DEP_PACKAGE | DEP_CLASS);
+        Depend(s_previous.text.Text(), nullptr, DEP_PACKAGE | DEP_CLASS);
         return;
     }
     if (s_procedural == 0 && IsStatementStart(before)) {
-        CheckInstantiation(name.Text());
+        CheckInstantiation(s_previous.text.Text());
         return;
     }
     ReadAgain();

@@ -36,7 +36,8 @@ void Account(const char *text, unsigned length);
 void Reaccount(const char *text, unsigned length);
 void PushState(int condition);
 void PopState();
-void SetTokenText(const char *text);
+// length: of the text, or -1 to count it.
+void SetTokenText(const char *text, long length = -1);
 unsigned Dialect();
 unsigned IsSystemVerilog();
 

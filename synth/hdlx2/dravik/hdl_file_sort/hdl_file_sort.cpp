@@ -38,7 +38,14 @@ Array *s_include_dirs = nullptr;         // owned directories
 unsigned s_ignore_translate_off = 1;
 
 // ---- Declared units ----
-// Library name (owned; one entry per exact spelling) -> Map unit name -> declaring HdlFile*.
+// One declaration of a unit by a registered file. The index keeps the kind with the file,
+// so that resolving a use needs no look-up in the declaring file's own table.
+struct DeclaredUnit {
+    HdlFile *file;
+    unsigned kind;
+};
+// Library name (owned; one entry per exact spelling) -> Map unit name (the declaring file's
+// key) -> DeclaredUnit* (owned).
 Map *s_all_design_units = nullptr;
 Set *s_visible_libraries = nullptr;
 
@@ -209,12 +216,29 @@ unsigned KindMatches(unsigned kind, unsigned flags)
 HdlFile *FirstDeclaringFile(const Map *units, const FileDependency *dependency, unsigned case_sensitive)
 {
     HdlFile *found = nullptr;
+    const char *unit = dependency->GetPrimaryUnit();
     // Equal keys come newest first: the last one that counts is the earliest.
-    for (MapItem *item = units->GetItem(dependency->GetPrimaryUnit()); item; item = units->GetNextSameKeyItem(item)) {
-        HdlFile *file = (HdlFile *)item->Value();
-        if (file && file->DeclaresUnit(dependency, case_sensitive)) found = file;
+    for (MapItem *item = units->GetItem(unit); item; item = units->GetNextSameKeyItem(item)) {
+        const DeclaredUnit *declared = (const DeclaredUnit *)item->Value();
+        if (case_sensitive && !Strings::equal((const char *)item->Key(), unit)) continue;
+        if (KindMatches(declared->kind, dependency->GetFlags())) found = declared->file;
     }
     return found;
+}
+
+void FreeDesignUnits()
+{
+    if (!s_all_design_units) return;
+    MapIterator iter;
+    for (iter.First(s_all_design_units); MapItem *item = iter.Item(); iter.Next()) {
+        Strings::free((const char *)item->Key());
+        Map *units = (Map *)item->Value();
+        MapIterator unit_iter;
+        for (unit_iter.First(units); MapItem *unit = unit_iter.Item(); unit_iter.Next()) delete (DeclaredUnit *)unit->Value();
+        delete units;
+    }
+    delete s_all_design_units;
+    s_all_design_units = nullptr;
 }
 
 // The mode of a file of the directory: its own mode for the extension, else the table's.
@@ -507,7 +531,8 @@ void hdl_file_sort::EnterDeclaredUnits(HdlFile *file)
     const Map *declared = file->GetDeclaredUnits();
     if (!declared) return;
     MapIterator iter;
-    for (iter.First(declared); MapItem *item = iter.Item(); iter.Next()) units->Insert(item->Key(), file, 0, 1);
+    for (iter.First(declared); MapItem *item = iter.Item(); iter.Next())
+        units->Insert(item->Key(), new DeclaredUnit{file, (unsigned)Num(item->Value())}, 0, 1);
 }
 
 unsigned hdl_file_sort::GetModeOfExtension(const char *extension)
@@ -702,25 +727,6 @@ unsigned hdl_file_sort::ResolveAndSort()
     return Sort();
 }
 
-unsigned hdl_file_sort::Sort()
-{
-    if (!NumberOfFiles()) return 0;
-    if (s_is_sorted) return 1;
-    const unsigned count = s_registered_files->Size();
-    Set sorted(POINTER_HASH, count);
-    Set visiting(POINTER_HASH, count);
-    for (unsigned i = 0; i < count; i++) {
-        visiting.Reset();
-        VisitFile((HdlFile *)s_registered_files->At(i), &sorted, &visiting);
-    }
-    s_registered_files->Reset();
-    SetIterator iter;
-    for (iter.First(&sorted); SetItem *item = iter.Item(); iter.Next()) s_registered_files->InsertLast(item->Key());
-    s_is_sorted = 1;
-    ResetMacros();
-    return 1;
-}
-
 namespace {
 
 // One file on the path of the ordering walk.
@@ -733,26 +739,68 @@ struct VisitFrame {
     unsigned walking_candidates;
 };
 
+Array *s_visit_frames = nullptr;  // VisitFrame*, kept from root to root of one ordering
+
+void FreeVisitFrames()
+{
+    if (!s_visit_frames) return;
+    for (unsigned i = 0; i < s_visit_frames->Size(); i++) {
+        VisitFrame *frame = (VisitFrame *)s_visit_frames->At(i);
+        delete frame->candidates;
+        delete frame;
+    }
+    delete s_visit_frames;
+    s_visit_frames = nullptr;
+}
+
 } // namespace
+
+unsigned hdl_file_sort::Sort()
+{
+    if (!NumberOfFiles()) return 0;
+    if (s_is_sorted) return 1;
+    const unsigned count = s_registered_files->Size();
+    Set sorted(POINTER_HASH, count);
+    Set visiting(POINTER_HASH, count);
+    // Every file a walk enters is placed before the walk ends, and a placed file is never
+    // entered again: what stays in the visiting set from earlier roots is placed already,
+    // so the set need not be emptied for the next root.
+    for (unsigned i = 0; i < count; i++) VisitFile((HdlFile *)s_registered_files->At(i), &sorted, &visiting);
+    FreeVisitFrames();
+    s_registered_files->Reset();
+    SetIterator iter;
+    for (iter.First(&sorted); SetItem *item = iter.Item(); iter.Next()) s_registered_files->InsertLast(item->Key());
+    s_is_sorted = 1;
+    ResetMacros();
+    return 1;
+}
+
 
 // Depth-first, on an explicit stack: a file is placed after the files its dependencies
 // resolve to, in the order the dependencies were recorded.
 void hdl_file_sort::VisitFile(HdlFile *root, Set *sorted, Set *visiting)
 {
-    Array stack(16);  // VisitFrame*
+    // Frames are kept for the next root, so that an ordering allocates only as many frames
+    // as its deepest path.
+    if (!s_visit_frames) s_visit_frames = new Array(16);
+    Array &frames = *s_visit_frames;  // VisitFrame*; the first depth of them are in use
+    unsigned depth = 0;
     auto enter = [&](HdlFile *file) {
         if (sorted->Get(file)) return;
         if (!visiting->Insert(file)) {
             Warning(0, "circular dependency found for file '%s' while ordering", file->GetPath());
             return;
         }
-        VisitFrame *frame = new VisitFrame();
+        if (depth == frames.Size()) frames.InsertLast(new VisitFrame());
+        VisitFrame *frame = (VisitFrame *)frames.At(depth++);
         frame->file = file;
-        stack.InsertLast(frame);
+        frame->next_dependency = 0;
+        frame->walking_candidates = 0;
+        if (frame->candidates) frame->candidates->Reset();
     };
     enter(root);
-    while (stack.Size()) {
-        VisitFrame *frame = (VisitFrame *)stack.GetLast();
+    while (depth) {
+        VisitFrame *frame = (VisitFrame *)frames.At(depth - 1);
         HdlFile *file = frame->file;
         if (frame->walking_candidates) {
             // The files that declare units of a library used as a whole, in entry order.
@@ -767,29 +815,32 @@ void hdl_file_sort::VisitFile(HdlFile *root, Set *sorted, Set *visiting)
                 continue;
             }
             frame->candidate.Next();
-            HdlFile *declaring = (HdlFile *)item->Value();
+            HdlFile *declaring = ((const DeclaredUnit *)item->Value())->file;
             if (declaring && declaring != file) enter(declaring);
             continue;
         }
         const Array *dependencies = file->GetDependencies();
         if (!dependencies || frame->next_dependency >= dependencies->Size()) {
             sorted->Insert(file);
-            delete frame->candidates;
-            delete frame;
-            stack.RemoveLast();
+            depth--;
             continue;
         }
         FileDependency *dependency = (FileDependency *)dependencies->At(frame->next_dependency++);
         if (!dependency || !dependency->IsOrderingEdge()) continue;
-        if (!frame->candidates) frame->candidates = new Array(2);
-        HdlFile *found = Resolve(dependency, file, frame->candidates, 0);
+        // Only a use of a library as a whole has candidates.
+        Array *candidates = nullptr;
+        if (!dependency->GetPrimaryUnit()) {
+            if (!frame->candidates) frame->candidates = new Array(2);
+            candidates = frame->candidates;
+        }
+        HdlFile *found = Resolve(dependency, file, candidates, 0);
         if (found) {
             dependency->SetResolvedFile(found);
             if (found != file) enter(found);
-        } else if (frame->candidates->Size()) {
+        } else if (candidates && candidates->Size()) {
             frame->walking_candidates = 1;
             frame->candidate_map = 0;
-            frame->candidate.First((const Map *)frame->candidates->At(0));
+            frame->candidate.First((const Map *)candidates->At(0));
         }
     }
 }
@@ -892,7 +943,7 @@ unsigned hdl_file_sort::Discover(FileDependency *dependency, HdlFile *requirer, 
             const Map *units = (const Map *)item->Value();
             for (MapItem *decl = units->GetItem(unit); decl; decl = units->GetNextSameKeyItem(decl)) {
                 if (exact && !Strings::equal((const char *)decl->Key(), unit)) continue;
-                if (!((HdlFile *)decl->Value())->IsMarked()) return 1;
+                if (!((const DeclaredUnit *)decl->Value())->file->IsMarked()) return 1;
             }
         }
     }
@@ -1325,7 +1376,7 @@ void hdl_file_sort::Info(LineFileWord location, const char *format, ...)
 
 void hdl_file_sort::Reset()
 {
-    FreeMapOfMaps(s_all_design_units, 0);
+    FreeDesignUnits();
     FreeMapOfMaps(s_files_by_library, 0);
     FreeDirectoryIndex();
     if (s_registered_files) {
