@@ -17,6 +17,7 @@
 #include <fstream>
 #include <random>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -109,7 +110,8 @@ OrderFigures OrderPackagesOnce(unsigned count, unsigned imports_each, unsigned s
     for (unsigned i = 0; hdl_file_sort::GetSortedFile(i, &file); i++) {
         const std::string &text = g_served[file->GetPath()];
         for (size_t at = text.find("import p"); at != std::string::npos; at = text.find("import p", at + 1)) {
-            std::string used = "p" + text.substr(at + 8, text.find(':', at) - at - 8) + ".sv";
+            const size_t number = at + 8;
+            std::string used = fmt::format("p{}.sv", std::string_view(text).substr(number, text.find(':', at) - number));
             if (position[used] > i) fmt::print(stderr, "order broken: {} before {}\n", file->GetPath(), used);
         }
     }

@@ -4,12 +4,16 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstring>
 #include <fstream>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "LineFile.h"
+#include "Protect.h"
+#include "Strings.h"
+#include "file_sort_veri_lex.h"
 #include "RuntimeVariables.h"
 #include "dravik/util/message_recorder.h"
 #include "file_sort_helpers.h"
@@ -254,6 +258,67 @@ TEST_F(VeriInputsTest, LongTokensAndLongPushBack)
     file = ScanText("`define BIG " + big + "_t\nmodule m; `BIG u1 (); endmodule\n", 6, "p.sv");
     ASSERT_NE(file, nullptr);
     EXPECT_EQ(Uses(file), "work." + big + "_t+instance");
+}
+
+// Envelope and region handlers of protected text: what the scan hands over and scans back.
+class RecordingProtect : public Protect {
+public:
+    explicit RecordingProtect(const char *plain) : _plain(plain) {}
+    unsigned AddDirective(const char *name, const char *value, unsigned common, unsigned tool, unsigned no_merge,
+                          unsigned control) override
+    {
+        added += std::string(name) + "=" + value + (common ? " common" : "") + (tool ? " tool" : "") +
+                 (no_merge ? " first" : "") + (control ? " control" : "") + "\n";
+        return 1;
+    }
+    char *Decrypt() override { return Strings::dup(_plain); }
+    unsigned DecryptDataBlock(const char *data, char *destination, unsigned length) override
+    {
+        added += std::string("region=") + data + "\n";
+        unsigned n = (unsigned)Strings::len(_plain);
+        if (n > length) n = length;
+        memcpy(destination, _plain, n);
+        return n;
+    }
+    std::string added;
+
+private:
+    const char *_plain;
+};
+
+TEST_F(VeriInputsTest, ProtectedTextGoesToItsHandlers)
+{
+    RecordingProtect envelope("module from_envelope; endmodule\n");
+    RecordingProtect region("module from_region; endmodule\n");
+    file_sort_veri_lex::SetProtectHandlers(&envelope, &region);
+    HdlFile *file = ScanText("`pragma protect begin_protected\n"
+                             "`pragma protect author = \"me\", encrypt_agent = \"tool\"\n"
+                             "`pragma protect begin_toolblock\n"
+                             "`pragma protect control x = 1\n"
+                             "`pragma protect end_toolblock\n"
+                             "`pragma protect key_block\n"
+                             "QUJD\n"
+                             "`pragma protect data_block\n"
+                             "REVG\n"
+                             "`pragma protect end_protected\n"
+                             "module after_envelope; endmodule\n"
+                             "`protected\nSECRET\n`endprotected\n"
+                             "module after_region; endmodule\n",
+                             6, "protected.sv");
+    file_sort_veri_lex::SetProtectHandlers(nullptr, nullptr);
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(Declares(file), "module:from_envelope module:after_envelope module:from_region module:after_region");
+    EXPECT_EQ(envelope.added, "author=\"me\" first\nencrypt_agent=\"tool\"\nx=1 tool first control\n"
+                              "key_block=QUJD\n\ndata_block=REVG\n\n");
+    EXPECT_EQ(region.added, "region=\nSECRET\n\n");
+    EXPECT_EQ(Messages(), "");
+    // Without handlers protected text is skipped whole.
+    file = ScanText("`pragma protect begin_protected\nmodule hidden; endmodule\n`pragma protect end_protected\n"
+                    "// pragma protect begin_protected\nmodule hidden2; endmodule\n// pragma protect end_protected\n"
+                    "`protected\nmodule hidden3; endmodule\n`endprotected\nmodule shown; endmodule\n",
+                    6, "skipped.sv");
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(Declares(file), "module:shown");
 }
 
 } // namespace

@@ -254,12 +254,31 @@ TEST_F(VhdlUnitsTest, ProtectedEnvelopesAreSkipped)
          "entity:shown", "-"},
     };
     RunCases(cases, sizeof cases / sizeof cases[0]);
+    // Text of an envelope outside its blocks.
+    hdl_file_sort::ResetAll();
+    RecordedMessages().clear();
+    HdlFile *stray = ScanText("`protect begin_protected\nstray\n`protect end_protected\nentity after_s is end;", kVhdl93,
+                              "stray.vhd");
+    ASSERT_NE(stray, nullptr);
+    EXPECT_EQ(Declares(stray), "entity:after_s");
+    EXPECT_EQ(Messages(), "SORT-1004 error in protected region near 's'\n");
     // A file that ends inside a key block leaves nothing to the next file.
     hdl_file_sort::ResetAll();
     ScanText("`protect key_block\n", kVhdl93, "cut.vhd");
     HdlFile *next = ScanText("`protect author=\"x\"\nentity next_e is end;", kVhdl93, "next.vhd");
     ASSERT_NE(next, nullptr);
     EXPECT_EQ(Declares(next), "entity:next_e");
+}
+
+// A stream that turns bad ends the file's scan with an error; what was found stays.
+TEST_F(VhdlUnitsTest, FailingInputEndsTheScanKeepingWhatWasFound)
+{
+    std::string text = "entity first is end;\n" + std::string(20000, ' ') + "\nentity second is end;\n";
+    ServeFailingFile("bad.vhd", text, 1);
+    ASSERT_TRUE(hdl_file_sort::AddFile("bad.vhd", "work", kVhdl93, 2));
+    EXPECT_EQ(Declares(LastFile()), "entity:first");
+    EXPECT_EQ(Messages(), " input in flex scanner failed\n");
+    EXPECT_EQ(Declares(ScanText("entity third is end;", kVhdl93, "good.vhd")), "entity:third");
 }
 
 // The scan gets through any text to its end.

@@ -760,6 +760,17 @@ unsigned hdl_file_sort::Sort()
     if (!NumberOfFiles()) return 0;
     if (s_is_sorted) return 1;
     const unsigned count = s_registered_files->Size();
+    // The uses of units are resolved first, file after file in the order of registration,
+    // which keeps the walk below to the resolved files.
+    for (unsigned i = 0; i < count; i++) {
+        HdlFile *file = (HdlFile *)s_registered_files->At(i);
+        const Array *dependencies = file->GetDependencies();
+        for (unsigned d = 0; dependencies && d < dependencies->Size(); d++) {
+            FileDependency *dependency = (FileDependency *)dependencies->At(d);
+            if (dependency && dependency->IsOrderingEdge() && dependency->GetPrimaryUnit())
+                dependency->SetResolvedFile(Resolve(dependency, file, nullptr, 0));
+        }
+    }
     Set sorted(POINTER_HASH, count);
     Set visiting(POINTER_HASH, count);
     // Every file a walk enters is placed before the walk ends, and a placed file is never
@@ -827,17 +838,20 @@ void hdl_file_sort::VisitFile(HdlFile *root, Set *sorted, Set *visiting)
         }
         FileDependency *dependency = (FileDependency *)dependencies->At(frame->next_dependency++);
         if (!dependency || !dependency->IsOrderingEdge()) continue;
-        // Only a use of a library as a whole has candidates.
-        Array *candidates = nullptr;
-        if (!dependency->GetPrimaryUnit()) {
-            if (!frame->candidates) frame->candidates = new Array(2);
-            candidates = frame->candidates;
+        if (dependency->GetPrimaryUnit()) {
+            // Resolved before the walk.
+            HdlFile *found = dependency->GetResolvedFile();
+            if (found && found != file) enter(found);
+            continue;
         }
+        // A use of a library as a whole: the files that declare its units.
+        if (!frame->candidates) frame->candidates = new Array(2);
+        Array *candidates = frame->candidates;
         HdlFile *found = Resolve(dependency, file, candidates, 0);
         if (found) {
             dependency->SetResolvedFile(found);
             if (found != file) enter(found);
-        } else if (candidates && candidates->Size()) {
+        } else if (candidates->Size()) {
             frame->walking_candidates = 1;
             frame->candidate_map = 0;
             frame->candidate.First((const Map *)candidates->At(0));
