@@ -10,29 +10,13 @@
 
 namespace {
 
-class DiscoveryTest : public FileSortTest {
+class DiscoveryTest : public FileSortDiskTest {
 protected:
     void SetUp() override
     {
-        FileSortTest::SetUp();
+        FileSortDiskTest::SetUp();
         hdl_file_sort::SetStreamCallback(nullptr);  // files come from the disk
-        _dir = hdlx2_test::MakeTempDir("file_sort_discovery");
-        ASSERT_FALSE(_dir.empty());
     }
-    void TearDown() override
-    {
-        FileSortTest::TearDown();
-        hdlx2_test::RemoveTempDir(_dir);
-    }
-    // Writes the file below the temporary directory; answers its path.
-    std::string Write(const std::string &name, const std::string &text)
-    {
-        std::string path = _dir + "/" + name;
-        mkdir(path.substr(0, path.rfind('/')).c_str(), 0755);
-        std::ofstream(path) << text;
-        return path;
-    }
-    std::string Dir(const std::string &name) { return _dir + "/" + name; }
     // The order with the temporary directory cut from the paths, discovered files marked "*".
     std::string RelativeOrder()
     {
@@ -45,7 +29,6 @@ protected:
         }
         return out;
     }
-    std::string _dir;
 };
 
 TEST_F(DiscoveryTest, MissingUnitsComeFromTheLibraryDirectory)

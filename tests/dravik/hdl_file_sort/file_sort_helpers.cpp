@@ -1,5 +1,8 @@
 #include "file_sort_helpers.h"
 
+#include <sys/stat.h>
+
+#include <fstream>
 #include <map>
 #include <sstream>
 
@@ -9,6 +12,7 @@
 #include "RuntimeVariables.h"
 #include "dravik/util/message_recorder.h"
 #include "file_sort_veri_lex.h"
+#include "test_tmpdir.h"
 #include "vhdl_file.h"
 
 namespace {
@@ -169,4 +173,27 @@ void FileSortTest::TearDown()
     ServedFiles().clear();
     RecordedMessages().clear();
     MessagePrinter::SetMessageCallback(nullptr);
+}
+
+void FileSortDiskTest::SetUp()
+{
+    FileSortTest::SetUp();
+    _dir = hdlx2_test::MakeTempDir("file_sort");
+    ASSERT_FALSE(_dir.empty());
+}
+
+void FileSortDiskTest::TearDown()
+{
+    FileSortTest::TearDown();
+    hdlx2_test::RemoveTempDir(_dir);
+}
+
+std::string FileSortDiskTest::Write(const std::string &name, const std::string &text)
+{
+    std::string path = _dir + "/" + name;
+    for (std::string::size_type slash = path.find('/', _dir.size() + 1); slash != std::string::npos;
+         slash = path.find('/', slash + 1))
+        mkdir(path.substr(0, slash).c_str(), 0755);
+    std::ofstream(path) << text;
+    return path;
 }

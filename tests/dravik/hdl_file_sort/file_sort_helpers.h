@@ -38,4 +38,16 @@ protected:
     void TearDown() override;
 };
 
+// The same with a directory of its own below the test temporary directory, for files that
+// must be on the disk (include files, library directories).
+class FileSortDiskTest : public FileSortTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // Writes text to name (below the directory, subdirectories made); answers the path.
+    std::string Write(const std::string &name, const std::string &text);
+    std::string Dir(const std::string &name) const { return _dir + "/" + name; }
+    std::string _dir;
+};
+
 #endif

@@ -21,35 +21,14 @@
 
 namespace {
 
-class VeriInputsTest : public FileSortTest {
+class VeriInputsTest : public FileSortDiskTest {
 protected:
-    void SetUp() override
-    {
-        FileSortTest::SetUp();
-        _dir = hdlx2_test::MakeTempDir("file_sort_inputs");
-        ASSERT_FALSE(_dir.empty());
-    }
-    void TearDown() override
-    {
-        FileSortTest::TearDown();
-        hdlx2_test::RemoveTempDir(_dir);
-    }
-    std::string Write(const std::string &name, const std::string &text)
-    {
-        std::string path = _dir + "/" + name;
-        std::string::size_type slash = path.rfind('/');
-        std::string dir = path.substr(0, slash);
-        mkdir(dir.c_str(), 0755);
-        std::ofstream(path) << text;
-        return path;
-    }
     // Registers a file of the temporary directory (read from the disk).
     HdlFile *Register(const std::string &path, unsigned mode = 6)
     {
         if (!hdl_file_sort::AddFile(path.c_str(), "work", mode, 2)) return nullptr;
         return LastFile();
     }
-    std::string _dir;
 };
 
 // An include is searched beside the including file, then as given, then in the include

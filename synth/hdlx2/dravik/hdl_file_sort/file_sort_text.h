@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "Array.h"
 #include "Strings.h"
 
 struct FileSortText {
@@ -64,5 +65,14 @@ struct FileSortText {
         length = capacity = 0;
     }
 };
+
+// Frees the strings of an array of kernel strings and the array.
+inline void FileSortFreeStrings(Array *&strings)
+{
+    if (!strings) return;
+    for (unsigned i = 0; i < strings->Size(); i++) Strings::free((const char *)strings->At(i));
+    delete strings;
+    strings = nullptr;
+}
 
 #endif

@@ -16,6 +16,7 @@
 #include "Strings.h"
 #include "VeriTokens.h"
 #include "dravik_stream.h"
+#include "file_sort_input.h"
 #include "file_sort_text.h"
 #include "file_sort_veri_scan.h"
 #include "hdl_file_sort.h"
@@ -29,7 +30,6 @@ namespace {
 
 // Sizes of the scan's buffers and bounds of its inputs.
 constexpr unsigned kFileBufferSize = 262144;
-constexpr unsigned kMaxChunk = 8192;
 // An include nested this deep counts as an include that could not be opened: a file that
 // includes itself ends there with the recursion error.
 constexpr unsigned kMaxIncludeDepth = 200;
@@ -44,11 +44,8 @@ struct IncludeEntry {
 };
 Array *s_includes = nullptr;             // IncludeEntry*; the top file's entry holds the empty state
 dravik_stream *s_stream = nullptr;
-LineFileWord s_location = 0;
-unsigned s_pending = 0;
+FileSortPosition s_pos;
 unsigned s_include_depth = 0;
-LineFileWord s_saved_location = 0;      // before the last match, for giving text back
-unsigned s_saved_pending = 0;
 
 // ---- Dialect and keywords ----
 unsigned s_dialect = 1;
@@ -107,11 +104,6 @@ unsigned IsIdChar(char c)
 unsigned IsBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r'; }
 unsigned IsWhite(char c) { return IsBlank(c) || c == '\n'; }
 
-void DeleteStream(dravik_stream *stream)
-{
-    if (stream && !stream->flag_query()) delete stream;
-}
-
 void FreeString(char *&s)
 {
     Strings::free(s);
@@ -166,14 +158,14 @@ void ClearMacroStack()
 void RetireMacroExpansions()
 {
     if (!s_expansion_marks || !s_expansion_marks->Size()) return;
-    if (!s_pending) {
+    if (!s_pos.pending) {
         ClearMacroStack();
         return;
     }
     while (s_expansion_marks->Size() >= 2) {
         unsigned last = s_expansion_marks->Size() - 2;
         unsigned start = (unsigned)(uintptr_t)s_expansion_marks->At(last);
-        if (start <= s_pending) break;
+        if (start <= s_pos.pending) break;
         const char *name = (const char *)s_expansion_marks->At(last + 1);
         MapItem *item = s_active_counts->GetItem(name);
         unsigned count = item ? (unsigned)(uintptr_t)item->Value() : 0;
@@ -341,32 +333,11 @@ void SetBlockFlag(const char *word)
 
 void file_sort_veri_scan::Account(const char *text, unsigned length)
 {
-    s_saved_location = s_location;
-    s_saved_pending = s_pending;
-    unsigned from = 0;
-    if (s_pending) {
-        if (s_pending >= length) {
-            s_pending -= length;
-            return;
-        }
-        from = s_pending;
-        s_pending = 0;
-    }
-    if (s_expansion_marks && s_expansion_marks->Size()) ClearMacroStack();
-    if (length - from == 1) {
-        if (text[from] == '\n') s_location = LineFile::NextLine(s_location);
-        return;
-    }
-    for (const char *p = text + from; (p = (const char *)memchr(p, '\n', length - (unsigned)(p - text))); p++)
-        s_location = LineFile::NextLine(s_location);
+    // Once the pushed-back text is read, no expansion is active any more.
+    if (s_pos.Account(text, length) && s_expansion_marks && s_expansion_marks->Size()) ClearMacroStack();
 }
 
-void file_sort_veri_scan::Reaccount(const char *text, unsigned length)
-{
-    s_location = s_saved_location;
-    s_pending = s_saved_pending;
-    Account(text, length);
-}
+void file_sort_veri_scan::Reaccount(const char *text, unsigned length) { s_pos.Reaccount(text, length); }
 
 void file_sort_veri_scan::PushState(int condition) { FlexPushState(condition); }
 
@@ -386,7 +357,7 @@ const char *file_sort_veri_lex::TokenText() { return s_token_text; }
 
 unsigned long file_sort_veri_lex::TokenLength() { return s_token_length; }
 
-LineFileWord file_sort_veri_lex::CurrentLocation() { return s_location; }
+LineFileWord file_sort_veri_lex::CurrentLocation() { return s_pos.location; }
 
 unsigned file_sort_veri_scan::Dialect() { return s_dialect; }
 
@@ -470,22 +441,18 @@ void file_sort_veri_scan::BeginKeywords(const char *text)
 
 int file_sort_veri_lex::ReadInput(char *buffer, int size)
 {
-    if (!s_stream || !buffer || size <= 0) return 0;
-    if (s_stream->eof() || s_stream->fail()) return 0;
-    int count = size < (int)kMaxChunk ? size : (int)kMaxChunk;
-    s_stream->read(buffer, count);
-    int got = (int)s_stream->gcount();
-    if (s_stream->bad()) FatalError("input in flex scanner failed");
+    int got = FileSortRead(s_stream, buffer, size);
+    if (got < 0) FatalError("input in flex scanner failed");
     return got > 0 ? got : 0;
 }
 
 unsigned file_sort_veri_lex::PushInclude(dravik_stream *stream, const char *path)
 {
     if (!s_includes) s_includes = new Array(4);
-    s_includes->InsertLast(new IncludeEntry{s_stream, s_location, s_pending});
+    s_includes->InsertLast(new IncludeEntry{s_stream, s_pos.location, s_pos.pending});
     s_stream = stream;
-    s_location = LineFile::Encode(path, 1);
-    s_pending = 0;
+    s_pos.location = LineFile::Encode(path, 1);
+    s_pos.pending = 0;
     if (!FlexPushBuffer(kFileBufferSize)) FatalError("out of dynamic memory in yy_create_buffer()");
     return 1;
 }
@@ -493,11 +460,11 @@ unsigned file_sort_veri_lex::PushInclude(dravik_stream *stream, const char *path
 unsigned file_sort_veri_lex::PopInclude()
 {
     if (!s_includes || !s_includes->Size()) return 1;
-    DeleteStream(s_stream);
+    FileSortDeleteStream(s_stream);
     FlexPopBuffer();
     IncludeEntry *entry = (IncludeEntry *)s_includes->RemoveLast();
-    s_pending = entry->pending;
-    if (s_includes->Size()) s_location = entry->location;
+    s_pos.pending = entry->pending;
+    if (s_includes->Size()) s_pos.location = entry->location;
     s_stream = entry->stream;
     delete entry;
     if (s_include_depth) s_include_depth--;
@@ -510,7 +477,7 @@ char *file_sort_veri_lex::FindIncludeFile(const char *name)
     const unsigned listed = RuntimeVariables::GetInt("veri_improve_include_dir_processing_runtime_for_network_file_system") ? 1 : 0;
     if (RuntimeVariables::GetInt("veri_include_ansi_file_search")) {
         if (FileSystem::IsAbsolutePath(name)) return FileSystem::IsFile(name) ? Strings::dup(name) : nullptr;
-        char *directory = FileSystem::DirectoryName(LineFile::GetFileName(s_location));
+        char *directory = FileSystem::DirectoryName(LineFile::GetFileName(s_pos.location));
         char *candidate = directory ? Strings::concat(directory, "/", name) : Strings::dup(name);
         unsigned found = Accepts(candidate, directory, name, listed);
         Strings::free(directory);
@@ -533,7 +500,7 @@ void file_sort_veri_lex::IncludeFile(const char *name)
     if (!name) return;
     char *path = FindIncludeFile(name);
     if (!path) {
-        hdl_file_sort::Error(s_location, "cannot open include file '%s'", name);
+        hdl_file_sort::Error(s_pos.location, "cannot open include file '%s'", name);
         return;
     }
     const unsigned too_deep = s_include_depth >= kMaxIncludeDepth;
@@ -547,20 +514,20 @@ void file_sort_veri_lex::IncludeFile(const char *name)
             Strings::free(path);
             return;
         }
-        DeleteStream(stream);
+        FileSortDeleteStream(stream);
     }
     // Not opened: a file already open further out is a recursive include.
     unsigned id = LineFile::LookupFileId(path);
     for (unsigned i = 0; id && s_includes && i < s_includes->Size(); i++) {
         if (LineFile::FileId(((IncludeEntry *)s_includes->At(i))->location) != id) continue;
-        hdl_file_sort::Error(s_location, "recursive `include statement in file '%s'", name);
+        hdl_file_sort::Error(s_pos.location, "recursive `include statement in file '%s'", name);
         while (s_includes->Size() > i) PopInclude();
         Strings::free(path);
         return;
     }
-    hdl_file_sort::Error(s_location, "cannot open include file '%s'", path);
+    hdl_file_sort::Error(s_pos.location, "cannot open include file '%s'", path);
     if (too_deep || s_include_depth > 1001)
-        hdl_file_sort::Info(s_location, "previous error may be due to too many nested include files");
+        hdl_file_sort::Info(s_pos.location, "previous error may be due to too many nested include files");
     Strings::free(path);
 }
 
@@ -591,7 +558,7 @@ unsigned file_sort_veri_lex::WrapFile()
             FreeCall();
             PopState();
         } else if (In(S_INCNAME)) {
-            hdl_file_sort::Error(s_location, "cannot open include file '%s'", "");
+            hdl_file_sort::Error(s_pos.location, "cannot open include file '%s'", "");
             PopState();
         } else {
             break;
@@ -610,7 +577,7 @@ void file_sort_veri_lex::PushBackText(const char *text)
         FatalError("flex scanner push-back overflow");
         return;
     }
-    s_pending += (unsigned)length;
+    s_pos.pending += (unsigned)length;
 }
 
 // ==== One file ====
@@ -624,7 +591,7 @@ unsigned file_sort_veri_lex::OpenFile(const char *path)
         if (FileSystem::IsFile(path)) stream = new dravik_ifstream(path);
     }
     if (!stream || stream->fail()) {
-        DeleteStream(stream);
+        FileSortDeleteStream(stream);
         hdl_file_sort::Error(0, "cannot open Verilog file '%s'", path);
         return 0;
     }
@@ -652,16 +619,12 @@ void file_sort_veri_lex::EndScan()
     while (s_includes && s_includes->Size()) PopInclude();
     delete s_includes;
     s_includes = nullptr;
-    DeleteStream(s_stream);
+    FileSortDeleteStream(s_stream);
     s_stream = nullptr;
     delete s_begin_keywords;
     s_begin_keywords = nullptr;
     FreeString(s_trigger);
-    if (s_off_keys) {
-        for (unsigned i = 0; i < s_off_keys->Size(); i++) Strings::free((const char *)s_off_keys->At(i));
-        delete s_off_keys;
-        s_off_keys = nullptr;
-    }
+    FileSortFreeStrings(s_off_keys);
     delete s_taken;
     s_taken = nullptr;
     delete s_skipping;
@@ -688,8 +651,7 @@ void file_sort_veri_lex::EndScan()
     s_token_copy.Clear();
     s_token_text = "";
     s_token_length = 0;
-    s_location = s_saved_location = 0;
-    s_pending = s_saved_pending = 0;
+    s_pos.Clear();
     s_include_depth = 0;
     s_cond_depth = 0;
     s_in_comment = s_in_string = 0;
@@ -701,7 +663,7 @@ void file_sort_veri_lex::EndScan()
 
 void file_sort_veri_lex::FatalError(const char *message)
 {
-    hdl_file_sort::Error(s_location, "%s", message ? message : "fatal scanner error");
+    hdl_file_sort::Error(s_pos.location, "%s", message ? message : "fatal scanner error");
     Fault();
 }
 
@@ -1274,7 +1236,7 @@ unsigned file_sort_veri_lex::EnterMacroExpansion(const char *name)
     const void *key = item ? item->Key() : Strings::dup(name);
     unsigned count = (item ? (unsigned)(uintptr_t)item->Value() : 0) + 1;
     s_active_counts->Insert(key, (void *)(uintptr_t)count, 1);
-    s_expansion_marks->InsertLast((void *)(uintptr_t)s_pending);
+    s_expansion_marks->InsertLast((void *)(uintptr_t)s_pos.pending);
     s_expansion_marks->InsertLast(key);
     return count;
 }
@@ -1626,7 +1588,7 @@ void file_sort_veri_lex::FlushProtectBlock()
                                                                                                        : "digest_block";
             s_envelope_handler->AddDirective(kind, s_block.data, s_in_common_block, s_in_tool_block, s_first_directive, 0);
         } else {
-            hdl_file_sort::Error(s_location, "error in protected region near '%s'", s_block.data);
+            hdl_file_sort::Error(s_pos.location, "error in protected region near '%s'", s_block.data);
         }
         s_first_directive = 0;
     }
@@ -1749,7 +1711,7 @@ void file_sort_veri_scan::EnvelopeLine(const char *text, unsigned comment_form)
         file_sort_veri_lex::FlushProtectBlock();
         PopState();
         if (s_envelope_handler) {
-            s_envelope_handler->SetRegionLocation(s_location);
+            s_envelope_handler->SetRegionLocation(s_pos.location);
             if (char *plain = s_envelope_handler->Decrypt()) {
                 file_sort_veri_lex::PushBackText(plain);
                 Strings::free(plain);
@@ -1817,7 +1779,7 @@ void file_sort_veri_scan::EnvelopeText(const char *text)
 void file_sort_veri_scan::EndProtectedRegion()
 {
     if (s_region_handler && s_block.data) {
-        s_region_handler->SetRegionLocation(s_location);
+        s_region_handler->SetRegionLocation(s_pos.location);
         unsigned block = s_region_handler->GetBlockSize();
         if (!block) block = 1;
         unsigned long size = ((s_block.length + block - 1) / block) * block;

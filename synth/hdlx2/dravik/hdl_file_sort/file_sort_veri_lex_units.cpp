@@ -113,14 +113,11 @@ void SkipToSemicolon()
     while (Cur() > 0 && Cur() != VERI_SEMI) NextToken();
 }
 
-// An optional label after an end keyword or begin: ": name". What follows a label is read
-// after the keyword again, so that a statement after "begin : name" starts as after "begin".
-void SkipEndLabel()
+// With the token after keyword current: an optional label ": name" is skipped. What follows
+// a label is read after the keyword again, so that a statement after "begin : name" starts as
+// after "begin"; without a label the token is read again.
+void SkipLabelAfter(int keyword, const char *text)
 {
-    const int keyword = Cur();
-    FileSortText text;
-    text.Set(CurText());
-    NextToken();
     if (Cur() != VERI_COLON) {
         ReadAgain();
         return;
@@ -129,8 +126,18 @@ void SkipEndLabel()
     while (Cur() > 0 && Cur() != VERI_IDENTIFIER && Cur() != VERI_NEW);
     if (Cur() > 0) {
         s_current.code = keyword;
-        s_current.text.Set(text.Text());
+        s_current.text.Set(text);
     }
+}
+
+// An optional label after an end keyword or begin.
+void SkipEndLabel()
+{
+    const int keyword = Cur();
+    static FileSortText text;
+    text.Set(CurText());
+    NextToken();
+    SkipLabelAfter(keyword, text.Text());
 }
 
 // Records the scoped names of a list of tokens: an identifier followed by "::" names a
@@ -549,16 +556,7 @@ void End()
         return;
     }
     if (s_procedural && --s_procedural == 1) s_procedural = 0;
-    if (Cur() != VERI_COLON) {
-        ReadAgain();
-        return;
-    }
-    do NextToken();
-    while (Cur() > 0 && Cur() != VERI_IDENTIFIER && Cur() != VERI_NEW);
-    if (Cur() > 0) {
-        s_current.code = VERI_END;
-        s_current.text.Set("end");
-    }
+    SkipLabelAfter(VERI_END, "end");
 }
 
 void Dispatch()

@@ -14,6 +14,7 @@
 #include "Strings.h"
 #include "VhdlLexUtil.h"
 #include "VhdlTokens.h"
+#include "file_sort_input.h"
 #include "file_sort_text.h"
 #include "file_sort_vhdl_scan.h"
 #include "hdl_file_sort.h"
@@ -29,7 +30,6 @@ unsigned file_sort_vhdl_lex::_generate_depth = 0;
 namespace {
 
 constexpr unsigned kBufferSize = 16384;
-constexpr unsigned kMaxChunk = 8192;
 
 // Editions, as bits of the word table.
 enum Edition : unsigned { E87 = 1, E93 = 2, E2000 = 4, E2008 = 8, E2019 = 16, EPSL = 32 };
@@ -55,10 +55,7 @@ Map *s_words = nullptr;  // lower-case word -> const VhdlWord*
 // ---- Input and locations ----
 dravik_stream *s_stream = nullptr;
 dravik_stream_factory s_registered_callback = nullptr;
-LineFileWord s_location = 0;
-unsigned s_pending = 0;
-LineFileWord s_saved_location = 0;
-unsigned s_saved_pending = 0;
+FileSortPosition s_pos;
 unsigned s_edition = E93;
 unsigned s_mode = 9;
 int s_last_token = 0;
@@ -79,11 +76,6 @@ BitArray *s_skipping = nullptr;
 // ---- Protected envelopes ----
 unsigned s_protect_return = S_TEXT;
 unsigned s_key_block = 0, s_data_block = 0, s_digest_block = 0, s_licence_key = 0;
-
-void DeleteStream(dravik_stream *stream)
-{
-    if (stream && !stream->flag_query()) delete stream;
-}
 
 unsigned BlockFlag() { return s_key_block || s_data_block || s_digest_block || s_licence_key; }
 
@@ -113,29 +105,9 @@ void SetTokenCopy(const char *text, unsigned long n)
 
 // ==== State and locations ====
 
-void file_sort_vhdl_scan::Account(const char *text, unsigned length)
-{
-    s_saved_location = s_location;
-    s_saved_pending = s_pending;
-    unsigned from = 0;
-    if (s_pending) {
-        if (s_pending >= length) {
-            s_pending -= length;
-            return;
-        }
-        from = s_pending;
-        s_pending = 0;
-    }
-    for (const char *p = text + from; (p = (const char *)memchr(p, '\n', length - (unsigned)(p - text))); p++)
-        s_location = LineFile::NextLine(s_location);
-}
+void file_sort_vhdl_scan::Account(const char *text, unsigned length) { s_pos.Account(text, length); }
 
-void file_sort_vhdl_scan::Reaccount(const char *text, unsigned length)
-{
-    s_location = s_saved_location;
-    s_pending = s_saved_pending;
-    Account(text, length);
-}
+void file_sort_vhdl_scan::Reaccount(const char *text, unsigned length) { s_pos.Reaccount(text, length); }
 
 void file_sort_vhdl_scan::SetText(const char *text) { s_token_text = text ? text : ""; }
 
@@ -157,18 +129,14 @@ unsigned file_sort_vhdl_scan::HasAt() { return (s_edition & (E2008 | E2019 | EPS
 
 const char *file_sort_vhdl_lex::TokenText() { return s_token_text; }
 
-LineFileWord file_sort_vhdl_lex::CurrentLocation() { return s_location; }
+LineFileWord file_sort_vhdl_lex::CurrentLocation() { return s_pos.location; }
 
 void file_sort_vhdl_lex::RegisterStreamCallback(dravik_stream_factory callback) { s_registered_callback = callback; }
 
 int file_sort_vhdl_lex::ReadInput(char *buffer, int size)
 {
-    if (!s_stream || !buffer || size <= 0) return 0;
-    if (s_stream->eof() || s_stream->fail()) return 0;
-    int count = size < (int)kMaxChunk ? size : (int)kMaxChunk;
-    s_stream->read(buffer, count);
-    int got = (int)s_stream->gcount();
-    if (s_stream->bad()) FatalError("input in flex scanner failed");
+    int got = FileSortRead(s_stream, buffer, size);
+    if (got < 0) FatalError("input in flex scanner failed");
     return got > 0 ? got : 0;
 }
 
@@ -180,19 +148,19 @@ void file_sort_vhdl_lex::PushBackText(const char *text)
         FatalError("flex scanner push-back overflow");
         return;
     }
-    s_pending += (unsigned)length;
+    s_pos.pending += (unsigned)length;
 }
 
 void file_sort_vhdl_lex::FatalError(const char *message)
 {
-    hdl_file_sort::Error(s_location, "%s", message ? message : "fatal scanner error");
+    hdl_file_sort::Error(s_pos.location, "%s", message ? message : "fatal scanner error");
     Fault();
 }
 
 void file_sort_vhdl_scan::EndOfInput()
 {
     FlexPopBuffer();
-    DeleteStream(s_stream);
+    FileSortDeleteStream(s_stream);
     s_stream = nullptr;
     s_token_text = "";
 }
@@ -206,7 +174,7 @@ unsigned file_sort_vhdl_lex::OpenFile(const char *path)
     dravik_stream *stream = hdl_file_sort::OpenFileStream(path);
     if (!stream && FileSystem::IsFile(path)) stream = new dravik_ifstream(path);
     if (!stream || stream->fail()) {
-        DeleteStream(stream);
+        FileSortDeleteStream(stream);
         hdl_file_sort::Error(0, "cannot open VHDL file '%s'", path);
         return 0;
     }
@@ -223,8 +191,8 @@ unsigned file_sort_vhdl_lex::OpenFile(const char *path)
     VhdlLexUtil::SetVhdlVersionValue(version);
     hdl_file_sort::InitPragmaTriggers();
     s_stream = stream;
-    s_location = LineFile::Encode(path, 1);
-    s_pending = 0;
+    s_pos.location = LineFile::Encode(path, 1);
+    s_pos.pending = 0;
     if (!FlexPushBuffer(kBufferSize)) {
         EndScan();
         return 0;
@@ -245,7 +213,7 @@ unsigned file_sort_vhdl_lex::OpenFile(const char *path)
 void file_sort_vhdl_lex::EndScan()
 {
     FlexDestroy();
-    DeleteStream(s_stream);
+    FileSortDeleteStream(s_stream);
     s_stream = nullptr;
     Strings::free(s_trigger);
     s_trigger = nullptr;
@@ -255,8 +223,7 @@ void file_sort_vhdl_lex::EndScan()
     s_taken = nullptr;
     delete s_skipping;
     s_skipping = nullptr;
-    s_pending = s_saved_pending = 0;
-    s_location = s_saved_location = 0;
+    s_pos.Clear();
     s_token_copy.Clear();
     s_token_text = "";
     ClearFault();
@@ -322,6 +289,29 @@ int file_sort_vhdl_scan::PragmaProcedure()
 
 // ==== Conditional analysis ====
 
+namespace {
+
+// A condition starts: its tokens are collected in the state given.
+void StartCondition(unsigned state)
+{
+    if (!s_condition) VhdlLexUtil::CreateConditionTokens(&s_condition);
+    else VhdlLexUtil::ClearConditionTokens(s_condition);
+    Begin(state);
+}
+
+// The end directive of an open directive: 1 when there was one.
+unsigned EndDirective()
+{
+    const unsigned d = s_cond_depth;
+    if (!d) return 0;
+    s_skipping->ClearBit(d);
+    s_taken->ClearBit(d);
+    s_cond_depth--;
+    return 1;
+}
+
+} // namespace
+
 unsigned file_sort_vhdl_scan::ConditionalDirective(char kind)
 {
     if (s_edition != E2019) {
@@ -332,9 +322,7 @@ unsigned file_sort_vhdl_scan::ConditionalDirective(char kind)
     switch (kind) {
     case 'i':
     case 'l':
-        if (!s_condition) VhdlLexUtil::CreateConditionTokens(&s_condition);
-        else VhdlLexUtil::ClearConditionTokens(s_condition);
-        Begin(kind == 'i' ? S_CIF : S_CELSIF);
+        StartCondition(kind == 'i' ? S_CIF : S_CELSIF);
         break;
     case 'e':
         if (d) {
@@ -346,11 +334,7 @@ unsigned file_sort_vhdl_scan::ConditionalDirective(char kind)
         }
         break;
     case 'n':
-        if (d) {
-            s_skipping->ClearBit(d);
-            s_taken->ClearBit(d);
-            s_cond_depth--;
-        }
+        EndDirective();
         break;
     default:
         break;
@@ -368,9 +352,7 @@ void file_sort_vhdl_scan::SkippedDirective(char kind)
         s_taken->SetBit(d);
         break;
     case 'l':
-        if (!s_condition) VhdlLexUtil::CreateConditionTokens(&s_condition);
-        else VhdlLexUtil::ClearConditionTokens(s_condition);
-        Begin(S_CSKIPELSIF);
+        StartCondition(S_CSKIPELSIF);
         break;
     case 'e':
         if (d && !s_taken->GetBit(d)) {
@@ -380,12 +362,7 @@ void file_sort_vhdl_scan::SkippedDirective(char kind)
         }
         break;
     case 'n':
-        if (d) {
-            s_skipping->ClearBit(d);
-            s_taken->ClearBit(d);
-            s_cond_depth--;
-            if (!s_skipping->GetBit(s_cond_depth)) Begin(S_TEXT);
-        }
+        if (EndDirective() && !s_skipping->GetBit(s_cond_depth)) Begin(S_TEXT);
         break;
     default:
         break;
@@ -395,13 +372,13 @@ void file_sort_vhdl_scan::SkippedDirective(char kind)
 void file_sort_vhdl_scan::ConditionToken(int token)
 {
     const unsigned with_text = token == VHDL_IDENTIFIER || token == VHDL_STRING;
-    VhdlLexUtil::AddConditionToken(s_condition, token, with_text ? file_sort_vhdltext : nullptr, s_location);
+    VhdlLexUtil::AddConditionToken(s_condition, token, with_text ? file_sort_vhdltext : nullptr, s_pos.location);
 }
 
 void file_sort_vhdl_scan::EndCondition()
 {
     const unsigned state = Current();
-    const unsigned value = VhdlLexUtil::EvaluateCondition(s_condition, s_location);
+    const unsigned value = VhdlLexUtil::EvaluateCondition(s_condition, s_pos.location);
     VhdlLexUtil::ClearConditionTokens(s_condition);
     unsigned d = s_cond_depth;
     if (state == S_CIF) {
@@ -490,7 +467,7 @@ void file_sort_vhdl_scan::ProtectLineEnd()
 
 void file_sort_vhdl_scan::EnvelopeCharacter(const char *text)
 {
-    if (!BlockFlag()) hdl_file_sort::Error(s_location, "error in protected region near '%s'", text);
+    if (!BlockFlag()) hdl_file_sort::Error(s_pos.location, "error in protected region near '%s'", text);
 }
 
 void file_sort_vhdl_scan::EndKeyBlock()
@@ -506,7 +483,7 @@ int file_sort_vhdl_scan::Word()
     char *text = file_sort_vhdltext;
     const unsigned long n = Strings::len(text);
     if (text[0] == '_' || text[n - 1] == '_' || strstr(text, "__"))
-        hdl_file_sort::Error(s_location, "illegal identifier '%s'", text);
+        hdl_file_sort::Error(s_pos.location, "illegal identifier '%s'", text);
     Strings::to_lower(text);
     s_token_text = text;
     const VhdlWord *word = LookupWord(text);
@@ -517,7 +494,7 @@ int file_sort_vhdl_scan::Word()
 int file_sort_vhdl_scan::ExtendedIdentifier()
 {
     if (s_mode == HDL_VHDL_87)
-        hdl_file_sort::Error(s_location, "construct '%s' is not allowed in VHDL'87; use VHDL'93 mode instead",
+        hdl_file_sort::Error(s_pos.location, "construct '%s' is not allowed in VHDL'87; use VHDL'93 mode instead",
                              file_sort_vhdltext);
     s_token_text = file_sort_vhdltext;
     return Token(VHDL_IDENTIFIER);
@@ -555,7 +532,7 @@ unsigned BaseOf(const char *text, unsigned clamp)
     uint64_t value = Strings::dec_to_uint64(prefix, &overflow);
     Strings::free(prefix);
     if (overflow || value < 2 || value > 16) {
-        hdl_file_sort::Error(s_location, "base value %d must be at least two and at most sixteen",
+        hdl_file_sort::Error(s_pos.location, "base value %d must be at least two and at most sixteen",
                              (int)(overflow ? 0x7fffffff : (value > 0x7fffffff ? 0x7fffffff : value)));
         if (clamp) return value < 2 && !overflow ? 2 : 16;
     }
@@ -587,7 +564,7 @@ int file_sort_vhdl_scan::IntegerLiteral(unsigned based)
     if (exponent && *exponent == 'E') {
         const char *e = exponent + 1;
         if (*e == '-') {
-            hdl_file_sort::Error(s_location, "exponent of an integer literal cannot be negative");
+            hdl_file_sort::Error(s_pos.location, "exponent of an integer literal cannot be negative");
         } else {
             if (*e == '+') e++;
             int overflow = 0;
@@ -621,9 +598,9 @@ int file_sort_vhdl_scan::IntegerLiteral(unsigned based)
         }
     }
     if (overflow || value > limit || (value == limit && s_last_token != VHDL_MINUS))
-        hdl_file_sort::Error(s_location, "literal %s exceeds maximum integer value", written);
+        hdl_file_sort::Error(s_pos.location, "literal %s exceeds maximum integer value", written);
     else if (stop)
-        hdl_file_sort::Error(s_location, "digit '%c' is larger than the base of %s", *stop, written);
+        hdl_file_sort::Error(s_pos.location, "digit '%c' is larger than the base of %s", *stop, written);
     Strings::free(text);
     s_token_text = written;
     return Token(VHDL_INTEGER);
@@ -638,7 +615,7 @@ int file_sort_vhdl_scan::BasedReal()
     const char *end = digits + strcspn(digits, "#:");
     for (const char *p = digits; p < end; p++) {
         if (*p == '.') continue;
-        if (DigitValue(*p) >= base) hdl_file_sort::Error(s_location, "digit '%c' is larger than the base of %s", *p, written);
+        if (DigitValue(*p) >= base) hdl_file_sort::Error(s_pos.location, "digit '%c' is larger than the base of %s", *p, written);
     }
     Strings::free(text);
     s_token_text = written;

@@ -15,6 +15,7 @@
 #include "Set.h"
 #include "Strings.h"
 #include "VeriTokens.h"
+#include "file_sort_text.h"
 #include "file_sort_veri_lex.h"
 #include "file_sort_vhdl_lex.h"
 #include "vhdl_file.h"
@@ -119,14 +120,6 @@ void FreeStringSet(Set *&set)
     for (iter.First(set); SetItem *item = iter.Item(); iter.Next()) Strings::free((const char *)item->Key());
     delete set;
     set = nullptr;
-}
-
-void FreeStringArray(Array *&array)
-{
-    if (!array) return;
-    for (unsigned i = 0; i < array->Size(); i++) Strings::free((const char *)array->At(i));
-    delete array;
-    array = nullptr;
 }
 
 // Frees the keys (and the values when free_values) of a map and the map.
@@ -1424,7 +1417,7 @@ void hdl_file_sort::ResetAll()
     ResetMacros();
     delete s_verilog_directives;
     s_verilog_directives = nullptr;
-    FreeStringArray(s_include_dirs);
+    FileSortFreeStrings(s_include_dirs);
     delete s_verilog_keywords;
     s_verilog_keywords = nullptr;
     delete s_known_units;
