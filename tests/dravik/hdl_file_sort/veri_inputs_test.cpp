@@ -198,6 +198,22 @@ TEST_F(VeriInputsTest, DoublingMacrosAreBounded)
     RuntimeVariables::Reset();
 }
 
+// The same with pastes expanded early: the rounds of early expansion are bounded too.
+TEST_F(VeriInputsTest, DoublingPastesExpandedEarlyAreBounded)
+{
+    RuntimeVariables::Reset();
+    RuntimeVariables::DeclareInt("veri_max_macro_expansion_size", 65536);
+    RuntimeVariables::SetInt("veri_expand_concatenated_macros_early", 1);
+    std::string text = "`define D0 x\n";
+    for (unsigned i = 1; i < 40; i++)
+        text += "`define D" + std::to_string(i) + " a```D" + std::to_string(i - 1) + "```D" + std::to_string(i - 1) + "\n";
+    text += "`define S sub\nmodule m; `D39 endmodule\nmodule next_m; pre```S u1 (); endmodule\n";
+    HdlFile *file = ScanText(text, 6, "early.sv");
+    RuntimeVariables::Reset();
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(Declares(file), "module:m module:next_m");
+}
+
 // A chain of 100,000 macros, each naming the one before, is checked and expanded in time
 // proportional to its length, on an explicit stack.
 TEST_F(VeriInputsTest, LongMacroChain)

@@ -74,8 +74,12 @@ char *s_call_value = nullptr;
 char *s_call_formals = nullptr;
 char *s_call_args = nullptr;
 unsigned s_call_depth = 0;
-Map *s_active_counts = nullptr;          // macro name (owned) -> expansions still being read
-Array *s_expansion_marks = nullptr;      // pairs: pending count at the start, name key
+// How many expansions of a macro are still being read.
+struct ActiveCount {
+    unsigned count;
+};
+Map *s_active_counts = nullptr;          // macro name (owned) -> ActiveCount* (owned)
+Array *s_expansion_marks = nullptr;      // pairs: pending count at the start, ActiveCount*
 unsigned long s_expansion_total = 0;     // text of the outermost expansion and those inside it
 char *s_paste_prefix = nullptr;
 FileSortText s_macro_string;
@@ -149,8 +153,7 @@ void ClearMacroStack()
     if (s_expansion_marks) s_expansion_marks->Reset();
     if (s_active_counts) {
         MapIterator iter;
-        for (iter.First(s_active_counts); MapItem *item = iter.Item(); iter.Next())
-            s_active_counts->Insert(item->Key(), nullptr, 1);
+        for (iter.First(s_active_counts); MapItem *item = iter.Item(); iter.Next()) ((ActiveCount *)item->Value())->count = 0;
     }
 }
 
@@ -166,10 +169,8 @@ void RetireMacroExpansions()
         unsigned last = s_expansion_marks->Size() - 2;
         unsigned start = (unsigned)(uintptr_t)s_expansion_marks->At(last);
         if (start <= s_pos.pending) break;
-        const char *name = (const char *)s_expansion_marks->At(last + 1);
-        MapItem *item = s_active_counts->GetItem(name);
-        unsigned count = item ? (unsigned)(uintptr_t)item->Value() : 0;
-        if (item && count) s_active_counts->Insert(item->Key(), (void *)(uintptr_t)(count - 1), 1);
+        ActiveCount *active = (ActiveCount *)s_expansion_marks->At(last + 1);
+        if (active->count) active->count--;
         s_expansion_marks->Remove(last, 2);
     }
 }
@@ -180,13 +181,13 @@ unsigned ExpansionActive()
     return (s_expansion_marks && s_expansion_marks->Size()) ? 1 : 0;
 }
 
-void LeaveMacroExpansion(const char *name)
+// Takes back the expansion just entered.
+void LeaveMacroExpansion()
 {
-    MapItem *item = s_active_counts ? s_active_counts->GetItem(name) : nullptr;
-    if (!item) return;
-    unsigned count = (unsigned)(uintptr_t)item->Value();
-    if (count) s_active_counts->Insert(item->Key(), (void *)(uintptr_t)(count - 1), 1);
-    if (s_expansion_marks && s_expansion_marks->Size() >= 2) s_expansion_marks->Remove(s_expansion_marks->Size() - 2, 2);
+    if (!s_expansion_marks || s_expansion_marks->Size() < 2) return;
+    ActiveCount *active = (ActiveCount *)s_expansion_marks->GetLast();
+    if (active->count) active->count--;
+    s_expansion_marks->Remove(s_expansion_marks->Size() - 2, 2);
 }
 
 unsigned long ExpansionLimit()
@@ -214,10 +215,11 @@ void PushExpansion(const char *name, char *text)
 {
     const unsigned outermost = !ExpansionActive();
     if (outermost) s_expansion_total = 0;
-    const unsigned long length = Strings::len(text);
+    // What is read again counts, the held paste prefix with it.
+    const unsigned long length = Strings::len(text) + Strings::len(s_paste_prefix);
     const unsigned count = file_sort_veri_lex::EnterMacroExpansion(name);
     if (count > kMaxActiveExpansions || s_expansion_total + length > ExpansionLimit()) {
-        LeaveMacroExpansion(name);
+        LeaveMacroExpansion();
         Strings::free(text);
         ReleasePastePrefix();
         return;
@@ -636,7 +638,10 @@ void file_sort_veri_lex::EndScan()
     FreeCall();
     if (s_active_counts) {
         MapIterator iter;
-        for (iter.First(s_active_counts); MapItem *item = iter.Item(); iter.Next()) Strings::free((const char *)item->Key());
+        for (iter.First(s_active_counts); MapItem *item = iter.Item(); iter.Next()) {
+            Strings::free((const char *)item->Key());
+            delete (ActiveCount *)item->Value();
+        }
         delete s_active_counts;
         s_active_counts = nullptr;
     }
@@ -813,13 +818,27 @@ unsigned ActionOf(const char *word)
 
 int file_sort_veri_scan::Backtick(const char *text)
 {
-    char *word = DirectiveWord(text);
-    const unsigned action = ActionOf(word);
-    Strings::free(word);
+    // The word after the backtick, in place when it is short.
+    const char *p = text + 1;
+    while (*p == ' ' || *p == '\t') p++;
+    const char *end = p;
+    while (IsIdChar(*end)) end++;
+    char local[64];
+    unsigned action = 0;
+    if (end - p < (long)sizeof local) {
+        memcpy(local, p, (size_t)(end - p));
+        local[end - p] = 0;
+        action = ActionOf(local);
+    } else {
+        char *word = DirectiveWord(text);
+        action = ActionOf(word);
+        Strings::free(word);
+    }
     const unsigned d = s_cond_depth;
     switch (action) {
     case 0:
-        MacroReference(text);
+        // The word is no directive; an escaped name is looked at by the reference itself.
+        MacroReference(text, text[strspn(text, "` \t")] != '\\');
         break;
     case D_UNDEF:
         s_name_directive = 'u';
@@ -1172,25 +1191,25 @@ void file_sort_veri_lex::AddDefineLine(const char *line, unsigned long length)
 
 // ==== Macro use ====
 
-void file_sort_veri_scan::MacroReference(const char *text)
+void file_sort_veri_scan::MacroReference(const char *text, unsigned no_directive)
 {
     char *name = NameAfterBacktick(text);
     unsigned in_arguments = 0;
-    if (hdl_file_sort::IsDirective(name)) {
+    const char *stored = nullptr, *value = nullptr, *formals = nullptr;
+    if (!no_directive && hdl_file_sort::IsDirective(name)) {
         // a directive name stands for nothing
-    } else if (IsDefinedName(name)) {
-        const char *value = hdl_file_sort::GetMacroValue(name);
-        if (hdl_file_sort::CheckMacroRecursion(name, value, nullptr)) {
-            if (const char *formals = hdl_file_sort::GetMacroFormals(name)) {
+    } else if (hdl_file_sort::FindMacro(name, &stored, &value, &formals)) {
+        if (hdl_file_sort::CheckMacroRecursion(stored, value, nullptr)) {
+            if (formals) {
                 FreeCall();
-                s_call_name = Strings::dup(hdl_file_sort::GetMacroName(name));
+                s_call_name = Strings::dup(stored);
                 s_call_value = Strings::dup(value);
                 s_call_formals = Strings::dup(formals);
                 s_in_comment = s_in_string = 0;
                 Enter(S_ARGS);
                 in_arguments = 1;
             } else {
-                PushExpansion(hdl_file_sort::GetMacroName(name), file_sort_veri_lex::ExpandMacro(value, nullptr, nullptr));
+                PushExpansion(stored, file_sort_veri_lex::ExpandMacro(value, nullptr, nullptr));
             }
         }
     } else {
@@ -1232,13 +1251,15 @@ unsigned file_sort_veri_lex::EnterMacroExpansion(const char *name)
     RetireMacroExpansions();
     if (!s_active_counts) s_active_counts = new Map(STRING_HASH);
     if (!s_expansion_marks) s_expansion_marks = new Array(8);
-    MapItem *item = s_active_counts->GetItem(name);
-    const void *key = item ? item->Key() : Strings::dup(name);
-    unsigned count = (item ? (unsigned)(uintptr_t)item->Value() : 0) + 1;
-    s_active_counts->Insert(key, (void *)(uintptr_t)count, 1);
+    ActiveCount *active = (ActiveCount *)s_active_counts->GetValue(name);
+    if (!active) {
+        active = new ActiveCount{0};
+        s_active_counts->Insert(Strings::dup(name), active);
+    }
+    active->count++;
     s_expansion_marks->InsertLast((void *)(uintptr_t)s_pos.pending);
-    s_expansion_marks->InsertLast(key);
-    return count;
+    s_expansion_marks->InsertLast(active);
+    return active->count;
 }
 
 char *file_sort_veri_lex::TakePastePrefix(const char *text)
@@ -1371,9 +1392,17 @@ unsigned CountQuotes(const char *text)
 // quote into an escaped quote.
 char *FinishPastes(char *text)
 {
+    if (!strchr(text, '`')) return text;  // nothing to paste or turn
     FileSortText out;
     unsigned in_string = 0;
     for (const char *p = text; *p;) {
+        // A run of characters that need no look.
+        const unsigned long run = strcspn(p, "/`\"");
+        if (run) {
+            out.Append(p, run);
+            p += run;
+            continue;
+        }
         if (!in_string && p[0] == '/' && p[1] == '*') {
             const char *close = strstr(p + 2, "*/");
             const char *end = close ? close + 2 : p + Strings::len(p);
@@ -1419,8 +1448,20 @@ char *file_sort_veri_lex::ExpandMacro(const char *body, const char *formals, con
     const char *p = body ? body : "";
     unsigned in_string = 0;
     char last = 0;  // the character before p in the body
+    // Characters that start something in a body; with formals, names too.
+    const char *specials = list.names.Size() ? "`\"/abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ_$0123456789"
+                                             : "`\"/";
     while (*p) {
         char c = *p;
+        if (!in_string) {
+            const unsigned long run = strcspn(p, specials);
+            if (run) {
+                out.Append(p, run);
+                last = p[run - 1];
+                p += run;
+                continue;
+            }
+        }
         if (in_string) {
             if (c == '\\' && p[1]) {
                 out.Append(p, 2);
@@ -1513,7 +1554,12 @@ char *file_sort_veri_lex::ExpandMacro(const char *body, const char *formals, con
 
 char *file_sort_veri_lex::ExpandPastedMacros(char *text)
 {
-    for (unsigned changed = 1; changed && text;) {
+    // Macros that name others twice would double the text at every round: it is bounded by
+    // what the expansion being read leaves of the bound of one expansion.
+    const unsigned long bound = ExpansionLimit();
+    const unsigned long used = ExpansionActive() ? s_expansion_total : 0;
+    const unsigned long limit = used < bound ? bound - used : 0;
+    for (unsigned changed = 1; changed && text && Strings::len(text) <= limit;) {
         changed = 0;
         FileSortText out;
         for (const char *p = text; *p;) {

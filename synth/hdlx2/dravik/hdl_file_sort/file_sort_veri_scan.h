@@ -54,7 +54,8 @@ void OffRegionComment(const char *text, unsigned on);
 // A backtick and a name: a directive or a macro reference; answers a token or 0.
 int Backtick(const char *text);
 void SkippedBacktick(const char *text);
-void MacroReference(const char *text);
+// no_directive: the name is known to be no directive name.
+void MacroReference(const char *text, unsigned no_directive = 0);
 void ConditionalName(const char *text);
 void DefineHeader(const char *text, unsigned with_formals);
 // kind: 0 text, '(' , ')', '\n' a line end before the list closed.

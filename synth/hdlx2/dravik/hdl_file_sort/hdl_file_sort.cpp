@@ -1246,6 +1246,18 @@ const char *hdl_file_sort::GetMacroValue(const char *name)
     return nullptr;
 }
 
+unsigned hdl_file_sort::FindMacro(const char *name, const char **stored, const char **value, const char **formals)
+{
+    if (!name) return 0;
+    MapItem *item = s_cmdline_macros ? s_cmdline_macros->GetItem(name) : nullptr;
+    if (!item) item = s_source_macros ? s_source_macros->GetItem(name) : nullptr;
+    if (!item) return 0;
+    if (stored) *stored = (const char *)item->Key();
+    if (value) *value = (const char *)item->Value();
+    if (formals) *formals = (s_source_formals || s_cmdline_formals) ? GetMacroFormals(name) : nullptr;
+    return 1;
+}
+
 // A depth-first walk over the macro references, on an explicit stack. The names on the
 // stack (and those in visited) are being expanded: reaching one again is recursion. The
 // answer for every macro fully walked is kept until the next definition change, so a macro
@@ -1258,7 +1270,8 @@ unsigned hdl_file_sort::CheckMacroRecursion(const char *name, const char *body, 
     const unsigned keep = !visited || !visited->Size();
     if (!s_recursion_answers) s_recursion_answers = new Map(STRING_HASH);
     // The macro's own body: its kept answer, when there is one.
-    const unsigned own_body = body == GetMacroValue(name);
+    const char *own_value = nullptr;
+    const unsigned own_body = FindMacro(name, nullptr, &own_value, nullptr) && body == own_value;
     if (keep && own_body) {
         if (unsigned known = (unsigned)Num(s_recursion_answers->GetValue(name))) return known == 1;
     }

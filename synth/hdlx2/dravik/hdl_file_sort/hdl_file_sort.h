@@ -281,6 +281,9 @@ public:
     static const char *GetMacroFormals(const char *name);
     static const char *GetMacroName(const char *name);
     static const char *GetMacroValue(const char *name);
+    // A command-line or source macro (directive names are none): its stored name, value and
+    // formals (either may be null); 0 when the name is no macro.
+    static unsigned FindMacro(const char *name, const char **stored, const char **value, const char **formals);
     // 0 when expanding the body of the macro could reach a macro being expanded already.
     static unsigned CheckMacroRecursion(const char *name, const char *body, Set *visited);
     static void ResetFileMacros();
