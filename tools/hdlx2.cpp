@@ -49,16 +49,8 @@ constexpr VhdlStdOption kVhdlStds[] = {
     {"2019", kOrderVhdl2019, "VHDL-2019"},  {"93psl", kOrderVhdl93Psl, "VHDL-1993 with PSL"},
 };
 
-struct Options {
-    unsigned mode = VERILOG_2K;
-    unsigned vhdl_mode = kOrderVhdl93;
-    std::string work = "work";
-    std::vector<std::string> include_dirs;
-    std::vector<std::pair<std::string, std::string>> macros;  // name, value
-    std::vector<std::string> files;
-    std::vector<std::string> discover_dirs;
+struct Options : OrderRequest {
     bool sort = false;
-    bool print_order = false;
     bool help = false;
 };
 
@@ -184,7 +176,7 @@ std::string ParseCommandLine(int argc, char **argv, Options &options)
             return {};
         }
         if (arg == "--sort" || arg == "--print-order") {
-            (arg == "--sort" ? options.sort : options.print_order) = true;
+            (arg == "--sort" ? options.sort : options.print_only) = true;
             continue;
         }
         // Which option, and the value when it is attached (-IDIR, --include=DIR).
@@ -259,17 +251,6 @@ int main(int argc, char **argv)
         fmt::print("{}", UsageText());
         return kExitClean;
     }
-    if (options.sort || options.print_order || !options.discover_dirs.empty()) {
-        OrderRequest request;
-        request.verilog_mode = options.mode + 1;
-        request.vhdl_mode = options.vhdl_mode;
-        request.work = options.work;
-        request.include_dirs = options.include_dirs;
-        request.macros = options.macros;
-        request.files = options.files;
-        request.discover_dirs = options.discover_dirs;
-        request.print_only = options.print_order;
-        return RunOrdered(request);
-    }
+    if (options.sort || options.print_only || !options.discover_dirs.empty()) return RunOrdered(options);
     return Analyze(options);
 }

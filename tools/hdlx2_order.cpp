@@ -72,7 +72,7 @@ std::string OrderLine(unsigned number, const HdlFile *file)
         MapIterator iter;
         for (iter.First(units); MapItem *item = iter.Item(); iter.Next())
             AddDistinct(declares, seen,
-                        std::string(KindName((unsigned)(uintptr_t)item->Value())) + ":" + UnitName((const char *)item->Key()));
+                        fmt::format("{}:{}", KindName((unsigned)(uintptr_t)item->Value()), UnitName((const char *)item->Key())));
     }
     seen.clear();
     if (const Array *dependencies = file->GetDependencies()) {
@@ -80,12 +80,12 @@ std::string OrderLine(unsigned number, const HdlFile *file)
             const FileDependency *dependency = (const FileDependency *)dependencies->At(i);
             if (!dependency) continue;
             std::string use = dependency->GetLibrary() ? dependency->GetLibrary() : "";
-            if (dependency->GetPrimaryUnit()) use += "." + UnitName(dependency->GetPrimaryUnit());
+            if (dependency->GetPrimaryUnit()) use += fmt::format(".{}", UnitName(dependency->GetPrimaryUnit()));
             static const std::pair<unsigned, const char *> flags[] = {
                 {DEP_COMPONENT, "component"}, {DEP_INSTANCE, "instance"}, {DEP_PACKAGE, "package"}, {DEP_CLASS, "class"}};
             for (const auto &[bit, name] : flags)
-                if (dependency->GetFlags() & bit) use += std::string("+") + name;
-            if (const HdlFile *resolved = dependency->GetResolvedFile()) use += std::string("=") + resolved->GetPath();
+                if (dependency->GetFlags() & bit) use += fmt::format("+{}", name);
+            if (const HdlFile *resolved = dependency->GetResolvedFile()) use += fmt::format("={}", resolved->GetPath());
             AddDistinct(uses, seen, use);
         }
     }
@@ -103,7 +103,8 @@ int RunOrdered(const OrderRequest &request)
     if (!request.print_only) MessagePrinter::SetTypeOfId("SORT-1015", MESSAGE_IGNORE);
 
     hdl_file_sort::ClearExtensionModes();
-    for (const char *ext : {".v", ".sv"}) hdl_file_sort::SetModeOfExtension(ext, request.verilog_mode);
+    const unsigned verilog_mode = request.mode + 1;  // the ordering's Verilog file mode
+    for (const char *ext : {".v", ".sv"}) hdl_file_sort::SetModeOfExtension(ext, verilog_mode);
     for (const char *ext : {".vhd", ".vhdl"}) hdl_file_sort::SetModeOfExtension(ext, request.vhdl_mode);
     for (const auto &[name, value] : request.macros) hdl_file_sort::DefineCommandLineMacro(name.c_str(), value.c_str(), nullptr);
     for (const std::string &dir : request.include_dirs) hdl_file_sort::AddIncludeDir(dir.c_str());
@@ -111,7 +112,7 @@ int RunOrdered(const OrderRequest &request)
     std::unordered_set<std::string> given;
     for (const std::string &file : request.files) {
         if (!given.insert(AbsolutePath(file)).second) continue;
-        const unsigned mode = IsVhdlPath(file) ? request.vhdl_mode : request.verilog_mode;
+        const unsigned mode = IsVhdlPath(file) ? request.vhdl_mode : verilog_mode;
         hdl_file_sort::AddFile(file.c_str(), request.work.c_str(), mode, 2);
     }
     hdl_file_sort::AddToLiblist(request.work.c_str());

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "veri_file.h"
+
 // The ordering's VHDL file modes.
 constexpr unsigned kOrderVhdl87 = 8;
 constexpr unsigned kOrderVhdl93 = 9;
@@ -15,8 +17,11 @@ constexpr unsigned kOrderVhdl2008 = 11;
 constexpr unsigned kOrderVhdl2019 = 12;
 constexpr unsigned kOrderVhdl93Psl = 13;
 
+// What the host program's command line gives: the reader's Verilog mode (VERILOG_95 to
+// VERILOG_AMS; the ordering's own mode is one more), the ordering's VHDL mode, the files and
+// the library directories.
 struct OrderRequest {
-    unsigned verilog_mode = 2;  // the ordering's Verilog file mode (1 to 7)
+    unsigned mode = VERILOG_2K;
     unsigned vhdl_mode = kOrderVhdl93;
     std::string work = "work";
     std::vector<std::string> include_dirs;

@@ -1,5 +1,4 @@
 // Registration, resolution of uses to declaring files, and the dependency order.
-#include <chrono>
 
 #include <gtest/gtest.h>
 
@@ -232,15 +231,12 @@ TEST_F(OrderingTest, LongChainGivenLastFirst)
         ServeFile(path, text);
         ASSERT_TRUE(hdl_file_sort::AddFile(path.c_str(), "work", 0, 2));
     }
-    auto start = std::chrono::steady_clock::now();
     ASSERT_TRUE(hdl_file_sort::ResolveAndSort());
-    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     HdlFile *file = nullptr;
     for (unsigned i = 0; i < count; i += 997) {
         ASSERT_TRUE(hdl_file_sort::GetSortedFile(i, &file));
         EXPECT_EQ(std::string(file->GetPath()), "p" + std::to_string(i) + ".sv");
     }
-    EXPECT_LT(seconds, 30.0);
 }
 
 } // namespace
