@@ -249,11 +249,11 @@ TEST_F(OrderToolTest, DiscoveryFromLibraryDirectories)
     EXPECT_NE(sorted.out.find("Analyzing Verilog file 'lib/foo.v'"), std::string::npos) << sorted.out;
 }
 
-// Twenty thousand packages, each importing the one before, given last-first through a file
-// list: printed first-to-last by a program whose stack is 512 KiB (some 26 bytes a file).
+// Thirty thousand packages, each importing the one before, given last-first through a file
+// list: printed first-to-last by a program whose stack is 512 KiB.
 TEST_F(OrderToolTest, LongChainThroughAFileListWithASmallStack)
 {
-    const unsigned count = 20000;
+    const unsigned count = 30000;
     std::string list;
     for (unsigned i = count; i-- > 0;) {
         std::string name = "chain/p" + std::to_string(i) + ".sv";
