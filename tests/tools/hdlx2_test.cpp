@@ -1,10 +1,12 @@
 // Runs the hdlx2 binary on fixtures and on the shipped examples, and checks its exit status
 // and what it prints on standard output and standard error.
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "test_tmpdir.h"
 #include "tool_helpers.h"
 
 namespace {
@@ -233,6 +235,62 @@ TEST(Hdlx2Tool, SeveralFilesInOneRun)
         }
         EXPECT_EQ(run.err.find("block comment was not closed") != std::string::npos, c.status == 1) << run.err;
     }
+}
+
+// Macro bodies over continuation lines and pragma expression lists: each text analyses with
+// exit 0, and standard output holds the analysing line and exactly the messages listed.
+TEST(Hdlx2Tool, MacroContinuationsAndPragmaExpressions)
+{
+    struct Case {
+        const char *name;
+        const char *text;
+        std::vector<std::string> messages;  // after "<file>(": the rest of each line
+    };
+    const Case cases[] = {
+        {"body_on_next_line", "`define M \\\n  5\nmodule t;\n  localparam P = `M;\nendmodule\n", {}},
+        {"formals_then_body", "`define M(x) \\\n  wire x;\nmodule t;\n  `M(w)\nendmodule\n", {}},
+        // Read as source, the second body line would be an assign outside any module.
+        {"two_body_lines", "`define M(x) \\\n  wire x; \\\n  assign x = 1'b0;\nmodule t;\n  `M(w)\nendmodule\n", {}},
+        {"continuation_only_lines", "`define M(a, b)\t\\\r\n\\\n  \\  \n\t\\\n  assign a = b;\nmodule t;\n"
+                                    "  wire p, q;\n  `M(p, q)\nendmodule\n", {}},
+        {"comment_before_continuation",
+         "`define M(a) wire a; // note \\\n  wire b_``a;\nmodule t;\n  `M(q)\n  assign b_q = q;\nendmodule\n", {}},
+        {"pragma_expression_lists",
+         "module t;\n`pragma foo something, other = 7, \"abc\"\n  wire a;\n`pragma foo a, b\n  wire b;\nendmodule\n",
+         {"2): WARNING: unrecognized pragma 'foo' (VERI-2582)", "4): WARNING: unrecognized pragma 'foo' (VERI-2582)"}},
+        {"pragma_continued",
+         "module t;\n`pragma foo a = 1, \\\n  b = (2, 3) // done\n  wire a;\n`pragma bar\nendmodule\n",
+         {"2): WARNING: unrecognized pragma 'foo' (VERI-2582)", "5): WARNING: unrecognized pragma 'bar' (VERI-2582)"}},
+    };
+    const std::string dir = hdlx2_test::MakeTempDir("hdlx2_macros");
+    ASSERT_FALSE(dir.empty());
+    for (const Case &c : cases) {
+        const std::string path = dir + "/" + c.name + ".sv";
+        std::ofstream(path, std::ios::binary) << c.text;
+        for (const char *mode : {"sv2017", "v2001"}) {
+            SCOPED_TRACE(std::string(c.name) + " " + mode);
+            ToolRun run = RunTool({"-m", mode, path});
+            EXPECT_EQ(run.status, 0);
+            EXPECT_EQ(run.err, "");
+            std::string expected = AnalyzingLine(path) + "\n";
+            for (const std::string &message : c.messages) expected += path + "(" + message + "\n";
+            EXPECT_EQ(run.out, expected);
+        }
+    }
+    hdlx2_test::RemoveTempDir(dir);
+}
+
+// A macro library in the style of the common verification libraries, used by a module that
+// calls every macro.
+TEST(Hdlx2Tool, VerificationMacroLibraryAnalyses)
+{
+    const std::string user = kData + "/macro_library/vlib_user.sv";
+    const std::string library = kData + "/macro_library/vlib_macros.svh";
+    ToolRun run = RunTool({"-m", "sv2017", user});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, AnalyzingLine(user) + "\n" + user + "(2): INFO: analyzing included file '" + library +
+                           "' (VERI-1328)\n" + user + "(2): INFO: back to file '" + user + "' (VERI-2320)\n");
 }
 
 }  // namespace

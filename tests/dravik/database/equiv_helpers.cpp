@@ -148,10 +148,17 @@ bool ProveEquivalent(const ToolDir &dir, const std::vector<EquivCase> &cases, st
         script += "read_verilog " + c.gate + "\n" + prep + c.top + "\nmemory\nopt_clean\nasync2sync\nrename " + c.top +
                   " gate\ndesign -stash gate\n";
         script += "design -copy-from gold -as gold gold\ndesign -copy-from gate -as gate gate\n";
-        // Division by zero and the like are X in the behavioural form: X matches anything.
-        script += "miter -equiv -flatten -make_assert -ignore_gold_x gold gate miter\n";
-        if (c.steps) script += "sat -verify -prove-asserts -show-ports -enable_undef -set-def-inputs -set-init-zero -seq " + std::to_string(c.steps) + " miter\n";
-        else script += "sat -verify -prove-asserts -show-ports -enable_undef -set-def-inputs miter\n";
+        // Division by zero and the like are X in the behavioural form: X matches anything,
+        // unless the case asks for strict X.
+        script += std::string("miter -equiv -flatten -make_assert ") + (c.strict_x ? "" : "-ignore_gold_x ") +
+                  "gold gate miter\n";
+        std::string init = c.init_undef ? "-set-init-undef " : "-set-init-zero ";
+        if (c.steps) {
+            script += "sat -verify -prove-asserts -show-ports -enable_undef -set-def-inputs " + init + "-seq " +
+                      std::to_string(c.steps) + " miter\n";
+        } else {
+            script += "sat -verify -prove-asserts -show-ports -enable_undef -set-def-inputs miter\n";
+        }
     }
     std::string script_path = dir.File("prove.ys");
     WriteFile(script_path, script);

@@ -56,6 +56,10 @@ struct EquivCase {
     std::string gate;
     std::string top;
     unsigned steps = 0;
+    // An X on either side is a difference (for netlists without X sources).
+    bool strict_x = false;
+    // Sequential: the registers start undefined instead of zero (an X in gold still matches).
+    bool init_undef = false;
 };
 // Proves every case in one Yosys run; false (with the log) when any case fails.
 bool ProveEquivalent(const ToolDir &dir, const std::vector<EquivCase> &cases, std::string *log);

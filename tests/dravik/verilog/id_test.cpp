@@ -7,8 +7,10 @@
 
 #include "Array.h"
 #include "Strings.h"
+#include "VeriConstVal.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
+#include "VeriMisc.h"
 #include "VeriModule.h"
 #include "VeriScope.h"
 #include "VeriTokens.h"

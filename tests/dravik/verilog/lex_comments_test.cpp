@@ -15,23 +15,6 @@ namespace {
 
 constexpr unsigned V2K = 1, SV05 = 2;
 
-// The pending pragma attributes as "name=value" in map order, taken from the scanner.
-std::string TakePragmas()
-{
-    Map *map = veri_lex::TakePragmaAttributes();
-    std::string out;
-    if (!map) return out;
-    MapIterator iter;
-    for (iter.First(map); MapItem *item = iter.Item(); iter.Next()) {
-        if (!out.empty()) out += " ";
-        out += std::string((const char *)item->Key()) + "=" + (const char *)item->Value();
-        Strings::free((const char *)item->Key());
-        Strings::free((const char *)item->Value());
-    }
-    delete map;
-    return out;
-}
-
 std::string WithoutAnalyzing(const LexResult &r)
 {
     std::string out;

@@ -28,7 +28,7 @@ const char kValidText[] =
     "paramset ps top; .W = 4; endparamset analog begin V(o) <+ ddt(x) * 1.0k; end\n";
 
 // Pieces of preprocessor text: backticks with and without blanks, names, conditionals,
-// definitions, comments, strings and protected envelopes in both forms.
+// definitions, continuations, comments, strings, pragmas and protected envelopes in both forms.
 const char *const kPreprocPieces[] = {
     "`", "` ", "`\t", "`  ", " ", "\t", "\n", "\r\n", "M", "N", "F(", "(", ")", ",", "x", "9",
     "\\", "\\esc ", "\\e\"s", "\"", "\"s ` M\"", "`\"", "``", "`\\`\"", "`\\`\"  ",
@@ -40,6 +40,7 @@ const char *const kPreprocPieces[] = {
     "`pragma protect end_protected\n", "`pragma protect begin\n", "`protected", "`endprotected",
     "// synopsys translate_off\n", "// synopsys translate_on\n", "`include ", "`uselib dir=",
     "`__LINE__", "`M", "`N", "`F", "` M", "` F", "` \\M ", "`  N",
+    "\\\n", "\\ \n", "\\\r\n", "`define M(a) \\\n", "// c \\\n", "`pragma foo ", "`pragma x a = (1, \"s\"), \\\n",
 };
 
 // A store whose envelope text is preprocessor text again.

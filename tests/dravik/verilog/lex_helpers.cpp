@@ -12,6 +12,7 @@
 #include "test_tmpdir.h"
 
 #include "LineFile.h"
+#include "Map.h"
 #include "Message.h"
 #include "Strings.h"
 #include "VeriTokens.h"
@@ -179,4 +180,20 @@ LexResult LexFragment(const std::string &text, unsigned mode, unsigned kind, uns
     veri_file::EndScan();
     result.messages = collector.Take();
     return result;
+}
+
+std::string TakePragmas()
+{
+    Map *map = veri_lex::TakePragmaAttributes();
+    std::string out;
+    if (!map) return out;
+    MapIterator iter;
+    for (iter.First(map); MapItem *item = iter.Item(); iter.Next()) {
+        if (!out.empty()) out += " ";
+        out += std::string((const char *)item->Key()) + "=" + (const char *)item->Value();
+        Strings::free((const char *)item->Key());
+        Strings::free((const char *)item->Value());
+    }
+    delete map;
+    return out;
 }

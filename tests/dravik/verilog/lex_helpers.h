@@ -44,4 +44,7 @@ LexResult LexText(const std::string &text, unsigned mode);
 // A text fragment of the kind (0 expression .. 3 configuration rule) scanned to its end.
 LexResult LexFragment(const std::string &text, unsigned mode, unsigned kind, unsigned long long location);
 
+// The pending pragma attributes as "name=value" in map order, taken from the scanner.
+std::string TakePragmas();
+
 #endif

@@ -12,6 +12,7 @@
 #include "VeriTokens.h"
 #include "dravik_stream.h"
 #include "lex_helpers.h"
+#include "preproc_helpers.h"
 #include "veri_file.h"
 #include "veri_lex.h"
 
@@ -97,6 +98,42 @@ TEST(LexInputs, LongSingleLine)
     EXPECT_EQ(r.tokens[100000].value, std::string(1000, 'e'));
     EXPECT_EQ(r.tokens[100001].value, "z");
     EXPECT_EQ(r.tokens[100001].first_column, 300000 + 1002 + 1);
+}
+
+TEST(LexInputs, LongTokensSpanManyRefills)
+{
+    // One token of 700000 characters: more than twice the file buffer, so its text is gathered
+    // over refills that grow the buffer. The token keeps all of its text, and the identifier
+    // after it its line and column.
+    const std::string body(700000, 'f');
+    struct Case {
+        const char *kind;
+        std::string token;    // the long token as written, after "a "
+        const char *names;    // the terminals of the whole text
+        std::string value;    // the value of the token before the last ("" for none)
+        int z_line, z_column;  // column 0: after "a ", the token and a blank
+    };
+    const Case cases[] = {
+        {"identifier", "a" + body, "<identifier> <identifier> <identifier>", "a" + body, 1, 0},
+        {"string", "\"" + body + "\"", "<identifier> <string> <identifier>", body, 1, 0},
+        {"based number", "4'h" + body, "<identifier> <number> <base> <based number> <identifier>", body, 1, 0},
+        {"escaped identifier", "\\" + body, "<identifier> <identifier> <identifier>", body, 1, 0},
+        {"line comment", "// " + body + "\n", "<identifier> <identifier>", "a", 2, 2},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.kind);
+        ResetReader();
+        LexResult r = LexText("a " + c.token + " z", V2K);
+        std::string names;
+        for (const LexToken &t : r.tokens) names += (names.empty() ? "" : " ") + t.name;
+        ASSERT_EQ(names, c.names);
+        EXPECT_TRUE(r.tokens[r.tokens.size() - 2].value == c.value) << "value of the token before z";
+        const LexToken &z = r.tokens.back();
+        EXPECT_EQ(z.value, "z");
+        EXPECT_EQ(z.first_line, c.z_line);
+        EXPECT_EQ(z.first_column, c.z_column ? c.z_column : (int)(2 + c.token.size() + 2));
+        EXPECT_TRUE(MessagesWith(r, "E ").empty() && MessagesWith(r, "W ").empty()) << r.Messages().substr(0, 500);
+    }
 }
 
 TEST(LexInputs, TextFragmentsStartWithTheirStarterToken)

@@ -96,6 +96,67 @@ TEST(PreprocMacro, ExpansionTable)
     CheckMacroCases(cases);
 }
 
+TEST(PreprocMacro, BodiesOverContinuationLines)
+{
+    // Each text defines M; the definition the callback sees (without its line) and the
+    // tokens of the whole text, in which no body line may appear outside an expansion.
+    struct Case {
+        const char *text;
+        const char *definition;
+        const char *tokens;
+    };
+    const Case cases[] = {
+        // The body starts on a continuation line.
+        {"`define M \\\n  5\nlocalparam P = `M;", "def M value=5 formals=-", "localparam P = 5 ;"},
+        {"`define M(x) \\\n  wire x;\nmodule t;\n`M(w)\nendmodule", "def M value=wire x; formals=x",
+         "module t ; wire w ; endmodule"},
+        {"`define M\\\n5\n`M", "def M value=5 formals=-", "5"},
+        {"`define M(a)\t\\\n\ta+1\n`M(2)", "def M value=a+1 formals=a", "2 + 1"},
+        {"`define M \\\r\n 5\r\n`M", "def M value=5 formals=-", "5"},
+        // Several lines holding only a backslash, with blanks or a carriage return before the
+        // newline.
+        {"`define M \\\n\\\n  \\\n\t\\ \t\n 7\n`M", "def M value=7 formals=-", "7"},
+        {"`define M \\  \n 5\n`M", "def M value=5 formals=-", "5"},
+        {"`define M a \\\n\\\n b\n`M", "def M value=a \n\n b formals=-", "a b"},
+        {"`define M a \\ \r\n b\n`M", "def M value=a \n b formals=-", "a b"},
+        // A line comment before the continuation is dropped; the body goes on.
+        {"`define M(a) wire a; // note \\\n  wire b_``a;\n`M(q)", "def M value=wire a; \n  wire b_``a; formals=a",
+         "wire q ; wire b_q ;"},
+        {"`define M a \\\n  // a whole comment line \\\n  b\n`M", "def M value=a \n  \n  b formals=-", "a b"},
+        {"`define M // first \\\n 5\n`M", "def M value=\n 5 formals=-", "5"},
+        // Without a continuation the comment ends the body, and the next line is source.
+        {"`define M a // note\nb `M", "def M value=a  formals=-", "b a"},
+        {"`define M a // note \\ x\nb `M", "def M value=a  formals=-", "b a"},
+        // A continuation at the end of the input ends the definition there.
+        {"`define M \\\n", "def M value=- formals=-", ""},
+        {"`define M(x) \\\n\\\n", "def M value=- formals=x", ""},
+    };
+    for (const Case &c : cases) {
+        ResetReader();
+        MacroRecorder recorder;
+        LexResult result = LexText(c.text, SV05);
+        EXPECT_EQ(CompactTokens(result), c.tokens) << c.text << "\n" << result.Messages();
+        std::string definition;
+        for (const std::string &event : recorder.events)
+            if (event.rfind("def M ", 0) == 0) definition = event.substr(0, event.rfind(" line="));
+        EXPECT_EQ(definition, c.definition) << c.text;
+        EXPECT_TRUE(MessagesWith(result, "E ").empty() && MessagesWith(result, "W ").empty())
+            << c.text << "\n" << result.Messages();
+    }
+}
+
+TEST(PreprocMacro, ExpansionLandsAtTheUse)
+{
+    // A body begun on a continuation line is read where the macro is used: inside the
+    // module, at the line of the use, and nothing of it at the definition.
+    ResetReader();
+    LexResult result = LexText("`define M(x) \\\n  wire x;\nmodule t;\n`M(w)\nendmodule\n", SV05);
+    ASSERT_EQ(result.Summary(), "module <identifier>=t ; wire <identifier>=w ; endmodule") << result.Messages();
+    const int lines[] = {3, 3, 3, 4, 4, 4, 5};
+    for (size_t i = 0; i < result.tokens.size(); i++)
+        EXPECT_EQ(result.tokens[i].first_line, lines[i]) << "token " << i << " " << result.tokens[i].name;
+}
+
 TEST(PreprocMacro, EscapedMacroNames)
 {
     // "\name" with its one trailing blank names the same macro as the plain name.
@@ -280,6 +341,33 @@ TEST(PreprocMacro, ExpandMacroDirectly)
         EXPECT_STREQ(text, c.result) << c.value;
         Strings::free(text);
     }
+}
+
+TEST(PreprocMacro, VerificationLibraryFixture)
+{
+    // The macro kit of the host program's tests: long bodies after formal lists ending in a
+    // continuation, comments before the continuations, nested uses, `" and ``. Nothing of a
+    // body reaches the compilation unit, and the nested expansions come out whole.
+    ResetReader();
+    LexResult r = LexFile(std::string(HDLX2_SOURCE_DIR) + "/tests/tools/data/macro_library/vlib_user.sv", SV05);
+    EXPECT_TRUE(MessagesWith(r, "E ").empty() && MessagesWith(r, "W ").empty()) << r.Messages();
+    const std::string tokens = CompactTokens(r);
+    EXPECT_EQ(tokens.rfind("module vlib_user (", 0), 0u) << tokens.substr(0, 200);
+    EXPECT_EQ(tokens.substr(tokens.size() - 9), "endmodule");
+    const char *const pieces[] = {
+        "logic [ ( 4 ) - 1 : 0 ] status_q ;",
+        "$<system task> ( \"%s = %h\" , \"status\" , status_q ) ;",
+        "localparam string status_NAME = \"status\" ;",
+        "logic [ ( rx_AW + 1 ) - 1 : 0 ] rx_cnt_q ;",
+        "assign rx_cnt_en = rx_wp_en ^ rx_rp_en ;",
+        "( \"%s [%s] %s\" , \"ERROR\" , \"rx: push when full\" , \"check failed: !(rx_push && rx_full)\" ) ;",
+        "( \"%s [%s] %s\" , \"INFO\" , \"rx\" , $<system task> ( \"fifo of %0d x %0d bits\" , 16 , 8 ) ) ;",
+        "( \"%s [%s] %s\" , \"WARNING\" , \"drops\" , $<system task> ( \"%s reached %0d\" , \"drops\" , 3 ) ) ;",
+        "\"check failed: status_parity == ^status_q\"",
+        "task automatic drops_tick ( ) ; drops_count ++ ;",
+    };
+    for (const char *piece : pieces) EXPECT_NE(tokens.find(piece), std::string::npos) << piece;
+    EXPECT_EQ(tokens.find("endmodule"), tokens.size() - 9) << "one module only";
 }
 
 }  // namespace

@@ -167,4 +167,57 @@ TEST(PreprocProtect, ErrorsAndPragmas)
     }
 }
 
+TEST(PreprocPragma, ExpressionListsBelongToTheDirective)
+{
+    // An unrecognized pragma takes its whole line, continuations included: the tokens are
+    // those of the next line only, which keeps its line number. The pragma attribute is the
+    // name with the first word after it, or 1.
+    struct Case {
+        const char *text;
+        const char *tokens;
+        const char *pragmas;
+        int next_line;  // the line of the first token
+    };
+    const Case cases[] = {
+        {"`pragma foo something, other = 7, \"abc\"\nwire a;", "wire a ;", "foo=something", 2},
+        {"`pragma foo a, b\nwire b;", "wire b ;", "foo=a", 2},
+        {"`pragma foo\nq", "q", "foo=1", 2},
+        {"`pragma foo=1 q\nr", "r", "foo=1", 2},
+        {"`pragma foo(x, y) q\nr", "r", "foo=1", 2},
+        {"`pragma foo key = (a = 1, b = (2, 3)), c = \"x, (y\" \nq", "q", "foo=key", 2},
+        {"`pragma foo a = 1, \\\n  b = 2, \\\r\n  c\nq", "q", "foo=a", 4},
+        {"`pragma foo \\\n  a, b\nq", "q", "foo=a", 3},
+        {"`pragma foo \"a \\\" // b\" c/d\nq", "q", "foo=\"a \\\" // b\"", 2},
+        // A comment after the directive stays a comment, over several lines too.
+        {"`pragma foo // a, b\nq", "q", "foo=1", 2},
+        {"`pragma foo a /* b,\n c */ q", "q", "foo=a", 2},
+        {"`pragma foo a/\nq", "q", "foo=a/", 2},
+        {"`pragma foo a/ \\\n/b\nq", "q", "foo=a/", 3},
+    };
+    for (const Case &c : cases) {
+        ResetReader();
+        LexResult r = LexText(c.text, V2K);
+        EXPECT_EQ(CompactTokens(r), c.tokens) << c.text << "\n" << r.Messages();
+        if (!r.tokens.empty()) {
+            EXPECT_EQ(r.tokens[0].first_line, c.next_line) << c.text;
+        }
+        EXPECT_EQ(TakePragmas(), c.pragmas) << c.text;
+        EXPECT_EQ(MessagesWith(r, "W VERI-2582 unrecognized pragma 'foo'").size(), 1u) << c.text << "\n" << r.Messages();
+        EXPECT_TRUE(MessagesWith(r, "E ").empty()) << c.text << "\n" << r.Messages();
+        EXPECT_EQ(r.messages.size(), 2u) << c.text << "\n" << r.Messages();  // the analysing note and the warning
+    }
+    // The directive forms that are recognized take their whole line as well.
+    const Case known[] = {
+        {"`pragma reset protect, other\nq", "q", "", 2},
+        {"`pragma resetall\nq", "q", "", 2},
+    };
+    for (const Case &c : known) {
+        ResetReader();
+        LexResult r = LexText(c.text, V2K);
+        EXPECT_EQ(CompactTokens(r), c.tokens) << c.text << "\n" << r.Messages();
+        EXPECT_EQ(TakePragmas(), c.pragmas) << c.text;
+        EXPECT_TRUE(MessagesWith(r, "E ").empty() && MessagesWith(r, "W ").empty()) << c.text << "\n" << r.Messages();
+    }
+}
+
 }  // namespace

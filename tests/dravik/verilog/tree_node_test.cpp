@@ -5,6 +5,7 @@
 #include "Array.h"
 #include "Map.h"
 #include "Strings.h"
+#include "VeriConstVal.h"
 #include "VeriExpression.h"
 #include "VeriMisc.h"
 #include "VeriTreeNode.h"

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Array.h"
 #include "LineFile.h"
 #include "VeriModuleItem.h"
 #include "VeriTreeNode.h"
@@ -44,7 +45,9 @@ protected:
 class TestItem : public VeriModuleItem {
 public:
     explicit TestItem(VeriIdDef *id = nullptr, VeriScope *scope = nullptr) : _id(id), _scope(scope) {}
+    ~TestItem() override { delete ids; }
     unsigned GetClassId() const override { return 0; }
+    Array *GetIds() const override { return ids; }
     VeriIdDef *GetId() const override { return _id; }
     VeriScope *LocalScope() const override { return _scope; }
     void ResetId() override { _id = nullptr; }
@@ -55,6 +58,7 @@ public:
     const char *GetRecordedClassName() const override { return recorded_name; }
 
     unsigned is_class = 0;
+    Array *ids = nullptr;                 // the declared identifiers: the Array is owned
     Array *interface_classes = nullptr;   // not owned
     VeriTreeNode *base_class = nullptr;   // not owned
     const char *recorded_name = nullptr;

@@ -5,4 +5,41 @@
 // A new kernel string made from a printf format (caller frees with Strings::free).
 char *DbFormat(const char *format, ...) __attribute__((format(printf, 1, 2)));
 
+class Array;
+class Instance;
+class Net;
+class Port;
+
+// ---- Shared by the cell simplifications (Primitives_Optimize.cpp) ----
+// Replaces an output by another net: the instance is deleted (when given), o joins n and the
+// ring is resolved. With check, n must be mergeable with o first (else nothing, 0).
+// Returns 1 when done.
+unsigned JoinOutput(Instance *inst, Net *o, Net *n, unsigned check);
+// Resolves the rings of nets that several joins linked, each ring once (entries of a ring
+// resolved earlier are skipped, so no deleted net is touched).
+void ResolveRings(Array *nets);
+// The one-character initial values of two nets agree (both absent counts as agreeing).
+unsigned SameInitialValue(const Net *a, const Net *b);
+// One output port of two equal instances: inst2 lets go of out2, which joins out1 (or
+// inst1 takes it over when out1 is open); inst1 takes inst2's location for a user net.
+void MoveMergedOutput(Instance *inst1, Instance *inst2, Port *port, Net *out1, Net *out2);
+// The end of a merge: inst1 keeps a location and inst2's attributes, inst2 is deleted.
+void FinishMerge(Instance *inst1, Instance *inst2);
+// The register message of an instance that goes away with its user output net q.
+void ReportOptimizedRegister(const Instance *inst, const Net *q, const char *reason);
+
+class Map;
+// Takes an instance's entry out of a key map of common-subexpression elimination.
+void ForgetCseKey(Instance *inst, Map *keys, Map *key_of);
+
+// ---- Shared by the drive-condition steps of the cells (Primitives_DriveCondition.cpp) ----
+void RewireInput(Instance *inst, Port *port, Net *net);
+// The driven net's condition (replacing) and replacement (when there is one, not replacing).
+void RecordDriveResult(Net *driven, Net *condition, Net *result, Map *condition_map, Map *data_map);
+// The buffer step on one input port; the multiplexer step on two data ports and a select.
+Net *BufferDriveStep(Instance *inst, Port *input_port, Net *driven_net, Net **condition, unsigned copy,
+                     Map *condition_map, Map *data_map, Map *one_use_map);
+Net *MuxDriveStep(Instance *inst, Port *p0, Port *p1, Port *select_port, Net *driven_net, Net **condition,
+                  unsigned copy, Map *condition_map, Map *data_map, Map *one_use_map);
+
 #endif

@@ -12,6 +12,46 @@
 #include "Set.h"
 #include "TypeRange.h"
 
+// ---- Change watchers ----
+
+InstanceWatcher *InstanceWatcher::_current = nullptr;
+
+InstanceWatcher::InstanceWatcher() : _previous(_current) { _current = this; }
+
+InstanceWatcher::~InstanceWatcher()
+{
+    // Watchers end in reverse order of their start.
+    DRAVIK_ASSERT(_current == this);
+    if (_current == this) _current = _previous;
+}
+
+namespace {
+
+// A net's references changed: its readers see another value, and rules that count the
+// references of a small net may now apply to the instances left on it.
+void NotifyNetChanged(const Net *net, unsigned driver_changed)
+{
+    Set *refs = net ? net->GetPortRefs() : nullptr;
+    if (!refs) return;
+    if (refs->Size() <= 3) {
+        SetIterator iter;
+        for (iter.First(refs); SetItem *item = iter.Item(); iter.Next()) {
+            InstanceWatcher::NotifyTouched(static_cast<PortRef *>(item->Key())->GetInst());
+        }
+        return;
+    }
+    if (!driver_changed) return;
+    // The loads come last: walk them from the back up to the first driver.
+    SetIterator iter;
+    for (iter.Last(refs); SetItem *item = iter.Item(); iter.Previous()) {
+        PortRef *ref = static_cast<PortRef *>(item->Key());
+        if (ref->IsDriver() && !net->IsRamNet()) break;
+        InstanceWatcher::NotifyTouched(ref->GetInst());
+    }
+}
+
+} // namespace
+
 Instance::Instance(const char *name, Netlist *view, LineFileWord linefile)
     : DesignObj(name, linefile), _portrefs(nullptr), _owner(nullptr), _view(view)
 {
@@ -20,6 +60,7 @@ Instance::Instance(const char *name, Netlist *view, LineFileWord linefile)
 
 Instance::~Instance()
 {
+    if (InstanceWatcher::Active()) InstanceWatcher::NotifyDeleted(this);
     // Leave the state machine that holds this instance. The view's type is not asked: the
     // view may itself be under destruction (its instances go with it).
     if (_owner && _owner->NumOfFsms()) {
@@ -35,8 +76,11 @@ Instance::~Instance()
         MapIterator iter;
         for (iter.First(_portrefs); MapItem *item = iter.Item(); iter.Next()) {
             PortRef *ref = static_cast<PortRef *>(item->Value());
-            if (ref->GetNet()) ref->GetNet()->RemovePortRef(ref);
+            Net *net = ref->GetNet();
+            unsigned was_driver = ref->IsDriver();
+            if (net) net->RemovePortRef(ref);
             delete ref;
+            if (net && InstanceWatcher::Active()) NotifyNetChanged(net, was_driver);
         }
         delete _portrefs;
     }
@@ -109,6 +153,10 @@ void Instance::Connect(Port *port, Net *net, LineFileWord linefile)
         port->SetTypeRange(net->GetTypeRange()->Copy());
     }
     net->AddPortRef(ref);
+    if (InstanceWatcher::Active()) {
+        InstanceWatcher::NotifyTouched(this);
+        NotifyNetChanged(net, ref->IsDriver());
+    }
 }
 
 void Instance::Disconnect(Port *port)
@@ -116,9 +164,15 @@ void Instance::Disconnect(Port *port)
     if (!port || !_portrefs) return;
     PortRef *ref = static_cast<PortRef *>(_portrefs->GetValue(port));
     if (!ref) return;
-    if (ref->GetNet()) ref->GetNet()->RemovePortRef(ref);
+    Net *net = ref->GetNet();
+    unsigned was_driver = ref->IsDriver();
+    if (net) net->RemovePortRef(ref);
     _portrefs->Remove(port);
     delete ref;
+    if (InstanceWatcher::Active()) {
+        InstanceWatcher::NotifyTouched(this);
+        NotifyNetChanged(net, was_driver);
+    }
 }
 
 void Instance::ForgetPortRef(PortRef *port_ref)
@@ -134,9 +188,12 @@ void Instance::Detach()
     MapIterator iter;
     for (iter.First(_portrefs); MapItem *item = iter.Item(); iter.Next()) {
         PortRef *ref = static_cast<PortRef *>(item->Value());
-        if (ref->GetNet()) ref->GetNet()->RemovePortRef(ref);
+        Net *net = ref->GetNet();
+        unsigned was_driver = ref->IsDriver();
+        if (net) net->RemovePortRef(ref);
         _portrefs->RemoveItem(item);
         delete ref;
+        if (InstanceWatcher::Active()) NotifyNetChanged(net, was_driver);
     }
 }
 
@@ -165,7 +222,7 @@ void Instance::CopyAttsFromAll(const Set *objects)
     }
 }
 
-unsigned Instance::ExtractDriveCondition(Net *driven_net, Net *target, Net **condition, unsigned z_mode, unsigned copy,
+Net *Instance::ExtractDriveCondition(Net *driven_net, Net *target, Net **condition, unsigned z_mode, unsigned copy,
                                          Map *condition_map, Map *data_map, Map *one_use_map, unsigned stop_at_user)
 {
     if (!_view) return 0;

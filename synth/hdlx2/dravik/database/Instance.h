@@ -15,6 +15,35 @@ class Port;
 class PortRef;
 class Set;
 
+// Watches instance changes while a netlist pass runs, so that the pass revisits only what
+// a change touched. Watchers nest: each forwards to the one it replaced.
+class InstanceWatcher {
+public:
+    InstanceWatcher();
+    virtual ~InstanceWatcher();
+    InstanceWatcher(const InstanceWatcher &) = delete;
+    InstanceWatcher &operator=(const InstanceWatcher &) = delete;
+
+    // An instance was added, connected or disconnected, or a net it reads changed driver.
+    virtual void Touched(Instance *inst) = 0;
+    // An instance is about to be deleted.
+    virtual void Deleted(Instance *inst) = 0;
+
+    static void NotifyTouched(Instance *inst)
+    {
+        for (InstanceWatcher *w = _current; w; w = w->_previous) w->Touched(inst);
+    }
+    static void NotifyDeleted(Instance *inst)
+    {
+        for (InstanceWatcher *w = _current; w; w = w->_previous) w->Deleted(inst);
+    }
+    static unsigned Active() { return _current ? 1 : 0; }
+
+private:
+    InstanceWatcher *_previous;
+    static InstanceWatcher *_current;
+};
+
 class Instance : public DesignObj {
 public:
     // Registers the instance with its view; it belongs to no netlist until AddInst.
@@ -83,7 +112,7 @@ public:
     void CopyAttsFromAll(const Set *objects);
 
     // ---- Forwarding to the view ----
-    unsigned ExtractDriveCondition(Net *driven_net, Net *target, Net **condition, unsigned z_mode,
+    Net *ExtractDriveCondition(Net *driven_net, Net *target, Net **condition, unsigned z_mode,
                                    unsigned copy, Map *condition_map, Map *data_map,
                                    Map *one_use_map, unsigned stop_at_user);
     void CollectDataInputs(Net *output, Array *inputs);
@@ -94,6 +123,38 @@ public:
     void ReplaceView(Netlist *new_view, unsigned by_name, unsigned with_buses);
     // Gives this instance a private copy of a shared view; returns it, or null.
     Netlist *Uniquify(Map *old_to_new);
+    // Dissolves this instance into its owner (Netlist_Hierarchy.cpp); 1 when done (the
+    // instance is then deleted). New instances are appended to new_instances when given.
+    unsigned Flatten(Array *new_instances, const char *separator);
+
+    // ---- Comparison, sharing and simplification (Instance_Optimize.cpp) ----
+    // Equal keys for instances that may merge; 0 when the instance takes no part.
+    unsigned long CseKey(unsigned with_user_outputs) const;
+    // One step of common-subexpression elimination; 1 when this instance was merged into an
+    // earlier equal one (and deleted).
+    // key_of (instance -> its key in keys), when given, lets a later step of the same pass
+    // replace the instance's entry instead of adding a second one.
+    unsigned Cse(Set *visited, Map *keys, Map *key_of = nullptr);
+    unsigned IsStructurallyEquivalent(const Instance *other, Set *visited, int depth) const;
+    unsigned MatchesOperands(const Array *first, const Array *second, unsigned type, LineFileWord linefile) const;
+    unsigned HasCascadeLoop(unsigned type, Set *visited) const;
+    // The view's simplification of this instance unless the instance is preserved.
+    unsigned Optimize();
+
+    // ---- Set/reset registers and register names ----
+    // Rewrites a register with one asynchronous condition and value into the set/reset
+    // form (or a multiplexer); returns the instance that replaces it, or null.
+    Instance *InferSetResetRegister(unsigned preserve_x, Net **gnd_cache, Net **pwr_cache);
+    void SetRegisterName(Net *net, const char *prefix);
+
+    // ---- RAM write marks ----
+    unsigned IsRamWritePortImmediateUpdate() const;
+    void SetRamWritePortImmediateUpdate();
+    void ClearBlockingMark();
+    // Forwarding of blocking writes to later reads and later writes of one process; the
+    // RAM passes fill these in.
+    void ForwardBlockingWrites() {}
+    void ResolveLaterBlockingWrites() {}
 
 private:
     void MoveConnection(Port *old_port, Port *new_port);

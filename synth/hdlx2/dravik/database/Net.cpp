@@ -64,16 +64,32 @@ unsigned DirectInverse(const Net *a, const Net *b)
 unsigned WalkInverterChain(const Net *from, const Net *target, unsigned *even_hit, unsigned *odd_hit,
                            const Net **last_even, const Net **last_odd)
 {
-    Set visited(POINTER_HASH, 2);
-    visited.Insert(from);
     *even_hit = *odd_hit = 0;
     *last_even = from;
     *last_odd = nullptr;
     const Net *current = from;
+    // Most chains are short: their nets are checked in a small array; a set takes over beyond.
+    const Net *seen[16];
+    unsigned num_seen = 0;
+    Set *visited = nullptr;
+    seen[num_seen++] = from;
+    unsigned result = 1;
     for (unsigned depth = 1;; depth++) {
         const Net *next = current->InverterInput();
-        if (!next) return 1;
-        if (!visited.Insert(next)) return 0;
+        if (!next) break;
+        unsigned met = 0;
+        for (unsigned i = 0; i < num_seen && !met; i++) met = seen[i] == next;
+        if (!met && visited) met = !visited->Insert(next);
+        if (met) {
+            result = 0;
+            break;
+        }
+        if (!visited && num_seen < 16) {
+            seen[num_seen++] = next;
+        } else if (!visited) {
+            visited = new Set(POINTER_HASH, 32);
+            visited->Insert(next);
+        }
         if (depth % 2 == 0) {
             if (next == target) *even_hit = 1;
             *last_even = next;
@@ -83,15 +99,26 @@ unsigned WalkInverterChain(const Net *from, const Net *target, unsigned *even_hi
         }
         current = next;
     }
+    delete visited;
+    return result;
 }
 
-// Bounds the mutual recursion of the equivalence tests through multiplexers.
+// Bounds the mutual recursion of the equivalence tests (through the ends of inverter chains
+// and constant-input multiplexers): a depth and a number of calls per outermost test.
 unsigned equivalence_depth = 0;
+unsigned equivalence_calls = 0;
 
 struct DepthGuard {
-    DepthGuard() { equivalence_depth++; }
+    DepthGuard()
+    {
+        if (!equivalence_depth) equivalence_calls = 0;
+        equivalence_depth++;
+        equivalence_calls++;
+    }
     ~DepthGuard() { equivalence_depth--; }
 };
+
+unsigned EquivalenceBudgetLeft() { return equivalence_depth <= 64 && equivalence_calls <= 512; }
 
 // The select of a mux with constant data inputs that drives net, else null; *inverting
 // tells whether the mux gives the inverse of the select (1 in "a0", 0 in "a1").
@@ -120,13 +147,13 @@ const Net *ConstantMuxSelect(const Net *net, unsigned *inverting)
 
 Net::Net(const char *name, LineFileWord linefile)
     : DesignObj(name, linefile), _ports(nullptr), _portrefs(nullptr), _bus(nullptr), _init_value(0),
-      _wired(nullptr), _the_owner(nullptr), _driver(nullptr)
+      _num_loads(0), _wired(nullptr), _the_owner(nullptr), _driver(nullptr)
 {
 }
 
 Net::Net(const Net &from)
     : DesignObj(from), _ports(nullptr), _portrefs(nullptr), _bus(nullptr), _init_value(from._init_value),
-      _wired(nullptr), _the_owner(nullptr), _driver(nullptr)
+      _num_loads(0), _wired(nullptr), _the_owner(nullptr), _driver(nullptr)
 {
     DRAVIK_ASSERT(!from.IsWired());
 }
@@ -341,6 +368,7 @@ void Net::AddPortRef(PortRef *port_ref)
     DRAVIK_ASSERT(port_ref && "0");
     if (!port_ref) return;
     PlaceRef(port_ref);
+    if (port_ref->IsInput()) _num_loads++;
     ChooseDriver(port_ref, 1);
 }
 
@@ -348,7 +376,7 @@ void Net::RemovePortRef(PortRef *port_ref)
 {
     DRAVIK_ASSERT(port_ref);
     if (!port_ref || !_portrefs) return;
-    _portrefs->Remove(port_ref);
+    if (_portrefs->Remove(port_ref) && port_ref->IsInput()) _num_loads--;
     if (_driver != port_ref) return;
     // Choose again among the driver references left, as if they had been added in order.
     _driver = nullptr;
@@ -387,6 +415,7 @@ Port *Net::FirstPort() const { return _ports && _ports->Size() ? static_cast<Por
 unsigned Net::HasMultipleDrivers() const
 {
     if (!_portrefs) return 0;
+    if (!IsRamNet()) return _portrefs->Size() - _num_loads > 1 ? 1 : 0;
     unsigned count = 0;
     SetIterator iter;
     for (iter.First(_portrefs); SetItem *item = iter.Item(); iter.Next()) {
@@ -401,22 +430,7 @@ unsigned Net::HasMultipleDrivers() const
     return 0;
 }
 
-unsigned Net::HasMultipleLoads() const
-{
-    if (!_portrefs) return 0;
-    unsigned count = 0;
-    SetIterator iter;
-    for (iter.Last(_portrefs); SetItem *item = iter.Item(); iter.Previous()) {
-        const PortRef *ref = static_cast<const PortRef *>(item->Key());
-        if (IsRamNet()) {
-            if (ref->IsInput() && ++count > 1) return 1;
-            continue;
-        }
-        if (ref->IsDriver()) break;
-        if (++count > 1) return 1;
-    }
-    return 0;
-}
+unsigned Net::HasMultipleLoads() const { return _num_loads > 1 ? 1 : 0; }
 
 unsigned Net::IsPwr() const { return DriverType(this) == PRIM_PWR; }
 unsigned Net::IsGnd() const { return DriverType(this) == PRIM_GND; }
@@ -579,7 +593,7 @@ unsigned Net::IsEquivalentTo(const Net *other) const
 {
     if (!other) return 0;
     if (SameConstant(this, other)) return 1;
-    if (equivalence_depth > 64) return 0;
+    if (!EquivalenceBudgetLeft()) return 0;
     DepthGuard guard;
     unsigned even_hit, odd_hit;
     const Net *last_even, *last_odd;
@@ -588,8 +602,8 @@ unsigned Net::IsEquivalentTo(const Net *other) const
         const Net *target = side ? other : this;
         if (!WalkInverterChain(from, target, &even_hit, &odd_hit, &last_even, &last_odd)) return 0;
         if (even_hit) return 1;
-        if (last_even != from && SameConstant(target, last_even)) return 1;
-        if (last_odd && ((target->IsX() && SameConstant(target, last_odd)) || DirectInverse(target, last_odd))) return 1;
+        if (last_even != from && target->IsEquivalentTo(last_even)) return 1;
+        if (last_odd && ((target->IsX() && target->IsEquivalentTo(last_odd)) || target->IsInverseOf(last_odd))) return 1;
     }
     unsigned inverting = 0;
     const Net *select = ConstantMuxSelect(other, &inverting);
@@ -601,7 +615,7 @@ unsigned Net::IsInverseOf(const Net *other) const
 {
     if (!other) return 0;
     if (DirectInverse(this, other)) return 1;
-    if (equivalence_depth > 64) return 0;
+    if (!EquivalenceBudgetLeft()) return 0;
     DepthGuard guard;
     unsigned even_hit, odd_hit;
     const Net *last_even, *last_odd;
@@ -610,8 +624,8 @@ unsigned Net::IsInverseOf(const Net *other) const
         const Net *target = side ? other : this;
         if (!WalkInverterChain(from, target, &even_hit, &odd_hit, &last_even, &last_odd)) return 0;
         if (odd_hit) return 1;
-        if (last_even != from && DirectInverse(target, last_even)) return 1;
-        if (last_odd && SameConstant(target, last_odd)) return 1;
+        if (last_even != from && target->IsInverseOf(last_even)) return 1;
+        if (last_odd && target->IsEquivalentTo(last_odd)) return 1;
     }
     unsigned inverting = 0;
     const Net *select = ConstantMuxSelect(other, &inverting);

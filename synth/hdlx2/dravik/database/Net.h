@@ -13,6 +13,7 @@
 
 #include "DesignObj.h"
 
+class Array;
 class Instance;
 class Map;
 class Netlist;
@@ -105,6 +106,36 @@ public:
     unsigned IsEquivalentTo(const Net *other) const;
     unsigned IsInverseOf(const Net *other) const;
 
+    // ---- Driver checks and net analysis (Net_Analysis.cpp) ----
+    // 1 when real drivers of the net conflict; reports unless silent (also a missing driver).
+    unsigned CheckDrivers(unsigned silent);
+    // 1 when target (null: a constant Z) reaches this net through data paths.
+    unsigned DependsOn(const Net *target, Set *visited, unsigned stop_at_user, Set *not_found) const;
+    unsigned IsStructurallyEquivalent(const Net *other, Set *visited, int depth) const;
+    unsigned IsDifferentConstant(const Net *other) const;
+    // Whether other may be joined with this net when two equal instances merge.
+    unsigned IsMergeableWith(const Net *other) const;
+    unsigned IsDangling() const;
+    unsigned HasUserAttributes() const;
+    // The net that carries this net's value once constants are folded through its cone.
+    // The slots keep the constant nets made on first need. The netlist is not rewired.
+    Net *Simplify(Net **gnd_cache, Net **pwr_cache);
+
+    // ---- Drive conditions for latch and tristate inference (Net_DriveCondition.cpp) ----
+    // Splits constant overrides off the logic that drives this net: returns the data net that
+    // remains; *async_cond and *async_value get the override (null when none).
+    Net *ExtractAsyncSetReset(Net **async_cond, Net **async_value);
+    // Cuts the feedback of driven_net (in Z mode: the Z sources) out of the logic that drives
+    // this net. Returns the net that carries the new value; *drive_cond is 1 exactly when a
+    // value is driven (null: always). done (net -> condition) and results (net -> replacement)
+    // are the caller's; pwr, gnd and x may be null (made on need); no_z is for Z mode.
+    Net *ExtractDriveCondition(Net *driven_net, Net **drive_cond, unsigned z_mode, unsigned must_copy, Map *done,
+                               Map *results, unsigned stop_at_user, Net *pwr = nullptr, Net *gnd = nullptr,
+                               Net *x = nullptr, Set *no_z = nullptr);
+    // The condition and replacement recorded for this net: the one-use entry (then removed),
+    // else the result entry, else the net itself.
+    Net *GetExtractedDriveCondition(Net **drive_cond, Map *done, Map *results, Map *pending);
+
     // ---- Wired nets ----
     unsigned IsWired() const { return _wired ? 1 : 0; }
     Net *WiredNext() const { return _wired; }
@@ -133,6 +164,9 @@ private:
     Set *_portrefs;
     NetBus *_bus;
     char _init_value;
+    // The number of load references (input ports) among _portrefs, so that the load and
+    // driver counts of a net with a large fan-out need no walk.
+    unsigned _num_loads;
     Net *_wired;
     Netlist *_the_owner;
     PortRef *_driver;
@@ -175,6 +209,19 @@ protected:
     RamNet(const RamNet &from);
 };
 
+// The recursive step of Net::Simplify over a memo map (net -> simplified net); walks the
+// cone with an explicit stack, so deep logic does not deepen the call stack.
+Net *SimplifyNetRecursive(Net *net, Map *memo, Net **gnd_cache, Net **pwr_cache);
+
+// ---- Wide-operator inference (Net_WideOperators.cpp) ----
+// The wide kind that a cell type is merged into (a wide cell keeps its own type).
+unsigned GateType(unsigned type);
+// Groups the nets by the wide kind of their drivers and infers one word-level cell per group,
+// going on into the nets that feed the new cells. done holds the instances handled so far.
+void InferWideOperators(const Array *nets, Set *done);
+// Deletes the instances of the set that no longer drive a net (also from the second set).
+void DeleteReplacedInstances(Set *instances, Set *also_remove_from);
+
 class NetBus : public DesignObj {
 public:
     NetBus(const char *name, int left, int right, LineFileWord linefile);
@@ -210,6 +257,9 @@ public:
 
     // Removes a member when it is deleted; its position stays, empty.
     void ForgetNet(Net *net);
+
+    // Word-level operators for the bit-level logic that drives the bus (Net_WideOperators.cpp).
+    void InferWideOperators(Set *done);
 
 private:
     int _left;

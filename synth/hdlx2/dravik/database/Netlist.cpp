@@ -703,7 +703,9 @@ Instance *Netlist::AddInst(Instance *inst)
     if (inst->Owner()) return inst;
     if (_indexed_expression_depth && !IsOperator()) inst->AddAtt(new Att("indexed_expression", "1"));
     NameNewInst(inst);
-    return Register(_insts, inst, this);
+    Register(_insts, inst, this);
+    if (InstanceWatcher::Active()) InstanceWatcher::NotifyTouched(inst);
+    return inst;
 }
 
 void Netlist::RemoveInst(Instance *inst)

@@ -163,17 +163,49 @@ public:
     // ---- Pending wired nets: resolves every ring, in net order ----
     void ResolveWiredNets();
 
+    // ---- Copy and hierarchy (Netlist_Hierarchy.cpp) ----
+    // Moves every instance of this view over to new_view.
+    void ReplaceReferences(Netlist *new_view, unsigned by_name, unsigned add_missing_ports, unsigned by_bus);
+    // Gives every shared view below this netlist a private copy.
+    void UniquifyHierarchy(Map *old_to_new);
+    // Flattens every instance with contents, repeatedly; returns the number flattened.
+    unsigned Flatten(const char *separator);
+    unsigned FlattenInstancesOfType(unsigned type, unsigned this_level_only, const char *separator);
+    // This netlist and every netlist reachable from it.
+    void CollectNetlists(Set *set, unsigned parent_first);
+    // The view reached by a path of instance names; the deepest reached on a missing name.
+    Netlist *GetNetlistByPath(const char *path, char separator);
+    // Deletes every instance, net and net bus: a black box with its interface.
+    void ClearContents();
+
+    // ---- Post-elaboration passes (Netlist_Optimize.cpp) ----
+    void PostElaborationOptimize();
+    void ConvertSelfLoadingAsyncDffs();
+    void OptimizeInstances();
+    void ChangeInplaceRamBlockingWrites();
+    void CheckWritePortBlockingMix();
+    void MarkFlopsDrivingUserNets();
+    // 1 when some net has conflicting drivers (only the first is reported).
+    unsigned CheckConnectivity(unsigned silent);
+    // from_roots 1: mark and sweep from the observable roots; 0: the local iterated sweep.
+    void RemoveDanglingLogic(unsigned from_roots);
+    void MarkFaninCone(Net *net, Set *marked);
+    void Cse();
+
     // ---- Virtual cell queries, in slot order (a user netlist's answers) ----
     virtual unsigned IsInput2Signed() const { return 0; }
     virtual Netlist *Copy(Map *old_to_new) const;
     virtual unsigned HasParams() const;
     virtual void CollectDataInputs(Instance * /*inst*/, Net * /*output*/, Array * /*inputs*/) const {}
-    virtual unsigned ExtractDriveCondition(Instance * /*inst*/, Net * /*driven_net*/, Net * /*target*/,
-                                           Net ** /*condition*/, unsigned /*z_mode*/, unsigned /*copy*/,
-                                           Map * /*condition_map*/, Map * /*data_map*/,
-                                           Map * /*one_use_map*/, unsigned /*stop_at_user*/) const
+    // The cell's step of drive-condition extraction for the net it drives: the replacement
+    // data net (null: the driven net stays the data); the condition goes to *condition.
+    virtual Net *ExtractDriveCondition(Instance * /*inst*/, Net * /*driven_net*/, Net * /*target*/,
+                                       Net **condition, unsigned /*z_mode*/, unsigned /*copy*/,
+                                       Map * /*condition_map*/, Map * /*data_map*/, Map * /*one_use_map*/,
+                                       unsigned /*stop_at_user*/) const
     {
-        return 0;
+        if (condition) *condition = nullptr;
+        return nullptr;
     }
     virtual unsigned AreEquivalentInsts(const Instance *inst1, const Instance *inst2) const;
     virtual unsigned MatchesWiderOutput(const Instance * /*inst*/, const Array * /*nets*/) const { return 0; }

@@ -376,6 +376,8 @@ OperMult::OperMult(unsigned lsize, unsigned rsize, unsigned is_signed, unsigned 
     ConnectOutputNets(&out, _osize);
     delete a;
     delete b;
+    OptimizeInstances();
+    RemoveDanglingLogic(0);
 }
 
 // ---- Division, modulo, remainder ----
@@ -684,6 +686,8 @@ OperShiftRotate::OperShiftRotate(unsigned size, unsigned amount_size, unsigned i
     ConnectOutputNets(d, size);
     delete d;
     delete amount;
+    OptimizeInstances();
+    RemoveDanglingLogic(0);
 }
 
 // ---- Reductions ----
@@ -740,6 +744,8 @@ OperDecoderBase::OperDecoderBase(unsigned size, unsigned enabled)
     CreateDecoder(en, s, size, &out);
     ConnectOutputNets(&out, _osize);
     delete s;
+    OptimizeInstances();
+    RemoveDanglingLogic(0);
 }
 
 OperNto1Mux::OperNto1Mux(unsigned select_size, unsigned num_branches)

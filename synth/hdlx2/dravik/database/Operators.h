@@ -21,6 +21,12 @@ public:
 
     unsigned IsOperator() const override { return 1; }
     unsigned IsCombinational() const override { return 1; }
+    // The operator merge (Operators_Optimize.cpp): inst2's outputs join inst1's.
+    unsigned MergeEquivalentInsts(Instance *inst1, Instance *inst2) const override;
+    // Equal directly, or with the two operands exchanged (same carry-in).
+    virtual unsigned AreEquivalentSwapped(const Instance *inst1, const Instance *inst2) const;
+    // The input bits are the same nets in any order.
+    virtual unsigned HaveSameInputSet(const Instance *inst1, const Instance *inst2) const;
 
     // ---- Body construction (bit arrays indexed by bit number, element 0 least significant) ----
     using Netlist::AddPortBus;
@@ -77,6 +83,8 @@ public:
     DRAVIK_OPER_COPY_MEMBERS(OperAdder, Operator, _lsize = from._lsize; _rsize = from._rsize; _osize = from._osize)
     OperAdder(unsigned lsize, unsigned rsize);
     DRAVIK_OPER_TYPE(OPER_ADDER)
+    unsigned OptimizeInstance(Instance *inst) const override;
+    unsigned AreEquivalentInsts(const Instance *a, const Instance *b) const override { return AreEquivalentSwapped(a, b); }
     unsigned IsCommutative() const override { return 1; }
     Port *GetCin() const override { return GetPortAt(0); }
     Port *GetCout() const override { return GetPortAt(CoutIndex()); }
@@ -132,6 +140,8 @@ public:
     OperMult(unsigned lsize, unsigned rsize, unsigned is_signed, unsigned with_body = 1);
     DRAVIK_OPER_TYPE(OPER_MULT)
     unsigned IsCommutative() const override { return 1; }
+    unsigned OptimizeInstance(Instance *inst) const override;
+    unsigned AreEquivalentInsts(const Instance *a, const Instance *b) const override { return AreEquivalentSwapped(a, b); }
     unsigned IsSigned() const override { return _signed; }
 
 private:
@@ -154,6 +164,7 @@ public:
     DRAVIK_OPER_COPY(OperDiv, OperDivision)
     OperDiv(unsigned lsize, unsigned rsize, unsigned is_signed);
     DRAVIK_OPER_TYPE(OPER_DIV)
+    unsigned OptimizeInstance(Instance *inst) const override;
 };
 
 class OperMod : public OperDivision {
@@ -161,6 +172,7 @@ public:
     DRAVIK_OPER_COPY(OperMod, OperDivision)
     OperMod(unsigned lsize, unsigned rsize, unsigned is_signed);
     DRAVIK_OPER_TYPE(OPER_MOD)
+    unsigned OptimizeInstance(Instance *inst) const override;
 };
 
 class OperRem : public OperDivision {
@@ -176,6 +188,7 @@ public:
     DRAVIK_OPER_COPY_MEMBERS(OperPow, OperBinaryBus, _signed = from._signed; _rsigned = from._rsigned)
     OperPow(unsigned lsize, unsigned rsize, unsigned osize, unsigned is_signed, unsigned rsigned);
     DRAVIK_OPER_TYPE(OPER_POW)
+    unsigned OptimizeInstance(Instance *inst) const override;
     unsigned IsSigned() const override { return _signed; }
     unsigned IsInput2Signed() const override { return _rsigned; }
     // The product of the most-significant-first factor arrays, cut to osize bits.
@@ -191,6 +204,8 @@ public:
     DRAVIK_OPER_COPY_MEMBERS(OperLessThan, Operator, _lsize = from._lsize; _rsize = from._rsize)
     OperLessThan(unsigned lsize, unsigned rsize);
     DRAVIK_OPER_TYPE(OPER_LESS_THAN)
+    // The operator merge, else a < b and b < a with complementary carry-ins.
+    unsigned MergeEquivalentInsts(Instance *inst1, Instance *inst2) const override;
     unsigned IsSigned() const override { return 0; }
     Port *GetCin() const override { return GetPortAt(0); }
     Port *GetInput1Bit(unsigned bit) const override { return BusBit(1, _lsize, bit); }
@@ -249,6 +264,7 @@ public:
     OperShiftRotate(unsigned size, unsigned amount_size, unsigned is_signed, unsigned has_cin, unsigned left,
                     unsigned rotate);
     unsigned IsSigned() const override { return _signed; }
+    unsigned OptimizeInstance(Instance *inst) const override;
     Port *GetCin() const override { return _has_cin ? GetPortAt(0) : nullptr; }
     Port *GetInput1Bit(unsigned bit) const override { return BusBit(_has_cin, _size, bit); }
     Port *GetInput2Bit(unsigned bit) const override { return BusBit(_has_cin + _size, _amount_size, bit); }
@@ -284,6 +300,8 @@ class OperReduce : public Operator {
 public:
     DRAVIK_OPER_COPY_MEMBERS(OperReduce, Operator, _size = from._size)
     OperReduce(unsigned size, unsigned gate_type, unsigned inverted);
+    unsigned OptimizeInstance(Instance *inst) const override;
+    unsigned AreEquivalentInsts(const Instance *a, const Instance *b) const override;
     Port *GetOutput() const override { return GetPortAt(_size); }
     Port *GetInputBit(unsigned bit) const override { return BusBit(0, _size, bit); }
     unsigned InputSize() const override { return _size; }
@@ -317,6 +335,11 @@ class OperSelectorBase : public Operator {
 public:
     DRAVIK_OPER_COPY_MEMBERS(OperSelectorBase, Operator, _size = from._size; _prio = from._prio)
     OperSelectorBase(unsigned size, unsigned priority);
+    void CollectDataInputs(Instance *inst, Net *output, Array *inputs) const override;
+    Net *ExtractDriveCondition(Instance *inst, Net *driven_net, Net *target, Net **condition, unsigned z_mode,
+                               unsigned copy, Map *condition_map, Map *data_map, Map *one_use_map,
+                               unsigned stop_at_user) const override;
+    unsigned OptimizeInstance(Instance *inst) const override;
     Port *GetCin() const override { return _prio ? GetPortAt(0) : nullptr; }
     Port *GetInput1Bit(unsigned bit) const override { return BusBit(_prio, _size, bit); }
     Port *GetInput2Bit(unsigned bit) const override { return BusBit(_prio + _size, _size, bit); }
@@ -353,6 +376,7 @@ class OperDecoderBase : public Operator {
 public:
     DRAVIK_OPER_COPY_MEMBERS(OperDecoderBase, Operator, _size = from._size; _osize = from._osize; _enabled = from._enabled)
     OperDecoderBase(unsigned size, unsigned enabled);
+    unsigned OptimizeInstance(Instance *inst) const override;
     Port *GetControl() const override { return _enabled ? GetPortAt(0) : nullptr; }
     Port *GetInputBit(unsigned bit) const override { return BusBit(_enabled, _size, bit); }
     Port *GetInput1Bit(unsigned bit) const override { return BusBit(_enabled, _size, bit); }
@@ -395,6 +419,11 @@ public:
     DRAVIK_OPER_COPY_MEMBERS(OperNto1Mux, Operator, _select_size = from._select_size; _num_branches = from._num_branches)
     OperNto1Mux(unsigned select_size, unsigned num_branches);
     DRAVIK_OPER_TYPE(OPER_NTO1_MUX)
+    void CollectDataInputs(Instance *inst, Net *output, Array *inputs) const override;
+    Net *ExtractDriveCondition(Instance *inst, Net *driven_net, Net *target, Net **condition, unsigned z_mode,
+                               unsigned copy, Map *condition_map, Map *data_map, Map *one_use_map,
+                               unsigned stop_at_user) const override;
+    unsigned OptimizeInstance(Instance *inst) const override;
     Port *GetInput1Bit(unsigned bit) const override { return BusBit(0, _select_size, bit); }
     Port *GetInput2Bit(unsigned bit) const override { return BusBit(_select_size, _num_branches, bit); }
     Port *GetOutput() const override { return GetPortAt(_select_size + _num_branches); }
@@ -419,6 +448,7 @@ public:
     OperWideBinary(unsigned type, unsigned size);
     unsigned Type() const override { return _type; }
     unsigned IsCommutative() const override { return 1; }
+    unsigned AreEquivalentInsts(const Instance *a, const Instance *b) const override { return AreEquivalentSwapped(a, b); }
 
 private:
     unsigned _type;
@@ -429,6 +459,10 @@ class OperUnaryBus : public Operator {
 public:
     DRAVIK_OPER_COPY_MEMBERS(OperUnaryBus, Operator, _size = from._size; _type = from._type)
     OperUnaryBus(unsigned size, unsigned type);
+    void CollectDataInputs(Instance *inst, Net *output, Array *inputs) const override;
+    Net *ExtractDriveCondition(Instance *inst, Net *driven_net, Net *target, Net **condition, unsigned z_mode,
+                               unsigned copy, Map *condition_map, Map *data_map, Map *one_use_map,
+                               unsigned stop_at_user) const override;
     unsigned Type() const override { return _type; }
     Port *GetInputBit(unsigned bit) const override { return BusBit(0, _size, bit); }
     Port *GetOutputBit(unsigned bit) const override { return BusBit(_size, _size, bit); }
@@ -478,6 +512,11 @@ public:
     DRAVIK_OPER_COPY_MEMBERS(OperWideMux, Operator, _size = from._size)
     explicit OperWideMux(unsigned size);
     DRAVIK_OPER_TYPE(OPER_WIDE_MUX)
+    void CollectDataInputs(Instance *inst, Net *output, Array *inputs) const override;
+    Net *ExtractDriveCondition(Instance *inst, Net *driven_net, Net *target, Net **condition, unsigned z_mode,
+                               unsigned copy, Map *condition_map, Map *data_map, Map *one_use_map,
+                               unsigned stop_at_user) const override;
+    unsigned OptimizeInstance(Instance *inst) const override;
     Port *GetInput1Bit(unsigned bit) const override { return BusBit(0, _size, bit); }
     Port *GetInput2Bit(unsigned bit) const override { return BusBit(_size, _size, bit); }
     Port *GetControl() const override { return GetPortAt(2 * _size); }
@@ -502,7 +541,12 @@ class OperWideSelect : public Operator {
 public:
     DRAVIK_OPER_COPY_MEMBERS(OperWideSelect, Operator, _select_size = from._select_size; _size = from._size; _num_branches = from._num_branches; _type = from._type)
     OperWideSelect(unsigned select_size, unsigned size, unsigned num_branches, unsigned type);
+    void CollectDataInputs(Instance *inst, Net *output, Array *inputs) const override;
+    Net *ExtractDriveCondition(Instance *inst, Net *driven_net, Net *target, Net **condition, unsigned z_mode,
+                               unsigned copy, Map *condition_map, Map *data_map, Map *one_use_map,
+                               unsigned stop_at_user) const override;
     unsigned Type() const override { return _type; }
+    unsigned OptimizeInstance(Instance *inst) const override;
     Port *GetInput1Bit(unsigned bit) const override { return BusBit(0, _select_size, bit); }
     Port *GetInput2Bit(unsigned bit) const override { return BusBit(_select_size, _num_branches * _size, bit); }
     Port *GetDataBit(unsigned bit, unsigned branch) const override
@@ -602,6 +646,7 @@ public:
     unsigned Input2Size() const override { return IsRead() ? 0 : _data_size; }
     TypeRange *RamTypeRange() const override { return _type_range; }
     Array *StructureOffsets() const override { return _structure_offsets; }
+    unsigned OptimizeInstance(Instance *inst) const override;
 
 private:
     unsigned IsRead() const { return _type == OPER_READ_PORT; }

@@ -17,6 +17,8 @@ public:
 
     unsigned IsPrimitive() const override { return 1; }
     unsigned Type() const override = 0;
+    // The primitive merge: inst2's outputs join inst1's, inst2 is deleted (Primitives_Optimize.cpp).
+    unsigned MergeEquivalentInsts(Instance *inst1, Instance *inst2) const override;
 
     // Creates every fixed primitive (except PrimForce) whose singleton is unset, in the
     // order in which their cells enter the library.
@@ -57,6 +59,9 @@ class PrimBinary : public CombPrim {
 public:
     using CombPrim::CombPrim;
     unsigned IsCommutative() const override { return 1; }
+    // Equal inputs in order or crosswise.
+    unsigned AreEquivalentInsts(const Instance *inst1, const Instance *inst2) const override;
+    unsigned MergeEquivalentInsts(Instance *inst1, Instance *inst2) const override;
     DRAVIK_PRIM_PORT(Input1, 0)
     DRAVIK_PRIM_PORT(Input2, 1)
     DRAVIK_PRIM_PORT(Output, 2)
@@ -64,6 +69,15 @@ public:
 
 // The declarations of the fixed classes: a constructor without arguments (adding the
 // ports), a copy constructor for Copy, the type, and the singleton.
+// The simplification of one instance of the cell (Primitives_Optimize.cpp).
+#define DRAVIK_PRIM_OPTIMIZE unsigned OptimizeInstance(Instance *inst) const override;
+// The cell's steps of drive-condition extraction (Primitives_DriveCondition.cpp).
+#define DRAVIK_PRIM_DRIVE                                                                                   \
+    void CollectDataInputs(Instance *inst, Net *output, Array *inputs) const override;                     \
+    Net *ExtractDriveCondition(Instance *inst, Net *driven_net, Net *target, Net **condition, unsigned z_mode, \
+                               unsigned copy, Map *condition_map, Map *data_map, Map *one_use_map,         \
+                               unsigned stop_at_user) const override;
+
 #define DRAVIK_PRIM_CLASS_COMMON(cls)                                         \
 public:                                                                       \
     cls();                                                                    \
@@ -83,16 +97,18 @@ class PrimGnd : public ConstantPrim { DRAVIK_PRIM_CLASS_COMMON(PrimGnd) };
 class PrimX : public ConstantPrim { DRAVIK_PRIM_CLASS_COMMON(PrimX) };
 class PrimZ : public ConstantPrim { DRAVIK_PRIM_CLASS_COMMON(PrimZ) };
 
-class PrimAnd : public PrimBinary { DRAVIK_PRIM_CLASS_COMMON(PrimAnd) };
-class PrimNand : public PrimBinary { DRAVIK_PRIM_CLASS_COMMON(PrimNand) };
-class PrimOr : public PrimBinary { DRAVIK_PRIM_CLASS_COMMON(PrimOr) };
-class PrimNor : public PrimBinary { DRAVIK_PRIM_CLASS_COMMON(PrimNor) };
-class PrimXor : public PrimBinary { DRAVIK_PRIM_CLASS_COMMON(PrimXor) };
-class PrimXnor : public PrimBinary { DRAVIK_PRIM_CLASS_COMMON(PrimXnor) };
+class PrimAnd : public PrimBinary { DRAVIK_PRIM_CLASS_COMMON(PrimAnd) DRAVIK_PRIM_OPTIMIZE };
+class PrimNand : public PrimBinary { DRAVIK_PRIM_CLASS_COMMON(PrimNand) DRAVIK_PRIM_OPTIMIZE };
+class PrimOr : public PrimBinary { DRAVIK_PRIM_CLASS_COMMON(PrimOr) DRAVIK_PRIM_OPTIMIZE };
+class PrimNor : public PrimBinary { DRAVIK_PRIM_CLASS_COMMON(PrimNor) DRAVIK_PRIM_OPTIMIZE };
+class PrimXor : public PrimBinary { DRAVIK_PRIM_CLASS_COMMON(PrimXor) DRAVIK_PRIM_OPTIMIZE };
+class PrimXnor : public PrimBinary { DRAVIK_PRIM_CLASS_COMMON(PrimXnor) DRAVIK_PRIM_OPTIMIZE };
 
 // "i" in, "o" out.
 class PrimInv : public CombPrim {
     DRAVIK_PRIM_CLASS_COMMON(PrimInv)
+    DRAVIK_PRIM_OPTIMIZE
+    unsigned MergeEquivalentInsts(Instance *inst1, Instance *inst2) const override;
     DRAVIK_PRIM_PORT(Input, 0)
     DRAVIK_PRIM_PORT(Output, 1)
 };
@@ -100,6 +116,7 @@ class PrimInv : public CombPrim {
 // "i" in, "o" out; PrimForce shares its ports.
 class PrimBuf : public CombPrim {
     DRAVIK_PRIM_CLASS_COMMON(PrimBuf)
+    DRAVIK_PRIM_DRIVE
     explicit PrimBuf(const char *cell_name);
     DRAVIK_PRIM_PORT(Input, 0)
     DRAVIK_PRIM_PORT(Output, 1)
@@ -110,6 +127,8 @@ class PrimForce : public PrimBuf { DRAVIK_PRIM_CLASS_COMMON(PrimForce) };
 // "a0", "a1", "c" in, "o" out: a1 when c is 1.
 class PrimMux : public CombPrim {
     DRAVIK_PRIM_CLASS_COMMON(PrimMux)
+    DRAVIK_PRIM_OPTIMIZE
+    DRAVIK_PRIM_DRIVE
     DRAVIK_PRIM_PORT(Input1, 0)
     DRAVIK_PRIM_PORT(Input2, 1)
     DRAVIK_PRIM_PORT(Control, 2)
@@ -119,6 +138,7 @@ class PrimMux : public CombPrim {
 // Full adder: "cin", "a", "b" in, "o" (sum) and "cout" out.
 class PrimFadd : public CombPrim {
     DRAVIK_PRIM_CLASS_COMMON(PrimFadd)
+    DRAVIK_PRIM_OPTIMIZE
     unsigned IsCommutative() const override { return 1; }
     DRAVIK_PRIM_PORT(Cin, 0)
     DRAVIK_PRIM_PORT(Input1, 1)
@@ -183,6 +203,8 @@ DRAVIK_PRIM_TRAN(PrimRtran)
 #define DRAVIK_PRIM_REG(cls, control2, control3)                              \
     class cls : public NonCombPrim {                                          \
         DRAVIK_PRIM_CLASS_COMMON(cls)                                         \
+        DRAVIK_PRIM_OPTIMIZE                                                  \
+        DRAVIK_PRIM_DRIVE                                                     \
         DRAVIK_PRIM_PORT(Input, 0)                                            \
         DRAVIK_PRIM_PORT(Control, 1)                                          \
         DRAVIK_PRIM_PORT(Clock, 1)                                            \
@@ -207,6 +229,8 @@ public:
 class PrimHdlAssertion : public PrimAssertion { DRAVIK_PRIM_CLASS_COMMON(PrimHdlAssertion) };
 
 #undef DRAVIK_PRIM_CLASS_COMMON
+#undef DRAVIK_PRIM_OPTIMIZE
+#undef DRAVIK_PRIM_DRIVE
 
 // ---- SVA primitives: one object per kind name; the type is the kind ----
 class PrimSva : public Prim {

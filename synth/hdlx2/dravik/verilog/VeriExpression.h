@@ -1,6 +1,12 @@
-// Expressions of the Verilog parse tree: the root VeriExpression with the operations the
-// tree base relies on, and the few concrete classes the base builds or inspects (name
-// references, integer literals, ranges, port connections, data types).
+// Expressions of the Verilog parse tree: the root VeriExpression with its operation
+// families, the names (references, selects, calls), the operators and composite
+// expressions, the written data types and the coverage, constraint and with-clause forms.
+// The literal constants are in VeriConstVal.h.
+//
+// A node owns its child expressions, data types, ranges, Arrays and strings; identifiers
+// and scopes it points at for resolved declarations belong to the scopes that declare
+// them. Children are deleted through VeriExpression::DeleteChild, so that deleting a deep
+// tree (a long operator chain, a dimension chain) takes a bounded stack.
 #ifndef DRAVIK_VERI_EXPRESSION_H
 #define DRAVIK_VERI_EXPRESSION_H
 
@@ -8,67 +14,338 @@
 
 class VeriIdDef;
 class VeriScope;
+class VeriConst;
+class VeriDataType;
+class VeriRange;
+class VeriAnsiPortDecl;
+class VeriMinTypMaxExpr;
+class VeriDataFlow;
+class VeriIdRef;
 
 class VeriExpression : public VeriTreeNode {
 public:
     explicit VeriExpression(LineFileWord linefile = 0) : VeriTreeNode(linefile) {}
-    ~VeriExpression() override {}
+    // Clears VeriNode::_present_clocking_event when it records this node.
+    ~VeriExpression() override;
+
+    unsigned GetClassId() const override = 0;
+
+    // Deletes a child expression. Nested deletions are queued and run one after the other
+    // by the outermost call, so the stack depth does not grow with the tree's depth.
+    static void DeleteChild(VeriTreeNode *child);
+    // Every non-null element through DeleteChild, then the Array. Null is ignored.
+    static void DeleteChildren(Array *children);
 
     // ---- Core ----
+    virtual VeriConst *AsConst() const { return nullptr; }
     virtual void Resolve(VeriScope * /*scope*/, unsigned /*context*/) {}
 
-    // ---- Kind tests (root answers false) ----
+    // ---- Kind tests (root answers 0) ----
     virtual unsigned IsConst() const { return 0; }
+    virtual unsigned IsUnsized() const { return 0; }
+    virtual unsigned IsUnbasedUnsized() const { return 0; }
+    virtual unsigned IsBasedUnsized() const { return 0; }
+    virtual unsigned IsSized() const { return 0; }
     virtual unsigned IsStringLiteral() const { return 0; }
     virtual unsigned HasXZ() const { return 0; }
     virtual unsigned IsRange() const { return 0; }
     virtual unsigned IsIdRef() const { return 0; }
+    virtual unsigned IsTypeRef() const { return 0; }
+    virtual unsigned IsHierarchicalName() const { return 0; }
+    virtual unsigned IsIndexedName() const { return 0; }
+    virtual unsigned IsScopeName() const { return 0; }
+    virtual unsigned IsConcat() const { return 0; }
+    virtual unsigned IsMultiConcat() const { return 0; }
+    virtual unsigned IsAssignmentPattern() const { return 0; }
+    virtual unsigned IsMultiAssignmentPattern() const { return 0; }
+    // Sensitive to that edge token (0: to any edge).
+    virtual unsigned IsEdgeSensitive(unsigned /*edge*/) const { return 0; }
     virtual unsigned IsPortOpen() const { return 0; }
     virtual unsigned IsDotStar() const { return 0; }
+    virtual unsigned IsAnsiPortDecl() const { return 0; }
+    virtual unsigned IsNull() const { return 0; }
     virtual unsigned IsDollar() const { return 0; }
+    virtual unsigned IsSelectCondition() const { return 0; }
+    virtual unsigned IsQuestionColon() const { return 0; }
+    virtual unsigned IsIfOperator() const { return 0; }
+    virtual unsigned IsCaseOperator() const { return 0; }
+    virtual unsigned IsCondPredicate() const { return 0; }
+    virtual unsigned IsClockedSequence() const { return 0; }
+    virtual unsigned IsPatternMatch() const { return 0; }
+    virtual unsigned IsRealVal() const { return 0; }
     virtual unsigned IsIntVal() const { return 0; }
+    virtual unsigned IsTaggedUnion() const { return 0; }
+    virtual unsigned IsConcatItem() const { return 0; }
+    virtual unsigned IsStreamingConcat() const { return 0; }
+    virtual unsigned IsFunctionCall() const { return 0; }
+    virtual unsigned IsNew() const { return 0; }
+    virtual unsigned IsSolveBefore() const { return 0; }
+    virtual unsigned IsSequenceConcat() const { return 0; }
+    virtual unsigned IsDelayOrEventControl() const { return 0; }
+    virtual unsigned IsEventExpression() const { return 0; }
+    virtual unsigned IsTypeOperator() const { return 0; }
+    virtual unsigned IsMinTypMaxExpr() const { return 0; }
+    virtual unsigned IsStepLiteral() const { return 0; }
+    virtual unsigned IsDotName() const { return 0; }
+    virtual unsigned IsCast() const { return 0; }
+    virtual unsigned IsAnalogOperator() const { return 0; }
+    virtual unsigned IsAmsInf() const { return 0; }
+    virtual unsigned IsIndexedExpr() const { return 0; }
+    virtual unsigned IsZero() const { return 0; }
+    virtual unsigned IsResolvedByStaticElab() const { return 0; }
+    virtual unsigned IsDefaultBinValue() const { return 0; }
+    virtual unsigned IsDefaultSequence() const { return 0; }
+    virtual unsigned IsOpenRangeBinValue() const { return 0; }
 
-    // ---- Accessors (root answers null or 0) ----
+    // ---- Coverage bin accessors ----
+    virtual Array *GetValueRanges() const { return nullptr; }
+    virtual VeriExpression *GetBinTrailingExpression() const { return nullptr; }
+    virtual VeriExpression *GetWithExpression() const { return nullptr; }
+    virtual Array *GetTransitions() const { return nullptr; }
+
+    // ---- Name kind tests ----
+    virtual unsigned IsIndexedId() const { return 0; }
+    virtual unsigned IsSelectedName() const { return 0; }
+    virtual unsigned IsIndexedMemoryId() const { return 0; }
+
+    // ---- Accessors (root answers null or 0; nothing is handed over) ----
     virtual const char *GetPortRefName() const { return nullptr; }
     virtual const char *GetNamedFormal() const { return GetPortRefName(); }
     // A port connection answers its actual; every other expression itself.
     virtual VeriExpression *GetConnection() const { return const_cast<VeriExpression *>(this); }
+    virtual VeriExpression *GetMemberLabel() const { return nullptr; }
+    virtual VeriExpression *GetExpr() const { return nullptr; }
+    virtual VeriDataType *GetDataType() const { return nullptr; }
+    virtual Array *GetExpressions() const { return nullptr; }
+    virtual VeriScope *GetDotStarScope() const { return nullptr; }
+    virtual VeriExpression *GetClockingEvent() const { return nullptr; }
+    virtual VeriExpression *GetCycleDelayRange() const { return nullptr; }
+    virtual Array *GetEventControl() const { return nullptr; }
+    virtual VeriExpression *GetRepeat() const { return nullptr; }
+    virtual VeriExpression *GetCondition() const { return nullptr; }
+    virtual VeriExpression *GetThenExpression() const { return nullptr; }
+    virtual VeriExpression *GetElseExpression() const { return nullptr; }
+    // A new kernel string owned by the caller, or null (VeriExpression_Text.cpp).
+    virtual char *ToString() const { return nullptr; }
     virtual int Integer() const { return 0; }
     virtual unsigned GetType() const { return 0; }
     virtual Array *GetIds() const { return nullptr; }
     virtual Map *GetEnumLiterals() const { return nullptr; }
     virtual unsigned IsDataType() const { return 0; }
+    virtual VeriDataType *AsDataType() const { return nullptr; }
+    virtual VeriRange *AsRange() const { return nullptr; }
+    virtual VeriName *AsName() const { return nullptr; }
+    virtual VeriAnsiPortDecl *AsAnsiPortDecl() const { return nullptr; }
+    virtual VeriMinTypMaxExpr *AsMinTypMaxExpr() const { return nullptr; }
     virtual VeriIdDef *GetReferencedId() const { return nullptr; }
     virtual const char *GetName() const { return nullptr; }
+    virtual VeriIdDef *GetSuffixId() const { return nullptr; }
+    virtual VeriExpression *GetPrefix() const { return nullptr; }
+    virtual VeriExpression *GetDimensions() const { return nullptr; }
+    virtual VeriExpression *GetPrefixExpression() const { return nullptr; }
+    virtual Array *GetIndexes() const { return nullptr; }
+    virtual const char *GetSuffix() const { return nullptr; }
+    virtual unsigned GetFunctionType() const { return 0; }
+    virtual unsigned IsGlobalClockingFunction() const { return 0; }
+    virtual unsigned GetKeywordToken() const { return 0; }
+    virtual unsigned GetEdge() const { return 0; }
+    virtual VeriExpression *GetIffCondition() const { return nullptr; }
+    // Replaces the iff condition (the old one deleted); root: deletes what it is given.
+    virtual void SetIffCondition(VeriExpression *condition);
+    virtual VeriIdRef *GetPortName() const { return nullptr; }
+    virtual unsigned GetRangeToken() const { return 0; }
+    virtual void SetRangeToken(unsigned /*token*/) {}
+    // Direction token a port expression implies; root: error "illegal port expression", 0.
+    virtual unsigned PortExprDirection() const;
+    virtual unsigned IsConstExpr() const { return 0; }
+    virtual unsigned IsSystemFunctionCall() const { return 0; }
     virtual VeriExpression *GetLeft() const { return nullptr; }
     virtual VeriExpression *GetRight() const { return nullptr; }
+    virtual VeriExpression *GetArg() const { return nullptr; }
+    virtual unsigned IsParenthesized() const { return 0; }
+    virtual void SetParenthesized() {}
+    // The child setters take the expression over. A class with such a child stores it
+    // without deleting the one it held (the caller built that one into the new one); the
+    // root deletes what it is given. Handed the child it holds, a setter changes nothing.
+    virtual void SetArg(VeriExpression *arg);
+    virtual void SetLeft(VeriExpression *left);
+    virtual void SetRight(VeriExpression *right);
+    // Replaces the prefix (the old one deleted); root: deletes what it is given.
+    virtual void SetPrefix(VeriName *prefix);
+    // Detaches and returns the prefix (owned by the caller).
+    virtual VeriName *TakePrefix() { return nullptr; }
+    virtual void ResetResolvedIds() {}
+    virtual unsigned IsInlineConstraint() const { return 0; }
+    virtual VeriDataType *GetEnumBaseType() const { return nullptr; }
+    // The literal as written, when literal texts are preserved (not a copy).
+    virtual const char *GetLiteralText() const { return nullptr; }
+    virtual void SetLiteralText(const char * /*text*/) {}
+    virtual int GetLeftValue() const { return 0; }
+    virtual int GetRightValue() const { return 0; }
+    virtual Array *GetArguments() const { return nullptr; }
+    // Stores the argument Array and answers it; elements of the old Array that the new
+    // one does not hold are deleted with it. Root: deletes what it is given, answers null.
+    virtual Array *SetArguments(Array *args);
+    virtual Array *GetDecls() const { return nullptr; }
+    virtual VeriExpression *GetSizeExpression() const { return nullptr; }
+    virtual VeriExpression *GetTargetType() const { return nullptr; }
+    // A non-null type replaces the target type (the old one deleted) and answers 1; root:
+    // deletes what it is given and answers 0.
+    virtual unsigned SetTargetType(VeriExpression *type);
+    virtual VeriName *GetTypeName() const { return nullptr; }
+    virtual void SetQualifier(unsigned /*token*/) {}
+    virtual void SetLocal() {}
+    virtual void SetFunctionType(unsigned /*function_type*/) {}
+    virtual VeriScope *GetStructScope() const { return nullptr; }
 
-    // ---- Type queries ----
+    // ---- Flags ----
+    virtual unsigned IsEventExprFlag0() const { return 0; }
+    virtual void SetEventExprFlag0() {}
+    virtual unsigned IsEventExprFlag1() const { return 0; }
+    virtual void SetSelectedNameFlag31() {}
+    virtual unsigned IsSelectedNameFlag31() const { return 0; }
+    virtual void SetBinaryOperatorFlag13() {}
+    virtual unsigned IsBinaryOperatorFlag13() const { return 0; }
+    virtual void ClearOperatorBit13() {}
+    virtual unsigned IsUnpackedDimension() const { return 0; }
+    virtual void SetUnpackedDimension() {}
+    virtual unsigned IsNewFlag0() const { return 0; }
+
+    // ---- Type and shape queries (VeriExpression_Queries.cpp) ----
+    virtual unsigned PackedDimensionCount() const { return 0; }
+    virtual unsigned UnpackedDimensionCount() const { return 0; }
+    // The data-type node behind the expression, typedefs followed (not owned).
+    virtual VeriDataType *GetActualDataType() const { return nullptr; }
+    virtual unsigned IsEmptyConcat() const { return 0; }
+    virtual unsigned HasSizeOnlyDimension() const { return 0; }
     virtual unsigned HasDollar() const { return 0; }
+    virtual unsigned HasHierarchicalPart() const { return IsHierarchicalName(); }
+    // The identifier a '.*' or a named port connection stands for, or null.
+    virtual VeriIdDef *MatchPortByName(const char * /*name*/, unsigned /*relaxed*/, VeriScope * /*scope*/) const
+    {
+        return nullptr;
+    }
     // A deep copy (tree copy); null where the class has no copy yet.
     virtual VeriExpression *CopyExpr(VeriMapForCopy & /*id_map*/) const { return nullptr; }
+    virtual unsigned IsSignedExpr() const { return 0; }
+    // Self-determined size in bits, where a literal fixes it.
+    virtual unsigned EvaluateSize(VeriDataFlow * /*flow*/ = nullptr) const { return 0; }
+
+    // ---- Arguments, targets and ports ----
+    virtual VeriTreeNode *GetAuxiliaryNode() const { return nullptr; }
+    // Replaces the auxiliary node (the old one deleted); root: deletes what it is given.
+    virtual void SetAuxiliaryNode(VeriTreeNode *node);
+    virtual unsigned ElementCount() const { return 0; }
+    virtual unsigned IsValidPortExpr() const { return 0; }
+    // Whether the expression takes its type from where it stands.
+    virtual unsigned NeedsContextType(int /*flag*/) const { return 0; }
+    virtual unsigned CanBeAssignmentPattern() const { return 0; }
+
+    // ---- Binding setters and collections ----
+    // Replaces the name text by a copy and answers the new text; root: null.
+    virtual const char *SetName(const char * /*name*/) { return nullptr; }
+    virtual void SetReferencedVariable(VeriIdDef * /*id*/) {}
+    virtual unsigned IsInterfaceRef() const;
+    // Appends the identifiers the expression declares or stands for as a port; see
+    // VeriExpression_Queries.cpp. Answers the Array's size.
+    virtual unsigned CollectIds(Array *ids);
+    // Inserts the name texts (not copied) into a string Set.
+    virtual void CollectNames(Set * /*names*/) const {}
+    // The implicit net made for an undeclared name, or null.
+    virtual VeriIdDef *DeclareImplicitNet(VeriScope * /*scope*/, unsigned /*net_type*/) { return nullptr; }
+    // Width of a range with constant bounds, 0 when unknown or beyond 32 bits.
+    virtual unsigned GetConstantWidth() const { return 0; }
+    virtual void ResolveInScope(VeriScope * /*scope*/) {}
+    // Replaces the actual of a port connection (the old one deleted); root: deletes it.
+    virtual void SetActual(VeriExpression *actual);
+    // Turns every name element of an assignment pattern into name.member.
+    virtual void ConvertAssignmentPatternKeys(const char * /*member*/) {}
+    virtual void SetConstraintItems(Array *items);
+    virtual void SetConstraintIds(Array *ids);
+
+    // ---- Non-virtual queries ----
+    // Both are literals or '$' and print the same text.
+    unsigned IsSameConstant(const VeriExpression *other) const;
+    unsigned ContainsSelectCondition() const;
+    // The port identifier of that name in the scope (or the present scope) and its
+    // enclosing scopes up to the design unit; relaxed also tries the unescaped name and
+    // a case-insensitive match.
+    static VeriIdDef *FindPortIdByName(const VeriExpression *expr, const char *name, unsigned relaxed,
+                                       VeriScope *scope);
 };
 
-// A reference to a declared name.
+// ===================================================================================
+// ---- Names ----
+// ===================================================================================
+
+// A reference to a declared name (identifier, select, member, call).
 class VeriName : public VeriExpression {
 public:
     explicit VeriName(LineFileWord linefile = 0) : VeriExpression(linefile) {}
     ~VeriName() override {}
+
+    VeriName *AsName() const override { return const_cast<VeriName *>(this); }
+    unsigned IsValidPortExpr() const override { return 1; }
+    void CollectNames(Set *names) const override;
+
+    // ---- Name operations ----
+    // Stores the identifier the prefix resolved to and hands it down the prefix.
+    virtual void SetSuffixId(VeriIdDef * /*id*/) {}
+    // A scope name with these class parameter values; the base reports "illegal use of
+    // '%s' #(params)", deletes the values and answers itself.
+    virtual VeriName *CreateScopeName(Array *param_values);
+    // Replaces the trailing member name (the old one deleted); root: deletes the name.
+    virtual void SetTrailingName(VeriName *name);
+    virtual Array *GetParamValues() const { return nullptr; }
+    virtual VeriName *GetTrailingName() const { return nullptr; }
+    // Appends the dimensions of the object the name stands for; answers the Array's size
+    // (0 when nothing was appended).
+    virtual unsigned CollectDimensions(Array * /*dimensions*/) const { return 0; }
+    // Marks a selected or scope name whose suffix is a keyword (written as it stands).
+    virtual void SetSuffixIsKeyword() {}
+    virtual unsigned IsSelectedNameFlag29() const { return 0; }
+
+    // The outermost prefix is 'local' or names a package or a class, with a scope name
+    // just inside it.
+    unsigned IsScopedReference() const;
 };
 
 class VeriIdRef : public VeriName {
 public:
     // Takes the name string over; the reference is unresolved.
     explicit VeriIdRef(char *name);
-    // A reference to a known identifier.
+    // A reference to a resolved identifier; its name answers the name queries.
     explicit VeriIdRef(VeriIdDef *id);
     ~VeriIdRef() override;
     unsigned GetClassId() const override { return ID_VeriIdRef; }
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriIdDef *GetId() const override { return _id; }
+
     unsigned IsIdRef() const override { return 1; }
-    const char *GetName() const override;
+    unsigned IsEdgeSensitive(unsigned edge) const override;
+    unsigned IsNull() const override;
+    unsigned IsDollar() const override;
+    char *ToString() const override;
+    VeriDataType *GetDataType() const override;
     VeriIdDef *GetReferencedId() const override { return _id; }
+    const char *GetName() const override;
+    unsigned PortExprDirection() const override;
+    unsigned IsConstExpr() const override;
+    unsigned PackedDimensionCount() const override;
+    unsigned UnpackedDimensionCount() const override;
+    VeriDataType *GetActualDataType() const override;
+    unsigned HasDollar() const override { return IsDollar(); }
+    unsigned ElementCount() const override;
+    const char *SetName(const char *name) override;
+    void SetReferencedVariable(VeriIdDef *id) override;
+    unsigned CollectIds(Array *ids) override;
+    VeriIdDef *DeclareImplicitNet(VeriScope *scope, unsigned net_type) override;
+    void ResolveInScope(VeriScope *scope) override;
+    VeriName *CreateScopeName(Array *param_values) override;
+    unsigned CollectDimensions(Array *dimensions) const override;
+
+    // Kept for the tree base's callers: the same as SetReferencedVariable without its name
+    // bookkeeping.
     void SetId(VeriIdDef *id) { _id = id; }
 
 protected:
@@ -76,25 +353,615 @@ protected:
     VeriIdDef *_id;
 };
 
-// Literal constants.
-class VeriConst : public VeriExpression {
+// A name that names a built-in method (a method called without a prefix).
+class VeriBuiltInMethodName : public VeriIdRef {
 public:
-    explicit VeriConst(LineFileWord linefile = 0) : VeriExpression(linefile) {}
-    ~VeriConst() override {}
-    unsigned IsConst() const override { return 1; }
-};
-
-class VeriIntVal : public VeriConst {
-public:
-    explicit VeriIntVal(int value);
-    ~VeriIntVal() override {}
-    unsigned GetClassId() const override { return ID_VeriIntVal; }
-    void PrettyPrint(std::ostream &f, unsigned level) const override;
-    unsigned IsIntVal() const override { return 1; }
-    int Integer() const override { return _value; }
+    // Takes the name over; the method id is looked up without context.
+    explicit VeriBuiltInMethodName(char *name);
+    unsigned GetClassId() const override { return ID_VeriBuiltInMethodName; }
+    unsigned GetFunctionType() const override { return _function_type; }
+    VeriIdDef *DeclareImplicitNet(VeriScope *, unsigned) override { return nullptr; }
 
 protected:
-    int _value;
+    unsigned _function_type;
+};
+
+// A keyword standing as a name ('this', 'super', 'local', '$root' ...).
+class VeriKeyword : public VeriIdRef {
+public:
+    explicit VeriKeyword(unsigned token);
+    unsigned GetClassId() const override { return ID_VeriKeyword; }
+    unsigned GetKeywordToken() const override { return _token; }
+    VeriIdDef *DeclareImplicitNet(VeriScope *, unsigned) override { return nullptr; }
+
+protected:
+    unsigned _token;
+};
+
+// name[index], name[left:right].
+class VeriIndexedId : public VeriName {
+public:
+    VeriIndexedId(VeriName *prefix, VeriExpression *index);
+    // Indexes a resolved identifier through a new reference to it.
+    VeriIndexedId(VeriIdDef *id, VeriExpression *index);
+    ~VeriIndexedId() override;
+    unsigned GetClassId() const override { return ID_VeriIndexedId; }
+    VeriIdDef *GetId() const override { return _id; }
+
+    unsigned IsHierarchicalName() const override;
+    unsigned IsIndexedName() const override { return 1; }
+    unsigned IsResolvedByStaticElab() const override;
+    unsigned IsIndexedId() const override { return 1; }
+    VeriDataType *GetDataType() const override;
+    const char *GetName() const override;
+    VeriExpression *GetPrefix() const override;
+    VeriExpression *GetDimensions() const override { return _index; }
+    unsigned PortExprDirection() const override;
+    unsigned IsConstExpr() const override;
+    unsigned PackedDimensionCount() const override;
+    unsigned UnpackedDimensionCount() const override;
+    VeriDataType *GetActualDataType() const override;
+    unsigned HasHierarchicalPart() const override;
+    unsigned ElementCount() const override;
+    const char *SetName(const char *name) override;
+    void SetReferencedVariable(VeriIdDef *id) override;
+    VeriName *TakePrefix() override;
+    VeriIdDef *DeclareImplicitNet(VeriScope *scope, unsigned net_type) override;
+    void ResolveInScope(VeriScope *scope) override;
+    unsigned CollectDimensions(Array *dimensions) const override;
+
+protected:
+    VeriName *_prefix;
+    VeriExpression *_index;
+    VeriIdDef *_id;
+};
+
+// name[i][j]...: one index per dimension.
+class VeriIndexedMemoryId : public VeriName {
+public:
+    VeriIndexedMemoryId(VeriName *prefix, Array *indexes);
+    VeriIndexedMemoryId(VeriIdDef *id, Array *indexes);
+    ~VeriIndexedMemoryId() override;
+    unsigned GetClassId() const override { return ID_VeriIndexedMemoryId; }
+    VeriIdDef *GetId() const override { return _id; }
+
+    unsigned IsHierarchicalName() const override;
+    unsigned IsIndexedName() const override { return 1; }
+    unsigned IsResolvedByStaticElab() const override;
+    unsigned IsIndexedMemoryId() const override { return 1; }
+    VeriDataType *GetDataType() const override;
+    const char *GetName() const override;
+    VeriExpression *GetPrefix() const override;
+    Array *GetIndexes() const override { return _indexes; }
+    unsigned PortExprDirection() const override;
+    unsigned IsConstExpr() const override;
+    unsigned PackedDimensionCount() const override;
+    unsigned UnpackedDimensionCount() const override;
+    VeriDataType *GetActualDataType() const override;
+    unsigned HasHierarchicalPart() const override;
+    const char *SetName(const char *name) override;
+    void SetReferencedVariable(VeriIdDef *id) override;
+    VeriName *TakePrefix() override;
+    VeriIdDef *DeclareImplicitNet(VeriScope *scope, unsigned net_type) override;
+    void ResolveInScope(VeriScope *scope) override;
+    unsigned CollectDimensions(Array *dimensions) const override;
+
+protected:
+    VeriName *_prefix;
+    Array *_indexes;
+    VeriIdDef *_id;
+};
+
+// prefix.suffix.
+class VeriSelectedName : public VeriName {
+public:
+    // Takes the prefix and the suffix string over.
+    VeriSelectedName(VeriName *prefix, char *suffix);
+    ~VeriSelectedName() override;
+    unsigned GetClassId() const override { return ID_VeriSelectedName; }
+    VeriIdDef *GetId() const override;
+
+    unsigned IsHierarchicalName() const override;
+    unsigned IsIndexedName() const override;
+    unsigned IsDollar() const override;
+    unsigned IsNew() const override;
+    unsigned IsResolvedByStaticElab() const override { return _resolved_by_static_elab; }
+    unsigned IsSelectedName() const override { return 1; }
+    VeriDataType *GetDataType() const override;
+    VeriIdDef *GetReferencedId() const override { return GetId(); }
+    const char *GetName() const override;
+    VeriIdDef *GetSuffixId() const override { return _prefix_id; }
+    VeriExpression *GetPrefix() const override;
+    const char *GetSuffix() const override { return _suffix; }
+    unsigned GetFunctionType() const override { return _function_type; }
+    unsigned PortExprDirection() const override;
+    unsigned IsConstExpr() const override;
+    void SetPrefix(VeriName *prefix) override;
+    VeriName *TakePrefix() override;
+    void ResetResolvedIds() override;
+    void SetFunctionType(unsigned function_type) override { _function_type = function_type & 0x1fffffffu; }
+    void SetSelectedNameFlag31() override { _selected_flag = 1; }
+    unsigned IsSelectedNameFlag31() const override { return _selected_flag; }
+    unsigned PackedDimensionCount() const override;
+    unsigned UnpackedDimensionCount() const override;
+    VeriDataType *GetActualDataType() const override;
+    unsigned HasHierarchicalPart() const override { return IsHierarchicalName(); }
+    const char *SetName(const char *name) override;
+    void SetReferencedVariable(VeriIdDef *id) override;
+    void SetSuffixId(VeriIdDef *id) override;
+    void SetSuffixIsKeyword() override { _suffix_as_written = 1; }
+    unsigned IsSelectedNameFlag29() const override { return _suffix_as_written; }
+
+    // An access to a discipline's nature (n.potential, n.flow): the suffix is kept as
+    // written and, for those two suffixes, its token becomes the function type.
+    void SetNatureAccess();
+
+protected:
+    // Forwards name binding to the prefix while neither _id nor _suffix is set.
+    unsigned ForwardsToPrefix() const { return _prefix && !_id && !_suffix; }
+
+    VeriName *_prefix;
+    char *_suffix;
+    VeriIdDef *_prefix_id;
+    VeriIdDef *_id;
+    unsigned _function_type : 29;
+    unsigned _suffix_as_written : 1;
+    unsigned _resolved_by_static_elab : 1;
+    unsigned _selected_flag : 1;
+};
+
+// P::x, cls#(params)::x, P::* (no suffix) and cls::x.m (with a trailing name).
+class VeriScopeName : public VeriSelectedName {
+public:
+    // Takes the prefix, the suffix (null for P::*) and the parameter values over.
+    VeriScopeName(VeriName *prefix, char *suffix, Array *param_values);
+    ~VeriScopeName() override;
+    unsigned GetClassId() const override { return ID_VeriScopeName; }
+    VeriIdDef *GetId() const override;
+
+    unsigned IsScopeName() const override { return 1; }
+    const char *GetName() const override;
+    const char *SetName(const char *name) override;
+    void SetReferencedVariable(VeriIdDef *id) override;
+    VeriName *CreateScopeName(Array *param_values) override;
+    void SetTrailingName(VeriName *name) override;
+    Array *GetParamValues() const override { return _param_values; }
+    VeriName *GetTrailingName() const override { return _trailing_name; }
+
+protected:
+    Array *_param_values;
+    VeriName *_trailing_name;
+};
+
+// name(args): a function, method or constructor call.
+class VeriFunctionCall : public VeriName {
+public:
+    // Takes the name and the arguments (null: no parentheses) over; reports empty
+    // arguments outside SystemVerilog.
+    VeriFunctionCall(VeriName *func_name, Array *args);
+    ~VeriFunctionCall() override;
+    unsigned GetClassId() const override { return ID_VeriFunctionCall; }
+
+    unsigned IsHierarchicalName() const override;
+    unsigned IsFunctionCall() const override { return 1; }
+    unsigned IsNew() const override;
+    VeriDataType *GetDataType() const override;
+    const char *GetName() const override;
+    VeriExpression *GetPrefix() const override;
+    unsigned GetFunctionType() const override { return _function_type; }
+    unsigned IsConstExpr() const override;
+    Array *GetArguments() const override { return _args; }
+    Array *SetArguments(Array *args) override;
+    void SetFunctionType(unsigned function_type) override { _function_type = function_type; }
+    unsigned HasHierarchicalPart() const override;
+    VeriName *TakePrefix() override;
+    const char *SetName(const char *name) override;
+    void SetReferencedVariable(VeriIdDef *id) override;
+
+protected:
+    VeriName *_func_name;
+    Array *_args;
+    unsigned _function_type;
+};
+
+// $name(args).
+class VeriSystemFunctionCall : public VeriExpression {
+public:
+    // Takes the name (without '$') and the arguments over; warns a system task used as a
+    // function and checks the clocking argument of the sampled-value functions.
+    VeriSystemFunctionCall(char *name, Array *args);
+    ~VeriSystemFunctionCall() override;
+    unsigned GetClassId() const override { return ID_VeriSystemFunctionCall; }
+
+    unsigned IsEdgeSensitive(unsigned edge) const override;
+    const char *GetName() const override { return _name; }
+    unsigned GetFunctionType() const override { return _function_type; }
+    unsigned IsGlobalClockingFunction() const override;
+    unsigned IsConstExpr() const override;
+    unsigned IsSystemFunctionCall() const override { return 1; }
+    Array *GetArguments() const override { return _args; }
+    Array *SetArguments(Array *args) override;
+    void SetFunctionType(unsigned function_type) override { _function_type = function_type; }
+    VeriTreeNode *GetAuxiliaryNode() const override { return _auxiliary_node; }
+    void SetAuxiliaryNode(VeriTreeNode *node) override;
+
+protected:
+    char *_name;
+    Array *_args;
+    VeriTreeNode *_auxiliary_node;
+    unsigned _function_type;
+};
+
+// ===================================================================================
+// ---- Operators ----
+// ===================================================================================
+
+class VeriUnaryOperator : public VeriExpression {
+public:
+    VeriUnaryOperator(unsigned oper_type, VeriExpression *arg);
+    ~VeriUnaryOperator() override;
+    unsigned GetClassId() const override { return ID_VeriUnaryOperator; }
+    unsigned OperType() const override { return _oper_type; }
+
+    char *ToString() const override;
+    unsigned IsConstExpr() const override;
+    VeriExpression *GetArg() const override { return _arg; }
+    unsigned IsParenthesized() const override { return _parenthesized; }
+    void SetParenthesized() override { _parenthesized = 1; }
+    void SetArg(VeriExpression *arg) override;
+    unsigned NeedsContextType(int flag) const override;
+
+protected:
+    unsigned _oper_type : 12;
+    unsigned _parenthesized : 1;
+    VeriExpression *_arg;
+};
+
+// (sequence, v = e, ...): the match items of a sequence.
+class VeriAssignInSequence : public VeriUnaryOperator {
+public:
+    VeriAssignInSequence(VeriExpression *sequence, Array *assignments);
+    ~VeriAssignInSequence() override;
+    unsigned GetClassId() const override { return ID_VeriAssignInSequence; }
+
+protected:
+    Array *_assignments;
+};
+
+// @(event) sequence-or-property.
+class VeriClockedSequence : public VeriUnaryOperator {
+public:
+    VeriClockedSequence(VeriExpression *event_expr, VeriExpression *sequence);
+    ~VeriClockedSequence() override;
+    unsigned GetClassId() const override { return ID_VeriClockedSequence; }
+    unsigned IsClockedSequence() const override { return 1; }
+    VeriExpression *GetClockingEvent() const override { return _event_expr; }
+
+protected:
+    VeriExpression *_event_expr;
+};
+
+// expr dist { items }.
+class VeriDistOperator : public VeriUnaryOperator {
+public:
+    VeriDistOperator(VeriExpression *arg, Array *dist_list);
+    ~VeriDistOperator() override;
+    unsigned GetClassId() const override { return ID_VeriDistOperator; }
+
+protected:
+    Array *_dist_list;
+};
+
+class VeriBinaryOperator : public VeriExpression {
+public:
+    VeriBinaryOperator(unsigned oper_type, VeriExpression *left, VeriExpression *right);
+    ~VeriBinaryOperator() override;
+    unsigned GetClassId() const override { return ID_VeriBinaryOperator; }
+    unsigned OperType() const override { return _oper_type; }
+
+    unsigned IsConstExpr() const override;
+    VeriExpression *GetLeft() const override { return _left; }
+    VeriExpression *GetRight() const override { return _right; }
+    unsigned IsParenthesized() const override { return _parenthesized; }
+    void SetParenthesized() override { _parenthesized = 1; }
+    void SetLeft(VeriExpression *left) override;
+    void SetRight(VeriExpression *right) override;
+    void SetBinaryOperatorFlag13() override { _oper_flag13 = 1; }
+    unsigned IsBinaryOperatorFlag13() const override { return _oper_flag13; }
+    void ClearOperatorBit13() override { _oper_flag13 = 0; }
+    unsigned HasDollar() const override;
+    unsigned HasHierarchicalPart() const override;
+    unsigned NeedsContextType(int flag) const override;
+
+protected:
+    unsigned _oper_type : 12;
+    unsigned _parenthesized : 1;
+    unsigned _oper_flag13 : 1;
+    VeriExpression *_left;
+    VeriExpression *_right;
+};
+
+// a ##n b, a ##[m:n] b.
+class VeriSequenceConcat : public VeriBinaryOperator {
+public:
+    VeriSequenceConcat(VeriExpression *left, VeriExpression *cycle_delay_range, VeriExpression *right);
+    ~VeriSequenceConcat() override;
+    unsigned GetClassId() const override { return ID_VeriSequenceConcat; }
+    unsigned IsSequenceConcat() const override { return 1; }
+    VeriExpression *GetCycleDelayRange() const override { return _cycle_delay_range; }
+
+protected:
+    VeriExpression *_cycle_delay_range;
+};
+
+// c ? a : b.
+class VeriQuestionColon : public VeriExpression {
+public:
+    VeriQuestionColon(VeriExpression *if_expr, VeriExpression *then_expr, VeriExpression *else_expr);
+    ~VeriQuestionColon() override;
+    unsigned GetClassId() const override { return ID_VeriQuestionColon; }
+
+    unsigned IsQuestionColon() const override { return 1; }
+    VeriExpression *GetCondition() const override { return _if_expr; }
+    VeriExpression *GetThenExpression() const override { return _then_expr; }
+    VeriExpression *GetElseExpression() const override { return _else_expr; }
+    unsigned IsConstExpr() const override;
+    unsigned NeedsContextType(int flag) const override;
+
+protected:
+    VeriExpression *_if_expr;
+    VeriExpression *_then_expr;
+    VeriExpression *_else_expr;
+};
+
+// Property 'if (c) p else q' (the else part may be missing).
+class VeriIfOperator : public VeriQuestionColon {
+public:
+    VeriIfOperator(VeriExpression *if_expr, VeriExpression *then_expr, VeriExpression *else_expr);
+    unsigned GetClassId() const override { return ID_VeriIfOperator; }
+    unsigned IsIfOperator() const override { return 1; }
+};
+
+// Property 'case (cond) items endcase'.
+class VeriCaseOperator : public VeriExpression {
+public:
+    VeriCaseOperator(VeriExpression *cond, Array *case_items);
+    ~VeriCaseOperator() override;
+    unsigned GetClassId() const override { return ID_VeriCaseOperator; }
+    unsigned IsCaseOperator() const override { return 1; }
+
+protected:
+    VeriExpression *_cond;
+    Array *_case_items;
+};
+
+// ===================================================================================
+// ---- Concatenations, patterns and casts ----
+// ===================================================================================
+
+// {a, b, c}.
+class VeriConcat : public VeriExpression {
+public:
+    explicit VeriConcat(Array *exprs);
+    ~VeriConcat() override;
+    unsigned GetClassId() const override { return ID_VeriConcat; }
+
+    unsigned IsConcat() const override { return 1; }
+    unsigned IsZero() const override;
+    Array *GetExpressions() const override { return _exprs; }
+    char *ToString() const override;
+    unsigned PortExprDirection() const override;
+    unsigned IsConstExpr() const override;
+    unsigned IsEmptyConcat() const override;
+    unsigned ElementCount() const override;
+    unsigned IsValidPortExpr() const override;
+    unsigned IsInterfaceRef() const override;
+    void CollectNames(Set *names) const override;
+    void ResolveInScope(VeriScope *scope) override;
+
+protected:
+    Array *_exprs;
+};
+
+// '{a, b}, T'{a, b}, '{m: v, default: d}.
+class VeriAssignmentPattern : public VeriConcat {
+public:
+    // Reports positional items mixed with keyed ones.
+    VeriAssignmentPattern(VeriExpression *target_type, Array *exprs);
+    ~VeriAssignmentPattern() override;
+    unsigned GetClassId() const override { return ID_VeriAssignmentPattern; }
+
+    unsigned IsAssignmentPattern() const override { return 1; }
+    char *ToString() const override;
+    VeriExpression *GetTargetType() const override { return _target_type; }
+    unsigned SetTargetType(VeriExpression *type) override;
+    unsigned PackedDimensionCount() const override;
+    unsigned UnpackedDimensionCount() const override;
+    VeriDataType *GetActualDataType() const override;
+    unsigned IsValidPortExpr() const override { return 1; }
+    unsigned NeedsContextType(int flag) const override;
+    unsigned CanBeAssignmentPattern() const override { return 1; }
+    void ConvertAssignmentPatternKeys(const char *member) override;
+
+protected:
+    VeriExpression *_target_type;
+};
+
+// {<< slice {a, b}}, {>> {a, b}}.
+class VeriStreamingConcat : public VeriConcat {
+public:
+    VeriStreamingConcat(unsigned stream_operator, VeriExpression *slice_size, Array *exprs);
+    ~VeriStreamingConcat() override;
+    unsigned GetClassId() const override { return ID_VeriStreamingConcat; }
+    unsigned IsStreamingConcat() const override { return 1; }
+    unsigned IsValidPortExpr() const override { return 1; }
+
+    unsigned GetStreamOperator() const { return _stream_operator; }
+    VeriExpression *GetSliceSize() const { return _slice_size; }
+
+protected:
+    unsigned _stream_operator : 12;
+    VeriExpression *_slice_size;
+};
+
+// {n{a, b}}.
+class VeriMultiConcat : public VeriExpression {
+public:
+    VeriMultiConcat(VeriExpression *repeat, Array *exprs);
+    ~VeriMultiConcat() override;
+    unsigned GetClassId() const override { return ID_VeriMultiConcat; }
+
+    unsigned IsMultiConcat() const override { return 1; }
+    unsigned IsZero() const override;
+    Array *GetExpressions() const override { return _exprs; }
+    VeriExpression *GetRepeat() const override { return _repeat; }
+    char *ToString() const override;
+    unsigned IsConstExpr() const override;
+
+protected:
+    VeriExpression *_repeat;
+    Array *_exprs;
+};
+
+// '{n{a, b}}, T'{n{a, b}}.
+class VeriMultiAssignmentPattern : public VeriMultiConcat {
+public:
+    VeriMultiAssignmentPattern(VeriExpression *target_type, VeriExpression *repeat, Array *exprs);
+    ~VeriMultiAssignmentPattern() override;
+    unsigned GetClassId() const override { return ID_VeriMultiAssignmentPattern; }
+
+    unsigned IsMultiAssignmentPattern() const override { return 1; }
+    char *ToString() const override;
+    VeriExpression *GetTargetType() const override { return _target_type; }
+    unsigned SetTargetType(VeriExpression *type) override;
+    unsigned NeedsContextType(int flag) const override;
+    unsigned CanBeAssignmentPattern() const override { return 1; }
+
+protected:
+    VeriExpression *_target_type;
+};
+
+// key: value inside an assignment pattern.
+class VeriConcatItem : public VeriExpression {
+public:
+    VeriConcatItem(VeriExpression *member_label, VeriExpression *expr);
+    ~VeriConcatItem() override;
+    unsigned GetClassId() const override { return ID_VeriConcatItem; }
+
+    unsigned IsConcatItem() const override { return 1; }
+    unsigned IsZero() const override;
+    VeriExpression *GetMemberLabel() const override { return _member_label; }
+    VeriExpression *GetExpr() const override { return _expr; }
+    unsigned IsConstExpr() const override;
+
+protected:
+    VeriExpression *_member_label;
+    VeriExpression *_expr;
+};
+
+// T'(expr), 8'(expr), signed'(expr).
+class VeriCast : public VeriExpression {
+public:
+    VeriCast(VeriExpression *target_type, VeriExpression *expr);
+    ~VeriCast() override;
+    unsigned GetClassId() const override { return ID_VeriCast; }
+
+    unsigned IsSized() const override;
+    unsigned IsCast() const override { return 1; }
+    VeriExpression *GetExpr() const override { return _expr; }
+    unsigned IsConstExpr() const override;
+    VeriExpression *GetTargetType() const override { return _target_type; }
+    unsigned SetTargetType(VeriExpression *type) override;
+
+protected:
+    VeriExpression *_target_type;
+    VeriExpression *_expr;
+};
+
+// min:typ:max.
+class VeriMinTypMaxExpr : public VeriExpression {
+public:
+    VeriMinTypMaxExpr(VeriExpression *min_expr, VeriExpression *typ_expr, VeriExpression *max_expr);
+    ~VeriMinTypMaxExpr() override;
+    unsigned GetClassId() const override { return ID_VeriMinTypMaxExpr; }
+
+    unsigned IsMinTypMaxExpr() const override { return 1; }
+    char *ToString() const override;
+    VeriMinTypMaxExpr *AsMinTypMaxExpr() const override { return const_cast<VeriMinTypMaxExpr *>(this); }
+    unsigned IsConstExpr() const override;
+
+    VeriExpression *GetMinExpr() const { return _min_expr; }
+    VeriExpression *GetTypExpr() const { return _typ_expr; }
+    VeriExpression *GetMaxExpr() const { return _max_expr; }
+
+protected:
+    VeriExpression *_min_expr;
+    VeriExpression *_typ_expr;
+    VeriExpression *_max_expr;
+};
+
+// ===================================================================================
+// ---- Ranges and small expressions ----
+// ===================================================================================
+
+// One dimension [left:right] of a dimension chain, or a part select.
+class VeriRange : public VeriExpression {
+public:
+    // Takes the bounds and the next dimension over. A null right bound is a dimension
+    // given by its size; part_select_token is 0, '+:' (421), '-:' (422), '*' (264) for an
+    // associative [*] or 'none' (340) for an empty []. Warns '+:'/'-:' in Verilog 95.
+    VeriRange(VeriExpression *left, VeriExpression *right, unsigned part_select_token = 0,
+              VeriRange *next = nullptr);
+    // Deletes the whole chain after it, iteratively.
+    ~VeriRange() override;
+    unsigned GetClassId() const override { return ID_VeriRange; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
+
+    unsigned IsRange() const override { return 1; }
+    char *ToString() const override;
+    VeriRange *AsRange() const override { return const_cast<VeriRange *>(this); }
+    unsigned GetRangeToken() const override { return _part_select_token; }
+    void SetRangeToken(unsigned token) override { _part_select_token = token & 0x7fffffffu; }
+    unsigned IsConstExpr() const override;
+    VeriExpression *GetLeft() const override { return _left; }
+    VeriExpression *GetRight() const override { return _right; }
+    void SetLeft(VeriExpression *left) override;
+    void SetRight(VeriExpression *right) override;
+    int GetLeftValue() const override { return _left_bound; }
+    int GetRightValue() const override { return _right_bound; }
+    unsigned IsUnpackedDimension() const override { return _is_unpacked; }
+    void SetUnpackedDimension() override { _is_unpacked = 1; }
+    unsigned HasSizeOnlyDimension() const override;
+    unsigned HasDollar() const override;
+    unsigned GetConstantWidth() const override;
+    // The number of elements of the dimension, where its bounds are literals (0 otherwise).
+    unsigned ElementCount() const override;
+
+    VeriRange *GetNext() const { return _next; }
+    // Hangs a chain at the end of this range's chain.
+    void Append(VeriRange *range);
+    // Unsized dimension: a '$' bound, [], [*] or an index given by a type.
+    unsigned IsDynamicRange() const;
+    // [*], or a dimension whose only bound is a data type or names a type.
+    unsigned IsAssociative() const;
+    unsigned IsTypeIndexedOrEmpty() const;
+    unsigned IsEmptyDimension() const;
+    // Width from the bounds' integer values, computed in 64 bits; 0 when it does not fit
+    // in 32 bits.
+    unsigned WidthFromBoundValues() const;
+    // Detaches and returns the left bound.
+    VeriExpression *TakeLeft();
+    // Forgets both bounds and the next dimension without deleting them.
+    void ReleaseChildren();
+
+protected:
+    VeriExpression *_left;
+    VeriExpression *_right;
+    unsigned _part_select_token : 31;
+    unsigned _is_unpacked : 1;
+    VeriRange *_next;
+    int _left_bound;
+    int _right_bound;
 };
 
 // '$' as a bound or a value.
@@ -104,7 +971,16 @@ public:
     unsigned GetClassId() const override { return ID_VeriDollar; }
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsDollar() const override { return 1; }
+    char *ToString() const override;
+    unsigned IsConstExpr() const override { return 1; }
     unsigned HasDollar() const override { return 1; }
+};
+
+class VeriNull : public VeriExpression {
+public:
+    VeriNull();
+    unsigned GetClassId() const override { return ID_VeriNull; }
+    unsigned IsNull() const override { return 1; }
 };
 
 // An empty position of a port connection list.
@@ -114,18 +990,231 @@ public:
     unsigned GetClassId() const override { return ID_VeriPortOpen; }
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsPortOpen() const override { return 1; }
+    unsigned PortExprDirection() const override;
+    unsigned IsValidPortExpr() const override { return 1; }
 };
 
 // The '.*' connection.
 class VeriDotStar : public VeriExpression {
 public:
     VeriDotStar();
+    ~VeriDotStar() override;
     unsigned GetClassId() const override { return ID_VeriDotStar; }
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsDotStar() const override { return 1; }
+    VeriScope *GetDotStarScope() const override { return _scope; }
+    VeriIdDef *MatchPortByName(const char *name, unsigned relaxed, VeriScope *scope) const override;
+    unsigned CollectIds(Array *ids) override;
 
 protected:
     VeriScope *_scope;   // where '.*' was resolved; not owned
+};
+
+// new, new [n](init), new obj.
+class VeriNew : public VeriExpression {
+public:
+    VeriNew(VeriExpression *size_expr, Array *args);
+    ~VeriNew() override;
+    unsigned GetClassId() const override { return ID_VeriNew; }
+
+    unsigned IsNew() const override { return 1; }
+    Array *GetArguments() const override { return _args; }
+    Array *SetArguments(Array *args) override;
+    VeriExpression *GetSizeExpression() const override { return _size_expr; }
+    unsigned IsNewFlag0() const override { return _is_copy; }
+
+    // The copy form 'new obj': its argument prints without parentheses.
+    void SetCopyForm() { _is_copy = 1; }
+
+protected:
+    VeriExpression *_size_expr;
+    Array *_args;
+    unsigned _is_copy : 1;
+};
+
+// tagged member [value].
+class VeriTaggedUnion : public VeriExpression {
+public:
+    VeriTaggedUnion(VeriExpression *member, VeriExpression *expr);
+    ~VeriTaggedUnion() override;
+    unsigned GetClassId() const override { return ID_VeriTaggedUnion; }
+    unsigned IsTaggedUnion() const override { return 1; }
+    VeriExpression *GetExpr() const override { return _expr; }
+
+    VeriExpression *GetMember() const { return _member; }
+
+protected:
+    VeriExpression *_member;
+    VeriExpression *_expr;
+};
+
+// expr matches pattern; the pattern's variables live in the owned scope.
+class VeriPatternMatch : public VeriExpression {
+public:
+    VeriPatternMatch(VeriExpression *left, VeriExpression *pattern, VeriScope *scope);
+    ~VeriPatternMatch() override;
+    unsigned GetClassId() const override { return ID_VeriPatternMatch; }
+    VeriScope *LocalScope() const override { return _scope; }
+
+    unsigned IsPatternMatch() const override { return 1; }
+    VeriExpression *GetLeft() const override { return _left; }
+    VeriExpression *GetRight() const override { return _pattern; }
+    void SetLeft(VeriExpression *left) override;
+    void SetRight(VeriExpression *right) override;
+
+protected:
+    VeriExpression *_left;
+    VeriExpression *_pattern;
+    VeriScope *_scope;
+};
+
+// a &&& b.
+class VeriCondPredicate : public VeriExpression {
+public:
+    VeriCondPredicate(VeriExpression *left, VeriExpression *right);
+    ~VeriCondPredicate() override;
+    unsigned GetClassId() const override { return ID_VeriCondPredicate; }
+    VeriScope *LocalScope() const override;
+
+    unsigned IsCondPredicate() const override { return 1; }
+    VeriExpression *GetLeft() const override { return _left; }
+    VeriExpression *GetRight() const override { return _right; }
+    void SetLeft(VeriExpression *left) override;
+    void SetRight(VeriExpression *right) override;
+
+protected:
+    VeriExpression *_left;
+    VeriExpression *_right;
+};
+
+// Any expression indexed: f(x)[3], {a,b}[1].
+class VeriIndexedExpr : public VeriExpression {
+public:
+    VeriIndexedExpr(VeriExpression *prefix, VeriExpression *index);
+    ~VeriIndexedExpr() override;
+    unsigned GetClassId() const override { return ID_VeriIndexedExpr; }
+
+    unsigned IsIndexedExpr() const override { return 1; }
+    VeriExpression *GetDimensions() const override { return _index; }
+    VeriExpression *GetPrefixExpression() const override { return _prefix; }
+    unsigned PortExprDirection() const override;
+    unsigned IsConstExpr() const override;
+    unsigned IsValidPortExpr() const override { return 1; }
+    void ResolveInScope(VeriScope *scope) override;
+
+protected:
+    VeriExpression *_prefix;
+    VeriExpression *_index;
+};
+
+// ===================================================================================
+// ---- Events, delays, timing checks and port connections ----
+// ===================================================================================
+
+// [posedge|negedge|edge] expr [iff cond].
+class VeriEventExpression : public VeriExpression {
+public:
+    // An edge on $global_clock is a syntax error.
+    VeriEventExpression(unsigned edge, VeriExpression *expr, VeriExpression *iff_condition);
+    ~VeriEventExpression() override;
+    unsigned GetClassId() const override { return ID_VeriEventExpression; }
+
+    unsigned IsHierarchicalName() const override;
+    unsigned IsIndexedName() const override;
+    unsigned IsEdgeSensitive(unsigned edge) const override;
+    unsigned IsEventExpression() const override { return 1; }
+    VeriExpression *GetExpr() const override { return _expr; }
+    VeriIdDef *GetReferencedId() const override;
+    const char *GetName() const override;
+    VeriExpression *GetPrefix() const override;
+    unsigned GetEdge() const override { return _edge; }
+    VeriExpression *GetIffCondition() const override { return _iff_condition; }
+    void SetIffCondition(VeriExpression *condition) override;
+    unsigned IsEventExprFlag0() const override { return _event_flag0; }
+    void SetEventExprFlag0() override { _event_flag0 = 1; }
+    unsigned IsEventExprFlag1() const override { return _event_flag1; }
+
+protected:
+    unsigned _edge;
+    VeriExpression *_expr;
+    VeriExpression *_iff_condition;
+    unsigned _event_flag0 : 1;
+    unsigned _event_flag1 : 1;
+};
+
+// #delay, ##delay, repeat (n) @(...), @(a or b), @*.
+class VeriDelayOrEventControl : public VeriExpression {
+public:
+    // An empty, present event Array is '@*': an error in Verilog 95.
+    VeriDelayOrEventControl(VeriExpression *delay_control, VeriExpression *repeat_count, Array *event_control);
+    // Clears the global clocking record when it is this control.
+    ~VeriDelayOrEventControl() override;
+    unsigned GetClassId() const override { return ID_VeriDelayOrEventControl; }
+
+    unsigned IsHierarchicalName() const override;
+    unsigned IsIndexedName() const override;
+    unsigned IsEdgeSensitive(unsigned edge) const override;
+    unsigned IsDelayOrEventControl() const override { return 1; }
+    VeriExpression *GetExpr() const override;
+    Array *GetEventControl() const override { return _event_control; }
+    VeriIdDef *GetReferencedId() const override;
+    const char *GetName() const override;
+    VeriExpression *GetPrefix() const override;
+    unsigned GetEdge() const override;
+    VeriExpression *GetIffCondition() const override;
+
+    // The delay is a cycle delay '##'.
+    void SetCycleDelay() { _is_cycle_delay = 1; }
+    unsigned IsCycleDelay() const { return _is_cycle_delay; }
+    VeriExpression *GetDelayControl() const { return _delay_control; }
+    VeriExpression *GetRepeatCount() const { return _repeat_count; }
+
+protected:
+    // The only event, or null with none or several.
+    VeriExpression *OnlyEvent() const;
+
+    VeriExpression *_delay_control;
+    VeriExpression *_repeat_count;
+    Array *_event_control;
+    unsigned _is_cycle_delay : 1;
+};
+
+// A terminal of a timing check: [edge [descriptors]] terminal [&&& condition].
+class VeriTimingCheckEvent : public VeriExpression {
+public:
+    // Takes the terminal, the condition and the descriptor text over; descriptors without
+    // 'edge' are an error.
+    VeriTimingCheckEvent(VeriExpression *terminal_desc, unsigned edge, VeriExpression *condition,
+                         char *edge_desc_str);
+    ~VeriTimingCheckEvent() override;
+    unsigned GetClassId() const override { return ID_VeriTimingCheckEvent; }
+    unsigned GetEdge() const override { return _edge; }
+    VeriIdDef *DeclareImplicitNet(VeriScope *scope, unsigned net_type) override;
+
+    const char *GetEdgeDescriptor() const { return _edge_desc_str; }
+    VeriExpression *GetTerminal() const { return _terminal_desc; }
+    VeriExpression *GetTimingCondition() const { return _condition; }
+
+protected:
+    unsigned _edge;
+    char *_edge_desc_str;
+    VeriExpression *_terminal_desc;
+    VeriExpression *_condition;
+};
+
+// PATHPULSE$ = (reject [, error]).
+class VeriPathPulseVal : public VeriExpression {
+public:
+    VeriPathPulseVal(VeriExpression *reject_limit, VeriExpression *error_limit);
+    ~VeriPathPulseVal() override;
+    unsigned GetClassId() const override { return ID_VeriPathPulseVal; }
+
+    VeriExpression *GetRejectLimit() const { return _reject_limit; }
+    VeriExpression *GetErrorLimit() const { return _error_limit; }
+
+protected:
+    VeriExpression *_reject_limit;
+    VeriExpression *_error_limit;
 };
 
 // A named connection '.name(actual)'.
@@ -136,62 +1225,617 @@ public:
     ~VeriPortConnect() override;
     unsigned GetClassId() const override { return ID_VeriPortConnect; }
     void PrettyPrint(std::ostream &f, unsigned level) const override;
+
     const char *GetPortRefName() const override { return _port_ref_name; }
     VeriExpression *GetConnection() const override { return _connection; }
+    unsigned PortExprDirection() const override;
+    unsigned IsConstExpr() const override;
+    VeriIdDef *MatchPortByName(const char *name, unsigned relaxed, VeriScope *scope) const override;
+    unsigned IsValidPortExpr() const override;
+    void CollectNames(Set *names) const override;
+    void ResolveInScope(VeriScope *scope) override;
+    void SetActual(VeriExpression *actual) override;
 
 protected:
     char *_port_ref_name;
     VeriExpression *_connection;
 };
 
-// One dimension [left:right] of a dimension chain.
-class VeriRange : public VeriExpression {
+// The implicit connection '.name'.
+class VeriDotName : public VeriExpression {
 public:
-    // Takes the bounds and the next dimension over. A null right bound is a dimension
-    // given by its size; part_select_token is 0, '+:' (421), '-:' (422), '*' (264) for an
-    // associative [*] or 'none' (340) for an empty [].
-    VeriRange(VeriExpression *left, VeriExpression *right, unsigned part_select_token = 0,
-              VeriRange *next = nullptr);
-    ~VeriRange() override;
-    unsigned GetClassId() const override { return ID_VeriRange; }
-    void PrettyPrint(std::ostream &f, unsigned level) const override;
-    unsigned IsRange() const override { return 1; }
-    VeriExpression *GetLeft() const override { return _left; }
-    VeriExpression *GetRight() const override { return _right; }
-    unsigned HasDollar() const override;
+    explicit VeriDotName(VeriIdRef *name);
+    ~VeriDotName() override;
+    unsigned GetClassId() const override { return ID_VeriDotName; }
+    unsigned IsDotName() const override { return 1; }
+    VeriIdRef *GetPortName() const override { return _name; }
 
-    VeriRange *GetNext() const { return _next; }
-    unsigned GetPartSelectToken() const { return _part_select_token; }
-    // Hangs a chain at the end of this range's chain.
-    void Append(VeriRange *range);
-    unsigned IsUnpackedDimension() const { return _is_unpacked; }
-    void SetUnpackedDimension() { _is_unpacked = 1; }
-    // Unsized dimension: a '$' bound, [], [*] or an index given by a type.
-    unsigned IsDynamicRange() const;
-    // [*], or a dimension whose only bound is a data type.
-    unsigned IsAssociative() const;
+protected:
+    VeriIdRef *_name;
+};
+
+// An ANSI port or formal declaration: [dir] [kind] [type] id, id ... The identifiers
+// belong to their scope; they take the direction, the ANSI mark and the data type.
+class VeriAnsiPortDecl : public VeriExpression {
+public:
+    // Takes the data type and the identifier Array (not the identifiers) over.
+    VeriAnsiPortDecl(unsigned dir, VeriDataType *data_type, Array *ids);
+    VeriAnsiPortDecl(unsigned dir, VeriDataType *data_type, VeriIdDef *id);
+    // The identifiers forget the data type they took from here and their declaring item.
+    ~VeriAnsiPortDecl() override;
+    unsigned GetClassId() const override { return ID_VeriAnsiPortDecl; }
+    unsigned GetQualifier(unsigned token) const override { return token && token == _qualifier; }
+
+    unsigned IsAnsiPortDecl() const override { return 1; }
+    VeriDataType *GetDataType() const override { return _data_type; }
+    Array *GetIds() const override { return _ids; }
+    VeriAnsiPortDecl *AsAnsiPortDecl() const override { return const_cast<VeriAnsiPortDecl *>(this); }
+    void SetQualifier(unsigned token) override { _qualifier = token; }
+    void SetLocal() override { _is_local = 1; }
+    unsigned CollectIds(Array *ids) override;
+
+    // One more port identifier (ignored when null or without an Array).
+    void AddPortId(VeriIdDef *id);
+    // The kind keyword written before the type ('var', 'interconnect').
+    void SetKind(unsigned token) { SetQualifier(token); }
+    unsigned GetDir() const { return _dir; }
+    unsigned IsLocal() const { return _is_local; }
+    unsigned IsInterconnectPort() const;
+
+protected:
+    void TakeIds();
+
+    unsigned _dir : 10;
+    unsigned _is_local : 1;
+    VeriDataType *_data_type;
+    Array *_ids;
+    unsigned _qualifier;
+};
+
+// ===================================================================================
+// ---- Data types (VeriExpression_DataTypes.cpp) ----
+// ===================================================================================
+
+// A data type written as keyword, signing and packed dimensions (logic signed [7:0]),
+// and the base of the other written types.
+class VeriDataType : public VeriExpression {
+public:
+    // Takes the dimension chain over; warns 'unsigned' outside SystemVerilog.
+    explicit VeriDataType(unsigned type, unsigned signing = 0, VeriRange *dimensions = nullptr);
+    ~VeriDataType() override;
+    unsigned GetClassId() const override { return ID_VeriDataType; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
+
+    unsigned IsUnpackedDimension() const override;
+    unsigned IsDataType() const override { return 1; }
+    VeriDataType *AsDataType() const override { return const_cast<VeriDataType *>(this); }
+    char *ToString() const override;
+    unsigned GetType() const override { return _type; }
+    VeriDataType *GetDataType() const override { return const_cast<VeriDataType *>(this); }
+    VeriRange *GetDimensions() const override { return _dimensions; }
+    unsigned PackedDimensionCount() const override;
+    unsigned UnpackedDimensionCount() const override;
+    VeriDataType *GetActualDataType() const override { return const_cast<VeriDataType *>(this); }
+    unsigned IsSignedExpr() const override;
+
+    // ---- Data-type queries (root answers) ----
+    virtual unsigned IsNetType() const { return 0; }
+    // A type reference to a user net type.
+    virtual unsigned IsNetTypeReference() const { return 0; }
+    // Stores the member declarations and answers 1; the root deletes them and answers 0.
+    virtual unsigned SetDecls(Array *decls);
+    virtual Array *TakeDecls() { return nullptr; }
+    virtual void SetPacked() {}
+    virtual void SetTagged() {}
+    virtual unsigned IsTagged() const { return 0; }
+    virtual unsigned IsEnum() const { return 0; }
+    virtual unsigned IsEnumType() const { return 0; }
+    virtual unsigned IsUnionType() const { return 0; }
+    virtual unsigned IsStructType() const { return 0; }
+    virtual unsigned IsIntegerType() const;
+    virtual unsigned IsInterconnectType() const;
+    virtual unsigned HasInterfacePrefix() const { return 0; }
+    virtual unsigned HasDiscipline(unsigned /*continuous_only*/) const { return 0; }
+    virtual unsigned IsPacked() const { return IsUnpackedDimension() ? 0 : 1; }
+    // Width of one base element, dimensions left out.
+    virtual unsigned BaseWidth() const;
+    virtual unsigned GetNetType() const { return 0; }
+    virtual unsigned IsNet() const;
+    virtual VeriIdDef *FindMember(const char * /*name*/) const { return nullptr; }
+    virtual VeriScope *GetMemberScope() const { return nullptr; }
+    virtual Array *GetEnumIds() const { return nullptr; }
+    // Dimension n: the packed ranges first in chain order, then the unpacked ones.
+    virtual VeriRange *GetDimensionAt(unsigned n) const;
+    // Appends the ranges; answers the Array's size.
+    virtual unsigned CollectDimensions(Array *dimensions) const;
+    // Whether the type refers back to an identifier of the Set (being visited).
+    virtual unsigned ContainsMember(Set * /*visiting*/) const { return 0; }
+    virtual VeriRange *GetPackedDimensions() const { return _dimensions; }
+    virtual unsigned GetTypeKeyword() const { return _type; }
+    virtual unsigned GetSigning() const { return _signing; }
+    virtual unsigned IsVirtualInterface() const { return _is_virtual_interface; }
+    virtual void SetVirtualInterface() {}
+    virtual Map *GetMemberMap() const { return nullptr; }
+    virtual VeriName *GetResolutionFunction() const { return nullptr; }
+    virtual VeriIdDef *GetDisciplineId() const { return nullptr; }
+    virtual VeriName *GetBaseTypeName() const { return GetTypeName(); }
+    virtual VeriModuleItem *GetTypeDeclaration() const;
+    virtual unsigned IsImplicitType() const;
+
+    // ---- Non-virtual ----
+    void SetSigning(unsigned signing) { _signing = signing & 0x7fffu; }
+    void SetIsPacked() { SetPacked(); }
+    void SetIsTagged() { SetTagged(); }
+    // Sets the virtual-interface flag without recording a keyword.
+    void MarkVirtualInterface() { _is_virtual_interface = 1; }
+    unsigned IsUntyped() const;
+    unsigned IsTypeImplied() const { return _type_implied; }
+    void SetTypeImplied() { _type_implied = 1; }
+    unsigned IsFromVhdl() const { return _from_vhdl; }
+    void SetFromVhdl() { _from_vhdl = 1; }
+    // Stores a chain when there is none yet.
+    void SetDimensions(VeriRange *dimensions);
+    VeriRange *TakeDimensions();
+    // Merges a chain into the dimensions: after the present ones when either side starts
+    // unpacked, else in front of them.
+    void AddDimensions(VeriRange *dimensions);
+
+protected:
+    unsigned _type : 12;
+    unsigned _signing : 15;
+    unsigned _is_virtual_interface : 1;
+    unsigned _type_word_bit28 : 1;
+    unsigned _type_implied : 1;
+    unsigned _from_vhdl : 1;
+    unsigned _type_word_bit31 : 1;
+    VeriRange *_dimensions;
+};
+
+// A net declared with a data type: wire logic [3:0]; the type word holds the net type.
+class VeriNetDataType : public VeriDataType {
+public:
+    // Reports a data type on a generic interconnect.
+    VeriNetDataType(unsigned net_type, VeriDataType *data_type);
+    ~VeriNetDataType() override;
+    unsigned GetClassId() const override { return ID_VeriNetDataType; }
+
+    unsigned IsUnpackedDimension() const override;
+    char *ToString() const override;
+    VeriDataType *GetDataType() const override { return _data_type; }
+    unsigned PackedDimensionCount() const override;
+    unsigned UnpackedDimensionCount() const override;
+    unsigned IsSignedExpr() const override;
+    VeriScope *GetStructScope() const override;
+    unsigned IsNetType() const override { return 1; }
+    unsigned IsStructType() const override;
+    unsigned IsUnionType() const override;
+    unsigned IsIntegerType() const override;
+    unsigned IsInterconnectType() const override { return 0; }
+    unsigned HasDiscipline(unsigned continuous_only) const override;
+    unsigned IsPacked() const override;
+    unsigned BaseWidth() const override;
+    unsigned GetNetType() const override { return _type; }
+    unsigned IsNet() const override { return 1; }
+    VeriIdDef *FindMember(const char *name) const override;
+    VeriScope *GetMemberScope() const override;
+    Array *GetEnumIds() const override;
+    VeriRange *GetDimensionAt(unsigned n) const override;
+    unsigned CollectDimensions(Array *dimensions) const override;
+    VeriRange *GetPackedDimensions() const override;
+    unsigned GetTypeKeyword() const override { return GetType(); }
+    VeriName *GetResolutionFunction() const override;
+    VeriIdDef *GetDisciplineId() const override;
+    unsigned IsImplicitType() const override { return 0; }
+
+protected:
+    VeriDataType *_data_type;
+};
+
+// A type named by a (possibly qualified) name: t, pkg::t, cls#(8)::t, intf.mp.
+class VeriTypeRef : public VeriDataType {
+public:
+    // Virtual interface form: 'virtual' (or 'interface') token and the type name.
+    VeriTypeRef(unsigned virtual_token, VeriName *type_name);
+    // Takes the name text over.
+    VeriTypeRef(char *type_name, unsigned signing, VeriRange *dimensions);
+    VeriTypeRef(VeriIdDef *id, unsigned signing, VeriRange *dimensions);
+    VeriTypeRef(VeriName *type_name, unsigned signing, VeriRange *dimensions);
+    ~VeriTypeRef() override;
+    unsigned GetClassId() const override { return ID_VeriTypeRef; }
+    VeriIdDef *GetId() const override { return _id; }
+
+    unsigned IsUnpackedDimension() const override;
+    unsigned IsTypeRef() const override { return 1; }
+    char *ToString() const override;
+    unsigned GetType() const override;
+    Map *GetEnumLiterals() const override;
+    const char *GetName() const override;
+    VeriExpression *GetPrefix() const override { return _type_name; }
+    unsigned PackedDimensionCount() const override;
+    unsigned UnpackedDimensionCount() const override;
+    VeriDataType *GetActualDataType() const override;
+    unsigned IsSignedExpr() const override;
+    VeriName *GetTypeName() const override { return _type_name; }
+    void SetReferencedVariable(VeriIdDef *id) override;
+    unsigned IsNetType() const override;
+    unsigned IsNetTypeReference() const override { return IsNetType(); }
+    unsigned IsTagged() const override;
+    unsigned IsEnumType() const override;
+    unsigned IsUnionType() const override;
+    unsigned IsStructType() const override;
+    unsigned IsIntegerType() const override;
+    unsigned HasInterfacePrefix() const override;
+    unsigned IsPacked() const override;
+    unsigned BaseWidth() const override;
+    unsigned GetNetType() const override;
+    unsigned IsNet() const override { return IsNetType(); }
+    VeriIdDef *FindMember(const char *name) const override;
+    VeriScope *GetMemberScope() const override;
+    Array *GetEnumIds() const override;
+    VeriRange *GetDimensionAt(unsigned n) const override;
+    unsigned CollectDimensions(Array *dimensions) const override;
+    unsigned ContainsMember(Set *visiting) const override;
+    unsigned GetTypeKeyword() const override { return GetType(); }
+    unsigned IsVirtualInterface() const override;
+    void SetVirtualInterface() override;
+    VeriIdDef *GetDisciplineId() const override;
+    VeriName *GetBaseTypeName() const override;
+    VeriModuleItem *GetTypeDeclaration() const override;
+    unsigned IsImplicitType() const override { return 0; }
+
+    unsigned GetVirtualToken() const { return _virtual_token; }
+
+protected:
+    // The referenced type's effective data type, or null; the caller holds _id's guard.
+    VeriDataType *ReferencedType() const;
+
+    VeriName *_type_name;
+    unsigned _virtual_token;
+    VeriIdDef *_id;
+};
+
+// struct/union [packed] [signing] { members } [dimensions].
+class VeriStructUnion : public VeriDataType {
+public:
+    // Takes the member declarations and the member scope over; token is struct or union.
+    VeriStructUnion(unsigned type, unsigned signing, VeriRange *dimensions, Array *decls, VeriScope *scope);
+    ~VeriStructUnion() override;
+    unsigned GetClassId() const override { return ID_VeriStructUnion; }
+    VeriScope *LocalScope() const override { return _scope; }
+
+    unsigned IsUnpackedDimension() const override { return _is_packed ? 0 : 1; }
+    char *ToString() const override;
+    Array *GetIds() const override { return _ids; }
+    unsigned IsSignedExpr() const override;
+    Array *GetDecls() const override { return _decls; }
+    VeriScope *GetStructScope() const override { return _scope; }
+    unsigned SetDecls(Array *decls) override;
+    Array *TakeDecls() override;
+    void SetPacked() override { _is_packed = 1; }
+    void SetTagged() override { _is_tagged = 1; }
+    unsigned IsTagged() const override { return _is_tagged; }
+    unsigned IsUnionType() const override;
+    unsigned IsStructType() const override;
+    unsigned IsIntegerType() const override { return 0; }
+    unsigned IsPacked() const override { return _is_packed; }
+    unsigned BaseWidth() const override { return 0; }
+    VeriIdDef *FindMember(const char *name) const override;
+    VeriScope *GetMemberScope() const override { return _scope; }
+    unsigned ContainsMember(Set *visiting) const override;
+    Map *GetMemberMap() const override { return _members; }
+    unsigned IsImplicitType() const override { return 0; }
+
+protected:
+    Array *_decls;
+    VeriScope *_scope;
+    Array *_ids;
+    unsigned _is_packed : 1;
+    unsigned _is_tagged : 1;
+    unsigned _has_param_member : 1;
+    Map *_member_types;
+    Map *_members;
+};
+
+// enum [base] { literals } [dimensions].
+class VeriEnum : public VeriDataType {
+public:
+    // Makes its base type of the given base parts when any is given; the literals take
+    // this enum as their data type.
+    VeriEnum(unsigned base_type, unsigned base_signing, VeriRange *base_dimensions, Array *ids,
+             VeriRange *dimensions);
+    // With keep_literal_types set the literals keep the data type they have.
+    VeriEnum(VeriDataType *base_type, Array *ids, VeriRange *dimensions, unsigned keep_literal_types);
+    // The literals forget this enum as their data type.
+    ~VeriEnum() override;
+    unsigned GetClassId() const override { return ID_VeriEnum; }
+
+    unsigned IsUnpackedDimension() const override { return 0; }
+    char *ToString() const override;
+    unsigned GetType() const override;
+    Array *GetIds() const override { return _ids; }
+    Map *GetEnumLiterals() const override { return _enum_ids; }
+    unsigned PackedDimensionCount() const override;
+    unsigned UnpackedDimensionCount() const override { return 0; }
+    unsigned IsSignedExpr() const override;
+    VeriDataType *GetEnumBaseType() const override { return _base_type; }
+    unsigned IsEnum() const override { return 1; }
+    unsigned IsEnumType() const override { return 1; }
+    unsigned IsIntegerType() const override;
+    unsigned BaseWidth() const override;
+    Array *GetEnumIds() const override { return _ids; }
+    VeriRange *GetDimensionAt(unsigned n) const override;
+    unsigned CollectDimensions(Array *dimensions) const override;
+    unsigned GetTypeKeyword() const override { return GetType(); }
+    unsigned IsImplicitType() const override { return 0; }
+
+protected:
+    void TakeLiterals(unsigned keep_literal_types);
+
+    VeriDataType *_base_type;
+    Array *_ids;
+    Map *_enum_ids;
+};
+
+// type(expr).
+class VeriTypeOperator : public VeriDataType {
+public:
+    explicit VeriTypeOperator(VeriExpression *expr);
+    ~VeriTypeOperator() override;
+    unsigned GetClassId() const override { return ID_VeriTypeOperator; }
+    VeriIdDef *GetId() const override;
+
+    unsigned IsUnpackedDimension() const override { return 0; }
+    unsigned IsTypeOperator() const override { return 1; }
+    char *ToString() const override;
+    unsigned GetType() const override { return 0; }
+    const char *GetName() const override;
+    VeriExpression *GetPrefix() const override;
+    VeriExpression *GetArg() const override { return _expr; }
+    unsigned PackedDimensionCount() const override { return 0; }
+    unsigned UnpackedDimensionCount() const override { return 0; }
+    VeriDataType *GetActualDataType() const override;
+    unsigned IsSignedExpr() const override { return 0; }
+    VeriName *GetTypeName() const override;
+    VeriScope *GetStructScope() const override;
+    const char *SetName(const char *name) override;
+    void SetReferencedVariable(VeriIdDef *id) override;
+    unsigned IsPacked() const override { return 0; }
+    unsigned BaseWidth() const override { return 0; }
+    unsigned ContainsMember(Set *visiting) const override;
+    VeriRange *GetPackedDimensions() const override { return _dimensions; }
+    unsigned GetTypeKeyword() const override { return GetType(); }
+    unsigned GetSigning() const override;
+    unsigned CollectDimensions(Array *dimensions) const override;
+    unsigned IsImplicitType() const override { return 0; }
+
+protected:
+    // The operand when it is a data type whose actual data type exists.
+    VeriDataType *OperandType() const;
+
+    VeriExpression *_expr;
+};
+
+// ===================================================================================
+// ---- Coverage, constraint and with-clause forms (VeriExpression_Coverage.cpp) ----
+// ===================================================================================
+
+// A bin value of a covergroup: the root keeps the 'iff' condition.
+class VeriBinValue : public VeriExpression {
+public:
+    explicit VeriBinValue(VeriExpression *iff_expr);
+    ~VeriBinValue() override;
+
+    unsigned IsDefaultBinValue() const override { return 0; }
+    unsigned IsDefaultSequence() const override { return 0; }
+    unsigned IsOpenRangeBinValue() const override { return 0; }
+    Array *GetValueRanges() const override { return nullptr; }
+    VeriExpression *GetBinTrailingExpression() const override { return nullptr; }
+    VeriExpression *GetWithExpression() const override { return nullptr; }
+    Array *GetTransitions() const override { return nullptr; }
+
+    virtual VeriExpression *GetSelectExpr() const { return nullptr; }
+    VeriExpression *GetIffExpr() const { return _iff_expr; }
+
+protected:
+    VeriExpression *_iff_expr;
+};
+
+// default [sequence].
+class VeriDefaultBinValue : public VeriBinValue {
+public:
+    VeriDefaultBinValue(int sequence_token, VeriExpression *iff_expr);
+    unsigned GetClassId() const override { return ID_VeriDefaultBinValue; }
+    unsigned IsDefaultBinValue() const override { return 1; }
+    unsigned IsDefaultSequence() const override { return _sequence_token ? 1 : 0; }
+
+protected:
+    int _sequence_token;
+};
+
+// { v, [a:b] } [with (filter)], or an expression without braces.
+class VeriOpenRangeBinValue : public VeriBinValue {
+public:
+    VeriOpenRangeBinValue(Array *value_ranges, VeriExpression *iff_expr, VeriExpression *with_expr);
+    VeriOpenRangeBinValue(VeriExpression *trailing_expr, VeriExpression *with_expr, VeriExpression *iff_expr);
+    ~VeriOpenRangeBinValue() override;
+    unsigned GetClassId() const override { return ID_VeriOpenRangeBinValue; }
+    unsigned IsOpenRangeBinValue() const override { return 1; }
+    Array *GetValueRanges() const override { return _value_ranges; }
+    VeriExpression *GetBinTrailingExpression() const override { return _trailing_expr; }
+    VeriExpression *GetWithExpression() const override { return _with_expr; }
+
+protected:
+    Array *_value_ranges;
+    VeriExpression *_trailing_expr;
+    VeriExpression *_with_expr;
+};
+
+// The select expression of a cross bin.
+class VeriSelectBinValue : public VeriBinValue {
+public:
+    VeriSelectBinValue(VeriExpression *select_expr, VeriExpression *iff_expr);
+    ~VeriSelectBinValue() override;
+    unsigned GetClassId() const override { return ID_VeriSelectBinValue; }
+    VeriExpression *GetSelectExpr() const override { return _select_expr; }
+
+protected:
+    VeriExpression *_select_expr;
+};
+
+// ( a => b ), ( c => d ).
+class VeriTransBinValue : public VeriBinValue {
+public:
+    VeriTransBinValue(Array *trans_list, VeriExpression *iff_expr);
+    ~VeriTransBinValue() override;
+    unsigned GetClassId() const override { return ID_VeriTransBinValue; }
+    Array *GetTransitions() const override { return _trans_list; }
+
+protected:
+    Array *_trans_list;
+};
+
+// One transition ( a => b => c ).
+class VeriTransSet : public VeriExpression {
+public:
+    explicit VeriTransSet(Array *range_lists);
+    ~VeriTransSet() override;
+    unsigned GetClassId() const override { return ID_VeriTransSet; }
+
+    Array *GetRangeLists() const { return _range_lists; }
+
+protected:
+    Array *_range_lists;
+};
+
+// One step of a transition: values [* n], [-> n], [= n].
+class VeriTransRangeList : public VeriExpression {
+public:
+    VeriTransRangeList(Array *values, VeriExpression *repetition);
+    ~VeriTransRangeList() override;
+    unsigned GetClassId() const override { return ID_VeriTransRangeList; }
+
+    Array *GetValues() const { return _values; }
+    VeriExpression *GetRepetition() const { return _repetition; }
+
+protected:
+    Array *_values;
+    VeriExpression *_repetition;
+};
+
+// binsof( expr ) [intersect { values }].
+class VeriSelectCondition : public VeriExpression {
+public:
+    VeriSelectCondition(VeriExpression *bins_expr, Array *intersect_list);
+    ~VeriSelectCondition() override;
+    unsigned GetClassId() const override { return ID_VeriSelectCondition; }
+    unsigned IsSelectCondition() const override { return 1; }
+    Array *GetValueRanges() const override { return _intersect_list; }
+
+    VeriExpression *GetBinsExpr() const { return _bins_expr; }
+
+protected:
+    VeriExpression *_bins_expr;
+    Array *_intersect_list;
+};
+
+// { constraint items }.
+class VeriConstraintSet : public VeriExpression {
+public:
+    explicit VeriConstraintSet(Array *constraints);
+    ~VeriConstraintSet() override;
+    unsigned GetClassId() const override { return ID_VeriConstraintSet; }
+    Array *GetExpressions() const override { return _constraints; }
+
+protected:
+    Array *_constraints;
+};
+
+// solve a, b before c, d.
+class VeriSolveBefore : public VeriExpression {
+public:
+    VeriSolveBefore(Array *solve_list, Array *before_list);
+    ~VeriSolveBefore() override;
+    unsigned GetClassId() const override { return ID_VeriSolveBefore; }
+    unsigned IsSolveBefore() const override { return 1; }
+
+    Array *GetSolveList() const { return _solve_list; }
+    Array *GetBeforeList() const { return _before_list; }
+
+protected:
+    Array *_solve_list;
+    Array *_before_list;
+};
+
+// The 'with' clause of an array-method or randomize call; the scope is made by resolution.
+class VeriWith : public VeriExpression {
+public:
+    explicit VeriWith(VeriExpression *left);
+    ~VeriWith() override;
+    VeriScope *LocalScope() const override { return _scope; }
+    VeriExpression *GetLeft() const override { return _left; }
+
+    virtual Array *GetConstraintBlock() const { return nullptr; }
 
 protected:
     VeriExpression *_left;
-    VeriExpression *_right;
-    unsigned _part_select_token : 31;
-    unsigned _is_unpacked : 1;
-    VeriRange *_next;
+    VeriScope *_scope;
 };
 
-// A data type given by its keyword token.
-class VeriDataType : public VeriExpression {
+// call with (expr), call with [range].
+class VeriWithExpr : public VeriWith {
 public:
-    explicit VeriDataType(unsigned type_token);
-    ~VeriDataType() override {}
-    unsigned GetClassId() const override { return ID_VeriDataType; }
-    void PrettyPrint(std::ostream &f, unsigned level) const override;
-    unsigned IsDataType() const override { return 1; }
-    unsigned GetType() const override { return _type; }
-    virtual unsigned IsEnum() const { return 0; }
+    VeriWithExpr(VeriExpression *left, VeriExpression *with_expr);
+    ~VeriWithExpr() override;
+    unsigned GetClassId() const override { return ID_VeriWithExpr; }
+    VeriExpression *GetRight() const override { return _with_expr; }
 
 protected:
-    unsigned _type;
+    VeriExpression *_with_expr;
+};
+
+// obj.randomize() with (a, b) { constraints }.
+class VeriInlineConstraint : public VeriWith {
+public:
+    // Reports every element of the identifier list that is not a plain identifier.
+    VeriInlineConstraint(VeriExpression *left, Array *id_list, Array *constraint_block);
+    VeriInlineConstraint(VeriExpression *left, Array *constraint_block);
+    ~VeriInlineConstraint() override;
+    unsigned GetClassId() const override { return ID_VeriInlineConstraint; }
+    unsigned IsInlineConstraint() const override { return 1; }
+    void SetConstraintItems(Array *items) override;
+    void SetConstraintIds(Array *ids) override;
+    Array *GetConstraintBlock() const override { return _constraint_block; }
+
+    Array *GetIdList() const { return _id_list; }
+    // "syntax error near '%s'" at every element that is not a plain identifier reference.
+    static void CheckIdentifierList(const Array *ids);
+
+protected:
+    Array *_id_list;
+    Array *_constraint_block;
+};
+
+// foreach (arr[i, j]) constraint.
+class VeriForeachOperator : public VeriExpression {
+public:
+    // Takes the name, the loop-variable Array (not the variables), the constraint and the
+    // scope of the loop variables over.
+    VeriForeachOperator(VeriName *array_name, Array *loop_indexes, VeriExpression *constraint, VeriScope *scope);
+    ~VeriForeachOperator() override;
+    unsigned GetClassId() const override { return ID_VeriForeachOperator; }
+    VeriScope *LocalScope() const override { return _scope; }
+
+    VeriName *GetArrayName() const { return _array_name; }
+    Array *GetLoopIndexes() const { return _loop_indexes; }
+    VeriExpression *GetConstraint() const { return _constraint; }
+    Array *GetImplicitDecls() const { return _implicit_decls; }
+
+protected:
+    VeriName *_array_name;
+    Array *_loop_indexes;
+    VeriExpression *_constraint;
+    VeriScope *_scope;
+    Array *_implicit_decls;
 };
 
 #endif

@@ -1,14 +1,18 @@
 // Identifier classes: construction, the links they keep and the links their destructors cut.
 #include "VeriId.h"
 
+#include "KernelAssert.h"
 #include "Map.h"
 #include "Strings.h"
 #include "VeriExpression.h"
+#include "VeriLibrary.h"
 #include "VeriMisc.h"
 #include "VeriModule.h"
 #include "VeriModuleItem.h"
 #include "VeriScope.h"
+#include "VeriTokens.h"
 #include "VeriValue_Elab.h"
+#include "veri_file.h"
 
 namespace {
 
@@ -35,6 +39,132 @@ void CutRegionLinks(VeriScope *&scope, Item *&decl, const VeriIdDef *id)
     decl = nullptr;
     if (item) item->ResetId();
 }
+
+// Answers a query under the identifier's recursion mark: 'none' while the mark is set.
+template <class Result, class Query> Result Guarded(const VeriIdDef *id, Result none, Query query)
+{
+    VeriIdDef *self = const_cast<VeriIdDef *>(id);
+    if (self->HasRecursionGuard()) return none;
+    self->SetRecursionGuard();
+    Result result = query();
+    self->ClearRecursionGuard();
+    return result;
+}
+
+// Port direction codes of the flag words: 0 none, 1 input, 2 output, 3 inout, 4 ref,
+// 5 interface, 6 const ref.
+const unsigned kDirectionTokens[] = {0, VERI_INPUT, VERI_OUTPUT, VERI_INOUT, VERI_REF, VERI_INTERFACE, VERI_CONST};
+
+unsigned DirectionCode(unsigned token)
+{
+    for (unsigned code = 0; code < sizeof kDirectionTokens / sizeof kDirectionTokens[0]; code++)
+        if (kDirectionTokens[code] == token) return code;
+    DRAVIK_ASSERT(0);   // not a direction token
+    return 0;
+}
+
+unsigned DirectionToken(unsigned code) { return code < 7 ? kDirectionTokens[code] : 0; }
+
+unsigned CountRanges(const VeriRange *ranges)
+{
+    unsigned count = 0;
+    for (const VeriRange *range = ranges; range; range = range->GetNext()) count++;
+    return count;
+}
+
+// Range 'level' of a chain, or null past its end.
+VeriRange *RangeAt(VeriRange *ranges, unsigned level)
+{
+    for (VeriRange *range = ranges; range; range = range->GetNext(), level--)
+        if (!level) return range;
+    return nullptr;
+}
+
+unsigned AppendRanges(VeriRange *ranges, Array *dimensions)
+{
+    for (VeriRange *range = ranges; range; range = range->GetNext()) dimensions->InsertLast(range);
+    return dimensions->Size();
+}
+
+// The dimension at a level: own unpacked dimensions first, then the data type's.
+VeriRange *DimensionAt(VeriRange *own, const VeriDataType *data_type, unsigned level)
+{
+    unsigned own_count = CountRanges(own);
+    if (level < own_count) return RangeAt(own, level);
+    return data_type ? data_type->GetDimensionAt(level - own_count) : nullptr;
+}
+
+// An enum literal that is deleted leaves its enum's literal list and name map.
+void LeaveEnum(VeriDataType *data_type, const VeriIdDef *literal)
+{
+    if (!data_type || !data_type->IsEnum()) return;
+    if (Array *ids = data_type->GetIds()) {
+        for (unsigned i = 0; i < ids->Size(); i++)
+            if (ids->At(i) == literal) ids->Insert(i, nullptr);
+    }
+    Map *names = data_type->GetEnumLiterals();
+    if (!names || !literal->Name()) return;
+    for (MapItem *item = names->GetItem(literal->Name()); item;) {
+        MapItem *next = names->GetNextSameKeyItem(item);
+        if (item->Value() == literal) names->RemoveItem(item);
+        item = next;
+    }
+}
+
+// The dimension questions of an identifier with own unpacked dimensions and a data type
+// (variables, parameters), answered under its recursion mark.
+unsigned OwnAndTypeDimensionCount(const VeriIdDef *id, const VeriRange *own)
+{
+    return Guarded(id, 0u, [id, own] {
+        VeriDataType *data_type = id->GetEffectiveDataType();
+        return CountRanges(own) + (data_type ? data_type->UnpackedDimensionCount() : 0);
+    });
+}
+
+unsigned TypePackedDimensionCount(const VeriIdDef *id)
+{
+    return Guarded(id, 0u, [id] {
+        VeriDataType *data_type = id->GetEffectiveDataType();
+        return data_type ? data_type->PackedDimensionCount() : 0;
+    });
+}
+
+unsigned CollectOwnAndTypeDimensions(const VeriIdDef *id, VeriRange *own, Array *dimensions)
+{
+    if (!dimensions) return 0;
+    return Guarded(id, 0u, [id, own, dimensions] {
+        AppendRanges(own, dimensions);
+        VeriDataType *data_type = id->GetEffectiveDataType();
+        if (data_type) data_type->CollectDimensions(dimensions);
+        return dimensions->Size();
+    });
+}
+
+VeriRange *OwnOrTypeDimensionAt(const VeriIdDef *id, VeriRange *own, unsigned level)
+{
+    return Guarded(id, (VeriRange *)nullptr,
+                   [id, own, level] { return DimensionAt(own, id->GetEffectiveDataType(), level); });
+}
+
+unsigned OwnOrTypeUnpacked(const VeriIdDef *id, const VeriRange *own)
+{
+    if (own) return 1;
+    VeriDataType *data_type = id->GetEffectiveDataType();
+    if (!data_type) return 0;
+    return Guarded(id, 0u, [data_type] { return data_type->IsUnpackedDimension(); });
+}
+
+unsigned OwnAndTypeScalar(const VeriIdDef *id, const VeriRange *own)
+{
+    if (own) return 0;
+    VeriDataType *data_type = id->GetEffectiveDataType();
+    if (!data_type) return 1;
+    return Guarded(id, 0u, [data_type] { return data_type->IsPacked(); });
+}
+
+// A type parameter keeps its recursion marks here: parameter -> its type at the time the
+// mark was set, one entry per mark.
+Map *type_param_guards = nullptr;
 
 } // namespace
 
@@ -70,6 +200,29 @@ const char *VeriIdDef::SetName(const char *name)
 }
 
 void VeriIdDef::SetDataTypeOrValue(VeriTreeNode *node) { delete node; }
+
+unsigned VeriIdDef::IsInput() const { return GetDir() == VERI_INPUT; }
+
+unsigned VeriIdDef::IsOutput() const { return GetDir() == VERI_OUTPUT; }
+
+unsigned VeriIdDef::IsInout() const { return GetDir() == VERI_INOUT; }
+
+unsigned VeriIdDef::IsRef() const { return GetDir() == VERI_REF; }
+
+unsigned VeriIdDef::IsConstRef() const { return GetDir() == VERI_CONST; }
+
+void VeriIdDef::DetachFromItem()
+{
+    ResetDataType();
+    ResetModuleItem();
+}
+
+void VeriIdDef::SetDimensions(VeriRange *dimensions)
+{
+    if (!dimensions) return;
+    delete dimensions;
+    Error("'%s' does not accept dimensions", _name ? _name : "");
+}
 
 // ---- VeriVariable and the typed identifiers ----
 
@@ -109,6 +262,95 @@ VeriVariable::~VeriVariable()
     _linked_variable = nullptr;
 }
 
+VeriDataType *VeriVariable::GetActualDataType() const
+{
+    return Guarded(this, (VeriDataType *)nullptr,
+                   [this] { return _data_type ? _data_type->GetActualDataType() : nullptr; });
+}
+
+void VeriVariable::SetDimensions(VeriRange *dimensions)
+{
+    if (!dimensions || dimensions == _dimensions) return;
+    delete _dimensions;
+    _dimensions = dimensions;
+    MarkUnpacked(_dimensions);
+}
+
+VeriExpression *VeriVariable::TakeInitialValue()
+{
+    VeriExpression *value = _initial_value;
+    _initial_value = nullptr;
+    return value;
+}
+
+void VeriVariable::ResetDataType()
+{
+    _flags &= ~0x3ffu;
+    _data_type = nullptr;
+}
+
+void VeriVariable::RemoveDataType(const VeriDataType *data_type)
+{
+    if (data_type && data_type == _data_type) ResetDataType();
+}
+
+unsigned VeriVariable::IsNet() const { return IsNetToken(GetNetKind() ? GetNetKind() : GetType()); }
+
+unsigned VeriVariable::DimensionCount() const { return OwnAndTypeDimensionCount(this, _dimensions); }
+
+unsigned VeriVariable::PackedDimensionCount() const { return TypePackedDimensionCount(this); }
+
+unsigned VeriVariable::CollectDimensions(Array *dimensions) const
+{
+    return CollectOwnAndTypeDimensions(this, _dimensions, dimensions);
+}
+
+VeriRange *VeriVariable::GetDimensionAt(unsigned level) const
+{
+    return OwnOrTypeDimensionAt(this, _dimensions, level);
+}
+
+unsigned VeriVariable::HasUnpackedDimensions() const { return OwnOrTypeUnpacked(this, _dimensions); }
+
+unsigned VeriVariable::IsScalar() const { return OwnAndTypeScalar(this, _dimensions); }
+
+void VeriVariable::SetDir(unsigned token)
+{
+    _flags = (_flags & ~(7u << 10)) | (DirectionCode(token) << 10);
+}
+
+unsigned VeriVariable::GetDir() const { return DirectionToken((_flags >> 10) & 7u); }
+
+unsigned VeriVariable::IsInterfacePort() const
+{
+    VeriDataType *data_type = GetEffectiveDataType();
+    if (!IsPort() || !data_type) return 0;
+    if (GetDir() == VERI_INTERFACE) return 1;
+    if (data_type->GetTypeKeyword() == VERI_INTERFACE) {
+        VeriIdDef *type_id = data_type->GetId();
+        return type_id && type_id->IsClassOrInterfaceType() ? 0 : 1;
+    }
+    VeriName *type_name = data_type->GetTypeName();
+    if (!type_name) return 0;
+    VeriIdDef *type_id = type_name->GetId();
+    if (!type_id) {
+        // An unresolved type name: an interface of the work library by that name (the
+        // prefix's name for intf.modport).
+        const VeriExpression *unit_name = type_name->IsHierarchicalName() && type_name->GetPrefix()
+                                              ? type_name->GetPrefix()
+                                              : type_name;
+        VeriLibrary *library = veri_file::GetWorkLibrary();
+        VeriModule *unit = library && unit_name->GetName() ? library->GetModule(unit_name->GetName(), 1, 0) : nullptr;
+        return unit && unit->IsInterface() ? 1 : 0;
+    }
+    return Guarded(this, 0u, [type_id] {
+        return type_id->IsInterfaceId() || type_id->IsModportId() || type_id->IsInterfaceInstance() ||
+                       type_id->IsInterfacePort()
+                   ? 1u
+                   : 0u;
+    });
+}
+
 VeriFunctionId::VeriFunctionId(char *name)
     : VeriVariable(name), _scope(nullptr), _decl(nullptr), _function_flags(0)
 {
@@ -135,6 +377,8 @@ VeriTypeId::~VeriTypeId()
 
 unsigned VeriTypeId::IsClassOrInterfaceType() const { return _decl && _decl->IsClass() ? 1 : 0; }
 
+unsigned VeriTypeId::IsCovergroupType() const { return GetType() == VERI_COVERGROUP; }
+
 VeriClockingId::VeriClockingId(char *name) : VeriVariable(name), _scope(nullptr), _decl(nullptr), _is_default(0) {}
 
 VeriClockingId::~VeriClockingId()
@@ -157,11 +401,32 @@ VeriSeqPropertyFormal::VeriSeqPropertyFormal(char *name, VeriRange *dimensions)
 
 VeriSeqPropertyFormal::~VeriSeqPropertyFormal() { _actual_type = nullptr; }
 
+unsigned VeriSeqPropertyFormal::HasConstantActual() const
+{
+    return Guarded(this, 0u, [this] {
+        const VeriExpression *actual = _actual_type ? _actual_type : GetInitialValue();
+        if (!actual) return 0u;
+        if (actual->IsConstExpr()) return 1u;
+        // A formal passed on as the actual of another formal.
+        const VeriIdDef *id = actual->GetId();
+        return id && id->IsSeqPropertyFormal() ? id->HasConstantActual() : 0u;
+    });
+}
+
 VeriCoverageSpecId::VeriCoverageSpecId(char *name) : VeriVariable(name), _scope(nullptr), _decl(nullptr) {}
 
 VeriCoverageSpecId::~VeriCoverageSpecId()
 {
     CutRegionLinks(_scope, _decl, this);
+}
+
+VeriDataType *VeriCoverageSpecId::GetEffectiveDataType() const
+{
+    if (_data_type) return _data_type;
+    // The type of the coverpoint's 'item'.
+    VeriIdDef *item = _scope ? _scope->FindLocal("item") : nullptr;
+    if (!item || item == this) return nullptr;
+    return Guarded(this, (VeriDataType *)nullptr, [item] { return item->GetEffectiveDataType(); });
 }
 
 VeriAmsBranchId::VeriAmsBranchId(char *name, VeriRange *dimensions)
@@ -180,13 +445,9 @@ VeriParamId::VeriParamId(char *name)
 
 VeriParamId::~VeriParamId()
 {
-    // An enum literal leaves its enum's identifier list.
-    if (_data_type && _data_type->IsEnum()) {
-        if (Array *ids = _data_type->GetIds()) {
-            for (unsigned i = 0; i < ids->Size(); i++)
-                if (ids->At(i) == this) ids->Insert(i, nullptr);
-        }
-    }
+    // An enum literal leaves its enum's identifier list and name map, so that no lookup
+    // finds it once it is gone.
+    LeaveEnum(_data_type, this);
     _data_type = nullptr;
     _actual_type = nullptr;
     delete _dimensions;
@@ -201,6 +462,126 @@ VeriParamId::~VeriParamId()
     _value_ranges = nullptr;
     Strings::free(_decl_library_name);
     Strings::free(_decl_unit_name);
+}
+
+unsigned VeriParamId::IsEnumLiteral() const
+{
+    if (GetKind()) return 0;
+    VeriDataType *data_type = GetEffectiveDataType();
+    Map *names = data_type && data_type->IsEnum() ? data_type->GetEnumLiterals() : nullptr;
+    if (!names || !_name) return 0;
+    for (MapItem *item = names->GetItem(_name); item; item = names->GetNextSameKeyItem(item))
+        if (item->Value() == this) return 1;
+    return 0;
+}
+
+VeriDataType *VeriParamId::GetEffectiveDataType() const
+{
+    if (!_data_type) return nullptr;
+    if (!IsTypeParam()) return _data_type;
+    if (_actual_type && _actual_type->AsDataType()) return _actual_type->AsDataType();
+    if (_initial_value && _initial_value->AsDataType()) return _initial_value->AsDataType();
+    return _data_type;
+}
+
+VeriDataType *VeriParamId::GetActualDataType() const
+{
+    return Guarded(this, (VeriDataType *)nullptr,
+                   [this] { return _data_type ? _data_type->GetActualDataType() : nullptr; });
+}
+
+void VeriParamId::SetKind(unsigned token)
+{
+    _param_flags = (_param_flags & ~0xfffu) | (token & 0xfffu);
+    if (token == VERI_LOCALPARAM && !_initial_value && !IsGenerateLoopIndexParam())
+        Error("localparam '%s' cannot be declared without a default value", _name ? _name : "");
+}
+
+void VeriParamId::SetDimensions(VeriRange *dimensions)
+{
+    if (!dimensions || dimensions == _dimensions) return;
+    delete _dimensions;
+    _dimensions = dimensions;
+    MarkUnpacked(_dimensions);
+}
+
+VeriExpression *VeriParamId::TakeInitialValue()
+{
+    VeriExpression *value = _initial_value;
+    _initial_value = nullptr;
+    return value;
+}
+
+void VeriParamId::SetGenerateLoopIndexParam(unsigned flag)
+{
+    _param_flags = flag ? (_param_flags | (1u << 29)) : (_param_flags & ~(1u << 29));
+}
+
+void VeriParamId::ResetDataType()
+{
+    SetType(0);
+    _data_type = nullptr;
+}
+
+void VeriParamId::RemoveDataType(const VeriDataType *data_type)
+{
+    if (data_type && data_type == _data_type) ResetDataType();
+}
+
+// The dimension queries of a parameter answer from its own dimensions and its effective
+// data type, like those of a variable.
+unsigned VeriParamId::DimensionCount() const { return OwnAndTypeDimensionCount(this, _dimensions); }
+
+unsigned VeriParamId::PackedDimensionCount() const { return TypePackedDimensionCount(this); }
+
+unsigned VeriParamId::CollectDimensions(Array *dimensions) const
+{
+    return CollectOwnAndTypeDimensions(this, _dimensions, dimensions);
+}
+
+VeriRange *VeriParamId::GetDimensionAt(unsigned level) const
+{
+    return OwnOrTypeDimensionAt(this, _dimensions, level);
+}
+
+unsigned VeriParamId::HasUnpackedDimensions() const { return OwnOrTypeUnpacked(this, _dimensions); }
+
+unsigned VeriParamId::IsScalar() const { return OwnAndTypeScalar(this, _dimensions); }
+
+void VeriParamId::SetRecursionGuard()
+{
+    if (!IsTypeParam()) {
+        _param_flags |= 1u << 28;
+        return;
+    }
+    if (!type_param_guards) type_param_guards = new Map(POINTER_HASH, 2);
+    const void *current = _actual_type ? (const void *)_actual_type : (const void *)_initial_value;
+    type_param_guards->Insert(this, current, 0, 1);
+}
+
+void VeriParamId::ClearRecursionGuard()
+{
+    if (!IsTypeParam()) {
+        _param_flags &= ~(1u << 28);
+        return;
+    }
+    // Of the parameter's marks (newest first) the last one found goes.
+    MapItem *last_item = nullptr;
+    for (MapItem *item = type_param_guards ? type_param_guards->GetItem(this) : nullptr; item;
+         item = type_param_guards->GetNextSameKeyItem(item))
+        last_item = item;
+    DRAVIK_ASSERT(last_item);
+    if (last_item) type_param_guards->RemoveItem(last_item);
+}
+
+unsigned VeriParamId::HasRecursionGuard() const
+{
+    if (!IsTypeParam()) return (_param_flags >> 28) & 1;
+    if (!type_param_guards) return 0;
+    const void *current = _actual_type ? (const void *)_actual_type : (const void *)_initial_value;
+    for (MapItem *item = type_param_guards->GetItem(this); item; item = type_param_guards->GetNextSameKeyItem(item))
+        if (item->Value() == current) return 1;
+    return 0;
 }
 
 // ---- Design-unit identifiers ----
@@ -228,6 +609,8 @@ unsigned VeriModuleId::IsUnitIdOfPackage() const
     if (_unit_flags & 2u) return 1;
     return _module && _module->IsPackage() ? 1 : 0;
 }
+
+unsigned VeriInterfaceId::GetType() const { return VERI_INTERFACE; }
 
 VeriInterfaceId::~VeriInterfaceId()
 {
@@ -317,6 +700,15 @@ VeriInstId::VeriInstId(char *name, VeriRange *dimensions, Array *port_connects)
     }
 }
 
+unsigned VeriInstId::DimensionCount() const { return CountRanges(_dimensions); }
+
+unsigned VeriInstId::CollectDimensions(Array *dimensions) const
+{
+    return dimensions ? AppendRanges(_dimensions, dimensions) : 0;
+}
+
+VeriRange *VeriInstId::GetDimensionAt(unsigned level) const { return RangeAt(_dimensions, level); }
+
 VeriInstId::~VeriInstId()
 {
     delete _dimensions;
@@ -388,6 +780,8 @@ VeriLetId::~VeriLetId()
 
 VeriModportId::VeriModportId(char *name) : VeriIdDef(name), _scope(nullptr), _decl(nullptr), _member_map(nullptr) {}
 
+unsigned VeriModportId::GetType() const { return VERI_MODPORT; }
+
 VeriModportId::~VeriModportId()
 {
     CutRegionLinks(_scope, _decl, this);
@@ -428,6 +822,19 @@ void VeriCovgOptionId::SetDataTypeOrValue(VeriTreeNode *node)
     _type_or_value = node;
 }
 
+namespace {
+
+// The data type a coverage option or pattern variable holds, when it holds one (the node
+// is the data type or a typed expression).
+VeriDataType *HeldDataType(VeriTreeNode *type_or_value)
+{
+    return type_or_value ? static_cast<VeriExpression *>(type_or_value)->AsDataType() : nullptr;
+}
+
+} // namespace
+
+VeriDataType *VeriCovgOptionId::GetEffectiveDataType() const { return HeldDataType(_type_or_value); }
+
 VeriPatternId::VeriPatternId(char *name, VeriTreeNode *type_or_value)
     : VeriIdDef(name), _type_or_value(type_or_value), _dimensions(nullptr)
 {
@@ -448,6 +855,25 @@ void VeriPatternId::SetDataTypeOrValue(VeriTreeNode *node)
     _type_or_value = node;
 }
 
+VeriDataType *VeriPatternId::GetEffectiveDataType() const { return HeldDataType(_type_or_value); }
+
+unsigned VeriPatternId::DimensionCount() const
+{
+    VeriDataType *data_type = GetEffectiveDataType();
+    return CountRanges(_dimensions) + (data_type ? data_type->UnpackedDimensionCount() : 0);
+}
+
+unsigned VeriPatternId::PackedDimensionCount() const
+{
+    VeriDataType *data_type = GetEffectiveDataType();
+    return data_type ? data_type->PackedDimensionCount() : 0;
+}
+
+VeriRange *VeriPatternId::GetDimensionAt(unsigned level) const
+{
+    return DimensionAt(_dimensions, GetEffectiveDataType(), level);
+}
+
 VeriPrototypeId::VeriPrototypeId(char *name) : VeriIdDef(name), _proto_flags(0), _proto_node(nullptr), _actual_id(nullptr) {}
 
 VeriPrototypeId::VeriPrototypeId(VeriExpression *proto_node)
@@ -462,3 +888,7 @@ VeriPrototypeId::~VeriPrototypeId()
     _proto_node = nullptr;
     _actual_id = nullptr;
 }
+
+void VeriPrototypeId::SetDir(unsigned token) { _proto_flags = (_proto_flags & ~7u) | DirectionCode(token); }
+
+unsigned VeriPrototypeId::GetDir() const { return DirectionToken(_proto_flags & 7u); }

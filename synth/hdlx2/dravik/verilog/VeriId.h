@@ -91,9 +91,123 @@ public:
     virtual void SetOriginalName(const char * /*name*/) {}
     virtual int GetOperatorToken() const { return 0; }
     virtual VeriExpression *GetNamedPortItem() const { return nullptr; }
-    virtual void SetActualType(VeriDataType * /*data_type*/) {}
-    virtual VeriDataType *GetActualType() const { return nullptr; }
+    // The actual bound to a parameter (an override) or to a sequence/property formal.
+    virtual void SetActualType(VeriExpression * /*actual*/) {}
+    virtual VeriExpression *GetActualType() const { return nullptr; }
     virtual unsigned IsLabelId() const { return 0; }
+
+    // ---- Kinds ----
+    virtual unsigned IsClockingId() const { return 0; }
+    virtual unsigned IsSeqPropertyFormal() const { return 0; }
+    virtual unsigned IsPropertyFormal() const { return 0; }
+    virtual unsigned IsCoverageSpecId() const { return 0; }
+    virtual unsigned IsBinsId() const { return 0; }
+    virtual unsigned IsAmsDisciplineId() const { return 0; }
+    virtual unsigned IsCovergroupType() const { return 0; }
+    virtual unsigned IsVar() const { return 0; }
+    virtual unsigned IsInterfaceInstance() const { return 0; }
+    virtual unsigned IsIteratorVariable() const { return 0; }
+    virtual unsigned IsEnumLiteral() const { return 0; }
+    // The function declaration of a function identifier.
+    virtual VeriModuleItem *GetFunctionDecl() const { return nullptr; }
+    // The declaring item is forgotten (not deleted).
+    virtual void ResetModuleItem() {}
+
+    // ---- Type and dimension queries ----
+    // The data type in force: a type parameter answers its actual or default type.
+    virtual VeriDataType *GetEffectiveDataType() const { return nullptr; }
+    // The data-type node behind the identifier, typedefs followed.
+    virtual VeriDataType *GetActualDataType() const { return nullptr; }
+    // Forgets the data type and the type token (nothing deleted).
+    virtual void ResetDataType() {}
+    // As ResetDataType when the node is the identifier's data type.
+    virtual void RemoveDataType(const VeriDataType * /*data_type*/) {}
+    virtual unsigned GetType() const { return 0; }
+    virtual void SetType(unsigned /*token*/) {}
+    virtual unsigned GetNetKind() const { return 0; }
+    virtual void SetNetKind(unsigned /*token*/) {}
+    virtual unsigned IsNet() const { return 0; }
+    // Parameter kind (parameter, localparam, specparam ...).
+    virtual unsigned GetKind() const { return 0; }
+    virtual void SetKind(unsigned /*token*/) {}
+    // Unpacked dimensions: own ones and those of the data type.
+    virtual unsigned DimensionCount() const { return 0; }
+    virtual unsigned PackedDimensionCount() const { return 0; }
+    // Appends the unpacked then the packed dimensions; answers the Array's size.
+    virtual unsigned CollectDimensions(Array * /*dimensions*/) const { return 0; }
+    // Dimension 'level' counting from the first own unpacked dimension.
+    virtual VeriRange *GetDimensionAt(unsigned /*level*/) const { return nullptr; }
+    virtual unsigned HasUnpackedDimensions() const { return 0; }
+    virtual unsigned IsScalar() const { return 0; }
+
+    // ---- Ports ----
+    // Direction keyword token (0: none); any other token is an internal error.
+    virtual void SetDir(unsigned /*token*/) {}
+    virtual unsigned GetDir() const { return 0; }
+    virtual unsigned IsPort() const { return 0; }
+    virtual void SetAnsiPort() {}
+    virtual unsigned IsAnsiPort() const { return 0; }
+    virtual unsigned IsInterfacePort() const { return 0; }
+    // A port identifier a design unit made for an expression of its port list.
+    virtual void SetSecondaryFlag17() {}
+    virtual unsigned IsSecondaryFlag17() const { return 0; }
+
+    // ---- Marks ----
+    virtual void SetImplicitlyDeclared() {}
+    virtual unsigned IsImplicitlyDeclared() const { return 0; }
+    virtual unsigned IsSecondaryFlag28() const { return 0; }
+    virtual unsigned IsHierTreeProcessed() const { return 0; }
+    // A sequence or property formal whose actual (or default) is constant.
+    virtual unsigned HasConstantActual() const { return 0; }
+    // The recursion mark of queries that follow identifiers; every path that sets it
+    // clears it before it returns.
+    virtual void SetRecursionGuard() {}
+    virtual void ClearRecursionGuard() {}
+    virtual unsigned HasRecursionGuard() const { return 0; }
+
+    unsigned IsInput() const;
+    unsigned IsOutput() const;
+    unsigned IsInout() const;
+    unsigned IsRef() const;
+    unsigned IsConstRef() const;
+
+    // ---- Declaration state set by the declaring items (root answers) ----
+    // What a declaring item does when it goes: the identifier stays in its scope without
+    // data type and declaring item.
+    void DetachFromItem();
+    // Detaches and hands over the initial value.
+    virtual VeriExpression *TakeInitialValue() { return nullptr; }
+    // Replaces the unpacked dimensions (the old chain is deleted); identifiers without
+    // dimensions report it and delete the chain.
+    virtual void SetDimensions(VeriRange *dimensions);
+    virtual unsigned IsAutomatic() const { return 0; }
+    virtual void SetAutomatic() {}
+    // A modport port.
+    virtual unsigned IsVariableBit26() const { return 0; }
+    virtual void SetVariableBit26() {}
+    virtual unsigned IsAssertionLocalVariable() const { return 0; }
+    virtual void SetAssertionLocalVariable() {}
+    virtual unsigned IsCovergroupFormal() const { return 0; }
+    virtual void SetCovergroupFormal() {}
+    // The expression of a coverpoint written without label.
+    virtual unsigned IsSecondaryFlag29() const { return 0; }
+    virtual void SetSecondaryFlag29() {}
+    // A constraint identifier whose declaration has a constraint block.
+    virtual unsigned HasConstraintBlock() const { return 0; }
+    virtual void SetHasConstraintBlock() {}
+    // Type identifiers: declared by a forward typedef; naming a nettype.
+    virtual unsigned IsForwardTypedef() const { return 0; }
+    virtual void SetForwardTypedef() {}
+    virtual unsigned IsTypeIdFlag2() const { return 0; }
+    virtual void SetTypeIdFlag2() {}
+    // The localparam standing for a generate loop's index.
+    virtual unsigned IsGenerateLoopIndexParam() const { return 0; }
+    virtual void SetGenerateLoopIndexParam(unsigned /*flag*/) {}
+    // Verilog-AMS natures and disciplines: their declarations.
+    virtual VeriModuleItem *GetNature() const { return nullptr; }
+    virtual void SetNature(VeriModuleItem * /*nature*/) {}
+    virtual VeriModuleItem *GetDiscipline() const { return nullptr; }
+    virtual void SetDiscipline(VeriModuleItem * /*discipline*/) {}
 
 protected:
     char *_name;
@@ -121,6 +235,52 @@ public:
     void SetVariableBit25() override { _flags |= 1u << 25; }
     unsigned IsSecondaryFlag22() const override { return (_flags2 >> 22) & 1; }
     void SetSecondaryFlag22() override { _flags2 |= 1u << 22; }
+    unsigned IsVar() const override { return 1; }
+    unsigned IsIteratorVariable() const override { return (_flags >> 30) & 1; }
+    VeriDataType *GetEffectiveDataType() const override { return _data_type; }
+    VeriDataType *GetActualDataType() const override;
+    void ResetDataType() override;
+    void RemoveDataType(const VeriDataType *data_type) override;
+    unsigned GetType() const override { return _flags & 0x3ffu; }
+    void SetType(unsigned token) override { _flags = (_flags & ~0x3ffu) | (token & 0x3ffu); }
+    unsigned GetNetKind() const override { return (_flags2 >> 7) & 0x3ffu; }
+    void SetNetKind(unsigned token) override { _flags2 = (_flags2 & ~(0x3ffu << 7)) | ((token & 0x3ffu) << 7); }
+    unsigned IsNet() const override;
+    unsigned DimensionCount() const override;
+    unsigned PackedDimensionCount() const override;
+    unsigned CollectDimensions(Array *dimensions) const override;
+    VeriRange *GetDimensionAt(unsigned level) const override;
+    unsigned HasUnpackedDimensions() const override;
+    unsigned IsScalar() const override;
+    void SetDir(unsigned token) override;
+    unsigned GetDir() const override;
+    unsigned IsPort() const override { return (_flags >> 10) & 7u ? 1 : 0; }
+    void SetAnsiPort() override { _flags |= 1u << 27; }
+    unsigned IsAnsiPort() const override { return (_flags >> 27) & 1; }
+    unsigned IsInterfacePort() const override;
+    void SetSecondaryFlag17() override { _flags2 |= 1u << 17; }
+    unsigned IsSecondaryFlag17() const override { return (_flags2 >> 17) & 1; }
+    void SetImplicitlyDeclared() override { _flags |= 1u << 13; }
+    unsigned IsImplicitlyDeclared() const override { return (_flags >> 13) & 1; }
+    unsigned IsSecondaryFlag28() const override { return (_flags2 >> 28) & 1; }
+    VeriExpression *TakeInitialValue() override;
+    void SetDimensions(VeriRange *dimensions) override;
+    unsigned IsAutomatic() const override { return (_flags >> 29) & 1; }
+    void SetAutomatic() override { _flags |= 1u << 29; }
+    unsigned IsVariableBit26() const override { return (_flags >> 26) & 1; }
+    void SetVariableBit26() override { _flags |= 1u << 26; }
+    unsigned IsAssertionLocalVariable() const override { return (_flags >> 31) & 1; }
+    void SetAssertionLocalVariable() override { _flags |= 1u << 31; }
+    unsigned IsCovergroupFormal() const override { return (_flags3 >> 4) & 1; }
+    void SetCovergroupFormal() override { _flags3 |= 1u << 4; }
+    unsigned IsSecondaryFlag29() const override { return (_flags2 >> 29) & 1; }
+    void SetSecondaryFlag29() override { _flags2 |= 1u << 29; }
+    unsigned HasConstraintBlock() const override { return (_flags2 >> 31) & 1; }
+    void SetHasConstraintBlock() override { _flags2 |= 1u << 31; }
+    unsigned IsHierTreeProcessed() const override { return _flags3 & 1u; }
+    void SetRecursionGuard() override { _flags2 |= 1u << 26; }
+    void ClearRecursionGuard() override { _flags2 &= ~(1u << 26); }
+    unsigned HasRecursionGuard() const override { return (_flags2 >> 26) & 1; }
 
     // Elaboration values (owned unless secondary flag 22 is set).
     void SetScopeValueField(VeriValue *value) { _scope_value = value; }
@@ -156,6 +316,8 @@ public:
     void SetModuleItem(VeriModuleItem *item) override { _decl = item; }
     unsigned GetFunctionType() const override { return _function_flags & 0x3fffffffu; }
     unsigned IsFunction() const override { return 1; }
+    VeriModuleItem *GetFunctionDecl() const override { return _decl; }
+    void ResetModuleItem() override { _decl = nullptr; }
 
 protected:
     VeriScope *_scope;
@@ -175,6 +337,16 @@ public:
     void SetModuleItem(VeriModuleItem *item) override { _decl = item; }
     // A class (or interface class) name: its declaring item is a class.
     unsigned IsClassOrInterfaceType() const override;
+    unsigned IsCovergroupType() const override;
+    // Type flag 3 marks an identifier that declares a variable, not a type.
+    unsigned IsVar() const override { return (_type_flags >> 3) & 1; }
+    unsigned IsTypeParam() const override { return (_type_flags >> 3) & 1 ? 0 : 1; }
+    void ResetModuleItem() override { _decl = nullptr; }
+    unsigned IsForwardTypedef() const override { return _type_flags & 1u; }
+    void SetForwardTypedef() override { _type_flags |= 1u; }
+    // Type flag 2: the identifier names a nettype.
+    unsigned IsTypeIdFlag2() const override { return (_type_flags >> 2) & 1; }
+    void SetTypeIdFlag2() override { _type_flags |= 1u << 2; }
 
 protected:
     VeriScope *_scope;
@@ -189,6 +361,8 @@ public:
     explicit VeriClockingId(char *name);
     ~VeriClockingId() override;
     unsigned GetClassId() const override { return ID_VeriClockingId; }
+    unsigned IsClockingId() const override { return 1; }
+    void ResetModuleItem() override { _decl = nullptr; }
     VeriScope *ScopeOfDeclaredItem() const override { return _scope; }
     void SetScopeOfDeclaredItem(VeriScope *scope) override { _scope = scope; }
     VeriScope *LocalScope() const override { return _scope; }
@@ -218,17 +392,22 @@ public:
     explicit VeriSeqPropertyFormal(char *name, VeriRange *dimensions = nullptr);
     ~VeriSeqPropertyFormal() override;
     unsigned GetClassId() const override { return ID_VeriSeqPropertyFormal; }
-    void SetActualType(VeriDataType *data_type) override { _actual_type = data_type; }
-    VeriDataType *GetActualType() const override { return _actual_type; }
+    void SetActualType(VeriExpression *actual) override { _actual_type = actual; }
+    VeriExpression *GetActualType() const override { return _actual_type; }
+    unsigned IsSeqPropertyFormal() const override { return 1; }
+    unsigned IsPropertyFormal() const override { return 1; }
+    unsigned HasConstantActual() const override;
+    void ResetModuleItem() override { _actual_type = nullptr; }
 
 protected:
-    VeriDataType *_actual_type;
+    VeriExpression *_actual_type;
 };
 
 class VeriBinsId : public VeriVariable {
 public:
     explicit VeriBinsId(char *name) : VeriVariable(name) {}
     unsigned GetClassId() const override { return ID_VeriBinsId; }
+    unsigned IsBinsId() const override { return 1; }
 };
 
 class VeriCoverageSpecId : public VeriVariable {
@@ -236,6 +415,9 @@ public:
     explicit VeriCoverageSpecId(char *name);
     ~VeriCoverageSpecId() override;
     unsigned GetClassId() const override { return ID_VeriCoverageSpecId; }
+    unsigned IsCoverageSpecId() const override { return 1; }
+    VeriDataType *GetEffectiveDataType() const override;
+    void ResetModuleItem() override { _decl = nullptr; }
     VeriScope *ScopeOfDeclaredItem() const override { return _scope; }
     void SetScopeOfDeclaredItem(VeriScope *scope) override { _scope = scope; }
     VeriScope *LocalScope() const override { return _scope; }
@@ -251,6 +433,9 @@ class VeriAmsBranchId : public VeriVariable {
 public:
     explicit VeriAmsBranchId(char *name, VeriRange *dimensions = nullptr);
     unsigned GetClassId() const override { return ID_VeriAmsBranchId; }
+    VeriModuleItem *GetModuleItem() const override { return _branch_decl; }
+    void SetModuleItem(VeriModuleItem *item) override { _branch_decl = item; }
+    void ResetModuleItem() override { _branch_decl = nullptr; }
 
 protected:
     VeriModuleItem *_branch_decl;
@@ -270,6 +455,31 @@ public:
     unsigned IsParam() const override { return 1; }
     unsigned IsTypeParam() const override { return (_param_flags >> 25) & 1; }
     void SetTypeParam() override { _param_flags |= 1u << 25; }
+    void SetActualType(VeriExpression *actual) override { _actual_type = actual; }
+    VeriExpression *GetActualType() const override { return _actual_type; }
+    unsigned IsEnumLiteral() const override;
+    VeriDataType *GetEffectiveDataType() const override;
+    VeriDataType *GetActualDataType() const override;
+    void ResetDataType() override;
+    void RemoveDataType(const VeriDataType *data_type) override;
+    unsigned GetType() const override { return (_param_flags >> 12) & 0x7ffu; }
+    void SetType(unsigned token) override { _param_flags = (_param_flags & ~(0x7ffu << 12)) | ((token & 0x7ffu) << 12); }
+    unsigned GetKind() const override { return _param_flags & 0xfffu; }
+    void SetKind(unsigned token) override;
+    VeriExpression *TakeInitialValue() override;
+    void SetDimensions(VeriRange *dimensions) override;
+    unsigned IsGenerateLoopIndexParam() const override { return (_param_flags >> 29) & 1; }
+    void SetGenerateLoopIndexParam(unsigned flag) override;
+    unsigned DimensionCount() const override;
+    unsigned PackedDimensionCount() const override;
+    unsigned CollectDimensions(Array *dimensions) const override;
+    VeriRange *GetDimensionAt(unsigned level) const override;
+    unsigned HasUnpackedDimensions() const override;
+    unsigned IsScalar() const override;
+    unsigned IsHierTreeProcessed() const override { return (_param_flags >> 31) & 1; }
+    void SetRecursionGuard() override;
+    void ClearRecursionGuard() override;
+    unsigned HasRecursionGuard() const override;
 
     void SetInitialValueField(VeriExpression *value) { _initial_value = value; }
     // Value-range constraints: the array and its nodes are owned.
@@ -281,7 +491,7 @@ protected:
     VeriExpression *_initial_value;
     unsigned _param_flags;
     VeriValue *_scope_value;
-    VeriDataType *_actual_type;
+    VeriExpression *_actual_type;
     VeriConstraint *_constraint;
     Array *_value_ranges;
     char *_decl_library_name;
@@ -303,6 +513,7 @@ public:
     void SetModuleItem(VeriModuleItem *item) override;
     VeriModule *GetModule() const override { return _module; }
     void SetModule(VeriModule *module) override { _module = module; }
+    void ResetModuleItem() override { _module = nullptr; }
     unsigned IsModuleId() const override { return 1; }
     unsigned IsCompilationUnitId() const override;
     unsigned IsInterfaceId() const override;
@@ -332,6 +543,7 @@ public:
     ~VeriInterfaceId() override;
     unsigned GetClassId() const override { return ID_VeriInterfaceId; }
     unsigned IsInterfaceId() const override { return 1; }
+    unsigned GetType() const override;
 
 protected:
     Map *_member_map;
@@ -374,6 +586,10 @@ public:
     VeriModuleItem *GetModuleItem() const override { return _decl; }
     void SetModuleItem(VeriModuleItem *item) override { _decl = item; }
     unsigned IsTask() const override { return 1; }
+    void ResetModuleItem() override { _decl = nullptr; }
+    unsigned IsSecondaryFlag28() const override { return (_task_flags >> 7) & 1; }
+    unsigned IsAutomatic() const override { return _task_flags & 1u; }
+    void SetAutomatic() override { _task_flags |= 1u; }
 
 protected:
     VeriScope *_scope;
@@ -410,6 +626,10 @@ public:
     void SetModuleItem(VeriModuleItem *item) override { _instantiation = item; }
     unsigned IsInst() const override { return 1; }
     Array *GetPortConnects() const override { return const_cast<Array *>(&_port_connects); }
+    unsigned DimensionCount() const override;
+    unsigned CollectDimensions(Array *dimensions) const override;
+    VeriRange *GetDimensionAt(unsigned level) const override;
+    unsigned IsHierTreeProcessed() const override { return _inst_flags & 1u; }
 
 protected:
     VeriRange *_dimensions;
@@ -433,6 +653,7 @@ public:
     VeriModuleItem *GetModuleItem() const override { return _decl; }
     void SetModuleItem(VeriModuleItem *item) override { _decl = item; }
     unsigned IsBlockId() const override { return 1; }
+    void ResetModuleItem() override { _decl = nullptr; }
     void SetGeneratedName() override { _block_flags |= 1u; }
     unsigned HasGeneratedName() const override { return _block_flags & 1u; }
     const char *GetOriginalName() const override { return _original_name; }
@@ -486,6 +707,11 @@ public:
     VeriModuleItem *GetModuleItem() const override { return _decl; }
     void SetModuleItem(VeriModuleItem *item) override { _decl = item; }
     unsigned IsLetId() const override { return 1; }
+    unsigned IsVar() const override { return 1; }
+    void ResetModuleItem() override { _decl = nullptr; }
+    void SetRecursionGuard() override { _let_flags |= 1u; }
+    void ClearRecursionGuard() override { _let_flags &= ~1u; }
+    unsigned HasRecursionGuard() const override { return _let_flags & 1u; }
 
 protected:
     VeriScope *_scope;
@@ -504,6 +730,8 @@ public:
     VeriModuleItem *GetModuleItem() const override { return _decl; }
     void SetModuleItem(VeriModuleItem *item) override { _decl = item; }
     unsigned IsModportId() const override { return 1; }
+    unsigned GetType() const override;
+    void ResetModuleItem() override { _decl = nullptr; }
 
 protected:
     VeriScope *_scope;
@@ -521,6 +749,7 @@ public:
     void SetModuleItem(VeriModuleItem *item) override { _decl = item; }
     unsigned IsOperatorId() const override { return 1; }
     int GetOperatorToken() const override { return _operator_token; }
+    void ResetModuleItem() override { _decl = nullptr; }
 
 protected:
     int _operator_token;
@@ -535,6 +764,7 @@ public:
     unsigned GetClassId() const override { return ID_VeriProductionId; }
     VeriProduction *GetProduction() const override { return _production; }
     void SetProduction(VeriProduction *production) override { _production = production; }
+    void ResetModuleItem() override { _production = nullptr; }
 
 protected:
     VeriProduction *_production;
@@ -546,6 +776,7 @@ public:
     ~VeriCovgOptionId() override;
     unsigned GetClassId() const override { return ID_VeriCovgOptionId; }
     void SetDataTypeOrValue(VeriTreeNode *node) override;
+    VeriDataType *GetEffectiveDataType() const override;
 
 protected:
     VeriTreeNode *_type_or_value;
@@ -559,6 +790,11 @@ public:
     unsigned GetClassId() const override { return ID_VeriPatternId; }
     VeriRange *GetDimensions() const override { return _dimensions; }
     void SetDataTypeOrValue(VeriTreeNode *node) override;
+    unsigned IsVar() const override { return 1; }
+    VeriDataType *GetEffectiveDataType() const override;
+    unsigned DimensionCount() const override;
+    unsigned PackedDimensionCount() const override;
+    VeriRange *GetDimensionAt(unsigned level) const override;
 
 protected:
     VeriTreeNode *_type_or_value;
@@ -576,6 +812,43 @@ public:
     void SetActualId(VeriIdDef *actual) override { _actual_id = actual; }
     VeriIdDef *GetActualId() const override { return _actual_id; }
     unsigned IsPrototypeId() const override { return 1; }
+    void ResetModuleItem() override { _actual_id = nullptr; }
+    // Its own direction, kept in bits 0 to 2.
+    void SetDir(unsigned token) override;
+    unsigned GetDir() const override;
+    unsigned IsPort() const override { return _proto_flags & 7u ? 1 : 0; }
+    unsigned IsVariableBit26() const override { return (_proto_flags >> 3) & 1; }
+    void SetVariableBit26() override { _proto_flags |= 1u << 3; }
+    // Answered by the actual identifier (0 or null while unbound).
+    unsigned IsClockingId() const override { return _actual_id ? _actual_id->IsClockingId() : 0; }
+    unsigned IsVar() const override { return _actual_id ? _actual_id->IsVar() : 0; }
+    unsigned IsInterfaceInstance() const override { return _actual_id ? _actual_id->IsInterfaceInstance() : 0; }
+    VeriDataType *GetEffectiveDataType() const override
+    {
+        return _actual_id ? _actual_id->GetEffectiveDataType() : nullptr;
+    }
+    VeriDataType *GetActualDataType() const override { return _actual_id ? _actual_id->GetActualDataType() : nullptr; }
+    void RemoveDataType(const VeriDataType *data_type) override
+    {
+        if (_actual_id) _actual_id->RemoveDataType(data_type);
+    }
+    unsigned GetType() const override { return _actual_id ? _actual_id->GetType() : 0; }
+    unsigned IsNet() const override { return _actual_id ? _actual_id->IsNet() : 0; }
+    unsigned GetKind() const override { return _actual_id ? _actual_id->GetKind() : 0; }
+    unsigned DimensionCount() const override { return _actual_id ? _actual_id->DimensionCount() : 0; }
+    unsigned PackedDimensionCount() const override { return _actual_id ? _actual_id->PackedDimensionCount() : 0; }
+    unsigned CollectDimensions(Array *dimensions) const override
+    {
+        return _actual_id ? _actual_id->CollectDimensions(dimensions) : 0;
+    }
+    VeriRange *GetDimensionAt(unsigned level) const override
+    {
+        return _actual_id ? _actual_id->GetDimensionAt(level) : nullptr;
+    }
+    unsigned HasUnpackedDimensions() const override { return _actual_id ? _actual_id->HasUnpackedDimensions() : 0; }
+    unsigned IsScalar() const override { return _actual_id ? _actual_id->IsScalar() : 0; }
+    unsigned IsAnsiPort() const override { return _actual_id ? _actual_id->IsAnsiPort() : 0; }
+    unsigned IsInterfacePort() const override { return _actual_id ? _actual_id->IsInterfacePort() : 0; }
 
 protected:
     unsigned _proto_flags;
@@ -589,6 +862,8 @@ class VeriAmsNatureId : public VeriIdDef {
 public:
     explicit VeriAmsNatureId(char *name) : VeriIdDef(name), _nature(nullptr) {}
     unsigned GetClassId() const override { return ID_VeriAmsNatureId; }
+    VeriModuleItem *GetNature() const override { return _nature; }
+    void SetNature(VeriModuleItem *nature) override { _nature = nature; }
 
 protected:
     VeriModuleItem *_nature;
@@ -598,6 +873,9 @@ class VeriAmsDisciplineId : public VeriIdDef {
 public:
     explicit VeriAmsDisciplineId(char *name) : VeriIdDef(name), _discipline(nullptr) {}
     unsigned GetClassId() const override { return ID_VeriAmsDisciplineId; }
+    unsigned IsAmsDisciplineId() const override { return 1; }
+    VeriModuleItem *GetDiscipline() const override { return _discipline; }
+    void SetDiscipline(VeriModuleItem *discipline) override { _discipline = discipline; }
 
 protected:
     VeriModuleItem *_discipline;

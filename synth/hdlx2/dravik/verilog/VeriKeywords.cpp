@@ -1,6 +1,10 @@
 // Analysis modes, the keyword table, token texts and terminal names of the Verilog kernel.
+#include <cmath>
+
 #include "KernelAssert.h"
 #include "Map.h"
+#include "VeriExpression.h"
+#include "VeriSystemCallSets.h"
 #include "VeriTokens.h"
 #include "VeriTreeNode.h"
 
@@ -178,6 +182,28 @@ unsigned VeriNode::GetBuiltInTypeSize(unsigned type_token, unsigned *is_signed)
     return size;
 }
 
+unsigned VeriNode::IsNetToken(unsigned token)
+{
+    switch (token) {
+    case VERI_SUPPLY0:
+    case VERI_SUPPLY1:
+    case VERI_TRI:
+    case VERI_TRI0:
+    case VERI_TRI1:
+    case VERI_TRIAND:
+    case VERI_TRIOR:
+    case VERI_TRIREG:
+    case VERI_WAND:
+    case VERI_WIRE:
+    case VERI_WOR:
+    case VERI_UWIRE:
+    case VERI_INTERCONNECT:
+    case VERI_GROUND:
+    case VERI_WREAL: return 1;
+    default: return 0;
+    }
+}
+
 unsigned VeriNode::IsAssignmentOperatorToken(unsigned token)
 {
     return token == VERI_EQUAL_ASSIGN || (token >= VERI_INC_OP && token <= VERI_ARSHIFT_ASSIGN);
@@ -216,3 +242,33 @@ unsigned VeriNode::GetSystemFunctionId(const char *name)
     }
     return static_cast<unsigned>(reinterpret_cast<unsigned long>(g_system_calls->GetValue(name)));
 }
+
+// ---- Classes of system call ids ----
+
+using VeriSystemCallSets::InRuns;
+using VeriSystemCallSets::kClassMethodIds;
+using VeriSystemCallSets::kMethodIdRuns;
+using VeriSystemCallSets::kSystemIdRuns;
+
+unsigned VeriNode::IsSystemFunctionOrTaskId(unsigned id) { return InRuns(kSystemIdRuns, id) ? 1 : 0; }
+
+unsigned VeriNode::GetSystemFunctionId(const char *name, const VeriExpression *context)
+{
+    unsigned id = GetSystemFunctionId(name);
+    if (!id || !context) return id;
+    unsigned is_system = InRuns(kSystemIdRuns, id);
+    unsigned is_method = InRuns(kMethodIdRuns, id);
+    // A dotted name names a method; an undotted one a system task or function.
+    if (context->IsHierarchicalName()) return is_system && !is_method ? 0 : id;
+    return is_method && !is_system ? 0 : id;
+}
+
+unsigned VeriNode::GetClassMethodId(const char *name)
+{
+    unsigned id = GetSystemFunctionId(name);
+    for (unsigned class_method : kClassMethodIds)
+        if (id == class_method) return id;
+    return 0;
+}
+
+double VeriNode::RoundToInteger(double value) { return std::round(value); }

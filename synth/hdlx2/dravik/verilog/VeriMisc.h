@@ -1,31 +1,44 @@
-// Miscellaneous parse-tree classes: attribute instances '(* name = value, ... *)' with
-// their specs, and the root of the elaboration constraints.
+// Small parse-tree nodes held by module items and statements: attribute instances
+// '(* name = value, ... *)' with their specs, case items, clocking directions, strengths,
+// specify paths, net and defparam assignments, configuration rules with their use
+// clauses and randsequence productions; and the roots of the type information and of
+// the elaboration constraints.
 #ifndef DRAVIK_VERI_MISC_H
 #define DRAVIK_VERI_MISC_H
 
+#include "Array.h"
 #include "VeriTreeNode.h"
 
 class VeriIdRef;
 class VeriAttributeInstance;
+class VeriLibrary;
+class VeriModule;
+
+// ==== Attributes ====
 
 // One name = value of an attribute instance.
 class VeriAttributeSpec : public VeriTreeNode {
 public:
-    // Takes the name node and the value over (a null value becomes the literal 1).
+    // Takes the name node and the value over; a null value becomes the literal 1 without
+    // location (the value of an attribute written without one).
     VeriAttributeSpec(VeriIdRef *name, VeriExpression *value);
     ~VeriAttributeSpec() override;
     unsigned GetClassId() const override { return ID_VeriAttributeSpec; }
     unsigned CalculateSignature() const override;
     unsigned CalculateElabSignature() const override;
 
-    const char *Name() const;
+    const char *GetAttributeName() const;
+    const char *Name() const { return GetAttributeName(); }
     VeriIdRef *GetNameNode() const { return _name; }
     VeriExpression *GetValue() const { return _value; }
+    // 1 for the value supplied to an attribute written without one.
+    unsigned HasImplicitValue() const;
     // Stores the value and returns the one it replaces (the caller owns it).
     VeriExpression *SetValue(VeriExpression *value);
     VeriExpression *TakeValue();
     VeriAttributeInstance *GetOwner() const { return _owner; }
-    void SetOwner(VeriAttributeInstance *owner) { _owner = owner; }
+    // Set once, by the instance that takes the spec.
+    void SetOwner(VeriAttributeInstance *owner);
     // Specs the kernel attaches for its own use have names that begin with a blank.
     unsigned IsInternal() const;
 
@@ -49,22 +62,322 @@ public:
     unsigned CalculateElabSignature() const override;
 
     Map *GetSpecs() const { return _specs; }
-    // Newest spec of that name, or null.
-    VeriAttributeSpec *GetAttributeSpec(const char *name) const;
-    // With a spec of that name: a non-null value replaces its value (the old one is
-    // deleted) and the answer is 1; otherwise 0.
-    unsigned SetAttributeValue(const char *name, VeriExpression *value);
-    void AddSpec(VeriAttributeSpec *spec);
-    // Deletes every spec of that name; the number deleted.
-    unsigned DeleteSpecs(const char *name);
+    // The newest spec of that name, or null.
+    VeriAttributeSpec *GetSpec(const char *name) const;
+    // Adds the spec beside any of the same name; 0 for a null spec.
+    unsigned AddSpec(VeriAttributeSpec *spec);
+    // Gives the newest spec of the name the value (the old value is deleted; a null value
+    // changes nothing): 1. Without such a spec: 0, and the value stays the caller's.
+    unsigned SetSpecValue(const char *name, VeriExpression *value);
     // Deletes this very spec; 1 when it was one of ours.
-    unsigned DeleteSpec(VeriAttributeSpec *spec);
+    unsigned RemoveSpec(VeriAttributeSpec *spec);
+    // Deletes every spec of the name; their number.
+    unsigned RemoveSpecs(const char *name);
+    // Re-inserts the specs so that the Map keeps no slots of removed ones.
+    void CompactSpecs();
     unsigned NumSpecs() const;
-    // Every spec is internal (and there is at least one).
-    unsigned IsInternal() const;
+    // No spec has a name that does not begin with a blank (also for no spec at all).
+    unsigned IsInternalOnly() const;
 
 protected:
+    // After removals: no holes, and no Map when it is empty.
+    void TidySpecs();
+
     Map *_specs;
+};
+
+// ==== Case items ====
+
+class VeriCaseItem : public VeriTreeNode {
+public:
+    // Takes the conditions (null or empty for 'default'), the statement and the scope over.
+    VeriCaseItem(Array *conditions, VeriStatement *stmt, VeriScope *scope = nullptr);
+    ~VeriCaseItem() override;
+    unsigned GetClassId() const override { return ID_VeriCaseItem; }
+    VeriScope *LocalScope() const override { return _scope; }
+    Array *GetConditions() const { return _conditions; }
+    VeriStatement *GetStatement() const { return _stmt; }
+    unsigned IsDefault() const { return !_conditions || !_conditions->Size(); }
+
+protected:
+    Array *_conditions;
+    VeriStatement *_stmt;
+    VeriTreeNode *_extra;
+    VeriScope *_scope;
+};
+
+// An item of a property 'case'.
+class VeriCaseOperatorItem : public VeriTreeNode {
+public:
+    VeriCaseOperatorItem(Array *conditions, VeriExpression *property_expr);
+    ~VeriCaseOperatorItem() override;
+    unsigned GetClassId() const override { return ID_VeriCaseOperatorItem; }
+    Array *GetConditions() const { return _conditions; }
+    VeriExpression *GetPropertyExpr() const { return _property_expr; }
+    unsigned IsDefault() const { return !_conditions || !_conditions->Size(); }
+
+protected:
+    Array *_conditions;
+    VeriExpression *_property_expr;
+};
+
+// A branch of a case generate, with the generate scope of its item.
+class VeriGenerateCaseItem : public VeriTreeNode {
+public:
+    VeriGenerateCaseItem(Array *conditions, VeriModuleItem *item, VeriScope *scope);
+    ~VeriGenerateCaseItem() override;
+    unsigned GetClassId() const override { return ID_VeriGenerateCaseItem; }
+    VeriScope *LocalScope() const override { return _scope; }
+    Array *GetConditions() const { return _conditions; }
+    VeriModuleItem *GetItem() const { return _item; }
+    unsigned IsDefault() const { return !_conditions || !_conditions->Size(); }
+
+protected:
+    Array *_conditions;
+    VeriModuleItem *_item;
+    VeriScope *_scope;
+};
+
+// ==== Clocking directions, strengths, paths, assignments ====
+
+// A direction entry of a clocking block with its skew.
+class VeriClockingDirection : public VeriTreeNode {
+public:
+    VeriClockingDirection(unsigned direction, unsigned edge, VeriDelayOrEventControl *control);
+    ~VeriClockingDirection() override;
+    unsigned GetClassId() const override { return ID_VeriClockingDirection; }
+    unsigned GetDirection() const { return _direction; }
+    // A skew gets its direction afterwards.
+    void SetDirection(unsigned direction) { _direction = direction; }
+    unsigned GetEdge() const { return _edge; }
+    VeriDelayOrEventControl *GetControl() const { return _control; }
+
+protected:
+    unsigned _direction;
+    unsigned _edge;
+    VeriDelayOrEventControl *_control;
+};
+
+// A drive or charge strength; the second token is 0 for a charge strength.
+class VeriStrength : public VeriTreeNode {
+public:
+    VeriStrength(unsigned lval, unsigned rval);
+    unsigned GetClassId() const override { return ID_VeriStrength; }
+    unsigned GetLVal() const { return _lval; }
+    unsigned GetRVal() const { return _rval; }
+    // highz1, pull1, strong1, supply1 and weak1.
+    static unsigned IsStrength1(unsigned token);
+
+protected:
+    unsigned _lval;
+    unsigned _rval;
+};
+
+// A specify path description.
+class VeriPath : public VeriTreeNode {
+public:
+    VeriPath(unsigned edge, Array *in_terminals, unsigned polarity, unsigned path_token, Array *out_terminals,
+             unsigned data_polarity, VeriExpression *data_source);
+    VeriPath(Array *in_terminals, unsigned polarity, unsigned path_token, Array *out_terminals);
+    ~VeriPath() override;
+    unsigned GetClassId() const override { return ID_VeriPath; }
+    unsigned GetEdge() const { return _edge; }
+    unsigned GetPolarity() const { return _polarity; }
+    unsigned GetPathToken() const { return _path_token; }
+    Array *GetInTerminals() const { return _in_terminals; }
+    Array *GetOutTerminals() const { return _out_terminals; }
+    unsigned GetDataPolarity() const { return _data_polarity; }
+    VeriExpression *GetDataSource() const { return _data_source; }
+
+protected:
+    unsigned _polarity;
+    unsigned _path_token;
+    unsigned _edge;
+    Array *_in_terminals;
+    Array *_out_terminals;
+    unsigned _data_polarity;
+    VeriExpression *_data_source;
+};
+
+// The target and value of a continuous assign, a procedural assign or a force.
+class VeriNetRegAssign : public VeriTreeNode {
+public:
+    VeriNetRegAssign(VeriExpression *lval, VeriExpression *val);
+    ~VeriNetRegAssign() override;
+    unsigned GetClassId() const override { return ID_VeriNetRegAssign; }
+    VeriExpression *GetLValue() const { return _lval; }
+    VeriExpression *GetRValue() const { return _val; }
+
+protected:
+    VeriExpression *_lval;
+    VeriExpression *_val;
+};
+
+class VeriDefParamAssign : public VeriTreeNode {
+public:
+    // The path keeps its last part a plain name even when it is spelled like a method.
+    VeriDefParamAssign(VeriName *lval, VeriExpression *val);
+    ~VeriDefParamAssign() override;
+    unsigned GetClassId() const override { return ID_VeriDefParamAssign; }
+    VeriName *GetLVal() const { return _lval; }
+    VeriExpression *GetRVal() const { return _val; }
+
+protected:
+    VeriName *_lval;
+    VeriExpression *_val;
+};
+
+// ==== Configuration rules ====
+
+class VeriUseClause : public VeriTreeNode {
+public:
+    // Only named (or open) parameter values are allowed; '#()' leaves an empty Array.
+    VeriUseClause(VeriName *cell_name, unsigned is_config, Array *param_assigns);
+    ~VeriUseClause() override;
+    unsigned GetClassId() const override { return ID_VeriUseClause; }
+    VeriName *GetCellName() const { return _cell_name; }
+    unsigned IsConfig() const { return _is_config; }
+    Array *GetParamAssigns() const { return _param_assigns; }
+    // The unit the clause names, looked up with 'work' standing for the current library
+    // first; may create the library of the prefix.
+    VeriModule *GetDesignUnit(VeriLibrary *current_library) const;
+    const char *GetName() const;
+    // The library prefix of the unit name, or null.
+    const char *GetLibraryName() const;
+
+protected:
+    VeriName *_cell_name;
+    unsigned _is_config : 1;
+    Array *_param_assigns;
+};
+
+class VeriConfigRule : public VeriTreeNode {
+public:
+    ~VeriConfigRule() override;
+    virtual unsigned IsInstanceConfig() const { return 0; }
+    virtual unsigned IsCellConfig() const { return 0; }
+    virtual unsigned IsDefaultConfig() const { return 0; }
+    virtual VeriName *GetCellName() const { return nullptr; }
+    virtual VeriName *GetInstanceName() const { return nullptr; }
+    virtual VeriUseClause *GetUseClause() const { return nullptr; }
+    // Adds the unit name of the use clause when it may come from the library named.
+    virtual void ResolveCell(Set * /*names*/, const char * /*library_name*/) const {}
+    // Warns when the instance path starts with none of the design cells.
+    virtual void CheckInstancePath(const Array * /*design_names*/) const {}
+    Array *GetLiblist() const { return _liblist; }
+
+protected:
+    // Takes the library names (strings) over.
+    explicit VeriConfigRule(Array *liblist);
+    // The use-clause part of cell and instance rules.
+    static void AddUseClauseCell(const VeriUseClause *use_clause, Set *names, const char *library_name);
+
+    Array *_liblist;
+};
+
+class VeriDefaultConfig : public VeriConfigRule {
+public:
+    explicit VeriDefaultConfig(Array *liblist);
+    unsigned GetClassId() const override { return ID_VeriDefaultConfig; }
+    unsigned IsDefaultConfig() const override { return 1; }
+};
+
+class VeriCellConfig : public VeriConfigRule {
+public:
+    VeriCellConfig(VeriName *cell_name, Array *liblist);
+    VeriCellConfig(VeriName *cell_name, VeriUseClause *use_clause);
+    ~VeriCellConfig() override;
+    unsigned GetClassId() const override { return ID_VeriCellConfig; }
+    unsigned IsCellConfig() const override { return 1; }
+    VeriName *GetCellName() const override { return _cell_name; }
+    VeriUseClause *GetUseClause() const override { return _use_clause; }
+    void ResolveCell(Set *names, const char *library_name) const override;
+
+protected:
+    VeriName *_cell_name;
+    VeriUseClause *_use_clause;
+};
+
+class VeriInstanceConfig : public VeriConfigRule {
+public:
+    VeriInstanceConfig(VeriName *inst_name, Array *liblist);
+    VeriInstanceConfig(VeriName *inst_name, VeriUseClause *use_clause);
+    ~VeriInstanceConfig() override;
+    unsigned GetClassId() const override { return ID_VeriInstanceConfig; }
+    unsigned IsInstanceConfig() const override { return 1; }
+    VeriName *GetInstanceName() const override { return _inst_name; }
+    VeriUseClause *GetUseClause() const override { return _use_clause; }
+    void ResolveCell(Set *names, const char *library_name) const override;
+    void CheckInstancePath(const Array *design_names) const override;
+
+protected:
+    VeriName *_inst_name;
+    VeriUseClause *_use_clause;
+};
+
+// ==== Randsequence productions ====
+
+// One production of a randsequence; it records itself in its identifier.
+class VeriProduction : public VeriTreeNode {
+public:
+    VeriProduction(VeriDataType *data_type, VeriIdDef *id, Array *ports, Array *rules, VeriScope *scope);
+    explicit VeriProduction(VeriIdDef *id) : VeriProduction(nullptr, id, nullptr, nullptr, nullptr) {}
+    ~VeriProduction() override;
+    unsigned GetClassId() const override { return ID_VeriProduction; }
+    VeriIdDef *GetId() const override { return _id; }
+    VeriScope *LocalScope() const override { return _scope; }
+    Array *GetItems() const override { return _rules; }
+    // The production forgets its identifier without deleting it.
+    void ResetId() { _id = nullptr; }
+    VeriDataType *GetDataType() const { return _data_type; }
+    Array *GetPorts() const { return _ports; }
+    Array *GetPortIds() const { return _port_ids; }
+    void *GetProductionLink() const { return _link; }
+    void SetProductionLink(void *link) { _link = link; }
+
+protected:
+    VeriDataType *_data_type;
+    VeriIdDef *_id;
+    Array *_ports;
+    Array *_rules;
+    Array *_port_ids;
+    VeriScope *_scope;
+    void *_link;
+};
+
+// One rule of a production.
+class VeriProductionItem : public VeriTreeNode {
+public:
+    VeriProductionItem(unsigned is_rand_join, VeriExpression *rand_join_expr, Array *items);
+    ~VeriProductionItem() override;
+    unsigned GetClassId() const override { return ID_VeriProductionItem; }
+    Array *GetItems() const override { return _items; }
+    unsigned IsRandJoin() const { return _is_rand_join ? 1 : 0; }
+    VeriExpression *GetRandJoinExpr() const { return _rand_join_expr; }
+    VeriExpression *GetWeight() const { return _weight; }
+    VeriStatement *GetCodeBlock() const { return _code_block; }
+    // Each setter deletes what it replaces.
+    void SetWeight(VeriExpression *weight);
+    void SetCodeBlock(VeriStatement *code_block);
+
+protected:
+    int _is_rand_join;
+    VeriExpression *_rand_join_expr;
+    Array *_items;
+    VeriExpression *_weight;
+    VeriStatement *_code_block;
+};
+
+// ==== Type information and elaboration constraints ====
+
+// The analysis-time type of a declaration or an expression; a root of its own. Whoever
+// obtains one owns it.
+class VeriTypeInfo {
+public:
+    VeriTypeInfo() {}
+    virtual ~VeriTypeInfo() {}
+    VeriTypeInfo(const VeriTypeInfo &) = delete;
+    VeriTypeInfo &operator=(const VeriTypeInfo &) = delete;
 };
 
 // Root of the elaboration constraints of identifiers.

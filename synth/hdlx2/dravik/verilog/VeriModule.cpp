@@ -2,6 +2,8 @@
 #include "VeriModule.h"
 
 #include "Array.h"
+#include "Strings.h"
+#include "VeriExpression.h"
 #include "VeriId.h"
 #include "VeriLibrary.h"
 #include "VeriScope.h"
@@ -9,7 +11,8 @@
 VeriModule::VeriModule(VeriIdDef *id, Array *parameter_ports, Array *ports, Array *items,
                        VeriScope *scope)
     : _id(id), _parameter_ports(parameter_ports), _ports(ports), _items(items), _scope(scope),
-      _bound_instantiations(nullptr), _flags(VeriNode::GetAnalysisMode() & 0xfu), _library(nullptr)
+      _bound_instantiations(nullptr), _flags(VeriNode::GetAnalysisMode() & 0xfu), _library(nullptr),
+      _port_scope(nullptr)
 {
     if (_id) _id->SetModule(this);
 }
@@ -32,6 +35,8 @@ void VeriModule::DestroyUnit()
     VeriScope *scope = _scope;
     _scope = nullptr;
     delete scope;
+    delete _port_scope;
+    _port_scope = nullptr;
     VeriIdDef *id = _id;
     _id = nullptr;
     if (id && id->GetModule() == this) id->SetModule(nullptr);
@@ -67,4 +72,28 @@ VeriPackage::VeriPackage(VeriIdDef *id, Array *items, VeriScope *scope)
     : VeriModule(id, nullptr, nullptr, items, scope)
 {
     if (_id) _id->SetModuleIdFlag1();
+}
+
+VeriIdDef *VeriModule::CreatePortId(const char *name, unsigned dir, VeriExpression *port_expr, unsigned position)
+{
+    char *port_name = nullptr;
+    if (name) {
+        port_name = Strings::dup(name);
+    } else {
+        char *number = Strings::itoa((int)(position + 1));
+        port_name = Strings::concat("number ", number);
+        Strings::free(number);
+    }
+    VeriSeqPropertyFormal *port = new VeriSeqPropertyFormal(port_name);
+    port->SetDir(dir);
+    port->SetActualType(port_expr);
+    port->SetSecondaryFlag17();
+    if (!_port_scope) _port_scope = new VeriScope(nullptr, nullptr);
+    VeriIdDef *existing = nullptr;
+    if (_port_scope->Declare(port, name ? 0 : 1, &existing)) return port;
+    const VeriTreeNode *at = port_expr ? static_cast<const VeriTreeNode *>(port_expr) : this;
+    at->Error("explicitly declared port '%s' cannot be redeclared", name);
+    if (existing) existing->Info("previous declaration of '%s' is from here", name);
+    delete port;
+    return nullptr;
 }

@@ -42,6 +42,12 @@ public:
     void SetLibrary(VeriLibrary *library) { _library = library; }
     // Not owned.
     void AddBoundInstantiation(VeriModuleItem *instantiation);
+    // A port identifier for an expression of the port list, with the direction and the
+    // expression (not owned), named by the name or "number <position + 1>", declared in the
+    // unit's port scope (made on first use). A name already declared there is reported and
+    // gives null.
+    VeriIdDef *CreatePortId(const char *name, unsigned dir, VeriExpression *port_expr, unsigned position);
+    VeriScope *GetPortScope() const { return _port_scope; }
 
 protected:
     // Deletes what the unit owns; run by the most derived destructor first, so that the
@@ -56,6 +62,7 @@ protected:
     Array *_bound_instantiations;
     unsigned _flags;
     VeriLibrary *_library;
+    VeriScope *_port_scope;
 };
 
 class VeriPackage : public VeriModule {

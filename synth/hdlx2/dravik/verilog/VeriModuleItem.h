@@ -1,8 +1,22 @@
-// Module items of the Verilog parse tree: the root VeriModuleItem with the operations
-// the tree base relies on (its identifier link, kind tests of design units and items).
+// Module items of the Verilog parse tree: everything in the body of a design unit, a
+// generate region, a class or a subprogram that is not an expression.
+//
+// VeriModuleItem is the root: its qualifier word, the pending pragma attributes every new
+// item takes, closing labels and the one insertion routine of the container items. Then,
+// in this file: declarations (data, nets, clocking signals, subprograms and their DPI
+// forms, let, properties, sequences, imports and exports, defparams, time units, aliases,
+// continuous assignments, always and initial), instantiations and generate constructs,
+// classes, covergroups, clocking blocks, modports and constraints, and the specify items
+// and UDP tables. Statements (VeriStatement.h), design units (VeriModule.h) and the
+// Verilog-AMS items (VeriAms.h) derive from the root too.
+//
+// An item owns its child expressions, data types, statements, nested items, scopes,
+// strings and Arrays. Identifiers belong to the scope that declares them: an item points
+// at the identifiers it declares, makes them point back, and detaches them when it goes.
 #ifndef DRAVIK_VERI_MODULE_ITEM_H
 #define DRAVIK_VERI_MODULE_ITEM_H
 
+#include "Array.h"
 #include "VeriTreeNode.h"
 
 class VeriLibrary;
@@ -10,13 +24,18 @@ class VeriModule;
 
 class VeriModuleItem : public VeriTreeNode {
 public:
-    explicit VeriModuleItem(LineFileWord linefile = 0) : VeriTreeNode(linefile), _qualifiers(0) {}
+    // Takes the scanner's pending pragma attributes when the item starts on or after
+    // their line.
+    explicit VeriModuleItem(LineFileWord linefile = 0);
     ~VeriModuleItem() override {}
 
-    // Qualifier keywords written on the item (extern, virtual, interface ...), as a
-    // small set of token numbers.
+    // ---- Qualifiers ----
+    // One bit per qualifier keyword written on the item; tokens outside the table share
+    // bit 0 (a class uses it for 'interface'), 0 does nothing.
     unsigned GetQualifier(unsigned token) const override;
     void SetQualifier(unsigned token);
+    unsigned GetQualifierWord() const { return _qualifiers; }
+    static unsigned QualifierBit(unsigned token);
 
     // ---- Core ----
     virtual void Resolve(VeriScope * /*scope*/, unsigned /*context*/) {}
@@ -32,45 +51,1188 @@ public:
     virtual void CollectInstantiatedUnits(Set * /*names*/, Set * /*visited*/, Set * /*defined*/) {}
 
     // ---- Kind tests (root answers 0) ----
+    virtual VeriModuleItem *AsModuleInstantiation() { return nullptr; }
     virtual unsigned IsModule() const { return 0; }
     virtual unsigned IsCompilationUnit() const { return 0; }
     virtual unsigned IsConvertedPackage() const { return 0; }
-    virtual unsigned IsPackage() const { return 0; }
-    virtual unsigned IsInterface() const { return 0; }
+    virtual unsigned IsStatement() const { return 0; }
+    virtual unsigned IsNullStatement() const { return 0; }
+    virtual unsigned IsDataDecl() const { return 0; }
+    virtual unsigned IsTypedefDecl() const { return 0; }
+    virtual unsigned IsInstantiation() const { return 0; }
+    virtual unsigned IsParameterDecl() const { return 0; }
+    virtual unsigned IsLocalparamDecl() const { return 0; }
+    virtual unsigned IsSpecparamDecl() const { return 0; }
+    virtual unsigned IsRegDecl() const { return 0; }
+    virtual unsigned IsNetDecl() const { return 0; }
+    virtual unsigned IsPortDecl() const { return 0; }
+    virtual unsigned IsGenvarDecl() const { return 0; }
+    virtual unsigned IsEventDecl() const { return 0; }
+    virtual unsigned IsInterconnectDecl() const { return 0; }
+    virtual unsigned IsGenerateFor() const { return 0; }
+    virtual unsigned IsGenerateBlock() const { return 0; }
+    virtual unsigned IsGenerateConditional() const { return 0; }
+    virtual unsigned IsGenerateConstruct() const { return 0; }
+    virtual unsigned IsPropertyDecl() const { return 0; }
+    virtual unsigned IsSequenceDecl() const { return 0; }
+    virtual unsigned IsConstraintDecl() const { return 0; }
     virtual unsigned IsClass() const { return 0; }
+    virtual unsigned IsCovergroup() const { return 0; }
+    virtual unsigned IsCoverpoint() const { return 0; }
+    virtual unsigned IsCross() const { return 0; }
+    virtual unsigned IsProgram() const { return 0; }
+    virtual unsigned IsAnonymousProgram() const { return 0; }
+    virtual unsigned IsInterface() const { return 0; }
+    virtual unsigned IsPrimitive() const { return 0; }
+    virtual unsigned IsFunctionDecl() const { return 0; }
+    virtual unsigned IsTaskDecl() const { return 0; }
+    virtual unsigned IsPackage() const { return 0; }
+    virtual unsigned IsChecker() const { return 0; }
+    virtual unsigned IsBindDirective() const { return 0; }
+    virtual unsigned IsTable() const { return 0; }
+    virtual unsigned IsConfiguration() const { return 0; }
+    virtual unsigned IsClockingDecl() const { return 0; }
+    virtual unsigned IsLetDecl() const { return 0; }
+    virtual unsigned IsConcurrentAssertion() const { return 0; }
+    virtual unsigned IsDeferredAssertion() const { return 0; }
+    virtual unsigned IsNetAlias() const { return 0; }
+    virtual unsigned IsSeqBlock() const { return 0; }
+    virtual unsigned IsParBlock() const { return 0; }
+    virtual unsigned IsAlwaysConstruct() const { return 0; }
+    virtual unsigned IsInitialConstruct() const { return 0; }
+    virtual unsigned IsImportDecl() const { return 0; }
+    virtual unsigned IsExportDecl() const { return 0; }
+    virtual unsigned IsTimeUnit() const { return 0; }
+    virtual unsigned IsMultipleInstantiation() const { return 0; }
+    virtual unsigned IsMultipleGateInstantiation() const { return 0; }
+    virtual unsigned IsMultipleDefParam() const { return 0; }
+    virtual unsigned IsHierarchyItem() const { return 0; }
+    virtual unsigned IsDPIDecl() const { return 0; }
+    virtual unsigned GetDPIKind() const { return 0; }
+    virtual unsigned IsAnalog() const { return 0; }
+    virtual unsigned IsParamset() const { return 0; }
+    virtual unsigned IsAmsConnectModule() const { return 0; }
+    virtual unsigned IsCreatedByStaticElaboration() const { return 0; }
+
+    // ---- Class and subprogram flags ----
+    virtual unsigned HasTypeParameter() const { return 0; }
+    virtual unsigned HasDefaultTypeParameters() const { return 1; }
+    virtual unsigned CanBeConstantFunction() const { return 0; }
+    virtual unsigned IsUsedAsConstantFunction() const { return 0; }
+    virtual void SetUsedAsConstantFunction() {}
+    virtual unsigned IsNonConstantFunction() const { return 0; }
+    virtual void SetNonConstantFunction() {}
+    virtual unsigned IsFunctionFlag14() const { return 0; }
+    virtual void SetFunctionFlag14() {}
+    virtual unsigned IsFunctionFlag15() const { return 0; }
+    virtual void SetFunctionFlag15() {}
+    virtual unsigned HasFunctionKeyword() const { return 1; }
+    virtual unsigned IsAutomatic() const { return 0; }
+    virtual unsigned IsTaskAutomatic() const { return 0; }
+    virtual unsigned IsProcessed() const { return 0; }
+    virtual void SetProcessed() {}
+    virtual unsigned IsGenerateBlockProcessed() const { return 0; }
+    virtual void SetGenerateBlockProcessed() {}
+    virtual unsigned IsClassInProcess() const { return 0; }
+    virtual void SetClassInProcess() {}
+    virtual void ClearClassInProcess() {}
+    virtual unsigned IsSystemTaskFlag31() const { return 0; }
+    virtual void SetSystemTaskFlag31() {}
+    // A system task enable marks itself as an elaboration system task.
+    virtual void SetElaborationTask() {}
+    virtual unsigned IsElaborationTask() const { return 0; }
 
     // ---- Accessors (root answers null or 0) ----
+    virtual VeriModuleItem *AsDataDecl() { return nullptr; }
     virtual VeriLibrary *GetLibrary() const { return nullptr; }
+    virtual void SetLibrary(VeriLibrary * /*library*/) {}
     virtual unsigned GetKeyword() const { return 0; }
     // Instantiations placed into a design unit by bind directives.
     virtual Array *GetBoundInstantiations() const { return nullptr; }
     // Identifiers an item declares.
     virtual Array *GetIds() const { return nullptr; }
+    virtual unsigned GetType() const { return 0; }
+    virtual Array *GetPorts() const { return nullptr; }
+    virtual Array *GetPortDecls() const { return nullptr; }
+    Array *GetFunctionPortList() const { return IsFunctionDecl() ? GetPortDecls() : nullptr; }
+    virtual Array *GetParameters() const { return nullptr; }
+    virtual VeriDataType *GetDataType() const { return nullptr; }
+    virtual unsigned GetDeclType() const { return 0; }
+    virtual VeriName *GetResolutionFunction() const { return nullptr; }
+    virtual VeriName *GetSubprogramName() const { return nullptr; }
+    virtual VeriExpression *GetPropertySpec() const { return nullptr; }
+    virtual VeriStatement *GetStatement() const { return nullptr; }
+    virtual VeriStrength *GetStrength() const { return nullptr; }
+    virtual Array *GetInstances() const { return nullptr; }
+    virtual VeriIdDef *GetLabel() const { return nullptr; }
+    virtual VeriExpression *GetExpression() const { return nullptr; }
+    virtual unsigned GetLifetime() const { return 0; }
+    // Replaces the lifetime keyword of a function or task declaration.
+    virtual void SetLifetime(unsigned /*token*/) {}
+    virtual VeriModuleItem *GetUdpTable() const { return nullptr; }
+    virtual VeriModuleItem *GetSampleFunction() const { return nullptr; }
+    virtual Array *GetDefParamAssigns() const { return nullptr; }
+    virtual const char *GetBindTargetName() const { return nullptr; }
+    virtual unsigned GetGateType() const { return 0; }
+    virtual Array *GetNetAssigns() const { return nullptr; }
+    virtual Array *GetParameterValues() const { return nullptr; }
+    virtual Array *GetPointList() const { return nullptr; }
+    virtual VeriExpression *GetOptionAssign() const { return nullptr; }
+    virtual Array *GetModportDecls() const { return nullptr; }
+    virtual Array *GetModportPorts() const { return nullptr; }
+    virtual VeriName *GetModuleName() const { return nullptr; }
+    virtual const char *GetInstantiatedUnitName() const { return nullptr; }
+    virtual VeriExpression *GetTimeLiteral() const { return nullptr; }
+    virtual unsigned GetTimeUnitKind() const { return 0; }
+    virtual VeriExpression *GetTimePrecisionLiteral() const { return nullptr; }
+    virtual VeriExpression *GetClockingEvent() const { return nullptr; }
+    virtual VeriExpression *GetCovergroupEvent() const { return nullptr; }
+    virtual Array *GetBranchTerminals() const { return nullptr; }
+    virtual VeriIdDef *GetConstructor() const { return nullptr; }
+    virtual void SetConstructor(VeriIdDef * /*id*/) {}
+    virtual VeriIdDef *GetLoopIndexId() const { return nullptr; }
+    virtual Array *GetTargetInstances() const { return nullptr; }
     // Of an interface class: the interface classes it extends (nodes whose GetId is the
     // class identifier).
     virtual Array *GetInterfaceClasses() const { return nullptr; }
+    Array *GetInterfaceClassNames() const { return GetInterfaceClasses(); }
     // Of a class: the reference to the class it extends (its GetId is the base class
     // identifier), and the class name recorded for it (null until set).
     virtual VeriTreeNode *GetBaseClassName() const { return nullptr; }
     virtual const char *GetRecordedClassName() const { return nullptr; }
+    virtual void *GetClassLink() const { return nullptr; }
+    virtual void SetClassLink(void * /*link*/) {}
+    virtual void *GetClassRecord() const { return nullptr; }
+    virtual void *GetClassElabInfo() const { return nullptr; }
+    virtual void ClearClassElabInfo() {}
+    virtual void SetTableLink(void * /*link*/) {}
+
+    // ---- Declaration helpers ----
+    // Appends one identifier to a data declaration, linked as the declaration links its
+    // own; other items ignore it.
+    virtual void AddId(VeriIdDef * /*id*/) {}
+    // Port declarations append the identifiers they declare.
+    virtual void AccumulatePorts(Array * /*ports*/) const {}
+    // Parameter declarations: append their identifiers to parameters (convert 0) or turn
+    // them into localparams (convert 1, with a warning naming the unit).
+    virtual void CollectParameterDecls(Array * /*parameters*/, unsigned /*convert*/, VeriIdDef * /*unit_id*/) {}
+    // Insertion into the container items (position 1-based, 0 appends); the root deletes
+    // the item and answers 0.
+    virtual unsigned AddModuleItem(VeriModuleItem *item, unsigned position, unsigned no_resolve);
+    virtual unsigned AddDeclItem(VeriModuleItem *item, unsigned position, unsigned no_resolve);
+    virtual unsigned AddStatement(VeriModuleItem *item, unsigned position, unsigned no_resolve);
+    // Takes the item into the item Array of the slot (made when null); see AddModuleItem.
+    // 1 on success and for a null item; 0, after deleting the item, for a position past
+    // one beyond the end.
+    unsigned AddItemAt(Array *&slot, VeriModuleItem *item, unsigned position, unsigned no_resolve);
+
+    // ---- Class queries ----
+    virtual VeriModuleItem *GetBaseClassItem() const { return nullptr; }
+    virtual VeriIdDef *GetRootClassId(unsigned * /*ends_in_type_parameter*/) const { return nullptr; }
+    virtual VeriModuleItem *FindMemberItem(const VeriIdDef * /*id*/, unsigned /*kind*/) const { return nullptr; }
+
+    // ---- Generate and modport helpers ----
+    // A generate block deletes itself alone, leaving its items, scope and label.
+    virtual void DeleteShell() {}
+    virtual void LinkModportPorts() {}
+
+    // ---- Closing labels ----
+    // Checks 'end... : label' against the construct's identifier (a block without one uses
+    // the pending label the parser gives); takes the label text over.
+    void CheckClosingLabel(char *label, VeriIdDef *pending_label);
 
 protected:
-    // Qualifier keywords as bits over a fixed list of qualifier tokens.
+    // Detaches an identifier this item declared: only links that point at this item (or
+    // at its data type) are cut.
+    void DetachId(VeriIdDef *id, const VeriDataType *data_type) const;
+
     unsigned _qualifiers;
 };
 
-// One production of a randsequence; it records itself in its identifier.
-class VeriProduction : public VeriTreeNode {
+// ==== Declarations ====
+
+// A data declaration: variables, parameters, typedefs, ports, genvars, nettypes.
+class VeriDataDecl : public VeriModuleItem {
 public:
-    explicit VeriProduction(VeriIdDef *id);
-    ~VeriProduction() override;
-    unsigned GetClassId() const override { return ID_VeriProduction; }
+    // Takes the data type and the identifiers over (the Array is deleted); a resolution
+    // function only with 'nettype'.
+    VeriDataDecl(unsigned decl_type, VeriDataType *data_type, Array *ids, VeriName *resolution_function = nullptr);
+    VeriDataDecl(unsigned decl_type, VeriDataType *data_type, VeriIdDef *id, VeriName *resolution_function = nullptr);
+    ~VeriDataDecl() override;
+    unsigned GetClassId() const override { return ID_VeriDataDecl; }
+
+    unsigned IsDataDecl() const override { return 1; }
+    VeriModuleItem *AsDataDecl() override { return this; }
+    VeriDataType *GetDataType() const override { return _data_type; }
+    Array *GetIds() const override { return const_cast<Array *>(&_ids); }
+    unsigned GetDeclType() const override { return _decl_type; }
+    VeriName *GetResolutionFunction() const override { return _resolution_function; }
+    unsigned IsParameterDecl() const override { return _decl_type == 347; }
+    unsigned IsLocalparamDecl() const override { return _decl_type == 441; }
+    unsigned IsSpecparamDecl() const override { return _decl_type == 369; }
+    unsigned IsRegDecl() const override { return _decl_type == 358; }
+    unsigned IsGenvarDecl() const override { return _decl_type == 440; }
+    unsigned IsTypedefDecl() const override { return _decl_type == 490 || _decl_type == 617; }
+    unsigned IsPortDecl() const override { return IsPortKind(_decl_type); }
+    unsigned IsEventDecl() const override;
+    unsigned IsInterconnectDecl() const override;
+    unsigned GetDir() const { return IsPortKind(_decl_type) ? _decl_type : 0; }
+    void AddId(VeriIdDef *id) override;
+    void AccumulatePorts(Array *ports) const override;
+    void CollectParameterDecls(Array *parameters, unsigned convert, VeriIdDef *unit_id) override;
+
+    // inout, input, output, const (const ref), ref.
+    static unsigned IsPortKind(unsigned decl_type);
+
+protected:
+    // The steps every identifier of the declaration goes through.
+    void LinkId(VeriIdDef *id, unsigned check_duplicate);
+
+    VeriDataType *_data_type;
+    Array _ids;
+    unsigned _decl_type;
+    VeriName *_resolution_function;
+};
+
+class VeriNetDecl : public VeriDataDecl {
+public:
+    // A net of the net type around an implicit data type of the signing and dimensions.
+    VeriNetDecl(unsigned net_type, VeriStrength *strength, VeriRange *dimensions, Array *delay, Array *ids,
+                unsigned signing);
+    VeriNetDecl(VeriDataType *net_data_type, VeriStrength *strength, Array *delay, Array *ids);
+    ~VeriNetDecl() override;
+    unsigned GetClassId() const override { return ID_VeriNetDecl; }
+    unsigned IsNetDecl() const override { return 1; }
+    VeriStrength *GetStrength() const override { return _strength; }
+    Array *GetDelay() const { return _delay; }
+    // Dynamic ranges, all-or-none initial values, generic interconnect limits.
+    void CheckNetDeclaration() const;
+
+protected:
+    VeriStrength *_strength;
+    Array *_delay;
+};
+
+class VeriClockingSigDecl : public VeriDataDecl {
+public:
+    VeriClockingSigDecl(VeriClockingDirection *direction, VeriClockingDirection *output_direction, Array *ids);
+    ~VeriClockingSigDecl() override;
+    unsigned GetClassId() const override { return ID_VeriClockingSigDecl; }
+    VeriClockingDirection *GetDirection() const { return _direction; }
+    VeriClockingDirection *GetOutputDirection() const { return _output_direction; }
+
+protected:
+    VeriClockingDirection *_direction;
+    VeriClockingDirection *_output_direction;
+};
+
+// Shared part of function and task declarations: the identifier, its written name, the
+// formal list, body declarations and statements, scope and formal identifiers.
+class VeriSubprogramDecl : public VeriModuleItem {
+public:
+    ~VeriSubprogramDecl() override;
     VeriIdDef *GetId() const override { return _id; }
-    // The production forgets its identifier without deleting it.
-    void ResetId() { _id = nullptr; }
+    void ResetId() override { _id = nullptr; }
+    VeriScope *LocalScope() const override { return _scope; }
+    VeriName *GetSubprogramName() const override { return _name; }
+    Array *GetPorts() const override { return _ports; }
+    Array *GetPortDecls() const override { return _ansi_io_list; }
+    Array *GetDecls() const { return _decls; }
+    Array *GetStatements() const { return _stmts; }
+    unsigned GetLifetime() const override { return _flags & 0x3ffu; }
+    void SetLifetime(unsigned token) override { _flags = (_flags & ~0x3ffu) | (token & 0x3ffu); }
+    unsigned AddDeclItem(VeriModuleItem *item, unsigned position, unsigned no_resolve) override;
+    unsigned AddStatement(VeriModuleItem *item, unsigned position, unsigned no_resolve) override;
+    // The declaration this one took its identifier over from, while that one still
+    // names the identifier.
+    VeriSubprogramDecl *GetPrototype() const { return _prototype; }
+
+protected:
+    VeriSubprogramDecl(VeriIdDef *id, VeriName *name, unsigned lifetime, Array *ansi_io_list, Array *decls,
+                       Array *stmts, VeriScope *scope);
+    // Takes every field of the other declaration over (it is left empty).
+    explicit VeriSubprogramDecl(VeriSubprogramDecl *other);
+
+    // The shared steps of the declaration's analysis; 'what' is "function" or "task".
+    void CheckBodyPortDecls(const char *what) const;
+    void CheckStatementCount() const;
+    // Takes the identifier over from a prototype that declared it; 1 when there was one.
+    unsigned TakeOverFromPrototype(unsigned compare_lifetimes);
+    void BuildPorts();
+    // Gives the ports their directions (the running direction); answers whether an
+    // output or inout port was met.
+    unsigned AssignPortDirections(unsigned *has_input, unsigned *has_const_or_ref);
+
+    VeriIdDef *_id;
+    VeriName *_name;
+    unsigned _flags;
+    Array *_ansi_io_list;
+    Array *_decls;
+    Array *_stmts;
+    VeriScope *_scope;
+    Array *_ports;
+    // The prototype this declaration took the identifier over from while the prototype
+    // keeps naming it, and the reverse link; neither owned.
+    VeriSubprogramDecl *_prototype;
+    VeriSubprogramDecl *_body;
+    // Cuts the identifier link; safe in any order against the prototype or the body.
+    void ReleaseId();
+};
+
+class VeriFunctionDecl : public VeriSubprogramDecl {
+public:
+    VeriFunctionDecl(unsigned is_analog, unsigned lifetime, VeriDataType *return_type, VeriName *name,
+                     Array *ansi_io_list, Array *decls, Array *stmts, VeriScope *scope);
+    VeriFunctionDecl(unsigned lifetime, VeriDataType *return_type, VeriIdDef *func_id, Array *ansi_io_list,
+                     Array *decls, Array *stmts, VeriScope *scope);
+    VeriFunctionDecl(unsigned lifetime, VeriDataType *return_type, VeriName *name, Array *ansi_io_list,
+                     Array *decls, Array *stmts, VeriScope *scope, unsigned no_implicit_type);
+    // Takes every field of the other declaration over and deletes it.
+    explicit VeriFunctionDecl(VeriFunctionDecl *other);
+    ~VeriFunctionDecl() override;
+    unsigned GetClassId() const override { return ID_VeriFunctionDecl; }
+    unsigned IsFunctionDecl() const override { return 1; }
+    unsigned GetKeyword() const override { return 323; }
+    VeriDataType *GetDataType() const override { return _data_type; }
+    unsigned GetType() const override;
+    unsigned CanBeConstantFunction() const override { return (_flags >> 10) & 1; }
+    void SetCanBeConstantFunction(unsigned flag);
+    unsigned IsUsedAsConstantFunction() const override { return (_flags >> 11) & 1; }
+    void SetUsedAsConstantFunction() override { _flags |= 1u << 11; }
+    unsigned HasFunctionKeyword() const override { return (_flags >> 12) & 1; }
+    unsigned IsAnalog() const override { return (_flags >> 13) & 1; }
+    unsigned IsFunctionFlag14() const override { return (_flags >> 14) & 1; }
+    void SetFunctionFlag14() override { _flags |= 1u << 14; }
+    unsigned IsFunctionFlag15() const override { return (_flags >> 15) & 1; }
+    void SetFunctionFlag15() override { _flags |= 1u << 15; }
+    unsigned IsAutomatic() const override { return GetLifetime() == 444; }
+    unsigned IsNonConstantFunction() const override { return _non_constant; }
+    void SetNonConstantFunction() override { _non_constant = 1; }
+
+protected:
+    // Takes over the other's fields, as the DPI form does.
+    VeriFunctionDecl(VeriFunctionDecl *other, unsigned keep_flags);
+    void ProcessDeclaration();
+
+    VeriDataType *_data_type;
+    unsigned _non_constant;
+};
+
+class VeriDPIFunctionDecl : public VeriFunctionDecl {
+public:
+    // An imported function: takes the prototype's fields over and deletes it.
+    VeriDPIFunctionDecl(unsigned dpi_kind, const char *spec_string, unsigned dpi_property, const char *c_name,
+                        VeriFunctionDecl *prototype);
+    // A prototype without body (an export): the name and scope.
+    VeriDPIFunctionDecl(unsigned dpi_kind, const char *spec_string, unsigned dpi_property, const char *c_name,
+                        VeriName *name, VeriScope *scope);
+    ~VeriDPIFunctionDecl() override;
+    unsigned GetClassId() const override { return ID_VeriDPIFunctionDecl; }
+    unsigned IsDPIDecl() const override { return 1; }
+    unsigned GetDPIKind() const override { return _dpi_kind; }
+    const char *GetSpecString() const { return _spec_string; }
+    unsigned GetDPIProperty() const { return _dpi_property; }
+    const char *GetCName() const { return _c_name; }
+    // An import answers 0; an export the answer of the function it exports.
+    unsigned CanBeConstantFunction() const override;
+    unsigned IsAutomatic() const override;
+
+protected:
+    void RegisterDpi();
+
+    unsigned _dpi_kind;
+    char *_spec_string;
+    unsigned _dpi_property;
+    char *_c_name;
+};
+
+class VeriTaskDecl : public VeriSubprogramDecl {
+public:
+    VeriTaskDecl(unsigned lifetime, VeriIdDef *task_id, Array *ansi_io_list, Array *decls, Array *stmts,
+                 VeriScope *scope);
+    VeriTaskDecl(unsigned lifetime, VeriName *name, Array *ansi_io_list, Array *decls, Array *stmts,
+                 VeriScope *scope);
+    explicit VeriTaskDecl(VeriTaskDecl *other);
+    ~VeriTaskDecl() override;
+    unsigned GetClassId() const override { return ID_VeriTaskDecl; }
+    unsigned IsTaskDecl() const override { return 1; }
+    unsigned GetKeyword() const override { return 375; }
+    unsigned IsTaskAutomatic() const override { return GetLifetime() == 444; }
+    // The task's own flag (bit 10).
+    unsigned GetTaskFlag() const { return (_flags >> 10) & 1; }
+    void SetTaskFlag() { _flags |= 1u << 10; }
+
+protected:
+    VeriTaskDecl(VeriTaskDecl *other, unsigned keep_flags);
+    void ProcessDeclaration();
+};
+
+class VeriDPITaskDecl : public VeriTaskDecl {
+public:
+    VeriDPITaskDecl(unsigned dpi_kind, const char *spec_string, unsigned dpi_property, const char *c_name,
+                    VeriTaskDecl *prototype);
+    VeriDPITaskDecl(unsigned dpi_kind, const char *spec_string, unsigned dpi_property, const char *c_name,
+                    VeriName *name, VeriScope *scope);
+    ~VeriDPITaskDecl() override;
+    unsigned GetClassId() const override { return ID_VeriDPITaskDecl; }
+    unsigned IsDPIDecl() const override { return 1; }
+    unsigned GetDPIKind() const override { return _dpi_kind; }
+    const char *GetSpecString() const { return _spec_string; }
+    unsigned GetDPIProperty() const { return _dpi_property; }
+    const char *GetCName() const { return _c_name; }
+
+protected:
+    void RegisterDpi();
+
+    unsigned _dpi_kind;
+    char *_spec_string;
+    unsigned _dpi_property;
+    char *_c_name;
+};
+
+// Shared part of let, property and sequence declarations.
+class VeriAssertionDecl : public VeriModuleItem {
+public:
+    ~VeriAssertionDecl() override;
+    VeriIdDef *GetId() const override { return _id; }
+    void ResetId() override { _id = nullptr; }
+    VeriScope *LocalScope() const override { return _scope; }
+    Array *GetPorts() const override { return _ports; }
+    Array *GetPortDecls() const override { return _ansi_io_list; }
+
+protected:
+    VeriAssertionDecl(VeriIdDef *id, Array *ansi_io_list, VeriScope *scope);
+    // Appends the identifiers of every formal declaration to _ports.
+    void CollectPorts();
+
+    VeriIdDef *_id;
+    Array *_ansi_io_list;
+    VeriScope *_scope;
+    Array *_ports;
+};
+
+class VeriLetDecl : public VeriAssertionDecl {
+public:
+    VeriLetDecl(VeriIdDef *id, Array *ansi_io_list, VeriExpression *expr, VeriScope *scope);
+    ~VeriLetDecl() override;
+    unsigned GetClassId() const override { return ID_VeriLetDecl; }
+    unsigned IsLetDecl() const override { return 1; }
+    VeriExpression *GetExpression() const override { return _expr; }
+
+protected:
+    VeriExpression *_expr;
+};
+
+class VeriPropertyDecl : public VeriAssertionDecl {
+public:
+    VeriPropertyDecl(VeriIdDef *id, Array *ansi_io_list, Array *decls, VeriExpression *spec, VeriScope *scope);
+    ~VeriPropertyDecl() override;
+    unsigned GetClassId() const override { return ID_VeriPropertyDecl; }
+    unsigned IsPropertyDecl() const override { return 1; }
+    unsigned GetKeyword() const override { return 553; }
+    VeriExpression *GetPropertySpec() const override { return _spec; }
+    Array *GetDecls() const { return _decls; }
+    unsigned AddDeclItem(VeriModuleItem *item, unsigned position, unsigned no_resolve) override;
+    unsigned GetFlags() const { return _flags; }
+    void SetFlags(unsigned flags) { _flags = flags & 0x7ffu; }
+    void *GetElabRecord() const { return _elab_record; }
+    void SetElabRecord(void *record) { _elab_record = record; }
+    // The elaborators' map (made on first use, owned).
+    void *LookUpElab(const void *key) const;
+    void RecordElab(const void *key, void *value);
+
+protected:
+    VeriPropertyDecl(VeriIdDef *id, Array *ansi_io_list, Array *decls, VeriExpression *spec, VeriScope *scope,
+                     unsigned is_property);
+    // The formal checks shared with sequences; is_property selects the output rule.
+    void CheckFormals(unsigned is_property);
+
+    Array *_decls;
+    VeriExpression *_spec;
+    unsigned _flags;
+    void *_elab_record;
+    Map *_elab_map;
+};
+
+class VeriSequenceDecl : public VeriPropertyDecl {
+public:
+    VeriSequenceDecl(VeriIdDef *id, Array *ansi_io_list, Array *decls, VeriExpression *spec, VeriScope *scope);
+    ~VeriSequenceDecl() override {}
+    unsigned GetClassId() const override { return ID_VeriSequenceDecl; }
+    unsigned IsPropertyDecl() const override { return 0; }
+    unsigned IsSequenceDecl() const override { return 1; }
+    unsigned GetKeyword() const override { return 572; }
+};
+
+// 'import pkg::name, ...' and 'export pkg::name, ...' (null items: export *::*).
+class VeriImportDecl : public VeriModuleItem {
+public:
+    explicit VeriImportDecl(Array *items);
+    ~VeriImportDecl() override;
+    unsigned GetClassId() const override { return ID_VeriImportDecl; }
+    unsigned IsImportDecl() const override { return 1; }
+    Array *GetItems() const override { return _items; }
+
+protected:
+    Array *_items;
+};
+
+class VeriExportDecl : public VeriModuleItem {
+public:
+    explicit VeriExportDecl(Array *items);
+    ~VeriExportDecl() override;
+    unsigned GetClassId() const override { return ID_VeriExportDecl; }
+    unsigned IsExportDecl() const override { return 1; }
+    Array *GetItems() const override { return _items; }
+
+protected:
+    Array *_items;
+};
+
+class VeriDefParam : public VeriModuleItem {
+public:
+    explicit VeriDefParam(Array *defparam_assigns);
+    ~VeriDefParam() override;
+    unsigned GetClassId() const override { return ID_VeriDefParam; }
+    Array *GetDefParamAssigns() const override { return _defparam_assigns; }
+    unsigned IsMultipleDefParam() const override;
+
+protected:
+    Array *_defparam_assigns;
+};
+
+// 'timeunit 1ns / 1ps;' and 'timeprecision 1ps;'.
+class VeriTimeUnit : public VeriModuleItem {
+public:
+    VeriTimeUnit(unsigned type, VeriExpression *literal, VeriExpression *precision);
+    ~VeriTimeUnit() override;
+    unsigned GetClassId() const override { return ID_VeriTimeUnit; }
+    unsigned IsTimeUnit() const override { return 1; }
+    unsigned GetDeclType() const override { return _type; }
+    unsigned GetTimeUnitKind() const override { return _type; }
+    VeriExpression *GetTimeLiteral() const override { return _literal; }
+    VeriExpression *GetTimePrecisionLiteral() const override { return _precision; }
+
+protected:
+    unsigned _type;
+    VeriExpression *_literal;
+    VeriExpression *_precision;
+};
+
+class VeriNetAlias : public VeriModuleItem {
+public:
+    VeriNetAlias(VeriExpression *left, Array *members);
+    ~VeriNetAlias() override;
+    unsigned GetClassId() const override { return ID_VeriNetAlias; }
+    unsigned IsNetAlias() const override { return 1; }
+    VeriExpression *GetLeft() const { return _left; }
+    Array *GetMembers() const { return _members; }
+
+protected:
+    VeriExpression *_left;
+    Array *_members;
+};
+
+class VeriContinuousAssign : public VeriModuleItem {
+public:
+    VeriContinuousAssign(VeriStrength *strength, Array *delay, Array *net_assigns);
+    ~VeriContinuousAssign() override;
+    unsigned GetClassId() const override { return ID_VeriContinuousAssign; }
+    VeriStrength *GetStrength() const override { return _strength; }
+    Array *GetDelay() const { return _delay; }
+    Array *GetNetAssigns() const override { return _net_assigns; }
+
+protected:
+    VeriStrength *_strength;
+    Array *_delay;
+    Array *_net_assigns;
+};
+
+class VeriAlwaysConstruct : public VeriModuleItem {
+public:
+    // The kind (always_comb, always_latch, always_ff) is set afterwards as a qualifier.
+    explicit VeriAlwaysConstruct(VeriStatement *stmt);
+    ~VeriAlwaysConstruct() override;
+    unsigned GetClassId() const override { return ID_VeriAlwaysConstruct; }
+    unsigned IsAlwaysConstruct() const override { return 1; }
+    unsigned IsAlwaysOrInitial() const override { return 1; }
+    unsigned GetAlwaysKind() const override;
+    VeriStatement *GetStatement() const override { return _stmt; }
+
+protected:
+    VeriStatement *_stmt;
+};
+
+class VeriInitialConstruct : public VeriModuleItem {
+public:
+    explicit VeriInitialConstruct(VeriStatement *stmt);
+    ~VeriInitialConstruct() override;
+    unsigned GetClassId() const override { return ID_VeriInitialConstruct; }
+    unsigned IsInitialConstruct() const override { return 1; }
+    unsigned IsAlwaysOrInitial() const override { return 1; }
+    VeriStatement *GetStatement() const override { return _stmt; }
+    unsigned IsAnalog() const override { return _is_analog; }
+    void SetAnalog() { _is_analog = 1; }
+
+protected:
+    VeriStatement *_stmt;
+    unsigned _is_analog : 1;
+};
+
+// ==== Instantiations, generate constructs and binds ====
+
+class VeriModuleInstantiation : public VeriModuleItem {
+public:
+    // Takes the name text, the strength, the parameter values and the instances over.
+    VeriModuleInstantiation(char *module_name, VeriStrength *strength, Array *param_values, Array *insts);
+    VeriModuleInstantiation(char *module_name, VeriStrength *strength, Array *param_values, VeriIdDef *first,
+                            Array *more_insts);
+    VeriModuleInstantiation(VeriName *module_name, VeriStrength *strength, Array *param_values, VeriIdDef *first,
+                            Array *more_insts);
+    ~VeriModuleInstantiation() override;
+    unsigned GetClassId() const override { return ID_VeriModuleInstantiation; }
+    VeriModuleItem *AsModuleInstantiation() override { return this; }
+    unsigned IsInstantiation() const override { return 1; }
+    unsigned IsHierarchyItem() const override { return 1; }
+    Array *GetIds() const override { return const_cast<Array *>(&_insts); }
+    Array *GetInstances() const override { return const_cast<Array *>(&_insts); }
+    VeriStrength *GetStrength() const override { return _strength; }
+    Array *GetParamValues() const { return _param_values; }
+    Array *GetParameterValues() const override { return _param_values; }
+    VeriName *GetModuleName() const override { return _module_name; }
+    const char *GetInstantiatedUnitName() const override;
+    VeriLibrary *GetLibrary() const override { return _library; }
+    void SetLibrary(VeriLibrary *library) override { _library = library; }
+    unsigned IsMultipleInstantiation() const override;
+    void UpdateLibraryReference(VeriLibrary *library, VeriScope *scope) override;
+    void CollectInstantiatedUnits(Set *names, Set *visited, Set *defined) override;
+
+protected:
+    void Init(Array *param_values, VeriIdDef *first, Array *more_insts);
+
+    VeriName *_module_name;
+    VeriStrength *_strength;
+    Array *_param_values;
+    Array _insts;
+    VeriLibrary *_library;
+};
+
+class VeriGateInstantiation : public VeriModuleItem {
+public:
+    VeriGateInstantiation(unsigned inst_type, VeriStrength *strength, Array *delay, Array *insts);
+    VeriGateInstantiation(unsigned inst_type, VeriStrength *strength, Array *delay, VeriIdDef *first,
+                          Array *more_insts);
+    ~VeriGateInstantiation() override;
+    unsigned GetClassId() const override { return ID_VeriGateInstantiation; }
+    Array *GetIds() const override { return _insts; }
+    Array *GetInstances() const override { return _insts; }
+    unsigned GetInstType() const { return _inst_type; }
+    unsigned GetGateType() const override { return _inst_type; }
+    VeriStrength *GetStrength() const override { return _strength; }
+    Array *GetDelay() const { return _delay; }
+    unsigned IsMultipleGateInstantiation() const override;
+
+protected:
+    unsigned _inst_type;
+    VeriStrength *_strength;
+    Array *_delay;
+    Array *_insts;
+};
+
+// 'generate ... endgenerate'.
+class VeriGenerateConstruct : public VeriModuleItem {
+public:
+    explicit VeriGenerateConstruct(Array *items);
+    ~VeriGenerateConstruct() override;
+    unsigned GetClassId() const override { return ID_VeriGenerateConstruct; }
+    unsigned IsGenerateConstruct() const override { return 1; }
+    unsigned IsCreatedByStaticElaboration() const override;
+    Array *GetItems() const override { return _items; }
+    unsigned AddModuleItem(VeriModuleItem *item, unsigned position, unsigned no_resolve) override;
+    void CollectParameterDecls(Array *parameters, unsigned convert, VeriIdDef *unit_id) override;
+    void UpdateLibraryReference(VeriLibrary *library, VeriScope *scope) override;
+    void CollectInstantiatedUnits(Set *names, Set *visited, Set *defined) override;
+
+protected:
+    Array *_items;
+};
+
+// 'if (cond) ... else ...' generate; else-if chains are deleted in a loop.
+class VeriGenerateConditional : public VeriModuleItem {
+public:
+    VeriGenerateConditional(VeriExpression *if_expr, VeriModuleItem *then_item, VeriModuleItem *else_item,
+                            VeriScope *then_scope, VeriScope *else_scope);
+    ~VeriGenerateConditional() override;
+    unsigned GetClassId() const override { return ID_VeriGenerateConditional; }
+    unsigned IsGenerateConditional() const override { return 1; }
+    unsigned IsHierarchyItem() const override { return 1; }
+    VeriExpression *GetIfExpr() const { return _if_expr; }
+    VeriModuleItem *GetThenItem() const { return _then_item; }
+    VeriModuleItem *GetElseItem() const { return _else_item; }
+    VeriScope *GetThenScope() const { return _then_scope; }
+    VeriScope *GetElseScope() const { return _else_scope; }
+    void UpdateLibraryReference(VeriLibrary *library, VeriScope *scope) override;
+    void CollectInstantiatedUnits(Set *names, Set *visited, Set *defined) override;
+
+protected:
+    VeriExpression *_if_expr;
+    VeriModuleItem *_then_item;
+    VeriModuleItem *_else_item;
+    VeriScope *_then_scope;
+    VeriScope *_else_scope;
+};
+
+class VeriGenerateCase : public VeriModuleItem {
+public:
+    VeriGenerateCase(unsigned case_style, VeriExpression *cond, Array *case_items);
+    ~VeriGenerateCase() override;
+    unsigned GetClassId() const override { return ID_VeriGenerateCase; }
+    unsigned IsGenerateConditional() const override { return 1; }
+    unsigned IsHierarchyItem() const override { return 1; }
+    unsigned GetCaseStyle() const { return _case_style; }
+    VeriExpression *GetCondition() const { return _cond; }
+    Array *GetCaseItems() const { return _case_items; }
+    void UpdateLibraryReference(VeriLibrary *library, VeriScope *scope) override;
+    void CollectInstantiatedUnits(Set *names, Set *visited, Set *defined) override;
+
+protected:
+    unsigned _case_style;
+    VeriExpression *_cond;
+    Array *_case_items;
+};
+
+class VeriGenerateFor : public VeriModuleItem {
+public:
+    // A body of one unlabelled generate block is dissolved into the loop.
+    VeriGenerateFor(VeriModuleItem *initial, VeriExpression *cond, VeriModuleItem *rep, VeriIdDef *block_id,
+                    Array *items, VeriScope *scope, VeriScope *loop_scope);
+    ~VeriGenerateFor() override;
+    unsigned GetClassId() const override { return ID_VeriGenerateFor; }
+    unsigned IsGenerateFor() const override { return 1; }
+    unsigned IsHierarchyItem() const override { return 1; }
+    Array *GetItems() const override { return _items; }
+    VeriScope *LocalScope() const override { return _scope; }
+    VeriScope *GetLoopScope() const { return _loop_scope; }
+    VeriIdDef *GetId() const override { return _block_id; }
+    void ResetId() override { _block_id = nullptr; }
+    VeriModuleItem *GetInitial() const { return _initial; }
+    VeriExpression *GetCondition() const { return _cond; }
+    VeriModuleItem *GetRepetition() const { return _rep; }
+    VeriIdDef *GetLoopIndexId() const override;
+    unsigned AddModuleItem(VeriModuleItem *item, unsigned position, unsigned no_resolve) override;
+    void UpdateLibraryReference(VeriLibrary *library, VeriScope *scope) override;
+    void CollectInstantiatedUnits(Set *names, Set *visited, Set *defined) override;
+
+protected:
+    VeriModuleItem *_initial;
+    VeriExpression *_cond;
+    VeriModuleItem *_rep;
+    VeriIdDef *_block_id;
+    Array *_items;
+    VeriScope *_scope;
+    VeriScope *_loop_scope;
+};
+
+class VeriGenerateBlock : public VeriModuleItem {
+public:
+    VeriGenerateBlock(VeriIdDef *block_id, Array *items, VeriScope *scope);
+    ~VeriGenerateBlock() override;
+    unsigned GetClassId() const override { return ID_VeriGenerateBlock; }
+    unsigned IsGenerateBlock() const override { return 1; }
+    unsigned IsHierarchyItem() const override { return 1; }
+    Array *GetItems() const override { return _items; }
+    VeriScope *LocalScope() const override { return _scope; }
+    VeriIdDef *GetId() const override { return _block_id; }
+    void ResetId() override { _block_id = nullptr; }
+    unsigned IsBlockProcessed() const { return _is_processed; }
+    unsigned IsGenerateBlockProcessed() const override { return _is_processed; }
+    void SetProcessed() override { _is_processed = 1; }
+    void SetGenerateBlockProcessed() override { _is_processed = 1; }
+    unsigned AddModuleItem(VeriModuleItem *item, unsigned position, unsigned no_resolve) override;
+    void DeleteShell() override;
+    void CollectParameterDecls(Array *parameters, unsigned convert, VeriIdDef *unit_id) override;
+    void UpdateLibraryReference(VeriLibrary *library, VeriScope *scope) override;
+    void CollectInstantiatedUnits(Set *names, Set *visited, Set *defined) override;
+
+protected:
+    VeriIdDef *_block_id;
+    Array *_items;
+    VeriScope *_scope;
+    unsigned _is_processed : 1;
+};
+
+// 'bind target : instances instantiation;' or 'bind instance instantiation;'.
+class VeriBindDirective : public VeriModuleItem {
+public:
+    VeriBindDirective(char *target_mod_name, Array *target_inst_list, VeriModuleItem *instantiation,
+                      VeriScope *scope);
+    VeriBindDirective(VeriName *target_inst, VeriModuleItem *instantiation, VeriScope *scope);
+    ~VeriBindDirective() override;
+    unsigned GetClassId() const override { return ID_VeriBindDirective; }
+    unsigned IsBindDirective() const override { return 1; }
+    VeriScope *LocalScope() const override { return _scope; }
+    const char *GetBindTargetName() const override { return _target_mod_name; }
+    Array *GetTargetInstances() const override { return _target_inst_list; }
+    VeriModuleItem *GetInstantiation() const { return _instantiation; }
+    unsigned IsProcessed() const override { return _is_processed ? 1 : 0; }
+    void SetProcessed() override { _is_processed = 1; }
+    void UpdateLibraryReference(VeriLibrary *library, VeriScope *scope) override;
+    void CollectInstantiatedUnits(Set *names, Set *visited, Set *defined) override;
+
+protected:
+    char *_target_mod_name;
+    Array *_target_inst_list;
+    VeriModuleItem *_instantiation;
+    VeriScope *_scope;
+    int _is_processed;
+};
+
+// ==== Classes, covergroups, clocking blocks, modports, constraints ====
+
+class VeriClass : public VeriModuleItem {
+public:
+    VeriClass(VeriIdDef *id, Array *parameter_decls, VeriName *base_class_name, Array *items, VeriScope *scope,
+              Array *interface_classes, unsigned is_interface_class);
+    ~VeriClass() override;
+    unsigned GetClassId() const override { return ID_VeriClass; }
+    unsigned IsClass() const override { return 1; }
+    unsigned GetKeyword() const override { return 516; }
+    Array *GetItems() const override { return _items; }
+    VeriScope *LocalScope() const override { return _scope; }
+    VeriIdDef *GetId() const override { return _id; }
+    void ResetId() override { _id = nullptr; }
+    Array *GetParameters() const override { return _parameters; }
+    Array *GetParameterDecls() const { return _parameter_decls; }
+    VeriTreeNode *GetBaseClassName() const override;
+    Array *GetInterfaceClasses() const override { return _interface_classes; }
+    VeriIdDef *GetConstructor() const override { return _constructor; }
+    void SetConstructor(VeriIdDef *id) override { _constructor = id; }
+    VeriScope *GetUpperScope() const { return _upper_scope; }
+    void SetUpperScope(VeriScope *scope) { _upper_scope = scope; }
+    const char *GetElabName() const { return _elab_name; }
+    void *GetClassElabInfo() const override { return _elab_info; }
+    void ClearClassElabInfo() override { _elab_info = nullptr; }
+    void SetClassElabInfo(void *info) { _elab_info = info; }
+    void *GetClassLink() const override { return _class_link; }
+    void SetClassLink(void *link) override { _class_link = link; }
+    unsigned IsClassInProcess() const override { return IsClassFlag(1); }
+    void SetClassInProcess() override { SetClassFlag(1); }
+    void ClearClassInProcess() override { _class_flags &= ~(1u << 1); }
+    // The class flags of the elaborators, one pair each (flags 8 and 9 store the lowest
+    // bit of their argument).
+    unsigned IsClassFlag(unsigned bit) const { return (_class_flags >> bit) & 1; }
+    void SetClassFlag(unsigned bit) { _class_flags |= (1u << bit) & 0x3ffu; }
+    void SetClassFlag8(unsigned value) { StoreClassFlag(8, value); }
+    void SetClassFlag9(unsigned value) { StoreClassFlag(9, value); }
+    unsigned AddModuleItem(VeriModuleItem *item, unsigned position, unsigned no_resolve) override;
+    unsigned HasTypeParameter() const override;
+    unsigned HasDefaultTypeParameters() const override;
+    VeriModuleItem *GetBaseClassItem() const override;
+    VeriIdDef *GetRootClassId(unsigned *ends_in_type_parameter) const override;
+    VeriModuleItem *FindMemberItem(const VeriIdDef *id, unsigned kind) const override;
+
+protected:
+    void StoreClassFlag(unsigned bit, unsigned value)
+    {
+        _class_flags = (value & 1) ? (_class_flags | (1u << bit)) : (_class_flags & ~(1u << bit));
+    }
+
+    VeriIdDef *_id;
+    VeriIdDef *_constructor;
+    Array *_parameter_decls;
+    VeriName *_base_class_name;
+    Array *_interface_classes;
+    Array *_items;
+    VeriScope *_scope;
+    Array *_parameters;
+    unsigned _class_flags;
+    char *_elab_name;
+    VeriScope *_upper_scope;
+    void *_elab_info;
+    void *_class_link;
+};
+
+class VeriCoverageSpec;
+
+class VeriCovergroup : public VeriModuleItem {
+public:
+    VeriCovergroup(VeriIdDef *id, Array *port_decls, VeriExpression *event, VeriFunctionDecl *sample_func,
+                   Array *items, VeriScope *scope);
+    ~VeriCovergroup() override;
+    unsigned GetClassId() const override { return ID_VeriCovergroup; }
+    unsigned IsCovergroup() const override { return 1; }
+    unsigned GetKeyword() const override { return 577; }
+    Array *GetItems() const override { return _items; }
+    VeriScope *LocalScope() const override { return _scope; }
+    VeriIdDef *GetId() const override { return _id; }
+    void ResetId() override { _id = nullptr; }
+    Array *GetPorts() const override { return _ports; }
+    Array *GetPortDecls() const override { return _port_decls; }
+    VeriModuleItem *GetSampleFunction() const override;
+    VeriExpression *GetCovergroupEvent() const override { return _event; }
+    Array *GetImplicitCoverpoints() const { return _implicit_coverpoints; }
+    void AddImplicitCoverpoint(VeriCoverageSpec *coverpoint);
 
 protected:
     VeriIdDef *_id;
+    Array *_port_decls;
+    VeriExpression *_event;
+    VeriFunctionDecl *_sample_func;
+    Array *_items;
+    VeriScope *_scope;
+    Array *_ports;
+    Array *_implicit_coverpoints;
+};
+
+// A coverpoint or a cross.
+class VeriCoverageSpec : public VeriModuleItem {
+public:
+    VeriCoverageSpec(unsigned type, VeriIdDef *label, Array *point_list, VeriExpression *iff_expr, Array *bins,
+                     VeriScope *scope);
+    VeriCoverageSpec(unsigned type, VeriIdDef *label, VeriExpression *point, VeriExpression *iff_expr, Array *bins,
+                     VeriScope *scope, VeriDataType *data_type);
+    ~VeriCoverageSpec() override;
+    unsigned GetClassId() const override { return ID_VeriCoverageSpec; }
+    VeriScope *LocalScope() const override { return _scope; }
+    VeriIdDef *GetId() const override { return _id; }
+    void ResetId() override { _id = nullptr; }
+    unsigned GetType() const override { return _type; }
+    unsigned IsCoverpoint() const override { return _type == 578; }
+    unsigned IsCross() const override { return _type == 451; }
+    VeriDataType *GetDataType() const override { return _data_type; }
+    Array *GetPointList() const override { return _point_list; }
+    VeriExpression *GetIffExpr() const { return _iff_expr; }
+    Array *GetBins() const { return _bins; }
+    Array *GetImplicitDecls() const { return _implicit_decls; }
+
+protected:
+    // The 'option' and 'type_option' names cannot be covered.
+    static void CheckCoveredName(const VeriExpression *point);
+
+    unsigned _type;
+    VeriIdDef *_id;
+    VeriDataType *_data_type;
+    Array *_point_list;
+    VeriExpression *_iff_expr;
+    Array *_bins;
+    VeriScope *_scope;
+    Array *_implicit_decls;
+};
+
+class VeriCoverageOption : public VeriModuleItem {
+public:
+    VeriCoverageOption(VeriExpression *option, VeriExpression *value);
+    ~VeriCoverageOption() override;
+    unsigned GetClassId() const override { return ID_VeriCoverageOption; }
+    VeriExpression *GetOption() const { return _option; }
+    VeriExpression *GetOptionAssign() const override { return _option; }
+    VeriExpression *GetValue() const { return _value; }
+
+protected:
+    VeriExpression *_option;
+    VeriExpression *_value;
+};
+
+class VeriBinDecl : public VeriModuleItem {
+public:
+    VeriBinDecl(unsigned wildcard, unsigned bins_type, VeriIdDef *id);
+    ~VeriBinDecl() override;
+    unsigned GetClassId() const override { return ID_VeriBinDecl; }
+    VeriIdDef *GetId() const override { return _id; }
+    void ResetId() override { _id = nullptr; }
+    unsigned GetWildcard() const { return _wildcard; }
+    unsigned GetBinsType() const { return _bins_type; }
+
+protected:
+    unsigned _wildcard;
+    unsigned _bins_type;
+    VeriIdDef *_id;
+};
+
+class VeriClockingDecl : public VeriModuleItem {
+public:
+    VeriClockingDecl(VeriIdDef *id, VeriExpression *clocking_event, Array *clocking_items, VeriScope *scope);
+    ~VeriClockingDecl() override;
+    unsigned GetClassId() const override { return ID_VeriClockingDecl; }
+    unsigned IsClockingDecl() const override { return 1; }
+    VeriScope *LocalScope() const override { return _scope; }
+    VeriIdDef *GetId() const override { return _id; }
+    void ResetId() override { _id = nullptr; }
+    VeriExpression *GetClockingEvent() const override { return _clocking_event; }
+    Array *GetClockingItems() const { return _clocking_items; }
+
+protected:
+    VeriIdDef *_id;
+    VeriExpression *_clocking_event;
+    Array *_clocking_items;
+    VeriScope *_scope;
+};
+
+class VeriConstraintDecl : public VeriModuleItem {
+public:
+    // The scope is not owned.
+    VeriConstraintDecl(VeriName *name, Array *constraint_blocks, VeriScope *scope);
+    ~VeriConstraintDecl() override;
+    unsigned GetClassId() const override { return ID_VeriConstraintDecl; }
+    unsigned IsConstraintDecl() const override { return 1; }
+    VeriScope *LocalScope() const override { return _scope; }
+    VeriIdDef *GetId() const override { return _id; }
+    void ResetId() override { _id = nullptr; }
+    VeriName *GetName() const { return _name; }
+    Array *GetConstraintBlocks() const { return _constraint_blocks; }
+
+protected:
+    VeriIdDef *_id;
+    Array *_constraint_blocks;
+    VeriScope *_scope;
+    VeriName *_name;
+};
+
+class VeriModport : public VeriModuleItem {
+public:
+    explicit VeriModport(Array *modport_decls);
+    ~VeriModport() override;
+    unsigned GetClassId() const override { return ID_VeriModport; }
+    Array *GetModportDecls() const override { return _modport_decls; }
+    void LinkModportPorts() override;
+
+protected:
+    Array *_modport_decls;
+};
+
+class VeriModportDecl : public VeriModuleItem {
+public:
+    VeriModportDecl(VeriIdDef *id, Array *modport_port_decls, VeriScope *scope);
+    ~VeriModportDecl() override;
+    unsigned GetClassId() const override { return ID_VeriModportDecl; }
+    VeriScope *LocalScope() const override { return _scope; }
+    VeriIdDef *GetId() const override { return _id; }
+    void ResetId() override { _id = nullptr; }
+    Array *GetPorts() const override { return _ports; }
+    Array *GetModportPortDecls() const { return _modport_port_decls; }
+    Array *GetModportPorts() const override { return _ports; }
+    void LinkModportPorts() override;
+
+protected:
+    VeriIdDef *_id;
+    Array *_modport_port_decls;
+    VeriScope *_scope;
+    Array *_ports;
+};
+
+class VeriDefaultDisableIff : public VeriModuleItem {
+public:
+    explicit VeriDefaultDisableIff(VeriExpression *expr);
+    ~VeriDefaultDisableIff() override;
+    unsigned GetClassId() const override { return ID_VeriDefaultDisableIff; }
+    VeriExpression *GetExpression() const override { return _expr; }
+
+protected:
+    VeriExpression *_expr;
+};
+
+class VeriOperatorBinding : public VeriModuleItem {
+public:
+    VeriOperatorBinding(VeriIdDef *id, VeriDataType *data_type, VeriName *func_name, Array *formal_types);
+    ~VeriOperatorBinding() override;
+    unsigned GetClassId() const override { return ID_VeriOperatorBinding; }
+    VeriIdDef *GetId() const override { return _id; }
+    void ResetId() override { _id = nullptr; }
+    VeriDataType *GetDataType() const override { return _data_type; }
+    VeriName *GetFunctionName() const { return _func_name; }
+    Array *GetFormalTypes() const { return _formal_types; }
+
+protected:
+    VeriIdDef *_id;
+    VeriDataType *_data_type;
+    VeriName *_func_name;
+    Array *_formal_types;
+};
+
+// ==== Specify items and UDP tables ====
+
+class VeriSpecifyBlock : public VeriModuleItem {
+public:
+    VeriSpecifyBlock(Array *specify_items, VeriScope *scope);
+    ~VeriSpecifyBlock() override;
+    unsigned GetClassId() const override { return ID_VeriSpecifyBlock; }
+    VeriScope *LocalScope() const override { return _scope; }
+    Array *GetSpecifyItems() const { return _specify_items; }
+
+protected:
+    Array *_specify_items;
+    VeriScope *_scope;
+};
+
+class VeriPathDecl : public VeriModuleItem {
+public:
+    VeriPathDecl(unsigned ifnone, VeriExpression *cond, VeriPath *path, Array *delay);
+    ~VeriPathDecl() override;
+    unsigned GetClassId() const override { return ID_VeriPathDecl; }
+    unsigned IsIfnone() const { return _ifnone; }
+    VeriExpression *GetCondition() const { return _cond; }
+    VeriPath *GetPath() const { return _path; }
+    Array *GetDelay() const { return _delay; }
+
+protected:
+    unsigned _ifnone : 1;
+    VeriExpression *_cond;
+    VeriPath *_path;
+    Array *_delay;
+};
+
+// A system timing check ($setup, $hold ...); declares implicit nets for its events.
+class VeriSystemTimingCheck : public VeriModuleItem {
+public:
+    VeriSystemTimingCheck(char *task_name, Array *args);
+    ~VeriSystemTimingCheck() override;
+    unsigned GetClassId() const override { return ID_VeriSystemTimingCheck; }
+    const char *GetTaskName() const { return _task_name; }
+    Array *GetArgs() const { return _args; }
+    unsigned GetFunctionType() const { return _function_type; }
+
+protected:
+    char *_task_name;
+    Array *_args;
+    unsigned _function_type;
+};
+
+class VeriPulseControl : public VeriModuleItem {
+public:
+    VeriPulseControl(unsigned pulse_control_style, Array *path_list);
+    ~VeriPulseControl() override;
+    unsigned GetClassId() const override { return ID_VeriPulseControl; }
+    unsigned GetPulseControlStyle() const { return _pulse_control_style; }
+    Array *GetPathList() const { return _path_list; }
+
+protected:
+    unsigned _pulse_control_style;
+    Array *_path_list;
+};
+
+// The rows of a UDP table, as written.
+class VeriTable : public VeriModuleItem {
+public:
+    explicit VeriTable(Array *table_entries);
+    ~VeriTable() override;
+    unsigned GetClassId() const override { return ID_VeriTable; }
+    unsigned IsTable() const override { return 1; }
+    VeriModuleItem *GetUdpTable() const override { return const_cast<VeriTable *>(this); }
+    Array *GetTableEntries() const { return _table_entries; }
+    VeriModule *GetPrimitive() const { return _primitive; }
+    void SetPrimitive(VeriModule *primitive) { _primitive = primitive; }
+    unsigned IsCombinational() const { return _flags & 1u; }
+    unsigned IsSequential() const { return (_flags >> 1) & 1u; }
+    void SetCombinational() { _flags |= 1u; }
+    void SetSequential() { _flags |= 2u; }
+    void SetTableLink(void *link) override { _table_link = link; }
+    void *GetTableLink() const { return _table_link; }
+
+protected:
+    Array *_table_entries;
+    VeriModule *_primitive;
+    unsigned _flags : 2;
+    void *_table_link;
 };
 
 #endif

@@ -1179,3 +1179,20 @@ void VeriScope::CollectDeclarations(Map *decls) const
         if (!child->_owner || (owner_name && owner_name[0] == ' ')) child->CollectDeclarations(decls);
     }
 }
+
+// ---- DPI names ----
+
+void VeriScope::AddDpiMethod(const char *c_name, unsigned dpi_kind, const VeriTreeNode *decl)
+{
+    if (!c_name) return;
+    if (!_dpi_methods) _dpi_methods = new Map(STRING_HASH, 2);
+    // Each record keeps the import or export token of its declaration.
+    MapItem *earlier = _dpi_methods->GetItem(c_name);
+    if (earlier) {
+        unsigned earlier_kind = static_cast<unsigned>(reinterpret_cast<uintptr_t>(earlier->Value()));
+        if ((earlier_kind != VERI_IMPORT || dpi_kind != VERI_IMPORT) && decl)
+            decl->Error("DPI export method '%s' is already defined", c_name);
+        return;
+    }
+    _dpi_methods->Insert(Strings::dup(c_name), reinterpret_cast<void *>(static_cast<uintptr_t>(dpi_kind)));
+}

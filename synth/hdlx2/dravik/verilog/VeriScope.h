@@ -93,6 +93,10 @@ public:
     VeriIdDef *FindInExplicitImports(const char *name, const VeriTreeNode *from) const;
     VeriIdDef *FindInExports(const char *name) const;
     void DependsOn(VeriScope *other);
+    // Records the C name of a DPI import or export declaration; a name recorded again is
+    // an error at the declaration unless both records are imports. A null name records
+    // nothing.
+    void AddDpiMethod(const char *c_name, unsigned dpi_kind, const VeriTreeNode *decl);
     void NoLongerDependsOn(VeriScope *other, unsigned cleanup);
 
     // ---- Counting and queries ----

@@ -9,7 +9,9 @@
 #include "Array.h"
 #include "KernelAssert.h"
 #include "Map.h"
+#include "Set.h"
 #include "Strings.h"
+#include "VeriConstVal.h"
 #include "VeriExpression.h"
 #include "VeriMessageCatalogue.h"
 #include "VeriMisc.h"
@@ -19,6 +21,7 @@
 // ---- Statics of VeriNode ----
 
 VeriScope *VeriNode::_present_scope = nullptr;
+VeriExpression *VeriNode::_present_clocking_event = nullptr;
 int VeriNode::_static_elab_mode = 0;
 int VeriNode::_rtl_elab_mode = 0;
 
@@ -49,19 +52,18 @@ Array *ArrayOf(const Map *map, const VeriTreeNode *node)
 Array *AttachOrExisting(Map *&map, const VeriTreeNode *node, Array *nodes)
 {
     if (!map) map = new Map(POINTER_HASH, 2);
-    if (Array *existing = ArrayOf(map, node)) return existing;
-    map->Insert(node, nodes);
-    DRAVIK_ASSERT(ArrayOf(map, node));
-    return nullptr;
+    if (map->Insert(node, nodes)) return nullptr;
+    return ArrayOf(map, node);
 }
 
 // Removes the node's entry from one of the two maps and returns its array; the map goes
 // when that was its last entry.
 Array *TakeEntry(Map *&map, const VeriTreeNode *node)
 {
-    Array *nodes = ArrayOf(map, node);
-    if (!nodes) return nullptr;
-    map->Remove(node);
+    MapItem *item = map ? map->GetItem(node) : nullptr;
+    if (!item) return nullptr;
+    Array *nodes = static_cast<Array *>(item->Value());
+    map->RemoveItem(item);
     if (!map->Size()) {
         delete map;
         map = nullptr;
@@ -242,7 +244,7 @@ unsigned MixAttributes(unsigned h, const Array *attributes)
     if (!attributes) return h;
     for (unsigned i = 0; i < attributes->Size(); i++) {
         const VeriAttributeInstance *instance = static_cast<VeriAttributeInstance *>(attributes->At(i));
-        if (!instance || instance->IsInternal()) continue;
+        if (!instance || instance->IsInternalOnly()) continue;
         h = h * 33 + (instance->*SIG)();
     }
     return h;
@@ -280,6 +282,16 @@ VERI_NODE_EMITTER(Info, MESSAGE_INFO)
 VERI_NODE_EMITTER(Comment, MESSAGE_COMMENT)
 #undef VERI_NODE_EMITTER
 
+void VeriTreeNode::ReportSyntaxError(const VeriTreeNode *node, const char *text)
+{
+    if (node) {
+        node->Error("syntax error near '%s'", text ? text : "");
+        return;
+    }
+    MessagePrinter::Emit(MESSAGE_ERROR, GetMessageId("syntax error near '%s'"), 0, "syntax error near '%s'",
+                         text ? text : "");
+}
+
 // ---- Attributes ----
 
 void VeriTreeNode::AddAttribute(const char *name, VeriExpression *value, int into_existing_instance,
@@ -298,7 +310,7 @@ void VeriTreeNode::AddAttribute(const char *name, VeriExpression *value, int int
             if (!instance) continue;
             if (!newest) newest = instance;
             if (!overwrite) break;
-            if (instance->SetAttributeValue(name, value)) return;
+            if (instance->SetSpecValue(name, value)) return;
         }
     }
     if (into_existing_instance && newest) {
@@ -318,7 +330,7 @@ VeriAttributeSpec *NewestSpecOf(const Array *instances, const char *name)
     for (unsigned k = instances->Size(); k-- > 0;) {
         const VeriAttributeInstance *instance = static_cast<VeriAttributeInstance *>(instances->At(k));
         if (!instance) continue;
-        if (VeriAttributeSpec *spec = instance->GetAttributeSpec(name)) return spec;
+        if (VeriAttributeSpec *spec = instance->GetSpec(name)) return spec;
     }
     return nullptr;
 }
@@ -330,7 +342,7 @@ unsigned DeleteSpecsFrom(Array *instances, const char *name)
     unsigned count = 0;
     for (unsigned k = instances->Size(); k-- > 0;) {
         VeriAttributeInstance *instance = static_cast<VeriAttributeInstance *>(instances->At(k));
-        if (!instance || !instance->DeleteSpecs(name)) continue;
+        if (!instance || !instance->RemoveSpecs(name)) continue;
         count++;
         if (!instance->NumSpecs()) {
             instances->Remove(k);
@@ -368,7 +380,7 @@ void VeriTreeNode::AddAttributeInstances(Array *instances, int replace)
             VeriAttributeInstance *old_instance = old_spec->GetOwner();
             if (!old_instance || old_instance->Linefile()) continue;
             delete old_spec->SetValue(spec->TakeValue());
-            instance->DeleteSpec(spec);
+            instance->RemoveSpec(spec);
             if (!instance->NumSpecs()) {
                 delete instance;
                 instances->Insert(j, nullptr);
@@ -464,6 +476,7 @@ void VeriCommentNode::Save(SaveRestore &) const {}
 void VeriCommentNode::AppendCommentString(const char *text)
 {
     if (!text) return;
+    if (!*text && _comment_string) return;  // nothing to join
     if (!_comment_string) {
         _comment_string = Strings::dup(text);
         return;
@@ -498,6 +511,26 @@ VeriCompilerDirective::VeriCompilerDirective(const char *name, LineFileWord line
 }
 
 VeriCompilerDirective::~VeriCompilerDirective() { Strings::free(_name); }
+
+namespace {
+
+// The directives that survive a partial reset of the reader's table of directives.
+Set *optional_directives = nullptr;
+
+} // namespace
+
+unsigned VeriCompilerDirective::IsOptionalDirective(const char *name)
+{
+    if (!optional_directives) {
+        optional_directives = new Set(STRING_HASH, 2);
+        for (const char *optional : {"default_decay_time", "default_trireg_strength", "delay_mode_distributed",
+                                     "delay_mode_path", "delay_mode_unit", "delay_mode_zero"})
+            optional_directives->Insert(optional);
+    }
+    DRAVIK_ASSERT(optional_directives);
+    return name && optional_directives->Get(name) ? 1 : 0;
+}
+
 
 VeriCompilerDirective *VeriCompilerDirective::Copy(VeriMapForCopy &) const
 {
@@ -541,12 +574,13 @@ VeriCompilerDirective *VeriCompilerDirectiveString::Copy(VeriMapForCopy &) const
     return new VeriCompilerDirectiveString(_name, _value, _linefile);
 }
 
-void VeriCompilerDirectiveString::SetStringValue(const char *value)
+const char *VeriCompilerDirectiveString::SetStringValue(const char *value)
 {
-    if (!value) return;   // the value is never null
+    if (!value) return _value;   // the value is never null
     char *copy = Strings::dup(value);
     Strings::free(_value);
     _value = copy;
+    return _value;
 }
 
 VeriCompilerDirectiveExpr::VeriCompilerDirectiveExpr(const char *name, VeriExpression *value, LineFileWord linefile)

@@ -26,6 +26,7 @@ class VeriScope;
 class VeriIdDef;
 class VeriExpression;
 class VeriModuleItem;
+class VeriTreeNode;
 class VeriMapForCopy;
 class VeriAttributeInstance;
 class VeriCommentNode;
@@ -98,10 +99,23 @@ public:
     // Static text of a token; the empty text for a number without text.
     static const char *PrintToken(unsigned token);
     static unsigned GetBuiltInTypeSize(unsigned type_token, unsigned *is_signed = nullptr);
+    // supply0, supply1, tri, tri0, tri1, triand, trior, trireg, wand, wire, wor, uwire,
+    // interconnect, ground, wreal.
+    static unsigned IsNetToken(unsigned token);
     static unsigned IsAssignmentOperatorToken(unsigned token);
     // Id (token number 1000..1466) of a system task, system function or built-in
     // method name given without "$"; 0 when none.
     static unsigned GetSystemFunctionId(const char *name);
+    // The same for a name standing in the name expression 'context': in a dotted name
+    // (IsHierarchicalName) an id that only a system task or function has gives 0, in an
+    // undotted name an id that only a method has gives 0. Null context: as above.
+    static unsigned GetSystemFunctionId(const char *name, const VeriExpression *context);
+    // 1 for the ids that may follow a '$' (VeriSystemCallSets.def).
+    static unsigned IsSystemFunctionOrTaskId(unsigned id);
+    // The id of a built-in method of every class (randomize, new, rand_mode ...), else 0.
+    static unsigned GetClassMethodId(const char *name);
+    // Rounded half away from zero.
+    static double RoundToInteger(double value);
 
     // ---- Built-in name tables and escaped names (VeriNameTables.cpp) ----
     static unsigned IsSystemTaskName(const char *name);
@@ -119,6 +133,9 @@ public:
     // ---- Shared statics of the tree walks (VeriTreeNode.cpp) ----
     // The scope in whose context the tree is being walked.
     static VeriScope *_present_scope;
+    // The clocking event in force while clocking blocks and clocked sequences or properties
+    // are resolved; an expression that is deleted while it is recorded here clears it.
+    static VeriExpression *_present_clocking_event;
 
     // Identifiers seen through package imports, with a sighting count.
     static void CountImportUse(VeriIdDef *id, int again);
@@ -140,6 +157,16 @@ public:
     // Deletes every non-null node of the array through its virtual destructor, then the
     // array. Null is ignored.
     static void DeleteNodeArray(Array *nodes);
+
+    // ---- Module-item services (VeriModuleItem.cpp, VeriMisc.cpp) ----
+    // 1 when the second time literal (a number and a unit, as 10ns) denotes a strictly
+    // longer time than the first; 0 otherwise and for null, malformed or infinite texts.
+    static unsigned IsGreaterTimeLiteral(const char *first, const char *second);
+    // Reports what is wrong with a timeunit (or timeprecision) literal at the node.
+    static void CheckTimeLiteral(const char *text, unsigned is_precision, const VeriTreeNode *node);
+    // One attribute instance (no location) of the scanner's pragma map, which is consumed;
+    // null for a null or empty map.
+    static Array *MakeAttributesFromPragmas(Map *pragmas);
 };
 
 class VeriTreeNode : public VeriNode {
@@ -251,7 +278,22 @@ public:
     static void SetCommentMap(Map *map);
     static void ClearCommentMap();
 
+    // ---- Comment placement (VeriModuleItem.cpp) ----
+    // Takes the comments of the Array that lie in this node's file on or before its line,
+    // unless they lie at or after the next node's line in its file; their slots are
+    // nulled. Answers the Array.
+    Array *TakeTrailingComments(Array *comments, const VeriTreeNode *next);
+    // Takes the comments that stand between the previous node (or the start) and this
+    // node; answers the Array.
+    Array *AttachComments(Array *comments, const VeriTreeNode *previous);
+    // Attaches the comment to the last non-null node of the Array; 1 when attached.
+    static unsigned AttachCommentToLastItem(Array *nodes, VeriCommentNode *comment);
+
+    // Error "syntax error near '%s'" with the text at the node (at no location without one).
+    static void ReportSyntaxError(const VeriTreeNode *node, const char *text);
+
     // ---- Small helpers ----
+    void SetLinefile(LineFileWord linefile) { _linefile = linefile; }
     static unsigned GetLineNumber(const VeriTreeNode *node);
     // New kernel string with the node printed as source text (no indentation).
     char *PrettyPrintToString() const;
@@ -289,6 +331,10 @@ public:
     unsigned GetClassId() const override { return ID_VeriCompilerDirective; }
 
     const char *GetName() const { return _name; }
+    // The directives kept when the reader clears its table without clearing everything:
+    // default_decay_time, default_trireg_strength and the four delay modes.
+    unsigned IsOptionalDirective() const { return IsOptionalDirective(_name); }
+    static unsigned IsOptionalDirective(const char *name);
 
     // ---- Virtual operations of the directives, in their fixed order ----
     // A new directive of the same kind, name and value; null when the value cannot be
@@ -302,7 +348,8 @@ public:
     virtual void SetExprValue(VeriExpression *value);
     virtual void SetDoubleValue(double) {}
     virtual void SetUnsignedValue(unsigned) {}
-    virtual void SetStringValue(const char *) {}
+    // Replaces the string value by a copy and answers it; null in other kinds.
+    virtual const char *SetStringValue(const char *) { return nullptr; }
 
 protected:
     char *_name;
@@ -343,7 +390,7 @@ public:
     unsigned GetClassId() const override { return ID_VeriCompilerDirectiveString; }
     VeriCompilerDirective *Copy(VeriMapForCopy &id_map) const override;
     const char *GetStringValue() const override { return _value; }
-    void SetStringValue(const char *value) override;
+    const char *SetStringValue(const char *value) override;
 
 protected:
     char *_value;

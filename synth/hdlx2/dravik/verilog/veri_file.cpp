@@ -804,15 +804,6 @@ void veri_file::AddMacroReference(const char *name, LineFileWord test_location)
 
 namespace {
 
-unsigned IsOptionalDirective(const char *name)
-{
-    static const char *const optional[] = {"default_decay_time", "default_trireg_strength", "delay_mode_distributed",
-                                           "delay_mode_path", "delay_mode_unit", "delay_mode_zero"};
-    for (const char *o : optional)
-        if (Strings::equal(o, name)) return 1;
-    return 0;
-}
-
 // Takes name out of the map keeping the order of the others; answers the directive.
 VeriCompilerDirective *TakeDirective(Map *map, const char *name)
 {
@@ -877,7 +868,7 @@ void veri_file::DeleteDirectives(Map *map, unsigned keep_optional)
         MapIterator iter;
         for (iter.First(map); MapItem *item = iter.Item(); iter.Next()) {
             VeriCompilerDirective *d = (VeriCompilerDirective *)item->Value();
-            if (IsOptionalDirective(d->GetName())) continue;
+            if (d->IsOptionalDirective()) continue;
             map->RemoveItem(item);
             delete d;
         }

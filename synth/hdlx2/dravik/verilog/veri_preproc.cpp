@@ -100,6 +100,43 @@ unsigned IsIdChar(char c)
 unsigned IsBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r'; }
 unsigned IsSpace(char c) { return IsBlank(c) || c == '\n'; }
 
+// The text from start up to end, as a new string.
+char *CopyRange(const char *start, const char *end)
+{
+    char *copy = Strings::allocate((unsigned long)(end - start) + 1);
+    memcpy(copy, start, (size_t)(end - start));
+    copy[end - start] = 0;
+    return copy;
+}
+
+// Length of a line continuation at p: a backslash, a carriage return or not, and a newline.
+unsigned long ContinuationLength(const char *p)
+{
+    if (p[0] != '\\') return 0;
+    if (p[1] == '\n') return 2;
+    return p[1] == '\r' && p[2] == '\n' ? 3 : 0;
+}
+
+// Length of a body-line continuation at p: a backslash, blanks (a carriage return among
+// them) and the newline; the newline is not counted. 0 when p holds none.
+unsigned long BodyContinuationLength(const char *p)
+{
+    if (*p != '\\') return 0;
+    const char *q = p + 1;
+    while (IsBlank(*q)) q++;
+    return *q == '\n' ? (unsigned long)(q - p) : 0;
+}
+
+// Blanks and line continuations from p on are passed over.
+const char *SkipBlanksAndContinuations(const char *p)
+{
+    for (;;) {
+        if (IsBlank(*p)) p++;
+        else if (unsigned long n = ContinuationLength(p)) p += n;
+        else return p;
+    }
+}
+
 // ---- Conditional compilation ----
 unsigned s_level = 0;
 Array *s_cond_bits = nullptr;          // per level: bit 0 TAKEN, bit 1 SKIP
@@ -304,10 +341,7 @@ char *WordAt(const char *p)
 {
     const char *start = p;
     while (*p && !IsSpace(*p)) p++;
-    char *word = Strings::allocate((unsigned long)(p - start) + 1);
-    memcpy(word, start, (size_t)(p - start));
-    word[p - start] = 0;
-    return word;
+    return CopyRange(start, p);
 }
 
 struct WordToken {
@@ -435,9 +469,7 @@ void HandPairs(const char *p, const char *outer)
         if (!*p || *p == '\n') break;
         const char *name_start = p;
         while (*p && !IsSpace(*p) && *p != '=' && *p != ',') p++;
-        char *name = Strings::allocate((unsigned long)(p - name_start) + 1);
-        memcpy(name, name_start, (size_t)(p - name_start));
-        name[p - name_start] = 0;
+        char *name = CopyRange(name_start, p);
         while (IsBlank(*p)) p++;
         char *value = nullptr;
         if (*p == '=') {
@@ -458,9 +490,7 @@ void HandPairs(const char *p, const char *outer)
             } else {
                 while (*p && !IsSpace(*p) && *p != ')' && *p != ',') p++;
             }
-            value = Strings::allocate((unsigned long)(p - value_start) + 1);
-            memcpy(value, value_start, (size_t)(p - value_start));
-            value[p - value_start] = 0;
+            value = CopyRange(value_start, p);
         }
         if (*name) {
             char *full = outer ? Strings::concat(outer, " ", name) : Strings::dup(name);
@@ -534,9 +564,7 @@ void HandDirectiveLine(const char *line)
             while (IsBlank(*q)) q++;
             const char *name_end = q;
             while (*name_end && !IsSpace(*name_end) && *name_end != '=' && *name_end != '(') name_end++;
-            char *outer = Strings::allocate((unsigned long)(name_end - q) + 1);
-            memcpy(outer, q, (size_t)(name_end - q));
-            outer[name_end - q] = 0;
+            char *outer = CopyRange(q, name_end);
             rest[length - 1] = 0;
             HandPairs(open + 1, outer);
             Strings::free(outer);
@@ -1128,9 +1156,7 @@ void veri_preproc::StartDefine(const char *text, unsigned poorly_formed)
     FreeString(s_def_name);
     FreeString(s_def_formals);
     s_def_body.Clear();
-    s_def_name = Strings::allocate((unsigned long)(p - name_start) + 1);
-    memcpy(s_def_name, name_start, (size_t)(p - name_start));
-    s_def_name[p - name_start] = 0;
+    s_def_name = CopyRange(name_start, p);
     // The one blank that ends an escaped name may stand before its formals.
     if (escaped && IsBlank(*p) && p[1] == '(') p++;
     if (!escaped && s_def_name[0] >= '0' && s_def_name[0] <= '9')
@@ -1146,10 +1172,8 @@ void veri_preproc::StartDefine(const char *text, unsigned poorly_formed)
     } else if (poorly_formed) {
         veri_lex::Report(MESSAGE_ERROR, "poorly formed formal for macro definition '%s'", s_def_name);
     } else if (*p == '(') {
-        unsigned long n = Strings::len(p);
-        char *formals = Strings::allocate(n);
-        memcpy(formals, p + 1, n - 1);
-        formals[n - 2] = 0;
+        // Between the "(" and the closing ")" at the end of the match.
+        char *formals = CopyRange(p + 1, p + Strings::len(p) - 1);
         if (NormalizeMacroFormals(formals) && *formals) s_def_formals = formals;
         else Strings::free(formals);
     }
@@ -1161,18 +1185,27 @@ void veri_preproc::MacroBodyLine(const char *text)
 {
     const char *p = text;
     if (s_def_first_line) {
+        // Blanks and continuation lines before the first text are not part of the body.
         while (IsBlank(*p)) p++;
-        if (p[0] == '\\' && (p[1] == '\n' || (p[1] == '\r' && p[2] == '\n'))) p += p[1] == '\n' ? 2 : 3;
+        if (BodyContinuationLength(p)) return;
         s_def_first_line = 0;
     }
     unsigned long length = Strings::len(p);
+    // The line as read decides whether the body goes on, whatever its comments drop.
     unsigned continues = 0;
-    if (length >= 2 && p[length - 1] == '\n' && p[length - 2] == '\\') continues = 1;
-    if (length >= 3 && p[length - 1] == '\n' && p[length - 2] == '\r' && p[length - 3] == '\\') continues = 1;
+    if (length && p[length - 1] == '\n') {
+        unsigned long end = length - 1;
+        while (end && IsBlank(p[end - 1])) end--;
+        continues = end && p[end - 1] == '\\';
+    }
     unsigned escape = 0;
     for (unsigned long i = 0; i < length; i++) {
         char c = p[i];
-        if (c == '\\' && (p[i + 1] == '\n' || (p[i + 1] == '\r' && p[i + 2] == '\n'))) continue;
+        if (unsigned long n = BodyContinuationLength(p + i)) {
+            // The backslash and the blanks after it go; the newline stays.
+            i += n - 1;
+            continue;
+        }
         if (escape) {
             if (IsSpace(c)) escape = 0;
             s_def_body.Add(c);
@@ -1201,7 +1234,6 @@ void veri_preproc::MacroBodyLine(const char *text)
         if (!s_def_string && !s_def_comment && c == '/' && p[i + 1] == '/') {
             // A line comment ends the line's text; its newline stays.
             if (p[length - 1] == '\n') s_def_body.Add('\n');
-            continues = 0;
             break;
         }
         if (!s_def_string && !s_def_comment && c == '\\') escape = 1;
@@ -1296,15 +1328,11 @@ void veri_preproc::GlueIdentifier(const char *text)
     unsigned predefined = veri_file::IsPredefinedMacro(name) && !Strings::equal(name, "__LINE__");
     if (!ExpansionStackEmpty() && !predefined) {
         FreeString(s_pending_prefix);
-        s_pending_prefix = Strings::allocate((unsigned long)(tick - text) + 1);
-        memcpy(s_pending_prefix, text, (size_t)(tick - text));
-        s_pending_prefix[tick - text] = 0;
+        s_pending_prefix = CopyRange(text, tick);
         PushBackCopy(tick);
         return;
     }
-    char *ident = Strings::allocate((unsigned long)(tick - text) + 1);
-    memcpy(ident, text, (size_t)(tick - text));
-    ident[tick - text] = 0;
+    char *ident = CopyRange(text, tick);
     char *spaced = Strings::concat(ident, " ", tick);
     veri_lex::PushBackText(spaced);
     Strings::free(spaced);
@@ -1426,9 +1454,7 @@ Array *SplitActuals(const char *text)
                 while (q > a && !IsSpace(q[-1])) q--;
                 if (*q == '\\') b++;
             }
-            char *piece = Strings::allocate((unsigned long)(b - a) + 1);
-            memcpy(piece, a, (size_t)(b - a));
-            piece[b - a] = 0;
+            char *piece = CopyRange(a, b);
             result->InsertLast(piece);
             if (!c) break;
             start = p + 1;
@@ -1505,9 +1531,7 @@ char *ReplaceConcatenatedUses(char *text)
                 while (IsIdChar(*q)) q++;
                 unsigned touches = (q[0] == '`' && q[1] == '`') || (p - text >= 2 && p[-1] == '`' && p[-2] == '`');
                 if (touches) {
-                    char *name = Strings::allocate((unsigned long)(q - p));
-                    memcpy(name, p + 1, (size_t)(q - p - 1));
-                    name[q - p - 1] = 0;
+                    char *name = CopyRange(p + 1, q);
                     const char *value = nullptr;
                     if (!veri_file::IsPredefinedMacro(name) &&
                         (veri_file::IsDefinedMacro(name) || veri_file::IsCmdLineMacro(name)) &&
@@ -1551,9 +1575,7 @@ char *veri_preproc::ExpandMacro(const char *value, const char *formal_text, cons
         for (;; p++) {
             if (*p == '"' && (p == formal_text || p[-1] != '\\')) in_string = !in_string;
             if (*p && (in_string || *p != ',')) continue;
-            char *piece = Strings::allocate((unsigned long)(p - start) + 1);
-            memcpy(piece, start, (size_t)(p - start));
-            piece[p - start] = 0;
+            char *piece = CopyRange(start, p);
             char *eq = sv ? strchr(piece, '=') : nullptr;
             if (eq) {
                 *eq = 0;
@@ -1811,9 +1833,7 @@ void veri_preproc::LineDirective(const char *text)
     const char *p = ArgumentOf(text);
     const char *number_start = p;
     while (*p >= '0' && *p <= '9') p++;
-    char *number = Strings::allocate((unsigned long)(p - number_start) + 1);
-    memcpy(number, number_start, (size_t)(p - number_start));
-    number[p - number_start] = 0;
+    char *number = CopyRange(number_start, p);
     unsigned line = Strings::dec_to_uint32(number);
     if (!line) {
         veri_lex::ReportAt(MESSAGE_WARNING, at, "illegal line number %s; expected a positive integer", number);
@@ -1823,9 +1843,7 @@ void veri_preproc::LineDirective(const char *text)
     const char *file_start = p + 1;
     const char *file_end = strchr(file_start, '"');
     if (!file_end) file_end = file_start + Strings::len(file_start);
-    char *file = Strings::allocate((unsigned long)(file_end - file_start) + 1);
-    memcpy(file, file_start, (size_t)(file_end - file_start));
-    file[file_end - file_start] = 0;
+    char *file = CopyRange(file_start, file_end);
     p = *file_end ? file_end + 1 : file_end;
     while (IsBlank(*p)) p++;
     const char *level_start = p;
@@ -1833,9 +1851,7 @@ void veri_preproc::LineDirective(const char *text)
     if (p == level_start) {
         veri_lex::ReportAt(MESSAGE_WARNING, at, "an integer level should be specified");
     } else {
-        char *level = Strings::allocate((unsigned long)(p - level_start) + 1);
-        memcpy(level, level_start, (size_t)(p - level_start));
-        level[p - level_start] = 0;
+        char *level = CopyRange(level_start, p);
         if (Strings::dec_to_uint32(level) > 2) veri_lex::ReportAt(MESSAGE_WARNING, at, "illegal level value %s; expected 0, 1 or 2", level);
         Strings::free(level);
     }
@@ -1881,10 +1897,7 @@ void veri_preproc::BeginKeywords(const char *text)
 
 void veri_preproc::IncludeName(const char *text)
 {
-    unsigned long n = Strings::len(text);
-    char *name = Strings::allocate(n);
-    memcpy(name, text + 1, n - 2);
-    name[n - 2] = 0;
+    char *name = CopyRange(text + 1, text + Strings::len(text) - 1);
     if (text[0] == '<' && name[0] == '/')
         veri_lex::Report(MESSAGE_WARNING, "absolute path name is not allowed for include files with <> specifier");
     veri_lex::PopState();
@@ -1978,11 +1991,27 @@ void veri_preproc::UselibValueEnd(const char *text)
 
 void veri_preproc::Pragma(const char *text)
 {
+    // The directive runs to the end of its line, continuations included; only its name and
+    // the word after the name take part.
     const char *p = ArgumentOf(text);
-    char *name = WordAt(p);
-    const char *q = p + Strings::len(name);
-    while (IsBlank(*q)) q++;
-    char *word = WordAt(q);
+    const char *name_end = p;
+    while (IsIdChar(*name_end)) name_end++;
+    char *name = CopyRange(p, name_end);
+    // The word: a double-quoted string with its quotes, or the text up to a blank, a
+    // continuation, or a ",", "=", "(" or ")" of an expression list.
+    const char *q = SkipBlanksAndContinuations(name_end);
+    const char *word_end = q;
+    if (q == name_end) {
+        // no blank after the name: no word
+    } else if (*q == '"') {
+        for (word_end++; *word_end && *word_end != '"' && *word_end != '\n'; word_end++)
+            if (*word_end == '\\' && word_end[1] && word_end[1] != '\n') word_end++;
+        if (*word_end == '"') word_end++;
+    } else {
+        while (*word_end && !IsSpace(*word_end) && !ContinuationLength(word_end) && !strchr(",=()", *word_end))
+            word_end++;
+    }
+    char *word = CopyRange(q, word_end);
     if (Strings::equal(name, "resetall") && !*word) {
         ResetEnvelope();
         if (s_pragma_protect) s_pragma_protect->ClearDirectives();
@@ -2018,9 +2047,7 @@ void veri_preproc::BeginEnvelope(const char *text)
         p += 7;
         while (IsBlank(*p)) p++;
         if (p < end) {
-            char *directives = Strings::allocate((unsigned long)(end - p) + 1);
-            memcpy(directives, p, (size_t)(end - p));
-            directives[end - p] = 0;
+            char *directives = CopyRange(p, end);
             if (s_pragma_protect) HandPairs(directives, nullptr);
             Strings::free(directives);
         }
@@ -2053,9 +2080,7 @@ void veri_preproc::EnvelopeDirective(const char *text)
         while (IsBlank(*q)) q++;
         const char *name_start = q;
         while (*q && !IsSpace(*q) && *q != '=') q++;
-        char *name = Strings::allocate((unsigned long)(q - name_start) + 1);
-        memcpy(name, name_start, (size_t)(q - name_start));
-        name[q - name_start] = 0;
+        char *name = CopyRange(name_start, q);
         while (IsBlank(*q) || *q == '=') q++;
         char *value = WordAt(q);
         if (s_pragma_protect) s_pragma_protect->AddDirective(name, value, s_common_block, s_tool_block, s_new_block, 1);

@@ -5,6 +5,8 @@
 
 #include "LineFile.h"
 
+class VeriScope;
+
 class veri_yacc {
 public:
     veri_yacc() = delete;
@@ -18,6 +20,15 @@ public:
     // The parser's own line and file (0 clears each).
     static void SetParserLine(unsigned line);
     static void SetParserFileId(unsigned file_id);
+    // The scope into which declarations go (null outside every scope).
+    static VeriScope *GetPresentScope();
+    static void SetPresentScope(VeriScope *scope);
+    // The line of the last module item made.
+    static unsigned GetLastItemLine();
+    static void SetLastItemLine(unsigned line);
+    // For tests that build nodes without a scanner: while set (non-zero), the location that
+    // GetCurrentLinefile answers in place of the scanner's; 0 clears it.
+    static void SetTestLinefile(LineFileWord linefile);
 };
 
 #endif

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Benchmark of the post-elaboration netlist passes: builds the benchmark program without
+# sanitizers in build-bench/ and runs it for 10k, 100k and 1M cells, with the default
+# settings and with set/reset and wide-operator inference on. Each run is its own process,
+# so the peak memory belongs to one size. Prints the figures and the largest-to-smallest
+# ratio of the time per cell (linear passes keep it at most 2).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DHDLX2_SANITIZE=OFF > /dev/null
+cmake --build build-bench --target db_passes_bench > /dev/null
+bench=build-bench/tests/dravik/database/db_passes_bench
+for mode in defaults inference; do
+  first=""
+  for cells in 10000 100000 1000000; do
+    line=$("$bench" "$cells" "$mode")
+    echo "$line"
+    ns=$(echo "$line" | sed -n 's/.*ns_per_cell=\([0-9.]*\).*/\1/p')
+    [ -z "$first" ] && first=$ns
+    last=$ns
+  done
+  awk -v a="$first" -v b="$last" -v m="$mode" 'BEGIN { printf "%s: largest/smallest time per cell = %.2f\n", m, b / a }'
+done

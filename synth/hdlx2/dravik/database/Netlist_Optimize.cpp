@@ -1,0 +1,565 @@
+// The post-elaboration passes of a netlist: the driver that runs them in their fixed order,
+// the self-loading flip-flop rewrite, instance simplification, dangling-logic removal,
+// common-subexpression elimination, the RAM write checks, the connectivity checks and the
+// marking of registers that drive user nets.
+//
+// The repeated sweeps (simplification, local dangling removal, elimination) make one full
+// sweep and then revisit only what a change touched, through a work list; they stop where a
+// full sweep changes nothing, so long chains in a bad instance order stay linear.
+#include "Netlist.h"
+
+#include <cstdint>
+
+#include "Array.h"
+#include "DatabaseUtil.h"
+#include "Fsm.h"
+#include "Instance.h"
+#include "KernelAssert.h"
+#include "Map.h"
+#include "Net.h"
+#include "Port.h"
+#include "PortRef.h"
+#include "RuntimeVariables.h"
+#include "Set.h"
+#include "Strings.h"
+
+namespace {
+
+unsigned IsBitRegisterType(unsigned type) { return type >= PRIM_DLATCH && type <= PRIM_DFFRS; }
+
+unsigned IsPackage(const Netlist *netlist) { return netlist->GetAtt(" package") ? 1 : 0; }
+
+// Instances of one netlist touched by changes, in the order they were touched; each pending
+// at most once, and forgotten when deleted.
+class InstanceQueue : public InstanceWatcher {
+public:
+    explicit InstanceQueue(const Netlist *netlist, Map *keys = nullptr, Map *key_of = nullptr, Set *visited = nullptr)
+        : _netlist(netlist), _queue(64), _head(0), _pending(POINTER_HASH, 64), _keys(keys), _key_of(key_of),
+          _visited(visited)
+    {
+    }
+
+    void Touched(Instance *inst) override
+    {
+        if (inst->Owner() != _netlist) return;
+        if (_pending.Insert(inst)) _queue.InsertLast(inst);
+    }
+    void Deleted(Instance *inst) override
+    {
+        _pending.Remove(inst);
+        if (_keys) ForgetCseKey(inst, _keys, _key_of);
+        if (_visited) _visited->Remove(inst);
+    }
+    // The next pending instance that still exists, or null.
+    Instance *Pop()
+    {
+        while (_head < _queue.Size()) {
+            Instance *inst = static_cast<Instance *>(_queue.At(_head++));
+            if (_pending.Remove(inst)) return inst;
+        }
+        _queue.Reset();
+        _head = 0;
+        return nullptr;
+    }
+    void Forget(Instance *inst) { _pending.Remove(inst); }
+
+private:
+    const Netlist *_netlist;
+    Array _queue;
+    unsigned _head;
+    Set _pending;
+    Map *_keys;
+    Map *_key_of;
+    Set *_visited;
+};
+
+// A bound on sweeps that keep changing, against rules that could undo each other.
+const unsigned kMaxFullSweeps = 1000;
+
+} // namespace
+
+// ---- The driver ----
+
+void Netlist::PostElaborationOptimize()
+{
+    // A package holds declarations only; its netlist is left as elaborated.
+    if (IsPackage(this)) return;
+    ResolveWiredNets();
+    unsigned verilog = IsVerilog();
+    if (verilog) ConvertSelfLoadingAsyncDffs();
+    if (RuntimeVariables::GetInt("db_infer_set_reset_registers")) {
+        unsigned preserve_x = RuntimeVariables::GetInt("db_preserve_x") ? 1 : 0;
+        Net *gnd = nullptr;
+        Net *pwr = nullptr;
+        MapIterator iter;
+        for (iter.First(_insts); MapItem *item = iter.Item(); iter.Next()) {
+            static_cast<Instance *>(item->Value())->InferSetResetRegister(preserve_x, &gnd, &pwr);
+        }
+    }
+    unsigned wide = RuntimeVariables::GetInt("db_infer_wide_operators") &&
+                    RuntimeVariables::GetInt("db_infer_wide_operators_post_elaboration");
+    auto infer_wide = [this]() {
+        Set done(POINTER_HASH, NumOfInsts() + 1);
+        MapIterator iter;
+        for (iter.First(_net_buses); MapItem *item = iter.Item(); iter.Next()) {
+            static_cast<NetBus *>(item->Value())->InferWideOperators(&done);
+        }
+        RemoveDanglingLogic(1);
+    };
+    if (wide) infer_wide();
+    if (RuntimeVariables::GetInt("db_change_inplace_ram_blocking_write_before_read")) ChangeInplaceRamBlockingWrites();
+    RemoveDanglingLogic(1);
+    OptimizeInstances();
+    if (RuntimeVariables::GetInt("db_cse")) Cse();
+    if (verilog && RuntimeVariables::GetInt("veri_extract_multiport_rams")) CheckWritePortBlockingMix();
+    if (wide) infer_wide();
+    RemoveDanglingLogic(1);
+    (void)CheckConnectivity(0);
+    if (RuntimeVariables::GetInt("db_mark_flops_driving_user_nets")) MarkFlopsDrivingUserNets();
+}
+
+void Netlist::ConvertSelfLoadingAsyncDffs()
+{
+    Net *gnd = nullptr;
+    Net *x = nullptr;
+    MapIterator iter;
+    for (iter.First(_insts); MapItem *item = iter.Item(); iter.Next()) {
+        Instance *inst = static_cast<Instance *>(item->Value());
+        if (inst->Type() != PRIM_DFF) continue;
+        Net *q = inst->GetOutput();
+        Net *val = inst->GetAsyncValNet();
+        if (!q || val != q) continue;
+        Netlist *view = inst->View();
+        Net *d = inst->GetInput();
+        Net *c = inst->GetAsyncCondNet();
+        Net *m = Mux(d, q, c, inst->Linefile());
+        if (!gnd) gnd = CreateGnd(0);
+        if (!x) x = CreateX(0);
+        inst->Disconnect(view->GetInput());
+        inst->Connect(view->GetInput(), m);
+        inst->Disconnect(view->GetAsyncCond());
+        inst->Connect(view->GetAsyncCond(), gnd);
+        inst->Disconnect(view->GetAsyncValue());
+        inst->Connect(view->GetAsyncValue(), x);
+    }
+}
+
+// ---- Instance simplification ----
+
+void Netlist::OptimizeInstances()
+{
+    if (!NumOfInsts()) return;
+    unsigned changed = 0;
+    InstanceQueue work(this);
+    for (unsigned sweep = 0; sweep < kMaxFullSweeps; sweep++) {
+        unsigned sum = 0;
+        MapIterator iter;
+        if (sweep % 2 == 0) {
+            for (iter.First(_insts); MapItem *item = iter.Item(); iter.Next()) {
+                Instance *inst = static_cast<Instance *>(item->Value());
+                work.Forget(inst);
+                sum += inst->Optimize();
+            }
+        } else {
+            for (iter.Last(_insts); MapItem *item = iter.Item(); iter.Previous()) {
+                Instance *inst = static_cast<Instance *>(item->Value());
+                work.Forget(inst);
+                sum += inst->Optimize();
+            }
+        }
+        if (!sum) break;
+        changed = 1;
+        while (Instance *inst = work.Pop()) inst->Optimize();
+    }
+    if (changed) RemoveDanglingLogic(0);
+}
+
+void Netlist::ChangeInplaceRamBlockingWrites()
+{
+    MapIterator iter;
+    for (iter.First(_insts); MapItem *item = iter.Item(); iter.Next()) {
+        static_cast<Instance *>(item->Value())->ForwardBlockingWrites();
+    }
+    Array writes(4);
+    for (iter.First(_insts); MapItem *item = iter.Item(); iter.Next()) {
+        Instance *inst = static_cast<Instance *>(item->Value());
+        unsigned type = inst->Type();
+        if (type != OPER_WRITE_PORT && type != OPER_CLOCKED_WRITE_PORT) continue;
+        inst->ResolveLaterBlockingWrites();
+        writes.InsertLast(inst);
+    }
+    for (unsigned i = 0; i < writes.Size(); i++) static_cast<Instance *>(writes.At(i))->ClearBlockingMark();
+}
+
+void Netlist::CheckWritePortBlockingMix()
+{
+    MapIterator iter;
+    for (iter.First(_nets); MapItem *item = iter.Item(); iter.Next()) {
+        Net *ram = static_cast<Net *>(item->Value());
+        if (!ram->IsRamNet()) continue;
+        Instance *previous = nullptr;
+        SetIterator ref_iter;
+        for (ref_iter.Last(ram->GetPortRefs()); SetItem *ref_item = ref_iter.Item(); ref_iter.Previous()) {
+            PortRef *ref = static_cast<PortRef *>(ref_item->Key());
+            if (ref->GetPort()->GetDir() == DIR_IN) continue;
+            Instance *w = ref->GetInst();
+            Instance *p = previous;
+            previous = w;
+            if (!p) continue;
+            const char *pid = p->GetAttValue(" PROCESS_ID");
+            const char *wid = w->GetAttValue(" PROCESS_ID");
+            if (!pid || !wid || !Strings::equal(pid, wid)) continue;
+            Net *pc = p->GetControl();
+            Net *wc = w->GetControl();
+            if (!pc || !wc) continue;
+            if (!(wc->IsPwr() || pc->IsPwr() || wc->IsEquivalentTo(pc))) continue;
+            if (p->IsRamWritePortImmediateUpdate() != w->IsRamWritePortImmediateUpdate()) {
+                w->Error("mix of blocking and non-blocking assignments on write-port is not supported");
+                break;
+            }
+        }
+    }
+}
+
+// ---- Connectivity ----
+
+unsigned Netlist::CheckConnectivity(unsigned silent)
+{
+    unsigned result = 0;
+    MapIterator iter;
+    for (iter.First(_nets); MapItem *item = iter.Item(); iter.Next()) {
+        if (static_cast<Net *>(item->Value())->CheckDrivers(silent)) {
+            result = 1;
+            break;
+        }
+    }
+    for (iter.First(_insts); MapItem *item = iter.Item(); iter.Next()) {
+        Instance *inst = static_cast<Instance *>(item->Value());
+        Netlist *view = inst->View();
+        DRAVIK_ASSERT(view && "_view");
+        if (!view || inst->NumOfPortRefs() == view->NumOfPorts()) continue;
+        MapIterator port_iter;
+        for (port_iter.First(view->GetPorts()); MapItem *port_item = port_iter.Item(); port_iter.Next()) {
+            Port *port = static_cast<Port *>(port_item->Value());
+            Net *inner = port->GetNet();
+            if (port->GetDir() != DIR_IN || !inner || inst->GetNet(port)) continue;
+            if (port->GetAtt("pg_type")) {
+                inst->Warning("pg pin '%s' is not connected on this instance", port->Name());
+            } else if (inner->NumOfPorts() > 1 || inner->NumOfPortRefs()) {
+                inst->Warning("input port '%s' remains unconnected for this instance", port->Name());
+            } else {
+                inst->Warning("input port '%s' is not connected on this instance", port->Name());
+            }
+        }
+    }
+    return result;
+}
+
+namespace {
+
+unsigned IsWideRegisterType(unsigned type) { return type >= OPER_WIDE_DFF && type <= OPER_WIDE_DLATCH; }
+
+// Every non-input reference of inst has no net or a user-declared one.
+unsigned OutputsOnUserNets(const Instance *inst)
+{
+    MapIterator iter;
+    for (iter.First(inst->GetPortRefs()); MapItem *item = iter.Item(); iter.Next()) {
+        const PortRef *ref = static_cast<const PortRef *>(item->Value());
+        if (ref->IsInput()) continue;
+        if (ref->GetNet() && !ref->GetNet()->IsUserDeclared()) return 0;
+    }
+    return 1;
+}
+
+unsigned IsBufferLike(unsigned type) { return type == OPER_WIDE_BUFFER || type == OPER_WIDE_TRISTATE; }
+
+} // namespace
+
+void Netlist::MarkFlopsDrivingUserNets()
+{
+    MapIterator iter;
+    for (iter.First(_insts); MapItem *item = iter.Item(); iter.Next()) {
+        Instance *inst = static_cast<Instance *>(item->Value());
+        unsigned type = inst->Type();
+        const char *mark = nullptr;
+        if (IsWideRegisterType(type)) {
+            if (OutputsOnUserNets(inst)) {
+                mark = "1";
+            } else {
+                unsigned through_buffers = 1;
+                MapIterator ref_iter;
+                for (ref_iter.First(inst->GetPortRefs()); MapItem *ref_item = ref_iter.Item(); ref_iter.Next()) {
+                    const PortRef *ref = static_cast<const PortRef *>(ref_item->Value());
+                    if (ref->IsInput() || !ref->GetNet()) continue;
+                    SetIterator load_iter;
+                    for (load_iter.First(ref->GetNet()->GetPortRefs()); SetItem *load = load_iter.Item(); load_iter.Next()) {
+                        const PortRef *reader = static_cast<const PortRef *>(load->Key());
+                        if (!reader->IsInput()) continue;
+                        Instance *r = reader->GetInst();
+                        if (!IsBufferLike(r->Type()) || !OutputsOnUserNets(r)) through_buffers = 0;
+                    }
+                }
+                if (through_buffers) mark = "2";
+            }
+        } else if (IsBitRegisterType(type)) {
+            Net *q = inst->GetOutput();
+            if (!q) continue;
+            if (q->IsUserDeclared()) {
+                mark = "1";
+            } else {
+                SetIterator load_iter;
+                for (load_iter.First(q->GetPortRefs()); SetItem *load = load_iter.Item(); load_iter.Next()) {
+                    const PortRef *reader = static_cast<const PortRef *>(load->Key());
+                    if (!reader->IsInput()) continue;
+                    Instance *r = reader->GetInst();
+                    unsigned rtype = r->Type();
+                    if (rtype == PRIM_BUF || rtype == PRIM_TRI) {
+                        if (r->GetInput() == q && r->GetOutput() && r->GetOutput()->IsUserDeclared()) {
+                            mark = "2";
+                            break;
+                        }
+                    } else if (IsBufferLike(rtype) && reader->GetPort() != r->View()->GetControl()) {
+                        if (OutputsOnUserNets(r)) mark = "2";
+                    }
+                }
+            }
+        }
+        if (mark) inst->AddAtt(new Att("user_net_driver", mark));
+    }
+}
+
+// ---- Dangling-logic removal ----
+
+namespace {
+
+unsigned IsRegisterInst(const Instance *inst) { return inst && IsBitRegisterType(inst->Type()); }
+
+void RegisterMessage(const Instance *inst, const Net *net)
+{
+    if (IsRegisterInst(inst)) ReportOptimizedRegister(inst, net, "dangling logic removal");
+}
+
+unsigned RamNetWithoutUse(const Net *net)
+{
+    return net->IsRamNet() && !net->NumOfPortRefs() && !net->HasUserAttributes();
+}
+
+// An instance that the local sweep may delete.
+unsigned LocalSweepDeletes(const Instance *inst, unsigned preserve_user_instances)
+{
+    Netlist *view = inst->View();
+    DRAVIK_ASSERT(view && "_view");
+    if (!view || inst->NumOfPortRefs() == view->NumOfPorts()) return 0;
+    if (preserve_user_instances && view->Type() == CELL_TYPE_USER) return 0;
+    if (view->IsAssertion() || view->Type() == 138 || inst->GetFsm()) return 0;
+    MapIterator iter;
+    for (iter.First(inst->GetPortRefs()); MapItem *item = iter.Item(); iter.Next()) {
+        const PortRef *ref = static_cast<const PortRef *>(item->Value());
+        if (ref->GetNet() && !ref->IsInput()) return 0;
+    }
+    return 1;
+}
+
+void DeleteEmptyNetBuses(Netlist *netlist)
+{
+    MapIterator iter;
+    for (iter.First(netlist->GetNetBuses()); MapItem *item = iter.Item(); iter.Next()) {
+        NetBus *bus = static_cast<NetBus *>(item->Value());
+        if (bus->IsEmpty()) delete bus;
+    }
+}
+
+} // namespace
+
+void Netlist::RemoveDanglingLogic(unsigned from_roots)
+{
+    if (IsPackage(this)) return;
+    unsigned preserve_user_nets = RuntimeVariables::GetInt("db_preserve_user_nets");
+    unsigned preserve_user_instances = RuntimeVariables::GetInt("db_preserve_user_instances");
+    unsigned allow_external = RuntimeVariables::GetInt("db_allow_external_nets");
+    if (!from_roots) {
+        // Net pass and instance pass, driven by work lists of what a deletion touched.
+        Array net_queue(NumOfNets() + 1);
+        Set pending_nets(POINTER_HASH, NumOfNets() + 1);
+        Array inst_queue(NumOfInsts() + 1);
+        Set pending_insts(POINTER_HASH, NumOfInsts() + 1);
+        MapIterator iter;
+        for (iter.First(_nets); MapItem *item = iter.Item(); iter.Next()) {
+            net_queue.InsertLast(item->Value());
+            pending_nets.Insert(item->Value());
+        }
+        unsigned first_round = 1;
+        while (net_queue.Size() || first_round) {
+            for (unsigned i = 0; i < net_queue.Size(); i++) {
+                Net *net = static_cast<Net *>(net_queue.At(i));
+                if (!pending_nets.Remove(net)) continue;
+                if (preserve_user_nets && net->IsUserDeclared()) continue;
+                if (net->NumOfAtts() && !RamNetWithoutUse(net)) continue;
+                if (!net->IsDangling()) continue;
+                if (net->IsUserDeclared()) RegisterMessage(net->Driver(), net);
+                SetIterator ref_iter;
+                for (ref_iter.First(net->GetPortRefs()); SetItem *ref = ref_iter.Item(); ref_iter.Next()) {
+                    Instance *inst = static_cast<PortRef *>(ref->Key())->GetInst();
+                    if (pending_insts.Insert(inst)) inst_queue.InsertLast(inst);
+                }
+                delete net;
+            }
+            net_queue.Reset();
+            if (first_round) {
+                for (iter.First(_insts); MapItem *item = iter.Item(); iter.Next()) {
+                    if (pending_insts.Insert(item->Value())) inst_queue.InsertLast(item->Value());
+                }
+                first_round = 0;
+            }
+            for (unsigned i = 0; i < inst_queue.Size(); i++) {
+                Instance *inst = static_cast<Instance *>(inst_queue.At(i));
+                if (!pending_insts.Remove(inst)) continue;
+                if (!LocalSweepDeletes(inst, preserve_user_instances)) continue;
+                MapIterator ref_iter;
+                for (ref_iter.First(inst->GetPortRefs()); MapItem *ref = ref_iter.Item(); ref_iter.Next()) {
+                    Net *net = static_cast<PortRef *>(ref->Value())->GetNet();
+                    if (net && net->Owner() == this && pending_nets.Insert(net)) net_queue.InsertLast(net);
+                }
+                delete inst;
+            }
+            inst_queue.Reset();
+        }
+        DeleteEmptyNetBuses(this);
+        return;
+    }
+
+    Set marked(POINTER_HASH, NumOfNets() + NumOfInsts() + 1);
+    MapIterator iter;
+    for (iter.First(_ports); MapItem *item = iter.Item(); iter.Next()) {
+        MarkFaninCone(static_cast<Port *>(item->Value())->GetNet(), &marked);
+    }
+    for (iter.First(_nets); MapItem *item = iter.Item(); iter.Next()) {
+        Net *net = static_cast<Net *>(item->Value());
+        if (marked.Get(net)) continue;
+        unsigned root = 0;
+        if (preserve_user_nets && net->IsUserDeclared()) {
+            root = 1;
+        } else if (net->NumOfAtts()) {
+            root = RamNetWithoutUse(net) ? 0 : 1;
+        } else if (net->Driver() && IsRegisterInst(net->Driver()) && net->Driver()->GetFsm()) {
+            root = 1;
+        } else if (allow_external) {
+            SetIterator ref_iter;
+            for (ref_iter.First(net->GetPortRefs()); SetItem *ref = ref_iter.Item(); ref_iter.Next()) {
+                if (static_cast<PortRef *>(ref->Key())->GetInst()->Owner() != this) root = 1;
+            }
+            for (ref_iter.First(net->GetPorts()); SetItem *port = ref_iter.Item(); ref_iter.Next()) {
+                Port *p = static_cast<Port *>(port->Key());
+                if (p->Owner() != this && p->GetDir() != DIR_IN) root = 1;
+            }
+        }
+        if (root) MarkFaninCone(net, &marked);
+    }
+    for (iter.First(_insts); MapItem *item = iter.Item(); iter.Next()) {
+        Instance *inst = static_cast<Instance *>(item->Value());
+        if (marked.Get(inst)) continue;
+        Netlist *view = inst->View();
+        unsigned root = 0;
+        if (allow_external) {
+            MapIterator ref_iter;
+            for (ref_iter.First(inst->GetPortRefs()); MapItem *ref = ref_iter.Item(); ref_iter.Next()) {
+                const PortRef *pr = static_cast<const PortRef *>(ref->Value());
+                if (!pr->IsInput() && pr->GetNet() && pr->GetNet()->Owner() != this) root = 1;
+            }
+        }
+        if (preserve_user_instances && (!view || view->Type() == CELL_TYPE_USER)) root = 1;
+        if (view && (view->IsAssertion() || view->Type() == 138)) root = 1;
+        if (!root) continue;
+        marked.Insert(inst);
+        MapIterator ref_iter;
+        for (ref_iter.First(inst->GetPortRefs()); MapItem *ref = ref_iter.Item(); ref_iter.Next()) {
+            const PortRef *pr = static_cast<const PortRef *>(ref->Value());
+            if (pr->GetPort()->GetDir() != DIR_OUT) MarkFaninCone(pr->GetNet(), &marked);
+        }
+    }
+    for (iter.First(_insts); MapItem *item = iter.Item(); iter.Next()) {
+        Instance *inst = static_cast<Instance *>(item->Value());
+        if (marked.Get(inst)) continue;
+        Net *q = IsRegisterInst(inst) ? inst->GetOutput() : nullptr;
+        if (q) RegisterMessage(inst, q);
+        delete inst;
+    }
+    for (iter.First(_nets); MapItem *item = iter.Item(); iter.Next()) {
+        Net *net = static_cast<Net *>(item->Value());
+        if (!marked.Get(net)) delete net;
+    }
+    DeleteEmptyNetBuses(this);
+}
+
+void Netlist::MarkFaninCone(Net *net, Set *marked)
+{
+    if (!net || !marked) return;
+    if (!marked->Insert(net) || net->Owner() != this) return;
+    Array work(16);
+    work.InsertLast(net);
+    for (unsigned i = 0; i < work.Size(); i++) {
+        Net *current = static_cast<Net *>(work.At(i));
+        SetIterator iter;
+        for (iter.First(current->GetPortRefs()); SetItem *item = iter.Item(); iter.Next()) {
+            const PortRef *ref = static_cast<const PortRef *>(item->Key());
+            if (ref->IsInput()) continue;
+            Instance *inst = ref->GetInst();
+            DRAVIK_ASSERT(inst && "_the_inst");
+            if (!marked->Insert(inst)) continue;
+            MapIterator ref_iter;
+            for (ref_iter.First(inst->GetPortRefs()); MapItem *in_item = ref_iter.Item(); ref_iter.Next()) {
+                const PortRef *in = static_cast<const PortRef *>(in_item->Value());
+                if (in->GetPort()->GetDir() == DIR_OUT) continue;
+                Net *input = in->GetNet();
+                if (input && marked->Insert(input) && input->Owner() == this) work.InsertLast(input);
+            }
+        }
+    }
+}
+
+// ---- Common-subexpression elimination ----
+
+void Netlist::Cse()
+{
+    if (!NumOfInsts()) return;
+    unsigned ram_ports = RuntimeVariables::GetInt("db_stop_cse_on_ram_ports") ? 0 : 1;
+    MapIterator iter;
+    Set visited(POINTER_HASH, NumOfInsts() + 1);
+    Map keys(NUMBER_HASH, NumOfInsts() + 1);
+    Map key_of(POINTER_HASH, NumOfInsts() + 1);
+    for (unsigned round = 0; round < kMaxFullSweeps; round++) {
+        unsigned sum = 0;
+        {
+            InstanceQueue work(this, &keys, &key_of, &visited);
+            for (unsigned direction = 0; direction < 2; direction++) {
+                if (direction && !sum) break;
+                visited.Reset();
+                keys.Reset();
+                key_of.Reset();
+                if (!direction) {
+                    for (iter.First(_insts); MapItem *item = iter.Item(); iter.Next()) {
+                        sum += static_cast<Instance *>(item->Value())->Cse(&visited, &keys, &key_of);
+                    }
+                } else {
+                    for (iter.Last(_insts); MapItem *item = iter.Item(); iter.Previous()) {
+                        sum += static_cast<Instance *>(item->Value())->Cse(&visited, &keys, &key_of);
+                    }
+                }
+                // What the merges touched: their readers may now be equal to others.
+                while (Instance *inst = work.Pop()) {
+                    visited.Remove(inst);
+                    sum += inst->Cse(&visited, &keys, &key_of);
+                }
+            }
+        }
+        if (ram_ports) {
+            // The RAM nets that still exist (merging may have taken some away).
+            for (iter.First(_nets); MapItem *item = iter.Item(); iter.Next()) {
+                Net *net = static_cast<Net *>(item->Value());
+                if (net->IsRamNet()) sum += net->MergeEquivalentRamPorts();
+            }
+        }
+        if (!sum) break;
+        OptimizeInstances();
+    }
+}

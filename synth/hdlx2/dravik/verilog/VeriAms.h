@@ -1,0 +1,391 @@
+// The Verilog-AMS parse-tree classes: analog events, operators and infinity in
+// expressions; contribution statements and paramset statements; analog blocks, branches,
+// natures, disciplines with their items, connect rules with their items, value-range
+// constraints; connect modules and paramsets.
+#ifndef DRAVIK_VERI_AMS_H
+#define DRAVIK_VERI_AMS_H
+
+#include "VeriExpression.h"
+#include "VeriModule.h"
+#include "VeriStatement.h"
+
+// ==== Expressions ====
+
+// cross, above, initial_step, final_step, timer, absdelta with their arguments.
+class VeriAmsAnalogEventExpr : public VeriExpression {
+public:
+    VeriAmsAnalogEventExpr(unsigned event_token, Array *args);
+    ~VeriAmsAnalogEventExpr() override;
+    unsigned GetClassId() const override { return ID_VeriAmsAnalogEventExpr; }
+    unsigned GetEventToken() const { return _event_token; }
+    Array *GetArgs() const { return _args; }
+
+protected:
+    unsigned _event_token;
+    Array *_args;
+};
+
+// An analog operator or built-in mathematical or noise function call.
+class VeriAmsBuiltInFuncCall : public VeriExpression {
+public:
+    VeriAmsBuiltInFuncCall(unsigned function_token, Array *args);
+    ~VeriAmsBuiltInFuncCall() override;
+    unsigned GetClassId() const override { return ID_VeriAmsBuiltInFuncCall; }
+    // ddt to last_crossing.
+    unsigned IsAnalogOperator() const override;
+    unsigned GetFunctionToken() const { return _function_token; }
+    Array *GetArgs() const { return _args; }
+
+protected:
+    unsigned _function_token;
+    Array *_args;
+};
+
+// 'inf' as a bound: 1 for minus infinity.
+class VeriAmsInf : public VeriExpression {
+public:
+    explicit VeriAmsInf(unsigned is_negative);
+    unsigned GetClassId() const override { return ID_VeriAmsInf; }
+    unsigned IsAmsInf() const override { return 1; }
+    unsigned IsNegative() const { return _token ? 1 : 0; }
+
+protected:
+    unsigned _token;
+};
+
+// A net or port type with a discipline: electrical [3:0].
+class VeriDisciplinedType : public VeriDataType {
+public:
+    VeriDisciplinedType(unsigned type, unsigned signing, VeriRange *dimensions, VeriName *discipline_name);
+    ~VeriDisciplinedType() override;
+    unsigned GetClassId() const override { return ID_VeriDisciplinedType; }
+    VeriIdDef *GetDisciplineId() const override;
+    VeriIdDef *GetId() const override { return GetDisciplineId(); }
+    VeriName *GetDisciplineName() const { return _discipline_name; }
+
+protected:
+    VeriName *_discipline_name;
+};
+
+// ==== Statements ====
+
+// 'target <+ value'.
+class VeriAmsBranchContribution : public VeriStatement {
+public:
+    VeriAmsBranchContribution(VeriExpression *target, VeriExpression *value);
+    ~VeriAmsBranchContribution() override;
+    unsigned GetClassId() const override { return ID_VeriAmsBranchContribution; }
+    VeriExpression *GetTarget() const { return _target; }
+    VeriExpression *GetValue() const { return _value; }
+
+protected:
+    VeriExpression *_target;
+    VeriExpression *_value;
+};
+
+// 'target : equation'.
+class VeriAmsIndirectBranchAssign : public VeriStatement {
+public:
+    VeriAmsIndirectBranchAssign(VeriExpression *target, VeriExpression *equation);
+    ~VeriAmsIndirectBranchAssign() override;
+    unsigned GetClassId() const override { return ID_VeriAmsIndirectBranchAssign; }
+    VeriExpression *GetTarget() const { return _target; }
+    VeriExpression *GetEquation() const { return _equation; }
+
+protected:
+    VeriExpression *_target;
+    VeriExpression *_equation;
+};
+
+// '.name = value;' of a paramset.
+class VeriAmsParamsetStmt : public VeriStatement {
+public:
+    // Takes the name text over.
+    VeriAmsParamsetStmt(char *param_name, VeriExpression *value);
+    ~VeriAmsParamsetStmt() override;
+    unsigned GetClassId() const override { return ID_VeriAmsParamsetStmt; }
+    const char *GetParamName() const { return _param_name; }
+    VeriExpression *GetValue() const { return _value; }
+    VeriIdDef *GetParamId() const { return _param_id; }
+    void SetParamId(VeriIdDef *id) { _param_id = id; }
+
+protected:
+    char *_param_name;
+    VeriExpression *_value;
+    VeriIdDef *_param_id;
+};
+
+// ==== Module items ====
+
+// 'aliasparam alias = target;'.
+class VeriAmsAliasParamDecl : public VeriModuleItem {
+public:
+    VeriAmsAliasParamDecl(VeriIdDef *alias, VeriName *target);
+    ~VeriAmsAliasParamDecl() override;
+    unsigned GetClassId() const override { return ID_VeriAmsAliasParamDecl; }
+    unsigned IsDataDecl() const override { return 1; }
+    VeriIdDef *GetId() const override { return _alias; }
+    VeriName *GetTarget() const { return _target; }
+
+protected:
+    VeriIdDef *_alias;
+    VeriName *_target;
+};
+
+class VeriAmsAnalogBlock : public VeriModuleItem {
+public:
+    explicit VeriAmsAnalogBlock(VeriStatement *stmt);
+    ~VeriAmsAnalogBlock() override;
+    unsigned GetClassId() const override { return ID_VeriAmsAnalogBlock; }
+    VeriStatement *GetStatement() const override { return _stmt; }
+
+protected:
+    VeriStatement *_stmt;
+};
+
+class VeriAmsBranchDecl : public VeriModuleItem {
+public:
+    // The branch identifiers point back at the declaration; only the Array is owned.
+    VeriAmsBranchDecl(Array *terminals, Array *branch_ids);
+    ~VeriAmsBranchDecl() override;
+    unsigned GetClassId() const override { return ID_VeriAmsBranchDecl; }
+    Array *GetBranchTerminals() const override { return _terminals; }
+    Array *GetIds() const override { return _branch_ids; }
+
+protected:
+    Array *_terminals;
+    Array *_branch_ids;
+};
+
+class VeriAmsConnectRule : public VeriModuleItem {
+public:
+    VeriAmsConnectRule(VeriIdDef *id, Array *items);
+    ~VeriAmsConnectRule() override;
+    unsigned GetClassId() const override { return ID_VeriAmsConnectRule; }
+    VeriIdDef *GetId() const override { return _id; }
+    void ResetId() override { _id = nullptr; }
+    Array *GetItems() const override { return _items; }
+
+protected:
+    VeriIdDef *_id;
+    Array *_items;
+};
+
+class VeriAmsDiscipline : public VeriModuleItem {
+public:
+    VeriAmsDiscipline(VeriIdDef *id, Array *items);
+    ~VeriAmsDiscipline() override;
+    unsigned GetClassId() const override { return ID_VeriAmsDiscipline; }
+    VeriIdDef *GetId() const override { return _id; }
+    void ResetId() override { _id = nullptr; }
+    Array *GetDisciplineItems() const { return _items; }
+
+protected:
+    VeriIdDef *_id;
+    Array *_items;
+};
+
+class VeriAmsNature : public VeriModuleItem {
+public:
+    VeriAmsNature(VeriIdDef *id, VeriName *parent, Array *attributes);
+    ~VeriAmsNature() override;
+    unsigned GetClassId() const override { return ID_VeriAmsNature; }
+    VeriIdDef *GetId() const override { return _id; }
+    void ResetId() override { _id = nullptr; }
+    VeriName *GetParent() const { return _parent; }
+    Array *GetNatureAttributes() const { return _attributes; }
+    // The value of the named attribute (the first of that name), or null.
+    VeriExpression *GetNatureAttribute(const char *name) const;
+    // After an attribute was replaced; a repeated name is reported and the first stays.
+    void RebuildAttributeMap();
+
+protected:
+    VeriIdDef *_id;
+    VeriName *_parent;
+    Array *_attributes;
+    Map *_attribute_map;
+};
+
+// ==== Discipline items ====
+
+class VeriAmsDisciplineItem : public VeriTreeNode {
+public:
+    virtual unsigned IsNatureBinding() const { return 0; }
+    virtual unsigned IsDomainBinding() const { return 0; }
+    virtual unsigned IsAttributeOverride() const { return 0; }
+    virtual const char *GetBoundNatureName() const { return nullptr; }
+    virtual VeriName *GetBoundNature() const { return nullptr; }
+    virtual unsigned GetDomainKind() const { return 0; }
+    virtual VeriName *GetAttributeName() const { return nullptr; }
+    virtual VeriExpression *GetAttributeValue() const { return nullptr; }
+
+protected:
+    VeriAmsDisciplineItem() {}
+};
+
+// 'potential nature;' or 'flow nature;'.
+class VeriAmsNatureBinding : public VeriAmsDisciplineItem {
+public:
+    // Takes the keyword text and the nature name over.
+    VeriAmsNatureBinding(char *keyword, VeriName *nature);
+    ~VeriAmsNatureBinding() override;
+    unsigned GetClassId() const override { return ID_VeriAmsNatureBinding; }
+    unsigned IsNatureBinding() const override { return 1; }
+    const char *GetBoundNatureName() const override { return _keyword; }
+    VeriName *GetBoundNature() const override { return _nature; }
+
+protected:
+    char *_keyword;
+    VeriName *_nature;
+};
+
+// 'domain discrete;' or 'domain continuous;'.
+class VeriAmsDomainBinding : public VeriAmsDisciplineItem {
+public:
+    explicit VeriAmsDomainBinding(unsigned domain);
+    unsigned GetClassId() const override { return ID_VeriAmsDomainBinding; }
+    unsigned IsDomainBinding() const override { return 1; }
+    unsigned GetDomainKind() const override { return _domain; }
+
+protected:
+    unsigned _domain;
+};
+
+// 'potential.abstol = value;'.
+class VeriAmsAttributeOverride : public VeriAmsDisciplineItem {
+public:
+    VeriAmsAttributeOverride(VeriName *name, VeriExpression *value);
+    ~VeriAmsAttributeOverride() override;
+    unsigned GetClassId() const override { return ID_VeriAmsAttributeOverride; }
+    unsigned IsAttributeOverride() const override { return 1; }
+    VeriName *GetAttributeName() const override { return _name; }
+    VeriExpression *GetAttributeValue() const override { return _value; }
+
+protected:
+    VeriName *_name;
+    VeriExpression *_value;
+};
+
+class VeriAmsDisciplineAttr : public VeriAmsDisciplineItem {
+public:
+    VeriAmsDisciplineAttr(VeriName *name, VeriExpression *value);
+    ~VeriAmsDisciplineAttr() override;
+    unsigned GetClassId() const override { return ID_VeriAmsDisciplineAttr; }
+    VeriName *GetAttributeName() const override { return _name; }
+    VeriExpression *GetAttributeValue() const override { return _value; }
+
+protected:
+    VeriName *_name;
+    VeriExpression *_value;
+};
+
+// ==== Connect-rule items ====
+
+class VeriAmsConnectRuleItem : public VeriTreeNode {
+protected:
+    VeriAmsConnectRuleItem() {}
+};
+
+// 'connect module mode #(...) [dir discipline, dir discipline];'.
+class VeriAmsConnectInsertion : public VeriAmsConnectRuleItem {
+public:
+    VeriAmsConnectInsertion(VeriName *module_name, int mode, Array *param_overrides, unsigned first_direction,
+                            VeriName *first_discipline, unsigned second_direction, VeriName *second_discipline);
+    ~VeriAmsConnectInsertion() override;
+    unsigned GetClassId() const override { return ID_VeriAmsConnectInsertion; }
+    VeriName *GetModuleName() const { return _module_name; }
+    int GetMode() const { return _mode; }
+    Array *GetParamOverrides() const { return _param_overrides; }
+    VeriName *GetFirstDiscipline() const { return _first_discipline; }
+    VeriName *GetSecondDiscipline() const { return _second_discipline; }
+    unsigned GetFirstDirection() const { return _first_direction; }
+    unsigned GetSecondDirection() const { return _second_direction; }
+
+protected:
+    VeriName *_module_name;
+    int _mode;
+    Array *_param_overrides;
+    VeriName *_first_discipline;
+    VeriName *_second_discipline;
+    unsigned _first_direction;
+    unsigned _second_direction;
+};
+
+// 'connect d1, d2 resolveto d;'.
+class VeriAmsConnectResolution : public VeriAmsConnectRuleItem {
+public:
+    VeriAmsConnectResolution(Array *disciplines, VeriName *resolved);
+    ~VeriAmsConnectResolution() override;
+    unsigned GetClassId() const override { return ID_VeriAmsConnectResolution; }
+    Array *GetDisciplines() const { return _disciplines; }
+    VeriName *GetResolved() const { return _resolved; }
+
+protected:
+    Array *_disciplines;
+    VeriName *_resolved;
+};
+
+// ==== Nature attributes and value ranges ====
+
+class VeriAmsNatureAttr : public VeriTreeNode {
+public:
+    VeriAmsNatureAttr(VeriName *name, VeriExpression *value);
+    ~VeriAmsNatureAttr() override;
+    unsigned GetClassId() const override { return ID_VeriAmsNatureAttr; }
+    VeriName *GetName() const { return _name; }
+    VeriExpression *GetValue() const { return _value; }
+
+protected:
+    VeriName *_name;
+    VeriExpression *_value;
+};
+
+// A 'from' or 'exclude' value range of a parameter: its bounds (the second may be
+// absent) and whether each end is open.
+class VeriAmsRangeConstraint : public VeriTreeNode {
+public:
+    VeriAmsRangeConstraint(VeriExpression *low, VeriExpression *high, unsigned low_open, unsigned high_open);
+    ~VeriAmsRangeConstraint() override;
+    unsigned GetClassId() const override { return ID_VeriAmsRangeConstraint; }
+    VeriExpression *GetLow() const { return _low; }
+    VeriExpression *GetHigh() const { return _high; }
+    unsigned IsLowOpen() const { return _flags & 1u; }
+    unsigned IsHighOpen() const { return (_flags >> 1) & 1u; }
+    // 'from' or 'exclude'; the open flags stay.
+    void SetRangeKind(unsigned token) { _flags = (_flags & 3u) | (token << 2); }
+    unsigned GetRangeKind() const { return _flags >> 2; }
+
+protected:
+    VeriExpression *_low;
+    VeriExpression *_high;
+    unsigned _flags;
+};
+
+// ==== Design units ====
+
+class VeriAmsConnectModule : public VeriModule {
+public:
+    VeriAmsConnectModule(VeriIdDef *id, Array *parameter_ports, Array *ports, Array *items, VeriScope *scope)
+        : VeriModule(id, parameter_ports, ports, items, scope) {}
+    ~VeriAmsConnectModule() override { DestroyUnit(); }
+    unsigned GetClassId() const override { return ID_VeriAmsConnectModule; }
+    unsigned IsAmsConnectModule() const override { return 1; }
+    unsigned GetKeyword() const override { return 730; }
+};
+
+class VeriAmsParamSet : public VeriModule {
+public:
+    VeriAmsParamSet(VeriIdDef *id, VeriName *target_name, Array *items, Array *paramset_stmts, VeriScope *scope);
+    ~VeriAmsParamSet() override;
+    unsigned GetClassId() const override { return ID_VeriAmsParamSet; }
+    unsigned IsParamset() const override { return 1; }
+    Array *GetDeclItems() const override { return _items; }
+    VeriName *GetTargetName() const { return _target_name; }
+    Array *GetParamsetStatements() const { return _paramset_stmts; }
+
+protected:
+    VeriName *_target_name;
+    Array *_paramset_stmts;
+};
+
+#endif

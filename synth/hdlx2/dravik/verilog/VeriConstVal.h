@@ -1,0 +1,138 @@
+// Literal constants of the Verilog parse tree: four-state numbers and strings
+// (VeriConstVal), plain integers (VeriIntVal), reals (VeriRealVal) and time literals
+// (VeriTimeLiteral), under their common root VeriConst.
+#ifndef DRAVIK_VERI_CONST_VAL_H
+#define DRAVIK_VERI_CONST_VAL_H
+
+#include "VeriExpression.h"
+
+class VeriConst : public VeriExpression {
+public:
+    explicit VeriConst(LineFileWord linefile = 0) : VeriExpression(linefile) {}
+    ~VeriConst() override {}
+
+    VeriConst *AsConst() const override { return const_cast<VeriConst *>(this); }
+    unsigned IsConst() const override { return 1; }
+    unsigned IsConstExpr() const override { return 1; }
+
+    // ---- Literal operations (root answers) ----
+    // The value bits of a four-state literal (bit i in bit i%8 of byte i/8), or null.
+    virtual const unsigned char *GetValueBits() const { return nullptr; }
+    virtual void SetStringLiteral() {}
+};
+
+// A four-state bit vector read from a literal's text. Bit i of the value is x when its
+// x bit is set, else z when its z bit is set, else its value bit; each plane that exists
+// holds size/8 + 3 zero-filled bytes and no bit at or above the size.
+class VeriConstVal : public VeriConst {
+public:
+    // kind 402 (string literal): the text without its quotes, decoded with its escapes
+    // (raw_escapes: every escape but \a \f \n \t \v \0 stands for its character).
+    // kind 497 (unbased unsized literal '0 '1 'x 'z): the text, with the size the parser
+    // gives (1). Other kinds are based numbers: the base and digits ('hFF, 'sb101) with the
+    // size written in front of them (0: unsized), or the whole text (8'hFF) with size 0.
+    // The text is copied; null gives an empty literal. Bad digits, truncation and an
+    // oversized size are reported at the literal.
+    VeriConstVal(const char *text, unsigned kind, unsigned size = 0, unsigned raw_escapes = 0);
+    ~VeriConstVal() override;
+    unsigned GetClassId() const override { return ID_VeriConstVal; }
+
+    unsigned IsUnsized() const override { return _is_unbased_unsized || _is_based_unsized; }
+    unsigned IsUnbasedUnsized() const override { return _is_unbased_unsized; }
+    unsigned IsBasedUnsized() const override { return _is_based_unsized; }
+    unsigned IsSized() const override { return IsUnsized() ? 0 : 1; }
+    unsigned IsStringLiteral() const override { return _is_string; }
+    unsigned HasXZ() const override { return _xvalue || _zvalue; }
+    unsigned IsZero() const override;
+    char *ToString() const override;
+    int Integer() const override;
+    const char *GetLiteralText() const override;
+    void SetLiteralText(const char *text) override;
+    unsigned IsSignedExpr() const override { return _is_signed; }
+    unsigned EvaluateSize(VeriDataFlow *flow = nullptr) const override;
+    unsigned NeedsContextType(int flag) const override;
+    const unsigned char *GetValueBits() const override { return _value; }
+    void SetStringLiteral() override { _is_string = 1; }
+
+    // Clears both unsized marks (a based literal the parser gave a size of 0).
+    void SetSized();
+    unsigned Size() const { return _size; }
+    unsigned IsSignedLiteral() const { return _is_signed; }
+    // '0', '1', 'x' or 'z' for a bit below the size, 0 otherwise.
+    char GetBit(unsigned i) const;
+
+protected:
+    void BuildNumber(const char *text, unsigned kind, unsigned size);
+    void BuildString(const char *text, unsigned raw_escapes);
+    void AllocatePlanes(unsigned with_x, unsigned with_z);
+    char *NumberText() const;
+    char *StringText() const;
+
+    unsigned _size : 28;
+    unsigned _is_signed : 1;
+    unsigned _is_string : 1;
+    unsigned _is_unbased_unsized : 1;
+    unsigned _is_based_unsized : 1;
+    unsigned char *_value;
+    unsigned char *_zvalue;
+    unsigned char *_xvalue;
+    char *_literal_text;
+};
+
+// A plain decimal integer.
+class VeriIntVal : public VeriConst {
+public:
+    explicit VeriIntVal(int num);
+    ~VeriIntVal() override {}
+    unsigned GetClassId() const override { return ID_VeriIntVal; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
+
+    unsigned IsUnsized() const override { return 1; }
+    unsigned IsIntVal() const override { return 1; }
+    unsigned IsZero() const override { return _num == 0; }
+    char *ToString() const override;
+    int Integer() const override { return _num; }
+    unsigned IsSignedExpr() const override { return 1; }
+    unsigned EvaluateSize(VeriDataFlow * = nullptr) const override { return 32; }
+    unsigned NeedsContextType(int flag) const override { return flag ? 1 : 0; }
+
+protected:
+    int _num;
+};
+
+class VeriRealVal : public VeriConst {
+public:
+    explicit VeriRealVal(double num);
+    ~VeriRealVal() override {}
+    unsigned GetClassId() const override { return ID_VeriRealVal; }
+
+    unsigned IsRealVal() const override { return 1; }
+    char *ToString() const override;
+    // Rounded half away from zero; saturated to the 32-bit range (NaN: 0).
+    int Integer() const override;
+    unsigned IsSignedExpr() const override { return 1; }
+    unsigned EvaluateSize(VeriDataFlow * = nullptr) const override { return 64; }
+
+    double GetNum() const { return _num; }
+
+protected:
+    double _num;
+};
+
+// A time literal: number and unit (10ns, 1step).
+class VeriTimeLiteral : public VeriConst {
+public:
+    // Takes the text over; a step literal other than 1step is an error.
+    explicit VeriTimeLiteral(char *literal);
+    ~VeriTimeLiteral() override;
+    unsigned GetClassId() const override { return ID_VeriTimeLiteral; }
+
+    unsigned IsStepLiteral() const override;
+    char *ToString() const override;
+    unsigned EvaluateSize(VeriDataFlow * = nullptr) const override { return 64; }
+
+protected:
+    char *_literal;
+};
+
+#endif

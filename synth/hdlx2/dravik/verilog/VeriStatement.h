@@ -1,0 +1,648 @@
+// Procedural statements of the Verilog parse tree: everything that can stand in an
+// always, initial or final construct, a subprogram body, a generate loop header, an
+// assertion action block or a randsequence production.
+//
+// Every class derives from VeriStatement, a module item. A statement owns its child
+// expressions, statements, Arrays and the scope it opens; its label, block identifier and
+// the identifiers it names are links, detached (never deleted) when it goes. Else-if
+// chains are deleted in a loop, so any depth the parser accepts can be deleted.
+#ifndef DRAVIK_VERI_STATEMENT_H
+#define DRAVIK_VERI_STATEMENT_H
+
+#include "VeriExpression.h"
+#include "VeriModuleItem.h"
+
+class VeriStatement : public VeriModuleItem {
+public:
+    ~VeriStatement() override;
+    unsigned IsStatement() const override { return 1; }
+    unsigned IsNullStatement() const override { return 0; }
+    VeriStatement *GetStatement() const override { return nullptr; }
+    VeriIdDef *GetLabel() const override { return _label; }
+    // A statement without a scope of its own answers its label's.
+    VeriScope *LocalScope() const override;
+
+    // ---- Statement queries (root answers) ----
+    virtual unsigned IsDelayControlStatement() const { return 0; }
+    virtual unsigned IsInlineConstraintStmt() const { return 0; }
+    virtual VeriName *GetTaskName() const { return nullptr; }
+    virtual Array *GetArguments() const { return nullptr; }
+    virtual int GetMethodType() const { return 0; }
+    virtual void SetMethodType(int /*method_type*/) {}
+    virtual unsigned GetCaseStyle() const { return 0; }
+    virtual Array *GetAt() const { return nullptr; }
+    Array *GetEventList() const { return GetAt(); }
+    virtual Array *GetStatements() const { return nullptr; }
+    virtual VeriExpression *GetInferredClock() const { return nullptr; }
+    virtual unsigned IsEventControlStatement() const { return 0; }
+    virtual unsigned IsEventTrigger() const { return 0; }
+    virtual VeriExpression *GetIfExpr() const { return nullptr; }
+    VeriExpression *GetIfExpression() const { return GetIfExpr(); }
+    virtual VeriStatement *GetThenStatement() const { return nullptr; }
+    virtual VeriStatement *GetElseStatement() const { return nullptr; }
+    virtual VeriStatement *GetWithLeft() const { return nullptr; }
+    VeriStatement *GetWithTarget() const { return GetWithLeft(); }
+    virtual unsigned IsNonBlockingAssign() const { return 0; }
+    virtual VeriExpression *GetLValue() const { return nullptr; }
+    virtual void SetImmediate() {}
+    virtual void SetTag(int /*tag*/) {}
+    virtual int GetTag() const { return 0; }
+    virtual int GetTaskEnableCode() const { return 0; }
+    virtual void SetTaskEnableCode(int /*code*/) {}
+    virtual void *GetAssertionLink() const { return nullptr; }
+    virtual void SetAssertionStatementFlag() {}
+    virtual int GetAssertionCode() const { return 0; }
+    virtual void SetAssertionCode(int /*code*/) {}
+    // Makes the label's declaring item this statement.
+    void SetLabel(VeriIdDef *label);
+
+protected:
+    VeriStatement() : _label(nullptr) {}
+    // Deletes a scope the statement owns; the label forgets it first when it names it.
+    void DeleteOwnScope(VeriScope *&scope);
+
+    VeriIdDef *_label;
+};
+
+// ---- Assignments ----
+
+class VeriBlockingAssign : public VeriStatement {
+public:
+    // Operator 0 is the plain '=' (413); a prefix ++/-- has no target.
+    VeriBlockingAssign(VeriExpression *lval, VeriDelayOrEventControl *control, VeriExpression *val, unsigned oper_type);
+    ~VeriBlockingAssign() override;
+    unsigned GetClassId() const override { return ID_VeriBlockingAssign; }
+    unsigned OperType() const override { return static_cast<unsigned>(_oper_type); }
+    VeriExpression *GetTarget() const { return _lval; }
+    VeriDelayOrEventControl *GetControl() const { return _control; }
+    VeriExpression *GetValue() const { return _val; }
+
+protected:
+    VeriExpression *_lval;
+    int _oper_type;
+    VeriDelayOrEventControl *_control;
+    VeriExpression *_val;
+};
+
+class VeriNonBlockingAssign : public VeriStatement {
+public:
+    VeriNonBlockingAssign(VeriExpression *lval, VeriDelayOrEventControl *control, VeriExpression *val);
+    ~VeriNonBlockingAssign() override;
+    unsigned GetClassId() const override { return ID_VeriNonBlockingAssign; }
+    unsigned IsNonBlockingAssign() const override { return 1; }
+    VeriExpression *GetLValue() const override { return _lval; }
+    VeriDelayOrEventControl *GetControl() const { return _control; }
+    VeriExpression *GetValue() const { return _val; }
+
+protected:
+    VeriExpression *_lval;
+    VeriDelayOrEventControl *_control;
+    VeriExpression *_val;
+};
+
+// The genvar assignment of a generate-for header.
+class VeriGenVarAssign : public VeriStatement {
+public:
+    VeriGenVarAssign(char *name, VeriExpression *value, unsigned oper_type);
+    VeriGenVarAssign(VeriIdDef *id, VeriExpression *value, unsigned oper_type);
+    ~VeriGenVarAssign() override;
+    unsigned GetClassId() const override { return ID_VeriGenVarAssign; }
+    unsigned OperType() const override { return static_cast<unsigned>(_oper_type); }
+    VeriIdDef *GetId() const override { return _id; }
+    void SetId(VeriIdDef *id) override { _id = id; }
+    const char *GetGenVarName() const { return _name; }
+    VeriExpression *GetValue() const { return _value; }
+
+protected:
+    char *_name;
+    VeriIdDef *_id;
+    VeriExpression *_value;
+    int _oper_type;
+};
+
+// Procedural continuous 'assign' and 'force'.
+class VeriAssign : public VeriStatement {
+public:
+    explicit VeriAssign(VeriNetRegAssign *assign);
+    ~VeriAssign() override;
+    unsigned GetClassId() const override { return ID_VeriAssign; }
+    VeriNetRegAssign *GetAssign() const { return _assign; }
+
+protected:
+    VeriNetRegAssign *_assign;
+};
+
+class VeriForce : public VeriAssign {
+public:
+    explicit VeriForce(VeriNetRegAssign *assign) : VeriAssign(assign) {}
+    unsigned GetClassId() const override { return ID_VeriForce; }
+};
+
+// 'deassign' and 'release'.
+class VeriDeAssign : public VeriStatement {
+public:
+    explicit VeriDeAssign(VeriExpression *lval);
+    ~VeriDeAssign() override;
+    unsigned GetClassId() const override { return ID_VeriDeAssign; }
+    VeriExpression *GetTarget() const { return _lval; }
+
+protected:
+    VeriExpression *_lval;
+};
+
+class VeriRelease : public VeriDeAssign {
+public:
+    explicit VeriRelease(VeriExpression *lval) : VeriDeAssign(lval) {}
+    unsigned GetClassId() const override { return ID_VeriRelease; }
+};
+
+// ---- Subroutine calls ----
+
+// A task call, or a void function or method call used as a statement.
+class VeriTaskEnable : public VeriStatement {
+public:
+    VeriTaskEnable(VeriName *task_name, Array *args);
+    ~VeriTaskEnable() override;
+    unsigned GetClassId() const override { return ID_VeriTaskEnable; }
+    VeriName *GetTaskName() const override { return _task_name; }
+    Array *GetArguments() const override { return _args; }
+    int GetMethodType() const override { return _method_type; }
+    void SetMethodType(int method_type) override { _method_type = method_type; }
+    int GetTaskEnableCode() const override { return _task_enable_code; }
+    void SetTaskEnableCode(int code) override { _task_enable_code = code; }
+
+protected:
+    VeriName *_task_name;
+    Array *_args;
+    int _method_type;
+    int _task_enable_code;
+};
+
+class VeriSystemTaskEnable : public VeriStatement {
+public:
+    VeriSystemTaskEnable(char *name, Array *args);
+    ~VeriSystemTaskEnable() override;
+    unsigned GetClassId() const override { return ID_VeriSystemTaskEnable; }
+    const char *GetName() const { return _name; }
+    Array *GetArguments() const override { return _args; }
+    unsigned GetFunctionType() const { return _function_type & 0x3fffffffu; }
+    unsigned IsSystemTaskFlag31() const override { return _function_type >> 31; }
+    void SetSystemTaskFlag31() override { _function_type |= 1u << 31; }
+    void SetElaborationTask() override { _function_type |= 1u << 30; }
+    unsigned IsElaborationTask() const override { return (_function_type >> 30) & 1; }
+    // The display and message tasks whose arguments later passes may skip.
+    unsigned IgnoresArguments() const;
+
+protected:
+    char *_name;
+    Array *_args;
+    unsigned _function_type;
+};
+
+// ---- Timing controls ----
+
+class VeriDelayControlStatement : public VeriStatement {
+public:
+    VeriDelayControlStatement(VeriExpression *delay, VeriStatement *stmt);
+    ~VeriDelayControlStatement() override;
+    unsigned GetClassId() const override { return ID_VeriDelayControlStatement; }
+    unsigned IsDelayControlStatement() const override { return 1; }
+    VeriStatement *GetStatement() const override { return _stmt; }
+    VeriExpression *GetDelay() const { return _delay; }
+    // A '##' cycle delay.
+    void SetCycleDelay() { _is_cycle_delay = 1; }
+    unsigned IsCycleDelay() const { return _is_cycle_delay; }
+
+protected:
+    VeriExpression *_delay;
+    VeriStatement *_stmt;
+    unsigned _is_cycle_delay : 1;
+};
+
+class VeriEventControlStatement : public VeriStatement {
+public:
+    // An empty, non-null event Array stands for '@*'.
+    VeriEventControlStatement(Array *at, VeriStatement *stmt);
+    ~VeriEventControlStatement() override;
+    unsigned GetClassId() const override { return ID_VeriEventControlStatement; }
+    unsigned IsEventControlStatement() const override { return 1; }
+    VeriStatement *GetStatement() const override { return _stmt; }
+    Array *GetAt() const override { return _at; }
+    unsigned GetClockIndex() const { return _clock_index; }
+    void SetClockIndex(unsigned index) { _clock_index = index; }
+
+protected:
+    Array *_at;
+    VeriStatement *_stmt;
+    unsigned _clock_index;
+};
+
+class VeriEventTrigger : public VeriStatement {
+public:
+    VeriEventTrigger(unsigned trigger_type, VeriName *event_name, VeriDelayOrEventControl *control);
+    ~VeriEventTrigger() override;
+    unsigned GetClassId() const override { return ID_VeriEventTrigger; }
+    unsigned IsEventTrigger() const override { return 1; }
+    unsigned GetTriggerType() const { return static_cast<unsigned>(_trigger_type); }
+    VeriDelayOrEventControl *GetControl() const { return _control; }
+    VeriName *GetEventName() const { return _event_name; }
+
+protected:
+    int _trigger_type;
+    VeriDelayOrEventControl *_control;
+    VeriName *_event_name;
+};
+
+// ---- Conditional and case ----
+
+class VeriConditionalStatement : public VeriStatement {
+public:
+    VeriConditionalStatement(VeriExpression *if_expr, VeriStatement *then_stmt, VeriStatement *else_stmt);
+    ~VeriConditionalStatement() override;
+    unsigned GetClassId() const override { return ID_VeriConditionalStatement; }
+    VeriExpression *GetIfExpr() const override { return _if_expr; }
+    VeriStatement *GetThenStatement() const override { return _then_stmt; }
+    VeriStatement *GetElseStatement() const override { return _else_stmt; }
+
+protected:
+    VeriExpression *_if_expr;
+    VeriStatement *_then_stmt;
+    VeriStatement *_else_stmt;
+};
+
+class VeriCaseStatement : public VeriStatement {
+public:
+    VeriCaseStatement(unsigned case_style, VeriExpression *cond, Array *case_items);
+    ~VeriCaseStatement() override;
+    unsigned GetClassId() const override { return ID_VeriCaseStatement; }
+    unsigned GetCaseStyle() const override { return static_cast<unsigned>(_case_style); }
+    VeriExpression *GetCondition() const { return _cond; }
+    Array *GetCaseItems() const { return _case_items; }
+    // The 'inside' (529) or 'matches' (585) of 'case (...) inside'.
+    void SetCaseStyle(unsigned token) { _case_type = (_case_type & ~0x3fffffffu) | (token & 0x3fffffffu); }
+    void SetCaseType(unsigned token) { SetCaseStyle(token); }
+    unsigned GetCaseType() const { return _case_type & 0x3fffffffu; }
+    // Consumes full_case, parallel_case, infer_onehot_mux and case of the pragma map the
+    // scanner collected for the statement; the other entries stay.
+    void ApplyCasePragmas(Map *pragmas);
+    void SetCasePragmas(Map *pragmas) { ApplyCasePragmas(pragmas); }
+    unsigned IsFullCase() const;
+    unsigned IsParallelCase() const;
+
+protected:
+    int _case_style;
+    VeriExpression *_cond;
+    Array *_case_items;
+    unsigned _case_type;
+};
+
+// ---- Loops ----
+
+// Every loop declares " loop_label" and " continue_label" in its scope, once.
+class VeriLoop : public VeriStatement {
+public:
+    ~VeriLoop() override;
+    VeriStatement *GetStatement() const override { return _stmt; }
+    VeriScope *LocalScope() const override { return _scope; }
+
+protected:
+    VeriLoop(VeriStatement *stmt, VeriScope *scope);
+
+    VeriStatement *_stmt;
+    VeriScope *_scope;
+};
+
+class VeriForever : public VeriLoop {
+public:
+    VeriForever(VeriStatement *stmt, VeriScope *scope) : VeriLoop(stmt, scope) {}
+    unsigned GetClassId() const override { return ID_VeriForever; }
+};
+
+// Repeat count, while or do-while condition.
+class VeriConditionLoop : public VeriLoop {
+public:
+    ~VeriConditionLoop() override;
+    VeriExpression *GetCondition() const { return _cond; }
+
+protected:
+    VeriConditionLoop(VeriExpression *cond, VeriStatement *stmt, VeriScope *scope)
+        : VeriLoop(stmt, scope), _cond(cond) {}
+
+    VeriExpression *_cond;
+};
+
+class VeriRepeat : public VeriConditionLoop {
+public:
+    VeriRepeat(VeriExpression *count, VeriStatement *stmt, VeriScope *scope) : VeriConditionLoop(count, stmt, scope) {}
+    unsigned GetClassId() const override { return ID_VeriRepeat; }
+};
+
+class VeriWhile : public VeriConditionLoop {
+public:
+    VeriWhile(VeriExpression *cond, VeriStatement *stmt, VeriScope *scope) : VeriConditionLoop(cond, stmt, scope) {}
+    unsigned GetClassId() const override { return ID_VeriWhile; }
+};
+
+class VeriDoWhile : public VeriConditionLoop {
+public:
+    VeriDoWhile(VeriExpression *cond, VeriStatement *stmt, VeriScope *scope) : VeriConditionLoop(cond, stmt, scope) {}
+    unsigned GetClassId() const override { return ID_VeriDoWhile; }
+};
+
+class VeriFor : public VeriLoop {
+public:
+    VeriFor(Array *initials, VeriExpression *cond, Array *reps, VeriStatement *stmt, VeriScope *scope);
+    VeriFor(VeriModuleItem *initial, VeriExpression *cond, VeriStatement *rep, VeriStatement *stmt, VeriScope *scope);
+    ~VeriFor() override;
+    unsigned GetClassId() const override { return ID_VeriFor; }
+    Array *GetInitials() const { return _initials; }
+    VeriExpression *GetCondition() const { return _cond; }
+    Array *GetRepetitions() const { return _reps; }
+
+protected:
+    Array *_initials;
+    VeriExpression *_cond;
+    Array *_reps;
+};
+
+class VeriForeach : public VeriLoop {
+public:
+    // The loop variables belong to the scope; only the Array is taken over.
+    VeriForeach(VeriName *array, Array *loop_indexes, VeriStatement *stmt, VeriScope *scope);
+    ~VeriForeach() override;
+    unsigned GetClassId() const override { return ID_VeriForeach; }
+    VeriName *GetArrayName() const { return _array; }
+    Array *GetLoopIndexes() const { return _loop_indexes; }
+    Array *GetImplicitDecls() const { return _implicit_decls; }
+
+protected:
+    VeriName *_array;
+    Array *_loop_indexes;
+    Array *_implicit_decls;
+};
+
+// ---- Waits, disable, blocks ----
+
+class VeriWait : public VeriStatement {
+public:
+    VeriWait(VeriExpression *cond, VeriStatement *stmt);
+    ~VeriWait() override;
+    unsigned GetClassId() const override { return ID_VeriWait; }
+    VeriStatement *GetStatement() const override { return _stmt; }
+    VeriExpression *GetCondition() const { return _cond; }
+
+protected:
+    VeriExpression *_cond;
+    VeriStatement *_stmt;
+};
+
+class VeriWaitOrder : public VeriStatement {
+public:
+    VeriWaitOrder(Array *events, VeriStatement *then_stmt, VeriStatement *else_stmt);
+    ~VeriWaitOrder() override;
+    unsigned GetClassId() const override { return ID_VeriWaitOrder; }
+    Array *GetEvents() const { return _events; }
+    VeriStatement *GetThenStatement() const override { return _then_stmt; }
+    VeriStatement *GetElseStatement() const override { return _else_stmt; }
+
+protected:
+    Array *_events;
+    VeriStatement *_then_stmt;
+    VeriStatement *_else_stmt;
+};
+
+// 'disable name' ('disable fork' has no name).
+class VeriDisable : public VeriStatement {
+public:
+    explicit VeriDisable(VeriName *task_block_name);
+    ~VeriDisable() override;
+    unsigned GetClassId() const override { return ID_VeriDisable; }
+    VeriName *GetTaskBlockName() const { return _task_block_name; }
+
+protected:
+    VeriName *_task_block_name;
+};
+
+// begin ... end.
+class VeriSeqBlock : public VeriStatement {
+public:
+    VeriSeqBlock(VeriIdDef *block_id, Array *decl_items, Array *stmts, VeriScope *scope);
+    ~VeriSeqBlock() override;
+    unsigned GetClassId() const override { return ID_VeriSeqBlock; }
+    unsigned IsSeqBlock() const override { return 1; }
+    VeriIdDef *GetId() const override { return _block_id; }
+    void ResetId() override { _block_id = nullptr; }
+    // The block takes the identifier; it owns the block's scope from then on.
+    void SetId(VeriIdDef *id) override;
+    VeriScope *LocalScope() const override { return _scope; }
+    Array *GetDeclItems() const override { return _decl_items; }
+    Array *GetStatements() const override { return _stmts; }
+    unsigned AddDeclItem(VeriModuleItem *item, unsigned position, unsigned no_resolve) override;
+    unsigned AddStatement(VeriModuleItem *item, unsigned position, unsigned no_resolve) override;
+    // A comment on the block's last line goes to its last statement.
+    unsigned AddCommentsToLastStatement(Array *comments) override;
+
+protected:
+    // The checks of an unnamed block's declarations and of empty statements.
+    VeriSeqBlock(VeriIdDef *block_id, Array *decl_items, Array *stmts, VeriScope *scope, const char *what);
+
+    VeriIdDef *_block_id;
+    Array *_decl_items;
+    Array *_stmts;
+    VeriScope *_scope;
+};
+
+// fork ... join / join_any / join_none.
+class VeriParBlock : public VeriSeqBlock {
+public:
+    VeriParBlock(VeriIdDef *block_id, Array *decl_items, Array *stmts, VeriScope *scope, unsigned closing_token);
+    unsigned GetClassId() const override { return ID_VeriParBlock; }
+    unsigned IsSeqBlock() const override { return 0; }
+    unsigned IsParBlock() const override { return 1; }
+    unsigned AddCommentsToLastStatement(Array *) override { return 0; }
+    unsigned GetClosingToken() const { return static_cast<unsigned>(_closing_token); }
+
+protected:
+    int _closing_token;
+};
+
+// The empty statement ';'.
+class VeriNullStatement : public VeriStatement {
+public:
+    VeriNullStatement() {}
+    unsigned GetClassId() const override { return ID_VeriNullStatement; }
+    unsigned IsNullStatement() const override { return 1; }
+};
+
+// ---- Assertions, jumps, checker instances ----
+
+class VeriAssertion : public VeriStatement {
+public:
+    // A property type of 'final' (528) is an immediate, deferred assertion.
+    VeriAssertion(unsigned keyword, unsigned property_type, VeriExpression *property_spec, VeriStatement *then_stmt,
+                  VeriStatement *else_stmt, unsigned is_deferred);
+    ~VeriAssertion() override;
+    unsigned GetClassId() const override { return ID_VeriAssertion; }
+    // assert, assume, cover, restrict or expect.
+    unsigned GetAssertCoverProperty() const { return _keyword & 0x7fffffffu; }
+    unsigned IsImmediate() const { return _keyword >> 31; }
+    unsigned GetPropertyType() const { return _property_word & 0x7ffffffu; }
+    unsigned IsConcurrentAssertion() const override;
+    unsigned IsDeferredAssertion() const override { return (_property_word >> 27) & 1; }
+    VeriExpression *GetPropertySpec() const override { return _property_spec; }
+    VeriStatement *GetThenStatement() const override { return _then_stmt; }
+    VeriStatement *GetElseStatement() const override { return _else_stmt; }
+    VeriExpression *GetInferredClock() const override { return _inferred_clock; }
+    void SetImmediate() override { _keyword |= 1u << 31; }
+    void SetAssertionStatementFlag() override { _keyword |= 1u << 31; }
+    void SetTag(int tag) override { _tag = tag; }
+    int GetTag() const override { return _tag; }
+    int GetAssertionCode() const override { return _assertion_code; }
+    void SetAssertionCode(int code) override { _assertion_code = code; }
+    void *GetAssertionLink() const override { return _assertion_link; }
+    void SetAssertionLink(void *link) { _assertion_link = link; }
+    // Bits 29 (several clocks), 30 (default clocked) and 31 (has disable iff).
+    unsigned IsAssertionFlag(unsigned bit) const { return (_property_word >> bit) & 1; }
+    void SetAssertionFlag(unsigned bit) { _property_word |= (bit >= 29 && bit <= 31) ? 1u << bit : 0; }
+    unsigned IsAssertionFlag29() const { return IsAssertionFlag(29); }
+    unsigned IsAssertionFlag30() const { return IsAssertionFlag(30); }
+    unsigned IsAssertionFlag31() const { return IsAssertionFlag(31); }
+    void SetAssertionFlag29() { SetAssertionFlag(29); }
+    void SetAssertionFlag30() { SetAssertionFlag(30); }
+    void SetAssertionFlag31() { SetAssertionFlag(31); }
+
+protected:
+    unsigned _keyword;         // bits 0-30 keyword token, bit 31 immediate
+    unsigned _property_word;   // bits 0-26 property type, 27 deferred, 29-31 resolve marks
+    int _tag;
+    VeriExpression *_property_spec;
+    VeriStatement *_then_stmt;
+    VeriStatement *_else_stmt;
+    VeriExpression *_inferred_clock;
+    int _assertion_code;
+    void *_assertion_link;
+};
+
+// return, break, continue.
+class VeriJumpStatement : public VeriStatement {
+public:
+    VeriJumpStatement(unsigned jump_token, VeriExpression *expr);
+    ~VeriJumpStatement() override;
+    unsigned GetClassId() const override { return ID_VeriJumpStatement; }
+    unsigned GetJumpToken() const { return static_cast<unsigned>(_jump_token); }
+    VeriExpression *GetExpression() const override { return _expr; }
+    VeriIdDef *GetJumpTarget() const { return _jump_target; }
+    void SetJumpTarget(VeriIdDef *target) { _jump_target = target; }
+
+protected:
+    int _jump_token;
+    VeriExpression *_expr;
+    VeriIdDef *_jump_target;
+};
+
+// A checker instantiation inside procedural code.
+class VeriSequentialInstantiation : public VeriStatement {
+public:
+    VeriSequentialInstantiation(VeriName *unit_name, VeriIdDef *first, Array *more_insts);
+    ~VeriSequentialInstantiation() override;
+    unsigned GetClassId() const override { return ID_VeriSequentialInstantiation; }
+    unsigned IsInstantiation() const override { return 1; }
+    VeriName *GetModuleName() const override { return _unit_name; }
+    const char *GetInstantiatedUnitName() const override;
+    Array *GetIds() const override { return const_cast<Array *>(&_insts); }
+    Array *GetInstances() const override { return const_cast<Array *>(&_insts); }
+    VeriLibrary *GetLibrary() const override { return _library; }
+    void SetLibrary(VeriLibrary *library) override { _library = library; }
+    void UpdateLibraryReference(VeriLibrary *library, VeriScope *scope) override;
+    void CollectInstantiatedUnits(Set *names, Set *visited, Set *defined) override;
+
+protected:
+    VeriName *_unit_name;
+    Array _insts;
+    VeriLibrary *_library;
+};
+
+// ---- Calls with a 'with' clause ----
+
+class VeriWithStmt : public VeriStatement {
+public:
+    ~VeriWithStmt() override;
+    VeriStatement *GetWithLeft() const override { return _left; }
+    VeriScope *LocalScope() const override { return _scope; }
+    void SetScope(VeriScope *scope);
+    virtual Array *GetConstraintBlock() const { return nullptr; }
+    virtual VeriExpression *GetArrayMethodWith() const { return nullptr; }
+
+protected:
+    explicit VeriWithStmt(VeriStatement *left) : _left(left), _scope(nullptr) {}
+
+    VeriStatement *_left;
+    VeriScope *_scope;
+};
+
+class VeriArrayMethodCall : public VeriWithStmt {
+public:
+    VeriArrayMethodCall(VeriStatement *left, VeriExpression *with_expr);
+    ~VeriArrayMethodCall() override;
+    unsigned GetClassId() const override { return ID_VeriArrayMethodCall; }
+    VeriExpression *GetArrayMethodWith() const override { return _with_expr; }
+
+protected:
+    VeriExpression *_with_expr;
+};
+
+// 'randomize(...) with {...}' as a statement.
+class VeriInlineConstraintStmt : public VeriWithStmt {
+public:
+    VeriInlineConstraintStmt(VeriStatement *left, Array *constraint_block);
+    ~VeriInlineConstraintStmt() override;
+    unsigned GetClassId() const override { return ID_VeriInlineConstraintStmt; }
+    unsigned IsInlineConstraintStmt() const override { return 1; }
+    Array *GetConstraintBlock() const override { return _constraint_block; }
+    Array *GetIdList() const { return _id_list; }
+    // Replaces the identifier list of 'with (a, b)'; an element that is no plain
+    // reference is a syntax error.
+    void SetWithIdentifiers(Array *id_list);
+    void SetIdentifierList(Array *id_list) { SetWithIdentifiers(id_list); }
+
+protected:
+    Array *_id_list;
+    Array *_constraint_block;
+};
+
+// ---- Randsequence ----
+
+class VeriRandsequence : public VeriStatement {
+public:
+    VeriRandsequence(VeriName *start_prod, Array *productions, VeriScope *scope);
+    ~VeriRandsequence() override;
+    unsigned GetClassId() const override { return ID_VeriRandsequence; }
+    VeriScope *LocalScope() const override { return _scope; }
+    VeriName *GetStartProduction() const { return _start_prod; }
+    Array *GetProductions() const { return _productions; }
+
+protected:
+    VeriName *_start_prod;
+    Array *_productions;
+    VeriScope *_scope;
+};
+
+// The '{ ... }' code block of a production rule.
+class VeriCodeBlock : public VeriStatement {
+public:
+    VeriCodeBlock(Array *decl_items, Array *stmts, VeriScope *scope);
+    ~VeriCodeBlock() override;
+    unsigned GetClassId() const override { return ID_VeriCodeBlock; }
+    VeriScope *LocalScope() const override { return _scope; }
+    Array *GetDeclItems() const override { return _decl_items; }
+    Array *GetStatements() const override { return _stmts; }
+    unsigned AddDeclItem(VeriModuleItem *item, unsigned position, unsigned no_resolve) override;
+    unsigned AddStatement(VeriModuleItem *item, unsigned position, unsigned no_resolve) override;
+
+protected:
+    Array *_decl_items;
+    Array *_stmts;
+    VeriScope *_scope;
+};
+
+#endif
