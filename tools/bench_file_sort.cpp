@@ -1,7 +1,7 @@
 // bench_file_sort: figures of the source-file ordering through its public entry points
 // (hdl_file_sort::AddFile, hdl_file_sort::ResolveAndSort).
 //
-//   bench_file_sort DIR [--scan-only]
+//   bench_file_sort DIR [--scan-only | --order-only]
 //
 // 1. Ordering: packages importing earlier packages (five imports each), registered in a
 //    shuffled order and served from memory, at a base size and at four times that; the
@@ -121,11 +121,11 @@ OrderFigures OrderPackagesOnce(unsigned count, unsigned imports_each, unsigned s
     return figures;
 }
 
-// The best of three runs of each part.
+// The best of five runs of each part.
 OrderFigures OrderPackages(unsigned count, unsigned imports_each, unsigned seed)
 {
     OrderFigures best = OrderPackagesOnce(count, imports_each, seed);
-    for (int run = 1; run < 3; run++) {
+    for (int run = 1; run < 5; run++) {
         OrderFigures figures = OrderPackagesOnce(count, imports_each, seed);
         if (figures.scan < best.scan) best.scan = figures.scan;
         if (figures.order < best.order) best.order = figures.order;
@@ -228,27 +228,25 @@ ScanFigures ScanRtl(const std::string &dir, double target_megabytes)
 
 int main(int argc, char **argv)
 {
-    const bool scan_only = argc == 3 && std::string(argv[2]) == "--scan-only";
-    if (argc != 2 && !scan_only) {
-        fmt::print(stderr, "usage: bench_file_sort DIR [--scan-only]\n");
+    const std::string part = argc == 3 ? argv[2] : "";
+    if (argc < 2 || argc > 3 || (argc == 3 && part != "--scan-only" && part != "--order-only")) {
+        fmt::print(stderr, "usage: bench_file_sort DIR [--scan-only | --order-only]\n");
         return 2;
     }
     MessagePrinter::SetConsoleOutput(0);
-    if (scan_only) {
-        ScanFigures scan = ScanRtl(argv[1], 50);
-        fmt::print("scanning: {} files, {:.1f} MB in {:.3f} s: {:.1f} MB/s\n", scan.files, scan.megabytes, scan.seconds,
-                   scan.megabytes / scan.seconds);
-        return 0;
+    if (part != "--scan-only") {
+        const unsigned base = 10000;
+        OrderFigures one = OrderPackages(base, 5, 1);
+        OrderFigures four = OrderPackages(4 * base, 5, 2);
+        for (const OrderFigures *f : {&one, &four})
+            fmt::print("ordering: {} packages, {} imports: scan {:.3f} s, ordering {:.3f} s\n", f->files, f->imports,
+                       f->scan, f->order);
+        fmt::print("ordering at 4x: {:.2f} times the base (n log n allows 5)\n", four.order / one.order);
     }
-    const unsigned base = 10000;
-    OrderFigures one = OrderPackages(base, 5, 1);
-    OrderFigures four = OrderPackages(4 * base, 5, 2);
-    for (const OrderFigures *f : {&one, &four})
-        fmt::print("ordering: {} packages, {} imports: scan {:.3f} s, ordering {:.3f} s\n", f->files, f->imports, f->scan,
-                   f->order);
-    fmt::print("ordering at 4x: {:.2f} times the base (n log n allows 5)\n", four.order / one.order);
-    ScanFigures scan = ScanRtl(argv[1], 50);
-    fmt::print("scanning: {} files, {:.1f} MB in {:.3f} s: {:.1f} MB/s\n", scan.files, scan.megabytes, scan.seconds,
-               scan.megabytes / scan.seconds);
+    if (part != "--order-only") {
+        ScanFigures scan = ScanRtl(argv[1], 50);
+        fmt::print("scanning: {} files, {:.1f} MB in {:.3f} s: {:.1f} MB/s\n", scan.files, scan.megabytes,
+                   scan.seconds, scan.megabytes / scan.seconds);
+    }
     return 0;
 }

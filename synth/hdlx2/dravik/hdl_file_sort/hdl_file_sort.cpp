@@ -277,7 +277,8 @@ HdlFile::HdlFile(const char *path, const char *library, unsigned mode)
       _library(Strings::dup(library ? library : "work")),
       _mode(mode & ~MARK_BIT),
       _units(nullptr),
-      _dependencies(nullptr)
+      _dependencies(nullptr),
+      _placed(0)
 {
     if (!_absolute_path) _absolute_path = Strings::dup(path);
 }
@@ -757,6 +758,7 @@ unsigned hdl_file_sort::Sort()
     // which keeps the walk below to the resolved files.
     for (unsigned i = 0; i < count; i++) {
         HdlFile *file = (HdlFile *)s_registered_files->At(i);
+        file->_placed = 0;
         const Array *dependencies = file->GetDependencies();
         for (unsigned d = 0; dependencies && d < dependencies->Size(); d++) {
             FileDependency *dependency = (FileDependency *)dependencies->At(d);
@@ -790,7 +792,8 @@ void hdl_file_sort::VisitFile(HdlFile *root, Set *sorted, Set *visiting)
     Array &frames = *s_visit_frames;  // VisitFrame*; the first depth of them are in use
     unsigned depth = 0;
     auto enter = [&](HdlFile *file) {
-        if (sorted->Get(file)) return;
+        // The file's own flag answers what the sorted set holds, without a lookup.
+        if (file->_placed) return;
         if (!visiting->Insert(file)) {
             Warning(0, "circular dependency found for file '%s' while ordering", file->GetPath());
             return;
@@ -826,6 +829,7 @@ void hdl_file_sort::VisitFile(HdlFile *root, Set *sorted, Set *visiting)
         const Array *dependencies = file->GetDependencies();
         if (!dependencies || frame->next_dependency >= dependencies->Size()) {
             sorted->Insert(file);
+            file->_placed = 1;
             depth--;
             continue;
         }

@@ -141,6 +141,8 @@ private:
     unsigned _mode;  // HdlFileMode, and MARK_BIT for a file registered by discovery
     Map *_units;
     Array *_dependencies;
+    unsigned _placed;  // placed by the ordering walk under way (checked for every use)
+    friend class hdl_file_sort;
 };
 
 // A directory whose files belong to a library and are registered only when needed.
