@@ -7,6 +7,7 @@ packages=(
   bison flex
   libboost-dev libboost-regex-dev libfmt-dev nlohmann-json3-dev libtinyxml2-dev
   iverilog yosys
+  ghdl verilator
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,8 +1,10 @@
 // hdlx2: analyses Verilog and SystemVerilog files through the kernel's reader and leaves
 // the reporting to the kernel's message printer ("file(line): ERROR: text (ID)" on standard
-// error, other messages on standard output). Exit status: 0 when no error was reported,
-// 1 when one was, 2 for a usage error.
+// error, other messages on standard output); with --sort or --print-order the files are
+// first put into dependency order by the source-file ordering (hdlx2_order.cpp). Exit
+// status: 0 when no error was reported, 1 when one was, 2 for a usage error.
 #include <cstdio>
+#include <fstream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -11,6 +13,7 @@
 #include <fmt/core.h>
 
 #include "Message.h"
+#include "hdlx2_order.h"
 #include "veri_file.h"
 
 namespace {
@@ -34,12 +37,20 @@ constexpr ModeOption kModes[] = {
     {"ams", VERILOG_AMS},
 };
 
-struct Options {
-    unsigned mode = VERILOG_2K;
-    std::string work = "work";
-    std::vector<std::string> include_dirs;
-    std::vector<std::pair<std::string, std::string>> macros;  // name, value
-    std::vector<std::string> files;
+// Option spellings of the VHDL editions.
+struct VhdlStdOption {
+    const char *name;
+    unsigned mode;  // the ordering's file mode
+    const char *description;
+};
+constexpr VhdlStdOption kVhdlStds[] = {
+    {"87", kOrderVhdl87, "VHDL-1987"},      {"93", kOrderVhdl93, "VHDL-1993"},
+    {"2000", kOrderVhdl2000, "VHDL-2000"},  {"2008", kOrderVhdl2008, "VHDL-2008"},
+    {"2019", kOrderVhdl2019, "VHDL-2019"},  {"93psl", kOrderVhdl93Psl, "VHDL-1993 with PSL"},
+};
+
+struct Options : OrderRequest {
+    bool sort = false;
     bool help = false;
 };
 
@@ -63,6 +74,15 @@ std::string UsageText()
         "  -D, --define NAME[=VALUE]\n"
         "                           define macro NAME as VALUE, or as empty text (repeatable)\n"
         "  -w, --work LIB           analyse into library LIB (default: work)\n"
+        "  -f FILE                  read more files from FILE, one a line (blank lines and\n"
+        "                           lines beginning with '#' are skipped)\n"
+        "      --vhdl-std STD       edition of the .vhd and .vhdl files (default: 93):\n";
+    for (const VhdlStdOption &v : kVhdlStds) text += fmt::format("                             {:<8} {}\n", v.name, v.description);
+    text +=
+        "      --sort               put the files into dependency order before analysing them\n"
+        "      --print-order        print the dependency order, one line per file, and exit\n"
+        "      --discover DIR       look in DIR for files of units no given file declares; its\n"
+        "                           files belong to the work library (repeatable, implies --sort)\n"
         "  -h, --help               print this text and exit\n";
     return text;
 }
@@ -102,6 +122,28 @@ std::string ApplyOption(char option, const std::string &value, Options &options)
     case 'w':
         options.work = value;
         return {};
+    case 'f': {
+        std::ifstream list(value);
+        if (!list) return fmt::format("cannot read file list '{}'", value);
+        for (std::string line; std::getline(list, line);) {
+            std::string::size_type first = line.find_first_not_of(" \t\r");
+            if (first == std::string::npos || line[first] == '#') continue;
+            std::string::size_type last = line.find_last_not_of(" \t\r");
+            options.files.push_back(line.substr(first, last - first + 1));
+        }
+        return {};
+    }
+    case 'V':
+        for (const VhdlStdOption &v : kVhdlStds) {
+            if (value == v.name) {
+                options.vhdl_mode = v.mode;
+                return {};
+            }
+        }
+        return fmt::format("unknown VHDL edition '{}'", value);
+    case 'd':
+        options.discover_dirs.push_back(value);
+        return {};
     default:
         return fmt::format("unknown option '-{}'", option);
     }
@@ -114,9 +156,9 @@ std::string ParseCommandLine(int argc, char **argv, Options &options)
         const char *name;
         char option;
     };
-    static constexpr LongOption long_options[] = {
-        {"--mode", 'm'}, {"--include", 'I'}, {"--define", 'D'}, {"--work", 'w'}};
-    static constexpr std::string_view short_options = "mIDw";
+    static constexpr LongOption long_options[] = {{"--mode", 'm'},     {"--include", 'I'},  {"--define", 'D'},
+                                                  {"--work", 'w'},     {"--vhdl-std", 'V'}, {"--discover", 'd'}};
+    static constexpr std::string_view short_options = "mIDwf";
 
     bool only_files = false;
     for (int i = 1; i < argc; i++) {
@@ -132,6 +174,10 @@ std::string ParseCommandLine(int argc, char **argv, Options &options)
         if (arg == "-h" || arg == "--help") {
             options.help = true;
             return {};
+        }
+        if (arg == "--sort" || arg == "--print-order") {
+            (arg == "--sort" ? options.sort : options.print_only) = true;
+            continue;
         }
         // Which option, and the value when it is attached (-IDIR, --include=DIR).
         char option = 0;
@@ -205,5 +251,6 @@ int main(int argc, char **argv)
         fmt::print("{}", UsageText());
         return kExitClean;
     }
+    if (options.sort || options.print_only || !options.discover_dirs.empty()) return RunOrdered(options);
     return Analyze(options);
 }

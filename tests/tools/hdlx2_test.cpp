@@ -1,92 +1,18 @@
 // Runs the hdlx2 binary on fixtures and on the shipped examples, and checks its exit status
 // and what it prints on standard output and standard error.
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "test_tmpdir.h"
-
-extern char **environ;
+#include "tool_helpers.h"
 
 namespace {
 
 const std::string kData = HDLX2_TEST_DATA_DIR;
 const std::string kExamples = std::string(HDLX2_SOURCE_DIR) + "/examples";
-
-struct ToolRun {
-    int status = -1;  // exit status, -1 when the program did not exit normally
-    std::string out;
-    std::string err;
-};
-
-std::string TempPath(const char *stem)
-{
-    std::string path = ::testing::TempDir() + "hdlx2_" + stem + "_XXXXXX";
-    int fd = mkstemp(path.data());
-    if (fd >= 0) close(fd);
-    return path;
-}
-
-std::string ReadAndRemove(const std::string &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    unlink(path.c_str());
-    return text.str();
-}
-
-// Runs the program with args, standard output and standard error caught apart.
-ToolRun RunTool(const std::vector<std::string> &args)
-{
-    std::string out_path = TempPath("out");
-    std::string err_path = TempPath("err");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, out_path.c_str(), O_WRONLY | O_TRUNC, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, err_path.c_str(), O_WRONLY | O_TRUNC, 0);
-    std::vector<char *> argv;
-    std::string tool = HDLX2_TOOL;
-    argv.push_back(tool.data());
-    std::vector<std::string> copies = args;
-    for (std::string &arg : copies) argv.push_back(arg.data());
-    argv.push_back(nullptr);
-
-    ToolRun run;
-    pid_t pid = 0;
-    if (posix_spawn(&pid, tool.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
-        int wait_status = 0;
-        if (waitpid(pid, &wait_status, 0) == pid && WIFEXITED(wait_status)) run.status = WEXITSTATUS(wait_status);
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    run.out = ReadAndRemove(out_path);
-    run.err = ReadAndRemove(err_path);
-    return run;
-}
-
-std::string Show(const std::vector<std::string> &args)
-{
-    std::string shown = "hdlx2";
-    for (const std::string &arg : args) shown += " '" + arg + "'";
-    return shown;
-}
-
-bool HasLine(const std::string &text, const std::string &line)
-{
-    std::istringstream in(text);
-    for (std::string got; std::getline(in, got);)
-        if (got == line) return true;
-    return false;
-}
 
 std::string AnalyzingLine(const std::string &path)
 {

@@ -1,0 +1,70 @@
+// What the two scanners of the file scan share about their input: where they stand in it
+// (the location, and the count of pushed-back characters still to be read, over which the
+// location does not move) and how they read their streams.
+#ifndef DRAVIK_FILE_SORT_INPUT_H
+#define DRAVIK_FILE_SORT_INPUT_H
+
+#include <cstring>
+
+#include "LineFile.h"
+#include "dravik_stream.h"
+
+struct FileSortPosition {
+    LineFileWord location = 0;
+    unsigned pending = 0;          // pushed-back characters not read yet
+    LineFileWord saved_location = 0;  // before the last match, for giving text back
+    unsigned saved_pending = 0;
+
+    // Moves over a match of length characters; 1 when it reached text that was not pushed
+    // back. Every line end in that text moves the location one line on.
+    unsigned Account(const char *text, unsigned length)
+    {
+        saved_location = location;
+        saved_pending = pending;
+        unsigned from = 0;
+        if (pending) {
+            if (pending >= length) {
+                pending -= length;
+                return 0;
+            }
+            from = pending;
+            pending = 0;
+        }
+        if (length - from == 1) {
+            if (text[from] == '\n') location = LineFile::NextLine(location);
+            return 1;
+        }
+        for (const char *p = text + from; (p = (const char *)memchr(p, '\n', length - (unsigned)(p - text))); p++)
+            location = LineFile::NextLine(location);
+        return 1;
+    }
+    // The match was cut to its first length characters: as if only those were read.
+    void Reaccount(const char *text, unsigned length)
+    {
+        location = saved_location;
+        pending = saved_pending;
+        Account(text, length);
+    }
+    void Clear() { *this = FileSortPosition(); }
+};
+
+// Reads at most 8192 bytes, and at most size, into buffer: the count read, 0 at the end of
+// the stream, -1 when the stream turned bad.
+inline int FileSortRead(dravik_stream *stream, char *buffer, int size)
+{
+    if (!stream || !buffer || size <= 0) return 0;
+    if (stream->eof() || stream->fail()) return 0;
+    int count = size < 8192 ? size : 8192;
+    stream->read(buffer, count);
+    int got = (int)stream->gcount();
+    if (stream->bad()) return -1;
+    return got > 0 ? got : 0;
+}
+
+// A stream the scan obtained goes when the scan is done with it, unless its maker keeps it.
+inline void FileSortDeleteStream(dravik_stream *stream)
+{
+    if (stream && !stream->flag_query()) delete stream;
+}
+
+#endif

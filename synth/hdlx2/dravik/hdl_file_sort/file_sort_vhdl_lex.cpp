@@ -1,0 +1,1119 @@
+// The hand-written half of the VHDL file scan: input, locations and pushed-back text, the
+// edition's words and literals with their checks, comments and pragma comments,
+// conditional analysis and protected envelopes, and the recogniser that reads the tokens.
+#include "file_sort_vhdl_lex.h"
+
+#include <cstdint>
+#include <cstring>
+
+#include "Array.h"
+#include "BitArray.h"
+#include "FileSystem.h"
+#include "Map.h"
+#include "Set.h"
+#include "Strings.h"
+#include "VhdlLexUtil.h"
+#include "VhdlTokens.h"
+#include "file_sort_input.h"
+#include "file_sort_text.h"
+#include "file_sort_vhdl_scan.h"
+#include "hdl_file_sort.h"
+
+extern char *file_sort_vhdltext;
+extern int file_sort_vhdlleng;
+
+using namespace file_sort_vhdl_scan;
+
+unsigned file_sort_vhdl_lex::_nesting = 0;
+unsigned file_sort_vhdl_lex::_generate_depth = 0;
+
+namespace {
+
+constexpr unsigned kBufferSize = 16384;
+
+// Editions, as bits of the word table.
+enum Edition : unsigned { E87 = 1, E93 = 2, E2000 = 4, E2008 = 8, E2019 = 16, EPSL = 32 };
+constexpr unsigned E_ALL = E87 | E93 | E2000 | E2008 | E2019 | EPSL;
+constexpr unsigned E_FROM_93 = E93 | E2000 | E2008 | E2019 | EPSL;
+constexpr unsigned E_FROM_2000 = E2000 | E2008 | E2019 | EPSL;
+constexpr unsigned E_FROM_2008_PSL = E2008 | E2019 | EPSL;
+constexpr unsigned E_2008_2019 = E2008 | E2019;
+constexpr unsigned E_2019 = E2019;
+
+struct VhdlWord {
+    const char *text;
+    int token;
+    unsigned editions;
+};
+const VhdlWord kWords[] = {
+#define SORT_VHDL_WORD(text, token, editions) {text, token, editions},
+#include "FileSortVhdlWords.def"
+#undef SORT_VHDL_WORD
+};
+Map *s_words = nullptr;  // lower-case word -> const VhdlWord*
+
+// ---- Input and locations ----
+dravik_stream *s_stream = nullptr;
+dravik_stream_factory s_registered_callback = nullptr;
+FileSortPosition s_pos;
+unsigned s_edition = E93;
+unsigned s_mode = 9;
+int s_last_token = 0;
+const char *s_token_text = "";
+FileSortText s_token_copy;
+
+// ---- Pragma comments ----
+char *s_trigger = nullptr;
+unsigned s_trigger_block = 0;     // the pragma comment was opened by "/*"
+unsigned s_comments_as_hdl = 0;
+
+// ---- Conditional analysis ----
+Array *s_condition = nullptr;     // VhdlCondToken*
+unsigned s_cond_depth = 0;
+BitArray *s_taken = nullptr;
+BitArray *s_skipping = nullptr;
+
+// ---- Protected envelopes ----
+unsigned s_protect_return = S_TEXT;
+unsigned s_key_block = 0, s_data_block = 0, s_digest_block = 0, s_licence_key = 0;
+
+unsigned BlockFlag() { return s_key_block || s_data_block || s_digest_block || s_licence_key; }
+
+void ClearBlockFlags() { s_key_block = s_data_block = s_digest_block = s_licence_key = 0; }
+
+unsigned HasBlockComments() { return (s_edition & (E2008 | E2019 | EPSL)) ? 1 : 0; }
+
+const VhdlWord *LookupWord(const char *lower)
+{
+    if (!s_words) {
+        s_words = new Map(STRING_HASH, 211);
+        for (const VhdlWord &word : kWords) s_words->Insert(word.text, &word);
+    }
+    return (const VhdlWord *)s_words->GetValue(lower);
+}
+
+unsigned IsBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r' || (unsigned char)c == 0xA0; }
+
+void SetTokenCopy(const char *text, unsigned long n)
+{
+    s_token_copy.length = 0;
+    s_token_copy.Append(text, n);
+    s_token_text = s_token_copy.Text();
+}
+
+} // namespace
+
+// ==== State and locations ====
+
+void file_sort_vhdl_scan::Account(const char *text, unsigned length) { s_pos.Account(text, length); }
+
+void file_sort_vhdl_scan::Reaccount(const char *text, unsigned length) { s_pos.Reaccount(text, length); }
+
+void file_sort_vhdl_scan::SetText(const char *text) { s_token_text = text ? text : ""; }
+
+int file_sort_vhdl_scan::Token(int token)
+{
+    if (token == VHDL_BEGIN || token == VHDL_END) {
+        if (!file_sort_vhdl_lex::_generate_depth) {
+            if (token == VHDL_BEGIN) file_sort_vhdl_lex::_nesting++;
+            else if (file_sort_vhdl_lex::_nesting) file_sort_vhdl_lex::_nesting--;
+        }
+    }
+    s_last_token = token;
+    return token;
+}
+
+unsigned file_sort_vhdl_scan::Has2008Delimiters() { return (s_edition & (E2008 | E2019)) ? 1 : 0; }
+
+unsigned file_sort_vhdl_scan::HasAt() { return (s_edition & (E2008 | E2019 | EPSL)) ? 1 : 0; }
+
+const char *file_sort_vhdl_lex::TokenText() { return s_token_text; }
+
+LineFileWord file_sort_vhdl_lex::CurrentLocation() { return s_pos.location; }
+
+void file_sort_vhdl_lex::RegisterStreamCallback(dravik_stream_factory callback) { s_registered_callback = callback; }
+
+int file_sort_vhdl_lex::ReadInput(char *buffer, int size)
+{
+    int got = FileSortRead(s_stream, buffer, size);
+    if (got < 0) FatalError("input in flex scanner failed");
+    return got > 0 ? got : 0;
+}
+
+void file_sort_vhdl_lex::PushBackText(const char *text)
+{
+    unsigned long length = Strings::len(text);
+    if (!length || !s_stream) return;
+    if (!FlexInsert(text, length)) {
+        FatalError("flex scanner push-back overflow");
+        return;
+    }
+    s_pos.pending += (unsigned)length;
+}
+
+void file_sort_vhdl_lex::FatalError(const char *message)
+{
+    hdl_file_sort::Error(s_pos.location, "%s", message ? message : "fatal scanner error");
+    Fault();
+}
+
+void file_sort_vhdl_scan::EndOfInput()
+{
+    FlexPopBuffer();
+    FileSortDeleteStream(s_stream);
+    s_stream = nullptr;
+    s_token_text = "";
+}
+
+// ==== One file ====
+
+unsigned file_sort_vhdl_lex::OpenFile(const char *path)
+{
+    if (!path) return 0;
+    EndScan();
+    dravik_stream *stream = hdl_file_sort::OpenFileStream(path);
+    if (!stream && FileSystem::IsFile(path)) stream = new dravik_ifstream(path);
+    if (!stream || stream->fail()) {
+        FileSortDeleteStream(stream);
+        hdl_file_sort::Error(0, "cannot open VHDL file '%s'", path);
+        return 0;
+    }
+    s_mode = hdl_file_sort::GetCurrentMode();
+    const char *version = "\"1993\"";
+    switch (s_mode) {
+    case HDL_VHDL_87: s_edition = E87; version = "\"1987\""; break;
+    case HDL_VHDL_2000: s_edition = E2000; version = "\"2000\""; break;
+    case HDL_VHDL_2008: s_edition = E2008; version = "\"2008\""; break;
+    case HDL_VHDL_2019: s_edition = E2019; version = "\"2019\""; break;
+    case HDL_VHDL_93_PSL: s_edition = EPSL; version = nullptr; break;
+    default: s_edition = E93; break;
+    }
+    VhdlLexUtil::SetVhdlVersionValue(version);
+    hdl_file_sort::InitPragmaTriggers();
+    s_stream = stream;
+    s_pos.location = LineFile::Encode(path, 1);
+    s_pos.pending = 0;
+    if (!FlexPushBuffer(kBufferSize)) {
+        EndScan();
+        return 0;
+    }
+    Begin(S_TEXT);
+    s_comments_as_hdl = 0;
+    s_last_token = 0;
+    _nesting = 0;
+    _generate_depth = 0;
+    s_cond_depth = 0;
+    s_taken = new BitArray(1024);
+    s_skipping = new BitArray(1024);
+    // Block flags left by an envelope cut off at the end of another file mean nothing here.
+    ClearBlockFlags();
+    return 1;
+}
+
+void file_sort_vhdl_lex::EndScan()
+{
+    FlexDestroy();
+    FileSortDeleteStream(s_stream);
+    s_stream = nullptr;
+    Strings::free(s_trigger);
+    s_trigger = nullptr;
+    VhdlLexUtil::DeleteConditionTokens(s_condition);
+    s_condition = nullptr;
+    delete s_taken;
+    s_taken = nullptr;
+    delete s_skipping;
+    s_skipping = nullptr;
+    s_pos.Clear();
+    s_token_copy.Clear();
+    s_token_text = "";
+    ClearFault();
+}
+
+// ==== Comments and pragmas ====
+
+void file_sort_vhdl_scan::Return() { Begin(S_TEXT); }
+
+int file_sort_vhdl_scan::CommentWithWord(const char *text)
+{
+    const unsigned block = text[0] == '/';
+    if (block && !HasBlockComments()) {
+        FlexLess(1);
+        SetText(file_sort_vhdltext);
+        return Token(VHDL_SLASH);
+    }
+    const char *word = text + 2;
+    while (IsBlank(*word)) word++;
+    unsigned long n = Strings::len(word);
+    char *copy = Strings::dup(word);
+    copy[n - 1] = 0;
+    if (hdl_file_sort::IsVhdlPragmaTrigger(copy)) {
+        Strings::free(s_trigger);
+        s_trigger = copy;
+        s_trigger_block = block;
+        Begin(S_PRAGMA);
+        return 0;
+    }
+    Strings::free(copy);
+    if (s_comments_as_hdl) FlexLess(2);
+    else Begin(block ? S_BCOMMENT : S_LCOMMENT);
+    return 0;
+}
+
+int file_sort_vhdl_scan::CommentOpener(const char *text)
+{
+    const unsigned block = text[0] == '/';
+    if (block && !HasBlockComments()) {
+        FlexLess(1);
+        SetText(file_sort_vhdltext);
+        return Token(VHDL_SLASH);
+    }
+    if (!s_comments_as_hdl) Begin(block ? S_BCOMMENT : S_LCOMMENT);
+    return 0;
+}
+
+void file_sort_vhdl_scan::EndPragma() { Begin(s_trigger_block ? S_BCOMMENT : S_LCOMMENT); }
+
+void file_sort_vhdl_scan::ReadCommentsAsHdl(const char *text)
+{
+    unsigned long n = Strings::len(text);
+    s_comments_as_hdl = (n >= 2 && (text[n - 1] == 'n' || text[n - 1] == 'N')) ? 1 : 0;
+}
+
+int file_sort_vhdl_scan::PragmaProcedure()
+{
+    file_sort_vhdl_lex::PushBackText("(");
+    Begin(S_TEXT);
+    SetTokenCopy("dravik_pragma_procedure", 23);
+    return Token(VHDL_IDENTIFIER);
+}
+
+// ==== Conditional analysis ====
+
+namespace {
+
+// A condition starts: its tokens are collected in the state given.
+void StartCondition(unsigned state)
+{
+    if (!s_condition) VhdlLexUtil::CreateConditionTokens(&s_condition);
+    else VhdlLexUtil::ClearConditionTokens(s_condition);
+    Begin(state);
+}
+
+// The end directive of an open directive: 1 when there was one.
+unsigned EndDirective()
+{
+    const unsigned d = s_cond_depth;
+    if (!d) return 0;
+    s_skipping->ClearBit(d);
+    s_taken->ClearBit(d);
+    s_cond_depth--;
+    return 1;
+}
+
+} // namespace
+
+unsigned file_sort_vhdl_scan::ConditionalDirective(char kind)
+{
+    if (s_edition != E2019) {
+        FlexLess(1);
+        return 0;
+    }
+    const unsigned d = s_cond_depth;
+    switch (kind) {
+    case 'i':
+    case 'l':
+        StartCondition(kind == 'i' ? S_CIF : S_CELSIF);
+        break;
+    case 'e':
+        if (d) {
+            s_skipping->ClearBit(d);
+            if (s_taken->GetBit(d)) {
+                s_skipping->SetBit(d);
+                Begin(S_CSKIP);
+            }
+        }
+        break;
+    case 'n':
+        EndDirective();
+        break;
+    default:
+        break;
+    }
+    return 1;
+}
+
+void file_sort_vhdl_scan::SkippedDirective(char kind)
+{
+    unsigned d = s_cond_depth;
+    switch (kind) {
+    case 'i':
+        d = ++s_cond_depth;
+        s_skipping->SetBit(d);
+        s_taken->SetBit(d);
+        break;
+    case 'l':
+        StartCondition(S_CSKIPELSIF);
+        break;
+    case 'e':
+        if (d && !s_taken->GetBit(d)) {
+            s_skipping->ClearBit(d);
+            s_taken->SetBit(d);
+            Begin(S_TEXT);
+        }
+        break;
+    case 'n':
+        if (EndDirective() && !s_skipping->GetBit(s_cond_depth)) Begin(S_TEXT);
+        break;
+    default:
+        break;
+    }
+}
+
+void file_sort_vhdl_scan::ConditionToken(int token)
+{
+    const unsigned with_text = token == VHDL_IDENTIFIER || token == VHDL_STRING;
+    VhdlLexUtil::AddConditionToken(s_condition, token, with_text ? file_sort_vhdltext : nullptr, s_pos.location);
+}
+
+void file_sort_vhdl_scan::EndCondition()
+{
+    const unsigned state = Current();
+    const unsigned value = VhdlLexUtil::EvaluateCondition(s_condition, s_pos.location);
+    VhdlLexUtil::ClearConditionTokens(s_condition);
+    unsigned d = s_cond_depth;
+    if (state == S_CIF) {
+        d = ++s_cond_depth;
+        s_skipping->ClearBit(d);
+        if (value) {
+            s_taken->SetBit(d);
+            Begin(S_TEXT);
+        } else {
+            s_skipping->SetBit(d);
+            Begin(S_CSKIP);
+        }
+    } else if (state == S_CELSIF) {
+        if (!d) {
+            Begin(S_TEXT);
+            return;
+        }
+        s_skipping->ClearBit(d);
+        if (s_taken->GetBit(d) || !value) {
+            s_skipping->SetBit(d);
+            Begin(S_CSKIP);
+        } else {
+            s_taken->SetBit(d);
+            Begin(S_TEXT);
+        }
+    } else {
+        if (!d) {
+            Begin(S_TEXT);
+            return;
+        }
+        if (s_taken->GetBit(d) || !value) {
+            Begin(S_CSKIP);
+        } else {
+            s_skipping->ClearBit(d);
+            s_taken->SetBit(d);
+            Begin(S_TEXT);
+        }
+    }
+}
+
+void file_sort_vhdl_scan::ConditionLineEnd()
+{
+    if (Current() == S_CSKIPELSIF) return;
+    // A condition cut off by the line end decides no branch.
+    VhdlLexUtil::ClearConditionTokens(s_condition);
+    Begin(S_TEXT);
+}
+
+// ==== Protected envelopes ====
+
+unsigned file_sort_vhdl_scan::ProtectDirective()
+{
+    if (s_edition == EPSL) {
+        FlexLess(1);
+        return 0;
+    }
+    s_protect_return = Current();
+    Begin(S_PDIR);
+    return 1;
+}
+
+void file_sort_vhdl_scan::ProtectWord(char kind, const char *text)
+{
+    switch (kind) {
+    case 'k': Begin(S_PKEY); break;
+    case 'b': Begin(S_TEXT); break;
+    case 'p': Begin(S_PENV); break;
+    case 'e': Begin(S_TEXT); break;
+    case 'f': {
+        char c = (char)(text[0] | 0x20);
+        if (c == 'k') s_key_block = 1;
+        else if (c == 'd' && (text[1] | 0x20) == 'a') s_data_block = 1;
+        else if (c == 'd') s_digest_block = 1;
+        else s_licence_key = 1;
+        break;
+    }
+    default: break;
+    }
+}
+
+void file_sort_vhdl_scan::ProtectLineEnd()
+{
+    if (s_protect_return != S_PENV && BlockFlag()) Begin(S_PKEY);
+    else Begin(s_protect_return);
+}
+
+void file_sort_vhdl_scan::EnvelopeCharacter(const char *text)
+{
+    if (!BlockFlag()) hdl_file_sort::Error(s_pos.location, "error in protected region near '%s'", text);
+}
+
+void file_sort_vhdl_scan::EndKeyBlock()
+{
+    ClearBlockFlags();
+    Begin(s_protect_return);
+}
+
+// ==== Words and literals ====
+
+int file_sort_vhdl_scan::Word()
+{
+    char *text = file_sort_vhdltext;
+    const unsigned long n = Strings::len(text);
+    if (text[0] == '_' || text[n - 1] == '_' || strstr(text, "__"))
+        hdl_file_sort::Error(s_pos.location, "illegal identifier '%s'", text);
+    Strings::to_lower(text);
+    s_token_text = text;
+    const VhdlWord *word = LookupWord(text);
+    if (word && (word->editions & s_edition)) return Token(word->token);
+    return Token(VHDL_IDENTIFIER);
+}
+
+int file_sort_vhdl_scan::ExtendedIdentifier()
+{
+    if (s_mode == HDL_VHDL_87)
+        hdl_file_sort::Error(s_pos.location, "construct '%s' is not allowed in VHDL'87; use VHDL'93 mode instead",
+                             file_sort_vhdltext);
+    s_token_text = file_sort_vhdltext;
+    return Token(VHDL_IDENTIFIER);
+}
+
+namespace {
+
+unsigned DigitValue(char c)
+{
+    if (c >= '0' && c <= '9') return (unsigned)(c - '0');
+    if (c >= 'A' && c <= 'Z') return (unsigned)(c - 'A' + 10);
+    return 99;
+}
+
+// The literal's text without underscores and in upper case.
+char *Normalised(const char *text)
+{
+    char *copy = Strings::dup(text);
+    char *w = copy;
+    for (const char *p = text; *p; p++) {
+        if (*p == '_') continue;
+        *w++ = (*p >= 'a' && *p <= 'z') ? (char)(*p - 'a' + 'A') : *p;
+    }
+    *w = 0;
+    return copy;
+}
+
+// The base of a based literal from its decimal prefix, checked: a base outside 2 to 16 is
+// reported and replaced by the nearest bound when clamp is set.
+unsigned BaseOf(const char *text, unsigned clamp)
+{
+    int overflow = 0;
+    char *prefix = Strings::dup(text);
+    prefix[strcspn(prefix, "#:")] = 0;
+    uint64_t value = Strings::dec_to_uint64(prefix, &overflow);
+    Strings::free(prefix);
+    if (overflow || value < 2 || value > 16) {
+        hdl_file_sort::Error(s_pos.location, "base value %d must be at least two and at most sixteen",
+                             (int)(overflow ? 0x7fffffff : (value > 0x7fffffff ? 0x7fffffff : value)));
+        if (clamp) return value < 2 && !overflow ? 2 : 16;
+    }
+    return (unsigned)value;
+}
+
+} // namespace
+
+int file_sort_vhdl_scan::IntegerLiteral(unsigned based)
+{
+    const char *written = file_sort_vhdltext;
+    char *text = Normalised(written);
+    unsigned base = 10;
+    const char *digits = text;
+    const char *digits_end = nullptr;
+    const char *exponent = nullptr;
+    if (based) {
+        base = BaseOf(text, 1);
+        digits = text + strcspn(text, "#:") + 1;
+        digits_end = digits + strcspn(digits, "#:");
+        exponent = *digits_end ? digits_end + 1 : nullptr;
+    } else {
+        digits_end = strchr(text, 'E');
+        if (!digits_end) digits_end = text + Strings::len(text);
+        exponent = *digits_end ? digits_end : nullptr;
+    }
+    // The exponent: a count of zeros appended in the base.
+    uint64_t zeros = 0;
+    if (exponent && *exponent == 'E') {
+        const char *e = exponent + 1;
+        if (*e == '-') {
+            hdl_file_sort::Error(s_pos.location, "exponent of an integer literal cannot be negative");
+        } else {
+            if (*e == '+') e++;
+            int overflow = 0;
+            zeros = Strings::dec_to_uint64(e, &overflow);
+            if (overflow) zeros = UINT64_MAX;
+        }
+    }
+    const unsigned long_mode = s_mode == HDL_VHDL_2019 && base == 10;
+    const uint64_t limit = long_mode ? (1ull << 63) : (1ull << 31);
+    uint64_t value = 0;
+    unsigned overflow = 0;
+    const char *stop = nullptr;
+    for (const char *p = digits; p < digits_end; p++) {
+        unsigned d = DigitValue(*p);
+        if (d >= base) {
+            stop = p;
+            break;
+        }
+        if (value > (UINT64_MAX - d) / base) {
+            overflow = 1;
+            break;
+        }
+        value = value * base + d;
+    }
+    // Zeros appended after a complete digit string multiply it; a zero stays zero, and any
+    // other value overflows within 64 zeros, so the count decides at once.
+    if (!stop && !overflow && value && zeros) {
+        for (uint64_t i = 0; i < zeros && !overflow; i++) {
+            if (value > UINT64_MAX / base) overflow = 1;
+            else value *= base;
+        }
+    }
+    if (overflow || value > limit || (value == limit && s_last_token != VHDL_MINUS))
+        hdl_file_sort::Error(s_pos.location, "literal %s exceeds maximum integer value", written);
+    else if (stop)
+        hdl_file_sort::Error(s_pos.location, "digit '%c' is larger than the base of %s", *stop, written);
+    Strings::free(text);
+    s_token_text = written;
+    return Token(VHDL_INTEGER);
+}
+
+int file_sort_vhdl_scan::BasedReal()
+{
+    const char *written = file_sort_vhdltext;
+    char *text = Normalised(written);
+    unsigned base = BaseOf(text, 0);
+    const char *digits = text + strcspn(text, "#:") + 1;
+    const char *end = digits + strcspn(digits, "#:");
+    for (const char *p = digits; p < end; p++) {
+        if (*p == '.') continue;
+        if (DigitValue(*p) >= base) hdl_file_sort::Error(s_pos.location, "digit '%c' is larger than the base of %s", *p, written);
+    }
+    Strings::free(text);
+    s_token_text = written;
+    return Token(VHDL_REAL);
+}
+
+int file_sort_vhdl_scan::StringLiteral()
+{
+    char *text = file_sort_vhdltext;
+    const char delimiter = text[0];
+    // Rewritten in place with '"' as delimiter and doubled delimiters made single.
+    char *w = text + 1;
+    const unsigned long n = Strings::len(text);
+    for (const char *p = text + 1; p < text + n - 1; p++) {
+        *w++ = *p;
+        if (*p == delimiter && p[1] == delimiter) p++;
+    }
+    text[0] = '"';
+    *w++ = '"';
+    *w = 0;
+    s_token_text = text;
+    return Token(VHDL_STRING);
+}
+
+int file_sort_vhdl_scan::BitString()
+{
+    char *text = file_sort_vhdltext;
+    if (!(s_edition & (E2008 | E2019))) {
+        // Before VHDL-2008 the characters are letters, digits, '-' and '_'; anything else
+        // makes the prefix a word of its own and the rest a string.
+        const char *open = text + strcspn(text, "\"%");
+        for (const char *p = open + 1; p[1]; p++) {
+            char c = *p;
+            if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_')) {
+                FlexLess((int)(open - text));
+                if (text[0] >= '0' && text[0] <= '9') return IntegerLiteral(0);
+                return Word();
+            }
+        }
+    }
+    char *w = text;
+    for (const char *p = text; *p; p++)
+        if (*p != '_') *w++ = *p;
+    *w = 0;
+    s_token_text = text;
+    return Token(VHDL_BIT_STRING);
+}
+
+int file_sort_vhdl_scan::CharacterLiteral()
+{
+    if (s_last_token == VHDL_IDENTIFIER || s_last_token == VHDL_STRING) {
+        // A qualified expression or an attribute: name, tick, and the rest again.
+        FlexLess(1);
+        s_token_text = file_sort_vhdltext;
+        return Token(VHDL_TICK);
+    }
+    s_token_text = file_sort_vhdltext;
+    return Token(VHDL_CHARACTER);
+}
+
+// ==== The recogniser ====
+
+namespace {
+
+struct RecogniserToken {
+    int code = 0;
+    FileSortText text;
+};
+
+RecogniserToken s_current;
+RecogniserToken s_previous;
+unsigned s_paren_depth = 0;
+unsigned s_configuration_level = 0;  // _nesting inside the configuration declaration, 0 outside
+
+int Cur() { return s_current.code; }
+const char *CurText() { return s_current.text.Text(); }
+
+void Advance()
+{
+    s_previous.code = s_current.code;
+    s_previous.text.Set(s_current.text.Text());
+    if (s_current.code > 0) {
+        s_current.code = file_sort_vhdllex();
+        if (s_current.code < 0) s_current.code = 0;
+    } else {
+        s_current.code = 0;
+    }
+    s_current.text.Set(s_current.code ? file_sort_vhdl_lex::TokenText() : "");
+}
+
+void SkipThroughSemicolon()
+{
+    do Advance();
+    while (Cur() > 0 && Cur() != VHDL_SEMI);
+}
+
+unsigned Generating() { return file_sort_vhdl_lex::_generate_depth ? 1 : 0; }
+
+void RaiseNesting()
+{
+    if (!Generating()) file_sort_vhdl_lex::_nesting++;
+}
+
+unsigned InConfiguration()
+{
+    if (s_configuration_level && file_sort_vhdl_lex::_nesting < s_configuration_level) s_configuration_level = 0;
+    return s_configuration_level ? 1 : 0;
+}
+
+void Depend(const char *unit, const char *library, unsigned flags)
+{
+    hdl_file_sort::AddDependency(unit ? Strings::dup(unit) : nullptr, library ? Strings::dup(library) : nullptr, flags);
+}
+
+// Depends on unit in every visible library, in the set's order.
+void DependInVisibleLibraries(const char *unit, unsigned flags)
+{
+    const Set *libraries = hdl_file_sort::GetVisibleLibraries();
+    if (!libraries) return;
+    SetIterator iter;
+    for (iter.First(libraries); SetItem *item = iter.Item(); iter.Next()) Depend(unit, (const char *)item->Key(), flags);
+}
+
+void Architecture()
+{
+    Advance();
+    if (Cur() != VHDL_IDENTIFIER) return;
+    FileSortText name;
+    name.Set(CurText());
+    Advance();
+    if (Cur() != VHDL_OF) return;
+    Advance();
+    if (Cur() != VHDL_IDENTIFIER) return;
+    char *unit = Strings::concat(CurText(), " ", name.Text());
+    hdl_file_sort::AddDeclaredUnit(unit, UNIT_SECONDARY);
+    Strings::free(unit);
+    Depend(CurText(), "work", 0);
+}
+
+void Attribute()
+{
+    Advance();
+    Advance();
+    if (Cur() != VHDL_OF) {
+        if (Cur() != VHDL_SEMI) SkipThroughSemicolon();
+        return;
+    }
+    Advance();
+    if (Cur() == VHDL_OTHERS || Cur() == VHDL_ALL) {
+        Advance();
+    } else if (Cur() == VHDL_IDENTIFIER) {
+        Advance();
+        while (Cur() == VHDL_COMMA) {
+            Advance();
+            if (Cur() == VHDL_IDENTIFIER) Advance();
+        }
+    } else {
+        return;
+    }
+    if (Cur() != VHDL_COLON) {
+        if (Cur() != VHDL_SEMI) SkipThroughSemicolon();
+        return;
+    }
+    Advance();  // the entity class
+    Advance();
+    if (Cur() != VHDL_IS) return;
+    SkipThroughSemicolon();
+}
+
+void Configuration()
+{
+    Advance();
+    if (Cur() != VHDL_IDENTIFIER) return;
+    hdl_file_sort::AddDeclaredUnit(CurText(), UNIT_CONFIGURATION);
+    Advance();
+    if (Cur() != VHDL_OF) return;
+    Advance();
+    if (Cur() != VHDL_IDENTIFIER) return;
+    FileSortText entity;
+    entity.Set(CurText());
+    Depend(entity.Text(), "work", 0);
+    Advance();
+    if (Cur() != VHDL_IS) return;
+    RaiseNesting();
+    s_configuration_level = file_sort_vhdl_lex::_nesting;
+    Advance();
+    if (Cur() != VHDL_FOR) return;
+    RaiseNesting();
+    Advance();
+    if (Cur() != VHDL_IDENTIFIER) return;
+    char *unit = Strings::concat(entity.Text(), " ", CurText());
+    Depend(unit, "work", 0);
+    Strings::free(unit);
+}
+
+void Context()
+{
+    Advance();
+    if (Cur() != VHDL_IDENTIFIER) return;
+    FileSortText name;
+    name.Set(CurText());
+    Advance();
+    if (Cur() == VHDL_DOT) {
+        file_sort_vhdl_lex::PushBackText(".");
+        file_sort_vhdl_lex::HandleName(name.Text(), 1, file_sort_vhdl_lex::ENTITY_KIND);
+        return;
+    }
+    hdl_file_sort::AddDeclaredUnit(name.Text(), UNIT_CONTEXT);
+    RaiseNesting();
+}
+
+void End()
+{
+    Advance();
+    if (Cur() == VHDL_SEMI) return;
+    if (Cur() == VHDL_GENERATE && file_sort_vhdl_lex::_generate_depth) file_sort_vhdl_lex::_generate_depth--;
+    SkipThroughSemicolon();
+    if (s_paren_depth == 1) s_paren_depth = 0;
+}
+
+void For()
+{
+    Advance();
+    // Only a configuration declaration opens a construct with "for" (its block and
+    // component configurations); a configuration specification ends at its ";".
+    if (!InConfiguration()) return;
+    if (Cur() == VHDL_OTHERS || Cur() == VHDL_ALL) {
+        RaiseNesting();
+    } else if (Cur() == VHDL_IDENTIFIER) {
+        Advance();
+        if (Cur() != VHDL_IN) RaiseNesting();
+    }
+}
+
+void Library()
+{
+    Advance();
+    while (Cur() == VHDL_IDENTIFIER) {
+        hdl_file_sort::AddVisibleLibrary(CurText());
+        Advance();
+        if (Cur() != VHDL_COMMA) return;
+        Advance();
+    }
+}
+
+void Package()
+{
+    if (file_sort_vhdl_lex::_nesting) return;
+    Advance();
+    if (Cur() == VHDL_BODY) {
+        Advance();
+        if (Cur() != VHDL_IDENTIFIER) return;
+        Depend(CurText(), "work", DEP_PACKAGE);
+        char *unit = Strings::concat(CurText(), " ", CurText());
+        hdl_file_sort::AddDeclaredUnit(unit, UNIT_SECONDARY);
+        Strings::free(unit);
+    } else if (Cur() == VHDL_IDENTIFIER) {
+        hdl_file_sort::AddDeclaredUnit(CurText(), UNIT_PACKAGE);
+    }
+    Advance();
+    if (Cur() == VHDL_IS) {
+        Advance();
+        if (Cur() == VHDL_NEW) {
+            file_sort_vhdl_lex::HandleName(nullptr, 0, file_sort_vhdl_lex::PACKAGE_INSTANCE_KIND);
+            return;
+        }
+    }
+    RaiseNesting();
+    if (Cur() == VHDL_END) file_sort_vhdl_lex::PushBackText(CurText());
+}
+
+void Use()
+{
+    Advance();
+    if (Cur() == VHDL_ENTITY || Cur() == VHDL_CONFIGURATION) {
+        const unsigned entity = Cur() == VHDL_ENTITY;
+        Advance();
+        if (Cur() != VHDL_IDENTIFIER) return;
+        FileSortText name;
+        name.Set(CurText());
+        file_sort_vhdl_lex::HandleName(name.Text(), 0, file_sort_vhdl_lex::ENTITY_KIND);
+        if (!entity) return;
+        Advance();
+        if (Cur() != VHDL_LPAREN) return;
+        Advance();
+        if (Cur() != VHDL_IDENTIFIER) return;
+        Advance();
+        if (Cur() != VHDL_RPAREN) return;
+        SkipThroughSemicolon();
+        Advance();
+        if (Cur() != VHDL_FOR) return;
+        RaiseNesting();
+        Advance();
+        if (Cur() != VHDL_IDENTIFIER) return;
+        HdlFile *file = hdl_file_sort::GetCurrentFile();
+        const Array *dependencies = file ? file->GetDependencies() : nullptr;
+        if (!dependencies || !dependencies->Size()) return;
+        const FileDependency *last = (const FileDependency *)dependencies->GetLast();
+        if (!last->GetPrimaryUnit()) return;
+        char *unit = Strings::concat(last->GetPrimaryUnit(), " ", CurText());
+        FileSortText library;
+        library.Set(last->GetLibrary());
+        Depend(unit, library.Text(), 0);
+        Strings::free(unit);
+        return;
+    }
+    while (Cur() == VHDL_IDENTIFIER) {
+        FileSortText name;
+        name.Set(CurText());
+        file_sort_vhdl_lex::HandleName(name.Text(), 1, file_sort_vhdl_lex::ENTITY_KIND);
+        Advance();
+        if (Cur() != VHDL_COMMA) return;
+        Advance();
+    }
+}
+
+void Identifier()
+{
+    const int before = s_previous.code;
+    FileSortText name;
+    name.Set(CurText());
+    Advance();
+    const unsigned label_start = before == VHDL_SEMI || before == VHDL_BEGIN || before == VHDL_GENERATE ||
+                                 (before == VHDL_ARROW && file_sort_vhdl_lex::_generate_depth);
+    if (s_paren_depth == 0 && Cur() == VHDL_COLON && label_start) {
+        Advance();
+        if (Cur() == VHDL_ENTITY || Cur() == VHDL_CONFIGURATION) {
+            file_sort_vhdl_lex::HandleName(nullptr, 0, file_sort_vhdl_lex::ENTITY_KIND);
+        } else if (Cur() == VHDL_COMPONENT) {
+            file_sort_vhdl_lex::HandleName(nullptr, 0, file_sort_vhdl_lex::COMPONENT_KIND);
+        } else if (Cur() == VHDL_IDENTIFIER) {
+            FileSortText component;
+            component.Set(CurText());
+            file_sort_vhdl_lex::HandleName(component.Text(), 0, file_sort_vhdl_lex::COMPONENT_KIND);
+        }
+        return;
+    }
+    if (Cur() == VHDL_DOT) {
+        file_sort_vhdl_lex::PushBackText(".");
+        s_previous.code = before;
+        file_sort_vhdl_lex::HandleName(name.Text(), 1, file_sort_vhdl_lex::ENTITY_KIND);
+        return;
+    }
+    file_sort_vhdl_lex::PushBackText(CurText());
+}
+
+} // namespace
+
+void file_sort_vhdl_lex::HandleName(const char *first, unsigned selected, unsigned kind)
+{
+    const int previous_at_call = s_previous.code;
+    FileSortText f, s, t;
+    if (!first) {
+        Advance();
+        if (Cur() != VHDL_IDENTIFIER) return;
+        f.Set(CurText());
+    } else {
+        f.Set(first);
+    }
+    // The rest of the name: dots and identifiers, alternating.
+    unsigned identifiers = 1;
+    unsigned dotted = 0;
+    int last_kind = VHDL_IDENTIFIER;
+    for (;;) {
+        Advance();
+        if (Cur() == VHDL_DOT && last_kind == VHDL_IDENTIFIER) {
+            dotted = 1;
+            last_kind = VHDL_DOT;
+            continue;
+        }
+        if (Cur() == VHDL_IDENTIFIER && last_kind == VHDL_DOT) {
+            identifiers++;
+            if (identifiers == 2) s.Set(CurText());
+            else if (identifiers == 3) t.Set(CurText());
+            last_kind = VHDL_IDENTIFIER;
+            continue;
+        }
+        break;
+    }
+    const int ending = Cur();
+    FileSortText ending_text;
+    ending_text.Set(CurText());
+    const unsigned visible = hdl_file_sort::IsVisibleLibrary(f.Text());
+    const unsigned has_s = identifiers >= 2;
+    const unsigned has_t = identifiers >= 3;
+
+    if (selected && !visible) {
+        if ((previous_at_call == VHDL_COLON && ending == VHDL_SEMI) || (previous_at_call == VHDL_USE && ending == VHDL_ALL))
+            DependInVisibleLibraries(f.Text(), DEP_PACKAGE);
+        PushBackText(ending_text.Text());
+        return;
+    }
+    if (selected && !dotted) {
+        PushBackText(ending_text.Text());
+        return;
+    }
+    FileSortText library, unit;
+    unsigned has_library = 0, has_unit = 0;
+    auto set_unit = [&](const FileSortText &text) {
+        unit.Set(text.Text());
+        has_unit = 1;
+    };
+    if (visible) {
+        library.Set(f.Text());
+        has_library = 1;
+        if (has_s) set_unit(s);
+        if (kind == COMPONENT_KIND && has_t) {
+            Depend(s.Text(), library.Text(), DEP_PACKAGE);
+            if (!Strings::equal(library.Text(), "work")) Depend(t.Text(), "work", DEP_COMPONENT);
+            set_unit(t);
+        }
+    } else if (has_s) {
+        if (kind == COMPONENT_KIND && has_t) {
+            library.Set(f.Text());
+            has_library = 1;
+            Depend(s.Text(), library.Text(), DEP_PACKAGE);
+            if (!Strings::equal(library.Text(), "work")) Depend(t.Text(), "work", DEP_COMPONENT);
+            set_unit(t);
+        } else if (kind == COMPONENT_KIND) {
+            const Set *libraries = hdl_file_sort::GetVisibleLibraries();
+            SetIterator iter;
+            for (iter.First(libraries); SetItem *item = libraries ? iter.Item() : nullptr; iter.Next()) {
+                Depend(f.Text(), (const char *)item->Key(), DEP_PACKAGE);
+                Depend(s.Text(), (const char *)item->Key(), DEP_COMPONENT);
+            }
+            set_unit(f);
+        } else if (kind == PACKAGE_INSTANCE_KIND) {
+            set_unit(f);
+        } else {
+            library.Set(f.Text());
+            has_library = 1;
+            set_unit(s);
+        }
+    } else {
+        if (kind == COMPONENT_KIND && dotted) {
+            const Set *libraries = hdl_file_sort::GetVisibleLibraries();
+            SetIterator iter;
+            for (iter.First(libraries); SetItem *item = libraries ? iter.Item() : nullptr; iter.Next()) {
+                Depend(f.Text(), (const char *)item->Key(), DEP_PACKAGE);
+                Depend(nullptr, (const char *)item->Key(), DEP_COMPONENT);
+            }
+        }
+        set_unit(f);
+    }
+    unsigned flags = 0;
+    if (kind == COMPONENT_KIND) flags |= DEP_COMPONENT;
+    if (selected || kind == PACKAGE_INSTANCE_KIND) flags |= DEP_PACKAGE;
+    const char *library_text = has_library ? library.Text() : "work";
+    Depend(has_unit ? unit.Text() : nullptr, library_text, flags);
+    if (!selected && kind == PACKAGE_INSTANCE_KIND && has_unit) {
+        char *body = Strings::concat(unit.Text(), " ", unit.Text());
+        Depend(body, library_text, 0);
+        Strings::free(body);
+    } else if (selected && kind == ENTITY_KIND && ending != VHDL_ALL && !has_t) {
+        Depend(has_unit ? unit.Text() : nullptr, library_text, 0);
+    }
+    PushBackText(ending_text.Text());
+}
+
+int file_sort_vhdl_lex::CollectUnits()
+{
+    s_current.code = 1;  // no token: the first one read has nothing before it
+    s_current.text.Set("");
+    s_previous.code = 0;
+    s_paren_depth = 0;
+    s_configuration_level = 0;
+    for (;;) {
+        Advance();
+        if (Cur() <= 0) return 0;
+        switch (Cur()) {
+        case VHDL_LPAREN: s_paren_depth++; break;
+        case VHDL_RPAREN: if (s_paren_depth) s_paren_depth--; break;
+        case VHDL_ARCHITECTURE: Architecture(); break;
+        case VHDL_ATTRIBUTE: Attribute(); break;
+        case VHDL_CASE: case VHDL_COMPONENT: case VHDL_IF: case VHDL_LOOP: case VHDL_UNITS: case VHDL_PROTECTED:
+            RaiseNesting();
+            break;
+        case VHDL_RECORD:
+            RaiseNesting();
+            s_paren_depth = 1;
+            break;
+        case VHDL_CONFIGURATION: Configuration(); break;
+        case VHDL_CONTEXT: Context(); break;
+        case VHDL_END: End(); break;
+        case VHDL_ENTITY:
+            Advance();
+            if (Cur() == VHDL_IDENTIFIER) {
+                hdl_file_sort::AddDeclaredUnit(CurText(), UNIT_ENTITY);
+                RaiseNesting();
+            }
+            break;
+        case VHDL_FOR: For(); break;
+        case VHDL_GENERATE: _generate_depth++; break;
+        case VHDL_LIBRARY: Library(); break;
+        case VHDL_PACKAGE: Package(); break;
+        case VHDL_USE: Use(); break;
+        case VHDL_IDENTIFIER: Identifier(); break;
+        default: break;
+        }
+    }
+}

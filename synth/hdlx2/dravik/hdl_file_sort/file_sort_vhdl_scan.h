@@ -1,0 +1,69 @@
+// The actions of the VHDL file scan's rules (file_sort_vhdl_lex.l) and the flex glue they
+// use; only the scanner's own sources include this.
+#ifndef DRAVIK_FILE_SORT_VHDL_SCAN_H
+#define DRAVIK_FILE_SORT_VHDL_SCAN_H
+
+namespace file_sort_vhdl_scan {
+
+// The scanner's states; Begin and Current translate them to flex's numbers.
+enum State : unsigned {
+    S_TEXT, S_LCOMMENT, S_BCOMMENT, S_PRAGMA, S_PDIR, S_PENV, S_PKEY, S_CIF, S_CELSIF, S_CSKIP, S_CSKIPELSIF
+};
+
+// ---- Flex glue (file_sort_vhdl_lex.l) ----
+void Begin(unsigned state);
+unsigned Current();
+unsigned FlexPushBuffer(unsigned size);
+void FlexPopBuffer();
+unsigned FlexInsert(const char *text, unsigned long length);
+void FlexLess(int n);
+void FlexDestroy();
+void Fault();
+void ClearFault();
+
+// ---- State and locations ----
+void Account(const char *text, unsigned length);
+void Reaccount(const char *text, unsigned length);
+// Records the token as the last one returned and answers it; SetText gives its text.
+int Token(int token);
+void SetText(const char *text);
+unsigned Has2008Delimiters();
+unsigned HasAt();
+void EndOfInput();
+
+// ---- Comments and pragmas ----
+// Both answer a token ("/" where the edition has no block comments) or 0.
+int CommentWithWord(const char *text);
+int CommentOpener(const char *text);
+// Back to the edition's text after a comment.
+void Return();
+void EndPragma();
+void ReadCommentsAsHdl(const char *text);
+int PragmaProcedure();
+
+// ---- Directives ----
+// kind: 'i' if, 'l' elsif, 'e' else, 'n' end, 'w' warning or error; 0 when the edition has none.
+unsigned ConditionalDirective(char kind);
+void SkippedDirective(char kind);
+void ConditionToken(int token);
+void EndCondition();
+void ConditionLineEnd();
+unsigned ProtectDirective();
+// kind: 'k' key_public_key, 'b' begin, 'p' begin_protected, 'e' end, 'f' a block word.
+void ProtectWord(char kind, const char *text);
+void ProtectLineEnd();
+void EnvelopeCharacter(const char *text);
+void EndKeyBlock();
+
+// ---- Words and literals ----
+int Word();
+int ExtendedIdentifier();
+int IntegerLiteral(unsigned based);
+int BasedReal();
+int StringLiteral();
+int BitString();
+int CharacterLiteral();
+
+} // namespace file_sort_vhdl_scan
+
+#endif

@@ -1,0 +1,309 @@
+// The inputs of the Verilog file scan: include search and include failures, macros across
+// files, long macro chains and expansions, input that fails, tokens longer than a buffer.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <fstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "LineFile.h"
+#include "Protect.h"
+#include "Strings.h"
+#include "file_sort_veri_lex.h"
+#include "RuntimeVariables.h"
+#include "dravik/util/message_recorder.h"
+#include "file_sort_helpers.h"
+#include "test_tmpdir.h"
+
+namespace {
+
+class VeriInputsTest : public FileSortDiskTest {
+protected:
+    // Registers a file of the temporary directory (read from the disk).
+    HdlFile *Register(const std::string &path, unsigned mode = 6)
+    {
+        if (!hdl_file_sort::AddFile(path.c_str(), "work", mode, 2)) return nullptr;
+        return LastFile();
+    }
+};
+
+// An include is searched beside the including file, then as given, then in the include
+// directories, in this order.
+TEST_F(VeriInputsTest, IncludeSearchOrder)
+{
+    struct Case {
+        bool beside, cwd, incdir;
+        const char *include;
+        const char *declares;
+    };
+    const Case cases[] = {
+        {true, true, true, "`include \"a.vh\"", "module:from_beside"},
+        {false, true, true, "`include \"a.vh\"", "module:from_cwd"},
+        {false, false, true, "`include \"a.vh\"", "module:from_incdir"},
+        {true, true, true, "`include <a.vh>", "module:from_beside"},
+        {false, false, true, "`include <a.vh>", "module:from_incdir"},
+    };
+    char saved[4096];
+    ASSERT_NE(getcwd(saved, sizeof saved), nullptr);
+    ASSERT_EQ(chdir(_dir.c_str()), 0);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.include);
+        hdl_file_sort::ResetAll();
+        unlink((_dir + "/b/a.vh").c_str());
+        unlink((_dir + "/a.vh").c_str());
+        unlink((_dir + "/inc/a.vh").c_str());
+        if (c.beside) Write("b/a.vh", "module from_beside; endmodule\n");
+        if (c.cwd) Write("a.vh", "module from_cwd; endmodule\n");
+        if (c.incdir) Write("inc/a.vh", "module from_incdir; endmodule\n");
+        std::string top = Write("b/top.v", std::string(c.include) + "\n");
+        hdl_file_sort::AddIncludeDir((_dir + "/inc").c_str());
+        HdlFile *file = Register(top);
+        ASSERT_NE(file, nullptr);
+        EXPECT_EQ(Declares(file), c.declares);
+    }
+    ASSERT_EQ(chdir(saved), 0);
+}
+
+TEST_F(VeriInputsTest, IncludedTextCountsAsTheIncludersAndGuardsWork)
+{
+    Write("inc/types.svh", "`ifndef TYPES_SVH\n`define TYPES_SVH\ntypedef int word_t;\n`endif\n");
+    Write("inc/defs.svh", "`ifndef DEFS_SVH\n`define DEFS_SVH\n`include \"types.svh\"\n`define CFG cfg_pkg\n`endif\n");
+    Write("inc/a.vh", "`ifndef A_VH\n`define A_VH\n`include \"b.vh\"\n`endif\n");
+    Write("inc/b.vh", "`ifndef B_VH\n`define B_VH\n`include \"a.vh\"\nmodule from_b; endmodule\n`endif\n");
+    std::string top = Write("top.sv",
+                            "`include \"defs.svh\"\n`include \"defs.svh\"\n`include \"a.vh\"\n"
+                            "module top; import `CFG::*; endmodule\n");
+    hdl_file_sort::AddIncludeDir((_dir + "/inc").c_str());
+    HdlFile *file = Register(top);
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(Declares(file), "class:word_t module:from_b module:top");
+    EXPECT_EQ(Uses(file), "work.cfg_pkg+package+class");
+    EXPECT_EQ(Messages(), "");
+}
+
+TEST_F(VeriInputsTest, IncludeFailures)
+{
+    struct Case {
+        const char *name;
+        const char *text;
+        const char *messages;  // "ID text" lines
+    };
+    const Case cases[] = {
+        {"missing", "module m;\n`include \"nowhere.vh\"\nendmodule\n",
+         "SORT-1015 cannot open include file 'nowhere.vh'\n"},
+        {"skipped_branch", "`ifdef X\n`include \"nowhere.vh\"\n`endif\n", ""},
+        {"cut_off_name", "`include ", "SORT-1015 cannot open include file ''\n"},
+        {"no_name", "`include foo\nmodule m; endmodule\n", ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        hdl_file_sort::ResetAll();
+        RecordedMessages().clear();
+        EXPECT_NE(Register(Write(std::string(c.name) + ".sv", c.text)), nullptr);
+        EXPECT_EQ(Messages(), c.messages);
+    }
+    // The line of the include directive.
+    hdl_file_sort::ResetAll();
+    RecordedMessages().clear();
+    Register(Write("line.sv", "\n\n`include \"nowhere.vh\"\n"));
+    ASSERT_EQ(RecordedMessages().size(), 1u);
+    EXPECT_EQ(LineFile::LineNumber(RecordedMessages()[0].location), 3u);
+}
+
+// A file that includes itself is read again until the nesting bound; that open counts as
+// failed, the recursion is reported once at the directive and the scan goes on after the
+// first include.
+TEST_F(VeriInputsTest, SelfIncludeEndsWithOneRecursionError)
+{
+    std::string self = Write("self.sv", "module self_m;\n`include \"self.sv\"\nendmodule\nmodule after_m; endmodule\n");
+    HdlFile *file = Register(self);
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(CountMessages("SORT-1017"), 1u) << Messages();
+    EXPECT_EQ(Messages(), "SORT-1017 recursive `include statement in file 'self.sv'\n");
+    ASSERT_EQ(RecordedMessages().size(), 1u);
+    EXPECT_EQ(LineFile::LineNumber(RecordedMessages()[0].location), 2u);
+    EXPECT_NE(Declares(file).find("module:after_m"), std::string::npos) << Declares(file);
+    EXPECT_EQ(Declares(file).rfind("module:self_m", 0), 0u);
+}
+
+// A chain of distinct files deeper than the bound: the include that is too deep fails with
+// the hint at too many nested includes.
+TEST_F(VeriInputsTest, DeepIncludeChainEndsAtTheBound)
+{
+    const unsigned depth = 250;
+    for (unsigned i = 0; i < depth; i++)
+        Write("chain/f" + std::to_string(i) + ".vh",
+              "`include \"f" + std::to_string(i + 1) + ".vh\"\nmodule m" + std::to_string(i) + "; endmodule\n");
+    std::string top = Write("chain/top.sv", "`include \"f0.vh\"\nmodule top; endmodule\n");
+    HdlFile *file = Register(top);
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(CountMessages("SORT-1015"), 1u) << Messages();
+    EXPECT_EQ(CountMessages("SORT-1016"), 1u) << Messages();
+    EXPECT_EQ(CountMessages("SORT-1017"), 0u);
+    EXPECT_NE(Declares(file).find("module:top"), std::string::npos);
+    EXPECT_NE(Declares(file).find("module:m0"), std::string::npos);
+    EXPECT_EQ(Declares(file).find("module:m249"), std::string::npos);
+}
+
+TEST_F(VeriInputsTest, SourceMacrosEndWithTheirFileUnlessTheScopeKeepsThem)
+{
+    std::string one = Write("one.sv", "`define SUB sub\n`define TWO a \\\n  b\nmodule one; endmodule\n");
+    std::string two = Write("two.sv", "module two; `SUB u1 (); endmodule\n");
+    ASSERT_TRUE(hdl_file_sort::AddFile(one.c_str(), "work", 6, 2));
+    EXPECT_EQ(hdl_file_sort::GetMacroValue("SUB"), nullptr);
+    ASSERT_TRUE(hdl_file_sort::AddFile(two.c_str(), "work", 6, 2));
+    EXPECT_EQ(Uses(LastFile()), "work.u1+instance");  // the reference gave nothing
+
+    hdl_file_sort::ResetAll();
+    ASSERT_TRUE(hdl_file_sort::AddFile(one.c_str(), "work", 6, 0));
+    EXPECT_STREQ(hdl_file_sort::GetMacroValue("TWO"), "a \n  b");
+    ASSERT_TRUE(hdl_file_sort::AddFile(two.c_str(), "work", 6, 0));
+    EXPECT_EQ(Uses(LastFile()), "work.sub+instance");
+
+    // Command-line macros reach every file and survive an undef in the source.
+    hdl_file_sort::ResetAll();
+    hdl_file_sort::DefineCommandLineMacro("C", "1", nullptr);
+    std::string undef = Write("undef.sv", "`undef C\n`ifdef C\nmodule kept; endmodule\n`endif\n");
+    ASSERT_TRUE(hdl_file_sort::AddFile(undef.c_str(), "work", 6, 2));
+    EXPECT_EQ(Declares(LastFile()), "module:kept");
+}
+
+// Forty macros each naming the one before twice expand to 2^39 long names: the expansion is
+// bounded, the references after the bound give nothing, and the next module is seen.
+TEST_F(VeriInputsTest, DoublingMacrosAreBounded)
+{
+    for (unsigned limit : {0u, 65536u}) {
+        SCOPED_TRACE(limit);
+        hdl_file_sort::ResetAll();
+        RuntimeVariables::Reset();
+        if (limit) RuntimeVariables::DeclareInt("veri_max_macro_expansion_size", limit);
+        std::string text = "`define M0 " + std::string(200, 'x') + "\n";
+        for (unsigned i = 1; i < 40; i++)
+            text += "`define M" + std::to_string(i) + " `M" + std::to_string(i - 1) + " `M" + std::to_string(i - 1) + "\n";
+        text += "module m; `M39 endmodule\nmodule next_m; endmodule\n";
+        HdlFile *file = ScanText(text, 6, "double.sv");
+        ASSERT_NE(file, nullptr);
+        EXPECT_EQ(Declares(file), "module:m module:next_m");
+    }
+    RuntimeVariables::Reset();
+}
+
+// The same with pastes expanded early: the rounds of early expansion are bounded too.
+TEST_F(VeriInputsTest, DoublingPastesExpandedEarlyAreBounded)
+{
+    RuntimeVariables::Reset();
+    RuntimeVariables::DeclareInt("veri_max_macro_expansion_size", 65536);
+    RuntimeVariables::SetInt("veri_expand_concatenated_macros_early", 1);
+    std::string text = "`define D0 x\n";
+    for (unsigned i = 1; i < 40; i++)
+        text += "`define D" + std::to_string(i) + " a```D" + std::to_string(i - 1) + "```D" + std::to_string(i - 1) + "\n";
+    text += "`define S sub\nmodule m; `D39 endmodule\nmodule next_m; pre```S u1 (); endmodule\n";
+    HdlFile *file = ScanText(text, 6, "early.sv");
+    RuntimeVariables::Reset();
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(Declares(file), "module:m module:next_m");
+}
+
+// A chain of 100,000 macros, each naming the one before, is checked and expanded on an
+// explicit stack.
+TEST_F(VeriInputsTest, LongMacroChain)
+{
+    const unsigned count = 100000;
+    std::string text = "`define M0 sub\n";
+    for (unsigned i = 1; i < count; i++) text += "`define M" + std::to_string(i) + " `M" + std::to_string(i - 1) + "\n";
+    text += "module m; `M" + std::to_string(count - 1) + " u1 (); endmodule\nmodule next_m; endmodule\n";
+    HdlFile *file = ScanText(text, 6, "chain.sv");
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(Declares(file), "module:m module:next_m");
+    EXPECT_EQ(Uses(file), "work.sub+instance");
+}
+
+// A stream that turns bad ends the file's scan with an error; what was found stays.
+TEST_F(VeriInputsTest, FailingInputEndsTheScanKeepingWhatWasFound)
+{
+    std::string text = "module first; endmodule\n" + std::string(20000, ' ') + "\nmodule second; endmodule\n";
+    ServeFailingFile("bad.sv", text, 1);
+    ASSERT_TRUE(hdl_file_sort::AddFile("bad.sv", "work", 6, 2));
+    EXPECT_EQ(Declares(LastFile()), "module:first");
+    EXPECT_EQ(Messages(), " input in flex scanner failed\n");
+    // The next file is scanned as usual.
+    EXPECT_EQ(Declares(ScanText("module third; endmodule", 6, "good.sv")), "module:third");
+}
+
+// Tokens and texts longer than a buffer.
+TEST_F(VeriInputsTest, LongTokensAndLongPushBack)
+{
+    std::string big(600000, 'a');
+    HdlFile *file = ScanText("module m; initial $display(\"" + big + "\"); endmodule\nmodule n; endmodule\n", 6, "s.sv");
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(Declares(file), "module:m module:n");
+    file = ScanText("`define BIG " + big + "_t\nmodule m; `BIG u1 (); endmodule\n", 6, "p.sv");
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(Uses(file), "work." + big + "_t+instance");
+}
+
+// Envelope and region handlers of protected text: what the scan hands over and scans back.
+class RecordingProtect : public Protect {
+public:
+    explicit RecordingProtect(const char *plain) : _plain(plain) {}
+    unsigned AddDirective(const char *name, const char *value, unsigned common, unsigned tool, unsigned no_merge,
+                          unsigned control) override
+    {
+        added += std::string(name) + "=" + value + (common ? " common" : "") + (tool ? " tool" : "") +
+                 (no_merge ? " first" : "") + (control ? " control" : "") + "\n";
+        return 1;
+    }
+    char *Decrypt() override { return Strings::dup(_plain); }
+    unsigned DecryptDataBlock(const char *data, char *destination, unsigned length) override
+    {
+        added += std::string("region=") + data + "\n";
+        unsigned n = (unsigned)Strings::len(_plain);
+        if (n > length) n = length;
+        memcpy(destination, _plain, n);
+        return n;
+    }
+    std::string added;
+
+private:
+    const char *_plain;
+};
+
+TEST_F(VeriInputsTest, ProtectedTextGoesToItsHandlers)
+{
+    RecordingProtect envelope("module from_envelope; endmodule\n");
+    RecordingProtect region("module from_region; endmodule\n");
+    file_sort_veri_lex::SetProtectHandlers(&envelope, &region);
+    HdlFile *file = ScanText("`pragma protect begin_protected\n"
+                             "`pragma protect author = \"me\", encrypt_agent = \"tool\"\n"
+                             "`pragma protect begin_toolblock\n"
+                             "`pragma protect control x = 1\n"
+                             "`pragma protect end_toolblock\n"
+                             "`pragma protect key_block\n"
+                             "QUJD\n"
+                             "`pragma protect data_block\n"
+                             "REVG\n"
+                             "`pragma protect end_protected\n"
+                             "module after_envelope; endmodule\n"
+                             "`protected\nSECRET\n`endprotected\n"
+                             "module after_region; endmodule\n",
+                             6, "protected.sv");
+    file_sort_veri_lex::SetProtectHandlers(nullptr, nullptr);
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(Declares(file), "module:from_envelope module:after_envelope module:from_region module:after_region");
+    EXPECT_EQ(envelope.added, "author=\"me\" first\nencrypt_agent=\"tool\"\nx=1 tool first control\n"
+                              "key_block=QUJD\n\ndata_block=REVG\n\n");
+    EXPECT_EQ(region.added, "region=\nSECRET\n\n");
+    EXPECT_EQ(Messages(), "");
+    // Without handlers protected text is skipped whole.
+    file = ScanText("`pragma protect begin_protected\nmodule hidden; endmodule\n`pragma protect end_protected\n"
+                    "// pragma protect begin_protected\nmodule hidden2; endmodule\n// pragma protect end_protected\n"
+                    "`protected\nmodule hidden3; endmodule\n`endprotected\nmodule shown; endmodule\n",
+                    6, "skipped.sv");
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(Declares(file), "module:shown");
+}
+
+} // namespace

@@ -1,0 +1,268 @@
+// What the Verilog file scan records: the recogniser's declarations and uses, and what the
+// scanner and its preprocessor let it see (keywords per edition, conditionals, macros,
+// pragma comments). Each case is one file served from memory.
+#include <gtest/gtest.h>
+
+#include "file_sort_helpers.h"
+
+namespace {
+
+struct ScanCase {
+    const char *name;
+    unsigned mode;  // 2 Verilog 2000, 6 SystemVerilog 2017, 7 Verilog-AMS ...
+    const char *text;
+    const char *declares;
+    const char *uses;
+};
+
+void RunCases(const ScanCase *cases, unsigned count)
+{
+    for (unsigned i = 0; i < count; i++) {
+        const ScanCase &c = cases[i];
+        SCOPED_TRACE(c.name);
+        hdl_file_sort::ResetAll();
+        HdlFile *file = ScanText(c.text, c.mode, std::string(c.name) + ".sv");
+        ASSERT_NE(file, nullptr);
+        EXPECT_EQ(Declares(file), c.declares) << c.text;
+        EXPECT_EQ(Uses(file), c.uses) << c.text;
+    }
+}
+
+class VeriUnitsTest : public FileSortTest {};
+
+TEST_F(VeriUnitsTest, DesignUnitsAndTheirHeaders)
+{
+    const ScanCase cases[] = {
+        {"nested", 6, "module a; module b; endmodule endmodule", "module:a module:b", "-"},
+        {"comments_only", 6, "// module x;\n/* module y; */\n", "-", "-"},
+        {"kinds", 6,
+         "macromodule mm; endmodule\nprimitive p(o, a); output o; input a; table 0 : 0; endtable endprimitive\n"
+         "interface i; endinterface\nprogram pr; endprogram\nchecker c; endchecker\npackage pk; endpackage\n",
+         "macromodule:mm primitive:p interface:i program:pr checker:c package:pk", "-"},
+        {"implicit_ports", 6, "module top (.*); endmodule", "module:top", "work.extern module top"},
+        {"extern_module", 6, "extern module top (input a);", "extern_module:extern module top", "-"},
+        {"parameter_header", 6, "module m #(parameter type T = p::t, int W = q::w) (input a); endmodule", "module:m",
+         "work.p+package+class work.q+package+class"},
+        {"header_import", 6, "module m import pkg::*; (input a); endmodule", "module:m", "work.pkg+package+class"},
+        {"lifetime_before_name", 6, "module automatic m; endmodule", "module:m", "-"},
+        {"end_label", 6, "module m; endmodule : m\nmodule n; endmodule", "module:m module:n", "-"},
+        {"class_extends_scoped", 6, "class C extends P::B; endclass", "class:C", "work.P+package work.B+class"},
+        {"class_in_package", 6, "package p; class C extends B; endclass endpackage", "package:p", "work.B+class"},
+        {"config", 6, "config cfg; design lib1.top other; endconfig", "configuration:cfg", "lib1.top work.other"},
+        {"config_cell_liblist", 6, "config cfg; design top; cell c1 liblist l1 l2; endconfig", "configuration:cfg",
+         "work.top work.c1 l1.c1 l2.c1"},
+        {"config_use", 6, "config cfg; design top; instance top.u1 use lib.c2; endconfig", "configuration:cfg",
+         "work.top lib.c2"},
+        // A virtual interface names an interface declared elsewhere: a use, no declaration.
+        {"virtual_interface", 6, "module m; virtual interface bus_if vif; endmodule\nmodule n; endmodule",
+         "module:m module:n", "work.bus_if+instance"},
+        {"virtual_interface_class", 6, "class drv; virtual bus_if.mp vif; virtual interface bus_if v2; endclass",
+         "class:drv", "work.bus_if+instance"},
+        // Stray end keywords never take the depth below 0: the typedef still counts as outside.
+        {"stray_end", 6, "endmodule endmodule\ntypedef int word_t;", "class:word_t", "-"},
+    };
+    RunCases(cases, sizeof cases / sizeof cases[0]);
+}
+
+TEST_F(VeriUnitsTest, InstancesAndDeclarationsByType)
+{
+    const ScanCase cases[] = {
+        {"instance_list", 6, "module m; sub u1 (.a(x)), u2 (.a(y)); endmodule", "module:m",
+         "work.sub+instance work.sub+instance"},
+        {"parameter_values", 6, "module m; sub #(8) u1 (a); endmodule", "module:m", "work.sub+instance"},
+        {"named_parameters", 6, "module m; sub #(.W(8)) u1 (a); endmodule", "module:m", "work.sub+instance"},
+        {"delay", 6, "module m; sub #5 u1 (a); endmodule", "module:m", "work.sub+instance"},
+        {"scoped_delay", 6, "module m; sub #p::D u1 (a); endmodule", "module:m", "work.p+package work.sub+instance"},
+        {"instance_array", 6, "module m; sub u1 [3:0] (a); endmodule", "module:m", "work.sub+instance"},
+        {"unnamed_instance", 6, "module m; udp_x (o, a); endmodule", "module:m", "work.udp_x+instance"},
+        {"typed_variable", 6, "module m; my_t v; endmodule", "module:m", "work.my_t+class"},
+        {"typed_initialised", 6, "package p; my_t v = 0; endpackage", "package:p", "work.my_t+class"},
+        {"procedural", 6, "module m; always begin my_t v; end initial foo u1 (x); endmodule", "module:m", "-"},
+        {"function", 6, "module m; function f; my_t v; endfunction endmodule", "module:m", "-"},
+        {"class_body", 6, "class c; my_t v; endclass", "class:c", "-"},
+        {"after_process", 6, "module m; always @(posedge c) begin x <= y; end sub u1 (a); endmodule", "module:m",
+         "work.sub+instance"},
+        {"scoped_everywhere", 6, "module m; pkg::T x; import q::*; initial r::f(); endmodule", "module:m",
+         "work.pkg+package+class work.q+package+class work.r+package+class"},
+        {"no_instances", 6, "module m; assign x = f(a); and g1 (o, a, b); always @(posedge c) foo (x); endmodule",
+         "module:m", "-"},
+        {"attribute", 6, "module m; (* keep *) sub u1 (a); endmodule", "module:m", "work.sub+instance"},
+        {"bind", 6, "module m; bind top chk u_chk (.a(a)); endmodule", "module:m", "work.chk+instance"},
+        {"bind_instances", 6, "module m; bind top : top.u1, top.u2 chk u_chk (.a(a)); endmodule", "module:m",
+         "work.chk+instance"},
+        {"escaped", 6, "module m; \\my-mod  u1 (a); endmodule", "module:m", "work.my-mod+instance"},
+        {"generate_if", 6, "module m; if (W > 1) begin : g sub u1 (a); end endmodule", "module:m", "work.sub+instance"},
+        {"parameter_type", 6, "module m; parameter type T = my_t; parameter int N = p::N; endmodule", "module:m",
+         "work.my_t+class work.p+package+class"},
+        // Not a keyword in Verilog 2000: a type name.
+        {"logic_in_2001", 2, "module m; logic x; endmodule", "module:m", "work.logic+class"},
+        {"logic_in_2017", 6, "module m; logic x; endmodule", "module:m", "-"},
+    };
+    RunCases(cases, sizeof cases / sizeof cases[0]);
+}
+
+TEST_F(VeriUnitsTest, TypedefsOutsideDesignUnits)
+{
+    const ScanCase cases[] = {
+        {"builtin", 6, "typedef int word_t;", "class:word_t", "-"},
+        {"struct", 6, "typedef struct packed { logic a; } s_t;", "class:s_t", "-"},
+        {"struct_scoped_member", 6, "typedef struct { p::t a; } s_t;", "class:s_t", "work.p+package+class"},
+        {"ranged", 6, "typedef logic [7:0] byte_t;", "-", "-"},
+        {"named", 6, "typedef my_t other_t;", "class:other_t", "work.my_t+class"},
+        {"scoped", 6, "typedef pkg::t local_t;", "class:local_t", "work.pkg+package+class"},
+        {"forward", 6, "typedef class C;", "class:C", "-"},
+        {"enum_base", 6, "typedef enum base_t {A, B} e_t;", "class:e_t", "work.base_t+class"},
+        {"inside_package", 6, "package p; typedef int word_t; endpackage", "package:p", "-"},
+    };
+    RunCases(cases, sizeof cases / sizeof cases[0]);
+}
+
+TEST_F(VeriUnitsTest, KeywordsFollowTheEditionAndBeginKeywords)
+{
+    const ScanCase cases[] = {
+        {"sv_words_in_1995", 6,
+         "`begin_keywords \"1364-1995\"\nmodule m; logic x; endmodule\n`end_keywords\nmodule n; logic y; endmodule",
+         "module:m module:n", "work.logic+class"},
+        {"ignored_inside_unit", 6, "module m;\n`begin_keywords \"1364-1995\"\nlogic x; endmodule", "module:m", "-"},
+        {"unknown_version", 6, "`begin_keywords \"1234\"\nmodule m; logic x; endmodule", "module:m", "-"},
+        {"uwire_not_2001", 2, "module m; uwire w; endmodule", "module:m", "work.uwire+class"},
+        {"interconnect_2009", 4, "module m; interconnect w; endmodule", "module:m", "work.interconnect+class"},
+        {"interconnect_2012", 5, "module m; interconnect w; endmodule", "module:m", "-"},
+        {"ams_analog", 7, "module m; analog x; endmodule", "module:m", "-"},
+        {"analog_in_sv", 6, "module m; analog x; endmodule", "module:m", "work.analog+class"},
+        {"cross_in_ams", 7, "module m; cross x; endmodule", "module:m", "-"},
+        {"cross_in_2017", 6, "module m; cross x; endmodule", "module:m", "-"},
+        {"cross_in_2001", 2, "module m; cross x; endmodule", "module:m", "work.cross+class"},
+        {"vams_in_2017", 6, "`begin_keywords \"VAMS-2.3\"\nmodule m; analog x; endmodule", "module:m", "-"},
+        {"glued_keyword", 6, "module`define X 1\n m; endmodule", "module:m", "-"},
+    };
+    RunCases(cases, sizeof cases / sizeof cases[0]);
+}
+
+TEST_F(VeriUnitsTest, ConditionalCompilation)
+{
+    const ScanCase cases[] = {
+        {"else_taken", 6, "`ifdef A\nmodule a; endmodule\n`else\nmodule b; endmodule\n`endif", "module:b", "-"},
+        {"first_of_elsif", 6,
+         "`define A\n`define B\n`ifdef A\nmodule a; endmodule\n`elsif B\nmodule b; endmodule\n`else\nmodule c; "
+         "endmodule\n`endif",
+         "module:a", "-"},
+        {"elsif_taken", 6, "`define B\n`ifdef A\nmodule a; endmodule\n`elsif B\nmodule b; endmodule\n`endif", "module:b",
+         "-"},
+        {"nested_skipped", 6,
+         "`ifdef A\n`ifdef B\nmodule x; endmodule\n`else\nmodule y; endmodule\n`endif\n`endif\nmodule z; endmodule",
+         "module:z", "-"},
+        {"ifndef", 6, "`ifndef A\nmodule a; endmodule\n`endif", "module:a", "-"},
+        {"define_skipped", 6, "`ifdef A\n`define B\n`endif\n`ifdef B\nmodule b; endmodule\n`endif", "-", "-"},
+        {"stray_directives", 6, "`endif\n`else\n`elsif X\nmodule m; endmodule", "module:m", "-"},
+        {"name_on_next_line", 6, "`define A\n`ifdef\nA\nmodule a; endmodule\n`endif", "module:a", "-"},
+        {"directive_name_defined", 6, "`ifdef celldefine\nmodule a; endmodule\n`endif", "module:a", "-"},
+        {"string_in_skipped", 6, "`ifdef A\n\"`endif\"\nmodule x; endmodule\n`endif\nmodule y; endmodule", "module:y",
+         "-"},
+        {"comment_in_skipped", 6, "`ifdef A\n// `endif\nmodule x; endmodule\n`endif", "-", "-"},
+        {"undef", 6, "`define A\n`undef A\n`ifdef A\nmodule a; endmodule\n`endif", "-", "-"},
+        {"undefineall_2009", 4, "`define A\n`undefineall\n`ifdef A\nmodule a; endmodule\n`endif", "-", "-"},
+        {"undefineall_2005", 3, "`define A\n`undefineall\n`ifdef A\nmodule a; endmodule\n`endif", "module:a", "-"},
+    };
+    RunCases(cases, sizeof cases / sizeof cases[0]);
+}
+
+TEST_F(VeriUnitsTest, MacrosAreExpandedBeforeTheRecogniserSeesThem)
+{
+    const ScanCase cases[] = {
+        {"plain", 6, "`define M sub\nmodule m; `M u1 (a); endmodule", "module:m", "work.sub+instance"},
+        {"arguments", 6, "`define M(a,b) a b (.x(1));\nmodule m; `M(sub, u1) endmodule", "module:m",
+         "work.sub+instance"},
+        {"nested_argument", 6, "`define M(t,i) t i (.x(i));\nmodule m; `M(sub, u1) `M(other, u2) endmodule", "module:m",
+         "work.sub+instance work.other+instance"},
+        {"default_2017", 6, "`define M(a=sub) a u1 ();\nmodule m; `M() endmodule", "module:m", "work.sub+instance"},
+        // A default is no formal in Verilog 2000: the macro has no formals and loses the list.
+        {"default_2001", 2, "`define M(a=sub) a u1 ();\nmodule m; `M() endmodule", "module:m", "work.a+instance"},
+        {"empty_formals", 6, "`define F() sub u1\nmodule m; `F() ; endmodule", "module:m", "work.sub+instance"},
+        {"rescanned", 6, "`define X sub\n`define Y `X\nmodule m; `Y u1 (); endmodule", "module:m", "work.sub+instance"},
+        {"recursive", 6, "`define R `R\nmodule m; `R sub u1 (); endmodule", "module:m", "work.sub+instance"},
+        {"mutually_recursive", 6, "`define A `B\n`define B `A\nmodule m; `A sub u1 (); endmodule", "module:m",
+         "work.sub+instance"},
+        {"undefined_then_defined", 6, "module m; `U\n`ifdef U sub u1 (); `endif endmodule", "module:m",
+         "work.sub+instance"},
+        {"paste", 6, "`define N(x) x``_core\nmodule m; `N(fifo) u1 (); endmodule", "module:m",
+         "work.fifo_core+instance"},
+        // Outside an expansion a name before a backtick is a name of its own.
+        {"glued_name", 6, "`define S _core\nmodule m; fifo`S u1 (); endmodule", "module:m", "-"},
+        {"glued_in_expansion", 6, "`define T _core\n`define N(x) x`T\nmodule m; `N(fifo) u1 (); endmodule", "module:m",
+         "work.fifo_core+instance"},
+        {"macro_hides_package", 6, "`define PKG cfg_pkg\nmodule m; import `PKG::*; endmodule", "module:m",
+         "work.cfg_pkg+package+class"},
+        {"macro_string", 6, "`define S(x) `\"x`\"\nmodule m; initial $display(`S(sub u1 ();)); endmodule", "module:m",
+         "-"},
+        {"multi_line", 6, "`define M sub \\\n u1 (a);\nmodule m; `M endmodule", "module:m", "work.sub+instance"},
+        {"comment_in_body", 6, "`define M sub // comment\nmodule m; `M u1 (); endmodule", "module:m",
+         "work.sub+instance"},
+        {"directive_name_is_no_macro", 6, "`define timescale sub\nmodule m; `timescale 1ns/1ps endmodule", "module:m",
+         "-"},
+        {"without_arguments", 6, "`define M(a) a u1 ();\nmodule m; `M ) ; endmodule\nmodule n; endmodule",
+         "module:m module:n", "-"},
+    };
+    RunCases(cases, sizeof cases / sizeof cases[0]);
+}
+
+TEST_F(VeriUnitsTest, PragmaCommentsAndTranslateOffRegions)
+{
+    struct OffCase {
+        const char *name;
+        unsigned honour;  // translate_off pragmas open regions
+        const char *text;
+        const char *declares;
+    };
+    const OffCase cases[] = {
+        {"ignored_by_default", 0, "// synopsys translate_off\nmodule a; endmodule\n// synopsys translate_on\n",
+         "module:a"},
+        {"honoured", 1, "// synopsys translate_off\nmodule a; endmodule\n// synopsys translate_on\nmodule b; endmodule",
+         "module:b"},
+        {"other_trigger_does_not_end", 1,
+         "// synopsys translate_off\nmodule a; endmodule\n// pragma translate_on\nmodule b; endmodule", "-"},
+        {"nested_same_trigger", 1,
+         "// synopsys translate_off\n// synopsys translate_off\nmodule a; endmodule\n// synopsys "
+         "translate_on\nmodule b; endmodule",
+         "module:b"},
+        {"nested_other_trigger", 1,
+         "// synopsys translate_off\n// pragma synthesis_off\n// synopsys translate_on\nmodule a; endmodule\n// "
+         "pragma synthesis_on\nmodule b; endmodule",
+         "module:a module:b"},
+        {"no_trigger", 1, "// foo translate_off\nmodule a; endmodule", "module:a"},
+        {"no_blank_after_opener", 1, "//synopsys translate_off\nmodule a; endmodule", "-"},
+        {"trigger_at_line_end", 1, "// synopsys\nmodule a; endmodule", "module:a"},
+        {"word_runs_on", 1, "// synopsys translate_offx\nmodule a; endmodule", "module:a"},
+        {"block_comment", 1, "/* synopsys translate_off */ module a; endmodule /* synopsys translate_on */ module b; "
+                             "endmodule",
+         "module:b"},
+        {"case_sensitive_trigger", 1, "// Synopsys translate_off\nmodule a; endmodule", "module:a"},
+        {"comments_as_hdl", 0, "// synopsys read_comments_as_HDL on\n// module a; endmodule\n", "module:a"},
+        {"stray_comment_end", 0, "module a; x */b; endmodule", "module:a"},
+    };
+    for (const OffCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        hdl_file_sort::ResetAll();
+        hdl_file_sort::SetIgnoreTranslateOff(!c.honour);
+        HdlFile *file = ScanText(c.text, 6, std::string(c.name) + ".sv");
+        ASSERT_NE(file, nullptr);
+        EXPECT_EQ(Declares(file), c.declares) << c.text;
+    }
+}
+
+// The recogniser sees a file to its end whatever it holds.
+TEST_F(VeriUnitsTest, TruncatedAndOddTextEndsTheScan)
+{
+    const char *const texts[] = {
+        "module", "module m (", "module m; sub #(", "`define", "`define M(", "`ifdef", "`include", "/* open",
+        "\"open", "`\"", "typedef struct {", "class C extends", "`pragma protect begin_protected\nx",
+        "module m; `M(", "\\", "`", "'", "primitive p; table 0 : 1", "bind", "extern", "config c; design",
+    };
+    for (const char *text : texts) {
+        SCOPED_TRACE(text);
+        hdl_file_sort::ResetAll();
+        EXPECT_NE(ScanText(text, 6), nullptr);
+    }
+}
+
+} // namespace

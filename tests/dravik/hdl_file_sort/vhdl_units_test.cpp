@@ -1,0 +1,293 @@
+// What the VHDL file scan records, and what its scanner reports: units and uses of design
+// units, context clauses, instances and names; literal checks; VHDL-2019 conditional
+// analysis; pragma comments; protected envelopes.
+
+#include <gtest/gtest.h>
+
+#include "dravik/util/message_recorder.h"
+#include "file_sort_helpers.h"
+#include "vhdl_file.h"
+
+namespace {
+
+constexpr unsigned kVhdl87 = 8, kVhdl93 = 9, kVhdl2008 = 11, kVhdl2019 = 12;
+
+// Every VHDL file also uses package standard of library std.
+const std::string kStandard = "std.standard+package";
+
+struct UnitCase {
+    const char *name;
+    unsigned mode;
+    const char *text;
+    const char *declares;
+    const char *uses;  // without the implicit use of std.standard at the end
+};
+
+void RunCases(const UnitCase *cases, unsigned count, const char *library = "work")
+{
+    for (unsigned i = 0; i < count; i++) {
+        const UnitCase &c = cases[i];
+        SCOPED_TRACE(c.name);
+        hdl_file_sort::ResetAll();
+        HdlFile *file = ScanText(c.text, c.mode, std::string(c.name) + ".vhd", library);
+        ASSERT_NE(file, nullptr);
+        EXPECT_EQ(Declares(file), c.declares) << c.text;
+        std::string uses = std::string(c.uses) == "-" ? kStandard : std::string(c.uses) + " " + kStandard;
+        EXPECT_EQ(Uses(file), uses) << c.text;
+    }
+}
+
+class VhdlUnitsTest : public FileSortTest {};
+
+TEST_F(VhdlUnitsTest, DesignUnits)
+{
+    const UnitCase cases[] = {
+        {"entity", kVhdl93, "ENTITY Top IS port (a : in bit); END;", "entity:top", "-"},
+        {"extended", kVhdl93, "entity \\Top\\ is end;", "entity:\\Top\\", "-"},
+        {"architecture", kVhdl93, "architecture rtl of top is begin end;", "secondary:top rtl", "work.top"},
+        {"package_body", kVhdl93, "package body p is end;", "secondary:p p", "work.p+package"},
+        {"package", kVhdl93, "package p is constant c : integer := 1; end package;", "package:p", "-"},
+        {"empty_package_then_package", kVhdl93, "package p is end; package q is end;", "package:p package:q", "-"},
+        {"configuration", kVhdl93,
+         "configuration cfg of top is for rtl for u1 : comp use entity work.e(a); end for; end for; end;",
+         "configuration:cfg", "work.top work.top rtl work.e"},
+        {"configuration_binding", kVhdl93,
+         "configuration cfg of top is for rtl for u1 : comp use entity lib.e(a); for a end for; end for; end for; "
+         "end;\npackage after_c is end;",
+         "configuration:cfg package:after_c", "work.top work.top rtl lib.e lib.e a"},
+        {"context", kVhdl2008, "context ctx is library ieee; use ieee.std_logic_1164.all; end context;",
+         "context:ctx", "ieee.std_logic_1164+package"},
+        {"package_instance", kVhdl2008,
+         "library lib; package p is new lib.g generic map (W => 8);", "package:p", "lib.g+package lib.g g"},
+        // A package inside another construct is no design unit.
+        {"nested_package", kVhdl2008, "entity e is package inner is end package; end;", "entity:e", "-"},
+        // A configuration specification in an architecture ends at its ";": a later package
+        // of the file is still a design unit.
+        {"configuration_specification", kVhdl93,
+         "architecture a of e is component c end component; for u0 : c use entity work.x; for all : c use "
+         "entity work.y; begin end;\npackage after_p is end;",
+         "secondary:e a package:after_p", "work.e work.x work.y"},
+        {"generate_labels", kVhdl93,
+         "architecture a of e is begin g : for i in 0 to 3 generate u : comp port map (x); end generate; end;\n"
+         "package after_g is end;",
+         "secondary:e a package:after_g", "work.e work.comp+component"},
+        {"record", kVhdl93,
+         "package p is type r is record a : bit; end record; end;\npackage q is end;", "package:p package:q", "-"},
+    };
+    RunCases(cases, sizeof cases / sizeof cases[0]);
+}
+
+TEST_F(VhdlUnitsTest, UsesOfNamesAndInstances)
+{
+    const UnitCase cases[] = {
+        {"component_instance", kVhdl93, "architecture a of e is begin u1 : comp port map (x); end;", "secondary:e a",
+         "work.e work.comp+component"},
+        {"component_keyword", kVhdl93, "architecture a of e is begin u1 : component comp port map (x); end;",
+         "secondary:e a", "work.e work.comp+component"},
+        {"not_a_statement_start", kVhdl93, "architecture a of e is begin x <= f(u1 : comp); end;", "secondary:e a",
+         "work.e"},
+        {"entity_instance", kVhdl93, "architecture a of e is begin u1 : entity lib.e2(rtl) port map (x); end;",
+         "secondary:e a", "work.e lib.e2"},
+        {"work_entity_instance", kVhdl93, "architecture a of e is begin u1 : entity work.sub port map (x); end;",
+         "secondary:e a", "work.e work.sub"},
+        {"use_with_library", kVhdl93, "library ieee; use ieee.std_logic_1164.all; entity e is end;", "entity:e",
+         "ieee.std_logic_1164+package"},
+        {"use_without_library", kVhdl93, "use ieee.std_logic_1164.all; entity e is end;", "entity:e",
+         "std.ieee+package work.ieee+package lib.ieee+package"},
+        {"use_list", kVhdl93, "library ieee; use ieee.a.all, ieee.b.all; entity e is end;", "entity:e",
+         "ieee.a+package ieee.b+package"},
+        {"use_work_package", kVhdl93, "use work.p.all; entity e is end;", "entity:e", "work.p+package"},
+        {"use_item", kVhdl93, "use work.p.c; entity e is end;", "entity:e", "work.p+package"},
+        {"use_package", kVhdl93, "use work.p; entity e is end;", "entity:e", "work.p+package work.p"},
+        {"selected_type", kVhdl93, "architecture a of e is signal s : pkg.t; begin end;", "secondary:e a",
+         "work.e std.pkg+package work.pkg+package lib.pkg+package"},
+        {"selected_port_type", kVhdl93, "entity e is port (s : pkg.t); end;", "entity:e", "-"},
+        {"selected_value", kVhdl93, "architecture a of e is begin x <= work.pkg.c; end;", "secondary:e a",
+         "work.e work.pkg+package"},
+        {"context_reference", kVhdl2008, "library lib; context lib.ctx; entity e is end;", "entity:e",
+         "lib.ctx+package lib.ctx"},
+        {"library_only", kVhdl93, "library y; use y.all; entity e is end;", "entity:e", "y+package"},
+        {"attribute", kVhdl93,
+         "entity e is attribute keep : boolean; attribute keep of a, b : signal is true; end;", "entity:e", "-"},
+    };
+    RunCases(cases, sizeof cases / sizeof cases[0], "lib");
+}
+
+TEST_F(VhdlUnitsTest, LiteralAndIdentifierChecks)
+{
+    struct Case {
+        const char *text;
+        unsigned mode;
+        const char *messages;
+    };
+    const Case cases[] = {
+        {"constant c : integer := a__b;", kVhdl93, "SORT-1005 illegal identifier 'a__b'\n"},
+        {"constant c : integer := _a;", kVhdl93, "SORT-1005 illegal identifier '_a'\n"},
+        {"constant c : integer := a_;", kVhdl93, "SORT-1005 illegal identifier 'a_'\n"},
+        {"constant c : integer := 2147483647;", kVhdl93, ""},
+        {"constant c : integer := 2147483648;", kVhdl93, "SORT-1008 literal 2147483648 exceeds maximum integer value\n"},
+        {"constant c : integer := -2147483648;", kVhdl93, ""},
+        {"constant c : integer := 9223372036854775807;", kVhdl2019, ""},
+        {"constant c : integer := 9223372036854775808;", kVhdl2019,
+         "SORT-1008 literal 9223372036854775808 exceeds maximum integer value\n"},
+        {"constant c : integer := 16#FFFFFFFF#;", kVhdl2019, "SORT-1008 literal 16#FFFFFFFF# exceeds maximum integer value\n"},
+        {"constant c : integer := 17#1#;", kVhdl93, "SORT-1006 base value 17 must be at least two and at most sixteen\n"},
+        {"constant c : integer := 1#0#;", kVhdl93, "SORT-1006 base value 1 must be at least two and at most sixteen\n"},
+        {"constant c : integer := 2#102#;", kVhdl93, "SORT-1009 digit '2' is larger than the base of 2#102#\n"},
+        {"constant c : integer := 1E-3;", kVhdl93, "SORT-1007 exponent of an integer literal cannot be negative\n"},
+        {"constant c : integer := 1E9;", kVhdl93, ""},
+        {"constant c : integer := 3E9;", kVhdl93, "SORT-1008 literal 3E9 exceeds maximum integer value\n"},
+        {"constant c : integer := 0E2000000000;", kVhdl93, ""},
+        {"constant c : real := 2#1.2#;", kVhdl93, "SORT-1009 digit '2' is larger than the base of 2#1.2#\n"},
+        {"constant c : real := 1.5E-3;", kVhdl93, ""},
+        {"signal \\odd name\\ : bit;", kVhdl87,
+         "SORT-1010 construct '\\odd name\\' is not allowed in VHDL'87; use VHDL'93 mode instead\n"},
+        {"constant s : string := \"a\"\"b\" & %c%;", kVhdl93, ""},
+        {"constant b : bit_vector := x\"F_F\" & 8ub\"1010\";", kVhdl2008, ""},
+        {"constant q : t := t'(others => '0'); constant l : integer := s'length;", kVhdl93, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        hdl_file_sort::ResetAll();
+        RecordedMessages().clear();
+        MessagePrinter::ClearDuplicateTable();
+        std::string text = std::string("package p is ") + c.text + " end;\npackage q is end;";
+        HdlFile *file = ScanText(text, c.mode, "lit.vhd");
+        ASSERT_NE(file, nullptr);
+        EXPECT_EQ(Messages(), c.messages);
+        EXPECT_EQ(Declares(file), "package:p package:q");
+    }
+}
+
+// An exponent of two thousand million: the value is decided from the digit count at once.
+TEST_F(VhdlUnitsTest, HugeExponentIsReportedAtOnce)
+{
+    HdlFile *file = ScanText("package p is constant c : integer := 1E2000000000; end;", kVhdl93, "huge.vhd");
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(Messages(), "SORT-1008 literal 1E2000000000 exceeds maximum integer value\n");
+}
+
+TEST_F(VhdlUnitsTest, ConditionalAnalysisChooses2019Branches)
+{
+    struct Case {
+        const char *name;
+        const char *defines;  // "A B": user identifiers defined to "1"
+        const char *text;
+        const char *declares;
+    };
+    const char *chain = "`if A = \"1\" then\nentity a is end;\n`elsif B = \"1\" then\nentity b is end;\n"
+                        "`elsif C = \"1\" then\nentity c is end;\n`else\nentity d is end;\n`end if\nentity z is end;";
+    const Case cases[] = {
+        {"first", "A B C", chain, "entity:a entity:z"},
+        {"third", "C", chain, "entity:c entity:z"},
+        {"else", "", chain, "entity:d entity:z"},
+        {"nested_in_skipped", "",
+         "`if A = \"1\" then\n`if B = \"\" then\nentity x is end;\n`else\nentity y is end;\n`end\n`end\n"
+         "entity z is end;",
+         "entity:z"},
+        {"version", "", "`if VHDL_VERSION >= \"2008\" then\nentity new_e is end;\n`else\nentity old_e is end;\n`end",
+         "entity:new_e"},
+        {"not", "A", "`if not (A = \"1\") then\nentity x is end;\n`else\nentity y is end;\n`end", "entity:y"},
+        {"and", "A B", "`if (A = \"1\") and (B = \"1\") then\nentity x is end;\n`end", "entity:x"},
+        // A lone identifier is no condition: the branch is not taken.
+        {"lone_identifier", "A", "`if A then\nentity x is end;\n`else\nentity y is end;\n`end", "entity:y"},
+        {"cut_by_line_end", "A", "`if A = \"1\"\nentity x is end;", "entity:x"},
+        // Skipped text has no comments: a directive in one counts.
+        {"comments_not_seen_in_skip", "", "`if A = \"1\" then\n-- `end\nentity x is end;\n`end\nentity y is end;",
+         "entity:x entity:y"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        hdl_file_sort::ResetAll();
+        vhdl_file::Reset();
+        std::string defines = c.defines;
+        for (char name : defines)
+            if (name != ' ') vhdl_file::DefineCondAnalysisId(std::string(1, name).c_str(), "\"1\"");
+        RecordedMessages().clear();
+        HdlFile *file = ScanText(c.text, kVhdl2019, "cond.vhd");
+        ASSERT_NE(file, nullptr);
+        EXPECT_EQ(Declares(file), c.declares) << Messages();
+    }
+    // The lone identifier's message; and an undefined identifier is warned about.
+    hdl_file_sort::ResetAll();
+    vhdl_file::Reset();
+    RecordedMessages().clear();
+    ScanText("`if A then\n`end\n`if UNDEFINED = \"1\" then\n`end\n", kVhdl2019, "msg.vhd");
+    EXPECT_EQ(Messages(),
+              "VHDL-1835 use of undefined conditional analysis identifier 'A'\nVHDL-1261 syntax error near 'then'\n"
+              "VHDL-1835 use of undefined conditional analysis identifier 'UNDEFINED'\n"
+              "VHDL-1804 comparison between unequal length arrays always returns FALSE; left argument length 2 is "
+              "different from right argument length 3 for 'string' array\n");
+    // Before 2019 the directives are not seen.
+    hdl_file_sort::ResetAll();
+    EXPECT_EQ(Declares(ScanText("`if A = \"1\" then\nentity x is end;\n`end", kVhdl2008, "old.vhd")), "entity:x");
+}
+
+TEST_F(VhdlUnitsTest, PragmaCommentsAndCommentsAsCode)
+{
+    const UnitCase cases[] = {
+        {"translate_off_is_no_region", kVhdl93, "-- pragma translate_off\nentity e is end;\n-- pragma translate_on\n",
+         "entity:e", "-"},
+        {"comments_as_hdl", kVhdl93, "-- pragma read_comments_as_hdl on\n-- entity x is end;\n", "entity:x", "-"},
+        {"comments_as_hdl_off", kVhdl93,
+         "-- pragma read_comments_as_hdl on\n-- pragma read_comments_as_hdl off\n-- entity x is end;\n", "-", "-"},
+        {"upper_case_trigger", kVhdl93, "-- SYNTHESIS read_comments_as_hdl on\n-- entity x is end;\n", "entity:x", "-"},
+        {"block_comment_2008", kVhdl2008, "/* entity x is end; */ entity y is end;", "entity:y", "-"},
+        {"plain_comment", kVhdl93, "-- entity x is end;\nentity y is end;", "entity:y", "-"},
+    };
+    RunCases(cases, sizeof cases / sizeof cases[0]);
+}
+
+TEST_F(VhdlUnitsTest, ProtectedEnvelopesAreSkipped)
+{
+    const UnitCase cases[] = {
+        {"envelope", kVhdl93,
+         "`protect begin_protected\n`protect key_keyowner = \"k\"\n`protect key_block\nAbCd==\n`protect data_block\n"
+         "ZmFrZQ==\n`protect end_protected\nentity after_e is end;",
+         "entity:after_e", "-"},
+        {"begin", kVhdl93, "`protect begin\nentity plain_e is end;\n`protect end\n", "entity:plain_e", "-"},
+        {"key_outside_envelope", kVhdl93, "`protect key_block\nentity hidden is end;\n`protect end\nentity shown is end;",
+         "entity:shown", "-"},
+    };
+    RunCases(cases, sizeof cases / sizeof cases[0]);
+    // Text of an envelope outside its blocks.
+    hdl_file_sort::ResetAll();
+    RecordedMessages().clear();
+    HdlFile *stray = ScanText("`protect begin_protected\nstray\n`protect end_protected\nentity after_s is end;", kVhdl93,
+                              "stray.vhd");
+    ASSERT_NE(stray, nullptr);
+    EXPECT_EQ(Declares(stray), "entity:after_s");
+    EXPECT_EQ(Messages(), "SORT-1004 error in protected region near 's'\n");
+    // A file that ends inside a key block leaves nothing to the next file.
+    hdl_file_sort::ResetAll();
+    ScanText("`protect key_block\n", kVhdl93, "cut.vhd");
+    HdlFile *next = ScanText("`protect author=\"x\"\nentity next_e is end;", kVhdl93, "next.vhd");
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(Declares(next), "entity:next_e");
+}
+
+// A stream that turns bad ends the file's scan with an error; what was found stays.
+TEST_F(VhdlUnitsTest, FailingInputEndsTheScanKeepingWhatWasFound)
+{
+    std::string text = "entity first is end;\n" + std::string(20000, ' ') + "\nentity second is end;\n";
+    ServeFailingFile("bad.vhd", text, 1);
+    ASSERT_TRUE(hdl_file_sort::AddFile("bad.vhd", "work", kVhdl93, 2));
+    EXPECT_EQ(Declares(LastFile()), "entity:first");
+    EXPECT_EQ(Messages(), " input in flex scanner failed\n");
+    EXPECT_EQ(Declares(ScanText("entity third is end;", kVhdl93, "good.vhd")), "entity:third");
+}
+
+// The scan gets through any text to its end.
+TEST_F(VhdlUnitsTest, TruncatedAndOddText)
+{
+    const char *const texts[] = {"entity", "architecture a of", "package body", "use", "library", "u1 :",
+                                 "\"open", "'", "\\open", "`if", "`protect", "/* open", "16#", "configuration c of e is for",
+                                 "package p is new", "context", "attribute a of"};
+    for (const char *text : texts) {
+        SCOPED_TRACE(text);
+        hdl_file_sort::ResetAll();
+        for (unsigned mode : {kVhdl87, kVhdl93, kVhdl2008, kVhdl2019}) EXPECT_NE(ScanText(text, mode, "odd.vhd"), nullptr);
+    }
+}
+
+} // namespace

@@ -1,0 +1,6 @@
+use work.pkg_b.all;
+
+architecture rtl of core is
+begin
+  y <= twice(a);
+end architecture;

@@ -1,0 +1,4 @@
+configuration top_cfg of top is
+  for rtl
+  end for;
+end configuration;

@@ -1,0 +1,295 @@
+// The host program's dependency order (--sort, --print-order, --discover, -f): the order it
+// prints is checked by outside tools (Verilator for SystemVerilog, GHDL for VHDL), which
+// accept the printed order and reject the reversed one.
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "test_tmpdir.h"
+#include "tool_helpers.h"
+
+namespace {
+
+const std::string kData = HDLX2_TEST_DATA_DIR;
+const std::string kSvDir = kData + "/order_sv";
+const std::string kVhdlDir = kData + "/order_vhdl";
+
+const std::vector<std::string> kSvFiles = {
+    "blocks.sv", "bus_if.sv", "bus_pkg.sv", "cfg_pkg.sv", "consumer.sv", "counter.sv", "fifo.sv", "irq_if.sv",
+    "producer.sv", "status.sv", "status_pkg.sv", "top.sv", "types_pkg.sv", "util_pkg.sv"};
+// A fixed shuffle of kSvFiles.
+const std::vector<std::string> kSvShuffled = {
+    "status.sv", "top.sv", "cfg_pkg.sv", "fifo.sv", "bus_pkg.sv", "irq_if.sv", "types_pkg.sv", "blocks.sv",
+    "producer.sv", "util_pkg.sv", "consumer.sv", "status_pkg.sv", "bus_if.sv", "counter.sv"};
+const std::vector<std::string> kVhdlFiles = {"core_arch.vhd", "core_ent.vhd", "leaf.vhd", "mid.vhd", "pkg_a.vhd",
+                                             "pkg_a_body.vhd", "pkg_b.vhd", "top.vhd", "top_cfg.vhd", "wrap.vhd"};
+const std::vector<std::string> kVhdlShuffled = {"top_cfg.vhd", "core_arch.vhd", "wrap.vhd", "pkg_b.vhd", "top.vhd",
+                                                "leaf.vhd", "pkg_a_body.vhd", "core_ent.vhd", "mid.vhd", "pkg_a.vhd"};
+
+std::vector<std::string> InDir(const std::string &dir, std::vector<std::string> names)
+{
+    for (std::string &name : names) name = dir + "/" + name;
+    return names;
+}
+
+std::vector<std::string> Reversed(std::vector<std::string> names)
+{
+    std::reverse(names.begin(), names.end());
+    return names;
+}
+
+std::string Quoted(const std::vector<std::string> &words)
+{
+    std::string line;
+    for (const std::string &w : words) line += " '" + w + "'";
+    return line;
+}
+
+std::vector<std::string> Lines(const std::string &text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// The paths of the lines of --print-order ("N PATH library=...").
+std::vector<std::string> PrintedPaths(const std::string &out)
+{
+    std::vector<std::string> paths;
+    for (const std::string &line : Lines(out)) {
+        std::istringstream words(line);
+        std::string number, path;
+        words >> number >> path;
+        paths.push_back(path);
+    }
+    return paths;
+}
+
+class OrderToolTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        _dir = hdlx2_test::MakeTempDir("hdlx2_order");
+        ASSERT_FALSE(_dir.empty());
+    }
+    void TearDown() override { hdlx2_test::RemoveTempDir(_dir); }
+    std::string Write(const std::string &name, const std::string &text)
+    {
+        std::string path = _dir + "/" + name;
+        for (std::string::size_type slash = path.find('/', _dir.size() + 1); slash != std::string::npos;
+             slash = path.find('/', slash + 1))
+            mkdir(path.substr(0, slash).c_str(), 0755);
+        std::ofstream(path) << text;
+        return path;
+    }
+    std::string _dir;
+};
+
+TEST_F(OrderToolTest, SystemVerilogOrderIsAcceptedByVerilator)
+{
+    const std::string verilator = "verilator --lint-only -Wno-fatal --top-module top -I'" + kSvDir + "/inc' --Mdir '" +
+                                  _dir + "/obj'";
+    const std::vector<std::string> orders[] = {Reversed(InDir(kSvDir, kSvFiles)), InDir(kSvDir, kSvShuffled)};
+    for (const auto &given : orders) {
+        SCOPED_TRACE(Quoted(given));
+        std::vector<std::string> args = {"-m", "sv2017", "-I", kSvDir + "/inc", "--print-order"};
+        args.insert(args.end(), given.begin(), given.end());
+        ToolRun run = RunTool(args);
+        ASSERT_EQ(run.status, 0) << run.err;
+        std::vector<std::string> printed = PrintedPaths(run.out);
+        ASSERT_EQ(printed.size(), kSvFiles.size()) << run.out;
+        ToolRun accepted = RunShell(verilator + Quoted(printed));
+        EXPECT_EQ(accepted.status, 0) << accepted.err;
+        ToolRun rejected = RunShell(verilator + Quoted(Reversed(printed)));
+        EXPECT_NE(rejected.status, 0) << "the reversed order should need its packages";
+        EXPECT_NE(rejected.err.find("not found"), std::string::npos) << rejected.err;
+    }
+    // Verilator rejects the reversed file list itself.
+    EXPECT_NE(RunShell(verilator + Quoted(Reversed(InDir(kSvDir, kSvFiles)))).status, 0);
+}
+
+// Needs parse trees and name resolution in the reader: then every order analyses without
+// error after --sort, and the reversed order without --sort fails naming a package.
+TEST_F(OrderToolTest, DISABLED_SortedOrderAnalysesWithoutErrors)
+{
+    const std::vector<std::string> orders[] = {InDir(kSvDir, kSvFiles), Reversed(InDir(kSvDir, kSvFiles)),
+                                               InDir(kSvDir, kSvShuffled)};
+    for (const auto &given : orders) {
+        std::vector<std::string> args = {"-m", "sv2017", "-I", kSvDir + "/inc", "--sort"};
+        args.insert(args.end(), given.begin(), given.end());
+        ToolRun run = RunTool(args);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.err, "");
+    }
+    std::vector<std::string> args = {"-m", "sv2017", "-I", kSvDir + "/inc"};
+    for (const std::string &file : Reversed(InDir(kSvDir, kSvFiles))) args.push_back(file);
+    ToolRun run = RunTool(args);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("cfg_pkg"), std::string::npos) << run.err;
+}
+
+TEST_F(OrderToolTest, VhdlOrderIsAcceptedByGhdl)
+{
+    auto analyse_all = [&](const std::vector<std::string> &files, const std::string &work) {
+        mkdir(work.c_str(), 0755);
+        std::string command = "cd '" + work + "' && for f in" + Quoted(files) +
+                              "; do ghdl -a --std=93 --workdir='" + work + "' \"$f\" || exit 1; done";
+        return RunShell(command);
+    };
+    const std::vector<std::string> orders[] = {Reversed(InDir(kVhdlDir, kVhdlFiles)), InDir(kVhdlDir, kVhdlShuffled)};
+    unsigned round = 0;
+    for (const auto &given : orders) {
+        SCOPED_TRACE(Quoted(given));
+        std::vector<std::string> args = {"--print-order"};
+        args.insert(args.end(), given.begin(), given.end());
+        ToolRun run = RunTool(args);
+        ASSERT_EQ(run.status, 0) << run.err;
+        std::vector<std::string> printed = PrintedPaths(run.out);
+        ASSERT_EQ(printed.size(), kVhdlFiles.size()) << run.out;
+        ToolRun accepted = analyse_all(printed, _dir + "/work" + std::to_string(round++));
+        EXPECT_EQ(accepted.status, 0) << accepted.err << run.out;
+        ToolRun rejected = analyse_all(Reversed(printed), _dir + "/work" + std::to_string(round++));
+        EXPECT_NE(rejected.status, 0);
+        // --sort orders them and notes that VHDL is not analysed yet.
+        std::vector<std::string> sort_args = {"--sort"};
+        sort_args.insert(sort_args.end(), given.begin(), given.end());
+        ToolRun sorted = RunTool(sort_args);
+        EXPECT_EQ(sorted.status, 0) << sorted.err;
+        EXPECT_EQ(sorted.err, "");
+        unsigned skipped = 0;
+        for (const std::string &line : Lines(sorted.out)) {
+            if (line.rfind("-- Skipping VHDL file '", 0) == 0 &&
+                line.find("' (VHDL analysis is not available yet)") != std::string::npos)
+                skipped++;
+        }
+        EXPECT_EQ(skipped, 10u) << sorted.out;
+    }
+    EXPECT_NE(analyse_all(Reversed(InDir(kVhdlDir, kVhdlFiles)), _dir + "/work_given").status, 0);
+}
+
+TEST_F(OrderToolTest, PrintOrderLines)
+{
+    Write("pkg.sv", "package p; endpackage\n");
+    Write("top.sv", "module top (.*); import p::*; sub u1 (); sub u2 (); p::t x; endmodule\n");
+    Write("ext.sv", "extern module top (input a);\n");
+    Write("e.vhd", "entity e is end;\narchitecture rtl of e is begin end;\n");
+    Write("lib/sub.sv", "module sub; endmodule\n");
+    Write("lib/unused.sv", "module unused; endmodule\n");
+    ToolRun run = RunShell("cd '" + _dir + "' && '" + ToolPath() +
+                           "' -m sv2017 -w mylib --discover lib --print-order top.sv pkg.sv ext.sv e.vhd ./top.sv");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    // The implicit ports of top need the extern declaration: ext.sv comes first.
+    EXPECT_EQ(run.out,
+              "1 ext.sv library=mylib declares=extern_module:extern(top) uses=-\n"
+              "2 pkg.sv library=mylib declares=package:p uses=-\n"
+              "3 top.sv library=mylib declares=module:top uses=mylib.extern(top)=ext.sv,mylib.p+package+class=pkg.sv,"
+              "mylib.sub+instance\n"
+              "4 e.vhd library=mylib declares=entity:e,secondary:e(rtl) uses=work.e=e.vhd,std.standard+package\n"
+              "5 lib/sub.sv library=mylib discovered declares=module:sub uses=-\n");
+}
+
+TEST_F(OrderToolTest, CyclesAndScanErrors)
+{
+    std::string a = Write("a.sv", "package a; import b::*; endpackage\n");
+    std::string b = Write("b.sv", "package b; import a::*; endpackage\n");
+    for (int round = 0; round < 3; round++) {
+        ToolRun run = RunShell("cd '" + _dir + "' && '" + ToolPath() + "' -m sv2017 --print-order a.sv b.sv");
+        EXPECT_EQ(run.status, 0);
+        std::vector<std::string> lines = Lines(run.out);
+        ASSERT_EQ(lines.size(), 3u) << run.out;
+        EXPECT_EQ(lines[0], "WARNING: circular dependency found for file 'a.sv' while ordering (SORT-1013)");
+        EXPECT_EQ(PrintedPaths(lines[1] + "\n" + lines[2]), (std::vector<std::string>{"b.sv", "a.sv"}));
+    }
+    // A file that includes itself: one error, its module declared, exit status 1.
+    Write("self.sv", "module self_m;\n`include \"self.sv\"\nendmodule\n");
+    ToolRun run = RunShell("cd '" + _dir + "' && '" + ToolPath() + "' -m sv2017 --print-order self.sv");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "self.sv(2): ERROR: recursive `include statement in file 'self.sv' (SORT-1017)\n");
+    EXPECT_NE(run.out.find("1 self.sv library=work declares=module:self_m uses=-"), std::string::npos) << run.out;
+    // A missing include is the reader's to report with --sort, the ordering's with --print-order.
+    Write("inc_user.sv", "`include \"missing.vh\"\nmodule m; endmodule\n");
+    ToolRun printed = RunShell("cd '" + _dir + "' && '" + ToolPath() + "' --print-order inc_user.sv");
+    EXPECT_EQ(printed.status, 1);
+    EXPECT_NE(printed.err.find("(SORT-1015)"), std::string::npos) << printed.err;
+    ToolRun sorted = RunShell("cd '" + _dir + "' && '" + ToolPath() + "' --sort inc_user.sv");
+    EXPECT_EQ(sorted.err.find("SORT-1015"), std::string::npos) << sorted.err;
+    EXPECT_EQ(sorted.status, 1);
+}
+
+TEST_F(OrderToolTest, DiscoveryFromLibraryDirectories)
+{
+    Write("rtl/top.sv", "module top; import cfg_pkg::*; import local_pkg::*; sub u1 (); Foo u2 (); endmodule\n");
+    Write("rtl/local_pkg.sv", "package local_pkg; endpackage\n");
+    Write("lib/cfg_pkg.sv", "package cfg_pkg; endpackage\n");
+    Write("lib/local_pkg.sv", "package local_pkg; endpackage\n");
+    Write("lib/sub.v", "module sub; import util_pkg::*; endmodule\n");
+    Write("lib/sub.sv", "module sub; endmodule\n");
+    Write("lib/foo.v", "module Foo; endmodule\n");
+    Write("lib/util_pkg.sv", "package util_pkg; endpackage\n");
+    Write("lib/unused.sv", "module unused; endmodule\n");
+    Write("files.f", "# the design\n\nrtl/top.sv\n  rtl/local_pkg.sv  \n");
+    ToolRun run = RunShell("cd '" + _dir + "' && '" + ToolPath() + "' -m sv2017 --discover lib/ --print-order -f files.f");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(PrintedPaths(run.out), (std::vector<std::string>{"lib/cfg_pkg.sv", "rtl/local_pkg.sv", "rtl/top.sv",
+                                                                "lib/util_pkg.sv", "lib/sub.v", "lib/foo.v"}))
+        << run.out;
+    for (const std::string &line : Lines(run.out))
+        EXPECT_EQ(line.find(" discovered ") != std::string::npos, line.find(" lib/") != std::string::npos) << line;
+    // --discover alone orders and analyses.
+    ToolRun sorted = RunShell("cd '" + _dir + "' && '" + ToolPath() + "' -m sv2017 --discover lib -f files.f");
+    EXPECT_EQ(sorted.status, 0) << sorted.err;
+    EXPECT_NE(sorted.out.find("Analyzing Verilog file 'lib/foo.v'"), std::string::npos) << sorted.out;
+}
+
+// Thirty thousand packages, each importing the one before, given last-first through a file
+// list: printed first-to-last by a program whose stack is 512 KiB.
+TEST_F(OrderToolTest, LongChainThroughAFileListWithASmallStack)
+{
+    const unsigned count = 30000;
+    std::string list;
+    for (unsigned i = count; i-- > 0;) {
+        std::string name = "chain/p" + std::to_string(i) + ".sv";
+        Write(name, "package p" + std::to_string(i) + ";" + (i ? " import p" + std::to_string(i - 1) + "::*;" : "") +
+                        " endpackage\n");
+        list += name + "\n";
+    }
+    Write("chain.f", list);
+    ToolRun run = RunShell("cd '" + _dir + "' && ulimit -s 512 && '" + ToolPath() + "' -m sv2017 --print-order -f chain.f");
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::vector<std::string> printed = PrintedPaths(run.out);
+    ASSERT_EQ(printed.size(), count);
+    for (unsigned i = 0; i < count; i++) ASSERT_EQ(printed[i], "chain/p" + std::to_string(i) + ".sv");
+}
+
+TEST_F(OrderToolTest, OptionErrors)
+{
+    struct Case {
+        std::vector<std::string> args;
+        const char *message;
+    };
+    const Case cases[] = {
+        {{"-f", "/no/such/list.f"}, "hdlx2: cannot read file list '/no/such/list.f'"},
+        {{"--vhdl-std", "2001", "a.vhd"}, "hdlx2: unknown VHDL edition '2001'"},
+        {{"--discover"}, "hdlx2: option '--discover' needs a value"},
+        {{"--sort"}, "hdlx2: no input file"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(Show(c.args));
+        ToolRun run = RunTool(c.args);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_TRUE(HasLine(run.err, c.message)) << run.err;
+    }
+    ToolRun help = RunTool({"--help"});
+    for (const char *option : {"--sort", "--print-order", "--discover DIR", "-f FILE", "--vhdl-std STD", "93psl"})
+        EXPECT_NE(help.out.find(option), std::string::npos) << option;
+}
+
+} // namespace

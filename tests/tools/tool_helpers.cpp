@@ -1,0 +1,84 @@
+#include "tool_helpers.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+extern char **environ;
+
+namespace {
+
+std::string TempPath(const char *stem)
+{
+    std::string path = ::testing::TempDir() + "hdlx2_" + stem + "_XXXXXX";
+    int fd = mkstemp(path.data());
+    if (fd >= 0) close(fd);
+    return path;
+}
+
+std::string ReadAndRemove(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    unlink(path.c_str());
+    return text.str();
+}
+
+ToolRun Spawn(const std::string &program, std::vector<std::string> args)
+{
+    std::string out_path = TempPath("out");
+    std::string err_path = TempPath("err");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, out_path.c_str(), O_WRONLY | O_TRUNC, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, err_path.c_str(), O_WRONLY | O_TRUNC, 0);
+    std::vector<char *> argv;
+    for (std::string &arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+
+    ToolRun run;
+    pid_t pid = 0;
+    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
+        int wait_status = 0;
+        if (waitpid(pid, &wait_status, 0) == pid && WIFEXITED(wait_status)) run.status = WEXITSTATUS(wait_status);
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    run.out = ReadAndRemove(out_path);
+    run.err = ReadAndRemove(err_path);
+    return run;
+}
+
+} // namespace
+
+std::string ToolPath() { return HDLX2_TOOL; }
+
+ToolRun RunTool(const std::vector<std::string> &args)
+{
+    std::vector<std::string> argv = {ToolPath()};
+    argv.insert(argv.end(), args.begin(), args.end());
+    return Spawn(ToolPath(), argv);
+}
+
+ToolRun RunShell(const std::string &command) { return Spawn("/bin/sh", {"/bin/sh", "-c", command}); }
+
+std::string Show(const std::vector<std::string> &args)
+{
+    std::string shown = "hdlx2";
+    for (const std::string &arg : args) shown += " '" + arg + "'";
+    return shown;
+}
+
+bool HasLine(const std::string &text, const std::string &line)
+{
+    std::istringstream in(text);
+    for (std::string got; std::getline(in, got);)
+        if (got == line) return true;
+    return false;
+}

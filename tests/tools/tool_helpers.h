@@ -1,0 +1,22 @@
+// Test helpers of the host program: run the hdlx2 binary (or a shell command line) with
+// standard output and standard error caught apart.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct ToolRun {
+    int status = -1;  // exit status, -1 when the program did not exit normally
+    std::string out;
+    std::string err;
+};
+
+// Runs the program with args.
+ToolRun RunTool(const std::vector<std::string> &args);
+// Runs a command line through /bin/sh.
+ToolRun RunShell(const std::string &command);
+// The program call as text, for traces.
+std::string Show(const std::vector<std::string> &args);
+bool HasLine(const std::string &text, const std::string &line);
+// The path of the program.
+std::string ToolPath();

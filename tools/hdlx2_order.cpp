@@ -1,0 +1,145 @@
+#include "hdlx2_order.h"
+
+#include <cstdio>
+#include <string_view>
+#include <unordered_set>
+
+#include <fmt/core.h>
+
+#include "Array.h"
+#include "FileSystem.h"
+#include "Map.h"
+#include "Message.h"
+#include "Strings.h"
+#include "hdl_file_sort.h"
+#include "veri_file.h"
+
+namespace {
+
+bool IsVhdlPath(std::string_view path)
+{
+    for (std::string_view ext : {".vhd", ".vhdl"})
+        if (path.size() > ext.size() && path.substr(path.size() - ext.size()) == ext) return true;
+    return false;
+}
+
+// The normalised absolute path, by which a file given twice is recognised.
+std::string AbsolutePath(const std::string &path)
+{
+    char *absolute = FileSystem::AbsolutePath(path.c_str(), 1);
+    std::string result = absolute ? absolute : path;
+    Strings::free(absolute);
+    return result;
+}
+
+const char *KindName(unsigned kind)
+{
+    static const char *const names[] = {"",        "module",        "macromodule", "interface", "program",
+                                        "primitive", "checker",     "extern_module", "class",   "package",
+                                        "configuration", "entity",  "secondary",   "context"};
+    return kind < sizeof names / sizeof names[0] ? names[kind] : "unknown";
+}
+
+// A unit name as printed: "top rtl" as top(rtl), "extern module top" as extern(top).
+std::string UnitName(const char *name)
+{
+    std::string text = name ? name : "";
+    const std::string prefix = "extern module ";
+    if (text.compare(0, prefix.size(), prefix) == 0) return "extern(" + text.substr(prefix.size()) + ")";
+    std::string::size_type blank = text.find(' ');
+    if (blank != std::string::npos) return text.substr(0, blank) + "(" + text.substr(blank + 1) + ")";
+    return text;
+}
+
+std::string Joined(const std::vector<std::string> &items)
+{
+    if (items.empty()) return "-";
+    std::string text;
+    for (const std::string &item : items) text += (text.empty() ? "" : ",") + item;
+    return text;
+}
+
+void AddDistinct(std::vector<std::string> &items, std::unordered_set<std::string> &seen, std::string item)
+{
+    if (seen.insert(item).second) items.push_back(std::move(item));
+}
+
+std::string OrderLine(unsigned number, const HdlFile *file)
+{
+    std::vector<std::string> declares, uses;
+    std::unordered_set<std::string> seen;
+    if (const Map *units = file->GetDeclaredUnits()) {
+        MapIterator iter;
+        for (iter.First(units); MapItem *item = iter.Item(); iter.Next())
+            AddDistinct(declares, seen,
+                        fmt::format("{}:{}", KindName((unsigned)(uintptr_t)item->Value()), UnitName((const char *)item->Key())));
+    }
+    seen.clear();
+    if (const Array *dependencies = file->GetDependencies()) {
+        for (unsigned i = 0; i < dependencies->Size(); i++) {
+            const FileDependency *dependency = (const FileDependency *)dependencies->At(i);
+            if (!dependency) continue;
+            std::string use = dependency->GetLibrary() ? dependency->GetLibrary() : "";
+            if (dependency->GetPrimaryUnit()) use += fmt::format(".{}", UnitName(dependency->GetPrimaryUnit()));
+            static const std::pair<unsigned, const char *> flags[] = {
+                {DEP_COMPONENT, "component"}, {DEP_INSTANCE, "instance"}, {DEP_PACKAGE, "package"}, {DEP_CLASS, "class"}};
+            for (const auto &[bit, name] : flags)
+                if (dependency->GetFlags() & bit) use += fmt::format("+{}", name);
+            if (const HdlFile *resolved = dependency->GetResolvedFile()) use += fmt::format("={}", resolved->GetPath());
+            AddDistinct(uses, seen, use);
+        }
+    }
+    return fmt::format("{} {} library={}{} declares={} uses={}", number, file->GetPath(), file->GetLibrary(),
+                       file->IsMarked() ? " discovered" : "", Joined(declares), Joined(uses));
+}
+
+} // namespace
+
+int RunOrdered(const OrderRequest &request)
+{
+    MessagePrinter::SetConsoleOutput(1);
+    const unsigned errors_before = MessagePrinter::TotalErrorCount();
+    // The reader reports a missing include file when it analyses the file.
+    if (!request.print_only) MessagePrinter::SetTypeOfId("SORT-1015", MESSAGE_IGNORE);
+
+    hdl_file_sort::ClearExtensionModes();
+    const unsigned verilog_mode = request.mode + 1;  // the ordering's Verilog file mode
+    for (const char *ext : {".v", ".sv"}) hdl_file_sort::SetModeOfExtension(ext, verilog_mode);
+    for (const char *ext : {".vhd", ".vhdl"}) hdl_file_sort::SetModeOfExtension(ext, request.vhdl_mode);
+    for (const auto &[name, value] : request.macros) hdl_file_sort::DefineCommandLineMacro(name.c_str(), value.c_str(), nullptr);
+    for (const std::string &dir : request.include_dirs) hdl_file_sort::AddIncludeDir(dir.c_str());
+
+    std::unordered_set<std::string> given;
+    for (const std::string &file : request.files) {
+        if (!given.insert(AbsolutePath(file)).second) continue;
+        const unsigned mode = IsVhdlPath(file) ? request.vhdl_mode : verilog_mode;
+        hdl_file_sort::AddFile(file.c_str(), request.work.c_str(), mode, 2);
+    }
+    hdl_file_sort::AddToLiblist(request.work.c_str());
+    for (const std::string &dir : request.discover_dirs) hdl_file_sort::AddLibraryDirectory(dir.c_str(), request.work.c_str());
+    hdl_file_sort::ResolveAndSort();
+    MessagePrinter::ClearTypeOfId("SORT-1015");
+
+    bool failed = MessagePrinter::TotalErrorCount() != errors_before;
+    HdlFile *file = nullptr;
+    if (request.print_only) {
+        for (unsigned i = 0; hdl_file_sort::GetSortedFile(i, &file); i++) fmt::print("{}\n", OrderLine(i + 1, file));
+    } else {
+        for (const std::string &dir : request.include_dirs) veri_file::AddIncludeDir(dir.c_str());
+        for (const auto &[name, value] : request.macros)
+            veri_file::DefineCmdLineMacro(name.c_str(), value.c_str(), nullptr);
+        for (unsigned i = 0; hdl_file_sort::GetSortedFile(i, &file); i++) {
+            if (file->IsVhdl()) {
+                fmt::print("-- Skipping VHDL file '{}' (VHDL analysis is not available yet)\n", file->GetPath());
+                continue;
+            }
+            if (!veri_file::Analyze(file->GetPath(), file->GetVerilogMode(), file->GetLibrary(), 1)) failed = true;
+        }
+        veri_file::EndCompilationUnit();
+        if (MessagePrinter::TotalErrorCount() != errors_before) failed = true;
+        veri_file::Reset();
+    }
+    std::fflush(stdout);
+    hdl_file_sort::ResetAll();
+    return failed ? 1 : 0;
+}

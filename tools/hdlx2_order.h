@@ -1,0 +1,36 @@
+// The host program's use of the source-file ordering: the files are registered (each
+// scanned for what it declares and uses), library directories supply files for missing
+// units, and the files are analysed, or only printed, in dependency order.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "veri_file.h"
+
+// The ordering's VHDL file modes.
+constexpr unsigned kOrderVhdl87 = 8;
+constexpr unsigned kOrderVhdl93 = 9;
+constexpr unsigned kOrderVhdl2000 = 10;
+constexpr unsigned kOrderVhdl2008 = 11;
+constexpr unsigned kOrderVhdl2019 = 12;
+constexpr unsigned kOrderVhdl93Psl = 13;
+
+// What the host program's command line gives: the reader's Verilog mode (VERILOG_95 to
+// VERILOG_AMS; the ordering's own mode is one more), the ordering's VHDL mode, the files and
+// the library directories.
+struct OrderRequest {
+    unsigned mode = VERILOG_2K;
+    unsigned vhdl_mode = kOrderVhdl93;
+    std::string work = "work";
+    std::vector<std::string> include_dirs;
+    std::vector<std::pair<std::string, std::string>> macros;  // name, value
+    std::vector<std::string> files;
+    std::vector<std::string> discover_dirs;
+    bool print_only = false;
+};
+
+// Orders the files and analyses them (or prints the order); answers the exit status: 0
+// when no error was reported, 1 when one was.
+int RunOrdered(const OrderRequest &request);
