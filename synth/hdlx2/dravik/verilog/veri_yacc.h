@@ -180,9 +180,6 @@ public:
     static VeriModuleItem *EndExternUnit(unsigned kind, void *region, unsigned lifetime, VeriIdDef *id,
                                          Map *pragmas, Array *imports, Array *params, Array *ports,
                                          Array *comments, Array *attributes);
-    static void *OpenPackage(VeriIdDef *id);
-    static VeriModuleItem *EndPackage(void *region, VeriIdDef *id, Map *pragmas1, Map *pragmas2,
-                                      Array *items, char *closing_label_unused);
     // The id of a unit name; kind as above, 4 package, 5 udp, 6 config.
     static VeriIdDef *MakeUnitId(char *name, unsigned kind);
     static VeriModuleItem *MakeTimeUnit(unsigned token, VeriExpression *literal, VeriExpression *precision);
@@ -221,6 +218,62 @@ public:
     static VeriIdDef *DeclareStatementLabel(char *name);
     static VeriStatement *LabelStatement(VeriIdDef *label, VeriStatement *stmt);
     static VeriStatement *WrapStatement(VeriTreeNode *node, Array *attributes, Array *pre_comments, Array *comments);
+
+    // ---- Data types, typedefs, packages and modports (veri_yacc_types.cpp) ----
+    // A struct or union member scope: the region to hand to MakeStructUnion.
+    static void *OpenStructUnionScope();
+    static VeriDataType *MakeStructUnion(void *region, unsigned token, unsigned tagged, unsigned packed,
+                                         unsigned signing, Array *members, VeriRange *dimensions);
+    static VeriModuleItem *MakeStructMember(Array *attributes, unsigned qualifier, VeriDataType *type, Array *ids);
+    // The name with class parameter values (a scope name) and a trailing '.name' (both optional).
+    static VeriName *MakeParameterizedName(VeriExpression *name, Array *params, VeriExpression *dot_name);
+    // A type named by the name (with parameter values when given).
+    static VeriDataType *MakeNamedType(VeriExpression *name, Array *params, VeriRange *dimensions);
+    // A virtual interface type of the name (with parameter values and a '.modport' when given).
+    static VeriDataType *MakeVirtualType(VeriExpression *name, Array *params, VeriExpression *dot_name);
+    // A variable or net of a data or net declaration (not a port): declared at once.
+    static VeriIdDef *DeclareDataId(VeriExpression *name, VeriRange *dimensions, VeriExpression *init);
+    // Enumerations: an item of the list (name, name[range], either = value), a name or an
+    // operator folded in a literal range, the literals of the list, and the enum type. Form:
+    // 0 no base, 1 simple type, 2 dimensions only, 3 named base, 4 signing only.
+    static VeriExpression *MakeEnumItem(VeriExpression *name, VeriRange *range, VeriExpression *init);
+    static VeriExpression *EnumRangeName(VeriExpression *name);
+    static VeriExpression *FoldEnumRange(unsigned token, VeriExpression *first, VeriExpression *second,
+                                         VeriExpression *third);
+    static Array *CreateEnumIds(Array *items);
+    // The literals of one item (init is taken over; name and range are not).
+    static Array *ExpandEnumItem(VeriExpression *name, VeriRange *range, VeriExpression *init);
+    static VeriIdDef *DeclareEnumId(VeriIdDef *id);
+    static VeriDataType *MakeEnum(unsigned form, unsigned base_token, unsigned signing, VeriRange *base_dimensions,
+                                  VeriExpression *base_name, Array *items, VeriRange *packed_dimensions);
+    // A typedef of the identifier; kind: the forward kind token or 0.
+    static VeriModuleItem *MakeTypedef(VeriDataType *type, VeriIdDef *id, unsigned kind);
+    // A type parameter of the name with its default type (taken; null: none written).
+    static VeriIdDef *DeclareTypeParam(char *name, const VeriParseLocation *location, VeriExpression *type,
+                                       unsigned system_call);
+    // Packages: the header region, the scope (answers the enclosing scope), the package.
+    static void *BeginPackage();
+    static VeriScope *OpenPackageScope(VeriIdDef *id, void *region);
+    static VeriModuleItem *EndPackageDecl(void *region, VeriScope *enclosing, unsigned lifetime, VeriIdDef *id,
+                                          Map *pragmas1, Map *pragmas2, Array *items);
+    static VeriModuleItem *CheckPackageItem(VeriModuleItem *item, unsigned is_final);
+    static VeriModuleItem *MakeExportAll();
+    // An import item pkg::name (null name: pkg::*), resolved and recorded in the present scope.
+    static VeriExpression *MakeImportItem(VeriExpression *package_name, char *name);
+    // Modports: the view's scope region, the view, its ports.
+    static void *OpenModportScope(VeriIdDef *id);
+    static VeriModuleItem *MakeModportDecl(void *region, VeriIdDef *id, Array *ports);
+    static VeriModuleItem *MakeModportPort(unsigned direction, VeriIdDef *id, unsigned qualifier);
+    static Array *AddBareModportPort(Array *list, VeriIdDef *id, unsigned first);
+    // A prototype continuing a list takes the import or export qualifier of the list's last item.
+    static VeriModuleItem *InheritModportQualifier(Array *list, VeriModuleItem *proto);
+    static Array *AddModportItem(Array *list, VeriModuleItem *item, Array *attributes,
+                                 const VeriParseLocation *attribute_location);
+    static Array *AddModportItems(Array *list, Array *items, Array *attributes,
+                                  const VeriParseLocation *attribute_location);
+    // Ports taken from a clocking block (member null: all its signals).
+    static Array *ModportClockingPorts(unsigned direction, unsigned is_import_export, VeriExpression *block,
+                                       char *member);
 
     // ---- Expressions and names (veri_yacc_exprs.cpp) ----
     static VeriExpression *MakeNumber(int value);

@@ -604,6 +604,8 @@ void veri_yyerror(const char *message);
    and bison then names every action that drops a value it owns. */
 /* The loop keyword of a generate loop carries the loop's region until the loop is built. */
 %destructor { veri_yacc::DiscardRegion($$.second); } "for"
+/* The struct and union keywords carry the member scope's region until the type is built. */
+%destructor { veri_yacc::DiscardRegion($$.second); } "struct" "union "
 %destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } "<identifier>" "$<system task>" "<string>" "<base>" "<based number>" "<unsized literal>" "<time literal>" "[edge descriptor]" "library" "<AMS real number>" ".<identifier>"
 
 %destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } veri_expr_parser_expr veri_module_item_parser_item plain_root_item module_decl opt_list_of_package_imports list_of_package_imports interface_decl program_decl checker_decl class_decl opt_extends_class opt_list_of_arguments opt_implements_class interface_class_type_list interface_class_type opt_extends_classes
@@ -613,7 +615,7 @@ void veri_yyerror(const char *message);
 %destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } plain_program_item checker_items checker_item plain_checker_item class_items class_item plain_class_item interface_class_items interface_class_item plain_interface_class_item interface_class_method_prototype class_constraint class_property_method method_prototype class_qualifier constraint_decl
 %destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } constraint_prototype extern_constraint_decl opt_static_local_default constraint_blocks real_constraint_blocks constraint_block constraint_expr foreach_array_ref_loop_vars foreach_array_ref loop_variables extended_constraint_set constraint_set if_constraint_set constraint_exprs id_list dist_list dist_item
 %destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } value_range value_range_list data_decl opt_dot_name variable_decl named_type_var_decl simple_variable_decl genvar_decl net_decl parameter_decl local_parameter_decl list_of_param_decls plain_list_of_param_decls param_decl param_port_decl io_decl plain_io_decl port_type_opt port_type tf_port_type
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } list_of_io_decl_ids list_of_port_ids data_type data_type_without_type_ref struct_union enum_type data_type_or_void type_reference named_type casting_type enum_decl_list opt_range enum_range_expr struct_union_member_list struct_union_member type_decl net_type_decl forward_type_identifier type_identifier
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } list_of_io_decl_ids list_of_port_ids data_type data_type_without_type_ref struct_union enum_type data_type_or_void type_reference named_type casting_type enum_decl_list enum_identifier opt_range enum_range_expr struct_union_member_list struct_union_member type_decl net_type_decl forward_type_identifier type_identifier
 %destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } list_of_type_assignments type_port_assignment list_of_defparam_assignments defparam_assignment list_of_variable_ids plain_list_of_variable_ids list_of_genvar_ids dimensions opt_dimensions wildcard_dimensions wildcard_dimension dimension opt_pkd_dims pkd_dims pkd_dim bound_expr indexed_range_with_spaces range
 %destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } index opt_index_or_range opt_delay delay opt_strength strength list_of_net_ids plain_list_of_net_ids extended_function_decl extended_task_decl function_decl virtual_interface task_decl function_item_decls function_item_decl plain_function_item_decl dpi_import_export dpi_function_proto dpi_task_proto
 %destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_closing_label named_function_proto named_task_proto concurrent_assertion_item concurrent_assertion_item_decl property_decl sequence_decl assert_cover_property_statement expect_property_statement property_spec disable_iff_property_expr expression_or_dist property_expr sequence_spec sequence_expr
@@ -630,7 +632,7 @@ void veri_yyerror(const char *message);
 %destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } timing_check_args timing_check_arg edge_desc_list number lvalue extended_lvalue qc_cond_predicate expr expr_wo_primary extended_expr tagged_id_expr expr_or_tagged_id_expr operator_expr inc_or_dec_expr inc_or_dec_stmt primary primary_wo_href opt_exprs exprs function_call_prefix function_call
 %destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } system_function_call list_of_arguments argument concatenation multi_concatenation mc_concat_elements multi_concat_elements concat_elements concat_label concat_element mintypmax_expr string time_literal analog_operator_call hier_ref delay_event_hier_ref delay_event_hier_ref_wo_end_dim param_value_hier_ref
 %destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } system_task_id system_func_id class_scope opt_parameter_value_assignment attr_inst real_attr_inst plain_real_attr_inst attr_list plain_attr_list attr_list_item attr_decl_list attr_decl_list_item opt_pragma pre_pragma pre_comment opt_comment function_decl_id task_decl_id block_decl_id config_decl_id
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } module_decl_id udp_decl_id interface_decl_id program_decl_id checker_decl_id package_decl_id enum_decl_id opt_expr constraint_decl_id id_ref task_id task_block_id package_decl package_items package_item plain_package_item package_export_decl anonymous_program_decl anonymous_program_items anonymous_program_item
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } module_decl_id udp_decl_id interface_decl_id program_decl_id checker_decl_id package_decl_id enum_decl_id modport_decl_id opt_expr constraint_decl_id id_ref task_id task_block_id package_decl package_items package_item plain_package_item package_export_decl anonymous_program_decl anonymous_program_items anonymous_program_item
 %destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } plain_anonymous_program_item package_import_declaration package_import_items package_import_item let_declaration opt_let_port_decl_list plain_let_port_decl_list let_port_decl_list let_port_decl let_formal_type config_decl opt_local_param_decls local_param_decls design_statement design_id_ref_list
 %destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } config_statements config_rule_statement liblist opt_config library_id_ref instance_id_ref cell_id_ref use_clause_rule include_statement file_path library_decl file_path_specs opt_incdirs streaming_concatenation stream_operator slice_size randsequence_statement production_list production rs_rule_list rs_rule
 %destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } rs_production_list rs_prod_list production_item_list production_item rs_code_block rs_prod rs_case_item rs_case_item_list weight_spec randcase_statement randcase_item_list randcase_item covergroup_decl opt_coverage_spec_or_option_list coverage_spec_or_option coverage_spec coverage_option opt_coverage_event
@@ -838,11 +840,11 @@ ansi_parameter_decl
     | param_type signing opt_dimensions param_port_decl { $$ = VeriParseValue(); $$.word.node = new VeriDataDecl((unsigned)$1.word.num, new VeriDataType(0, (unsigned)$2.word.num, (VeriRange *)E($3)), ID($4)); }
     | param_type data_type param_port_decl { $$ = VeriParseValue(); $$.word.node = new VeriDataDecl((unsigned)$1.word.num, DT($2), ID($3)); }
     | param_type hier_ref opt_dimensions param_port_decl { $$ = VeriParseValue(); $$.word.node = new VeriDataDecl((unsigned)$1.word.num, new VeriTypeRef((VeriName *)E($2), 0, (VeriRange *)E($3)), ID($4)); }
-    | param_type hier_ref parameter_value_assignment param_port_decl { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    | param_type hier_ref parameter_value_assignment param_port_decl { $$ = VeriParseValue(); $$.word.node = new VeriDataDecl((unsigned)$1.word.num, veri_yacc::MakeNamedType(E($2), $3.word.array, nullptr), ID($4)); }
     | param_type "type" type_port_assignment { $$ = VeriParseValue(); $$.word.node = new VeriDataDecl((unsigned)$1.word.num, new VeriDataType(VERI_TYPE), ID($3)); }
     | data_type param_port_decl { $$ = VeriParseValue(); $$.word.node = new VeriDataDecl(veri_yacc::ParamKeyword(), DT($1), ID($2)); }
     | hier_ref opt_dimensions param_port_decl { $$ = VeriParseValue(); $$.word.node = new VeriDataDecl(veri_yacc::ParamKeyword(), new VeriTypeRef((VeriName *)E($1), 0, (VeriRange *)E($2)), ID($3)); }
-    | hier_ref parameter_value_assignment param_port_decl { VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | hier_ref parameter_value_assignment param_port_decl { $$ = VeriParseValue(); $$.word.node = new VeriDataDecl(veri_yacc::ParamKeyword(), veri_yacc::MakeNamedType(E($1), $2.word.array, nullptr), ID($3)); }
     | "type" type_port_assignment { $$ = VeriParseValue(); $$.word.node = new VeriDataDecl(veri_yacc::ParamKeyword(), new VeriDataType(VERI_TYPE), ID($2)); }
     | signing opt_dimensions param_port_decl { $$ = VeriParseValue(); $$.word.node = new VeriDataDecl(veri_yacc::ParamKeyword(), new VeriDataType(0, (unsigned)$1.word.num, (VeriRange *)E($2)), ID($3)); }
     | dimensions param_port_decl { $$ = VeriParseValue(); $$.word.node = new VeriDataDecl(veri_yacc::ParamKeyword(), new VeriDataType(0, 0, RANGE($1)), ID($2)); }
@@ -1502,8 +1504,8 @@ parameter_decl
     | "parameter" signing opt_dimensions list_of_param_decls ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeParamDecl(VERI_PARAMETER, new VeriDataType(0, (unsigned)$2.word.num, (VeriRange *)E($3)), $4.word.array); }
     | "parameter" data_type list_of_param_decls ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeParamDecl(VERI_PARAMETER, DT($2), $3.word.array); }
     | "parameter" hier_ref opt_dimensions list_of_param_decls ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeParamDecl(VERI_PARAMETER, new VeriTypeRef((VeriName *)E($2), 0, (VeriRange *)E($3)), $4.word.array); }
-    | "parameter" hier_ref parameter_value_assignment list_of_param_decls ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNodeArray($4.word.array); $$ = VeriParseValue(); }
-    | "parameter" "type" list_of_type_assignments ";" { delete $3.word.array; $$ = VeriParseValue(); }
+    | "parameter" hier_ref parameter_value_assignment list_of_param_decls ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeParamDecl(VERI_PARAMETER, veri_yacc::MakeNamedType(E($2), $3.word.array, nullptr), $4.word.array); }
+    | "parameter" "type" list_of_type_assignments ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeParamDecl(VERI_PARAMETER, new VeriDataType(VERI_TYPE), $3.word.array); }
     ;
 
 local_parameter_decl
@@ -1512,8 +1514,8 @@ local_parameter_decl
     | "localparam" signing opt_dimensions list_of_param_decls ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeParamDecl(VERI_LOCALPARAM, new VeriDataType(0, (unsigned)$2.word.num, (VeriRange *)E($3)), $4.word.array); }
     | "localparam" data_type list_of_param_decls ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeParamDecl(VERI_LOCALPARAM, DT($2), $3.word.array); }
     | "localparam" hier_ref opt_dimensions list_of_param_decls ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeParamDecl(VERI_LOCALPARAM, new VeriTypeRef((VeriName *)E($2), 0, (VeriRange *)E($3)), $4.word.array); }
-    | "localparam" hier_ref parameter_value_assignment list_of_param_decls ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNodeArray($4.word.array); $$ = VeriParseValue(); }
-    | "localparam" "type" list_of_type_assignments ";" { delete $3.word.array; $$ = VeriParseValue(); }
+    | "localparam" hier_ref parameter_value_assignment list_of_param_decls ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeParamDecl(VERI_LOCALPARAM, veri_yacc::MakeNamedType(E($2), $3.word.array, nullptr), $4.word.array); }
+    | "localparam" "type" list_of_type_assignments ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeParamDecl(VERI_LOCALPARAM, new VeriDataType(VERI_TYPE), $3.word.array); }
     ;
 
 list_of_param_decls
@@ -1631,33 +1633,33 @@ data_type_without_type_ref
     ;
 
 struct_union
-    : "struct" "packed" opt_signing { } "{" struct_union_member_list "}" opt_dimensions { VeriParserEngine::DeleteNodeArray($6.word.array); VeriParserEngine::DeleteNode($8.word.node); $$ = VeriParseValue(); }
-    | "union " opt_tagged "packed" opt_signing { } "{" struct_union_member_list "}" opt_dimensions { VeriParserEngine::DeleteNodeArray($7.word.array); VeriParserEngine::DeleteNode($9.word.node); $$ = VeriParseValue(); }
-    | "struct" opt_signing { } "{" struct_union_member_list "}" opt_dimensions { VeriParserEngine::DeleteNodeArray($5.word.array); VeriParserEngine::DeleteNode($7.word.node); $$ = VeriParseValue(); }
-    | "union " opt_tagged opt_signing { } "{" struct_union_member_list "}" opt_dimensions { VeriParserEngine::DeleteNodeArray($6.word.array); VeriParserEngine::DeleteNode($8.word.node); $$ = VeriParseValue(); }
+    : "struct" "packed" opt_signing { $1.second = veri_yacc::OpenStructUnionScope(); } "{" struct_union_member_list "}" opt_dimensions { void *region = $1.second; $1.second = nullptr; $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeStructUnion(region, VERI_STRUCT, 0, 1, (unsigned)$3.word.num, $6.word.array, (VeriRange *)E($8)); }
+    | "union " opt_tagged "packed" opt_signing { $1.second = veri_yacc::OpenStructUnionScope(); } "{" struct_union_member_list "}" opt_dimensions { void *region = $1.second; $1.second = nullptr; $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeStructUnion(region, VERI_UNION, (unsigned)$2.word.num, 1, (unsigned)$4.word.num, $7.word.array, (VeriRange *)E($9)); }
+    | "struct" opt_signing { $1.second = veri_yacc::OpenStructUnionScope(); } "{" struct_union_member_list "}" opt_dimensions { void *region = $1.second; $1.second = nullptr; $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeStructUnion(region, VERI_STRUCT, 0, 0, (unsigned)$2.word.num, $5.word.array, (VeriRange *)E($7)); }
+    | "union " opt_tagged opt_signing { $1.second = veri_yacc::OpenStructUnionScope(); } "{" struct_union_member_list "}" opt_dimensions { void *region = $1.second; $1.second = nullptr; $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeStructUnion(region, VERI_UNION, (unsigned)$2.word.num, 0, (unsigned)$3.word.num, $6.word.array, (VeriRange *)E($8)); }
     ;
 
 enum_type
-    : "enum" "{" enum_decl_list "}" opt_pkd_dims { delete $3.word.array; VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
-    | "enum" simple_type opt_signing opt_dimensions "{" enum_decl_list "}" opt_pkd_dims { VeriParserEngine::DeleteNode($4.word.node); delete $6.word.array; VeriParserEngine::DeleteNode($8.word.node); $$ = VeriParseValue(); }
-    | "enum" dimensions "{" enum_decl_list "}" opt_pkd_dims { VeriParserEngine::DeleteNode($2.word.node); delete $4.word.array; VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
-    | "enum" hier_ref opt_dimensions "{" enum_decl_list "}" opt_pkd_dims { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); delete $5.word.array; VeriParserEngine::DeleteNode($7.word.node); $$ = VeriParseValue(); }
-    | "enum" signing opt_dimensions "{" enum_decl_list "}" opt_pkd_dims { VeriParserEngine::DeleteNode($3.word.node); delete $5.word.array; VeriParserEngine::DeleteNode($7.word.node); $$ = VeriParseValue(); }
+    : "enum" "{" enum_decl_list "}" opt_pkd_dims { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeEnum(0, 0, 0, nullptr, nullptr, $3.word.array, (VeriRange *)E($5)); }
+    | "enum" simple_type opt_signing opt_dimensions "{" enum_decl_list "}" opt_pkd_dims { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeEnum(1, (unsigned)$2.word.num, (unsigned)$3.word.num, (VeriRange *)E($4), nullptr, $6.word.array, (VeriRange *)E($8)); }
+    | "enum" dimensions "{" enum_decl_list "}" opt_pkd_dims { $$ = VeriParseValue(); VeriRange *base = RANGE($2); $$.word.node = veri_yacc::MakeEnum(2, 0, 0, base, nullptr, $4.word.array, (VeriRange *)E($6)); }
+    | "enum" hier_ref opt_dimensions "{" enum_decl_list "}" opt_pkd_dims { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeEnum(3, 0, 0, (VeriRange *)E($3), E($2), $5.word.array, (VeriRange *)E($7)); }
+    | "enum" signing opt_dimensions "{" enum_decl_list "}" opt_pkd_dims { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeEnum(4, 0, (unsigned)$2.word.num, (VeriRange *)E($3), nullptr, $5.word.array, (VeriRange *)E($7)); }
     ;
 
 data_type_or_void
     : data_type
-    | "void" { $$ = VeriParseValue(); }
+    | "void" { $$ = VeriParseValue(); $$.word.node = new VeriDataType(VERI_VOID); }
     ;
 
 type_reference
     : "type" "(" expr ")" { $$ = VeriParseValue(); $$.word.node = new VeriTypeOperator(E($3)); }
     | "type" "(" data_type_without_type_ref ")" { $$ = VeriParseValue(); $$.word.node = new VeriTypeOperator(E($3)); }
-    | "type" "(" hier_ref parameter_value_assignment ")" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); $$ = VeriParseValue(); }
-    | "type" "(" "virtual" hier_ref class_parameter_value_assignment opt_dot_name ")" { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNodeArray($5.word.array); VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
-    | "type" "(" "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name ")" { VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNodeArray($6.word.array); VeriParserEngine::DeleteNode($7.word.node); $$ = VeriParseValue(); }
-    | "type" "(" "virtual" "interface" hier_ref ")" { VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
-    | "type" "(" "virtual" hier_ref ")" { VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    | "type" "(" hier_ref parameter_value_assignment ")" { $$ = VeriParseValue(); $$.word.node = new VeriTypeOperator(veri_yacc::MakeNamedType(E($3), $4.word.array, nullptr)); }
+    | "type" "(" "virtual" hier_ref class_parameter_value_assignment opt_dot_name ")" { $$ = VeriParseValue(); $$.word.node = new VeriTypeOperator(veri_yacc::MakeVirtualType(E($4), $5.word.array, E($6))); }
+    | "type" "(" "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name ")" { $$ = VeriParseValue(); $$.word.node = new VeriTypeOperator(veri_yacc::MakeVirtualType(E($5), $6.word.array, E($7))); }
+    | "type" "(" "virtual" "interface" hier_ref ")" { $$ = VeriParseValue(); $$.word.node = new VeriTypeOperator(veri_yacc::MakeVirtualType(E($5), nullptr, nullptr)); }
+    | "type" "(" "virtual" hier_ref ")" { $$ = VeriParseValue(); $$.word.node = new VeriTypeOperator(veri_yacc::MakeVirtualType(E($4), nullptr, nullptr)); }
     ;
 
 simple_type
@@ -1666,7 +1668,7 @@ simple_type
     | "int"
     | "longint"
     | "byte"
-    | "char"
+    | "char" { $$ = $1; VeriTreeNode here; here.Warning("illegal use of char as keyword"); }
     | "reg"
     | "logic"
     | "bit"
@@ -1679,8 +1681,8 @@ simple_type
 named_type
     : id_ref
     | named_type "::" "<identifier>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeScopeName(E($1), $3.word.str, nullptr); }
-    | named_type "#" "(" list_of_param_assignments ")" "::" "<identifier>" { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); Strings::free($7.word.str); $$ = VeriParseValue(); }
-    | "$unit" "::" "<identifier>" { $$ = VeriParseValue(); $$.word.node = new VeriScopeName((VeriName *)veri_yacc::MakeKeywordName(VERI_DOLLAR_UNIT), $3.word.str, nullptr); }
+    | named_type "#" "(" list_of_param_assignments ")" "::" "<identifier>" { $$ = VeriParseValue(); $$.word.node = new VeriScopeName(veri_yacc::MakeParameterizedName(E($1), $4.word.array, nullptr), $7.word.str, nullptr); }
+    | "$unit" "::" "<identifier>" { $$ = VeriParseValue(); $$.word.node = new VeriScopeName((VeriName *)veri_yacc::MakeKeywordName(VERI_DOLLAR_UNIT), $3.word.str, nullptr); if (veri_yacc::_in_package) $$.word.node->Error("references to the %s are not allowed in packages", "compilation unit"); }
     ;
 
 opt_tagged
@@ -1700,51 +1702,51 @@ casting_type
     | multi_concatenation
     | streaming_concatenation
     | casting_type "'" "(" expr ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeCast(E($1), E($4)); }
-    | casting_type "'" "{" concat_elements "}" { VeriParserEngine::DeleteNodeArray($4.word.array); $$ = $1; }
-    | casting_type "'" "{" expr "{" concat_elements "}" "}" { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNodeArray($6.word.array); $$ = $1; }
+    | casting_type "'" "{" concat_elements "}" { $$ = VeriParseValue(); $$.word.node = new VeriAssignmentPattern(E($1), $4.word.array); }
+    | casting_type "'" "{" expr "{" concat_elements "}" "}" { $$ = VeriParseValue(); $$.word.node = new VeriMultiAssignmentPattern(E($1), E($4), $6.word.array); }
     | "<unsized literal>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeUnsizedLiteral($1.word.str); }
     ;
 
 enum_decl_list
-    : enum_identifier { $$ = VeriParseValue(); }
-    | enum_decl_list "," enum_identifier
+    : enum_identifier { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOf($1.word.node); }
+    | enum_decl_list "," enum_identifier { $$ = VeriParseValue(); $$.word.array = veri_yacc::Append($1.word.array, $3.word.node); }
     ;
 
 enum_identifier
-    : enum_decl_id opt_range { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
-    | enum_decl_id opt_range "=" expr { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    : enum_decl_id opt_range { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeEnumItem(E($1), (VeriRange *)E($2), nullptr); }
+    | enum_decl_id opt_range "=" expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeEnumItem(E($1), (VeriRange *)E($2), E($4)); }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed enum_identifier */
     ;
 
 opt_range
     : %empty { $$ = VeriParseValue(); }
-    | "[" enum_range_expr ":" enum_range_expr "]" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
-    | "[" enum_range_expr "]" { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | "[" enum_range_expr ":" enum_range_expr "]" { $$ = VeriParseValue(); $$.word.node = new VeriRange(E($2), E($4), 0); }
+    | "[" enum_range_expr "]" { $$ = VeriParseValue(); $$.word.node = new VeriRange(E($2), nullptr, VERI_NONE); }
     ;
 
 enum_range_expr
     : number
-    | id_ref
-    | enum_range_expr "?" enum_range_expr ":" enum_range_expr { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = $1; }
-    | enum_range_expr "+" enum_range_expr { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
-    | enum_range_expr "-" enum_range_expr { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
-    | enum_range_expr "*" enum_range_expr { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
-    | enum_range_expr "/" enum_range_expr { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | id_ref { $$ = VeriParseValue(); $$.word.node = veri_yacc::EnumRangeName(E($1)); }
+    | enum_range_expr "?" enum_range_expr ":" enum_range_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::FoldEnumRange(VERI_QUESTION, E($1), E($3), E($5)); }
+    | enum_range_expr "+" enum_range_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::FoldEnumRange(VERI_PLUS, E($1), E($3), nullptr); }
+    | enum_range_expr "-" enum_range_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::FoldEnumRange(VERI_MIN, E($1), E($3), nullptr); }
+    | enum_range_expr "*" enum_range_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::FoldEnumRange(VERI_MUL, E($1), E($3), nullptr); }
+    | enum_range_expr "/" enum_range_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::FoldEnumRange(VERI_DIV, E($1), E($3), nullptr); }
     ;
 
 struct_union_member_list
-    : struct_union_member { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
-    | struct_union_member_list struct_union_member { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    : struct_union_member { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOf($1.word.node); }
+    | struct_union_member_list struct_union_member { $$ = VeriParseValue(); $$.word.array = veri_yacc::Append($1.word.array, $2.word.node); }
     ;
 
 struct_union_member
-    : attr_inst opt_random_qualifier data_type_or_void list_of_variable_ids ";" { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNode($3.word.node); delete $4.word.array; $$ = VeriParseValue(); }
-    | attr_inst opt_random_qualifier hier_ref opt_dimensions list_of_variable_ids ";" { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); delete $5.word.array; $$ = VeriParseValue(); }
-    | attr_inst opt_random_qualifier hier_ref parameter_value_assignment list_of_variable_ids ";" { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); delete $5.word.array; $$ = VeriParseValue(); }
-    | attr_inst opt_random_qualifier "virtual" "interface" hier_ref list_of_variable_ids ";" { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNode($5.word.node); delete $6.word.array; $$ = VeriParseValue(); }
-    | attr_inst opt_random_qualifier "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name list_of_variable_ids ";" { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNodeArray($6.word.array); VeriParserEngine::DeleteNode($7.word.node); delete $8.word.array; $$ = VeriParseValue(); }
-    | attr_inst opt_random_qualifier "virtual" hier_ref list_of_variable_ids ";" { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNode($4.word.node); delete $5.word.array; $$ = VeriParseValue(); }
-    | attr_inst opt_random_qualifier "virtual" hier_ref class_parameter_value_assignment opt_dot_name list_of_variable_ids ";" { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNodeArray($5.word.array); VeriParserEngine::DeleteNode($6.word.node); delete $7.word.array; $$ = VeriParseValue(); }
+    : attr_inst opt_random_qualifier data_type_or_void list_of_variable_ids ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeStructMember($1.word.array, (unsigned)$2.word.num, DT($3), $4.word.array); }
+    | attr_inst opt_random_qualifier hier_ref opt_dimensions list_of_variable_ids ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeStructMember($1.word.array, (unsigned)$2.word.num, veri_yacc::MakeNamedType(E($3), nullptr, (VeriRange *)E($4)), $5.word.array); }
+    | attr_inst opt_random_qualifier hier_ref parameter_value_assignment list_of_variable_ids ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeStructMember($1.word.array, (unsigned)$2.word.num, veri_yacc::MakeNamedType(E($3), $4.word.array, nullptr), $5.word.array); }
+    | attr_inst opt_random_qualifier "virtual" "interface" hier_ref list_of_variable_ids ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeStructMember($1.word.array, (unsigned)$2.word.num, veri_yacc::MakeVirtualType(E($5), nullptr, nullptr), $6.word.array); }
+    | attr_inst opt_random_qualifier "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name list_of_variable_ids ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeStructMember($1.word.array, (unsigned)$2.word.num, veri_yacc::MakeVirtualType(E($5), $6.word.array, E($7)), $8.word.array); }
+    | attr_inst opt_random_qualifier "virtual" hier_ref list_of_variable_ids ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeStructMember($1.word.array, (unsigned)$2.word.num, veri_yacc::MakeVirtualType(E($4), nullptr, nullptr), $5.word.array); }
+    | attr_inst opt_random_qualifier "virtual" hier_ref class_parameter_value_assignment opt_dot_name list_of_variable_ids ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeStructMember($1.word.array, (unsigned)$2.word.num, veri_yacc::MakeVirtualType(E($4), $5.word.array, E($6)), $7.word.array); }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed struct_union_member */
     ;
 
@@ -1757,58 +1759,58 @@ opt_random_qualifier
 /* ==== Type declarations and type parameter assignments ==== */
 
 type_decl
-    : "typedef" forward_type_identifier ";" { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
-    | "typedef" "class" forward_type_identifier ";" { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
-    | "typedef" "interface" "class" forward_type_identifier ";" { VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
-    | "typedef" "enum" forward_type_identifier ";" { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
-    | "typedef" "struct" forward_type_identifier ";" { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
-    | "typedef" "union " forward_type_identifier ";" { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
-    | "typedef" "covergroup" forward_type_identifier ";" { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
-    | "typedef" data_type type_identifier ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
-    | "typedef" "class" "<identifier>" type_identifier ";" { VeriParserEngine::DeleteNode($4.word.node); Strings::free($3.word.str); $$ = VeriParseValue(); }
-    | "typedef" hier_ref opt_dimensions type_identifier ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
-    | "typedef" hier_ref parameter_value_assignment type_identifier ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
-    | "typedef" "virtual" "interface" hier_ref type_identifier ";" { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
-    | "typedef" "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name type_identifier ";" { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNodeArray($5.word.array); VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeleteNode($7.word.node); $$ = VeriParseValue(); }
-    | "typedef" "virtual" hier_ref type_identifier ";" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
-    | "typedef" "virtual" hier_ref class_parameter_value_assignment opt_dot_name type_identifier ";" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
+    : "typedef" forward_type_identifier ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeTypedef(nullptr, ID($2), 0); }
+    | "typedef" "class" forward_type_identifier ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeTypedef(nullptr, ID($3), VERI_CLASS); }
+    | "typedef" "interface" "class" forward_type_identifier ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeTypedef(nullptr, ID($4), VERI_INTERFACE); }
+    | "typedef" "enum" forward_type_identifier ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeTypedef(nullptr, ID($3), VERI_ENUM); }
+    | "typedef" "struct" forward_type_identifier ";" { (void)$2; $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeTypedef(nullptr, ID($3), VERI_STRUCT); }
+    | "typedef" "union " forward_type_identifier ";" { (void)$2; $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeTypedef(nullptr, ID($3), VERI_UNION); }
+    | "typedef" "covergroup" forward_type_identifier ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeTypedef(nullptr, ID($3), VERI_COVERGROUP); }
+    | "typedef" data_type type_identifier ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeTypedef(DT($2), ID($3), 0); }
+    | "typedef" "class" "<identifier>" type_identifier ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeTypedef(new VeriTypeRef($3.word.str, 0, nullptr), ID($4), VERI_CLASS); }
+    | "typedef" hier_ref opt_dimensions type_identifier ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeTypedef(veri_yacc::MakeNamedType(E($2), nullptr, (VeriRange *)E($3)), ID($4), 0); }
+    | "typedef" hier_ref parameter_value_assignment type_identifier ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeTypedef(veri_yacc::MakeNamedType(E($2), $3.word.array, nullptr), ID($4), 0); }
+    | "typedef" "virtual" "interface" hier_ref type_identifier ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeTypedef(veri_yacc::MakeVirtualType(E($4), nullptr, nullptr), ID($5), 0); }
+    | "typedef" "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name type_identifier ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeTypedef(veri_yacc::MakeVirtualType(E($4), $5.word.array, E($6)), ID($7), 0); }
+    | "typedef" "virtual" hier_ref type_identifier ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeTypedef(veri_yacc::MakeVirtualType(E($3), nullptr, nullptr), ID($4), 0); }
+    | "typedef" "virtual" hier_ref class_parameter_value_assignment opt_dot_name type_identifier ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeTypedef(veri_yacc::MakeVirtualType(E($3), $4.word.array, E($5)), ID($6), 0); }
     ;
 
 net_type_decl
-    : "nettype" data_type type_identifier ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
-    | "nettype" data_type type_identifier "with" hier_ref ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
-    | "nettype" hier_ref type_identifier ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
-    | "nettype" hier_ref type_identifier "with" hier_ref ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
+    : "nettype" data_type type_identifier ";" { $$ = VeriParseValue(); $$.word.node = new VeriDataDecl(VERI_NETTYPE, DT($2), ID($3)); }
+    | "nettype" data_type type_identifier "with" hier_ref ";" { $$ = VeriParseValue(); $$.word.node = new VeriDataDecl(VERI_NETTYPE, DT($2), ID($3), (VeriName *)E($5)); }
+    | "nettype" hier_ref type_identifier ";" { $$ = VeriParseValue(); $$.word.node = new VeriDataDecl(VERI_NETTYPE, veri_yacc::MakeNamedType(E($2), nullptr, nullptr), ID($3)); }
+    | "nettype" hier_ref type_identifier "with" hier_ref ";" { $$ = VeriParseValue(); $$.word.node = new VeriDataDecl(VERI_NETTYPE, veri_yacc::MakeNamedType(E($2), nullptr, nullptr), ID($3), (VeriName *)E($5)); }
     ;
 
 forward_type_identifier
-    : hier_ref
+    : hier_ref { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareTypeId((VeriName *)E($1), nullptr); }
     ;
 
 type_identifier
-    : hier_ref
-    | hier_ref wildcard_dimensions { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    : hier_ref { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareTypeId((VeriName *)E($1), nullptr); }
+    | hier_ref wildcard_dimensions { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareTypeId((VeriName *)E($1), (VeriRange *)E($2)); }
     ;
 
 list_of_type_assignments
-    : type_port_assignment { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
-    | list_of_type_assignments "," type_port_assignment { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    : type_port_assignment { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOf($1.word.node); }
+    | list_of_type_assignments "," type_port_assignment { $$ = VeriParseValue(); $$.word.array = veri_yacc::Append($1.word.array, $3.word.node); }
     ;
 
 type_assignment
-    : "<identifier>" "=" data_type { VeriParserEngine::DeleteNode($3.word.node); Strings::free($1.word.str); $$ = VeriParseValue(); }
-    | "<identifier>" "=" hier_ref opt_dimensions { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); Strings::free($1.word.str); $$ = VeriParseValue(); }
-    | "<identifier>" "=" hier_ref parameter_value_assignment { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); Strings::free($1.word.str); $$ = VeriParseValue(); }
-    | "<identifier>" "=" system_function_call { VeriParserEngine::DeleteNode($3.word.node); Strings::free($1.word.str); $$ = VeriParseValue(); }
-    | "<identifier>" "=" "virtual" hier_ref { VeriParserEngine::DeleteNode($4.word.node); Strings::free($1.word.str); $$ = VeriParseValue(); }
-    | "<identifier>" "=" "virtual" "interface" hier_ref { VeriParserEngine::DeleteNode($5.word.node); Strings::free($1.word.str); $$ = VeriParseValue(); }
-    | "<identifier>" "=" "virtual" hier_ref class_parameter_value_assignment opt_dot_name { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNodeArray($5.word.array); VeriParserEngine::DeleteNode($6.word.node); Strings::free($1.word.str); $$ = VeriParseValue(); }
-    | "<identifier>" "=" "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name { VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNodeArray($6.word.array); VeriParserEngine::DeleteNode($7.word.node); Strings::free($1.word.str); $$ = VeriParseValue(); }
+    : "<identifier>" "=" data_type { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareTypeParam($1.word.str, &@1, E($3), 0); }
+    | "<identifier>" "=" hier_ref opt_dimensions { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareTypeParam($1.word.str, &@1, veri_yacc::MakeNamedType(E($3), nullptr, (VeriRange *)E($4)), 0); }
+    | "<identifier>" "=" hier_ref parameter_value_assignment { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareTypeParam($1.word.str, &@1, veri_yacc::MakeNamedType(E($3), $4.word.array, nullptr), 0); }
+    | "<identifier>" "=" system_function_call { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareTypeParam($1.word.str, &@1, E($3), 1); }
+    | "<identifier>" "=" "virtual" hier_ref { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareTypeParam($1.word.str, &@1, veri_yacc::MakeVirtualType(E($4), nullptr, nullptr), 0); }
+    | "<identifier>" "=" "virtual" "interface" hier_ref { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareTypeParam($1.word.str, &@1, veri_yacc::MakeVirtualType(E($5), nullptr, nullptr), 0); }
+    | "<identifier>" "=" "virtual" hier_ref class_parameter_value_assignment opt_dot_name { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareTypeParam($1.word.str, &@1, veri_yacc::MakeVirtualType(E($4), $5.word.array, E($6)), 0); }
+    | "<identifier>" "=" "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareTypeParam($1.word.str, &@1, veri_yacc::MakeVirtualType(E($5), $6.word.array, E($7)), 0); }
     ;
 
 type_port_assignment
-    : type_assignment { $$ = VeriParseValue(); }
-    | "<identifier>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    : type_assignment
+    | "<identifier>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareTypeParam($1.word.str, nullptr, nullptr, 0); }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed type_port_assignment */
     ;
 
@@ -1841,12 +1843,12 @@ decl_init
     ;
 
 variable_identifier
-    : hier_ref opt_comment { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareVariableFromName((VeriName *)E($1), nullptr, nullptr); veri_yacc::AddComments($$.word.node, $2.word.array); }
-    | hier_ref opt_comment decl_init expr_or_tagged_id_expr { veri_yacc::_resolve_references = 1; $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareVariableFromName((VeriName *)E($1), nullptr, E($4)); veri_yacc::AddComments($$.word.node, $2.word.array); }
-    | hier_ref wildcard_dimensions opt_comment { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareVariableFromName((VeriName *)E($1), UNPACKED($2), nullptr); veri_yacc::AddComments($$.word.node, $3.word.array); }
-    | hier_ref wildcard_dimensions opt_comment decl_init expr_or_tagged_id_expr { veri_yacc::_resolve_references = 1; $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareVariableFromName((VeriName *)E($1), UNPACKED($2), E($5)); veri_yacc::AddComments($$.word.node, $3.word.array); }
-    | hier_ref opt_comment decl_init new_expr { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
-    | hier_ref wildcard_dimensions opt_comment decl_init new_expr { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
+    : hier_ref opt_comment { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareDataId(E($1), nullptr, nullptr); veri_yacc::AddComments($$.word.node, $2.word.array); }
+    | hier_ref opt_comment decl_init expr_or_tagged_id_expr { veri_yacc::_resolve_references = 1; $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareDataId(E($1), nullptr, E($4)); veri_yacc::AddComments($$.word.node, $2.word.array); }
+    | hier_ref wildcard_dimensions opt_comment { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareDataId(E($1), UNPACKED($2), nullptr); veri_yacc::AddComments($$.word.node, $3.word.array); }
+    | hier_ref wildcard_dimensions opt_comment decl_init expr_or_tagged_id_expr { veri_yacc::_resolve_references = 1; $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareDataId(E($1), UNPACKED($2), E($5)); veri_yacc::AddComments($$.word.node, $3.word.array); }
+    | hier_ref opt_comment decl_init new_expr { veri_yacc::_resolve_references = 1; $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareDataId(E($1), nullptr, E($4)); veri_yacc::AddComments($$.word.node, $2.word.array); }
+    | hier_ref wildcard_dimensions opt_comment decl_init new_expr { veri_yacc::_resolve_references = 1; $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareDataId(E($1), UNPACKED($2), E($5)); veri_yacc::AddComments($$.word.node, $3.word.array); }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed variable_identifier */
     ;
 
@@ -2058,10 +2060,10 @@ plain_list_of_net_ids
     ;
 
 net_identifier
-    : named_type opt_comment { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareVariableFromName((VeriName *)E($1), nullptr, nullptr); veri_yacc::AddComments($$.word.node, $2.word.array); }
-    | named_type dimensions opt_comment { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareVariableFromName((VeriName *)E($1), UNPACKED($2), nullptr); veri_yacc::AddComments($$.word.node, $3.word.array); }
-    | named_type opt_comment decl_init expr_or_tagged_id_expr { veri_yacc::_resolve_references = 1; $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareVariableFromName((VeriName *)E($1), nullptr, E($4)); veri_yacc::AddComments($$.word.node, $2.word.array); }
-    | named_type dimensions opt_comment decl_init expr_or_tagged_id_expr { veri_yacc::_resolve_references = 1; $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareVariableFromName((VeriName *)E($1), UNPACKED($2), E($5)); veri_yacc::AddComments($$.word.node, $3.word.array); }
+    : named_type opt_comment { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareDataId(E($1), nullptr, nullptr); veri_yacc::AddComments($$.word.node, $2.word.array); }
+    | named_type dimensions opt_comment { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareDataId(E($1), UNPACKED($2), nullptr); veri_yacc::AddComments($$.word.node, $3.word.array); }
+    | named_type opt_comment decl_init expr_or_tagged_id_expr { veri_yacc::_resolve_references = 1; $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareDataId(E($1), nullptr, E($4)); veri_yacc::AddComments($$.word.node, $2.word.array); }
+    | named_type dimensions opt_comment decl_init expr_or_tagged_id_expr { veri_yacc::_resolve_references = 1; $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareDataId(E($1), UNPACKED($2), E($5)); veri_yacc::AddComments($$.word.node, $3.word.array); }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed net_identifier */
     ;
 
@@ -3947,16 +3949,16 @@ sequence_decl_id
     ;
 
 enum_decl_id
-    : "<identifier>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    : "<identifier>" { $$ = VeriParseValue(); $$.word.node = new VeriIdRef($1.word.str); }
     ;
 
 modport_decl_id
-    : "<identifier>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    : "<identifier>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareId(new VeriModportId($1.word.str)); }
     ;
 
 modport_port_decl_id
-    : "<identifier>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
-    | "." "<identifier>" "(" opt_expr ")" { VeriParserEngine::DeleteNode($4.word.node); Strings::free($2.word.str); $$ = VeriParseValue(); }
+    : "<identifier>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareId(new VeriPrototypeId($1.word.str)); }
+    | "." "<identifier>" "(" opt_expr ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareId(new VeriNamedPort($2.word.str, E($4))); }
     ;
 
 opt_expr
@@ -3987,17 +3989,17 @@ task_block_id
 /* ==== Packages, imports and anonymous programs ==== */
 
 package_decl
-    : "package" { } opt_lifetime package_decl_id opt_pragma { } ";" opt_pragma package_items "endpackage" { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeletePragmaMap($5.word.map); VeriParserEngine::DeletePragmaMap($8.word.map); VeriParserEngine::DeleteNodeArray($9.word.array); $$ = VeriParseValue(); }
+    : "package" { $1.second = veri_yacc::BeginPackage(); } opt_lifetime package_decl_id opt_pragma { void *region = $1.second; $1.second = nullptr; $4.second = region; $$ = VeriParseValue(); $$.word.scope = veri_yacc::OpenPackageScope(ID($4), region); } ";" opt_pragma package_items "endpackage" { void *region = $4.second; $4.second = nullptr; $$ = VeriParseValue(); $$.word.node = veri_yacc::EndPackageDecl(region, $6.word.scope, (unsigned)$3.word.num, ID($4), $5.word.map, $8.word.map, $9.word.array); }
     ;
 
 package_items
     : %empty { $$ = VeriParseValue(); }
-    | package_items package_item { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    | package_items package_item { $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendNonNull($1.word.array ? $1.word.array : new Array(4), $2.word.node); }
     ;
 
 package_item
-    : attr_inst pre_comment plain_package_item opt_comment opt_closing_label { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); Strings::free($5.word.str); $$ = VeriParseValue(); }
-    | attr_inst ";" { VeriParserEngine::DeleteNodeArray($1.word.array); $$ = VeriParseValue(); }
+    : attr_inst pre_comment plain_package_item opt_comment opt_closing_label { $$ = VeriParseValue(); $$.word.node = veri_yacc::WrapItem(ITEM($3), $1.word.array, $2.word.array, nullptr, $4.word.array, $5.word.str); }
+    | attr_inst ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeNullItem($1.word.array, 0); }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed package_item */
     ;
 
@@ -4011,27 +4013,27 @@ plain_package_item
     | local_parameter_decl
     | overload_declaration
     | concurrent_assertion_item_decl
-    | final_construct
+    | final_construct { $$ = $1; veri_yacc::CheckPackageItem(ITEM($1), 1); }
     | package_export_decl
     ;
 
 package_export_decl
-    : "export" { } package_import_items ";" { VeriParserEngine::DeleteNodeArray($3.word.array); $$ = VeriParseValue(); }
-    | "export" { } "*" "::" "*" ";" { $$ = VeriParseValue(); }
+    : "export" { veri_yacc::_in_package_export = 1; } package_import_items ";" { veri_yacc::_in_package_export = 0; $$ = VeriParseValue(); $$.word.node = new VeriExportDecl($3.word.array); }
+    | "export" { veri_yacc::_in_package_export = 1; } "*" "::" "*" ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeExportAll(); }
     ;
 
 anonymous_program_decl
-    : "program" { } opt_pragma opt_comment ";" opt_pragma anonymous_program_items "endprogram" { VeriParserEngine::DeletePragmaMap($3.word.map); VeriParserEngine::DeleteNodeArray($4.word.array); VeriParserEngine::DeletePragmaMap($6.word.map); VeriParserEngine::DeleteNodeArray($7.word.array); $$ = VeriParseValue(); }
+    : "program" { veri_yacc::EnterUnit(1); } opt_pragma opt_comment ";" opt_pragma anonymous_program_items "endprogram" { veri_yacc::LeaveUnit(1); $$ = VeriParseValue(); VeriModule *unit = new VeriProgram(nullptr, nullptr, nullptr, $7.word.array, nullptr); veri_yacc::AddPragmas(unit, $3.word.map); veri_yacc::AddPragmas(unit, $6.word.map); veri_yacc::AddComments(unit, $4.word.array); $$.word.node = unit; }
     ;
 
 anonymous_program_items
     : %empty { $$ = VeriParseValue(); }
-    | anonymous_program_items anonymous_program_item { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    | anonymous_program_items anonymous_program_item { $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendNonNull($1.word.array ? $1.word.array : new Array(4), $2.word.node); }
     ;
 
 anonymous_program_item
-    : attr_inst pre_comment plain_anonymous_program_item opt_comment opt_closing_label { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); Strings::free($5.word.str); $$ = VeriParseValue(); }
-    | attr_inst ";" { VeriParserEngine::DeleteNodeArray($1.word.array); $$ = VeriParseValue(); }
+    : attr_inst pre_comment plain_anonymous_program_item opt_comment opt_closing_label { $$ = VeriParseValue(); $$.word.node = veri_yacc::WrapItem(ITEM($3), $1.word.array, $2.word.array, nullptr, $4.word.array, $5.word.str); }
+    | attr_inst ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeNullItem($1.word.array, 0); }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed anonymous_program_item */
     ;
 
@@ -4045,17 +4047,17 @@ plain_anonymous_program_item
     ;
 
 package_import_declaration
-    : "import" package_import_items ";" { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = VeriParseValue(); }
+    : "import" package_import_items ";" { $$ = VeriParseValue(); $$.word.node = new VeriImportDecl($2.word.array); }
     ;
 
 package_import_items
-    : package_import_item { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
-    | package_import_items "," package_import_item { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    : package_import_item { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOf($1.word.node); }
+    | package_import_items "," package_import_item { $$ = VeriParseValue(); $$.word.array = veri_yacc::Append($1.word.array, $3.word.node); }
     ;
 
 package_import_item
-    : id_ref "::" "<identifier>" { VeriParserEngine::DeleteNode($1.word.node); Strings::free($3.word.str); $$ = VeriParseValue(); }
-    | id_ref "::" "*"
+    : id_ref "::" "<identifier>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeImportItem(E($1), $3.word.str); }
+    | id_ref "::" "*" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeImportItem(E($1), nullptr); }
     ;
 
 /* ==== Let declarations ==== */
@@ -5062,16 +5064,16 @@ opt_var
 /* ==== Modport declarations ==== */
 
 modport_decl
-    : "modport" modport_item_list ";" { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = VeriParseValue(); }
+    : "modport" modport_item_list ";" { $$ = VeriParseValue(); $$.word.node = new VeriModport($2.word.array); }
     ;
 
 modport_item_list
-    : modport_item { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
-    | modport_item_list "," modport_item { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    : modport_item { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOf($1.word.node); }
+    | modport_item_list "," modport_item { $$ = VeriParseValue(); $$.word.array = veri_yacc::Append($1.word.array, $3.word.node); }
     ;
 
 modport_item
-    : modport_decl_id { } "(" opt_modport_port_decl_list ")" { VeriParserEngine::DeleteNodeArray($4.word.array); $$ = VeriParseValue(); }
+    : modport_decl_id { $1.second = veri_yacc::OpenModportScope(ID($1)); } "(" opt_modport_port_decl_list ")" { void *region = $1.second; $1.second = nullptr; $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeModportDecl(region, ID($1), $4.word.array); }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed modport_item */
     ;
 
@@ -5081,32 +5083,32 @@ opt_modport_port_decl_list
     ;
 
 modport_port_decl_list
-    : modport_port_decl { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
-    | real_attr_inst modport_port_decl { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
-    | modport_port_decl_id { $$ = VeriParseValue(); }
-    | modport_port_decl_list "," modport_port_decl_id
+    : modport_port_decl { $$ = VeriParseValue(); $$.word.array = veri_yacc::AddModportItem(nullptr, ITEM($1), nullptr, nullptr); }
+    | real_attr_inst modport_port_decl { $$ = VeriParseValue(); $$.word.array = veri_yacc::AddModportItem(nullptr, ITEM($2), $1.word.array, nullptr); }
+    | modport_port_decl_id { $$ = VeriParseValue(); $$.word.array = veri_yacc::AddBareModportPort(nullptr, ID($1), 1); }
+    | modport_port_decl_list "," modport_port_decl_id { $$ = VeriParseValue(); $$.word.array = veri_yacc::AddBareModportPort($1.word.array, ID($3), 0); }
     | modport_port_decl_list "," id_ref { } plain_tf_port_decl_list { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($5.word.array); $$ = $1; }
-    | modport_port_decl_list "," modport_tf_port { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
-    | modport_port_decl_list "," modport_port_decl { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
-    | modport_port_decl_list "," real_attr_inst modport_port_decl { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
-    | modport_clocking_import_port_decl { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
-    | real_attr_inst modport_clocking_import_port_decl { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
-    | modport_port_decl_list "," modport_clocking_import_port_decl { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
-    | modport_port_decl_list "," real_attr_inst modport_clocking_import_port_decl { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
+    | modport_port_decl_list "," modport_tf_port { $$ = VeriParseValue(); $$.word.array = veri_yacc::AddModportItem($1.word.array, veri_yacc::InheritModportQualifier($1.word.array, ITEM($3)), nullptr, nullptr); }
+    | modport_port_decl_list "," modport_port_decl { $$ = VeriParseValue(); $$.word.array = veri_yacc::AddModportItem($1.word.array, ITEM($3), nullptr, nullptr); }
+    | modport_port_decl_list "," real_attr_inst modport_port_decl { $$ = VeriParseValue(); $$.word.array = veri_yacc::AddModportItem($1.word.array, ITEM($4), $3.word.array, &@3); }
+    | modport_clocking_import_port_decl { $$ = VeriParseValue(); $$.word.array = veri_yacc::AddModportItems(nullptr, $1.word.array, nullptr, nullptr); }
+    | real_attr_inst modport_clocking_import_port_decl { $$ = VeriParseValue(); $$.word.array = veri_yacc::AddModportItems(nullptr, $2.word.array, $1.word.array, nullptr); }
+    | modport_port_decl_list "," modport_clocking_import_port_decl { $$ = VeriParseValue(); $$.word.array = veri_yacc::AddModportItems($1.word.array, $3.word.array, nullptr, nullptr); }
+    | modport_port_decl_list "," real_attr_inst modport_clocking_import_port_decl { $$ = VeriParseValue(); $$.word.array = veri_yacc::AddModportItems($1.word.array, $4.word.array, $3.word.array, &@3); }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed modport_port_decl_list */
     ;
 
 modport_port_decl
-    : direction modport_port_decl_id { $$ = VeriParseValue(); }
-    | import_export modport_tf_port { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
-    | "clocking" modport_port_decl_id { $$ = VeriParseValue(); }
-    | import_export modport_port_decl_id { $$ = VeriParseValue(); }
+    : direction modport_port_decl_id { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeModportPort((unsigned)$1.word.num, ID($2), 0); }
+    | import_export modport_tf_port { $$ = $2; if ($2.word.node) { ITEM($2)->SetQualifier((unsigned)$1.word.num); veri_yacc::StampLineInStartingMode($2.word.node, nullptr); } }
+    | "clocking" modport_port_decl_id { $$ = VeriParseValue(); $$.word.node = new VeriClockingDecl(ID($2), nullptr, nullptr, nullptr); }
+    | import_export modport_port_decl_id { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeModportPort(0, ID($2), (unsigned)$1.word.num); }
     ;
 
 modport_clocking_import_port_decl
-    : import_export id_ref ".*" { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
-    | direction id_ref "." "<identifier>" { VeriParserEngine::DeleteNode($2.word.node); Strings::free($4.word.str); $$ = VeriParseValue(); }
-    | import_export id_ref "." "<identifier>" { VeriParserEngine::DeleteNode($2.word.node); Strings::free($4.word.str); $$ = VeriParseValue(); }
+    : import_export id_ref ".*" { $$ = VeriParseValue(); $$.word.array = veri_yacc::ModportClockingPorts((unsigned)$1.word.num, 1, E($2), nullptr); }
+    | direction id_ref "." "<identifier>" { $$ = VeriParseValue(); $$.word.array = veri_yacc::ModportClockingPorts((unsigned)$1.word.num, 0, E($2), $4.word.str); }
+    | import_export id_ref "." "<identifier>" { $$ = VeriParseValue(); $$.word.array = veri_yacc::ModportClockingPorts((unsigned)$1.word.num, 1, E($2), $4.word.str); }
     ;
 
 import_export

@@ -34,6 +34,15 @@ unsigned IsUnitScope(const VeriScope *scope)
     return owner && owner->IsModuleId() ? 1 : 0;
 }
 
+// The type keyword an earlier declaration gave the identifier: its own, else its data
+// type's (a direction-only port has none, nor has one declared with dimensions only).
+unsigned TypeKeyword(const VeriIdDef *id)
+{
+    if (id->GetType()) return id->GetType();
+    const VeriDataType *type = id->GetDataType();
+    return type ? type->GetType() : 0;
+}
+
 } // namespace
 
 VeriIdDef *veri_yacc::DeclareId(VeriIdDef *id)
@@ -94,7 +103,7 @@ VeriIdDef *veri_yacc::DeclareVariable(VeriIdDef *n, VeriExpression *init, unsign
         } else if (e->IsPort() && port) {
             n->Error("port '%s' is already defined", n->Name());
             refused = 1;
-        } else if (port || !e->GetType()) {
+        } else if (port || !TypeKeyword(e)) {
             merged = 1;
         } else if (_in_struct_union) {
             n->Error("struct/union element '%s' is already declared", n->Name());

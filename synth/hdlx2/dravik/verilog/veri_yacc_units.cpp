@@ -125,33 +125,6 @@ VeriModuleItem *veri_yacc::EndExternUnit(unsigned kind, void *region, unsigned l
     return unit;
 }
 
-void *veri_yacc::OpenPackage(VeriIdDef *id)
-{
-    void *region = OpenRegion(nullptr, 1);
-    EnterUnit(1);
-    VeriScope *scope = OpenScope(id, 0, 0, 0);
-    if (id) id->SetScopeOfDeclaredItem(scope);
-    VeriYaccRegionSetScope(region, scope);
-    PushDesignUnit(id, 0);
-    _in_package = 1;
-    return region;
-}
-
-VeriModuleItem *veri_yacc::EndPackage(void *region, VeriIdDef *id, Map *pragmas1, Map *pragmas2, Array *items, char *)
-{
-    LeaveUnit(1);
-    VeriScope *scope = id ? id->LocalScope() : nullptr;
-    CloseScopeAndRestore(scope);
-    VeriModule *unit = new VeriPackage(id, items, scope);
-    AddPragmas(unit, pragmas1);
-    AddPragmas(unit, pragmas2);
-    PopDesignUnit();
-    _in_package = 0;
-    VeriYaccRegionScopeTaken(region);
-    CloseRegion(region);
-    return unit;
-}
-
 // ---- Root items ----
 
 VeriModuleItem *veri_yacc::AddRootItem(VeriModuleItem *item)
