@@ -482,6 +482,62 @@ TEST_F(ParseTypes, ModportMessages)
     }
 }
 
+// ---- Declarations over types ----
+
+TEST_F(ParseTypes, DeclarationForms)
+{
+    Analysis a = Analyze("interface ifc; endinterface\n"
+                         "module m;\n"
+                         "  var v;\n"
+                         "  var logic [1:0] w;\n"
+                         "  virtual interface ifc vi;\n"
+                         "  int aa [string];\n"
+                         "  static const int c = 1;\n"
+                         "  logic [7:0] q;\n"
+                         "  wire [3:0] s = q[1 + : 4];\n"
+                         "endmodule\n");
+    ASSERT_EQ(a.result, 1u) << a.All();
+    EXPECT_TRUE(a.Has("W VERI-1383 indexed range expression contains whitespace between + and :")) << a.All();
+    VeriModule *m = Unit("m");
+    ASSERT_NE(m, nullptr);
+    VeriScope *scope = m->LocalScope();
+    VeriIdDef *v = scope->FindLocal("v");
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->GetType(), (unsigned)VERI_LOGIC);
+    const VeriModuleItem *v_decl = static_cast<const VeriModuleItem *>(m->GetItems()->At(0));
+    EXPECT_EQ(v_decl->GetQualifier(VERI_VAR), 1u);
+    VeriDataType *vi = ItemType(m, 2);
+    ASSERT_NE(vi, nullptr);
+    EXPECT_TRUE(vi->IsVirtualInterface());
+    VeriIdDef *aa = scope->FindLocal("aa");
+    ASSERT_NE(aa, nullptr);
+    VeriRange *dim = aa->GetDimensions();
+    ASSERT_NE(dim, nullptr);
+    EXPECT_EQ(dim->GetLeft(), nullptr);
+    ASSERT_NE(dim->GetRight(), nullptr);
+    EXPECT_EQ(dim->GetRight()->GetType(), (unsigned)VERI_STRING);
+    const VeriModuleItem *c_decl = static_cast<const VeriModuleItem *>(m->GetItems()->At(4));
+    EXPECT_EQ(c_decl->GetQualifier(VERI_CONST), 1u);
+}
+
+TEST_F(ParseTypes, RedeclaredDataObjects)
+{
+    static const struct {
+        const char *source;
+        const char *message;  // null: none
+    } cases[] = {
+        {"module m; int a; int a; endmodule", "W VERI-2170 data object 'a' is already declared"},
+        {"module m(o); output [3:0] o; reg [3:0] o; endmodule", nullptr},
+        {"module m; automatic const int x = 1; endmodule", "is not allowed here"},
+    };
+    for (const auto &c : cases) {
+        ResetReader();
+        Analysis a = Analyze(c.source);
+        if (c.message) EXPECT_TRUE(a.Has(c.message)) << c.source << "\n" << a.All();
+        else EXPECT_TRUE(a.messages.empty()) << c.source << "\n" << a.All();
+    }
+}
+
 // ---- Recovery ----
 
 // Broken type, package and modport text: the parser reports and goes on, and nothing of

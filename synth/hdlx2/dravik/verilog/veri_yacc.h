@@ -231,6 +231,12 @@ public:
     static VeriDataType *MakeNamedType(VeriExpression *name, Array *params, VeriRange *dimensions);
     // A virtual interface type of the name (with parameter values and a '.modport' when given).
     static VeriDataType *MakeVirtualType(VeriExpression *name, Array *params, VeriExpression *dot_name);
+    // The qualifiers of a data declaration, in the order written ("const " after a
+    // lifetime is reported).
+    static void QualifyDecl(VeriModuleItem *item, unsigned constant, unsigned lifetime, unsigned var,
+                            unsigned const_after_lifetime);
+    // A "var" declaration; with logic_ids its identifiers become logic variables.
+    static VeriModuleItem *MakeVarDecl(VeriDataType *type, Array *ids, unsigned logic_ids, unsigned lifetime);
     // A variable or net of a data or net declaration (not a port): declared at once.
     static VeriIdDef *DeclareDataId(VeriExpression *name, VeriRange *dimensions, VeriExpression *init);
     // Enumerations: an item of the list (name, name[range], either = value), a name or an

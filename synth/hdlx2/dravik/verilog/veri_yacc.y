@@ -876,19 +876,19 @@ plain_ansi_port_decl
     | direction opt_var hier_ref dimensions ansi_port_identifier { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeAnsiPort((unsigned)$1.word.num, (unsigned)$2.word.num, new VeriTypeRef((VeriName *)E($3), 0, RANGE($4)), ID($5)); }
     | direction opt_var port_type hier_ref ansi_port_identifier { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeAnsiPort((unsigned)$1.word.num, (unsigned)$2.word.num, veri_yacc::CombineNetAndDataType(DT($3), new VeriTypeRef((VeriName *)E($4), 0, nullptr)), ID($5)); }
     | direction opt_var hier_ref ansi_port_identifier { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeAnsiPort((unsigned)$1.word.num, (unsigned)$2.word.num, new VeriTypeRef((VeriName *)E($3), 0, nullptr), ID($4)); }
-    | direction opt_var port_type hier_ref class_parameter_value_assignment ansi_port_identifier { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNodeArray($5.word.array); $$ = VeriParseValue(); }
-    | direction opt_var hier_ref class_parameter_value_assignment ansi_port_identifier { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); $$ = VeriParseValue(); }
+    | direction opt_var port_type hier_ref class_parameter_value_assignment ansi_port_identifier { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeAnsiPort((unsigned)$1.word.num, (unsigned)$2.word.num, veri_yacc::CombineNetAndDataType(DT($3), veri_yacc::MakeNamedType(E($4), $5.word.array, nullptr)), ID($6)); }
+    | direction opt_var hier_ref class_parameter_value_assignment ansi_port_identifier { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeAnsiPort((unsigned)$1.word.num, (unsigned)$2.word.num, veri_yacc::MakeNamedType(E($3), $4.word.array, nullptr), ID($5)); }
     | "interface" ansi_port_identifier { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeAnsiPort(VERI_INTERFACE, 0, new VeriTypeRef((VeriName *)nullptr, 0, nullptr), ID($2)); }
-    | "interface" "." "<identifier>" ansi_port_identifier { Strings::free($3.word.str); $$ = VeriParseValue(); }
+    | "interface" "." "<identifier>" ansi_port_identifier { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeAnsiPort(0, 0, new VeriTypeRef(new VeriSelectedName((VeriName *)veri_yacc::MakeKeywordName(VERI_INTERFACE), $3.word.str), 0, nullptr), ID($4)); }
     | hier_ref dimensions ansi_port_identifier { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeAnsiPort(0, 0, new VeriTypeRef((VeriName *)E($1), 0, RANGE($2)), ID($3)); }
     | opt_var port_type hier_ref dimensions ansi_port_identifier { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeAnsiPort(0, (unsigned)$1.word.num, veri_yacc::CombineNetAndDataType(DT($2), new VeriTypeRef((VeriName *)E($3), 0, RANGE($4))), ID($5)); }
     | "var" hier_ref dimensions ansi_port_identifier { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeAnsiPort(0, VERI_VAR, new VeriTypeRef((VeriName *)E($2), 0, RANGE($3)), ID($4)); }
     | hier_ref ansi_port_identifier { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeAnsiPort(0, 0, new VeriTypeRef((VeriName *)E($1), 0, nullptr), ID($2)); }
     | opt_var port_type hier_ref ansi_port_identifier { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeAnsiPort(0, (unsigned)$1.word.num, veri_yacc::CombineNetAndDataType(DT($2), new VeriTypeRef((VeriName *)E($3), 0, nullptr)), ID($4)); }
     | "var" hier_ref ansi_port_identifier { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeAnsiPort(0, VERI_VAR, new VeriTypeRef((VeriName *)E($2), 0, nullptr), ID($3)); }
-    | hier_ref class_parameter_value_assignment ansi_port_identifier { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = $1; }
-    | opt_var port_type hier_ref class_parameter_value_assignment ansi_port_identifier { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); $$ = VeriParseValue(); }
-    | "var" hier_ref class_parameter_value_assignment ansi_port_identifier { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); $$ = VeriParseValue(); }
+    | hier_ref class_parameter_value_assignment ansi_port_identifier { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeAnsiPort(0, 0, veri_yacc::MakeNamedType(E($1), $2.word.array, nullptr), ID($3)); }
+    | opt_var port_type hier_ref class_parameter_value_assignment ansi_port_identifier { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeAnsiPort(0, (unsigned)$1.word.num, veri_yacc::CombineNetAndDataType(DT($2), veri_yacc::MakeNamedType(E($3), $4.word.array, nullptr)), ID($5)); }
+    | "var" hier_ref class_parameter_value_assignment ansi_port_identifier { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeAnsiPort(0, VERI_VAR, veri_yacc::MakeNamedType(E($2), $3.word.array, nullptr), ID($4)); }
     ;
 
 class_parameter_value_assignment
@@ -1063,13 +1063,13 @@ overload_operator
 
 func_data_type_or_void
     : func_data_type
-    | "void" { $$ = VeriParseValue(); }
+    | "void" { $$ = VeriParseValue(); $$.word.node = new VeriDataType(VERI_VOID); }
     ;
 
 func_data_type
     : data_type
-    | hier_ref opt_dimensions { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
-    | hier_ref parameter_value_assignment { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = $1; }
+    | hier_ref opt_dimensions { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeNamedType(E($1), nullptr, (VeriRange *)E($2)); }
+    | hier_ref parameter_value_assignment { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeNamedType(E($1), $2.word.array, nullptr); }
     ;
 
 overload_proto_formals
@@ -1434,22 +1434,22 @@ data_decl
     : variable_decl
     | lifetime variable_decl { $$ = $2; if ($2.word.node) ITEM($2)->SetQualifier((unsigned)$1.word.num); }
     | "const " variable_decl { $$ = $2; if ($2.word.node) ITEM($2)->SetQualifier(VERI_CONST); }
-    | "const " lifetime variable_decl { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
-    | lifetime "const " variable_decl { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
-    | "const " "var" lifetime variable_decl { VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
-    | "var" lifetime variable_decl { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | "const " lifetime variable_decl { $$ = $3; veri_yacc::QualifyDecl(ITEM($3), VERI_CONST, (unsigned)$2.word.num, 0, 0); }
+    | lifetime "const " variable_decl { $$ = $3; veri_yacc::QualifyDecl(ITEM($3), VERI_CONST, (unsigned)$1.word.num, 0, 1); }
+    | "const " "var" lifetime variable_decl { $$ = $4; veri_yacc::QualifyDecl(ITEM($4), VERI_CONST, (unsigned)$3.word.num, VERI_VAR, 0); }
+    | "var" lifetime variable_decl { $$ = $3; veri_yacc::QualifyDecl(ITEM($3), 0, (unsigned)$2.word.num, VERI_VAR, 0); }
     | type_decl
     | net_type_decl
     | package_import_declaration
-    | "virtual" "interface" hier_ref list_of_variable_ids ";" { VeriParserEngine::DeleteNode($3.word.node); delete $4.word.array; $$ = VeriParseValue(); }
-    | "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name list_of_variable_ids ";" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); VeriParserEngine::DeleteNode($5.word.node); delete $6.word.array; $$ = VeriParseValue(); }
-    | "virtual" hier_ref list_of_variable_ids ";" { VeriParserEngine::DeleteNode($2.word.node); delete $3.word.array; $$ = VeriParseValue(); }
-    | "virtual" hier_ref class_parameter_value_assignment opt_dot_name list_of_variable_ids ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($4.word.node); delete $5.word.array; $$ = VeriParseValue(); }
+    | "virtual" "interface" hier_ref list_of_variable_ids ";" { $$ = VeriParseValue(); $$.word.node = new VeriDataDecl(VERI_REG, veri_yacc::MakeVirtualType(E($3), nullptr, nullptr), $4.word.array); }
+    | "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name list_of_variable_ids ";" { $$ = VeriParseValue(); $$.word.node = new VeriDataDecl(VERI_REG, veri_yacc::MakeVirtualType(E($3), $4.word.array, E($5)), $6.word.array); }
+    | "virtual" hier_ref list_of_variable_ids ";" { $$ = VeriParseValue(); $$.word.node = new VeriDataDecl(VERI_REG, veri_yacc::MakeVirtualType(E($2), nullptr, nullptr), $3.word.array); }
+    | "virtual" hier_ref class_parameter_value_assignment opt_dot_name list_of_variable_ids ";" { $$ = VeriParseValue(); $$.word.node = new VeriDataDecl(VERI_REG, veri_yacc::MakeVirtualType(E($2), $3.word.array, E($4)), $5.word.array); }
     ;
 
 opt_dot_name
     : %empty { $$ = VeriParseValue(); }
-    | "." "<identifier>" { Strings::free($2.word.str); $$ = VeriParseValue(); }
+    | "." "<identifier>" { $$ = VeriParseValue(); $$.word.node = new VeriIdRef($2.word.str); }
     ;
 
 variable_decl
@@ -1458,7 +1458,7 @@ variable_decl
     ;
 
 named_type_var_decl
-    : hier_ref class_parameter_value_assignment opt_dot_name list_of_variable_ids ";" { VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($3.word.node); delete $4.word.array; $$ = $1; }
+    : hier_ref class_parameter_value_assignment opt_dot_name list_of_variable_ids ";" { $$ = VeriParseValue(); $$.word.node = new VeriDataDecl(VERI_REG, new VeriTypeRef(veri_yacc::MakeParameterizedName(E($1), $2.word.array, E($3)), 0, nullptr), $4.word.array); }
     ;
 
 simple_variable_decl
@@ -1469,14 +1469,14 @@ simple_variable_decl
     | data_type hier_ref list_of_variable_ids ";" { VeriParserEngine::DeleteNode($2.word.node); delete $3.word.array; $$ = $1; }
     | hier_ref list_of_variable_ids ";" { $$ = VeriParseValue(); $$.word.node = new VeriDataDecl(VERI_REG, new VeriTypeRef((VeriName *)E($1), 0, nullptr), $2.word.array); }
     | hier_ref dimensions list_of_variable_ids ";" { $$ = VeriParseValue(); $$.word.node = new VeriDataDecl(VERI_REG, new VeriTypeRef((VeriName *)E($1), 0, RANGE($2)), $3.word.array); }
-    | "var" list_of_variable_ids ";" { delete $2.word.array; $$ = VeriParseValue(); }
-    | "var" lifetime list_of_variable_ids ";" { delete $3.word.array; $$ = VeriParseValue(); }
-    | "var" signing opt_dimensions list_of_variable_ids ";" { VeriParserEngine::DeleteNode($3.word.node); delete $4.word.array; $$ = VeriParseValue(); }
-    | "var" dimensions list_of_variable_ids ";" { VeriParserEngine::DeleteNode($2.word.node); delete $3.word.array; $$ = VeriParseValue(); }
+    | "var" list_of_variable_ids ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeVarDecl(new VeriDataType(0), $2.word.array, 1, 0); }
+    | "var" lifetime list_of_variable_ids ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeVarDecl(new VeriDataType(0), $3.word.array, 1, (unsigned)$2.word.num); }
+    | "var" signing opt_dimensions list_of_variable_ids ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeVarDecl(new VeriDataType(0, (unsigned)$2.word.num, (VeriRange *)E($3)), $4.word.array, 1, 0); }
+    | "var" dimensions list_of_variable_ids ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeVarDecl(new VeriDataType(0, 0, RANGE($2)), $3.word.array, 1, 0); }
     | "var" data_type list_of_variable_ids ";" { $$ = VeriParseValue(); $$.word.node = new VeriDataDecl(VERI_REG, DT($2), $3.word.array); ITEM($$)->SetQualifier(VERI_VAR); }
-    | "var" hier_ref dimensions list_of_variable_ids ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); delete $4.word.array; $$ = VeriParseValue(); }
-    | "var" hier_ref list_of_variable_ids ";" { VeriParserEngine::DeleteNode($2.word.node); delete $3.word.array; $$ = VeriParseValue(); }
-    | "var" hier_ref class_parameter_value_assignment list_of_variable_ids ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); delete $4.word.array; $$ = VeriParseValue(); }
+    | "var" hier_ref dimensions list_of_variable_ids ";" { $$ = VeriParseValue(); VeriRange *dims = RANGE($3); $$.word.node = veri_yacc::MakeVarDecl(veri_yacc::MakeNamedType(E($2), nullptr, dims), $4.word.array, 0, 0); }
+    | "var" hier_ref list_of_variable_ids ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeVarDecl(veri_yacc::MakeNamedType(E($2), nullptr, nullptr), $3.word.array, 0, 0); }
+    | "var" hier_ref class_parameter_value_assignment list_of_variable_ids ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeVarDecl(veri_yacc::MakeNamedType(E($2), $3.word.array, nullptr), $4.word.array, 0, 0); }
     | opt_signing dimensions list_of_variable_ids ";" { $$ = VeriParseValue(); VeriDataType *type = new VeriDataType(VERI_LOGIC, (unsigned)$1.word.num, RANGE($2)); if (VeriNode::IsSystemVerilog()) type->Error("illegal declaration without an explicit type name; assuming type 'logic'"); else VeriTreeNode::ReportSyntaxError(type, $1.word.num ? VeriNode::PrintToken((unsigned)$1.word.num) : "["); $$.word.node = new VeriDataDecl(VERI_REG, type, $3.word.array); }
     ;
 
@@ -1492,8 +1492,8 @@ net_decl
     | net_type opt_strength opt_vec_scal data_type opt_delay list_of_net_ids ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeNetDecl(new VeriNetDataType((unsigned)$1.word.num, DT($4)), $2.word.node, $5.word.node, $6.word.array, (unsigned)$3.word.num); }
     | net_type opt_strength opt_vec_scal named_type dimensions opt_delay list_of_net_ids ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeNetDecl(new VeriNetDataType((unsigned)$1.word.num, new VeriTypeRef((VeriName *)E($4), 0, RANGE($5))), $2.word.node, $6.word.node, $7.word.array, (unsigned)$3.word.num); }
     | net_type opt_strength opt_vec_scal named_type list_of_net_ids ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeNetDecl(new VeriNetDataType((unsigned)$1.word.num, new VeriTypeRef((VeriName *)E($4), 0, nullptr)), $2.word.node, nullptr, $5.word.array, (unsigned)$3.word.num); }
-    | net_type opt_strength opt_vec_scal named_type delay list_of_net_ids ";" { VeriParserEngine::DeleteNode($2.word.node);  VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); delete $6.word.array; $$ = VeriParseValue(); }
-    | net_type opt_strength opt_vec_scal named_type signing opt_dimensions opt_delay list_of_net_ids ";" { VeriParserEngine::DeleteNode($2.word.node);  VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeleteNode($7.word.node); delete $8.word.array; $$ = VeriParseValue(); }
+    | net_type opt_strength opt_vec_scal named_type delay list_of_net_ids ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeNetDecl(new VeriNetDataType((unsigned)$1.word.num, new VeriTypeRef((VeriName *)E($4), 0, nullptr)), $2.word.node, $5.word.node, $6.word.array, (unsigned)$3.word.num); }
+    | net_type opt_strength opt_vec_scal named_type signing opt_dimensions opt_delay list_of_net_ids ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeNetDecl(new VeriNetDataType((unsigned)$1.word.num, new VeriTypeRef((VeriName *)E($4), (unsigned)$5.word.num, (VeriRange *)E($6))), $2.word.node, $7.word.node, $8.word.array, (unsigned)$3.word.num); }
     | net_type opt_strength opt_vec_scal named_type strength opt_vec_scal opt_signing opt_dimensions opt_delay list_of_net_ids ";" { VeriParserEngine::DeleteNode($2.word.node);  VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node);   VeriParserEngine::DeleteNode($8.word.node); VeriParserEngine::DeleteNode($9.word.node); delete $10.word.array; $$ = VeriParseValue(); }
     | net_type opt_strength opt_vec_scal named_type vec_scal opt_signing opt_dimensions opt_delay list_of_net_ids ";" { VeriParserEngine::DeleteNode($2.word.node);  VeriParserEngine::DeleteNode($4.word.node);  VeriParserEngine::DeleteNode($7.word.node); VeriParserEngine::DeleteNode($8.word.node); delete $9.word.array; $$ = VeriParseValue(); }
     ;
@@ -1535,7 +1535,7 @@ param_decl
     | hier_ref dimensions decl_init mintypmax_expr { veri_yacc::_resolve_references = 1; $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareParamId((VeriName *)E($1), UNPACKED($2), E($4)); }
     | hier_ref decl_init "$" { veri_yacc::_resolve_references = 1; $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareParamId((VeriName *)E($1), nullptr, new VeriDollar()); }
     | hier_ref decl_init data_type_without_type_ref { veri_yacc::_resolve_references = 1; $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareParamId((VeriName *)E($1), nullptr, E($3)); }
-    | hier_ref decl_init hier_ref parameter_value_assignment { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); $$ = $1; }
+    | hier_ref decl_init hier_ref parameter_value_assignment { veri_yacc::_resolve_references = 1; $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareParamId((VeriName *)E($1), nullptr, veri_yacc::MakeNamedType(E($3), $4.word.array, nullptr)); }
     ;
 
 param_port_decl
@@ -1552,11 +1552,11 @@ plain_io_decl
     : plain_direction opt_var port_type_opt list_of_io_decl_ids ";" { $$ = VeriParseValue(); $$.word.node = new VeriDataDecl((unsigned)$1.word.num, DT($3), $4.word.array); if ($2.word.num) ITEM($$)->SetQualifier(VERI_VAR); }
     | plain_direction opt_var port_type_opt hier_ref ams_port_type opt_signing opt_dimensions list_of_io_decl_ids ";" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node);  VeriParserEngine::DeleteNode($7.word.node); delete $8.word.array; $$ = VeriParseValue(); }
     | plain_direction opt_var port_type_opt hier_ref opt_dimensions list_of_io_decl_ids ";" { $$ = VeriParseValue(); $$.word.node = new VeriDataDecl((unsigned)$1.word.num, veri_yacc::CombineNetAndDataType(DT($3), new VeriTypeRef((VeriName *)E($4), 0, (VeriRange *)E($5))), $6.word.array); if ($2.word.num) ITEM($$)->SetQualifier(VERI_VAR); }
-    | plain_direction opt_var port_type_opt hier_ref class_parameter_value_assignment list_of_io_decl_ids ";" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNodeArray($5.word.array); delete $6.word.array; $$ = VeriParseValue(); }
-    | plain_direction "virtual" "interface" hier_ref list_of_io_decl_ids ";" { VeriParserEngine::DeleteNode($4.word.node); delete $5.word.array; $$ = VeriParseValue(); }
-    | plain_direction "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name list_of_io_decl_ids ";" { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNodeArray($5.word.array); VeriParserEngine::DeleteNode($6.word.node); delete $7.word.array; $$ = VeriParseValue(); }
-    | plain_direction "virtual" hier_ref list_of_io_decl_ids ";" { VeriParserEngine::DeleteNode($3.word.node); delete $4.word.array; $$ = VeriParseValue(); }
-    | plain_direction "virtual" hier_ref class_parameter_value_assignment opt_dot_name list_of_io_decl_ids ";" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); VeriParserEngine::DeleteNode($5.word.node); delete $6.word.array; $$ = VeriParseValue(); }
+    | plain_direction opt_var port_type_opt hier_ref class_parameter_value_assignment list_of_io_decl_ids ";" { $$ = VeriParseValue(); $$.word.node = new VeriDataDecl((unsigned)$1.word.num, veri_yacc::CombineNetAndDataType(DT($3), veri_yacc::MakeNamedType(E($4), $5.word.array, nullptr)), $6.word.array); if ($2.word.num) ITEM($$)->SetQualifier(VERI_VAR); }
+    | plain_direction "virtual" "interface" hier_ref list_of_io_decl_ids ";" { $$ = VeriParseValue(); $$.word.node = new VeriDataDecl((unsigned)$1.word.num, veri_yacc::MakeVirtualType(E($4), nullptr, nullptr), $5.word.array); }
+    | plain_direction "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name list_of_io_decl_ids ";" { $$ = VeriParseValue(); $$.word.node = new VeriDataDecl((unsigned)$1.word.num, veri_yacc::MakeVirtualType(E($4), $5.word.array, E($6)), $7.word.array); }
+    | plain_direction "virtual" hier_ref list_of_io_decl_ids ";" { $$ = VeriParseValue(); $$.word.node = new VeriDataDecl((unsigned)$1.word.num, veri_yacc::MakeVirtualType(E($3), nullptr, nullptr), $4.word.array); }
+    | plain_direction "virtual" hier_ref class_parameter_value_assignment opt_dot_name list_of_io_decl_ids ";" { $$ = VeriParseValue(); $$.word.node = new VeriDataDecl((unsigned)$1.word.num, veri_yacc::MakeVirtualType(E($3), $4.word.array, E($5)), $6.word.array); }
     ;
 
 port_type_opt
@@ -1729,7 +1729,7 @@ enum_range_expr
     | id_ref { $$ = VeriParseValue(); $$.word.node = veri_yacc::EnumRangeName(E($1)); }
     | enum_range_expr "?" enum_range_expr ":" enum_range_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::FoldEnumRange(VERI_QUESTION, E($1), E($3), E($5)); }
     | enum_range_expr "+" enum_range_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::FoldEnumRange(VERI_PLUS, E($1), E($3), nullptr); }
-    | enum_range_expr "-" enum_range_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::FoldEnumRange(VERI_MIN, E($1), E($3), nullptr); }
+    | enum_range_expr "-" enum_range_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::FoldEnumRange(VERI_MINUS, E($1), E($3), nullptr); }
     | enum_range_expr "*" enum_range_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::FoldEnumRange(VERI_MUL, E($1), E($3), nullptr); }
     | enum_range_expr "/" enum_range_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::FoldEnumRange(VERI_DIV, E($1), E($3), nullptr); }
     ;
@@ -1823,8 +1823,8 @@ list_of_defparam_assignments
 
 defparam_assignment
     : hier_ref "=" mintypmax_expr { $$ = VeriParseValue(); $$.word.node = new VeriDefParamAssign((VeriName *)E($1), E($3)); }
-    | hier_ref range "=" expr { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
-    | hier_ref "=" "$"
+    | hier_ref range "=" expr { $$ = VeriParseValue(); $$.word.node = new VeriDefParamAssign(new VeriIndexedId((VeriName *)E($1), E($2)), E($4)); }
+    | hier_ref "=" "$" { $$ = VeriParseValue(); $$.word.node = new VeriDefParamAssign((VeriName *)E($1), new VeriDollar()); }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed defparam_assignment */
     ;
 
@@ -1891,8 +1891,8 @@ dimension
     | "[" expr ":" bound_expr "]" { $$ = VeriParseValue(); $$.word.node = new VeriRange(E($2), E($4)); }
     | "[" bound_expr ":" bound_expr "]" { $$ = VeriParseValue(); $$.word.node = new VeriRange(E($2), E($4)); }
     | "[" "]" { $$ = VeriParseValue(); $$.word.node = new VeriRange(nullptr, nullptr, VERI_NONE); }
-    | "[" hier_ref parameter_value_assignment "]" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); $$ = VeriParseValue(); }
-    | "[" data_type_without_type_ref "]" { $$ = VeriParseValue(); $$.word.node = new VeriRange(E($2), nullptr); }
+    | "[" hier_ref parameter_value_assignment "]" { $$ = VeriParseValue(); $$.word.node = new VeriRange(veri_yacc::MakeParameterizedName(E($2), $3.word.array, nullptr), nullptr, VERI_NONE); }
+    | "[" data_type_without_type_ref "]" { $$ = VeriParseValue(); $$.word.node = new VeriRange(nullptr, E($2), VERI_NONE); }
     | "[" expr "," loop_variables "]" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
     | "[" "," loop_variables "]" { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
     | indexed_range_with_spaces
@@ -1925,10 +1925,10 @@ bound_expr
     ;
 
 indexed_range_with_spaces
-    : "[" expr "+" ":" expr "]" { $$ = VeriParseValue(); $$.word.node = new VeriRange(E($2), E($5), VERI_PARTSELECT_UP); }
-    | "[" expr "-" ":" expr "]" { $$ = VeriParseValue(); $$.word.node = new VeriRange(E($2), E($5), VERI_PARTSELECT_DOWN); }
-    | "[" expr "+" "$" "]" { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
-    | "[" expr "-" "$" "]" { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    : "[" expr "+" ":" expr "]" { $$ = VeriParseValue(); $$.word.node = new VeriRange(E($2), E($5), VERI_PARTSELECT_UP); $$.word.node->Warning("indexed range expression contains whitespace between %s and :", "+"); }
+    | "[" expr "-" ":" expr "]" { $$ = VeriParseValue(); $$.word.node = new VeriRange(E($2), E($5), VERI_PARTSELECT_DOWN); $$.word.node->Warning("indexed range expression contains whitespace between %s and :", "-"); }
+    | "[" expr "+" "$" "]" { $$ = VeriParseValue(); $$.word.node = new VeriRange(new VeriBinaryOperator(VERI_PLUS, E($2), new VeriDollar()), nullptr, VERI_NONE); }
+    | "[" expr "-" "$" "]" { $$ = VeriParseValue(); $$.word.node = new VeriRange(new VeriBinaryOperator(VERI_MINUS, E($2), new VeriDollar()), nullptr, VERI_NONE); }
     ;
 
 range

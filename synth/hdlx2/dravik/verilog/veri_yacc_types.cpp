@@ -109,6 +109,32 @@ VeriIdDef *veri_yacc::DeclareDataId(VeriExpression *name, VeriRange *dimensions,
     return result;
 }
 
+void veri_yacc::QualifyDecl(VeriModuleItem *item, unsigned constant, unsigned lifetime, unsigned var,
+                            unsigned const_after_lifetime)
+{
+    if (!item) return;
+    if (constant) item->SetQualifier(constant);
+    if (lifetime) item->SetQualifier(lifetime);
+    if (const_after_lifetime) item->Warning("%s is not allowed here", VeriNode::PrintToken(VERI_CONST));
+    if (var) item->SetQualifier(var);
+    StampLineInStartingMode(item, nullptr);
+}
+
+VeriModuleItem *veri_yacc::MakeVarDecl(VeriDataType *type, Array *ids, unsigned logic_ids, unsigned lifetime)
+{
+    // Variables declared with "var" and no type are logic variables.
+    for (unsigned i = 0; logic_ids && ids && i < ids->Size(); i++) {
+        VeriIdDef *id = static_cast<VeriIdDef *>(ids->At(i));
+        if (!id) continue;
+        id->SetKind(VERI_VAR);
+        id->SetType(VERI_LOGIC);
+    }
+    VeriDataDecl *decl = new VeriDataDecl(VERI_REG, type, ids);
+    decl->SetQualifier(VERI_VAR);
+    if (lifetime) decl->SetQualifier(lifetime);
+    return decl;
+}
+
 // ---- Enumeration types ----
 
 VeriExpression *veri_yacc::MakeEnumItem(VeriExpression *name, VeriRange *range, VeriExpression *init)
@@ -168,7 +194,7 @@ VeriExpression *veri_yacc::FoldEnumRange(unsigned token, VeriExpression *first, 
     const char *what = "";
     switch (token) {
     case VERI_PLUS: value = a + b; what = "plus operator"; break;
-    case VERI_MIN: value = a - b; what = "minus operator"; break;
+    case VERI_MINUS: value = a - b; what = "minus operator"; break;
     case VERI_MUL: value = a * b; what = "multplier operator"; break;
     case VERI_DIV: value = b ? a / b : 0; what = "division operator"; break;
     default: value = a ? b : (third ? third->Integer() : 0); what = "question-colon operator"; break;
