@@ -16,8 +16,10 @@
 #include "VeriModuleItem.h"
 #include "VeriScope.h"
 #include "VeriTokens.h"
+#include "Strings.h"
 #include "lex_helpers.h"
 #include "veri_file.h"
+#include "veri_yacc.h"
 
 namespace {
 
@@ -536,6 +538,68 @@ TEST_F(ParseTypes, RedeclaredDataObjects)
         if (c.message) EXPECT_TRUE(a.Has(c.message)) << c.source << "\n" << a.All();
         else EXPECT_TRUE(a.messages.empty()) << c.source << "\n" << a.All();
     }
+}
+
+// Clocking blocks are not parsed yet: the ports taken from one are made from a block built
+// here. A port whose name the modport already has is refused and left out; the others are
+// linked to their clocking signals.
+TEST_F(ParseTypes, ClockingPortsOfAModport)
+{
+    VeriClockingId *cb = new VeriClockingId(Strings::dup("cb"));
+    VeriScope *cb_scope = new VeriScope((VeriScope *)nullptr, cb);
+    cb->SetScopeOfDeclaredItem(cb_scope);
+    VeriVariable *x = new VeriVariable(Strings::dup("x"), nullptr);
+    VeriVariable *y = new VeriVariable(Strings::dup("y"), nullptr);
+    x->SetDir(VERI_INPUT);
+    y->SetDir(VERI_OUTPUT);
+    ASSERT_TRUE(cb_scope->Declare(x));
+    ASSERT_TRUE(cb_scope->Declare(y));
+    VeriScope *modport = new VeriScope((VeriScope *)nullptr, nullptr);
+    ASSERT_TRUE(modport->Declare(new VeriPrototypeId(Strings::dup("x"))));
+    veri_yacc::SetPresentScope(modport);
+
+    auto block_ref = [&] {
+        VeriIdRef *ref = new VeriIdRef(Strings::dup("cb"));
+        ref->SetId(cb);
+        return ref;
+    };
+    MessageCollector collector;
+    Array *all = veri_yacc::ModportClockingPorts(VERI_IMPORT, 1, block_ref(), nullptr);
+    ASSERT_NE(all, nullptr);
+    ASSERT_EQ(all->Size(), 1u);
+    const VeriModuleItem *port = static_cast<const VeriModuleItem *>(all->At(0));
+    EXPECT_EQ(port->GetDeclType(), (unsigned)VERI_OUTPUT);
+    const VeriIdDef *proto = static_cast<const VeriIdDef *>(port->GetIds()->At(0));
+    EXPECT_STREQ(proto->Name(), "y");
+    EXPECT_EQ(proto->GetActualId(), y);
+
+    // One member by name, with a direction other than its own.
+    VeriIdDef *taken = modport->FindLocal("y");
+    VeriTreeNode::DeleteNodeArray(all);
+    modport->Undeclare(taken);
+    delete taken;
+    Array *one = veri_yacc::ModportClockingPorts(VERI_INPUT, 0, block_ref(), Strings::dup("y"));
+    ASSERT_EQ(one->Size(), 1u);
+    EXPECT_EQ(static_cast<const VeriModuleItem *>(one->At(0))->GetDeclType(), (unsigned)VERI_OUTPUT);
+    Array *missing = veri_yacc::ModportClockingPorts(VERI_INPUT, 0, block_ref(), Strings::dup("z"));
+    EXPECT_EQ(missing->Size(), 0u);
+    std::vector<std::string> messages = collector.Take();
+    auto has = [&](const std::string &text) {
+        for (const std::string &m : messages)
+            if (m.find(text) != std::string::npos) return true;
+        return false;
+    };
+    EXPECT_TRUE(has("E VERI-1116 'x' is already declared"));
+    EXPECT_TRUE(has("W VERI-1702 illegal use of 'cb.*' in a modport"));
+    EXPECT_TRUE(has("E VERI-1704 modport port direction mismatch"));
+    EXPECT_TRUE(has("E VERI-1187 'z' is not declared under prefix 'cb'"));
+
+    veri_yacc::SetPresentScope(nullptr);
+    VeriTreeNode::DeleteNodeArray(one);
+    VeriTreeNode::DeleteNodeArray(missing);
+    delete modport;
+    delete cb_scope;
+    delete cb;
 }
 
 // ---- Recovery ----

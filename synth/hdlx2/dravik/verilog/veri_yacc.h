@@ -237,6 +237,10 @@ public:
                             unsigned const_after_lifetime);
     // A "var" declaration; with logic_ids its identifiers become logic variables.
     static VeriModuleItem *MakeVarDecl(VeriDataType *type, Array *ids, unsigned logic_ids, unsigned lifetime);
+    // A net over a named type with its strength or vectored/scalared keyword after the name.
+    static VeriModuleItem *MakeNamedNetDecl(unsigned net_type, VeriTreeNode *first_strength, unsigned first_vec_scal,
+                                            VeriExpression *name, VeriTreeNode *strength, unsigned vec_scal,
+                                            unsigned signing, VeriRange *dimensions, VeriTreeNode *delay, Array *ids);
     // A variable or net of a data or net declaration (not a port): declared at once.
     static VeriIdDef *DeclareDataId(VeriExpression *name, VeriRange *dimensions, VeriExpression *init);
     // Enumerations: an item of the list (name, name[range], either = value), a name or an

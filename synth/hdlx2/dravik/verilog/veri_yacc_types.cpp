@@ -135,6 +135,20 @@ VeriModuleItem *veri_yacc::MakeVarDecl(VeriDataType *type, Array *ids, unsigned 
     return decl;
 }
 
+VeriModuleItem *veri_yacc::MakeNamedNetDecl(unsigned net_type, VeriTreeNode *first_strength, unsigned first_vec_scal,
+                                            VeriExpression *name, VeriTreeNode *strength, unsigned vec_scal,
+                                            unsigned signing, VeriRange *dimensions, VeriTreeNode *delay, Array *ids)
+{
+    // A strength or vectored/scalared keyword goes after the type name here, not before it.
+    if (first_strength || first_vec_scal) {
+        VeriTreeNode here;
+        VeriTreeNode::ReportSyntaxError(&here, VeriNode::PrintToken(net_type));
+    }
+    delete first_strength;
+    VeriDataType *type = new VeriNetDataType(net_type, new VeriTypeRef(static_cast<VeriName *>(name), signing, dimensions));
+    return MakeNetDecl(type, strength, delay, ids, vec_scal);
+}
+
 // ---- Enumeration types ----
 
 VeriExpression *veri_yacc::MakeEnumItem(VeriExpression *name, VeriRange *range, VeriExpression *init)
@@ -556,7 +570,7 @@ Array *veri_yacc::AddBareModportPort(Array *list, VeriIdDef *id, unsigned first)
     for (unsigned i = list->Size(); i-- > 0;) {
         VeriModuleItem *item = static_cast<VeriModuleItem *>(list->At(i));
         if (!item) continue;
-        if (item->IsDataDecl() && !item->GetQualifier(VERI_IMPORT) && !item->GetQualifier(VERI_EXPORT)) {
+        if (item->IsDataDecl()) {
             item->AddId(id);
             return list;
         }
