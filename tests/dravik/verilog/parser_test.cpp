@@ -78,11 +78,11 @@ std::vector<std::pair<std::string, std::string>> g_command_line_macros;
 
 // Parses what the scanner has open once open() succeeded, recording reductions.
 template <typename Open>
-Outcome ParseOpened(unsigned mode, Open open)
+Outcome ParseOpened(unsigned mode, Open open, bool reset = true)
 {
     Outcome outcome;
     // Each parse is judged alone: the printer drops a message id repeated at one location.
-    ResetReader();
+    if (reset) ResetReader();
     for (const auto &[name, value] : g_command_line_macros)
         veri_file::DefineCmdLineMacro(name.c_str(), value.c_str(), nullptr);
     MessageCollector collector;
@@ -327,11 +327,21 @@ TEST_F(Parser, ProjectDesignsParseCleanly)
 {
     std::vector<std::string> files = FilesIn(std::string(HDLX2_TEST_DATA_DIR) + "/parser", {".sv", ".v"});
     ASSERT_GE(files.size(), 3u);
-    for (const std::string &f : FilesIn(std::string(HDLX2_SOURCE_DIR) + "/examples/counter", {".sv", ".v"}))
-        files.push_back(f);
     for (const std::string &path : files) {
         std::vector<std::string> errors = SyntaxErrorsOf(path, SYSTEM_VERILOG);
         EXPECT_TRUE(errors.empty()) << path << ": " << errors[0];
+    }
+    // The example project's files use its package: they are parsed in order into one
+    // library, the package first, as a project is analysed.
+    std::vector<std::string> project = FilesIn(std::string(HDLX2_SOURCE_DIR) + "/examples/counter", {".sv", ".v"});
+    ASSERT_GE(project.size(), 3u);
+    std::stable_partition(project.begin(), project.end(),
+                          [](const std::string &f) { return f.find("_pkg.") != std::string::npos; });
+    ResetReader();
+    for (const std::string &path : project) {
+        Outcome outcome = ParseOpened(SYSTEM_VERILOG, [&] { return veri_lex::OpenFile(path.c_str()); }, false);
+        EXPECT_EQ(outcome.result, 0) << path;
+        EXPECT_TRUE(outcome.Errors().empty()) << path << ": " << outcome.ErrorText();
     }
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "Array.h"
+#include "LineFile.h"
 #include "Map.h"
 #include "RuntimeVariables.h"
 #include "Strings.h"
@@ -494,7 +495,10 @@ VeriExpression *veri_yacc::MakeImportItem(VeriExpression *package_name, char *na
     if (!id && present && package_text) id = present->Find(package_text, package_name);
     VeriModule *unit = id && id->IsModuleId() ? id->GetModule() : nullptr;
     if (!unit && package_text && !(id && id->IsModuleId())) {
-        VeriLibrary *lib = veri_file::GetWorkLibrary();
+        // The library the present file analyses into (as root items find theirs).
+        LineFileWord linefile = package_name->GetLinefile();
+        VeriLibrary *lib = veri_file::GetWorkLibrary(linefile ? LineFile::GetFileName(linefile) : nullptr);
+        if (!lib) lib = veri_file::GetLibrary("work", 0);
         unit = lib ? lib->GetPackage(package_text, 1) : nullptr;
         if (!unit) unit = veri_file::GetPackageFromLiblist(package_text, 1, 0);
         if (unit) id = unit->GetId();
