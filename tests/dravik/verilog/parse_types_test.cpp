@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Array.h"
+#include "VeriConstVal.h"
 #include "Map.h"
 #include "RuntimeVariables.h"
 #include "VeriExpression.h"
@@ -127,6 +128,34 @@ TEST_F(ParseTypes, EnumItemsExpandToTheirLiterals)
         if (c.message) EXPECT_TRUE(a.Has(c.message)) << c.items << "\n" << a.All();
         else EXPECT_TRUE(a.messages.empty()) << c.items << "\n" << a.All();
     }
+}
+
+// The folds of a literal range run in 64 bits and keep 32: no operand pair traps (the
+// sanitizer build reports signed overflow).
+TEST_F(ParseTypes, EnumRangeFoldsNeverTrap)
+{
+    static const struct {
+        unsigned token;
+        int left, right, folded;
+    } cases[] = {
+        {VERI_DIV, -2147483647 - 1, -1, -2147483647 - 1},
+        {VERI_DIV, 7, 0, 0},
+        {VERI_DIV, -7, 2, -3},
+        {VERI_MUL, -2147483647 - 1, -1, -2147483647 - 1},
+        {VERI_MUL, 65536, 65536, 0},
+        {VERI_PLUS, 2147483647, 1, -2147483647 - 1},
+        {VERI_MINUS, -2147483647 - 1, 1, 2147483647},
+    };
+    MessageCollector collector;
+    for (const auto &c : cases) {
+        VeriExpression *folded = veri_yacc::FoldEnumRange(c.token, new VeriIntVal(c.left), new VeriIntVal(c.right), nullptr);
+        ASSERT_NE(folded, nullptr);
+        EXPECT_EQ(folded->Integer(), c.folded) << c.left << " " << c.token << " " << c.right;
+        delete folded;
+    }
+    VeriExpression *chosen = veri_yacc::FoldEnumRange(VERI_QUESTION, new VeriIntVal(0), new VeriIntVal(4), new VeriIntVal(9));
+    EXPECT_EQ(chosen->Integer(), 9);
+    delete chosen;
 }
 
 TEST_F(ParseTypes, EnumRangeInitialValueGoesToTheFirstLiteralOnly)
