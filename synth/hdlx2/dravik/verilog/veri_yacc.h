@@ -222,6 +222,49 @@ public:
     static VeriStatement *LabelStatement(VeriIdDef *label, VeriStatement *stmt);
     static VeriStatement *WrapStatement(VeriTreeNode *node, Array *attributes, Array *pre_comments, Array *comments);
 
+    // ---- Functions, tasks, prototypes, DPI declarations and their port lists (veri_yacc_subprograms.cpp) ----
+    // Gives a subprogram name its identifier (new, or the one an earlier export or prototype
+    // made) and opens the subprogram's scope, which is the present scope afterwards.
+    static void DeclareSubprogramId(VeriName *name, unsigned task, unsigned dpi_export);
+    static void CheckSubprogramBody(VeriName *name, VeriScope *scope, Array *ports, Array *items,
+                                    VeriDataType *return_type);
+    // 1 when the out-of-block method of a nested class went into its container class.
+    static unsigned MoveNestedClassMethod(VeriModuleItem *decl);
+    static void CheckDpiSubprogram(Array *ports, VeriDataType *return_type, unsigned export_flag, unsigned pure);
+    // Header actions: the name declared, its scope opened in a region; the end actions build
+    // the node and make the scope present before the name present again.
+    static void *BeginSubprogram(VeriExpression *name, unsigned task);
+    static VeriDataType *MakeReturnType(unsigned signing, VeriRange *dims);
+    static VeriDataType *MakeNamedType(VeriExpression *name, Array *params, unsigned signing, VeriRange *dims,
+                                       unsigned is_virtual);
+    // form: 0 no or implicit type, 1 data type or void, 2 named type.
+    // The type with the signing stored in it (a void type's constructor check then reports).
+    static VeriDataType *SignedType(VeriDataType *type, unsigned signing);
+    // A virtual interface type of the name, with parameter values and a member name.
+    static VeriDataType *MakeVirtualType(VeriExpression *name, Array *params, VeriExpression *member);
+    static VeriModuleItem *EndFunctionDecl(void *region, unsigned lifetime, unsigned signing, unsigned form,
+                                           VeriDataType *return_type, VeriExpression *name, Map *pragmas1,
+                                           Array *ports, Map *pragmas2, Array *items, Array *stmts);
+    static VeriModuleItem *EndTaskDecl(void *region, unsigned lifetime, VeriExpression *name, Map *pragmas1,
+                                       Array *ports, Map *pragmas2, Array *items, Array *stmts);
+    static VeriModuleItem *ApplyLifetime(unsigned lifetime, VeriModuleItem *decl);
+    static VeriModuleItem *MakeFunctionItemDecl(VeriModuleItem *item, Array *attributes, Array *pre_comments,
+                                                Array *comments);
+    static void *BeginPrototype(VeriExpression *name, unsigned task);
+    static VeriModuleItem *EndFunctionPrototype(void *region, unsigned lifetime, VeriDataType *return_type,
+                                                VeriExpression *name, Array *ports);
+    static VeriModuleItem *EndTaskPrototype(void *region, unsigned lifetime, VeriExpression *name, Array *ports);
+    // The strings are taken.
+    static VeriModuleItem *MakeDpiImport(unsigned task, char *spec, unsigned property, char *c_name,
+                                         VeriModuleItem *prototype);
+    static VeriModuleItem *MakeDpiExport(unsigned task, char *spec, char *c_name, VeriExpression *name);
+    static char *ClosingLabel(char *label);
+    // A bare port name continues the last declaration of the list.
+    static Array *ContinuePortDecl(Array *decls, VeriIdDef *id);
+    static VeriExpression *MakeTfPort(unsigned dir, unsigned var, VeriDataType *type, VeriIdDef *id);
+    // One declaration of the identifier list, then the declarations (their Array deleted).
+    static Array *JoinPortLists(Array *ids, Array *decls);
+
     // ---- Expressions and names (veri_yacc_exprs.cpp) ----
     static VeriExpression *MakeNumber(int value);
     static VeriExpression *MakeBasedNumber(int size, char *base, char *digits);

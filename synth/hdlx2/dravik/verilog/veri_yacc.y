@@ -1571,13 +1571,13 @@ port_type
     ;
 
 tf_port_type
-    : signing opt_dimensions { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
-    | dimensions
+    : signing opt_dimensions { $$ = VeriParseValue(); $$.word.node = new VeriDataType(0, (unsigned)$1.word.num, (VeriRange *)E($2)); }
+    | dimensions { $$ = VeriParseValue(); $$.word.node = new VeriDataType(0, 0, RANGE($1)); }
     | data_type
     ;
 
 tf_port_direction
-    : direction
+    : direction { $$ = $1; veri_yacc::_in_ref_port = ($1.word.num == VERI_REF || $1.word.num == VERI_CONST) ? 1 : 0; }
     ;
 
 plain_direction
@@ -2068,39 +2068,39 @@ net_identifier
 /* ==== Functions and tasks ==== */
 
 extended_function_decl
-    : lifetime function_decl { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    : lifetime function_decl { $$ = VeriParseValue(); $$.word.node = veri_yacc::ApplyLifetime((unsigned)$1.word.num, ITEM($2)); }
     ;
 
 extended_task_decl
-    : lifetime task_decl { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    : lifetime task_decl { $$ = VeriParseValue(); $$.word.node = veri_yacc::ApplyLifetime((unsigned)$1.word.num, ITEM($2)); }
     ;
 
 function_decl
-    : "function" opt_lifetime opt_signing function_decl_id opt_pragma { $5.second = veri_yacc::OpenRegion(veri_yacc::OpenScope(nullptr, 1, 0, 0), 0); } opt_tf_port_decl_list ";" opt_pragma function_item_decls opt_statements_or_null "endfunction" { veri_yacc::DiscardRegion($5.second); $5.second = nullptr; VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeletePragmaMap($5.word.map); VeriParserEngine::DeleteNodeArray($7.word.array); VeriParserEngine::DeletePragmaMap($9.word.map); VeriParserEngine::DeleteNodeArray($10.word.array); VeriParserEngine::DeleteNodeArray($11.word.array); $$ = VeriParseValue(); }
-    | "function" opt_lifetime opt_signing dimensions function_decl_id opt_pragma { $6.second = veri_yacc::OpenRegion(veri_yacc::OpenScope(nullptr, 1, 0, 0), 0); } opt_tf_port_decl_list ";" opt_pragma function_item_decls opt_statements_or_null "endfunction" { veri_yacc::DiscardRegion($6.second); $6.second = nullptr; VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeletePragmaMap($6.word.map); VeriParserEngine::DeleteNodeArray($8.word.array); VeriParserEngine::DeletePragmaMap($10.word.map); VeriParserEngine::DeleteNodeArray($11.word.array); VeriParserEngine::DeleteNodeArray($12.word.array); $$ = VeriParseValue(); }
-    | "function" opt_lifetime opt_signing data_type_or_void function_decl_id opt_pragma { $6.second = veri_yacc::OpenRegion(veri_yacc::OpenScope(nullptr, 1, 0, 0), 0); } opt_tf_port_decl_list ";" opt_pragma function_item_decls opt_statements_or_null "endfunction" { veri_yacc::DiscardRegion($6.second); $6.second = nullptr; VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeletePragmaMap($6.word.map); VeriParserEngine::DeleteNodeArray($8.word.array); VeriParserEngine::DeletePragmaMap($10.word.map); VeriParserEngine::DeleteNodeArray($11.word.array); VeriParserEngine::DeleteNodeArray($12.word.array); $$ = VeriParseValue(); }
-    | "function" opt_lifetime opt_signing hier_ref opt_dimensions function_decl_id opt_pragma { $7.second = veri_yacc::OpenRegion(veri_yacc::OpenScope(nullptr, 1, 0, 0), 0); } opt_tf_port_decl_list ";" opt_pragma function_item_decls opt_statements_or_null "endfunction" { veri_yacc::DiscardRegion($7.second); $7.second = nullptr; VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeletePragmaMap($7.word.map); VeriParserEngine::DeleteNodeArray($9.word.array); VeriParserEngine::DeletePragmaMap($11.word.map); VeriParserEngine::DeleteNodeArray($12.word.array); VeriParserEngine::DeleteNodeArray($13.word.array); $$ = VeriParseValue(); }
-    | "function" opt_lifetime opt_signing hier_ref parameter_value_assignment function_decl_id opt_pragma { $7.second = veri_yacc::OpenRegion(veri_yacc::OpenScope(nullptr, 1, 0, 0), 0); } opt_tf_port_decl_list ";" opt_pragma function_item_decls opt_statements_or_null "endfunction" { veri_yacc::DiscardRegion($7.second); $7.second = nullptr; VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNodeArray($5.word.array); VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeletePragmaMap($7.word.map); VeriParserEngine::DeleteNodeArray($9.word.array); VeriParserEngine::DeletePragmaMap($11.word.map); VeriParserEngine::DeleteNodeArray($12.word.array); VeriParserEngine::DeleteNodeArray($13.word.array); $$ = VeriParseValue(); }
-    | "function" opt_lifetime opt_signing virtual_interface hier_ref opt_dimensions function_decl_id opt_pragma { $8.second = veri_yacc::OpenRegion(veri_yacc::OpenScope(nullptr, 1, 0, 0), 0); } opt_tf_port_decl_list ";" opt_pragma function_item_decls opt_statements_or_null "endfunction" { veri_yacc::DiscardRegion($8.second); $8.second = nullptr; VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeleteNode($7.word.node); VeriParserEngine::DeletePragmaMap($8.word.map); VeriParserEngine::DeleteNodeArray($10.word.array); VeriParserEngine::DeletePragmaMap($12.word.map); VeriParserEngine::DeleteNodeArray($13.word.array); VeriParserEngine::DeleteNodeArray($14.word.array); $$ = VeriParseValue(); }
-    | "function" opt_lifetime opt_signing virtual_interface hier_ref parameter_value_assignment function_decl_id opt_pragma { $8.second = veri_yacc::OpenRegion(veri_yacc::OpenScope(nullptr, 1, 0, 0), 0); } opt_tf_port_decl_list ";" opt_pragma function_item_decls opt_statements_or_null "endfunction" { veri_yacc::DiscardRegion($8.second); $8.second = nullptr; VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNodeArray($6.word.array); VeriParserEngine::DeleteNode($7.word.node); VeriParserEngine::DeletePragmaMap($8.word.map); VeriParserEngine::DeleteNodeArray($10.word.array); VeriParserEngine::DeletePragmaMap($12.word.map); VeriParserEngine::DeleteNodeArray($13.word.array); VeriParserEngine::DeleteNodeArray($14.word.array); $$ = VeriParseValue(); }
+    : "function" opt_lifetime opt_signing function_decl_id opt_pragma { $5.second = veri_yacc::BeginSubprogram(E($4), 0); } opt_tf_port_decl_list ";" opt_pragma function_item_decls opt_statements_or_null "endfunction" { $$ = VeriParseValue(); $$.word.node = veri_yacc::EndFunctionDecl($5.second, (unsigned)$2.word.num, (unsigned)$3.word.num, 0, veri_yacc::MakeReturnType((unsigned)$3.word.num, nullptr), E($4), $5.word.map, $7.word.array, $9.word.map, $10.word.array, $11.word.array); $5.second = nullptr; }
+    | "function" opt_lifetime opt_signing dimensions function_decl_id opt_pragma { $6.second = veri_yacc::BeginSubprogram(E($5), 0); } opt_tf_port_decl_list ";" opt_pragma function_item_decls opt_statements_or_null "endfunction" { $$ = VeriParseValue(); $$.word.node = veri_yacc::EndFunctionDecl($6.second, (unsigned)$2.word.num, (unsigned)$3.word.num, 0, veri_yacc::MakeReturnType((unsigned)$3.word.num, RANGE($4)), E($5), $6.word.map, $8.word.array, $10.word.map, $11.word.array, $12.word.array); $6.second = nullptr; }
+    | "function" opt_lifetime opt_signing data_type_or_void function_decl_id opt_pragma { $6.second = veri_yacc::BeginSubprogram(E($5), 0); } opt_tf_port_decl_list ";" opt_pragma function_item_decls opt_statements_or_null "endfunction" { $$ = VeriParseValue(); $$.word.node = veri_yacc::EndFunctionDecl($6.second, (unsigned)$2.word.num, (unsigned)$3.word.num, 1, DT($4), E($5), $6.word.map, $8.word.array, $10.word.map, $11.word.array, $12.word.array); $6.second = nullptr; }
+    | "function" opt_lifetime opt_signing hier_ref opt_dimensions function_decl_id opt_pragma { $7.second = veri_yacc::BeginSubprogram(E($6), 0); } opt_tf_port_decl_list ";" opt_pragma function_item_decls opt_statements_or_null "endfunction" { $$ = VeriParseValue(); $$.word.node = veri_yacc::EndFunctionDecl($7.second, (unsigned)$2.word.num, (unsigned)$3.word.num, 2, veri_yacc::MakeNamedType(E($4), nullptr, 0, (VeriRange *)E($5), 0), E($6), $7.word.map, $9.word.array, $11.word.map, $12.word.array, $13.word.array); $7.second = nullptr; }
+    | "function" opt_lifetime opt_signing hier_ref parameter_value_assignment function_decl_id opt_pragma { $7.second = veri_yacc::BeginSubprogram(E($6), 0); } opt_tf_port_decl_list ";" opt_pragma function_item_decls opt_statements_or_null "endfunction" { $$ = VeriParseValue(); $$.word.node = veri_yacc::EndFunctionDecl($7.second, (unsigned)$2.word.num, (unsigned)$3.word.num, 2, veri_yacc::MakeNamedType(E($4), $5.word.array, (unsigned)$3.word.num, nullptr, 0), E($6), $7.word.map, $9.word.array, $11.word.map, $12.word.array, $13.word.array); $7.second = nullptr; }
+    | "function" opt_lifetime opt_signing virtual_interface hier_ref opt_dimensions function_decl_id opt_pragma { $8.second = veri_yacc::BeginSubprogram(E($7), 0); } opt_tf_port_decl_list ";" opt_pragma function_item_decls opt_statements_or_null "endfunction" { $$ = VeriParseValue(); $$.word.node = veri_yacc::EndFunctionDecl($8.second, (unsigned)$2.word.num, (unsigned)$3.word.num, 2, veri_yacc::MakeNamedType(E($5), nullptr, (unsigned)$3.word.num, (VeriRange *)E($6), (unsigned)$4.word.num), E($7), $8.word.map, $10.word.array, $12.word.map, $13.word.array, $14.word.array); $8.second = nullptr; }
+    | "function" opt_lifetime opt_signing virtual_interface hier_ref parameter_value_assignment function_decl_id opt_pragma { $8.second = veri_yacc::BeginSubprogram(E($7), 0); } opt_tf_port_decl_list ";" opt_pragma function_item_decls opt_statements_or_null "endfunction" { $$ = VeriParseValue(); $$.word.node = veri_yacc::EndFunctionDecl($8.second, (unsigned)$2.word.num, (unsigned)$3.word.num, 2, veri_yacc::MakeNamedType(E($5), $6.word.array, (unsigned)$3.word.num, nullptr, (unsigned)$4.word.num), E($7), $8.word.map, $10.word.array, $12.word.map, $13.word.array, $14.word.array); $8.second = nullptr; }
     ;
 
 virtual_interface
-    : "virtual" { $$ = VeriParseValue(); }
-    | "virtual" "interface" { $$ = VeriParseValue(); }
+    : "virtual" { $$ = VeriParseValue(); $$.word.num = VERI_VIRTUAL; }
+    | "virtual" "interface" { $$ = VeriParseValue(); $$.word.num = VERI_VIRTUAL; }
     ;
 
 task_decl
-    : "task" opt_lifetime task_decl_id opt_pragma { $4.second = veri_yacc::OpenRegion(veri_yacc::OpenScope(nullptr, 1, 0, 0), 0); } opt_tf_port_decl_list ";" opt_pragma function_item_decls opt_statements_or_null "endtask" { veri_yacc::DiscardRegion($4.second); $4.second = nullptr; VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeletePragmaMap($4.word.map); VeriParserEngine::DeleteNodeArray($6.word.array); VeriParserEngine::DeletePragmaMap($8.word.map); VeriParserEngine::DeleteNodeArray($9.word.array); VeriParserEngine::DeleteNodeArray($10.word.array); $$ = VeriParseValue(); }
+    : "task" opt_lifetime task_decl_id opt_pragma { $4.second = veri_yacc::BeginSubprogram(E($3), 1); } opt_tf_port_decl_list ";" opt_pragma function_item_decls opt_statements_or_null "endtask" { $$ = VeriParseValue(); $$.word.node = veri_yacc::EndTaskDecl($4.second, (unsigned)$2.word.num, E($3), $4.word.map, $6.word.array, $8.word.map, $9.word.array, $10.word.array); $4.second = nullptr; }
     ;
 
 function_item_decls
-    : %empty { $$ = VeriParseValue(); }
-    | function_item_decls function_item_decl { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    : %empty { $$ = VeriParseValue(); $$.word.array = new Array(2); }
+    | function_item_decls function_item_decl { $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendNonNull($1.word.array ? $1.word.array : new Array(2), $2.word.node); }
     ;
 
 function_item_decl
-    : attr_inst pre_comment plain_function_item_decl opt_comment { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); $$ = VeriParseValue(); }
+    : attr_inst pre_comment plain_function_item_decl opt_comment { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeFunctionItemDecl(ITEM($3), $1.word.array, $2.word.array, $4.word.array); }
     ;
 
 plain_function_item_decl
@@ -2111,14 +2111,14 @@ plain_function_item_decl
 /* ==== DPI declarations, subprogram prototypes and labels ==== */
 
 dpi_import_export
-    : "import" "<string>" opt_dpi_import_property dpi_function_proto ";" { VeriParserEngine::DeleteNode($4.word.node); Strings::free($2.word.str); $$ = VeriParseValue(); }
-    | "import" "<string>" opt_dpi_import_property "<identifier>" "=" dpi_function_proto ";" { VeriParserEngine::DeleteNode($6.word.node); Strings::free($2.word.str); Strings::free($4.word.str); $$ = VeriParseValue(); }
-    | "export" "<string>" "function" id_ref ";" { VeriParserEngine::DeleteNode($4.word.node); Strings::free($2.word.str); $$ = VeriParseValue(); }
-    | "export" "<string>" "<identifier>" "=" "function" id_ref ";" { VeriParserEngine::DeleteNode($6.word.node); Strings::free($2.word.str); Strings::free($3.word.str); $$ = VeriParseValue(); }
-    | "import" "<string>" opt_dpi_import_property dpi_task_proto ";" { VeriParserEngine::DeleteNode($4.word.node); Strings::free($2.word.str); $$ = VeriParseValue(); }
-    | "import" "<string>" opt_dpi_import_property "<identifier>" "=" dpi_task_proto ";" { VeriParserEngine::DeleteNode($6.word.node); Strings::free($2.word.str); Strings::free($4.word.str); $$ = VeriParseValue(); }
-    | "export" "<string>" "task" id_ref ";" { VeriParserEngine::DeleteNode($4.word.node); Strings::free($2.word.str); $$ = VeriParseValue(); }
-    | "export" "<string>" "<identifier>" "=" "task" id_ref ";" { VeriParserEngine::DeleteNode($6.word.node); Strings::free($2.word.str); Strings::free($3.word.str); $$ = VeriParseValue(); }
+    : "import" "<string>" opt_dpi_import_property dpi_function_proto ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeDpiImport(0, $2.word.str, (unsigned)$3.word.num, nullptr, ITEM($4)); }
+    | "import" "<string>" opt_dpi_import_property "<identifier>" "=" dpi_function_proto ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeDpiImport(0, $2.word.str, (unsigned)$3.word.num, $4.word.str, ITEM($6)); }
+    | "export" "<string>" "function" id_ref ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeDpiExport(0, $2.word.str, nullptr, E($4)); }
+    | "export" "<string>" "<identifier>" "=" "function" id_ref ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeDpiExport(0, $2.word.str, $3.word.str, E($6)); }
+    | "import" "<string>" opt_dpi_import_property dpi_task_proto ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeDpiImport(1, $2.word.str, (unsigned)$3.word.num, nullptr, ITEM($4)); }
+    | "import" "<string>" opt_dpi_import_property "<identifier>" "=" dpi_task_proto ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeDpiImport(1, $2.word.str, (unsigned)$3.word.num, $4.word.str, ITEM($6)); }
+    | "export" "<string>" "task" id_ref ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeDpiExport(1, $2.word.str, nullptr, E($4)); }
+    | "export" "<string>" "<identifier>" "=" "task" id_ref ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeDpiExport(1, $2.word.str, $3.word.str, E($6)); }
     ;
 
 dpi_function_proto
@@ -2137,8 +2137,8 @@ opt_dpi_import_property
 
 opt_closing_label
     : %empty { $$ = VeriParseValue(); }
-    | ":" "<identifier>" { $$ = $2; }
-    | ":" "new" { $$ = VeriParseValue(); $$.word.str = Strings::dup("new"); }
+    | ":" "<identifier>" { $$ = VeriParseValue(); $$.word.str = veri_yacc::ClosingLabel($2.word.str); }
+    | ":" "new" { $$ = VeriParseValue(); $$.word.str = veri_yacc::ClosingLabel(Strings::dup("new")); }
     ;
 
 statement_label
@@ -2146,15 +2146,15 @@ statement_label
     ;
 
 named_function_proto
-    : "function" opt_lifetime opt_signing function_decl_id { } opt_tf_port_decl_list { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNodeArray($6.word.array); $$ = VeriParseValue(); }
-    | "function" opt_lifetime opt_signing dimensions function_decl_id { } opt_tf_port_decl_list { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNodeArray($7.word.array); $$ = VeriParseValue(); }
-    | "function" opt_lifetime opt_signing data_type_or_void function_decl_id { } opt_tf_port_decl_list { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNodeArray($7.word.array); $$ = VeriParseValue(); }
-    | "function" opt_lifetime opt_signing hier_ref opt_dimensions function_decl_id { } opt_tf_port_decl_list { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeleteNodeArray($8.word.array); $$ = VeriParseValue(); }
-    | "function" opt_lifetime opt_signing hier_ref parameter_value_assignment function_decl_id { } opt_tf_port_decl_list { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNodeArray($5.word.array); VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeleteNodeArray($8.word.array); $$ = VeriParseValue(); }
+    : "function" opt_lifetime opt_signing function_decl_id { $4.second = veri_yacc::BeginPrototype(E($4), 0); } opt_tf_port_decl_list { $$ = VeriParseValue(); $$.word.node = veri_yacc::EndFunctionPrototype($4.second, (unsigned)$2.word.num, veri_yacc::MakeReturnType((unsigned)$3.word.num, nullptr), E($4), $6.word.array); $4.second = nullptr; }
+    | "function" opt_lifetime opt_signing dimensions function_decl_id { $5.second = veri_yacc::BeginPrototype(E($5), 0); } opt_tf_port_decl_list { $$ = VeriParseValue(); $$.word.node = veri_yacc::EndFunctionPrototype($5.second, (unsigned)$2.word.num, veri_yacc::MakeReturnType((unsigned)$3.word.num, RANGE($4)), E($5), $7.word.array); $5.second = nullptr; }
+    | "function" opt_lifetime opt_signing data_type_or_void function_decl_id { $5.second = veri_yacc::BeginPrototype(E($5), 0); } opt_tf_port_decl_list { $$ = VeriParseValue(); $$.word.node = veri_yacc::EndFunctionPrototype($5.second, (unsigned)$2.word.num, veri_yacc::SignedType(DT($4), (unsigned)$3.word.num), E($5), $7.word.array); $5.second = nullptr; }
+    | "function" opt_lifetime opt_signing hier_ref opt_dimensions function_decl_id { $6.second = veri_yacc::BeginPrototype(E($6), 0); } opt_tf_port_decl_list { $$ = VeriParseValue(); $$.word.node = veri_yacc::EndFunctionPrototype($6.second, (unsigned)$2.word.num, veri_yacc::MakeNamedType(E($4), nullptr, (unsigned)$3.word.num, (VeriRange *)E($5), 0), E($6), $8.word.array); $6.second = nullptr; }
+    | "function" opt_lifetime opt_signing hier_ref parameter_value_assignment function_decl_id { $6.second = veri_yacc::BeginPrototype(E($6), 0); } opt_tf_port_decl_list { $$ = VeriParseValue(); $$.word.node = veri_yacc::EndFunctionPrototype($6.second, (unsigned)$2.word.num, veri_yacc::MakeNamedType(E($4), $5.word.array, (unsigned)$3.word.num, nullptr, 0), E($6), $8.word.array); $6.second = nullptr; }
     ;
 
 named_task_proto
-    : "task" opt_lifetime task_decl_id { } opt_tf_port_decl_list { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($5.word.array); $$ = VeriParseValue(); }
+    : "task" opt_lifetime task_decl_id { $3.second = veri_yacc::BeginPrototype(E($3), 1); } opt_tf_port_decl_list { $$ = VeriParseValue(); $$.word.node = veri_yacc::EndTaskPrototype($3.second, (unsigned)$2.word.num, E($3), $5.word.array); $3.second = nullptr; }
     ;
 
 /* ==== Assertions, properties and sequences ==== */
@@ -4932,10 +4932,10 @@ opt_tf_port_decl_list
     ;
 
 plain_tf_port_decl_list
-    : "(" ")" { $$ = VeriParseValue(); }
-    | "(" tf_port_decl_list ")" { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = VeriParseValue(); }
-    | "(" list_of_port_ids ")" { delete $2.word.array; $$ = VeriParseValue(); }
-    | "(" list_of_port_ids "," tf_port_decl_list ")" { delete $2.word.array; VeriParserEngine::DeleteNodeArray($4.word.array); $$ = VeriParseValue(); }
+    : "(" ")" { $$ = VeriParseValue(); $$.word.array = new Array(1); }
+    | "(" tf_port_decl_list ")" { $$ = $2; }
+    | "(" list_of_port_ids ")" { $$ = VeriParseValue(); $$.word.array = veri_yacc::JoinPortLists($2.word.array, nullptr); }
+    | "(" list_of_port_ids "," tf_port_decl_list ")" { $$ = VeriParseValue(); $$.word.array = veri_yacc::JoinPortLists($2.word.array, $4.word.array); }
     ;
 
 opt_property_tf_port_decl_list
@@ -5024,34 +5024,34 @@ ps_port_type
     ;
 
 tf_port_decl_list
-    : tf_port_decl { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
-    | real_attr_inst tf_port_decl { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
-    | tf_port_decl_list "," port_identifier
-    | tf_port_decl_list "," tf_port_decl { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
-    | tf_port_decl_list "," real_attr_inst tf_port_decl { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
+    : tf_port_decl { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOfNonNull($1.word.node); }
+    | real_attr_inst tf_port_decl { $$ = VeriParseValue(); veri_yacc::AddAttributes($2.word.node, $1.word.array); veri_yacc::StampLineInStartingMode($2.word.node, nullptr); $$.word.array = veri_yacc::ListOfNonNull($2.word.node); }
+    | tf_port_decl_list "," port_identifier { $$ = VeriParseValue(); $$.word.array = veri_yacc::ContinuePortDecl($1.word.array, ID($3)); }
+    | tf_port_decl_list "," tf_port_decl { $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendNonNull($1.word.array, $3.word.node); }
+    | tf_port_decl_list "," real_attr_inst tf_port_decl { $$ = VeriParseValue(); veri_yacc::AddAttributes($4.word.node, $3.word.array); veri_yacc::StampLineInStartingMode($4.word.node, &@3); $$.word.array = veri_yacc::AppendNonNull($1.word.array, $4.word.node); }
     ;
 
 tf_port_decl
-    : tf_port_direction opt_var port_identifier { $$ = VeriParseValue(); }
-    | tf_port_direction opt_var tf_port_type port_identifier { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
-    | tf_port_direction opt_var hier_ref opt_dimensions port_identifier { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
-    | tf_port_direction opt_var hier_ref parameter_value_assignment port_identifier { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); $$ = VeriParseValue(); }
-    | tf_port_direction "virtual" "interface" hier_ref port_identifier { VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
-    | tf_port_direction "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name port_identifier { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNodeArray($5.word.array); VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
-    | tf_port_direction "virtual" hier_ref port_identifier { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
-    | tf_port_direction "virtual" hier_ref class_parameter_value_assignment opt_dot_name port_identifier { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
-    | opt_var tf_port_type port_identifier { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
-    | hier_ref opt_dimensions port_identifier { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
-    | hier_ref parameter_value_assignment port_identifier { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = $1; }
-    | "var" hier_ref opt_dimensions port_identifier { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
-    | "var" hier_ref parameter_value_assignment port_identifier { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); $$ = VeriParseValue(); }
-    | "var" port_identifier { $$ = VeriParseValue(); }
-    | "virtual" "interface" hier_ref port_identifier { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
-    | "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name port_identifier { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
-    | "virtual" hier_ref port_identifier { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
-    | "virtual" hier_ref class_parameter_value_assignment opt_dot_name port_identifier { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
-    | tf_port_direction opt_var tf_port_type { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
-    | opt_var tf_port_type { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    : tf_port_direction opt_var port_identifier { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeTfPort((unsigned)$1.word.num, (unsigned)$2.word.num, nullptr, ID($3)); veri_yacc::_in_ref_port = 0; }
+    | tf_port_direction opt_var tf_port_type port_identifier { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeTfPort((unsigned)$1.word.num, (unsigned)$2.word.num, DT($3), ID($4)); veri_yacc::_in_ref_port = 0; }
+    | tf_port_direction opt_var hier_ref opt_dimensions port_identifier { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeTfPort((unsigned)$1.word.num, (unsigned)$2.word.num, veri_yacc::MakeNamedType(E($3), nullptr, 0, (VeriRange *)E($4), 0), ID($5)); veri_yacc::_in_ref_port = 0; }
+    | tf_port_direction opt_var hier_ref parameter_value_assignment port_identifier { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeTfPort((unsigned)$1.word.num, (unsigned)$2.word.num, veri_yacc::MakeNamedType(E($3), $4.word.array, 0, nullptr, 0), ID($5)); veri_yacc::_in_ref_port = 0; }
+    | tf_port_direction "virtual" "interface" hier_ref port_identifier { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeTfPort((unsigned)$1.word.num, 0, veri_yacc::MakeVirtualType(E($4), nullptr, nullptr), ID($5)); veri_yacc::_in_ref_port = 0; }
+    | tf_port_direction "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name port_identifier { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeTfPort((unsigned)$1.word.num, 0, veri_yacc::MakeVirtualType(E($4), $5.word.array, E($6)), ID($7)); veri_yacc::_in_ref_port = 0; }
+    | tf_port_direction "virtual" hier_ref port_identifier { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeTfPort((unsigned)$1.word.num, 0, veri_yacc::MakeVirtualType(E($3), nullptr, nullptr), ID($4)); veri_yacc::_in_ref_port = 0; }
+    | tf_port_direction "virtual" hier_ref class_parameter_value_assignment opt_dot_name port_identifier { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeTfPort((unsigned)$1.word.num, 0, veri_yacc::MakeVirtualType(E($3), $4.word.array, E($5)), ID($6)); veri_yacc::_in_ref_port = 0; }
+    | opt_var tf_port_type port_identifier { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeTfPort(0, (unsigned)$1.word.num, DT($2), ID($3)); }
+    | hier_ref opt_dimensions port_identifier { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeTfPort(0, 0, veri_yacc::MakeNamedType(E($1), nullptr, 0, (VeriRange *)E($2), 0), ID($3)); }
+    | hier_ref parameter_value_assignment port_identifier { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeTfPort(0, 0, veri_yacc::MakeNamedType(E($1), $2.word.array, 0, nullptr, 0), ID($3)); }
+    | "var" hier_ref opt_dimensions port_identifier { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeTfPort(0, 1, veri_yacc::MakeNamedType(E($2), nullptr, 0, (VeriRange *)E($3), 0), ID($4)); }
+    | "var" hier_ref parameter_value_assignment port_identifier { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeTfPort(0, 1, veri_yacc::MakeNamedType(E($2), $3.word.array, 0, nullptr, 0), ID($4)); }
+    | "var" port_identifier { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeTfPort(0, 1, nullptr, ID($2)); }
+    | "virtual" "interface" hier_ref port_identifier { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeTfPort(0, 0, veri_yacc::MakeVirtualType(E($3), nullptr, nullptr), ID($4)); }
+    | "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name port_identifier { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeTfPort(0, 0, veri_yacc::MakeVirtualType(E($3), $4.word.array, E($5)), ID($6)); }
+    | "virtual" hier_ref port_identifier { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeTfPort(0, 0, veri_yacc::MakeVirtualType(E($2), nullptr, nullptr), ID($3)); }
+    | "virtual" hier_ref class_parameter_value_assignment opt_dot_name port_identifier { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeTfPort(0, 0, veri_yacc::MakeVirtualType(E($2), $3.word.array, E($4)), ID($5)); }
+    | tf_port_direction opt_var tf_port_type { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeTfPort((unsigned)$1.word.num, (unsigned)$2.word.num, DT($3), nullptr); veri_yacc::_in_ref_port = 0; }
+    | opt_var tf_port_type { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeTfPort(0, (unsigned)$1.word.num, DT($2), nullptr); }
     ;
 
 opt_var
