@@ -265,6 +265,15 @@ public:
     // One declaration of the identifier list, then the declarations (their Array deleted).
     static Array *JoinPortLists(Array *ids, Array *decls);
 
+    // ---- User-defined primitives and statements (veri_yacc_procedural.cpp) ----
+    // The primitive's items: the port declarations, the initial statement, the table.
+    static Array *UdpItems(Array *port_decls, VeriModuleItem *initial, VeriModuleItem *table);
+    static VeriModuleItem *MakeUdpRegDecl(VeriExpression *discipline, VeriExpression *name);
+    // Table rows: input symbols gather in a kernel string (taken); a row joins the table.
+    static char *AppendUdpSymbol(char *inputs, char symbol);
+    static long UdpEdgeSymbol(char symbol, unsigned parenthesised);
+    static void AddUdpRow(VeriModuleItem *table, char *inputs, char current, char output);
+
     // ---- Expressions and names (veri_yacc_exprs.cpp) ----
     static VeriExpression *MakeNumber(int value);
     static VeriExpression *MakeBasedNumber(int size, char *base, char *digits);

@@ -41,6 +41,7 @@
 #include "Array.h"
 #include "Map.h"
 #include "Strings.h"
+#include "VeriAms.h"
 #include "VeriConstVal.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
@@ -750,8 +751,8 @@ checker_decl
     ;
 
 class_decl
-    : opt_virtual "class" opt_lifetime class_decl_id opt_pragma { } opt_list_of_parameters opt_extends_class opt_implements_class ";" opt_pragma class_items "endclass" { VeriParserEngine::DeletePragmaMap($5.word.map); VeriParserEngine::DeleteNodeArray($7.word.array); VeriParserEngine::DeleteNode($8.word.node); VeriParserEngine::DeleteNode($9.word.node); VeriParserEngine::DeletePragmaMap($11.word.map); VeriParserEngine::DeleteNodeArray($12.word.array); $$ = VeriParseValue(); }
-    | "interface" "class" opt_static class_decl_id opt_pragma { } opt_list_of_parameters opt_extends_classes ";" opt_pragma interface_class_items "endclass" { VeriParserEngine::DeletePragmaMap($5.word.map); VeriParserEngine::DeleteNodeArray($7.word.array); VeriParserEngine::DeleteNode($8.word.node); VeriParserEngine::DeletePragmaMap($10.word.map); VeriParserEngine::DeleteNodeArray($11.word.array); $$ = VeriParseValue(); }
+    : opt_virtual "class" opt_lifetime class_decl_id opt_pragma { $5.second = veri_yacc::OpenRegion(veri_yacc::OpenScope(nullptr, 1, 0, 0), 0); } opt_list_of_parameters opt_extends_class opt_implements_class ";" opt_pragma class_items "endclass" { VeriParserEngine::DeletePragmaMap($5.word.map); VeriParserEngine::DeleteNodeArray($7.word.array); VeriParserEngine::DeleteNode($8.word.node); VeriParserEngine::DeleteNode($9.word.node); VeriParserEngine::DeletePragmaMap($11.word.map); VeriParserEngine::DeleteNodeArray($12.word.array); veri_yacc::DiscardRegion($5.second); $5.second = nullptr; $$ = VeriParseValue(); }
+    | "interface" "class" opt_static class_decl_id opt_pragma { $5.second = veri_yacc::OpenRegion(veri_yacc::OpenScope(nullptr, 1, 0, 0), 0); } opt_list_of_parameters opt_extends_classes ";" opt_pragma interface_class_items "endclass" { VeriParserEngine::DeletePragmaMap($5.word.map); VeriParserEngine::DeleteNodeArray($7.word.array); VeriParserEngine::DeleteNode($8.word.node); VeriParserEngine::DeletePragmaMap($10.word.map); VeriParserEngine::DeleteNodeArray($11.word.array); veri_yacc::DiscardRegion($5.second); $5.second = nullptr; $$ = VeriParseValue(); }
     ;
 
 opt_static
@@ -2609,8 +2610,8 @@ genvar_assignment
     ;
 
 udp_decl
-    : "primitive" { } udp_decl_id opt_pragma { } opt_list_of_ports opt_comment ";" { } opt_pragma opt_udp_port_decls opt_udp_initial_statement table "endprimitive" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeletePragmaMap($4.word.map); VeriParserEngine::DeleteNodeArray($6.word.array); VeriParserEngine::DeleteNodeArray($7.word.array); VeriParserEngine::DeletePragmaMap($10.word.map); VeriParserEngine::DeleteNodeArray($11.word.array); VeriParserEngine::DeleteNode($12.word.node); VeriParserEngine::DeleteNode($13.word.node); $$ = VeriParseValue(); }
-    | "extern" "primitive" udp_decl_id opt_pragma { } opt_list_of_ports opt_comment ";" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeletePragmaMap($4.word.map); VeriParserEngine::DeleteNodeArray($6.word.array); VeriParserEngine::DeleteNodeArray($7.word.array); $$ = VeriParseValue(); }
+    : "primitive" { $$ = VeriParseValue(); $$.word.ptr = veri_yacc::BeginUnit(5); } udp_decl_id opt_pragma { $3.second = veri_yacc::OpenUnitScope(ID($3), 5, 0, $2.word.ptr); } opt_list_of_ports opt_comment ";" { } opt_pragma opt_udp_port_decls opt_udp_initial_statement table "endprimitive" { $3.second = nullptr; $$ = VeriParseValue(); $$.word.node = veri_yacc::EndUnit(5, $2.word.ptr, nullptr, 0, ID($3), $4.word.map, nullptr, nullptr, $6.word.array, $7.word.array, $10.word.map, veri_yacc::UdpItems($11.word.array, ITEM($12), ITEM($13))); }
+    | "extern" "primitive" udp_decl_id opt_pragma { $$ = VeriParseValue(); $$.word.ptr = veri_yacc::OpenUnitScope(ID($3), 5, 1, nullptr); $3.second = $$.word.ptr; } opt_list_of_ports opt_comment ";" { $3.second = nullptr; $$ = VeriParseValue(); $$.word.node = veri_yacc::EndExternUnit(5, $5.word.ptr, 0, ID($3), $4.word.map, nullptr, nullptr, $6.word.array, $7.word.array, nullptr); }
     ;
 
 opt_udp_port_decls
@@ -2619,59 +2620,59 @@ opt_udp_port_decls
     ;
 
 udp_port_decls
-    : attr_inst udp_port_decl { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
-    | udp_port_decls attr_inst udp_port_decl { VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    : attr_inst udp_port_decl { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOfNonNull(veri_yacc::MakeFunctionItemDecl(ITEM($2), $1.word.array, nullptr, nullptr)); }
+    | udp_port_decls attr_inst udp_port_decl { $$ = VeriParseValue(); if ($2.word.array && $3.word.node) { veri_yacc::AddAttributes($3.word.node, $2.word.array); veri_yacc::StampLineInStartingMode($3.word.node, &@2); } else veri_yacc::DeleteAttributeInstances($2.word.array); $$.word.array = veri_yacc::AppendNonNull($1.word.array, $3.word.node); }
     ;
 
 udp_port_decl
-    : "output" id_ref ";" { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
-    | "output" "reg" id_ref ";" { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
-    | "output" "reg" id_ref "=" expr ";" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
-    | "output" hier_ref "reg" id_ref opt_init_value ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
-    | "reg" id_ref ";" { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
-    | "reg" hier_ref id_ref ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
-    | "input" list_of_udp_port_ids ";" { delete $2.word.array; $$ = VeriParseValue(); }
+    : "output" id_ref ";" { $$ = VeriParseValue(); $$.word.node = new VeriDataDecl(VERI_OUTPUT, nullptr, veri_yacc::DeclareVariableFromName((VeriName *)E($2), nullptr, nullptr)); }
+    | "output" "reg" id_ref ";" { $$ = VeriParseValue(); $$.word.node = new VeriDataDecl(VERI_OUTPUT, new VeriDataType(VERI_REG), veri_yacc::DeclareVariableFromName((VeriName *)E($3), nullptr, nullptr)); }
+    | "output" "reg" id_ref "=" expr ";" { $$ = VeriParseValue(); $$.word.node = new VeriDataDecl(VERI_OUTPUT, new VeriDataType(VERI_REG), veri_yacc::DeclareVariableFromName((VeriName *)E($3), nullptr, E($5))); }
+    | "output" hier_ref "reg" id_ref opt_init_value ";" { $$ = VeriParseValue(); $$.word.node = new VeriDataDecl(VERI_OUTPUT, new VeriDisciplinedType(VERI_REG, 0, nullptr, (VeriName *)E($2)), veri_yacc::DeclareVariableFromName((VeriName *)E($4), nullptr, E($5))); }
+    | "reg" id_ref ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeUdpRegDecl(nullptr, E($2)); }
+    | "reg" hier_ref id_ref ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeUdpRegDecl(E($2), E($3)); }
+    | "input" list_of_udp_port_ids ";" { $$ = VeriParseValue(); $$.word.node = new VeriDataDecl(VERI_INPUT, nullptr, $2.word.array); }
     ;
 
 opt_init_value
     : %empty { $$ = VeriParseValue(); }
-    | "=" expr { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | "=" expr { $$ = $2; }
     ;
 
 list_of_udp_port_ids
-    : id_ref { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
-    | list_of_udp_port_ids "," id_ref { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    : id_ref { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOfNonNull(veri_yacc::DeclareVariableFromName((VeriName *)E($1), nullptr, nullptr)); }
+    | list_of_udp_port_ids "," id_ref { $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendNonNull($1.word.array, veri_yacc::DeclareVariableFromName((VeriName *)E($3), nullptr, nullptr)); }
     ;
 
 opt_udp_initial_statement
     : %empty { $$ = VeriParseValue(); }
-    | "initial" udp_blocking_assign { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | "initial" udp_blocking_assign { $$ = VeriParseValue(); $$.word.node = $2.word.node ? new VeriInitialConstruct(STMT($2)) : nullptr; }
     ;
 
 udp_blocking_assign
-    : id_ref "=" number ";" { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    : id_ref "=" number ";" { $$ = VeriParseValue(); $$.word.node = new VeriBlockingAssign(E($1), nullptr, E($3), 0); }
     ;
 
 table
     : %empty { $$ = VeriParseValue(); }
-    | "table" table_entries "endtable" { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | "table" table_entries "endtable" { $$ = $2; }
     ;
 
 table_entries
-    : %empty { $$ = VeriParseValue(); }
-    | table_entries symbol_list "<udp IO separator :>" "<udp value>" "<udp line separator ;>" { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = $1; }
-    | table_entries symbol_list "<udp IO separator :>" "<udp value>" "<udp IO separator :>" "<udp value>" "<udp line separator ;>" { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = $1; }
+    : %empty { $$ = VeriParseValue(); $$.word.node = new VeriTable(new Array(4)); }
+    | table_entries symbol_list "<udp IO separator :>" "<udp value>" "<udp line separator ;>" { $$ = $1; veri_yacc::AddUdpRow(ITEM($1), $2.word.str, 0, $4.word.ch); }
+    | table_entries symbol_list "<udp IO separator :>" "<udp value>" "<udp IO separator :>" "<udp value>" "<udp line separator ;>" { $$ = $1; veri_yacc::AddUdpRow(ITEM($1), $2.word.str, $4.word.ch, $6.word.ch); }
     ;
 
 symbol_list
-    : %empty { $$ = VeriParseValue(); }
-    | symbol_list symbol { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    : %empty { $$ = VeriParseValue(); $$.word.str = Strings::dup(""); veri_yacc::_udp_edge_seen = 0; }
+    | symbol_list symbol { $$ = VeriParseValue(); $$.word.str = veri_yacc::AppendUdpSymbol($1.word.str, (char)$2.word.num); }
     ;
 
 symbol
-    : "<udp value>" { $$ = VeriParseValue(); }
-    | "<udp edge>" { $$ = VeriParseValue(); }
-    | "<udp wild edge>" { $$ = VeriParseValue(); }
+    : "<udp value>" { $$ = VeriParseValue(); $$.word.num = $1.word.ch; }
+    | "<udp edge>" { $$ = VeriParseValue(); $$.word.num = veri_yacc::UdpEdgeSymbol($1.word.ch, 1); }
+    | "<udp wild edge>" { $$ = VeriParseValue(); $$.word.num = veri_yacc::UdpEdgeSymbol($1.word.ch, 0); }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed symbol */
     ;
 

@@ -1,0 +1,94 @@
+// User-defined primitives and the procedural statements for the parser's actions: UDP port
+// declarations and table rows, and the statement forms built from several pieces.
+#include "veri_yacc.h"
+
+#include "Array.h"
+#include "Strings.h"
+#include "VeriAms.h"
+#include "VeriExpression.h"
+#include "VeriId.h"
+#include "VeriModuleItem.h"
+#include "VeriScope.h"
+#include "VeriStatement.h"
+#include "VeriTokens.h"
+#include "veri_yacc_values.h"
+
+// ---- User-defined primitives ----
+
+Array *veri_yacc::UdpItems(Array *port_decls, VeriModuleItem *initial, VeriModuleItem *table)
+{
+    Array *items = port_decls ? port_decls : new Array(2);
+    if (initial) items->InsertLast(initial);
+    if (table) items->InsertLast(table);
+    return items;
+}
+
+VeriModuleItem *veri_yacc::MakeUdpRegDecl(VeriExpression *discipline, VeriExpression *name)
+{
+    VeriDataType *type = discipline ? new VeriDisciplinedType(VERI_REG, 0, nullptr, static_cast<VeriName *>(discipline))
+                                    : new VeriDataType(VERI_REG);
+    VeriIdDef *id = nullptr;
+    if (name) {
+        // A non-port declaration: it merges into the output declaration of the same name.
+        char *text = CopySimpleName(static_cast<VeriName *>(name));
+        if (text) {
+            VeriVariable *variable = new VeriVariable(text);
+            variable->SetLinefile(name->GetLinefile());
+            id = DeclareVariable(variable, nullptr, 0, name);
+        }
+        delete name;
+    }
+    return new VeriDataDecl(0, type, id);
+}
+
+char *veri_yacc::AppendUdpSymbol(char *inputs, char symbol)
+{
+    if (symbol == '-') {
+        VeriTreeNode here;
+        here.Error("illegal input symbol '%c' for UDP", symbol);
+    }
+    if (!symbol) return inputs;
+    char text[2] = {symbol, 0};
+    char *longer = Strings::concat(inputs ? inputs : "", text);
+    Strings::free(inputs);
+    return longer;
+}
+
+long veri_yacc::UdpEdgeSymbol(char symbol, unsigned parenthesised)
+{
+    if (_udp_edge_seen) {
+        VeriTreeNode here;
+        if (parenthesised) {
+            VeriTreeNode::ReportSyntaxError(&here, VeriNode::PrintUdpEdge(symbol));
+        } else {
+            char text[2] = {symbol, 0};
+            VeriTreeNode::ReportSyntaxError(&here, text);
+        }
+    }
+    _udp_edge_seen = 1;
+    return symbol;
+}
+
+void veri_yacc::AddUdpRow(VeriModuleItem *table, char *inputs, char current, char output)
+{
+    VeriTreeNode here;
+    if (!current) {
+        if (output == '?' || output == 'b' || output == '-')
+            here.Error("illegal output symbol '%c' for combinational UDP", output);
+    } else {
+        if (current == '-') here.Error("illegal current state symbol '%c' for sequential UDP", current);
+        if (output == '?' || output == 'b') here.Error("illegal next state symbol '%c' for sequential UDP", output);
+    }
+    char out[2] = {output, 0};
+    char state[2] = {current, 0};
+    char *row = current ? Strings::concat(inputs ? inputs : "", ":", state, ":", out)
+                        : Strings::concat(inputs ? inputs : "", ":", out);
+    Strings::free(inputs);
+    VeriTable *udp_table = table && table->IsTable() ? static_cast<VeriTable *>(table) : nullptr;
+    if (!udp_table || !udp_table->GetTableEntries()) {
+        Strings::free(row);
+        return;
+    }
+    if (!current) udp_table->SetCombinational();
+    udp_table->GetTableEntries()->InsertLast(row);
+}
