@@ -176,3 +176,111 @@ TEST_F(ParseProcedural, DamagedPrimitivesRecover)
         EXPECT_GE(Errors(messages), 1u) << text;
     }
 }
+
+namespace {
+
+// The statements of the first initial or always construct's sequential block.
+std::vector<VeriStatement *> BlockStatements(VeriModule *module, unsigned index)
+{
+    std::vector<VeriStatement *> stmts;
+    Array *items = module ? module->GetItems() : nullptr;
+    unsigned seen = 0;
+    for (unsigned i = 0; items && i < items->Size(); i++) {
+        auto *item = static_cast<VeriModuleItem *>(items->At(i));
+        if (!item || !item->IsAlwaysOrInitial() || seen++ != index) continue;
+        VeriStatement *body = item->GetStatement();
+        while (body && body->IsEventControlStatement()) body = body->GetStatement();
+        Array *list = body ? body->GetStatements() : nullptr;
+        for (unsigned j = 0; list && j < list->Size(); j++) stmts.push_back(static_cast<VeriStatement *>(list->At(j)));
+    }
+    return stmts;
+}
+
+}  // namespace
+
+TEST_F(ParseProcedural, StatementFormsBuildTheirNodes)
+{
+    auto messages = Analyse("module m(input clk, rst, x);\n"
+                            "  event e;\n"
+                            "  integer s;\n"
+                            "  function int f(int a); return a; endfunction\n"
+                            "  initial begin\n"
+                            "    void'(f(1));\n"
+                            "    for (int i = 0, j = 1; i < 4; i++) s = i + j;\n"
+                            "    wait fork;\n"
+                            "    wait_order (e, e) else $display(\"out of order\");\n"
+                            "    ->> e;\n"
+                            "    ->> #1 e;\n"
+                            "    assert (x) else $error(\"bad\");\n"
+                            "    assume #0 (x);\n"
+                            "    cover (x);\n"
+                            "  end\n"
+                            "  always @(posedge clk or negedge rst) begin s = 0; end\n"
+                            "endmodule\n",
+                            SYSTEM_VERILOG);
+    EXPECT_EQ(Errors(messages), 0u) << Join(messages);
+    VeriModule *m = Unit("m");
+    ASSERT_NE(m, nullptr) << Join(messages);
+    auto stmts = BlockStatements(m, 0);
+    ASSERT_EQ(stmts.size(), 9u) << Join(messages);
+
+    EXPECT_EQ(stmts[0]->GetClassId(), (unsigned)ID_VeriTaskEnable);
+    EXPECT_TRUE(stmts[0]->GetQualifier(VERI_VOID));
+
+    ASSERT_EQ(stmts[1]->GetClassId(), (unsigned)ID_VeriFor);
+    Array *initials = static_cast<VeriFor *>(stmts[1])->GetInitials();
+    ASSERT_NE(initials, nullptr);
+    ASSERT_EQ(initials->Size(), 1u);
+    auto *decl = static_cast<VeriModuleItem *>(initials->At(0));
+    ASSERT_NE(decl->GetIds(), nullptr);
+    EXPECT_EQ(decl->GetIds()->Size(), 2u);
+    EXPECT_TRUE(static_cast<VeriIdDef *>(decl->GetIds()->At(1))->IsAutomatic());
+
+    EXPECT_EQ(stmts[2]->GetClassId(), (unsigned)ID_VeriWait);
+    ASSERT_EQ(stmts[3]->GetClassId(), (unsigned)ID_VeriWaitOrder);
+    EXPECT_EQ(static_cast<VeriWaitOrder *>(stmts[3])->GetEvents()->Size(), 2u);
+    EXPECT_EQ(stmts[3]->GetThenStatement(), nullptr);
+    EXPECT_NE(stmts[3]->GetElseStatement(), nullptr);
+    EXPECT_EQ(stmts[4]->GetClassId(), (unsigned)ID_VeriEventTrigger);
+    EXPECT_EQ(stmts[5]->GetClassId(), (unsigned)ID_VeriEventTrigger);
+
+    for (unsigned k = 6; k < 9; k++) {
+        ASSERT_EQ(stmts[k]->GetClassId(), (unsigned)ID_VeriAssertion) << k;
+        EXPECT_TRUE(static_cast<VeriAssertion *>(stmts[k])->IsImmediate()) << k;
+    }
+    EXPECT_EQ(stmts[6]->GetThenStatement(), nullptr);
+    EXPECT_NE(stmts[6]->GetElseStatement(), nullptr);
+    EXPECT_TRUE(stmts[7]->IsDeferredAssertion());
+    // A cover without action statement has none.
+    EXPECT_EQ(stmts[8]->GetThenStatement(), nullptr);
+
+    // Every event of an event list is an event expression.
+    Array *items = m->GetItems();
+    VeriModuleItem *always = nullptr;
+    for (unsigned i = 0; i < items->Size(); i++)
+        if (static_cast<VeriModuleItem *>(items->At(i))->IsAlwaysConstruct()) always = static_cast<VeriModuleItem *>(items->At(i));
+    ASSERT_NE(always, nullptr);
+    Array *events = always->GetStatement()->GetAt();
+    ASSERT_NE(events, nullptr);
+    ASSERT_EQ(events->Size(), 2u);
+    for (unsigned i = 0; i < 2; i++)
+        EXPECT_EQ(static_cast<VeriExpression *>(events->At(i))->GetClassId(), (unsigned)ID_VeriEventExpression);
+}
+
+TEST_F(ParseProcedural, StatementMessages)
+{
+    struct Case {
+        const char *stmt;
+        const char *message;
+    };
+    const Case cases[] = {
+        {"assert #1 (x);", "syntax error near '#'"},
+        {"for (int i; i < 2; i++) ;", "illegal loop variable declaration without initialization"},
+    };
+    for (const Case &c : cases) {
+        ResetReader();
+        auto messages =
+            Analyse(std::string("module m(input x); initial begin ") + c.stmt + " end endmodule\n", SYSTEM_VERILOG);
+        EXPECT_EQ(Count(messages, c.message), 1u) << c.stmt << "\n" << Join(messages);
+    }
+}

@@ -274,6 +274,19 @@ public:
     static long UdpEdgeSymbol(char symbol, unsigned parenthesised);
     static void AddUdpRow(VeriModuleItem *table, char *inputs, char current, char output);
 
+    // The syntax error near the text at the present location.
+    static void ReportSyntaxErrorHere(const char *text);
+    static VeriStatement *VoidCast(VeriStatement *stmt);
+    static VeriStatement *MakeArrayMethodCall(VeriStatement *call, Array *with_exprs);
+    static VeriStatement *MakeWithConstraint(VeriStatement *call, Array *with_exprs, Array *constraints);
+    static VeriExpression *MakeEventOr(VeriExpression *left, VeriExpression *right);
+    static VeriExpression *MakeEventItem(VeriExpression *expr);
+    static VeriIdDef *DeclareLoopVariable(VeriExpression *name, VeriRange *dims, VeriExpression *init);
+    // kind: the token of "assert ", "assume " or "cover "; has_else: an "else" was written.
+    static VeriStatement *MakeImmediateAssertion(unsigned kind, VeriExpression *cond, VeriStatement *pass,
+                                                 VeriStatement *fail, unsigned deferred, Array *attributes,
+                                                 unsigned has_else);
+
     // ---- Expressions and names (veri_yacc_exprs.cpp) ----
     static VeriExpression *MakeNumber(int value);
     static VeriExpression *MakeBasedNumber(int size, char *base, char *digits);

@@ -2773,8 +2773,8 @@ plain_statement
     | par_block
     | unique_priority_case_statement
     | unique_priority_conditional_statement
-    | "void" "'" "(" task_enable ")" ";" { VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
-    | "void" "'" "(" system_task_enable ")" ";" { VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    | "void" "'" "(" task_enable ")" ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::VoidCast(STMT($4)); }
+    | "void" "'" "(" system_task_enable ")" ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::VoidCast(STMT($4)); }
     | jump_statement
     | procedural_assertion_item
     | clocking_drive
@@ -2791,18 +2791,18 @@ plain_statement
 blocking_assignment
     : lvalue assignment_operator expr_or_tagged_id_expr ";" { $$ = VeriParseValue(); $$.word.node = new VeriBlockingAssign(E($1), nullptr, E($3), (unsigned)$2.word.num); }
     | lvalue "=" delay_or_event_control expr_or_tagged_id_expr ";" { $$ = VeriParseValue(); $$.word.node = new VeriBlockingAssign(E($1), (VeriDelayOrEventControl *)$3.word.node, E($4), 0); }
-    | lvalue "=" new_expr ";" { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | lvalue "=" new_expr ";" { $$ = VeriParseValue(); $$.word.node = new VeriBlockingAssign(E($1), nullptr, E($3), 0); }
     ;
 
 new_expr
-    : "new" force_token_read { $$ = VeriParseValue(); }
-    | "new" force_token_read "[" expr "]" { VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
-    | "new" force_token_read "[" expr "]" "(" list_of_arguments ")" { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNodeArray($7.word.array); $$ = VeriParseValue(); }
-    | "new" force_token_read "(" argument "," list_of_arguments ")" { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNodeArray($6.word.array); $$ = VeriParseValue(); }
-    | "new" force_token_read expr { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
-    | "new" force_token_read "(" ")" { $$ = VeriParseValue(); }
-    | "new" force_token_read "(" "." "<identifier>" "(" ")" ")" { Strings::free($5.word.str); $$ = VeriParseValue(); }
-    | "new" force_token_read "(" "." "<identifier>" "(" expr_or_tagged_id_expr ")" ")" { VeriParserEngine::DeleteNode($7.word.node); Strings::free($5.word.str); $$ = VeriParseValue(); }
+    : "new" force_token_read { $$ = VeriParseValue(); $$.word.node = new VeriNew(nullptr, nullptr); }
+    | "new" force_token_read "[" expr "]" { $$ = VeriParseValue(); $$.word.node = new VeriNew(E($4), nullptr); }
+    | "new" force_token_read "[" expr "]" "(" list_of_arguments ")" { $$ = VeriParseValue(); $$.word.node = new VeriNew(E($4), $7.word.array); }
+    | "new" force_token_read "(" argument "," list_of_arguments ")" { $$ = VeriParseValue(); Array *args = $6.word.array ? $6.word.array : new Array(2); args->InsertFirst($4.word.node); $$.word.node = new VeriNew(nullptr, args); }
+    | "new" force_token_read expr { $$ = VeriParseValue(); $$.word.node = new VeriNew(nullptr, veri_yacc::ListOf($3.word.node)); }
+    | "new" force_token_read "(" ")" { $$ = VeriParseValue(); $$.word.node = new VeriNew(nullptr, new Array(1)); }
+    | "new" force_token_read "(" "." "<identifier>" "(" ")" ")" { $$ = VeriParseValue(); $$.word.node = new VeriNew(nullptr, veri_yacc::ListOf(veri_yacc::MakePortConnect($5.word.str, new VeriPortOpen()))); }
+    | "new" force_token_read "(" "." "<identifier>" "(" expr_or_tagged_id_expr ")" ")" { $$ = VeriParseValue(); $$.word.node = new VeriNew(nullptr, veri_yacc::ListOf(veri_yacc::MakePortConnect($5.word.str, E($7)))); }
     ;
 
 force_token_read
@@ -2855,12 +2855,12 @@ task_enable_prefix
     : task_id { $$ = VeriParseValue(); $$.word.node = new VeriTaskEnable((VeriName *)E($1), nullptr); }
     | hier_ref open_paren list_of_arguments ")" { $$ = VeriParseValue(); $$.word.node = new VeriTaskEnable((VeriName *)E($1), $3.word.array); }
     | hier_ref real_attr_inst open_paren list_of_arguments ")" { $$ = VeriParseValue(); $$.word.node = new VeriTaskEnable((VeriName *)E($1), $4.word.array); veri_yacc::AddAttributes($$.word.node, $2.word.array); }
-    | hier_ref open_paren list_of_arguments ")" "with" "{" constraint_blocks "}" { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNodeArray($7.word.array); $$ = $1; }
-    | task_id "with" "{" constraint_blocks "}" { VeriParserEngine::DeleteNodeArray($4.word.array); $$ = $1; }
-    | hier_ref open_paren list_of_arguments ")" "with" "(" opt_exprs ")" "{" constraint_blocks "}" { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNodeArray($7.word.array); VeriParserEngine::DeleteNodeArray($10.word.array); $$ = $1; }
-    | task_id "with" "(" opt_exprs ")" "{" constraint_blocks "}" { VeriParserEngine::DeleteNodeArray($4.word.array); VeriParserEngine::DeleteNodeArray($7.word.array); $$ = $1; }
-    | hier_ref open_paren list_of_arguments ")" "with" "(" opt_exprs ")" { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNodeArray($7.word.array); $$ = $1; }
-    | task_id "with" "(" opt_exprs ")" { VeriParserEngine::DeleteNodeArray($4.word.array); $$ = $1; }
+    | hier_ref open_paren list_of_arguments ")" "with" "{" constraint_blocks "}" { $$ = VeriParseValue(); $$.word.node = new VeriInlineConstraintStmt(new VeriTaskEnable((VeriName *)E($1), $3.word.array), $7.word.array); }
+    | task_id "with" "{" constraint_blocks "}" { $$ = VeriParseValue(); $$.word.node = new VeriInlineConstraintStmt(new VeriTaskEnable((VeriName *)E($1), nullptr), $4.word.array); }
+    | hier_ref open_paren list_of_arguments ")" "with" "(" opt_exprs ")" "{" constraint_blocks "}" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeWithConstraint(new VeriTaskEnable((VeriName *)E($1), $3.word.array), $7.word.array, $10.word.array); }
+    | task_id "with" "(" opt_exprs ")" "{" constraint_blocks "}" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeWithConstraint(new VeriTaskEnable((VeriName *)E($1), nullptr), $4.word.array, $7.word.array); }
+    | hier_ref open_paren list_of_arguments ")" "with" "(" opt_exprs ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeArrayMethodCall(new VeriTaskEnable((VeriName *)E($1), $3.word.array), $7.word.array); }
+    | task_id "with" "(" opt_exprs ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeArrayMethodCall(new VeriTaskEnable((VeriName *)E($1), nullptr), $4.word.array); }
     | extended_lvalue { $$ = VeriParseValue(); $$.word.node = new VeriTaskEnable((VeriName *)E($1), nullptr); }
     | extended_lvalue open_paren list_of_arguments ")" { $$ = VeriParseValue(); $$.word.node = new VeriTaskEnable((VeriName *)E($1), $3.word.array); }
     ;
@@ -2906,31 +2906,31 @@ event_control_expr
 
 event_expr
     : event_expr_item
-    | event_expr "or" event_expr_item { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
-    | event_expr "," event_expr_item { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | event_expr "or" event_expr_item { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeEventOr(E($1), E($3)); }
+    | event_expr "," event_expr_item { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeEventOr(E($1), E($3)); }
     ;
 
 ps_event_expr
     : event_expr_item
-    | ps_event_expr "or" event_expr_item { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | ps_event_expr "or" event_expr_item { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeEventOr(E($1), E($3)); }
     ;
 
 edge_id_expr
-    : edge_id expr { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
-    | edge_id expr "iff" expr { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
-    | edge_id expr "or" event_expr { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
-    | edge_id expr "iff" expr "or" event_expr { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
+    : edge_id expr { $$ = VeriParseValue(); $$.word.node = new VeriEventExpression((unsigned)$1.word.num, E($2), nullptr); }
+    | edge_id expr "iff" expr { $$ = VeriParseValue(); $$.word.node = new VeriEventExpression((unsigned)$1.word.num, E($2), E($4)); }
+    | edge_id expr "or" event_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeEventOr(new VeriEventExpression((unsigned)$1.word.num, E($2), nullptr), E($4)); }
+    | edge_id expr "iff" expr "or" event_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeEventOr(new VeriEventExpression((unsigned)$1.word.num, E($2), E($4)), E($6)); }
     ;
 
 ps_edge_id_expr
-    : edge_id expr { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
-    | edge_id expr "iff" expr { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
-    | edge_id expr "or" ps_event_expr { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
-    | edge_id expr "iff" expr "or" ps_event_expr { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
+    : edge_id expr { $$ = VeriParseValue(); $$.word.node = new VeriEventExpression((unsigned)$1.word.num, E($2), nullptr); }
+    | edge_id expr "iff" expr { $$ = VeriParseValue(); $$.word.node = new VeriEventExpression((unsigned)$1.word.num, E($2), E($4)); }
+    | edge_id expr "or" ps_event_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeEventOr(new VeriEventExpression((unsigned)$1.word.num, E($2), nullptr), E($4)); }
+    | edge_id expr "iff" expr "or" ps_event_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeEventOr(new VeriEventExpression((unsigned)$1.word.num, E($2), E($4)), E($6)); }
     ;
 
 event_expr_item
-    : expr
+    : expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeEventItem(E($1)); }
     | parenthesized_event_expr_item
     ;
 
@@ -2938,9 +2938,9 @@ parenthesized_event_expr_item
     : edge_id expr { $$ = VeriParseValue(); $$.word.node = new VeriEventExpression((unsigned)$1.word.num, E($2), nullptr); }
     | expr "iff" expr { $$ = VeriParseValue(); $$.word.node = new VeriEventExpression(0, E($1), E($3)); }
     | edge_id expr "iff" expr { $$ = VeriParseValue(); $$.word.node = new VeriEventExpression((unsigned)$1.word.num, E($2), E($4)); }
-    | "driver_update" lvalue { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | "driver_update" lvalue { $$ = VeriParseValue(); $$.word.node = new VeriEventExpression(VERI_DRIVER_UPDATE, E($2), nullptr); }
     | analog_event
-    | "(" parenthesized_event_expr_item ")" { $$ = $2; }
+    | "(" parenthesized_event_expr_item ")" { $$ = $2; if (!VeriNode::IsSystemVerilog2009OrLater()) veri_yacc::ReportSyntaxErrorHere("("); }
     ;
 
 /* ==== Conditional, case, loop, jump and block statements ==== */
@@ -3107,25 +3107,25 @@ loop_var_assignment
 
 variable_decls
     : loop_var_decl { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOfNonNull($1.word.node); }
-    | variable_decls "," loop_variable_identifier
+    | variable_decls "," loop_variable_identifier { $$ = $1; veri_yacc::AddIdToLastDecl($1.word.array, ID($3)); }
     | variable_decls "," loop_var_decl { $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendNonNull($1.word.array, $3.word.node); }
     ;
 
 loop_var_decl
     : loop_var_decl_int
-    | "var" loop_var_decl_int { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | "var" loop_var_decl_int { $$ = $2; if ($2.word.node) ITEM($2)->SetQualifier(VERI_VAR); }
     ;
 
 loop_var_decl_int
     : data_type loop_variable_identifier { $$ = VeriParseValue(); $$.word.node = new VeriDataDecl(VERI_REG, DT($1), ID($2)); }
-    | hier_ref opt_dimensions loop_variable_identifier { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    | hier_ref opt_dimensions loop_variable_identifier { $$ = VeriParseValue(); $$.word.node = new VeriDataDecl(VERI_REG, new VeriTypeRef((VeriName *)E($1), 0, (VeriRange *)E($2)), ID($3)); }
     ;
 
 loop_variable_identifier
-    : hier_ref "=" expr_or_tagged_id_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareVariableFromName((VeriName *)E($1), nullptr, E($3)); }
-    | hier_ref dimensions "=" expr_or_tagged_id_expr { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
-    | hier_ref { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareVariableFromName((VeriName *)E($1), nullptr, nullptr); }
-    | hier_ref dimensions { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    : hier_ref "=" expr_or_tagged_id_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareLoopVariable(E($1), nullptr, E($3)); }
+    | hier_ref dimensions "=" expr_or_tagged_id_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareLoopVariable(E($1), UNPACKED($2), E($4)); }
+    | hier_ref { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareLoopVariable(E($1), nullptr, nullptr); }
+    | hier_ref dimensions { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareLoopVariable(E($1), UNPACKED($2), nullptr); }
     ;
 
 jump_statement
@@ -3142,51 +3142,51 @@ procedural_assertion_item
     ;
 
 immediate_assert_statement
-    : "assert " "(" expr ")" statement_wo_end_comment { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
-    | "assert " "(" expr ")" attr_inst ";" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($5.word.array); $$ = VeriParseValue(); }
-    | "assert " "(" expr ")" statement_wo_end_comment "else" statement_or_null { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($7.word.node); $$ = VeriParseValue(); }
-    | "assert " "(" expr ")" "else" statement_or_null { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
-    | "assume " "(" expr ")" statement_wo_end_comment { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
-    | "assume " "(" expr ")" attr_inst ";" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($5.word.array); $$ = VeriParseValue(); }
-    | "assume " "(" expr ")" statement_wo_end_comment "else" statement_or_null { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($7.word.node); $$ = VeriParseValue(); }
-    | "assume " "(" expr ")" "else" statement_or_null { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
-    | "cover " "(" expr ")" statement_or_null { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
+    : "assert " "(" expr ")" statement_wo_end_comment { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeImmediateAssertion(VERI_ASSERT, E($3), STMT($5), nullptr, 0, nullptr, 0); }
+    | "assert " "(" expr ")" attr_inst ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeImmediateAssertion(VERI_ASSERT, E($3), nullptr, nullptr, 0, $5.word.array, 0); }
+    | "assert " "(" expr ")" statement_wo_end_comment "else" statement_or_null { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeImmediateAssertion(VERI_ASSERT, E($3), STMT($5), STMT($7), 0, nullptr, 1); }
+    | "assert " "(" expr ")" "else" statement_or_null { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeImmediateAssertion(VERI_ASSERT, E($3), nullptr, STMT($6), 0, nullptr, 1); }
+    | "assume " "(" expr ")" statement_wo_end_comment { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeImmediateAssertion(VERI_ASSUME, E($3), STMT($5), nullptr, 0, nullptr, 0); }
+    | "assume " "(" expr ")" attr_inst ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeImmediateAssertion(VERI_ASSUME, E($3), nullptr, nullptr, 0, $5.word.array, 0); }
+    | "assume " "(" expr ")" statement_wo_end_comment "else" statement_or_null { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeImmediateAssertion(VERI_ASSUME, E($3), STMT($5), STMT($7), 0, nullptr, 1); }
+    | "assume " "(" expr ")" "else" statement_or_null { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeImmediateAssertion(VERI_ASSUME, E($3), nullptr, STMT($6), 0, nullptr, 1); }
+    | "cover " "(" expr ")" statement_or_null { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeImmediateAssertion(VERI_COVER, E($3), STMT($5), nullptr, 0, nullptr, 0); }
     ;
 
 deferred_assertion
-    : "assert " hash_zero "(" expr ")" statement_wo_end_comment { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
-    | "assert " hash_zero "(" expr ")" attr_inst ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNodeArray($6.word.array); $$ = VeriParseValue(); }
-    | "assert " hash_zero "(" expr ")" statement_wo_end_comment "else" statement_or_null { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeleteNode($8.word.node); $$ = VeriParseValue(); }
-    | "assert " hash_zero "(" expr ")" "else" statement_or_null { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($7.word.node); $$ = VeriParseValue(); }
-    | "assume " hash_zero "(" expr ")" statement_wo_end_comment { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
-    | "assume " hash_zero "(" expr ")" attr_inst ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNodeArray($6.word.array); $$ = VeriParseValue(); }
-    | "assume " hash_zero "(" expr ")" statement_wo_end_comment "else" statement_or_null { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeleteNode($8.word.node); $$ = VeriParseValue(); }
-    | "assume " hash_zero "(" expr ")" "else" statement_or_null { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($7.word.node); $$ = VeriParseValue(); }
-    | "cover " hash_zero "(" expr ")" statement_or_null { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
+    : "assert " hash_zero "(" expr ")" statement_wo_end_comment { (void)$2; $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeImmediateAssertion(VERI_ASSERT, E($4), STMT($6), nullptr, 1, nullptr, 0); }
+    | "assert " hash_zero "(" expr ")" attr_inst ";" { (void)$2; $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeImmediateAssertion(VERI_ASSERT, E($4), nullptr, nullptr, 1, $6.word.array, 0); }
+    | "assert " hash_zero "(" expr ")" statement_wo_end_comment "else" statement_or_null { (void)$2; $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeImmediateAssertion(VERI_ASSERT, E($4), STMT($6), STMT($8), 1, nullptr, 1); }
+    | "assert " hash_zero "(" expr ")" "else" statement_or_null { (void)$2; $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeImmediateAssertion(VERI_ASSERT, E($4), nullptr, STMT($7), 1, nullptr, 1); }
+    | "assume " hash_zero "(" expr ")" statement_wo_end_comment { (void)$2; $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeImmediateAssertion(VERI_ASSUME, E($4), STMT($6), nullptr, 1, nullptr, 0); }
+    | "assume " hash_zero "(" expr ")" attr_inst ";" { (void)$2; $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeImmediateAssertion(VERI_ASSUME, E($4), nullptr, nullptr, 1, $6.word.array, 0); }
+    | "assume " hash_zero "(" expr ")" statement_wo_end_comment "else" statement_or_null { (void)$2; $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeImmediateAssertion(VERI_ASSUME, E($4), STMT($6), STMT($8), 1, nullptr, 1); }
+    | "assume " hash_zero "(" expr ")" "else" statement_or_null { (void)$2; $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeImmediateAssertion(VERI_ASSUME, E($4), nullptr, STMT($7), 1, nullptr, 1); }
+    | "cover " hash_zero "(" expr ")" statement_or_null { (void)$2; $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeImmediateAssertion(VERI_COVER, E($4), STMT($6), nullptr, 1, nullptr, 0); }
     ;
 
 hash_zero
-    : "#" "<number>" { $$ = VeriParseValue(); }
+    : "#" "<number>" { $$ = VeriParseValue(); if ($2.word.ival != 0) veri_yacc::ReportSyntaxErrorHere("#"); }
     ;
 
 wait_statement
     : "wait" "(" expr ")" statement_or_null { $$ = VeriParseValue(); $$.word.node = new VeriWait(E($3), STMT($5)); }
-    | "wait" "fork" ";" { $$ = VeriParseValue(); }
-    | "wait_order" "(" hier_id_list ")" attr_inst ";" { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNodeArray($5.word.array); $$ = VeriParseValue(); }
-    | "wait_order" "(" hier_id_list ")" statement_wo_end_comment { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
-    | "wait_order" "(" hier_id_list ")" statement_wo_end_comment "else" statement_or_null { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($7.word.node); $$ = VeriParseValue(); }
-    | "wait_order" "(" hier_id_list ")" "else" statement_or_null { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
+    | "wait" "fork" ";" { $$ = VeriParseValue(); $$.word.node = new VeriWait(nullptr, nullptr); }
+    | "wait_order" "(" hier_id_list ")" attr_inst ";" { $$ = VeriParseValue(); $$.word.node = new VeriWaitOrder($3.word.array, nullptr, nullptr); veri_yacc::AddAttributes($$.word.node, $5.word.array); }
+    | "wait_order" "(" hier_id_list ")" statement_wo_end_comment { $$ = VeriParseValue(); $$.word.node = new VeriWaitOrder($3.word.array, STMT($5), nullptr); }
+    | "wait_order" "(" hier_id_list ")" statement_wo_end_comment "else" statement_or_null { $$ = VeriParseValue(); $$.word.node = new VeriWaitOrder($3.word.array, STMT($5), STMT($7)); }
+    | "wait_order" "(" hier_id_list ")" "else" statement_or_null { $$ = VeriParseValue(); $$.word.node = new VeriWaitOrder($3.word.array, nullptr, STMT($6)); }
     ;
 
 hier_id_list
-    : hier_ref opt_dimensions { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
-    | hier_id_list "," hier_ref opt_dimensions { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
+    : hier_ref opt_dimensions { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOfNonNull(veri_yacc::MakeIndexedName(E($1), (VeriRange *)E($2))); }
+    | hier_id_list "," hier_ref opt_dimensions { $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendNonNull($1.word.array, veri_yacc::MakeIndexedName(E($3), (VeriRange *)E($4))); }
     ;
 
 event_trigger
     : "-> " hier_ref opt_dimensions ";" { $$ = VeriParseValue(); $$.word.node = new VeriEventTrigger(VERI_RIGHTARROW, (VeriName *)veri_yacc::MakeIndexedName(E($2), (VeriRange *)E($3)), nullptr); }
-    | "->>" hier_ref opt_dimensions ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
-    | "->>" delay_or_event_control hier_ref opt_dimensions ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    | "->>" hier_ref opt_dimensions ";" { $$ = VeriParseValue(); $$.word.node = new VeriEventTrigger(VERI_NB_RIGHTARROW, (VeriName *)veri_yacc::MakeIndexedName(E($2), (VeriRange *)E($3)), nullptr); }
+    | "->>" delay_or_event_control hier_ref opt_dimensions ";" { $$ = VeriParseValue(); $$.word.node = new VeriEventTrigger(VERI_NB_RIGHTARROW, (VeriName *)veri_yacc::MakeIndexedName(E($3), (VeriRange *)E($4)), (VeriDelayOrEventControl *)$2.word.node); }
     ;
 
 disable_statement

@@ -92,3 +92,83 @@ void veri_yacc::AddUdpRow(VeriModuleItem *table, char *inputs, char current, cha
     if (!current) udp_table->SetCombinational();
     udp_table->GetTableEntries()->InsertLast(row);
 }
+
+// ---- Statements ----
+
+void veri_yacc::ReportSyntaxErrorHere(const char *text)
+{
+    VeriTreeNode here;
+    VeriTreeNode::ReportSyntaxError(&here, text);
+}
+
+VeriStatement *veri_yacc::VoidCast(VeriStatement *stmt)
+{
+    if (!stmt) return nullptr;
+    stmt->SetQualifier(VERI_VOID);
+    if (stmt->IsInlineConstraintStmt())
+        if (VeriStatement *call = stmt->GetWithLeft()) call->SetQualifier(VERI_VOID);
+    return stmt;
+}
+
+VeriStatement *veri_yacc::MakeArrayMethodCall(VeriStatement *call, Array *with_exprs)
+{
+    VeriExpression *first = with_exprs && with_exprs->Size() ? static_cast<VeriExpression *>(with_exprs->At(0)) : nullptr;
+    VeriStatement *stmt = new VeriArrayMethodCall(call, first);
+    if (!with_exprs || !with_exprs->Size()) VeriTreeNode::ReportSyntaxError(stmt, ")");
+    else if (with_exprs->Size() > 1) VeriTreeNode::ReportSyntaxError(stmt, ",");
+    for (unsigned i = 1; with_exprs && i < with_exprs->Size(); i++) delete static_cast<VeriTreeNode *>(with_exprs->At(i));
+    delete with_exprs;
+    return stmt;
+}
+
+VeriStatement *veri_yacc::MakeWithConstraint(VeriStatement *call, Array *with_exprs, Array *constraints)
+{
+    VeriInlineConstraintStmt *stmt = new VeriInlineConstraintStmt(call, constraints);
+    stmt->SetWithIdentifiers(with_exprs);
+    return stmt;
+}
+
+VeriExpression *veri_yacc::MakeEventOr(VeriExpression *left, VeriExpression *right)
+{
+    if (!left) return right;
+    if (!right) return left;
+    return new VeriBinaryOperator(VERI_OR, left, right);
+}
+
+VeriExpression *veri_yacc::MakeEventItem(VeriExpression *expr)
+{
+    if (!expr) return nullptr;
+    VeriExpression *event = new VeriEventExpression(0, expr, nullptr);
+    event->SetLinefile(expr->GetLinefile());
+    return event;
+}
+
+VeriIdDef *veri_yacc::DeclareLoopVariable(VeriExpression *name, VeriRange *dims, VeriExpression *init)
+{
+    if (!init) {
+        VeriTreeNode here;
+        here.Warning("illegal loop variable declaration without initialization");
+    }
+    VeriIdDef *id = DeclareVariableFromName(static_cast<VeriName *>(name), dims, init);
+    if (id) id->SetAutomatic();
+    return id;
+}
+
+VeriStatement *veri_yacc::MakeImmediateAssertion(unsigned kind, VeriExpression *cond, VeriStatement *pass,
+                                                 VeriStatement *fail, unsigned deferred, Array *attributes,
+                                                 unsigned has_else)
+{
+    Array *taken = nullptr;
+    if (kind == VERI_COVER && pass && pass->GetClassId() == ID_VeriNullStatement) {
+        // A cover without action keeps the attributes of its empty statement.
+        taken = pass->TakeAttributes();
+        delete pass;
+        pass = nullptr;
+    }
+    VeriAssertion *assertion = new VeriAssertion(kind, 0, cond, pass, fail, deferred);
+    assertion->SetImmediate();
+    if (kind == VERI_ASSERT && has_else && !fail) VeriTreeNode::ReportSyntaxError(assertion, "else");
+    AddAttributes(assertion, attributes);
+    AddAttributes(assertion, taken);
+    return assertion;
+}
