@@ -284,3 +284,35 @@ TEST_F(ParseProcedural, StatementMessages)
         EXPECT_EQ(Count(messages, c.message), 1u) << c.stmt << "\n" << Join(messages);
     }
 }
+
+TEST_F(ParseProcedural, InstantiationsKeepTheirParameterValues)
+{
+    auto messages = Analyse("module sub #(parameter A = 1, parameter B = 2) ();\nendmodule\n"
+                            "module top;\n"
+                            "  sub #(8) u1();\n"
+                            "  sub #(.B(4)) u2();\n"
+                            "  sub #(, 3) u3();\n"
+                            "  sub #(.A()) u4();\n"
+                            "endmodule\n",
+                            SYSTEM_VERILOG);
+    EXPECT_EQ(Errors(messages), 0u) << Join(messages);
+    VeriModule *top = Unit("top");
+    ASSERT_NE(top, nullptr) << Join(messages);
+    std::vector<Array *> params;
+    for (unsigned i = 0; i < top->GetItems()->Size(); i++) {
+        auto *item = static_cast<VeriModuleItem *>(top->GetItems()->At(i));
+        if (item->GetClassId() == ID_VeriModuleInstantiation)
+            params.push_back(static_cast<VeriModuleInstantiation *>(item)->GetParamValues());
+    }
+    ASSERT_EQ(params.size(), 4u);
+    for (Array *list : params) ASSERT_NE(list, nullptr);
+    ASSERT_EQ(params[0]->Size(), 1u);
+    EXPECT_EQ(static_cast<VeriExpression *>(params[0]->At(0))->GetClassId(), (unsigned)ID_VeriIntVal);
+    ASSERT_EQ(params[1]->Size(), 1u);
+    EXPECT_EQ(static_cast<VeriExpression *>(params[1]->At(0))->GetClassId(), (unsigned)ID_VeriPortConnect);
+    // An empty position is an open value.
+    ASSERT_EQ(params[2]->Size(), 2u);
+    EXPECT_EQ(static_cast<VeriExpression *>(params[2]->At(0))->GetClassId(), (unsigned)ID_VeriPortOpen);
+    ASSERT_EQ(params[3]->Size(), 1u);
+    EXPECT_EQ(static_cast<VeriExpression *>(params[3]->At(0))->GetClassId(), (unsigned)ID_VeriPortConnect);
+}

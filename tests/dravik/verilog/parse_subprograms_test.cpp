@@ -363,3 +363,49 @@ TEST_F(ParseSubprograms, DamagedSubprogramsRecover)
         EXPECT_GE(Errors(messages), 1u) << text;
     }
 }
+
+TEST_F(ParseSubprograms, CheckersHoldTheirPortsAndItems)
+{
+    auto messages = Analyse("checker c(input logic clk, a, output bit o, local input int n = 1, k);\n"
+                            "  logic q;\n"
+                            "  rand bit r;\n"
+                            "  ;\n"
+                            "endchecker\n"
+                            "module m;\n"
+                            "  property p(x, y); x; endproperty\n"
+                            "  property q(x); x; endproperty\n"
+                            "  sequence s(x); x; endsequence\n"
+                            "  wire x;\n"
+                            "endmodule\n",
+                            SYSTEM_VERILOG);
+    EXPECT_EQ(Errors(messages), 0u) << Join(messages);
+    VeriModule *checker = Module("c");
+    ASSERT_NE(checker, nullptr) << Join(messages);
+    EXPECT_TRUE(checker->IsChecker());
+    Array *ports = checker->GetPortList();
+    ASSERT_NE(ports, nullptr);
+    ASSERT_EQ(ports->Size(), 3u);
+    auto *inputs = static_cast<VeriAnsiPortDecl *>(ports->At(0));
+    EXPECT_EQ(inputs->GetDir(), (unsigned)VERI_INPUT);
+    EXPECT_EQ(IdsOf(inputs).size(), 2u);
+    // Inputs are formals, a checker's outputs and local ports are variables.
+    EXPECT_TRUE(IdsOf(inputs)[1]->IsSeqPropertyFormal());
+    auto *outputs = static_cast<VeriAnsiPortDecl *>(ports->At(1));
+    ASSERT_EQ(IdsOf(outputs).size(), 1u);
+    EXPECT_FALSE(IdsOf(outputs)[0]->IsSeqPropertyFormal());
+    auto *locals = static_cast<VeriAnsiPortDecl *>(ports->At(2));
+    EXPECT_TRUE(locals->IsLocal());
+    ASSERT_EQ(IdsOf(locals).size(), 2u);
+    EXPECT_FALSE(IdsOf(locals)[1]->IsSeqPropertyFormal());
+    // The body's variables are not formals; "rand" stays on its declaration.
+    ASSERT_NE(checker->GetItems(), nullptr);
+    ASSERT_EQ(checker->GetItems()->Size(), 3u);
+    VeriIdDef *q = checker->LocalScope()->FindLocal("q");
+    ASSERT_NE(q, nullptr);
+    EXPECT_FALSE(q->IsSeqPropertyFormal());
+    EXPECT_TRUE(static_cast<VeriModuleItem *>(checker->GetItems()->At(1))->GetQualifier(VERI_RAND));
+    // Property and sequence ports stay out of the module's scope.
+    VeriModule *m = Module("m");
+    ASSERT_NE(m, nullptr) << Join(messages);
+    EXPECT_EQ(m->LocalScope()->FindLocal("y"), nullptr);
+}

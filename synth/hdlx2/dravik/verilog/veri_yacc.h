@@ -264,6 +264,12 @@ public:
     static VeriExpression *MakeTfPort(unsigned dir, unsigned var, VeriDataType *type, VeriIdDef *id);
     // One declaration of the identifier list, then the declarations (their Array deleted).
     static Array *JoinPortLists(Array *ids, Array *decls);
+    // Property, sequence and checker ports: a declaration joins the list with its attributes
+    // and "local" mark; the direction steers the kind of the checker's output formals.
+    static Array *AddPsPortDecl(Array *decls, VeriExpression *decl, Array *attributes, unsigned local,
+                                const VeriParseLocation *attribute_location);
+    static void NotePsDirection(unsigned dir);
+    static VeriIdDef *DeclarePsPort(VeriExpression *name, VeriRange *dims, VeriExpression *init, unsigned continued);
 
     // ---- User-defined primitives and statements (veri_yacc_procedural.cpp) ----
     // The primitive's items: the port declarations, the initial statement, the table.
@@ -282,6 +288,7 @@ public:
     static VeriExpression *MakeEventOr(VeriExpression *left, VeriExpression *right);
     static VeriExpression *MakeEventItem(VeriExpression *expr);
     static VeriIdDef *DeclareLoopVariable(VeriExpression *name, VeriRange *dims, VeriExpression *init);
+    static VeriStatement *MakeSequentialInstantiation(VeriExpression *unit_name, VeriIdDef *first, Array *more);
     // kind: the token of "assert ", "assume " or "cover "; has_else: an "else" was written.
     static VeriStatement *MakeImmediateAssertion(unsigned kind, VeriExpression *cond, VeriStatement *pass,
                                                  VeriStatement *fail, unsigned deferred, Array *attributes,

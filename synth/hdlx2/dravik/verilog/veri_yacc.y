@@ -747,7 +747,7 @@ program_decl
     ;
 
 checker_decl
-    : "checker" { } opt_lifetime checker_decl_id opt_pragma { } opt_property_tf_port_decl_list { } opt_comment ";" opt_pragma checker_items "endchecker" { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeletePragmaMap($5.word.map); VeriParserEngine::DeleteNodeArray($7.word.array); VeriParserEngine::DeleteNodeArray($9.word.array); VeriParserEngine::DeletePragmaMap($11.word.map); VeriParserEngine::DeleteNodeArray($12.word.array); $$ = VeriParseValue(); }
+    : "checker" { $$ = VeriParseValue(); $$.word.ptr = veri_yacc::BeginUnit(3); } opt_lifetime checker_decl_id opt_pragma { $4.second = veri_yacc::OpenUnitScope(ID($4), 3, 0, $2.word.ptr); } opt_property_tf_port_decl_list { veri_yacc::_in_property_header = 0; veri_yacc::_checker_output_port = 0; } opt_comment ";" opt_pragma checker_items "endchecker" { $4.second = nullptr; $$ = VeriParseValue(); $$.word.node = veri_yacc::EndUnit(3, $2.word.ptr, nullptr, (unsigned)$3.word.num, ID($4), $5.word.map, nullptr, nullptr, $7.word.array, $9.word.array, $11.word.map, $12.word.array); }
     ;
 
 class_decl
@@ -1178,13 +1178,13 @@ plain_program_item
     ;
 
 checker_items
-    : %empty { $$ = VeriParseValue(); }
-    | checker_items checker_item { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    : %empty { $$ = VeriParseValue(); $$.word.array = new Array(4); }
+    | checker_items checker_item { $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendNonNull($1.word.array ? $1.word.array : new Array(4), $2.word.node); }
     ;
 
 checker_item
-    : attr_inst pre_comment plain_checker_item opt_comment opt_closing_label { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); Strings::free($5.word.str); $$ = VeriParseValue(); }
-    | attr_inst ";" { VeriParserEngine::DeleteNodeArray($1.word.array); $$ = VeriParseValue(); }
+    : attr_inst pre_comment plain_checker_item opt_comment opt_closing_label { $$ = VeriParseValue(); $$.word.node = veri_yacc::WrapItem(ITEM($3), $1.word.array, $2.word.array, nullptr, $4.word.array, $5.word.str); }
+    | attr_inst ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeNullItem($1.word.array, 0); }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed checker_item */
     ;
 
@@ -1193,7 +1193,7 @@ plain_checker_item
     | module_or_chcker_common_item
     | checker_or_generate_item
     | module_or_checker_item_decl
-    | "rand" data_decl { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | "rand" data_decl { $$ = $2; if ($2.word.node) ITEM($2)->SetQualifier(VERI_RAND); }
     | generate_construct
     | checker_decl
     | module_instantiation
@@ -2173,11 +2173,11 @@ concurrent_assertion_item_decl
     ;
 
 property_decl
-    : "property " property_decl_id { } opt_property_tf_port_decl_list ";" assertion_variable_decl_list property_spec opt_semi "endproperty" { VeriParserEngine::DeleteNodeArray($4.word.array); VeriParserEngine::DeleteNodeArray($6.word.array); VeriParserEngine::DeleteNode($7.word.node); $$ = VeriParseValue(); }
+    : "property " property_decl_id { $2.second = veri_yacc::OpenRegion(veri_yacc::OpenScope(nullptr, 1, 0, 0), 0); veri_yacc::_in_property_header = 1; } opt_property_tf_port_decl_list ";" assertion_variable_decl_list property_spec opt_semi "endproperty" { VeriParserEngine::DeleteNodeArray($4.word.array); VeriParserEngine::DeleteNodeArray($6.word.array); VeriParserEngine::DeleteNode($7.word.node); veri_yacc::_in_property_header = 0; veri_yacc::DiscardRegion($2.second); $2.second = nullptr; $$ = VeriParseValue(); }
     ;
 
 sequence_decl
-    : "sequence " sequence_decl_id { } opt_property_tf_port_decl_list ";" assertion_variable_decl_list sequence_expr ";" "endsequence" { VeriParserEngine::DeleteNodeArray($4.word.array); VeriParserEngine::DeleteNodeArray($6.word.array); VeriParserEngine::DeleteNode($7.word.node); $$ = VeriParseValue(); }
+    : "sequence " sequence_decl_id { $2.second = veri_yacc::OpenRegion(veri_yacc::OpenScope(nullptr, 1, 0, 0), 0); veri_yacc::_in_property_header = 1; } opt_property_tf_port_decl_list ";" assertion_variable_decl_list sequence_expr ";" "endsequence" { VeriParserEngine::DeleteNodeArray($4.word.array); VeriParserEngine::DeleteNodeArray($6.word.array); VeriParserEngine::DeleteNode($7.word.node); veri_yacc::_in_property_header = 0; veri_yacc::DiscardRegion($2.second); $2.second = nullptr; $$ = VeriParseValue(); }
     ;
 
 assert_cover_property_statement
@@ -2420,7 +2420,7 @@ udp_instantiation
     ;
 
 sequential_instantiation
-    : hier_ref named_inst additional_insts ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); $$ = $1; }
+    : hier_ref named_inst additional_insts ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSequentialInstantiation(E($1), ID($2), $3.word.array); }
     ;
 
 parameter_value_assignment
@@ -2434,24 +2434,24 @@ list_of_param_assignments
     ;
 
 param_assignment
-    : mintypmax_expr { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
-    | "." "<identifier>" "(" ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakePortConnect($2.word.str, nullptr); }
+    : mintypmax_expr
+    | "." "<identifier>" "(" ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakePortConnect($2.word.str, new VeriPortOpen()); }
     | "." "<identifier>" "(" expr ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakePortConnect($2.word.str, E($4)); }
-    | data_type_without_type_ref { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
-    | hier_ref parameter_value_assignment { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNodeArray($2.word.array); $$ = VeriParseValue(); }
-    | "virtual" hier_ref class_parameter_value_assignment opt_dot_name { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
-    | "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
-    | "virtual" "interface" hier_ref { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
-    | "virtual" hier_ref { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | data_type_without_type_ref
+    | hier_ref parameter_value_assignment { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeNamedType(E($1), $2.word.array, 0, nullptr, 0); }
+    | "virtual" hier_ref class_parameter_value_assignment opt_dot_name { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeVirtualType(E($2), $3.word.array, E($4)); }
+    | "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeVirtualType(E($3), $4.word.array, E($5)); }
+    | "virtual" "interface" hier_ref { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeVirtualType(E($3), nullptr, nullptr); }
+    | "virtual" hier_ref { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeVirtualType(E($2), nullptr, nullptr); }
     | "." "<identifier>" "(" data_type_without_type_ref ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakePortConnect($2.word.str, E($4)); }
-    | "." "<identifier>" "(" hier_ref parameter_value_assignment ")" { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNodeArray($5.word.array); Strings::free($2.word.str); $$ = VeriParseValue(); }
-    | "." "<identifier>" "(" "virtual" hier_ref class_parameter_value_assignment opt_dot_name ")" { VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNodeArray($6.word.array); VeriParserEngine::DeleteNode($7.word.node); Strings::free($2.word.str); $$ = VeriParseValue(); }
-    | "." "<identifier>" "(" "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name ")" { VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeleteNodeArray($7.word.array); VeriParserEngine::DeleteNode($8.word.node); Strings::free($2.word.str); $$ = VeriParseValue(); }
-    | "." "<identifier>" "(" "virtual" "interface" hier_ref ")" { VeriParserEngine::DeleteNode($6.word.node); Strings::free($2.word.str); $$ = VeriParseValue(); }
-    | "." "<identifier>" "(" "virtual" hier_ref ")" { VeriParserEngine::DeleteNode($5.word.node); Strings::free($2.word.str); $$ = VeriParseValue(); }
+    | "." "<identifier>" "(" hier_ref parameter_value_assignment ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakePortConnect($2.word.str, veri_yacc::MakeNamedType(E($4), $5.word.array, 0, nullptr, 0)); }
+    | "." "<identifier>" "(" "virtual" hier_ref class_parameter_value_assignment opt_dot_name ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakePortConnect($2.word.str, veri_yacc::MakeVirtualType(E($5), $6.word.array, E($7))); }
+    | "." "<identifier>" "(" "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakePortConnect($2.word.str, veri_yacc::MakeVirtualType(E($6), $7.word.array, E($8))); }
+    | "." "<identifier>" "(" "virtual" "interface" hier_ref ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakePortConnect($2.word.str, veri_yacc::MakeVirtualType(E($6), nullptr, nullptr)); }
+    | "." "<identifier>" "(" "virtual" hier_ref ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakePortConnect($2.word.str, veri_yacc::MakeVirtualType(E($5), nullptr, nullptr)); }
     | "$" { $$ = VeriParseValue(); $$.word.node = new VeriDollar(); }
-    | "." "<identifier>" "(" "$" ")" { Strings::free($2.word.str); $$ = VeriParseValue(); }
-    | %empty { $$ = VeriParseValue(); }
+    | "." "<identifier>" "(" "$" ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakePortConnect($2.word.str, new VeriDollar()); }
+    | %empty { $$ = VeriParseValue(); $$.word.node = new VeriPortOpen(); }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed param_assignment */
     ;
 
@@ -2515,8 +2515,8 @@ expr_list
     ;
 
 mintypmax_expr_list
-    : mintypmax_expr { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
-    | mintypmax_expr_list "," mintypmax_expr { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    : mintypmax_expr { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOf($1.word.node); }
+    | mintypmax_expr_list "," mintypmax_expr { $$ = VeriParseValue(); $$.word.array = veri_yacc::Append($1.word.array ? $1.word.array : new Array(1), $3.word.node); }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed mintypmax_expr_list */
     ;
 
@@ -4941,87 +4941,87 @@ plain_tf_port_decl_list
 
 opt_property_tf_port_decl_list
     : %empty { $$ = VeriParseValue(); }
-    | "(" ")" { $$ = VeriParseValue(); }
-    | "(" ps_port_decl_list ")" { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = VeriParseValue(); }
-    | "(" list_of_ps_port_ids ")" { delete $2.word.array; $$ = VeriParseValue(); }
-    | "(" list_of_ps_port_ids "," ps_port_decl_list ")" { delete $2.word.array; VeriParserEngine::DeleteNodeArray($4.word.array); $$ = VeriParseValue(); }
+    | "(" ")" { $$ = VeriParseValue(); $$.word.array = new Array(1); }
+    | "(" ps_port_decl_list ")" { $$ = $2; veri_yacc::_local_port_carry = 0; }
+    | "(" list_of_ps_port_ids ")" { $$ = VeriParseValue(); $$.word.array = veri_yacc::JoinPortLists($2.word.array, nullptr); }
+    | "(" list_of_ps_port_ids "," ps_port_decl_list ")" { $$ = VeriParseValue(); $$.word.array = veri_yacc::JoinPortLists($2.word.array, $4.word.array); veri_yacc::_local_port_carry = 0; }
     ;
 
 local_qualifier
-    : "local"
+    : "local" { $$ = $1; veri_yacc::_local_port = 1; }
     ;
 
 ps_port_decl_list
-    : plain_ps_port_decl { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
-    | local_qualifier plain_ps_port_decl { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
-    | real_attr_inst plain_ps_port_decl { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
-    | real_attr_inst local_qualifier plain_ps_port_decl { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
-    | ps_port_decl_list "," another_ps_port_identifier
-    | ps_port_decl_list "," plain_ps_port_decl { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
-    | ps_port_decl_list "," local_qualifier plain_ps_port_decl { VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
-    | ps_port_decl_list "," real_attr_inst plain_ps_port_decl { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
-    | ps_port_decl_list "," real_attr_inst local_qualifier plain_ps_port_decl { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($5.word.node); $$ = $1; }
+    : plain_ps_port_decl { $$ = VeriParseValue(); $$.word.array = veri_yacc::AddPsPortDecl(nullptr, E($1), nullptr, 0, nullptr); }
+    | local_qualifier plain_ps_port_decl { $$ = VeriParseValue(); $$.word.array = veri_yacc::AddPsPortDecl(nullptr, E($2), nullptr, 1, nullptr); }
+    | real_attr_inst plain_ps_port_decl { $$ = VeriParseValue(); $$.word.array = veri_yacc::AddPsPortDecl(nullptr, E($2), $1.word.array, 0, nullptr); }
+    | real_attr_inst local_qualifier plain_ps_port_decl { $$ = VeriParseValue(); $$.word.array = veri_yacc::AddPsPortDecl(nullptr, E($3), $1.word.array, 1, nullptr); }
+    | ps_port_decl_list "," another_ps_port_identifier { $$ = $1; if (VeriAnsiPortDecl *last = veri_yacc::LastAnsiDecl($1.word.array)) last->AddPortId(ID($3)); veri_yacc::_local_port = 0; }
+    | ps_port_decl_list "," plain_ps_port_decl { $$ = VeriParseValue(); $$.word.array = veri_yacc::AddPsPortDecl($1.word.array, E($3), nullptr, 0, nullptr); }
+    | ps_port_decl_list "," local_qualifier plain_ps_port_decl { $$ = VeriParseValue(); $$.word.array = veri_yacc::AddPsPortDecl($1.word.array, E($4), nullptr, 1, nullptr); }
+    | ps_port_decl_list "," real_attr_inst plain_ps_port_decl { $$ = VeriParseValue(); $$.word.array = veri_yacc::AddPsPortDecl($1.word.array, E($4), $3.word.array, 0, &@3); }
+    | ps_port_decl_list "," real_attr_inst local_qualifier plain_ps_port_decl { $$ = VeriParseValue(); $$.word.array = veri_yacc::AddPsPortDecl($1.word.array, E($5), $3.word.array, 1, &@3); }
     ;
 
 plain_ps_port_decl
-    : ps_port_decl
+    : ps_port_decl { $$ = $1; veri_yacc::_local_port = 0; }
     ;
 
 ps_port_decl
-    : ps_direction ps_port_identifier { $$ = VeriParseValue(); }
-    | ps_direction ps_port_type ps_port_identifier { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
-    | ps_direction hier_ref opt_dimensions ps_port_identifier { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
-    | ps_direction hier_ref parameter_value_assignment ps_port_identifier { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); $$ = VeriParseValue(); }
-    | ps_direction "virtual" "interface" hier_ref ps_port_identifier { VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
-    | ps_direction "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name ps_port_identifier { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNodeArray($5.word.array); VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
-    | ps_direction "virtual" hier_ref ps_port_identifier { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
-    | ps_direction "virtual" hier_ref class_parameter_value_assignment opt_dot_name ps_port_identifier { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
-    | ps_port_type ps_port_identifier
-    | hier_ref opt_dimensions ps_port_identifier { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
-    | hier_ref parameter_value_assignment ps_port_identifier { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = $1; }
-    | "virtual" "interface" hier_ref ps_port_identifier { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
-    | "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name ps_port_identifier { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
-    | "virtual" hier_ref ps_port_identifier { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
-    | "virtual" hier_ref class_parameter_value_assignment opt_dot_name ps_port_identifier { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    : ps_direction ps_port_identifier { $$ = VeriParseValue(); $$.word.node = new VeriAnsiPortDecl((unsigned)$1.word.num, nullptr, ID($2)); }
+    | ps_direction ps_port_type ps_port_identifier { $$ = VeriParseValue(); $$.word.node = new VeriAnsiPortDecl((unsigned)$1.word.num, DT($2), ID($3)); }
+    | ps_direction hier_ref opt_dimensions ps_port_identifier { $$ = VeriParseValue(); $$.word.node = new VeriAnsiPortDecl((unsigned)$1.word.num, veri_yacc::MakeNamedType(E($2), nullptr, 0, (VeriRange *)E($3), 0), ID($4)); }
+    | ps_direction hier_ref parameter_value_assignment ps_port_identifier { $$ = VeriParseValue(); $$.word.node = new VeriAnsiPortDecl((unsigned)$1.word.num, veri_yacc::MakeNamedType(E($2), $3.word.array, 0, nullptr, 0), ID($4)); }
+    | ps_direction "virtual" "interface" hier_ref ps_port_identifier { $$ = VeriParseValue(); $$.word.node = new VeriAnsiPortDecl((unsigned)$1.word.num, veri_yacc::MakeVirtualType(E($4), nullptr, nullptr), ID($5)); }
+    | ps_direction "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name ps_port_identifier { $$ = VeriParseValue(); $$.word.node = new VeriAnsiPortDecl((unsigned)$1.word.num, veri_yacc::MakeVirtualType(E($4), $5.word.array, E($6)), ID($7)); }
+    | ps_direction "virtual" hier_ref ps_port_identifier { $$ = VeriParseValue(); $$.word.node = new VeriAnsiPortDecl((unsigned)$1.word.num, veri_yacc::MakeVirtualType(E($3), nullptr, nullptr), ID($4)); }
+    | ps_direction "virtual" hier_ref class_parameter_value_assignment opt_dot_name ps_port_identifier { $$ = VeriParseValue(); $$.word.node = new VeriAnsiPortDecl((unsigned)$1.word.num, veri_yacc::MakeVirtualType(E($3), $4.word.array, E($5)), ID($6)); }
+    | ps_port_type ps_port_identifier { $$ = VeriParseValue(); $$.word.node = new VeriAnsiPortDecl(0, DT($1), ID($2)); }
+    | hier_ref opt_dimensions ps_port_identifier { $$ = VeriParseValue(); $$.word.node = new VeriAnsiPortDecl(0, veri_yacc::MakeNamedType(E($1), nullptr, 0, (VeriRange *)E($2), 0), ID($3)); }
+    | hier_ref parameter_value_assignment ps_port_identifier { $$ = VeriParseValue(); $$.word.node = new VeriAnsiPortDecl(0, veri_yacc::MakeNamedType(E($1), $2.word.array, 0, nullptr, 0), ID($3)); }
+    | "virtual" "interface" hier_ref ps_port_identifier { $$ = VeriParseValue(); $$.word.node = new VeriAnsiPortDecl(0, veri_yacc::MakeVirtualType(E($3), nullptr, nullptr), ID($4)); }
+    | "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name ps_port_identifier { $$ = VeriParseValue(); $$.word.node = new VeriAnsiPortDecl(0, veri_yacc::MakeVirtualType(E($3), $4.word.array, E($5)), ID($6)); }
+    | "virtual" hier_ref ps_port_identifier { $$ = VeriParseValue(); $$.word.node = new VeriAnsiPortDecl(0, veri_yacc::MakeVirtualType(E($2), nullptr, nullptr), ID($3)); }
+    | "virtual" hier_ref class_parameter_value_assignment opt_dot_name ps_port_identifier { $$ = VeriParseValue(); $$.word.node = new VeriAnsiPortDecl(0, veri_yacc::MakeVirtualType(E($2), $3.word.array, E($4)), ID($5)); }
     ;
 
 list_of_ps_port_ids
-    : ps_port_identifier { $$ = VeriParseValue(); }
-    | list_of_ps_port_ids "," ps_port_identifier
+    : ps_port_identifier { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOfNonNull($1.word.node); }
+    | list_of_ps_port_ids "," ps_port_identifier { $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendNonNull($1.word.array, $3.word.node); }
     ;
 
 ps_direction
-    : direction
+    : direction { $$ = $1; veri_yacc::NotePsDirection((unsigned)$1.word.num); }
     ;
 
 another_ps_port_identifier
-    : hier_ref { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
-    | hier_ref "=" ps_initial_expr { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
-    | hier_ref wildcard_dimensions { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
-    | hier_ref wildcard_dimensions "=" ps_initial_expr { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    : hier_ref { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclarePsPort(E($1), nullptr, nullptr, 1); }
+    | hier_ref "=" ps_initial_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclarePsPort(E($1), nullptr, E($3), 1); }
+    | hier_ref wildcard_dimensions { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclarePsPort(E($1), UNPACKED($2), nullptr, 1); }
+    | hier_ref wildcard_dimensions "=" ps_initial_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclarePsPort(E($1), UNPACKED($2), E($4), 1); }
     ;
 
 ps_port_identifier
-    : hier_ref { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
-    | hier_ref "=" ps_initial_expr { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
-    | hier_ref wildcard_dimensions { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
-    | hier_ref wildcard_dimensions "=" ps_initial_expr { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    : hier_ref { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclarePsPort(E($1), nullptr, nullptr, 0); }
+    | hier_ref "=" ps_initial_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclarePsPort(E($1), nullptr, E($3), 0); }
+    | hier_ref wildcard_dimensions { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclarePsPort(E($1), UNPACKED($2), nullptr, 0); }
+    | hier_ref wildcard_dimensions "=" ps_initial_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclarePsPort(E($1), UNPACKED($2), E($4), 0); }
     ;
 
 ps_initial_expr
     : tagged_id_expr
     | ps_edge_id_expr
     | sequence_expr
-    | "$" { $$ = VeriParseValue(); }
+    | "$" { $$ = VeriParseValue(); $$.word.node = new VeriDollar(); }
     ;
 
 ps_port_type
-    : signing opt_dimensions { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
-    | dimensions
+    : signing opt_dimensions { $$ = VeriParseValue(); $$.word.node = new VeriDataType(0, (unsigned)$1.word.num, (VeriRange *)E($2)); }
+    | dimensions { $$ = VeriParseValue(); $$.word.node = new VeriDataType(0, 0, RANGE($1)); }
     | data_type
-    | "sequence " { $$ = VeriParseValue(); }
-    | "property " { $$ = VeriParseValue(); }
-    | "untyped" { $$ = VeriParseValue(); }
+    | "sequence " { $$ = VeriParseValue(); $$.word.node = new VeriDataType(VERI_SEQUENCE); }
+    | "property " { $$ = VeriParseValue(); $$.word.node = new VeriDataType(VERI_PROPERTY); }
+    | "untyped" { $$ = VeriParseValue(); $$.word.node = new VeriDataType(VERI_UNTYPED); }
     ;
 
 tf_port_decl_list

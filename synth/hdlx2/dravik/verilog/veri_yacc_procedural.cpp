@@ -172,3 +172,19 @@ VeriStatement *veri_yacc::MakeImmediateAssertion(unsigned kind, VeriExpression *
     AddAttributes(assertion, taken);
     return assertion;
 }
+
+VeriStatement *veri_yacc::MakeSequentialInstantiation(VeriExpression *unit_name, VeriIdDef *first, Array *more)
+{
+    if (!unit_name || VeriNode::IsSystemVerilog())
+        return new VeriSequentialInstantiation(static_cast<VeriName *>(unit_name), DeclareInstance(first),
+                                               DeclareInstances(more));
+    // Checker instances in procedural code are SystemVerilog only; the instances were not
+    // declared yet.
+    char *text = unit_name->ToString();
+    VeriTreeNode::ReportSyntaxError(unit_name, text ? text : "");
+    Strings::free(text);
+    delete first;
+    VeriParserEngine::DeleteNodeArray(more);
+    delete unit_name;
+    return nullptr;
+}

@@ -516,3 +516,41 @@ VeriDataType *veri_yacc::MakeVirtualType(VeriExpression *name, Array *params, Ve
     if (!type_name) return nullptr;
     return new VeriTypeRef(VERI_VIRTUAL, type_name);
 }
+
+// ---- Property, sequence and checker port lists ----
+
+Array *veri_yacc::AddPsPortDecl(Array *decls, VeriExpression *decl, Array *attributes, unsigned local,
+                                const VeriParseLocation *attribute_location)
+{
+    if (decl && attributes) {
+        decl->AddAttributeInstances(attributes, 0);
+        StampLineInStartingMode(decl, attribute_location);
+    } else {
+        DeleteAttributeInstances(attributes);
+    }
+    if (decl && local) decl->SetLocal();
+    _local_port_carry = local ? 1 : 0;
+    if (!decls) decls = new Array(2);
+    if (decl) decls->InsertLast(decl);
+    return decls;
+}
+
+void veri_yacc::NotePsDirection(unsigned dir)
+{
+    if (dir != VERI_OUTPUT) {
+        _checker_output_port = 0;
+        return;
+    }
+    VeriScope *scope = GetPresentScope();
+    VeriIdDef *owner = scope ? scope->Owner() : nullptr;
+    if (owner && owner->GetClassId() == ID_VeriCheckerId) _checker_output_port = 1;
+}
+
+VeriIdDef *veri_yacc::DeclarePsPort(VeriExpression *name, VeriRange *dims, VeriExpression *init, unsigned continued)
+{
+    // A name continuing a local declaration is a local variable too.
+    if (continued && _local_port_carry) _local_port = 1;
+    VeriIdDef *id = DeclareVariableFromName(static_cast<VeriName *>(name), dims, init);
+    if (continued) _local_port = 0;
+    return id;
+}
