@@ -316,3 +316,95 @@ TEST_F(ParseProcedural, InstantiationsKeepTheirParameterValues)
     ASSERT_EQ(params[3]->Size(), 1u);
     EXPECT_EQ(static_cast<VeriExpression *>(params[3]->At(0))->GetClassId(), (unsigned)ID_VeriPortConnect);
 }
+
+TEST_F(ParseProcedural, CaseGenerateBranchesHaveScopesOfTheirOwn)
+{
+    auto messages = Analyse("module m #(parameter P = 0) ();\n"
+                            "  case (P)\n"
+                            "    0: wire w;\n"
+                            "    1: wire w;\n"
+                            "    default: wire w;\n"
+                            "  endcase\n"
+                            "endmodule\n",
+                            VERILOG_2K);
+    EXPECT_EQ(Errors(messages), 0u) << Join(messages);
+    VeriModule *m = Unit("m");
+    ASSERT_NE(m, nullptr) << Join(messages);
+    EXPECT_EQ(m->LocalScope()->FindLocal("w"), nullptr);
+    VeriModuleItem *gen = nullptr;
+    for (unsigned i = 0; i < m->GetItems()->Size(); i++) {
+        auto *item = static_cast<VeriModuleItem *>(m->GetItems()->At(i));
+        if (item->GetClassId() == ID_VeriGenerateCase) gen = item;
+    }
+    ASSERT_NE(gen, nullptr);
+    Array *items = static_cast<VeriGenerateCase *>(gen)->GetCaseItems();
+    ASSERT_NE(items, nullptr);
+    ASSERT_EQ(items->Size(), 3u);
+    for (unsigned i = 0; i < 3; i++) {
+        auto *branch = static_cast<VeriTreeNode *>(items->At(i));
+        ASSERT_NE(branch->LocalScope(), nullptr) << i;
+        EXPECT_NE(branch->LocalScope()->FindLocal("w"), nullptr) << i;
+    }
+}
+
+// Sources of every construct built here, cut short and with one character deleted at
+// fixed positions: each damaged text must analyse without a crash, a leak or a use of a
+// freed scope (the sanitizers watch).
+TEST_F(ParseProcedural, DamagedSourcesOfTheseConstructsRecover)
+{
+    const std::string fixtures[] = {
+        "module m(input clk, input [3:0] d, output reg [3:0] q);\n"
+        "  function automatic [3:0] inc(input [3:0] a, b, ref int c); return a + b; endfunction\n"
+        "  task t(output o); o = 1; endtask\n"
+        "  import \"DPI-C\" cf = function int f(input int a);\n"
+        "  export \"DPI-C\" function g; function int g(); return 1; endfunction\n"
+        "  always @(posedge clk or negedge d[0]) begin : blk\n"
+        "    for (int i = 0, j = 1; i < 4; i++) q <= inc(d, 4'd1, j);\n"
+        "    assert (d) else $error(\"bad\");\n"
+        "    wait_order (e1, e2) else ;\n"
+        "  end\n"
+        "endmodule\n",
+        "primitive p(q, c, d); output reg q = 0; input c, d; initial q = 1'b0;\n"
+        "  table (01) 0 : ? : 0; (01) 1 : ? : 1; * ? : ? : -; endtable\n"
+        "endprimitive\n",
+        "checker ck(input logic a, local input int n = 1, k); logic r; rand bit s; endchecker\n"
+        "module g #(parameter P = 0) (); case (P) 0: wire w; default: wire w; endcase\n"
+        "  property pr(x, y); x; endproperty sub #(8, .B(2)) u(); endmodule\n",
+    };
+    for (const std::string &text : fixtures) {
+        for (size_t cut = 1; cut < text.size(); cut += 7) {
+            for (unsigned form = 0; form < 2; form++) {
+                std::string damaged = form ? text.substr(0, cut) + text.substr(cut + 1) : text.substr(0, cut);
+                ResetReader();
+                Analyse(damaged + "\nmodule after_it; endmodule\n", SYSTEM_VERILOG);
+            }
+        }
+    }
+}
+
+TEST_F(ParseProcedural, StatementLabelNamesAGenerateBlock)
+{
+    auto messages = Analyse("module m;\n"
+                            "  for (genvar i = 0; i < 2; i++) lbl: begin wire w; end\n"
+                            "  if (1) blk: begin wire v; end\n"
+                            "endmodule\n",
+                            SYSTEM_VERILOG);
+    EXPECT_EQ(Errors(messages), 0u) << Join(messages);
+    VeriModule *m = Unit("m");
+    ASSERT_NE(m, nullptr) << Join(messages);
+    // The labels name the blocks in the module's scope.
+    VeriIdDef *lbl = m->LocalScope()->FindLocal("lbl");
+    VeriIdDef *blk = m->LocalScope()->FindLocal("blk");
+    ASSERT_NE(lbl, nullptr);
+    ASSERT_NE(blk, nullptr);
+    ASSERT_NE(lbl->GetModuleItem(), nullptr);
+    EXPECT_EQ(lbl->GetModuleItem()->GetClassId(), (unsigned)ID_VeriGenerateBlock);
+    EXPECT_EQ(lbl->GetModuleItem()->GetId(), lbl);
+    ASSERT_NE(lbl->GetModuleItem()->LocalScope(), nullptr);
+    EXPECT_NE(lbl->GetModuleItem()->LocalScope()->FindLocal("w"), nullptr);
+
+    ResetReader();
+    messages = Analyse("module m;\n  if (1) a: begin : b wire v; end\nendmodule\n", SYSTEM_VERILOG);
+    EXPECT_EQ(Count(messages, "generate block cannot have a label both before and after the begin keyword"), 1u)
+        << Join(messages);
+}

@@ -287,8 +287,13 @@ public:
     static VeriStatement *MakeWithConstraint(VeriStatement *call, Array *with_exprs, Array *constraints);
     static VeriExpression *MakeEventOr(VeriExpression *left, VeriExpression *right);
     static VeriExpression *MakeEventItem(VeriExpression *expr);
-    static VeriIdDef *DeclareLoopVariable(VeriExpression *name, VeriRange *dims, VeriExpression *init);
+    static VeriIdDef *DeclareForLoopVariable(VeriExpression *name, VeriRange *dims, VeriExpression *init);
     static VeriStatement *MakeSequentialInstantiation(VeriExpression *unit_name, VeriIdDef *first, Array *more);
+    // A generate block named by a statement label before "begin".
+    static VeriModuleItem *MakeLabelledGenerateBlock(VeriIdDef *label, VeriParseValue &block_label, Array *items);
+    // The scope of one case branch of a case generate, in a region until the branch is built.
+    static void *OpenGenerateBranch();
+    static VeriScope *CloseGenerateBranch(void *region);
     // kind: the token of "assert ", "assume " or "cover "; has_else: an "else" was written.
     static VeriStatement *MakeImmediateAssertion(unsigned kind, VeriExpression *cond, VeriStatement *pass,
                                                  VeriStatement *fail, unsigned deferred, Array *attributes,

@@ -642,6 +642,7 @@ void veri_yyerror(const char *message);
 %destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } connect_spec_item connect_insertion opt_connect_attrs connect_resolution list_of_discipline_id ams_port_type extern_function_declaration opt_access_mode extern_func_type direct_c_type opt_list_of_extern_func_args list_of_extern_func_args extern_func_arg opt_id_ref bit_or_reg_type veri_array
 %destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_tf_port_decl_list plain_tf_port_decl_list opt_property_tf_port_decl_list ps_port_decl_list plain_ps_port_decl ps_port_decl list_of_ps_port_ids ps_initial_expr ps_port_type tf_port_decl_list tf_port_decl modport_decl modport_item_list modport_item opt_modport_port_decl_list modport_port_decl_list
 %destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } modport_port_decl modport_clocking_import_port_decl modport_tf_port
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } property_decl_id sequence_decl_id opt_colon
 %%
 
 /* ==== Start symbol and text fragments ==== */
@@ -1462,10 +1463,10 @@ named_type_var_decl
 
 simple_variable_decl
     : data_type list_of_variable_ids ";" { $$ = VeriParseValue(); $$.word.node = new VeriDataDecl(VERI_REG, DT($1), $2.word.array); }
-    | data_type hier_ref signing dimensions list_of_variable_ids ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); delete $5.word.array; $$ = $1; }
-    | data_type hier_ref signing list_of_variable_ids ";" { VeriParserEngine::DeleteNode($2.word.node); delete $4.word.array; $$ = $1; }
-    | data_type hier_ref dimensions list_of_variable_ids ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); delete $4.word.array; $$ = $1; }
-    | data_type hier_ref list_of_variable_ids ";" { VeriParserEngine::DeleteNode($2.word.node); delete $3.word.array; $$ = $1; }
+    | data_type hier_ref signing dimensions list_of_variable_ids ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); delete $5.word.array; VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | data_type hier_ref signing list_of_variable_ids ";" { VeriParserEngine::DeleteNode($2.word.node); delete $4.word.array; VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | data_type hier_ref dimensions list_of_variable_ids ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); delete $4.word.array; VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | data_type hier_ref list_of_variable_ids ";" { VeriParserEngine::DeleteNode($2.word.node); delete $3.word.array; VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
     | hier_ref list_of_variable_ids ";" { $$ = VeriParseValue(); $$.word.node = new VeriDataDecl(VERI_REG, new VeriTypeRef((VeriName *)E($1), 0, nullptr), $2.word.array); }
     | hier_ref dimensions list_of_variable_ids ";" { $$ = VeriParseValue(); $$.word.node = new VeriDataDecl(VERI_REG, new VeriTypeRef((VeriName *)E($1), 0, RANGE($2)), $3.word.array); }
     | "var" list_of_variable_ids ";" { delete $2.word.array; $$ = VeriParseValue(); }
@@ -2292,7 +2293,7 @@ property_case_item_list
 
 property_case_item
     : expression_or_dist_list ":" property_spec ";" { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
-    | "default" opt_colon property_spec ";" { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | "default" opt_colon property_spec ";" { (void)$2; VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
     ;
 
 expression_or_dist_list
@@ -2559,7 +2560,7 @@ plain_generate_item
 
 generate_block
     : "begin" opt_block_label generate_items "end" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeGenerateBlock($2, $3.word.array); }
-    | statement_label "begin" opt_block_label generate_items "end" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeGenerateBlock($3, $4.word.array); if ($1.word.node) veri_yacc::PopLabel(); }
+    | statement_label "begin" opt_block_label generate_items "end" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeLabelledGenerateBlock(ID($1), $3, $4.word.array); if ($1.word.node) veri_yacc::PopLabel(); }
     ;
 
 generate_items
@@ -2590,8 +2591,8 @@ generate_case_items
     ;
 
 generate_case_item
-    : expr_list ":" { } generate_item_or_null { $$ = VeriParseValue(); $$.word.node = new VeriGenerateCaseItem($1.word.array, ITEM($4), nullptr); }
-    | "default" opt_colon { } generate_item_or_null { $$ = VeriParseValue(); $$.word.node = new VeriGenerateCaseItem(nullptr, ITEM($4), nullptr); }
+    : expr_list ":" { $1.second = veri_yacc::OpenGenerateBranch(); } generate_item_or_null { $$ = VeriParseValue(); $$.word.node = new VeriGenerateCaseItem($1.word.array, ITEM($4), veri_yacc::CloseGenerateBranch($1.second)); $1.second = nullptr; }
+    | "default" opt_colon { $2.second = veri_yacc::OpenGenerateBranch(); } generate_item_or_null { $$ = VeriParseValue(); $$.word.node = new VeriGenerateCaseItem(nullptr, ITEM($4), veri_yacc::CloseGenerateBranch($2.second)); $2.second = nullptr; }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed generate_case_item */
     ;
 
@@ -3033,7 +3034,7 @@ case_items
 
 case_item
     : expr_list ":" statement_or_null { $$ = VeriParseValue(); $$.word.node = new VeriCaseItem($1.word.array, STMT($3)); }
-    | "default" opt_colon statement_or_null { $$ = VeriParseValue(); $$.word.node = new VeriCaseItem(nullptr, STMT($3)); }
+    | "default" opt_colon statement_or_null { (void)$2; $$ = VeriParseValue(); $$.word.node = new VeriCaseItem(nullptr, STMT($3)); }
     ;
 
 case_pattern_items
@@ -3044,7 +3045,7 @@ case_pattern_items
 case_pattern_item
     : pattern ":" statement_or_null { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
     | pattern "&&&" expr ":" statement_or_null { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = $1; }
-    | "default" opt_colon statement_or_null { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | "default" opt_colon statement_or_null { (void)$2; VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
     ;
 
 case_inside_items
@@ -3054,7 +3055,7 @@ case_inside_items
 
 case_inside_item
     : value_range_list ":" statement_or_null { $$ = VeriParseValue(); $$.word.node = new VeriCaseItem($1.word.array, STMT($3)); }
-    | "default" opt_colon statement_or_null { $$ = VeriParseValue(); $$.word.node = new VeriCaseItem(nullptr, STMT($3)); }
+    | "default" opt_colon statement_or_null { (void)$2; $$ = VeriParseValue(); $$.word.node = new VeriCaseItem(nullptr, STMT($3)); }
     ;
 
 opt_colon
@@ -3122,10 +3123,10 @@ loop_var_decl_int
     ;
 
 loop_variable_identifier
-    : hier_ref "=" expr_or_tagged_id_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareLoopVariable(E($1), nullptr, E($3)); }
-    | hier_ref dimensions "=" expr_or_tagged_id_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareLoopVariable(E($1), UNPACKED($2), E($4)); }
-    | hier_ref { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareLoopVariable(E($1), nullptr, nullptr); }
-    | hier_ref dimensions { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareLoopVariable(E($1), UNPACKED($2), nullptr); }
+    : hier_ref "=" expr_or_tagged_id_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareForLoopVariable(E($1), nullptr, E($3)); }
+    | hier_ref dimensions "=" expr_or_tagged_id_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareForLoopVariable(E($1), UNPACKED($2), E($4)); }
+    | hier_ref { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareForLoopVariable(E($1), nullptr, nullptr); }
+    | hier_ref dimensions { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareForLoopVariable(E($1), UNPACKED($2), nullptr); }
     ;
 
 jump_statement
@@ -4291,7 +4292,7 @@ rs_prod
 
 rs_case_item
     : expr_list ":" production_item ";" { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
-    | "default" opt_colon production_item ";" { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | "default" opt_colon production_item ";" { (void)$2; VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
     ;
 
 rs_case_item_list

@@ -143,7 +143,7 @@ VeriExpression *veri_yacc::MakeEventItem(VeriExpression *expr)
     return event;
 }
 
-VeriIdDef *veri_yacc::DeclareLoopVariable(VeriExpression *name, VeriRange *dims, VeriExpression *init)
+VeriIdDef *veri_yacc::DeclareForLoopVariable(VeriExpression *name, VeriRange *dims, VeriExpression *init)
 {
     if (!init) {
         VeriTreeNode here;
@@ -187,4 +187,28 @@ VeriStatement *veri_yacc::MakeSequentialInstantiation(VeriExpression *unit_name,
     VeriParserEngine::DeleteNodeArray(more);
     delete unit_name;
     return nullptr;
+}
+
+// ---- Generate constructs ----
+
+void *veri_yacc::OpenGenerateBranch()
+{
+    void *region = OpenRegion(OpenScope(nullptr, 1, 0, 1), 0);
+    _in_generate_if = 1;
+    return region;
+}
+
+VeriScope *veri_yacc::CloseGenerateBranch(void *region)
+{
+    _in_generate_if = 0;
+    return region ? CloseBlock(region) : nullptr;
+}
+
+VeriModuleItem *veri_yacc::MakeLabelledGenerateBlock(VeriIdDef *label, VeriParseValue &block_label, Array *items)
+{
+    VeriIdDef *inner = (VeriIdDef *)block_label.word.node;
+    if (label && inner) label->Error("%s block cannot have a label both before and after the %s keyword", "generate", "begin");
+    VeriScope *scope = CloseBlock(block_label.second);
+    block_label.second = nullptr;
+    return new VeriGenerateBlock(label ? label : inner, items, scope);
 }

@@ -119,10 +119,9 @@ void DeclareClassMethodId(VeriName *name, unsigned task)
         VeriIdDef *cls = present ? present->FindLocal(prefix_name, prefix) : nullptr;
         if (!cls) {
             cls = prefix->GetId();
-            if (!cls) {
-                prefix->Error("'%s' is not a type", prefix_name);
-                continue;
-            }
+            // Class declarations do not declare their names yet: a method of a class that
+            // is not known is parsed into a scope without owner, without a message.
+            if (!cls) continue;
             prefix->Error("out-of-block %s declaration '%s' must be in the same scope as the class '%s'", kind,
                           method, cls->Name() ? cls->Name() : "");
         }
