@@ -12,8 +12,6 @@
 
 extern char **environ;
 
-namespace {
-
 std::string TempPath(const char *stem)
 {
     std::string path = ::testing::TempDir() + "hdlx2_" + stem + "_XXXXXX";
@@ -21,6 +19,8 @@ std::string TempPath(const char *stem)
     if (fd >= 0) close(fd);
     return path;
 }
+
+namespace {
 
 std::string ReadAndRemove(const std::string &path)
 {

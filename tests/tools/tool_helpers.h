@@ -20,3 +20,5 @@ std::string Show(const std::vector<std::string> &args);
 bool HasLine(const std::string &text, const std::string &line);
 // The path of the program.
 std::string ToolPath();
+// A new empty file in the test's temporary directory, named after the stem.
+std::string TempPath(const char *stem);

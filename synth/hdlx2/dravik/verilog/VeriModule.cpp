@@ -258,3 +258,30 @@ VeriIdDef *VeriModule::CreatePortId(const char *name, unsigned dir, VeriExpressi
     delete port;
     return nullptr;
 }
+
+// ---- User-defined primitives ----
+
+VeriPrimitive::VeriPrimitive(VeriIdDef *id, Array *ports, Array *items, VeriModuleItem *table, VeriScope *scope)
+    : VeriModule(id, nullptr, ports, items, scope)
+{
+    // An extern declaration comes without items and without table.
+    if (!_items) {
+        delete table;
+        return;
+    }
+    if (table) {
+        _items->InsertLast(table);
+        if (table->IsTable()) static_cast<VeriTable *>(table)->SetPrimitive(this);
+    } else {
+        Warning("UDP primitive '%s' does not have a table", _id && _id->Name() ? _id->Name() : "");
+    }
+}
+
+VeriModuleItem *VeriPrimitive::GetUdpTable() const
+{
+    for (unsigned i = _items ? _items->Size() : 0; i-- > 0;) {
+        VeriModuleItem *item = static_cast<VeriModuleItem *>(_items->At(i));
+        if (item && item->IsTable()) return item;
+    }
+    return nullptr;
+}

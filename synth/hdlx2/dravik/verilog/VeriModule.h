@@ -124,4 +124,17 @@ public:
     unsigned GetKeyword() const override { return 596; }
 };
 
+// A user-defined primitive: ports, port declarations, at most one initial statement and
+// the table, which is kept as the last item.
+class VeriPrimitive : public VeriModule {
+public:
+    VeriPrimitive(VeriIdDef *id, Array *ports, Array *items, VeriModuleItem *table, VeriScope *scope);
+    ~VeriPrimitive() override { DestroyUnit(); }
+    unsigned GetClassId() const override { return ID_VeriPrimitive; }
+    unsigned IsPrimitive() const override { return 1; }
+    unsigned IsHierarchyItem() const override { return 0; }
+    unsigned GetKeyword() const override { return 350; }
+    VeriModuleItem *GetUdpTable() const override;
+};
+
 #endif

@@ -340,6 +340,14 @@ VeriScope *veri_yacc::TakeRegionScope(void *region)
     return scope;
 }
 
+// The scope present before the region's header (a class method's scope hangs elsewhere).
+VeriScope *VeriYaccRegionEnclosing(void *region) { return region ? static_cast<Region *>(region)->enclosing : nullptr; }
+
+void VeriYaccRegionSetEnclosing(void *region, VeriScope *scope)
+{
+    if (region) static_cast<Region *>(region)->enclosing = scope;
+}
+
 VeriScope *VeriYaccRegionScope(void *region) { return region ? static_cast<Region *>(region)->scope : nullptr; }
 
 // The construct took its scope: closing the region must not delete it.

@@ -284,6 +284,82 @@ public:
     // Ports taken from a clocking block (member null: all its signals).
     static Array *ModportClockingPorts(unsigned direction, unsigned is_import_export, VeriExpression *block,
                                        char *member);
+    // ---- Functions, tasks, prototypes, DPI declarations and their port lists (veri_yacc_subprograms.cpp) ----
+    // Gives a subprogram name its identifier (new, or the one an earlier export or prototype
+    // made) and opens the subprogram's scope, which is the present scope afterwards.
+    static void DeclareSubprogramId(VeriName *name, unsigned task, unsigned dpi_export);
+    static void CheckSubprogramBody(VeriName *name, VeriScope *scope, Array *ports, Array *items,
+                                    VeriDataType *return_type);
+    // 1 when the out-of-block method of a nested class went into its container class.
+    static unsigned MoveNestedClassMethod(VeriModuleItem *decl);
+    static void CheckDpiSubprogram(Array *ports, VeriDataType *return_type, unsigned export_flag, unsigned pure);
+    // Header actions: the name declared, its scope opened in a region; the end actions build
+    // the node and make the scope present before the name present again.
+    static void *BeginSubprogram(VeriExpression *name, unsigned task);
+    static VeriDataType *MakeReturnType(unsigned signing, VeriRange *dims);
+    static VeriDataType *MakeNamedType(VeriExpression *name, Array *params, unsigned signing, VeriRange *dims,
+                                       unsigned is_virtual);
+    // form: 0 no or implicit type, 1 data type or void, 2 named type.
+    // The type with the signing stored in it (a void type's constructor check then reports).
+    static VeriDataType *SignedType(VeriDataType *type, unsigned signing);
+    // A virtual interface type of the name, with parameter values and a member name.
+    static VeriDataType *MakeVirtualType(VeriExpression *name, Array *params, VeriExpression *member);
+    static VeriModuleItem *EndFunctionDecl(void *region, unsigned lifetime, unsigned signing, unsigned form,
+                                           VeriDataType *return_type, VeriExpression *name, Map *pragmas1,
+                                           Array *ports, Map *pragmas2, Array *items, Array *stmts);
+    static VeriModuleItem *EndTaskDecl(void *region, unsigned lifetime, VeriExpression *name, Map *pragmas1,
+                                       Array *ports, Map *pragmas2, Array *items, Array *stmts);
+    static VeriModuleItem *ApplyLifetime(unsigned lifetime, VeriModuleItem *decl);
+    static VeriModuleItem *MakeFunctionItemDecl(VeriModuleItem *item, Array *attributes, Array *pre_comments,
+                                                Array *comments);
+    static void *BeginPrototype(VeriExpression *name, unsigned task);
+    static VeriModuleItem *EndFunctionPrototype(void *region, unsigned lifetime, VeriDataType *return_type,
+                                                VeriExpression *name, Array *ports);
+    static VeriModuleItem *EndTaskPrototype(void *region, unsigned lifetime, VeriExpression *name, Array *ports);
+    // The strings are taken.
+    static VeriModuleItem *MakeDpiImport(unsigned task, char *spec, unsigned property, char *c_name,
+                                         VeriModuleItem *prototype);
+    static VeriModuleItem *MakeDpiExport(unsigned task, char *spec, char *c_name, VeriExpression *name);
+    static char *ClosingLabel(char *label);
+    // A bare port name continues the last declaration of the list.
+    static Array *ContinuePortDecl(Array *decls, VeriIdDef *id);
+    static VeriExpression *MakeTfPort(unsigned dir, unsigned var, VeriDataType *type, VeriIdDef *id);
+    // One declaration of the identifier list, then the declarations (their Array deleted).
+    static Array *JoinPortLists(Array *ids, Array *decls);
+    // Property, sequence and checker ports: a declaration joins the list with its attributes
+    // and "local" mark; the direction steers the kind of the checker's output formals.
+    static Array *AddPsPortDecl(Array *decls, VeriExpression *decl, Array *attributes, unsigned local,
+                                const VeriParseLocation *attribute_location);
+    static void NotePsDirection(unsigned dir);
+    static VeriIdDef *DeclarePsPort(VeriExpression *name, VeriRange *dims, VeriExpression *init, unsigned continued);
+
+    // ---- User-defined primitives and statements (veri_yacc_procedural.cpp) ----
+    // The primitive's items: the port declarations, the initial statement, the table.
+    static Array *UdpItems(Array *port_decls, VeriModuleItem *initial, VeriModuleItem *table);
+    static VeriModuleItem *MakeUdpRegDecl(VeriExpression *discipline, VeriExpression *name);
+    // Table rows: input symbols gather in a kernel string (taken); a row joins the table.
+    static char *AppendUdpSymbol(char *inputs, char symbol);
+    static long UdpEdgeSymbol(char symbol, unsigned parenthesised);
+    static void AddUdpRow(VeriModuleItem *table, char *inputs, char current, char output);
+
+    // The syntax error near the text at the present location.
+    static void ReportSyntaxErrorHere(const char *text);
+    static VeriStatement *VoidCast(VeriStatement *stmt);
+    static VeriStatement *MakeArrayMethodCall(VeriStatement *call, Array *with_exprs);
+    static VeriStatement *MakeWithConstraint(VeriStatement *call, Array *with_exprs, Array *constraints);
+    static VeriExpression *MakeEventOr(VeriExpression *left, VeriExpression *right);
+    static VeriExpression *MakeEventItem(VeriExpression *expr);
+    static VeriIdDef *DeclareForLoopVariable(VeriExpression *name, VeriRange *dims, VeriExpression *init);
+    static VeriStatement *MakeSequentialInstantiation(VeriExpression *unit_name, VeriIdDef *first, Array *more);
+    // A generate block named by a statement label before "begin".
+    static VeriModuleItem *MakeLabelledGenerateBlock(VeriIdDef *label, VeriParseValue &block_label, Array *items);
+    // The scope of one case branch of a case generate, in a region until the branch is built.
+    static void *OpenGenerateBranch();
+    static VeriScope *CloseGenerateBranch(void *region);
+    // kind: the token of "assert ", "assume " or "cover "; has_else: an "else" was written.
+    static VeriStatement *MakeImmediateAssertion(unsigned kind, VeriExpression *cond, VeriStatement *pass,
+                                                 VeriStatement *fail, unsigned deferred, Array *attributes,
+                                                 unsigned has_else);
 
     // ---- Expressions and names (veri_yacc_exprs.cpp) ----
     static VeriExpression *MakeNumber(int value);

@@ -41,6 +41,7 @@
 #include "Array.h"
 #include "Map.h"
 #include "Strings.h"
+#include "VeriAms.h"
 #include "VeriConstVal.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
@@ -643,6 +644,7 @@ void veri_yyerror(const char *message);
 %destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } connect_spec_item connect_insertion opt_connect_attrs connect_resolution list_of_discipline_id ams_port_type extern_function_declaration opt_access_mode extern_func_type direct_c_type opt_list_of_extern_func_args list_of_extern_func_args extern_func_arg opt_id_ref bit_or_reg_type veri_array
 %destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_tf_port_decl_list plain_tf_port_decl_list opt_property_tf_port_decl_list ps_port_decl_list plain_ps_port_decl ps_port_decl list_of_ps_port_ids ps_initial_expr ps_port_type tf_port_decl_list tf_port_decl modport_decl modport_item_list modport_item opt_modport_port_decl_list modport_port_decl_list
 %destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } modport_port_decl modport_clocking_import_port_decl modport_tf_port
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } property_decl_id sequence_decl_id opt_colon
 %%
 
 /* ==== Start symbol and text fragments ==== */
@@ -748,12 +750,12 @@ program_decl
     ;
 
 checker_decl
-    : "checker" { } opt_lifetime checker_decl_id opt_pragma { } opt_property_tf_port_decl_list { } opt_comment ";" opt_pragma checker_items "endchecker" { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeletePragmaMap($5.word.map); VeriParserEngine::DeleteNodeArray($7.word.array); VeriParserEngine::DeleteNodeArray($9.word.array); VeriParserEngine::DeletePragmaMap($11.word.map); VeriParserEngine::DeleteNodeArray($12.word.array); $$ = VeriParseValue(); }
+    : "checker" { $$ = VeriParseValue(); $$.word.ptr = veri_yacc::BeginUnit(3); } opt_lifetime checker_decl_id opt_pragma { $4.second = veri_yacc::OpenUnitScope(ID($4), 3, 0, $2.word.ptr); } opt_property_tf_port_decl_list { veri_yacc::_in_property_header = 0; veri_yacc::_checker_output_port = 0; } opt_comment ";" opt_pragma checker_items "endchecker" { $4.second = nullptr; $$ = VeriParseValue(); $$.word.node = veri_yacc::EndUnit(3, $2.word.ptr, nullptr, (unsigned)$3.word.num, ID($4), $5.word.map, nullptr, nullptr, $7.word.array, $9.word.array, $11.word.map, $12.word.array); }
     ;
 
 class_decl
-    : opt_virtual "class" opt_lifetime class_decl_id opt_pragma { } opt_list_of_parameters opt_extends_class opt_implements_class ";" opt_pragma class_items "endclass" { VeriParserEngine::DeletePragmaMap($5.word.map); VeriParserEngine::DeleteNodeArray($7.word.array); VeriParserEngine::DeleteNode($8.word.node); VeriParserEngine::DeleteNode($9.word.node); VeriParserEngine::DeletePragmaMap($11.word.map); VeriParserEngine::DeleteNodeArray($12.word.array); $$ = VeriParseValue(); }
-    | "interface" "class" opt_static class_decl_id opt_pragma { } opt_list_of_parameters opt_extends_classes ";" opt_pragma interface_class_items "endclass" { VeriParserEngine::DeletePragmaMap($5.word.map); VeriParserEngine::DeleteNodeArray($7.word.array); VeriParserEngine::DeleteNode($8.word.node); VeriParserEngine::DeletePragmaMap($10.word.map); VeriParserEngine::DeleteNodeArray($11.word.array); $$ = VeriParseValue(); }
+    : opt_virtual "class" opt_lifetime class_decl_id opt_pragma { $5.second = veri_yacc::OpenRegion(veri_yacc::OpenScope(nullptr, 1, 0, 0), 0); } opt_list_of_parameters opt_extends_class opt_implements_class ";" opt_pragma class_items "endclass" { VeriParserEngine::DeletePragmaMap($5.word.map); VeriParserEngine::DeleteNodeArray($7.word.array); VeriParserEngine::DeleteNode($8.word.node); VeriParserEngine::DeleteNode($9.word.node); VeriParserEngine::DeletePragmaMap($11.word.map); VeriParserEngine::DeleteNodeArray($12.word.array); veri_yacc::DiscardRegion($5.second); $5.second = nullptr; $$ = VeriParseValue(); }
+    | "interface" "class" opt_static class_decl_id opt_pragma { $5.second = veri_yacc::OpenRegion(veri_yacc::OpenScope(nullptr, 1, 0, 0), 0); } opt_list_of_parameters opt_extends_classes ";" opt_pragma interface_class_items "endclass" { VeriParserEngine::DeletePragmaMap($5.word.map); VeriParserEngine::DeleteNodeArray($7.word.array); VeriParserEngine::DeleteNode($8.word.node); VeriParserEngine::DeletePragmaMap($10.word.map); VeriParserEngine::DeleteNodeArray($11.word.array); veri_yacc::DiscardRegion($5.second); $5.second = nullptr; $$ = VeriParseValue(); }
     ;
 
 opt_static
@@ -1179,13 +1181,13 @@ plain_program_item
     ;
 
 checker_items
-    : %empty { $$ = VeriParseValue(); }
-    | checker_items checker_item { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    : %empty { $$ = VeriParseValue(); $$.word.array = new Array(4); }
+    | checker_items checker_item { $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendNonNull($1.word.array ? $1.word.array : new Array(4), $2.word.node); }
     ;
 
 checker_item
-    : attr_inst pre_comment plain_checker_item opt_comment opt_closing_label { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); Strings::free($5.word.str); $$ = VeriParseValue(); }
-    | attr_inst ";" { VeriParserEngine::DeleteNodeArray($1.word.array); $$ = VeriParseValue(); }
+    : attr_inst pre_comment plain_checker_item opt_comment opt_closing_label { $$ = VeriParseValue(); $$.word.node = veri_yacc::WrapItem(ITEM($3), $1.word.array, $2.word.array, nullptr, $4.word.array, $5.word.str); }
+    | attr_inst ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeNullItem($1.word.array, 0); }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed checker_item */
     ;
 
@@ -1194,7 +1196,7 @@ plain_checker_item
     | module_or_chcker_common_item
     | checker_or_generate_item
     | module_or_checker_item_decl
-    | "rand" data_decl { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | "rand" data_decl { $$ = $2; if ($2.word.node) ITEM($2)->SetQualifier(VERI_RAND); }
     | generate_construct
     | checker_decl
     | module_instantiation
@@ -1463,10 +1465,10 @@ named_type_var_decl
 
 simple_variable_decl
     : data_type list_of_variable_ids ";" { $$ = VeriParseValue(); $$.word.node = new VeriDataDecl(VERI_REG, DT($1), $2.word.array); }
-    | data_type hier_ref signing dimensions list_of_variable_ids ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); delete $5.word.array; $$ = $1; }
-    | data_type hier_ref signing list_of_variable_ids ";" { VeriParserEngine::DeleteNode($2.word.node); delete $4.word.array; $$ = $1; }
-    | data_type hier_ref dimensions list_of_variable_ids ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); delete $4.word.array; $$ = $1; }
-    | data_type hier_ref list_of_variable_ids ";" { VeriParserEngine::DeleteNode($2.word.node); delete $3.word.array; $$ = $1; }
+    | data_type hier_ref signing dimensions list_of_variable_ids ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); delete $5.word.array; VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | data_type hier_ref signing list_of_variable_ids ";" { VeriParserEngine::DeleteNode($2.word.node); delete $4.word.array; VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | data_type hier_ref dimensions list_of_variable_ids ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); delete $4.word.array; VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | data_type hier_ref list_of_variable_ids ";" { VeriParserEngine::DeleteNode($2.word.node); delete $3.word.array; VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
     | hier_ref list_of_variable_ids ";" { $$ = VeriParseValue(); $$.word.node = new VeriDataDecl(VERI_REG, new VeriTypeRef((VeriName *)E($1), 0, nullptr), $2.word.array); }
     | hier_ref dimensions list_of_variable_ids ";" { $$ = VeriParseValue(); $$.word.node = new VeriDataDecl(VERI_REG, new VeriTypeRef((VeriName *)E($1), 0, RANGE($2)), $3.word.array); }
     | "var" list_of_variable_ids ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeVarDecl(new VeriDataType(0), $2.word.array, 1, 0); }
@@ -1573,13 +1575,13 @@ port_type
     ;
 
 tf_port_type
-    : signing opt_dimensions { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
-    | dimensions
+    : signing opt_dimensions { $$ = VeriParseValue(); $$.word.node = new VeriDataType(0, (unsigned)$1.word.num, (VeriRange *)E($2)); }
+    | dimensions { $$ = VeriParseValue(); $$.word.node = new VeriDataType(0, 0, RANGE($1)); }
     | data_type
     ;
 
 tf_port_direction
-    : direction
+    : direction { $$ = $1; veri_yacc::_in_ref_port = ($1.word.num == VERI_REF || $1.word.num == VERI_CONST) ? 1 : 0; }
     ;
 
 plain_direction
@@ -2070,39 +2072,39 @@ net_identifier
 /* ==== Functions and tasks ==== */
 
 extended_function_decl
-    : lifetime function_decl { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    : lifetime function_decl { $$ = VeriParseValue(); $$.word.node = veri_yacc::ApplyLifetime((unsigned)$1.word.num, ITEM($2)); }
     ;
 
 extended_task_decl
-    : lifetime task_decl { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    : lifetime task_decl { $$ = VeriParseValue(); $$.word.node = veri_yacc::ApplyLifetime((unsigned)$1.word.num, ITEM($2)); }
     ;
 
 function_decl
-    : "function" opt_lifetime opt_signing function_decl_id opt_pragma { $5.second = veri_yacc::OpenRegion(veri_yacc::OpenScope(nullptr, 1, 0, 0), 0); } opt_tf_port_decl_list ";" opt_pragma function_item_decls opt_statements_or_null "endfunction" { veri_yacc::DiscardRegion($5.second); $5.second = nullptr; VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeletePragmaMap($5.word.map); VeriParserEngine::DeleteNodeArray($7.word.array); VeriParserEngine::DeletePragmaMap($9.word.map); VeriParserEngine::DeleteNodeArray($10.word.array); VeriParserEngine::DeleteNodeArray($11.word.array); $$ = VeriParseValue(); }
-    | "function" opt_lifetime opt_signing dimensions function_decl_id opt_pragma { $6.second = veri_yacc::OpenRegion(veri_yacc::OpenScope(nullptr, 1, 0, 0), 0); } opt_tf_port_decl_list ";" opt_pragma function_item_decls opt_statements_or_null "endfunction" { veri_yacc::DiscardRegion($6.second); $6.second = nullptr; VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeletePragmaMap($6.word.map); VeriParserEngine::DeleteNodeArray($8.word.array); VeriParserEngine::DeletePragmaMap($10.word.map); VeriParserEngine::DeleteNodeArray($11.word.array); VeriParserEngine::DeleteNodeArray($12.word.array); $$ = VeriParseValue(); }
-    | "function" opt_lifetime opt_signing data_type_or_void function_decl_id opt_pragma { $6.second = veri_yacc::OpenRegion(veri_yacc::OpenScope(nullptr, 1, 0, 0), 0); } opt_tf_port_decl_list ";" opt_pragma function_item_decls opt_statements_or_null "endfunction" { veri_yacc::DiscardRegion($6.second); $6.second = nullptr; VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeletePragmaMap($6.word.map); VeriParserEngine::DeleteNodeArray($8.word.array); VeriParserEngine::DeletePragmaMap($10.word.map); VeriParserEngine::DeleteNodeArray($11.word.array); VeriParserEngine::DeleteNodeArray($12.word.array); $$ = VeriParseValue(); }
-    | "function" opt_lifetime opt_signing hier_ref opt_dimensions function_decl_id opt_pragma { $7.second = veri_yacc::OpenRegion(veri_yacc::OpenScope(nullptr, 1, 0, 0), 0); } opt_tf_port_decl_list ";" opt_pragma function_item_decls opt_statements_or_null "endfunction" { veri_yacc::DiscardRegion($7.second); $7.second = nullptr; VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeletePragmaMap($7.word.map); VeriParserEngine::DeleteNodeArray($9.word.array); VeriParserEngine::DeletePragmaMap($11.word.map); VeriParserEngine::DeleteNodeArray($12.word.array); VeriParserEngine::DeleteNodeArray($13.word.array); $$ = VeriParseValue(); }
-    | "function" opt_lifetime opt_signing hier_ref parameter_value_assignment function_decl_id opt_pragma { $7.second = veri_yacc::OpenRegion(veri_yacc::OpenScope(nullptr, 1, 0, 0), 0); } opt_tf_port_decl_list ";" opt_pragma function_item_decls opt_statements_or_null "endfunction" { veri_yacc::DiscardRegion($7.second); $7.second = nullptr; VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNodeArray($5.word.array); VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeletePragmaMap($7.word.map); VeriParserEngine::DeleteNodeArray($9.word.array); VeriParserEngine::DeletePragmaMap($11.word.map); VeriParserEngine::DeleteNodeArray($12.word.array); VeriParserEngine::DeleteNodeArray($13.word.array); $$ = VeriParseValue(); }
-    | "function" opt_lifetime opt_signing virtual_interface hier_ref opt_dimensions function_decl_id opt_pragma { $8.second = veri_yacc::OpenRegion(veri_yacc::OpenScope(nullptr, 1, 0, 0), 0); } opt_tf_port_decl_list ";" opt_pragma function_item_decls opt_statements_or_null "endfunction" { veri_yacc::DiscardRegion($8.second); $8.second = nullptr; VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeleteNode($7.word.node); VeriParserEngine::DeletePragmaMap($8.word.map); VeriParserEngine::DeleteNodeArray($10.word.array); VeriParserEngine::DeletePragmaMap($12.word.map); VeriParserEngine::DeleteNodeArray($13.word.array); VeriParserEngine::DeleteNodeArray($14.word.array); $$ = VeriParseValue(); }
-    | "function" opt_lifetime opt_signing virtual_interface hier_ref parameter_value_assignment function_decl_id opt_pragma { $8.second = veri_yacc::OpenRegion(veri_yacc::OpenScope(nullptr, 1, 0, 0), 0); } opt_tf_port_decl_list ";" opt_pragma function_item_decls opt_statements_or_null "endfunction" { veri_yacc::DiscardRegion($8.second); $8.second = nullptr; VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNodeArray($6.word.array); VeriParserEngine::DeleteNode($7.word.node); VeriParserEngine::DeletePragmaMap($8.word.map); VeriParserEngine::DeleteNodeArray($10.word.array); VeriParserEngine::DeletePragmaMap($12.word.map); VeriParserEngine::DeleteNodeArray($13.word.array); VeriParserEngine::DeleteNodeArray($14.word.array); $$ = VeriParseValue(); }
+    : "function" opt_lifetime opt_signing function_decl_id opt_pragma { $5.second = veri_yacc::BeginSubprogram(E($4), 0); } opt_tf_port_decl_list ";" opt_pragma function_item_decls opt_statements_or_null "endfunction" { $$ = VeriParseValue(); $$.word.node = veri_yacc::EndFunctionDecl($5.second, (unsigned)$2.word.num, (unsigned)$3.word.num, 0, veri_yacc::MakeReturnType((unsigned)$3.word.num, nullptr), E($4), $5.word.map, $7.word.array, $9.word.map, $10.word.array, $11.word.array); $5.second = nullptr; }
+    | "function" opt_lifetime opt_signing dimensions function_decl_id opt_pragma { $6.second = veri_yacc::BeginSubprogram(E($5), 0); } opt_tf_port_decl_list ";" opt_pragma function_item_decls opt_statements_or_null "endfunction" { $$ = VeriParseValue(); $$.word.node = veri_yacc::EndFunctionDecl($6.second, (unsigned)$2.word.num, (unsigned)$3.word.num, 0, veri_yacc::MakeReturnType((unsigned)$3.word.num, RANGE($4)), E($5), $6.word.map, $8.word.array, $10.word.map, $11.word.array, $12.word.array); $6.second = nullptr; }
+    | "function" opt_lifetime opt_signing data_type_or_void function_decl_id opt_pragma { $6.second = veri_yacc::BeginSubprogram(E($5), 0); } opt_tf_port_decl_list ";" opt_pragma function_item_decls opt_statements_or_null "endfunction" { $$ = VeriParseValue(); $$.word.node = veri_yacc::EndFunctionDecl($6.second, (unsigned)$2.word.num, (unsigned)$3.word.num, 1, DT($4), E($5), $6.word.map, $8.word.array, $10.word.map, $11.word.array, $12.word.array); $6.second = nullptr; }
+    | "function" opt_lifetime opt_signing hier_ref opt_dimensions function_decl_id opt_pragma { $7.second = veri_yacc::BeginSubprogram(E($6), 0); } opt_tf_port_decl_list ";" opt_pragma function_item_decls opt_statements_or_null "endfunction" { $$ = VeriParseValue(); $$.word.node = veri_yacc::EndFunctionDecl($7.second, (unsigned)$2.word.num, (unsigned)$3.word.num, 2, veri_yacc::MakeNamedType(E($4), nullptr, 0, (VeriRange *)E($5), 0), E($6), $7.word.map, $9.word.array, $11.word.map, $12.word.array, $13.word.array); $7.second = nullptr; }
+    | "function" opt_lifetime opt_signing hier_ref parameter_value_assignment function_decl_id opt_pragma { $7.second = veri_yacc::BeginSubprogram(E($6), 0); } opt_tf_port_decl_list ";" opt_pragma function_item_decls opt_statements_or_null "endfunction" { $$ = VeriParseValue(); $$.word.node = veri_yacc::EndFunctionDecl($7.second, (unsigned)$2.word.num, (unsigned)$3.word.num, 2, veri_yacc::MakeNamedType(E($4), $5.word.array, (unsigned)$3.word.num, nullptr, 0), E($6), $7.word.map, $9.word.array, $11.word.map, $12.word.array, $13.word.array); $7.second = nullptr; }
+    | "function" opt_lifetime opt_signing virtual_interface hier_ref opt_dimensions function_decl_id opt_pragma { $8.second = veri_yacc::BeginSubprogram(E($7), 0); } opt_tf_port_decl_list ";" opt_pragma function_item_decls opt_statements_or_null "endfunction" { $$ = VeriParseValue(); $$.word.node = veri_yacc::EndFunctionDecl($8.second, (unsigned)$2.word.num, (unsigned)$3.word.num, 2, veri_yacc::MakeNamedType(E($5), nullptr, (unsigned)$3.word.num, (VeriRange *)E($6), (unsigned)$4.word.num), E($7), $8.word.map, $10.word.array, $12.word.map, $13.word.array, $14.word.array); $8.second = nullptr; }
+    | "function" opt_lifetime opt_signing virtual_interface hier_ref parameter_value_assignment function_decl_id opt_pragma { $8.second = veri_yacc::BeginSubprogram(E($7), 0); } opt_tf_port_decl_list ";" opt_pragma function_item_decls opt_statements_or_null "endfunction" { $$ = VeriParseValue(); $$.word.node = veri_yacc::EndFunctionDecl($8.second, (unsigned)$2.word.num, (unsigned)$3.word.num, 2, veri_yacc::MakeNamedType(E($5), $6.word.array, (unsigned)$3.word.num, nullptr, (unsigned)$4.word.num), E($7), $8.word.map, $10.word.array, $12.word.map, $13.word.array, $14.word.array); $8.second = nullptr; }
     ;
 
 virtual_interface
-    : "virtual" { $$ = VeriParseValue(); }
-    | "virtual" "interface" { $$ = VeriParseValue(); }
+    : "virtual" { $$ = VeriParseValue(); $$.word.num = VERI_VIRTUAL; }
+    | "virtual" "interface" { $$ = VeriParseValue(); $$.word.num = VERI_VIRTUAL; }
     ;
 
 task_decl
-    : "task" opt_lifetime task_decl_id opt_pragma { $4.second = veri_yacc::OpenRegion(veri_yacc::OpenScope(nullptr, 1, 0, 0), 0); } opt_tf_port_decl_list ";" opt_pragma function_item_decls opt_statements_or_null "endtask" { veri_yacc::DiscardRegion($4.second); $4.second = nullptr; VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeletePragmaMap($4.word.map); VeriParserEngine::DeleteNodeArray($6.word.array); VeriParserEngine::DeletePragmaMap($8.word.map); VeriParserEngine::DeleteNodeArray($9.word.array); VeriParserEngine::DeleteNodeArray($10.word.array); $$ = VeriParseValue(); }
+    : "task" opt_lifetime task_decl_id opt_pragma { $4.second = veri_yacc::BeginSubprogram(E($3), 1); } opt_tf_port_decl_list ";" opt_pragma function_item_decls opt_statements_or_null "endtask" { $$ = VeriParseValue(); $$.word.node = veri_yacc::EndTaskDecl($4.second, (unsigned)$2.word.num, E($3), $4.word.map, $6.word.array, $8.word.map, $9.word.array, $10.word.array); $4.second = nullptr; }
     ;
 
 function_item_decls
-    : %empty { $$ = VeriParseValue(); }
-    | function_item_decls function_item_decl { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    : %empty { $$ = VeriParseValue(); $$.word.array = new Array(2); }
+    | function_item_decls function_item_decl { $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendNonNull($1.word.array ? $1.word.array : new Array(2), $2.word.node); }
     ;
 
 function_item_decl
-    : attr_inst pre_comment plain_function_item_decl opt_comment { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); $$ = VeriParseValue(); }
+    : attr_inst pre_comment plain_function_item_decl opt_comment { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeFunctionItemDecl(ITEM($3), $1.word.array, $2.word.array, $4.word.array); }
     ;
 
 plain_function_item_decl
@@ -2113,14 +2115,14 @@ plain_function_item_decl
 /* ==== DPI declarations, subprogram prototypes and labels ==== */
 
 dpi_import_export
-    : "import" "<string>" opt_dpi_import_property dpi_function_proto ";" { VeriParserEngine::DeleteNode($4.word.node); Strings::free($2.word.str); $$ = VeriParseValue(); }
-    | "import" "<string>" opt_dpi_import_property "<identifier>" "=" dpi_function_proto ";" { VeriParserEngine::DeleteNode($6.word.node); Strings::free($2.word.str); Strings::free($4.word.str); $$ = VeriParseValue(); }
-    | "export" "<string>" "function" id_ref ";" { VeriParserEngine::DeleteNode($4.word.node); Strings::free($2.word.str); $$ = VeriParseValue(); }
-    | "export" "<string>" "<identifier>" "=" "function" id_ref ";" { VeriParserEngine::DeleteNode($6.word.node); Strings::free($2.word.str); Strings::free($3.word.str); $$ = VeriParseValue(); }
-    | "import" "<string>" opt_dpi_import_property dpi_task_proto ";" { VeriParserEngine::DeleteNode($4.word.node); Strings::free($2.word.str); $$ = VeriParseValue(); }
-    | "import" "<string>" opt_dpi_import_property "<identifier>" "=" dpi_task_proto ";" { VeriParserEngine::DeleteNode($6.word.node); Strings::free($2.word.str); Strings::free($4.word.str); $$ = VeriParseValue(); }
-    | "export" "<string>" "task" id_ref ";" { VeriParserEngine::DeleteNode($4.word.node); Strings::free($2.word.str); $$ = VeriParseValue(); }
-    | "export" "<string>" "<identifier>" "=" "task" id_ref ";" { VeriParserEngine::DeleteNode($6.word.node); Strings::free($2.word.str); Strings::free($3.word.str); $$ = VeriParseValue(); }
+    : "import" "<string>" opt_dpi_import_property dpi_function_proto ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeDpiImport(0, $2.word.str, (unsigned)$3.word.num, nullptr, ITEM($4)); }
+    | "import" "<string>" opt_dpi_import_property "<identifier>" "=" dpi_function_proto ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeDpiImport(0, $2.word.str, (unsigned)$3.word.num, $4.word.str, ITEM($6)); }
+    | "export" "<string>" "function" id_ref ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeDpiExport(0, $2.word.str, nullptr, E($4)); }
+    | "export" "<string>" "<identifier>" "=" "function" id_ref ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeDpiExport(0, $2.word.str, $3.word.str, E($6)); }
+    | "import" "<string>" opt_dpi_import_property dpi_task_proto ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeDpiImport(1, $2.word.str, (unsigned)$3.word.num, nullptr, ITEM($4)); }
+    | "import" "<string>" opt_dpi_import_property "<identifier>" "=" dpi_task_proto ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeDpiImport(1, $2.word.str, (unsigned)$3.word.num, $4.word.str, ITEM($6)); }
+    | "export" "<string>" "task" id_ref ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeDpiExport(1, $2.word.str, nullptr, E($4)); }
+    | "export" "<string>" "<identifier>" "=" "task" id_ref ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeDpiExport(1, $2.word.str, $3.word.str, E($6)); }
     ;
 
 dpi_function_proto
@@ -2139,8 +2141,8 @@ opt_dpi_import_property
 
 opt_closing_label
     : %empty { $$ = VeriParseValue(); }
-    | ":" "<identifier>" { $$ = $2; }
-    | ":" "new" { $$ = VeriParseValue(); $$.word.str = Strings::dup("new"); }
+    | ":" "<identifier>" { $$ = VeriParseValue(); $$.word.str = veri_yacc::ClosingLabel($2.word.str); }
+    | ":" "new" { $$ = VeriParseValue(); $$.word.str = veri_yacc::ClosingLabel(Strings::dup("new")); }
     ;
 
 statement_label
@@ -2148,15 +2150,15 @@ statement_label
     ;
 
 named_function_proto
-    : "function" opt_lifetime opt_signing function_decl_id { } opt_tf_port_decl_list { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNodeArray($6.word.array); $$ = VeriParseValue(); }
-    | "function" opt_lifetime opt_signing dimensions function_decl_id { } opt_tf_port_decl_list { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNodeArray($7.word.array); $$ = VeriParseValue(); }
-    | "function" opt_lifetime opt_signing data_type_or_void function_decl_id { } opt_tf_port_decl_list { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNodeArray($7.word.array); $$ = VeriParseValue(); }
-    | "function" opt_lifetime opt_signing hier_ref opt_dimensions function_decl_id { } opt_tf_port_decl_list { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeleteNodeArray($8.word.array); $$ = VeriParseValue(); }
-    | "function" opt_lifetime opt_signing hier_ref parameter_value_assignment function_decl_id { } opt_tf_port_decl_list { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNodeArray($5.word.array); VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeleteNodeArray($8.word.array); $$ = VeriParseValue(); }
+    : "function" opt_lifetime opt_signing function_decl_id { $4.second = veri_yacc::BeginPrototype(E($4), 0); } opt_tf_port_decl_list { $$ = VeriParseValue(); $$.word.node = veri_yacc::EndFunctionPrototype($4.second, (unsigned)$2.word.num, veri_yacc::MakeReturnType((unsigned)$3.word.num, nullptr), E($4), $6.word.array); $4.second = nullptr; }
+    | "function" opt_lifetime opt_signing dimensions function_decl_id { $5.second = veri_yacc::BeginPrototype(E($5), 0); } opt_tf_port_decl_list { $$ = VeriParseValue(); $$.word.node = veri_yacc::EndFunctionPrototype($5.second, (unsigned)$2.word.num, veri_yacc::MakeReturnType((unsigned)$3.word.num, RANGE($4)), E($5), $7.word.array); $5.second = nullptr; }
+    | "function" opt_lifetime opt_signing data_type_or_void function_decl_id { $5.second = veri_yacc::BeginPrototype(E($5), 0); } opt_tf_port_decl_list { $$ = VeriParseValue(); $$.word.node = veri_yacc::EndFunctionPrototype($5.second, (unsigned)$2.word.num, veri_yacc::SignedType(DT($4), (unsigned)$3.word.num), E($5), $7.word.array); $5.second = nullptr; }
+    | "function" opt_lifetime opt_signing hier_ref opt_dimensions function_decl_id { $6.second = veri_yacc::BeginPrototype(E($6), 0); } opt_tf_port_decl_list { $$ = VeriParseValue(); $$.word.node = veri_yacc::EndFunctionPrototype($6.second, (unsigned)$2.word.num, veri_yacc::MakeNamedType(E($4), nullptr, (unsigned)$3.word.num, (VeriRange *)E($5), 0), E($6), $8.word.array); $6.second = nullptr; }
+    | "function" opt_lifetime opt_signing hier_ref parameter_value_assignment function_decl_id { $6.second = veri_yacc::BeginPrototype(E($6), 0); } opt_tf_port_decl_list { $$ = VeriParseValue(); $$.word.node = veri_yacc::EndFunctionPrototype($6.second, (unsigned)$2.word.num, veri_yacc::MakeNamedType(E($4), $5.word.array, (unsigned)$3.word.num, nullptr, 0), E($6), $8.word.array); $6.second = nullptr; }
     ;
 
 named_task_proto
-    : "task" opt_lifetime task_decl_id { } opt_tf_port_decl_list { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($5.word.array); $$ = VeriParseValue(); }
+    : "task" opt_lifetime task_decl_id { $3.second = veri_yacc::BeginPrototype(E($3), 1); } opt_tf_port_decl_list { $$ = VeriParseValue(); $$.word.node = veri_yacc::EndTaskPrototype($3.second, (unsigned)$2.word.num, E($3), $5.word.array); $3.second = nullptr; }
     ;
 
 /* ==== Assertions, properties and sequences ==== */
@@ -2174,11 +2176,11 @@ concurrent_assertion_item_decl
     ;
 
 property_decl
-    : "property " property_decl_id { } opt_property_tf_port_decl_list ";" assertion_variable_decl_list property_spec opt_semi "endproperty" { VeriParserEngine::DeleteNodeArray($4.word.array); VeriParserEngine::DeleteNodeArray($6.word.array); VeriParserEngine::DeleteNode($7.word.node); $$ = VeriParseValue(); }
+    : "property " property_decl_id { $2.second = veri_yacc::OpenRegion(veri_yacc::OpenScope(nullptr, 1, 0, 0), 0); veri_yacc::_in_property_header = 1; } opt_property_tf_port_decl_list ";" assertion_variable_decl_list property_spec opt_semi "endproperty" { VeriParserEngine::DeleteNodeArray($4.word.array); VeriParserEngine::DeleteNodeArray($6.word.array); VeriParserEngine::DeleteNode($7.word.node); veri_yacc::_in_property_header = 0; veri_yacc::DiscardRegion($2.second); $2.second = nullptr; $$ = VeriParseValue(); }
     ;
 
 sequence_decl
-    : "sequence " sequence_decl_id { } opt_property_tf_port_decl_list ";" assertion_variable_decl_list sequence_expr ";" "endsequence" { VeriParserEngine::DeleteNodeArray($4.word.array); VeriParserEngine::DeleteNodeArray($6.word.array); VeriParserEngine::DeleteNode($7.word.node); $$ = VeriParseValue(); }
+    : "sequence " sequence_decl_id { $2.second = veri_yacc::OpenRegion(veri_yacc::OpenScope(nullptr, 1, 0, 0), 0); veri_yacc::_in_property_header = 1; } opt_property_tf_port_decl_list ";" assertion_variable_decl_list sequence_expr ";" "endsequence" { VeriParserEngine::DeleteNodeArray($4.word.array); VeriParserEngine::DeleteNodeArray($6.word.array); VeriParserEngine::DeleteNode($7.word.node); veri_yacc::_in_property_header = 0; veri_yacc::DiscardRegion($2.second); $2.second = nullptr; $$ = VeriParseValue(); }
     ;
 
 assert_cover_property_statement
@@ -2293,7 +2295,7 @@ property_case_item_list
 
 property_case_item
     : expression_or_dist_list ":" property_spec ";" { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
-    | "default" opt_colon property_spec ";" { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | "default" opt_colon property_spec ";" { (void)$2; VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
     ;
 
 expression_or_dist_list
@@ -2421,7 +2423,7 @@ udp_instantiation
     ;
 
 sequential_instantiation
-    : hier_ref named_inst additional_insts ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); $$ = $1; }
+    : hier_ref named_inst additional_insts ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSequentialInstantiation(E($1), ID($2), $3.word.array); }
     ;
 
 parameter_value_assignment
@@ -2435,24 +2437,24 @@ list_of_param_assignments
     ;
 
 param_assignment
-    : mintypmax_expr { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
-    | "." "<identifier>" "(" ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakePortConnect($2.word.str, nullptr); }
+    : mintypmax_expr
+    | "." "<identifier>" "(" ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakePortConnect($2.word.str, new VeriPortOpen()); }
     | "." "<identifier>" "(" expr ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakePortConnect($2.word.str, E($4)); }
-    | data_type_without_type_ref { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
-    | hier_ref parameter_value_assignment { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNodeArray($2.word.array); $$ = VeriParseValue(); }
-    | "virtual" hier_ref class_parameter_value_assignment opt_dot_name { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
-    | "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
-    | "virtual" "interface" hier_ref { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
-    | "virtual" hier_ref { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | data_type_without_type_ref
+    | hier_ref parameter_value_assignment { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeNamedType(E($1), $2.word.array, 0, nullptr, 0); }
+    | "virtual" hier_ref class_parameter_value_assignment opt_dot_name { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeVirtualType(E($2), $3.word.array, E($4)); }
+    | "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeVirtualType(E($3), $4.word.array, E($5)); }
+    | "virtual" "interface" hier_ref { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeVirtualType(E($3), nullptr, nullptr); }
+    | "virtual" hier_ref { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeVirtualType(E($2), nullptr, nullptr); }
     | "." "<identifier>" "(" data_type_without_type_ref ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakePortConnect($2.word.str, E($4)); }
-    | "." "<identifier>" "(" hier_ref parameter_value_assignment ")" { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNodeArray($5.word.array); Strings::free($2.word.str); $$ = VeriParseValue(); }
-    | "." "<identifier>" "(" "virtual" hier_ref class_parameter_value_assignment opt_dot_name ")" { VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNodeArray($6.word.array); VeriParserEngine::DeleteNode($7.word.node); Strings::free($2.word.str); $$ = VeriParseValue(); }
-    | "." "<identifier>" "(" "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name ")" { VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeleteNodeArray($7.word.array); VeriParserEngine::DeleteNode($8.word.node); Strings::free($2.word.str); $$ = VeriParseValue(); }
-    | "." "<identifier>" "(" "virtual" "interface" hier_ref ")" { VeriParserEngine::DeleteNode($6.word.node); Strings::free($2.word.str); $$ = VeriParseValue(); }
-    | "." "<identifier>" "(" "virtual" hier_ref ")" { VeriParserEngine::DeleteNode($5.word.node); Strings::free($2.word.str); $$ = VeriParseValue(); }
+    | "." "<identifier>" "(" hier_ref parameter_value_assignment ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakePortConnect($2.word.str, veri_yacc::MakeNamedType(E($4), $5.word.array, 0, nullptr, 0)); }
+    | "." "<identifier>" "(" "virtual" hier_ref class_parameter_value_assignment opt_dot_name ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakePortConnect($2.word.str, veri_yacc::MakeVirtualType(E($5), $6.word.array, E($7))); }
+    | "." "<identifier>" "(" "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakePortConnect($2.word.str, veri_yacc::MakeVirtualType(E($6), $7.word.array, E($8))); }
+    | "." "<identifier>" "(" "virtual" "interface" hier_ref ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakePortConnect($2.word.str, veri_yacc::MakeVirtualType(E($6), nullptr, nullptr)); }
+    | "." "<identifier>" "(" "virtual" hier_ref ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakePortConnect($2.word.str, veri_yacc::MakeVirtualType(E($5), nullptr, nullptr)); }
     | "$" { $$ = VeriParseValue(); $$.word.node = new VeriDollar(); }
-    | "." "<identifier>" "(" "$" ")" { Strings::free($2.word.str); $$ = VeriParseValue(); }
-    | %empty { $$ = VeriParseValue(); }
+    | "." "<identifier>" "(" "$" ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakePortConnect($2.word.str, new VeriDollar()); }
+    | %empty { $$ = VeriParseValue(); $$.word.node = new VeriPortOpen(); }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed param_assignment */
     ;
 
@@ -2516,8 +2518,8 @@ expr_list
     ;
 
 mintypmax_expr_list
-    : mintypmax_expr { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
-    | mintypmax_expr_list "," mintypmax_expr { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    : mintypmax_expr { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOf($1.word.node); }
+    | mintypmax_expr_list "," mintypmax_expr { $$ = VeriParseValue(); $$.word.array = veri_yacc::Append($1.word.array ? $1.word.array : new Array(1), $3.word.node); }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed mintypmax_expr_list */
     ;
 
@@ -2560,7 +2562,7 @@ plain_generate_item
 
 generate_block
     : "begin" opt_block_label generate_items "end" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeGenerateBlock($2, $3.word.array); }
-    | statement_label "begin" opt_block_label generate_items "end" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeGenerateBlock($3, $4.word.array); if ($1.word.node) veri_yacc::PopLabel(); }
+    | statement_label "begin" opt_block_label generate_items "end" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeLabelledGenerateBlock(ID($1), $3, $4.word.array); if ($1.word.node) veri_yacc::PopLabel(); }
     ;
 
 generate_items
@@ -2591,8 +2593,8 @@ generate_case_items
     ;
 
 generate_case_item
-    : expr_list ":" { } generate_item_or_null { $$ = VeriParseValue(); $$.word.node = new VeriGenerateCaseItem($1.word.array, ITEM($4), nullptr); }
-    | "default" opt_colon { } generate_item_or_null { $$ = VeriParseValue(); $$.word.node = new VeriGenerateCaseItem(nullptr, ITEM($4), nullptr); }
+    : expr_list ":" { $1.second = veri_yacc::OpenGenerateBranch(); } generate_item_or_null { $$ = VeriParseValue(); $$.word.node = new VeriGenerateCaseItem($1.word.array, ITEM($4), veri_yacc::CloseGenerateBranch($1.second)); $1.second = nullptr; }
+    | "default" opt_colon { $2.second = veri_yacc::OpenGenerateBranch(); } generate_item_or_null { $$ = VeriParseValue(); $$.word.node = new VeriGenerateCaseItem(nullptr, ITEM($4), veri_yacc::CloseGenerateBranch($2.second)); $2.second = nullptr; }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed generate_case_item */
     ;
 
@@ -2611,8 +2613,8 @@ genvar_assignment
     ;
 
 udp_decl
-    : "primitive" { } udp_decl_id opt_pragma { } opt_list_of_ports opt_comment ";" { } opt_pragma opt_udp_port_decls opt_udp_initial_statement table "endprimitive" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeletePragmaMap($4.word.map); VeriParserEngine::DeleteNodeArray($6.word.array); VeriParserEngine::DeleteNodeArray($7.word.array); VeriParserEngine::DeletePragmaMap($10.word.map); VeriParserEngine::DeleteNodeArray($11.word.array); VeriParserEngine::DeleteNode($12.word.node); VeriParserEngine::DeleteNode($13.word.node); $$ = VeriParseValue(); }
-    | "extern" "primitive" udp_decl_id opt_pragma { } opt_list_of_ports opt_comment ";" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeletePragmaMap($4.word.map); VeriParserEngine::DeleteNodeArray($6.word.array); VeriParserEngine::DeleteNodeArray($7.word.array); $$ = VeriParseValue(); }
+    : "primitive" { $$ = VeriParseValue(); $$.word.ptr = veri_yacc::BeginUnit(5); } udp_decl_id opt_pragma { $3.second = veri_yacc::OpenUnitScope(ID($3), 5, 0, $2.word.ptr); } opt_list_of_ports opt_comment ";" { } opt_pragma opt_udp_port_decls opt_udp_initial_statement table "endprimitive" { $3.second = nullptr; $$ = VeriParseValue(); $$.word.node = veri_yacc::EndUnit(5, $2.word.ptr, nullptr, 0, ID($3), $4.word.map, nullptr, nullptr, $6.word.array, $7.word.array, $10.word.map, veri_yacc::UdpItems($11.word.array, ITEM($12), ITEM($13))); }
+    | "extern" "primitive" udp_decl_id opt_pragma { $$ = VeriParseValue(); $$.word.ptr = veri_yacc::OpenUnitScope(ID($3), 5, 1, nullptr); $3.second = $$.word.ptr; } opt_list_of_ports opt_comment ";" { $3.second = nullptr; $$ = VeriParseValue(); $$.word.node = veri_yacc::EndExternUnit(5, $5.word.ptr, 0, ID($3), $4.word.map, nullptr, nullptr, $6.word.array, $7.word.array, nullptr); }
     ;
 
 opt_udp_port_decls
@@ -2621,59 +2623,59 @@ opt_udp_port_decls
     ;
 
 udp_port_decls
-    : attr_inst udp_port_decl { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
-    | udp_port_decls attr_inst udp_port_decl { VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    : attr_inst udp_port_decl { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOfNonNull(veri_yacc::MakeFunctionItemDecl(ITEM($2), $1.word.array, nullptr, nullptr)); }
+    | udp_port_decls attr_inst udp_port_decl { $$ = VeriParseValue(); if ($2.word.array && $3.word.node) { veri_yacc::AddAttributes($3.word.node, $2.word.array); veri_yacc::StampLineInStartingMode($3.word.node, &@2); } else veri_yacc::DeleteAttributeInstances($2.word.array); $$.word.array = veri_yacc::AppendNonNull($1.word.array, $3.word.node); }
     ;
 
 udp_port_decl
-    : "output" id_ref ";" { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
-    | "output" "reg" id_ref ";" { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
-    | "output" "reg" id_ref "=" expr ";" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
-    | "output" hier_ref "reg" id_ref opt_init_value ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
-    | "reg" id_ref ";" { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
-    | "reg" hier_ref id_ref ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
-    | "input" list_of_udp_port_ids ";" { delete $2.word.array; $$ = VeriParseValue(); }
+    : "output" id_ref ";" { $$ = VeriParseValue(); $$.word.node = new VeriDataDecl(VERI_OUTPUT, nullptr, veri_yacc::DeclareVariableFromName((VeriName *)E($2), nullptr, nullptr)); }
+    | "output" "reg" id_ref ";" { $$ = VeriParseValue(); $$.word.node = new VeriDataDecl(VERI_OUTPUT, new VeriDataType(VERI_REG), veri_yacc::DeclareVariableFromName((VeriName *)E($3), nullptr, nullptr)); }
+    | "output" "reg" id_ref "=" expr ";" { $$ = VeriParseValue(); $$.word.node = new VeriDataDecl(VERI_OUTPUT, new VeriDataType(VERI_REG), veri_yacc::DeclareVariableFromName((VeriName *)E($3), nullptr, E($5))); }
+    | "output" hier_ref "reg" id_ref opt_init_value ";" { $$ = VeriParseValue(); $$.word.node = new VeriDataDecl(VERI_OUTPUT, new VeriDisciplinedType(VERI_REG, 0, nullptr, (VeriName *)E($2)), veri_yacc::DeclareVariableFromName((VeriName *)E($4), nullptr, E($5))); }
+    | "reg" id_ref ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeUdpRegDecl(nullptr, E($2)); }
+    | "reg" hier_ref id_ref ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeUdpRegDecl(E($2), E($3)); }
+    | "input" list_of_udp_port_ids ";" { $$ = VeriParseValue(); $$.word.node = new VeriDataDecl(VERI_INPUT, nullptr, $2.word.array); }
     ;
 
 opt_init_value
     : %empty { $$ = VeriParseValue(); }
-    | "=" expr { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | "=" expr { $$ = $2; }
     ;
 
 list_of_udp_port_ids
-    : id_ref { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
-    | list_of_udp_port_ids "," id_ref { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    : id_ref { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOfNonNull(veri_yacc::DeclareVariableFromName((VeriName *)E($1), nullptr, nullptr)); }
+    | list_of_udp_port_ids "," id_ref { $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendNonNull($1.word.array, veri_yacc::DeclareVariableFromName((VeriName *)E($3), nullptr, nullptr)); }
     ;
 
 opt_udp_initial_statement
     : %empty { $$ = VeriParseValue(); }
-    | "initial" udp_blocking_assign { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | "initial" udp_blocking_assign { $$ = VeriParseValue(); $$.word.node = $2.word.node ? new VeriInitialConstruct(STMT($2)) : nullptr; }
     ;
 
 udp_blocking_assign
-    : id_ref "=" number ";" { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    : id_ref "=" number ";" { $$ = VeriParseValue(); $$.word.node = new VeriBlockingAssign(E($1), nullptr, E($3), 0); }
     ;
 
 table
     : %empty { $$ = VeriParseValue(); }
-    | "table" table_entries "endtable" { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | "table" table_entries "endtable" { $$ = $2; }
     ;
 
 table_entries
-    : %empty { $$ = VeriParseValue(); }
-    | table_entries symbol_list "<udp IO separator :>" "<udp value>" "<udp line separator ;>" { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = $1; }
-    | table_entries symbol_list "<udp IO separator :>" "<udp value>" "<udp IO separator :>" "<udp value>" "<udp line separator ;>" { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = $1; }
+    : %empty { $$ = VeriParseValue(); $$.word.node = new VeriTable(new Array(4)); }
+    | table_entries symbol_list "<udp IO separator :>" "<udp value>" "<udp line separator ;>" { $$ = $1; veri_yacc::AddUdpRow(ITEM($1), $2.word.str, 0, $4.word.ch); }
+    | table_entries symbol_list "<udp IO separator :>" "<udp value>" "<udp IO separator :>" "<udp value>" "<udp line separator ;>" { $$ = $1; veri_yacc::AddUdpRow(ITEM($1), $2.word.str, $4.word.ch, $6.word.ch); }
     ;
 
 symbol_list
-    : %empty { $$ = VeriParseValue(); }
-    | symbol_list symbol { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    : %empty { $$ = VeriParseValue(); $$.word.str = Strings::dup(""); veri_yacc::_udp_edge_seen = 0; }
+    | symbol_list symbol { $$ = VeriParseValue(); $$.word.str = veri_yacc::AppendUdpSymbol($1.word.str, (char)$2.word.num); }
     ;
 
 symbol
-    : "<udp value>" { $$ = VeriParseValue(); }
-    | "<udp edge>" { $$ = VeriParseValue(); }
-    | "<udp wild edge>" { $$ = VeriParseValue(); }
+    : "<udp value>" { $$ = VeriParseValue(); $$.word.num = $1.word.ch; }
+    | "<udp edge>" { $$ = VeriParseValue(); $$.word.num = veri_yacc::UdpEdgeSymbol($1.word.ch, 1); }
+    | "<udp wild edge>" { $$ = VeriParseValue(); $$.word.num = veri_yacc::UdpEdgeSymbol($1.word.ch, 0); }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed symbol */
     ;
 
@@ -2774,8 +2776,8 @@ plain_statement
     | par_block
     | unique_priority_case_statement
     | unique_priority_conditional_statement
-    | "void" "'" "(" task_enable ")" ";" { VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
-    | "void" "'" "(" system_task_enable ")" ";" { VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    | "void" "'" "(" task_enable ")" ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::VoidCast(STMT($4)); }
+    | "void" "'" "(" system_task_enable ")" ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::VoidCast(STMT($4)); }
     | jump_statement
     | procedural_assertion_item
     | clocking_drive
@@ -2792,18 +2794,18 @@ plain_statement
 blocking_assignment
     : lvalue assignment_operator expr_or_tagged_id_expr ";" { $$ = VeriParseValue(); $$.word.node = new VeriBlockingAssign(E($1), nullptr, E($3), (unsigned)$2.word.num); }
     | lvalue "=" delay_or_event_control expr_or_tagged_id_expr ";" { $$ = VeriParseValue(); $$.word.node = new VeriBlockingAssign(E($1), (VeriDelayOrEventControl *)$3.word.node, E($4), 0); }
-    | lvalue "=" new_expr ";" { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | lvalue "=" new_expr ";" { $$ = VeriParseValue(); $$.word.node = new VeriBlockingAssign(E($1), nullptr, E($3), 0); }
     ;
 
 new_expr
-    : "new" force_token_read { $$ = VeriParseValue(); }
-    | "new" force_token_read "[" expr "]" { VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
-    | "new" force_token_read "[" expr "]" "(" list_of_arguments ")" { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNodeArray($7.word.array); $$ = VeriParseValue(); }
-    | "new" force_token_read "(" argument "," list_of_arguments ")" { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNodeArray($6.word.array); $$ = VeriParseValue(); }
-    | "new" force_token_read expr { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
-    | "new" force_token_read "(" ")" { $$ = VeriParseValue(); }
-    | "new" force_token_read "(" "." "<identifier>" "(" ")" ")" { Strings::free($5.word.str); $$ = VeriParseValue(); }
-    | "new" force_token_read "(" "." "<identifier>" "(" expr_or_tagged_id_expr ")" ")" { VeriParserEngine::DeleteNode($7.word.node); Strings::free($5.word.str); $$ = VeriParseValue(); }
+    : "new" force_token_read { $$ = VeriParseValue(); $$.word.node = new VeriNew(nullptr, nullptr); }
+    | "new" force_token_read "[" expr "]" { $$ = VeriParseValue(); $$.word.node = new VeriNew(E($4), nullptr); }
+    | "new" force_token_read "[" expr "]" "(" list_of_arguments ")" { $$ = VeriParseValue(); $$.word.node = new VeriNew(E($4), $7.word.array); }
+    | "new" force_token_read "(" argument "," list_of_arguments ")" { $$ = VeriParseValue(); Array *args = $6.word.array ? $6.word.array : new Array(2); args->InsertFirst($4.word.node); $$.word.node = new VeriNew(nullptr, args); }
+    | "new" force_token_read expr { $$ = VeriParseValue(); $$.word.node = new VeriNew(nullptr, veri_yacc::ListOf($3.word.node)); }
+    | "new" force_token_read "(" ")" { $$ = VeriParseValue(); $$.word.node = new VeriNew(nullptr, new Array(1)); }
+    | "new" force_token_read "(" "." "<identifier>" "(" ")" ")" { $$ = VeriParseValue(); $$.word.node = new VeriNew(nullptr, veri_yacc::ListOf(veri_yacc::MakePortConnect($5.word.str, new VeriPortOpen()))); }
+    | "new" force_token_read "(" "." "<identifier>" "(" expr_or_tagged_id_expr ")" ")" { $$ = VeriParseValue(); $$.word.node = new VeriNew(nullptr, veri_yacc::ListOf(veri_yacc::MakePortConnect($5.word.str, E($7)))); }
     ;
 
 force_token_read
@@ -2856,12 +2858,12 @@ task_enable_prefix
     : task_id { $$ = VeriParseValue(); $$.word.node = new VeriTaskEnable((VeriName *)E($1), nullptr); }
     | hier_ref open_paren list_of_arguments ")" { $$ = VeriParseValue(); $$.word.node = new VeriTaskEnable((VeriName *)E($1), $3.word.array); }
     | hier_ref real_attr_inst open_paren list_of_arguments ")" { $$ = VeriParseValue(); $$.word.node = new VeriTaskEnable((VeriName *)E($1), $4.word.array); veri_yacc::AddAttributes($$.word.node, $2.word.array); }
-    | hier_ref open_paren list_of_arguments ")" "with" "{" constraint_blocks "}" { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNodeArray($7.word.array); $$ = $1; }
-    | task_id "with" "{" constraint_blocks "}" { VeriParserEngine::DeleteNodeArray($4.word.array); $$ = $1; }
-    | hier_ref open_paren list_of_arguments ")" "with" "(" opt_exprs ")" "{" constraint_blocks "}" { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNodeArray($7.word.array); VeriParserEngine::DeleteNodeArray($10.word.array); $$ = $1; }
-    | task_id "with" "(" opt_exprs ")" "{" constraint_blocks "}" { VeriParserEngine::DeleteNodeArray($4.word.array); VeriParserEngine::DeleteNodeArray($7.word.array); $$ = $1; }
-    | hier_ref open_paren list_of_arguments ")" "with" "(" opt_exprs ")" { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNodeArray($7.word.array); $$ = $1; }
-    | task_id "with" "(" opt_exprs ")" { VeriParserEngine::DeleteNodeArray($4.word.array); $$ = $1; }
+    | hier_ref open_paren list_of_arguments ")" "with" "{" constraint_blocks "}" { $$ = VeriParseValue(); $$.word.node = new VeriInlineConstraintStmt(new VeriTaskEnable((VeriName *)E($1), $3.word.array), $7.word.array); }
+    | task_id "with" "{" constraint_blocks "}" { $$ = VeriParseValue(); $$.word.node = new VeriInlineConstraintStmt(new VeriTaskEnable((VeriName *)E($1), nullptr), $4.word.array); }
+    | hier_ref open_paren list_of_arguments ")" "with" "(" opt_exprs ")" "{" constraint_blocks "}" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeWithConstraint(new VeriTaskEnable((VeriName *)E($1), $3.word.array), $7.word.array, $10.word.array); }
+    | task_id "with" "(" opt_exprs ")" "{" constraint_blocks "}" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeWithConstraint(new VeriTaskEnable((VeriName *)E($1), nullptr), $4.word.array, $7.word.array); }
+    | hier_ref open_paren list_of_arguments ")" "with" "(" opt_exprs ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeArrayMethodCall(new VeriTaskEnable((VeriName *)E($1), $3.word.array), $7.word.array); }
+    | task_id "with" "(" opt_exprs ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeArrayMethodCall(new VeriTaskEnable((VeriName *)E($1), nullptr), $4.word.array); }
     | extended_lvalue { $$ = VeriParseValue(); $$.word.node = new VeriTaskEnable((VeriName *)E($1), nullptr); }
     | extended_lvalue open_paren list_of_arguments ")" { $$ = VeriParseValue(); $$.word.node = new VeriTaskEnable((VeriName *)E($1), $3.word.array); }
     ;
@@ -2907,31 +2909,31 @@ event_control_expr
 
 event_expr
     : event_expr_item
-    | event_expr "or" event_expr_item { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
-    | event_expr "," event_expr_item { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | event_expr "or" event_expr_item { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeEventOr(E($1), E($3)); }
+    | event_expr "," event_expr_item { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeEventOr(E($1), E($3)); }
     ;
 
 ps_event_expr
     : event_expr_item
-    | ps_event_expr "or" event_expr_item { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | ps_event_expr "or" event_expr_item { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeEventOr(E($1), E($3)); }
     ;
 
 edge_id_expr
-    : edge_id expr { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
-    | edge_id expr "iff" expr { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
-    | edge_id expr "or" event_expr { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
-    | edge_id expr "iff" expr "or" event_expr { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
+    : edge_id expr { $$ = VeriParseValue(); $$.word.node = new VeriEventExpression((unsigned)$1.word.num, E($2), nullptr); }
+    | edge_id expr "iff" expr { $$ = VeriParseValue(); $$.word.node = new VeriEventExpression((unsigned)$1.word.num, E($2), E($4)); }
+    | edge_id expr "or" event_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeEventOr(new VeriEventExpression((unsigned)$1.word.num, E($2), nullptr), E($4)); }
+    | edge_id expr "iff" expr "or" event_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeEventOr(new VeriEventExpression((unsigned)$1.word.num, E($2), E($4)), E($6)); }
     ;
 
 ps_edge_id_expr
-    : edge_id expr { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
-    | edge_id expr "iff" expr { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
-    | edge_id expr "or" ps_event_expr { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
-    | edge_id expr "iff" expr "or" ps_event_expr { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
+    : edge_id expr { $$ = VeriParseValue(); $$.word.node = new VeriEventExpression((unsigned)$1.word.num, E($2), nullptr); }
+    | edge_id expr "iff" expr { $$ = VeriParseValue(); $$.word.node = new VeriEventExpression((unsigned)$1.word.num, E($2), E($4)); }
+    | edge_id expr "or" ps_event_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeEventOr(new VeriEventExpression((unsigned)$1.word.num, E($2), nullptr), E($4)); }
+    | edge_id expr "iff" expr "or" ps_event_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeEventOr(new VeriEventExpression((unsigned)$1.word.num, E($2), E($4)), E($6)); }
     ;
 
 event_expr_item
-    : expr
+    : expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeEventItem(E($1)); }
     | parenthesized_event_expr_item
     ;
 
@@ -2939,9 +2941,9 @@ parenthesized_event_expr_item
     : edge_id expr { $$ = VeriParseValue(); $$.word.node = new VeriEventExpression((unsigned)$1.word.num, E($2), nullptr); }
     | expr "iff" expr { $$ = VeriParseValue(); $$.word.node = new VeriEventExpression(0, E($1), E($3)); }
     | edge_id expr "iff" expr { $$ = VeriParseValue(); $$.word.node = new VeriEventExpression((unsigned)$1.word.num, E($2), E($4)); }
-    | "driver_update" lvalue { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | "driver_update" lvalue { $$ = VeriParseValue(); $$.word.node = new VeriEventExpression(VERI_DRIVER_UPDATE, E($2), nullptr); }
     | analog_event
-    | "(" parenthesized_event_expr_item ")" { $$ = $2; }
+    | "(" parenthesized_event_expr_item ")" { $$ = $2; if (!VeriNode::IsSystemVerilog2009OrLater()) veri_yacc::ReportSyntaxErrorHere("("); }
     ;
 
 /* ==== Conditional, case, loop, jump and block statements ==== */
@@ -3034,7 +3036,7 @@ case_items
 
 case_item
     : expr_list ":" statement_or_null { $$ = VeriParseValue(); $$.word.node = new VeriCaseItem($1.word.array, STMT($3)); }
-    | "default" opt_colon statement_or_null { $$ = VeriParseValue(); $$.word.node = new VeriCaseItem(nullptr, STMT($3)); }
+    | "default" opt_colon statement_or_null { (void)$2; $$ = VeriParseValue(); $$.word.node = new VeriCaseItem(nullptr, STMT($3)); }
     ;
 
 case_pattern_items
@@ -3045,7 +3047,7 @@ case_pattern_items
 case_pattern_item
     : pattern ":" statement_or_null { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
     | pattern "&&&" expr ":" statement_or_null { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = $1; }
-    | "default" opt_colon statement_or_null { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | "default" opt_colon statement_or_null { (void)$2; VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
     ;
 
 case_inside_items
@@ -3055,7 +3057,7 @@ case_inside_items
 
 case_inside_item
     : value_range_list ":" statement_or_null { $$ = VeriParseValue(); $$.word.node = new VeriCaseItem($1.word.array, STMT($3)); }
-    | "default" opt_colon statement_or_null { $$ = VeriParseValue(); $$.word.node = new VeriCaseItem(nullptr, STMT($3)); }
+    | "default" opt_colon statement_or_null { (void)$2; $$ = VeriParseValue(); $$.word.node = new VeriCaseItem(nullptr, STMT($3)); }
     ;
 
 opt_colon
@@ -3108,25 +3110,25 @@ loop_var_assignment
 
 variable_decls
     : loop_var_decl { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOfNonNull($1.word.node); }
-    | variable_decls "," loop_variable_identifier
+    | variable_decls "," loop_variable_identifier { $$ = $1; veri_yacc::AddIdToLastDecl($1.word.array, ID($3)); }
     | variable_decls "," loop_var_decl { $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendNonNull($1.word.array, $3.word.node); }
     ;
 
 loop_var_decl
     : loop_var_decl_int
-    | "var" loop_var_decl_int { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | "var" loop_var_decl_int { $$ = $2; if ($2.word.node) ITEM($2)->SetQualifier(VERI_VAR); }
     ;
 
 loop_var_decl_int
     : data_type loop_variable_identifier { $$ = VeriParseValue(); $$.word.node = new VeriDataDecl(VERI_REG, DT($1), ID($2)); }
-    | hier_ref opt_dimensions loop_variable_identifier { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    | hier_ref opt_dimensions loop_variable_identifier { $$ = VeriParseValue(); $$.word.node = new VeriDataDecl(VERI_REG, new VeriTypeRef((VeriName *)E($1), 0, (VeriRange *)E($2)), ID($3)); }
     ;
 
 loop_variable_identifier
-    : hier_ref "=" expr_or_tagged_id_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareVariableFromName((VeriName *)E($1), nullptr, E($3)); }
-    | hier_ref dimensions "=" expr_or_tagged_id_expr { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
-    | hier_ref { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareVariableFromName((VeriName *)E($1), nullptr, nullptr); }
-    | hier_ref dimensions { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    : hier_ref "=" expr_or_tagged_id_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareForLoopVariable(E($1), nullptr, E($3)); }
+    | hier_ref dimensions "=" expr_or_tagged_id_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareForLoopVariable(E($1), UNPACKED($2), E($4)); }
+    | hier_ref { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareForLoopVariable(E($1), nullptr, nullptr); }
+    | hier_ref dimensions { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareForLoopVariable(E($1), UNPACKED($2), nullptr); }
     ;
 
 jump_statement
@@ -3143,51 +3145,51 @@ procedural_assertion_item
     ;
 
 immediate_assert_statement
-    : "assert " "(" expr ")" statement_wo_end_comment { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
-    | "assert " "(" expr ")" attr_inst ";" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($5.word.array); $$ = VeriParseValue(); }
-    | "assert " "(" expr ")" statement_wo_end_comment "else" statement_or_null { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($7.word.node); $$ = VeriParseValue(); }
-    | "assert " "(" expr ")" "else" statement_or_null { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
-    | "assume " "(" expr ")" statement_wo_end_comment { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
-    | "assume " "(" expr ")" attr_inst ";" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($5.word.array); $$ = VeriParseValue(); }
-    | "assume " "(" expr ")" statement_wo_end_comment "else" statement_or_null { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($7.word.node); $$ = VeriParseValue(); }
-    | "assume " "(" expr ")" "else" statement_or_null { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
-    | "cover " "(" expr ")" statement_or_null { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
+    : "assert " "(" expr ")" statement_wo_end_comment { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeImmediateAssertion(VERI_ASSERT, E($3), STMT($5), nullptr, 0, nullptr, 0); }
+    | "assert " "(" expr ")" attr_inst ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeImmediateAssertion(VERI_ASSERT, E($3), nullptr, nullptr, 0, $5.word.array, 0); }
+    | "assert " "(" expr ")" statement_wo_end_comment "else" statement_or_null { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeImmediateAssertion(VERI_ASSERT, E($3), STMT($5), STMT($7), 0, nullptr, 1); }
+    | "assert " "(" expr ")" "else" statement_or_null { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeImmediateAssertion(VERI_ASSERT, E($3), nullptr, STMT($6), 0, nullptr, 1); }
+    | "assume " "(" expr ")" statement_wo_end_comment { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeImmediateAssertion(VERI_ASSUME, E($3), STMT($5), nullptr, 0, nullptr, 0); }
+    | "assume " "(" expr ")" attr_inst ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeImmediateAssertion(VERI_ASSUME, E($3), nullptr, nullptr, 0, $5.word.array, 0); }
+    | "assume " "(" expr ")" statement_wo_end_comment "else" statement_or_null { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeImmediateAssertion(VERI_ASSUME, E($3), STMT($5), STMT($7), 0, nullptr, 1); }
+    | "assume " "(" expr ")" "else" statement_or_null { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeImmediateAssertion(VERI_ASSUME, E($3), nullptr, STMT($6), 0, nullptr, 1); }
+    | "cover " "(" expr ")" statement_or_null { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeImmediateAssertion(VERI_COVER, E($3), STMT($5), nullptr, 0, nullptr, 0); }
     ;
 
 deferred_assertion
-    : "assert " hash_zero "(" expr ")" statement_wo_end_comment { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
-    | "assert " hash_zero "(" expr ")" attr_inst ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNodeArray($6.word.array); $$ = VeriParseValue(); }
-    | "assert " hash_zero "(" expr ")" statement_wo_end_comment "else" statement_or_null { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeleteNode($8.word.node); $$ = VeriParseValue(); }
-    | "assert " hash_zero "(" expr ")" "else" statement_or_null { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($7.word.node); $$ = VeriParseValue(); }
-    | "assume " hash_zero "(" expr ")" statement_wo_end_comment { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
-    | "assume " hash_zero "(" expr ")" attr_inst ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNodeArray($6.word.array); $$ = VeriParseValue(); }
-    | "assume " hash_zero "(" expr ")" statement_wo_end_comment "else" statement_or_null { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeleteNode($8.word.node); $$ = VeriParseValue(); }
-    | "assume " hash_zero "(" expr ")" "else" statement_or_null { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($7.word.node); $$ = VeriParseValue(); }
-    | "cover " hash_zero "(" expr ")" statement_or_null { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
+    : "assert " hash_zero "(" expr ")" statement_wo_end_comment { (void)$2; $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeImmediateAssertion(VERI_ASSERT, E($4), STMT($6), nullptr, 1, nullptr, 0); }
+    | "assert " hash_zero "(" expr ")" attr_inst ";" { (void)$2; $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeImmediateAssertion(VERI_ASSERT, E($4), nullptr, nullptr, 1, $6.word.array, 0); }
+    | "assert " hash_zero "(" expr ")" statement_wo_end_comment "else" statement_or_null { (void)$2; $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeImmediateAssertion(VERI_ASSERT, E($4), STMT($6), STMT($8), 1, nullptr, 1); }
+    | "assert " hash_zero "(" expr ")" "else" statement_or_null { (void)$2; $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeImmediateAssertion(VERI_ASSERT, E($4), nullptr, STMT($7), 1, nullptr, 1); }
+    | "assume " hash_zero "(" expr ")" statement_wo_end_comment { (void)$2; $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeImmediateAssertion(VERI_ASSUME, E($4), STMT($6), nullptr, 1, nullptr, 0); }
+    | "assume " hash_zero "(" expr ")" attr_inst ";" { (void)$2; $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeImmediateAssertion(VERI_ASSUME, E($4), nullptr, nullptr, 1, $6.word.array, 0); }
+    | "assume " hash_zero "(" expr ")" statement_wo_end_comment "else" statement_or_null { (void)$2; $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeImmediateAssertion(VERI_ASSUME, E($4), STMT($6), STMT($8), 1, nullptr, 1); }
+    | "assume " hash_zero "(" expr ")" "else" statement_or_null { (void)$2; $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeImmediateAssertion(VERI_ASSUME, E($4), nullptr, STMT($7), 1, nullptr, 1); }
+    | "cover " hash_zero "(" expr ")" statement_or_null { (void)$2; $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeImmediateAssertion(VERI_COVER, E($4), STMT($6), nullptr, 1, nullptr, 0); }
     ;
 
 hash_zero
-    : "#" "<number>" { $$ = VeriParseValue(); }
+    : "#" "<number>" { $$ = VeriParseValue(); if ($2.word.ival != 0) veri_yacc::ReportSyntaxErrorHere("#"); }
     ;
 
 wait_statement
     : "wait" "(" expr ")" statement_or_null { $$ = VeriParseValue(); $$.word.node = new VeriWait(E($3), STMT($5)); }
-    | "wait" "fork" ";" { $$ = VeriParseValue(); }
-    | "wait_order" "(" hier_id_list ")" attr_inst ";" { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNodeArray($5.word.array); $$ = VeriParseValue(); }
-    | "wait_order" "(" hier_id_list ")" statement_wo_end_comment { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
-    | "wait_order" "(" hier_id_list ")" statement_wo_end_comment "else" statement_or_null { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($7.word.node); $$ = VeriParseValue(); }
-    | "wait_order" "(" hier_id_list ")" "else" statement_or_null { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
+    | "wait" "fork" ";" { $$ = VeriParseValue(); $$.word.node = new VeriWait(nullptr, nullptr); }
+    | "wait_order" "(" hier_id_list ")" attr_inst ";" { $$ = VeriParseValue(); $$.word.node = new VeriWaitOrder($3.word.array, nullptr, nullptr); veri_yacc::AddAttributes($$.word.node, $5.word.array); }
+    | "wait_order" "(" hier_id_list ")" statement_wo_end_comment { $$ = VeriParseValue(); $$.word.node = new VeriWaitOrder($3.word.array, STMT($5), nullptr); }
+    | "wait_order" "(" hier_id_list ")" statement_wo_end_comment "else" statement_or_null { $$ = VeriParseValue(); $$.word.node = new VeriWaitOrder($3.word.array, STMT($5), STMT($7)); }
+    | "wait_order" "(" hier_id_list ")" "else" statement_or_null { $$ = VeriParseValue(); $$.word.node = new VeriWaitOrder($3.word.array, nullptr, STMT($6)); }
     ;
 
 hier_id_list
-    : hier_ref opt_dimensions { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
-    | hier_id_list "," hier_ref opt_dimensions { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
+    : hier_ref opt_dimensions { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOfNonNull(veri_yacc::MakeIndexedName(E($1), (VeriRange *)E($2))); }
+    | hier_id_list "," hier_ref opt_dimensions { $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendNonNull($1.word.array, veri_yacc::MakeIndexedName(E($3), (VeriRange *)E($4))); }
     ;
 
 event_trigger
     : "-> " hier_ref opt_dimensions ";" { $$ = VeriParseValue(); $$.word.node = new VeriEventTrigger(VERI_RIGHTARROW, (VeriName *)veri_yacc::MakeIndexedName(E($2), (VeriRange *)E($3)), nullptr); }
-    | "->>" hier_ref opt_dimensions ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
-    | "->>" delay_or_event_control hier_ref opt_dimensions ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    | "->>" hier_ref opt_dimensions ";" { $$ = VeriParseValue(); $$.word.node = new VeriEventTrigger(VERI_NB_RIGHTARROW, (VeriName *)veri_yacc::MakeIndexedName(E($2), (VeriRange *)E($3)), nullptr); }
+    | "->>" delay_or_event_control hier_ref opt_dimensions ";" { $$ = VeriParseValue(); $$.word.node = new VeriEventTrigger(VERI_NB_RIGHTARROW, (VeriName *)veri_yacc::MakeIndexedName(E($3), (VeriRange *)E($4)), (VeriDelayOrEventControl *)$2.word.node); }
     ;
 
 disable_statement
@@ -4292,7 +4294,7 @@ rs_prod
 
 rs_case_item
     : expr_list ":" production_item ";" { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
-    | "default" opt_colon production_item ";" { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | "default" opt_colon production_item ";" { (void)$2; VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
     ;
 
 rs_case_item_list
@@ -4934,126 +4936,126 @@ opt_tf_port_decl_list
     ;
 
 plain_tf_port_decl_list
-    : "(" ")" { $$ = VeriParseValue(); }
-    | "(" tf_port_decl_list ")" { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = VeriParseValue(); }
-    | "(" list_of_port_ids ")" { delete $2.word.array; $$ = VeriParseValue(); }
-    | "(" list_of_port_ids "," tf_port_decl_list ")" { delete $2.word.array; VeriParserEngine::DeleteNodeArray($4.word.array); $$ = VeriParseValue(); }
+    : "(" ")" { $$ = VeriParseValue(); $$.word.array = new Array(1); }
+    | "(" tf_port_decl_list ")" { $$ = $2; }
+    | "(" list_of_port_ids ")" { $$ = VeriParseValue(); $$.word.array = veri_yacc::JoinPortLists($2.word.array, nullptr); }
+    | "(" list_of_port_ids "," tf_port_decl_list ")" { $$ = VeriParseValue(); $$.word.array = veri_yacc::JoinPortLists($2.word.array, $4.word.array); }
     ;
 
 opt_property_tf_port_decl_list
     : %empty { $$ = VeriParseValue(); }
-    | "(" ")" { $$ = VeriParseValue(); }
-    | "(" ps_port_decl_list ")" { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = VeriParseValue(); }
-    | "(" list_of_ps_port_ids ")" { delete $2.word.array; $$ = VeriParseValue(); }
-    | "(" list_of_ps_port_ids "," ps_port_decl_list ")" { delete $2.word.array; VeriParserEngine::DeleteNodeArray($4.word.array); $$ = VeriParseValue(); }
+    | "(" ")" { $$ = VeriParseValue(); $$.word.array = new Array(1); }
+    | "(" ps_port_decl_list ")" { $$ = $2; veri_yacc::_local_port_carry = 0; }
+    | "(" list_of_ps_port_ids ")" { $$ = VeriParseValue(); $$.word.array = veri_yacc::JoinPortLists($2.word.array, nullptr); }
+    | "(" list_of_ps_port_ids "," ps_port_decl_list ")" { $$ = VeriParseValue(); $$.word.array = veri_yacc::JoinPortLists($2.word.array, $4.word.array); veri_yacc::_local_port_carry = 0; }
     ;
 
 local_qualifier
-    : "local"
+    : "local" { $$ = $1; veri_yacc::_local_port = 1; }
     ;
 
 ps_port_decl_list
-    : plain_ps_port_decl { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
-    | local_qualifier plain_ps_port_decl { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
-    | real_attr_inst plain_ps_port_decl { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
-    | real_attr_inst local_qualifier plain_ps_port_decl { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
-    | ps_port_decl_list "," another_ps_port_identifier
-    | ps_port_decl_list "," plain_ps_port_decl { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
-    | ps_port_decl_list "," local_qualifier plain_ps_port_decl { VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
-    | ps_port_decl_list "," real_attr_inst plain_ps_port_decl { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
-    | ps_port_decl_list "," real_attr_inst local_qualifier plain_ps_port_decl { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($5.word.node); $$ = $1; }
+    : plain_ps_port_decl { $$ = VeriParseValue(); $$.word.array = veri_yacc::AddPsPortDecl(nullptr, E($1), nullptr, 0, nullptr); }
+    | local_qualifier plain_ps_port_decl { $$ = VeriParseValue(); $$.word.array = veri_yacc::AddPsPortDecl(nullptr, E($2), nullptr, 1, nullptr); }
+    | real_attr_inst plain_ps_port_decl { $$ = VeriParseValue(); $$.word.array = veri_yacc::AddPsPortDecl(nullptr, E($2), $1.word.array, 0, nullptr); }
+    | real_attr_inst local_qualifier plain_ps_port_decl { $$ = VeriParseValue(); $$.word.array = veri_yacc::AddPsPortDecl(nullptr, E($3), $1.word.array, 1, nullptr); }
+    | ps_port_decl_list "," another_ps_port_identifier { $$ = $1; if (VeriAnsiPortDecl *last = veri_yacc::LastAnsiDecl($1.word.array)) last->AddPortId(ID($3)); veri_yacc::_local_port = 0; }
+    | ps_port_decl_list "," plain_ps_port_decl { $$ = VeriParseValue(); $$.word.array = veri_yacc::AddPsPortDecl($1.word.array, E($3), nullptr, 0, nullptr); }
+    | ps_port_decl_list "," local_qualifier plain_ps_port_decl { $$ = VeriParseValue(); $$.word.array = veri_yacc::AddPsPortDecl($1.word.array, E($4), nullptr, 1, nullptr); }
+    | ps_port_decl_list "," real_attr_inst plain_ps_port_decl { $$ = VeriParseValue(); $$.word.array = veri_yacc::AddPsPortDecl($1.word.array, E($4), $3.word.array, 0, &@3); }
+    | ps_port_decl_list "," real_attr_inst local_qualifier plain_ps_port_decl { $$ = VeriParseValue(); $$.word.array = veri_yacc::AddPsPortDecl($1.word.array, E($5), $3.word.array, 1, &@3); }
     ;
 
 plain_ps_port_decl
-    : ps_port_decl
+    : ps_port_decl { $$ = $1; veri_yacc::_local_port = 0; }
     ;
 
 ps_port_decl
-    : ps_direction ps_port_identifier { $$ = VeriParseValue(); }
-    | ps_direction ps_port_type ps_port_identifier { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
-    | ps_direction hier_ref opt_dimensions ps_port_identifier { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
-    | ps_direction hier_ref parameter_value_assignment ps_port_identifier { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); $$ = VeriParseValue(); }
-    | ps_direction "virtual" "interface" hier_ref ps_port_identifier { VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
-    | ps_direction "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name ps_port_identifier { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNodeArray($5.word.array); VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
-    | ps_direction "virtual" hier_ref ps_port_identifier { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
-    | ps_direction "virtual" hier_ref class_parameter_value_assignment opt_dot_name ps_port_identifier { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
-    | ps_port_type ps_port_identifier
-    | hier_ref opt_dimensions ps_port_identifier { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
-    | hier_ref parameter_value_assignment ps_port_identifier { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = $1; }
-    | "virtual" "interface" hier_ref ps_port_identifier { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
-    | "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name ps_port_identifier { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
-    | "virtual" hier_ref ps_port_identifier { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
-    | "virtual" hier_ref class_parameter_value_assignment opt_dot_name ps_port_identifier { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    : ps_direction ps_port_identifier { $$ = VeriParseValue(); $$.word.node = new VeriAnsiPortDecl((unsigned)$1.word.num, nullptr, ID($2)); }
+    | ps_direction ps_port_type ps_port_identifier { $$ = VeriParseValue(); $$.word.node = new VeriAnsiPortDecl((unsigned)$1.word.num, DT($2), ID($3)); }
+    | ps_direction hier_ref opt_dimensions ps_port_identifier { $$ = VeriParseValue(); $$.word.node = new VeriAnsiPortDecl((unsigned)$1.word.num, veri_yacc::MakeNamedType(E($2), nullptr, 0, (VeriRange *)E($3), 0), ID($4)); }
+    | ps_direction hier_ref parameter_value_assignment ps_port_identifier { $$ = VeriParseValue(); $$.word.node = new VeriAnsiPortDecl((unsigned)$1.word.num, veri_yacc::MakeNamedType(E($2), $3.word.array, 0, nullptr, 0), ID($4)); }
+    | ps_direction "virtual" "interface" hier_ref ps_port_identifier { $$ = VeriParseValue(); $$.word.node = new VeriAnsiPortDecl((unsigned)$1.word.num, veri_yacc::MakeVirtualType(E($4), nullptr, nullptr), ID($5)); }
+    | ps_direction "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name ps_port_identifier { $$ = VeriParseValue(); $$.word.node = new VeriAnsiPortDecl((unsigned)$1.word.num, veri_yacc::MakeVirtualType(E($4), $5.word.array, E($6)), ID($7)); }
+    | ps_direction "virtual" hier_ref ps_port_identifier { $$ = VeriParseValue(); $$.word.node = new VeriAnsiPortDecl((unsigned)$1.word.num, veri_yacc::MakeVirtualType(E($3), nullptr, nullptr), ID($4)); }
+    | ps_direction "virtual" hier_ref class_parameter_value_assignment opt_dot_name ps_port_identifier { $$ = VeriParseValue(); $$.word.node = new VeriAnsiPortDecl((unsigned)$1.word.num, veri_yacc::MakeVirtualType(E($3), $4.word.array, E($5)), ID($6)); }
+    | ps_port_type ps_port_identifier { $$ = VeriParseValue(); $$.word.node = new VeriAnsiPortDecl(0, DT($1), ID($2)); }
+    | hier_ref opt_dimensions ps_port_identifier { $$ = VeriParseValue(); $$.word.node = new VeriAnsiPortDecl(0, veri_yacc::MakeNamedType(E($1), nullptr, 0, (VeriRange *)E($2), 0), ID($3)); }
+    | hier_ref parameter_value_assignment ps_port_identifier { $$ = VeriParseValue(); $$.word.node = new VeriAnsiPortDecl(0, veri_yacc::MakeNamedType(E($1), $2.word.array, 0, nullptr, 0), ID($3)); }
+    | "virtual" "interface" hier_ref ps_port_identifier { $$ = VeriParseValue(); $$.word.node = new VeriAnsiPortDecl(0, veri_yacc::MakeVirtualType(E($3), nullptr, nullptr), ID($4)); }
+    | "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name ps_port_identifier { $$ = VeriParseValue(); $$.word.node = new VeriAnsiPortDecl(0, veri_yacc::MakeVirtualType(E($3), $4.word.array, E($5)), ID($6)); }
+    | "virtual" hier_ref ps_port_identifier { $$ = VeriParseValue(); $$.word.node = new VeriAnsiPortDecl(0, veri_yacc::MakeVirtualType(E($2), nullptr, nullptr), ID($3)); }
+    | "virtual" hier_ref class_parameter_value_assignment opt_dot_name ps_port_identifier { $$ = VeriParseValue(); $$.word.node = new VeriAnsiPortDecl(0, veri_yacc::MakeVirtualType(E($2), $3.word.array, E($4)), ID($5)); }
     ;
 
 list_of_ps_port_ids
-    : ps_port_identifier { $$ = VeriParseValue(); }
-    | list_of_ps_port_ids "," ps_port_identifier
+    : ps_port_identifier { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOfNonNull($1.word.node); }
+    | list_of_ps_port_ids "," ps_port_identifier { $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendNonNull($1.word.array, $3.word.node); }
     ;
 
 ps_direction
-    : direction
+    : direction { $$ = $1; veri_yacc::NotePsDirection((unsigned)$1.word.num); }
     ;
 
 another_ps_port_identifier
-    : hier_ref { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
-    | hier_ref "=" ps_initial_expr { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
-    | hier_ref wildcard_dimensions { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
-    | hier_ref wildcard_dimensions "=" ps_initial_expr { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    : hier_ref { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclarePsPort(E($1), nullptr, nullptr, 1); }
+    | hier_ref "=" ps_initial_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclarePsPort(E($1), nullptr, E($3), 1); }
+    | hier_ref wildcard_dimensions { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclarePsPort(E($1), UNPACKED($2), nullptr, 1); }
+    | hier_ref wildcard_dimensions "=" ps_initial_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclarePsPort(E($1), UNPACKED($2), E($4), 1); }
     ;
 
 ps_port_identifier
-    : hier_ref { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
-    | hier_ref "=" ps_initial_expr { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
-    | hier_ref wildcard_dimensions { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
-    | hier_ref wildcard_dimensions "=" ps_initial_expr { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    : hier_ref { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclarePsPort(E($1), nullptr, nullptr, 0); }
+    | hier_ref "=" ps_initial_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclarePsPort(E($1), nullptr, E($3), 0); }
+    | hier_ref wildcard_dimensions { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclarePsPort(E($1), UNPACKED($2), nullptr, 0); }
+    | hier_ref wildcard_dimensions "=" ps_initial_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclarePsPort(E($1), UNPACKED($2), E($4), 0); }
     ;
 
 ps_initial_expr
     : tagged_id_expr
     | ps_edge_id_expr
     | sequence_expr
-    | "$" { $$ = VeriParseValue(); }
+    | "$" { $$ = VeriParseValue(); $$.word.node = new VeriDollar(); }
     ;
 
 ps_port_type
-    : signing opt_dimensions { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
-    | dimensions
+    : signing opt_dimensions { $$ = VeriParseValue(); $$.word.node = new VeriDataType(0, (unsigned)$1.word.num, (VeriRange *)E($2)); }
+    | dimensions { $$ = VeriParseValue(); $$.word.node = new VeriDataType(0, 0, RANGE($1)); }
     | data_type
-    | "sequence " { $$ = VeriParseValue(); }
-    | "property " { $$ = VeriParseValue(); }
-    | "untyped" { $$ = VeriParseValue(); }
+    | "sequence " { $$ = VeriParseValue(); $$.word.node = new VeriDataType(VERI_SEQUENCE); }
+    | "property " { $$ = VeriParseValue(); $$.word.node = new VeriDataType(VERI_PROPERTY); }
+    | "untyped" { $$ = VeriParseValue(); $$.word.node = new VeriDataType(VERI_UNTYPED); }
     ;
 
 tf_port_decl_list
-    : tf_port_decl { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
-    | real_attr_inst tf_port_decl { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
-    | tf_port_decl_list "," port_identifier
-    | tf_port_decl_list "," tf_port_decl { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
-    | tf_port_decl_list "," real_attr_inst tf_port_decl { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
+    : tf_port_decl { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOfNonNull($1.word.node); }
+    | real_attr_inst tf_port_decl { $$ = VeriParseValue(); veri_yacc::AddAttributes($2.word.node, $1.word.array); veri_yacc::StampLineInStartingMode($2.word.node, nullptr); $$.word.array = veri_yacc::ListOfNonNull($2.word.node); }
+    | tf_port_decl_list "," port_identifier { $$ = VeriParseValue(); $$.word.array = veri_yacc::ContinuePortDecl($1.word.array, ID($3)); }
+    | tf_port_decl_list "," tf_port_decl { $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendNonNull($1.word.array, $3.word.node); }
+    | tf_port_decl_list "," real_attr_inst tf_port_decl { $$ = VeriParseValue(); veri_yacc::AddAttributes($4.word.node, $3.word.array); veri_yacc::StampLineInStartingMode($4.word.node, &@3); $$.word.array = veri_yacc::AppendNonNull($1.word.array, $4.word.node); }
     ;
 
 tf_port_decl
-    : tf_port_direction opt_var port_identifier { $$ = VeriParseValue(); }
-    | tf_port_direction opt_var tf_port_type port_identifier { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
-    | tf_port_direction opt_var hier_ref opt_dimensions port_identifier { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
-    | tf_port_direction opt_var hier_ref parameter_value_assignment port_identifier { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); $$ = VeriParseValue(); }
-    | tf_port_direction "virtual" "interface" hier_ref port_identifier { VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
-    | tf_port_direction "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name port_identifier { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNodeArray($5.word.array); VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
-    | tf_port_direction "virtual" hier_ref port_identifier { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
-    | tf_port_direction "virtual" hier_ref class_parameter_value_assignment opt_dot_name port_identifier { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
-    | opt_var tf_port_type port_identifier { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
-    | hier_ref opt_dimensions port_identifier { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
-    | hier_ref parameter_value_assignment port_identifier { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = $1; }
-    | "var" hier_ref opt_dimensions port_identifier { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
-    | "var" hier_ref parameter_value_assignment port_identifier { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); $$ = VeriParseValue(); }
-    | "var" port_identifier { $$ = VeriParseValue(); }
-    | "virtual" "interface" hier_ref port_identifier { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
-    | "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name port_identifier { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
-    | "virtual" hier_ref port_identifier { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
-    | "virtual" hier_ref class_parameter_value_assignment opt_dot_name port_identifier { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
-    | tf_port_direction opt_var tf_port_type { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
-    | opt_var tf_port_type { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    : tf_port_direction opt_var port_identifier { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeTfPort((unsigned)$1.word.num, (unsigned)$2.word.num, nullptr, ID($3)); veri_yacc::_in_ref_port = 0; }
+    | tf_port_direction opt_var tf_port_type port_identifier { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeTfPort((unsigned)$1.word.num, (unsigned)$2.word.num, DT($3), ID($4)); veri_yacc::_in_ref_port = 0; }
+    | tf_port_direction opt_var hier_ref opt_dimensions port_identifier { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeTfPort((unsigned)$1.word.num, (unsigned)$2.word.num, veri_yacc::MakeNamedType(E($3), nullptr, 0, (VeriRange *)E($4), 0), ID($5)); veri_yacc::_in_ref_port = 0; }
+    | tf_port_direction opt_var hier_ref parameter_value_assignment port_identifier { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeTfPort((unsigned)$1.word.num, (unsigned)$2.word.num, veri_yacc::MakeNamedType(E($3), $4.word.array, 0, nullptr, 0), ID($5)); veri_yacc::_in_ref_port = 0; }
+    | tf_port_direction "virtual" "interface" hier_ref port_identifier { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeTfPort((unsigned)$1.word.num, 0, veri_yacc::MakeVirtualType(E($4), nullptr, nullptr), ID($5)); veri_yacc::_in_ref_port = 0; }
+    | tf_port_direction "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name port_identifier { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeTfPort((unsigned)$1.word.num, 0, veri_yacc::MakeVirtualType(E($4), $5.word.array, E($6)), ID($7)); veri_yacc::_in_ref_port = 0; }
+    | tf_port_direction "virtual" hier_ref port_identifier { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeTfPort((unsigned)$1.word.num, 0, veri_yacc::MakeVirtualType(E($3), nullptr, nullptr), ID($4)); veri_yacc::_in_ref_port = 0; }
+    | tf_port_direction "virtual" hier_ref class_parameter_value_assignment opt_dot_name port_identifier { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeTfPort((unsigned)$1.word.num, 0, veri_yacc::MakeVirtualType(E($3), $4.word.array, E($5)), ID($6)); veri_yacc::_in_ref_port = 0; }
+    | opt_var tf_port_type port_identifier { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeTfPort(0, (unsigned)$1.word.num, DT($2), ID($3)); }
+    | hier_ref opt_dimensions port_identifier { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeTfPort(0, 0, veri_yacc::MakeNamedType(E($1), nullptr, 0, (VeriRange *)E($2), 0), ID($3)); }
+    | hier_ref parameter_value_assignment port_identifier { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeTfPort(0, 0, veri_yacc::MakeNamedType(E($1), $2.word.array, 0, nullptr, 0), ID($3)); }
+    | "var" hier_ref opt_dimensions port_identifier { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeTfPort(0, 1, veri_yacc::MakeNamedType(E($2), nullptr, 0, (VeriRange *)E($3), 0), ID($4)); }
+    | "var" hier_ref parameter_value_assignment port_identifier { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeTfPort(0, 1, veri_yacc::MakeNamedType(E($2), $3.word.array, 0, nullptr, 0), ID($4)); }
+    | "var" port_identifier { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeTfPort(0, 1, nullptr, ID($2)); }
+    | "virtual" "interface" hier_ref port_identifier { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeTfPort(0, 0, veri_yacc::MakeVirtualType(E($3), nullptr, nullptr), ID($4)); }
+    | "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name port_identifier { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeTfPort(0, 0, veri_yacc::MakeVirtualType(E($3), $4.word.array, E($5)), ID($6)); }
+    | "virtual" hier_ref port_identifier { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeTfPort(0, 0, veri_yacc::MakeVirtualType(E($2), nullptr, nullptr), ID($3)); }
+    | "virtual" hier_ref class_parameter_value_assignment opt_dot_name port_identifier { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeTfPort(0, 0, veri_yacc::MakeVirtualType(E($2), $3.word.array, E($4)), ID($5)); }
+    | tf_port_direction opt_var tf_port_type { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeTfPort((unsigned)$1.word.num, (unsigned)$2.word.num, DT($3), nullptr); veri_yacc::_in_ref_port = 0; }
+    | opt_var tf_port_type { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeTfPort(0, (unsigned)$1.word.num, DT($2), nullptr); }
     ;
 
 opt_var

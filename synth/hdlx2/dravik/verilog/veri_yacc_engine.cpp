@@ -238,7 +238,10 @@ void VeriParserEngine::DestroySymbolValue(const char *, const char *symbol, Veri
          !strcmp(symbol, "package_decl_id") || !strcmp(symbol, "udp_decl_id") ||
          !strcmp(symbol, "modport_decl_id") ||
          !strcmp(symbol, "opt_seq_block_label") || !strcmp(symbol, "opt_block_label") ||
-         !strcmp(symbol, "opt_pragma") || !strcmp(symbol, "if_scope") || !strcmp(symbol, "then_scope"))) {
+         !strcmp(symbol, "opt_pragma") || !strcmp(symbol, "if_scope") || !strcmp(symbol, "then_scope") ||
+         !strcmp(symbol, "function_decl_id") || !strcmp(symbol, "task_decl_id") ||
+         !strcmp(symbol, "property_decl_id") || !strcmp(symbol, "sequence_decl_id") ||
+         !strcmp(symbol, "expr_list") || !strcmp(symbol, "opt_colon"))) {
         if (veri_yacc::DiscardRegion(value->second)) value->second = nullptr;
     }
     switch (ValueKindOf(symbol)) {

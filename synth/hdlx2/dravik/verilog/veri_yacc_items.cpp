@@ -264,8 +264,25 @@ VeriModuleItem *veri_yacc::MakeGenerateFor(void *region, VeriModuleItem *init, V
 
 VeriIdDef *veri_yacc::DeclareStatementLabel(char *name)
 {
-    VeriIdDef *label = DeclareBlockId(new VeriLabelId(name));
+    VeriIdDef *label = VeriNode::IsSystemVerilog2009OrLater() ? static_cast<VeriIdDef *>(new VeriLabelId(name))
+                                                              : new VeriBlockId(name);
+    VeriScope *present = GetPresentScope();
+    if (_in_generate_for && present) {
+        // A generate loop has just opened its body's scope: the label names the body in the
+        // scope around it.
+        VeriScope *upper = present->Upper();
+        VeriIdDef *existing = nullptr;
+        if (upper && !upper->DeclareBlockId(label, 0, &existing)) {
+            label->Error("'%s' is already declared", label->Name());
+            if (existing) existing->Info("previous declaration of '%s' is from here", existing->Name());
+            delete label;
+            label = nullptr;
+        }
+    } else {
+        label = DeclareLabelId(label);
+    }
     if (label) PushLabel(label);
+    if (label && !VeriNode::IsSystemVerilog()) VeriTreeNode::ReportSyntaxError(label, ":");
     return label;
 }
 

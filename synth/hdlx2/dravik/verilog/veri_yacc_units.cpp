@@ -71,6 +71,12 @@ static VeriModule *NewUnit(unsigned kind, VeriIdDef *id, Array *params, Array *p
     case 1: return new VeriInterface(id, params, ports, items, scope);
     case 2: return new VeriProgram(id, params, ports, items, scope);
     case 3: return new VeriChecker(id, ports, items, scope);
+    case 5: {
+        // The table travels as the last item.
+        VeriModuleItem *last = items && items->Size() ? static_cast<VeriModuleItem *>(items->GetLast()) : nullptr;
+        VeriModuleItem *table = last && last->IsTable() ? static_cast<VeriModuleItem *>(items->RemoveLast()) : nullptr;
+        return new VeriPrimitive(id, ports, items, table, scope);
+    }
     default: return new VeriModule(id, params, ports, items, scope);
     }
 }
