@@ -272,7 +272,7 @@ void VeriModule::FinishAnalysis()
         }
         if (checker && item->IsAlwaysConstruct()) {
             unsigned kind = item->GetAlwaysKind();
-            if (kind == VERI_ALWAYS) {
+            if (!kind) {
                 if (GetAnalysisMode() != SYSTEM_VERILOG_2009) item->Warning("checker body cannot have always construct");
             } else if (GetAnalysisMode() == SYSTEM_VERILOG_2009) {
                 item->Error("checker body cannot have always_ff/always_comb/always_latch/final construct in SystemVerilog 1800-2009 dialect");
@@ -413,12 +413,12 @@ void AppendListPart(char **list, const char *part)
     *list = joined;
 }
 
-// A port typed with the keyword interface and no interface name.
+// An interface port of no named interface (written with the keyword interface).
 unsigned IsGenericInterfacePort(const VeriIdDef *port)
 {
     if (!port || !port->IsInterfacePort()) return 0;
     VeriDataType *type = port->GetDataType();
-    return type && type->GetTypeKeyword() == VERI_INTERFACE && !type->GetTypeName() ? 1 : 0;
+    return type && type->GetTypeName() ? 0 : 1;
 }
 
 } // namespace

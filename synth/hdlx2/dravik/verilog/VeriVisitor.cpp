@@ -285,13 +285,17 @@ void VeriVisitor::GetNodeFacts(const VeriTreeNode &node, const char **name, unsi
             *literal = expr->ToString();
             return;
         }
-        *name = expr->GetSuffix();
-        if (!*name) *name = expr->GetName();
-        if (!*name) *name = expr->GetPortRefName();
+        // Names the node holds itself (not those of its operands or prefix).
+        if (expr->IsIdRef() || dynamic_cast<const VeriSystemFunctionCall *>(expr)) *name = expr->GetName();
+        else if (!(*name = expr->GetSuffix())) *name = expr->GetPortRefName();
         if (!*token) *token = expr->GetKeywordToken();
         if (!*token) *token = expr->GetEdge();
         if (!*token) *token = expr->GetType();
         if (!*token && expr->IsAnsiPortDecl()) *token = static_cast<const VeriAnsiPortDecl *>(expr)->GetDir();
+        return;
+    }
+    if (const VeriAttributeSpec *spec = dynamic_cast<const VeriAttributeSpec *>(&node)) {
+        *name = spec->Name();
         return;
     }
     if (const VeriModuleItem *item = dynamic_cast<const VeriModuleItem *>(&node)) {

@@ -67,6 +67,11 @@ Array *s_include_dirs_stack = nullptr;     // saved lists (Array*), strings shar
 Map *s_included_files = nullptr;           // owned path -> LineFileWord (multimap)
 Set *s_top_file_ids = nullptr;             // NUMBER_HASH
 
+// Set when a top-level file ended in one-unit-per-file mode: the compilation unit ends once
+// the parser is done with the file (the file may end inside a unit header the parser has
+// yet to reduce, whose scope lies in the compilation unit).
+unsigned s_end_unit_after_scan = 0;
+
 // Libraries.
 Map *s_all_libraries = nullptr;            // name (owned by the library) -> VeriLibrary*
 Set *s_liblist = nullptr;                  // owned names
@@ -221,9 +226,20 @@ VeriExpression *veri_file::AnalyzeExpr(const char *text, unsigned mode, LineFile
     return nullptr;
 }
 
+void veri_file::EndCompilationUnitAfterScan() { s_end_unit_after_scan = 1; }
+
 void veri_file::EndScan()
 {
     veri_lex::EndScan();
+    if (!s_end_unit_after_scan) return;
+    s_end_unit_after_scan = 0;
+    // An empty unit, or one a library holds, ends with its file.
+    VeriModule *unit = GetCompilationUnit(0);
+    Map *declarations = (unit && unit->LocalScope()) ? unit->LocalScope()->GetDeclarations() : nullptr;
+    if (!unit || !declarations || !declarations->Size() || unit->GetLibrary()) {
+        EndCompilationUnit();
+        veri_preproc::ClearUndefinedMacroSet();
+    }
 }
 
 // ---- Analysis mode ----
@@ -368,6 +384,7 @@ void veri_file::RemoveAllModules()
 
 void veri_file::Reset()
 {
+    s_end_unit_after_scan = 0;
     EndCompilationUnit();
     UndefineAllMacros();
     FreeStringMap(s_cmd_formals, 0, 1);

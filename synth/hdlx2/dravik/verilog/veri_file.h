@@ -63,8 +63,11 @@ public:
     static unsigned AnalyzeFileChecked(const char *path, unsigned mode, const char *lib_name);
     // The expression parsed from the text, or null.
     static VeriExpression *AnalyzeExpr(const char *text, unsigned mode, LineFileWord location);
-    // Ends the scanner after a file or text.
+    // Ends the scanner after a file or text, and the compilation unit when the file's end
+    // asked for it.
     static void EndScan();
+    // Called by the scanner at the end of a top-level file in one-unit-per-file mode.
+    static void EndCompilationUnitAfterScan();
 
     // ---- Analysis mode ----
     static unsigned GetAnalysisMode();

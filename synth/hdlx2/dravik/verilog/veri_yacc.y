@@ -1456,15 +1456,15 @@ variable_decl
     ;
 
 named_type_var_decl
-    : hier_ref class_parameter_value_assignment opt_dot_name list_of_variable_ids ";" { VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($3.word.node); delete $4.word.array; $$ = $1; }
+    : hier_ref class_parameter_value_assignment opt_dot_name list_of_variable_ids ";" { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($3.word.node); delete $4.word.array; $$ = VeriParseValue(); }
     ;
 
 simple_variable_decl
     : data_type list_of_variable_ids ";" { $$ = VeriParseValue(); $$.word.node = new VeriDataDecl(VERI_REG, DT($1), $2.word.array); }
-    | data_type hier_ref signing dimensions list_of_variable_ids ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); delete $5.word.array; $$ = $1; }
-    | data_type hier_ref signing list_of_variable_ids ";" { VeriParserEngine::DeleteNode($2.word.node); delete $4.word.array; $$ = $1; }
-    | data_type hier_ref dimensions list_of_variable_ids ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); delete $4.word.array; $$ = $1; }
-    | data_type hier_ref list_of_variable_ids ";" { VeriParserEngine::DeleteNode($2.word.node); delete $3.word.array; $$ = $1; }
+    | data_type hier_ref signing dimensions list_of_variable_ids ";" { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); delete $5.word.array; $$ = VeriParseValue(); }
+    | data_type hier_ref signing list_of_variable_ids ";" { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNode($2.word.node); delete $4.word.array; $$ = VeriParseValue(); }
+    | data_type hier_ref dimensions list_of_variable_ids ";" { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); delete $4.word.array; $$ = VeriParseValue(); }
+    | data_type hier_ref list_of_variable_ids ";" { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNode($2.word.node); delete $3.word.array; $$ = VeriParseValue(); }
     | hier_ref list_of_variable_ids ";" { $$ = VeriParseValue(); $$.word.node = new VeriDataDecl(VERI_REG, new VeriTypeRef((VeriName *)E($1), 0, nullptr), $2.word.array); }
     | hier_ref dimensions list_of_variable_ids ";" { $$ = VeriParseValue(); $$.word.node = new VeriDataDecl(VERI_REG, new VeriTypeRef((VeriName *)E($1), 0, RANGE($2)), $3.word.array); }
     | "var" list_of_variable_ids ";" { delete $2.word.array; $$ = VeriParseValue(); }
@@ -4371,7 +4371,7 @@ hierarchical_btf_identifier
     ;
 
 cover_point
-    : data_type_or_implicit cover_point_id "coverpoint" expr { } opt_iff_expr bins_or_empty { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeleteNode($7.word.node); $$ = $1; }
+    : data_type_or_implicit cover_point_id "coverpoint" expr { } opt_iff_expr bins_or_empty { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeleteNode($7.word.node); $$ = VeriParseValue(); }
     | opt_cover_point_id "coverpoint" expr { } opt_iff_expr bins_or_empty { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
     ;
 
