@@ -14,6 +14,7 @@
 #include "VeriExpression.h"
 #include "VeriId.h"
 #include "VeriModule.h"
+#include "VeriTokens.h"
 #include "VeriTreeNode.h"
 #include "VeriVisitor.h"
 #include "lex_helpers.h"
@@ -195,6 +196,30 @@ TEST_F(TreeVisitor, ModuleItemOverrideSeesEveryItemStatementAndUnitOnce)
     directive.Accept(directive_counter);
     EXPECT_EQ(directive_counter.tree_nodes, 1u);
     EXPECT_TRUE(directive_counter.seen.empty());
+}
+
+// Null children and null Array elements are skipped without a call; the hooks bracket the
+// children of each class level that has children (for expressions, their attributes first),
+// the node itself is met once.
+TEST_F(TreeVisitor, NullChildrenAreSkipped)
+{
+    Array *elements = new Array(3);
+    elements->InsertLast(nullptr);
+    elements->InsertLast(new VeriIdRef(Strings::dup("a")));
+    elements->InsertLast(nullptr);
+    VeriBinaryOperator node(VERI_PLUS, nullptr, new VeriConcat(elements));
+    Recorder recorder;
+    recorder.TraverseNode(&node);
+    recorder.TraverseNode(nullptr);
+    // The expression level (attributes, none here) and then the class level each call the
+    // hooks; the children of the class level come between its own pair.
+    const std::vector<std::string> expected = {
+        "BinaryOperator 262", "pre BinaryOperator 262", "post BinaryOperator 262", "pre BinaryOperator 262",
+        "Concat", "pre Concat", "post Concat", "pre Concat",
+        "IdRef a", "pre IdRef a", "post IdRef a",
+        "post Concat", "post BinaryOperator 262"};
+    EXPECT_EQ(recorder.events, expected);
+    EXPECT_EQ(DumpTree(&node), "(BinaryOperator + (Concat (IdRef a)))");
 }
 
 // The port ids the end-of-unit analysis collects; "#()" makes the body parameters local.
