@@ -1,8 +1,10 @@
 // hdlx2: analyses Verilog and SystemVerilog files through the kernel's reader and leaves
 // the reporting to the kernel's message printer ("file(line): ERROR: text (ID)" on standard
 // error, other messages on standard output); with --sort or --print-order the files are
-// first put into dependency order by the source-file ordering (hdlx2_order.cpp). Exit
-// status: 0 when no error was reported, 1 when one was, 2 for a usage error.
+// first put into dependency order by the source-file ordering (hdlx2_order.cpp). -y, -v and
+// --libext fill the command-line user library, which supplies the units still missing after
+// the files; -l lists the analysed units and the top units. Exit status: 0 when no error was
+// reported, 1 when one was, 2 for a usage error.
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -12,9 +14,16 @@
 
 #include <fmt/core.h>
 
+#include "Array.h"
+#include "Map.h"
 #include "Message.h"
+#include "VeriLibrary.h"
+#include "VeriModule.h"
+#include "VeriUserLibrary.h"
+#include "VeriVisitor.h"
 #include "hdlx2_order.h"
 #include "veri_file.h"
+#include "veri_yacc.h"
 
 namespace {
 
@@ -52,6 +61,11 @@ constexpr VhdlStdOption kVhdlStds[] = {
 struct Options : OrderRequest {
     bool sort = false;
     bool help = false;
+    bool list_units = false;
+    // The command-line user library: directories, library files and file extensions.
+    std::vector<std::string> library_dirs;
+    std::vector<std::string> library_files;
+    std::vector<std::string> library_extensions;
 };
 
 constexpr const char *kUsageLine = "Usage: hdlx2 [options] file...\n";
@@ -79,6 +93,13 @@ std::string UsageText()
         "      --vhdl-std STD       edition of the .vhd and .vhdl files (default: 93):\n";
     for (const VhdlStdOption &v : kVhdlStds) text += fmt::format("                             {:<8} {}\n", v.name, v.description);
     text +=
+        "  -y DIR                   look in DIR for the files of units still missing after the\n"
+        "                           files (repeatable)\n"
+        "  -v FILE                  take units still missing after the files from library FILE\n"
+        "                           (repeatable)\n"
+        "      --libext EXT         extension of the unit files in the -y directories (repeatable;\n"
+        "                           default: .v, then .sv)\n"
+        "  -l, --list-units         list the analysed units, then the top units\n"
         "      --sort               put the files into dependency order before analysing them\n"
         "      --print-order        print the dependency order, one line per file, and exit\n"
         "      --discover DIR       look in DIR for files of units no given file declares; its\n"
@@ -144,6 +165,15 @@ std::string ApplyOption(char option, const std::string &value, Options &options)
     case 'd':
         options.discover_dirs.push_back(value);
         return {};
+    case 'y':
+        options.library_dirs.push_back(value);
+        return {};
+    case 'v':
+        options.library_files.push_back(value);
+        return {};
+    case 'e':
+        options.library_extensions.push_back(value);
+        return {};
     default:
         return fmt::format("unknown option '-{}'", option);
     }
@@ -157,8 +187,9 @@ std::string ParseCommandLine(int argc, char **argv, Options &options)
         char option;
     };
     static constexpr LongOption long_options[] = {{"--mode", 'm'},     {"--include", 'I'},  {"--define", 'D'},
-                                                  {"--work", 'w'},     {"--vhdl-std", 'V'}, {"--discover", 'd'}};
-    static constexpr std::string_view short_options = "mIDwf";
+                                                  {"--work", 'w'},     {"--vhdl-std", 'V'}, {"--discover", 'd'},
+                                                  {"--libext", 'e'}};
+    static constexpr std::string_view short_options = "mIDwfyv";
 
     bool only_files = false;
     for (int i = 1; i < argc; i++) {
@@ -174,6 +205,10 @@ std::string ParseCommandLine(int argc, char **argv, Options &options)
         if (arg == "-h" || arg == "--help") {
             options.help = true;
             return {};
+        }
+        if (arg == "-l" || arg == "--list-units") {
+            options.list_units = true;
+            continue;
         }
         if (arg == "--sort" || arg == "--print-order") {
             (arg == "--sort" ? options.sort : options.print_only) = true;
@@ -217,6 +252,63 @@ std::string ParseCommandLine(int argc, char **argv, Options &options)
     return {};
 }
 
+// Counts the nodes a walk of the default visitor visits.
+class NodeCounter : public VeriVisitor {
+public:
+    unsigned long nodes = 0;
+    void VisitTreeNode(VeriTreeNode & /*node*/) override { nodes++; }
+};
+
+// The kind shown for a unit: its keyword, "$unit" for a compilation unit.
+std::string UnitKind(const VeriModule &unit)
+{
+    if (unit.IsCompilationUnit()) return "$unit";
+    return VeriNode::PrintToken(unit.GetKeyword());
+}
+
+// "unit KIND NAME library='LIB' ports=P nodes=N" for every unit, libraries in table order
+// and units in library order, then "top NAME library='LIB'" for every top unit.
+void ListUnits()
+{
+    auto library_name = [](const VeriLibrary *library) {
+        return std::string(library && library->GetName() ? library->GetName() : "");
+    };
+    MapIterator libraries;
+    for (libraries.First(veri_file::GetLibraryTable()); MapItem *entry = libraries.Item(); libraries.Next()) {
+        const VeriLibrary *library = static_cast<const VeriLibrary *>(entry->Value());
+        MapIterator units;
+        for (units.First(library ? library->GetModuleTable() : nullptr); MapItem *item = units.Item(); units.Next()) {
+            VeriModule *unit = static_cast<VeriModule *>(const_cast<void *>(item->Value()));
+            if (!unit) continue;
+            NodeCounter counter;
+            counter.TraverseNode(unit);
+            const Array *ports = unit->GetPorts();
+            fmt::print("unit {} {} library='{}' ports={} nodes={}\n", UnitKind(*unit), unit->Name() ? unit->Name() : "",
+                       library_name(library), ports ? ports->Size() : 0u, counter.nodes);
+        }
+    }
+    veri_file::RegisterTopUnits();
+    const Array *tops = veri_yacc::GetTopUnits();
+    for (unsigned i = 0; tops && i < tops->Size(); i++) {
+        const VeriModule *top = static_cast<const VeriModule *>(tops->At(i));
+        if (top) fmt::print("top {} library='{}'\n", top->Name() ? top->Name() : "", library_name(top->GetLibrary()));
+    }
+}
+
+// The command-line user library of the -y, -v and --libext options, present until a uselib
+// directive replaces it.
+void MakeCommandLineLibrary(const Options &options)
+{
+    if (options.library_dirs.empty() && options.library_files.empty() && options.library_extensions.empty()) return;
+    VeriUserLibrary *library = new VeriUserLibrary(0);
+    veri_file::AddLibrary(library);
+    VeriUserLibrary::SetCommandLine(library);
+    for (const std::string &dir : options.library_dirs) library->AddUselibDir(dir.c_str());
+    for (const std::string &file : options.library_files) library->AddUselibFile(file.c_str());
+    for (const std::string &ext : options.library_extensions) library->AddUselibLibext(ext.c_str());
+    VeriUserLibrary::SetPresent(library);
+}
+
 // Analyses every file, each its own compilation unit; answers 1 when any error was reported.
 int Analyze(const Options &options)
 {
@@ -228,9 +320,13 @@ int Analyze(const Options &options)
     for (const std::string &dir : options.include_dirs) veri_file::AddIncludeDir(dir.c_str());
     for (const auto &[name, value] : options.macros)
         veri_file::DefineCmdLineMacro(name.c_str(), value.c_str(), nullptr);
+    MakeCommandLineLibrary(options);
     for (const std::string &file : options.files)
         if (!veri_file::Analyze(file.c_str(), options.mode, options.work.c_str(), 1)) failed = true;
     veri_file::EndCompilationUnit();
+    // The units still missing come from the user libraries.
+    veri_file::ResolveUserLibraries();
+    if (options.list_units) ListUnits();
 
     if (MessagePrinter::TotalErrorCount() != errors_before) failed = true;
     veri_file::Reset();

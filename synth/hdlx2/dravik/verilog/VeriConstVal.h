@@ -10,6 +10,7 @@ class VeriConst : public VeriExpression {
 public:
     explicit VeriConst(LineFileWord linefile = 0) : VeriExpression(linefile) {}
     ~VeriConst() override {}
+    void Accept(VeriVisitor &visitor) override;
 
     VeriConst *AsConst() const override { return const_cast<VeriConst *>(this); }
     unsigned IsConst() const override { return 1; }
@@ -36,6 +37,7 @@ public:
     VeriConstVal(const char *text, unsigned kind, unsigned size = 0, unsigned raw_escapes = 0);
     ~VeriConstVal() override;
     unsigned GetClassId() const override { return ID_VeriConstVal; }
+    void Accept(VeriVisitor &visitor) override;
 
     unsigned IsUnsized() const override { return _is_unbased_unsized || _is_based_unsized; }
     unsigned IsUnbasedUnsized() const override { return _is_unbased_unsized; }
@@ -85,6 +87,7 @@ public:
     explicit VeriIntVal(int num);
     ~VeriIntVal() override {}
     unsigned GetClassId() const override { return ID_VeriIntVal; }
+    void Accept(VeriVisitor &visitor) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
 
     unsigned IsUnsized() const override { return 1; }
@@ -105,6 +108,7 @@ public:
     explicit VeriRealVal(double num);
     ~VeriRealVal() override {}
     unsigned GetClassId() const override { return ID_VeriRealVal; }
+    void Accept(VeriVisitor &visitor) override;
 
     unsigned IsRealVal() const override { return 1; }
     char *ToString() const override;
@@ -126,6 +130,7 @@ public:
     explicit VeriTimeLiteral(char *literal);
     ~VeriTimeLiteral() override;
     unsigned GetClassId() const override { return ID_VeriTimeLiteral; }
+    void Accept(VeriVisitor &visitor) override;
 
     unsigned IsStepLiteral() const override;
     char *ToString() const override;

@@ -27,6 +27,7 @@ public:
     explicit VeriExpression(LineFileWord linefile = 0) : VeriTreeNode(linefile) {}
     // Clears VeriNode::_present_clocking_event when it records this node.
     ~VeriExpression() override;
+    void Accept(VeriVisitor &visitor) override;
 
     unsigned GetClassId() const override = 0;
 
@@ -283,6 +284,7 @@ class VeriName : public VeriExpression {
 public:
     explicit VeriName(LineFileWord linefile = 0) : VeriExpression(linefile) {}
     ~VeriName() override {}
+    void Accept(VeriVisitor &visitor) override;
 
     VeriName *AsName() const override { return const_cast<VeriName *>(this); }
     unsigned IsValidPortExpr() const override { return 1; }
@@ -318,6 +320,7 @@ public:
     explicit VeriIdRef(VeriIdDef *id);
     ~VeriIdRef() override;
     unsigned GetClassId() const override { return ID_VeriIdRef; }
+    void Accept(VeriVisitor &visitor) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriIdDef *GetId() const override { return _id; }
 
@@ -359,6 +362,7 @@ public:
     // Takes the name over; the method id is looked up without context.
     explicit VeriBuiltInMethodName(char *name);
     unsigned GetClassId() const override { return ID_VeriBuiltInMethodName; }
+    void Accept(VeriVisitor &visitor) override;
     unsigned GetFunctionType() const override { return _function_type; }
     VeriIdDef *DeclareImplicitNet(VeriScope *, unsigned) override { return nullptr; }
 
@@ -371,6 +375,7 @@ class VeriKeyword : public VeriIdRef {
 public:
     explicit VeriKeyword(unsigned token);
     unsigned GetClassId() const override { return ID_VeriKeyword; }
+    void Accept(VeriVisitor &visitor) override;
     unsigned GetKeywordToken() const override { return _token; }
     VeriIdDef *DeclareImplicitNet(VeriScope *, unsigned) override { return nullptr; }
 
@@ -386,6 +391,7 @@ public:
     VeriIndexedId(VeriIdDef *id, VeriExpression *index);
     ~VeriIndexedId() override;
     unsigned GetClassId() const override { return ID_VeriIndexedId; }
+    void Accept(VeriVisitor &visitor) override;
     VeriIdDef *GetId() const override { return _id; }
 
     unsigned IsHierarchicalName() const override;
@@ -423,6 +429,7 @@ public:
     VeriIndexedMemoryId(VeriIdDef *id, Array *indexes);
     ~VeriIndexedMemoryId() override;
     unsigned GetClassId() const override { return ID_VeriIndexedMemoryId; }
+    void Accept(VeriVisitor &visitor) override;
     VeriIdDef *GetId() const override { return _id; }
 
     unsigned IsHierarchicalName() const override;
@@ -459,6 +466,7 @@ public:
     VeriSelectedName(VeriName *prefix, char *suffix);
     ~VeriSelectedName() override;
     unsigned GetClassId() const override { return ID_VeriSelectedName; }
+    void Accept(VeriVisitor &visitor) override;
     VeriIdDef *GetId() const override;
 
     unsigned IsHierarchicalName() const override;
@@ -517,6 +525,7 @@ public:
     VeriScopeName(VeriName *prefix, char *suffix, Array *param_values);
     ~VeriScopeName() override;
     unsigned GetClassId() const override { return ID_VeriScopeName; }
+    void Accept(VeriVisitor &visitor) override;
     VeriIdDef *GetId() const override;
 
     unsigned IsScopeName() const override { return 1; }
@@ -541,6 +550,7 @@ public:
     VeriFunctionCall(VeriName *func_name, Array *args);
     ~VeriFunctionCall() override;
     unsigned GetClassId() const override { return ID_VeriFunctionCall; }
+    void Accept(VeriVisitor &visitor) override;
 
     unsigned IsHierarchicalName() const override;
     unsigned IsFunctionCall() const override { return 1; }
@@ -572,6 +582,7 @@ public:
     VeriSystemFunctionCall(char *name, Array *args);
     ~VeriSystemFunctionCall() override;
     unsigned GetClassId() const override { return ID_VeriSystemFunctionCall; }
+    void Accept(VeriVisitor &visitor) override;
 
     unsigned IsEdgeSensitive(unsigned edge) const override;
     const char *GetName() const override { return _name; }
@@ -601,6 +612,7 @@ public:
     VeriUnaryOperator(unsigned oper_type, VeriExpression *arg);
     ~VeriUnaryOperator() override;
     unsigned GetClassId() const override { return ID_VeriUnaryOperator; }
+    void Accept(VeriVisitor &visitor) override;
     unsigned OperType() const override { return _oper_type; }
 
     char *ToString() const override;
@@ -623,6 +635,8 @@ public:
     VeriAssignInSequence(VeriExpression *sequence, Array *assignments);
     ~VeriAssignInSequence() override;
     unsigned GetClassId() const override { return ID_VeriAssignInSequence; }
+    void Accept(VeriVisitor &visitor) override;
+    Array *GetAssignments() const { return _assignments; }
 
 protected:
     Array *_assignments;
@@ -634,6 +648,7 @@ public:
     VeriClockedSequence(VeriExpression *event_expr, VeriExpression *sequence);
     ~VeriClockedSequence() override;
     unsigned GetClassId() const override { return ID_VeriClockedSequence; }
+    void Accept(VeriVisitor &visitor) override;
     unsigned IsClockedSequence() const override { return 1; }
     VeriExpression *GetClockingEvent() const override { return _event_expr; }
 
@@ -647,6 +662,8 @@ public:
     VeriDistOperator(VeriExpression *arg, Array *dist_list);
     ~VeriDistOperator() override;
     unsigned GetClassId() const override { return ID_VeriDistOperator; }
+    void Accept(VeriVisitor &visitor) override;
+    Array *GetDistList() const { return _dist_list; }
 
 protected:
     Array *_dist_list;
@@ -657,6 +674,7 @@ public:
     VeriBinaryOperator(unsigned oper_type, VeriExpression *left, VeriExpression *right);
     ~VeriBinaryOperator() override;
     unsigned GetClassId() const override { return ID_VeriBinaryOperator; }
+    void Accept(VeriVisitor &visitor) override;
     unsigned OperType() const override { return _oper_type; }
 
     unsigned IsConstExpr() const override;
@@ -687,6 +705,7 @@ public:
     VeriSequenceConcat(VeriExpression *left, VeriExpression *cycle_delay_range, VeriExpression *right);
     ~VeriSequenceConcat() override;
     unsigned GetClassId() const override { return ID_VeriSequenceConcat; }
+    void Accept(VeriVisitor &visitor) override;
     unsigned IsSequenceConcat() const override { return 1; }
     VeriExpression *GetCycleDelayRange() const override { return _cycle_delay_range; }
 
@@ -700,6 +719,7 @@ public:
     VeriQuestionColon(VeriExpression *if_expr, VeriExpression *then_expr, VeriExpression *else_expr);
     ~VeriQuestionColon() override;
     unsigned GetClassId() const override { return ID_VeriQuestionColon; }
+    void Accept(VeriVisitor &visitor) override;
 
     unsigned IsQuestionColon() const override { return 1; }
     VeriExpression *GetCondition() const override { return _if_expr; }
@@ -719,6 +739,7 @@ class VeriIfOperator : public VeriQuestionColon {
 public:
     VeriIfOperator(VeriExpression *if_expr, VeriExpression *then_expr, VeriExpression *else_expr);
     unsigned GetClassId() const override { return ID_VeriIfOperator; }
+    void Accept(VeriVisitor &visitor) override;
     unsigned IsIfOperator() const override { return 1; }
 };
 
@@ -728,6 +749,9 @@ public:
     VeriCaseOperator(VeriExpression *cond, Array *case_items);
     ~VeriCaseOperator() override;
     unsigned GetClassId() const override { return ID_VeriCaseOperator; }
+    void Accept(VeriVisitor &visitor) override;
+    VeriExpression *GetCondition() const override { return _cond; }
+    Array *GetCaseItems() const { return _case_items; }
     unsigned IsCaseOperator() const override { return 1; }
 
 protected:
@@ -745,6 +769,7 @@ public:
     explicit VeriConcat(Array *exprs);
     ~VeriConcat() override;
     unsigned GetClassId() const override { return ID_VeriConcat; }
+    void Accept(VeriVisitor &visitor) override;
 
     unsigned IsConcat() const override { return 1; }
     unsigned IsZero() const override;
@@ -770,6 +795,7 @@ public:
     VeriAssignmentPattern(VeriExpression *target_type, Array *exprs);
     ~VeriAssignmentPattern() override;
     unsigned GetClassId() const override { return ID_VeriAssignmentPattern; }
+    void Accept(VeriVisitor &visitor) override;
 
     unsigned IsAssignmentPattern() const override { return 1; }
     char *ToString() const override;
@@ -793,6 +819,7 @@ public:
     VeriStreamingConcat(unsigned stream_operator, VeriExpression *slice_size, Array *exprs);
     ~VeriStreamingConcat() override;
     unsigned GetClassId() const override { return ID_VeriStreamingConcat; }
+    void Accept(VeriVisitor &visitor) override;
     unsigned IsStreamingConcat() const override { return 1; }
     unsigned IsValidPortExpr() const override { return 1; }
 
@@ -810,6 +837,7 @@ public:
     VeriMultiConcat(VeriExpression *repeat, Array *exprs);
     ~VeriMultiConcat() override;
     unsigned GetClassId() const override { return ID_VeriMultiConcat; }
+    void Accept(VeriVisitor &visitor) override;
 
     unsigned IsMultiConcat() const override { return 1; }
     unsigned IsZero() const override;
@@ -829,6 +857,7 @@ public:
     VeriMultiAssignmentPattern(VeriExpression *target_type, VeriExpression *repeat, Array *exprs);
     ~VeriMultiAssignmentPattern() override;
     unsigned GetClassId() const override { return ID_VeriMultiAssignmentPattern; }
+    void Accept(VeriVisitor &visitor) override;
 
     unsigned IsMultiAssignmentPattern() const override { return 1; }
     char *ToString() const override;
@@ -847,6 +876,7 @@ public:
     VeriConcatItem(VeriExpression *member_label, VeriExpression *expr);
     ~VeriConcatItem() override;
     unsigned GetClassId() const override { return ID_VeriConcatItem; }
+    void Accept(VeriVisitor &visitor) override;
 
     unsigned IsConcatItem() const override { return 1; }
     unsigned IsZero() const override;
@@ -865,6 +895,7 @@ public:
     VeriCast(VeriExpression *target_type, VeriExpression *expr);
     ~VeriCast() override;
     unsigned GetClassId() const override { return ID_VeriCast; }
+    void Accept(VeriVisitor &visitor) override;
 
     unsigned IsSized() const override;
     unsigned IsCast() const override { return 1; }
@@ -884,6 +915,7 @@ public:
     VeriMinTypMaxExpr(VeriExpression *min_expr, VeriExpression *typ_expr, VeriExpression *max_expr);
     ~VeriMinTypMaxExpr() override;
     unsigned GetClassId() const override { return ID_VeriMinTypMaxExpr; }
+    void Accept(VeriVisitor &visitor) override;
 
     unsigned IsMinTypMaxExpr() const override { return 1; }
     char *ToString() const override;
@@ -915,6 +947,7 @@ public:
     // Deletes the whole chain after it, iteratively.
     ~VeriRange() override;
     unsigned GetClassId() const override { return ID_VeriRange; }
+    void Accept(VeriVisitor &visitor) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
 
     unsigned IsRange() const override { return 1; }
@@ -976,6 +1009,7 @@ class VeriDollar : public VeriExpression {
 public:
     VeriDollar();
     unsigned GetClassId() const override { return ID_VeriDollar; }
+    void Accept(VeriVisitor &visitor) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsDollar() const override { return 1; }
     char *ToString() const override;
@@ -987,6 +1021,7 @@ class VeriNull : public VeriExpression {
 public:
     VeriNull();
     unsigned GetClassId() const override { return ID_VeriNull; }
+    void Accept(VeriVisitor &visitor) override;
     unsigned IsNull() const override { return 1; }
 };
 
@@ -995,6 +1030,7 @@ class VeriPortOpen : public VeriExpression {
 public:
     VeriPortOpen();
     unsigned GetClassId() const override { return ID_VeriPortOpen; }
+    void Accept(VeriVisitor &visitor) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsPortOpen() const override { return 1; }
     unsigned PortExprDirection() const override;
@@ -1007,6 +1043,7 @@ public:
     VeriDotStar();
     ~VeriDotStar() override;
     unsigned GetClassId() const override { return ID_VeriDotStar; }
+    void Accept(VeriVisitor &visitor) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsDotStar() const override { return 1; }
     VeriScope *GetDotStarScope() const override { return _scope; }
@@ -1023,6 +1060,7 @@ public:
     VeriNew(VeriExpression *size_expr, Array *args);
     ~VeriNew() override;
     unsigned GetClassId() const override { return ID_VeriNew; }
+    void Accept(VeriVisitor &visitor) override;
 
     unsigned IsNew() const override { return 1; }
     Array *GetArguments() const override { return _args; }
@@ -1045,6 +1083,7 @@ public:
     VeriTaggedUnion(VeriExpression *member, VeriExpression *expr);
     ~VeriTaggedUnion() override;
     unsigned GetClassId() const override { return ID_VeriTaggedUnion; }
+    void Accept(VeriVisitor &visitor) override;
     unsigned IsTaggedUnion() const override { return 1; }
     VeriExpression *GetExpr() const override { return _expr; }
 
@@ -1061,6 +1100,7 @@ public:
     VeriPatternMatch(VeriExpression *left, VeriExpression *pattern, VeriScope *scope);
     ~VeriPatternMatch() override;
     unsigned GetClassId() const override { return ID_VeriPatternMatch; }
+    void Accept(VeriVisitor &visitor) override;
     VeriScope *LocalScope() const override { return _scope; }
 
     unsigned IsPatternMatch() const override { return 1; }
@@ -1081,6 +1121,7 @@ public:
     VeriCondPredicate(VeriExpression *left, VeriExpression *right);
     ~VeriCondPredicate() override;
     unsigned GetClassId() const override { return ID_VeriCondPredicate; }
+    void Accept(VeriVisitor &visitor) override;
     VeriScope *LocalScope() const override;
 
     unsigned IsCondPredicate() const override { return 1; }
@@ -1100,6 +1141,7 @@ public:
     VeriIndexedExpr(VeriExpression *prefix, VeriExpression *index);
     ~VeriIndexedExpr() override;
     unsigned GetClassId() const override { return ID_VeriIndexedExpr; }
+    void Accept(VeriVisitor &visitor) override;
 
     unsigned IsIndexedExpr() const override { return 1; }
     VeriExpression *GetDimensions() const override { return _index; }
@@ -1125,6 +1167,7 @@ public:
     VeriEventExpression(unsigned edge, VeriExpression *expr, VeriExpression *iff_condition);
     ~VeriEventExpression() override;
     unsigned GetClassId() const override { return ID_VeriEventExpression; }
+    void Accept(VeriVisitor &visitor) override;
 
     unsigned IsHierarchicalName() const override;
     unsigned IsIndexedName() const override;
@@ -1157,6 +1200,7 @@ public:
     // Clears the global clocking record when it is this control.
     ~VeriDelayOrEventControl() override;
     unsigned GetClassId() const override { return ID_VeriDelayOrEventControl; }
+    void Accept(VeriVisitor &visitor) override;
 
     unsigned IsHierarchicalName() const override;
     unsigned IsIndexedName() const override;
@@ -1195,6 +1239,7 @@ public:
                          char *edge_desc_str);
     ~VeriTimingCheckEvent() override;
     unsigned GetClassId() const override { return ID_VeriTimingCheckEvent; }
+    void Accept(VeriVisitor &visitor) override;
     unsigned GetEdge() const override { return _edge; }
     VeriIdDef *DeclareImplicitNet(VeriScope *scope, unsigned net_type) override;
 
@@ -1215,6 +1260,7 @@ public:
     VeriPathPulseVal(VeriExpression *reject_limit, VeriExpression *error_limit);
     ~VeriPathPulseVal() override;
     unsigned GetClassId() const override { return ID_VeriPathPulseVal; }
+    void Accept(VeriVisitor &visitor) override;
 
     VeriExpression *GetRejectLimit() const { return _reject_limit; }
     VeriExpression *GetErrorLimit() const { return _error_limit; }
@@ -1231,6 +1277,7 @@ public:
     VeriPortConnect(char *port_ref_name, VeriExpression *connection);
     ~VeriPortConnect() override;
     unsigned GetClassId() const override { return ID_VeriPortConnect; }
+    void Accept(VeriVisitor &visitor) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
 
     const char *GetPortRefName() const override { return _port_ref_name; }
@@ -1254,6 +1301,7 @@ public:
     explicit VeriDotName(VeriIdRef *name);
     ~VeriDotName() override;
     unsigned GetClassId() const override { return ID_VeriDotName; }
+    void Accept(VeriVisitor &visitor) override;
     unsigned IsDotName() const override { return 1; }
     VeriIdRef *GetPortName() const override { return _name; }
 
@@ -1271,6 +1319,7 @@ public:
     // The identifiers forget the data type they took from here and their declaring item.
     ~VeriAnsiPortDecl() override;
     unsigned GetClassId() const override { return ID_VeriAnsiPortDecl; }
+    void Accept(VeriVisitor &visitor) override;
     unsigned GetQualifier(unsigned token) const override { return token && token == _qualifier; }
 
     unsigned IsAnsiPortDecl() const override { return 1; }
@@ -1311,6 +1360,7 @@ public:
     explicit VeriDataType(unsigned type, unsigned signing = 0, VeriRange *dimensions = nullptr);
     ~VeriDataType() override;
     unsigned GetClassId() const override { return ID_VeriDataType; }
+    void Accept(VeriVisitor &visitor) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
 
     unsigned IsUnpackedDimension() const override;
@@ -1405,6 +1455,7 @@ public:
     VeriNetDataType(unsigned net_type, VeriDataType *data_type);
     ~VeriNetDataType() override;
     unsigned GetClassId() const override { return ID_VeriNetDataType; }
+    void Accept(VeriVisitor &visitor) override;
 
     unsigned IsUnpackedDimension() const override;
     char *ToString() const override;
@@ -1449,6 +1500,7 @@ public:
     VeriTypeRef(VeriName *type_name, unsigned signing, VeriRange *dimensions);
     ~VeriTypeRef() override;
     unsigned GetClassId() const override { return ID_VeriTypeRef; }
+    void Accept(VeriVisitor &visitor) override;
     VeriIdDef *GetId() const override { return _id; }
 
     unsigned IsUnpackedDimension() const override;
@@ -1508,6 +1560,7 @@ public:
     VeriStructUnion(unsigned type, unsigned signing, VeriRange *dimensions, Array *decls, VeriScope *scope);
     ~VeriStructUnion() override;
     unsigned GetClassId() const override { return ID_VeriStructUnion; }
+    void Accept(VeriVisitor &visitor) override;
     VeriScope *LocalScope() const override { return _scope; }
 
     unsigned IsUnpackedDimension() const override { return _is_packed ? 0 : 1; }
@@ -1555,6 +1608,7 @@ public:
     // The literals forget this enum as their data type.
     ~VeriEnum() override;
     unsigned GetClassId() const override { return ID_VeriEnum; }
+    void Accept(VeriVisitor &visitor) override;
 
     unsigned IsUnpackedDimension() const override { return 0; }
     char *ToString() const override;
@@ -1589,6 +1643,7 @@ public:
     explicit VeriTypeOperator(VeriExpression *expr);
     ~VeriTypeOperator() override;
     unsigned GetClassId() const override { return ID_VeriTypeOperator; }
+    void Accept(VeriVisitor &visitor) override;
     VeriIdDef *GetId() const override;
 
     unsigned IsUnpackedDimension() const override { return 0; }
@@ -1631,6 +1686,7 @@ class VeriBinValue : public VeriExpression {
 public:
     explicit VeriBinValue(VeriExpression *iff_expr);
     ~VeriBinValue() override;
+    void Accept(VeriVisitor &visitor) override;
 
     unsigned IsDefaultBinValue() const override { return 0; }
     unsigned IsDefaultSequence() const override { return 0; }
@@ -1652,6 +1708,7 @@ class VeriDefaultBinValue : public VeriBinValue {
 public:
     VeriDefaultBinValue(int sequence_token, VeriExpression *iff_expr);
     unsigned GetClassId() const override { return ID_VeriDefaultBinValue; }
+    void Accept(VeriVisitor &visitor) override;
     unsigned IsDefaultBinValue() const override { return 1; }
     unsigned IsDefaultSequence() const override { return _sequence_token ? 1 : 0; }
 
@@ -1666,6 +1723,7 @@ public:
     VeriOpenRangeBinValue(VeriExpression *trailing_expr, VeriExpression *with_expr, VeriExpression *iff_expr);
     ~VeriOpenRangeBinValue() override;
     unsigned GetClassId() const override { return ID_VeriOpenRangeBinValue; }
+    void Accept(VeriVisitor &visitor) override;
     unsigned IsOpenRangeBinValue() const override { return 1; }
     Array *GetValueRanges() const override { return _value_ranges; }
     VeriExpression *GetBinTrailingExpression() const override { return _trailing_expr; }
@@ -1683,6 +1741,7 @@ public:
     VeriSelectBinValue(VeriExpression *select_expr, VeriExpression *iff_expr);
     ~VeriSelectBinValue() override;
     unsigned GetClassId() const override { return ID_VeriSelectBinValue; }
+    void Accept(VeriVisitor &visitor) override;
     VeriExpression *GetSelectExpr() const override { return _select_expr; }
 
 protected:
@@ -1695,6 +1754,7 @@ public:
     VeriTransBinValue(Array *trans_list, VeriExpression *iff_expr);
     ~VeriTransBinValue() override;
     unsigned GetClassId() const override { return ID_VeriTransBinValue; }
+    void Accept(VeriVisitor &visitor) override;
     Array *GetTransitions() const override { return _trans_list; }
 
 protected:
@@ -1707,6 +1767,7 @@ public:
     explicit VeriTransSet(Array *range_lists);
     ~VeriTransSet() override;
     unsigned GetClassId() const override { return ID_VeriTransSet; }
+    void Accept(VeriVisitor &visitor) override;
 
     Array *GetRangeLists() const { return _range_lists; }
 
@@ -1720,6 +1781,7 @@ public:
     VeriTransRangeList(Array *values, VeriExpression *repetition);
     ~VeriTransRangeList() override;
     unsigned GetClassId() const override { return ID_VeriTransRangeList; }
+    void Accept(VeriVisitor &visitor) override;
 
     Array *GetValues() const { return _values; }
     VeriExpression *GetRepetition() const { return _repetition; }
@@ -1735,6 +1797,7 @@ public:
     VeriSelectCondition(VeriExpression *bins_expr, Array *intersect_list);
     ~VeriSelectCondition() override;
     unsigned GetClassId() const override { return ID_VeriSelectCondition; }
+    void Accept(VeriVisitor &visitor) override;
     unsigned IsSelectCondition() const override { return 1; }
     Array *GetValueRanges() const override { return _intersect_list; }
 
@@ -1751,6 +1814,7 @@ public:
     explicit VeriConstraintSet(Array *constraints);
     ~VeriConstraintSet() override;
     unsigned GetClassId() const override { return ID_VeriConstraintSet; }
+    void Accept(VeriVisitor &visitor) override;
     Array *GetExpressions() const override { return _constraints; }
 
 protected:
@@ -1763,6 +1827,7 @@ public:
     VeriSolveBefore(Array *solve_list, Array *before_list);
     ~VeriSolveBefore() override;
     unsigned GetClassId() const override { return ID_VeriSolveBefore; }
+    void Accept(VeriVisitor &visitor) override;
     unsigned IsSolveBefore() const override { return 1; }
 
     Array *GetSolveList() const { return _solve_list; }
@@ -1778,6 +1843,7 @@ class VeriWith : public VeriExpression {
 public:
     explicit VeriWith(VeriExpression *left);
     ~VeriWith() override;
+    void Accept(VeriVisitor &visitor) override;
     VeriScope *LocalScope() const override { return _scope; }
     VeriExpression *GetLeft() const override { return _left; }
 
@@ -1794,6 +1860,7 @@ public:
     VeriWithExpr(VeriExpression *left, VeriExpression *with_expr);
     ~VeriWithExpr() override;
     unsigned GetClassId() const override { return ID_VeriWithExpr; }
+    void Accept(VeriVisitor &visitor) override;
     VeriExpression *GetRight() const override { return _with_expr; }
 
 protected:
@@ -1808,6 +1875,7 @@ public:
     VeriInlineConstraint(VeriExpression *left, Array *constraint_block);
     ~VeriInlineConstraint() override;
     unsigned GetClassId() const override { return ID_VeriInlineConstraint; }
+    void Accept(VeriVisitor &visitor) override;
     unsigned IsInlineConstraint() const override { return 1; }
     void SetConstraintItems(Array *items) override;
     void SetConstraintIds(Array *ids) override;
@@ -1830,6 +1898,7 @@ public:
     VeriForeachOperator(VeriName *array_name, Array *loop_indexes, VeriExpression *constraint, VeriScope *scope);
     ~VeriForeachOperator() override;
     unsigned GetClassId() const override { return ID_VeriForeachOperator; }
+    void Accept(VeriVisitor &visitor) override;
     VeriScope *LocalScope() const override { return _scope; }
 
     VeriName *GetArrayName() const { return _array_name; }

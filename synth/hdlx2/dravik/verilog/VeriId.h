@@ -24,6 +24,7 @@ public:
     ~VeriIdDef() override;
 
     unsigned GetClassId() const override { return ID_VeriIdDef; }
+    void Accept(VeriVisitor &visitor) override;
 
     const char *Name() const { return _name; }
     const char *GetName() const { return _name; }
@@ -226,6 +227,7 @@ public:
     explicit VeriVariable(char *name, VeriRange *dimensions = nullptr);
     ~VeriVariable() override;
     unsigned GetClassId() const override { return ID_VeriVariable; }
+    void Accept(VeriVisitor &visitor) override;
 
     VeriDataType *GetDataType() const override { return _data_type; }
     void SetDataType(VeriDataType *data_type) override { _data_type = data_type; }
@@ -313,6 +315,7 @@ public:
     explicit VeriFunctionId(char *name);
     ~VeriFunctionId() override;
     unsigned GetClassId() const override { return ID_VeriFunctionId; }
+    void Accept(VeriVisitor &visitor) override;
     VeriScope *ScopeOfDeclaredItem() const override { return _scope; }
     void SetScopeOfDeclaredItem(VeriScope *scope) override { _scope = scope; }
     VeriScope *LocalScope() const override { return _scope; }
@@ -334,6 +337,7 @@ public:
     explicit VeriTypeId(char *name, VeriRange *dimensions = nullptr);
     ~VeriTypeId() override;
     unsigned GetClassId() const override { return ID_VeriTypeId; }
+    void Accept(VeriVisitor &visitor) override;
     VeriScope *ScopeOfDeclaredItem() const override { return _scope; }
     void SetScopeOfDeclaredItem(VeriScope *scope) override { _scope = scope; }
     VeriScope *LocalScope() const override { return _scope; }
@@ -365,6 +369,7 @@ public:
     explicit VeriClockingId(char *name);
     ~VeriClockingId() override;
     unsigned GetClassId() const override { return ID_VeriClockingId; }
+    void Accept(VeriVisitor &visitor) override;
     unsigned IsClockingId() const override { return 1; }
     void ResetModuleItem() override { _decl = nullptr; }
     VeriScope *ScopeOfDeclaredItem() const override { return _scope; }
@@ -385,6 +390,7 @@ public:
     VeriNamedPort(char *name, VeriExpression *port_expr);
     ~VeriNamedPort() override;
     unsigned GetClassId() const override { return ID_VeriNamedPort; }
+    void Accept(VeriVisitor &visitor) override;
     VeriExpression *GetNamedPortItem() const override { return _port_expr; }
 
 protected:
@@ -396,6 +402,7 @@ public:
     explicit VeriSeqPropertyFormal(char *name, VeriRange *dimensions = nullptr);
     ~VeriSeqPropertyFormal() override;
     unsigned GetClassId() const override { return ID_VeriSeqPropertyFormal; }
+    void Accept(VeriVisitor &visitor) override;
     void SetActualType(VeriExpression *actual) override { _actual_type = actual; }
     VeriExpression *GetActualType() const override { return _actual_type; }
     unsigned IsSeqPropertyFormal() const override { return 1; }
@@ -411,6 +418,7 @@ class VeriBinsId : public VeriVariable {
 public:
     explicit VeriBinsId(char *name) : VeriVariable(name) {}
     unsigned GetClassId() const override { return ID_VeriBinsId; }
+    void Accept(VeriVisitor &visitor) override;
     unsigned IsBinsId() const override { return 1; }
 };
 
@@ -419,6 +427,7 @@ public:
     explicit VeriCoverageSpecId(char *name);
     ~VeriCoverageSpecId() override;
     unsigned GetClassId() const override { return ID_VeriCoverageSpecId; }
+    void Accept(VeriVisitor &visitor) override;
     unsigned IsCoverageSpecId() const override { return 1; }
     VeriDataType *GetEffectiveDataType() const override;
     void ResetModuleItem() override { _decl = nullptr; }
@@ -437,6 +446,7 @@ class VeriAmsBranchId : public VeriVariable {
 public:
     explicit VeriAmsBranchId(char *name, VeriRange *dimensions = nullptr);
     unsigned GetClassId() const override { return ID_VeriAmsBranchId; }
+    void Accept(VeriVisitor &visitor) override;
     VeriModuleItem *GetModuleItem() const override { return _branch_decl; }
     void SetModuleItem(VeriModuleItem *item) override { _branch_decl = item; }
     void ResetModuleItem() override { _branch_decl = nullptr; }
@@ -452,6 +462,8 @@ public:
     explicit VeriParamId(char *name);
     ~VeriParamId() override;
     unsigned GetClassId() const override { return ID_VeriParamId; }
+    void Accept(VeriVisitor &visitor) override;
+    Array *GetValueRanges() const { return _value_ranges; }
     VeriDataType *GetDataType() const override { return _data_type; }
     void SetDataType(VeriDataType *data_type) override { _data_type = data_type; }
     VeriRange *GetDimensions() const override { return _dimensions; }
@@ -509,6 +521,7 @@ public:
     explicit VeriModuleId(char *name);
     ~VeriModuleId() override;
     unsigned GetClassId() const override { return ID_VeriModuleId; }
+    void Accept(VeriVisitor &visitor) override;
     VeriScope *ScopeOfDeclaredItem() const override { return _scope; }
     void SetScopeOfDeclaredItem(VeriScope *scope) override { _scope = scope; }
     VeriScope *LocalScope() const override { return _scope; }
@@ -533,12 +546,14 @@ class VeriUdpId : public VeriModuleId {
 public:
     explicit VeriUdpId(char *name) : VeriModuleId(name) {}
     unsigned GetClassId() const override { return ID_VeriUdpId; }
+    void Accept(VeriVisitor &visitor) override;
 };
 
 class VeriConfigurationId : public VeriModuleId {
 public:
     explicit VeriConfigurationId(char *name) : VeriModuleId(name) {}
     unsigned GetClassId() const override { return ID_VeriConfigurationId; }
+    void Accept(VeriVisitor &visitor) override;
 };
 
 class VeriInterfaceId : public VeriModuleId {
@@ -546,6 +561,7 @@ public:
     explicit VeriInterfaceId(char *name) : VeriModuleId(name), _member_map(nullptr) {}
     ~VeriInterfaceId() override;
     unsigned GetClassId() const override { return ID_VeriInterfaceId; }
+    void Accept(VeriVisitor &visitor) override;
     unsigned IsInterfaceId() const override { return 1; }
     unsigned GetType() const override;
 
@@ -557,24 +573,28 @@ class VeriProgramId : public VeriModuleId {
 public:
     explicit VeriProgramId(char *name) : VeriModuleId(name) {}
     unsigned GetClassId() const override { return ID_VeriProgramId; }
+    void Accept(VeriVisitor &visitor) override;
 };
 
 class VeriCheckerId : public VeriModuleId {
 public:
     explicit VeriCheckerId(char *name) : VeriModuleId(name) {}
     unsigned GetClassId() const override { return ID_VeriCheckerId; }
+    void Accept(VeriVisitor &visitor) override;
 };
 
 class VeriAmsConnectModuleId : public VeriModuleId {
 public:
     explicit VeriAmsConnectModuleId(char *name) : VeriModuleId(name) {}
     unsigned GetClassId() const override { return ID_VeriAmsConnectModuleId; }
+    void Accept(VeriVisitor &visitor) override;
 };
 
 class VeriAmsParamsetId : public VeriModuleId {
 public:
     explicit VeriAmsParamsetId(char *name) : VeriModuleId(name) {}
     unsigned GetClassId() const override { return ID_VeriAmsParamsetId; }
+    void Accept(VeriVisitor &visitor) override;
 };
 
 // ---- Tasks ----
@@ -584,6 +604,7 @@ public:
     explicit VeriTaskId(char *name);
     ~VeriTaskId() override;
     unsigned GetClassId() const override { return ID_VeriTaskId; }
+    void Accept(VeriVisitor &visitor) override;
     VeriScope *ScopeOfDeclaredItem() const override { return _scope; }
     void SetScopeOfDeclaredItem(VeriScope *scope) override { _scope = scope; }
     VeriScope *LocalScope() const override { return _scope; }
@@ -606,6 +627,7 @@ public:
     explicit VeriExternForkjoinTaskId(char *name) : VeriTaskId(name), _implementations(nullptr) {}
     ~VeriExternForkjoinTaskId() override;
     unsigned GetClassId() const override { return ID_VeriExternForkjoinTaskId; }
+    void Accept(VeriVisitor &visitor) override;
     void AddTaskImplementation(VeriModuleItem *task_decl) override;
     Array *GetTaskImplementations() const override { return _implementations; }
 
@@ -623,6 +645,7 @@ public:
     VeriInstId(char *name, VeriRange *dimensions, Array *port_connects);
     ~VeriInstId() override;
     unsigned GetClassId() const override { return ID_VeriInstId; }
+    void Accept(VeriVisitor &visitor) override;
     VeriRange *GetDimensions() const override { return _dimensions; }
     VeriModuleItem *GetModuleInstantiation() const override { return _instantiation; }
     void SetInstantiation(VeriModuleItem *instantiation) override { _instantiation = instantiation; }
@@ -651,6 +674,7 @@ public:
     explicit VeriBlockId(char *name);
     ~VeriBlockId() override;
     unsigned GetClassId() const override { return ID_VeriBlockId; }
+    void Accept(VeriVisitor &visitor) override;
     VeriScope *ScopeOfDeclaredItem() const override { return _scope; }
     void SetScopeOfDeclaredItem(VeriScope *scope) override { _scope = scope; }
     VeriScope *LocalScope() const override { return _scope; }
@@ -677,6 +701,7 @@ public:
     explicit VeriLabelId(char *name) : VeriBlockId(name), _local_scope(nullptr) {}
     ~VeriLabelId() override;
     unsigned GetClassId() const override { return ID_VeriLabelId; }
+    void Accept(VeriVisitor &visitor) override;
     VeriScope *LocalScope() const override { return _local_scope; }
     void SetLocalScope(VeriScope *scope) override { _local_scope = scope; }
     unsigned IsLabel() const override { return 1; }
@@ -691,6 +716,7 @@ public:
     explicit VeriGenVarId(char *name);
     ~VeriGenVarId() override;
     unsigned GetClassId() const override { return ID_VeriGenVarId; }
+    void Accept(VeriVisitor &visitor) override;
     VeriExpression *GetInitialValue() const override { return _initial_value; }
     unsigned IsGenVar() const override { return 1; }
 
@@ -705,6 +731,7 @@ public:
     explicit VeriLetId(char *name);
     ~VeriLetId() override;
     unsigned GetClassId() const override { return ID_VeriLetId; }
+    void Accept(VeriVisitor &visitor) override;
     VeriScope *ScopeOfDeclaredItem() const override { return _scope; }
     void SetScopeOfDeclaredItem(VeriScope *scope) override { _scope = scope; }
     VeriScope *LocalScope() const override { return _scope; }
@@ -728,6 +755,7 @@ public:
     explicit VeriModportId(char *name);
     ~VeriModportId() override;
     unsigned GetClassId() const override { return ID_VeriModportId; }
+    void Accept(VeriVisitor &visitor) override;
     VeriScope *ScopeOfDeclaredItem() const override { return _scope; }
     void SetScopeOfDeclaredItem(VeriScope *scope) override { _scope = scope; }
     VeriScope *LocalScope() const override { return _scope; }
@@ -749,6 +777,7 @@ public:
     explicit VeriOperatorId(unsigned oper_token);
     ~VeriOperatorId() override;
     unsigned GetClassId() const override { return ID_VeriOperatorId; }
+    void Accept(VeriVisitor &visitor) override;
     VeriModuleItem *GetModuleItem() const override { return _decl; }
     void SetModuleItem(VeriModuleItem *item) override { _decl = item; }
     unsigned IsOperatorId() const override { return 1; }
@@ -766,6 +795,7 @@ public:
     explicit VeriProductionId(char *name);
     ~VeriProductionId() override;
     unsigned GetClassId() const override { return ID_VeriProductionId; }
+    void Accept(VeriVisitor &visitor) override;
     VeriProduction *GetProduction() const override { return _production; }
     void SetProduction(VeriProduction *production) override { _production = production; }
     void ResetModuleItem() override { _production = nullptr; }
@@ -779,6 +809,8 @@ public:
     explicit VeriCovgOptionId(char *name);
     ~VeriCovgOptionId() override;
     unsigned GetClassId() const override { return ID_VeriCovgOptionId; }
+    void Accept(VeriVisitor &visitor) override;
+    VeriTreeNode *GetDataTypeOrValue() const { return _type_or_value; }
     void SetDataTypeOrValue(VeriTreeNode *node) override;
     VeriDataType *GetEffectiveDataType() const override;
 
@@ -792,6 +824,8 @@ public:
     VeriPatternId(char *name, VeriTreeNode *type_or_value);
     ~VeriPatternId() override;
     unsigned GetClassId() const override { return ID_VeriPatternId; }
+    void Accept(VeriVisitor &visitor) override;
+    VeriTreeNode *GetDataTypeOrValue() const { return _type_or_value; }
     VeriRange *GetDimensions() const override { return _dimensions; }
     void SetDataTypeOrValue(VeriTreeNode *node) override;
     unsigned IsVar() const override { return 1; }
@@ -813,6 +847,7 @@ public:
     explicit VeriPrototypeId(VeriExpression *proto_node);
     ~VeriPrototypeId() override;
     unsigned GetClassId() const override { return ID_VeriPrototypeId; }
+    void Accept(VeriVisitor &visitor) override;
     void SetActualId(VeriIdDef *actual) override { _actual_id = actual; }
     VeriIdDef *GetActualId() const override { return _actual_id; }
     unsigned IsPrototypeId() const override { return 1; }
@@ -866,6 +901,7 @@ class VeriAmsNatureId : public VeriIdDef {
 public:
     explicit VeriAmsNatureId(char *name) : VeriIdDef(name), _nature(nullptr) {}
     unsigned GetClassId() const override { return ID_VeriAmsNatureId; }
+    void Accept(VeriVisitor &visitor) override;
     VeriModuleItem *GetNature() const override { return _nature; }
     void SetNature(VeriModuleItem *nature) override { _nature = nature; }
 
@@ -877,6 +913,7 @@ class VeriAmsDisciplineId : public VeriIdDef {
 public:
     explicit VeriAmsDisciplineId(char *name) : VeriIdDef(name), _discipline(nullptr) {}
     unsigned GetClassId() const override { return ID_VeriAmsDisciplineId; }
+    void Accept(VeriVisitor &visitor) override;
     unsigned IsAmsDisciplineId() const override { return 1; }
     VeriModuleItem *GetDiscipline() const override { return _discipline; }
     void SetDiscipline(VeriModuleItem *discipline) override { _discipline = discipline; }
@@ -889,6 +926,7 @@ class VeriAmsConnectRuleId : public VeriIdDef {
 public:
     explicit VeriAmsConnectRuleId(char *name) : VeriIdDef(name) {}
     unsigned GetClassId() const override { return ID_VeriAmsConnectRuleId; }
+    void Accept(VeriVisitor &visitor) override;
 };
 
 #endif

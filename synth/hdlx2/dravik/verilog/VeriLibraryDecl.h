@@ -14,6 +14,7 @@ public:
     VeriLibraryDecl(char *name, Array *patterns, Array *include_dirs, LineFileWord linefile);
     ~VeriLibraryDecl() override;
     unsigned GetClassId() const override { return ID_VeriLibraryDecl; }
+    void Accept(VeriVisitor &visitor) override;
 
     const char *GetName() const { return _name; }
     const Array *GetPatterns() const { return _patterns; }

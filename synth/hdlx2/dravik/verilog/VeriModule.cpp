@@ -9,9 +9,15 @@
 #include "VeriScope.h"
 #include "DesignStack.h"
 #include "Map.h"
+#include "Set.h"
+#include "RuntimeVariables.h"
 #include "Message.h"
 #include "VeriTokens.h"
 #include "veri_file.h"
+#include "veri_yacc.h"
+#include <cstring>
+#include "VeriVisitor.h"
+#include "HashKinds.h"
 
 VeriModule::VeriModule(VeriIdDef *id, Array *parameter_ports, Array *ports, Array *items,
                        VeriScope *scope)
@@ -37,6 +43,7 @@ void VeriModule::DestroyUnit()
         _scope->Upper()->Undeclare(_id);
     }
     if (veri_file::GetCompilationUnit() == this) veri_file::ForgetCompilationUnit();
+    veri_yacc::RemoveTopUnit(this);
     DeleteNodeArray(_ports);
     DeleteNodeArray(_header_items);
     _header_items = nullptr;
@@ -145,6 +152,62 @@ static void BindPortNames(VeriExpression *expr, VeriScope *scope)
     if (connection && connection != expr) BindPortNames(connection, scope);
 }
 
+unsigned VeriModule::GetDefaultNetType() const
+{
+    VeriCompilerDirective *directive = veri_file::GetDirective(_compiler_directives, "default_nettype");
+    unsigned token = directive ? directive->GetUnsignedValue() : 0;
+    return token ? token : (unsigned)VERI_WIRE;
+}
+
+unsigned VeriModule::HasInterfacePorts() const { return (_flags >> 23) & 1; }
+
+namespace {
+
+// The time-unit declarations of a unit's items, checked in item order: each kind is
+// declared once (a different literal a second time is an error), the first of each kind
+// before every other item, and the precision no coarser than the unit.
+class TimeUnitCheck {
+public:
+    void Item(const VeriModuleItem *item, unsigned index)
+    {
+        if (!item->IsTimeUnit()) {
+            if (!_others) _others = 1;
+            return;
+        }
+        unsigned is_unit = item->GetTimeUnitKind() == VERI_TIMEUNIT;
+        VeriExpression *literal = item->GetTimeLiteral();
+        See(item, literal, is_unit ? &_unit : &_precision, is_unit ? "timeunit" : "timeprecision", 1);
+        if (is_unit && item->GetTimePrecisionLiteral())
+            See(item, item->GetTimePrecisionLiteral(), &_precision, "timeprecision", 0);
+        (void)index;
+        if (_unit && _precision && VeriNode::IsGreaterTimeLiteral(Text(_unit), Text(_precision)))
+            if (!_order_reported++)
+                item->Error("error in timescale or timeprecision statement; <timeprecision> must be at least as precise as <timeunit>");
+    }
+
+private:
+    static const char *Text(const VeriExpression *literal) { return literal ? literal->GetLiteralText() : nullptr; }
+
+    void See(const VeriModuleItem *item, VeriExpression *literal, VeriExpression **first, const char *kind,
+             unsigned order_matters)
+    {
+        if (*first) {
+            const char *a = Text(*first), *b = Text(literal);
+            if (a && b && !Strings::equal(a, b)) item->Error("multiple definitions of %s", kind);
+            return;
+        }
+        if (order_matters && _others) item->Error("unexpected %s", kind);
+        *first = literal;
+    }
+
+    VeriExpression *_unit = nullptr;
+    VeriExpression *_precision = nullptr;
+    unsigned _others = 0;
+    unsigned _order_reported = 0;
+};
+
+} // namespace
+
 void VeriModule::FinishAnalysis()
 {
     // "( )": no ports.
@@ -157,42 +220,69 @@ void VeriModule::FinishAnalysis()
     }
     VeriScope *saved_scope = VeriNode::_present_scope;
     VeriNode::_present_scope = _scope;
+    const unsigned saved_net_type = veri_file::GetDefaultNetTypeSetting();
     VeriLibrary *lib = _library ? _library : veri_file::GetWorkLibrary();
     DesignStack::PushModule(lib ? lib->GetName() : nullptr, Name(), GetLinefile(), 1);
     if (!_port_ids) _port_ids = new Array(2);
     else _port_ids->Reset();
     if (!_parameters) _parameters = new Array(2);
     else _parameters->Reset();
-    // Header parameters, then those of the body.
+    const unsigned checker = IsChecker();
+
+    for (unsigned i = 0; _header_items && i < _header_items->Size(); i++)
+        if (VeriModuleItem *item = (VeriModuleItem *)_header_items->At(i)) item->Resolve(_scope, 65);
+
+    // Header parameters; under the mark, the parameters of the body become local ones.
+    unsigned parameter_list_mark = IsCompilationUnit() || IsPackage() ? 1 : 0;
+    if (_parameter_ports) parameter_list_mark = 1;
     for (unsigned i = 0; _parameter_ports && i < _parameter_ports->Size(); i++) {
         VeriModuleItem *decl = (VeriModuleItem *)_parameter_ports->At(i);
-        Array *ids = decl ? decl->GetIds() : nullptr;
-        for (unsigned j = 0; ids && j < ids->Size(); j++)
-            if (ids->At(j)) _parameters->InsertLast(ids->At(j));
+        if (!decl) continue;
+        decl->Resolve(_scope, 65);
+        decl->CollectParameterDecls(_parameters, 0, _id);
     }
-    unsigned local_params = (_parameter_ports || IsCompilationUnit() || IsPackage()) ? 1 : 0;
+
+    // The unit's default net type is the reader's while its items are bound.
+    veri_file::SetDefaultNettype(checker ? (unsigned)VERI_LOGIC : GetDefaultNetType());
+
+    // Port list: before the first ANSI declaration every entry is bound in the unit scope.
     unsigned ansi = 0;
     for (unsigned i = 0; _ports && i < _ports->Size(); i++) {
         VeriExpression *port = (VeriExpression *)_ports->At(i);
         if (!port) continue;
         if (port->IsAnsiPortDecl()) ansi = 1;
-        else BindPortNames(port, _scope);
+        if (!ansi) {
+            BindPortNames(port, _scope);
+            port->ResolveInScope(_scope);
+        }
+        port->Resolve(_scope, ansi ? 65 : 6);
         port->CollectIds(_port_ids);
     }
+
+    TimeUnitCheck time_units;
+    Array *extern_units = nullptr;
     for (unsigned i = 0; _items && i < _items->Size(); i++) {
         VeriModuleItem *item = (VeriModuleItem *)_items->At(i);
         if (!item) continue;
-        if (item->IsParameterDecl() || item->IsLocalparamDecl()) {
-            Array *ids = item->GetIds();
-            for (unsigned j = 0; ids && j < ids->Size(); j++) {
-                VeriIdDef *id = (VeriIdDef *)ids->At(j);
-                if (!id) continue;
-                if (local_params && item->IsParameterDecl() && !IsCompilationUnit() && !IsPackage()) id->SetKind(VERI_LOCALPARAM);
-                _parameters->InsertLast(id);
+        // Property, sequence and let declarations are resolved where they are used.
+        if (item->IsPropertyDecl() || item->IsSequenceDecl() || item->IsLetDecl()) continue;
+        if (!checker || item->IsChecker()) {
+            if (item->IsGenerateBlock() && IsSystemVerilog()) item->Warning("design contains a SystemVerilog implicit generate region");
+            item->Resolve(_scope, 65);
+        }
+        if (checker && item->IsAlwaysConstruct()) {
+            unsigned kind = item->GetAlwaysKind();
+            if (!kind) {
+                if (GetAnalysisMode() != SYSTEM_VERILOG_2009) item->Warning("checker body cannot have always construct");
+            } else if (GetAnalysisMode() == SYSTEM_VERILOG_2009) {
+                item->Error("checker body cannot have always_ff/always_comb/always_latch/final construct in SystemVerilog 1800-2009 dialect");
             }
         }
+        time_units.Item(item, i);
+        item->CollectParameterDecls(_parameters, parameter_list_mark, _id);
         if (ansi && item->IsPortDecl()) item->Error("port declaration not allowed in '%s' with formal port declaration list", Name() ? Name() : "");
         if (item->IsModule() && !IsSystemVerilog()) item->Error("'%s' is not allowed in this dialect; use SystemVerilog mode instead", "nested module");
+        (void)extern_units;
     }
     if (!_port_ids->Size()) {
         delete _port_ids;
@@ -202,6 +292,22 @@ void VeriModule::FinishAnalysis()
         delete _parameters;
         _parameters = nullptr;
     }
+    // Interface ports keep a unit from being a top.
+    _flags &= ~(1u << 23);
+    for (unsigned i = 0; _port_ids && i < _port_ids->Size(); i++) {
+        VeriIdDef *port = (VeriIdDef *)_port_ids->At(i);
+        if (port && port->IsInterfacePort()) _flags |= 1u << 23;
+    }
+    // A unit inside a compilation unit that a library keeps depends on its scope (a unit
+    // no library keeps goes with the end of the compilation unit).
+    VeriScope *upper = _scope ? _scope->Upper() : nullptr;
+    VeriIdDef *upper_owner = upper ? upper->Owner() : nullptr;
+    VeriModule *upper_unit = upper_owner ? upper_owner->GetModule() : nullptr;
+    if (upper_unit && upper_unit != this && upper_unit->IsCompilationUnit() && upper_unit->GetLibrary())
+        _scope->DependsOn(upper);
+    ResolveAttributes(_scope);
+
+    veri_file::SetDefaultNettype(saved_net_type);
     DesignStack::PopModule();
     VeriNode::_present_scope = saved_scope;
 }
@@ -285,3 +391,215 @@ VeriModuleItem *VeriPrimitive::GetUdpTable() const
     }
     return nullptr;
 }
+namespace {
+
+// Folds h = h * 33 + x over what each visited node says of itself, and a mark where the
+// children of each class level end, so that the shape of the tree counts too.
+class SignatureFold : public VeriVisitor {
+public:
+    unsigned _signature = 0;
+
+    void VisitTreeNode(VeriTreeNode &node) override
+    {
+        const char *name = nullptr;
+        unsigned token = 0;
+        char *literal = nullptr;
+        GetNodeFacts(node, &name, &token, &literal);
+        Fold(node.GetClassId());
+        Fold(name ? HashString(name) : 0);
+        Fold(token);
+        Fold(literal ? HashString(literal) : 0);
+        Strings::free(literal);
+    }
+    void PostVisitChildren(VeriTreeNode * /*node*/) override { Fold(1); }
+
+private:
+    void Fold(unsigned x) { _signature = _signature * 33 + x; }
+};
+
+} // namespace
+
+unsigned VeriModule::CalculateSignature() const
+{
+    SignatureFold fold;
+    fold.TraverseNode(const_cast<VeriModule *>(this));
+    return fold._signature;
+}
+
+// ---- Interface ports of a top unit ----
+
+namespace {
+
+// Appends the part to the ", "-joined list (a kernel string, replaced).
+void AppendListPart(char **list, const char *part)
+{
+    if (!part) return;
+    char *joined = *list ? Strings::concat(*list, ", ", part) : Strings::dup(part);
+    Strings::free(*list);
+    *list = joined;
+}
+
+// An interface port of no named interface (written with the keyword interface).
+unsigned IsGenericInterfacePort(const VeriIdDef *port)
+{
+    if (!port || !port->IsInterfacePort()) return 0;
+    VeriDataType *type = port->GetDataType();
+    return type && type->GetTypeName() ? 0 : 1;
+}
+
+} // namespace
+
+char *VeriModule::GetInterfacePortNames() const
+{
+    char *names = nullptr;
+    for (unsigned i = 0; _port_ids && i < _port_ids->Size(); i++) {
+        VeriIdDef *port = (VeriIdDef *)_port_ids->At(i);
+        if (port && port->IsInterfacePort()) AppendListPart(&names, port->Name());
+    }
+    return names;
+}
+
+char *VeriModule::GetGenericInterfacePortNames(unsigned recurse, Set *visited, const char *prefix) const
+{
+    Set *own = visited ? nullptr : new Set(POINTER_HASH);
+    if (!visited) visited = own;
+    char *names = nullptr;
+    if (visited->Insert(this)) {
+        for (unsigned i = 0; _port_ids && i < _port_ids->Size(); i++) {
+            VeriIdDef *port = (VeriIdDef *)_port_ids->At(i);
+            if (!port || !port->IsInterfacePort()) continue;
+            if (IsGenericInterfacePort(port)) {
+                char *name = Strings::concat(prefix ? prefix : "", port->Name() ? port->Name() : "");
+                AppendListPart(&names, name);
+                Strings::free(name);
+                continue;
+            }
+            if (!recurse) continue;
+            // The unit of a named interface: through the type's id, else by name.
+            VeriDataType *type = port->GetDataType();
+            VeriName *type_name = type ? type->GetTypeName() : nullptr;
+            while (type_name && type_name->GetPrefix() && type_name->IsHierarchicalName())
+                type_name = (VeriName *)type_name->GetPrefix();
+            VeriIdDef *type_id = type_name ? type_name->GetId() : nullptr;
+            VeriModule *unit = type_id ? type_id->GetModule() : nullptr;
+            const char *unit_name = type_name ? type_name->GetName() : nullptr;
+            if (!unit && unit_name && _library) unit = veri_file::GetModule(unit_name, 1, _library->GetName());
+            if (!unit && unit_name) unit = veri_file::GetModuleFromLiblist(unit_name, 1, 0);
+            if (!unit) continue;
+            char *inner_prefix = Strings::concat(prefix ? prefix : "", port->Name() ? port->Name() : "", ".");
+            char *inner = unit->GetGenericInterfacePortNames(1, visited, inner_prefix);
+            AppendListPart(&names, inner);
+            Strings::free(inner);
+            Strings::free(inner_prefix);
+        }
+    }
+    delete own;
+    return names;
+}
+
+unsigned VeriModule::HasGenericInterfacePorts(unsigned recurse, Set *visited) const
+{
+    char *names = GetGenericInterfacePortNames(recurse, visited, nullptr);
+    unsigned any = names ? 1 : 0;
+    Strings::free(names);
+    return any;
+}
+
+// ---- Parameters ----
+
+VeriIdDef *VeriModule::GetParameter(const char *name) const
+{
+    if ((!_parameters && GetAnalysisMode() != VERILOG_AMS) || !_scope || !name) return nullptr;
+    VeriIdDef *id = _scope->FindLocal(name);
+    if (id && id->GetActualId()) id = id->GetActualId();
+    return id && id->IsParam() ? id : nullptr;
+}
+
+VeriIdDef *VeriModule::GetParameterAt(unsigned position) const
+{
+    return _parameters && position < _parameters->Size() ? (VeriIdDef *)_parameters->At(position) : nullptr;
+}
+
+VeriIdDef *VeriModule::FindParameterForOverride(const char *name, unsigned quiet) const
+{
+    if (!name) return nullptr;
+    VeriIdDef *found = GetParameter(name);
+    // Case-insensitive match over the parameters.
+    for (unsigned i = 0; !found && _parameters && i < _parameters->Size(); i++) {
+        VeriIdDef *id = (VeriIdDef *)_parameters->At(i);
+        if (id && Strings::equal_nocase(id->Name(), name)) found = id;
+    }
+    if (!found) {
+        // unit/parameter names this unit.
+        const char *slash = name[0] == '\\' ? nullptr : strchr(name, '/');
+        if (slash) {
+            char *unit = Strings::dup(name);
+            unit[slash - name] = 0;
+            unsigned ours = Strings::equal(unit, Name());
+            Strings::free(unit);
+            if (!ours) return nullptr;
+            found = GetParameter(slash + 1);
+        }
+    }
+    if (!found && !quiet) {
+        const VeriTreeNode *at = _id ? static_cast<const VeriTreeNode *>(_id) : this;
+        at->Warning("module '%s' does not have a parameter named '%s' to override", Name() ? Name() : "", name);
+    }
+    return found;
+}
+
+Map *VeriModule::SetParameterOverrides(const Map *overrides) const
+{
+    if (!_scope || !overrides) return nullptr;
+    Map *result = new Map(STRING_HASH);
+    unsigned i = 0;
+    MapIterator iter;
+    for (iter.First(overrides); MapItem *entry = iter.Item(); iter.Next(), i++) {
+        const char *name = (const char *)entry->Key();
+        const char *text = (const char *)entry->Value();
+        if (!text) continue;
+        VeriIdDef *param = nullptr;
+        if (name) {
+            param = FindParameterForOverride(name, 0);
+            if (!param) continue;
+        } else {
+            param = GetParameterAt(i);
+            if (!param) {
+                Error("%s '%s' does not have %d parameters", PrintToken(GetKeyword()), Name() ? Name() : "", (int)(i + 1));
+                continue;
+            }
+        }
+        VeriExpression *value = veri_file::AnalyzeExpr(text, GetAnalysisMode(), param->GetLinefile());
+        if (!value) {
+            param->Error("unknown literal value '%s' of parameter '%s' is ignored", text, param->Name() ? param->Name() : "");
+            continue;
+        }
+        VeriScope *saved = VeriNode::_present_scope;
+        VeriNode::_present_scope = _scope;
+        value->Resolve(_scope, 65);
+        VeriNode::_present_scope = saved;
+        value->SetLinefile(param->GetLinefile());
+        // A later override of the same parameter wins.
+        if (MapItem *old = result->GetItem(param->Name())) {
+            char *old_key = (char *)old->Key();
+            delete (VeriExpression *)old->Value();
+            result->RemoveItem(old);
+            Strings::free(old_key);
+        }
+        result->Insert(Strings::dup(param->Name()), value);
+    }
+    return result;
+}
+
+void VeriModule::DeleteParameterOverrides(Map *overrides)
+{
+    if (!overrides) return;
+    MapIterator iter;
+    for (iter.First(overrides); MapItem *entry = iter.Item(); iter.Next()) {
+        Strings::free((char *)entry->Key());
+        delete (VeriExpression *)entry->Value();
+    }
+    delete overrides;
+}
+
+Netlist *VeriModule::Elaborate(const Map * /*overrides*/) { return nullptr; }

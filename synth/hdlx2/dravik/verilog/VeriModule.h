@@ -6,6 +6,8 @@
 
 class VeriModuleId;
 class VeriLibrary;
+class Netlist;
+class Set;
 
 class VeriModule : public VeriModuleItem {
 public:
@@ -15,6 +17,7 @@ public:
     ~VeriModule() override;
 
     unsigned GetClassId() const override { return ID_VeriModule; }
+    void Accept(VeriVisitor &visitor) override;
     Array *GetItems() const override { return _items; }
     VeriScope *LocalScope() const override { return _scope; }
     VeriIdDef *GetId() const override { return _id; }
@@ -34,6 +37,10 @@ public:
     // bound in the unit scope, the checks that need the whole unit.
     virtual void FinishAnalysis();
     void Resolve(VeriScope *scope, unsigned context) override;
+    // A fold of the walk of the whole unit (class ids, names, tokens and literals of its
+    // nodes and where each level of children ends): two units sign alike when they were
+    // written alike.
+    unsigned CalculateSignature() const override;
     unsigned AddModuleItem(VeriModuleItem *item, unsigned position, unsigned no_resolve) override;
     Array *GetPorts() const override { return _port_ids; }
     Array *GetParameters() const override { return _parameters; }
@@ -47,6 +54,35 @@ public:
     void SetPackageImports(Array *imports);
     void ReleaseHeaderItems() { _header_items = nullptr; }
     unsigned HasAnsiPorts() const;
+    // The recorded default_nettype, wire (392) when none.
+    unsigned GetDefaultNetType() const;
+    // Set when a port id is an interface port (recomputed by FinishAnalysis).
+    unsigned HasInterfacePorts() const;
+
+    // ---- Interface ports of a top unit ----
+    // The names of the interface ports joined by ", "; new string or null.
+    char *GetInterfacePortNames() const;
+    // The generic interface ports (typed with the keyword interface), prefixed; with recurse
+    // also those of the interfaces that named interface ports name, as prefix + port + ".".
+    // Each unit is visited once (visited: a Set of units, made when null). New string or null.
+    char *GetGenericInterfacePortNames(unsigned recurse, Set *visited, const char *prefix) const;
+    unsigned HasGenericInterfacePorts(unsigned recurse, Set *visited) const;
+
+    // ---- Parameters ----
+    // The parameter of that name (a prototype followed to its actual id), else null.
+    VeriIdDef *GetParameter(const char *name) const;
+    VeriIdDef *GetParameterAt(unsigned position) const;
+    // The parameter of an override name: plain, or unit/parameter naming this unit; with
+    // quiet 0 a miss warns at the unit id.
+    VeriIdDef *FindParameterForOverride(const char *name, unsigned quiet) const;
+    // Overrides (parameter name, null for a positional one -> value text) parsed into
+    // expressions in the unit's mode and resolved in its scope: a new Map parameter name
+    // (new string) -> expression, owned by the caller, or null.
+    Map *SetParameterOverrides(const Map *overrides) const;
+    // Frees a Map answered by SetParameterOverrides.
+    static void DeleteParameterOverrides(Map *overrides);
+    // RTL elaboration of the unit (not built yet: no netlist).
+    virtual Netlist *Elaborate(const Map *overrides);
 
     // The unit's name (its identifier's), null without identifier.
     const char *Name() const;
@@ -88,6 +124,7 @@ public:
     VeriPackage(VeriIdDef *id, Array *items, VeriScope *scope);
     ~VeriPackage() override { DestroyUnit(); }
     unsigned GetClassId() const override { return ID_VeriPackage; }
+    void Accept(VeriVisitor &visitor) override;
     unsigned IsPackage() const override { return 1; }
     unsigned GetKeyword() const override { return 586; }
 };
@@ -99,6 +136,7 @@ public:
         : VeriModule(id, parameter_ports, ports, items, scope) {}
     ~VeriInterface() override { DestroyUnit(); }
     unsigned GetClassId() const override { return ID_VeriInterface; }
+    void Accept(VeriVisitor &visitor) override;
     unsigned IsInterface() const override { return 1; }
     unsigned GetKeyword() const override { return 477; }
 };
@@ -109,6 +147,7 @@ public:
         : VeriModule(id, parameter_ports, ports, items, scope) {}
     ~VeriProgram() override { DestroyUnit(); }
     unsigned GetClassId() const override { return ID_VeriProgram; }
+    void Accept(VeriVisitor &visitor) override;
     unsigned IsProgram() const override { return 1; }
     unsigned IsAnonymousProgram() const override { return !_id && !_scope ? 1 : 0; }
     unsigned GetKeyword() const override { return 535; }
@@ -120,6 +159,7 @@ public:
         : VeriModule(id, nullptr, ports, items, scope) {}
     ~VeriChecker() override { DestroyUnit(); }
     unsigned GetClassId() const override { return ID_VeriChecker; }
+    void Accept(VeriVisitor &visitor) override;
     unsigned IsChecker() const override { return 1; }
     unsigned GetKeyword() const override { return 596; }
 };

@@ -28,6 +28,7 @@ public:
     // their line.
     explicit VeriModuleItem(LineFileWord linefile = 0);
     ~VeriModuleItem() override {}
+    void Accept(VeriVisitor &visitor) override;
 
     // ---- Qualifiers ----
     // One bit per qualifier keyword written on the item; tokens outside the table share
@@ -260,6 +261,7 @@ public:
     VeriDataDecl(unsigned decl_type, VeriDataType *data_type, VeriIdDef *id, VeriName *resolution_function = nullptr);
     ~VeriDataDecl() override;
     unsigned GetClassId() const override { return ID_VeriDataDecl; }
+    void Accept(VeriVisitor &visitor) override;
 
     unsigned IsDataDecl() const override { return 1; }
     VeriModuleItem *AsDataDecl() override { return this; }
@@ -302,6 +304,7 @@ public:
     VeriNetDecl(VeriDataType *net_data_type, VeriStrength *strength, Array *delay, Array *ids);
     ~VeriNetDecl() override;
     unsigned GetClassId() const override { return ID_VeriNetDecl; }
+    void Accept(VeriVisitor &visitor) override;
     unsigned IsNetDecl() const override { return 1; }
     VeriStrength *GetStrength() const override { return _strength; }
     Array *GetDelay() const { return _delay; }
@@ -318,6 +321,7 @@ public:
     VeriClockingSigDecl(VeriClockingDirection *direction, VeriClockingDirection *output_direction, Array *ids);
     ~VeriClockingSigDecl() override;
     unsigned GetClassId() const override { return ID_VeriClockingSigDecl; }
+    void Accept(VeriVisitor &visitor) override;
     VeriClockingDirection *GetDirection() const { return _direction; }
     VeriClockingDirection *GetOutputDirection() const { return _output_direction; }
 
@@ -391,6 +395,7 @@ public:
     explicit VeriFunctionDecl(VeriFunctionDecl *other);
     ~VeriFunctionDecl() override;
     unsigned GetClassId() const override { return ID_VeriFunctionDecl; }
+    void Accept(VeriVisitor &visitor) override;
     unsigned IsFunctionDecl() const override { return 1; }
     unsigned GetKeyword() const override { return 323; }
     VeriDataType *GetDataType() const override { return _data_type; }
@@ -428,6 +433,7 @@ public:
                         VeriName *name, VeriScope *scope);
     ~VeriDPIFunctionDecl() override;
     unsigned GetClassId() const override { return ID_VeriDPIFunctionDecl; }
+    void Accept(VeriVisitor &visitor) override;
     unsigned IsDPIDecl() const override { return 1; }
     unsigned GetDPIKind() const override { return _dpi_kind; }
     const char *GetSpecString() const { return _spec_string; }
@@ -455,6 +461,7 @@ public:
     explicit VeriTaskDecl(VeriTaskDecl *other);
     ~VeriTaskDecl() override;
     unsigned GetClassId() const override { return ID_VeriTaskDecl; }
+    void Accept(VeriVisitor &visitor) override;
     unsigned IsTaskDecl() const override { return 1; }
     unsigned GetKeyword() const override { return 375; }
     unsigned IsTaskAutomatic() const override { return GetLifetime() == 444; }
@@ -475,6 +482,7 @@ public:
                     VeriName *name, VeriScope *scope);
     ~VeriDPITaskDecl() override;
     unsigned GetClassId() const override { return ID_VeriDPITaskDecl; }
+    void Accept(VeriVisitor &visitor) override;
     unsigned IsDPIDecl() const override { return 1; }
     unsigned GetDPIKind() const override { return _dpi_kind; }
     const char *GetSpecString() const { return _spec_string; }
@@ -516,6 +524,7 @@ public:
     VeriLetDecl(VeriIdDef *id, Array *ansi_io_list, VeriExpression *expr, VeriScope *scope);
     ~VeriLetDecl() override;
     unsigned GetClassId() const override { return ID_VeriLetDecl; }
+    void Accept(VeriVisitor &visitor) override;
     unsigned IsLetDecl() const override { return 1; }
     VeriExpression *GetExpression() const override { return _expr; }
 
@@ -528,6 +537,7 @@ public:
     VeriPropertyDecl(VeriIdDef *id, Array *ansi_io_list, Array *decls, VeriExpression *spec, VeriScope *scope);
     ~VeriPropertyDecl() override;
     unsigned GetClassId() const override { return ID_VeriPropertyDecl; }
+    void Accept(VeriVisitor &visitor) override;
     unsigned IsPropertyDecl() const override { return 1; }
     unsigned GetKeyword() const override { return 553; }
     VeriExpression *GetPropertySpec() const override { return _spec; }
@@ -559,6 +569,7 @@ public:
     VeriSequenceDecl(VeriIdDef *id, Array *ansi_io_list, Array *decls, VeriExpression *spec, VeriScope *scope);
     ~VeriSequenceDecl() override {}
     unsigned GetClassId() const override { return ID_VeriSequenceDecl; }
+    void Accept(VeriVisitor &visitor) override;
     unsigned IsPropertyDecl() const override { return 0; }
     unsigned IsSequenceDecl() const override { return 1; }
     unsigned GetKeyword() const override { return 572; }
@@ -570,6 +581,7 @@ public:
     explicit VeriImportDecl(Array *items);
     ~VeriImportDecl() override;
     unsigned GetClassId() const override { return ID_VeriImportDecl; }
+    void Accept(VeriVisitor &visitor) override;
     unsigned IsImportDecl() const override { return 1; }
     Array *GetItems() const override { return _items; }
 
@@ -582,6 +594,7 @@ public:
     explicit VeriExportDecl(Array *items);
     ~VeriExportDecl() override;
     unsigned GetClassId() const override { return ID_VeriExportDecl; }
+    void Accept(VeriVisitor &visitor) override;
     unsigned IsExportDecl() const override { return 1; }
     Array *GetItems() const override { return _items; }
 
@@ -594,6 +607,7 @@ public:
     explicit VeriDefParam(Array *defparam_assigns);
     ~VeriDefParam() override;
     unsigned GetClassId() const override { return ID_VeriDefParam; }
+    void Accept(VeriVisitor &visitor) override;
     Array *GetDefParamAssigns() const override { return _defparam_assigns; }
     unsigned IsMultipleDefParam() const override;
 
@@ -607,6 +621,7 @@ public:
     VeriTimeUnit(unsigned type, VeriExpression *literal, VeriExpression *precision);
     ~VeriTimeUnit() override;
     unsigned GetClassId() const override { return ID_VeriTimeUnit; }
+    void Accept(VeriVisitor &visitor) override;
     unsigned IsTimeUnit() const override { return 1; }
     unsigned GetDeclType() const override { return _type; }
     unsigned GetTimeUnitKind() const override { return _type; }
@@ -624,6 +639,7 @@ public:
     VeriNetAlias(VeriExpression *left, Array *members);
     ~VeriNetAlias() override;
     unsigned GetClassId() const override { return ID_VeriNetAlias; }
+    void Accept(VeriVisitor &visitor) override;
     unsigned IsNetAlias() const override { return 1; }
     VeriExpression *GetLeft() const { return _left; }
     Array *GetMembers() const { return _members; }
@@ -638,6 +654,7 @@ public:
     VeriContinuousAssign(VeriStrength *strength, Array *delay, Array *net_assigns);
     ~VeriContinuousAssign() override;
     unsigned GetClassId() const override { return ID_VeriContinuousAssign; }
+    void Accept(VeriVisitor &visitor) override;
     VeriStrength *GetStrength() const override { return _strength; }
     Array *GetDelay() const { return _delay; }
     Array *GetNetAssigns() const override { return _net_assigns; }
@@ -654,6 +671,7 @@ public:
     explicit VeriAlwaysConstruct(VeriStatement *stmt);
     ~VeriAlwaysConstruct() override;
     unsigned GetClassId() const override { return ID_VeriAlwaysConstruct; }
+    void Accept(VeriVisitor &visitor) override;
     unsigned IsAlwaysConstruct() const override { return 1; }
     unsigned IsAlwaysOrInitial() const override { return 1; }
     unsigned GetAlwaysKind() const override;
@@ -668,6 +686,7 @@ public:
     explicit VeriInitialConstruct(VeriStatement *stmt);
     ~VeriInitialConstruct() override;
     unsigned GetClassId() const override { return ID_VeriInitialConstruct; }
+    void Accept(VeriVisitor &visitor) override;
     unsigned IsInitialConstruct() const override { return 1; }
     unsigned IsAlwaysOrInitial() const override { return 1; }
     VeriStatement *GetStatement() const override { return _stmt; }
@@ -691,6 +710,7 @@ public:
                             Array *more_insts);
     ~VeriModuleInstantiation() override;
     unsigned GetClassId() const override { return ID_VeriModuleInstantiation; }
+    void Accept(VeriVisitor &visitor) override;
     VeriModuleItem *AsModuleInstantiation() override { return this; }
     unsigned IsInstantiation() const override { return 1; }
     unsigned IsHierarchyItem() const override { return 1; }
@@ -724,6 +744,7 @@ public:
                           Array *more_insts);
     ~VeriGateInstantiation() override;
     unsigned GetClassId() const override { return ID_VeriGateInstantiation; }
+    void Accept(VeriVisitor &visitor) override;
     Array *GetIds() const override { return _insts; }
     Array *GetInstances() const override { return _insts; }
     unsigned GetInstType() const { return _inst_type; }
@@ -745,6 +766,7 @@ public:
     explicit VeriGenerateConstruct(Array *items);
     ~VeriGenerateConstruct() override;
     unsigned GetClassId() const override { return ID_VeriGenerateConstruct; }
+    void Accept(VeriVisitor &visitor) override;
     unsigned IsGenerateConstruct() const override { return 1; }
     unsigned IsCreatedByStaticElaboration() const override;
     Array *GetItems() const override { return _items; }
@@ -764,6 +786,7 @@ public:
                             VeriScope *then_scope, VeriScope *else_scope);
     ~VeriGenerateConditional() override;
     unsigned GetClassId() const override { return ID_VeriGenerateConditional; }
+    void Accept(VeriVisitor &visitor) override;
     unsigned IsGenerateConditional() const override { return 1; }
     unsigned IsHierarchyItem() const override { return 1; }
     VeriExpression *GetIfExpr() const { return _if_expr; }
@@ -787,6 +810,7 @@ public:
     VeriGenerateCase(unsigned case_style, VeriExpression *cond, Array *case_items);
     ~VeriGenerateCase() override;
     unsigned GetClassId() const override { return ID_VeriGenerateCase; }
+    void Accept(VeriVisitor &visitor) override;
     unsigned IsGenerateConditional() const override { return 1; }
     unsigned IsHierarchyItem() const override { return 1; }
     unsigned GetCaseStyle() const { return _case_style; }
@@ -808,6 +832,7 @@ public:
                     Array *items, VeriScope *scope, VeriScope *loop_scope);
     ~VeriGenerateFor() override;
     unsigned GetClassId() const override { return ID_VeriGenerateFor; }
+    void Accept(VeriVisitor &visitor) override;
     unsigned IsGenerateFor() const override { return 1; }
     unsigned IsHierarchyItem() const override { return 1; }
     Array *GetItems() const override { return _items; }
@@ -838,6 +863,7 @@ public:
     VeriGenerateBlock(VeriIdDef *block_id, Array *items, VeriScope *scope);
     ~VeriGenerateBlock() override;
     unsigned GetClassId() const override { return ID_VeriGenerateBlock; }
+    void Accept(VeriVisitor &visitor) override;
     unsigned IsGenerateBlock() const override { return 1; }
     unsigned IsHierarchyItem() const override { return 1; }
     Array *GetItems() const override { return _items; }
@@ -869,6 +895,7 @@ public:
     VeriBindDirective(VeriName *target_inst, VeriModuleItem *instantiation, VeriScope *scope);
     ~VeriBindDirective() override;
     unsigned GetClassId() const override { return ID_VeriBindDirective; }
+    void Accept(VeriVisitor &visitor) override;
     unsigned IsBindDirective() const override { return 1; }
     VeriScope *LocalScope() const override { return _scope; }
     const char *GetBindTargetName() const override { return _target_mod_name; }
@@ -895,6 +922,7 @@ public:
               Array *interface_classes, unsigned is_interface_class);
     ~VeriClass() override;
     unsigned GetClassId() const override { return ID_VeriClass; }
+    void Accept(VeriVisitor &visitor) override;
     unsigned IsClass() const override { return 1; }
     unsigned GetKeyword() const override { return 516; }
     Array *GetItems() const override { return _items; }
@@ -960,6 +988,7 @@ public:
                    Array *items, VeriScope *scope);
     ~VeriCovergroup() override;
     unsigned GetClassId() const override { return ID_VeriCovergroup; }
+    void Accept(VeriVisitor &visitor) override;
     unsigned IsCovergroup() const override { return 1; }
     unsigned GetKeyword() const override { return 577; }
     Array *GetItems() const override { return _items; }
@@ -993,6 +1022,7 @@ public:
                      VeriScope *scope, VeriDataType *data_type);
     ~VeriCoverageSpec() override;
     unsigned GetClassId() const override { return ID_VeriCoverageSpec; }
+    void Accept(VeriVisitor &visitor) override;
     VeriScope *LocalScope() const override { return _scope; }
     VeriIdDef *GetId() const override { return _id; }
     void ResetId() override { _id = nullptr; }
@@ -1024,6 +1054,7 @@ public:
     VeriCoverageOption(VeriExpression *option, VeriExpression *value);
     ~VeriCoverageOption() override;
     unsigned GetClassId() const override { return ID_VeriCoverageOption; }
+    void Accept(VeriVisitor &visitor) override;
     VeriExpression *GetOption() const { return _option; }
     VeriExpression *GetOptionAssign() const override { return _option; }
     VeriExpression *GetValue() const { return _value; }
@@ -1038,6 +1069,7 @@ public:
     VeriBinDecl(unsigned wildcard, unsigned bins_type, VeriIdDef *id);
     ~VeriBinDecl() override;
     unsigned GetClassId() const override { return ID_VeriBinDecl; }
+    void Accept(VeriVisitor &visitor) override;
     VeriIdDef *GetId() const override { return _id; }
     void ResetId() override { _id = nullptr; }
     unsigned GetWildcard() const { return _wildcard; }
@@ -1054,6 +1086,7 @@ public:
     VeriClockingDecl(VeriIdDef *id, VeriExpression *clocking_event, Array *clocking_items, VeriScope *scope);
     ~VeriClockingDecl() override;
     unsigned GetClassId() const override { return ID_VeriClockingDecl; }
+    void Accept(VeriVisitor &visitor) override;
     unsigned IsClockingDecl() const override { return 1; }
     VeriScope *LocalScope() const override { return _scope; }
     VeriIdDef *GetId() const override { return _id; }
@@ -1074,6 +1107,7 @@ public:
     VeriConstraintDecl(VeriName *name, Array *constraint_blocks, VeriScope *scope);
     ~VeriConstraintDecl() override;
     unsigned GetClassId() const override { return ID_VeriConstraintDecl; }
+    void Accept(VeriVisitor &visitor) override;
     unsigned IsConstraintDecl() const override { return 1; }
     VeriScope *LocalScope() const override { return _scope; }
     VeriIdDef *GetId() const override { return _id; }
@@ -1093,6 +1127,7 @@ public:
     explicit VeriModport(Array *modport_decls);
     ~VeriModport() override;
     unsigned GetClassId() const override { return ID_VeriModport; }
+    void Accept(VeriVisitor &visitor) override;
     Array *GetModportDecls() const override { return _modport_decls; }
     void LinkModportPorts() override;
 
@@ -1105,6 +1140,7 @@ public:
     VeriModportDecl(VeriIdDef *id, Array *modport_port_decls, VeriScope *scope);
     ~VeriModportDecl() override;
     unsigned GetClassId() const override { return ID_VeriModportDecl; }
+    void Accept(VeriVisitor &visitor) override;
     VeriScope *LocalScope() const override { return _scope; }
     VeriIdDef *GetId() const override { return _id; }
     void ResetId() override { _id = nullptr; }
@@ -1125,6 +1161,7 @@ public:
     explicit VeriDefaultDisableIff(VeriExpression *expr);
     ~VeriDefaultDisableIff() override;
     unsigned GetClassId() const override { return ID_VeriDefaultDisableIff; }
+    void Accept(VeriVisitor &visitor) override;
     VeriExpression *GetExpression() const override { return _expr; }
 
 protected:
@@ -1136,6 +1173,7 @@ public:
     VeriOperatorBinding(VeriIdDef *id, VeriDataType *data_type, VeriName *func_name, Array *formal_types);
     ~VeriOperatorBinding() override;
     unsigned GetClassId() const override { return ID_VeriOperatorBinding; }
+    void Accept(VeriVisitor &visitor) override;
     VeriIdDef *GetId() const override { return _id; }
     void ResetId() override { _id = nullptr; }
     VeriDataType *GetDataType() const override { return _data_type; }
@@ -1156,6 +1194,7 @@ public:
     VeriSpecifyBlock(Array *specify_items, VeriScope *scope);
     ~VeriSpecifyBlock() override;
     unsigned GetClassId() const override { return ID_VeriSpecifyBlock; }
+    void Accept(VeriVisitor &visitor) override;
     VeriScope *LocalScope() const override { return _scope; }
     Array *GetSpecifyItems() const { return _specify_items; }
 
@@ -1169,6 +1208,7 @@ public:
     VeriPathDecl(unsigned ifnone, VeriExpression *cond, VeriPath *path, Array *delay);
     ~VeriPathDecl() override;
     unsigned GetClassId() const override { return ID_VeriPathDecl; }
+    void Accept(VeriVisitor &visitor) override;
     unsigned IsIfnone() const { return _ifnone; }
     VeriExpression *GetCondition() const { return _cond; }
     VeriPath *GetPath() const { return _path; }
@@ -1187,6 +1227,7 @@ public:
     VeriSystemTimingCheck(char *task_name, Array *args);
     ~VeriSystemTimingCheck() override;
     unsigned GetClassId() const override { return ID_VeriSystemTimingCheck; }
+    void Accept(VeriVisitor &visitor) override;
     const char *GetTaskName() const { return _task_name; }
     Array *GetArgs() const { return _args; }
     unsigned GetFunctionType() const { return _function_type; }
@@ -1202,6 +1243,7 @@ public:
     VeriPulseControl(unsigned pulse_control_style, Array *path_list);
     ~VeriPulseControl() override;
     unsigned GetClassId() const override { return ID_VeriPulseControl; }
+    void Accept(VeriVisitor &visitor) override;
     unsigned GetPulseControlStyle() const { return _pulse_control_style; }
     Array *GetPathList() const { return _path_list; }
 
@@ -1216,6 +1258,7 @@ public:
     explicit VeriTable(Array *table_entries);
     ~VeriTable() override;
     unsigned GetClassId() const override { return ID_VeriTable; }
+    void Accept(VeriVisitor &visitor) override;
     unsigned IsTable() const override { return 1; }
     VeriModuleItem *GetUdpTable() const override { return const_cast<VeriTable *>(this); }
     Array *GetTableEntries() const { return _table_entries; }

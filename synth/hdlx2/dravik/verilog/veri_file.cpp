@@ -20,6 +20,7 @@
 #include "VeriScope.h"
 #include "VeriTreeNode.h"
 #include "VeriTokens.h"
+#include "VeriVisitor.h"
 #include "VeriLibraryDecl.h"
 #include "VeriUserLibrary.h"
 #include "veri_lex.h"
@@ -65,6 +66,11 @@ Array *s_include_dirs = nullptr;           // owned strings
 Array *s_include_dirs_stack = nullptr;     // saved lists (Array*), strings shared
 Map *s_included_files = nullptr;           // owned path -> LineFileWord (multimap)
 Set *s_top_file_ids = nullptr;             // NUMBER_HASH
+
+// Set when a top-level file ended in one-unit-per-file mode: the compilation unit ends once
+// the parser is done with the file (the file may end inside a unit header the parser has
+// yet to reduce, whose scope lies in the compilation unit).
+unsigned s_end_unit_after_scan = 0;
 
 // Libraries.
 Map *s_all_libraries = nullptr;            // name (owned by the library) -> VeriLibrary*
@@ -220,9 +226,20 @@ VeriExpression *veri_file::AnalyzeExpr(const char *text, unsigned mode, LineFile
     return nullptr;
 }
 
+void veri_file::EndCompilationUnitAfterScan() { s_end_unit_after_scan = 1; }
+
 void veri_file::EndScan()
 {
     veri_lex::EndScan();
+    if (!s_end_unit_after_scan) return;
+    s_end_unit_after_scan = 0;
+    // An empty unit, or one a library holds, ends with its file.
+    VeriModule *unit = GetCompilationUnit(0);
+    Map *declarations = (unit && unit->LocalScope()) ? unit->LocalScope()->GetDeclarations() : nullptr;
+    if (!unit || !declarations || !declarations->Size() || unit->GetLibrary()) {
+        EndCompilationUnit();
+        veri_preproc::ClearUndefinedMacroSet();
+    }
 }
 
 // ---- Analysis mode ----
@@ -367,6 +384,7 @@ void veri_file::RemoveAllModules()
 
 void veri_file::Reset()
 {
+    s_end_unit_after_scan = 0;
     EndCompilationUnit();
     UndefineAllMacros();
     FreeStringMap(s_cmd_formals, 0, 1);
@@ -405,6 +423,7 @@ void veri_file::Reset()
         s_all_libraries = nullptr;
     }
     s_work_library = nullptr;
+    veri_yacc::ResetTopUnits();
     if (old) MessagePrinter::SetTypeOfId("VERI-1233", old);
     else MessagePrinter::ClearTypeOfId("VERI-1233");
 
@@ -1369,4 +1388,105 @@ unsigned veri_file::SetsIntersect(const Set *a, const Set *b)
     for (iter.First(a); SetItem *item = iter.Item(); iter.Next())
         if (b->Get(item->Key())) return 1;
     return 0;
+}
+
+// ---- Top units ----
+
+namespace {
+
+// Tree-based elaboration is not built yet: no instance tree comes back.
+Array *ElaborateThroughHierarchyTree(Array * /*units*/, const Map * /*overrides*/) { return nullptr; }
+
+// A top unit needs a port list it can stand alone with: the generic interface ports (with
+// the default setting) or any interface port keep it from being elaborated by itself.
+char *PortsKeepingUnitFromTop(const VeriModule *unit)
+{
+    if (RuntimeVariables::GetInt("veri_elaborate_top_level_modules_having_interface_ports"))
+        return unit->GetGenericInterfacePortNames(1, nullptr, nullptr);
+    return unit->GetInterfacePortNames();
+}
+
+} // namespace
+
+unsigned veri_file::ElaborateTopUnit(const char *unit_name, const char *lib_name, const Map *overrides)
+{
+    VeriUserLibrary::SetPresent(nullptr);
+    if (!unit_name) return 0;
+    VeriLibrary *library = GetLibrary(lib_name ? lib_name : "work", 1);
+    if (!library) return 0;
+    SetWorkLibrary(library);
+    MessagePrinter::ResetErrorCount();
+    const unsigned total_errors = MessagePrinter::TotalErrorCount();
+    VeriModule *unit = library->GetModule(unit_name, 1, 1);
+    if (!unit) {
+        Report(MESSAGE_COMMENT, 0, "Module '%s' in library '%s' is not yet analyzed", unit_name, library->GetName());
+        return 0;
+    }
+    if (unit->IsInterface()) {
+        Report(MESSAGE_COMMENT, 0, "Interface unit '%s' cannot be elaborated by itself", unit_name);
+        Report(MESSAGE_ERROR, 0, "no top level module/unit found, elaboration aborted");
+        return 0;
+    }
+    if (char *ports = PortsKeepingUnitFromTop(unit)) {
+        const char *keyword = VeriNode::PrintToken(unit->GetKeyword());
+        if (RuntimeVariables::GetInt("veri_elaborate_top_level_modules_having_interface_ports"))
+            unit->Warning("%s '%s' having generic interface port(s) (%s) cannot be elaborated by itself", keyword, unit_name, ports);
+        else
+            unit->Warning("%s '%s' having interface port(s) (%s) cannot be elaborated by itself", keyword, unit_name, ports);
+        Strings::free(ports);
+        return 0;
+    }
+    if (unit->IsChecker()) {
+        unit->Warning("checker cannot be elaborated by itself");
+        return 0;
+    }
+    if (RuntimeVariables::GetInt("veri_ignore_ams_constructs_in_elaboration") && unit->IsParamset()) {
+        unit->Warning("'%s' is ignored for synthesis", "analog module");
+        return 0;
+    }
+    ResolveUserLibraries();
+    if (RuntimeVariables::GetInt("hierarchy_tree_based_elaboration")) {
+        Array units(1);
+        units.InsertLast(unit);
+        delete ElaborateThroughHierarchyTree(&units, overrides);
+        return MessagePrinter::TotalErrorCount() == total_errors ? 1 : 0;
+    }
+    VeriNode::SetRtlElabMode();
+    Map *values = unit->SetParameterOverrides(overrides);
+    Netlist *netlist = unit->Elaborate(values);
+    VeriModule::DeleteParameterOverrides(values);
+    VeriNode::SetGlobalClockingEvent(nullptr);
+    return netlist && MessagePrinter::TotalErrorCount() == total_errors ? 1 : 0;
+}
+
+void veri_file::RegisterTopUnits()
+{
+    if (!s_all_libraries) return;
+    // Every unit name that an analysed unit instantiates.
+    Set instantiated(STRING_HASH), visited(POINTER_HASH), defined(STRING_HASH);
+    for (unsigned l = 0; l < s_all_libraries->Size(); l++) {
+        VeriLibrary *library = (VeriLibrary *)s_all_libraries->GetValueAt(l);
+        Map *units = library ? library->GetModuleTable() : nullptr;
+        MapIterator iter;
+        for (iter.First(units); MapItem *item = iter.Item(); iter.Next())
+            if (VeriModule *unit = (VeriModule *)item->Value()) unit->CollectInstantiatedUnits(&instantiated, &visited, &defined);
+    }
+    for (unsigned l = 0; l < s_all_libraries->Size(); l++) {
+        VeriLibrary *library = (VeriLibrary *)s_all_libraries->GetValueAt(l);
+        Map *units = library ? library->GetModuleTable() : nullptr;
+        MapIterator iter;
+        for (iter.First(units); MapItem *item = iter.Item(); iter.Next()) {
+            VeriModule *unit = (VeriModule *)item->Value();
+            if (!unit || !unit->Name() || unit->IsPackage() || unit->IsCompilationUnit() || unit->IsInterface() ||
+                unit->IsChecker() || unit->IsPrimitive() || unit->IsConfiguration())
+                continue;
+            if (instantiated.GetItem(unit->Name())) continue;
+            char *ports = PortsKeepingUnitFromTop(unit);
+            if (ports) {
+                Strings::free(ports);
+                continue;
+            }
+            veri_yacc::AddTopUnit(unit);
+        }
+    }
 }

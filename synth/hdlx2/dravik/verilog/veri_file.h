@@ -63,8 +63,11 @@ public:
     static unsigned AnalyzeFileChecked(const char *path, unsigned mode, const char *lib_name);
     // The expression parsed from the text, or null.
     static VeriExpression *AnalyzeExpr(const char *text, unsigned mode, LineFileWord location);
-    // Ends the scanner after a file or text.
+    // Ends the scanner after a file or text, and the compilation unit when the file's end
+    // asked for it.
     static void EndScan();
+    // Called by the scanner at the end of a top-level file in one-unit-per-file mode.
+    static void EndCompilationUnitAfterScan();
 
     // ---- Analysis mode ----
     static unsigned GetAnalysisMode();
@@ -244,6 +247,17 @@ public:
     static Set *SetSkippedUnitNames(Set *names);
     // 1 when the two string sets share a name.
     static unsigned SetsIntersect(const Set *a, const Set *b);
+
+    // ---- Top units ----
+    // Elaborates the named unit of the library ("work" when null) as the top, with the
+    // overrides (parameter name, null for a positional one -> value text; the caller's).
+    // 1 on success.
+    static unsigned ElaborateTopUnit(const char *unit_name, const char *lib_name, const Map *overrides);
+    // Registers as top units (veri_yacc::AddTopUnit), libraries in table order and units in
+    // library order, the units that ElaborateTopUnit would take and that no analysed unit
+    // instantiates: no package, compilation unit, interface, checker, primitive or unit with
+    // a generic interface port.
+    static void RegisterTopUnits();
 };
 
 #endif

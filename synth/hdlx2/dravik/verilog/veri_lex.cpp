@@ -941,14 +941,8 @@ unsigned veri_lex::EndOfInput()
     }
     // The top-level file has ended.
     MessagePrinter::ClearDirectives();
-    // One compilation unit per file: an empty unit, or one a library holds, ends with it.
-    VeriModule *unit = veri_file::GetCompilationUnit(0);
-    Map *declarations = (unit && unit->LocalScope()) ? unit->LocalScope()->GetDeclarations() : nullptr;
-    if (veri_file::GetCompilationUnitMode() == 1 &&
-        (!unit || !declarations || !declarations->Size() || unit->GetLibrary())) {
-        veri_file::EndCompilationUnit();
-        veri_preproc::ClearUndefinedMacroSet();
-    }
+    // One compilation unit per file: it ends with the file once the parser is done with it.
+    if (veri_file::GetCompilationUnitMode() == 1) veri_file::EndCompilationUnitAfterScan();
     return 1;
 }
 

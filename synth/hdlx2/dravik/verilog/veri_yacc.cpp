@@ -647,3 +647,54 @@ void veri_yacc::Warn(const char *format, ...)
     MessagePrinter::EmitV(MESSAGE_WARNING, VeriMessageCatalogue::Lookup(format), 0, format, args);
     va_end(args);
 }
+
+// ---- Top units of elaboration ----
+
+namespace {
+
+Array *s_static_elab_tops = nullptr;
+
+} // namespace
+
+void veri_yacc::AddTopUnit(VeriModule *unit)
+{
+    if (!unit) return;
+    if (!s_static_elab_tops) s_static_elab_tops = new Array(4);
+    for (unsigned i = 0; i < s_static_elab_tops->Size(); i++)
+        if (s_static_elab_tops->At(i) == unit) return;
+    s_static_elab_tops->InsertLast(unit);
+}
+
+VeriModule *veri_yacc::FindTopUnit(const char *name)
+{
+    if (!name || !s_static_elab_tops) return nullptr;
+    VeriModule *found = nullptr;
+    for (unsigned i = 0; i < s_static_elab_tops->Size(); i++) {
+        VeriModule *unit = (VeriModule *)s_static_elab_tops->At(i);
+        if (!unit || !Strings::equal(unit->Name(), name)) continue;
+        if (!found) {
+            found = unit;
+            continue;
+        }
+        VeriLibrary *library = unit->GetLibrary();
+        unit->Warning("top-level design unit '%s' was specified more than once; ignoring '%s' of library '%s'", name,
+                      name, library && library->GetName() ? library->GetName() : "");
+        break;
+    }
+    return found;
+}
+
+const Array *veri_yacc::GetTopUnits() { return s_static_elab_tops; }
+
+void veri_yacc::RemoveTopUnit(const VeriModule *unit)
+{
+    if (!unit || !s_static_elab_tops) return;
+    for (unsigned i = s_static_elab_tops->Size(); i-- > 0;)
+        if (s_static_elab_tops->At(i) == unit) s_static_elab_tops->Remove(i);
+}
+
+void veri_yacc::ResetTopUnits()
+{
+    delete s_static_elab_tops;
+    s_static_elab_tops = nullptr;
+}

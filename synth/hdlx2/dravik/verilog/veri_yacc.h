@@ -393,6 +393,18 @@ public:
     static Array *AppendNonNull(Array *list, void *element);
     static Array *ListOf(void *element);
     static Array *ListOfNonNull(void *element);
+
+    // ---- Top units of elaboration ----
+    // Appends the unit (not owned); null and a unit already listed are ignored.
+    static void AddTopUnit(VeriModule *unit);
+    // The first listed unit of that name; a second match gives a warning (VERI-1409) and
+    // the first is kept. Null for a null name or an empty list.
+    static VeriModule *FindTopUnit(const char *name);
+    // The units in registration order; null when none was added.
+    static const Array *GetTopUnits();
+    // A unit being destroyed leaves the list.
+    static void RemoveTopUnit(const VeriModule *unit);
+    static void ResetTopUnits();
 };
 
 #endif

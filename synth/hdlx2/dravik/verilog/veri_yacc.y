@@ -4375,7 +4375,7 @@ hierarchical_btf_identifier
     ;
 
 cover_point
-    : data_type_or_implicit cover_point_id "coverpoint" expr { } opt_iff_expr bins_or_empty { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeleteNode($7.word.node); $$ = $1; }
+    : data_type_or_implicit cover_point_id "coverpoint" expr { } opt_iff_expr bins_or_empty { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeleteNode($7.word.node); $$ = VeriParseValue(); }
     | opt_cover_point_id "coverpoint" expr { } opt_iff_expr bins_or_empty { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
     ;
 

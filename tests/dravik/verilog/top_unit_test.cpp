@@ -1,0 +1,184 @@
+// Top units: the entry that elaborates one named top and the units it refuses, the list of
+// top units with its lookup by name, the reader routine that registers the units nothing
+// instantiates, and parameter overrides parsed from their texts.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Array.h"
+#include "Map.h"
+#include "Message.h"
+#include "Strings.h"
+#include "VeriExpression.h"
+#include "VeriId.h"
+#include "VeriLibrary.h"
+#include "VeriModule.h"
+#include "lex_helpers.h"
+#include "tree_dump.h"
+#include "veri_file.h"
+#include "veri_yacc.h"
+
+namespace {
+
+class TopUnit : public ::testing::Test {
+protected:
+    void SetUp() override { ResetReader(); }
+    void TearDown() override { ResetReader(); }
+
+    void Analyze(const std::string &text, const char *library = "work", unsigned mode = SYSTEM_VERILOG)
+    {
+        MessageCollector collector;
+        veri_file::Analyze(WriteTempFile(std::string("top_unit_") + library + ".sv", text).c_str(), mode, library, 1);
+        collector.Take();
+    }
+
+    // The messages of elaborating the unit, and its answer.
+    std::vector<std::string> Elaborate(const char *name, unsigned *answer, const char *library = nullptr)
+    {
+        MessageCollector collector;
+        *answer = veri_file::ElaborateTopUnit(name, library, nullptr);
+        return collector.Take();
+    }
+
+    static std::string Names(const Array *units)
+    {
+        std::string names;
+        for (unsigned i = 0; units && i < units->Size(); i++)
+            names += std::string(names.empty() ? "" : " ") + ((VeriModule *)units->At(i))->Name();
+        return names;
+    }
+};
+
+// What keeps a unit from being elaborated by itself, each with its messages in order.
+TEST_F(TopUnit, ElaborationRefusals)
+{
+    Analyze("interface bus; logic v; endinterface\n"
+            "module generic(interface port); endmodule\n"
+            "module named(bus port); endmodule\n"
+            "module wrapper(bus b); generic g(b); endmodule\n");
+    struct Case {
+        const char *name;
+        std::vector<std::string> messages;
+    };
+    const Case cases[] = {
+        {"missing", {"C VERI-1486 Module 'missing' in library 'work' is not yet analyzed"}},
+        {"bus",
+         {"C VERI-2057 Interface unit 'bus' cannot be elaborated by itself",
+          "E VERI-2056 no top level module/unit found, elaboration aborted"}},
+        {"generic", {"W VERI-1871 module 'generic' having generic interface port(s) (port) cannot be elaborated by itself"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        unsigned answer = 1;
+        std::vector<std::string> messages = Elaborate(c.name, &answer);
+        EXPECT_EQ(answer, 0u);
+        ASSERT_EQ(messages.size(), c.messages.size());
+        for (size_t i = 0; i < messages.size(); i++) EXPECT_EQ(messages[i].rfind(c.messages[i], 0), 0u) << messages[i];
+    }
+    unsigned answer = 1;
+    EXPECT_TRUE(Elaborate(nullptr, &answer).empty());
+    EXPECT_EQ(answer, 0u);
+    // A named interface port does not keep a unit from being a top; elaboration itself is
+    // not there yet, so no netlist comes back.
+    EXPECT_TRUE(Elaborate("named", &answer).empty());
+    EXPECT_EQ(answer, 0u);
+}
+
+// Tops in library order: no interface, package or unit with a generic interface port, and
+// nothing that another unit instantiates.
+TEST_F(TopUnit, ReaderRegistersTheUnitsNothingInstantiates)
+{
+    Analyze("interface bus; logic v; endinterface\n"
+            "module leaf; endmodule\n"
+            "module mid; leaf l(); endmodule\n"
+            "module generic(interface port); endmodule\n"
+            "module top1; mid m(); endmodule\n"
+            "module top2(bus b); leaf l(); endmodule\n");
+    veri_file::RegisterTopUnits();
+    EXPECT_EQ(Names(veri_yacc::GetTopUnits()), "top1 top2");
+    // Registered again: nothing is added twice.
+    veri_file::RegisterTopUnits();
+    EXPECT_EQ(Names(veri_yacc::GetTopUnits()), "top1 top2");
+    // A destroyed unit leaves the list; a reset empties it.
+    delete veri_file::GetModule("top1", 1, "work");
+    EXPECT_EQ(Names(veri_yacc::GetTopUnits()), "top2");
+    veri_file::Reset();
+    EXPECT_EQ(veri_yacc::GetTopUnits(), nullptr);
+}
+
+// Two tops of one name from two libraries: the first registered wins, the warning names
+// the second and its library.
+TEST_F(TopUnit, FindTopUnitWarnsOfASecondMatch)
+{
+    Analyze("module top; endmodule\n", "lib_a");
+    Analyze("module top; endmodule\nmodule other; endmodule\n", "lib_b");
+    VeriModule *a = veri_file::GetModule("top", 1, "lib_a");
+    VeriModule *b = veri_file::GetModule("top", 1, "lib_b");
+    ASSERT_TRUE(a && b);
+    veri_yacc::AddTopUnit(nullptr);
+    EXPECT_EQ(veri_yacc::FindTopUnit("top"), nullptr);
+    veri_yacc::AddTopUnit(a);
+    veri_yacc::AddTopUnit(veri_file::GetModule("other", 1, "lib_b"));
+    {
+        MessageCollector collector;
+        EXPECT_EQ(veri_yacc::FindTopUnit("top"), a);
+        EXPECT_TRUE(collector.Take().empty());
+    }
+    veri_yacc::AddTopUnit(b);
+    MessageCollector collector;
+    EXPECT_EQ(veri_yacc::FindTopUnit("top"), a);
+    EXPECT_EQ(veri_yacc::FindTopUnit(nullptr), nullptr);
+    EXPECT_EQ(veri_yacc::FindTopUnit("none"), nullptr);
+    std::vector<std::string> messages = collector.Take();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0],
+              "W VERI-1409 top-level design unit 'top' was specified more than once; ignoring 'top' of library 'lib_b'");
+}
+
+// Override texts become expressions of the unit's parameters: unit/name forms, names of
+// other units (skipped silently), values that do not parse, positions beyond the list.
+TEST_F(TopUnit, ParameterOverrides)
+{
+    Analyze("module top #(parameter WIDTH = 4, parameter DEPTH = 2) (); endmodule\n");
+    VeriModule *top = veri_file::GetModule("top", 1, "work");
+    ASSERT_NE(top, nullptr);
+    struct Case {
+        const char *what;
+        std::vector<std::pair<const char *, const char *>> overrides;
+        std::string result;                  // "NAME=DUMP ..." of the answer
+        std::vector<std::string> messages;   // prefixes, in order
+    };
+    const Case cases[] = {
+        {"plain and unit/parameter names", {{"top/WIDTH", "8"}, {"DEPTH", "3 + 1"}},
+         "WIDTH=(IntVal 8) DEPTH=(BinaryOperator + (IntVal 3) (IntVal 1))", {}},
+        {"another unit's parameter", {{"other/WIDTH", "8"}}, "", {}},
+        {"unknown parameter", {{"SIZE", "1"}}, "",
+         {"W VERI-1928 module 'top' does not have a parameter named 'SIZE' to override"}},
+        {"value that does not parse", {{"WIDTH", "8 +"}}, "",
+         {"E VERI-1137", "C VERI-", "E VERI-1186 unknown literal value '8 +' of parameter 'WIDTH' is ignored"}},
+        {"positions", {{nullptr, "5"}, {nullptr, "6"}, {nullptr, "7"}}, "WIDTH=(IntVal 5) DEPTH=(IntVal 6)",
+         {"E VERI-1185 module 'top' does not have 3 parameters"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Map overrides(STRING_HASH);
+        for (const auto &[name, text] : c.overrides) overrides.Insert(name, text, 0, 1);
+        MessageCollector collector;
+        MessagePrinter::ResetErrorCount();
+        Map *result = top->SetParameterOverrides(&overrides);
+        std::vector<std::string> messages = collector.Take();
+        ASSERT_NE(result, nullptr);
+        std::string shown;
+        MapIterator iter;
+        for (iter.First(result); MapItem *item = iter.Item(); iter.Next())
+            shown += std::string(shown.empty() ? "" : " ") + (const char *)item->Key() + "=" +
+                     DumpTree((const VeriExpression *)item->Value());
+        EXPECT_EQ(shown, c.result);
+        VeriModule::DeleteParameterOverrides(result);
+        ASSERT_EQ(messages.size(), c.messages.size()) << (messages.empty() ? "" : messages[0]);
+        for (size_t i = 0; i < messages.size(); i++) EXPECT_EQ(messages[i].rfind(c.messages[i], 0), 0u) << messages[i];
+    }
+}
+
+}  // namespace

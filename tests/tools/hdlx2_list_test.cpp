@@ -1,0 +1,199 @@
+// The host program's unit and top listing (-l) and its command-line user library (-y, -v,
+// --libext): which units the reader keeps, with their kinds, port counts and tree sizes, and
+// which of them are tops.
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "test_tmpdir.h"
+#include "tool_helpers.h"
+
+namespace {
+
+const std::string kExamples = std::string(HDLX2_SOURCE_DIR) + "/examples";
+
+class Hdlx2List : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir = hdlx2_test::MakeTempDir("hdlx2_list");
+        ASSERT_FALSE(dir.empty());
+    }
+    void TearDown() override { hdlx2_test::RemoveTempDir(dir); }
+
+    std::string Write(const std::string &name, const std::string &text)
+    {
+        std::string path = dir + "/" + name;
+        std::ofstream(path) << text;
+        return path;
+    }
+
+    // The lines of the listing: standard output lines that begin with "unit " or "top ".
+    static std::vector<std::string> Listing(const std::string &out)
+    {
+        std::vector<std::string> lines;
+        size_t start = 0;
+        while (start < out.size()) {
+            size_t end = out.find('\n', start);
+            if (end == std::string::npos) end = out.size();
+            std::string line = out.substr(start, end - start);
+            if (line.rfind("unit ", 0) == 0 || line.rfind("top ", 0) == 0) lines.push_back(line);
+            start = end + 1;
+        }
+        return lines;
+    }
+
+    // The line equals the pattern, whose one '*' (if any) stands for any text.
+    static bool Matches(const std::string &line, const std::string &pattern)
+    {
+        size_t star = pattern.find('*');
+        if (star == std::string::npos) return line == pattern;
+        const std::string head = pattern.substr(0, star), tail = pattern.substr(star + 1);
+        return line.size() >= head.size() + tail.size() && line.compare(0, head.size(), head) == 0 &&
+               line.compare(line.size() - tail.size(), tail.size(), tail) == 0;
+    }
+
+    static size_t Count(const std::string &text, const std::string &part)
+    {
+        size_t n = 0;
+        for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) n++;
+        return n;
+    }
+
+    std::string dir;
+};
+
+// Sources of one or more files, with the diagnostics they give and the listing that follows.
+TEST_F(Hdlx2List, TableOfCases)
+{
+    struct Case {
+        const char *what;
+        const char *mode;
+        std::vector<std::string> texts;        // one file each
+        int status;
+        std::vector<std::pair<int, std::string>> diagnostics;  // file index, "(LINE): ..." on either stream
+        std::vector<std::string> listing;      // exactly; a '*' stands for the path part of a name
+    };
+    const Case cases[] = {
+        {"units after a syntax error are refused", "v2001",
+         {"module a; endmodule\nmodule b; assign = 1; endmodule\nmodule c; endmodule\n"}, 1,
+         {{0, "(2): ERROR: syntax error near '=' (VERI-1137)"},
+          {0, "(2): ERROR: module 'b' is ignored due to previous errors (VERI-1072)"},
+          {0, "(3): ERROR: module 'c' is ignored due to previous errors (VERI-1072)"}},
+         {"unit module a library='work' ports=0 nodes=2", "top a library='work'"}},
+        {"root declaration outside SystemVerilog", "v2001", {"wire w;\n"}, 0,
+         {{0, "(1): WARNING: root scope declaration is not allowed in Verilog 95/2K mode (VERI-1791)"}},
+         {"unit $unit $unit_*_f0_v library='work' ports=0 nodes=8"}},
+        {"implicit net, then its declaration", "v2001", {"module m;\nassign x = 1'b0;\nwire x;\nendmodule\n"}, 0,
+         {{0, "(2): INFO: undeclared symbol 'x', assumed default net type 'wire' (VERI-2561)"},
+          {0, "(3): WARNING: 'x' is already implicitly declared on line 2 (VERI-1362)"}},
+         {"unit module m library='work' ports=0 nodes=9", "top m library='work'"}},
+        {"port declaration in a unit with an ANSI header", "v2001", {"module m(input a); output b; endmodule\n"}, 1,
+         {{0, "(1): ERROR: port declaration not allowed in 'm' with formal port declaration list (VERI-1197)"}}, {}},
+        {"genvar declared twice", "v2001", {"module m; genvar i; genvar i; endmodule\n"}, 1,
+         {{0, "(1): ERROR: 'i' is already declared (VERI-1116)"},
+          {0, "(1): INFO: previous declaration of 'i' is from here (VERI-1967)"}},
+         {}},
+        {"closing label of another name", "sv2017", {"module m; endmodule : n\n"}, 1,
+         {{0, "(1): ERROR: mismatch in closing label 'n'; expected 'm' (VERI-1252)"}},
+         {"unit module m library='work' ports=0 nodes=2", "top m library='work'"}},
+        {"port counts: empty list, non-ANSI list, ANSI list", "v2001",
+         {"module m();\nendmodule\nmodule n(a, b); input a; output b;\nendmodule\n"
+          "module k(input a, b, output c);\nendmodule\n"},
+         0, {},
+         {"unit module m library='work' ports=0 nodes=2", "unit module n library='work' ports=2 nodes=8",
+          "unit module k library='work' ports=3 nodes=7", "top m library='work'", "top n library='work'",
+          "top k library='work'"}},
+        {"a changed module replaces the old one", "v2001",
+         {"module m; wire a; endmodule\n", "module m; wire a, b; endmodule\n"}, 0,
+         {{1, "(1): WARNING: overwriting previous definition of module 'm' (VERI-1206)"},
+          {0, "(1): INFO: previous definition of design element 'm' is here (VERI-2142)"}},
+         {"unit module m library='work' ports=0 nodes=6", "top m library='work'"}},
+        {"the same module again is ignored", "v2001",
+         {"module m; wire a; endmodule\n", "module m; wire a; endmodule\n"}, 0,
+         {{1, "(1): WARNING: design element 'm' is previously defined; ignoring this definition (VERI-2171)"},
+          {0, "(1): INFO: previous definition of design element 'm' is here (VERI-2142)"}},
+         {"unit module m library='work' ports=0 nodes=5", "top m library='work'"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> args = {"-l", "-m", c.mode};
+        std::vector<std::string> paths;
+        for (size_t i = 0; i < c.texts.size(); i++) {
+            paths.push_back(Write("f" + std::to_string(i) + ".v", c.texts[i]));
+            args.push_back(paths.back());
+        }
+        ToolRun run = RunTool(args);
+        EXPECT_EQ(run.status, c.status) << run.err << run.out;
+        for (const auto &[file, text] : c.diagnostics) {
+            const std::string line = paths[file] + text;
+            EXPECT_TRUE(HasLine(run.err, line) || HasLine(run.out, line)) << line << "\n" << run.err << run.out;
+        }
+        // A syntax error is reported once, not again for the units it takes down.
+        EXPECT_LE(Count(run.err, "(VERI-1137)"), 1u);
+        std::vector<std::string> listing = Listing(run.out);
+        ASSERT_EQ(listing.size(), c.listing.size()) << run.out;
+        for (size_t i = 0; i < listing.size(); i++) EXPECT_TRUE(Matches(listing[i], c.listing[i])) << listing[i];
+    }
+}
+
+// The README's example: every unit of the traffic-light design is listed, and top, which
+// nothing instantiates, is the one top (the interface it uses cannot be one).
+TEST_F(Hdlx2List, ReadmeExampleListsItsUnitsAndOneTop)
+{
+    std::vector<std::string> args = {"-l", "-m", "sv2017"};
+    for (const char *file : {"counter.v", "traffic_pkg.sv", "light_if.sv", "traffic.sv", "top.sv"})
+        args.push_back(kExamples + "/counter/" + file);
+    ToolRun run = RunTool(args);
+    EXPECT_EQ(run.status, 0) << run.err << run.out;
+    std::vector<std::string> listing = Listing(run.out);
+    std::vector<std::string> tops;
+    for (const std::string &line : listing)
+        if (line.rfind("top ", 0) == 0) tops.push_back(line);
+    EXPECT_EQ(tops, std::vector<std::string>{"top top library='work'"}) << run.out;
+    for (const char *line : {"unit module counter library='work' ports=5 ", "unit interface light_if library='work' ports=1 ",
+                             "unit module traffic library='work' ports=2 ", "unit module top library='work' ports=5 "})
+        EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
+}
+
+// A missing unit comes from a uselib directory or from the command-line user library of -y,
+// -v and --libext; its file is read once for all instances.
+TEST_F(Hdlx2List, UserLibrariesSupplyMissingUnits)
+{
+    ASSERT_EQ(system(("mkdir -p '" + dir + "/lib' '" + dir + "/alt'").c_str()), 0);
+    Write("lib/sub.v", "module sub(input a); endmodule\n");
+    Write("alt/sub.vlib", "module sub(input a, input b); endmodule\n");
+    const std::string libfile = Write("cells.v", "module sub(input a, b, c); endmodule\nmodule other; endmodule\n");
+    const std::string uses = "module top; wire w; sub u1(w); sub u2(w); endmodule\n";
+    const std::string with_uselib = Write("uselib.v", "`uselib dir=" + dir + "/lib libext=.v\n" + uses);
+    const std::string plain = Write("plain.v", uses);
+    struct Case {
+        const char *what;
+        std::vector<std::string> args;
+        std::string read;       // the library file analysed once
+        const char *sub_line;   // the listing line of sub, up to its node count
+    };
+    const Case cases[] = {
+        {"uselib directive", {with_uselib}, dir + "/lib/sub.v", "ports=1 "},
+        {"-y directory", {"-y", dir + "/lib", plain}, dir + "/lib/sub.v", "ports=1 "},
+        {"-y directory with --libext", {"-y", dir + "/alt", "--libext", ".vlib", plain}, dir + "/alt/sub.vlib", "ports=2 "},
+        {"-v library file", {"-v", libfile, plain}, libfile, "ports=3 "},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> args = {"-l"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        ToolRun run = RunTool(args);
+        EXPECT_EQ(run.status, 0) << run.err << run.out;
+        EXPECT_EQ(Count(run.out, "Analyzing Verilog file '" + c.read + "'"), 1u) << run.out;
+        EXPECT_NE(run.out.find("unit module top library='work' ports=0 "), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find(std::string("unit module sub library=")), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find(c.sub_line), std::string::npos) << run.out;
+        EXPECT_TRUE(HasLine(run.out, "top top library='work'")) << run.out;
+        EXPECT_EQ(run.out.find("unit module other"), std::string::npos) << "unwanted units of a library file stay out";
+    }
+}
+
+}  // namespace
