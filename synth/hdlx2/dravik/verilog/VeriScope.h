@@ -8,6 +8,7 @@
 #ifndef DRAVIK_VERI_SCOPE_H
 #define DRAVIK_VERI_SCOPE_H
 
+#include "BlockPool.h"
 #include "LineFile.h"
 
 class Map;
@@ -27,6 +28,9 @@ public:
 
     VeriScope(const VeriScope &) = delete;
     VeriScope &operator=(const VeriScope &) = delete;
+    // Kept in the kernel's block pool, as their storage is.
+    static void *operator new(size_t bytes) { return BlockPool::Allocate(bytes); }
+    static void operator delete(void *block) { BlockPool::Free(block); }
 
     // ---- Links ----
     void AddChildScope(VeriScope *child);
