@@ -11,8 +11,9 @@
 # the yosys simulation models. hdlx2 runs on 1, 2 and 4 sets; Verilator on the first set. With
 # arguments the given files (a directory: its .v and .sv files) are the corpus, and the runs
 # at 2x and 4x are left out (the same file given twice analyses to different work).
-# Each figure is the best of 3 runs (BENCH_RUNS overrides the count): wall-clock time, and
-# peak resident memory as /usr/bin/time -v reports it.
+# Each figure is the best of 3 runs (BENCH_RUNS overrides the count) by processor time (user
+# and system; the wall-clock time of that run is shown too), with its peak resident memory,
+# as /usr/bin/time -v reports them. MB/s is source megabytes per processor second.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -67,11 +68,12 @@ fi
 
 bytes_of() { xargs -d '\n' cat < "$1" | wc -c; }
 
-# Best of $runs of one command: sets best_s (wall seconds) and best_kb (peak RSS of that run).
-# The command's output goes to $work/out; a non-zero exit is reported once.
+# Best of $runs of one command: sets best_s (processor seconds, user and system), best_wall
+# and best_kb (peak resident memory) of that run. Processor time is the measure, as the
+# machine may be shared. The command's output goes to $work/out; a non-zero exit is reported.
 measure() {
   local label=$1; shift
-  best_s="" best_kb=""
+  best_s="" best_wall="" best_kb=""
   for ((run = 0; run < runs; run++)); do
     local status=0
     /usr/bin/time -v -o "$work/time" "$@" > "$work/out" 2>&1 || status=$?
@@ -79,23 +81,24 @@ measure() {
       echo "note: $label exited with status $status; first lines of its output:"
       grep -m 5 -E 'ERROR|Error' "$work/out" | sed 's/^/  /' || true
     fi
-    local wall kb
+    local cpu wall kb
+    cpu=$(awk -F': ' '/User time \(seconds\)|System time \(seconds\)/ {s += $2} END {print s}' "$work/time")
     wall=$(awk -F': ' '/Elapsed \(wall clock\)/ {n = split($2, p, ":"); s = 0; for (i = 1; i <= n; i++) s = s * 60 + p[i]; print s}' "$work/time")
     kb=$(awk -F': ' '/Maximum resident set size/ {print $2}' "$work/time")
-    if [ -z "$best_s" ] || awk -v a="$wall" -v b="$best_s" 'BEGIN {exit !(a < b)}'; then
-      best_s=$wall best_kb=$kb
+    if [ -z "$best_s" ] || awk -v a="$cpu" -v b="$best_s" 'BEGIN {exit !(a < b)}'; then
+      best_s=$cpu best_wall=$wall best_kb=$kb
     fi
   done
 }
 
 declare -A secs kbs srcbytes
-row() { # name bytes seconds kb
-  awk -v n="$1" -v b="$2" -v s="$3" -v k="$4" 'BEGIN {
-    printf "%-18s %10.1f %10.2f %10.1f %12.1f %14.1f\n", n, b / 1e6, s, b / 1e6 / s, k / 1024, k * 1024 / b }'
+row() { # name bytes cpu-seconds wall-seconds kb
+  awk -v n="$1" -v b="$2" -v s="$3" -v w="$4" -v k="$5" 'BEGIN {
+    printf "%-14s %10.1f %8.2f %8.2f %8.2f %10.1f %13.1f\n", n, b / 1e6, s, w, b / 1e6 / s, k / 1024, k * 1024 / b }'
 }
 
 printf '\ncorpus: %s\n' "$corpus_name"
-printf '%-18s %10s %10s %10s %12s %14s\n' run "source MB" seconds "MB/s" "peak MB" "peak B/src B"
+printf '%-14s %10s %8s %8s %8s %10s %13s\n' run "source MB" "cpu s" "wall s" "MB/s" "peak MB" "peak B/src B"
 scales=(1)
 [ "$scaled" -eq 1 ] && scales=(1 2 4)
 for x in "${scales[@]}"; do
@@ -106,7 +109,7 @@ for x in "${scales[@]}"; do
     grep -m 3 ': ERROR: ' "$work/out" | sed 's/^/  /'
   fi
   secs[$x]=$best_s kbs[$x]=$best_kb
-  row "hdlx2 ${x}x" "${srcbytes[$x]}" "$best_s" "$best_kb"
+  row "hdlx2 ${x}x" "${srcbytes[$x]}" "$best_s" "$best_wall" "$best_kb"
 done
 
 have_verilator=0
@@ -114,7 +117,7 @@ if command -v verilator > /dev/null; then
   have_verilator=1
   measure "verilator 1x" verilator --lint-only -Wno-fatal -f "$work/list1"
   v_s=$best_s v_kb=$best_kb
-  row "verilator 1x" "${srcbytes[1]}" "$v_s" "$v_kb"
+  row "verilator 1x" "${srcbytes[1]}" "$v_s" "$best_wall" "$v_kb"
 else
   echo "verilator is not installed: no comparison"
 fi

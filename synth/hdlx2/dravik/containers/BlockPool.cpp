@@ -3,15 +3,6 @@
 #include <sys/mman.h>
 
 #include <cstdint>
-#include <new>
-
-#if defined(__SANITIZE_ADDRESS__)
-#define DRAVIK_POOL_BYPASS 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define DRAVIK_POOL_BYPASS 1
-#endif
-#endif
 
 namespace {
 
@@ -57,28 +48,6 @@ BlockPool::~BlockPool()
     munmap(_mapped, bytes + kHugePage);
 }
 
-unsigned BlockPool::Owns(const void *block) const
-{
-    const char *p = static_cast<const char *>(block);
-    return p >= _base && p < _end ? 1 : 0;
-}
-
-void *BlockPool::Get(size_t bytes)
-{
-    if (bytes > MAX_BLOCK || !_base) return ::operator new(bytes ? bytes : 1);
-    const unsigned cls = ClassOf(bytes);
-    if (FreeBlock *block = _free[cls]) {
-        _free[cls] = block->next;
-        return block;
-    }
-    if (_bump[cls] != _bump_end[cls]) {
-        char *block = _bump[cls];
-        _bump[cls] += (cls + 1) * GRANULE;
-        return block;
-    }
-    return GetSlow(cls);
-}
-
 // Carves the next run for the class; once the range is used up blocks come from operator new.
 void *BlockPool::GetSlow(unsigned cls)
 {
@@ -92,81 +61,23 @@ void *BlockPool::GetSlow(unsigned cls)
     return run;
 }
 
-void BlockPool::Put(void *block)
-{
-    if (!block) return;
-    if (!Owns(block)) {
-        ::operator delete(block);
-        return;
-    }
-    const unsigned cls = _run_class[(size_t)(static_cast<char *>(block) - _base) / RUN_BYTES];
-    FreeBlock *freed = static_cast<FreeBlock *>(block);
-    freed->next = _free[cls];
-    _free[cls] = freed;
-}
-
-void BlockPool::Put(void *block, size_t bytes)
-{
-    if (!block) return;
-    if (!Owns(block)) {
-        ::operator delete(block);
-        return;
-    }
-    const unsigned cls = ClassOf(bytes);
-    FreeBlock *freed = static_cast<FreeBlock *>(block);
-    freed->next = _free[cls];
-    _free[cls] = freed;
-}
-
 // ---- The process-wide pool ----
 
-#ifdef DRAVIK_POOL_BYPASS
-
-void *BlockPool::Allocate(size_t bytes)
+void *BlockPool::AllocateFirst(size_t bytes)
 {
+#ifndef DRAVIK_POOL_BYPASS
+    // Up to 64 GiB of address space, less where the system refuses that much. The pool is
+    // never destroyed: static objects release blocks until the process ends.
+    constexpr size_t kProcessReserve = size_t(64) << 30;
+    constexpr size_t kLeastReserve = size_t(256) << 20;
+    for (size_t reserve = kProcessReserve; !_process && reserve >= kLeastReserve; reserve /= 2) {
+        BlockPool *pool = new BlockPool(reserve);
+        if (pool->_base)
+            _process = pool;
+        else
+            delete pool;
+    }
+    if (_process) return _process->Get(bytes);
+#endif
     return ::operator new(bytes ? bytes : 1);
 }
-
-void BlockPool::Free(void *block)
-{
-    ::operator delete(block);
-}
-
-void BlockPool::Free(void *block, size_t)
-{
-    ::operator delete(block);
-}
-
-#else
-
-namespace {
-
-// 64 GiB of address space; made on first use and never destroyed, since static objects
-// release blocks until the process ends.
-constexpr size_t kProcessReserve = size_t(64) << 30;
-BlockPool *process_pool = nullptr;
-
-BlockPool &ProcessPool()
-{
-    if (!process_pool) process_pool = new BlockPool(kProcessReserve);
-    return *process_pool;
-}
-
-} // namespace
-
-void *BlockPool::Allocate(size_t bytes)
-{
-    return ProcessPool().Get(bytes);
-}
-
-void BlockPool::Free(void *block)
-{
-    if (block) ProcessPool().Put(block);
-}
-
-void BlockPool::Free(void *block, size_t bytes)
-{
-    if (block) ProcessPool().Put(block, bytes);
-}
-
-#endif

@@ -15,6 +15,15 @@
 #define DRAVIK_BLOCK_POOL_H
 
 #include <cstddef>
+#include <new>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define DRAVIK_POOL_BYPASS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define DRAVIK_POOL_BYPASS 1
+#endif
+#endif
 
 class BlockPool {
 public:
@@ -30,29 +39,90 @@ public:
     ~BlockPool();
 
     // A block of at least bytes bytes (0 counts as 1), aligned to 16; never null.
-    void *Get(size_t bytes);
+    void *Get(size_t bytes)
+    {
+        if (bytes > MAX_BLOCK || !_base) return ::operator new(bytes ? bytes : 1);
+        const unsigned cls = ClassOf(bytes);
+        if (FreeBlock *block = _free[cls]) {
+            _free[cls] = block->next;
+            return block;
+        }
+        if (_bump[cls] != _bump_end[cls]) {
+            char *block = _bump[cls];
+            _bump[cls] += (cls + 1) * GRANULE;
+            return block;
+        }
+        return GetSlow(cls);
+    }
     // Gives back a block of this pool or of operator new; null is ignored.
-    void Put(void *block);
+    void Put(void *block)
+    {
+        if (!Owns(block)) {
+            ::operator delete(block);
+            return;
+        }
+        PutInClass(block, _run_class[(size_t)(static_cast<char *>(block) - _base) / RUN_BYTES]);
+    }
     // The same, with the size the block was asked for (no look-up of its run).
-    void Put(void *block, size_t bytes);
+    void Put(void *block, size_t bytes)
+    {
+        if (!Owns(block)) {
+            ::operator delete(block);
+            return;
+        }
+        PutInClass(block, ClassOf(bytes));
+    }
     // 1 when the block lies in this pool's range.
-    unsigned Owns(const void *block) const;
+    unsigned Owns(const void *block) const
+    {
+        const char *p = static_cast<const char *>(block);
+        return p >= _base && p < _end ? 1 : 0;
+    }
     // Bytes of the runs carved so far.
     size_t CarvedBytes() const { return _next_run ? (size_t)(_next_run - _base) : 0; }
 
     // ---- The process-wide pool ----
-    static void *Allocate(size_t bytes);
-    static void Free(void *block);
-    static void Free(void *block, size_t bytes);
+    static void *Allocate(size_t bytes)
+    {
+#ifndef DRAVIK_POOL_BYPASS
+        if (_process) return _process->Get(bytes);
+#endif
+        return AllocateFirst(bytes);
+    }
+    static void Free(void *block)
+    {
+#ifndef DRAVIK_POOL_BYPASS
+        if (_process) return _process->Put(block);
+#endif
+        ::operator delete(block);
+    }
+    static void Free(void *block, size_t bytes)
+    {
+#ifndef DRAVIK_POOL_BYPASS
+        if (_process) return _process->Put(block, bytes);
+#endif
+        (void)bytes;
+        ::operator delete(block);
+    }
 
 private:
     static constexpr unsigned NUM_CLASSES = MAX_BLOCK / GRANULE;
     static unsigned ClassOf(size_t bytes) { return (unsigned)((bytes + GRANULE - 1) / GRANULE) - (bytes != 0); }
     void *GetSlow(unsigned cls);
+    // Makes the process-wide pool (unless bypassed) and takes the block from it.
+    static void *AllocateFirst(size_t bytes);
 
     struct FreeBlock {
         FreeBlock *next;
     };
+    void PutInClass(void *block, unsigned cls)
+    {
+        FreeBlock *freed = static_cast<FreeBlock *>(block);
+        freed->next = _free[cls];
+        _free[cls] = freed;
+    }
+
+    static inline BlockPool *_process = nullptr; // made by the first Allocate
     char *_mapped = nullptr;         // the mapping, one huge page longer than the range
     char *_base = nullptr;           // reserved range, null when nothing was reserved
     char *_end = nullptr;

@@ -137,6 +137,8 @@ private:
     VeriIdDef *FindInImportsOf(VeriScope *package_scope, const char *name) const;
     void DropDependants();
     void DeleteNameMaps(Map *maps);
+    // 1 when lookups go on into base classes or extended interface classes.
+    unsigned SearchesClassHierarchy() const;
     VeriIdDef *FindInClassHierarchyImpl(const char *name, const VeriTreeNode *from,
                                         const VeriScope *from_scope, unsigned skip_own_name,
                                         Set *visited) const;
