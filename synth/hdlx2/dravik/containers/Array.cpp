@@ -2,19 +2,34 @@
 
 #include <cstring>
 
+#include "BlockPool.h"
 #include "KernelAssert.h"
+
+namespace {
+
+void **NewBuffer(unsigned n)
+{
+    return static_cast<void **>(BlockPool::Allocate(n * sizeof(void *)));
+}
+
+void FreeBuffer(void **buffer, unsigned n)
+{
+    BlockPool::Free(buffer, n * sizeof(void *));
+}
+
+} // namespace
 
 Array::Array(unsigned capacity) : _capacity(capacity ? capacity : 1), _size(0)
 {
     _data.word = nullptr;
-    if (_capacity >= 2) _data.buffer = new void *[_capacity];
+    if (_capacity >= 2) _data.buffer = NewBuffer(_capacity);
 }
 
 Array::Array(const Array &orig) : _capacity(orig._size ? orig._size : 1), _size(orig._size)
 {
     _data.word = nullptr;
     if (_capacity >= 2) {
-        _data.buffer = new void *[_capacity];
+        _data.buffer = NewBuffer(_capacity);
         for (unsigned i = 0; i < _size; i++) _data.buffer[i] = orig.Elem(i);
     } else if (_size) {
         _data.word = orig.Elem(0);
@@ -34,7 +49,7 @@ Array::Array(const Array &orig, unsigned left, unsigned right) : _capacity(1), _
 
 Array::~Array()
 {
-    if (_capacity >= 2) delete[] _data.buffer;
+    if (_capacity >= 2) FreeBuffer(_data.buffer, _capacity);
 }
 
 void Array::SetElem(unsigned i, const void *e)
@@ -49,12 +64,12 @@ void Array::SetElem(unsigned i, const void *e)
 void Array::SetCapacity(unsigned n)
 {
     if (n <= _capacity) return;
-    void **buffer = new void *[n];
+    void **buffer = NewBuffer(n);
     if (_capacity < 2) {
         if (_size) buffer[0] = _data.word;
     } else {
         if (_size) std::memcpy(buffer, _data.buffer, _size * sizeof(void *));
-        delete[] _data.buffer;
+        FreeBuffer(_data.buffer, _capacity);
     }
     _data.buffer = buffer;
     _capacity = n;

@@ -6,6 +6,8 @@
 #ifndef DRAVIK_ARRAY_H
 #define DRAVIK_ARRAY_H
 
+#include "BlockPool.h"
+
 struct ArrayTestAccess;
 
 class Array {
@@ -17,6 +19,9 @@ public:
     // Elements min(left, right) to max(left, right) of orig, ascending; both below orig's size.
     Array(const Array &orig, unsigned left, unsigned right);
     Array &operator=(const Array &) = delete;
+    // Kept in the kernel's block pool, as their storage is.
+    static void *operator new(size_t bytes) { return BlockPool::Allocate(bytes); }
+    static void operator delete(void *block) { BlockPool::Free(block); }
     ~Array();
 
     // pos below the size overwrites and returns the size; pos equal to the size appends and

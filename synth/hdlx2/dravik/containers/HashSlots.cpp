@@ -1,8 +1,44 @@
 #include "HashSlots.h"
 
+#include <new>
+
+#include "BlockPool.h"
 #include "KernelAssert.h"
 #include "Map.h"
 #include "Set.h"
+
+namespace {
+
+// Slot arrays and bucket tables come from the kernel's block pool.
+template <class Item>
+Item *NewItems(unsigned n)
+{
+    Item *items = static_cast<Item *>(BlockPool::Allocate(n * sizeof(Item)));
+    for (unsigned i = 0; i < n; i++) new (&items[i]) Item();
+    return items;
+}
+
+template <class Item>
+void FreeItems(Item *items, unsigned n)
+{
+    BlockPool::Free(items, n * sizeof(Item));
+}
+
+template <class Item>
+Item **NewBuckets(unsigned n)
+{
+    Item **buckets = static_cast<Item **>(BlockPool::Allocate(n * sizeof(Item *)));
+    for (unsigned i = 0; i < n; i++) buckets[i] = nullptr;
+    return buckets;
+}
+
+template <class Item>
+void FreeBuckets(Item **buckets, unsigned n)
+{
+    if (buckets) BlockPool::Free(buckets, n * sizeof(Item *));
+}
+
+} // namespace
 
 template <class Item, bool A>
 HashSlotTable<Item, A>::HashSlotTable(HashCompareFunc compare_func, unsigned init_capacity)
@@ -11,8 +47,8 @@ HashSlotTable<Item, A>::HashSlotTable(HashCompareFunc compare_func, unsigned ini
     DRAVIK_ASSERT(_compare_func);
     if (!_compare_func) _compare_func = HashPointer;
     _num_buckets = init_capacity ? init_capacity : 2;
-    _items = new Item[_num_buckets];
-    if (_num_buckets >= MIN_BUCKET_TABLE) _buckets = new Item *[_num_buckets]();
+    _items = NewItems<Item>(_num_buckets);
+    if (_num_buckets >= MIN_BUCKET_TABLE) _buckets = NewBuckets<Item>(_num_buckets);
 }
 
 template <class Item, bool A>
@@ -20,8 +56,8 @@ HashSlotTable<Item, A>::HashSlotTable(const HashSlotTable &orig)
     : _compare_func(orig._compare_func), _num_buckets(orig._num_buckets), _size(orig._size),
       _entry_size(orig._entry_size)
 {
-    _items = new Item[_num_buckets];
-    if (_num_buckets >= MIN_BUCKET_TABLE) _buckets = new Item *[_num_buckets]();
+    _items = NewItems<Item>(_num_buckets);
+    if (_num_buckets >= MIN_BUCKET_TABLE) _buckets = NewBuckets<Item>(_num_buckets);
     unsigned check_size = 0;
     for (unsigned i = _entry_size; i-- > 0;) {
         Item &slot = _items[i];
@@ -41,8 +77,8 @@ HashSlotTable<Item, A>::HashSlotTable(const HashSlotTable &orig)
 template <class Item, bool A>
 HashSlotTable<Item, A>::~HashSlotTable()
 {
-    delete[] _buckets;
-    delete[] _items;
+    FreeBuckets(_buckets, _num_buckets);
+    FreeItems(_items, _num_buckets);
 }
 
 template <class Item, bool A>
@@ -107,18 +143,18 @@ void HashSlotTable<Item, GrowLinksAscending>::Grow()
     DRAVIK_ASSERT(_entry_size==FILL_RATE*_num_buckets);
     if (_garbage || _entry_size != _size) return;
     const unsigned capacity = 2 * _num_buckets + 1;
-    Item *items = new Item[capacity];
+    Item *items = NewItems<Item>(capacity);
     for (unsigned i = 0; i < _entry_size; i++) {
         items[i] = _items[i];
         items[i]._next = nullptr;
     }
-    delete[] _items;
+    FreeItems(_items, _num_buckets);
     _items = items;
+    FreeBuckets(_buckets, _num_buckets);
     _num_buckets = capacity;
-    delete[] _buckets;
     _buckets = nullptr;
     if (capacity < MIN_BUCKET_TABLE) return;
-    _buckets = new Item *[capacity]();
+    _buckets = NewBuckets<Item>(capacity);
     if (GrowLinksAscending) {
         for (unsigned i = 0; i < _entry_size; i++) LinkIntoChain(&_items[i]);
     } else {

@@ -15,6 +15,7 @@
 #ifndef DRAVIK_MAP_H
 #define DRAVIK_MAP_H
 
+#include "BlockPool.h"
 #include "HashKinds.h"
 #include "HashSlots.h"
 
@@ -47,6 +48,9 @@ public:
     // Same entries at the same slots, so the same walk order.
     Map(const Map &orig);
     Map &operator=(const Map &) = delete;
+    // Kept in the kernel's block pool, as their storage is.
+    static void *operator new(size_t bytes) { return BlockPool::Allocate(bytes); }
+    static void operator delete(void *block) { BlockPool::Free(block); }
     ~Map();
 
     // Returns 1 when no equal key was present, 0 otherwise. An existing key keeps its entry

@@ -8,6 +8,7 @@
 #ifndef DRAVIK_SET_H
 #define DRAVIK_SET_H
 
+#include "BlockPool.h"
 #include "HashKinds.h"
 #include "HashSlots.h"
 
@@ -37,6 +38,9 @@ public:
     // Same keys at the same slots, so the same walk order.
     Set(const Set &orig);
     Set &operator=(const Set &) = delete;
+    // Kept in the kernel's block pool, as their storage is.
+    static void *operator new(size_t bytes) { return BlockPool::Allocate(bytes); }
+    static void operator delete(void *block) { BlockPool::Free(block); }
     ~Set();
 
     // Returns 1 when the key was new, 0 when an equal key was present (replaced by this

@@ -13,8 +13,15 @@
 #include <ostream>
 
 #include "Array.h"
+#include "BlockPool.h"
 
 namespace {
+
+// Kernel strings come from the kernel's block pool; Strings::free gives them back.
+inline char *NewChars(size_t n)
+{
+    return static_cast<char *>(BlockPool::Allocate(n));
+}
 
 inline unsigned char LowerAscii(unsigned char c)
 {
@@ -61,19 +68,19 @@ char *Strings::dup(const char *s)
 {
     if (!s) return nullptr;
     const size_t n = std::strlen(s);
-    char *r = new char[n + 1];
+    char *r = NewChars(n + 1);
     std::memcpy(r, s, n + 1);
     return r;
 }
 
 void Strings::free(const char *s)
 {
-    delete[] s;
+    BlockPool::Free(const_cast<char *>(s));
 }
 
 char *Strings::allocate(unsigned long n)
 {
-    char *r = new char[n + 1];
+    char *r = NewChars(n + 1);
     r[0] = '\0';
     return r;
 }
@@ -87,7 +94,7 @@ char *Strings::concat(const char *s1, const char *s2, const char *s3, const char
     size_t total = 0;
     for (const char *p : parts)
         if (p) total += std::strlen(p);
-    char *r = new char[total + 1];
+    char *r = NewChars(total + 1);
     char *w = r;
     for (const char *p : parts) {
         if (!p) continue;
@@ -112,7 +119,7 @@ char *Strings::join(const Array *strings, unsigned long total, const char *separ
         if (i > 0) computed += sep_len;
     }
     if (!total && !computed) return nullptr;
-    char *r = new char[computed + 1];
+    char *r = NewChars(computed + 1);
     char *w = r;
     for (unsigned i = 0; i < strings->Size(); i++) {
         const char *s = (const char *)strings->At(i);
@@ -305,7 +312,7 @@ void Strings::xml_escape(const char *s, std::ostream &os)
 char *Strings::int_to_bin(int64_t value, unsigned bits)
 {
     if (!bits) bits = 64;
-    char *r = new char[bits + 1];
+    char *r = NewChars(bits + 1);
     const uint64_t pattern = (uint64_t)value;
     // Digits above the 64th repeat the sign, as two's complement of a wider number.
     for (unsigned i = 0; i < bits; i++) {
@@ -334,7 +341,7 @@ char *BinToBase(const char *bin, unsigned group)
     for (size_t i = 0; i < n; i++)
         if (bin[i] != '0' && bin[i] != '1') return nullptr;
     const size_t digits = (n + group - 1) / group;
-    char *r = new char[digits + 1];
+    char *r = NewChars(digits + 1);
     const size_t pad = digits * group - n;
     for (size_t d = 0; d < digits; d++) {
         unsigned v = 0;
@@ -368,7 +375,7 @@ char *Strings::add_dec(const char *a, const char *b)
     if (!la && !lb) return nullptr;
     const size_t width = la > lb ? la : lb;
     // One extra leading position takes the final carry.
-    char *r = new char[width + 2];
+    char *r = NewChars(width + 2);
     unsigned carry = 0;
     for (size_t i = 0; i < width; i++) {
         const unsigned da = i < la ? DigitValue(a[la - 1 - i]) : 0;
@@ -410,7 +417,7 @@ char *Strings::dec_to_bin(const char *dec, unsigned *length)
     if (!dec) return nullptr;
     for (const char *p = dec; *p; p++) {
         if (*p == 'x' || *p == 'X' || *p == 'z' || *p == 'Z') {
-            char *r = new char[33];
+            char *r = NewChars(33);
             std::memset(r, *p, 32);
             r[32] = '\0';
             if (length) *length = 32;
@@ -419,7 +426,7 @@ char *Strings::dec_to_bin(const char *dec, unsigned *length)
     }
     const size_t n = std::strlen(dec);
     // Each decimal digit gives fewer than four binary digits.
-    char *bits = new char[4 * n + 3];
+    char *bits = NewChars(4 * n + 3);
     size_t count = 0;
     char *quotient = dup(dec);
     char *q = quotient;
@@ -435,10 +442,10 @@ char *Strings::dec_to_bin(const char *dec, unsigned *length)
     }
     free(quotient);
     if (count && count < 32 && bits[count - 1] == '1') bits[count++] = '0';
-    char *r = new char[count + 1];
+    char *r = NewChars(count + 1);
     for (size_t i = 0; i < count; i++) r[i] = bits[count - 1 - i];
     r[count] = '\0';
-    delete[] bits;
+    BlockPool::Free(bits);
     if (length) *length = (unsigned)count;
     return r;
 }

@@ -265,6 +265,17 @@ unsigned VeriNode::GetSystemFunctionId(const char *name, const VeriExpression *c
 
 unsigned VeriNode::GetClassMethodId(const char *name)
 {
+    // Every identifier the parser meets is asked about: the first characters of the class
+    // methods' names turn nearly all away before the table of system calls is searched.
+    static bool first_chars[256];
+    static bool first_chars_made = false;
+    if (!first_chars_made) {
+        for (const SystemCallEntry &entry : kSystemCalls)
+            for (unsigned class_method : kClassMethodIds)
+                if (entry.name && entry.code == class_method) first_chars[(unsigned char)entry.name[0]] = true;
+        first_chars_made = true;
+    }
+    if (!name || !first_chars[(unsigned char)name[0]]) return 0;
     unsigned id = GetSystemFunctionId(name);
     for (unsigned class_method : kClassMethodIds)
         if (id == class_method) return id;

@@ -303,12 +303,17 @@ unsigned VeriLibrary::RemoveModule(VeriModule *unit)
 void VeriLibrary::DeleteAllUnits()
 {
     if (_module_table) {
+        // The last unit first, walked down rather than looked up by position: the freed
+        // slots behind would be passed again for every unit. A unit whose deletion adds one
+        // is met by the next walk.
         while (_module_table->Size()) {
-            unsigned last = _module_table->Size() - 1;
-            VeriModule *unit = (VeriModule *)_module_table->GetValueAt(last);
-            _module_table->RemoveItem(_module_table->GetItemAt(last));
-            unit->SetLibrary(nullptr);
-            delete unit;
+            MapIterator iter;
+            for (iter.Last(_module_table); MapItem *item = iter.Item(); iter.Previous()) {
+                VeriModule *unit = (VeriModule *)item->Value();
+                _module_table->RemoveItem(item);
+                unit->SetLibrary(nullptr);
+                delete unit;
+            }
         }
     }
     if (_missing_names) {
@@ -319,12 +324,17 @@ void VeriLibrary::DeleteAllUnits()
         _missing_names = nullptr;
     }
     if (_extern_module_table) {
+        // The last unit first, walked down rather than looked up by position: the freed
+        // slots behind would be passed again for every unit. A unit whose deletion adds one
+        // is met by the next walk.
         while (_extern_module_table->Size()) {
-            unsigned last = _extern_module_table->Size() - 1;
-            VeriModule *unit = (VeriModule *)_extern_module_table->GetValueAt(last);
-            _extern_module_table->RemoveItem(_extern_module_table->GetItemAt(last));
-            unit->SetLibrary(nullptr);
-            delete unit;
+            MapIterator iter;
+            for (iter.Last(_extern_module_table); MapItem *item = iter.Item(); iter.Previous()) {
+                VeriModule *unit = (VeriModule *)item->Value();
+                _extern_module_table->RemoveItem(item);
+                unit->SetLibrary(nullptr);
+                delete unit;
+            }
         }
     }
 }

@@ -248,12 +248,17 @@ VeriScope::~VeriScope()
     _upper = nullptr;
 
     // 4. Children stay (their nodes own them) without an upper scope.
+    // In slot order, walked rather than taken from the front: the freed slots would be passed
+    // again for every child.
     while (_children && _children->Size()) {
-        VeriScope *child = static_cast<VeriScope *>(_children->GetAt(0));
-        _children->Remove(child);
-        if (child->_upper && child->_upper != this && child->_upper->_children)
-            child->_upper->_children->Remove(child);
-        child->_upper = nullptr;
+        SetIterator iter;
+        for (iter.First(_children); SetItem *item = iter.Item(); iter.Next()) {
+            VeriScope *child = static_cast<VeriScope *>(item->Key());
+            _children->Remove(child);
+            if (child->_upper && child->_upper != this && child->_upper->_children)
+                child->_upper->_children->Remove(child);
+            child->_upper = nullptr;
+        }
     }
     delete _children;
     _children = nullptr;
@@ -546,9 +551,18 @@ VeriIdDef *VeriScope::FindInUnnamedChildScopesIgnoreCase(const char *name) const
 
 // ---- Class hierarchy ----
 
+unsigned VeriScope::SearchesClassHierarchy() const
+{
+    if (_base_class_scope) return 1;
+    const VeriModuleItem *decl = _owner ? _owner->GetModuleItem() : nullptr;
+    return decl && decl->GetQualifier(VERI_INTERFACE) ? 1 : 0;
+}
+
 VeriIdDef *VeriScope::FindInClassHierarchy(const char *name, const VeriTreeNode *from, const VeriScope *from_scope,
                                            unsigned skip_own_name) const
 {
+    // A scope that extends nothing (nearly every one) is searched alone.
+    if (!SearchesClassHierarchy()) return FindLocal(name, from, from_scope);
     // The classes already searched: a class that (through others) extends itself ends
     // the walk instead of recursing without bound.
     Set visited(POINTER_HASH, 2);
@@ -595,7 +609,8 @@ VeriIdDef *VeriScope::Find(const char *name, const VeriTreeNode *from, const Ver
 {
     if (!name) return nullptr;
     if (VeriIdDef *d = FindLocal(name, from, from_scope)) return d;
-    if (VeriIdDef *d = FindInClassHierarchy(name, from, from_scope, 0)) return d;
+    if (SearchesClassHierarchy())
+        if (VeriIdDef *d = FindInClassHierarchy(name, from, from_scope, 0)) return d;
 
     VeriIdDef *kept = nullptr;
     VeriScope *kept_package = nullptr;
@@ -646,7 +661,8 @@ VeriIdDef *VeriScope::FindWithImportCheck(const char *name, const VeriTreeNode *
 {
     if (!name) return nullptr;
     if (VeriIdDef *d = FindLocal(name)) return d;
-    if (VeriIdDef *d = FindInClassHierarchy(name, nullptr, nullptr, 0)) return d;
+    if (SearchesClassHierarchy())
+        if (VeriIdDef *d = FindInClassHierarchy(name, nullptr, nullptr, 0)) return d;
 
     VeriIdDef *first = nullptr;
     if (_imports) {

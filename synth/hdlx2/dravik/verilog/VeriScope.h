@@ -8,6 +8,7 @@
 #ifndef DRAVIK_VERI_SCOPE_H
 #define DRAVIK_VERI_SCOPE_H
 
+#include "BlockPool.h"
 #include "LineFile.h"
 
 class Map;
@@ -27,6 +28,9 @@ public:
 
     VeriScope(const VeriScope &) = delete;
     VeriScope &operator=(const VeriScope &) = delete;
+    // Kept in the kernel's block pool, as their storage is.
+    static void *operator new(size_t bytes) { return BlockPool::Allocate(bytes); }
+    static void operator delete(void *block) { BlockPool::Free(block); }
 
     // ---- Links ----
     void AddChildScope(VeriScope *child);
@@ -133,6 +137,8 @@ private:
     VeriIdDef *FindInImportsOf(VeriScope *package_scope, const char *name) const;
     void DropDependants();
     void DeleteNameMaps(Map *maps);
+    // 1 when lookups go on into base classes or extended interface classes.
+    unsigned SearchesClassHierarchy() const;
     VeriIdDef *FindInClassHierarchyImpl(const char *name, const VeriTreeNode *from,
                                         const VeriScope *from_scope, unsigned skip_own_name,
                                         Set *visited) const;

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <iosfwd>
 
+#include "BlockPool.h"
 #include "LineFile.h"
 #include "Message.h"
 
@@ -69,6 +70,11 @@ public:
 
     VeriNode(const VeriNode &) = delete;
     VeriNode &operator=(const VeriNode &) = delete;
+
+    // Nodes and values come from the kernel's block pool: a parse makes and drops them by
+    // the million, most of a few dozen bytes.
+    static void *operator new(size_t bytes) { return BlockPool::Allocate(bytes); }
+    static void operator delete(void *node, size_t bytes) { BlockPool::Free(node, bytes); }
 
     // ---- Message ids (VeriTreeNode.cpp) ----
     // Kernel message id ("VERI-1018") of a format text, or null. Every lookup of one

@@ -36,8 +36,8 @@ public:
     // Set by the scanner while the current text comes from a macro expansion.
     static void SetInMacroExpansion(unsigned flag);
     // The parser's own line and file (0 clears each).
-    static void SetParserLine(unsigned line);
-    static void SetParserFileId(unsigned file_id);
+    static void SetParserLine(unsigned line) { _parser_line = line; }
+    static void SetParserFileId(unsigned file_id) { _parser_file_id = file_id; }
     // The line of the last module item made.
     static unsigned GetLastItemLine();
     static void SetLastItemLine(unsigned line);
@@ -405,6 +405,10 @@ public:
     // A unit being destroyed leaves the list.
     static void RemoveTopUnit(const VeriModule *unit);
     static void ResetTopUnits();
+private:
+    // The parser's own line and file; set at every reduction, so kept inline.
+    static inline unsigned _parser_line = 0;
+    static inline unsigned _parser_file_id = 0;
 };
 
 #endif

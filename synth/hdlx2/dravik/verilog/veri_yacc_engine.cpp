@@ -21,12 +21,7 @@ namespace {
 
 VeriParserEngine::TokenSource token_source = nullptr;
 VeriParserEngine::ErrorSink error_sink = nullptr;
-VeriParserEngine::ReductionObserver reduction_observer = nullptr;
-
-VeriParseLocation present_location = {0, 0, 0, 0, 0, 0};
 int last_token_code = 0;   // the code ScannerToken delivered last
-unsigned location_computed = 0;
-unsigned use_starting_linefile_info = 0;
 
 Array *label_stack = nullptr;
 
@@ -79,67 +74,17 @@ int VeriParserEngine::Parse()
 
 void VeriParserEngine::StartLocations(unsigned use_starting)
 {
-    use_starting_linefile_info = use_starting ? 1 : 0;
-    location_computed = 0;
-    present_location.first_line = 0;
-    present_location.first_column = 0;
-    present_location.last_line = 0;
-    present_location.last_column = 0;
-    present_location.file_id = 0;
+    _use_starting_linefile_info = use_starting ? 1 : 0;
+    _location_computed = 0;
+    _present_location.first_line = 0;
+    _present_location.first_column = 0;
+    _present_location.last_line = 0;
+    _present_location.last_column = 0;
+    _present_location.file_id = 0;
     veri_yacc::SetParserLine(0);
     veri_yacc::SetParserFileId(0);
 }
 
-void VeriParserEngine::ComputeLocation(VeriParseLocation &result, const VeriParseLocation *rhs,
-                                       int n, VeriParseLocation &lookahead)
-{
-    if (n > 0) {
-        const VeriParseLocation &first = rhs[1];
-        const VeriParseLocation &last = rhs[n];
-        VeriParseLocation loc;
-        loc.first_line = first.first_line;
-        loc.first_column = first.first_column;
-        loc.last_line = last.last_line;
-        loc.last_column = last.last_column;
-        loc.file_id = use_starting_linefile_info ? first.file_id : last.file_id;
-        loc.in_macro = (first.in_macro || last.in_macro) ? 1 : 0;
-        result = loc;
-    } else {
-        // An empty symbol spans from the lookahead's start back to the end of the symbol
-        // before it; before any location exists it ends at line 1, column 1 of no file.
-        if (lookahead.first_column == 0) {
-            lookahead.first_column = 1;
-            lookahead.last_column += 1;
-        }
-        VeriParseLocation loc = lookahead;
-        if (location_computed) {
-            loc.last_line = rhs[0].last_line;
-            loc.last_column = rhs[0].last_column;
-            loc.file_id = rhs[0].file_id;
-        } else {
-            loc.last_line = 1;
-            loc.last_column = 1;
-            loc.file_id = 0;
-            loc.in_macro = 0;
-        }
-        result = loc;
-    }
-    present_location = result;
-    location_computed = 1;
-    // Nodes made by the action take their line and file from here (veri_yacc::GetCurrentLinefile).
-    veri_yacc::SetParserLine(PresentLine());
-    veri_yacc::SetParserFileId(present_location.file_id > 0 ? (unsigned)present_location.file_id : 0);
-}
-
-const VeriParseLocation &VeriParserEngine::PresentLocation() { return present_location; }
-
-unsigned VeriParserEngine::LocationComputed() { return location_computed; }
-
-unsigned VeriParserEngine::PresentLine()
-{
-    int line = use_starting_linefile_info ? present_location.first_line : present_location.last_line;
-    return line > 0 ? (unsigned)line : 0;
-}
 
 // ---- The scanner as token source ----
 
@@ -314,9 +259,5 @@ void VeriParserEngine::UnwindLabels(unsigned depth)
 
 // ---- Reductions, for tests ----
 
-void VeriParserEngine::SetReductionObserver(ReductionObserver observer) { reduction_observer = observer; }
+void VeriParserEngine::SetReductionObserver(ReductionObserver observer) { _reduction_observer = observer; }
 
-void VeriParserEngine::NoteReduction(int rule, const char *lhs, int length)
-{
-    if (reduction_observer) reduction_observer(rule, lhs, length, present_location);
-}

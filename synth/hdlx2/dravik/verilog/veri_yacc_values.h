@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "veri_yacc.h"
+
 class Array;
 class Map;
 class VeriScope;
@@ -92,16 +94,59 @@ public:
     // the error span and the lookahead. An empty symbol starts at the lookahead (whose
     // column 0 is first moved to 1) and ends where the previous symbol ended. The result
     // also becomes the present location.
+    // Runs at every reduction, so it is inline.
     static void ComputeLocation(VeriParseLocation &result, const VeriParseLocation *rhs, int n,
-                                VeriParseLocation &lookahead);
+                                VeriParseLocation &lookahead)
+    {
+        if (n > 0) {
+            const VeriParseLocation &first = rhs[1];
+            const VeriParseLocation &last = rhs[n];
+            VeriParseLocation loc;
+            loc.first_line = first.first_line;
+            loc.first_column = first.first_column;
+            loc.last_line = last.last_line;
+            loc.last_column = last.last_column;
+            loc.file_id = _use_starting_linefile_info ? first.file_id : last.file_id;
+            loc.in_macro = (first.in_macro || last.in_macro) ? 1 : 0;
+            result = loc;
+        } else {
+            // An empty symbol spans from the lookahead's start back to the end of the symbol
+            // before it; before any location exists it ends at line 1, column 1 of no file.
+            if (lookahead.first_column == 0) {
+                lookahead.first_column = 1;
+                lookahead.last_column += 1;
+            }
+            VeriParseLocation loc = lookahead;
+            if (_location_computed) {
+                loc.last_line = rhs[0].last_line;
+                loc.last_column = rhs[0].last_column;
+                loc.file_id = rhs[0].file_id;
+            } else {
+                loc.last_line = 1;
+                loc.last_column = 1;
+                loc.file_id = 0;
+                loc.in_macro = 0;
+            }
+            result = loc;
+        }
+        _present_location = result;
+        _location_computed = 1;
+        // Nodes made by the action take their line and file from here (veri_yacc::GetCurrentLinefile).
+        veri_yacc::SetParserLine(PresentLine());
+        veri_yacc::SetParserFileId(_present_location.file_id > 0 ? (unsigned)_present_location.file_id : 0);
+    }
 
     // The location of the production being reduced (or of the last error shift).
-    static const VeriParseLocation &PresentLocation();
+    static const VeriParseLocation &PresentLocation() { return _present_location; }
     // 1 once a reduction or an error shift happened in this parse.
-    static unsigned LocationComputed();
+    static unsigned LocationComputed() { return _location_computed; }
     // The line a node made now takes: the present location's first line in starting-line
     // mode, else its last line.
-    static unsigned PresentLine();
+    static unsigned PresentLine()
+    {
+        int line = _use_starting_linefile_info ? _present_location.first_line : _present_location.last_line;
+        return line > 0 ? (unsigned)line : 0;
+    }
 
     // ---- The scanner as token source (veri_yacc_engine.cpp) ----
     // The scanner's next token: its code (0 or below: end of input), the value its kind
@@ -150,7 +195,16 @@ public:
     using ReductionObserver = void (*)(int rule, const char *lhs, int length,
                                        const VeriParseLocation &location);
     static void SetReductionObserver(ReductionObserver observer);
-    static void NoteReduction(int rule, const char *lhs, int length);
+    static void NoteReduction(int rule, const char *lhs, int length)
+    {
+        if (_reduction_observer) _reduction_observer(rule, lhs, length, _present_location);
+    }
+
+private:
+    static inline VeriParseLocation _present_location = {0, 0, 0, 0, 0, 0};
+    static inline unsigned _location_computed = 0;
+    static inline unsigned _use_starting_linefile_info = 0;
+    static inline ReductionObserver _reduction_observer = nullptr;
 };
 
 #endif

@@ -1,0 +1,83 @@
+#include "BlockPool.h"
+
+#include <sys/mman.h>
+
+#include <cstdint>
+
+namespace {
+
+constexpr size_t kHugePage = size_t(2) << 20;
+
+// Reserves bytes of address space without committing memory; null when refused.
+char *ReserveRange(size_t bytes)
+{
+    void *p = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    return p == MAP_FAILED ? nullptr : static_cast<char *>(p);
+}
+
+} // namespace
+
+BlockPool::BlockPool(size_t reserve)
+{
+    if (!reserve) return;
+    const size_t runs = (reserve + RUN_BYTES - 1) / RUN_BYTES;
+    const size_t bytes = runs * RUN_BYTES;
+    // One huge page more than asked, so that the runs can start on a huge-page boundary.
+    char *range = ReserveRange(bytes + kHugePage);
+    if (!range) return;
+    unsigned char *table = reinterpret_cast<unsigned char *>(ReserveRange(runs));
+    if (!table) {
+        munmap(range, bytes + kHugePage);
+        return;
+    }
+    _base = reinterpret_cast<char *>((reinterpret_cast<uintptr_t>(range) + kHugePage - 1) & ~(kHugePage - 1));
+    _end = _base + bytes;
+    _next_run = _base;
+    _run_class = table;
+    _mapped = range;
+#ifdef MADV_HUGEPAGE
+    madvise(_base, bytes, MADV_HUGEPAGE);
+#endif
+}
+
+BlockPool::~BlockPool()
+{
+    if (!_base) return;
+    const size_t bytes = (size_t)(_end - _base);
+    munmap(_run_class, bytes / RUN_BYTES);
+    munmap(_mapped, bytes + kHugePage);
+}
+
+// Carves the next run for the class; once the range is used up blocks come from operator new.
+void *BlockPool::GetSlow(unsigned cls)
+{
+    const size_t size = (cls + 1) * GRANULE;
+    if ((size_t)(_end - _next_run) < RUN_BYTES) return ::operator new(size);
+    char *run = _next_run;
+    _next_run += RUN_BYTES;
+    _run_class[(size_t)(run - _base) / RUN_BYTES] = (unsigned char)cls;
+    _bump[cls] = run + size;
+    _bump_end[cls] = run + RUN_BYTES / size * size;
+    return run;
+}
+
+// ---- The process-wide pool ----
+
+void *BlockPool::AllocateFirst(size_t bytes)
+{
+#ifndef DRAVIK_POOL_BYPASS
+    // Up to 64 GiB of address space, less where the system refuses that much. The pool is
+    // never destroyed: static objects release blocks until the process ends.
+    constexpr size_t kProcessReserve = size_t(64) << 30;
+    constexpr size_t kLeastReserve = size_t(256) << 20;
+    for (size_t reserve = kProcessReserve; !_process && reserve >= kLeastReserve; reserve /= 2) {
+        BlockPool *pool = new BlockPool(reserve);
+        if (pool->_base)
+            _process = pool;
+        else
+            delete pool;
+    }
+    if (_process) return _process->Get(bytes);
+#endif
+    return ::operator new(bytes ? bytes : 1);
+}

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <random>
+#include <set>
+#include <vector>
+
+#include "BlockPool.h"
+
+namespace {
+
+struct Block {
+    unsigned char *p;
+    size_t size;
+    unsigned char fill;
+};
+
+// Many live blocks of every pooled size: each is aligned, owned, and keeps its own bytes
+// while the others are written (no two overlap, no block is shorter than asked).
+TEST(BlockPool, LiveBlocksOfEverySizeAreAlignedAndDisjoint)
+{
+    BlockPool pool(size_t(64) << 20);
+    std::mt19937 random(17);
+    std::vector<Block> blocks;
+    for (unsigned i = 0; i < 20000; i++) {
+        const size_t size = i < BlockPool::MAX_BLOCK ? i + 1 : 1 + random() % BlockPool::MAX_BLOCK;
+        Block b{static_cast<unsigned char *>(pool.Get(size)), size, (unsigned char)(i * 31 + 7)};
+        ASSERT_EQ(reinterpret_cast<uintptr_t>(b.p) % BlockPool::GRANULE, 0u) << size;
+        ASSERT_TRUE(pool.Owns(b.p)) << size;
+        std::memset(b.p, b.fill, b.size);
+        blocks.push_back(b);
+    }
+    for (const Block &b : blocks)
+        for (size_t k = 0; k < b.size; k++) ASSERT_EQ(b.p[k], b.fill) << b.size;
+    for (size_t i = 0; i < blocks.size(); i += 2) pool.Put(blocks[i].p);
+    for (size_t i = 1; i < blocks.size(); i += 2) pool.Put(blocks[i].p, blocks[i].size);
+}
+
+// A freed block is the next one of its size handed out, whether it was given back with its
+// size or without; other sizes do not take it.
+TEST(BlockPool, FreedBlockIsReusedForItsSizeOnly)
+{
+    BlockPool pool(size_t(1) << 20);
+    struct Case {
+        size_t asked, reused_by, not_by;
+        bool sized;
+    } cases[] = {
+        {40, 48, 32, false}, {40, 33, 16, true}, {1, 16, 17, false}, {256, 241, 240, true}, {0, 1, 17, false},
+    };
+    for (const Case &c : cases) {
+        void *block = pool.Get(c.asked);
+        if (c.sized)
+            pool.Put(block, c.asked);
+        else
+            pool.Put(block);
+        void *other = pool.Get(c.not_by);
+        EXPECT_NE(other, block) << c.asked;
+        void *again = pool.Get(c.reused_by);
+        EXPECT_EQ(again, block) << c.asked;
+        pool.Put(other);
+        pool.Put(again);
+    }
+}
+
+// Blocks above the pooled sizes, blocks of a pool without a range and blocks past the end
+// of a used-up range come from operator new; giving them back frees them (the sanitizer
+// build reports a leak otherwise).
+TEST(BlockPool, OtherBlocksComeFromOperatorNew)
+{
+    BlockPool empty(0);
+    void *a = empty.Get(24);
+    EXPECT_FALSE(empty.Owns(a));
+    empty.Put(a);
+
+    BlockPool pool(2 * BlockPool::RUN_BYTES);
+    void *big = pool.Get(BlockPool::MAX_BLOCK + 1);
+    EXPECT_FALSE(pool.Owns(big));
+    pool.Put(big, BlockPool::MAX_BLOCK + 1);
+
+    // Two runs: one of 16-byte blocks, one of 32-byte blocks; a third size finds no run.
+    void *small = pool.Get(16);
+    void *mid = pool.Get(32);
+    void *third = pool.Get(48);
+    EXPECT_TRUE(pool.Owns(small));
+    EXPECT_TRUE(pool.Owns(mid));
+    EXPECT_FALSE(pool.Owns(third));
+    EXPECT_EQ(pool.CarvedBytes(), 2 * BlockPool::RUN_BYTES);
+    std::set<void *> run;
+    std::vector<void *> taken;
+    for (size_t i = 1; i < BlockPool::RUN_BYTES / 16 + 10; i++) {
+        void *p = pool.Get(16);
+        taken.push_back(p);
+        if (pool.Owns(p)) run.insert(p);
+    }
+    EXPECT_EQ(run.size(), BlockPool::RUN_BYTES / 16 - 1);  // the rest of the first run
+    for (void *p : taken) pool.Put(p);
+    pool.Put(small);
+    pool.Put(mid, 32);
+    pool.Put(third, 48);
+    pool.Put(nullptr);
+}
+
+// The process-wide pool hands out usable blocks of any size and takes them back.
+TEST(BlockPool, ProcessPoolRoundTrip)
+{
+    for (size_t size : {size_t(0), size_t(1), size_t(100), BlockPool::MAX_BLOCK, size_t(5000)}) {
+        char *p = static_cast<char *>(BlockPool::Allocate(size));
+        ASSERT_NE(p, nullptr);
+        std::memset(p, 'x', size);
+        if (size % 2)
+            BlockPool::Free(p);
+        else
+            BlockPool::Free(p, size);
+    }
+    BlockPool::Free(nullptr);
+}
+
+} // namespace
