@@ -17,6 +17,7 @@ public:
     VeriAmsAnalogEventExpr(unsigned event_token, Array *args);
     ~VeriAmsAnalogEventExpr() override;
     unsigned GetClassId() const override { return ID_VeriAmsAnalogEventExpr; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned GetEventToken() const { return _event_token; }
     Array *GetArgs() const { return _args; }
 
@@ -31,6 +32,7 @@ public:
     VeriAmsBuiltInFuncCall(unsigned function_token, Array *args);
     ~VeriAmsBuiltInFuncCall() override;
     unsigned GetClassId() const override { return ID_VeriAmsBuiltInFuncCall; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     // ddt to last_crossing.
     unsigned IsAnalogOperator() const override;
     unsigned GetFunctionToken() const { return _function_token; }
@@ -46,6 +48,7 @@ class VeriAmsInf : public VeriExpression {
 public:
     explicit VeriAmsInf(unsigned is_negative);
     unsigned GetClassId() const override { return ID_VeriAmsInf; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsAmsInf() const override { return 1; }
     unsigned IsNegative() const { return _token ? 1 : 0; }
 
@@ -59,6 +62,7 @@ public:
     VeriDisciplinedType(unsigned type, unsigned signing, VeriRange *dimensions, VeriName *discipline_name);
     ~VeriDisciplinedType() override;
     unsigned GetClassId() const override { return ID_VeriDisciplinedType; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriIdDef *GetDisciplineId() const override;
     VeriIdDef *GetId() const override { return GetDisciplineId(); }
     VeriName *GetDisciplineName() const { return _discipline_name; }
@@ -75,6 +79,7 @@ public:
     VeriAmsBranchContribution(VeriExpression *target, VeriExpression *value);
     ~VeriAmsBranchContribution() override;
     unsigned GetClassId() const override { return ID_VeriAmsBranchContribution; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriExpression *GetTarget() const { return _target; }
     VeriExpression *GetValue() const { return _value; }
 
@@ -89,6 +94,7 @@ public:
     VeriAmsIndirectBranchAssign(VeriExpression *target, VeriExpression *equation);
     ~VeriAmsIndirectBranchAssign() override;
     unsigned GetClassId() const override { return ID_VeriAmsIndirectBranchAssign; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriExpression *GetTarget() const { return _target; }
     VeriExpression *GetEquation() const { return _equation; }
 
@@ -104,6 +110,7 @@ public:
     VeriAmsParamsetStmt(char *param_name, VeriExpression *value);
     ~VeriAmsParamsetStmt() override;
     unsigned GetClassId() const override { return ID_VeriAmsParamsetStmt; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     const char *GetParamName() const { return _param_name; }
     VeriExpression *GetValue() const { return _value; }
     VeriIdDef *GetParamId() const { return _param_id; }
@@ -123,6 +130,7 @@ public:
     VeriAmsAliasParamDecl(VeriIdDef *alias, VeriName *target);
     ~VeriAmsAliasParamDecl() override;
     unsigned GetClassId() const override { return ID_VeriAmsAliasParamDecl; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsDataDecl() const override { return 1; }
     VeriIdDef *GetId() const override { return _alias; }
     VeriName *GetTarget() const { return _target; }
@@ -137,6 +145,7 @@ public:
     explicit VeriAmsAnalogBlock(VeriStatement *stmt);
     ~VeriAmsAnalogBlock() override;
     unsigned GetClassId() const override { return ID_VeriAmsAnalogBlock; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriStatement *GetStatement() const override { return _stmt; }
 
 protected:
@@ -149,6 +158,7 @@ public:
     VeriAmsBranchDecl(Array *terminals, Array *branch_ids);
     ~VeriAmsBranchDecl() override;
     unsigned GetClassId() const override { return ID_VeriAmsBranchDecl; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     Array *GetBranchTerminals() const override { return _terminals; }
     Array *GetIds() const override { return _branch_ids; }
 
@@ -162,6 +172,7 @@ public:
     VeriAmsConnectRule(VeriIdDef *id, Array *items);
     ~VeriAmsConnectRule() override;
     unsigned GetClassId() const override { return ID_VeriAmsConnectRule; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriIdDef *GetId() const override { return _id; }
     void ResetId() override { _id = nullptr; }
     Array *GetItems() const override { return _items; }
@@ -176,6 +187,7 @@ public:
     VeriAmsDiscipline(VeriIdDef *id, Array *items);
     ~VeriAmsDiscipline() override;
     unsigned GetClassId() const override { return ID_VeriAmsDiscipline; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriIdDef *GetId() const override { return _id; }
     void ResetId() override { _id = nullptr; }
     Array *GetDisciplineItems() const { return _items; }
@@ -190,6 +202,7 @@ public:
     VeriAmsNature(VeriIdDef *id, VeriName *parent, Array *attributes);
     ~VeriAmsNature() override;
     unsigned GetClassId() const override { return ID_VeriAmsNature; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriIdDef *GetId() const override { return _id; }
     void ResetId() override { _id = nullptr; }
     VeriName *GetParent() const { return _parent; }
@@ -230,6 +243,7 @@ public:
     VeriAmsNatureBinding(char *keyword, VeriName *nature);
     ~VeriAmsNatureBinding() override;
     unsigned GetClassId() const override { return ID_VeriAmsNatureBinding; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsNatureBinding() const override { return 1; }
     const char *GetBoundNatureName() const override { return _keyword; }
     VeriName *GetBoundNature() const override { return _nature; }
@@ -244,6 +258,7 @@ class VeriAmsDomainBinding : public VeriAmsDisciplineItem {
 public:
     explicit VeriAmsDomainBinding(unsigned domain);
     unsigned GetClassId() const override { return ID_VeriAmsDomainBinding; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsDomainBinding() const override { return 1; }
     unsigned GetDomainKind() const override { return _domain; }
 
@@ -257,6 +272,7 @@ public:
     VeriAmsAttributeOverride(VeriName *name, VeriExpression *value);
     ~VeriAmsAttributeOverride() override;
     unsigned GetClassId() const override { return ID_VeriAmsAttributeOverride; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsAttributeOverride() const override { return 1; }
     VeriName *GetAttributeName() const override { return _name; }
     VeriExpression *GetAttributeValue() const override { return _value; }
@@ -271,6 +287,7 @@ public:
     VeriAmsDisciplineAttr(VeriName *name, VeriExpression *value);
     ~VeriAmsDisciplineAttr() override;
     unsigned GetClassId() const override { return ID_VeriAmsDisciplineAttr; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriName *GetAttributeName() const override { return _name; }
     VeriExpression *GetAttributeValue() const override { return _value; }
 
@@ -293,6 +310,7 @@ public:
                             VeriName *first_discipline, unsigned second_direction, VeriName *second_discipline);
     ~VeriAmsConnectInsertion() override;
     unsigned GetClassId() const override { return ID_VeriAmsConnectInsertion; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriName *GetModuleName() const { return _module_name; }
     int GetMode() const { return _mode; }
     Array *GetParamOverrides() const { return _param_overrides; }
@@ -317,6 +335,7 @@ public:
     VeriAmsConnectResolution(Array *disciplines, VeriName *resolved);
     ~VeriAmsConnectResolution() override;
     unsigned GetClassId() const override { return ID_VeriAmsConnectResolution; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     Array *GetDisciplines() const { return _disciplines; }
     VeriName *GetResolved() const { return _resolved; }
 
@@ -332,6 +351,7 @@ public:
     VeriAmsNatureAttr(VeriName *name, VeriExpression *value);
     ~VeriAmsNatureAttr() override;
     unsigned GetClassId() const override { return ID_VeriAmsNatureAttr; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriName *GetName() const { return _name; }
     VeriExpression *GetValue() const { return _value; }
 
@@ -347,6 +367,7 @@ public:
     VeriAmsRangeConstraint(VeriExpression *low, VeriExpression *high, unsigned low_open, unsigned high_open);
     ~VeriAmsRangeConstraint() override;
     unsigned GetClassId() const override { return ID_VeriAmsRangeConstraint; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriExpression *GetLow() const { return _low; }
     VeriExpression *GetHigh() const { return _high; }
     unsigned IsLowOpen() const { return _flags & 1u; }
@@ -369,6 +390,7 @@ public:
         : VeriModule(id, parameter_ports, ports, items, scope) {}
     ~VeriAmsConnectModule() override { DestroyUnit(); }
     unsigned GetClassId() const override { return ID_VeriAmsConnectModule; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsAmsConnectModule() const override { return 1; }
     unsigned GetKeyword() const override { return 730; }
 };
@@ -378,6 +400,7 @@ public:
     VeriAmsParamSet(VeriIdDef *id, VeriName *target_name, Array *items, Array *paramset_stmts, VeriScope *scope);
     ~VeriAmsParamSet() override;
     unsigned GetClassId() const override { return ID_VeriAmsParamSet; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsParamset() const override { return 1; }
     Array *GetDeclItems() const override { return _items; }
     VeriName *GetTargetName() const { return _target_name; }

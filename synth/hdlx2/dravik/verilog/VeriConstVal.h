@@ -36,6 +36,7 @@ public:
     VeriConstVal(const char *text, unsigned kind, unsigned size = 0, unsigned raw_escapes = 0);
     ~VeriConstVal() override;
     unsigned GetClassId() const override { return ID_VeriConstVal; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
 
     unsigned IsUnsized() const override { return _is_unbased_unsized || _is_based_unsized; }
     unsigned IsUnbasedUnsized() const override { return _is_unbased_unsized; }
@@ -105,6 +106,7 @@ public:
     explicit VeriRealVal(double num);
     ~VeriRealVal() override {}
     unsigned GetClassId() const override { return ID_VeriRealVal; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
 
     unsigned IsRealVal() const override { return 1; }
     char *ToString() const override;
@@ -126,6 +128,7 @@ public:
     explicit VeriTimeLiteral(char *literal);
     ~VeriTimeLiteral() override;
     unsigned GetClassId() const override { return ID_VeriTimeLiteral; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
 
     unsigned IsStepLiteral() const override;
     char *ToString() const override;

@@ -29,6 +29,8 @@ public:
     ~VeriExpression() override;
 
     unsigned GetClassId() const override = 0;
+    // The expression as one item of a constraint block: itself and " ; ".
+    virtual void PrettyPrintOperand(std::ostream &f, unsigned level) const;
 
     // Deletes a child expression. Nested deletions are queued and run one after the other
     // by the outermost call, so the stack depth does not grow with the tree's depth.
@@ -359,6 +361,7 @@ public:
     // Takes the name over; the method id is looked up without context.
     explicit VeriBuiltInMethodName(char *name);
     unsigned GetClassId() const override { return ID_VeriBuiltInMethodName; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned GetFunctionType() const override { return _function_type; }
     VeriIdDef *DeclareImplicitNet(VeriScope *, unsigned) override { return nullptr; }
 
@@ -371,6 +374,7 @@ class VeriKeyword : public VeriIdRef {
 public:
     explicit VeriKeyword(unsigned token);
     unsigned GetClassId() const override { return ID_VeriKeyword; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned GetKeywordToken() const override { return _token; }
     VeriIdDef *DeclareImplicitNet(VeriScope *, unsigned) override { return nullptr; }
 
@@ -386,6 +390,7 @@ public:
     VeriIndexedId(VeriIdDef *id, VeriExpression *index);
     ~VeriIndexedId() override;
     unsigned GetClassId() const override { return ID_VeriIndexedId; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriIdDef *GetId() const override { return _id; }
 
     unsigned IsHierarchicalName() const override;
@@ -423,6 +428,7 @@ public:
     VeriIndexedMemoryId(VeriIdDef *id, Array *indexes);
     ~VeriIndexedMemoryId() override;
     unsigned GetClassId() const override { return ID_VeriIndexedMemoryId; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriIdDef *GetId() const override { return _id; }
 
     unsigned IsHierarchicalName() const override;
@@ -459,6 +465,7 @@ public:
     VeriSelectedName(VeriName *prefix, char *suffix);
     ~VeriSelectedName() override;
     unsigned GetClassId() const override { return ID_VeriSelectedName; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriIdDef *GetId() const override;
 
     unsigned IsHierarchicalName() const override;
@@ -517,6 +524,7 @@ public:
     VeriScopeName(VeriName *prefix, char *suffix, Array *param_values);
     ~VeriScopeName() override;
     unsigned GetClassId() const override { return ID_VeriScopeName; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriIdDef *GetId() const override;
 
     unsigned IsScopeName() const override { return 1; }
@@ -541,6 +549,7 @@ public:
     VeriFunctionCall(VeriName *func_name, Array *args);
     ~VeriFunctionCall() override;
     unsigned GetClassId() const override { return ID_VeriFunctionCall; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
 
     unsigned IsHierarchicalName() const override;
     unsigned IsFunctionCall() const override { return 1; }
@@ -572,6 +581,7 @@ public:
     VeriSystemFunctionCall(char *name, Array *args);
     ~VeriSystemFunctionCall() override;
     unsigned GetClassId() const override { return ID_VeriSystemFunctionCall; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
 
     unsigned IsEdgeSensitive(unsigned edge) const override;
     const char *GetName() const override { return _name; }
@@ -601,6 +611,7 @@ public:
     VeriUnaryOperator(unsigned oper_type, VeriExpression *arg);
     ~VeriUnaryOperator() override;
     unsigned GetClassId() const override { return ID_VeriUnaryOperator; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned OperType() const override { return _oper_type; }
 
     char *ToString() const override;
@@ -623,6 +634,7 @@ public:
     VeriAssignInSequence(VeriExpression *sequence, Array *assignments);
     ~VeriAssignInSequence() override;
     unsigned GetClassId() const override { return ID_VeriAssignInSequence; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
 
 protected:
     Array *_assignments;
@@ -634,6 +646,7 @@ public:
     VeriClockedSequence(VeriExpression *event_expr, VeriExpression *sequence);
     ~VeriClockedSequence() override;
     unsigned GetClassId() const override { return ID_VeriClockedSequence; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsClockedSequence() const override { return 1; }
     VeriExpression *GetClockingEvent() const override { return _event_expr; }
 
@@ -647,6 +660,7 @@ public:
     VeriDistOperator(VeriExpression *arg, Array *dist_list);
     ~VeriDistOperator() override;
     unsigned GetClassId() const override { return ID_VeriDistOperator; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
 
 protected:
     Array *_dist_list;
@@ -657,6 +671,8 @@ public:
     VeriBinaryOperator(unsigned oper_type, VeriExpression *left, VeriExpression *right);
     ~VeriBinaryOperator() override;
     unsigned GetClassId() const override { return ID_VeriBinaryOperator; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
+    void PrettyPrintOperand(std::ostream &f, unsigned level) const override;
     unsigned OperType() const override { return _oper_type; }
 
     unsigned IsConstExpr() const override;
@@ -687,6 +703,7 @@ public:
     VeriSequenceConcat(VeriExpression *left, VeriExpression *cycle_delay_range, VeriExpression *right);
     ~VeriSequenceConcat() override;
     unsigned GetClassId() const override { return ID_VeriSequenceConcat; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsSequenceConcat() const override { return 1; }
     VeriExpression *GetCycleDelayRange() const override { return _cycle_delay_range; }
 
@@ -700,6 +717,7 @@ public:
     VeriQuestionColon(VeriExpression *if_expr, VeriExpression *then_expr, VeriExpression *else_expr);
     ~VeriQuestionColon() override;
     unsigned GetClassId() const override { return ID_VeriQuestionColon; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
 
     unsigned IsQuestionColon() const override { return 1; }
     VeriExpression *GetCondition() const override { return _if_expr; }
@@ -719,6 +737,8 @@ class VeriIfOperator : public VeriQuestionColon {
 public:
     VeriIfOperator(VeriExpression *if_expr, VeriExpression *then_expr, VeriExpression *else_expr);
     unsigned GetClassId() const override { return ID_VeriIfOperator; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
+    void PrettyPrintOperand(std::ostream &f, unsigned level) const override;
     unsigned IsIfOperator() const override { return 1; }
 };
 
@@ -728,6 +748,7 @@ public:
     VeriCaseOperator(VeriExpression *cond, Array *case_items);
     ~VeriCaseOperator() override;
     unsigned GetClassId() const override { return ID_VeriCaseOperator; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsCaseOperator() const override { return 1; }
 
 protected:
@@ -745,6 +766,7 @@ public:
     explicit VeriConcat(Array *exprs);
     ~VeriConcat() override;
     unsigned GetClassId() const override { return ID_VeriConcat; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
 
     unsigned IsConcat() const override { return 1; }
     unsigned IsZero() const override;
@@ -770,6 +792,7 @@ public:
     VeriAssignmentPattern(VeriExpression *target_type, Array *exprs);
     ~VeriAssignmentPattern() override;
     unsigned GetClassId() const override { return ID_VeriAssignmentPattern; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
 
     unsigned IsAssignmentPattern() const override { return 1; }
     char *ToString() const override;
@@ -793,6 +816,7 @@ public:
     VeriStreamingConcat(unsigned stream_operator, VeriExpression *slice_size, Array *exprs);
     ~VeriStreamingConcat() override;
     unsigned GetClassId() const override { return ID_VeriStreamingConcat; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsStreamingConcat() const override { return 1; }
     unsigned IsValidPortExpr() const override { return 1; }
 
@@ -810,6 +834,7 @@ public:
     VeriMultiConcat(VeriExpression *repeat, Array *exprs);
     ~VeriMultiConcat() override;
     unsigned GetClassId() const override { return ID_VeriMultiConcat; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
 
     unsigned IsMultiConcat() const override { return 1; }
     unsigned IsZero() const override;
@@ -829,6 +854,7 @@ public:
     VeriMultiAssignmentPattern(VeriExpression *target_type, VeriExpression *repeat, Array *exprs);
     ~VeriMultiAssignmentPattern() override;
     unsigned GetClassId() const override { return ID_VeriMultiAssignmentPattern; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
 
     unsigned IsMultiAssignmentPattern() const override { return 1; }
     char *ToString() const override;
@@ -847,6 +873,7 @@ public:
     VeriConcatItem(VeriExpression *member_label, VeriExpression *expr);
     ~VeriConcatItem() override;
     unsigned GetClassId() const override { return ID_VeriConcatItem; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
 
     unsigned IsConcatItem() const override { return 1; }
     unsigned IsZero() const override;
@@ -865,6 +892,7 @@ public:
     VeriCast(VeriExpression *target_type, VeriExpression *expr);
     ~VeriCast() override;
     unsigned GetClassId() const override { return ID_VeriCast; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
 
     unsigned IsSized() const override;
     unsigned IsCast() const override { return 1; }
@@ -884,6 +912,7 @@ public:
     VeriMinTypMaxExpr(VeriExpression *min_expr, VeriExpression *typ_expr, VeriExpression *max_expr);
     ~VeriMinTypMaxExpr() override;
     unsigned GetClassId() const override { return ID_VeriMinTypMaxExpr; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
 
     unsigned IsMinTypMaxExpr() const override { return 1; }
     char *ToString() const override;
@@ -987,6 +1016,7 @@ class VeriNull : public VeriExpression {
 public:
     VeriNull();
     unsigned GetClassId() const override { return ID_VeriNull; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsNull() const override { return 1; }
 };
 
@@ -1023,6 +1053,7 @@ public:
     VeriNew(VeriExpression *size_expr, Array *args);
     ~VeriNew() override;
     unsigned GetClassId() const override { return ID_VeriNew; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
 
     unsigned IsNew() const override { return 1; }
     Array *GetArguments() const override { return _args; }
@@ -1045,6 +1076,7 @@ public:
     VeriTaggedUnion(VeriExpression *member, VeriExpression *expr);
     ~VeriTaggedUnion() override;
     unsigned GetClassId() const override { return ID_VeriTaggedUnion; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsTaggedUnion() const override { return 1; }
     VeriExpression *GetExpr() const override { return _expr; }
 
@@ -1061,6 +1093,7 @@ public:
     VeriPatternMatch(VeriExpression *left, VeriExpression *pattern, VeriScope *scope);
     ~VeriPatternMatch() override;
     unsigned GetClassId() const override { return ID_VeriPatternMatch; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriScope *LocalScope() const override { return _scope; }
 
     unsigned IsPatternMatch() const override { return 1; }
@@ -1081,6 +1114,7 @@ public:
     VeriCondPredicate(VeriExpression *left, VeriExpression *right);
     ~VeriCondPredicate() override;
     unsigned GetClassId() const override { return ID_VeriCondPredicate; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriScope *LocalScope() const override;
 
     unsigned IsCondPredicate() const override { return 1; }
@@ -1100,6 +1134,7 @@ public:
     VeriIndexedExpr(VeriExpression *prefix, VeriExpression *index);
     ~VeriIndexedExpr() override;
     unsigned GetClassId() const override { return ID_VeriIndexedExpr; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
 
     unsigned IsIndexedExpr() const override { return 1; }
     VeriExpression *GetDimensions() const override { return _index; }
@@ -1125,6 +1160,7 @@ public:
     VeriEventExpression(unsigned edge, VeriExpression *expr, VeriExpression *iff_condition);
     ~VeriEventExpression() override;
     unsigned GetClassId() const override { return ID_VeriEventExpression; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
 
     unsigned IsHierarchicalName() const override;
     unsigned IsIndexedName() const override;
@@ -1157,6 +1193,7 @@ public:
     // Clears the global clocking record when it is this control.
     ~VeriDelayOrEventControl() override;
     unsigned GetClassId() const override { return ID_VeriDelayOrEventControl; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
 
     unsigned IsHierarchicalName() const override;
     unsigned IsIndexedName() const override;
@@ -1195,6 +1232,7 @@ public:
                          char *edge_desc_str);
     ~VeriTimingCheckEvent() override;
     unsigned GetClassId() const override { return ID_VeriTimingCheckEvent; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned GetEdge() const override { return _edge; }
     VeriIdDef *DeclareImplicitNet(VeriScope *scope, unsigned net_type) override;
 
@@ -1215,6 +1253,7 @@ public:
     VeriPathPulseVal(VeriExpression *reject_limit, VeriExpression *error_limit);
     ~VeriPathPulseVal() override;
     unsigned GetClassId() const override { return ID_VeriPathPulseVal; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
 
     VeriExpression *GetRejectLimit() const { return _reject_limit; }
     VeriExpression *GetErrorLimit() const { return _error_limit; }
@@ -1254,6 +1293,7 @@ public:
     explicit VeriDotName(VeriIdRef *name);
     ~VeriDotName() override;
     unsigned GetClassId() const override { return ID_VeriDotName; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsDotName() const override { return 1; }
     VeriIdRef *GetPortName() const override { return _name; }
 
@@ -1271,6 +1311,7 @@ public:
     // The identifiers forget the data type they took from here and their declaring item.
     ~VeriAnsiPortDecl() override;
     unsigned GetClassId() const override { return ID_VeriAnsiPortDecl; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned GetQualifier(unsigned token) const override { return token && token == _qualifier; }
 
     unsigned IsAnsiPortDecl() const override { return 1; }
@@ -1287,6 +1328,7 @@ public:
     void SetKind(unsigned token) { SetQualifier(token); }
     unsigned GetDir() const { return _dir; }
     unsigned IsLocal() const { return _is_local; }
+    unsigned GetKind() const { return _qualifier; }
     unsigned IsInterconnectPort() const;
 
 protected:
@@ -1405,6 +1447,7 @@ public:
     VeriNetDataType(unsigned net_type, VeriDataType *data_type);
     ~VeriNetDataType() override;
     unsigned GetClassId() const override { return ID_VeriNetDataType; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
 
     unsigned IsUnpackedDimension() const override;
     char *ToString() const override;
@@ -1449,6 +1492,7 @@ public:
     VeriTypeRef(VeriName *type_name, unsigned signing, VeriRange *dimensions);
     ~VeriTypeRef() override;
     unsigned GetClassId() const override { return ID_VeriTypeRef; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriIdDef *GetId() const override { return _id; }
 
     unsigned IsUnpackedDimension() const override;
@@ -1508,6 +1552,7 @@ public:
     VeriStructUnion(unsigned type, unsigned signing, VeriRange *dimensions, Array *decls, VeriScope *scope);
     ~VeriStructUnion() override;
     unsigned GetClassId() const override { return ID_VeriStructUnion; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriScope *LocalScope() const override { return _scope; }
 
     unsigned IsUnpackedDimension() const override { return _is_packed ? 0 : 1; }
@@ -1555,6 +1600,7 @@ public:
     // The literals forget this enum as their data type.
     ~VeriEnum() override;
     unsigned GetClassId() const override { return ID_VeriEnum; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
 
     unsigned IsUnpackedDimension() const override { return 0; }
     char *ToString() const override;
@@ -1589,6 +1635,7 @@ public:
     explicit VeriTypeOperator(VeriExpression *expr);
     ~VeriTypeOperator() override;
     unsigned GetClassId() const override { return ID_VeriTypeOperator; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriIdDef *GetId() const override;
 
     unsigned IsUnpackedDimension() const override { return 0; }
@@ -1652,6 +1699,7 @@ class VeriDefaultBinValue : public VeriBinValue {
 public:
     VeriDefaultBinValue(int sequence_token, VeriExpression *iff_expr);
     unsigned GetClassId() const override { return ID_VeriDefaultBinValue; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsDefaultBinValue() const override { return 1; }
     unsigned IsDefaultSequence() const override { return _sequence_token ? 1 : 0; }
 
@@ -1666,6 +1714,7 @@ public:
     VeriOpenRangeBinValue(VeriExpression *trailing_expr, VeriExpression *with_expr, VeriExpression *iff_expr);
     ~VeriOpenRangeBinValue() override;
     unsigned GetClassId() const override { return ID_VeriOpenRangeBinValue; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsOpenRangeBinValue() const override { return 1; }
     Array *GetValueRanges() const override { return _value_ranges; }
     VeriExpression *GetBinTrailingExpression() const override { return _trailing_expr; }
@@ -1683,6 +1732,7 @@ public:
     VeriSelectBinValue(VeriExpression *select_expr, VeriExpression *iff_expr);
     ~VeriSelectBinValue() override;
     unsigned GetClassId() const override { return ID_VeriSelectBinValue; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriExpression *GetSelectExpr() const override { return _select_expr; }
 
 protected:
@@ -1695,6 +1745,7 @@ public:
     VeriTransBinValue(Array *trans_list, VeriExpression *iff_expr);
     ~VeriTransBinValue() override;
     unsigned GetClassId() const override { return ID_VeriTransBinValue; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     Array *GetTransitions() const override { return _trans_list; }
 
 protected:
@@ -1707,6 +1758,7 @@ public:
     explicit VeriTransSet(Array *range_lists);
     ~VeriTransSet() override;
     unsigned GetClassId() const override { return ID_VeriTransSet; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
 
     Array *GetRangeLists() const { return _range_lists; }
 
@@ -1720,6 +1772,7 @@ public:
     VeriTransRangeList(Array *values, VeriExpression *repetition);
     ~VeriTransRangeList() override;
     unsigned GetClassId() const override { return ID_VeriTransRangeList; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
 
     Array *GetValues() const { return _values; }
     VeriExpression *GetRepetition() const { return _repetition; }
@@ -1735,6 +1788,7 @@ public:
     VeriSelectCondition(VeriExpression *bins_expr, Array *intersect_list);
     ~VeriSelectCondition() override;
     unsigned GetClassId() const override { return ID_VeriSelectCondition; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsSelectCondition() const override { return 1; }
     Array *GetValueRanges() const override { return _intersect_list; }
 
@@ -1751,6 +1805,8 @@ public:
     explicit VeriConstraintSet(Array *constraints);
     ~VeriConstraintSet() override;
     unsigned GetClassId() const override { return ID_VeriConstraintSet; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
+    void PrettyPrintOperand(std::ostream &f, unsigned level) const override;
     Array *GetExpressions() const override { return _constraints; }
 
 protected:
@@ -1763,6 +1819,7 @@ public:
     VeriSolveBefore(Array *solve_list, Array *before_list);
     ~VeriSolveBefore() override;
     unsigned GetClassId() const override { return ID_VeriSolveBefore; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsSolveBefore() const override { return 1; }
 
     Array *GetSolveList() const { return _solve_list; }
@@ -1794,6 +1851,7 @@ public:
     VeriWithExpr(VeriExpression *left, VeriExpression *with_expr);
     ~VeriWithExpr() override;
     unsigned GetClassId() const override { return ID_VeriWithExpr; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriExpression *GetRight() const override { return _with_expr; }
 
 protected:
@@ -1808,6 +1866,7 @@ public:
     VeriInlineConstraint(VeriExpression *left, Array *constraint_block);
     ~VeriInlineConstraint() override;
     unsigned GetClassId() const override { return ID_VeriInlineConstraint; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsInlineConstraint() const override { return 1; }
     void SetConstraintItems(Array *items) override;
     void SetConstraintIds(Array *ids) override;
@@ -1830,6 +1889,8 @@ public:
     VeriForeachOperator(VeriName *array_name, Array *loop_indexes, VeriExpression *constraint, VeriScope *scope);
     ~VeriForeachOperator() override;
     unsigned GetClassId() const override { return ID_VeriForeachOperator; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
+    void PrettyPrintOperand(std::ostream &f, unsigned level) const override;
     VeriScope *LocalScope() const override { return _scope; }
 
     VeriName *GetArrayName() const { return _array_name; }

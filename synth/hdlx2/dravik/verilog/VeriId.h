@@ -24,6 +24,9 @@ public:
     ~VeriIdDef() override;
 
     unsigned GetClassId() const override { return ID_VeriIdDef; }
+    // Prints PrettyPrintDecl: the name with its declaration parts.
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
+    virtual void PrettyPrintDecl(std::ostream &f, unsigned level) const;
 
     const char *Name() const { return _name; }
     const char *GetName() const { return _name; }
@@ -226,6 +229,7 @@ public:
     explicit VeriVariable(char *name, VeriRange *dimensions = nullptr);
     ~VeriVariable() override;
     unsigned GetClassId() const override { return ID_VeriVariable; }
+    void PrettyPrintDecl(std::ostream &f, unsigned level) const override;
 
     VeriDataType *GetDataType() const override { return _data_type; }
     void SetDataType(VeriDataType *data_type) override { _data_type = data_type; }
@@ -385,6 +389,7 @@ public:
     VeriNamedPort(char *name, VeriExpression *port_expr);
     ~VeriNamedPort() override;
     unsigned GetClassId() const override { return ID_VeriNamedPort; }
+    void PrettyPrintDecl(std::ostream &f, unsigned level) const override;
     VeriExpression *GetNamedPortItem() const override { return _port_expr; }
 
 protected:
@@ -437,6 +442,7 @@ class VeriAmsBranchId : public VeriVariable {
 public:
     explicit VeriAmsBranchId(char *name, VeriRange *dimensions = nullptr);
     unsigned GetClassId() const override { return ID_VeriAmsBranchId; }
+    void PrettyPrintDecl(std::ostream &f, unsigned level) const override;
     VeriModuleItem *GetModuleItem() const override { return _branch_decl; }
     void SetModuleItem(VeriModuleItem *item) override { _branch_decl = item; }
     void ResetModuleItem() override { _branch_decl = nullptr; }
@@ -452,6 +458,7 @@ public:
     explicit VeriParamId(char *name);
     ~VeriParamId() override;
     unsigned GetClassId() const override { return ID_VeriParamId; }
+    void PrettyPrintDecl(std::ostream &f, unsigned level) const override;
     VeriDataType *GetDataType() const override { return _data_type; }
     void SetDataType(VeriDataType *data_type) override { _data_type = data_type; }
     VeriRange *GetDimensions() const override { return _dimensions; }
@@ -623,6 +630,7 @@ public:
     VeriInstId(char *name, VeriRange *dimensions, Array *port_connects);
     ~VeriInstId() override;
     unsigned GetClassId() const override { return ID_VeriInstId; }
+    void PrettyPrintDecl(std::ostream &f, unsigned level) const override;
     VeriRange *GetDimensions() const override { return _dimensions; }
     VeriModuleItem *GetModuleInstantiation() const override { return _instantiation; }
     void SetInstantiation(VeriModuleItem *instantiation) override { _instantiation = instantiation; }
@@ -691,6 +699,7 @@ public:
     explicit VeriGenVarId(char *name);
     ~VeriGenVarId() override;
     unsigned GetClassId() const override { return ID_VeriGenVarId; }
+    void PrettyPrintDecl(std::ostream &f, unsigned level) const override;
     VeriExpression *GetInitialValue() const override { return _initial_value; }
     unsigned IsGenVar() const override { return 1; }
 
@@ -813,6 +822,7 @@ public:
     explicit VeriPrototypeId(VeriExpression *proto_node);
     ~VeriPrototypeId() override;
     unsigned GetClassId() const override { return ID_VeriPrototypeId; }
+    void PrettyPrintDecl(std::ostream &f, unsigned level) const override;
     void SetActualId(VeriIdDef *actual) override { _actual_id = actual; }
     VeriIdDef *GetActualId() const override { return _actual_id; }
     unsigned IsPrototypeId() const override { return 1; }

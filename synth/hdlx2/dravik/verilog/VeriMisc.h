@@ -24,6 +24,7 @@ public:
     VeriAttributeSpec(VeriIdRef *name, VeriExpression *value);
     ~VeriAttributeSpec() override;
     unsigned GetClassId() const override { return ID_VeriAttributeSpec; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned CalculateSignature() const override;
     unsigned CalculateElabSignature() const override;
 
@@ -58,6 +59,7 @@ public:
     explicit VeriAttributeInstance(Map *specs);
     ~VeriAttributeInstance() override;
     unsigned GetClassId() const override { return ID_VeriAttributeInstance; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned CalculateSignature() const override;
     unsigned CalculateElabSignature() const override;
 
@@ -94,6 +96,7 @@ public:
     VeriCaseItem(Array *conditions, VeriStatement *stmt, VeriScope *scope = nullptr);
     ~VeriCaseItem() override;
     unsigned GetClassId() const override { return ID_VeriCaseItem; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriScope *LocalScope() const override { return _scope; }
     Array *GetConditions() const { return _conditions; }
     VeriStatement *GetStatement() const { return _stmt; }
@@ -112,6 +115,7 @@ public:
     VeriCaseOperatorItem(Array *conditions, VeriExpression *property_expr);
     ~VeriCaseOperatorItem() override;
     unsigned GetClassId() const override { return ID_VeriCaseOperatorItem; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     Array *GetConditions() const { return _conditions; }
     VeriExpression *GetPropertyExpr() const { return _property_expr; }
     unsigned IsDefault() const { return !_conditions || !_conditions->Size(); }
@@ -127,6 +131,7 @@ public:
     VeriGenerateCaseItem(Array *conditions, VeriModuleItem *item, VeriScope *scope);
     ~VeriGenerateCaseItem() override;
     unsigned GetClassId() const override { return ID_VeriGenerateCaseItem; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriScope *LocalScope() const override { return _scope; }
     Array *GetConditions() const { return _conditions; }
     VeriModuleItem *GetItem() const { return _item; }
@@ -146,6 +151,7 @@ public:
     VeriClockingDirection(unsigned direction, unsigned edge, VeriDelayOrEventControl *control);
     ~VeriClockingDirection() override;
     unsigned GetClassId() const override { return ID_VeriClockingDirection; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned GetDirection() const { return _direction; }
     // A skew gets its direction afterwards.
     void SetDirection(unsigned direction) { _direction = direction; }
@@ -163,6 +169,7 @@ class VeriStrength : public VeriTreeNode {
 public:
     VeriStrength(unsigned lval, unsigned rval);
     unsigned GetClassId() const override { return ID_VeriStrength; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned GetLVal() const { return _lval; }
     unsigned GetRVal() const { return _rval; }
     // highz1, pull1, strong1, supply1 and weak1.
@@ -181,6 +188,7 @@ public:
     VeriPath(Array *in_terminals, unsigned polarity, unsigned path_token, Array *out_terminals);
     ~VeriPath() override;
     unsigned GetClassId() const override { return ID_VeriPath; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned GetEdge() const { return _edge; }
     unsigned GetPolarity() const { return _polarity; }
     unsigned GetPathToken() const { return _path_token; }
@@ -205,6 +213,7 @@ public:
     VeriNetRegAssign(VeriExpression *lval, VeriExpression *val);
     ~VeriNetRegAssign() override;
     unsigned GetClassId() const override { return ID_VeriNetRegAssign; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriExpression *GetLValue() const { return _lval; }
     VeriExpression *GetRValue() const { return _val; }
 
@@ -219,6 +228,7 @@ public:
     VeriDefParamAssign(VeriName *lval, VeriExpression *val);
     ~VeriDefParamAssign() override;
     unsigned GetClassId() const override { return ID_VeriDefParamAssign; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriName *GetLVal() const { return _lval; }
     VeriExpression *GetRVal() const { return _val; }
 
@@ -235,6 +245,7 @@ public:
     VeriUseClause(VeriName *cell_name, unsigned is_config, Array *param_assigns);
     ~VeriUseClause() override;
     unsigned GetClassId() const override { return ID_VeriUseClause; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriName *GetCellName() const { return _cell_name; }
     unsigned IsConfig() const { return _is_config; }
     Array *GetParamAssigns() const { return _param_assigns; }
@@ -279,6 +290,7 @@ class VeriDefaultConfig : public VeriConfigRule {
 public:
     explicit VeriDefaultConfig(Array *liblist);
     unsigned GetClassId() const override { return ID_VeriDefaultConfig; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsDefaultConfig() const override { return 1; }
 };
 
@@ -288,6 +300,7 @@ public:
     VeriCellConfig(VeriName *cell_name, VeriUseClause *use_clause);
     ~VeriCellConfig() override;
     unsigned GetClassId() const override { return ID_VeriCellConfig; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsCellConfig() const override { return 1; }
     VeriName *GetCellName() const override { return _cell_name; }
     VeriUseClause *GetUseClause() const override { return _use_clause; }
@@ -304,6 +317,7 @@ public:
     VeriInstanceConfig(VeriName *inst_name, VeriUseClause *use_clause);
     ~VeriInstanceConfig() override;
     unsigned GetClassId() const override { return ID_VeriInstanceConfig; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsInstanceConfig() const override { return 1; }
     VeriName *GetInstanceName() const override { return _inst_name; }
     VeriUseClause *GetUseClause() const override { return _use_clause; }
@@ -324,6 +338,7 @@ public:
     explicit VeriProduction(VeriIdDef *id) : VeriProduction(nullptr, id, nullptr, nullptr, nullptr) {}
     ~VeriProduction() override;
     unsigned GetClassId() const override { return ID_VeriProduction; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriIdDef *GetId() const override { return _id; }
     VeriScope *LocalScope() const override { return _scope; }
     Array *GetItems() const override { return _rules; }
@@ -351,6 +366,7 @@ public:
     VeriProductionItem(unsigned is_rand_join, VeriExpression *rand_join_expr, Array *items);
     ~VeriProductionItem() override;
     unsigned GetClassId() const override { return ID_VeriProductionItem; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     Array *GetItems() const override { return _items; }
     unsigned IsRandJoin() const { return _is_rand_join ? 1 : 0; }
     VeriExpression *GetRandJoinExpr() const { return _rand_join_expr; }

@@ -15,6 +15,8 @@ public:
     ~VeriModule() override;
 
     unsigned GetClassId() const override { return ID_VeriModule; }
+
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     Array *GetItems() const override { return _items; }
     VeriScope *LocalScope() const override { return _scope; }
     VeriIdDef *GetId() const override { return _id; }
@@ -47,6 +49,14 @@ public:
     void SetPackageImports(Array *imports);
     void ReleaseHeaderItems() { _header_items = nullptr; }
     unsigned HasAnsiPorts() const;
+
+    // ---- Printing of units (VeriPrettyPrint_Units.cpp) ----
+    void PrettyPrintDirectives(std::ostream &f, unsigned level) const;
+    void PrettyPrintHeaderComments(std::ostream &f, unsigned level) const;
+    void PrettyPrintPortList(std::ostream &f, unsigned level) const;
+    // One ANSI port of the header; answers 1 when it ended its line.
+    static int PrettyPrintAnsiPortDecl(const VeriAnsiPortDecl *decl, std::ostream &f, unsigned level,
+                                       unsigned ended, unsigned last, unsigned without_library);
 
     // The unit's name (its identifier's), null without identifier.
     const char *Name() const;
@@ -88,6 +98,7 @@ public:
     VeriPackage(VeriIdDef *id, Array *items, VeriScope *scope);
     ~VeriPackage() override { DestroyUnit(); }
     unsigned GetClassId() const override { return ID_VeriPackage; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsPackage() const override { return 1; }
     unsigned GetKeyword() const override { return 586; }
 };
@@ -99,6 +110,7 @@ public:
         : VeriModule(id, parameter_ports, ports, items, scope) {}
     ~VeriInterface() override { DestroyUnit(); }
     unsigned GetClassId() const override { return ID_VeriInterface; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsInterface() const override { return 1; }
     unsigned GetKeyword() const override { return 477; }
 };
@@ -109,6 +121,7 @@ public:
         : VeriModule(id, parameter_ports, ports, items, scope) {}
     ~VeriProgram() override { DestroyUnit(); }
     unsigned GetClassId() const override { return ID_VeriProgram; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsProgram() const override { return 1; }
     unsigned IsAnonymousProgram() const override { return !_id && !_scope ? 1 : 0; }
     unsigned GetKeyword() const override { return 535; }
@@ -120,6 +133,7 @@ public:
         : VeriModule(id, nullptr, ports, items, scope) {}
     ~VeriChecker() override { DestroyUnit(); }
     unsigned GetClassId() const override { return ID_VeriChecker; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsChecker() const override { return 1; }
     unsigned GetKeyword() const override { return 596; }
 };

@@ -29,6 +29,11 @@ public:
     explicit VeriModuleItem(LineFileWord linefile = 0);
     ~VeriModuleItem() override {}
 
+    // Comments of an item stand on lines of their own before it, and after it on its
+    // line or on later lines (VeriPrettyPrint.cpp).
+    void PrettyPrintPreComments(std::ostream &f, unsigned level) const override;
+    int PrettyPrintPostComments(std::ostream &f, unsigned level, unsigned newline) const override;
+
     // ---- Qualifiers ----
     // One bit per qualifier keyword written on the item; tokens outside the table share
     // bit 0 (a class uses it for 'interface'), 0 does nothing.
@@ -260,6 +265,8 @@ public:
     VeriDataDecl(unsigned decl_type, VeriDataType *data_type, VeriIdDef *id, VeriName *resolution_function = nullptr);
     ~VeriDataDecl() override;
     unsigned GetClassId() const override { return ID_VeriDataDecl; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
+    void PrettyPrintWithoutComments(std::ostream &f, unsigned level) const override;
 
     unsigned IsDataDecl() const override { return 1; }
     VeriModuleItem *AsDataDecl() override { return this; }
@@ -302,6 +309,7 @@ public:
     VeriNetDecl(VeriDataType *net_data_type, VeriStrength *strength, Array *delay, Array *ids);
     ~VeriNetDecl() override;
     unsigned GetClassId() const override { return ID_VeriNetDecl; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsNetDecl() const override { return 1; }
     VeriStrength *GetStrength() const override { return _strength; }
     Array *GetDelay() const { return _delay; }
@@ -318,6 +326,7 @@ public:
     VeriClockingSigDecl(VeriClockingDirection *direction, VeriClockingDirection *output_direction, Array *ids);
     ~VeriClockingSigDecl() override;
     unsigned GetClassId() const override { return ID_VeriClockingSigDecl; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriClockingDirection *GetDirection() const { return _direction; }
     VeriClockingDirection *GetOutputDirection() const { return _output_direction; }
 
@@ -391,6 +400,8 @@ public:
     explicit VeriFunctionDecl(VeriFunctionDecl *other);
     ~VeriFunctionDecl() override;
     unsigned GetClassId() const override { return ID_VeriFunctionDecl; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
+    void PrettyPrintWithoutComments(std::ostream &f, unsigned level) const override;
     unsigned IsFunctionDecl() const override { return 1; }
     unsigned GetKeyword() const override { return 323; }
     VeriDataType *GetDataType() const override { return _data_type; }
@@ -428,6 +439,7 @@ public:
                         VeriName *name, VeriScope *scope);
     ~VeriDPIFunctionDecl() override;
     unsigned GetClassId() const override { return ID_VeriDPIFunctionDecl; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsDPIDecl() const override { return 1; }
     unsigned GetDPIKind() const override { return _dpi_kind; }
     const char *GetSpecString() const { return _spec_string; }
@@ -455,6 +467,8 @@ public:
     explicit VeriTaskDecl(VeriTaskDecl *other);
     ~VeriTaskDecl() override;
     unsigned GetClassId() const override { return ID_VeriTaskDecl; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
+    void PrettyPrintWithoutComments(std::ostream &f, unsigned level) const override;
     unsigned IsTaskDecl() const override { return 1; }
     unsigned GetKeyword() const override { return 375; }
     unsigned IsTaskAutomatic() const override { return GetLifetime() == 444; }
@@ -475,6 +489,7 @@ public:
                     VeriName *name, VeriScope *scope);
     ~VeriDPITaskDecl() override;
     unsigned GetClassId() const override { return ID_VeriDPITaskDecl; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsDPIDecl() const override { return 1; }
     unsigned GetDPIKind() const override { return _dpi_kind; }
     const char *GetSpecString() const { return _spec_string; }
@@ -516,6 +531,7 @@ public:
     VeriLetDecl(VeriIdDef *id, Array *ansi_io_list, VeriExpression *expr, VeriScope *scope);
     ~VeriLetDecl() override;
     unsigned GetClassId() const override { return ID_VeriLetDecl; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsLetDecl() const override { return 1; }
     VeriExpression *GetExpression() const override { return _expr; }
 
@@ -528,6 +544,7 @@ public:
     VeriPropertyDecl(VeriIdDef *id, Array *ansi_io_list, Array *decls, VeriExpression *spec, VeriScope *scope);
     ~VeriPropertyDecl() override;
     unsigned GetClassId() const override { return ID_VeriPropertyDecl; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsPropertyDecl() const override { return 1; }
     unsigned GetKeyword() const override { return 553; }
     VeriExpression *GetPropertySpec() const override { return _spec; }
@@ -559,6 +576,7 @@ public:
     VeriSequenceDecl(VeriIdDef *id, Array *ansi_io_list, Array *decls, VeriExpression *spec, VeriScope *scope);
     ~VeriSequenceDecl() override {}
     unsigned GetClassId() const override { return ID_VeriSequenceDecl; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsPropertyDecl() const override { return 0; }
     unsigned IsSequenceDecl() const override { return 1; }
     unsigned GetKeyword() const override { return 572; }
@@ -570,6 +588,7 @@ public:
     explicit VeriImportDecl(Array *items);
     ~VeriImportDecl() override;
     unsigned GetClassId() const override { return ID_VeriImportDecl; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsImportDecl() const override { return 1; }
     Array *GetItems() const override { return _items; }
 
@@ -582,6 +601,7 @@ public:
     explicit VeriExportDecl(Array *items);
     ~VeriExportDecl() override;
     unsigned GetClassId() const override { return ID_VeriExportDecl; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsExportDecl() const override { return 1; }
     Array *GetItems() const override { return _items; }
 
@@ -594,6 +614,7 @@ public:
     explicit VeriDefParam(Array *defparam_assigns);
     ~VeriDefParam() override;
     unsigned GetClassId() const override { return ID_VeriDefParam; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     Array *GetDefParamAssigns() const override { return _defparam_assigns; }
     unsigned IsMultipleDefParam() const override;
 
@@ -607,6 +628,7 @@ public:
     VeriTimeUnit(unsigned type, VeriExpression *literal, VeriExpression *precision);
     ~VeriTimeUnit() override;
     unsigned GetClassId() const override { return ID_VeriTimeUnit; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsTimeUnit() const override { return 1; }
     unsigned GetDeclType() const override { return _type; }
     unsigned GetTimeUnitKind() const override { return _type; }
@@ -624,6 +646,7 @@ public:
     VeriNetAlias(VeriExpression *left, Array *members);
     ~VeriNetAlias() override;
     unsigned GetClassId() const override { return ID_VeriNetAlias; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsNetAlias() const override { return 1; }
     VeriExpression *GetLeft() const { return _left; }
     Array *GetMembers() const { return _members; }
@@ -638,6 +661,7 @@ public:
     VeriContinuousAssign(VeriStrength *strength, Array *delay, Array *net_assigns);
     ~VeriContinuousAssign() override;
     unsigned GetClassId() const override { return ID_VeriContinuousAssign; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriStrength *GetStrength() const override { return _strength; }
     Array *GetDelay() const { return _delay; }
     Array *GetNetAssigns() const override { return _net_assigns; }
@@ -654,6 +678,7 @@ public:
     explicit VeriAlwaysConstruct(VeriStatement *stmt);
     ~VeriAlwaysConstruct() override;
     unsigned GetClassId() const override { return ID_VeriAlwaysConstruct; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsAlwaysConstruct() const override { return 1; }
     unsigned IsAlwaysOrInitial() const override { return 1; }
     unsigned GetAlwaysKind() const override;
@@ -668,6 +693,7 @@ public:
     explicit VeriInitialConstruct(VeriStatement *stmt);
     ~VeriInitialConstruct() override;
     unsigned GetClassId() const override { return ID_VeriInitialConstruct; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsInitialConstruct() const override { return 1; }
     unsigned IsAlwaysOrInitial() const override { return 1; }
     VeriStatement *GetStatement() const override { return _stmt; }
@@ -691,6 +717,7 @@ public:
                             Array *more_insts);
     ~VeriModuleInstantiation() override;
     unsigned GetClassId() const override { return ID_VeriModuleInstantiation; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriModuleItem *AsModuleInstantiation() override { return this; }
     unsigned IsInstantiation() const override { return 1; }
     unsigned IsHierarchyItem() const override { return 1; }
@@ -724,6 +751,7 @@ public:
                           Array *more_insts);
     ~VeriGateInstantiation() override;
     unsigned GetClassId() const override { return ID_VeriGateInstantiation; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     Array *GetIds() const override { return _insts; }
     Array *GetInstances() const override { return _insts; }
     unsigned GetInstType() const { return _inst_type; }
@@ -745,6 +773,7 @@ public:
     explicit VeriGenerateConstruct(Array *items);
     ~VeriGenerateConstruct() override;
     unsigned GetClassId() const override { return ID_VeriGenerateConstruct; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsGenerateConstruct() const override { return 1; }
     unsigned IsCreatedByStaticElaboration() const override;
     Array *GetItems() const override { return _items; }
@@ -764,6 +793,7 @@ public:
                             VeriScope *then_scope, VeriScope *else_scope);
     ~VeriGenerateConditional() override;
     unsigned GetClassId() const override { return ID_VeriGenerateConditional; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsGenerateConditional() const override { return 1; }
     unsigned IsHierarchyItem() const override { return 1; }
     VeriExpression *GetIfExpr() const { return _if_expr; }
@@ -787,6 +817,7 @@ public:
     VeriGenerateCase(unsigned case_style, VeriExpression *cond, Array *case_items);
     ~VeriGenerateCase() override;
     unsigned GetClassId() const override { return ID_VeriGenerateCase; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsGenerateConditional() const override { return 1; }
     unsigned IsHierarchyItem() const override { return 1; }
     unsigned GetCaseStyle() const { return _case_style; }
@@ -808,6 +839,7 @@ public:
                     Array *items, VeriScope *scope, VeriScope *loop_scope);
     ~VeriGenerateFor() override;
     unsigned GetClassId() const override { return ID_VeriGenerateFor; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsGenerateFor() const override { return 1; }
     unsigned IsHierarchyItem() const override { return 1; }
     Array *GetItems() const override { return _items; }
@@ -838,6 +870,7 @@ public:
     VeriGenerateBlock(VeriIdDef *block_id, Array *items, VeriScope *scope);
     ~VeriGenerateBlock() override;
     unsigned GetClassId() const override { return ID_VeriGenerateBlock; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsGenerateBlock() const override { return 1; }
     unsigned IsHierarchyItem() const override { return 1; }
     Array *GetItems() const override { return _items; }
@@ -869,6 +902,7 @@ public:
     VeriBindDirective(VeriName *target_inst, VeriModuleItem *instantiation, VeriScope *scope);
     ~VeriBindDirective() override;
     unsigned GetClassId() const override { return ID_VeriBindDirective; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsBindDirective() const override { return 1; }
     VeriScope *LocalScope() const override { return _scope; }
     const char *GetBindTargetName() const override { return _target_mod_name; }
@@ -895,6 +929,7 @@ public:
               Array *interface_classes, unsigned is_interface_class);
     ~VeriClass() override;
     unsigned GetClassId() const override { return ID_VeriClass; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsClass() const override { return 1; }
     unsigned GetKeyword() const override { return 516; }
     Array *GetItems() const override { return _items; }
@@ -960,6 +995,7 @@ public:
                    Array *items, VeriScope *scope);
     ~VeriCovergroup() override;
     unsigned GetClassId() const override { return ID_VeriCovergroup; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsCovergroup() const override { return 1; }
     unsigned GetKeyword() const override { return 577; }
     Array *GetItems() const override { return _items; }
@@ -993,6 +1029,7 @@ public:
                      VeriScope *scope, VeriDataType *data_type);
     ~VeriCoverageSpec() override;
     unsigned GetClassId() const override { return ID_VeriCoverageSpec; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriScope *LocalScope() const override { return _scope; }
     VeriIdDef *GetId() const override { return _id; }
     void ResetId() override { _id = nullptr; }
@@ -1024,6 +1061,7 @@ public:
     VeriCoverageOption(VeriExpression *option, VeriExpression *value);
     ~VeriCoverageOption() override;
     unsigned GetClassId() const override { return ID_VeriCoverageOption; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriExpression *GetOption() const { return _option; }
     VeriExpression *GetOptionAssign() const override { return _option; }
     VeriExpression *GetValue() const { return _value; }
@@ -1038,6 +1076,7 @@ public:
     VeriBinDecl(unsigned wildcard, unsigned bins_type, VeriIdDef *id);
     ~VeriBinDecl() override;
     unsigned GetClassId() const override { return ID_VeriBinDecl; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriIdDef *GetId() const override { return _id; }
     void ResetId() override { _id = nullptr; }
     unsigned GetWildcard() const { return _wildcard; }
@@ -1054,6 +1093,8 @@ public:
     VeriClockingDecl(VeriIdDef *id, VeriExpression *clocking_event, Array *clocking_items, VeriScope *scope);
     ~VeriClockingDecl() override;
     unsigned GetClassId() const override { return ID_VeriClockingDecl; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
+    void PrettyPrintWithoutComments(std::ostream &f, unsigned level) const override;
     unsigned IsClockingDecl() const override { return 1; }
     VeriScope *LocalScope() const override { return _scope; }
     VeriIdDef *GetId() const override { return _id; }
@@ -1074,6 +1115,7 @@ public:
     VeriConstraintDecl(VeriName *name, Array *constraint_blocks, VeriScope *scope);
     ~VeriConstraintDecl() override;
     unsigned GetClassId() const override { return ID_VeriConstraintDecl; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsConstraintDecl() const override { return 1; }
     VeriScope *LocalScope() const override { return _scope; }
     VeriIdDef *GetId() const override { return _id; }
@@ -1093,6 +1135,7 @@ public:
     explicit VeriModport(Array *modport_decls);
     ~VeriModport() override;
     unsigned GetClassId() const override { return ID_VeriModport; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     Array *GetModportDecls() const override { return _modport_decls; }
     void LinkModportPorts() override;
 
@@ -1105,6 +1148,7 @@ public:
     VeriModportDecl(VeriIdDef *id, Array *modport_port_decls, VeriScope *scope);
     ~VeriModportDecl() override;
     unsigned GetClassId() const override { return ID_VeriModportDecl; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriScope *LocalScope() const override { return _scope; }
     VeriIdDef *GetId() const override { return _id; }
     void ResetId() override { _id = nullptr; }
@@ -1125,6 +1169,7 @@ public:
     explicit VeriDefaultDisableIff(VeriExpression *expr);
     ~VeriDefaultDisableIff() override;
     unsigned GetClassId() const override { return ID_VeriDefaultDisableIff; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriExpression *GetExpression() const override { return _expr; }
 
 protected:
@@ -1136,6 +1181,7 @@ public:
     VeriOperatorBinding(VeriIdDef *id, VeriDataType *data_type, VeriName *func_name, Array *formal_types);
     ~VeriOperatorBinding() override;
     unsigned GetClassId() const override { return ID_VeriOperatorBinding; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriIdDef *GetId() const override { return _id; }
     void ResetId() override { _id = nullptr; }
     VeriDataType *GetDataType() const override { return _data_type; }
@@ -1156,6 +1202,7 @@ public:
     VeriSpecifyBlock(Array *specify_items, VeriScope *scope);
     ~VeriSpecifyBlock() override;
     unsigned GetClassId() const override { return ID_VeriSpecifyBlock; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriScope *LocalScope() const override { return _scope; }
     Array *GetSpecifyItems() const { return _specify_items; }
 
@@ -1169,6 +1216,7 @@ public:
     VeriPathDecl(unsigned ifnone, VeriExpression *cond, VeriPath *path, Array *delay);
     ~VeriPathDecl() override;
     unsigned GetClassId() const override { return ID_VeriPathDecl; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsIfnone() const { return _ifnone; }
     VeriExpression *GetCondition() const { return _cond; }
     VeriPath *GetPath() const { return _path; }
@@ -1187,6 +1235,7 @@ public:
     VeriSystemTimingCheck(char *task_name, Array *args);
     ~VeriSystemTimingCheck() override;
     unsigned GetClassId() const override { return ID_VeriSystemTimingCheck; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     const char *GetTaskName() const { return _task_name; }
     Array *GetArgs() const { return _args; }
     unsigned GetFunctionType() const { return _function_type; }
@@ -1202,6 +1251,7 @@ public:
     VeriPulseControl(unsigned pulse_control_style, Array *path_list);
     ~VeriPulseControl() override;
     unsigned GetClassId() const override { return ID_VeriPulseControl; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned GetPulseControlStyle() const { return _pulse_control_style; }
     Array *GetPathList() const { return _path_list; }
 
@@ -1216,6 +1266,7 @@ public:
     explicit VeriTable(Array *table_entries);
     ~VeriTable() override;
     unsigned GetClassId() const override { return ID_VeriTable; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsTable() const override { return 1; }
     VeriModuleItem *GetUdpTable() const override { return const_cast<VeriTable *>(this); }
     Array *GetTableEntries() const { return _table_entries; }

@@ -18,6 +18,8 @@ public:
     unsigned IsStatement() const override { return 1; }
     unsigned IsNullStatement() const override { return 0; }
     VeriStatement *GetStatement() const override { return nullptr; }
+    // The statement's leading comments, attribute group and "label : ".
+    void PrettyPrintLabel(std::ostream &f, unsigned level) const;
     VeriIdDef *GetLabel() const override { return _label; }
     // A statement without a scope of its own answers its label's.
     VeriScope *LocalScope() const override;
@@ -72,6 +74,8 @@ public:
     VeriBlockingAssign(VeriExpression *lval, VeriDelayOrEventControl *control, VeriExpression *val, unsigned oper_type);
     ~VeriBlockingAssign() override;
     unsigned GetClassId() const override { return ID_VeriBlockingAssign; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
+    void PrettyPrintWithoutComments(std::ostream &f, unsigned level) const override;
     unsigned OperType() const override { return static_cast<unsigned>(_oper_type); }
     VeriExpression *GetTarget() const { return _lval; }
     VeriDelayOrEventControl *GetControl() const { return _control; }
@@ -89,6 +93,7 @@ public:
     VeriNonBlockingAssign(VeriExpression *lval, VeriDelayOrEventControl *control, VeriExpression *val);
     ~VeriNonBlockingAssign() override;
     unsigned GetClassId() const override { return ID_VeriNonBlockingAssign; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsNonBlockingAssign() const override { return 1; }
     VeriExpression *GetLValue() const override { return _lval; }
     VeriDelayOrEventControl *GetControl() const { return _control; }
@@ -107,6 +112,8 @@ public:
     VeriGenVarAssign(VeriIdDef *id, VeriExpression *value, unsigned oper_type);
     ~VeriGenVarAssign() override;
     unsigned GetClassId() const override { return ID_VeriGenVarAssign; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
+    void PrettyPrintWithoutComments(std::ostream &f, unsigned level) const override;
     unsigned OperType() const override { return static_cast<unsigned>(_oper_type); }
     VeriIdDef *GetId() const override { return _id; }
     void SetId(VeriIdDef *id) override { _id = id; }
@@ -126,6 +133,7 @@ public:
     explicit VeriAssign(VeriNetRegAssign *assign);
     ~VeriAssign() override;
     unsigned GetClassId() const override { return ID_VeriAssign; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriNetRegAssign *GetAssign() const { return _assign; }
 
 protected:
@@ -136,6 +144,7 @@ class VeriForce : public VeriAssign {
 public:
     explicit VeriForce(VeriNetRegAssign *assign) : VeriAssign(assign) {}
     unsigned GetClassId() const override { return ID_VeriForce; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
 };
 
 // 'deassign' and 'release'.
@@ -144,6 +153,7 @@ public:
     explicit VeriDeAssign(VeriExpression *lval);
     ~VeriDeAssign() override;
     unsigned GetClassId() const override { return ID_VeriDeAssign; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriExpression *GetTarget() const { return _lval; }
 
 protected:
@@ -154,6 +164,7 @@ class VeriRelease : public VeriDeAssign {
 public:
     explicit VeriRelease(VeriExpression *lval) : VeriDeAssign(lval) {}
     unsigned GetClassId() const override { return ID_VeriRelease; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
 };
 
 // ---- Subroutine calls ----
@@ -164,6 +175,8 @@ public:
     VeriTaskEnable(VeriName *task_name, Array *args);
     ~VeriTaskEnable() override;
     unsigned GetClassId() const override { return ID_VeriTaskEnable; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
+    void PrettyPrintWithoutComments(std::ostream &f, unsigned level) const override;
     VeriName *GetTaskName() const override { return _task_name; }
     Array *GetArguments() const override { return _args; }
     int GetMethodType() const override { return _method_type; }
@@ -183,6 +196,8 @@ public:
     VeriSystemTaskEnable(char *name, Array *args);
     ~VeriSystemTaskEnable() override;
     unsigned GetClassId() const override { return ID_VeriSystemTaskEnable; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
+    void PrettyPrintWithoutComments(std::ostream &f, unsigned level) const override;
     const char *GetName() const { return _name; }
     Array *GetArguments() const override { return _args; }
     unsigned GetFunctionType() const { return _function_type & 0x3fffffffu; }
@@ -206,6 +221,7 @@ public:
     VeriDelayControlStatement(VeriExpression *delay, VeriStatement *stmt);
     ~VeriDelayControlStatement() override;
     unsigned GetClassId() const override { return ID_VeriDelayControlStatement; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsDelayControlStatement() const override { return 1; }
     VeriStatement *GetStatement() const override { return _stmt; }
     VeriExpression *GetDelay() const { return _delay; }
@@ -225,6 +241,7 @@ public:
     VeriEventControlStatement(Array *at, VeriStatement *stmt);
     ~VeriEventControlStatement() override;
     unsigned GetClassId() const override { return ID_VeriEventControlStatement; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsEventControlStatement() const override { return 1; }
     VeriStatement *GetStatement() const override { return _stmt; }
     Array *GetAt() const override { return _at; }
@@ -242,6 +259,7 @@ public:
     VeriEventTrigger(unsigned trigger_type, VeriName *event_name, VeriDelayOrEventControl *control);
     ~VeriEventTrigger() override;
     unsigned GetClassId() const override { return ID_VeriEventTrigger; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsEventTrigger() const override { return 1; }
     unsigned GetTriggerType() const { return static_cast<unsigned>(_trigger_type); }
     VeriDelayOrEventControl *GetControl() const { return _control; }
@@ -260,6 +278,8 @@ public:
     VeriConditionalStatement(VeriExpression *if_expr, VeriStatement *then_stmt, VeriStatement *else_stmt);
     ~VeriConditionalStatement() override;
     unsigned GetClassId() const override { return ID_VeriConditionalStatement; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
+    void PrettyPrintWithoutComments(std::ostream &f, unsigned level) const override;
     VeriExpression *GetIfExpr() const override { return _if_expr; }
     VeriStatement *GetThenStatement() const override { return _then_stmt; }
     VeriStatement *GetElseStatement() const override { return _else_stmt; }
@@ -275,6 +295,7 @@ public:
     VeriCaseStatement(unsigned case_style, VeriExpression *cond, Array *case_items);
     ~VeriCaseStatement() override;
     unsigned GetClassId() const override { return ID_VeriCaseStatement; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned GetCaseStyle() const override { return static_cast<unsigned>(_case_style); }
     VeriExpression *GetCondition() const { return _cond; }
     Array *GetCaseItems() const { return _case_items; }
@@ -316,6 +337,7 @@ class VeriForever : public VeriLoop {
 public:
     VeriForever(VeriStatement *stmt, VeriScope *scope) : VeriLoop(stmt, scope) {}
     unsigned GetClassId() const override { return ID_VeriForever; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
 };
 
 // Repeat count, while or do-while condition.
@@ -335,18 +357,22 @@ class VeriRepeat : public VeriConditionLoop {
 public:
     VeriRepeat(VeriExpression *count, VeriStatement *stmt, VeriScope *scope) : VeriConditionLoop(count, stmt, scope) {}
     unsigned GetClassId() const override { return ID_VeriRepeat; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
+    void PrettyPrintWithoutComments(std::ostream &f, unsigned level) const override;
 };
 
 class VeriWhile : public VeriConditionLoop {
 public:
     VeriWhile(VeriExpression *cond, VeriStatement *stmt, VeriScope *scope) : VeriConditionLoop(cond, stmt, scope) {}
     unsigned GetClassId() const override { return ID_VeriWhile; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
 };
 
 class VeriDoWhile : public VeriConditionLoop {
 public:
     VeriDoWhile(VeriExpression *cond, VeriStatement *stmt, VeriScope *scope) : VeriConditionLoop(cond, stmt, scope) {}
     unsigned GetClassId() const override { return ID_VeriDoWhile; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
 };
 
 class VeriFor : public VeriLoop {
@@ -355,6 +381,7 @@ public:
     VeriFor(VeriModuleItem *initial, VeriExpression *cond, VeriStatement *rep, VeriStatement *stmt, VeriScope *scope);
     ~VeriFor() override;
     unsigned GetClassId() const override { return ID_VeriFor; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     Array *GetInitials() const { return _initials; }
     VeriExpression *GetCondition() const { return _cond; }
     Array *GetRepetitions() const { return _reps; }
@@ -371,6 +398,7 @@ public:
     VeriForeach(VeriName *array, Array *loop_indexes, VeriStatement *stmt, VeriScope *scope);
     ~VeriForeach() override;
     unsigned GetClassId() const override { return ID_VeriForeach; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriName *GetArrayName() const { return _array; }
     Array *GetLoopIndexes() const { return _loop_indexes; }
     Array *GetImplicitDecls() const { return _implicit_decls; }
@@ -388,6 +416,7 @@ public:
     VeriWait(VeriExpression *cond, VeriStatement *stmt);
     ~VeriWait() override;
     unsigned GetClassId() const override { return ID_VeriWait; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriStatement *GetStatement() const override { return _stmt; }
     VeriExpression *GetCondition() const { return _cond; }
 
@@ -401,6 +430,7 @@ public:
     VeriWaitOrder(Array *events, VeriStatement *then_stmt, VeriStatement *else_stmt);
     ~VeriWaitOrder() override;
     unsigned GetClassId() const override { return ID_VeriWaitOrder; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     Array *GetEvents() const { return _events; }
     VeriStatement *GetThenStatement() const override { return _then_stmt; }
     VeriStatement *GetElseStatement() const override { return _else_stmt; }
@@ -417,6 +447,7 @@ public:
     explicit VeriDisable(VeriName *task_block_name);
     ~VeriDisable() override;
     unsigned GetClassId() const override { return ID_VeriDisable; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriName *GetTaskBlockName() const { return _task_block_name; }
 
 protected:
@@ -429,6 +460,7 @@ public:
     VeriSeqBlock(VeriIdDef *block_id, Array *decl_items, Array *stmts, VeriScope *scope);
     ~VeriSeqBlock() override;
     unsigned GetClassId() const override { return ID_VeriSeqBlock; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsSeqBlock() const override { return 1; }
     VeriIdDef *GetId() const override { return _block_id; }
     void ResetId() override { _block_id = nullptr; }
@@ -457,6 +489,7 @@ class VeriParBlock : public VeriSeqBlock {
 public:
     VeriParBlock(VeriIdDef *block_id, Array *decl_items, Array *stmts, VeriScope *scope, unsigned closing_token);
     unsigned GetClassId() const override { return ID_VeriParBlock; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsSeqBlock() const override { return 0; }
     unsigned IsParBlock() const override { return 1; }
     unsigned AddCommentsToLastStatement(Array *) override { return 0; }
@@ -471,6 +504,8 @@ class VeriNullStatement : public VeriStatement {
 public:
     VeriNullStatement() {}
     unsigned GetClassId() const override { return ID_VeriNullStatement; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
+    void PrettyPrintWithoutComments(std::ostream &f, unsigned level) const override;
     unsigned IsNullStatement() const override { return 1; }
 };
 
@@ -483,6 +518,7 @@ public:
                   VeriStatement *else_stmt, unsigned is_deferred);
     ~VeriAssertion() override;
     unsigned GetClassId() const override { return ID_VeriAssertion; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     // assert, assume, cover, restrict or expect.
     unsigned GetAssertCoverProperty() const { return _keyword & 0x7fffffffu; }
     unsigned IsImmediate() const { return _keyword >> 31; }
@@ -529,6 +565,7 @@ public:
     VeriJumpStatement(unsigned jump_token, VeriExpression *expr);
     ~VeriJumpStatement() override;
     unsigned GetClassId() const override { return ID_VeriJumpStatement; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned GetJumpToken() const { return static_cast<unsigned>(_jump_token); }
     VeriExpression *GetExpression() const override { return _expr; }
     VeriIdDef *GetJumpTarget() const { return _jump_target; }
@@ -546,6 +583,7 @@ public:
     VeriSequentialInstantiation(VeriName *unit_name, VeriIdDef *first, Array *more_insts);
     ~VeriSequentialInstantiation() override;
     unsigned GetClassId() const override { return ID_VeriSequentialInstantiation; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsInstantiation() const override { return 1; }
     VeriName *GetModuleName() const override { return _unit_name; }
     const char *GetInstantiatedUnitName() const override;
@@ -585,6 +623,8 @@ public:
     VeriArrayMethodCall(VeriStatement *left, VeriExpression *with_expr);
     ~VeriArrayMethodCall() override;
     unsigned GetClassId() const override { return ID_VeriArrayMethodCall; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
+    void PrettyPrintWithoutComments(std::ostream &f, unsigned level) const override;
     VeriExpression *GetArrayMethodWith() const override { return _with_expr; }
 
 protected:
@@ -597,6 +637,8 @@ public:
     VeriInlineConstraintStmt(VeriStatement *left, Array *constraint_block);
     ~VeriInlineConstraintStmt() override;
     unsigned GetClassId() const override { return ID_VeriInlineConstraintStmt; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
+    void PrettyPrintWithoutComments(std::ostream &f, unsigned level) const override;
     unsigned IsInlineConstraintStmt() const override { return 1; }
     Array *GetConstraintBlock() const override { return _constraint_block; }
     Array *GetIdList() const { return _id_list; }
@@ -617,6 +659,7 @@ public:
     VeriRandsequence(VeriName *start_prod, Array *productions, VeriScope *scope);
     ~VeriRandsequence() override;
     unsigned GetClassId() const override { return ID_VeriRandsequence; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriScope *LocalScope() const override { return _scope; }
     VeriName *GetStartProduction() const { return _start_prod; }
     Array *GetProductions() const { return _productions; }
@@ -633,6 +676,7 @@ public:
     VeriCodeBlock(Array *decl_items, Array *stmts, VeriScope *scope);
     ~VeriCodeBlock() override;
     unsigned GetClassId() const override { return ID_VeriCodeBlock; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriScope *LocalScope() const override { return _scope; }
     Array *GetDeclItems() const override { return _decl_items; }
     Array *GetStatements() const override { return _stmts; }
