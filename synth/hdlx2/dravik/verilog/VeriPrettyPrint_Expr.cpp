@@ -646,7 +646,10 @@ void VeriRange::PrettyPrint(std::ostream &f, unsigned level) const
         if (range != this) f << "][";
         Node(f, range->_left, level);
         unsigned kind = range->_part_select_token;
-        if (!kind) f << ":";
+        // A dimension given by its size alone ([N], [$]) has no ":".
+        if (!kind) {
+            if (range->_left && range->_right) f << ":";
+        }
         else if (kind == VERI_NONE) {
         } else if (kind == VERI_PLUS || kind == VERI_MUL) f << PrintToken(kind);
         else f << " " << PrintToken(kind) << " ";
@@ -790,13 +793,14 @@ void VeriPortConnect::PrettyPrint(std::ostream &f, unsigned level) const
 {
     PrettyPrintPreComments(f, level);
     PrettyPrintAttributes(this, f, level);
+    // A named connection always keeps its parentheses: ".p" alone would not read back.
     if (_port_ref_name) {
         f << ".";
         WriteName(f, _port_ref_name);
-        if (_connection) f << "(";
+        f << "(";
     }
     Node(f, _connection, level);
-    if (_port_ref_name && _connection) f << ")";
+    if (_port_ref_name) f << ")";
     PrettyPrintPragmaAttributes(this, f, level);
     PrettyPrintPostComments(f, level, 0);
 }

@@ -323,6 +323,14 @@ void VeriGenerateFor::PrettyPrint(std::ostream &f, unsigned level) const
     Inline(f, _rep, 0);
     f << ")";
     Newline(f);
+    // A body kept as one generate block of its own prints as that block.
+    const VeriModuleItem *body = !_block_id && _items && _items->Size() == 1
+                                     ? static_cast<const VeriModuleItem *>(_items->At(0))
+                                     : nullptr;
+    if (body && body->GetClassId() == ID_VeriGenerateBlock) {
+        body->PrettyPrint(f, level);
+        return;
+    }
     f << PrintLevel(level);
     if (_block_id && _block_id->IsLabel()) {
         _block_id->PrettyPrint(f, level);

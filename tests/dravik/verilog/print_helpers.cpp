@@ -1,0 +1,67 @@
+// Analyse-and-print helpers of the Verilog printer tests.
+#include "print_helpers.h"
+
+#include <sstream>
+
+#include "Strings.h"
+#include "VeriExpression.h"
+#include "VeriLibrary.h"
+#include "VeriTreeNode.h"
+#include "lex_helpers.h"
+#include "veri_file.h"
+
+namespace print_test {
+
+Printed AnalyzeAndPrint(const std::string &source, unsigned mode, const std::string &file_name)
+{
+    Printed printed;
+    ResetReader();
+    {
+        MessageCollector collector;
+        const std::string path = WriteTempFile(file_name, source);
+        printed.ok = veri_file::Analyze(path.c_str(), mode, "work", 1) != 0;
+        veri_file::EndCompilationUnit();
+        for (const std::string &m : collector.Take())
+            if (m.compare(0, 2, "E ") == 0) printed.errors += m + "\n";
+    }
+    if (!printed.errors.empty()) printed.ok = false;
+    std::ostringstream text;
+    if (VeriLibrary *library = veri_file::GetLibrary("work")) library->PrettyPrint(text, 0);
+    printed.text = text.str();
+    ResetReader();
+    return printed;
+}
+
+std::string PrintExpression(const std::string &expr, unsigned mode)
+{
+    ResetReader();
+    std::string text;
+    {
+        MessageCollector collector;
+        if (VeriExpression *parsed = veri_file::AnalyzeExpr(expr.c_str(), mode, 0)) {
+            char *printed = parsed->PrettyPrintToString();
+            text = printed;
+            Strings::free(printed);
+            delete parsed;
+            ResetReader();
+            return text;
+        }
+    }
+    // Without a parsed fragment: the right side of a continuous assignment.
+    Printed unit = AnalyzeAndPrint("module m;\nassign x = " + expr + ";\nendmodule\n", mode);
+    const std::string open = "assign x = ";
+    std::string::size_type from = unit.text.find(open);
+    std::string::size_type to = unit.text.rfind(" ; ");
+    if (!unit.ok || from == std::string::npos || to == std::string::npos || to < from) return "<error> " + unit.errors;
+    return unit.text.substr(from + open.size(), to - from - open.size());
+}
+
+std::string ModuleBody(const std::string &printed)
+{
+    std::string::size_type header_end = printed.find(";\n");
+    std::string::size_type end = printed.rfind("endmodule");
+    if (header_end == std::string::npos || end == std::string::npos || end < header_end) return printed;
+    return printed.substr(header_end + 2, end - header_end - 2);
+}
+
+} // namespace print_test
