@@ -1,7 +1,11 @@
 // Analyse-and-print helpers of the Verilog printer tests.
 #include "print_helpers.h"
 
+#include <cstdlib>
+#include <fstream>
 #include <sstream>
+
+#include <sys/wait.h>
 
 #include "Strings.h"
 #include "VeriExpression.h"
@@ -14,11 +18,15 @@ namespace print_test {
 
 Printed AnalyzeAndPrint(const std::string &source, unsigned mode, const std::string &file_name)
 {
+    return AnalyzeFileAndPrint(WriteTempFile(file_name, source), mode);
+}
+
+Printed AnalyzeFileAndPrint(const std::string &path, unsigned mode)
+{
     Printed printed;
     ResetReader();
     {
         MessageCollector collector;
-        const std::string path = WriteTempFile(file_name, source);
         printed.ok = veri_file::Analyze(path.c_str(), mode, "work", 1) != 0;
         veri_file::EndCompilationUnit();
         for (const std::string &m : collector.Take())
@@ -62,6 +70,25 @@ std::string ModuleBody(const std::string &printed)
     std::string::size_type end = printed.rfind("endmodule");
     if (header_end == std::string::npos || end == std::string::npos || end < header_end) return printed;
     return printed.substr(header_end + 2, end - header_end - 2);
+}
+
+int RunTool(const std::string &dir, const std::string &command, std::string *log)
+{
+    const std::string full = "cd '" + dir + "' && ( " + command + " ) > tool.log 2>&1";
+    const int status = system(full.c_str());
+    if (log) {
+        std::ifstream in(dir + "/tool.log", std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        *log = text.str();
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+bool HasTool(const std::string &name)
+{
+    const std::string command = "command -v " + name + " > /dev/null 2>&1";
+    return system(command.c_str()) == 0;
 }
 
 } // namespace print_test

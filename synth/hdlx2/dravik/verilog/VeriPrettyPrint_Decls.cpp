@@ -103,8 +103,10 @@ void VeriDataDecl::PrettyPrint(std::ostream &f, unsigned level) const
     f << PrintLevel(level);
     if (Protected(f, this)) return;
     PrettyPrintWithoutComments(f, level);
-    f << " ; ";
+    // The pragma comment stands before the terminator: the reader gives a pragma comment
+    // to the item it reads it in, and one after ";" would go to the next item.
     PrettyPrintPragmaAttributes(this, f, level);
+    f << " ; ";
     PrettyPrintPostComments(f, level, 1);
 }
 
@@ -181,8 +183,8 @@ void VeriNetDecl::PrettyPrint(std::ostream &f, unsigned level) const
     }
     WriteDelay(f, _delay, level);
     WriteIdList(f, &_ids, _data_type, level, IdListKind::Net);
-    f << " ; ";
     PrettyPrintPragmaAttributes(this, f, level);
+    f << " ; ";
     PrettyPrintPostComments(f, level, 1);
 }
 

@@ -2433,7 +2433,7 @@ list_of_param_assignments
     ;
 
 param_assignment
-    : mintypmax_expr { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    : mintypmax_expr { $$ = $1; }
     | "." "<identifier>" "(" ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakePortConnect($2.word.str, nullptr); }
     | "." "<identifier>" "(" expr ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakePortConnect($2.word.str, E($4)); }
     | data_type_without_type_ref { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }

@@ -4,7 +4,7 @@
 module cell_and (a, b, y);
   input a, b;
   output y;
-  and #(1, 2) g1 (y, a, b);
+  and #1 g1 (y, a, b);
   specify
     (a => y) = (1.0, 2.0);
     (b *> y) = 3;
