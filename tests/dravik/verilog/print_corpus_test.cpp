@@ -14,7 +14,11 @@
 #include <string>
 #include <vector>
 
+#include "Array.h"
 #include "RuntimeVariables.h"
+#include "Strings.h"
+#include "VeriId.h"
+#include "VeriModuleItem.h"
 #include "lex_helpers.h"
 #include "print_helpers.h"
 #include "test_tmpdir.h"
@@ -211,6 +215,39 @@ TEST_F(PrintCorpus, IcarusAndVerilatorAcceptThePrintedText)
             EXPECT_EQ(RunTool(_dir, tool.command + sv + "'" + p1_path + "'", &log), 0)
                 << tool.program << " refuses the print of " << file.path << ":\n" << log;
         }
+    }
+}
+
+TEST_F(PrintCorpus, DecisionsHoldForTheTools)
+{
+    // A 17-digit real and a string with a zero byte keep their values: Icarus displays the
+    // same for the source and its print.
+    if (HasTool("iverilog") && HasTool("vvp")) {
+        const std::string source =
+            "module t;\n  initial begin\n    $display(\"%0.17g\", 0.30000000000000004);\n"
+            "    $display(\"%0d %h\", $bits(\"a\\000b\"), \"a\\000b\");\n  end\nendmodule\n";
+        const std::string src = Write("values.v", source);
+        Printed p1 = AnalyzeFileAndPrint(src, VERILOG_2K);
+        ASSERT_TRUE(p1.ok) << p1.errors;
+        const std::string gate = Write("values_p1.v", p1.text);
+        std::string gold_log, gate_log;
+        ASSERT_EQ(RunTool(_dir, "iverilog -g2012 -o gold.vvp '" + src + "' && vvp -n gold.vvp", &gold_log), 0) << gold_log;
+        ASSERT_EQ(RunTool(_dir, "iverilog -g2012 -o gate.vvp '" + gate + "' && vvp -n gate.vvp", &gate_log), 0) << gate_log;
+        EXPECT_EQ(gate_log, gold_log) << p1.text;
+        EXPECT_NE(gold_log.find("0.30000000000000004"), std::string::npos) << gold_log;
+    }
+    // A generate block whose identifier is a label: Verilator takes the print.
+    if (HasTool("verilator")) {
+        VeriLabelId *label = new VeriLabelId(Strings::dup("g"));
+        VeriGenerateBlock block(label, new Array(1), nullptr);
+        std::ostringstream text;
+        text << "module m;\n  if (1)\n";
+        block.PrettyPrint(text, 1);
+        text << "endmodule\n";
+        delete label;
+        std::string log;
+        EXPECT_EQ(RunTool(_dir, "verilator --lint-only --no-timing -Wno-fatal '" + Write("label.sv", text.str()) + "'", &log), 0)
+            << text.str() << log;
     }
 }
 

@@ -301,11 +301,28 @@ TEST_F(PrintTest, AttributeGroupsAndPragmaComments)
     // A spec whose text would end the comment goes into the group.
     EXPECT_EQ(body.find("/* dravik \\x"), std::string::npos) << body;
 
+    // A pragma spec whose text holds "*/" goes into the group: raw, it would end the comment.
+    {
+        VeriBlockingAssign assign(Ref("x"), nullptr, Ref("y"), 0);
+        VeriConstVal *text = new VeriConstVal("a*/b", VERI_STRING_LITERAL);
+        text->SetLinefile(0);
+        assign.AddAttribute("note", text);
+        assign.AddAttribute("keep", nullptr);
+        EXPECT_EQ(Print(assign, 0), "(* note=\"a*/b\" *) x = y /* dravik keep=1 */  ;\n");
+    }
+
     // Attributes off drops the group, not the pragma comment.
     VeriTreeNode::_print_attributes_off = 1;
     Printed quiet = AnalyzeAndPrint("module m;\n(* keep *) wire a;\n(* keep = 1 *) wire b;\nendmodule\n", VERILOG_2K);
     EXPECT_EQ(quiet.text.find("(*"), std::string::npos) << quiet.text;
     EXPECT_NE(quiet.text.find("/* dravik keep=1 */"), std::string::npos) << quiet.text;
+
+    // With both switches set, neither a group nor a source comment appears.
+    VeriTreeNode::_print_comments_off = 1;
+    Set("veri_preserve_comments", 1);
+    Printed bare = AnalyzeAndPrint("module m;\n(* keep = 1 *) wire b; // note\nendmodule\n", VERILOG_2K);
+    EXPECT_EQ(bare.text.find("(*"), std::string::npos) << bare.text;
+    EXPECT_EQ(bare.text.find("note"), std::string::npos) << bare.text;
 }
 
 // ---- State across prints ----
