@@ -296,7 +296,7 @@ TEST_F(PrintTest, AttributeGroupsAndPragmaComments)
                                       VERILOG_2K);
     ASSERT_TRUE(printed.ok) << printed.errors;
     const std::string body = ModuleBody(printed.text);
-    EXPECT_NE(body.find("    wire a ;  /* dravik keep=1 */ "), std::string::npos) << body;
+    EXPECT_NE(body.find("    wire a /* dravik keep=1 */  ; "), std::string::npos) << body;
     EXPECT_NE(body.find("    (* keep=1 *) wire b ; "), std::string::npos) << body;
     // A spec whose text would end the comment goes into the group.
     EXPECT_EQ(body.find("/* dravik \\x"), std::string::npos) << body;
