@@ -3,10 +3,12 @@
 // error, other messages on standard output); with --sort or --print-order the files are
 // first put into dependency order by the source-file ordering (hdlx2_order.cpp). -y, -v and
 // --libext fill the command-line user library, which supplies the units still missing after
-// the files; -l lists the analysed units and the top units. Exit status: 0 when no error was
+// the files; -l lists the analysed units and the top units; --print writes the work library back as
+// source text. Exit status: 0 when no error was
 // reported, 1 when one was, 2 for a usage error.
 #include <cstdio>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -21,6 +23,8 @@
 #include "VeriModule.h"
 #include "VeriUserLibrary.h"
 #include "VeriVisitor.h"
+#include "RuntimeVariables.h"
+#include "VeriTreeNode.h"
 #include "hdlx2_order.h"
 #include "veri_file.h"
 #include "veri_yacc.h"
@@ -66,6 +70,8 @@ struct Options : OrderRequest {
     std::vector<std::string> library_dirs;
     std::vector<std::string> library_files;
     std::vector<std::string> library_extensions;
+    std::string print_file;  // --print: where the work library's text goes ("-": stdout)
+    std::vector<std::pair<std::string, unsigned>> settings;  // --set NAME=VALUE, in order
 };
 
 constexpr const char *kUsageLine = "Usage: hdlx2 [options] file...\n";
@@ -104,6 +110,10 @@ std::string UsageText()
         "      --print-order        print the dependency order, one line per file, and exit\n"
         "      --discover DIR       look in DIR for files of units no given file declares; its\n"
         "                           files belong to the work library (repeatable, implies --sort)\n"
+        "      --print FILE         after analysis, print the work library as source text to\n"
+        "                           FILE ('-': standard output)\n"
+        "      --set NAME=VALUE     set the integer runtime variable NAME before analysis\n"
+        "                           (repeatable)\n"
         "  -h, --help               print this text and exit\n";
     return text;
 }
@@ -174,6 +184,22 @@ std::string ApplyOption(char option, const std::string &value, Options &options)
     case 'e':
         options.library_extensions.push_back(value);
         return {};
+    case 'p':
+        options.print_file = value;
+        return {};
+    case 's': {
+        std::string::size_type eq = value.find('=');
+        std::string name = value.substr(0, eq);
+        if (eq == std::string::npos || name.empty()) return fmt::format("option '--set' needs NAME=VALUE, not '{}'", value);
+        std::string number = value.substr(eq + 1);
+        if (number.empty() || number.size() > 9 || number.find_first_not_of("0123456789") != std::string::npos)
+            return fmt::format("bad value '{}' of runtime variable '{}'", number, name);
+        // Only an integer variable takes a number; asking never reports.
+        if (!RuntimeVariables::IsDeclared(name.c_str()) || RuntimeVariables::GetString(name.c_str()))
+            return fmt::format("unknown runtime variable '{}'", name);
+        options.settings.emplace_back(name, (unsigned)std::stoul(number));
+        return {};
+    }
     default:
         return fmt::format("unknown option '-{}'", option);
     }
@@ -188,7 +214,7 @@ std::string ParseCommandLine(int argc, char **argv, Options &options)
     };
     static constexpr LongOption long_options[] = {{"--mode", 'm'},     {"--include", 'I'},  {"--define", 'D'},
                                                   {"--work", 'w'},     {"--vhdl-std", 'V'}, {"--discover", 'd'},
-                                                  {"--libext", 'e'}};
+                                                  {"--libext", 'e'},   {"--print", 'p'},    {"--set", 's'}};
     static constexpr std::string_view short_options = "mIDwfyv";
 
     bool only_files = false;
@@ -309,6 +335,28 @@ void MakeCommandLineLibrary(const Options &options)
     VeriUserLibrary::SetPresent(library);
 }
 
+// Prints the work library into one string and writes it once (a flush per printed line
+// would be a system call each); answers false when the file cannot be written.
+bool PrintWorkLibrary(const Options &options)
+{
+    std::ostringstream text;
+    VeriTreeNode::ResetPrinterState();
+    if (VeriLibrary *library = veri_file::GetLibrary(options.work.c_str())) library->PrettyPrint(text, 0);
+    if (options.print_file == "-") {
+        fmt::print("{}", text.str());
+        std::fflush(stdout);
+        return true;
+    }
+    std::ofstream out(options.print_file, std::ios::binary | std::ios::trunc);
+    if (out) out << text.str();
+    if (out) out.close();
+    if (!out) {
+        fmt::print(stderr, "hdlx2: cannot write '{}'\n", options.print_file);
+        return false;
+    }
+    return true;
+}
+
 // Analyses every file, each its own compilation unit; answers 1 when any error was reported.
 int Analyze(const Options &options)
 {
@@ -329,6 +377,7 @@ int Analyze(const Options &options)
     if (options.list_units) ListUnits();
 
     if (MessagePrinter::TotalErrorCount() != errors_before) failed = true;
+    if (!options.print_file.empty() && !PrintWorkLibrary(options)) failed = true;
     veri_file::Reset();
     return failed ? kExitErrors : kExitClean;
 }
@@ -347,6 +396,14 @@ int main(int argc, char **argv)
         fmt::print("{}", UsageText());
         return kExitClean;
     }
-    if (options.sort || options.print_only || !options.discover_dirs.empty()) return RunOrdered(options);
+    for (const auto &[name, value] : options.settings) RuntimeVariables::SetInt(name.c_str(), value);
+    if (options.sort || options.print_only || !options.discover_dirs.empty()) {
+        if (!options.print_file.empty()) {
+            fmt::print(stderr, "hdlx2: option '--print' does not combine with --sort, --print-order or --discover\n{}"
+                               "Try 'hdlx2 --help' for more information.\n", kUsageLine);
+            return kExitUsage;
+        }
+        return RunOrdered(options);
+    }
     return Analyze(options);
 }

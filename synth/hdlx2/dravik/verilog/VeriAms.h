@@ -18,6 +18,7 @@ public:
     ~VeriAmsAnalogEventExpr() override;
     unsigned GetClassId() const override { return ID_VeriAmsAnalogEventExpr; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned GetEventToken() const { return _event_token; }
     Array *GetArgs() const { return _args; }
 
@@ -33,6 +34,7 @@ public:
     ~VeriAmsBuiltInFuncCall() override;
     unsigned GetClassId() const override { return ID_VeriAmsBuiltInFuncCall; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     // ddt to last_crossing.
     unsigned IsAnalogOperator() const override;
     unsigned GetFunctionToken() const { return _function_token; }
@@ -49,6 +51,7 @@ public:
     explicit VeriAmsInf(unsigned is_negative);
     unsigned GetClassId() const override { return ID_VeriAmsInf; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsAmsInf() const override { return 1; }
     unsigned IsNegative() const { return _token ? 1 : 0; }
 
@@ -63,6 +66,7 @@ public:
     ~VeriDisciplinedType() override;
     unsigned GetClassId() const override { return ID_VeriDisciplinedType; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriIdDef *GetDisciplineId() const override;
     VeriIdDef *GetId() const override { return GetDisciplineId(); }
     VeriName *GetDisciplineName() const { return _discipline_name; }
@@ -80,6 +84,7 @@ public:
     ~VeriAmsBranchContribution() override;
     unsigned GetClassId() const override { return ID_VeriAmsBranchContribution; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriExpression *GetTarget() const { return _target; }
     VeriExpression *GetValue() const { return _value; }
 
@@ -95,6 +100,7 @@ public:
     ~VeriAmsIndirectBranchAssign() override;
     unsigned GetClassId() const override { return ID_VeriAmsIndirectBranchAssign; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriExpression *GetTarget() const { return _target; }
     VeriExpression *GetEquation() const { return _equation; }
 
@@ -111,6 +117,7 @@ public:
     ~VeriAmsParamsetStmt() override;
     unsigned GetClassId() const override { return ID_VeriAmsParamsetStmt; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     const char *GetParamName() const { return _param_name; }
     VeriExpression *GetValue() const { return _value; }
     VeriIdDef *GetParamId() const { return _param_id; }
@@ -131,6 +138,7 @@ public:
     ~VeriAmsAliasParamDecl() override;
     unsigned GetClassId() const override { return ID_VeriAmsAliasParamDecl; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsDataDecl() const override { return 1; }
     VeriIdDef *GetId() const override { return _alias; }
     VeriName *GetTarget() const { return _target; }
@@ -146,6 +154,7 @@ public:
     ~VeriAmsAnalogBlock() override;
     unsigned GetClassId() const override { return ID_VeriAmsAnalogBlock; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriStatement *GetStatement() const override { return _stmt; }
 
 protected:
@@ -159,6 +168,7 @@ public:
     ~VeriAmsBranchDecl() override;
     unsigned GetClassId() const override { return ID_VeriAmsBranchDecl; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     Array *GetBranchTerminals() const override { return _terminals; }
     Array *GetIds() const override { return _branch_ids; }
 
@@ -173,6 +183,7 @@ public:
     ~VeriAmsConnectRule() override;
     unsigned GetClassId() const override { return ID_VeriAmsConnectRule; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriIdDef *GetId() const override { return _id; }
     void ResetId() override { _id = nullptr; }
     Array *GetItems() const override { return _items; }
@@ -188,6 +199,7 @@ public:
     ~VeriAmsDiscipline() override;
     unsigned GetClassId() const override { return ID_VeriAmsDiscipline; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriIdDef *GetId() const override { return _id; }
     void ResetId() override { _id = nullptr; }
     Array *GetDisciplineItems() const { return _items; }
@@ -203,6 +215,7 @@ public:
     ~VeriAmsNature() override;
     unsigned GetClassId() const override { return ID_VeriAmsNature; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriIdDef *GetId() const override { return _id; }
     void ResetId() override { _id = nullptr; }
     VeriName *GetParent() const { return _parent; }
@@ -245,6 +258,7 @@ public:
     ~VeriAmsNatureBinding() override;
     unsigned GetClassId() const override { return ID_VeriAmsNatureBinding; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsNatureBinding() const override { return 1; }
     const char *GetBoundNatureName() const override { return _keyword; }
     VeriName *GetBoundNature() const override { return _nature; }
@@ -260,6 +274,7 @@ public:
     explicit VeriAmsDomainBinding(unsigned domain);
     unsigned GetClassId() const override { return ID_VeriAmsDomainBinding; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsDomainBinding() const override { return 1; }
     unsigned GetDomainKind() const override { return _domain; }
 
@@ -274,6 +289,7 @@ public:
     ~VeriAmsAttributeOverride() override;
     unsigned GetClassId() const override { return ID_VeriAmsAttributeOverride; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsAttributeOverride() const override { return 1; }
     VeriName *GetAttributeName() const override { return _name; }
     VeriExpression *GetAttributeValue() const override { return _value; }
@@ -289,6 +305,7 @@ public:
     ~VeriAmsDisciplineAttr() override;
     unsigned GetClassId() const override { return ID_VeriAmsDisciplineAttr; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriName *GetAttributeName() const override { return _name; }
     VeriExpression *GetAttributeValue() const override { return _value; }
 
@@ -315,6 +332,7 @@ public:
     ~VeriAmsConnectInsertion() override;
     unsigned GetClassId() const override { return ID_VeriAmsConnectInsertion; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriName *GetModuleName() const { return _module_name; }
     int GetMode() const { return _mode; }
     Array *GetParamOverrides() const { return _param_overrides; }
@@ -340,6 +358,7 @@ public:
     ~VeriAmsConnectResolution() override;
     unsigned GetClassId() const override { return ID_VeriAmsConnectResolution; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     Array *GetDisciplines() const { return _disciplines; }
     VeriName *GetResolved() const { return _resolved; }
 
@@ -356,6 +375,7 @@ public:
     ~VeriAmsNatureAttr() override;
     unsigned GetClassId() const override { return ID_VeriAmsNatureAttr; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriName *GetName() const { return _name; }
     VeriExpression *GetValue() const { return _value; }
 
@@ -372,6 +392,7 @@ public:
     ~VeriAmsRangeConstraint() override;
     unsigned GetClassId() const override { return ID_VeriAmsRangeConstraint; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriExpression *GetLow() const { return _low; }
     VeriExpression *GetHigh() const { return _high; }
     unsigned IsLowOpen() const { return _flags & 1u; }
@@ -395,6 +416,7 @@ public:
     ~VeriAmsConnectModule() override { DestroyUnit(); }
     unsigned GetClassId() const override { return ID_VeriAmsConnectModule; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsAmsConnectModule() const override { return 1; }
     unsigned GetKeyword() const override { return 730; }
 };
@@ -405,6 +427,7 @@ public:
     ~VeriAmsParamSet() override;
     unsigned GetClassId() const override { return ID_VeriAmsParamSet; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsParamset() const override { return 1; }
     Array *GetDeclItems() const override { return _items; }
     VeriName *GetTargetName() const { return _target_name; }

@@ -595,8 +595,6 @@ char *VeriConstVal::NumberText() const
 
 VeriIntVal::VeriIntVal(int num) : _num(num) {}
 
-void VeriIntVal::PrettyPrint(std::ostream &f, unsigned) const { f << _num; }
-
 char *VeriIntVal::ToString() const { return Strings::itoa(_num); }
 
 // ---- VeriRealVal ----

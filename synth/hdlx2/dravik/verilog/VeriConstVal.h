@@ -38,6 +38,7 @@ public:
     ~VeriConstVal() override;
     unsigned GetClassId() const override { return ID_VeriConstVal; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
 
     unsigned IsUnsized() const override { return _is_unbased_unsized || _is_based_unsized; }
     unsigned IsUnbasedUnsized() const override { return _is_unbased_unsized; }
@@ -109,6 +110,7 @@ public:
     ~VeriRealVal() override {}
     unsigned GetClassId() const override { return ID_VeriRealVal; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
 
     unsigned IsRealVal() const override { return 1; }
     char *ToString() const override;
@@ -131,6 +133,7 @@ public:
     ~VeriTimeLiteral() override;
     unsigned GetClassId() const override { return ID_VeriTimeLiteral; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
 
     unsigned IsStepLiteral() const override;
     char *ToString() const override;

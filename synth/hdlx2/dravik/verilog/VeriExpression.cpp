@@ -228,11 +228,6 @@ VeriIdRef::~VeriIdRef()
     _name = nullptr;
 }
 
-void VeriIdRef::PrettyPrint(std::ostream &f, unsigned) const
-{
-    if (const char *name = GetName()) f << name;
-}
-
 const char *VeriIdRef::GetName() const
 {
     if (_name) return _name;

@@ -30,6 +30,8 @@ public:
     void Accept(VeriVisitor &visitor) override;
 
     unsigned GetClassId() const override = 0;
+    // The expression as one item of a constraint block: itself and " ; ".
+    virtual void PrettyPrintOperand(std::ostream &f, unsigned level) const;
 
     // Deletes a child expression. Nested deletions are queued and run one after the other
     // by the outermost call, so the stack depth does not grow with the tree's depth.
@@ -363,6 +365,7 @@ public:
     explicit VeriBuiltInMethodName(char *name);
     unsigned GetClassId() const override { return ID_VeriBuiltInMethodName; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned GetFunctionType() const override { return _function_type; }
     VeriIdDef *DeclareImplicitNet(VeriScope *, unsigned) override { return nullptr; }
 
@@ -376,6 +379,7 @@ public:
     explicit VeriKeyword(unsigned token);
     unsigned GetClassId() const override { return ID_VeriKeyword; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned GetKeywordToken() const override { return _token; }
     VeriIdDef *DeclareImplicitNet(VeriScope *, unsigned) override { return nullptr; }
 
@@ -392,6 +396,7 @@ public:
     ~VeriIndexedId() override;
     unsigned GetClassId() const override { return ID_VeriIndexedId; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriIdDef *GetId() const override { return _id; }
 
     unsigned IsHierarchicalName() const override;
@@ -430,6 +435,7 @@ public:
     ~VeriIndexedMemoryId() override;
     unsigned GetClassId() const override { return ID_VeriIndexedMemoryId; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriIdDef *GetId() const override { return _id; }
 
     unsigned IsHierarchicalName() const override;
@@ -467,6 +473,7 @@ public:
     ~VeriSelectedName() override;
     unsigned GetClassId() const override { return ID_VeriSelectedName; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriIdDef *GetId() const override;
 
     unsigned IsHierarchicalName() const override;
@@ -526,6 +533,7 @@ public:
     ~VeriScopeName() override;
     unsigned GetClassId() const override { return ID_VeriScopeName; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriIdDef *GetId() const override;
 
     unsigned IsScopeName() const override { return 1; }
@@ -551,6 +559,7 @@ public:
     ~VeriFunctionCall() override;
     unsigned GetClassId() const override { return ID_VeriFunctionCall; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
 
     unsigned IsHierarchicalName() const override;
     unsigned IsFunctionCall() const override { return 1; }
@@ -583,6 +592,7 @@ public:
     ~VeriSystemFunctionCall() override;
     unsigned GetClassId() const override { return ID_VeriSystemFunctionCall; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
 
     unsigned IsEdgeSensitive(unsigned edge) const override;
     const char *GetName() const override { return _name; }
@@ -613,6 +623,7 @@ public:
     ~VeriUnaryOperator() override;
     unsigned GetClassId() const override { return ID_VeriUnaryOperator; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned OperType() const override { return _oper_type; }
 
     char *ToString() const override;
@@ -637,6 +648,7 @@ public:
     unsigned GetClassId() const override { return ID_VeriAssignInSequence; }
     void Accept(VeriVisitor &visitor) override;
     Array *GetAssignments() const { return _assignments; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
 
 protected:
     Array *_assignments;
@@ -649,6 +661,7 @@ public:
     ~VeriClockedSequence() override;
     unsigned GetClassId() const override { return ID_VeriClockedSequence; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsClockedSequence() const override { return 1; }
     VeriExpression *GetClockingEvent() const override { return _event_expr; }
 
@@ -664,6 +677,7 @@ public:
     unsigned GetClassId() const override { return ID_VeriDistOperator; }
     void Accept(VeriVisitor &visitor) override;
     Array *GetDistList() const { return _dist_list; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
 
 protected:
     Array *_dist_list;
@@ -675,6 +689,8 @@ public:
     ~VeriBinaryOperator() override;
     unsigned GetClassId() const override { return ID_VeriBinaryOperator; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
+    void PrettyPrintOperand(std::ostream &f, unsigned level) const override;
     unsigned OperType() const override { return _oper_type; }
 
     unsigned IsConstExpr() const override;
@@ -706,6 +722,7 @@ public:
     ~VeriSequenceConcat() override;
     unsigned GetClassId() const override { return ID_VeriSequenceConcat; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsSequenceConcat() const override { return 1; }
     VeriExpression *GetCycleDelayRange() const override { return _cycle_delay_range; }
 
@@ -720,6 +737,7 @@ public:
     ~VeriQuestionColon() override;
     unsigned GetClassId() const override { return ID_VeriQuestionColon; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
 
     unsigned IsQuestionColon() const override { return 1; }
     VeriExpression *GetCondition() const override { return _if_expr; }
@@ -740,6 +758,8 @@ public:
     VeriIfOperator(VeriExpression *if_expr, VeriExpression *then_expr, VeriExpression *else_expr);
     unsigned GetClassId() const override { return ID_VeriIfOperator; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
+    void PrettyPrintOperand(std::ostream &f, unsigned level) const override;
     unsigned IsIfOperator() const override { return 1; }
 };
 
@@ -752,6 +772,7 @@ public:
     void Accept(VeriVisitor &visitor) override;
     VeriExpression *GetCondition() const override { return _cond; }
     Array *GetCaseItems() const { return _case_items; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsCaseOperator() const override { return 1; }
 
 protected:
@@ -770,6 +791,7 @@ public:
     ~VeriConcat() override;
     unsigned GetClassId() const override { return ID_VeriConcat; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
 
     unsigned IsConcat() const override { return 1; }
     unsigned IsZero() const override;
@@ -796,6 +818,7 @@ public:
     ~VeriAssignmentPattern() override;
     unsigned GetClassId() const override { return ID_VeriAssignmentPattern; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
 
     unsigned IsAssignmentPattern() const override { return 1; }
     char *ToString() const override;
@@ -820,6 +843,7 @@ public:
     ~VeriStreamingConcat() override;
     unsigned GetClassId() const override { return ID_VeriStreamingConcat; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsStreamingConcat() const override { return 1; }
     unsigned IsValidPortExpr() const override { return 1; }
 
@@ -838,6 +862,7 @@ public:
     ~VeriMultiConcat() override;
     unsigned GetClassId() const override { return ID_VeriMultiConcat; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
 
     unsigned IsMultiConcat() const override { return 1; }
     unsigned IsZero() const override;
@@ -858,6 +883,7 @@ public:
     ~VeriMultiAssignmentPattern() override;
     unsigned GetClassId() const override { return ID_VeriMultiAssignmentPattern; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
 
     unsigned IsMultiAssignmentPattern() const override { return 1; }
     char *ToString() const override;
@@ -877,6 +903,7 @@ public:
     ~VeriConcatItem() override;
     unsigned GetClassId() const override { return ID_VeriConcatItem; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
 
     unsigned IsConcatItem() const override { return 1; }
     unsigned IsZero() const override;
@@ -896,6 +923,7 @@ public:
     ~VeriCast() override;
     unsigned GetClassId() const override { return ID_VeriCast; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
 
     unsigned IsSized() const override;
     unsigned IsCast() const override { return 1; }
@@ -916,6 +944,7 @@ public:
     ~VeriMinTypMaxExpr() override;
     unsigned GetClassId() const override { return ID_VeriMinTypMaxExpr; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
 
     unsigned IsMinTypMaxExpr() const override { return 1; }
     char *ToString() const override;
@@ -1022,6 +1051,7 @@ public:
     VeriNull();
     unsigned GetClassId() const override { return ID_VeriNull; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsNull() const override { return 1; }
 };
 
@@ -1061,6 +1091,7 @@ public:
     ~VeriNew() override;
     unsigned GetClassId() const override { return ID_VeriNew; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
 
     unsigned IsNew() const override { return 1; }
     Array *GetArguments() const override { return _args; }
@@ -1084,6 +1115,7 @@ public:
     ~VeriTaggedUnion() override;
     unsigned GetClassId() const override { return ID_VeriTaggedUnion; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsTaggedUnion() const override { return 1; }
     VeriExpression *GetExpr() const override { return _expr; }
 
@@ -1101,6 +1133,7 @@ public:
     ~VeriPatternMatch() override;
     unsigned GetClassId() const override { return ID_VeriPatternMatch; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriScope *LocalScope() const override { return _scope; }
 
     unsigned IsPatternMatch() const override { return 1; }
@@ -1122,6 +1155,7 @@ public:
     ~VeriCondPredicate() override;
     unsigned GetClassId() const override { return ID_VeriCondPredicate; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriScope *LocalScope() const override;
 
     unsigned IsCondPredicate() const override { return 1; }
@@ -1142,6 +1176,7 @@ public:
     ~VeriIndexedExpr() override;
     unsigned GetClassId() const override { return ID_VeriIndexedExpr; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
 
     unsigned IsIndexedExpr() const override { return 1; }
     VeriExpression *GetDimensions() const override { return _index; }
@@ -1168,6 +1203,7 @@ public:
     ~VeriEventExpression() override;
     unsigned GetClassId() const override { return ID_VeriEventExpression; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
 
     unsigned IsHierarchicalName() const override;
     unsigned IsIndexedName() const override;
@@ -1201,6 +1237,7 @@ public:
     ~VeriDelayOrEventControl() override;
     unsigned GetClassId() const override { return ID_VeriDelayOrEventControl; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
 
     unsigned IsHierarchicalName() const override;
     unsigned IsIndexedName() const override;
@@ -1240,6 +1277,7 @@ public:
     ~VeriTimingCheckEvent() override;
     unsigned GetClassId() const override { return ID_VeriTimingCheckEvent; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned GetEdge() const override { return _edge; }
     VeriIdDef *DeclareImplicitNet(VeriScope *scope, unsigned net_type) override;
 
@@ -1261,6 +1299,7 @@ public:
     ~VeriPathPulseVal() override;
     unsigned GetClassId() const override { return ID_VeriPathPulseVal; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
 
     VeriExpression *GetRejectLimit() const { return _reject_limit; }
     VeriExpression *GetErrorLimit() const { return _error_limit; }
@@ -1302,6 +1341,7 @@ public:
     ~VeriDotName() override;
     unsigned GetClassId() const override { return ID_VeriDotName; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsDotName() const override { return 1; }
     VeriIdRef *GetPortName() const override { return _name; }
 
@@ -1320,6 +1360,7 @@ public:
     ~VeriAnsiPortDecl() override;
     unsigned GetClassId() const override { return ID_VeriAnsiPortDecl; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned GetQualifier(unsigned token) const override { return token && token == _qualifier; }
 
     unsigned IsAnsiPortDecl() const override { return 1; }
@@ -1336,6 +1377,7 @@ public:
     void SetKind(unsigned token) { SetQualifier(token); }
     unsigned GetDir() const { return _dir; }
     unsigned IsLocal() const { return _is_local; }
+    unsigned GetKind() const { return _qualifier; }
     unsigned IsInterconnectPort() const;
 
 protected:
@@ -1456,6 +1498,7 @@ public:
     ~VeriNetDataType() override;
     unsigned GetClassId() const override { return ID_VeriNetDataType; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
 
     unsigned IsUnpackedDimension() const override;
     char *ToString() const override;
@@ -1501,6 +1544,7 @@ public:
     ~VeriTypeRef() override;
     unsigned GetClassId() const override { return ID_VeriTypeRef; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriIdDef *GetId() const override { return _id; }
 
     unsigned IsUnpackedDimension() const override;
@@ -1561,6 +1605,7 @@ public:
     ~VeriStructUnion() override;
     unsigned GetClassId() const override { return ID_VeriStructUnion; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriScope *LocalScope() const override { return _scope; }
 
     unsigned IsUnpackedDimension() const override { return _is_packed ? 0 : 1; }
@@ -1609,6 +1654,7 @@ public:
     ~VeriEnum() override;
     unsigned GetClassId() const override { return ID_VeriEnum; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
 
     unsigned IsUnpackedDimension() const override { return 0; }
     char *ToString() const override;
@@ -1644,6 +1690,7 @@ public:
     ~VeriTypeOperator() override;
     unsigned GetClassId() const override { return ID_VeriTypeOperator; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriIdDef *GetId() const override;
 
     unsigned IsUnpackedDimension() const override { return 0; }
@@ -1709,6 +1756,7 @@ public:
     VeriDefaultBinValue(int sequence_token, VeriExpression *iff_expr);
     unsigned GetClassId() const override { return ID_VeriDefaultBinValue; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsDefaultBinValue() const override { return 1; }
     unsigned IsDefaultSequence() const override { return _sequence_token ? 1 : 0; }
 
@@ -1724,6 +1772,7 @@ public:
     ~VeriOpenRangeBinValue() override;
     unsigned GetClassId() const override { return ID_VeriOpenRangeBinValue; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsOpenRangeBinValue() const override { return 1; }
     Array *GetValueRanges() const override { return _value_ranges; }
     VeriExpression *GetBinTrailingExpression() const override { return _trailing_expr; }
@@ -1742,6 +1791,7 @@ public:
     ~VeriSelectBinValue() override;
     unsigned GetClassId() const override { return ID_VeriSelectBinValue; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriExpression *GetSelectExpr() const override { return _select_expr; }
 
 protected:
@@ -1755,6 +1805,7 @@ public:
     ~VeriTransBinValue() override;
     unsigned GetClassId() const override { return ID_VeriTransBinValue; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     Array *GetTransitions() const override { return _trans_list; }
 
 protected:
@@ -1768,6 +1819,7 @@ public:
     ~VeriTransSet() override;
     unsigned GetClassId() const override { return ID_VeriTransSet; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
 
     Array *GetRangeLists() const { return _range_lists; }
 
@@ -1782,6 +1834,7 @@ public:
     ~VeriTransRangeList() override;
     unsigned GetClassId() const override { return ID_VeriTransRangeList; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
 
     Array *GetValues() const { return _values; }
     VeriExpression *GetRepetition() const { return _repetition; }
@@ -1798,6 +1851,7 @@ public:
     ~VeriSelectCondition() override;
     unsigned GetClassId() const override { return ID_VeriSelectCondition; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsSelectCondition() const override { return 1; }
     Array *GetValueRanges() const override { return _intersect_list; }
 
@@ -1815,6 +1869,8 @@ public:
     ~VeriConstraintSet() override;
     unsigned GetClassId() const override { return ID_VeriConstraintSet; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
+    void PrettyPrintOperand(std::ostream &f, unsigned level) const override;
     Array *GetExpressions() const override { return _constraints; }
 
 protected:
@@ -1828,6 +1884,7 @@ public:
     ~VeriSolveBefore() override;
     unsigned GetClassId() const override { return ID_VeriSolveBefore; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsSolveBefore() const override { return 1; }
 
     Array *GetSolveList() const { return _solve_list; }
@@ -1861,6 +1918,7 @@ public:
     ~VeriWithExpr() override;
     unsigned GetClassId() const override { return ID_VeriWithExpr; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriExpression *GetRight() const override { return _with_expr; }
 
 protected:
@@ -1876,6 +1934,7 @@ public:
     ~VeriInlineConstraint() override;
     unsigned GetClassId() const override { return ID_VeriInlineConstraint; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsInlineConstraint() const override { return 1; }
     void SetConstraintItems(Array *items) override;
     void SetConstraintIds(Array *ids) override;
@@ -1899,6 +1958,8 @@ public:
     ~VeriForeachOperator() override;
     unsigned GetClassId() const override { return ID_VeriForeachOperator; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
+    void PrettyPrintOperand(std::ostream &f, unsigned level) const override;
     VeriScope *LocalScope() const override { return _scope; }
 
     VeriName *GetArrayName() const { return _array_name; }

@@ -81,8 +81,6 @@ VeriDataType::~VeriDataType()
     _dimensions = nullptr;
 }
 
-void VeriDataType::PrettyPrint(std::ostream &f, unsigned) const { f << PrintToken(_type); }
-
 unsigned VeriDataType::IsUnpackedDimension() const
 {
     switch (_type) {

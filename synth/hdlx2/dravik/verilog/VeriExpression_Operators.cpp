@@ -536,21 +536,6 @@ VeriRange::~VeriRange()
     _right = nullptr;
 }
 
-void VeriRange::PrettyPrint(std::ostream &f, unsigned level) const
-{
-    if (_part_select_token == VERI_MUL) {
-        f << "*";
-        return;
-    }
-    if (_left) _left->PrettyPrint(f, level);
-    if (_right) {
-        if (_part_select_token == VERI_PARTSELECT_UP) f << "+:";
-        else if (_part_select_token == VERI_PARTSELECT_DOWN) f << "-:";
-        else f << ":";
-        _right->PrettyPrint(f, level);
-    }
-}
-
 unsigned VeriRange::IsConstExpr() const
 {
     for (const VeriRange *range = this; range; range = range->_next) {
@@ -672,21 +657,15 @@ void VeriRange::ReleaseChildren()
 
 VeriDollar::VeriDollar() {}
 
-void VeriDollar::PrettyPrint(std::ostream &f, unsigned) const { f << "$"; }
-
 VeriNull::VeriNull() {}
 
 VeriPortOpen::VeriPortOpen() {}
-
-void VeriPortOpen::PrettyPrint(std::ostream &, unsigned) const {}
 
 unsigned VeriPortOpen::PortExprDirection() const { return VERI_INPUT; }
 
 VeriDotStar::VeriDotStar() : _scope(nullptr) {}
 
 VeriDotStar::~VeriDotStar() { _scope = nullptr; }
-
-void VeriDotStar::PrettyPrint(std::ostream &f, unsigned) const { f << ".*"; }
 
 VeriIdDef *VeriDotStar::MatchPortByName(const char *name, unsigned relaxed, VeriScope *scope) const
 {
@@ -969,13 +948,6 @@ VeriPortConnect::~VeriPortConnect()
     _port_ref_name = nullptr;
     DeleteChild(_connection);
     _connection = nullptr;
-}
-
-void VeriPortConnect::PrettyPrint(std::ostream &f, unsigned level) const
-{
-    f << "." << (_port_ref_name ? _port_ref_name : "") << "(";
-    if (_connection) _connection->PrettyPrint(f, level);
-    f << ")";
 }
 
 unsigned VeriPortConnect::PortExprDirection() const { return _connection ? _connection->PortExprDirection() : 0; }

@@ -25,6 +25,9 @@ public:
 
     unsigned GetClassId() const override { return ID_VeriIdDef; }
     void Accept(VeriVisitor &visitor) override;
+    // Prints PrettyPrintDecl: the name with its declaration parts.
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
+    virtual void PrettyPrintDecl(std::ostream &f, unsigned level) const;
 
     const char *Name() const { return _name; }
     const char *GetName() const { return _name; }
@@ -228,6 +231,7 @@ public:
     ~VeriVariable() override;
     unsigned GetClassId() const override { return ID_VeriVariable; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrintDecl(std::ostream &f, unsigned level) const override;
 
     VeriDataType *GetDataType() const override { return _data_type; }
     void SetDataType(VeriDataType *data_type) override { _data_type = data_type; }
@@ -391,6 +395,7 @@ public:
     ~VeriNamedPort() override;
     unsigned GetClassId() const override { return ID_VeriNamedPort; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrintDecl(std::ostream &f, unsigned level) const override;
     VeriExpression *GetNamedPortItem() const override { return _port_expr; }
 
 protected:
@@ -447,6 +452,7 @@ public:
     explicit VeriAmsBranchId(char *name, VeriRange *dimensions = nullptr);
     unsigned GetClassId() const override { return ID_VeriAmsBranchId; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrintDecl(std::ostream &f, unsigned level) const override;
     VeriModuleItem *GetModuleItem() const override { return _branch_decl; }
     void SetModuleItem(VeriModuleItem *item) override { _branch_decl = item; }
     void ResetModuleItem() override { _branch_decl = nullptr; }
@@ -464,6 +470,7 @@ public:
     unsigned GetClassId() const override { return ID_VeriParamId; }
     void Accept(VeriVisitor &visitor) override;
     Array *GetValueRanges() const { return _value_ranges; }
+    void PrettyPrintDecl(std::ostream &f, unsigned level) const override;
     VeriDataType *GetDataType() const override { return _data_type; }
     void SetDataType(VeriDataType *data_type) override { _data_type = data_type; }
     VeriRange *GetDimensions() const override { return _dimensions; }
@@ -646,6 +653,7 @@ public:
     ~VeriInstId() override;
     unsigned GetClassId() const override { return ID_VeriInstId; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrintDecl(std::ostream &f, unsigned level) const override;
     VeriRange *GetDimensions() const override { return _dimensions; }
     VeriModuleItem *GetModuleInstantiation() const override { return _instantiation; }
     void SetInstantiation(VeriModuleItem *instantiation) override { _instantiation = instantiation; }
@@ -717,6 +725,7 @@ public:
     ~VeriGenVarId() override;
     unsigned GetClassId() const override { return ID_VeriGenVarId; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrintDecl(std::ostream &f, unsigned level) const override;
     VeriExpression *GetInitialValue() const override { return _initial_value; }
     unsigned IsGenVar() const override { return 1; }
 
@@ -848,6 +857,7 @@ public:
     ~VeriPrototypeId() override;
     unsigned GetClassId() const override { return ID_VeriPrototypeId; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrintDecl(std::ostream &f, unsigned level) const override;
     void SetActualId(VeriIdDef *actual) override { _actual_id = actual; }
     VeriIdDef *GetActualId() const override { return _actual_id; }
     unsigned IsPrototypeId() const override { return 1; }

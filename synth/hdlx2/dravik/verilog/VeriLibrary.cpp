@@ -65,22 +65,6 @@ VeriLibrary::~VeriLibrary()
     Strings::free(_name);
 }
 
-void VeriLibrary::PrettyPrint(std::ostream &f, unsigned level) const
-{
-    if (_extern_module_table) {
-        MapIterator iter;
-        for (iter.First(_extern_module_table); MapItem *item = iter.Item(); iter.Next())
-            if (!FindInTable((const char *)item->Key(), 1, 0)) ((VeriModule *)item->Value())->PrettyPrint(f, level);
-    }
-    for (unsigned pass = 0; pass < 2; pass++) {
-        MapIterator iter;
-        for (iter.First(_module_table); MapItem *item = iter.Item(); iter.Next()) {
-            VeriModule *unit = (VeriModule *)item->Value();
-            if ((pass == 0) == (unit->IsPackage() != 0)) unit->PrettyPrint(f, level);
-        }
-    }
-}
-
 unsigned VeriLibrary::AddModule(VeriModule *unit, unsigned refuse_after_errors)
 {
     if (!unit || !_module_table) return 0;

@@ -277,7 +277,11 @@ Array *VeriNode::MakeAttributesFromPragmas(Map *pragmas)
         const char *text = static_cast<const char *>(item->Value());
         if (name) {
             if (!specs) specs = new Map(STRING_HASH, pragmas->Size());
-            VeriAttributeSpec *spec = new VeriAttributeSpec(new VeriIdRef(Strings::dup(name)), PragmaValue(text));
+            // Values of pragma attributes have no location: that is what tells them from
+            // attributes written in (* *).
+            VeriExpression *value = PragmaValue(text);
+            if (value) value->SetLinefile(0);
+            VeriAttributeSpec *spec = new VeriAttributeSpec(new VeriIdRef(Strings::dup(name)), value);
             // A later pragma of the same name replaces an earlier one.
             if (MapItem *earlier = specs->GetItem(spec->GetAttributeName())) {
                 delete static_cast<VeriAttributeSpec *>(earlier->Value());

@@ -25,6 +25,7 @@ public:
     ~VeriAttributeSpec() override;
     unsigned GetClassId() const override { return ID_VeriAttributeSpec; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned CalculateSignature() const override;
     unsigned CalculateElabSignature() const override;
 
@@ -60,6 +61,7 @@ public:
     ~VeriAttributeInstance() override;
     unsigned GetClassId() const override { return ID_VeriAttributeInstance; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned CalculateSignature() const override;
     unsigned CalculateElabSignature() const override;
 
@@ -97,6 +99,7 @@ public:
     ~VeriCaseItem() override;
     unsigned GetClassId() const override { return ID_VeriCaseItem; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriScope *LocalScope() const override { return _scope; }
     Array *GetConditions() const { return _conditions; }
     VeriStatement *GetStatement() const { return _stmt; }
@@ -116,6 +119,7 @@ public:
     ~VeriCaseOperatorItem() override;
     unsigned GetClassId() const override { return ID_VeriCaseOperatorItem; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     Array *GetConditions() const { return _conditions; }
     VeriExpression *GetPropertyExpr() const { return _property_expr; }
     unsigned IsDefault() const { return !_conditions || !_conditions->Size(); }
@@ -132,6 +136,7 @@ public:
     ~VeriGenerateCaseItem() override;
     unsigned GetClassId() const override { return ID_VeriGenerateCaseItem; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriScope *LocalScope() const override { return _scope; }
     Array *GetConditions() const { return _conditions; }
     VeriModuleItem *GetItem() const { return _item; }
@@ -152,6 +157,7 @@ public:
     ~VeriClockingDirection() override;
     unsigned GetClassId() const override { return ID_VeriClockingDirection; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned GetDirection() const { return _direction; }
     // A skew gets its direction afterwards.
     void SetDirection(unsigned direction) { _direction = direction; }
@@ -170,6 +176,7 @@ public:
     VeriStrength(unsigned lval, unsigned rval);
     unsigned GetClassId() const override { return ID_VeriStrength; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned GetLVal() const { return _lval; }
     unsigned GetRVal() const { return _rval; }
     // highz1, pull1, strong1, supply1 and weak1.
@@ -189,6 +196,7 @@ public:
     ~VeriPath() override;
     unsigned GetClassId() const override { return ID_VeriPath; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned GetEdge() const { return _edge; }
     unsigned GetPolarity() const { return _polarity; }
     unsigned GetPathToken() const { return _path_token; }
@@ -214,6 +222,7 @@ public:
     ~VeriNetRegAssign() override;
     unsigned GetClassId() const override { return ID_VeriNetRegAssign; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriExpression *GetLValue() const { return _lval; }
     VeriExpression *GetRValue() const { return _val; }
 
@@ -229,6 +238,7 @@ public:
     ~VeriDefParamAssign() override;
     unsigned GetClassId() const override { return ID_VeriDefParamAssign; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriName *GetLVal() const { return _lval; }
     VeriExpression *GetRVal() const { return _val; }
 
@@ -246,6 +256,7 @@ public:
     ~VeriUseClause() override;
     unsigned GetClassId() const override { return ID_VeriUseClause; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriName *GetCellName() const { return _cell_name; }
     unsigned IsConfig() const { return _is_config; }
     Array *GetParamAssigns() const { return _param_assigns; }
@@ -292,6 +303,7 @@ public:
     explicit VeriDefaultConfig(Array *liblist);
     unsigned GetClassId() const override { return ID_VeriDefaultConfig; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsDefaultConfig() const override { return 1; }
 };
 
@@ -302,6 +314,7 @@ public:
     ~VeriCellConfig() override;
     unsigned GetClassId() const override { return ID_VeriCellConfig; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsCellConfig() const override { return 1; }
     VeriName *GetCellName() const override { return _cell_name; }
     VeriUseClause *GetUseClause() const override { return _use_clause; }
@@ -319,6 +332,7 @@ public:
     ~VeriInstanceConfig() override;
     unsigned GetClassId() const override { return ID_VeriInstanceConfig; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsInstanceConfig() const override { return 1; }
     VeriName *GetInstanceName() const override { return _inst_name; }
     VeriUseClause *GetUseClause() const override { return _use_clause; }
@@ -340,6 +354,7 @@ public:
     ~VeriProduction() override;
     unsigned GetClassId() const override { return ID_VeriProduction; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriIdDef *GetId() const override { return _id; }
     VeriScope *LocalScope() const override { return _scope; }
     Array *GetItems() const override { return _rules; }
@@ -368,6 +383,7 @@ public:
     ~VeriProductionItem() override;
     unsigned GetClassId() const override { return ID_VeriProductionItem; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     Array *GetItems() const override { return _items; }
     unsigned IsRandJoin() const { return _is_rand_join ? 1 : 0; }
     VeriExpression *GetRandJoinExpr() const { return _rand_join_expr; }

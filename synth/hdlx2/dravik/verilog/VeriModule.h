@@ -18,6 +18,8 @@ public:
 
     unsigned GetClassId() const override { return ID_VeriModule; }
     void Accept(VeriVisitor &visitor) override;
+
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     Array *GetItems() const override { return _items; }
     VeriScope *LocalScope() const override { return _scope; }
     VeriIdDef *GetId() const override { return _id; }
@@ -84,6 +86,14 @@ public:
     // RTL elaboration of the unit (not built yet: no netlist).
     virtual Netlist *Elaborate(const Map *overrides);
 
+    // ---- Printing of units (VeriPrettyPrint_Units.cpp) ----
+    void PrettyPrintDirectives(std::ostream &f, unsigned level) const;
+    void PrettyPrintHeaderComments(std::ostream &f, unsigned level) const;
+    void PrettyPrintPortList(std::ostream &f, unsigned level) const;
+    // One ANSI port of the header; answers 1 when it ended its line.
+    static int PrettyPrintAnsiPortDecl(const VeriAnsiPortDecl *decl, std::ostream &f, unsigned level,
+                                       unsigned ended, unsigned last, unsigned without_library);
+
     // The unit's name (its identifier's), null without identifier.
     const char *Name() const;
     const char *GetName() const { return Name(); }
@@ -125,6 +135,7 @@ public:
     ~VeriPackage() override { DestroyUnit(); }
     unsigned GetClassId() const override { return ID_VeriPackage; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsPackage() const override { return 1; }
     unsigned GetKeyword() const override { return 586; }
 };
@@ -137,6 +148,7 @@ public:
     ~VeriInterface() override { DestroyUnit(); }
     unsigned GetClassId() const override { return ID_VeriInterface; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsInterface() const override { return 1; }
     unsigned GetKeyword() const override { return 477; }
 };
@@ -148,6 +160,7 @@ public:
     ~VeriProgram() override { DestroyUnit(); }
     unsigned GetClassId() const override { return ID_VeriProgram; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsProgram() const override { return 1; }
     unsigned IsAnonymousProgram() const override { return !_id && !_scope ? 1 : 0; }
     unsigned GetKeyword() const override { return 535; }
@@ -160,6 +173,7 @@ public:
     ~VeriChecker() override { DestroyUnit(); }
     unsigned GetClassId() const override { return ID_VeriChecker; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsChecker() const override { return 1; }
     unsigned GetKeyword() const override { return 596; }
 };

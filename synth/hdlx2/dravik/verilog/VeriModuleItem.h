@@ -30,6 +30,11 @@ public:
     ~VeriModuleItem() override {}
     void Accept(VeriVisitor &visitor) override;
 
+    // Comments of an item stand on lines of their own before it, and after it on its
+    // line or on later lines (VeriPrettyPrint.cpp).
+    void PrettyPrintPreComments(std::ostream &f, unsigned level) const override;
+    int PrettyPrintPostComments(std::ostream &f, unsigned level, unsigned newline) const override;
+
     // ---- Qualifiers ----
     // One bit per qualifier keyword written on the item; tokens outside the table share
     // bit 0 (a class uses it for 'interface'), 0 does nothing.
@@ -262,6 +267,8 @@ public:
     ~VeriDataDecl() override;
     unsigned GetClassId() const override { return ID_VeriDataDecl; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
+    void PrettyPrintWithoutComments(std::ostream &f, unsigned level) const override;
 
     unsigned IsDataDecl() const override { return 1; }
     VeriModuleItem *AsDataDecl() override { return this; }
@@ -305,6 +312,7 @@ public:
     ~VeriNetDecl() override;
     unsigned GetClassId() const override { return ID_VeriNetDecl; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsNetDecl() const override { return 1; }
     VeriStrength *GetStrength() const override { return _strength; }
     Array *GetDelay() const { return _delay; }
@@ -322,6 +330,7 @@ public:
     ~VeriClockingSigDecl() override;
     unsigned GetClassId() const override { return ID_VeriClockingSigDecl; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriClockingDirection *GetDirection() const { return _direction; }
     VeriClockingDirection *GetOutputDirection() const { return _output_direction; }
 
@@ -396,6 +405,8 @@ public:
     ~VeriFunctionDecl() override;
     unsigned GetClassId() const override { return ID_VeriFunctionDecl; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
+    void PrettyPrintWithoutComments(std::ostream &f, unsigned level) const override;
     unsigned IsFunctionDecl() const override { return 1; }
     unsigned GetKeyword() const override { return 323; }
     VeriDataType *GetDataType() const override { return _data_type; }
@@ -434,6 +445,7 @@ public:
     ~VeriDPIFunctionDecl() override;
     unsigned GetClassId() const override { return ID_VeriDPIFunctionDecl; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsDPIDecl() const override { return 1; }
     unsigned GetDPIKind() const override { return _dpi_kind; }
     const char *GetSpecString() const { return _spec_string; }
@@ -462,6 +474,8 @@ public:
     ~VeriTaskDecl() override;
     unsigned GetClassId() const override { return ID_VeriTaskDecl; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
+    void PrettyPrintWithoutComments(std::ostream &f, unsigned level) const override;
     unsigned IsTaskDecl() const override { return 1; }
     unsigned GetKeyword() const override { return 375; }
     unsigned IsTaskAutomatic() const override { return GetLifetime() == 444; }
@@ -483,6 +497,7 @@ public:
     ~VeriDPITaskDecl() override;
     unsigned GetClassId() const override { return ID_VeriDPITaskDecl; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsDPIDecl() const override { return 1; }
     unsigned GetDPIKind() const override { return _dpi_kind; }
     const char *GetSpecString() const { return _spec_string; }
@@ -525,6 +540,7 @@ public:
     ~VeriLetDecl() override;
     unsigned GetClassId() const override { return ID_VeriLetDecl; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsLetDecl() const override { return 1; }
     VeriExpression *GetExpression() const override { return _expr; }
 
@@ -538,6 +554,7 @@ public:
     ~VeriPropertyDecl() override;
     unsigned GetClassId() const override { return ID_VeriPropertyDecl; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsPropertyDecl() const override { return 1; }
     unsigned GetKeyword() const override { return 553; }
     VeriExpression *GetPropertySpec() const override { return _spec; }
@@ -570,6 +587,7 @@ public:
     ~VeriSequenceDecl() override {}
     unsigned GetClassId() const override { return ID_VeriSequenceDecl; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsPropertyDecl() const override { return 0; }
     unsigned IsSequenceDecl() const override { return 1; }
     unsigned GetKeyword() const override { return 572; }
@@ -582,6 +600,7 @@ public:
     ~VeriImportDecl() override;
     unsigned GetClassId() const override { return ID_VeriImportDecl; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsImportDecl() const override { return 1; }
     Array *GetItems() const override { return _items; }
 
@@ -595,6 +614,7 @@ public:
     ~VeriExportDecl() override;
     unsigned GetClassId() const override { return ID_VeriExportDecl; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsExportDecl() const override { return 1; }
     Array *GetItems() const override { return _items; }
 
@@ -608,6 +628,7 @@ public:
     ~VeriDefParam() override;
     unsigned GetClassId() const override { return ID_VeriDefParam; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     Array *GetDefParamAssigns() const override { return _defparam_assigns; }
     unsigned IsMultipleDefParam() const override;
 
@@ -622,6 +643,7 @@ public:
     ~VeriTimeUnit() override;
     unsigned GetClassId() const override { return ID_VeriTimeUnit; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsTimeUnit() const override { return 1; }
     unsigned GetDeclType() const override { return _type; }
     unsigned GetTimeUnitKind() const override { return _type; }
@@ -640,6 +662,7 @@ public:
     ~VeriNetAlias() override;
     unsigned GetClassId() const override { return ID_VeriNetAlias; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsNetAlias() const override { return 1; }
     VeriExpression *GetLeft() const { return _left; }
     Array *GetMembers() const { return _members; }
@@ -655,6 +678,7 @@ public:
     ~VeriContinuousAssign() override;
     unsigned GetClassId() const override { return ID_VeriContinuousAssign; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriStrength *GetStrength() const override { return _strength; }
     Array *GetDelay() const { return _delay; }
     Array *GetNetAssigns() const override { return _net_assigns; }
@@ -672,6 +696,7 @@ public:
     ~VeriAlwaysConstruct() override;
     unsigned GetClassId() const override { return ID_VeriAlwaysConstruct; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsAlwaysConstruct() const override { return 1; }
     unsigned IsAlwaysOrInitial() const override { return 1; }
     unsigned GetAlwaysKind() const override;
@@ -687,6 +712,7 @@ public:
     ~VeriInitialConstruct() override;
     unsigned GetClassId() const override { return ID_VeriInitialConstruct; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsInitialConstruct() const override { return 1; }
     unsigned IsAlwaysOrInitial() const override { return 1; }
     VeriStatement *GetStatement() const override { return _stmt; }
@@ -711,6 +737,7 @@ public:
     ~VeriModuleInstantiation() override;
     unsigned GetClassId() const override { return ID_VeriModuleInstantiation; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriModuleItem *AsModuleInstantiation() override { return this; }
     unsigned IsInstantiation() const override { return 1; }
     unsigned IsHierarchyItem() const override { return 1; }
@@ -745,6 +772,7 @@ public:
     ~VeriGateInstantiation() override;
     unsigned GetClassId() const override { return ID_VeriGateInstantiation; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     Array *GetIds() const override { return _insts; }
     Array *GetInstances() const override { return _insts; }
     unsigned GetInstType() const { return _inst_type; }
@@ -767,6 +795,7 @@ public:
     ~VeriGenerateConstruct() override;
     unsigned GetClassId() const override { return ID_VeriGenerateConstruct; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsGenerateConstruct() const override { return 1; }
     unsigned IsCreatedByStaticElaboration() const override;
     Array *GetItems() const override { return _items; }
@@ -787,6 +816,7 @@ public:
     ~VeriGenerateConditional() override;
     unsigned GetClassId() const override { return ID_VeriGenerateConditional; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsGenerateConditional() const override { return 1; }
     unsigned IsHierarchyItem() const override { return 1; }
     VeriExpression *GetIfExpr() const { return _if_expr; }
@@ -811,6 +841,7 @@ public:
     ~VeriGenerateCase() override;
     unsigned GetClassId() const override { return ID_VeriGenerateCase; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsGenerateConditional() const override { return 1; }
     unsigned IsHierarchyItem() const override { return 1; }
     unsigned GetCaseStyle() const { return _case_style; }
@@ -833,6 +864,7 @@ public:
     ~VeriGenerateFor() override;
     unsigned GetClassId() const override { return ID_VeriGenerateFor; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsGenerateFor() const override { return 1; }
     unsigned IsHierarchyItem() const override { return 1; }
     Array *GetItems() const override { return _items; }
@@ -864,6 +896,7 @@ public:
     ~VeriGenerateBlock() override;
     unsigned GetClassId() const override { return ID_VeriGenerateBlock; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsGenerateBlock() const override { return 1; }
     unsigned IsHierarchyItem() const override { return 1; }
     Array *GetItems() const override { return _items; }
@@ -896,6 +929,7 @@ public:
     ~VeriBindDirective() override;
     unsigned GetClassId() const override { return ID_VeriBindDirective; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsBindDirective() const override { return 1; }
     VeriScope *LocalScope() const override { return _scope; }
     const char *GetBindTargetName() const override { return _target_mod_name; }
@@ -923,6 +957,7 @@ public:
     ~VeriClass() override;
     unsigned GetClassId() const override { return ID_VeriClass; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsClass() const override { return 1; }
     unsigned GetKeyword() const override { return 516; }
     Array *GetItems() const override { return _items; }
@@ -989,6 +1024,7 @@ public:
     ~VeriCovergroup() override;
     unsigned GetClassId() const override { return ID_VeriCovergroup; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsCovergroup() const override { return 1; }
     unsigned GetKeyword() const override { return 577; }
     Array *GetItems() const override { return _items; }
@@ -1023,6 +1059,7 @@ public:
     ~VeriCoverageSpec() override;
     unsigned GetClassId() const override { return ID_VeriCoverageSpec; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriScope *LocalScope() const override { return _scope; }
     VeriIdDef *GetId() const override { return _id; }
     void ResetId() override { _id = nullptr; }
@@ -1055,6 +1092,7 @@ public:
     ~VeriCoverageOption() override;
     unsigned GetClassId() const override { return ID_VeriCoverageOption; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriExpression *GetOption() const { return _option; }
     VeriExpression *GetOptionAssign() const override { return _option; }
     VeriExpression *GetValue() const { return _value; }
@@ -1070,6 +1108,7 @@ public:
     ~VeriBinDecl() override;
     unsigned GetClassId() const override { return ID_VeriBinDecl; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriIdDef *GetId() const override { return _id; }
     void ResetId() override { _id = nullptr; }
     unsigned GetWildcard() const { return _wildcard; }
@@ -1087,6 +1126,8 @@ public:
     ~VeriClockingDecl() override;
     unsigned GetClassId() const override { return ID_VeriClockingDecl; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
+    void PrettyPrintWithoutComments(std::ostream &f, unsigned level) const override;
     unsigned IsClockingDecl() const override { return 1; }
     VeriScope *LocalScope() const override { return _scope; }
     VeriIdDef *GetId() const override { return _id; }
@@ -1108,6 +1149,7 @@ public:
     ~VeriConstraintDecl() override;
     unsigned GetClassId() const override { return ID_VeriConstraintDecl; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsConstraintDecl() const override { return 1; }
     VeriScope *LocalScope() const override { return _scope; }
     VeriIdDef *GetId() const override { return _id; }
@@ -1128,6 +1170,7 @@ public:
     ~VeriModport() override;
     unsigned GetClassId() const override { return ID_VeriModport; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     Array *GetModportDecls() const override { return _modport_decls; }
     void LinkModportPorts() override;
 
@@ -1141,6 +1184,7 @@ public:
     ~VeriModportDecl() override;
     unsigned GetClassId() const override { return ID_VeriModportDecl; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriScope *LocalScope() const override { return _scope; }
     VeriIdDef *GetId() const override { return _id; }
     void ResetId() override { _id = nullptr; }
@@ -1162,6 +1206,7 @@ public:
     ~VeriDefaultDisableIff() override;
     unsigned GetClassId() const override { return ID_VeriDefaultDisableIff; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriExpression *GetExpression() const override { return _expr; }
 
 protected:
@@ -1174,6 +1219,7 @@ public:
     ~VeriOperatorBinding() override;
     unsigned GetClassId() const override { return ID_VeriOperatorBinding; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriIdDef *GetId() const override { return _id; }
     void ResetId() override { _id = nullptr; }
     VeriDataType *GetDataType() const override { return _data_type; }
@@ -1195,6 +1241,7 @@ public:
     ~VeriSpecifyBlock() override;
     unsigned GetClassId() const override { return ID_VeriSpecifyBlock; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriScope *LocalScope() const override { return _scope; }
     Array *GetSpecifyItems() const { return _specify_items; }
 
@@ -1209,6 +1256,7 @@ public:
     ~VeriPathDecl() override;
     unsigned GetClassId() const override { return ID_VeriPathDecl; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsIfnone() const { return _ifnone; }
     VeriExpression *GetCondition() const { return _cond; }
     VeriPath *GetPath() const { return _path; }
@@ -1228,6 +1276,7 @@ public:
     ~VeriSystemTimingCheck() override;
     unsigned GetClassId() const override { return ID_VeriSystemTimingCheck; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     const char *GetTaskName() const { return _task_name; }
     Array *GetArgs() const { return _args; }
     unsigned GetFunctionType() const { return _function_type; }
@@ -1244,6 +1293,7 @@ public:
     ~VeriPulseControl() override;
     unsigned GetClassId() const override { return ID_VeriPulseControl; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned GetPulseControlStyle() const { return _pulse_control_style; }
     Array *GetPathList() const { return _path_list; }
 
@@ -1259,6 +1309,7 @@ public:
     ~VeriTable() override;
     unsigned GetClassId() const override { return ID_VeriTable; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsTable() const override { return 1; }
     VeriModuleItem *GetUdpTable() const override { return const_cast<VeriTable *>(this); }
     Array *GetTableEntries() const { return _table_entries; }

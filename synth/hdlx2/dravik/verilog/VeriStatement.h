@@ -19,6 +19,8 @@ public:
     unsigned IsStatement() const override { return 1; }
     unsigned IsNullStatement() const override { return 0; }
     VeriStatement *GetStatement() const override { return nullptr; }
+    // The statement's leading comments, attribute group and "label : ".
+    void PrettyPrintLabel(std::ostream &f, unsigned level) const;
     VeriIdDef *GetLabel() const override { return _label; }
     // A statement without a scope of its own answers its label's.
     VeriScope *LocalScope() const override;
@@ -74,6 +76,8 @@ public:
     ~VeriBlockingAssign() override;
     unsigned GetClassId() const override { return ID_VeriBlockingAssign; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
+    void PrettyPrintWithoutComments(std::ostream &f, unsigned level) const override;
     unsigned OperType() const override { return static_cast<unsigned>(_oper_type); }
     VeriExpression *GetTarget() const { return _lval; }
     VeriDelayOrEventControl *GetControl() const { return _control; }
@@ -92,6 +96,7 @@ public:
     ~VeriNonBlockingAssign() override;
     unsigned GetClassId() const override { return ID_VeriNonBlockingAssign; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsNonBlockingAssign() const override { return 1; }
     VeriExpression *GetLValue() const override { return _lval; }
     VeriDelayOrEventControl *GetControl() const { return _control; }
@@ -111,6 +116,8 @@ public:
     ~VeriGenVarAssign() override;
     unsigned GetClassId() const override { return ID_VeriGenVarAssign; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
+    void PrettyPrintWithoutComments(std::ostream &f, unsigned level) const override;
     unsigned OperType() const override { return static_cast<unsigned>(_oper_type); }
     VeriIdDef *GetId() const override { return _id; }
     void SetId(VeriIdDef *id) override { _id = id; }
@@ -131,6 +138,7 @@ public:
     ~VeriAssign() override;
     unsigned GetClassId() const override { return ID_VeriAssign; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriNetRegAssign *GetAssign() const { return _assign; }
 
 protected:
@@ -142,6 +150,7 @@ public:
     explicit VeriForce(VeriNetRegAssign *assign) : VeriAssign(assign) {}
     unsigned GetClassId() const override { return ID_VeriForce; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
 };
 
 // 'deassign' and 'release'.
@@ -151,6 +160,7 @@ public:
     ~VeriDeAssign() override;
     unsigned GetClassId() const override { return ID_VeriDeAssign; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriExpression *GetTarget() const { return _lval; }
 
 protected:
@@ -162,6 +172,7 @@ public:
     explicit VeriRelease(VeriExpression *lval) : VeriDeAssign(lval) {}
     unsigned GetClassId() const override { return ID_VeriRelease; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
 };
 
 // ---- Subroutine calls ----
@@ -173,6 +184,8 @@ public:
     ~VeriTaskEnable() override;
     unsigned GetClassId() const override { return ID_VeriTaskEnable; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
+    void PrettyPrintWithoutComments(std::ostream &f, unsigned level) const override;
     VeriName *GetTaskName() const override { return _task_name; }
     Array *GetArguments() const override { return _args; }
     int GetMethodType() const override { return _method_type; }
@@ -193,6 +206,8 @@ public:
     ~VeriSystemTaskEnable() override;
     unsigned GetClassId() const override { return ID_VeriSystemTaskEnable; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
+    void PrettyPrintWithoutComments(std::ostream &f, unsigned level) const override;
     const char *GetName() const { return _name; }
     Array *GetArguments() const override { return _args; }
     unsigned GetFunctionType() const { return _function_type & 0x3fffffffu; }
@@ -217,6 +232,7 @@ public:
     ~VeriDelayControlStatement() override;
     unsigned GetClassId() const override { return ID_VeriDelayControlStatement; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsDelayControlStatement() const override { return 1; }
     VeriStatement *GetStatement() const override { return _stmt; }
     VeriExpression *GetDelay() const { return _delay; }
@@ -237,6 +253,7 @@ public:
     ~VeriEventControlStatement() override;
     unsigned GetClassId() const override { return ID_VeriEventControlStatement; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsEventControlStatement() const override { return 1; }
     VeriStatement *GetStatement() const override { return _stmt; }
     Array *GetAt() const override { return _at; }
@@ -255,6 +272,7 @@ public:
     ~VeriEventTrigger() override;
     unsigned GetClassId() const override { return ID_VeriEventTrigger; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsEventTrigger() const override { return 1; }
     unsigned GetTriggerType() const { return static_cast<unsigned>(_trigger_type); }
     VeriDelayOrEventControl *GetControl() const { return _control; }
@@ -274,6 +292,8 @@ public:
     ~VeriConditionalStatement() override;
     unsigned GetClassId() const override { return ID_VeriConditionalStatement; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
+    void PrettyPrintWithoutComments(std::ostream &f, unsigned level) const override;
     VeriExpression *GetIfExpr() const override { return _if_expr; }
     VeriStatement *GetThenStatement() const override { return _then_stmt; }
     VeriStatement *GetElseStatement() const override { return _else_stmt; }
@@ -290,6 +310,7 @@ public:
     ~VeriCaseStatement() override;
     unsigned GetClassId() const override { return ID_VeriCaseStatement; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned GetCaseStyle() const override { return static_cast<unsigned>(_case_style); }
     VeriExpression *GetCondition() const { return _cond; }
     Array *GetCaseItems() const { return _case_items; }
@@ -333,6 +354,7 @@ public:
     VeriForever(VeriStatement *stmt, VeriScope *scope) : VeriLoop(stmt, scope) {}
     unsigned GetClassId() const override { return ID_VeriForever; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
 };
 
 // Repeat count, while or do-while condition.
@@ -353,6 +375,8 @@ public:
     VeriRepeat(VeriExpression *count, VeriStatement *stmt, VeriScope *scope) : VeriConditionLoop(count, stmt, scope) {}
     unsigned GetClassId() const override { return ID_VeriRepeat; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
+    void PrettyPrintWithoutComments(std::ostream &f, unsigned level) const override;
 };
 
 class VeriWhile : public VeriConditionLoop {
@@ -360,6 +384,7 @@ public:
     VeriWhile(VeriExpression *cond, VeriStatement *stmt, VeriScope *scope) : VeriConditionLoop(cond, stmt, scope) {}
     unsigned GetClassId() const override { return ID_VeriWhile; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
 };
 
 class VeriDoWhile : public VeriConditionLoop {
@@ -367,6 +392,7 @@ public:
     VeriDoWhile(VeriExpression *cond, VeriStatement *stmt, VeriScope *scope) : VeriConditionLoop(cond, stmt, scope) {}
     unsigned GetClassId() const override { return ID_VeriDoWhile; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
 };
 
 class VeriFor : public VeriLoop {
@@ -376,6 +402,7 @@ public:
     ~VeriFor() override;
     unsigned GetClassId() const override { return ID_VeriFor; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     Array *GetInitials() const { return _initials; }
     VeriExpression *GetCondition() const { return _cond; }
     Array *GetRepetitions() const { return _reps; }
@@ -393,6 +420,7 @@ public:
     ~VeriForeach() override;
     unsigned GetClassId() const override { return ID_VeriForeach; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriName *GetArrayName() const { return _array; }
     Array *GetLoopIndexes() const { return _loop_indexes; }
     Array *GetImplicitDecls() const { return _implicit_decls; }
@@ -411,6 +439,7 @@ public:
     ~VeriWait() override;
     unsigned GetClassId() const override { return ID_VeriWait; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriStatement *GetStatement() const override { return _stmt; }
     VeriExpression *GetCondition() const { return _cond; }
 
@@ -425,6 +454,7 @@ public:
     ~VeriWaitOrder() override;
     unsigned GetClassId() const override { return ID_VeriWaitOrder; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     Array *GetEvents() const { return _events; }
     VeriStatement *GetThenStatement() const override { return _then_stmt; }
     VeriStatement *GetElseStatement() const override { return _else_stmt; }
@@ -442,6 +472,7 @@ public:
     ~VeriDisable() override;
     unsigned GetClassId() const override { return ID_VeriDisable; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriName *GetTaskBlockName() const { return _task_block_name; }
 
 protected:
@@ -455,6 +486,7 @@ public:
     ~VeriSeqBlock() override;
     unsigned GetClassId() const override { return ID_VeriSeqBlock; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsSeqBlock() const override { return 1; }
     VeriIdDef *GetId() const override { return _block_id; }
     void ResetId() override { _block_id = nullptr; }
@@ -484,6 +516,7 @@ public:
     VeriParBlock(VeriIdDef *block_id, Array *decl_items, Array *stmts, VeriScope *scope, unsigned closing_token);
     unsigned GetClassId() const override { return ID_VeriParBlock; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsSeqBlock() const override { return 0; }
     unsigned IsParBlock() const override { return 1; }
     unsigned AddCommentsToLastStatement(Array *) override { return 0; }
@@ -499,6 +532,8 @@ public:
     VeriNullStatement() {}
     unsigned GetClassId() const override { return ID_VeriNullStatement; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
+    void PrettyPrintWithoutComments(std::ostream &f, unsigned level) const override;
     unsigned IsNullStatement() const override { return 1; }
 };
 
@@ -512,6 +547,7 @@ public:
     ~VeriAssertion() override;
     unsigned GetClassId() const override { return ID_VeriAssertion; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     // assert, assume, cover, restrict or expect.
     unsigned GetAssertCoverProperty() const { return _keyword & 0x7fffffffu; }
     unsigned IsImmediate() const { return _keyword >> 31; }
@@ -559,6 +595,7 @@ public:
     ~VeriJumpStatement() override;
     unsigned GetClassId() const override { return ID_VeriJumpStatement; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned GetJumpToken() const { return static_cast<unsigned>(_jump_token); }
     VeriExpression *GetExpression() const override { return _expr; }
     VeriIdDef *GetJumpTarget() const { return _jump_target; }
@@ -577,6 +614,7 @@ public:
     ~VeriSequentialInstantiation() override;
     unsigned GetClassId() const override { return ID_VeriSequentialInstantiation; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsInstantiation() const override { return 1; }
     VeriName *GetModuleName() const override { return _unit_name; }
     const char *GetInstantiatedUnitName() const override;
@@ -618,6 +656,8 @@ public:
     ~VeriArrayMethodCall() override;
     unsigned GetClassId() const override { return ID_VeriArrayMethodCall; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
+    void PrettyPrintWithoutComments(std::ostream &f, unsigned level) const override;
     VeriExpression *GetArrayMethodWith() const override { return _with_expr; }
 
 protected:
@@ -631,6 +671,8 @@ public:
     ~VeriInlineConstraintStmt() override;
     unsigned GetClassId() const override { return ID_VeriInlineConstraintStmt; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
+    void PrettyPrintWithoutComments(std::ostream &f, unsigned level) const override;
     unsigned IsInlineConstraintStmt() const override { return 1; }
     Array *GetConstraintBlock() const override { return _constraint_block; }
     Array *GetIdList() const { return _id_list; }
@@ -652,6 +694,7 @@ public:
     ~VeriRandsequence() override;
     unsigned GetClassId() const override { return ID_VeriRandsequence; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriScope *LocalScope() const override { return _scope; }
     VeriName *GetStartProduction() const { return _start_prod; }
     Array *GetProductions() const { return _productions; }
@@ -669,6 +712,7 @@ public:
     ~VeriCodeBlock() override;
     unsigned GetClassId() const override { return ID_VeriCodeBlock; }
     void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriScope *LocalScope() const override { return _scope; }
     Array *GetDeclItems() const override { return _decl_items; }
     Array *GetStatements() const override { return _stmts; }

@@ -198,35 +198,11 @@ VeriTreeNode::~VeriTreeNode()
 
 void VeriTreeNode::Accept(VeriVisitor &visitor) { visitor.VisitTreeNode(*this); }
 
-void VeriTreeNode::PrettyPrint(std::ostream &, unsigned) const {}
-
-void VeriTreeNode::PrettyPrintWithoutComments(std::ostream &f, unsigned level) const
-{
-    PrettyPrint(f, level);
-}
-
-void VeriTreeNode::PrettyPrintInList(std::ostream &f, unsigned level, unsigned more_follow) const
-{
-    PrettyPrint(f, level);
-    if (more_follow) f << ", ";
-}
-
-void VeriTreeNode::PrettyPrintPreComments(std::ostream &, unsigned) const {}
-
-void VeriTreeNode::PrettyPrintPostComments(std::ostream &, unsigned) const {}
-
 void VeriTreeNode::Save(SaveRestore &) const {}
 
 unsigned VeriTreeNode::IsProtected() const
 {
     return GetQualifier(449) || LineFile::IsFileOnly(Linefile()) ? 1 : 0;
-}
-
-char *VeriTreeNode::PrettyPrintToString() const
-{
-    std::ostringstream os;
-    PrettyPrint(os, 0);
-    return Strings::dup(os.str().c_str());
 }
 
 unsigned VeriTreeNode::GetLineNumber(const VeriTreeNode *node)

@@ -206,9 +206,13 @@ public:
     virtual unsigned UseSpecialSaveTag() const { return 0; }
     // ---- Pretty print (VeriPrettyPrint.cpp) ----
     virtual void PrettyPrintWithoutComments(std::ostream &f, unsigned level) const;
-    virtual void PrettyPrintInList(std::ostream &f, unsigned level, unsigned more_follow) const;
+    // One element of a comma list: the node, ", " when more follow, then its trailing
+    // comments; 1 when those ended the line.
+    virtual int PrettyPrintInList(std::ostream &f, unsigned level, unsigned more_follow) const;
     virtual void PrettyPrintPreComments(std::ostream &f, unsigned level) const;
-    virtual void PrettyPrintPostComments(std::ostream &f, unsigned level) const;
+    // The comments on or after the node's line; 1 when they (or, for items, the line
+    // break asked for by newline) ended the line.
+    virtual int PrettyPrintPostComments(std::ostream &f, unsigned level, unsigned newline) const;
     // ---- Queries (root answers) ----
     virtual unsigned AddCommentsToLastStatement(Array * /*comments*/) { return 0; }
     // ---- Signatures ----
@@ -301,8 +305,26 @@ public:
     // ---- Small helpers ----
     void SetLinefile(LineFileWord linefile) { _linefile = linefile; }
     static unsigned GetLineNumber(const VeriTreeNode *node);
-    // New kernel string with the node printed as source text (no indentation).
+    // New kernel string with the node printed as source text at level 0.
     char *PrettyPrintToString() const;
+
+    // ---- Printer services (VeriPrettyPrint.cpp) ----
+    // The attribute group "(* ... *) " and the pragma comment " /* dravik ... */ ".
+    static void PrettyPrintAttributes(const VeriTreeNode *node, std::ostream &f, unsigned level);
+    static void PrettyPrintPragmaAttributes(const VeriTreeNode *node, std::ostream &f, unsigned level);
+    // Nodes separated by the separator (null: ", "); expressions separated by ",".
+    static void PrettyPrintList(const Array *nodes, std::ostream &f, unsigned level, const char *separator);
+    static void PrettyPrintExprList(const Array *exprs, std::ostream &f, unsigned level);
+    // The cached veri_print_max_comma_list_count (0 counts as 1).
+    static unsigned PrintListLimit();
+    // Forgets the cached list limit and the last default net type printed.
+    static void ResetPrinterState();
+    // Printer state: while set, no comment (resp. attribute group) is printed; the list
+    // limit cache (0: not read); the net type the output last set by `default_nettype.
+    static unsigned _print_comments_off;
+    static unsigned _print_attributes_off;
+    static unsigned _print_list_limit;
+    static unsigned _print_last_default_nettype;
 
 protected:
     LineFileWord _linefile;
@@ -335,6 +357,7 @@ public:
     explicit VeriCompilerDirective(const char *name, LineFileWord linefile = 0);
     ~VeriCompilerDirective() override;
     unsigned GetClassId() const override { return ID_VeriCompilerDirective; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
 
     const char *GetName() const { return _name; }
     // The directives kept when the reader clears its table without clearing everything:
@@ -366,6 +389,7 @@ public:
     // is_token set: the value is a token code (printed as its keyword).
     VeriCompilerDirectiveUnsigned(const char *name, unsigned value, unsigned is_token, LineFileWord linefile = 0);
     unsigned GetClassId() const override { return ID_VeriCompilerDirectiveUnsigned; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriCompilerDirective *Copy(VeriMapForCopy &id_map) const override;
     unsigned GetUnsignedValue() const override { return _value; }
     void SetUnsignedValue(unsigned value) override { _value = value; }
@@ -380,6 +404,7 @@ class VeriCompilerDirectiveDouble : public VeriCompilerDirective {
 public:
     VeriCompilerDirectiveDouble(const char *name, double value, LineFileWord linefile = 0);
     unsigned GetClassId() const override { return ID_VeriCompilerDirectiveDouble; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriCompilerDirective *Copy(VeriMapForCopy &id_map) const override;
     double GetDoubleValue() const override { return _value; }
     void SetDoubleValue(double value) override { _value = value; }
@@ -394,6 +419,7 @@ public:
     VeriCompilerDirectiveString(const char *name, const char *value, LineFileWord linefile = 0);
     ~VeriCompilerDirectiveString() override;
     unsigned GetClassId() const override { return ID_VeriCompilerDirectiveString; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriCompilerDirective *Copy(VeriMapForCopy &id_map) const override;
     const char *GetStringValue() const override { return _value; }
     const char *SetStringValue(const char *value) override;
@@ -408,6 +434,7 @@ public:
     VeriCompilerDirectiveExpr(const char *name, VeriExpression *value, LineFileWord linefile = 0);
     ~VeriCompilerDirectiveExpr() override;
     unsigned GetClassId() const override { return ID_VeriCompilerDirectiveExpr; }
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned ReplaceChildTreeNode(VeriTreeNode *old_node, VeriTreeNode *new_node, unsigned delete_old) override;
     VeriCompilerDirective *Copy(VeriMapForCopy &id_map) const override;
     VeriExpression *GetExprValue() const override { return _value; }

@@ -386,6 +386,8 @@ void veri_file::Reset()
 {
     s_end_unit_after_scan = 0;
     EndCompilationUnit();
+    // A changed list limit applies from here; printed output starts without a net type.
+    VeriTreeNode::ResetPrinterState();
     UndefineAllMacros();
     FreeStringMap(s_cmd_formals, 0, 1);
     FreeStringMap(s_cmd_macros, 1, 1);

@@ -3846,7 +3846,7 @@ plain_attr_list
     ;
 
 attr_list_item
-    : "<identifier>" { $$ = VeriParseValue(); VeriIdRef *name = new VeriIdRef($1.word.str); VeriExpression *one = new VeriIntVal(1); veri_yacc::StampLineInEndingMode(one, &@1); veri_yacc::StampLineInStartingMode(one, &@1, 1); $$.word.node = new VeriAttributeSpec(name, one); }
+    : "<identifier>" { $$ = VeriParseValue(); VeriIdRef *name = new VeriIdRef($1.word.str); veri_yacc::StampLineInEndingMode(name, &@1); $$.word.node = new VeriAttributeSpec(name, nullptr); }
     | "<identifier>" "=" expr { $$ = VeriParseValue(); VeriIdRef *name = new VeriIdRef($1.word.str); veri_yacc::StampLineInEndingMode(name, &@1); $$.word.node = new VeriAttributeSpec(name, E($3)); }
     ;
 

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Figures of the Verilog printer against analysis, in a Release build (build-release/):
+# simlib.v and simcells.v of the installed Yosys and a generated design of about 200,000
+# lines, each analysed alone and analysed then printed (--print into a file); the printing
+# time is the difference. Not a test: it prints its figures. BUILD_DIR=... uses another build.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${BUILD_DIR:-build-release}
+if [ -z "${BUILD_DIR:-}" ]; then
+  bash scripts/install-deps.sh
+  cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DHDLX2_BUILD_TESTS=OFF > /dev/null
+  cmake --build build-release --target hdlx2
+fi
+work=$(mktemp -d "${TMPDIR:-/tmp}/bench_print.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+export ASAN_OPTIONS=detect_leaks=0
+
+# A generated design: 2,000 modules of about 100 lines each.
+gen="$work/generated.v"
+for ((m = 0; m < 2000; m++)); do
+  echo "module gen_$m (input clk, input rst, input [7:0] a, input [7:0] b, output reg [7:0] q, output [7:0] y);"
+  echo "  wire [7:0] s = a + b;"
+  echo "  assign y = (a & b) | (s ^ {a[3:0], b[7:4]});"
+  echo "  always @(posedge clk or posedge rst)"
+  echo "    if (rst) q <= 8'h00;"
+  for ((k = 0; k < 46; k++)); do
+    echo "    else if (a == 8'd$k) q <= s + 8'd$k;"
+    echo "    // case $k"
+  done
+  echo "    else q <= q;"
+  echo "endmodule"
+done > "$gen"
+
+best() {  # best of three wall-clock seconds of a command
+  local best=
+  for _ in 1 2 3; do
+    local t0 t1
+    t0=$(date +%s.%N)
+    "$@" > /dev/null 2>&1 || true
+    t1=$(date +%s.%N)
+    best=$(echo "$t1 - $t0" | bc -l | awk -v b="$best" '{ if (b == "" || $1 < b) print $1; else print b }')
+  done
+  echo "$best"
+}
+
+printf '%-14s %8s %12s %12s %12s %8s\n' file lines analyse_s print_s printed_MB ratio
+for file in /usr/share/yosys/simlib.v /usr/share/yosys/simcells.v "$gen"; do
+  [ -f "$file" ] || continue
+  mode=v2001
+  "$build/tools/hdlx2" -m $mode "$file" > /dev/null 2>&1 || mode=sv2017
+  a=$(best "$build/tools/hdlx2" -m $mode "$file")
+  ap=$(best "$build/tools/hdlx2" -m $mode --print "$work/out.v" "$file")
+  p=$(echo "$ap - $a" | bc -l)
+  size=$(stat -c %s "$work/out.v")
+  printf '%-14s %8d %12.3f %12.3f %12.2f %8.2f\n' "$(basename "$file")" "$(wc -l < "$file")" "$a" "$p" \
+    "$(echo "$size / 1000000" | bc -l)" "$(echo "$p / $a" | bc -l)"
+done

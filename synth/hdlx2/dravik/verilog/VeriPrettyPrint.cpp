@@ -1,0 +1,583 @@
+// Source text from Verilog parse trees: the printer's state, the shared operations every
+// printer uses (comments, attribute groups, pragma comments, lists and the list limit,
+// labels, identifier declarations, constraint items) and the entry points (a node into a
+// string, a library unit by unit). The printed forms of the classes are in
+// VeriPrettyPrint_Expr.cpp, _Decls.cpp, _Items.cpp, _Stmts.cpp, _Units.cpp and _Sva.cpp.
+#include <cstring>
+#include <ostream>
+#include <sstream>
+#include <string>
+
+#include "Array.h"
+#include "LineFile.h"
+#include "Map.h"
+#include "RuntimeVariables.h"
+#include "Strings.h"
+#include "VeriConstVal.h"
+#include "VeriExpression.h"
+#include "VeriId.h"
+#include "VeriLibrary.h"
+#include "VeriMisc.h"
+#include "VeriModule.h"
+#include "VeriModuleItem.h"
+#include "VeriPrettyPrint_Util.h"
+#include "VeriStatement.h"
+#include "VeriTokens.h"
+
+// ---- Printer state (process-wide; one print runs at a time) ----
+
+unsigned VeriTreeNode::_print_comments_off = 0;
+unsigned VeriTreeNode::_print_attributes_off = 0;
+unsigned VeriTreeNode::_print_list_limit = 0;
+unsigned VeriTreeNode::_print_last_default_nettype = 0;
+
+unsigned VeriTreeNode::PrintListLimit()
+{
+    if (!_print_list_limit) {
+        _print_list_limit = RuntimeVariables::GetInt("veri_print_max_comma_list_count");
+        if (!_print_list_limit) _print_list_limit = 1;
+    }
+    return _print_list_limit;
+}
+
+void VeriTreeNode::ResetPrinterState()
+{
+    _print_list_limit = 0;
+    _print_last_default_nettype = 0;
+}
+
+namespace veri_print {
+
+void Newline(std::ostream &f)
+{
+    f << '\n';
+    f.flush();
+}
+
+void WriteName(std::ostream &f, const char *name)
+{
+    if (!name || !*name) return;
+    char *legal = VeriNode::CreateLegalIdentifier(name);
+    if (legal) f << legal;
+    Strings::free(legal);
+}
+
+void Tok(std::ostream &f, unsigned token) { f << VeriNode::PrintToken(token); }
+
+void Node(std::ostream &f, const VeriTreeNode *node, unsigned level)
+{
+    if (node) node->PrettyPrint(f, level);
+}
+
+void Inline(std::ostream &f, const VeriTreeNode *node, unsigned level)
+{
+    if (node) node->PrettyPrintWithoutComments(f, level);
+}
+
+void Items(std::ostream &f, const Array *items, unsigned level)
+{
+    if (!items) return;
+    for (unsigned i = 0; i < items->Size(); i++) Node(f, static_cast<const VeriTreeNode *>(items->At(i)), level);
+}
+
+void ListBreak(std::ostream &f, unsigned i, unsigned level)
+{
+    if (i && !(i % VeriTreeNode::PrintListLimit())) {
+        Newline(f);
+        f << VeriNode::PrintLevel(level + 1);
+    }
+}
+
+unsigned Protected(std::ostream &f, const VeriTreeNode *node)
+{
+    if (!node->IsProtected()) return 0;
+    f << "// protected rtl ";
+    Newline(f);
+    return 1;
+}
+
+} // namespace veri_print
+
+using namespace veri_print;
+
+// ---- Comments ----
+
+namespace {
+
+// Where a node's comments count from: its own line, or for a module item the line of its
+// identifier (unless the starting line is asked for).
+LineFileWord ReferenceLocation(const VeriTreeNode *node, unsigned as_item)
+{
+    LineFileWord where = node->Linefile();
+    if (!as_item) return where;
+    if (VeriIdDef *id = node->GetId()) {
+        if (id->Linefile() && !RuntimeVariables::GetInt("veri_use_starting_linefile_info")) where = id->Linefile();
+    }
+    return where;
+}
+
+unsigned IsPostComment(const VeriCommentNode *comment, LineFileWord reference)
+{
+    LineFileWord at = comment->Linefile();
+    return LineFile::FileId(at) == LineFile::FileId(reference) &&
+           LineFile::LineNumber(at) >= LineFile::LineNumber(reference);
+}
+
+const VeriCommentNode *CommentAt(const Array *comments, unsigned i)
+{
+    return static_cast<const VeriCommentNode *>(comments->At(i));
+}
+
+// A line comment whose text lacks its line break gets one, so that the text after it
+// stays code. Answers 1 for a line comment.
+unsigned WriteComment(std::ostream &f, const VeriCommentNode *comment)
+{
+    const char *text = comment->GetCommentString();
+    if (!text) text = "";
+    f << text;
+    if (comment->IsBlockComment()) return 0;
+    size_t len = strlen(text);
+    if (!len || text[len - 1] != '\n') Newline(f);
+    return 1;
+}
+
+} // namespace
+
+void VeriTreeNode::PrettyPrintPreComments(std::ostream &f, unsigned level) const
+{
+    if (_print_comments_off) return;
+    const Array *comments = GetComments();
+    if (!comments) return;
+    LineFileWord reference = ReferenceLocation(this, 0);
+    for (unsigned i = 0; i < comments->Size(); i++) {
+        const VeriCommentNode *comment = CommentAt(comments, i);
+        if (!comment || IsPostComment(comment, reference)) continue;
+        if (WriteComment(f, comment)) f << PrintLevel(level);
+        else f << " ";
+    }
+}
+
+int VeriTreeNode::PrettyPrintPostComments(std::ostream &f, unsigned level, unsigned) const
+{
+    if (_print_comments_off) return 0;
+    const Array *comments = GetComments();
+    if (!comments) return 0;
+    LineFileWord reference = ReferenceLocation(this, 0);
+    int last_line = 0;
+    unsigned first = 1;
+    for (unsigned i = 0; i < comments->Size(); i++) {
+        const VeriCommentNode *comment = CommentAt(comments, i);
+        if (!comment || !IsPostComment(comment, reference)) continue;
+        if (first) f << " ";
+        first = 0;
+        last_line = (int)WriteComment(f, comment);
+        if (last_line) f << PrintLevel(level);
+    }
+    return last_line;
+}
+
+void VeriModuleItem::PrettyPrintPreComments(std::ostream &f, unsigned level) const
+{
+    if (_print_comments_off) return;
+    const Array *comments = GetComments();
+    if (!comments) return;
+    LineFileWord reference = ReferenceLocation(this, 1);
+    for (unsigned i = 0; i < comments->Size(); i++) {
+        const VeriCommentNode *comment = CommentAt(comments, i);
+        if (!comment || IsPostComment(comment, reference)) continue;
+        if (!WriteComment(f, comment)) Newline(f);
+        f << PrintLevel(level);
+    }
+}
+
+int VeriModuleItem::PrettyPrintPostComments(std::ostream &f, unsigned level, unsigned newline) const
+{
+    const Array *comments = _print_comments_off ? nullptr : GetComments();
+    LineFileWord reference = ReferenceLocation(this, 1);
+    // The post comments of a design unit count from its first item.
+    if (comments && IsModule() && !IsCompilationUnit()) {
+        const Array *items = GetItems();
+        const VeriTreeNode *first = items && items->Size() ? static_cast<const VeriTreeNode *>(items->At(0)) : nullptr;
+        if (first && LineFile::FileId(first->Linefile()) == LineFile::FileId(reference)) reference = first->Linefile();
+    }
+    unsigned written = 0;
+    unsigned last_line = 0;
+    if (comments) {
+        for (unsigned i = 0; i < comments->Size(); i++) {
+            const VeriCommentNode *comment = CommentAt(comments, i);
+            if (!comment || !IsPostComment(comment, reference)) continue;
+            if (LineFile::LineNumber(comment->Linefile()) != LineFile::LineNumber(reference)) {
+                if (!last_line) Newline(f);
+                f << PrintLevel(level);
+            }
+            last_line = WriteComment(f, comment);
+            written = 1;
+        }
+    }
+    if (written && last_line) return 1;
+    if (newline) Newline(f);
+    return newline ? 1 : 0;
+}
+
+int VeriTreeNode::PrettyPrintInList(std::ostream &f, unsigned level, unsigned more) const
+{
+    Array *comments = _print_comments_off ? nullptr : GetComments();
+    if (!comments) {
+        PrettyPrintWithoutComments(f, level);
+        if (more) f << ", ";
+        return 0;
+    }
+    // The trailing comments go after the separator: hide them while the node prints.
+    LineFileWord reference = ReferenceLocation(this, 0);
+    Array taken(comments->Size());
+    for (unsigned i = 0; i < comments->Size(); i++) {
+        VeriCommentNode *comment = static_cast<VeriCommentNode *>(comments->At(i));
+        taken.InsertLast(comment && IsPostComment(comment, reference) ? comment : nullptr);
+        if (taken.At(i)) comments->Insert(i, nullptr);
+    }
+    PrettyPrintWithoutComments(f, level);
+    for (unsigned i = 0; i < taken.Size() && i < comments->Size(); i++)
+        if (taken.At(i)) comments->Insert(i, taken.At(i));
+    if (more) f << ", ";
+    return VeriTreeNode::PrettyPrintPostComments(f, level, 0);
+}
+
+void VeriTreeNode::PrettyPrintWithoutComments(std::ostream &f, unsigned level) const { PrettyPrint(f, level); }
+
+void VeriTreeNode::PrettyPrint(std::ostream &, unsigned) const {}
+
+// ---- Attributes ----
+
+namespace {
+
+// Calls each(spec) for the printable specs of the node's attribute instances.
+template <typename Each> void ForEachSpec(const VeriTreeNode *node, Each each)
+{
+    const Array *instances = node ? node->GetAttributes() : nullptr;
+    if (!instances) return;
+    for (unsigned i = 0; i < instances->Size(); i++) {
+        const VeriAttributeInstance *instance = static_cast<const VeriAttributeInstance *>(instances->At(i));
+        const Map *specs = instance ? instance->GetSpecs() : nullptr;
+        if (!specs) continue;
+        MapIterator iter;
+        for (iter.First(specs); MapItem *item = iter.Item(); iter.Next()) {
+            const VeriAttributeSpec *spec = static_cast<const VeriAttributeSpec *>(item->Value());
+            const char *name = spec ? spec->GetAttributeName() : nullptr;
+            if (!name || name[0] == ' ') continue;
+            each(spec);
+        }
+    }
+}
+
+std::string SpecText(const VeriAttributeSpec *spec)
+{
+    std::ostringstream text;
+    spec->PrettyPrint(text, 0);
+    return text.str();
+}
+
+// A pragma spec goes into the comment unless its text would end the comment early.
+unsigned IsPragmaSpec(const VeriAttributeSpec *spec)
+{
+    const VeriExpression *value = spec->GetValue();
+    if (!value || value->Linefile()) return 0;
+    return SpecText(spec).find("*/") == std::string::npos ? 1 : 0;
+}
+
+} // namespace
+
+void VeriTreeNode::PrettyPrintAttributes(const VeriTreeNode *node, std::ostream &f, unsigned level)
+{
+    if (_print_attributes_off) return;
+    unsigned count = 0;
+    ForEachSpec(node, [&](const VeriAttributeSpec *spec) {
+        if (IsPragmaSpec(spec)) return;
+        f << (count++ ? ", " : "(* ");
+        spec->PrettyPrint(f, level);
+    });
+    if (count) f << " *) ";
+}
+
+void VeriTreeNode::PrettyPrintPragmaAttributes(const VeriTreeNode *node, std::ostream &f, unsigned level)
+{
+    unsigned count = 0;
+    ForEachSpec(node, [&](const VeriAttributeSpec *spec) {
+        if (!IsPragmaSpec(spec)) return;
+        f << (count++ ? ", " : " /* dravik ");
+        spec->PrettyPrint(f, level);
+    });
+    if (count) f << " */ ";
+}
+
+void VeriAttributeInstance::PrettyPrint(std::ostream &f, unsigned level) const
+{
+    if (_print_attributes_off || !_specs) return;
+    unsigned count = 0;
+    MapIterator iter;
+    for (iter.First(_specs); MapItem *item = iter.Item(); iter.Next()) {
+        const VeriAttributeSpec *spec = static_cast<const VeriAttributeSpec *>(item->Value());
+        const char *name = spec ? spec->GetAttributeName() : nullptr;
+        if (!name || name[0] == ' ') continue;
+        f << (count++ ? ", " : "(* ");
+        spec->PrettyPrint(f, level);
+    }
+    if (count) f << " *) ";
+}
+
+void VeriAttributeSpec::PrettyPrint(std::ostream &f, unsigned level) const
+{
+    if (!_name) return;
+    _name->PrettyPrint(f, level);
+    f << "=";
+    if (_value) _value->PrettyPrint(f, level);
+    else f << "1";
+}
+
+// ---- Lists ----
+
+void VeriTreeNode::PrettyPrintList(const Array *nodes, std::ostream &f, unsigned level, const char *separator)
+{
+    if (!nodes) return;
+    if (!separator) separator = ", ";
+    unsigned written = 0;
+    for (unsigned i = 0; i < nodes->Size(); i++) {
+        const VeriTreeNode *node = static_cast<const VeriTreeNode *>(nodes->At(i));
+        if (node && written) f << separator;
+        ListBreak(f, i, level);
+        if (!node) continue;
+        node->PrettyPrintWithoutComments(f, level);
+        written++;
+    }
+}
+
+void VeriTreeNode::PrettyPrintExprList(const Array *exprs, std::ostream &f, unsigned level)
+{
+    if (!exprs) return;
+    for (unsigned i = 0; i < exprs->Size(); i++) {
+        if (i) f << ",";
+        ListBreak(f, i, level);
+        const VeriExpression *expr = static_cast<const VeriExpression *>(exprs->At(i));
+        if (!expr) continue;
+        const char *close = nullptr;
+        if (expr->IsRange()) {
+            f << "[";
+            close = "]";
+        } else if (expr->IsEventExpression() && expr->IsEventExprFlag1()) {
+            f << "@(";
+            close = ")";
+        }
+        expr->PrettyPrintWithoutComments(f, level);
+        if (close) f << close;
+    }
+}
+
+// ---- Labels ----
+
+void VeriStatement::PrettyPrintLabel(std::ostream &f, unsigned level) const
+{
+    PrettyPrintPreComments(f, level);
+    PrettyPrintAttributes(this, f, level);
+    if (!_label) return;
+    _label->PrettyPrint(f, level);
+    f << " : ";
+}
+
+// ---- Identifier declarations ----
+
+void VeriIdDef::PrettyPrint(std::ostream &f, unsigned level) const { PrettyPrintDecl(f, level); }
+
+void VeriIdDef::PrettyPrintDecl(std::ostream &f, unsigned level) const
+{
+    PrettyPrintPreComments(f, level);
+    const char *name = _name;
+    if (IsBlockId() && HasGeneratedName() && GetOriginalName()) name = GetOriginalName();
+    WriteName(f, name);
+    PrettyPrintPostComments(f, level, 0);
+    PrettyPrintPragmaAttributes(this, f, level);
+}
+
+void VeriVariable::PrettyPrintDecl(std::ostream &f, unsigned level) const
+{
+    VeriIdDef::PrettyPrintDecl(f, level);
+    if (_dimensions) {
+        f << " [";
+        _dimensions->PrettyPrint(f, level);
+        f << "]";
+    }
+    if (_initial_value) {
+        f << " = ";
+        _initial_value->PrettyPrint(f, level);
+    }
+}
+
+void VeriParamId::PrettyPrintDecl(std::ostream &f, unsigned level) const
+{
+    VeriIdDef::PrettyPrintDecl(f, level);
+    if (_dimensions) {
+        f << " [";
+        _dimensions->PrettyPrint(f, level);
+        f << "]";
+    }
+    if (_initial_value) {
+        f << " = ";
+        _initial_value->PrettyPrint(f, level);
+    }
+    if (_value_ranges) {
+        for (unsigned i = 0; i < _value_ranges->Size(); i++) {
+            const VeriTreeNode *range = static_cast<const VeriTreeNode *>(_value_ranges->At(i));
+            if (!range) continue;
+            f << " ";
+            range->PrettyPrint(f, level);
+        }
+    }
+}
+
+void VeriGenVarId::PrettyPrintDecl(std::ostream &f, unsigned level) const
+{
+    VeriIdDef::PrettyPrintDecl(f, level);
+    if (_initial_value) {
+        f << " = ";
+        _initial_value->PrettyPrint(f, level);
+    }
+}
+
+void VeriNamedPort::PrettyPrintDecl(std::ostream &f, unsigned level) const
+{
+    f << ".";
+    VeriIdDef::PrettyPrintDecl(f, level);
+    f << "(";
+    if (_port_expr) _port_expr->PrettyPrint(f, 0);
+    f << ") ";
+}
+
+void VeriPrototypeId::PrettyPrintDecl(std::ostream &f, unsigned level) const
+{
+    if (_actual_id) _actual_id->PrettyPrint(f, level);
+    else VeriIdDef::PrettyPrintDecl(f, level);
+}
+
+void VeriInstId::PrettyPrintDecl(std::ostream &f, unsigned level) const
+{
+    if (Name() && *Name()) {
+        VeriIdDef::PrettyPrintDecl(f, level);
+        f << " ";
+    }
+    if (_dimensions) {
+        f << "[";
+        _dimensions->PrettyPrint(f, level);
+        f << "]";
+        f << " ";
+    }
+    f << "(";
+    unsigned n = _port_connects.Size();
+    unsigned since_break = 0;
+    for (unsigned i = 0; i < n; i++) {
+        if (since_break && !(since_break % PrintListLimit())) {
+            Newline(f);
+            f << PrintLevel(level + 2);
+        }
+        const VeriTreeNode *connect = static_cast<const VeriTreeNode *>(_port_connects.At(i));
+        since_break++;
+        if (!connect) {
+            if (i + 1 < n) f << ", ";
+            continue;
+        }
+        if (connect->PrettyPrintInList(f, level + 1, i + 1 < n)) since_break = 0;
+    }
+    f << ")";
+}
+
+// ---- Constraint items ----
+
+void VeriExpression::PrettyPrintOperand(std::ostream &f, unsigned level) const
+{
+    PrettyPrint(f, level);
+    f << " ; ";
+}
+
+void VeriBinaryOperator::PrettyPrintOperand(std::ostream &f, unsigned level) const
+{
+    if (_oper_type != VERI_RIGHTARROW) {
+        VeriExpression::PrettyPrintOperand(f, level);
+        return;
+    }
+    PrettyPrintPreComments(f, level);
+    if (_left) _left->PrettyPrint(f, level);
+    f << " " << PrintToken(VERI_RIGHTARROW) << " ";
+    PrettyPrintPostComments(f, level, 1);
+    PrettyPrintAttributes(this, f, level);
+    if (_right) _right->PrettyPrintOperand(f, level);
+    PrettyPrintPragmaAttributes(this, f, level);
+}
+
+void VeriForeachOperator::PrettyPrintOperand(std::ostream &f, unsigned level) const
+{
+    PrettyPrintPreComments(f, level);
+    f << PrintToken(VERI_FOREACH) << " " << "(";
+    if (_array_name) _array_name->PrettyPrint(f, level);
+    f << "[";
+    PrettyPrintList(_loop_indexes, f, level, nullptr);
+    f << " ]" << " ) ";
+    if (_constraint) _constraint->PrettyPrintOperand(f, level);
+    PrettyPrintPostComments(f, level, 1);
+}
+
+void VeriIfOperator::PrettyPrintOperand(std::ostream &f, unsigned level) const
+{
+    PrettyPrintPreComments(f, level);
+    f << PrintToken(VERI_IF) << " " << "(";
+    if (_if_expr) _if_expr->PrettyPrint(f, level);
+    f << ") ";
+    PrettyPrintAttributes(this, f, level);
+    if (_then_expr) _then_expr->PrettyPrintOperand(f, level);
+    if (_else_expr) {
+        f << PrintToken(VERI_ELSE) << " ";
+        _else_expr->PrettyPrintOperand(f, level);
+    }
+    PrettyPrintPragmaAttributes(this, f, level);
+    PrettyPrintPostComments(f, level, 1);
+}
+
+void VeriConstraintSet::PrettyPrintOperand(std::ostream &f, unsigned level) const { PrettyPrint(f, level); }
+
+// ---- Entry points ----
+
+char *VeriTreeNode::PrettyPrintToString() const
+{
+    // Messages must not quote protected source: an expression, name or type of a
+    // protected region gives a marker (items and statements print their own).
+    if (IsProtected() && !dynamic_cast<const VeriModuleItem *>(this)) return Strings::dup("/* protected */");
+    std::ostringstream os;
+    PrettyPrint(os, 0);
+    return Strings::dup(os.str().c_str());
+}
+
+void VeriLibrary::PrettyPrint(std::ostream &f, unsigned level) const
+{
+    VeriTreeNode::_print_last_default_nettype = 0;
+    if (_extern_module_table) {
+        MapIterator iter;
+        for (iter.First(_extern_module_table); MapItem *item = iter.Item(); iter.Next())
+            if (!FindInTable((const char *)item->Key(), 1, 0)) ((VeriModule *)item->Value())->PrettyPrint(f, level);
+    }
+    if (!_module_table) return;
+    for (unsigned pass = 0; pass < 2; pass++) {
+        MapIterator iter;
+        for (iter.First(_module_table); MapItem *item = iter.Item(); iter.Next()) {
+            VeriModule *unit = (VeriModule *)item->Value();
+            if (!unit) continue;
+            unsigned early = unit->IsPackage() && !unit->IsCompilationUnit();
+            if ((pass == 0) == (early != 0)) unit->PrettyPrint(f, level);
+        }
+    }
+}
+
+void VeriAmsBranchId::PrettyPrintDecl(std::ostream &f, unsigned level) const
+{
+    VeriIdDef::PrettyPrintDecl(f, level);
+    if (_dimensions) {
+        f << " [";
+        _dimensions->PrettyPrint(f, level);
+        f << " ]";
+    }
+}

@@ -1,0 +1,826 @@
+// Source text of Verilog expressions, literals, names, controls and data types. Every
+// ordinary operator is written inside its own parentheses; sequence and property
+// operators only when the source had them. Left-nested operator chains and else-chains of
+// the conditional operator print in loops, so deep trees keep a bounded stack.
+#include <cmath>
+#include <cstring>
+#include <ostream>
+
+#include "Array.h"
+#include "RuntimeVariables.h"
+#include "Strings.h"
+#include "VeriConstVal.h"
+#include "VeriExpression.h"
+#include "VeriId.h"
+#include "VeriMisc.h"
+#include "VeriModuleItem.h"
+#include "VeriPrettyPrint_Util.h"
+#include "VeriTokens.h"
+
+using namespace veri_print;
+
+namespace {
+
+// Sequence and property operators: parenthesized only as the source had them.
+unsigned IsSequenceOperator(unsigned token)
+{
+    switch (token) {
+    case VERI_OVERLAPPED_IMPLICATION:
+    case VERI_NON_OVERLAPPED_IMPLICATION:
+    case VERI_OVERLAPPED_FOLLOWED_BY:
+    case VERI_NON_OVERLAPPED_FOLLOWED_BY:
+    case VERI_AND:
+    case VERI_OR:
+    case VERI_RIGHTARROW:
+    case VERI_TRIPLE_AND:
+    case VERI_CONSECUTIVE_REPEAT:
+    case VERI_NON_CONSECUTIVE_REPEAT:
+    case VERI_GOTO_REPEAT:
+    case VERI_INTERSECT:
+    case VERI_THROUGHOUT:
+    case VERI_WITHIN:
+    case VERI_MATCHES:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+unsigned IsRepetition(unsigned token)
+{
+    return token == VERI_CONSECUTIVE_REPEAT || token == VERI_NON_CONSECUTIVE_REPEAT || token == VERI_GOTO_REPEAT;
+}
+
+// The binary operators printed by the general form (not disable iff, nexttime and its
+// kin, accept_on and its kin).
+unsigned IsGeneralBinaryForm(unsigned token)
+{
+    switch (token) {
+    case VERI_DISABLE:
+    case VERI_NEXTTIME:
+    case VERI_S_NEXTTIME:
+    case VERI_ALWAYS:
+    case VERI_S_ALWAYS:
+    case VERI_EVENTUALLY:
+    case VERI_S_EVENTUALLY:
+    case VERI_ACCEPT_ON:
+    case VERI_REJECT_ON:
+    case VERI_SYNC_ACCEPT_ON:
+    case VERI_SYNC_REJECT_ON:
+        return 0;
+    default:
+        return 1;
+    }
+}
+
+// Escapes of a string literal's bytes; zero bytes are kept as \000.
+void WriteStringLiteral(std::ostream &f, const unsigned char *value, unsigned bytes)
+{
+    f << '"';
+    for (unsigned i = bytes; i-- > 0;) {
+        unsigned char c = value ? value[i] : 0;
+        switch (c) {
+        case 7: f << "\\a"; continue;
+        case 9: f << "\\t"; continue;
+        case 10: f << "\\n"; continue;
+        case 11: f << "\\v"; continue;
+        case 12: f << "\\f"; continue;
+        case '"': f << "\\\""; continue;
+        case '\\': f << "\\\\"; continue;
+        default: break;
+        }
+        if ((c >= 32 && c < 127) || c >= 160) {
+            f << (char)c;
+        } else {
+            f << '\\' << (char)('0' + (c >> 6)) << (char)('0' + ((c >> 3) & 7)) << (char)('0' + (c & 7));
+        }
+    }
+    f << '"';
+}
+
+} // namespace
+
+// ---- Operators ----
+
+void VeriUnaryOperator::PrettyPrint(std::ostream &f, unsigned level) const
+{
+    PrettyPrintPreComments(f, level);
+    switch (_oper_type) {
+    case VERI_PORT_ACCESS_OP:
+        f << "< ";
+        Node(f, _arg, level);
+        f << "> ";
+        return;
+    case VERI_UNIQUE:
+    case VERI_SOFT:
+        f << PrintToken(_oper_type) << " ";
+        Node(f, _arg, level);
+        return;
+    case VERI_DISABLE:
+        f << PrintToken(VERI_DISABLE) << " soft ";
+        Node(f, _arg, level);
+        return;
+    case VERI_FIRST_MATCH:
+    case VERI_STRONG:
+    case VERI_WEAK:
+        f << PrintToken(_oper_type) << "(";
+        Node(f, _arg, level);
+        f << ")";
+        return;
+    case VERI_NOT:
+    case VERI_BEGIN:
+    case VERI_END:
+        f << "(" << PrintToken(_oper_type) << " ";
+        Node(f, _arg, level);
+        f << ")";
+        return;
+    default:
+        break;
+    }
+    f << "(" << PrintToken(_oper_type);
+    if (GetAttributes()) {
+        f << " ";
+        PrettyPrintAttributes(this, f, level);
+        f << " ";
+    }
+    Node(f, _arg, level);
+    f << ")";
+    PrettyPrintPostComments(f, level, 0);
+    PrettyPrintPragmaAttributes(this, f, level);
+}
+
+namespace {
+
+// The general binary form up to and including the left operand is written by the caller;
+// this writes the rest.
+void WriteBinaryTail(std::ostream &f, const VeriBinaryOperator *op, unsigned level, unsigned opened)
+{
+    unsigned token = op->OperType();
+    const VeriExpression *right = op->GetRight();
+    if (token == VERI_CONSECUTIVE_REPEAT && right && right->IsRange() && !right->GetLeft() && !right->GetRight()) {
+        f << " [";
+    } else {
+        f << " " << VeriNode::PrintToken(token) << " ";
+    }
+    op->PrettyPrintPostComments(f, level, 0);
+    VeriTreeNode::PrettyPrintAttributes(op, f, level);
+    Node(f, right, level);
+    VeriTreeNode::PrettyPrintPragmaAttributes(op, f, level);
+    if (IsRepetition(token)) f << "]";
+    if (opened) f << ")";
+}
+
+unsigned OpensParenthesis(const VeriBinaryOperator *op)
+{
+    return !IsSequenceOperator(op->OperType()) || op->IsParenthesized();
+}
+
+// A plain binary operator of the general form whose left operand continues the chain.
+const VeriBinaryOperator *ChainedLeft(const VeriExpression *expr)
+{
+    if (!expr || expr->GetClassId() != ID_VeriBinaryOperator) return nullptr;
+    if (!IsGeneralBinaryForm(expr->OperType())) return nullptr;
+    return static_cast<const VeriBinaryOperator *>(expr);
+}
+
+} // namespace
+
+void VeriBinaryOperator::PrettyPrint(std::ostream &f, unsigned level) const
+{
+    switch (_oper_type) {
+    case VERI_DISABLE:
+        PrettyPrintPreComments(f, level);
+        f << PrintToken(VERI_DISABLE) << " iff " << "( ";
+        Node(f, _left, level);
+        f << ") ";
+        PrettyPrintPostComments(f, level, 0);
+        PrettyPrintAttributes(this, f, level);
+        Node(f, _right, level);
+        PrettyPrintPragmaAttributes(this, f, level);
+        return;
+    case VERI_NEXTTIME:
+    case VERI_S_NEXTTIME:
+    case VERI_ALWAYS:
+    case VERI_S_ALWAYS:
+    case VERI_EVENTUALLY:
+    case VERI_S_EVENTUALLY:
+        PrettyPrintPreComments(f, level);
+        f << PrintToken(_oper_type);
+        if (_left) {
+            f << "[ ";
+            _left->PrettyPrint(f, level);
+            f << "] ";
+        }
+        f << "(";
+        Node(f, _right, level);
+        f << ")";
+        return;
+    case VERI_ACCEPT_ON:
+    case VERI_REJECT_ON:
+    case VERI_SYNC_ACCEPT_ON:
+    case VERI_SYNC_REJECT_ON:
+        PrettyPrintPreComments(f, level);
+        f << PrintToken(_oper_type) << "( ";
+        Node(f, _left, level);
+        f << ") ";
+        Node(f, _right, level);
+        return;
+    default:
+        break;
+    }
+    // The left spine of the chain: openings outermost first, then the tails innermost
+    // first, as the recursion would write them.
+    const VeriBinaryOperator *spine = this;
+    unsigned depth = 0;
+    for (const VeriBinaryOperator *op = this; op; op = ChainedLeft(op->GetLeft())) {
+        op->PrettyPrintPreComments(f, level);
+        if (OpensParenthesis(op)) f << "(";
+        spine = op;
+        depth++;
+    }
+    Node(f, spine->GetLeft(), level);
+    Array chain(depth);
+    for (const VeriBinaryOperator *op = this; op; op = ChainedLeft(op->GetLeft())) chain.InsertLast(op);
+    for (unsigned i = chain.Size(); i-- > 0;) {
+        const VeriBinaryOperator *op = static_cast<const VeriBinaryOperator *>(chain.At(i));
+        WriteBinaryTail(f, op, level, OpensParenthesis(op));
+    }
+}
+
+void VeriSequenceConcat::PrettyPrint(std::ostream &f, unsigned level) const
+{
+    PrettyPrintPreComments(f, level);
+    if (_parenthesized) f << "(";
+    Node(f, _left, level);
+    f << " " << PrintToken(VERI_CYCLE_DELAY);
+    if (_cycle_delay_range && _cycle_delay_range->IsRange()) {
+        f << "[";
+        _cycle_delay_range->PrettyPrint(f, level);
+        f << "]";
+    } else {
+        f << "(";
+        Node(f, _cycle_delay_range, level);
+        f << ")";
+    }
+    f << " ";
+    PrettyPrintPostComments(f, level, 0);
+    Node(f, _right, level);
+    if (_parenthesized) f << ")";
+}
+
+void VeriQuestionColon::PrettyPrint(std::ostream &f, unsigned level) const
+{
+    // An else-chain (c ? x : d ? y : z ...) prints in a loop.
+    Array chain(1);
+    const VeriExpression *expr = this;
+    while (expr && expr->GetClassId() == ID_VeriQuestionColon) {
+        const VeriQuestionColon *q = static_cast<const VeriQuestionColon *>(expr);
+        chain.InsertLast(q);
+        q->PrettyPrintPreComments(f, level);
+        f << "(";
+        const VeriExpression *cond = q->_if_expr;
+        unsigned wrap = cond && (cond->IsCondPredicate() || cond->IsPatternMatch());
+        if (wrap) f << "(";
+        Node(f, cond, level);
+        if (wrap) f << ")";
+        f << " ? ";
+        PrettyPrintAttributes(q, f, level);
+        Node(f, q->_then_expr, level);
+        f << " : ";
+        expr = q->_else_expr;
+    }
+    Node(f, expr, level);
+    for (unsigned i = chain.Size(); i-- > 0;) {
+        const VeriQuestionColon *q = static_cast<const VeriQuestionColon *>(chain.At(i));
+        f << ")";
+        PrettyPrintPragmaAttributes(q, f, level);
+        q->PrettyPrintPostComments(f, level, 0);
+    }
+}
+
+void VeriIfOperator::PrettyPrint(std::ostream &f, unsigned level) const
+{
+    PrettyPrintPreComments(f, level);
+    f << PrintToken(VERI_IF) << " " << "(";
+    Node(f, _if_expr, level);
+    f << ") ";
+    PrettyPrintAttributes(this, f, level);
+    PrettyPrintPragmaAttributes(this, f, level);
+    Node(f, _then_expr, level);
+    f << " ";
+    if (_else_expr) {
+        f << PrintToken(VERI_ELSE) << " ";
+        _else_expr->PrettyPrint(f, level);
+    }
+    PrettyPrintPostComments(f, level, 0);
+}
+
+void VeriCaseOperator::PrettyPrint(std::ostream &f, unsigned level) const
+{
+    Newline(f);
+    f << PrintLevel(level + 1);
+    PrettyPrintPreComments(f, level + 1);
+    f << PrintToken(VERI_CASE);
+    if (_cond) {
+        f << " (";
+        _cond->PrettyPrint(f, level);
+        f << ")";
+    }
+    Newline(f);
+    Items(f, _case_items, level + 1);
+    f << PrintLevel(level + 1) << PrintToken(VERI_ENDCASE) << " ";
+    PrettyPrintPostComments(f, level + 1, 0);
+}
+
+void VeriCaseOperatorItem::PrettyPrint(std::ostream &f, unsigned level) const
+{
+    f << PrintLevel(level + 1);
+    if (_conditions && _conditions->Size()) PrettyPrintExprList(_conditions, f, level + 1);
+    else f << PrintToken(VERI_DEFAULT);
+    f << " : ";
+    Node(f, _property_expr, level + 1);
+    f << "; ";
+    Newline(f);
+}
+
+void VeriForeachOperator::PrettyPrint(std::ostream &f, unsigned level) const
+{
+    PrettyPrintPreComments(f, level);
+    f << PrintToken(VERI_FOREACH) << " " << "(";
+    Node(f, _array_name, level);
+    f << "[";
+    PrettyPrintList(_loop_indexes, f, level, nullptr);
+    f << " ]" << " ) ";
+    Node(f, _constraint, level);
+    PrettyPrintPostComments(f, level, 0);
+}
+
+void VeriCondPredicate::PrettyPrint(std::ostream &f, unsigned level) const
+{
+    PrettyPrintPreComments(f, level);
+    Node(f, _left, level);
+    f << " " << PrintToken(VERI_TRIPLE_AND) << " ";
+    Node(f, _right, level);
+    PrettyPrintPostComments(f, level, 0);
+}
+
+void VeriPatternMatch::PrettyPrint(std::ostream &f, unsigned level) const
+{
+    Node(f, _left, level);
+    f << " " << PrintToken(VERI_MATCHES) << " ";
+    Node(f, _pattern, level);
+}
+
+void VeriMinTypMaxExpr::PrettyPrint(std::ostream &f, unsigned level) const
+{
+    PrettyPrintPreComments(f, level);
+    f << "(";
+    Node(f, _min_expr, level);
+    f << ":";
+    Node(f, _typ_expr, level);
+    f << ":";
+    Node(f, _max_expr, level);
+    f << ")";
+    PrettyPrintPostComments(f, level, 0);
+}
+
+void VeriCast::PrettyPrint(std::ostream &f, unsigned level) const
+{
+    Node(f, _target_type, level);
+    f << "'" << "(";
+    Node(f, _expr, level);
+    f << ")";
+}
+
+void VeriTaggedUnion::PrettyPrint(std::ostream &f, unsigned level) const
+{
+    PrettyPrintPreComments(f, level);
+    f << PrintToken(VERI_TAGGED) << " ";
+    Node(f, _member, level);
+    f << " ";
+    Node(f, _expr, level);
+    PrettyPrintPostComments(f, level, 0);
+}
+
+void VeriStreamingConcat::PrettyPrint(std::ostream &f, unsigned level) const
+{
+    PrettyPrintPreComments(f, level);
+    f << "{ " << PrintToken(_stream_operator);
+    Node(f, _slice_size, level);
+    f << "{";
+    PrettyPrintExprList(_exprs, f, level + 1);
+    f << "}}";
+    PrettyPrintPostComments(f, level, 0);
+}
+
+// ---- Literals ----
+
+void VeriConstVal::PrettyPrint(std::ostream &f, unsigned level) const
+{
+    PrettyPrintPreComments(f, level);
+    if (_literal_text && RuntimeVariables::GetInt("veri_preserve_literals")) {
+        f << _literal_text;
+    } else if (_is_string && !(_size % 8) && !_xvalue && !_zvalue) {
+        WriteStringLiteral(f, _value, _size / 8);
+    } else {
+        char *text = NumberText();
+        f << text;
+        Strings::free(text);
+    }
+    PrettyPrintPostComments(f, level, 0);
+}
+
+void VeriIntVal::PrettyPrint(std::ostream &f, unsigned level) const
+{
+    PrettyPrintPreComments(f, level);
+    if (_num < 0) f << "(" << _num << ")";
+    else f << _num;
+    PrettyPrintPostComments(f, level, 0);
+}
+
+void VeriRealVal::PrettyPrint(std::ostream &f, unsigned level) const
+{
+    PrettyPrintPreComments(f, level);
+    // The shortest of 15 to 17 digits that reads back as the same value.
+    char *text = nullptr;
+    for (unsigned digits = 15; digits <= 17; digits++) {
+        Strings::free(text);
+        text = Strings::dtoa(_num, digits, 1);
+        if (std::isnan(_num) || std::isinf(_num) || Strings::strtod(text) == _num) break;
+    }
+    const char *shown = text;
+    if (Strings::equal_nocase(text, "inf")) shown = "(1.0 / 0 /* Infinity */)";
+    else if (Strings::equal_nocase(text, "-inf")) shown = "(-1.0 / 0 /* -Infinity */)";
+    else if (Strings::equal_nocase(text, "nan") || Strings::equal_nocase(text, "-nan")) shown = "(0.0 / 0 /* NaN */)";
+    if (_num < 0) f << "(" << shown << ")";
+    else f << shown;
+    Strings::free(text);
+    PrettyPrintPostComments(f, level, 0);
+}
+
+void VeriTimeLiteral::PrettyPrint(std::ostream &f, unsigned) const
+{
+    if (_literal) f << _literal;
+}
+
+// ---- Names, selects and calls ----
+
+void VeriIdRef::PrettyPrint(std::ostream &f, unsigned level) const
+{
+    PrettyPrintPreComments(f, level);
+    WriteName(f, _name ? _name : (_id ? _id->Name() : nullptr));
+    PrettyPrintPostComments(f, level, 0);
+}
+
+void VeriBuiltInMethodName::PrettyPrint(std::ostream &f, unsigned level) const
+{
+    PrettyPrintPreComments(f, level);
+    if (_name || _id) WriteName(f, _name ? _name : _id->Name());
+    else if (_function_type) f << PrintToken(_function_type);
+    PrettyPrintPostComments(f, level, 0);
+}
+
+void VeriKeyword::PrettyPrint(std::ostream &f, unsigned level) const
+{
+    PrettyPrintPreComments(f, level);
+    f << PrintToken(_token);
+    PrettyPrintPostComments(f, level, 0);
+}
+
+void VeriSelectedName::PrettyPrint(std::ostream &f, unsigned level) const
+{
+    PrettyPrintPreComments(f, level);
+    Node(f, _prefix, level);
+    if (_prefix && _suffix) f << ".";
+    if (_suffix) {
+        if (_suffix_as_written) f << _suffix;
+        else WriteName(f, _suffix);
+    }
+    PrettyPrintPostComments(f, level, 0);
+}
+
+void VeriScopeName::PrettyPrint(std::ostream &f, unsigned level) const
+{
+    PrettyPrintPreComments(f, level);
+    Node(f, _prefix, level);
+    if (_suffix || !_param_values) {
+        f << PrintToken(VERI_COLON_COLON);
+        if (_suffix) {
+            if (_suffix_as_written) f << _suffix;
+            else WriteName(f, _prefix_id ? _prefix_id->Name() : _suffix);
+        } else {
+            f << " *";
+        }
+    }
+    if (_param_values && _param_values->Size()) {
+        f << " #(";
+        PrettyPrintExprList(_param_values, f, level + 1);
+        f << ") ";
+    }
+    if (_trailing_name) {
+        f << ".";
+        _trailing_name->PrettyPrint(f, level);
+    }
+    PrettyPrintPostComments(f, level, 0);
+}
+
+void VeriIndexedId::PrettyPrint(std::ostream &f, unsigned level) const
+{
+    PrettyPrintPreComments(f, level);
+    Node(f, _prefix, level);
+    if (_index) {
+        f << "[";
+        _index->PrettyPrint(f, level);
+        f << "]";
+    }
+    PrettyPrintPostComments(f, level, 0);
+}
+
+void VeriIndexedMemoryId::PrettyPrint(std::ostream &f, unsigned level) const
+{
+    PrettyPrintPreComments(f, level);
+    Node(f, _prefix, level);
+    if (_indexes) {
+        for (unsigned i = 0; i < _indexes->Size(); i++) {
+            f << "[";
+            Node(f, static_cast<const VeriTreeNode *>(_indexes->At(i)), level);
+            f << "]";
+        }
+    }
+    PrettyPrintPostComments(f, level, 0);
+}
+
+void VeriIndexedExpr::PrettyPrint(std::ostream &f, unsigned level) const
+{
+    PrettyPrintPreComments(f, level);
+    Node(f, _prefix, level);
+    if (_index) {
+        f << "[";
+        _index->PrettyPrint(f, level);
+        f << "]";
+    }
+    PrettyPrintPostComments(f, level, 0);
+}
+
+void VeriFunctionCall::PrettyPrint(std::ostream &f, unsigned level) const
+{
+    PrettyPrintPreComments(f, level);
+    Node(f, _func_name, level);
+    PrettyPrintAttributes(this, f, level);
+    if (_args) {
+        f << "(";
+        PrettyPrintExprList(_args, f, level + 1);
+        f << ")";
+    }
+    PrettyPrintPragmaAttributes(this, f, level);
+    PrettyPrintPostComments(f, level, 0);
+}
+
+void VeriSystemFunctionCall::PrettyPrint(std::ostream &f, unsigned level) const
+{
+    f << "$" << (_name ? _name : "");
+    if (_args) {
+        f << "(";
+        PrettyPrintExprList(_args, f, level + 1);
+        f << ")";
+    }
+}
+
+// ---- Concatenations and patterns ----
+
+void VeriConcat::PrettyPrint(std::ostream &f, unsigned level) const
+{
+    PrettyPrintPreComments(f, level);
+    f << "{";
+    PrettyPrintExprList(_exprs, f, level + 1);
+    f << "}";
+    PrettyPrintPostComments(f, level, 0);
+}
+
+void VeriMultiConcat::PrettyPrint(std::ostream &f, unsigned level) const
+{
+    PrettyPrintPreComments(f, level);
+    f << "{";
+    Node(f, _repeat, level);
+    f << "{";
+    PrettyPrintExprList(_exprs, f, level + 1);
+    f << "}}";
+    PrettyPrintPostComments(f, level, 0);
+}
+
+void VeriAssignmentPattern::PrettyPrint(std::ostream &f, unsigned level) const
+{
+    PrettyPrintPreComments(f, level);
+    Node(f, _target_type, level);
+    f << "'{";
+    PrettyPrintExprList(_exprs, f, level + 1);
+    f << "}";
+    PrettyPrintPostComments(f, level, 0);
+}
+
+void VeriMultiAssignmentPattern::PrettyPrint(std::ostream &f, unsigned level) const
+{
+    PrettyPrintPreComments(f, level);
+    Node(f, _target_type, level);
+    f << "'{";
+    Node(f, _repeat, level);
+    f << "{";
+    PrettyPrintExprList(_exprs, f, level + 1);
+    f << "}}";
+    PrettyPrintPostComments(f, level, 0);
+}
+
+void VeriConcatItem::PrettyPrint(std::ostream &f, unsigned level) const
+{
+    if (_member_label) _member_label->PrettyPrint(f, level);
+    else f << PrintToken(VERI_DEFAULT) << " ";
+    f << ":" << " ";
+    Node(f, _expr, level);
+}
+
+// ---- Ranges and small expressions ----
+
+void VeriRange::PrettyPrint(std::ostream &f, unsigned level) const
+{
+    for (const VeriRange *range = this; range; range = range->_next) {
+        if (range != this) f << "][";
+        Node(f, range->_left, level);
+        unsigned kind = range->_part_select_token;
+        // A dimension given by its size alone ([N], [$]) has no ":".
+        if (!kind) {
+            if (range->_left && range->_right) f << ":";
+        }
+        else if (kind == VERI_NONE) {
+        } else if (kind == VERI_PLUS || kind == VERI_MUL) f << PrintToken(kind);
+        else f << " " << PrintToken(kind) << " ";
+        Node(f, range->_right, level);
+    }
+}
+
+void VeriDollar::PrettyPrint(std::ostream &f, unsigned) const { f << "$"; }
+
+void VeriNull::PrettyPrint(std::ostream &f, unsigned) const { f << PrintToken(VERI_NULL); }
+
+void VeriNew::PrettyPrint(std::ostream &f, unsigned level) const
+{
+    f << PrintToken(VERI_NEW) << " ";
+    if (_size_expr) {
+        f << "[";
+        _size_expr->PrettyPrint(f, level);
+        f << "] ";
+    }
+    if (_args) {
+        if (_is_copy) {
+            PrettyPrintExprList(_args, f, level);
+        } else {
+            f << "(";
+            PrettyPrintExprList(_args, f, level);
+            f << ") ";
+        }
+    }
+}
+
+// ---- Delay and event controls ----
+
+void VeriDelayOrEventControl::PrettyPrint(std::ostream &f, unsigned level) const
+{
+    if (_delay_control) {
+        unsigned step = !_is_cycle_delay && _delay_control->IsStepLiteral();
+        f << (_is_cycle_delay ? "##(" : step ? "#" : "#(");
+        _delay_control->PrettyPrint(f, level);
+        f << (step ? " " : ") ");
+    }
+    if (!_event_control) return;
+    if (_repeat_count) {
+        f << PrintToken(VERI_REPEAT) << " (";
+        _repeat_count->PrettyPrint(f, level);
+        f << ") ";
+    }
+    f << "@(";
+    if (!_event_control->Size()) f << "*";
+    for (unsigned i = 0; i < _event_control->Size(); i++) {
+        if (i) f << " " << PrintToken(VERI_OR) << " ";
+        Node(f, static_cast<const VeriTreeNode *>(_event_control->At(i)), level);
+    }
+    f << ")";
+}
+
+void VeriEventExpression::PrettyPrint(std::ostream &f, unsigned level) const
+{
+    if (_edge) f << PrintToken(_edge) << " ";
+    Node(f, _expr, level);
+    if (_iff_condition) {
+        f << " " << PrintToken(VERI_IFF) << " ";
+        _iff_condition->PrettyPrint(f, level);
+    }
+}
+
+// ---- Data types ----
+
+void VeriDataType::PrettyPrint(std::ostream &f, unsigned level) const
+{
+    if (_type && !_type_implied) f << PrintToken(_type) << " ";
+    if (_signing) f << PrintToken(_signing) << " ";
+    if (_dimensions) {
+        f << "[";
+        _dimensions->PrettyPrint(f, level);
+        f << "] ";
+    }
+}
+
+void VeriNetDataType::PrettyPrint(std::ostream &f, unsigned level) const
+{
+    if (_type) f << PrintToken(_type) << " ";
+    Node(f, _data_type, level);
+}
+
+void VeriEnum::PrettyPrint(std::ostream &f, unsigned level) const
+{
+    f << PrintToken(VERI_ENUM) << " ";
+    Node(f, _base_type, level);
+    f << "{ ";
+    PrettyPrintList(_ids, f, level + 1, nullptr);
+    f << "} ";
+    if (_dimensions) {
+        f << "[";
+        _dimensions->PrettyPrint(f, level);
+        f << "] ";
+    }
+}
+
+void VeriStructUnion::PrettyPrint(std::ostream &f, unsigned level) const
+{
+    f << PrintToken(_type) << " ";
+    if (_is_tagged) f << PrintToken(VERI_TAGGED) << " ";
+    if (_is_packed) f << PrintToken(VERI_PACKED) << " ";
+    if (_signing) f << PrintToken(_signing) << " ";
+    f << "{";
+    Newline(f);
+    Items(f, _decls, level + 1);
+    f << PrintLevel(level) << "} ";
+    if (_dimensions) {
+        f << "[";
+        _dimensions->PrettyPrint(f, level);
+        f << "] ";
+    }
+}
+
+void VeriTypeRef::PrettyPrint(std::ostream &f, unsigned level) const
+{
+    PrettyPrintPreComments(f, level);
+    if (_virtual_token) f << PrintToken(_virtual_token) << " ";
+    Node(f, _type_name, level);
+    f << " ";
+    PrettyPrintPostComments(f, level, 0);
+    if (_signing) f << PrintToken(_signing) << " ";
+    if (_dimensions) {
+        f << "[";
+        _dimensions->PrettyPrint(f, level);
+        f << "] ";
+    }
+}
+
+void VeriTypeOperator::PrettyPrint(std::ostream &f, unsigned level) const
+{
+    f << PrintToken(VERI_TYPE) << "( ";
+    Node(f, _expr, level);
+    f << " ) ";
+}
+
+// ---- Port connections ----
+
+void VeriPortConnect::PrettyPrint(std::ostream &f, unsigned level) const
+{
+    PrettyPrintPreComments(f, level);
+    PrettyPrintAttributes(this, f, level);
+    // A named connection always keeps its parentheses: ".p" alone would not read back.
+    if (_port_ref_name) {
+        f << ".";
+        WriteName(f, _port_ref_name);
+        f << "(";
+    }
+    Node(f, _connection, level);
+    if (_port_ref_name) f << ")";
+    PrettyPrintPragmaAttributes(this, f, level);
+    PrettyPrintPostComments(f, level, 0);
+}
+
+void VeriPortOpen::PrettyPrint(std::ostream &f, unsigned level) const
+{
+    PrettyPrintPreComments(f, level);
+    PrettyPrintAttributes(this, f, level);
+    PrettyPrintPragmaAttributes(this, f, level);
+    PrettyPrintPostComments(f, level, 0);
+}
+
+void VeriDotName::PrettyPrint(std::ostream &f, unsigned level) const
+{
+    PrettyPrintPreComments(f, level);
+    if (_name) {
+        f << ".";
+        _name->PrettyPrint(f, level);
+    }
+    PrettyPrintPostComments(f, level, 0);
+}
+
+void VeriDotStar::PrettyPrint(std::ostream &f, unsigned) const { f << ".*" << " "; }

@@ -1,0 +1,511 @@
+// Source text of Verilog module items: processes, continuous assignments, defparams,
+// aliases, instantiations, generate constructs, specify blocks with their paths and
+// timing checks, UDP tables and bind directives. An else-if chain of conditional
+// generates prints in a loop.
+#include <ostream>
+
+#include "Array.h"
+#include "RuntimeVariables.h"
+#include "Set.h"
+#include "VeriExpression.h"
+#include "VeriId.h"
+#include "VeriMisc.h"
+#include "VeriModuleItem.h"
+#include "VeriPrettyPrint_Util.h"
+#include "VeriScope.h"
+#include "VeriStatement.h"
+#include "VeriTokens.h"
+
+using namespace veri_print;
+
+// ---- Processes ----
+
+namespace {
+
+void WriteProcess(std::ostream &f, const VeriModuleItem *item, const char *keyword, const VeriStatement *stmt,
+                  unsigned level)
+{
+    f << VeriNode::PrintLevel(level);
+    if (Protected(f, item)) return;
+    item->PrettyPrintPreComments(f, level);
+    VeriTreeNode::PrettyPrintAttributes(item, f, level);
+    f << keyword;
+    VeriTreeNode::PrettyPrintPragmaAttributes(item, f, level);
+    item->PrettyPrintPostComments(f, level, 1);
+    if (stmt) {
+        stmt->PrettyPrint(f, level + 1);
+    } else {
+        f << VeriNode::PrintLevel(level + 1) << ";";
+        Newline(f);
+    }
+}
+
+} // namespace
+
+void VeriAlwaysConstruct::PrettyPrint(std::ostream &f, unsigned level) const
+{
+    unsigned keyword = VERI_ALWAYS;
+    static const unsigned kinds[] = {VERI_ALWAYS_COMB, VERI_ALWAYS_LATCH, VERI_ALWAYS_FF, VERI_FINAL};
+    for (unsigned kind : kinds) {
+        if (GetQualifier(kind)) {
+            keyword = kind;
+            break;
+        }
+    }
+    WriteProcess(f, this, PrintToken(keyword), _stmt, level);
+}
+
+void VeriInitialConstruct::PrettyPrint(std::ostream &f, unsigned level) const
+{
+    WriteProcess(f, this, _is_analog ? "analog initial" : PrintToken(VERI_INITIAL), _stmt, level);
+}
+
+// ---- Assignments, defparams and aliases ----
+
+void VeriContinuousAssign::PrettyPrint(std::ostream &f, unsigned level) const
+{
+    if (!OpenItemFrame(f, this, level)) return;
+    f << PrintToken(VERI_ASSIGN) << " ";
+    Node(f, _strength, level);
+    Delay(f, _delay, level);
+    PrettyPrintList(_net_assigns, f, level + 1, nullptr);
+    CloseItemFrame(f, this, level, " ; ");
+}
+
+void VeriDefParam::PrettyPrint(std::ostream &f, unsigned level) const
+{
+    if (!OpenItemFrame(f, this, level)) return;
+    f << PrintToken(VERI_DEFPARAM) << " ";
+    PrettyPrintList(_defparam_assigns, f, level + 1, nullptr);
+    CloseItemFrame(f, this, level, " ; ");
+}
+
+void VeriDefParamAssign::PrettyPrint(std::ostream &f, unsigned level) const
+{
+    Node(f, _lval, level);
+    if (_val) {
+        f << " " << "=" << " ";
+        _val->PrettyPrint(f, level);
+    }
+}
+
+void VeriNetAlias::PrettyPrint(std::ostream &f, unsigned level) const
+{
+    if (!OpenItemFrame(f, this, level)) return;
+    f << PrintToken(VERI_ALIAS) << " ";
+    Node(f, _left, level);
+    if (_members) {
+        for (unsigned i = 0; i < _members->Size(); i++) {
+            f << " " << "=" << " ";
+            Node(f, static_cast<const VeriTreeNode *>(_members->At(i)), level);
+        }
+    }
+    CloseItemFrame(f, this, level, ";");
+}
+
+// ---- Instantiations ----
+
+namespace {
+
+// The default types of the instantiated unit's type parameters (and the defaults of the
+// value parameters typed by them), passed by name, for an elaborated copy whose types
+// are not visible inside the unit.
+void WriteExplicitTypeParameters(std::ostream &f, const VeriName *unit_name)
+{
+    const VeriIdDef *unit_id = unit_name ? unit_name->GetId() : nullptr;
+    const VeriModuleItem *unit = unit_id ? reinterpret_cast<const VeriModuleItem *>(unit_id->GetModule()) : nullptr;
+    const Array *parameters = unit ? unit->GetParameters() : nullptr;
+    if (!parameters) return;
+    VeriScope *scope = unit->LocalScope();
+    Set typed(POINTER_HASH);
+    unsigned written = 0;
+    for (unsigned i = 0; i < parameters->Size(); i++) {
+        const VeriIdDef *p = static_cast<const VeriIdDef *>(parameters->At(i));
+        if (!p) continue;
+        const VeriExpression *t = p->IsTypeParam() ? p->GetInitialValue() : p->GetEffectiveDataType();
+        const VeriIdDef *d = t ? t->GetId() : nullptr;
+        if (!d) continue;
+        const VeriName *type_name = t->GetTypeName();
+        if (type_name && type_name->IsScopeName()) continue;
+        if (p->IsTypeParam()) {
+            if (scope && scope->Find(d->Name()) == d) continue;
+            typed.Insert(d);
+        } else if (!typed.GetItem(d)) {
+            continue;
+        }
+        f << (written++ ? ", " : "#(");
+        if (const VeriExpression *value = p->GetInitialValue()) {
+            f << "." << (p->Name() ? p->Name() : "") << "(";
+            value->PrettyPrint(f, 0);
+            f << ")";
+        }
+    }
+    if (written) f << ") ";
+}
+
+} // namespace
+
+void VeriModuleInstantiation::PrettyPrint(std::ostream &f, unsigned level) const
+{
+    if (!OpenItemFrame(f, this, level)) return;
+    Node(f, _module_name, level);
+    f << " ";
+    Node(f, _strength, level);
+    if (_param_values && _param_values->Size()) {
+        f << "#(";
+        PrettyPrintExprList(_param_values, f, level + 1);
+        f << ") ";
+    } else if (RuntimeVariables::GetInt("veri_make_pretty_print_legal_for_type_parameter_override")) {
+        WriteExplicitTypeParameters(f, _module_name);
+    }
+    PrettyPrintList(&_insts, f, level + 1, nullptr);
+    CloseItemFrame(f, this, level, " ; ");
+}
+
+void VeriGateInstantiation::PrettyPrint(std::ostream &f, unsigned level) const
+{
+    if (!OpenItemFrame(f, this, level)) return;
+    f << PrintToken(_inst_type) << " ";
+    Node(f, _strength, level);
+    Delay(f, _delay, level);
+    PrettyPrintList(_insts, f, level + 1, nullptr);
+    CloseItemFrame(f, this, level, " ; ");
+}
+
+// ---- Generate constructs ----
+
+void VeriGenerateConstruct::PrettyPrint(std::ostream &f, unsigned level) const
+{
+    f << PrintLevel(level);
+    if (Protected(f, this)) return;
+    PrettyPrintPreComments(f, level);
+    PrettyPrintAttributes(this, f, level);
+    f << PrintToken(VERI_GENERATE);
+    PrettyPrintPragmaAttributes(this, f, level);
+    PrettyPrintPostComments(f, level, 1);
+    Items(f, _items, level + 1);
+    f << PrintLevel(level) << PrintToken(VERI_ENDGENERATE);
+    Newline(f);
+}
+
+void VeriGenerateBlock::PrettyPrint(std::ostream &f, unsigned level) const
+{
+    f << PrintLevel(level);
+    if (Protected(f, this)) return;
+    // A label stands before "begin" only: "g : begin : g" is not legal.
+    if (_block_id && _block_id->IsLabel()) {
+        _block_id->PrettyPrint(f, level);
+        f << " : ";
+    }
+    f << PrintToken(VERI_BEGIN);
+    if (_block_id && !_block_id->IsLabel()) {
+        f << " : ";
+        _block_id->PrettyPrint(f, level);
+    }
+    Newline(f);
+    Items(f, _items, level + 1);
+    f << PrintLevel(level) << PrintToken(VERI_END);
+    Newline(f);
+}
+
+namespace {
+
+// The begin line of a branch block named by its scope's owner; answers whether one was
+// written (the item then prints one level deeper and an end line follows it).
+unsigned OpenBranchBlock(std::ostream &f, const VeriScope *scope, unsigned m, unsigned level)
+{
+    const VeriIdDef *b = scope ? scope->Owner() : nullptr;
+    if (!b) return 0;
+    f << VeriNode::PrintLevel(m);
+    if (b->IsLabel()) {
+        b->PrettyPrint(f, level);
+        f << ": ";
+    }
+    f << VeriNode::PrintToken(VERI_BEGIN);
+    if (!b->IsLabel()) {
+        f << ": ";
+        b->PrettyPrint(f, level);
+    }
+    Newline(f);
+    return 1;
+}
+
+void CloseBranchBlock(std::ostream &f, unsigned m)
+{
+    f << VeriNode::PrintLevel(m) << VeriNode::PrintToken(VERI_END);
+    Newline(f);
+}
+
+} // namespace
+
+void VeriGenerateConditional::PrettyPrint(std::ostream &f, unsigned level) const
+{
+    // The else-branches that are themselves conditionals continue the loop; the end lines
+    // of their blocks are written afterwards, innermost first.
+    Array closings(1);
+    const VeriGenerateConditional *node = this;
+    unsigned n = level;
+    while (node) {
+        f << PrintLevel(n);
+        if (Protected(f, node)) break;
+        node->PrettyPrintPreComments(f, n);
+        f << PrintToken(VERI_IF) << " (";
+        Node(f, node->_if_expr, n);
+        f << ") ";
+        node->PrettyPrintPostComments(f, n, 1);
+        if (node->_then_item) {
+            unsigned block = OpenBranchBlock(f, node->_then_scope, n + 1, n);
+            node->_then_item->PrettyPrint(f, block ? n + 2 : n + 1);
+            if (block) CloseBranchBlock(f, n + 1);
+        } else {
+            f << PrintLevel(n) << ";";
+            Newline(f);
+        }
+        if (!node->_else_item) break;
+        f << PrintLevel(n) << PrintToken(VERI_ELSE);
+        Newline(f);
+        unsigned block = OpenBranchBlock(f, node->_else_scope, n + 1, n);
+        const unsigned item_level = block ? n + 2 : n + 1;
+        if (block) closings.InsertLast(reinterpret_cast<void *>((unsigned long)(n + 1)));
+        if (node->_else_item->GetClassId() == ID_VeriGenerateConditional) {
+            node = static_cast<const VeriGenerateConditional *>(node->_else_item);
+            n = item_level;
+            continue;
+        }
+        node->_else_item->PrettyPrint(f, item_level);
+        break;
+    }
+    for (unsigned i = closings.Size(); i-- > 0;) CloseBranchBlock(f, (unsigned)reinterpret_cast<unsigned long>(closings.At(i)));
+}
+
+void VeriGenerateCase::PrettyPrint(std::ostream &f, unsigned level) const
+{
+    f << PrintLevel(level);
+    if (Protected(f, this)) return;
+    PrettyPrintPreComments(f, level);
+    f << PrintToken(_case_style) << " (";
+    Node(f, _cond, level);
+    f << ")";
+    PrettyPrintPostComments(f, level, 1);
+    Items(f, _case_items, level);
+    f << PrintLevel(level) << PrintToken(VERI_ENDCASE);
+    Newline(f);
+}
+
+void VeriGenerateCaseItem::PrettyPrint(std::ostream &f, unsigned level) const
+{
+    f << PrintLevel(level);
+    if (_conditions) PrettyPrintExprList(_conditions, f, level + 1);
+    else f << PrintToken(VERI_DEFAULT);
+    f << " : ";
+    Newline(f);
+    unsigned block = OpenBranchBlock(f, _scope, level + 1, level);
+    const unsigned item_level = block ? level + 2 : level + 1;
+    if (_item) {
+        _item->PrettyPrint(f, item_level);
+    } else {
+        f << PrintLevel(item_level) << "; ";
+        Newline(f);
+    }
+    if (block) CloseBranchBlock(f, level + 1);
+}
+
+void VeriGenerateFor::PrettyPrint(std::ostream &f, unsigned level) const
+{
+    f << PrintLevel(level);
+    if (Protected(f, this)) return;
+    PrettyPrintPreComments(f, level);
+    f << PrintToken(VERI_FOR) << " (";
+    Inline(f, _initial, 0);
+    f << ";";
+    Node(f, _cond, 0);
+    f << ";";
+    Inline(f, _rep, 0);
+    f << ")";
+    Newline(f);
+    // A body kept as one generate block of its own prints as that block.
+    const VeriModuleItem *body = !_block_id && _items && _items->Size() == 1
+                                     ? static_cast<const VeriModuleItem *>(_items->At(0))
+                                     : nullptr;
+    if (body && body->GetClassId() == ID_VeriGenerateBlock) {
+        body->PrettyPrint(f, level);
+        return;
+    }
+    f << PrintLevel(level);
+    if (_block_id && _block_id->IsLabel()) {
+        _block_id->PrettyPrint(f, level);
+        f << " : ";
+    }
+    f << PrintToken(VERI_BEGIN);
+    if (_block_id && !_block_id->IsLabel()) {
+        f << " : ";
+        _block_id->PrettyPrint(f, level);
+    }
+    Newline(f);
+    Items(f, _items, level + 1);
+    f << PrintLevel(level) << PrintToken(VERI_END);
+    PrettyPrintPostComments(f, level, 1);
+}
+
+// ---- Specify blocks ----
+
+void VeriSpecifyBlock::PrettyPrint(std::ostream &f, unsigned level) const
+{
+    f << PrintLevel(level);
+    if (Protected(f, this)) return;
+    PrettyPrintPreComments(f, level);
+    PrettyPrintAttributes(this, f, level);
+    f << PrintToken(VERI_SPECIFY);
+    PrettyPrintPragmaAttributes(this, f, level);
+    PrettyPrintPostComments(f, level, 1);
+    Items(f, _specify_items, level + 1);
+    f << PrintLevel(level) << PrintToken(VERI_ENDSPECIFY);
+    Newline(f);
+}
+
+void VeriPathDecl::PrettyPrint(std::ostream &f, unsigned level) const
+{
+    f << PrintLevel(level);
+    if (Protected(f, this)) return;
+    if (_cond) {
+        f << PrintToken(VERI_IF) << " (";
+        _cond->PrettyPrint(f, level);
+        f << ") ";
+    } else if (_ifnone) {
+        f << PrintToken(VERI_IFNONE) << " ";
+    }
+    Node(f, _path, level);
+    f << "=" << " (";
+    PrettyPrintExprList(_delay, f, level + 1);
+    f << ") ; ";
+    PrettyPrintPostComments(f, level, 1);
+}
+
+void VeriPath::PrettyPrint(std::ostream &f, unsigned level) const
+{
+    f << "(";
+    unsigned edge_input = 0;
+    if (_in_terminals) {
+        for (unsigned i = 0; i < _in_terminals->Size(); i++) {
+            const VeriExpression *in = static_cast<const VeriExpression *>(_in_terminals->At(i));
+            if (in && in->IsEdgeSensitive(0)) edge_input = 1;
+        }
+    }
+    if (_edge && (_data_source || edge_input)) f << PrintToken(_edge) << " ";
+    PrettyPrintExprList(_in_terminals, f, level + 1);
+    f << " ";
+    if (_polarity) f << PrintToken(_polarity);
+    f << PrintToken(_path_token) << " ";
+    if (_data_source) {
+        f << "(";
+        PrettyPrintExprList(_out_terminals, f, level + 1);
+        f << " ";
+        if (_data_polarity) f << PrintToken(_data_polarity);
+        f << ": ";
+        _data_source->PrettyPrint(f, level);
+        f << ")";
+    } else {
+        PrettyPrintExprList(_out_terminals, f, level + 1);
+    }
+    f << ") ";
+}
+
+void VeriPathPulseVal::PrettyPrint(std::ostream &f, unsigned level) const
+{
+    if (!_reject_limit) return;
+    if (_error_limit) {
+        f << "(";
+        _reject_limit->PrettyPrint(f, level);
+        f << ",";
+        _error_limit->PrettyPrint(f, level);
+        f << ")";
+    } else {
+        _reject_limit->PrettyPrint(f, level);
+    }
+}
+
+void VeriPulseControl::PrettyPrint(std::ostream &f, unsigned level) const
+{
+    f << PrintLevel(level);
+    if (Protected(f, this)) return;
+    if (_pulse_control_style) f << PrintToken(_pulse_control_style) << " ";
+    PrettyPrintList(_path_list, f, level, nullptr);
+    f << " ; ";
+    PrettyPrintPostComments(f, level, 1);
+}
+
+void VeriSystemTimingCheck::PrettyPrint(std::ostream &f, unsigned level) const
+{
+    f << PrintLevel(level);
+    if (Protected(f, this)) return;
+    f << "$" << (_task_name ? _task_name : "") << " ";
+    if (_args) {
+        f << "(";
+        PrettyPrintExprList(_args, f, level + 1);
+        f << ")";
+    }
+    f << " ; ";
+    Newline(f);
+}
+
+void VeriTimingCheckEvent::PrettyPrint(std::ostream &f, unsigned) const
+{
+    if (_edge) {
+        f << PrintToken(_edge) << " ";
+        if (_edge_desc_str) f << "[" << _edge_desc_str << "] ";
+    }
+    Node(f, _terminal_desc, 0);
+    if (_condition) {
+        f << " " << PrintToken(VERI_TRIPLE_AND) << " ";
+        _condition->PrettyPrint(f, 0);
+    }
+}
+
+// ---- UDP tables ----
+
+void VeriTable::PrettyPrint(std::ostream &f, unsigned level) const
+{
+    f << PrintLevel(level);
+    if (Protected(f, this)) return;
+    PrettyPrintPreComments(f, level);
+    PrettyPrintAttributes(this, f, level);
+    f << PrintToken(VERI_TABLE);
+    PrettyPrintPragmaAttributes(this, f, level);
+    PrettyPrintPostComments(f, level, 1);
+    if (_table_entries) {
+        for (unsigned i = 0; i < _table_entries->Size(); i++) {
+            const char *row = static_cast<const char *>(_table_entries->At(i));
+            f << PrintLevel(level);
+            for (const char *c = row; c && *c; c++) {
+                const char *edge = PrintUdpEdge(*c);
+                if (edge && *edge) f << edge;
+                else f << *c;
+            }
+            f << " ;";
+            Newline(f);
+        }
+    }
+    f << PrintLevel(level) << PrintToken(VERI_ENDTABLE);
+    Newline(f);
+}
+
+// ---- Bind directives ----
+
+void VeriBindDirective::PrettyPrint(std::ostream &f, unsigned level) const
+{
+    f << PrintLevel(level);
+    if (Protected(f, this)) return;
+    PrettyPrintPreComments(f, level);
+    PrettyPrintAttributes(this, f, level);
+    f << PrintToken(VERI_BIND) << " ";
+    if (_target_mod_name) f << _target_mod_name << " : ";
+    PrettyPrintList(_target_inst_list, f, level, nullptr);
+    f << " ";
+    PrettyPrintPragmaAttributes(this, f, level);
+    if (_instantiation) {
+        _instantiation->PrettyPrint(f, 0);
+    } else {
+        f << ";";
+        PrettyPrintPostComments(f, level, 1);
+    }
+}

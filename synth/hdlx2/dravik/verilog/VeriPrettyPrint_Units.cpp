@@ -1,0 +1,517 @@
+// Source text of Verilog design units (module, primitive, interface, program, package,
+// checker, compilation unit), classes, configuration rules, the compiler directives kept
+// per unit and timeunit declarations, with the unit-level routines they share: the
+// directives before a unit, its header comments, its port list and ANSI port
+// declarations.
+#include <ostream>
+#include <sstream>
+#include <string>
+
+#include "Array.h"
+#include "LineFile.h"
+#include "Map.h"
+#include "VeriExpression.h"
+#include "VeriId.h"
+#include "VeriMisc.h"
+#include "VeriModule.h"
+#include "VeriPrettyPrint_Util.h"
+#include "VeriTokens.h"
+
+using namespace veri_print;
+
+namespace {
+
+// The reader statics a unit prints under: its analysis mode (and present scope), put
+// back when the unit is done.
+class UnitModeScope {
+public:
+    UnitModeScope(const VeriModule *unit, VeriScope *scope, unsigned set_scope)
+        : _mode(VeriNode::GetAnalysisMode()), _scope(VeriNode::_present_scope), _set_scope(set_scope)
+    {
+        unsigned mode = unit->GetAnalysisMode();
+        VeriNode::SetAnalysisMode(mode > 7 ? 1 : mode);
+        if (set_scope) VeriNode::_present_scope = scope;
+    }
+    ~UnitModeScope()
+    {
+        VeriNode::SetAnalysisMode(_mode);
+        if (_set_scope) VeriNode::_present_scope = _scope;
+    }
+    UnitModeScope(const UnitModeScope &) = delete;
+    UnitModeScope &operator=(const UnitModeScope &) = delete;
+
+private:
+    unsigned _mode;
+    VeriScope *_scope;
+    unsigned _set_scope;
+};
+
+const VeriCompilerDirective *Directive(const Map *directives, const char *name)
+{
+    return directives ? static_cast<const VeriCompilerDirective *>(directives->GetValue(name)) : nullptr;
+}
+
+void WriteUnitTail(std::ostream &f, const VeriModule *unit, unsigned level, unsigned end_token, unsigned extern_unit)
+{
+    unit->PrettyPrintPostComments(f, level, 0);
+    if (!extern_unit) {
+        f << VeriNode::PrintLevel(level) << VeriNode::PrintToken(end_token);
+        Newline(f);
+    }
+}
+
+} // namespace
+
+// ---- Unit-level routines ----
+
+void VeriModule::PrettyPrintDirectives(std::ostream &f, unsigned) const
+{
+    if (_compiler_directives) {
+        MapIterator iter;
+        for (iter.First(_compiler_directives); MapItem *item = iter.Item(); iter.Next())
+            if (const VeriTreeNode *directive = static_cast<const VeriTreeNode *>(item->Value())) directive->PrettyPrint(f, 0);
+    }
+    const VeriCompilerDirective *nettype = Directive(_compiler_directives, "default_nettype");
+    const unsigned d = nettype ? nettype->GetUnsignedValue() : (unsigned)VERI_WIRE;
+    unsigned &last = VeriTreeNode::_print_last_default_nettype;
+    if (!last) {
+        if (nettype) last = d;
+        return;
+    }
+    if (!nettype) {
+        if (last == VERI_WIRE) return;
+        f << "`default_nettype " << PrintToken(VERI_WIRE);
+        Newline(f);
+        last = VERI_WIRE;
+        return;
+    }
+    last = d;
+}
+
+void VeriModule::PrettyPrintHeaderComments(std::ostream &f, unsigned) const
+{
+    if (_print_comments_off || !_id || !_items || !_items->Size()) return;
+    const Array *comments = GetComments();
+    const VeriTreeNode *first = static_cast<const VeriTreeNode *>(_items->At(0));
+    if (!comments || !first) return;
+    const unsigned file = LineFile::FileId(_id->Linefile());
+    if (LineFile::FileId(first->Linefile()) != file) return;
+    const unsigned from = LineFile::LineNumber(_id->Linefile());
+    const unsigned to = LineFile::LineNumber(first->Linefile());
+    for (unsigned i = 0; i < comments->Size(); i++) {
+        const VeriCommentNode *comment = static_cast<const VeriCommentNode *>(comments->At(i));
+        if (!comment || LineFile::FileId(comment->Linefile()) != file) continue;
+        const unsigned line = LineFile::LineNumber(comment->Linefile());
+        if (line < from || line > to) continue;
+        const char *text = comment->GetCommentString();
+        f << (text ? text : "");
+        if (comment->IsBlockComment()) f << " ";
+    }
+}
+
+void VeriModule::PrettyPrintPortList(std::ostream &f, unsigned level) const
+{
+    if (!_ports || !_ports->Size()) return;
+    const unsigned n = _ports->Size();
+    if (HasAnsiPorts()) {
+        unsigned ended = 0;
+        for (unsigned i = 0; i < n; i++) {
+            const VeriExpression *port = static_cast<const VeriExpression *>(_ports->At(i));
+            const unsigned last = i + 1 == n;
+            if (!port) {
+                if (!last) f << ", ";
+                ended = 0;
+                continue;
+            }
+            const VeriAnsiPortDecl *decl = port->AsAnsiPortDecl();
+            if (!decl) {
+                // A port expression among ANSI declarations prints as itself.
+                port->PrettyPrint(f, level);
+                if (!last) f << ", ";
+                ended = 0;
+                continue;
+            }
+            ended = (unsigned)PrettyPrintAnsiPortDecl(decl, f, level, ended, last, _library ? 0 : 1);
+        }
+        return;
+    }
+    const unsigned limit = PrintListLimit();
+    for (unsigned i = 0; i < n; i++) {
+        const VeriExpression *port = static_cast<const VeriExpression *>(_ports->At(i));
+        const unsigned last = i + 1 == n;
+        unsigned ended = 0;
+        if (port) {
+            port->PrettyPrintPreComments(f, level + 1);
+            const unsigned saved = _print_comments_off;
+            _print_comments_off = 1;
+            port->PrettyPrintWithoutComments(f, level);
+            _print_comments_off = saved;
+            std::ostringstream trailing;
+            ended = (unsigned)port->PrettyPrintPostComments(trailing, level + 1, 0);
+            if (!last) {
+                if (ended && !port->IsPortOpen()) f << ", " << trailing.str();
+                else f << trailing.str() << ", ";
+            } else {
+                f << trailing.str();
+            }
+        } else if (!last) {
+            f << ", ";
+        }
+        if (!last && !ended && !((i + 1) % limit)) {
+            Newline(f);
+            f << PrintLevel(level + 1);
+        }
+    }
+}
+
+int VeriModule::PrettyPrintAnsiPortDecl(const VeriAnsiPortDecl *decl, std::ostream &f, unsigned level, unsigned ended,
+                                        unsigned last, unsigned)
+{
+    if (!ended) {
+        Newline(f);
+        f << PrintLevel(level);
+    }
+    decl->PrettyPrintPreComments(f, level);
+    PrettyPrintAttributes(decl, f, level);
+    if (decl->IsLocal()) f << PrintToken(VERI_LOCAL) << " ";
+    const unsigned dir = decl->GetDir();
+    if (dir) f << PrintToken(dir) << " ";
+    const VeriDataType *type = decl->GetDataType();
+    const unsigned kind = decl->GetKind();
+    if (kind && kind != VERI_VIRTUAL) f << PrintToken(kind) << " ";
+    if (dir == VERI_CONST) f << PrintToken(VERI_REF) << " ";
+    if (type) type->PrettyPrint(f, level);
+    const Array *ids = decl->GetIds();
+    if (ids) {
+        for (unsigned i = 0; i < ids->Size(); i++) {
+            if (i) f << ", ";
+            ListBreak(f, i, level);
+            const VeriIdDef *id = static_cast<const VeriIdDef *>(ids->At(i));
+            if (!id) continue;
+            if (!id->GetInitialValue() || id->IsSeqPropertyFormal() || id->GetEffectiveDataType() == type) {
+                id->PrettyPrint(f, level + 1);
+                continue;
+            }
+            WriteName(f, id->Name());
+            if (const VeriRange *dims = id->GetDimensions()) {
+                f << " [";
+                dims->PrettyPrint(f, level + 1);
+                f << "]";
+            }
+        }
+    }
+    PrettyPrintPragmaAttributes(decl, f, level);
+    if (!last) f << ", ";
+    return decl->PrettyPrintPostComments(f, level, 1);
+}
+
+// ---- Units ----
+
+void VeriModule::PrettyPrint(std::ostream &f, unsigned level) const
+{
+    if (IsCompilationUnit() && (!_items || !_items->Size())) return;
+    Newline(f);
+    if (IsProtected()) {
+        f << "// protected rtl ";
+        Newline(f);
+        return;
+    }
+    UnitModeScope mode(this, _scope, 1);
+    PrettyPrintDirectives(f, level);
+    const Map *directives = _compiler_directives;
+    if (IsCompilationUnit()) {
+        Items(f, _items, level);
+    } else {
+        const unsigned is_udp = _id && _id->GetClassId() == ID_VeriUdpId;
+        const unsigned is_extern = GetQualifier(VERI_EXTERN);
+        f << PrintLevel(level);
+        PrettyPrintPreComments(f, level);
+        PrettyPrintAttributes(this, f, level);
+        if (is_extern) f << PrintToken(VERI_EXTERN) << " ";
+        f << (is_udp ? "primitive " : "module ");
+        if (GetQualifier(VERI_STATIC)) f << PrintToken(VERI_STATIC) << " ";
+        if (GetQualifier(VERI_AUTOMATIC)) f << PrintToken(VERI_AUTOMATIC) << " ";
+        Node(f, _id, level);
+        f << " ";
+        if (_header_items && _header_items->Size()) {
+            Newline(f);
+            Items(f, _header_items, level + 1);
+        }
+        if (_parameter_ports) {
+            f << "#(";
+            PrettyPrintList(_parameter_ports, f, level + 1, nullptr);
+            f << ") ";
+        }
+        if (_ports) {
+            f << "(";
+            PrettyPrintPortList(f, level + 1);
+            f << ") ";
+        }
+        PrettyPrintPragmaAttributes(this, f, level);
+        PrettyPrintHeaderComments(f, level);
+        f << ";";
+        Newline(f);
+        Items(f, _items, level + 1);
+        WriteUnitTail(f, this, level, is_udp ? VERI_ENDPRIMITIVE : VERI_ENDMODULE, is_extern);
+    }
+    if (Directive(directives, "celldefine")) {
+        f << "`endcelldefine";
+        Newline(f);
+    }
+    if (Directive(directives, "unconnected_drive")) {
+        f << "`nounconnected_drive";
+        Newline(f);
+    }
+    Newline(f);
+    Newline(f);
+}
+
+namespace {
+
+// Interface and program: the module's form without directives or mode change.
+void WriteInterfaceOrProgram(std::ostream &f, const VeriModule *unit, unsigned level, unsigned keyword,
+                             unsigned end_token, const Array *header_items, const Array *parameter_ports,
+                             const Array *ports, const Array *items, const VeriIdDef *id)
+{
+    Newline(f);
+    f << VeriNode::PrintLevel(level);
+    if (Protected(f, unit)) return;
+    unit->PrettyPrintPreComments(f, level);
+    VeriTreeNode::PrettyPrintAttributes(unit, f, level);
+    const unsigned is_extern = unit->GetQualifier(VERI_EXTERN);
+    if (is_extern) f << VeriNode::PrintToken(VERI_EXTERN) << " ";
+    f << VeriNode::PrintToken(keyword) << " ";
+    Node(f, id, level);
+    f << " ";
+    if (header_items) VeriTreeNode::PrettyPrintList(header_items, f, level, nullptr);
+    if (parameter_ports) {
+        f << "#(";
+        VeriTreeNode::PrettyPrintList(parameter_ports, f, level + 1, nullptr);
+        f << ") ";
+    }
+    if (ports) {
+        f << "(";
+        unit->PrettyPrintPortList(f, level + 1);
+        f << ") ";
+    }
+    VeriTreeNode::PrettyPrintPragmaAttributes(unit, f, level);
+    unit->PrettyPrintHeaderComments(f, level);
+    f << ";";
+    Newline(f);
+    Items(f, items, level + 1);
+    WriteUnitTail(f, unit, level, end_token, is_extern);
+    Newline(f);
+    Newline(f);
+}
+
+} // namespace
+
+void VeriInterface::PrettyPrint(std::ostream &f, unsigned level) const
+{
+    WriteInterfaceOrProgram(f, this, level, VERI_INTERFACE, VERI_ENDINTERFACE, _header_items, _parameter_ports, _ports,
+                            _items, _id);
+}
+
+void VeriProgram::PrettyPrint(std::ostream &f, unsigned level) const
+{
+    WriteInterfaceOrProgram(f, this, level, VERI_PROGRAM, VERI_ENDPROGRAM, _header_items, _parameter_ports, _ports,
+                            _items, _id);
+}
+
+void VeriPackage::PrettyPrint(std::ostream &f, unsigned level) const
+{
+    if (IsConvertedPackage()) return;
+    if (IsCompilationUnit() && (!_items || !_items->Size())) return;
+    Newline(f);
+    f << PrintLevel(level);
+    if (Protected(f, this)) return;
+    UnitModeScope mode(this, _scope, 0);
+    PrettyPrintPreComments(f, level);
+    PrettyPrintDirectives(f, level);
+    if (IsCompilationUnit()) {
+        Items(f, _items, level);
+    } else {
+        PrettyPrintAttributes(this, f, level);
+        f << PrintToken(VERI_PACKAGE) << " ";
+        if (GetQualifier(VERI_STATIC)) f << PrintToken(VERI_STATIC) << " ";
+        if (GetQualifier(VERI_AUTOMATIC)) f << PrintToken(VERI_AUTOMATIC) << " ";
+        Node(f, _id, level);
+        f << " ";
+        PrettyPrintPragmaAttributes(this, f, level);
+        PrettyPrintHeaderComments(f, level);
+        f << ";";
+        Newline(f);
+        Items(f, _items, level + 1);
+        WriteUnitTail(f, this, level, VERI_ENDPACKAGE, 0);
+    }
+    Newline(f);
+    Newline(f);
+}
+
+void VeriChecker::PrettyPrint(std::ostream &f, unsigned level) const
+{
+    Newline(f);
+    f << PrintLevel(level);
+    if (Protected(f, this)) return;
+    PrettyPrintPreComments(f, level);
+    PrettyPrintAttributes(this, f, level);
+    f << PrintToken(VERI_CHECKER) << " ";
+    Node(f, _id, level);
+    f << " ";
+    if (_ports) {
+        f << "(";
+        PrettyPrintPortList(f, level + 1);
+        f << ") ";
+    }
+    PrettyPrintPragmaAttributes(this, f, level);
+    PrettyPrintHeaderComments(f, level);
+    f << ";";
+    Newline(f);
+    Items(f, _items, level + 1);
+    WriteUnitTail(f, this, level, VERI_ENDCHECKER, 0);
+    Newline(f);
+    Newline(f);
+}
+
+void VeriClass::PrettyPrint(std::ostream &f, unsigned level) const
+{
+    f << PrintLevel(level);
+    if (Protected(f, this)) return;
+    PrettyPrintPreComments(f, level);
+    PrettyPrintAttributes(this, f, level);
+    const unsigned is_interface = GetQualifier(VERI_INTERFACE);
+    if (GetQualifier(VERI_VIRTUAL)) f << PrintToken(VERI_VIRTUAL) << " ";
+    if (is_interface) f << PrintToken(VERI_INTERFACE) << " ";
+    f << PrintToken(VERI_CLASS) << " ";
+    Node(f, _id, level);
+    f << " ";
+    PrettyPrintPragmaAttributes(this, f, level);
+    if (_parameter_decls) {
+        f << "#(";
+        PrettyPrintList(_parameter_decls, f, level + 1, nullptr);
+        f << ") ";
+    }
+    if (_base_class_name) {
+        f << PrintToken(VERI_EXTENDS) << " ";
+        _base_class_name->PrettyPrint(f, level);
+        f << " ";
+    }
+    if (_interface_classes && _interface_classes->Size()) {
+        f << PrintToken(is_interface ? VERI_EXTENDS : VERI_IMPLEMENTS) << " ";
+        PrettyPrintList(_interface_classes, f, 0, nullptr);
+    }
+    f << ";";
+    PrettyPrintPostComments(f, level, 1);
+    Items(f, _items, level + 1);
+    f << PrintLevel(level) << PrintToken(VERI_ENDCLASS);
+    Newline(f);
+}
+
+// ---- Directives and timeunits ----
+
+void VeriCompilerDirective::PrettyPrint(std::ostream &f, unsigned) const
+{
+    f << "`" << (_name ? _name : "");
+    Newline(f);
+}
+
+void VeriCompilerDirectiveDouble::PrettyPrint(std::ostream &f, unsigned) const
+{
+    f << "`" << (_name ? _name : "") << " " << _value;
+    Newline(f);
+}
+
+void VeriCompilerDirectiveExpr::PrettyPrint(std::ostream &f, unsigned) const
+{
+    f << "`" << (_name ? _name : "") << " ";
+    Node(f, _value, 0);
+    Newline(f);
+}
+
+void VeriCompilerDirectiveString::PrettyPrint(std::ostream &f, unsigned) const
+{
+    f << "`" << (_name ? _name : "") << " " << (_value ? _value : "");
+    Newline(f);
+}
+
+void VeriCompilerDirectiveUnsigned::PrettyPrint(std::ostream &f, unsigned) const
+{
+    f << "`" << (_name ? _name : "") << " ";
+    if (_is_token) f << PrintToken(_value);
+    else f << _value;
+    Newline(f);
+}
+
+void VeriTimeUnit::PrettyPrint(std::ostream &f, unsigned level) const
+{
+    f << PrintLevel(level);
+    if (Protected(f, this)) return;
+    PrettyPrintPreComments(f, level);
+    PrettyPrintAttributes(this, f, level);
+    f << PrintToken(_type) << " ";
+    Node(f, _literal, level);
+    if (_precision) {
+        f << " / ";
+        _precision->PrettyPrint(f, level);
+    }
+    PrettyPrintPragmaAttributes(this, f, level);
+    f << "; ";
+    PrettyPrintPostComments(f, level, 1);
+}
+
+// ---- Configuration rules ----
+
+namespace {
+
+void WriteLiblist(std::ostream &f, const Array *liblist)
+{
+    f << VeriNode::PrintToken(VERI_LIBLIST) << " ";
+    if (!liblist) return;
+    for (unsigned i = 0; i < liblist->Size(); i++)
+        if (const char *name = static_cast<const char *>(liblist->At(i))) f << name << " ";
+}
+
+} // namespace
+
+void VeriDefaultConfig::PrettyPrint(std::ostream &f, unsigned level) const
+{
+    f << PrintLevel(level) << PrintToken(VERI_DEFAULT) << " ";
+    WriteLiblist(f, _liblist);
+    f << ";";
+    Newline(f);
+}
+
+void VeriInstanceConfig::PrettyPrint(std::ostream &f, unsigned level) const
+{
+    f << PrintLevel(level) << PrintToken(VERI_INSTANCE) << " ";
+    Node(f, _inst_name, level);
+    f << " ";
+    if (_use_clause) _use_clause->PrettyPrint(f, level);
+    else WriteLiblist(f, _liblist);
+    f << ";";
+    Newline(f);
+}
+
+void VeriCellConfig::PrettyPrint(std::ostream &f, unsigned level) const
+{
+    f << PrintLevel(level) << PrintToken(VERI_CELL) << " ";
+    Node(f, _cell_name, level);
+    f << " ";
+    if (_use_clause) _use_clause->PrettyPrint(f, level);
+    else WriteLiblist(f, _liblist);
+    f << ";";
+    Newline(f);
+}
+
+void VeriUseClause::PrettyPrint(std::ostream &f, unsigned level) const
+{
+    f << PrintToken(VERI_USE) << " ";
+    Node(f, _cell_name, level);
+    if (_param_assigns) {
+        f << " #(";
+        PrettyPrintExprList(_param_assigns, f, level + 1);
+        f << ") ";
+    }
+    if (_is_config) f << " : " << PrintToken(VERI_CONFIG);
+    f << " ";
+}

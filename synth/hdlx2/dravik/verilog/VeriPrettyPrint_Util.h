@@ -1,0 +1,41 @@
+// Small writing helpers shared by the Verilog printer files (VeriPrettyPrint*.cpp).
+#ifndef DRAVIK_VERI_PRETTY_PRINT_UTIL_H
+#define DRAVIK_VERI_PRETTY_PRINT_UTIL_H
+
+#include <iosfwd>
+
+class Array;
+class VeriTreeNode;
+class VeriModuleItem;
+
+namespace veri_print {
+
+// "\n" and a flush.
+void Newline(std::ostream &f);
+// The name made legal (escaped when needed); nothing for null or empty.
+void WriteName(std::ostream &f, const char *name);
+// The text of a token.
+void Tok(std::ostream &f, unsigned token);
+// PrettyPrint of a node that may be null.
+void Node(std::ostream &f, const VeriTreeNode *node, unsigned level);
+// PrettyPrintWithoutComments of a node that may be null.
+void Inline(std::ostream &f, const VeriTreeNode *node, unsigned level);
+// PrettyPrint of every non-null element.
+void Items(std::ostream &f, const Array *items, unsigned level);
+// The wrap of comma lists: before element i (i > 0) when i is a multiple of the list
+// limit, a line break and the indent of level + 1.
+void ListBreak(std::ostream &f, unsigned i, unsigned level);
+// The protected-region marker line when the node is protected; answers 1 then.
+unsigned Protected(std::ostream &f, const VeriTreeNode *node);
+
+// Delay values: "#" and a lone step literal and " ", else "#(" the list ") ".
+void Delay(std::ostream &f, const Array *delay, unsigned level);
+// The item frame: indent, protected test (0 when protected: nothing more to write), pre
+// comments and attribute group; closed by the pragma comment, the terminator and the
+// line end.
+unsigned OpenItemFrame(std::ostream &f, const VeriModuleItem *item, unsigned level);
+void CloseItemFrame(std::ostream &f, const VeriModuleItem *item, unsigned level, const char *terminator);
+
+} // namespace veri_print
+
+#endif

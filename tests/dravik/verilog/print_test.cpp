@@ -1,0 +1,434 @@
+// The Verilog printer: the exact text of expressions, items, units and statements (read
+// through the reader where it builds the construct, built by hand where it does not yet),
+// the comment and attribute placement, the printer's state across prints, the decisions
+// on faults of the printed form, and deep trees printed with a bounded stack.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Array.h"
+#include "Map.h"
+#include "RuntimeVariables.h"
+#include "Strings.h"
+#include "VeriAms.h"
+#include "VeriConstVal.h"
+#include "VeriExpression.h"
+#include "VeriId.h"
+#include "VeriLibrary.h"
+#include "VeriMisc.h"
+#include "VeriModule.h"
+#include "VeriModuleItem.h"
+#include "VeriStatement.h"
+#include "VeriTokens.h"
+#include "lex_helpers.h"
+#include "print_helpers.h"
+#include "veri_file.h"
+
+namespace {
+
+using print_test::AnalyzeAndPrint;
+using print_test::ModuleBody;
+using print_test::PrintExpression;
+using print_test::Printed;
+
+class PrintTest : public testing::Test {
+protected:
+    void SetUp() override { ResetReader(); }
+    void TearDown() override
+    {
+        for (const char *name : {"veri_preserve_literals", "veri_print_max_comma_list_count", "veri_preserve_comments"})
+            RuntimeVariables::SetInt(name, Default(name));
+        VeriTreeNode::_print_comments_off = 0;
+        VeriTreeNode::_print_attributes_off = 0;
+        ResetReader();
+    }
+    static unsigned Default(const char *name)
+    {
+        std::string n = name;
+        if (n == "veri_preserve_literals") return 1;
+        if (n == "veri_print_max_comma_list_count") return 15;
+        return 0;
+    }
+    static void Set(const char *name, unsigned value)
+    {
+        RuntimeVariables::SetInt(name, value);
+        veri_file::Reset();  // the list limit is read again after a reset
+    }
+};
+
+std::string Print(const VeriTreeNode &node, unsigned level = 0)
+{
+    std::ostringstream os;
+    node.PrettyPrint(os, level);
+    return os.str();
+}
+
+VeriIdRef *Ref(const char *name) { return new VeriIdRef(Strings::dup(name)); }
+
+Array *Nodes(std::initializer_list<const void *> nodes)
+{
+    Array *array = new Array((unsigned)nodes.size());
+    for (const void *node : nodes) array->InsertLast(node);
+    return array;
+}
+
+// ---- Expressions ----
+
+struct ExprCase {
+    const char *source;
+    unsigned preserve_literals;
+    const char *printed;
+};
+
+TEST_F(PrintTest, ExpressionsPrintTheirExactText)
+{
+    const std::vector<ExprCase> cases = {
+        {"a + b * c", 1, "(a + (b * c))"},
+        {"-(-a)", 1, "(-(-a))"},
+        {"c ? x : y ? z : w", 1, "(c ? x : (y ? z : w))"},
+        {"\\a+b  + c", 1, "(\\a+b  + c)"},
+        {"{a, b}", 1, "{a,b}"},
+        {"{4{a}}", 1, "{4{a}}"},
+        {"f()", 1, "f()"},
+        {"int'(x)", 1, "int '(x)"},
+        {"a[i +: 4]", 1, "a[i +: 4]"},
+        {"a[7:0]", 1, "a[7:0]"},
+        {"$clog2(N)", 1, "$clog2(N)"},
+        {"!(a == b)", 1, "(!(a == b))"},
+        {"~&v", 1, "(~&v)"},
+        {"8'h05", 0, "8'b0101"},
+        {"4'bxx01", 0, "4'bx01"},
+        {"16'h0", 0, "16'b0"},
+        {"8'sd5", 0, "8'sb0101"},
+        {"8'hFF", 0, "8'b11111111"},
+        {"8'bzzzzzzzz", 0, "8'bz"},
+        {"4'bxxxx", 0, "4'bx"},
+        {"'1", 0, "'1"},
+        {"8'hF_F", 1, "8'hF_F"},
+        {"8'hF_F", 0, "8'b11111111"},
+        {"1.5", 1, "1.5"},
+        {"100.0", 1, "100.0"},
+        {"1.0e20", 1, "1.0E+20"},
+        {"\"ab\"", 1, "\"ab\""},
+    };
+    for (const ExprCase &c : cases) {
+        RuntimeVariables::SetInt("veri_preserve_literals", c.preserve_literals);
+        EXPECT_EQ(PrintExpression(c.source, SYSTEM_VERILOG), c.printed) << c.source;
+    }
+}
+
+TEST_F(PrintTest, BuiltLiteralsAndOperators)
+{
+    struct Row {
+        VeriTreeNode *expr;
+        const char *printed;
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    std::vector<Row> rows = {
+        {new VeriIntVal(42), "42"},
+        {new VeriIntVal(-5), "(-5)"},
+        {new VeriRealVal(-2.5), "(-2.5)"},
+        {new VeriRealVal(inf), "(1.0 / 0 /* Infinity */)"},
+        {new VeriRealVal(-inf), "((-1.0 / 0 /* -Infinity */))"},
+        {new VeriRealVal(std::nan("")), "(0.0 / 0 /* NaN */)"},
+        // 15 digits would change the value: 17 are written.
+        {new VeriRealVal(0.1 + 0.2), "0.30000000000000004"},
+        {new VeriBinaryOperator(VERI_OVERLAPPED_IMPLICATION, Ref("a"), Ref("b")), "a |-> b"},
+        {new VeriSequenceConcat(Ref("a"), new VeriIntVal(1), Ref("b")), "a ##(1) b"},
+        {new VeriSequenceConcat(nullptr, new VeriIntVal(2), Ref("b")), " ##(2) b"},
+        {new VeriSequenceConcat(Ref("a"), new VeriRange(new VeriIntVal(1), new VeriIntVal(3)), Ref("b")),
+         "a ##[1:3] b"},
+        {new VeriDistOperator(Ref("x"), Nodes({new VeriBinaryOperator(VERI_COLON_EQUAL, new VeriIntVal(0), new VeriIntVal(1)),
+                                               new VeriBinaryOperator(VERI_COLON_SLASH,
+                                                                      new VeriRange(new VeriIntVal(1), new VeriIntVal(3)),
+                                                                      new VeriIntVal(2))})),
+         "x dist { 0 := 1,[1:3] :/ 2}"},
+        {new VeriScopeName(Ref("p"), nullptr, nullptr), "p:: *"},
+        {new VeriAmsInf(1), "-inf"},
+        {new VeriAmsRangeConstraint(new VeriIntVal(0), new VeriAmsInf(0), 0, 1), "from [0 : inf)"},
+        {new VeriAmsRangeConstraint(new VeriIntVal(3), nullptr, 0, 0), "exclude 3"},
+    };
+    static_cast<VeriAmsRangeConstraint *>(rows[rows.size() - 2].expr)->SetRangeKind(VERI_FROM);
+    static_cast<VeriAmsRangeConstraint *>(rows[rows.size() - 1].expr)->SetRangeKind(VERI_EXCLUDE);
+    for (const Row &row : rows) {
+        EXPECT_EQ(Print(*row.expr), row.printed);
+        delete row.expr;
+    }
+}
+
+// ---- Units, items and statements through the reader ----
+
+struct UnitCase {
+    const char *name;
+    const char *source;
+    unsigned mode;
+    const char *expected;  // the whole library text, or a part of it (whole = false)
+    bool whole;
+};
+
+TEST_F(PrintTest, UnitsAndItemsPrintTheirExactText)
+{
+    const std::vector<UnitCase> cases = {
+        {"ansi module", "module m(input a, output y); assign y = ~a; endmodule", VERILOG_2K,
+         "\nmodule m (\n    input a, \n    output y) ;\n    assign y = (~a) ; \nendmodule\n\n\n", true},
+        {"strength and delay", "module m(y, a); output y; input a; assign (strong0, weak1) #5 y = a; endmodule",
+         VERILOG_2K, "    assign (strong0,weak1)#(5) y = a ; \n", false},
+        {"instance connections",
+         "module n(input a, output b); endmodule\nmodule m; wire x; n u1 (.a(x), .b()); endmodule", VERILOG_2K,
+         "    n u1 (.a(x), .b()) ; \n", false},
+        {"loop generate", "module m; genvar i; for (i = 0; i < 4; i = i + 1) begin : g wire w; end endmodule",
+         VERILOG_2K, "    for (i = 0;(i < 4);i = (i + 1))\n    begin : g\n", false},
+        {"disable fork", "module m; initial begin disable fork; end endmodule", SYSTEM_VERILOG,
+         "disable fork  ;", false},
+        {"case statement",
+         "module m; reg x, y, s, a, b; always @* case (s) a, b: x = y; default: ; endcase endmodule", VERILOG_2K,
+         "        case (s)\n        a,b : \n            x = y ;\n        default : \n            ; \n        endcase \n",
+         false},
+        {"extern module", "extern module e(input a); module m; endmodule", SYSTEM_VERILOG,
+         "\nextern module e (\n    input a) ;\n\n\n", false},
+    };
+    for (const UnitCase &c : cases) {
+        Printed printed = AnalyzeAndPrint(c.source, c.mode);
+        EXPECT_TRUE(printed.ok) << c.name << ": " << printed.errors;
+        if (c.whole) EXPECT_EQ(printed.text, c.expected) << c.name;
+        else EXPECT_NE(printed.text.find(c.expected), std::string::npos) << c.name << ":\n" << printed.text;
+    }
+}
+
+TEST_F(PrintTest, ListsBreakAtTheLimit)
+{
+    std::string ports, names;
+    for (int i = 0; i < 16; i++) ports += std::string(i ? ", " : "") + "p" + std::to_string(i);
+    Printed printed = AnalyzeAndPrint("module m (" + ports + ");\ninput " + ports + ";\nendmodule\n", VERILOG_2K);
+    ASSERT_TRUE(printed.ok) << printed.errors;
+    EXPECT_NE(printed.text.find("module m (p0, p1, p2, p3, p4, p5, p6, p7, p8, p9, p10, p11, p12, p13, p14, \n        p15) ;"),
+              std::string::npos)
+        << printed.text;
+    EXPECT_NE(printed.text.find("    input p0, p1, p2, p3, p4, p5, p6, p7, p8, p9, p10, p11, p12, p13, p14, \n        p15 ; "),
+              std::string::npos)
+        << printed.text;
+
+    // Limit 1 (a value of 0 counts as 1): every element after the first on a new line,
+    // once the reader has been reset.
+    RuntimeVariables::SetInt("veri_print_max_comma_list_count", 0);
+    veri_file::Reset();
+    printed = AnalyzeAndPrint("module m; wire a, b, c; endmodule", VERILOG_2K);
+    EXPECT_NE(printed.text.find("    wire a, \n        b, \n        c ; "), std::string::npos) << printed.text;
+}
+
+TEST_F(PrintTest, BuiltStatementsAndItems)
+{
+    // Tasks: with a statement, and empty (no declaration and no statement array).
+    {
+        VeriTaskDecl task(0, static_cast<VeriName *>(Ref("t")), nullptr, nullptr,
+                          Nodes({new VeriBlockingAssign(Ref("x"), nullptr, new VeriIntVal(1), 0)}), nullptr);
+        EXPECT_EQ(Print(task, 1), "    task  t ; \n        x = 1 ;\n    endtask\n");
+        VeriTaskDecl empty(0, static_cast<VeriName *>(Ref("t")), nullptr, nullptr, nullptr, nullptr);
+        EXPECT_EQ(Print(empty, 1), "    task  t ; \n        ; // NOOP\n    endtask\n");
+        // Only a prototype ends after its header.
+        VeriTaskDecl proto(0, static_cast<VeriName *>(Ref("t")), nullptr, nullptr, nullptr, nullptr);
+        proto.SetQualifier(VERI_EXTERN);
+        EXPECT_EQ(Print(proto, 1), "    extern task  t ; \n");
+    }
+    {
+        VeriWait wait(nullptr, nullptr);
+        EXPECT_EQ(Print(wait, 2), "        wait fork ;\n");
+        VeriDisable disable(nullptr);
+        EXPECT_EQ(Print(disable, 0), "disable fork  ;\n");
+        VeriImportDecl import(Nodes({new VeriScopeName(Ref("p"), nullptr, nullptr)}));
+        EXPECT_EQ(Print(import, 1), "    import p:: * ;\n");
+    }
+    // The six-line case statement of a default item with a null statement.
+    {
+        VeriCaseStatement stmt(VERI_CASE, Ref("s"),
+                               Nodes({new VeriCaseItem(Nodes({Ref("a"), Ref("b")}),
+                                                       new VeriBlockingAssign(Ref("x"), nullptr, Ref("y"), 0)),
+                                      new VeriCaseItem(nullptr, new VeriNullStatement)}));
+        EXPECT_EQ(Print(stmt, 1), "    case (s)\n    a,b : \n        x = y ;\n    default : \n        ; \n    endcase \n");
+    }
+    // A constraint prototype after its indent.
+    {
+        VeriConstraintDecl decl(Ref("c"), nullptr, nullptr);
+        EXPECT_EQ(Print(decl, 1), "    constraint c ;\n");
+    }
+    // A real parameter with a value range (Verilog-AMS).
+    {
+        VeriParamId *r = new VeriParamId(Strings::dup("r"));
+        r->SetInitialValueField(new VeriRealVal(1.0));
+        VeriAmsRangeConstraint *range = new VeriAmsRangeConstraint(new VeriIntVal(0), new VeriAmsInf(0), 0, 1);
+        range->SetRangeKind(VERI_FROM);
+        r->SetValueRangesField(Nodes({range}));
+        {
+            VeriDataDecl decl(VERI_PARAMETER, new VeriDataType(VERI_REAL), r);
+            VeriNode::SetAnalysisMode(VERILOG_AMS);
+            EXPECT_EQ(Print(decl, 1), "    parameter real r = 1.0 from [0 : inf) ; \n");
+            VeriNode::SetAnalysisMode(VERILOG_2K);
+        }
+        delete r;  // identifiers belong to their scope, not to the declaration
+    }
+}
+
+// ---- Comments and attributes ----
+
+TEST_F(PrintTest, CommentsStayAtTheirPlaces)
+{
+    Set("veri_preserve_comments", 1);
+    Printed printed = AnalyzeAndPrint("module m;\n  wire a; // after a\n  wire b;\n  /* before c */\n  wire c;\nendmodule\n",
+                                      VERILOG_2K);
+    ASSERT_TRUE(printed.ok) << printed.errors;
+    EXPECT_NE(printed.text.find("    wire a ; // after a\n"), std::string::npos) << printed.text;
+    EXPECT_NE(printed.text.find("/* before c */\n    wire c ; "), std::string::npos) << printed.text;
+
+    // A file that ends in a line comment without its line break: the end keyword stays code.
+    printed = AnalyzeAndPrint("module m;\n  wire a; // last", VERILOG_2K);
+    EXPECT_EQ(printed.text.find("// lastendmodule"), std::string::npos) << printed.text;
+    Printed again = AnalyzeAndPrint(printed.text, VERILOG_2K);
+    EXPECT_TRUE(again.ok) << again.errors << printed.text;
+}
+
+TEST_F(PrintTest, AttributeGroupsAndPragmaComments)
+{
+    Printed printed = AnalyzeAndPrint("module m;\n(* keep *) wire a;\n(* keep = 1 *) wire b;\n(* \\x = \"*/\" *) wire c;\nendmodule\n",
+                                      VERILOG_2K);
+    ASSERT_TRUE(printed.ok) << printed.errors;
+    const std::string body = ModuleBody(printed.text);
+    EXPECT_NE(body.find("    wire a /* dravik keep=1 */  ; "), std::string::npos) << body;
+    EXPECT_NE(body.find("    (* keep=1 *) wire b ; "), std::string::npos) << body;
+    // A spec whose text would end the comment goes into the group.
+    EXPECT_EQ(body.find("/* dravik \\x"), std::string::npos) << body;
+
+    // A pragma spec whose text holds "*/" goes into the group: raw, it would end the comment.
+    {
+        VeriBlockingAssign assign(Ref("x"), nullptr, Ref("y"), 0);
+        VeriConstVal *text = new VeriConstVal("a*/b", VERI_STRING_LITERAL);
+        text->SetLinefile(0);
+        assign.AddAttribute("note", text);
+        assign.AddAttribute("keep", nullptr);
+        EXPECT_EQ(Print(assign, 0), "(* note=\"a*/b\" *) x = y /* dravik keep=1 */  ;\n");
+    }
+
+    // Attributes off drops the group, not the pragma comment.
+    VeriTreeNode::_print_attributes_off = 1;
+    Printed quiet = AnalyzeAndPrint("module m;\n(* keep *) wire a;\n(* keep = 1 *) wire b;\nendmodule\n", VERILOG_2K);
+    EXPECT_EQ(quiet.text.find("(*"), std::string::npos) << quiet.text;
+    EXPECT_NE(quiet.text.find("/* dravik keep=1 */"), std::string::npos) << quiet.text;
+
+    // With both switches set, neither a group nor a source comment appears.
+    VeriTreeNode::_print_comments_off = 1;
+    Set("veri_preserve_comments", 1);
+    Printed bare = AnalyzeAndPrint("module m;\n(* keep = 1 *) wire b; // note\nendmodule\n", VERILOG_2K);
+    EXPECT_EQ(bare.text.find("(*"), std::string::npos) << bare.text;
+    EXPECT_EQ(bare.text.find("note"), std::string::npos) << bare.text;
+}
+
+// ---- State across prints ----
+
+VeriModule *Unit(const char *name, std::vector<VeriCompilerDirective *> directives)
+{
+    VeriModule *unit = new VeriModule(new VeriModuleId(Strings::dup(name)), nullptr, nullptr, nullptr, nullptr);
+    if (directives.empty()) return unit;
+    Map *map = new Map(STRING_HASH);
+    for (VeriCompilerDirective *directive : directives) veri_file::SetDirective(map, directive);
+    unit->SetCompilerDirectives(map);
+    return unit;
+}
+
+TEST_F(PrintTest, DirectivesAndTheLastDefaultNetType)
+{
+    VeriLibrary library("print_lib");
+    library.AddModule(Unit("a", {new VeriCompilerDirectiveUnsigned("default_nettype", VERI_NONE, 1),
+                                 new VeriCompilerDirective("celldefine")}));
+    library.AddModule(Unit("b", {}));
+    std::ostringstream first, second;
+    library.PrettyPrint(first, 0);
+    library.PrettyPrint(second, 0);
+    EXPECT_EQ(first.str(), "\n`default_nettype none\n`celldefine\nmodule a ;\nendmodule\n`endcelldefine\n\n\n"
+                           "\n`default_nettype wire\nmodule b ;\nendmodule\n\n\n");
+    // Output does not depend on earlier prints.
+    EXPECT_EQ(second.str(), first.str());
+
+    // Without a directive before, none is written.
+    VeriLibrary plain("print_lib2");
+    plain.AddModule(Unit("c", {}));
+    plain.AddModule(Unit("d", {}));
+    std::ostringstream text;
+    plain.PrettyPrint(text, 0);
+    EXPECT_EQ(text.str().find("`default_nettype"), std::string::npos) << text.str();
+}
+
+// ---- Decisions ----
+
+TEST_F(PrintTest, LabelledGenerateBlockPrintsItsLabelOnce)
+{
+    Printed printed = AnalyzeAndPrint("module m; if (1) g : begin wire w; end endmodule", SYSTEM_VERILOG);
+    if (printed.ok) {
+        EXPECT_EQ(printed.text.find("g : begin : g"), std::string::npos) << printed.text;
+        EXPECT_TRUE(AnalyzeAndPrint(printed.text, SYSTEM_VERILOG).ok) << printed.text;
+    }
+    // Built: a block whose identifier is a label.
+    VeriLabelId *label = new VeriLabelId(Strings::dup("g"));
+    VeriGenerateBlock block(label, Nodes({}), nullptr);
+    EXPECT_EQ(Print(block, 1), "    g : begin\n    end\n");
+    delete label;
+}
+
+TEST_F(PrintTest, StringLiteralsKeepZeroBytes)
+{
+    EXPECT_EQ(PrintExpression("\"a\\000b\"", VERILOG_2K), "\"a\\000b\"");
+}
+
+TEST_F(PrintTest, ProtectedExpressionsDoNotQuoteTheSource)
+{
+    VeriIdRef *ref = Ref("secret");
+    ref->SetLinefile(LineFile::FileOnly(LineFile::Encode("p.v", 3)));
+    char *text = ref->PrettyPrintToString();
+    EXPECT_STREQ(text, "/* protected */");
+    Strings::free(text);
+    delete ref;
+}
+
+// ---- Deep trees ----
+
+TEST_F(PrintTest, DeepElseIfChainsPrintInALoop)
+{
+    const unsigned depth = 100000;
+    VeriStatement *chain = new VeriBlockingAssign(Ref("x"), nullptr, new VeriIntVal(0), 0);
+    for (unsigned i = 0; i < depth; i++)
+        chain = new VeriConditionalStatement(Ref("c"), new VeriBlockingAssign(Ref("x"), nullptr, new VeriIntVal(1), 0), chain);
+    std::ostringstream os;
+    chain->PrettyPrint(os, 0);
+    const std::string text = os.str();
+    size_t ifs = 0;
+    for (size_t at = text.find("if (c)"); at != std::string::npos; at = text.find("if (c)", at + 1)) ifs++;
+    EXPECT_EQ(ifs, depth);
+    delete chain;
+
+    // An if-generate chain.
+    VeriModuleItem *gen = new VeriGenerateConditional(Ref("c"), nullptr, nullptr, nullptr, nullptr);
+    for (unsigned i = 0; i < depth; i++) gen = new VeriGenerateConditional(Ref("c"), nullptr, gen, nullptr, nullptr);
+    std::ostringstream gs;
+    gen->PrettyPrint(gs, 0);
+    EXPECT_GT(gs.str().size(), depth * 10);
+    delete gen;
+
+    // A 10,000-term sum and a 5,000-level conditional.
+    VeriExpression *sum = Ref("t");
+    for (unsigned i = 0; i < 10000; i++) sum = new VeriBinaryOperator(VERI_PLUS, sum, Ref("t"));
+    std::ostringstream ss;
+    sum->PrettyPrint(ss, 0);
+    EXPECT_EQ(ss.str().substr(0, 3), "(((");
+    EXPECT_EQ(ss.str().size(), 10000 * 6 + 1u);
+    delete sum;
+    VeriExpression *cond = Ref("e");
+    for (unsigned i = 0; i < 5000; i++) cond = new VeriQuestionColon(Ref("c"), Ref("x"), cond);
+    std::ostringstream cs;
+    cond->PrettyPrint(cs, 0);
+    EXPECT_EQ(cs.str().substr(0, 12), "(c ? x : (c ");
+    delete cond;
+}
+
+} // namespace

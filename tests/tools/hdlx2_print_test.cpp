@@ -1,0 +1,92 @@
+// The host program's --print and --set options: the work library printed to a file or to
+// standard output after analysis, an unwritable file, runtime variables set before
+// analysis and the usage errors of --set.
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "test_tmpdir.h"
+#include "tool_helpers.h"
+
+namespace {
+
+const char *const kSource = "module m(input a, output y); assign y = ~a; wire [7:0] w = 8'h05; endmodule\n";
+const char *const kPrinted =
+    "\nmodule m (\n    input a, \n    output y) ;\n    assign y = (~a) ; \n    wire [7:0] w = 8'h05 ; \nendmodule\n\n\n";
+
+class Hdlx2Print : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        _dir = hdlx2_test::MakeTempDir("hdlx2_print");
+        ASSERT_FALSE(_dir.empty());
+        _source = _dir + "/m.v";
+        std::ofstream(_source) << kSource;
+    }
+    void TearDown() override { hdlx2_test::RemoveTempDir(_dir); }
+    static std::string Read(const std::string &path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    std::string _dir, _source;
+};
+
+TEST_F(Hdlx2Print, PrintsTheWorkLibraryToAFileAndToStandardOutput)
+{
+    const std::string out = _dir + "/printed.v";
+    ToolRun run = RunTool({"--print", out, _source});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(Read(out), kPrinted);
+    EXPECT_EQ(run.err, "");
+
+    ToolRun to_stdout = RunTool({"--print=-", _source});
+    EXPECT_EQ(to_stdout.status, 0) << to_stdout.err;
+    EXPECT_NE(to_stdout.out.find(kPrinted), std::string::npos) << to_stdout.out;
+
+    // The printed text analyses and prints to itself.
+    const std::string again = _dir + "/again.v";
+    ToolRun round = RunTool({"--print", again, out});
+    EXPECT_EQ(round.status, 0) << round.err;
+    EXPECT_EQ(Read(again), kPrinted);
+}
+
+TEST_F(Hdlx2Print, UnwritableFileIsReported)
+{
+    const std::string out = _dir + "/no_such_dir/printed.v";
+    ToolRun run = RunTool({"--print", out, _source});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(HasLine(run.err, "hdlx2: cannot write '" + out + "'")) << run.err;
+}
+
+TEST_F(Hdlx2Print, SetChangesARuntimeVariableBeforeAnalysis)
+{
+    const std::string out = _dir + "/printed.v";
+    ToolRun run = RunTool({"--set", "veri_preserve_literals=0", "--print", out, _source});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(Read(out).find("wire [7:0] w = 8'b0101 ; "), std::string::npos) << Read(out);
+
+    struct Case {
+        std::vector<std::string> args;
+        const char *message;
+    };
+    const Case cases[] = {
+        {{"--set", "no_such_variable=1", _source}, "hdlx2: unknown runtime variable 'no_such_variable'"},
+        {{"--set", "veri_preserve_literals", _source}, "hdlx2: option '--set' needs NAME=VALUE, not 'veri_preserve_literals'"},
+        {{"--set", "veri_preserve_literals=x", _source}, "hdlx2: bad value 'x' of runtime variable 'veri_preserve_literals'"},
+        {{"--print", out, "--sort", _source}, "hdlx2: option '--print' does not combine with --sort, --print-order or --discover"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(Show(c.args));
+        ToolRun bad = RunTool(c.args);
+        EXPECT_EQ(bad.status, 2);
+        EXPECT_TRUE(HasLine(bad.err, c.message)) << bad.err;
+    }
+}
+
+} // namespace
