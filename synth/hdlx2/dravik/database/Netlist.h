@@ -212,6 +212,9 @@ public:
     }
     virtual unsigned AreEquivalentInsts(const Instance *inst1, const Instance *inst2) const;
     virtual unsigned MatchesWiderOutput(const Instance * /*inst*/, const Array * /*nets*/) const { return 0; }
+    // The width of a value (nets most significant first) without its leading GND bits, or,
+    // signed, without the leading copies of its sign bit but one; 0 only for no nets.
+    static unsigned SignificantWidth(const Array *nets, unsigned is_signed);
     virtual unsigned IsPrimitive() const { return 0; }
     virtual unsigned IsCombinational() const { return 0; }
     virtual unsigned IsAssertion() const { return 0; }
