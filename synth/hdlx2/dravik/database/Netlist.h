@@ -192,7 +192,8 @@ public:
     unsigned CheckConnectivity(unsigned silent);
     // from_roots 1: mark and sweep from the observable roots; 0: the local iterated sweep.
     void RemoveDanglingLogic(unsigned from_roots);
-    void MarkFaninCone(Net *net, Set *marked);
+    // Marks net and everything its value is computed from (within this netlist) with stamp.
+    void MarkFaninCone(Net *net, unsigned stamp);
     void Cse();
 
     // ---- Virtual cell queries, in slot order (a user netlist's answers) ----
