@@ -55,6 +55,19 @@ Net *Selector(Inputs &in, std::vector<Net *> sel, std::vector<Net *> data, Net *
     return out;
 }
 
+// Bit 0 of a two-bit latch or flip-flop whose data is t ? z : b (bit 1 stores a).
+Net *WideRegisterOfZ(Inputs &i, unsigned flip_flop)
+{
+    Array *d = Vec({i.a, i.n->Mux(i.b, i.n->CreateZ(0), i.t, 0)});
+    Array *zeros = Vec({i.n->Gnd(), i.n->Gnd()});
+    Array r(2);
+    if (flip_flop) i.n->AddWideDff(d, zeros, zeros, i.clk, &r, 0);
+    else i.n->AddWideDlatch(d, zeros, zeros, i.clk, &r, 0);
+    delete d;
+    delete zeros;
+    return static_cast<Net *>(r.At(1));
+}
+
 const std::vector<ConeCase> &Cones()
 {
     static const std::vector<ConeCase> cones = {
@@ -71,6 +84,21 @@ const std::vector<ConeCase> &Cones()
              Net *r = i.n->Dff(i.a, i.clk, i.n->Gnd(), i.n->Gnd(), 0);
              return i.n->Mux(i.q, r, i.s, 0);
          }},
+        {"flip_flop_reading_the_driven_net", 0,
+         [](Inputs &i) {
+             Net *r = i.n->Dff(i.n->Mux(i.q, i.b, i.t, 0), i.clk, i.n->Gnd(), i.n->Gnd(), 0);
+             return i.n->Mux(i.q, r, i.s, 0);
+         }},
+        {"wide_flip_flop_on_the_path", 0,
+         [](Inputs &i) {
+             Array *d = Vec({i.a, i.n->Mux(i.q, i.b, i.t, 0)});
+             Array *zeros = Vec({i.n->Gnd(), i.n->Gnd()});
+             Array r(2);
+             i.n->AddWideDff(d, zeros, zeros, i.clk, &r, 0);
+             delete d;
+             delete zeros;
+             return i.n->Mux(i.q, static_cast<Net *>(r.At(1)), i.s, 0);
+         }},
         {"second_reader", 0,
          [](Inputs &i) {
              Net *inner = i.n->Mux(i.q, i.a, i.s, 0);
@@ -81,6 +109,8 @@ const std::vector<ConeCase> &Cones()
         {"z_on_a1", 1, [](Inputs &i) { return i.n->Mux(i.a, i.n->CreateZ(0), i.s, 0); }},
         {"z_on_a0", 1, [](Inputs &i) { return i.n->Mux(i.n->CreateZ(0), i.a, i.s, 0); }},
         {"z_nested", 1, [](Inputs &i) { return i.n->Mux(i.n->Mux(i.n->CreateZ(0), i.a, i.s, 0), i.b, i.t, 0); }},
+        {"z_through_a_wide_latch", 1, [](Inputs &i) { return WideRegisterOfZ(i, 0); }},
+        {"z_through_a_wide_flip_flop", 1, [](Inputs &i) { return WideRegisterOfZ(i, 1); }},
     };
     return cones;
 }
@@ -120,20 +150,52 @@ TEST_F(DriveConditionTest, ExtractedConditionsGiveBackTheValue)
                 std::string log;
                 EXPECT_TRUE(SimulationEqual(_dir, n, gold, gate, &log)) << name << "\n" << log;
             } else {
-                EquivCase proof{name, gold, gate, name, std::string(c.name) == "flip_flop_on_the_path" ? 4u : 0u};
+                unsigned sequential = std::string(c.name).find("flip_flop") != std::string::npos;
+                EquivCase proof{name, gold, gate, name, sequential ? 4u : 0u};
                 proof.strict_x = true;
                 proofs.push_back(proof);
             }
         }
     }
     RuntimeVariables::SetInt("db_use_iterative_algorithms", 0);
-    // The asynchronous split: constants on a multiplexer chain become condition and value.
-    for (unsigned inverted = 0; inverted < 2; inverted++) {
-        std::string name = std::string("async_split") + (inverted ? "_inverted" : "");
+    // The asynchronous split: constants on a multiplexer chain, or on the inputs of a
+    // priority selector, become condition and value; data is what remains.
+    struct SplitCase {
+        const char *name;
+        std::function<Net *(Netlist *, Net *d, Net *s, Net *t, Net *a)> build;  // the value V
+        unsigned data_is_v;  // the remaining data is V itself (else the input d)
+    };
+    auto prio = [](Netlist *n, Net *cin, std::vector<Net *> sel, std::vector<Net *> data) {
+        Array *sv = Vec(sel), *dv = Vec(data);
+        Net *out = nullptr;
+        n->AddPrioSelector(cin, sv, dv, &out, 0);
+        delete sv;
+        delete dv;
+        return out;
+    };
+    const std::vector<SplitCase> splits = {
+        {"async_split", [](Netlist *n, Net *d, Net *s, Net *t, Net *) { return n->Mux(n->Mux(d, n->Gnd(), t, 0), n->Pwr(), s, 0); }, 0},
+        {"async_split_inverted",
+         [](Netlist *n, Net *d, Net *s, Net *t, Net *) { return n->Mux(n->Mux(n->Gnd(), d, t, 0), n->Pwr(), s, 0); }, 0},
+        {"async_prio_constant_data",
+         [&](Netlist *n, Net *d, Net *s, Net *t, Net *a) { return prio(n, d, {s, t}, {n->Pwr(), a}); }, 1},
+        {"async_prio_constant_default",
+         [&](Netlist *n, Net *d, Net *s, Net *t, Net *) { return prio(n, n->Gnd(), {s, t}, {d, n->Pwr()}); }, 1},
+        {"async_prio_override_below_a_data_input",
+         [&](Netlist *n, Net *d, Net *s, Net *t, Net *a) {
+             return prio(n, n->Gnd(), {s, t}, {n->Mux(a, n->Pwr(), t, 0), d});
+         }, 1},
+        {"async_mux_over_a_prio",
+         [&](Netlist *n, Net *, Net *s, Net *t, Net *a) {
+             return n->Mux(prio(n, a, {t}, {n->Gnd()}), n->Pwr(), s, 0);
+         }, 0},
+    };
+    for (const SplitCase &c : splits) {
+        std::string name = c.name;
         Netlist *n = NewUserNetlist(name.c_str());
         Net *d = AddScalarPort(n, "d", DIR_IN), *s = AddScalarPort(n, "s", DIR_IN), *t = AddScalarPort(n, "t", DIR_IN);
-        Net *inner = inverted ? n->Mux(n->Gnd(), d, t, 0) : n->Mux(d, n->Gnd(), t, 0);
-        Net *v = n->Mux(inner, n->Pwr(), s, 0);
+        Net *a = AddScalarPort(n, "a", DIR_IN);
+        Net *v = c.build(n, d, s, t, a);
         Port *out = n->AddPort(new Port("v", DIR_OUT, 0));
         v->ConnectPort(out);
         std::string gold = _dir.File(name + "_gold.v");
@@ -142,7 +204,11 @@ TEST_F(DriveConditionTest, ExtractedConditionsGiveBackTheValue)
         Net *data = v->ExtractAsyncSetReset(&cond, &value);
         ASSERT_NE(nullptr, cond) << name;
         ASSERT_NE(nullptr, value) << name;
-        EXPECT_EQ(d, data) << name;
+        if (c.data_is_v) {
+            EXPECT_EQ(v, data) << name;
+        } else if (name != "async_mux_over_a_prio") {
+            EXPECT_EQ(d, data) << name;
+        }
         Net *rebuilt = n->Mux(data, value, cond, 0);
         v->DisconnectPort(out);
         rebuilt->ConnectPort(out);

@@ -51,5 +51,20 @@ Net *BufferDriveStep(Instance *inst, Port *input_port, Net *driven_net, Net **co
                      Map *condition_map, Map *data_map, Map *one_use_map);
 Net *MuxDriveStep(Instance *inst, Port *p0, Port *p1, Port *select_port, Net *driven_net, Net **condition,
                   unsigned copy, Map *condition_map, Map *data_map, Map *one_use_map);
+// The ports of one register bit for the register step; held: the net the data holds while the
+// feedback path is selected (null: the driven net).
+struct RegisterDrivePorts {
+    Port *d;
+    Port *async_val;
+    Port *async_cond;
+    Port *clock;
+    unsigned flip_flop;
+    Net *held;
+};
+class Set;
+// The register step: the feedback through a flip-flop's data is cut, and in Z mode the
+// condition that the value is not Z becomes a register of its own (the drive condition).
+Net *RegisterDriveStep(Instance *inst, const RegisterDrivePorts &ports, Net *driven_net, Net *target,
+                       Net **condition, unsigned z_mode, unsigned stop_at_user, Set *no_z);
 
 #endif

@@ -78,6 +78,14 @@ const char *DesignObj::RenameTo(const char *name)
 
 unsigned DesignObj::IsProtected() const { return LineFile::IsFileOnly(_linefile); }
 
+unsigned DesignObj::NewPassStamp()
+{
+    static unsigned last = 0;
+    // 0 is the mark of an object that no pass has marked.
+    if (!++last) ++last;
+    return last;
+}
+
 unsigned long DesignObj::MemSize() const
 {
     unsigned long size = Strings::len(_name) + 1;

@@ -87,6 +87,14 @@ public:
     // The object comes from a protected source region (its location names only a file).
     unsigned IsProtected() const;
 
+    // ---- Pass marks ----
+    // A pass over many objects takes a fresh stamp and marks an object by giving it that
+    // stamp: an object is marked while its mark equals the stamp. One field per object, so
+    // only one such pass at a time may mark objects of a kind.
+    unsigned PassMark() const { return _pass_mark; }
+    void SetPassMark(unsigned stamp) { _pass_mark = stamp; }
+    static unsigned NewPassStamp();
+
     // ---- Attributes (names compared ignoring case) ----
     // Takes ownership of att. 1 when no attribute of that name existed; 0 when one
     // existed: it is deleted and att takes its place in the order. Null adds nothing (0).
@@ -137,6 +145,7 @@ protected:
 private:
     char *_name;
     LineFileWord _linefile;
+    unsigned _pass_mark = 0;
 
     static Map *_att_table;        // object -> its attribute map
     static Map *_message_ids;      // format text -> "VDB-" id

@@ -9,6 +9,7 @@
 #include "Net.h"
 
 #include "Array.h"
+#include "DatabaseUtil.h"
 #include "Instance.h"
 #include "KernelAssert.h"
 #include "Map.h"
@@ -63,13 +64,67 @@ unsigned IsConstant01(const Net *net) { return net && net->IsConstant(1, 1); }
 
 } // namespace
 
-Net *Net::ExtractAsyncSetReset(Net **async_cond, Net **async_value)
+namespace {
+
+// Nested priority selectors deeper than this are left as they are (the chains of multiplexers
+// in between are followed in a loop, only the selectors' inputs recurse).
+const unsigned kMaxSelectorDepth = 256;
+
+Net *SplitAsync(Net *net, Netlist *owner, Net **async_cond, Net **async_value, unsigned depth);
+
+// A priority selector whose inputs are all connected: constant data inputs and a constant
+// default become (condition 1, value: the constant), the constant data inputs are replaced by
+// GND on the selector, and every other input gives what its own split finds (GND for
+// nothing). cond and value are priority selectors over the same selects. 0 when no input is
+// constant.
+unsigned SplitPrioSelector(Instance *sel_inst, Netlist *owner, Net **cond, Net **value, unsigned depth)
 {
-    if (!async_cond || !async_value) return this;
-    *async_cond = nullptr;
-    *async_value = nullptr;
-    DRAVIK_ASSERT(_the_owner && "_the_owner");
-    Netlist *owner = _the_owner;
+    Netlist *view = sel_inst->View();
+    unsigned n = view->Input1Size();
+    Net *cin = sel_inst->GetCinNet();
+    if (!cin || depth >= kMaxSelectorDepth) return 0;
+    Array sel(n), data(n);
+    unsigned any_constant = IsConstant01(cin);
+    for (unsigned i = 0; i < n; i++) {
+        Net *s = sel_inst->GetInput1Bit(i);
+        Net *d = sel_inst->GetInput2Net(i);
+        if (!s || !d) return 0;
+        sel.InsertLast(s);
+        data.InsertLast(d);
+        if (IsConstant01(d)) any_constant = 1;
+    }
+    if (!any_constant) return 0;
+    LineFileWord loc = 0;
+    Net *p = owner->CreatePwr(loc);
+    Net *g = owner->CreateGnd(loc);
+    Array conds(n + 1), values(n + 1);
+    // The data inputs, then the default.
+    for (unsigned i = 0; i <= n; i++) {
+        Net *input = i < n ? static_cast<Net *>(data.At(i)) : cin;
+        if (IsConstant01(input)) {
+            conds.InsertLast(p);
+            values.InsertLast(input);
+            if (i < n) RewireInput(sel_inst, view->GetInput2Bit(i), g);
+            continue;
+        }
+        Net *c = nullptr, *v = nullptr;
+        SplitAsync(input, owner, &c, &v, depth + 1);
+        conds.InsertLast(c ? c : g);
+        values.InsertLast(v ? v : g);
+    }
+    Net *default_cond = static_cast<Net *>(conds.At(n));
+    Net *default_value = static_cast<Net *>(values.At(n));
+    conds.RemoveLast();
+    values.RemoveLast();
+    *cond = nullptr;
+    *value = nullptr;
+    owner->AddPrioSelector(default_cond, &sel, &conds, cond, loc);
+    owner->AddPrioSelector(default_value, &sel, &values, value, loc);
+    return *cond && *value;
+}
+
+Net *SplitAsync(Net *net, Netlist *owner, Net **async_cond, Net **async_value, unsigned depth)
+{
     // The chain of overrides is followed in a loop: each level adds its condition outside the
     // conditions found below it.
     struct Level {
@@ -78,8 +133,10 @@ Net *Net::ExtractAsyncSetReset(Net **async_cond, Net **async_value)
         Net *constant;
     };
     Array levels(4);
-    Net *current = this;
-    Net *result = this;
+    Net *current = net;
+    Net *result = net;
+    Net *cond = nullptr;
+    Net *value = nullptr;
     unsigned buffered_once = 0;  // past a buffer the data stays the buffer's output
     for (unsigned guard = 0; owner && guard < 1000000; guard++) {
         if (current->Linefile() || current->NumOfPortRefs() > 2 || !current->Driver()) break;
@@ -89,6 +146,12 @@ Net *Net::ExtractAsyncSetReset(Net **async_cond, Net **async_value)
             current = buffered;
             buffered_once = 1;
             continue;
+        }
+        Instance *driver = current->Driver();
+        if (driver->Type() == OPER_PRIO_SELECTOR) {
+            // The selector's output stays the data; its split is the innermost level.
+            SplitPrioSelector(driver, owner, &cond, &value, depth);
+            break;
         }
         Net *a0 = nullptr, *a1 = nullptr, *c = nullptr;
         if (!MuxInputs(current, &a0, &a1, &c) || !a0 || !a1 || !c) break;
@@ -106,8 +169,6 @@ Net *Net::ExtractAsyncSetReset(Net **async_cond, Net **async_value)
         if (!buffered_once) result = current;
     }
     // Innermost first: cond = s or inner, value = s ? constant : inner value.
-    Net *cond = nullptr;
-    Net *value = nullptr;
     LineFileWord loc = 0;
     for (unsigned i = levels.Size(); i-- > 0;) {
         Level *level = static_cast<Level *>(levels.At(i));
@@ -119,6 +180,18 @@ Net *Net::ExtractAsyncSetReset(Net **async_cond, Net **async_value)
     *async_cond = cond;
     *async_value = value;
     return result;
+}
+
+} // namespace
+
+Net *Net::ExtractAsyncSetReset(Net **async_cond, Net **async_value)
+{
+    if (!async_cond || !async_value) return this;
+    *async_cond = nullptr;
+    *async_value = nullptr;
+    DRAVIK_ASSERT(_the_owner && "_the_owner");
+    if (!_the_owner) return this;
+    return SplitAsync(this, _the_owner, async_cond, async_value, 0);
 }
 
 // ---- Drive conditions ----

@@ -192,7 +192,8 @@ public:
     unsigned CheckConnectivity(unsigned silent);
     // from_roots 1: mark and sweep from the observable roots; 0: the local iterated sweep.
     void RemoveDanglingLogic(unsigned from_roots);
-    void MarkFaninCone(Net *net, Set *marked);
+    // Marks net and everything its value is computed from (within this netlist) with stamp.
+    void MarkFaninCone(Net *net, unsigned stamp);
     void Cse();
 
     // ---- Virtual cell queries, in slot order (a user netlist's answers) ----
@@ -212,6 +213,9 @@ public:
     }
     virtual unsigned AreEquivalentInsts(const Instance *inst1, const Instance *inst2) const;
     virtual unsigned MatchesWiderOutput(const Instance * /*inst*/, const Array * /*nets*/) const { return 0; }
+    // The width of a value (nets most significant first) without its leading GND bits, or,
+    // signed, without the leading copies of its sign bit but one; 0 only for no nets.
+    static unsigned SignificantWidth(const Array *nets, unsigned is_signed);
     virtual unsigned IsPrimitive() const { return 0; }
     virtual unsigned IsCombinational() const { return 0; }
     virtual unsigned IsAssertion() const { return 0; }

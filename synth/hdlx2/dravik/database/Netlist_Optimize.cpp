@@ -61,7 +61,10 @@ public:
         _head = 0;
         return nullptr;
     }
-    void Forget(Instance *inst) { _pending.Remove(inst); }
+    void Forget(Instance *inst)
+    {
+        if (_pending.Size()) _pending.Remove(inst);
+    }
 
 private:
     const Netlist *_netlist;
@@ -384,47 +387,55 @@ void Netlist::RemoveDanglingLogic(unsigned from_roots)
     unsigned preserve_user_instances = RuntimeVariables::GetInt("db_preserve_user_instances");
     unsigned allow_external = RuntimeVariables::GetInt("db_allow_external_nets");
     if (!from_roots) {
-        // Net pass and instance pass, driven by work lists of what a deletion touched.
+        // Net pass and instance pass, driven by work lists of what a deletion touched. An
+        // object is pending while it carries the pass's mark.
+        const unsigned pending = DesignObj::NewPassStamp();
+        auto enqueue = [pending](Array *queue, DesignObj *obj) {
+            if (obj->PassMark() == pending) return;
+            obj->SetPassMark(pending);
+            queue->InsertLast(obj);
+        };
+        auto take = [pending](DesignObj *obj) {
+            if (obj->PassMark() != pending) return 0;
+            obj->SetPassMark(0);
+            return 1;
+        };
         Array net_queue(NumOfNets() + 1);
-        Set pending_nets(POINTER_HASH, NumOfNets() + 1);
         Array inst_queue(NumOfInsts() + 1);
-        Set pending_insts(POINTER_HASH, NumOfInsts() + 1);
         MapIterator iter;
         for (iter.First(_nets); MapItem *item = iter.Item(); iter.Next()) {
-            net_queue.InsertLast(item->Value());
-            pending_nets.Insert(item->Value());
+            enqueue(&net_queue, static_cast<Net *>(item->Value()));
         }
         unsigned first_round = 1;
         while (net_queue.Size() || first_round) {
             for (unsigned i = 0; i < net_queue.Size(); i++) {
                 Net *net = static_cast<Net *>(net_queue.At(i));
-                if (!pending_nets.Remove(net)) continue;
+                if (!take(net)) continue;
                 if (preserve_user_nets && net->IsUserDeclared()) continue;
                 if (net->NumOfAtts() && !RamNetWithoutUse(net)) continue;
                 if (!net->IsDangling()) continue;
                 if (net->IsUserDeclared()) RegisterMessage(net->Driver(), net);
                 SetIterator ref_iter;
                 for (ref_iter.First(net->GetPortRefs()); SetItem *ref = ref_iter.Item(); ref_iter.Next()) {
-                    Instance *inst = static_cast<PortRef *>(ref->Key())->GetInst();
-                    if (pending_insts.Insert(inst)) inst_queue.InsertLast(inst);
+                    enqueue(&inst_queue, static_cast<PortRef *>(ref->Key())->GetInst());
                 }
                 delete net;
             }
             net_queue.Reset();
             if (first_round) {
                 for (iter.First(_insts); MapItem *item = iter.Item(); iter.Next()) {
-                    if (pending_insts.Insert(item->Value())) inst_queue.InsertLast(item->Value());
+                    enqueue(&inst_queue, static_cast<Instance *>(item->Value()));
                 }
                 first_round = 0;
             }
             for (unsigned i = 0; i < inst_queue.Size(); i++) {
                 Instance *inst = static_cast<Instance *>(inst_queue.At(i));
-                if (!pending_insts.Remove(inst)) continue;
+                if (!take(inst)) continue;
                 if (!LocalSweepDeletes(inst, preserve_user_instances)) continue;
                 MapIterator ref_iter;
                 for (ref_iter.First(inst->GetPortRefs()); MapItem *ref = ref_iter.Item(); ref_iter.Next()) {
                     Net *net = static_cast<PortRef *>(ref->Value())->GetNet();
-                    if (net && net->Owner() == this && pending_nets.Insert(net)) net_queue.InsertLast(net);
+                    if (net && net->Owner() == this) enqueue(&net_queue, net);
                 }
                 delete inst;
             }
@@ -434,14 +445,15 @@ void Netlist::RemoveDanglingLogic(unsigned from_roots)
         return;
     }
 
-    Set marked(POINTER_HASH, NumOfNets() + NumOfInsts() + 1);
+    // What is kept carries the pass's mark.
+    const unsigned marked = DesignObj::NewPassStamp();
     MapIterator iter;
     for (iter.First(_ports); MapItem *item = iter.Item(); iter.Next()) {
-        MarkFaninCone(static_cast<Port *>(item->Value())->GetNet(), &marked);
+        MarkFaninCone(static_cast<Port *>(item->Value())->GetNet(), marked);
     }
     for (iter.First(_nets); MapItem *item = iter.Item(); iter.Next()) {
         Net *net = static_cast<Net *>(item->Value());
-        if (marked.Get(net)) continue;
+        if (net->PassMark() == marked) continue;
         unsigned root = 0;
         if (preserve_user_nets && net->IsUserDeclared()) {
             root = 1;
@@ -459,11 +471,11 @@ void Netlist::RemoveDanglingLogic(unsigned from_roots)
                 if (p->Owner() != this && p->GetDir() != DIR_IN) root = 1;
             }
         }
-        if (root) MarkFaninCone(net, &marked);
+        if (root) MarkFaninCone(net, marked);
     }
     for (iter.First(_insts); MapItem *item = iter.Item(); iter.Next()) {
         Instance *inst = static_cast<Instance *>(item->Value());
-        if (marked.Get(inst)) continue;
+        if (inst->PassMark() == marked) continue;
         Netlist *view = inst->View();
         unsigned root = 0;
         if (allow_external) {
@@ -476,31 +488,32 @@ void Netlist::RemoveDanglingLogic(unsigned from_roots)
         if (preserve_user_instances && (!view || view->Type() == CELL_TYPE_USER)) root = 1;
         if (view && (view->IsAssertion() || view->Type() == 138)) root = 1;
         if (!root) continue;
-        marked.Insert(inst);
+        inst->SetPassMark(marked);
         MapIterator ref_iter;
         for (ref_iter.First(inst->GetPortRefs()); MapItem *ref = ref_iter.Item(); ref_iter.Next()) {
             const PortRef *pr = static_cast<const PortRef *>(ref->Value());
-            if (pr->GetPort()->GetDir() != DIR_OUT) MarkFaninCone(pr->GetNet(), &marked);
+            if (pr->GetPort()->GetDir() != DIR_OUT) MarkFaninCone(pr->GetNet(), marked);
         }
     }
     for (iter.First(_insts); MapItem *item = iter.Item(); iter.Next()) {
         Instance *inst = static_cast<Instance *>(item->Value());
-        if (marked.Get(inst)) continue;
+        if (inst->PassMark() == marked) continue;
         Net *q = IsRegisterInst(inst) ? inst->GetOutput() : nullptr;
         if (q) RegisterMessage(inst, q);
         delete inst;
     }
     for (iter.First(_nets); MapItem *item = iter.Item(); iter.Next()) {
         Net *net = static_cast<Net *>(item->Value());
-        if (!marked.Get(net)) delete net;
+        if (net->PassMark() != marked) delete net;
     }
     DeleteEmptyNetBuses(this);
 }
 
-void Netlist::MarkFaninCone(Net *net, Set *marked)
+void Netlist::MarkFaninCone(Net *net, unsigned stamp)
 {
-    if (!net || !marked) return;
-    if (!marked->Insert(net) || net->Owner() != this) return;
+    if (!net || net->PassMark() == stamp) return;
+    net->SetPassMark(stamp);
+    if (net->Owner() != this) return;
     Array work(16);
     work.InsertLast(net);
     for (unsigned i = 0; i < work.Size(); i++) {
@@ -511,13 +524,16 @@ void Netlist::MarkFaninCone(Net *net, Set *marked)
             if (ref->IsInput()) continue;
             Instance *inst = ref->GetInst();
             DRAVIK_ASSERT(inst && "_the_inst");
-            if (!marked->Insert(inst)) continue;
+            if (inst->PassMark() == stamp) continue;
+            inst->SetPassMark(stamp);
             MapIterator ref_iter;
             for (ref_iter.First(inst->GetPortRefs()); MapItem *in_item = ref_iter.Item(); ref_iter.Next()) {
                 const PortRef *in = static_cast<const PortRef *>(in_item->Value());
                 if (in->GetPort()->GetDir() == DIR_OUT) continue;
                 Net *input = in->GetNet();
-                if (input && marked->Insert(input) && input->Owner() == this) work.InsertLast(input);
+                if (!input || input->PassMark() == stamp) continue;
+                input->SetPassMark(stamp);
+                if (input->Owner() == this) work.InsertLast(input);
             }
         }
     }

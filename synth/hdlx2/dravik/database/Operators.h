@@ -142,6 +142,7 @@ public:
     unsigned IsCommutative() const override { return 1; }
     unsigned OptimizeInstance(Instance *inst) const override;
     unsigned AreEquivalentInsts(const Instance *a, const Instance *b) const override { return AreEquivalentSwapped(a, b); }
+    unsigned MatchesWiderOutput(const Instance *inst, const Array *nets) const override;
     unsigned IsSigned() const override { return _signed; }
 
 private:
@@ -449,6 +450,7 @@ public:
     unsigned Type() const override { return _type; }
     unsigned IsCommutative() const override { return 1; }
     unsigned AreEquivalentInsts(const Instance *a, const Instance *b) const override { return AreEquivalentSwapped(a, b); }
+    unsigned OptimizeInstance(Instance *inst) const override;
 
 private:
     unsigned _type;
@@ -463,6 +465,7 @@ public:
     Net *ExtractDriveCondition(Instance *inst, Net *driven_net, Net *target, Net **condition, unsigned z_mode,
                                unsigned copy, Map *condition_map, Map *data_map, Map *one_use_map,
                                unsigned stop_at_user) const override;
+    unsigned OptimizeInstance(Instance *inst) const override;
     unsigned Type() const override { return _type; }
     Port *GetInputBit(unsigned bit) const override { return BusBit(0, _size, bit); }
     Port *GetOutputBit(unsigned bit) const override { return BusBit(_size, _size, bit); }
@@ -592,6 +595,11 @@ public:
     OperWideRegister(unsigned size, unsigned type);
     unsigned Type() const override { return _type; }
     unsigned IsCombinational() const override { return 0; }
+    void CollectDataInputs(Instance *inst, Net *output, Array *inputs) const override;
+    Net *ExtractDriveCondition(Instance *inst, Net *driven_net, Net *target, Net **condition, unsigned z_mode,
+                               unsigned copy, Map *condition_map, Map *data_map, Map *one_use_map,
+                               unsigned stop_at_user) const override;
+    unsigned OptimizeInstance(Instance *inst) const override;
     Port *GetInputBit(unsigned bit) const override { return BusBit(0, _size, bit); }
     Port *GetInput1Bit(unsigned bit) const override { return BusBit(_size, _size, bit); }
     Port *GetInput2Bit(unsigned bit) const override { return BusBit(2 * _size, _size, bit); }

@@ -249,3 +249,27 @@ Net *OperWideSelect::ExtractDriveCondition(Instance *inst, Net *driven_net, Net 
     return SelectionDriveStep(inst, _type, sel, entries, nullptr, GetOutputBit(bit), driven_net, condition, copy,
                               condition_map, data_map, one_use_map, ports);
 }
+
+// ---- Word-level registers ----
+
+void OperWideRegister::CollectDataInputs(Instance *inst, Net * /*output*/, Array * /*inputs*/) const
+{
+    DRAVIK_ASSERT(inst && inst->View() == this);
+}
+
+Net *OperWideRegister::ExtractDriveCondition(Instance *inst, Net *driven_net, Net *target, Net **condition,
+                                             unsigned z_mode, unsigned /*copy*/, Map *condition_map,
+                                             Map * /*data_map*/, Map * /*one_use_map*/, unsigned stop_at_user) const
+{
+    if (condition) *condition = nullptr;
+    unsigned bit = 0;
+    if (!inst || inst->View() != this || !driven_net || !condition) return nullptr;
+    if (_type != OPER_WIDE_DFF && _type != OPER_WIDE_DLATCH) return nullptr;
+    if (!DrivenBit(inst, driven_net, &bit)) return nullptr;
+    // The held value of the data bit is the walk's driven net.
+    RegisterDrivePorts ports{GetInputBit(bit), GetInput1Bit(bit), GetInput2Bit(bit), GetClock(),
+                             _type == OPER_WIDE_DFF, target};
+    Net *result = RegisterDriveStep(inst, ports, driven_net, target, condition, z_mode, stop_at_user, nullptr);
+    if (*condition && condition_map) condition_map->Insert(driven_net, *condition, 1);
+    return result;
+}

@@ -3,6 +3,8 @@
 // a smaller operator; equal instances, also with exchanged operands, merge.
 #include "Operators.h"
 
+#include <cstdint>
+
 #include "Array.h"
 #include "DatabaseUtil.h"
 #include "Instance.h"
@@ -494,6 +496,194 @@ unsigned OperRamPort::OptimizeInstance(Instance *inst) const
 
 // ---- Bus-wide cells ----
 
+namespace {
+
+// The word-level multiplexer other than inst that drives every bit of data at the same
+// position and feeds nothing else (two references per net, no netlist port); or null.
+Instance *CascadedWideMux(const Instance *inst, const Array *data, unsigned width)
+{
+    Instance *m = nullptr;
+    for (unsigned i = 0; i < width; i++) {
+        Net *net = At(data, i);
+        PortRef *ref = net->DriverRef();
+        Instance *d = ref ? ref->GetInst() : nullptr;
+        if (!d || d == inst || d->Type() != OPER_WIDE_MUX || d->View()->OutputSize() != width) return nullptr;
+        if (m && d != m) return nullptr;
+        m = d;
+        if (ref->GetPort() != m->View()->GetOutputBit(i)) return nullptr;
+        if (net->NumOfPortRefs() != 2 || net->NumOfPorts()) return nullptr;
+    }
+    return m;
+}
+
+// Each net of a equivalent to the net at the same position of b.
+unsigned BusesEquivalent(const Array *a, const Array *b)
+{
+    if (a->Size() != b->Size()) return 0;
+    for (unsigned i = 0; i < a->Size(); i++) {
+        if (!At(a, i) || !At(b, i) || !At(a, i)->IsEquivalentTo(At(b, i))) return 0;
+    }
+    return 1;
+}
+
+// M takes the outputs of inst and the new condition; inst is deleted.
+unsigned MergeWideCascade(Instance *inst, Instance *m, const Outputs *outs, Net *new_cond)
+{
+    if (!new_cond) return 0;
+    Netlist *view = m->View();
+    unsigned width = view->OutputSize();
+    delete inst;
+    for (unsigned i = 0; i < width; i++) {
+        m->Disconnect(view->GetOutputBit(i));
+        m->Connect(view->GetOutputBit(i), At(&outs->nets, i));
+    }
+    m->Disconnect(view->GetControl());
+    m->Connect(view->GetControl(), new_cond);
+    return 1;
+}
+
+// The multiplexer rules that keep the data: a condition from an inverter read only here is
+// replaced by the inverter's input with the data exchanged; with db_merge_cascaded_muxes an
+// upstream multiplexer that feeds only one data bus takes this one over.
+unsigned RewireWideMux(const OperWideMux *cell, Instance *inst, Net *cond, const Array *d0, const Array *d1,
+                       const Outputs *outs)
+{
+    unsigned size = cell->OutputSize();
+    Instance *c_driver = cond->Driver();
+    if (c_driver && c_driver->Type() == PRIM_INV && c_driver->GetInput() && cond->NumOfPortRefs() == 2) {
+        Net *j = c_driver->GetInput();
+        for (unsigned i = 0; i < size; i++) {
+            inst->Disconnect(cell->GetInput1Bit(i));
+            inst->Disconnect(cell->GetInput2Bit(i));
+            inst->Connect(cell->GetInput1Bit(i), At(d1, i));
+            inst->Connect(cell->GetInput2Bit(i), At(d0, i));
+        }
+        inst->Disconnect(cell->GetControl());
+        inst->Connect(cell->GetControl(), j);
+        return 1;
+    }
+    if (!RuntimeVariables::GetInt("db_merge_cascaded_muxes") || !size) return 0;
+    Array m0(4), m1(4);
+    // Through d0: o = c ? d1 : (s ? m1 : m0).
+    if (Instance *m = CascadedWideMux(inst, d0, size)) {
+        Net *s = m->GetControl();
+        Netlist *owner = m->Owner();
+        OperandNets(m, &Netlist::GetInput1Bit, size, &m0);
+        OperandNets(m, &Netlist::GetInput2Bit, size, &m1);
+        if (s && owner && BusesEquivalent(d1, &m1)) return MergeWideCascade(inst, m, outs, owner->Or(cond, s, m->Linefile()));
+        if (s && owner && BusesEquivalent(d1, &m0))
+            return MergeWideCascade(inst, m, outs, owner->And(owner->Inv(cond, 0), s, 0));
+    }
+    // Through d1: o = c ? (s ? m1 : m0) : d0.
+    if (Instance *m = CascadedWideMux(inst, d1, size)) {
+        Net *s = m->GetControl();
+        Netlist *owner = m->Owner();
+        OperandNets(m, &Netlist::GetInput1Bit, size, &m0);
+        OperandNets(m, &Netlist::GetInput2Bit, size, &m1);
+        if (s && owner && BusesEquivalent(d0, &m0)) return MergeWideCascade(inst, m, outs, owner->And(cond, s, m->Linefile()));
+        if (s && owner && BusesEquivalent(d0, &m1))
+            return MergeWideCascade(inst, m, outs, owner->Or(owner->Inv(cond, 0), s, 0));
+    }
+    return 0;
+}
+
+} // namespace
+
+namespace {
+
+// The slices of a bus-wide gate (bit i reads a[i] and, for two-input gates, b[i]), compared by
+// their unordered input pair: later slices whose output is mergeable with an earlier one of the
+// same pair join it, slices with an open output go, and the rest make the gate anew. Kept when
+// nothing would change or no output is connected.
+unsigned MergeGateSlices(Instance *inst, unsigned type, const Array *a, const Array *b)
+{
+    Netlist *owner = inst->Owner();
+    Outputs outs;
+    CollectOutputs(inst, &outs);
+    unsigned width = outs.nets.Size();
+    // joined_to[i]: one more than the slice that slice i joins (itself when it survives).
+    Array joined_to(width);
+    unsigned any_open = 0, any_connected = 0, any_join = 0;
+    for (unsigned i = 0; i < width; i++) {
+        joined_to.InsertLast(nullptr);
+        if (At(&outs.nets, i)) any_connected = 1;
+        else any_open = 1;
+    }
+    if (!any_connected) return 0;
+    // The surviving slices by the lower net of their pair; the pairs are then compared.
+    Map first(POINTER_HASH, width + 1);
+    for (unsigned i = 0; i < width; i++) {
+        Net *o = At(&outs.nets, i);
+        if (!o) continue;
+        Net *x = At(a, i);
+        Net *y = b ? At(b, i) : x;
+        unsigned target = i;
+        if (x && y) {
+            Net *key = x < y ? x : y;
+            Array *slices = static_cast<Array *>(first.GetValue(key));
+            if (!slices) {
+                slices = new Array(2);
+                first.Insert(key, slices);
+            }
+            for (unsigned k = 0; k < slices->Size() && target == i; k++) {
+                unsigned j = (unsigned)(uintptr_t)slices->At(k);
+                Net *xj = At(a, j);
+                Net *yj = b ? At(b, j) : xj;
+                if (((xj == x && yj == y) || (xj == y && yj == x)) && At(&outs.nets, j)->IsMergeableWith(o)) target = j;
+            }
+            if (target == i) slices->InsertLast(reinterpret_cast<void *>((uintptr_t)i));
+            else any_join = 1;
+        }
+        joined_to.Insert(i, reinterpret_cast<void *>((uintptr_t)target + 1));
+    }
+    MapIterator iter;
+    for (iter.First(&first); MapItem *item = iter.Item(); iter.Next()) delete static_cast<Array *>(item->Value());
+    if (!any_open && !any_join) return 0;
+    Array na(width), nb(width), no(width), rings(width);
+    for (unsigned i = 0; i < width; i++) {
+        Net *o = At(&outs.nets, i);
+        if (!o) continue;
+        inst->Disconnect(static_cast<Port *>(outs.ports.At(i)));
+        unsigned target = (unsigned)(uintptr_t)joined_to.At(i) - 1;
+        if (target != i) {
+            Net *keep = At(&outs.nets, target);
+            if (keep != o) keep->Merge(o);
+            rings.InsertLast(keep);
+            continue;
+        }
+        na.InsertLast(At(a, i));
+        if (b) nb.InsertLast(At(b, i));
+        no.InsertLast(o);
+    }
+    Instance *rebuilt = b ? owner->AddWideBinary(type, &na, &nb, &no, inst->Linefile())
+                          : owner->AddWideInv(&na, &no, inst->Linefile());
+    if (rebuilt) rebuilt->CopyAtts(inst);
+    delete inst;
+    ResolveRings(&rings);
+    return 1;
+}
+
+} // namespace
+
+unsigned OperWideBinary::OptimizeInstance(Instance *inst) const
+{
+    if (!inst || inst->View() != this || !inst->Owner()) return 0;
+    if (!RuntimeVariables::GetInt("db_optimize_wide_operators")) return 0;
+    Array a(4), b(4);
+    OperandNets(inst, &Netlist::GetInput1Bit, _lsize, &a);
+    OperandNets(inst, &Netlist::GetInput2Bit, _rsize, &b);
+    return MergeGateSlices(inst, _type, &a, &b);
+}
+
+unsigned OperUnaryBus::OptimizeInstance(Instance *inst) const
+{
+    if (!inst || inst->View() != this || !inst->Owner() || _type != OPER_WIDE_INV) return 0;
+    if (!RuntimeVariables::GetInt("db_optimize_wide_operators")) return 0;
+    Array a(4);
+    OperandNets(inst, &Netlist::GetInputBit, _size, &a);
+    return MergeGateSlices(inst, _type, &a, nullptr);
+}
+
 unsigned OperWideMux::OptimizeInstance(Instance *inst) const
 {
     if (!inst || inst->View() != this || !inst->Owner()) return 0;
@@ -522,7 +712,7 @@ unsigned OperWideMux::OptimizeInstance(Instance *inst) const
             if (!c0 || !c1) all_constant = 0;
         }
         if (all_equal) choice = 0;
-        else if (!all_constant) return 0;
+        else if (!all_constant) return RewireWideMux(this, inst, cond, &d0, &d1, &outs);
     }
     Netlist *owner = inst->Owner();
     LineFileWord loc = inst->Linefile();
@@ -677,4 +867,82 @@ unsigned OperLessThan::MergeEquivalentInsts(Instance *inst1, Instance *inst2) co
     o2->Merge(inverse);
     o2->ResolveWired();
     return 1;
+}
+
+// ---- Word-level latches ----
+
+// A latch that is never transparent and never loaded asynchronously (clock and every
+// asynchronous control open or GND) drives nothing: it is deleted and q is left undriven. A q
+// bit with an initial value keeps the latch (that value is what it holds).
+unsigned OperWideRegister::OptimizeInstance(Instance *inst) const
+{
+    if (!inst || inst->View() != this) return 0;
+    if (_type != OPER_WIDE_DLATCH && _type != OPER_WIDE_DLATCHRS) return 0;
+    if (!RuntimeVariables::GetInt("db_optimize_wide_operators")) return 0;
+    if (!RuntimeVariables::GetInt("db_optimize_register_driven_by_constant")) return 0;
+    if (!GndOrOpen(inst->GetClockNet())) return 0;
+    for (unsigned i = 0; i < _size; i++) {
+        if (!GndOrOpen(inst->GetInput2Net(i))) return 0;
+        if (_type == OPER_WIDE_DLATCHRS && !GndOrOpen(inst->GetInput1Bit(i))) return 0;
+        Net *q = inst->GetNet(GetOutputBit(i));
+        if (q && q->InitValue()) return 0;
+    }
+    delete inst;
+    return 1;
+}
+
+// ---- Low product bits ----
+
+unsigned Netlist::SignificantWidth(const Array *nets, unsigned is_signed)
+{
+    unsigned n = nets ? nets->Size() : 0;
+    if (!n) return 0;
+    unsigned lead = 0;
+    if (is_signed) {
+        const void *sign = nets->At(0);
+        while (lead < n && nets->At(lead) == sign) lead++;
+        return n - lead + 1;
+    }
+    while (lead < n && At(nets, lead) && At(nets, lead)->IsGnd()) lead++;
+    return lead == n ? 1 : n - lead;
+}
+
+namespace {
+
+Net *Traced(Net *net)
+{
+    if (!net) return nullptr;
+    Set visited(POINTER_HASH, 4);
+    return net->TraceThroughBuffers(&visited);
+}
+
+// The last width nets of a value all connected and constant.
+unsigned SignificantBitsConstant(const Array *nets, unsigned width)
+{
+    for (unsigned i = nets->Size() - width; i < nets->Size(); i++) {
+        if (!At(nets, i) || !At(nets, i)->IsConstant(0, 0)) return 0;
+    }
+    return 1;
+}
+
+} // namespace
+
+// The nets (most significant first) are the low bits of this product by a constant operand.
+unsigned OperMult::MatchesWiderOutput(const Instance *inst, const Array *nets) const
+{
+    if (!inst || inst->View() != this || !nets || !_lsize || !_rsize) return 0;
+    Array a(_lsize), b(_rsize);
+    for (unsigned i = 0; i < _lsize; i++) a.InsertLast(Traced(inst->GetInput1Bit(i)));
+    for (unsigned i = 0; i < _rsize; i++) b.InsertLast(Traced(inst->GetInput2Net(i)));
+    unsigned wa = SignificantWidth(&a, _signed);
+    unsigned wb = SignificantWidth(&b, _signed);
+    unsigned k = nets->Size(), w = _osize;
+    if (w < k) return 0;
+    for (unsigned i = 0; i < k; i++) {
+        Net *given = Traced(At(nets, i));
+        if (!given || given != Traced(inst->GetNet(GetOutputBit(w - k + i)))) return 0;
+    }
+    if (!SignificantBitsConstant(&b, wb) && !SignificantBitsConstant(&a, wa)) return 0;
+    Set visited(POINTER_HASH, 8);
+    return inst->HasCascadeLoop(OPER_MULT, &visited) ? 0 : 1;
 }

@@ -132,57 +132,55 @@ Net *PrimMux::ExtractDriveCondition(Instance *inst, Net *driven_net, Net * /*tar
 
 // ---- Registers ----
 
-namespace {
-
-Net *RegisterDriveStep(const Netlist *cell, Instance *inst, Net *driven_net, Net *target, Net **condition,
-                       unsigned z_mode, unsigned stop_at_user, Set *no_z)
+Net *RegisterDriveStep(Instance *inst, const RegisterDrivePorts &ports, Net *driven_net, Net *target,
+                       Net **condition, unsigned z_mode, unsigned stop_at_user, Set *no_z)
 {
     *condition = nullptr;
-    Netlist *view = inst->View();
-    Net *clk = inst->GetClockNet();
-    Net *d = inst->GetInput();
-    Net *val = inst->GetAsyncValNet();
-    Net *cond = inst->GetAsyncCondNet();
+    Net *clk = inst->GetNet(ports.clock);
+    Net *d = inst->GetNet(ports.d);
+    Net *val = inst->GetNet(ports.async_val);
+    Net *cond = inst->GetNet(ports.async_cond);
     Netlist *owner = driven_net->Owner();
     if (!stop_at_user || !clk || !d || !val || !cond || !owner) return nullptr;
-    unsigned flip_flop = cell->Type() == PRIM_DFF;
+    // Outside Z mode nothing below uses the feedback condition, and cutting the feedback in
+    // place would leave X in the register's data: the data is only walked in Z mode.
+    if (!z_mode) return nullptr;
     Set v1(POINTER_HASH, 8), v2(POINTER_HASH, 8);
     unsigned zd = d->DependsOn(nullptr, &v1, stop_at_user, no_z);
     unsigned zv = val->DependsOn(nullptr, &v2, stop_at_user, no_z);
     Net *fb = nullptr;
     Net *d1 = d;
-    if (target && flip_flop && (!z_mode || zd || zv)) {
+    if (target && ports.flip_flop && (zd || zv)) {
         Map done(POINTER_HASH, 8), results(POINTER_HASH, 8);
         d1 = d->ExtractDriveCondition(target, &fb, 0, 0, &done, &results, stop_at_user);
+        if (!d1) return nullptr;
     }
-    if (!z_mode) return nullptr;
     Net *cd = nullptr, *cv = nullptr;
     Net *d2 = d1;
     if (zd) {
         Map done(POINTER_HASH, 8), results(POINTER_HASH, 8);
         d2 = d1->ExtractDriveCondition(nullptr, &cd, 1, 0, &done, &results, stop_at_user);
-        if (d2 != d) RewireInput(inst, view->GetInput(), d2);
+        if (d2 != d) RewireInput(inst, ports.d, d2);
     }
     if (zv) {
         Map done(POINTER_HASH, 8), results(POINTER_HASH, 8);
         Net *v2n = val->ExtractDriveCondition(nullptr, &cv, 1, 0, &done, &results, stop_at_user);
-        if (v2n != val) RewireInput(inst, view->GetAsyncValue(), v2n);
+        if (v2n != val) RewireInput(inst, ports.async_val, v2n);
     }
     if (!cd && !cv) return nullptr;
     LineFileWord loc = inst->Linefile();
     Net *cd_in = cd ? cd : owner->CreatePwr(loc);
     Net *cv_in = cv ? cv : owner->CreatePwr(loc);
-    Net *reg_out = flip_flop ? owner->Dff(cd_in, clk, cv_in, cond, loc) : owner->Dlatch(cd_in, clk, cv_in, cond, loc);
+    Net *reg_out = ports.flip_flop ? owner->Dff(cd_in, clk, cv_in, cond, loc) : owner->Dlatch(cd_in, clk, cv_in, cond, loc);
     *condition = reg_out;
     if (fb && reg_out) {
-        RewireInput(inst, view->GetInput(), owner->Mux(driven_net, d2, fb, loc));
+        // Both registers hold while the feedback path is selected.
+        RewireInput(inst, ports.d, owner->Mux(ports.held ? ports.held : driven_net, d2, fb, loc));
         Instance *cond_reg = reg_out->Driver();
         if (cond_reg) RewireInput(cond_reg, cond_reg->View()->GetInput(), owner->Mux(reg_out, cd_in, fb, loc));
     }
     return nullptr;
 }
-
-} // namespace
 
 #define DRAVIK_REGISTER_DRIVE(cls)                                                                            \
     void cls::CollectDataInputs(Instance *inst, Net * /*output*/, Array * /*inputs*/) const                    \
@@ -195,7 +193,8 @@ Net *RegisterDriveStep(const Netlist *cell, Instance *inst, Net *driven_net, Net
     {                                                                                                         \
         DRAVIK_ASSERT(inst && (inst->View() == (const Netlist *)this) && driven_net && condition);            \
         if (!inst || !driven_net || !condition) return nullptr;                                               \
-        Net *result = RegisterDriveStep(this, inst, driven_net, target, condition, z_mode, stop_at_user, nullptr); \
+        RegisterDrivePorts ports{GetInput(), GetAsyncValue(), GetAsyncCond(), GetClock(), Type() == PRIM_DFF, nullptr}; \
+        Net *result = RegisterDriveStep(inst, ports, driven_net, target, condition, z_mode, stop_at_user, nullptr); \
         if (*condition && condition_map) condition_map->Insert(driven_net, *condition, 1);                    \
         return result;                                                                                        \
     }
