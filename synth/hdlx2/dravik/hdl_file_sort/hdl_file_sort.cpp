@@ -437,6 +437,17 @@ unsigned hdl_file_sort::AddFile(const char *path, const char *library, unsigned 
 unsigned hdl_file_sort::AddFileEx(const char *path, const char *library, unsigned mode, unsigned mark,
                                   unsigned macro_scope)
 {
+    // One working directory for the whole registration: the file's own path, its location
+    // names and its includes are made absolute against it (the kernel never changes it).
+    unsigned cached = FileSystem::CacheCurrentDirectory();
+    unsigned added = RegisterAndScan(path, library, mode, mark, macro_scope);
+    if (cached) FileSystem::ClearCurrentDirectory();
+    return added;
+}
+
+unsigned hdl_file_sort::RegisterAndScan(const char *path, const char *library, unsigned mode, unsigned mark,
+                                        unsigned macro_scope)
+{
     if (!path) return 0;
     if (!mode) {
         mode = GetModeOfExtension(ExtensionOf(path));
@@ -701,6 +712,15 @@ HdlFile *hdl_file_sort::Resolve(FileDependency *dependency, HdlFile *requirer, A
 unsigned hdl_file_sort::ResolveAndSort()
 {
     if (s_is_resolved) return 1;
+    // Library directories and discovered files are made absolute against one working directory.
+    unsigned cached = FileSystem::CacheCurrentDirectory();
+    unsigned sorted = DiscoverAndSort();
+    if (cached) FileSystem::ClearCurrentDirectory();
+    return sorted;
+}
+
+unsigned hdl_file_sort::DiscoverAndSort()
+{
     GetModeOfExtension(".v");
     IndexLibraryDirectories();
     if (!s_all_design_units) s_all_design_units = new Map(STRING_NOCASE_HASH);

@@ -303,6 +303,11 @@ public:
 
 private:
     static HdlFile *ScanFile(const char *path, const char *library);
+    // AddFileEx's work, with the working directory already cached by it.
+    static unsigned RegisterAndScan(const char *path, const char *library, unsigned mode, unsigned mark,
+                                    unsigned macro_scope);
+    // ResolveAndSort's work, with the working directory already cached by it.
+    static unsigned DiscoverAndSort();
     static void EnterDeclaredUnits(HdlFile *file);
     static void VisitFile(HdlFile *file, Set *sorted, Set *visiting);
     static void Emit(unsigned type, LineFileWord location, const char *format, va_list args);
