@@ -554,7 +554,7 @@ TEST_F(RamBlastTest, PartialWritesAgainstRtl)
     std::vector<EquivCase> cases;
     for (size_t i = 0; i < rows.size(); i++) {
         const PartialWriteRow &r = rows[i];
-        std::string top = "ram_" + std::to_string(i), alone = top + "_alone";
+        std::string top = std::string("ram_") + std::to_string(i), alone = top + "_alone";
         std::string gold = dir.File(top + "_gold.v"), ports = dir.File(top + "_ports.v"),
                     blasted = dir.File(top + "_blasted.v"), alone_gold = dir.File(alone + "_gold.v"),
                     cell = dir.File(alone + "_cell.v");
@@ -628,7 +628,7 @@ TEST_F(RamBlastTest, RandomRamsKeepTheFunction)
         unsigned two_processes = random() % 2;
         unsigned blocking = random() % 2;
         ProofRow row;
-        row.name = "random " + std::to_string(k);
+        row.name = std::string("random ") + std::to_string(k);
         row.type = [=]() {
             return Words(up ? low : low + count - 1, up ? low + count - 1 : low, width - 1, 0);
         };
@@ -636,7 +636,7 @@ TEST_F(RamBlastTest, RandomRamsKeepTheFunction)
             Net *first = nullptr;
             for (unsigned w = 0; w < writes; w++) {
                 const char *process = two_processes && w == writes - 1 && w ? "p2" : "p1";
-                Net *enable = rc.Input(("e" + std::to_string(w)).c_str());
+                Net *enable = rc.Input((std::string("e") + std::to_string(w)).c_str());
                 if (process[1] == '2') enable = rc.Top()->And(enable, rc.Top()->Inv(first, 0), 0);
                 else if (!first) first = enable;
                 else first = rc.Top()->Or(first, enable, 0);
