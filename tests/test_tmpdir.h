@@ -41,7 +41,7 @@ inline bool RemoveTempDir(const std::string &path)
 inline const std::string &ProcessTempDir()
 {
     struct Owned {
-        std::string path = MakeTempDir("proc" + std::to_string(getpid()));
+        std::string path = MakeTempDir(std::string("proc") + std::to_string(getpid()));
         ~Owned() { RemoveTempDir(path); }
     };
     static const Owned dir;

@@ -256,8 +256,8 @@ TEST_F(OrderToolTest, LongChainThroughAFileListWithASmallStack)
     const unsigned count = 30000;
     std::string list;
     for (unsigned i = count; i-- > 0;) {
-        std::string name = "chain/p" + std::to_string(i) + ".sv";
-        Write(name, "package p" + std::to_string(i) + ";" + (i ? " import p" + std::to_string(i - 1) + "::*;" : "") +
+        std::string name = std::string("chain/p") + std::to_string(i) + ".sv";
+        Write(name, std::string("package p") + std::to_string(i) + ";" + (i ? " import p" + std::to_string(i - 1) + "::*;" : "") +
                         " endpackage\n");
         list += name + "\n";
     }
@@ -266,7 +266,7 @@ TEST_F(OrderToolTest, LongChainThroughAFileListWithASmallStack)
     ASSERT_EQ(run.status, 0) << run.err;
     std::vector<std::string> printed = PrintedPaths(run.out);
     ASSERT_EQ(printed.size(), count);
-    for (unsigned i = 0; i < count; i++) ASSERT_EQ(printed[i], "chain/p" + std::to_string(i) + ".sv");
+    for (unsigned i = 0; i < count; i++) ASSERT_EQ(printed[i], std::string("chain/p") + std::to_string(i) + ".sv");
 }
 
 TEST_F(OrderToolTest, OptionErrors)

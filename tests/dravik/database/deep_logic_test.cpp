@@ -110,7 +110,7 @@ TEST_F(DeepLogicTest, LongChainOfBusStagesForWideInference)
             bus->SetNet(made[2 * k + 1], 1);
         }
         for (unsigned i = 0; i < 2; i++) {
-            std::string name = "y" + std::to_string(i);
+            std::string name = std::string("y") + std::to_string(i);
             bits[i]->ConnectPort(n->AddPort(new Port(name.c_str(), DIR_OUT, 0)));
         }
         n->PostElaborationOptimize();

@@ -53,7 +53,7 @@ TEST_F(DesignObjTest, CatalogueHasFiftyUniqueIdsAndFormats)
 TEST_F(DesignObjTest, MessageIdOfEveryFormatAndOfAlteredTexts)
 {
     for (const CatalogueEntry &e : kCatalogue) {
-        const std::string expected = "VDB-" + std::to_string(e.number);
+        const std::string expected = std::string("VDB-") + std::to_string(e.number);
         const char *id = DesignObj::GetMessageId(e.format);
         ASSERT_NE(nullptr, id) << e.format;
         EXPECT_EQ(expected, id) << e.format;

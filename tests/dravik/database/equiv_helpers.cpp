@@ -190,7 +190,7 @@ std::string ExhaustiveBench(Netlist *top, unsigned *input_bits)
         if (bus && !buses.Insert(bus)) continue;
         std::string name = bus ? bus->Name() : port->Name();
         unsigned width = bus ? bus->Size() : 1;
-        std::string range = "[" + std::to_string(width - 1) + ":0] ";
+        std::string range = std::string("[") + std::to_string(width - 1) + ":0] ";
         unsigned in = (bus ? bus->GetDir() : port->GetDir()) == DIR_IN;
         decls += std::string(in ? "reg " : "wire ") + range + "s_" + name + ";\n";
         connections += std::string(connections.empty() ? "" : ", ") + "." + name + "(s_" + name + ")";
@@ -199,7 +199,7 @@ std::string ExhaustiveBench(Netlist *top, unsigned *input_bits)
         if (in) *input_bits += width;
     }
     std::string bench = "module tb;\n" + decls + "integer i;\n" + top->Owner()->Name() + " dut (" + connections + ");\n";
-    bench += "initial begin\n  for (i = 0; i < " + std::to_string(1u << *input_bits) + "; i = i + 1) begin\n";
+    bench += std::string("initial begin\n  for (i = 0; i < ") + std::to_string(1u << *input_bits) + "; i = i + 1) begin\n";
     if (!inputs.empty()) bench += "    {" + inputs + "} = i;\n";
     bench += "    #1 $display(\"%b %b\", i[15:0], {" + outputs + "});\n  end\n  $finish;\nend\nendmodule\n";
     return bench;

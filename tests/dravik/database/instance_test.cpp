@@ -166,8 +166,8 @@ TEST_F(InstanceTest, ReplaceViewAlignsBusesToTheRight)
         Netlist *new_view = MakeView("new", {}, {{"d", row.new_width}});
         Instance *inst = top.AddInst(new Instance("u", old_view, 0));
         for (unsigned i = 0; i < 4; i++) {
-            std::string port = "d[" + std::to_string(i) + "]";
-            std::string net = "n" + std::to_string(i);
+            std::string port = std::string("d[") + std::to_string(i) + "]";
+            std::string net = std::string("n") + std::to_string(i);
             inst->Connect(old_view->GetPort(port.c_str()), top.AddNet(new Net(net.c_str(), 0)));
         }
         inst->ReplaceView(new_view, 1, 1);

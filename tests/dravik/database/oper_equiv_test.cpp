@@ -82,7 +82,7 @@ protected:
     static void ExposeOutputs(Netlist *top, const Array *nets)
     {
         for (unsigned i = 0; i < nets->Size(); i++) {
-            std::string name = "y" + std::to_string(nets->Size() - 1 - i);
+            std::string name = std::string("y") + std::to_string(nets->Size() - 1 - i);
             Port *port = top->AddPort(new Port(name.c_str(), DIR_OUT, 0));
             static_cast<Net *>(nets->At(i))->ConnectPort(port);
         }
@@ -217,7 +217,7 @@ TEST_F(OperEquivTest, ReductionsInlineGatesEqualStructure)
         [](Netlist *n, const Array *a, Net **y) { return n->AddReduceNor(a, y, 0); },
         [](Netlist *n, const Array *a, Net **y) { return n->AddReduceXnor(a, y, 0); }};
     for (unsigned k = 0; k < adds.size(); k++) {
-        std::string name = "t_red" + std::to_string(k);
+        std::string name = std::string("t_red") + std::to_string(k);
         Netlist *top = NewUserNetlist(name.c_str());
         Array *a = AddBusPorts(top, "a", 4, DIR_IN);
         Net *y = AddScalarPort(top, "y", DIR_OUT);

@@ -232,7 +232,7 @@ TEST_F(OperLayoutTest, MultiplierSizeGuard)
         }
         ASSERT_EQ(RecordedMessages().size(), 1u) << r.lsize << "x" << r.rsize;
         EXPECT_EQ(RecordedMessages()[0].id, "VDB-1042");
-        EXPECT_EQ(RecordedMessages()[0].text, "multiplier size is larger than 2**" + std::to_string(r.limit) + " bits");
+        EXPECT_EQ(RecordedMessages()[0].text, std::string("multiplier size is larger than 2**") + std::to_string(r.limit) + " bits");
         EXPECT_EQ(m->View()->NumOfInsts(), 0u) << "no body for an oversized multiplier";
     }
     RuntimeVariables::SetInt("db_do_not_elaborate_operators", 1);

@@ -96,7 +96,7 @@ TEST_F(OperSelectTest, DecoderAfterAnAdderTiesOffImpossibleValues)
     Array in = Vector({cout});
     in.Append(&sum);
     Array out;
-    for (unsigned i = 0; i < 16; i++) out.InsertLast(NewNet(("d" + std::to_string(15 - i)).c_str()));
+    for (unsigned i = 0; i < 16; i++) out.InsertLast(NewNet((std::string("d") + std::to_string(15 - i)).c_str()));
     Instance *dec = _n->AddDecoder(&in, &out, 0);
     ASSERT_TRUE(dec);
     unsigned connected = 0;
@@ -233,7 +233,7 @@ TEST_F(OperSelectTest, CaseSelectorNamesSkippedBitsAndSimulation)
     top->ResolveWiredNets();
     ToolDir dir;
     for (unsigned full = 0; full <= 1; full++) {
-        std::string design = dir.File("cs" + std::to_string(full) + ".v");
+        std::string design = dir.File(std::string("cs") + std::to_string(full) + ".v");
         ASSERT_TRUE(WriteVerilog(top, design, full));
         std::string bench = dir.File("tb.v");
         // Expected: sel 0 -> item 0 (5 with bit 1 from def), 1 -> item 3 (0 | def bit 1),

@@ -71,9 +71,9 @@ TEST_F(OperSimTest, DivisionModuloRemainderValueTable)
         if (std::string(r.op) == "div") top->AddDiv(r.is_signed, a, b, y, 0);
         else if (std::string(r.op) == "mod") top->AddMod(r.is_signed, a, b, y, 0);
         else top->AddRem(r.is_signed, a, b, y, 0);
-        std::string decls = "reg [" + std::to_string(r.lsize - 1) + ":0] a; reg [" + std::to_string(r.rsize - 1) +
+        std::string decls = std::string("reg [") + std::to_string(r.lsize - 1) + ":0] a; reg [" + std::to_string(r.rsize - 1) +
                             ":0] b; wire [" + std::to_string(osize - 1) + ":0] y;\n" + name + " dut (.a(a), .b(b), .y(y));";
-        std::string body = "a = " + std::to_string(r.lsize) + "'b" + Bits(r.a, r.lsize) + "; b = " +
+        std::string body = std::string("a = ") + std::to_string(r.lsize) + "'b" + Bits(r.a, r.lsize) + "; b = " +
                            std::to_string(r.rsize) + "'b" + Bits(r.b, r.rsize) + "; #1 $display(\"%b\", y);";
         for (unsigned full = 0; full <= (r.gate_only ? 0u : 1u); full++) {
             std::string out = Run(top, full, decls, body);
@@ -111,7 +111,7 @@ Netlist *RamTop(const char *name, unsigned nports, unsigned clocked, const TypeR
     Array *rd = AddBusPorts(top, "rd", 4, DIR_OUT);
     Net *ram = top->AddNet(new RamNet("mem", 16, 0));
     for (unsigned k = 0; k < nports; k++) {
-        std::string wa = "wa" + std::to_string(k), wd = "wd" + std::to_string(k);
+        std::string wa = std::string("wa") + std::to_string(k), wd = std::string("wd") + std::to_string(k);
         Array *addr = AddBusPorts(top, wa.c_str(), 2, DIR_IN);
         Array *data = AddBusPorts(top, wd.c_str(), 4, DIR_IN);
         Net *enable = static_cast<Net *>(we->At(nports - 1 - k));
@@ -153,9 +153,9 @@ TEST_F(OperSimTest, RamPortsInlineAndAsModules)
     for (const Row &r : rows) {
         RuntimeVariables::SetInt("db_multiport_ram_writer_inline_write_port", r.inline_write);
         RuntimeVariables::SetInt("db_multiport_ram_writer_inline_read_port", r.inline_read);
-        std::string name = "ram" + std::to_string(index++);
+        std::string name = std::string("ram") + std::to_string(index++);
         Netlist *top = RamTop(name.c_str(), r.nports, r.clocked, r.type);
-        std::string decls = "reg clk; reg [" + std::to_string(r.nports - 1) + ":0] we; reg [1:0] ra; wire [3:0] rd;";
+        std::string decls = std::string("reg clk; reg [") + std::to_string(r.nports - 1) + ":0] we; reg [1:0] ra; wire [3:0] rd;";
         std::string conns = ".clk(clk), .we(we), .ra(ra), .rd(rd)";
         for (unsigned k = 0; k < r.nports; k++) {
             std::string s = std::to_string(k);
@@ -165,7 +165,7 @@ TEST_F(OperSimTest, RamPortsInlineAndAsModules)
         decls += "\n" + name + " dut (" + conns + ");";
         // Port k writes words k, k+2, ...: value 9 + word; both ports are idle otherwise.
         std::string body = "clk = 0; we = 0;";
-        for (unsigned k = 0; k < r.nports; k++) body += " wa" + std::to_string(k) + " = 0; wd" + std::to_string(k) + " = 0;";
+        for (unsigned k = 0; k < r.nports; k++) body += std::string(" wa") + std::to_string(k) + " = 0; wd" + std::to_string(k) + " = 0;";
         for (unsigned word = 0; word < 4; word++) {
             unsigned k = word % r.nports;
             std::string s = std::to_string(k);
@@ -173,7 +173,7 @@ TEST_F(OperSimTest, RamPortsInlineAndAsModules)
                     "; we[" + s + "] = 1; #1 clk = 1; #1 clk = 0; we = 0;";
         }
         for (unsigned word = 0; word < 4; word++)
-            body += "\n#1 ra = " + std::to_string(word) + "; #1 $display(\"%0d\", rd);";
+            body += std::string("\n#1 ra = ") + std::to_string(word) + "; #1 $display(\"%0d\", rd);";
         std::string out = Run(top, 1, decls, body);
         EXPECT_EQ(out, "9\n10\n11\n12\n") << r.what;
         std::string text = ReadFile(_dir.File(name + "1.v"));

@@ -483,6 +483,107 @@ endmodule
     EXPECT_TRUE(ProveEquivalent(dir, {{"ascending partial", gold_path, gate, "ram_asc", 4}}, &log)) << log;
 }
 
+// A partial write (the word address and a constant prefix of the element index) into
+// words of elements, proven against hand-written RTL: after a whole-word write, written
+// with the RAM ports as statements and written after blasting; alone (the memory's only
+// write port), written as an instance of the port's cell with its body.
+struct PartialWriteRow {
+    std::string name;
+    unsigned words_up, elements_up;  // ascending word / element ranges
+    unsigned element_bits;           // E
+    unsigned index_bits;             // elements per word: 1 << index_bits
+    unsigned prefix_bits, prefix;    // constant low address bits and their value
+};
+
+// Gold RTL of the row: word a at (3-a)*W (ascending) or a*W, element e of a word at
+// (C-1-e)*E (ascending) or e*E; the partial write covers elements prefix*k .. prefix*k+k-1.
+// The ports are named as RamCase names them: with the whole-word write first or without it.
+std::string PartialWriteGold(const std::string &top, const PartialWriteRow &r, bool whole_word_write)
+{
+    unsigned count = 1u << r.index_bits, word = count * r.element_bits;
+    unsigned k = 1u << (r.index_bits - r.prefix_bits), first = r.prefix * k;
+    unsigned low = r.elements_up ? (count - first - k) * r.element_bits : first * r.element_bits;
+    auto at = [&](const std::string &a) { return std::string(r.words_up ? "(3-" : "(") + a + ")*" + std::to_string(word); };
+    std::string w = std::to_string(word), part = std::to_string(k * r.element_bits);
+    std::string we = whole_word_write ? "we1" : "we0", wd = whole_word_write ? "wd1" : "wd0";
+    std::string ra = whole_word_write ? "ra2" : "ra1", q = whole_word_write ? "q2" : "q1";
+    std::string text = "module " + top + " (clk, " + (whole_word_write ? "we0, wa0, wd0, " : "") + "pa, " + we +
+                       ", " + wd + ", " + ra + ", " + q + ");\ninput clk, " + we + ";\ninput [1:0] pa, " + ra +
+                       ";\ninput [" + part + "-1:0] " + wd + ";\noutput [" + w + "-1:0] " + q + ";\n";
+    if (whole_word_write) text += "input we0;\ninput [1:0] wa0;\ninput [" + w + "-1:0] wd0;\n";
+    text += "reg [4*" + w + "-1:0] m;\nalways @(posedge clk) begin\n";
+    if (whole_word_write) text += "  if (we0) m[" + at("wa0") + " +: " + w + "] <= wd0;\n";
+    text += "  if (" + we + ") m[" + at("pa") + "+" + std::to_string(low) + " +: " + part + "] <= " + wd + ";\n";
+    return text + "end\nassign " + q + " = m[" + at(ra) + " +: " + w + "];\nendmodule\n";
+}
+
+// The row's memory with its partial write (and a whole-word write before it).
+void BuildPartialWrite(RamCase &rc, const PartialWriteRow &r, bool whole_word_write)
+{
+    unsigned count = 1u << r.index_bits;
+    if (whole_word_write) rc.Write(1, "p1", 0, 2, count * r.element_bits);
+    Array *pa = AddBusPorts(rc.Top(), "pa", 2, DIR_IN);
+    for (unsigned b = r.prefix_bits; b-- > 0;) pa->InsertLast((r.prefix >> b) & 1 ? rc.Top()->Pwr() : rc.Top()->Gnd());
+    rc.Write(1, "p1", 0, 2 + r.prefix_bits, (count >> r.prefix_bits) * r.element_bits, nullptr, nullptr, pa);
+    delete pa;
+    rc.Read("p2", 2, count * r.element_bits);
+}
+
+TypeRange *PartialWriteType(const PartialWriteRow &r)
+{
+    int count = 1 << r.index_bits, bits = (int)r.element_bits;
+    TypeRange *elements = r.elements_up ? Words(0, count - 1, bits - 1, 0) : Words(count - 1, 0, bits - 1, 0);
+    return new TypeRangeArray(3, r.words_up ? 0 : 3, r.words_up ? 3 : 0, nullptr, elements);
+}
+
+TEST_F(RamBlastTest, PartialWritesAgainstRtl)
+{
+    const std::vector<PartialWriteRow> rows = {
+        {"ascending, elements 2 and 3 of 2 bits", 1, 1, 2, 2, 1, 1},
+        {"ascending, elements 0 and 1 of 2 bits", 1, 1, 2, 2, 1, 0},
+        {"ascending, element 2 of 3 bits", 1, 1, 3, 2, 2, 2},
+        {"ascending, elements 4 to 7 of 1 bit", 1, 1, 1, 3, 1, 1},
+        {"ascending, elements 2 and 3 of 8", 1, 1, 2, 3, 2, 1},
+        {"ascending, elements 4 to 7 of 3 bits", 1, 1, 3, 3, 1, 1},
+        {"ascending elements in descending words", 0, 1, 2, 2, 1, 1},
+        {"descending elements in ascending words", 1, 0, 2, 2, 1, 1},
+        {"descending, elements 2 and 3 of 2 bits", 0, 0, 2, 2, 1, 1},
+        {"descending, element 1 of 3 bits", 0, 0, 3, 2, 2, 1},
+    };
+    ToolDir dir;
+    std::vector<EquivCase> cases;
+    for (size_t i = 0; i < rows.size(); i++) {
+        const PartialWriteRow &r = rows[i];
+        std::string top = std::string("ram_") + std::to_string(i), alone = top + "_alone";
+        std::string gold = dir.File(top + "_gold.v"), ports = dir.File(top + "_ports.v"),
+                    blasted = dir.File(top + "_blasted.v"), alone_gold = dir.File(alone + "_gold.v"),
+                    cell = dir.File(alone + "_cell.v");
+        ASSERT_TRUE(WriteFile(gold, PartialWriteGold(top, r, true))) << r.name;
+        ASSERT_TRUE(WriteFile(alone_gold, PartialWriteGold(alone, r, false))) << r.name;
+        {
+            Libset::Reset();
+            RuntimeVariables::Reset();
+            RamCase rc(alone.c_str(), PartialWriteType(r));
+            BuildPartialWrite(rc, r, false);
+            ASSERT_TRUE(WriteVerilog(rc.Top(), cell, 1)) << r.name;
+            ASSERT_NE(ReadFile(cell).find("ClockedWritePort_"), std::string::npos) << r.name;
+        }
+        Libset::Reset();
+        RuntimeVariables::Reset();
+        InlinePorts();
+        RamCase rc(top.c_str(), PartialWriteType(r));
+        BuildPartialWrite(rc, r, true);
+        ASSERT_TRUE(WriteVerilog(rc.Top(), ports, 1)) << r.name;
+        ASSERT_EQ(rc.Ram()->BlastRamNet(), 1u) << r.name;
+        ASSERT_TRUE(WriteVerilog(rc.Top(), blasted, 1)) << r.name;
+        cases.push_back({r.name + ", port cell", alone_gold, cell, alone, 4});
+        cases.push_back({r.name + ", port statements", gold, ports, top, 4});
+        cases.push_back({r.name + ", blasted", gold, blasted, top, 4});
+    }
+    std::string log;
+    EXPECT_TRUE(ProveEquivalent(dir, cases, &log)) << log;
+}
+
 TEST_F(RamBlastTest, StructWordsWithMemberOffsets)
 {
     auto struct_words = []() {
@@ -527,7 +628,7 @@ TEST_F(RamBlastTest, RandomRamsKeepTheFunction)
         unsigned two_processes = random() % 2;
         unsigned blocking = random() % 2;
         ProofRow row;
-        row.name = "random " + std::to_string(k);
+        row.name = std::string("random ") + std::to_string(k);
         row.type = [=]() {
             return Words(up ? low : low + count - 1, up ? low + count - 1 : low, width - 1, 0);
         };
@@ -535,7 +636,7 @@ TEST_F(RamBlastTest, RandomRamsKeepTheFunction)
             Net *first = nullptr;
             for (unsigned w = 0; w < writes; w++) {
                 const char *process = two_processes && w == writes - 1 && w ? "p2" : "p1";
-                Net *enable = rc.Input(("e" + std::to_string(w)).c_str());
+                Net *enable = rc.Input((std::string("e") + std::to_string(w)).c_str());
                 if (process[1] == '2') enable = rc.Top()->And(enable, rc.Top()->Inv(first, 0), 0);
                 else if (!first) first = enable;
                 else first = rc.Top()->Or(first, enable, 0);

@@ -27,7 +27,7 @@ using RamBlockingTest = DatabaseTest;
 // the output port another net).
 Net *Q(Netlist *t, unsigned read, unsigned bit)
 {
-    Port *port = t->GetPort(("q" + std::to_string(read) + "[" + std::to_string(bit) + "]").c_str());
+    Port *port = t->GetPort((std::string("q") + std::to_string(read) + "[" + std::to_string(bit) + "]").c_str());
     return port ? port->GetNet() : nullptr;
 }
 
@@ -70,7 +70,7 @@ TEST_F(RamBlockingTest, AReadAfterABlockingWriteOfItsProcessSeesIt)
             }
             // q = (a == b and the enables) ? x : RAM
             ASSERT_EQ(driver->Type(), (unsigned)PRIM_MUX) << row.name << " bit " << bit;
-            EXPECT_EQ(driver->GetInput2(), t->GetNet(("wd0_" + std::to_string(bit)).c_str())) << row.name;
+            EXPECT_EQ(driver->GetInput2(), t->GetNet((std::string("wd0_") + std::to_string(bit)).c_str())) << row.name;
             EXPECT_EQ(driver->GetInput1()->Driver(), read) << row.name;
             Instance *condition = driver->GetControl()->Driver();
             ASSERT_NE(condition, nullptr);

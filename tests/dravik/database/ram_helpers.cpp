@@ -80,7 +80,7 @@ std::string RamProofs::Next()
     Libset::Reset();
     RuntimeVariables::Reset();
     InlinePorts();
-    _top = "ram_" + std::to_string(_cases.size());
+    _top = std::string("ram_") + std::to_string(_cases.size());
     return _top;
 }
 

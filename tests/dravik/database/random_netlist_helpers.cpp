@@ -88,7 +88,7 @@ public:
     void Build()
     {
         for (unsigned i = 0; i < _shape.inputs; i++) {
-            std::string name = "in" + std::to_string(i);
+            std::string name = std::string("in") + std::to_string(i);
             _pool.push_back(InputPort(name.c_str()));
         }
         if (_shape.sequential) _clock = InputPort("clk");
@@ -105,7 +105,7 @@ public:
         for (unsigned c = 0; c < extra; c++) AddCell();
         _pool.resize(observed);
         for (unsigned o = 0; o < _shape.outputs && !_pool.empty(); o++) {
-            std::string name = "out" + std::to_string(o);
+            std::string name = std::string("out") + std::to_string(o);
             Net *net = o == 0 && _chain_end ? _chain_end : _pool[_pool.size() - 1 - _rng.Below((unsigned)_pool.size())];
             Port *port = _n->AddPort(new Port(name.c_str(), DIR_OUT, 0));
             net->ConnectPort(port);
@@ -183,7 +183,7 @@ private:
         unsigned kind = kinds[_rng.Below(sizeof kinds / sizeof kinds[0])];
         if (!_shape.sequential && (kind == K_DFF || kind == K_DLATCH)) kind = K_AND;
         unsigned width = 4 + _rng.Below(5);
-        std::string name = "bus" + std::to_string(number);
+        std::string name = std::string("bus") + std::to_string(number);
         NetBus *bus = _n->AddNetBus(new NetBus(name.c_str(), (int)width - 1, 0, kBusLocation));
         Net *select = Pick();
         Net *gate = Pick();

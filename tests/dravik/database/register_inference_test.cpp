@@ -147,7 +147,7 @@ TEST_F(RegisterInferenceTest, WideFlipFlopKeepsOnlyItsUsedBits)
         Net *clk = In(n, "clk"), *c = In(n, "c");
         Array d(4), val(4), cond(4), q(4);
         for (unsigned i = 0; i < 4; i++) {
-            std::string name = "d" + std::to_string(i);
+            std::string name = std::string("d") + std::to_string(i);
             d.InsertLast(In(n, name.c_str()));
             val.InsertLast(i == 1 ? n->X() : n->Pwr());
             cond.InsertLast(c);

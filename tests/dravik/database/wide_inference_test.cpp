@@ -86,7 +86,7 @@ TEST_F(WideInferenceTest, BusesBecomeWordLevelCells)
              UserBus(n, "o", 7, 0, &o);
              for (unsigned i = 0; i < 8; i++) {
                  PrimAnd *g = PrimAnd::Get();
-                 Drive(n, g, {{g->GetInput1(), In(n, "a" + std::to_string(i))}, {g->GetInput2(), In(n, "b" + std::to_string(i))},
+                 Drive(n, g, {{g->GetInput1(), In(n, std::string("a") + std::to_string(i))}, {g->GetInput2(), In(n, std::string("b") + std::to_string(i))},
                               {g->GetOutput(), o[i]}});
              }
          },
@@ -99,8 +99,8 @@ TEST_F(WideInferenceTest, BusesBecomeWordLevelCells)
              for (unsigned half = 0; half < 2; half++) {
                  Array d0(4), d1(4), out(4);
                  for (unsigned i = 0; i < 4; i++) {
-                     d0.InsertLast(In(n, "x" + std::to_string(half * 4 + i)));
-                     d1.InsertLast(In(n, "y" + std::to_string(half * 4 + i)));
+                     d0.InsertLast(In(n, std::string("x") + std::to_string(half * 4 + i)));
+                     d1.InsertLast(In(n, std::string("y") + std::to_string(half * 4 + i)));
                      out.InsertLast(o[half * 4 + i]);
                  }
                  n->AddWideMux(&d0, &d1, s, &out, 0);
@@ -117,7 +117,7 @@ TEST_F(WideInferenceTest, BusesBecomeWordLevelCells)
                  Array sel(2), data(4);
                  sel.InsertLast(s1);
                  sel.InsertLast(s0);
-                 for (unsigned j = 0; j < 4; j++) data.InsertLast(In(n, "d" + std::to_string(bit) + "_" + std::to_string(j)));
+                 for (unsigned j = 0; j < 4; j++) data.InsertLast(In(n, std::string("d") + std::to_string(bit) + "_" + std::to_string(j)));
                  Net *out = o[bit];
                  n->AddNto1Mux(&sel, &data, &out, 0);
              }
@@ -128,7 +128,7 @@ TEST_F(WideInferenceTest, BusesBecomeWordLevelCells)
              Instance *w = FirstOfType(n, OPER_WIDE_NTO1_MUX);
              for (unsigned j = 0; j < 4; j++) {
                  for (unsigned o = 0; o < 4; o++) {
-                     std::string expected = "d" + std::to_string(o) + "_" + std::to_string(j);
+                     std::string expected = std::string("d") + std::to_string(o) + "_" + std::to_string(j);
                      Net *net = w->GetInput2Net(j * 4 + o);
                      if (!net || expected != net->Name()) return false;
                  }
@@ -191,7 +191,7 @@ TEST_F(WideInferenceTest, FlipFlopsOnABusAreNamedAfterIt)
             for (int bit = c.from; bit >= c.to; bit--) {
                 PrimDff *dff = PrimDff::Get();
                 Net *clk = (c.split >= 0 && bit > c.split) ? clk1 : (c.split >= 0 ? clk2 : clk1);
-                Drive(n, dff, {{dff->GetInput(), In(n, "d" + std::to_string(bit))}, {dff->GetClock(), clk},
+                Drive(n, dff, {{dff->GetInput(), In(n, std::string("d") + std::to_string(bit))}, {dff->GetClock(), clk},
                                {dff->GetAsyncValue(), n->Gnd()}, {dff->GetAsyncCond(), n->Gnd()},
                                {dff->GetOutput(), bus->GetNetAtIndex(bit)}});
             }

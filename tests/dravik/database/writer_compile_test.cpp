@@ -23,7 +23,7 @@ protected:
 
     Net *Out(Net *net)
     {
-        std::string name = "y" + std::to_string(_outputs++);
+        std::string name = std::string("y") + std::to_string(_outputs++);
         if (net) net->ConnectPort(_top->AddPort(new Port(name.c_str(), DIR_OUT, 0)));
         return net;
     }

@@ -73,7 +73,7 @@ TEST_F(HarnessTest, MutatedOperatorBodiesAreCaught)
     Net *cout = nullptr;
     top->AddAdder(ci, a, b, &sum, &cout, 0);
     for (unsigned i = 0; i < sum.Size(); i++) {
-        std::string name = "s" + std::to_string(i);
+        std::string name = std::string("s") + std::to_string(i);
         static_cast<Net *>(sum.At(i))->ConnectPort(top->AddPort(new Port(name.c_str(), DIR_OUT, 0)));
     }
     delete a;
@@ -102,7 +102,7 @@ TEST_F(HarnessTest, SequentialCheckCatchesAFlippedRegisterInput)
     Array q;
     top->AddWideDff(d, z, z, clk, &q, 0);
     for (unsigned i = 0; i < q.Size(); i++) {
-        std::string name = "q" + std::to_string(i);
+        std::string name = std::string("q") + std::to_string(i);
         static_cast<Net *>(q.At(i))->ConnectPort(top->AddPort(new Port(name.c_str(), DIR_OUT, 0)));
     }
     delete d;

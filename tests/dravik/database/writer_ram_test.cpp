@@ -160,7 +160,7 @@ TEST_F(WriterRamTest, InlineWritePortsInEveryDialectCompile)
             RuntimeVariables::SetInt("db_multiport_ram_writer_inline_read_port", 1);
             RuntimeVariables::SetInt("db_verilog_writer_write_internal_data", 1);
             Netlist *top = Build(0, with_read ? "p1" : nullptr);
-            std::string name = "dialect" + std::to_string(dialect) + "_" + std::to_string(with_read);
+            std::string name = std::string("dialect") + std::to_string(dialect) + "_" + std::to_string(with_read);
             std::string path = _dir.File(name + ".v");
             VeriWrite writer;
             writer.SetDialect(dialect);

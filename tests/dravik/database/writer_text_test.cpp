@@ -124,7 +124,7 @@ TEST_F(WriterTextTest, RunCompressedConcatenation)
     NetBus *d = top->AddNetBus(new NetBus("d", 7, 0, 0));
     Array nets;
     for (int k = 7; k >= 0; k--) {
-        Net *net = top->AddNet(new Net(("d" + std::to_string(k)).c_str(), 0));
+        Net *net = top->AddNet(new Net((std::string("d") + std::to_string(k)).c_str(), 0));
         d->AddNet(net);
         nets.InsertLast(net);
     }
@@ -316,7 +316,7 @@ TEST_F(WriterTextTest, BlackBoxInstanceParameters)
     text = Write(top);
     EXPECT_TRUE(Has(text, "bbp #(.P(1'b1), .Q(8)) u (i);")) << text;
     // A long value (a wide constant) is printed whole in both forms.
-    std::string wide = "300'b" + std::string(300, '1');
+    std::string wide = std::string("300'b") + std::string(300, '1');
     bb->AddParam("R", wide.c_str());
     text = Write(top);
     EXPECT_TRUE(Has(text, ".R(" + wide + ")) u (i);")) << text;

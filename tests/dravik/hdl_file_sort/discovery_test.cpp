@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "FileSystem.h"
+#include "Strings.h"
 #include "file_sort_helpers.h"
 #include "test_tmpdir.h"
 
@@ -172,6 +174,47 @@ TEST_F(DiscoveryTest, IncludedUnitsBelongToTheIncluder)
     ASSERT_TRUE(hdl_file_sort::AddFile(also.c_str(), "work", 0, 2));
     ASSERT_TRUE(hdl_file_sort::ResolveAndSort());
     EXPECT_EQ(RelativeOrder(), "wrapper.sv user.sv also.sv");
+    ASSERT_EQ(chdir(saved), 0);
+}
+
+// Each registration and each ordering makes relative names absolute against the working
+// directory of its own call; a working directory cached by the caller is kept.
+TEST_F(DiscoveryTest, RelativeNamesFollowTheWorkingDirectoryOfEachCall)
+{
+    Write("a/x.sv", "module xa; endmodule\n");
+    Write("b/x.sv", "module xb; endmodule\n");
+    Write("b/lib/u.v", "module u; endmodule\n");
+    Write("b/y.sv", "module y; u i (); endmodule\n");
+    char saved[4096];
+    ASSERT_NE(getcwd(saved, sizeof saved), nullptr);
+    auto absolute = [](unsigned index) {
+        HdlFile *file = nullptr;
+        return std::string(hdl_file_sort::GetSortedFile(index, &file) ? file->GetAbsolutePath() : "-");
+    };
+    ASSERT_EQ(chdir(Dir("a").c_str()), 0);
+    ASSERT_TRUE(hdl_file_sort::AddFile("x.sv", "work", 0, 2));
+    ASSERT_EQ(chdir(Dir("b").c_str()), 0);
+    ASSERT_TRUE(hdl_file_sort::AddFile("x.sv", "work", 0, 2));
+    ASSERT_TRUE(hdl_file_sort::AddFile("y.sv", "work", 0, 2));
+    hdl_file_sort::AddLibraryDirectory("lib", "work");
+    // Nothing is left cached: a fresh cache can be taken.
+    EXPECT_EQ(FileSystem::CacheCurrentDirectory(), 1u);
+    FileSystem::ClearCurrentDirectory();
+    ASSERT_TRUE(hdl_file_sort::ResolveAndSort());
+    EXPECT_EQ(hdl_file_sort::NumberOfFiles(), 4u);
+    EXPECT_EQ(absolute(0), Dir("a/x.sv"));
+    EXPECT_EQ(absolute(1), Dir("b/x.sv"));
+    EXPECT_EQ(absolute(2), Dir("b/y.sv"));
+    EXPECT_EQ(absolute(3), Dir("b/lib/u.v"));
+    EXPECT_EQ(FileSystem::CacheCurrentDirectory(), 1u);
+
+    // A working directory cached by the caller stays cached through a registration.
+    ASSERT_TRUE(hdl_file_sort::AddFile("y.sv", "other", 0, 2));
+    HdlFile *last = LastFile();
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(std::string(last->GetAbsolutePath()), Dir("b/y.sv"));
+    EXPECT_EQ(FileSystem::CacheCurrentDirectory(), 0u);
+    FileSystem::ClearCurrentDirectory();
     ASSERT_EQ(chdir(saved), 0);
 }
 

@@ -226,8 +226,8 @@ TEST_F(OrderingTest, LongChainGivenLastFirst)
     const unsigned count = 20000;
     hdl_file_sort::ResetAll();
     for (unsigned i = count; i-- > 0;) {
-        std::string path = "p" + std::to_string(i) + ".sv";
-        std::string text = "package p" + std::to_string(i) + ";" + (i ? " import p" + std::to_string(i - 1) + "::*;" : "") + " endpackage";
+        std::string path = std::string("p") + std::to_string(i) + ".sv";
+        std::string text = std::string("package p") + std::to_string(i) + ";" + (i ? " import p" + std::to_string(i - 1) + "::*;" : "") + " endpackage";
         ServeFile(path, text);
         ASSERT_TRUE(hdl_file_sort::AddFile(path.c_str(), "work", 0, 2));
     }
@@ -235,7 +235,7 @@ TEST_F(OrderingTest, LongChainGivenLastFirst)
     HdlFile *file = nullptr;
     for (unsigned i = 0; i < count; i += 997) {
         ASSERT_TRUE(hdl_file_sort::GetSortedFile(i, &file));
-        EXPECT_EQ(std::string(file->GetPath()), "p" + std::to_string(i) + ".sv");
+        EXPECT_EQ(std::string(file->GetPath()), std::string("p") + std::to_string(i) + ".sv");
     }
 }
 

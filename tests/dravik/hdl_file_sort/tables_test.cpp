@@ -185,16 +185,16 @@ TEST_F(TablesTest, MacroRecursionCheckIsLinear)
 {
     hdl_file_sort::DefineMacro("M0", "x", nullptr);
     for (unsigned i = 1; i < 40; i++) {
-        std::string body = "`M" + std::to_string(i - 1) + " `M" + std::to_string(i - 1);
-        hdl_file_sort::DefineMacro(("M" + std::to_string(i)).c_str(), body.c_str(), nullptr);
+        std::string body = std::string("`M") + std::to_string(i - 1) + " `M" + std::to_string(i - 1);
+        hdl_file_sort::DefineMacro((std::string("M") + std::to_string(i)).c_str(), body.c_str(), nullptr);
     }
     EXPECT_EQ(hdl_file_sort::CheckMacroRecursion("M39", hdl_file_sort::GetMacroValue("M39"), nullptr), 1u);
     hdl_file_sort::ResetMacros();
     const unsigned count = 100000;
     hdl_file_sort::DefineMacro("C0", "`C99999", nullptr);
     for (unsigned i = 1; i < count; i++) {
-        std::string body = "`C" + std::to_string(i - 1);
-        hdl_file_sort::DefineMacro(("C" + std::to_string(i)).c_str(), body.c_str(), nullptr);
+        std::string body = std::string("`C") + std::to_string(i - 1);
+        hdl_file_sort::DefineMacro((std::string("C") + std::to_string(i)).c_str(), body.c_str(), nullptr);
     }
     EXPECT_EQ(hdl_file_sort::CheckMacroRecursion("C5", hdl_file_sort::GetMacroValue("C5"), nullptr), 0u);
     EXPECT_EQ(hdl_file_sort::CheckMacroRecursion("C77", hdl_file_sort::GetMacroValue("C77"), nullptr), 0u);

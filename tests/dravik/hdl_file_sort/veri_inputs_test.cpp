@@ -135,8 +135,8 @@ TEST_F(VeriInputsTest, DeepIncludeChainEndsAtTheBound)
 {
     const unsigned depth = 250;
     for (unsigned i = 0; i < depth; i++)
-        Write("chain/f" + std::to_string(i) + ".vh",
-              "`include \"f" + std::to_string(i + 1) + ".vh\"\nmodule m" + std::to_string(i) + "; endmodule\n");
+        Write(std::string("chain/f") + std::to_string(i) + ".vh",
+              std::string("`include \"f") + std::to_string(i + 1) + ".vh\"\nmodule m" + std::to_string(i) + "; endmodule\n");
     std::string top = Write("chain/top.sv", "`include \"f0.vh\"\nmodule top; endmodule\n");
     HdlFile *file = Register(top);
     ASSERT_NE(file, nullptr);
@@ -180,9 +180,9 @@ TEST_F(VeriInputsTest, DoublingMacrosAreBounded)
         hdl_file_sort::ResetAll();
         RuntimeVariables::Reset();
         if (limit) RuntimeVariables::DeclareInt("veri_max_macro_expansion_size", limit);
-        std::string text = "`define M0 " + std::string(200, 'x') + "\n";
+        std::string text = std::string("`define M0 ") + std::string(200, 'x') + "\n";
         for (unsigned i = 1; i < 40; i++)
-            text += "`define M" + std::to_string(i) + " `M" + std::to_string(i - 1) + " `M" + std::to_string(i - 1) + "\n";
+            text += std::string("`define M") + std::to_string(i) + " `M" + std::to_string(i - 1) + " `M" + std::to_string(i - 1) + "\n";
         text += "module m; `M39 endmodule\nmodule next_m; endmodule\n";
         HdlFile *file = ScanText(text, 6, "double.sv");
         ASSERT_NE(file, nullptr);
@@ -199,7 +199,7 @@ TEST_F(VeriInputsTest, DoublingPastesExpandedEarlyAreBounded)
     RuntimeVariables::SetInt("veri_expand_concatenated_macros_early", 1);
     std::string text = "`define D0 x\n";
     for (unsigned i = 1; i < 40; i++)
-        text += "`define D" + std::to_string(i) + " a```D" + std::to_string(i - 1) + "```D" + std::to_string(i - 1) + "\n";
+        text += std::string("`define D") + std::to_string(i) + " a```D" + std::to_string(i - 1) + "```D" + std::to_string(i - 1) + "\n";
     text += "`define S sub\nmodule m; `D39 endmodule\nmodule next_m; pre```S u1 (); endmodule\n";
     HdlFile *file = ScanText(text, 6, "early.sv");
     RuntimeVariables::Reset();
@@ -213,8 +213,8 @@ TEST_F(VeriInputsTest, LongMacroChain)
 {
     const unsigned count = 100000;
     std::string text = "`define M0 sub\n";
-    for (unsigned i = 1; i < count; i++) text += "`define M" + std::to_string(i) + " `M" + std::to_string(i - 1) + "\n";
-    text += "module m; `M" + std::to_string(count - 1) + " u1 (); endmodule\nmodule next_m; endmodule\n";
+    for (unsigned i = 1; i < count; i++) text += std::string("`define M") + std::to_string(i) + " `M" + std::to_string(i - 1) + "\n";
+    text += std::string("module m; `M") + std::to_string(count - 1) + " u1 (); endmodule\nmodule next_m; endmodule\n";
     HdlFile *file = ScanText(text, 6, "chain.sv");
     ASSERT_NE(file, nullptr);
     EXPECT_EQ(Declares(file), "module:m module:next_m");
@@ -224,7 +224,7 @@ TEST_F(VeriInputsTest, LongMacroChain)
 // A stream that turns bad ends the file's scan with an error; what was found stays.
 TEST_F(VeriInputsTest, FailingInputEndsTheScanKeepingWhatWasFound)
 {
-    std::string text = "module first; endmodule\n" + std::string(20000, ' ') + "\nmodule second; endmodule\n";
+    std::string text = std::string("module first; endmodule\n") + std::string(20000, ' ') + "\nmodule second; endmodule\n";
     ServeFailingFile("bad.sv", text, 1);
     ASSERT_TRUE(hdl_file_sort::AddFile("bad.sv", "work", 6, 2));
     EXPECT_EQ(Declares(LastFile()), "module:first");

@@ -269,7 +269,7 @@ TEST_F(VhdlUnitsTest, ProtectedEnvelopesAreSkipped)
 // A stream that turns bad ends the file's scan with an error; what was found stays.
 TEST_F(VhdlUnitsTest, FailingInputEndsTheScanKeepingWhatWasFound)
 {
-    std::string text = "entity first is end;\n" + std::string(20000, ' ') + "\nentity second is end;\n";
+    std::string text = std::string("entity first is end;\n") + std::string(20000, ' ') + "\nentity second is end;\n";
     ServeFailingFile("bad.vhd", text, 1);
     ASSERT_TRUE(hdl_file_sort::AddFile("bad.vhd", "work", kVhdl93, 2));
     EXPECT_EQ(Declares(LastFile()), "entity:first");

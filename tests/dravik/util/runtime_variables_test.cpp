@@ -219,7 +219,7 @@ TEST_F(RuntimeVariablesTest, UndeclaredNamesReportOnceAndDeclareNothing)
         EXPECT_EQ(m.type, MESSAGE_PROGRAM_ERROR) << row.what;
         EXPECT_EQ(m.id, "SYS-1001") << row.what;
         EXPECT_EQ(m.location, 0u) << row.what;
-        EXPECT_EQ(m.text, "runtime variable '" + std::string(row.name) + "' is not declared") << row.what;
+        EXPECT_EQ(m.text, std::string("runtime variable '") + std::string(row.name) + "' is not declared") << row.what;
     }
     RecordedMessages().clear();
     EXPECT_EQ(RuntimeVariables::IsDeclared("no_such_variable"), 0u);

@@ -252,7 +252,7 @@ TEST(StringsTest, BinaryTexts)
         {-6, 8, "11111010"},
         {5, 0, std::string(61, '0') + "101"},
         {5, 2, "01"},
-        {INT64_MIN, 64, "1" + std::string(63, '0')},
+        {INT64_MIN, 64, std::string("1") + std::string(63, '0')},
         {-2, 66, std::string(65, '1') + "0"},
         {3, 66, std::string(64, '0') + "11"},
     };
@@ -281,8 +281,8 @@ TEST(StringsTest, BinaryTexts)
         EXPECT_EQ(Strings::bin_to_uint64(row.bin), row.value) << label;
     }
     // Only the last 64 digits count; 2^70 in decimal.
-    EXPECT_EQ(Strings::bin_to_uint64(("11" + std::string(64, '0')).c_str()), 0u);
-    EXPECT_EQ(Take(Strings::bin_to_dec(("1" + std::string(70, '0')).c_str())), "1180591620717411303424");
+    EXPECT_EQ(Strings::bin_to_uint64((std::string("11") + std::string(64, '0')).c_str()), 0u);
+    EXPECT_EQ(Take(Strings::bin_to_dec((std::string("1") + std::string(70, '0')).c_str())), "1180591620717411303424");
 }
 
 TEST(StringsTest, DecimalTexts)
@@ -311,8 +311,8 @@ TEST(StringsTest, DecimalTexts)
         {"", ""},
         {"12z4", std::string(32, 'z')},
         {"X", std::string(32, 'X')},
-        {"2147483648", "1" + std::string(31, '0')},
-        {"4294967296", "1" + std::string(32, '0')},
+        {"2147483648", std::string("1") + std::string(31, '0')},
+        {"4294967296", std::string("1") + std::string(32, '0')},
     };
     for (const BinRow &row : bin_rows) {
         unsigned length = 99;

@@ -33,7 +33,7 @@ std::string Take(char *s)
 std::string Lines(unsigned from, unsigned to)
 {
     std::string s;
-    for (unsigned i = from; i <= to; i++) s += "l" + std::to_string(i) + "\n";
+    for (unsigned i = from; i <= to; i++) s += std::string("l") + std::to_string(i) + "\n";
     return s;
 }
 
@@ -298,21 +298,21 @@ TEST_F(TbdmTest, HundredsOfEditsAgreeWithAModel)
     std::string path = Write("big.v", Lines(1, n));
     auto at = [&](unsigned line) { return LineFile::Encode(path.c_str(), line); };
     TextBasedDesignMod mod;
-    for (unsigned line = 1; line <= n; line += 2) mod.InsertAfter(at(line), ("a" + std::to_string(line) + "\n").c_str(), 0, 1);
-    for (unsigned line = 5; line <= n; line += 5) mod.InsertBefore(at(line), ("b" + std::to_string(line) + "\n").c_str(), 0, 0);
+    for (unsigned line = 1; line <= n; line += 2) mod.InsertAfter(at(line), (std::string("a") + std::to_string(line) + "\n").c_str(), 0, 1);
+    for (unsigned line = 5; line <= n; line += 5) mod.InsertBefore(at(line), (std::string("b") + std::to_string(line) + "\n").c_str(), 0, 0);
     for (unsigned line = 3; line + 1 <= n; line += 10) mod.Remove(at(line), at(line + 1));
-    for (unsigned line = 1; line <= n; line += 2) mod.InsertAfter(at(line), ("c" + std::to_string(line) + "\n").c_str(), 0, 1);
+    for (unsigned line = 1; line <= n; line += 2) mod.InsertAfter(at(line), (std::string("c") + std::to_string(line) + "\n").c_str(), 0, 1);
 
     std::string expected;
     for (unsigned line = 1; line <= n; line++) {
         bool removed = line % 10 == 3 || line % 10 == 4;
-        if (line % 5 == 0) expected += "b" + std::to_string(line) + "\n";
-        if (!removed) expected += "l" + std::to_string(line) + "\n";
+        if (line % 5 == 0) expected += std::string("b") + std::to_string(line) + "\n";
+        if (!removed) expected += std::string("l") + std::to_string(line) + "\n";
         // Text after line L sits at (L+1, 0). After the first line of a removal, the earlier
         // text is swallowed by the removal; the later one is recorded inside the removed range.
         if (line % 2 == 1) {
-            if (line % 10 != 3) expected += "a" + std::to_string(line) + "\n";
-            expected += "c" + std::to_string(line) + "\n";
+            if (line % 10 != 3) expected += std::string("a") + std::to_string(line) + "\n";
+            expected += std::string("c") + std::to_string(line) + "\n";
         }
     }
     EXPECT_EQ(Take(mod.GetModifiedText(at(1))), expected);

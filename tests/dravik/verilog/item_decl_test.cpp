@@ -667,7 +667,7 @@ INSTANTIATE_TEST_SUITE_P(Orders, PrototypeTakeOverTest,
                                            TakeOverCase{"extern function int f(input a); body first", 0, 0, 1},
                                            TakeOverCase{"extern function int f(input a); prototype first", 0, 0, 0}),
                          // Stable names (the default prints the case's bytes, pointers included).
-                         [](const ::testing::TestParamInfo<TakeOverCase> &info) { return "Case" + std::to_string(info.index); });
+                         [](const ::testing::TestParamInfo<TakeOverCase> &info) { return std::string("Case") + std::to_string(info.index); });
 
 TEST_F(ItemDeclTest, ExternLifetimesMustMatch)
 {

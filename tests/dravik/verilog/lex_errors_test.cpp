@@ -81,7 +81,7 @@ TEST(LexSyntaxErrors, VerboseLineOfALaterBlock)
     RuntimeVariables::SetInt("dravik_produce_verbose_syntax_error_message", 0);
     bool line_shown = false, caret_shown = false;
     for (const std::string &m : collector.Messages()) {
-        line_shown |= m == "I VERI-2124 " + std::string(8190, ' ') + "wire \x07z;";
+        line_shown |= m == std::string("I VERI-2124 ") + std::string(8190, ' ') + "wire \x07z;";
         caret_shown |= m.size() > 2 && m.compare(m.size() - 2, 2, " ^") == 0 &&
                        m.find(std::string(8190 + 6, ' ') + "^") != std::string::npos;
     }

@@ -91,7 +91,7 @@ TEST(LexInputs, LongSingleLine)
     // 300 KB on one line: more than one buffer of the file and many refills.
     std::string text;
     for (int i = 0; i < 100000; i++) text += "ab ";
-    text += "\\" + std::string(1000, 'e') + " z";
+    text += std::string("\\") + std::string(1000, 'e') + " z";
     LexResult r = LexText(text, V2K);
     ASSERT_EQ(r.tokens.size(), 100002u);
     EXPECT_EQ(r.tokens[99999].first_column, 3 * 99999 + 1);
@@ -230,9 +230,9 @@ TEST(LexInputs, PushBackGrowsTheBuffer)
     EXPECT_EQ(Next(), "<identifier>=first");
     // Far more text than the text buffer holds, read once and in order.
     std::string pushed;
-    for (int i = 0; i < 50000; i++) pushed += "p" + std::to_string(i) + " ";
+    for (int i = 0; i < 50000; i++) pushed += std::string("p") + std::to_string(i) + " ";
     veri_lex::PushBackText(pushed.c_str());
-    for (int i = 0; i < 50000; i++) ASSERT_EQ(Next(), "<identifier>=p" + std::to_string(i)) << i;
+    for (int i = 0; i < 50000; i++) ASSERT_EQ(Next(), std::string("<identifier>=p") + std::to_string(i)) << i;
     EXPECT_EQ(Next(), "<identifier>=last");
     EXPECT_EQ(Next(), "<eof>");
     veri_file::EndScan();
@@ -303,9 +303,9 @@ TEST(LexInputs, IncludeLimitsAndMissingFiles)
         "E VERI-2589 nested `include file depth limit 1 was exceeded",
         "E VERI-2589 nested `include file depth limit 1 was exceeded",
         "E VERI-1245 cannot open include file 'no_such_include.vh'",
-        "E VERI-1245 cannot open include file '" + std::string(1041, 'n') + "'",
+        std::string("E VERI-1245 cannot open include file '") + std::string(1041, 'n') + "'",
         "I VERI-2236 previous error may have been caused by a filename that is too long",
-        "E VERI-1245 cannot open include file '" + std::string(1040, 'n') + "'",
+        std::string("E VERI-1245 cannot open include file '") + std::string(1040, 'n') + "'",
         "I VERI-2320 back to file '" + outer + "'",
     };
     EXPECT_EQ(messages, expected);

@@ -313,7 +313,7 @@ TEST_F(LiteralTest, OverlongStringKeepsItsLowOrderEnd)
     EXPECT_EQ(literal.Size(), limit * 8);
     EXPECT_EQ(literal.GetValueBits()[0], 'l');
     EXPECT_EQ(literal.GetValueBits()[limit - 1], 'a');   // the first five characters are gone
-    EXPECT_EQ(Join(Messages()), Join({"test.v(1): WARNING: literal value HEAD!" + std::string(35, 'a') +
+    EXPECT_EQ(Join(Messages()), Join({std::string("test.v(1): WARNING: literal value HEAD!") + std::string(35, 'a') +
                                       "... truncated to fit in 268435448 bits (VERI-1208)"}));
 }
 

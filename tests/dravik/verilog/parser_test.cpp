@@ -186,7 +186,7 @@ TEST_F(Parser, SourceTextsParse)
 {
     // An else-if chain nests one statement per level.
     std::string chain = "module m(input a, output reg x);\nalways @* if (a) x = 0;\n";
-    for (int i = 1; i < 300; ++i) chain += "else if (a) x = " + std::to_string(i) + ";\n";
+    for (int i = 1; i < 300; ++i) chain += std::string("else if (a) x = ") + std::to_string(i) + ";\n";
     chain += "endmodule\n";
     struct Row {
         const char *what;
@@ -319,7 +319,7 @@ std::vector<std::string> SyntaxErrorsOf(const std::string &path, unsigned mode)
 {
     Outcome outcome = ParseFile(path, mode);
     std::vector<std::string> errors = outcome.Errors();
-    if (outcome.result != 0 && errors.empty()) errors.push_back("parse ended with result " + std::to_string(outcome.result));
+    if (outcome.result != 0 && errors.empty()) errors.push_back(std::string("parse ended with result ") + std::to_string(outcome.result));
     return errors;
 }
 

@@ -119,7 +119,7 @@ TEST(PreprocInclude, DepthLimit)
     std::string dir = FreshTempDir("depth");
     for (int i = 0; i < 5; i++)
         WriteFileAt(dir + "/d" + std::to_string(i) + ".vh",
-                    "w" + std::to_string(i) + "\n`include \"d" + std::to_string(i + 1) + ".vh\"\n");
+                    std::string("w") + std::to_string(i) + "\n`include \"d" + std::to_string(i + 1) + ".vh\"\n");
     WriteFileAt(dir + "/d5.vh", "w5\n");
     RuntimeVariables::SetInt("veri_nested_include_file_depth_limit", 3);
     LexResult result = LexFile(dir + "/d0.vh", V2K);

@@ -245,7 +245,7 @@ TEST(PreprocMacro, DoublingMacrosStayBounded)
     // every path.
     std::string text = "`define A0 w\n";
     for (int i = 1; i <= 40; i++)
-        text += "`define A" + std::to_string(i) + " `A" + std::to_string(i - 1) + " `A" + std::to_string(i - 1) + "\n";
+        text += std::string("`define A") + std::to_string(i) + " `A" + std::to_string(i - 1) + " `A" + std::to_string(i - 1) + "\n";
     text += "`A40\n";
     auto start = std::chrono::steady_clock::now();
     LexResult result = LexText(text, V2K);

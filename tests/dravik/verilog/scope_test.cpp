@@ -2,6 +2,7 @@
 // and package imports (rings included), renaming and teardown.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "Array.h"
@@ -196,9 +197,20 @@ TEST_F(ScopeTest, DeletingAScopeKeepsChildrenAndUpper)
     ASSERT_TRUE(upper.GetChildren() && upper.GetChildren()->Get(middle));
     EXPECT_EQ(child.Find("a"), middle->FindLocal("a"));
 
+    // Only values saved while the scope lived are compared afterwards: the number of
+    // children of upper and the address under which upper lists it.
+    const unsigned children_before = upper.GetChildren()->Size();
+    const uintptr_t gone = reinterpret_cast<uintptr_t>(upper.GetChildren()->Get(middle));
     delete middle;   // its identifiers go (AddressSanitizer checks), the child stays
     EXPECT_EQ(child.Upper(), nullptr);
-    EXPECT_FALSE(upper.GetChildren() && upper.GetChildren()->Get(middle));
+    unsigned still_listed = 0;
+    if (const Set *children = upper.GetChildren()) {
+        SetIterator iter;
+        for (iter.First(children); SetItem *item = iter.Item(); iter.Next())
+            still_listed += reinterpret_cast<uintptr_t>(item->Key()) == gone;
+    }
+    EXPECT_EQ(still_listed, 0u);
+    EXPECT_EQ(upper.GetChildren() ? upper.GetChildren()->Size() : 0u, children_before - 1);
     EXPECT_EQ(child.Find("a"), nullptr);
     EXPECT_EQ(child.Declare(Var("c")), 1u);
     EXPECT_NE(child.FindLocal("c"), nullptr);

@@ -34,7 +34,7 @@ TEST(VeriMessageCatalogue, HoldsEveryFormatOnceWithItsOwnId)
         EXPECT_TRUE(formats.insert(row.format).second) << "format listed twice: " << row.format;
         const char *id = VeriMessageCatalogue::Lookup(row.format);
         ASSERT_NE(id, nullptr) << row.format;
-        EXPECT_EQ(std::string(id), "VERI-" + std::to_string(row.number)) << row.format;
+        EXPECT_EQ(std::string(id), std::string("VERI-") + std::to_string(row.number)) << row.format;
     }
     EXPECT_EQ(numbers.size(), 1464u);
     EXPECT_EQ(VeriMessageCatalogue::Size(), 1464u);

@@ -1743,6 +1743,7 @@ void VeriWrite::WriteRamAddress(Instance *inst)
         return;
     }
     unsigned padded_ascending = 0;
+    uint64_t padded_element_bits = 1;
     for (unsigned k = 0; k < count; k++) {
         const RamLevel &l = levels[k];
         if (l.is_record) {
@@ -1756,7 +1757,10 @@ void VeriWrite::WriteRamAddress(Instance *inst)
         } else {
             if (k && l.is_signed) Text("+");
             Text(l.is_signed ? "{-" : "-");
-            if (l.missing) padded_ascending = 1;
+            if (l.missing) {
+                padded_ascending = 1;
+                padded_element_bits = l.element_bits;
+            }
         }
         Text(l.is_signed ? "($signed({" : "({");
         for (unsigned i = 0; i < l.taken; i++) {
@@ -1771,6 +1775,10 @@ void VeriWrite::WriteRamAddress(Instance *inst)
         Format(" }%s - (%d))*%llu", l.is_signed ? ")" : "", l.right, (unsigned long long)l.element_bits);
         if (l.is_signed) Text("}");
     }
+    // A partial write into an ascending level covers its first element and those after it,
+    // which lie below it: the select runs down from the first element's top bit.
+    if (!read && padded_ascending && padded_element_bits > 1)
+        Format("+%llu", (unsigned long long)(padded_element_bits - 1));
     Format("%s%u", (!read && padded_ascending) ? " -: " : " +: ", width);
 }
 
@@ -2189,6 +2197,7 @@ void VeriWrite::WriteRamPortBody(Netlist *cell)
         *text = joined;
     };
     unsigned padded_ascending = 0;
+    uint64_t padded_element_bits = 1;
     RamLevel levels[64];
     unsigned count = cell->RamTypeRange() && address ? RamLevels(cell, levels, 64) : 0;
     if (count) {
@@ -2224,7 +2233,10 @@ void VeriWrite::WriteRamPortBody(Netlist *cell)
                 if (l.is_signed) append(&position, "}");
             } else {
                 append(&position, l.is_signed ? (k ? "+{-" : "{-") : "-", term, l.is_signed ? "}" : "");
-                if (l.missing) padded_ascending = 1;
+                if (l.missing) {
+                    padded_ascending = 1;
+                    padded_element_bits = l.element_bits;
+                }
             }
             char *line = DbFormat("// assign offset%u = %s%s - (%d)%s ; ", k, l.ascending ? "-(" : "", slice, l.right,
                                   l.ascending ? ")" : "");
@@ -2238,6 +2250,13 @@ void VeriWrite::WriteRamPortBody(Netlist *cell)
         NewLine();
     } else if (address) {
         position = DbFormat("%s*%u", address, width);
+    }
+    // A partial write into an ascending level: the select runs down from the top bit of the
+    // first element written (the elements after it lie below it).
+    if (!read && padded_ascending && padded_element_bits > 1) {
+        char *top_bit = DbFormat("+%llu", (unsigned long long)(padded_element_bits - 1));
+        append(&position, top_bit);
+        Strings::free(top_bit);
     }
     const char *ps = (!read && padded_ascending) ? " -: " : " +: ";
     if (read) {

@@ -278,7 +278,8 @@ HdlFile::HdlFile(const char *path, const char *library, unsigned mode)
       _mode(mode & ~MARK_BIT),
       _units(nullptr),
       _dependencies(nullptr),
-      _placed(0)
+      _placed(0),
+      _visiting(0)
 {
     if (!_absolute_path) _absolute_path = Strings::dup(path);
 }
@@ -436,6 +437,17 @@ unsigned hdl_file_sort::AddFile(const char *path, const char *library, unsigned 
 
 unsigned hdl_file_sort::AddFileEx(const char *path, const char *library, unsigned mode, unsigned mark,
                                   unsigned macro_scope)
+{
+    // One working directory for the whole registration: the file's own path, its location
+    // names and its includes are made absolute against it (the kernel never changes it).
+    unsigned cached = FileSystem::CacheCurrentDirectory();
+    unsigned added = RegisterAndScan(path, library, mode, mark, macro_scope);
+    if (cached) FileSystem::ClearCurrentDirectory();
+    return added;
+}
+
+unsigned hdl_file_sort::RegisterAndScan(const char *path, const char *library, unsigned mode, unsigned mark,
+                                        unsigned macro_scope)
 {
     if (!path) return 0;
     if (!mode) {
@@ -701,6 +713,15 @@ HdlFile *hdl_file_sort::Resolve(FileDependency *dependency, HdlFile *requirer, A
 unsigned hdl_file_sort::ResolveAndSort()
 {
     if (s_is_resolved) return 1;
+    // Library directories and discovered files are made absolute against one working directory.
+    unsigned cached = FileSystem::CacheCurrentDirectory();
+    unsigned sorted = DiscoverAndSort();
+    if (cached) FileSystem::ClearCurrentDirectory();
+    return sorted;
+}
+
+unsigned hdl_file_sort::DiscoverAndSort()
+{
     GetModeOfExtension(".v");
     IndexLibraryDirectories();
     if (!s_all_design_units) s_all_design_units = new Map(STRING_NOCASE_HASH);
@@ -759,6 +780,7 @@ unsigned hdl_file_sort::Sort()
     for (unsigned i = 0; i < count; i++) {
         HdlFile *file = (HdlFile *)s_registered_files->At(i);
         file->_placed = 0;
+        file->_visiting = 0;
         const Array *dependencies = file->GetDependencies();
         for (unsigned d = 0; dependencies && d < dependencies->Size(); d++) {
             FileDependency *dependency = (FileDependency *)dependencies->At(d);
@@ -766,16 +788,15 @@ unsigned hdl_file_sort::Sort()
                 dependency->SetResolvedFile(Resolve(dependency, file, nullptr, 0));
         }
     }
-    Set sorted(POINTER_HASH, count);
-    Set visiting(POINTER_HASH, count);
+    // The files in the order they are placed; each is placed once (its own flag says so).
+    Array sorted(count);
     // Every file a walk enters is placed before the walk ends, and a placed file is never
-    // entered again: what stays in the visiting set from earlier roots is placed already,
-    // so the set need not be emptied for the next root.
-    for (unsigned i = 0; i < count; i++) VisitFile((HdlFile *)s_registered_files->At(i), &sorted, &visiting);
+    // entered again: a visiting flag left from earlier roots belongs to a placed file, so
+    // the flags need not be cleared for the next root.
+    for (unsigned i = 0; i < count; i++) VisitFile((HdlFile *)s_registered_files->At(i), &sorted);
     FreeVisitFrames();
     s_registered_files->Reset();
-    SetIterator iter;
-    for (iter.First(&sorted); SetItem *item = iter.Item(); iter.Next()) s_registered_files->InsertLast(item->Key());
+    s_registered_files->Append(&sorted);
     s_is_sorted = 1;
     ResetMacros();
     return 1;
@@ -784,7 +805,7 @@ unsigned hdl_file_sort::Sort()
 
 // Depth-first, on an explicit stack: a file is placed after the files its dependencies
 // resolve to, in the order the dependencies were recorded.
-void hdl_file_sort::VisitFile(HdlFile *root, Set *sorted, Set *visiting)
+void hdl_file_sort::VisitFile(HdlFile *root, Array *sorted)
 {
     // Frames are kept for the next root, so that an ordering allocates only as many frames
     // as its deepest path.
@@ -792,15 +813,24 @@ void hdl_file_sort::VisitFile(HdlFile *root, Set *sorted, Set *visiting)
     Array &frames = *s_visit_frames;  // VisitFrame*; the first depth of them are in use
     unsigned depth = 0;
     auto enter = [&](HdlFile *file) {
-        // The file's own flag answers what the sorted set holds, without a lookup.
+        // The file's own flags say whether it is placed or on the path already, without a lookup.
         if (file->_placed) return;
-        if (!visiting->Insert(file)) {
+        if (file->_visiting) {
             Warning(0, "circular dependency found for file '%s' while ordering", file->GetPath());
             return;
         }
+        file->_visiting = 1;
         if (depth == frames.Size()) frames.InsertLast(new VisitFrame());
         VisitFrame *frame = (VisitFrame *)frames.At(depth++);
         frame->file = file;
+        // The walk reads the flags of every file the dependencies resolved to: fetch them
+        // together rather than one miss after the other.
+        if (const Array *dependencies = file->GetDependencies()) {
+            for (unsigned d = 0; d < dependencies->Size(); d++) {
+                const FileDependency *dependency = (const FileDependency *)dependencies->At(d);
+                if (dependency && dependency->GetResolvedFile()) __builtin_prefetch(dependency->GetResolvedFile());
+            }
+        }
         frame->next_dependency = 0;
         frame->walking_candidates = 0;
         if (frame->candidates) frame->candidates->Reset();
@@ -828,7 +858,7 @@ void hdl_file_sort::VisitFile(HdlFile *root, Set *sorted, Set *visiting)
         }
         const Array *dependencies = file->GetDependencies();
         if (!dependencies || frame->next_dependency >= dependencies->Size()) {
-            sorted->Insert(file);
+            sorted->InsertLast(file);
             file->_placed = 1;
             depth--;
             continue;

@@ -141,7 +141,8 @@ private:
     unsigned _mode;  // HdlFileMode, and MARK_BIT for a file registered by discovery
     Map *_units;
     Array *_dependencies;
-    unsigned _placed;  // placed by the ordering walk under way (checked for every use)
+    unsigned _placed;    // placed by the ordering walk under way (checked for every use)
+    unsigned _visiting;  // entered by the ordering walk under way
     friend class hdl_file_sort;
 };
 
@@ -303,8 +304,13 @@ public:
 
 private:
     static HdlFile *ScanFile(const char *path, const char *library);
+    // AddFileEx's work, with the working directory already cached by it.
+    static unsigned RegisterAndScan(const char *path, const char *library, unsigned mode, unsigned mark,
+                                    unsigned macro_scope);
+    // ResolveAndSort's work, with the working directory already cached by it.
+    static unsigned DiscoverAndSort();
     static void EnterDeclaredUnits(HdlFile *file);
-    static void VisitFile(HdlFile *file, Set *sorted, Set *visiting);
+    static void VisitFile(HdlFile *file, Array *sorted);
     static void Emit(unsigned type, LineFileWord location, const char *format, va_list args);
 };
 

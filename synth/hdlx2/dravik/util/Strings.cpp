@@ -237,7 +237,8 @@ char *Strings::dtoa(double value, unsigned precision, int upper)
     char buf[512 + 1];
     {
         CLocaleScope c_locale;
-        std::snprintf(buf, 512, upper ? "%#.*G" : "%#.*g", digits, value);
+        // The text is cut to the buffer on purpose; a failed conversion leaves it empty.
+        if (std::snprintf(buf, 512, upper ? "%#.*G" : "%#.*g", digits, value) < 0) buf[0] = 0;
     }
     char *point = std::strchr(buf, '.');
     if (!point) return dup(buf); // infinities, not-a-number
