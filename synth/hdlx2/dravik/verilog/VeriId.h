@@ -24,6 +24,9 @@ public:
     ~VeriIdDef() override;
 
     unsigned GetClassId() const override { return ID_VeriIdDef; }
+    // Signatures (VeriId_Signature.cpp).
+    unsigned CalculateSignature() const override;
+    unsigned CalculateElabSignature() const override;
 
     const char *Name() const { return _name; }
     const char *GetName() const { return _name; }
@@ -226,6 +229,9 @@ public:
     explicit VeriVariable(char *name, VeriRange *dimensions = nullptr);
     ~VeriVariable() override;
     unsigned GetClassId() const override { return ID_VeriVariable; }
+    // Signatures (VeriId_Signature.cpp).
+    unsigned CalculateSignature() const override;
+    unsigned CalculateElabSignature() const override;
 
     VeriDataType *GetDataType() const override { return _data_type; }
     void SetDataType(VeriDataType *data_type) override { _data_type = data_type; }
@@ -313,6 +319,9 @@ public:
     explicit VeriFunctionId(char *name);
     ~VeriFunctionId() override;
     unsigned GetClassId() const override { return ID_VeriFunctionId; }
+    // Signatures (VeriId_Signature.cpp).
+    unsigned CalculateSignature() const override;
+    unsigned CalculateElabSignature() const override;
     VeriScope *ScopeOfDeclaredItem() const override { return _scope; }
     void SetScopeOfDeclaredItem(VeriScope *scope) override { _scope = scope; }
     VeriScope *LocalScope() const override { return _scope; }
@@ -334,6 +343,9 @@ public:
     explicit VeriTypeId(char *name, VeriRange *dimensions = nullptr);
     ~VeriTypeId() override;
     unsigned GetClassId() const override { return ID_VeriTypeId; }
+    // Signatures (VeriId_Signature.cpp).
+    unsigned CalculateSignature() const override;
+    unsigned CalculateElabSignature() const override;
     VeriScope *ScopeOfDeclaredItem() const override { return _scope; }
     void SetScopeOfDeclaredItem(VeriScope *scope) override { _scope = scope; }
     VeriScope *LocalScope() const override { return _scope; }
@@ -365,6 +377,9 @@ public:
     explicit VeriClockingId(char *name);
     ~VeriClockingId() override;
     unsigned GetClassId() const override { return ID_VeriClockingId; }
+    // Signatures (VeriId_Signature.cpp).
+    unsigned CalculateSignature() const override;
+    unsigned CalculateElabSignature() const override;
     unsigned IsClockingId() const override { return 1; }
     void ResetModuleItem() override { _decl = nullptr; }
     VeriScope *ScopeOfDeclaredItem() const override { return _scope; }
@@ -385,6 +400,9 @@ public:
     VeriNamedPort(char *name, VeriExpression *port_expr);
     ~VeriNamedPort() override;
     unsigned GetClassId() const override { return ID_VeriNamedPort; }
+    // Signatures (VeriId_Signature.cpp).
+    unsigned CalculateSignature() const override;
+    unsigned CalculateElabSignature() const override;
     VeriExpression *GetNamedPortItem() const override { return _port_expr; }
 
 protected:
@@ -452,6 +470,9 @@ public:
     explicit VeriParamId(char *name);
     ~VeriParamId() override;
     unsigned GetClassId() const override { return ID_VeriParamId; }
+    // Signatures (VeriId_Signature.cpp).
+    unsigned CalculateSignature() const override;
+    unsigned CalculateElabSignature() const override;
     VeriDataType *GetDataType() const override { return _data_type; }
     void SetDataType(VeriDataType *data_type) override { _data_type = data_type; }
     VeriRange *GetDimensions() const override { return _dimensions; }
@@ -509,6 +530,9 @@ public:
     explicit VeriModuleId(char *name);
     ~VeriModuleId() override;
     unsigned GetClassId() const override { return ID_VeriModuleId; }
+    // Signatures (VeriId_Signature.cpp).
+    unsigned CalculateSignature() const override;
+    unsigned CalculateElabSignature() const override;
     VeriScope *ScopeOfDeclaredItem() const override { return _scope; }
     void SetScopeOfDeclaredItem(VeriScope *scope) override { _scope = scope; }
     VeriScope *LocalScope() const override { return _scope; }
@@ -584,6 +608,9 @@ public:
     explicit VeriTaskId(char *name);
     ~VeriTaskId() override;
     unsigned GetClassId() const override { return ID_VeriTaskId; }
+    // Signatures (VeriId_Signature.cpp).
+    unsigned CalculateSignature() const override;
+    unsigned CalculateElabSignature() const override;
     VeriScope *ScopeOfDeclaredItem() const override { return _scope; }
     void SetScopeOfDeclaredItem(VeriScope *scope) override { _scope = scope; }
     VeriScope *LocalScope() const override { return _scope; }
@@ -623,6 +650,9 @@ public:
     VeriInstId(char *name, VeriRange *dimensions, Array *port_connects);
     ~VeriInstId() override;
     unsigned GetClassId() const override { return ID_VeriInstId; }
+    // Signatures (VeriId_Signature.cpp).
+    unsigned CalculateSignature() const override;
+    unsigned CalculateElabSignature() const override;
     VeriRange *GetDimensions() const override { return _dimensions; }
     VeriModuleItem *GetModuleInstantiation() const override { return _instantiation; }
     void SetInstantiation(VeriModuleItem *instantiation) override { _instantiation = instantiation; }
@@ -651,6 +681,9 @@ public:
     explicit VeriBlockId(char *name);
     ~VeriBlockId() override;
     unsigned GetClassId() const override { return ID_VeriBlockId; }
+    // Signatures (VeriId_Signature.cpp).
+    unsigned CalculateSignature() const override;
+    unsigned CalculateElabSignature() const override;
     VeriScope *ScopeOfDeclaredItem() const override { return _scope; }
     void SetScopeOfDeclaredItem(VeriScope *scope) override { _scope = scope; }
     VeriScope *LocalScope() const override { return _scope; }
@@ -691,6 +724,9 @@ public:
     explicit VeriGenVarId(char *name);
     ~VeriGenVarId() override;
     unsigned GetClassId() const override { return ID_VeriGenVarId; }
+    // Signatures (VeriId_Signature.cpp).
+    unsigned CalculateSignature() const override;
+    unsigned CalculateElabSignature() const override;
     VeriExpression *GetInitialValue() const override { return _initial_value; }
     unsigned IsGenVar() const override { return 1; }
 
@@ -749,6 +785,9 @@ public:
     explicit VeriOperatorId(unsigned oper_token);
     ~VeriOperatorId() override;
     unsigned GetClassId() const override { return ID_VeriOperatorId; }
+    // Signatures (VeriId_Signature.cpp).
+    unsigned CalculateSignature() const override;
+    unsigned CalculateElabSignature() const override;
     VeriModuleItem *GetModuleItem() const override { return _decl; }
     void SetModuleItem(VeriModuleItem *item) override { _decl = item; }
     unsigned IsOperatorId() const override { return 1; }
@@ -779,6 +818,9 @@ public:
     explicit VeriCovgOptionId(char *name);
     ~VeriCovgOptionId() override;
     unsigned GetClassId() const override { return ID_VeriCovgOptionId; }
+    // Signatures (VeriId_Signature.cpp).
+    unsigned CalculateSignature() const override;
+    unsigned CalculateElabSignature() const override;
     void SetDataTypeOrValue(VeriTreeNode *node) override;
     VeriDataType *GetEffectiveDataType() const override;
 
@@ -792,6 +834,9 @@ public:
     VeriPatternId(char *name, VeriTreeNode *type_or_value);
     ~VeriPatternId() override;
     unsigned GetClassId() const override { return ID_VeriPatternId; }
+    // Signatures (VeriId_Signature.cpp).
+    unsigned CalculateSignature() const override;
+    unsigned CalculateElabSignature() const override;
     VeriRange *GetDimensions() const override { return _dimensions; }
     void SetDataTypeOrValue(VeriTreeNode *node) override;
     unsigned IsVar() const override { return 1; }
@@ -813,6 +858,9 @@ public:
     explicit VeriPrototypeId(VeriExpression *proto_node);
     ~VeriPrototypeId() override;
     unsigned GetClassId() const override { return ID_VeriPrototypeId; }
+    // Signatures (VeriId_Signature.cpp).
+    unsigned CalculateSignature() const override;
+    unsigned CalculateElabSignature() const override;
     void SetActualId(VeriIdDef *actual) override { _actual_id = actual; }
     VeriIdDef *GetActualId() const override { return _actual_id; }
     unsigned IsPrototypeId() const override { return 1; }
