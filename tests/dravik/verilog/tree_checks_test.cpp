@@ -12,6 +12,10 @@
 #include "VeriBaseValue.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
+#include "VeriLibrary.h"
+#include "VeriModule.h"
+#include "VeriScope.h"
+#include "VeriStatement.h"
 #include "VeriTreeNode.h"
 #include "VeriUtil_Stat.h"
 #include "tree_test_support.h"
@@ -180,6 +184,45 @@ TEST_F(TreeChecksTest, StreamingConcatenationWiderThanTheOtherSide)
     }
     VeriNode::CheckStreamingWidths(nullptr, nullptr);
     EXPECT_EQ(Texts(), std::vector<std::string>{});
+}
+
+// ---- Interface port type mismatch ----
+
+// An interface unit named T in a library of its own.
+struct LibraryUnit {
+    explicit LibraryUnit(const char *library_name) : library(library_name)
+    {
+        id = new VeriInterfaceId(Strings::dup("T"));
+        unit = new VeriModule(id, nullptr, nullptr, nullptr, new VeriScope(nullptr, id));
+        unit->SetLibrary(&library);
+    }
+    ~LibraryUnit()
+    {
+        unit->SetLibrary(nullptr);
+        delete id;
+        delete unit;
+    }
+    VeriLibrary library;
+    VeriInterfaceId *id;
+    VeriModule *unit;
+};
+
+TEST_F(TreeChecksTest, PortTypeMismatchNamesTheLibrariesOfSameNamedTypes)
+{
+    VeriNullStatement node;
+    VeriVariable port(Strings::dup("p"));
+    LibraryUnit l1("L1"), l2("L2");
+    node.ReportPortTypeMismatch(&port, l1.id, nullptr, l2.id, nullptr);
+    node.ReportPortTypeMismatch(&port, l1.id, nullptr, l1.id, nullptr);
+    node.ReportPortTypeMismatch(&port, nullptr, "A", l2.id, nullptr);
+    node.ReportPortTypeMismatch(&port, nullptr, "A", nullptr, "B");   // no type identifier: nothing
+    node.ReportPortTypeMismatch(nullptr, l1.id, nullptr, l2.id, nullptr);
+    EXPECT_EQ(Texts(), (std::vector<std::string>{
+                           "VERI-1276 formal port 'p' of type 'T' from library 'L1' does not match with actual type "
+                           "'T' from library 'L2'",
+                           "VERI-1276 formal port 'p' of type 'T' does not match with actual type 'T'",
+                           "VERI-1276 formal port 'p' of type 'A' does not match with actual type 'T'",
+                       }));
 }
 
 // ---- Constant bit texts ----

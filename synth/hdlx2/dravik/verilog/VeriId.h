@@ -168,6 +168,57 @@ public:
     virtual void ClearRecursionGuard() {}
     virtual unsigned HasRecursionGuard() const { return 0; }
 
+    // ---- Usage marks, state-machine and RAM candidates (VeriId_Marks.cpp; root answers) ----
+    virtual unsigned IsUsed() const { return 0; }
+    virtual void SetUsed() {}
+    virtual unsigned IsAssigned() const { return 0; }
+    virtual void SetAssigned() {}
+    virtual void SetUsedBoth() {}
+    virtual unsigned IsUsedSecondBit() const { return 0; }
+    virtual void SetAssignedBoth() {}
+    virtual unsigned IsAssignedSecondBit() const { return 0; }
+    virtual void SetAssignedBit18() {}
+    virtual unsigned IsAssignedBit18() const { return 0; }
+    virtual void SetAssignedBit19() {}
+    virtual unsigned IsAssignedBit19() const { return 0; }
+    virtual void SetUsageBit20() {}
+    virtual void ClearUsageBit20() {}
+    virtual unsigned IsUsageBit20() const { return 0; }
+    virtual void SetUsageBit21() {}
+    virtual void ClearUsageBit21() {}
+    virtual unsigned IsUsageBit21() const { return 0; }
+    virtual void ResetVarUsageFlags() {}
+    // One-hot state-machine candidates: the decision, once made, stays.
+    virtual void CheckOnehotEncoding() {}
+    virtual void ClearOnehotCandidate() {}
+    virtual unsigned CanBeOnehot() const { return 0; }
+    // Joins the rings of linked variables and their tables of assigned constants.
+    virtual void MergeVariableInfo(VeriIdDef * /*other*/) {}
+    // Constant value text -> name of the parameter or literal that gave it, or null.
+    virtual Map *GetAssignedConstants() const { return nullptr; }
+    virtual void SetDualPortRamCandidate() {}
+    virtual void ClearDualPortRamCandidate() {}
+    virtual unsigned IsDualPortRamCandidate() const { return 0; }
+    virtual void SetMultiPortRamCandidate() {}
+    virtual void ClearMultiPortRamCandidate() {}
+    virtual unsigned IsMultiPortRamCandidate() const { return 0; }
+    virtual unsigned IsRamCandidateVetoed() const { return 0; }
+    // The evaluating mark of a parameter while its value is computed.
+    virtual void SetEvaluating() {}
+    virtual void ClearEvaluating() {}
+    virtual unsigned IsEvaluating() const { return 0; }
+    // The elaboration constraint (owned by the classes that keep one; the base asserts
+    // that it is handed none).
+    virtual VeriConstraint *GetConstraint() const { return nullptr; }
+    virtual void SetConstraint(VeriConstraint *constraint);
+    virtual VeriConstraint *TakeConstraint() { return nullptr; }
+
+    // ---- State (VeriId.cpp) ----
+    // Takes the name string over, re-keying the declaring scope as SetName does; refused
+    // (0, the caller keeps the string) for an identifier that opens a scope.
+    unsigned ReplaceName(char *name);
+    LineFileWord GetLinefileWord() const { return _linefile; }
+
     unsigned IsInput() const;
     unsigned IsOutput() const;
     unsigned IsInout() const;
@@ -213,6 +264,9 @@ public:
     virtual void SetDiscipline(VeriModuleItem * /*discipline*/) {}
 
 protected:
+    // Takes the string over as the name, re-keying the declaring scope.
+    void TakeName(char *name);
+
     char *_name;
 
 private:
@@ -234,7 +288,8 @@ public:
     unsigned CalculateElabSignature() const override;
 
     VeriDataType *GetDataType() const override { return _data_type; }
-    void SetDataType(VeriDataType *data_type) override { _data_type = data_type; }
+    // A second data type completes a port or is refused (VeriId_Setters.cpp).
+    void SetDataType(VeriDataType *data_type) override;
     VeriRange *GetDimensions() const override { return _dimensions; }
     VeriExpression *GetInitialValue() const override { return _initial_value; }
     unsigned IsVariableBit25() const override { return (_flags >> 25) & 1; }
@@ -291,6 +346,49 @@ public:
     void SetRecursionGuard() override { _flags2 |= 1u << 26; }
     void ClearRecursionGuard() override { _flags2 &= ~(1u << 26); }
     unsigned HasRecursionGuard() const override { return (_flags2 >> 26) & 1; }
+
+    // Usage marks (VeriId_Marks.cpp).
+    unsigned IsUsed() const override { return (_flags >> 14) & 1; }
+    void SetUsed() override { _flags |= 1u << 14; }
+    unsigned IsAssigned() const override { return (_flags >> 15) & 1; }
+    void SetAssigned() override { _flags |= 1u << 15; }
+    void SetUsedBoth() override { _flags |= (1u << 14) | (1u << 17); }
+    unsigned IsUsedSecondBit() const override { return (_flags >> 17) & 1; }
+    void SetAssignedBoth() override { _flags |= (1u << 15) | (1u << 16); }
+    unsigned IsAssignedSecondBit() const override { return (_flags >> 16) & 1; }
+    void SetAssignedBit18() override { _flags |= (1u << 15) | (1u << 18); }
+    unsigned IsAssignedBit18() const override { return (_flags >> 18) & 1; }
+    void SetAssignedBit19() override { _flags |= (1u << 15) | (1u << 19); }
+    unsigned IsAssignedBit19() const override { return (_flags >> 19) & 1; }
+    void SetUsageBit20() override { _flags |= 1u << 20; }
+    void ClearUsageBit20() override { _flags &= ~(1u << 20); }
+    unsigned IsUsageBit20() const override { return (_flags >> 20) & 1; }
+    void SetUsageBit21() override { _flags |= 1u << 21; }
+    void ClearUsageBit21() override { _flags &= ~(1u << 21); }
+    unsigned IsUsageBit21() const override { return (_flags >> 21) & 1; }
+    void ResetVarUsageFlags() override;
+    void CheckOnehotEncoding() override;
+    void ClearOnehotCandidate() override;
+    unsigned CanBeOnehot() const override;
+    void MergeVariableInfo(VeriIdDef *other) override;
+    Map *GetAssignedConstants() const override;
+    void SetDualPortRamCandidate() override;
+    void ClearDualPortRamCandidate() override;
+    unsigned IsDualPortRamCandidate() const override { return (_flags >> 23) & 1; }
+    void SetMultiPortRamCandidate() override;
+    void ClearMultiPortRamCandidate() override;
+    unsigned IsMultiPortRamCandidate() const override { return (_flags >> 24) & 1; }
+    unsigned IsRamCandidateVetoed() const override { return (_flags2 >> 18) & 1; }
+    VeriConstraint *GetConstraint() const override { return _constraint; }
+    void SetConstraint(VeriConstraint *constraint) override;
+    VeriConstraint *TakeConstraint() override;
+    // The ring link and the table of assigned constants (tree copy, state machines).
+    void SetLinkedVariable(VeriVariable *variable) { _linked_variable = variable; }
+    VeriVariable *GetLinkedVariable() const { return _linked_variable; }
+    // Records value -> name (both copied) unless the value is known; answers 1 when added.
+    unsigned AddAssignedConstant(const char *value, const char *name);
+    // Leaves the ring of linked variables, which closes behind it (the destructor).
+    void UnlinkFromRing();
 
     // Elaboration values (owned unless secondary flag 22 is set).
     void SetScopeValueField(VeriValue *value) { _scope_value = value; }
@@ -358,6 +456,9 @@ public:
     unsigned IsVar() const override { return (_type_flags >> 3) & 1; }
     unsigned IsTypeParam() const override { return (_type_flags >> 3) & 1 ? 0 : 1; }
     void ResetModuleItem() override { _decl = nullptr; }
+    // A forward-declared type must be completed with the kind it was declared with
+    // (VeriId_Setters.cpp).
+    void SetDataType(VeriDataType *data_type) override;
     unsigned IsForwardTypedef() const override { return _type_flags & 1u; }
     void SetForwardTypedef() override { _type_flags |= 1u; }
     // Type flag 2: the identifier names a nettype.
@@ -505,6 +606,20 @@ public:
     void SetRecursionGuard() override;
     void ClearRecursionGuard() override;
     unsigned HasRecursionGuard() const override;
+
+    // Usage marks and the evaluating mark (VeriId_Marks.cpp).
+    unsigned IsUsed() const override { return (_param_flags >> 23) & 1; }
+    void SetUsed() override { _param_flags |= 1u << 23; }
+    unsigned IsAssigned() const override { return (_param_flags >> 24) & 1; }
+    void SetAssigned() override { _param_flags |= 1u << 24; }
+    void ResetVarUsageFlags() override { _param_flags &= ~((1u << 23) | (1u << 24)); }
+    unsigned CanBeOnehot() const override;
+    void SetEvaluating() override;
+    void ClearEvaluating() override;
+    unsigned IsEvaluating() const override;
+    VeriConstraint *GetConstraint() const override { return _constraint; }
+    void SetConstraint(VeriConstraint *constraint) override;
+    VeriConstraint *TakeConstraint() override;
 
     void SetInitialValueField(VeriExpression *value) { _initial_value = value; }
     // Value-range constraints: the array and its nodes are owned.
@@ -664,6 +779,9 @@ public:
     unsigned CollectDimensions(Array *dimensions) const override;
     VeriRange *GetDimensionAt(unsigned level) const override;
     unsigned IsHierTreeProcessed() const override { return _inst_flags & 1u; }
+    VeriConstraint *GetConstraint() const override { return _constraint; }
+    void SetConstraint(VeriConstraint *constraint) override;
+    VeriConstraint *TakeConstraint() override;
 
 protected:
     VeriRange *_dimensions;
@@ -695,6 +813,9 @@ public:
     unsigned HasGeneratedName() const override { return _block_flags & 1u; }
     const char *GetOriginalName() const override { return _original_name; }
     void SetOriginalName(const char *name) override;
+    VeriConstraint *GetConstraint() const override { return _constraint; }
+    void SetConstraint(VeriConstraint *constraint) override;
+    VeriConstraint *TakeConstraint() override;
 
 protected:
     VeriScope *_scope;
@@ -729,6 +850,9 @@ public:
     unsigned CalculateElabSignature() const override;
     VeriExpression *GetInitialValue() const override { return _initial_value; }
     unsigned IsGenVar() const override { return 1; }
+    VeriConstraint *GetConstraint() const override { return _constraint; }
+    void SetConstraint(VeriConstraint *constraint) override;
+    VeriConstraint *TakeConstraint() override;
 
 protected:
     VeriExpression *_initial_value;
@@ -850,6 +974,9 @@ protected:
     VeriRange *_dimensions;
 };
 
+// The answer of a forwarded query while unbound: 0 or null.
+template <class T> inline T VeriProtoZero() { return T(); }
+
 // Stands for an identifier bound later (modport items).
 class VeriPrototypeId : public VeriIdDef {
 public:
@@ -869,38 +996,27 @@ public:
     void SetDir(unsigned token) override;
     unsigned GetDir() const override;
     unsigned IsPort() const override { return _proto_flags & 7u ? 1 : 0; }
-    unsigned IsVariableBit26() const override { return (_proto_flags >> 3) & 1; }
     void SetVariableBit26() override { _proto_flags |= 1u << 3; }
-    // Answered by the actual identifier (0 or null while unbound).
-    unsigned IsClockingId() const override { return _actual_id ? _actual_id->IsClockingId() : 0; }
-    unsigned IsVar() const override { return _actual_id ? _actual_id->IsVar() : 0; }
-    unsigned IsInterfaceInstance() const override { return _actual_id ? _actual_id->IsInterfaceInstance() : 0; }
-    VeriDataType *GetEffectiveDataType() const override
-    {
-        return _actual_id ? _actual_id->GetEffectiveDataType() : nullptr;
+    // Its own bit 3 set, else the actual's answer.
+    unsigned IsVariableBit26() const override;
+    // Ranges handed to a prototype are deleted; the values live on the actual.
+    void SetDimensions(VeriRange *dimensions) override;
+    VeriConstraint *TakeConstraint() override { return nullptr; }
+
+    // Forwarded to the actual identifier (VeriPrototypeForwards.def).
+#define VERI_PROTO_QUERY(type, name, params, args) \
+    type name params const override { return _actual_id ? _actual_id->name args : VeriProtoZero<type>(); }
+#define VERI_PROTO_TAKE(type, name, params, args) \
+    type name params override { return _actual_id ? _actual_id->name args : VeriProtoZero<type>(); }
+#define VERI_PROTO_ACTION(name, params, args) \
+    void name params override                  \
+    {                                          \
+        if (_actual_id) _actual_id->name args; \
     }
-    VeriDataType *GetActualDataType() const override { return _actual_id ? _actual_id->GetActualDataType() : nullptr; }
-    void RemoveDataType(const VeriDataType *data_type) override
-    {
-        if (_actual_id) _actual_id->RemoveDataType(data_type);
-    }
-    unsigned GetType() const override { return _actual_id ? _actual_id->GetType() : 0; }
-    unsigned IsNet() const override { return _actual_id ? _actual_id->IsNet() : 0; }
-    unsigned GetKind() const override { return _actual_id ? _actual_id->GetKind() : 0; }
-    unsigned DimensionCount() const override { return _actual_id ? _actual_id->DimensionCount() : 0; }
-    unsigned PackedDimensionCount() const override { return _actual_id ? _actual_id->PackedDimensionCount() : 0; }
-    unsigned CollectDimensions(Array *dimensions) const override
-    {
-        return _actual_id ? _actual_id->CollectDimensions(dimensions) : 0;
-    }
-    VeriRange *GetDimensionAt(unsigned level) const override
-    {
-        return _actual_id ? _actual_id->GetDimensionAt(level) : nullptr;
-    }
-    unsigned HasUnpackedDimensions() const override { return _actual_id ? _actual_id->HasUnpackedDimensions() : 0; }
-    unsigned IsScalar() const override { return _actual_id ? _actual_id->IsScalar() : 0; }
-    unsigned IsAnsiPort() const override { return _actual_id ? _actual_id->IsAnsiPort() : 0; }
-    unsigned IsInterfacePort() const override { return _actual_id ? _actual_id->IsInterfacePort() : 0; }
+#include "VeriPrototypeForwards.def"
+#undef VERI_PROTO_QUERY
+#undef VERI_PROTO_TAKE
+#undef VERI_PROTO_ACTION
 
 protected:
     unsigned _proto_flags;

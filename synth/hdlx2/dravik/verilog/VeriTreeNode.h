@@ -339,6 +339,12 @@ public:
     // Error "syntax error near '%s'" with the text at the node (at no location without one).
     static void ReportSyntaxError(const VeriTreeNode *node, const char *text);
 
+    // Error VERI-1276 at the node for an interface port whose type does not match the
+    // connected one; a type name stands in for a missing type identifier. Types of one
+    // name from two libraries are shown with their libraries (VeriTreeNode_Checks.cpp).
+    void ReportPortTypeMismatch(const VeriIdDef *formal, const VeriIdDef *formal_type, const char *formal_type_name,
+                                const VeriIdDef *actual_type, const char *actual_type_name) const;
+
     // ---- Small helpers ----
     void SetLinefile(LineFileWord linefile) { _linefile = linefile; }
     static unsigned GetLineNumber(const VeriTreeNode *node);

@@ -11,6 +11,9 @@
 #include "VeriBaseValue.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
+#include "VeriLibrary.h"
+#include "VeriModule.h"
+#include "VeriScope.h"
 #include "VeriTreeNode.h"
 #include "VeriUtil_Stat.h"
 
@@ -140,4 +143,45 @@ char *VeriNode::ValueToBinaryString(const VeriBaseValue *value)
     if (!value) return nullptr;
     if (value->Type() == VeriBaseValue::REAL) return VeriUtil::IntToBin(value->Integer());
     return value->GetBinaryString();
+}
+
+namespace {
+
+// The library of the design unit around the scope a type identifier opens, walking up
+// through enclosing scopes; null when none is found.
+const VeriLibrary *LibraryOfType(const VeriIdDef *type_id)
+{
+    for (const VeriScope *scope = type_id ? type_id->ScopeOfDeclaredItem() : nullptr; scope; scope = scope->Upper()) {
+        const VeriIdDef *unit_id = scope->GetContainingModule();
+        const VeriModule *unit = unit_id ? unit_id->GetModule() : nullptr;
+        if (unit && unit->GetLibrary()) return unit->GetLibrary();
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void VeriTreeNode::ReportPortTypeMismatch(const VeriIdDef *formal, const VeriIdDef *formal_type,
+                                          const char *formal_type_name, const VeriIdDef *actual_type,
+                                          const char *actual_type_name) const
+{
+    if (!formal || (!formal_type && !actual_type)) return;
+    const VeriLibrary *formal_library = LibraryOfType(formal_type);
+    const VeriLibrary *actual_library = LibraryOfType(actual_type);
+    const char *formal_text = formal_type && formal_type->Name() ? formal_type->Name()
+                              : formal_type_name                 ? formal_type_name
+                                                                 : "";
+    const char *actual_text = actual_type && actual_type->Name() ? actual_type->Name()
+                              : actual_type_name                 ? actual_type_name
+                                                                 : "";
+    // Two types of one name from two libraries: the texts say which library each is from.
+    char *formal_shown = nullptr, *actual_shown = nullptr;
+    if (formal_library && actual_library && formal_library != actual_library && Strings::equal(formal_text, actual_text)) {
+        formal_shown = Strings::concat(formal_text, "' from library '", formal_library->GetName());
+        actual_shown = Strings::concat(actual_text, "' from library '", actual_library->GetName());
+    }
+    Error("formal port '%s' of type '%s' does not match with actual type '%s'", formal->Name() ? formal->Name() : "",
+          formal_shown ? formal_shown : formal_text, actual_shown ? actual_shown : actual_text);
+    Strings::free(formal_shown);
+    Strings::free(actual_shown);
 }
