@@ -33,7 +33,8 @@ std::vector<std::string> Table(const Map *table)
     std::vector<std::string> pairs;
     MapIterator iter;
     for (iter.First(table); MapItem *item = iter.Item(); iter.Next())
-        pairs.push_back(std::string(static_cast<char *>(item->Key())) + "=" + static_cast<char *>(item->Value()));
+        pairs.push_back(std::string(static_cast<char *>(item->Key())) + "=" +
+                        (item->Value() ? static_cast<char *>(item->Value()) : "-"));
     return pairs;
 }
 
@@ -87,16 +88,17 @@ TEST_F(IdMarksTest, MergedRingsShareOneTable)
 {
     VeriVariable a(Strings::dup("a")), b(Strings::dup("b")), c(Strings::dup("c")), d(Strings::dup("d"));
     for (VeriVariable *v : {&a, &b, &c, &d}) v->CheckOnehotEncoding();
-    a.AddAssignedConstant("0", "S0");
-    a.AddAssignedConstant("1", "S1");
-    c.AddAssignedConstant("1", "T1");
-    c.AddAssignedConstant("2", "T2");
+    VeriIntVal zero(0), one(1), two(2);
+    a.SetValueExpression(&zero);
+    a.SetValueExpression(&one);
+    c.SetValueExpression(&one);
+    c.SetValueExpression(&two);
     a.MergeVariableInfo(&b);   // ring a-b holding a's table
     c.MergeVariableInfo(&d);   // ring c-d holding c's table
     b.MergeVariableInfo(&d);
     // One table with the union, the first value winning, seen from every member.
     ASSERT_NE(a.GetAssignedConstants(), nullptr);
-    EXPECT_EQ(Table(a.GetAssignedConstants()), (std::vector<std::string>{"0=S0", "1=S1", "2=T2"}));
+    EXPECT_EQ(Table(a.GetAssignedConstants()), (std::vector<std::string>{"0=-", "1=-", "2=-"}));
     for (VeriVariable *v : {&b, &c, &d}) EXPECT_EQ(v->GetAssignedConstants(), a.GetAssignedConstants());
     // One ring of four: merging with a member changes nothing.
     a.MergeVariableInfo(&c);
@@ -128,6 +130,39 @@ TEST_F(IdMarksTest, MergedRingsShareOneTable)
     }
     EXPECT_EQ(x.GetLinkedVariable(), &y);
     EXPECT_EQ(y.GetLinkedVariable(), &x);
+}
+
+TEST_F(IdMarksTest, AssignedEnumLiteralsAndLiteralsAreRecorded)
+{
+    VeriNode::SetAnalysisMode(5);
+    VeriParamId *s0 = new VeriParamId(Strings::dup("S0"));
+    VeriParamId *s1 = new VeriParamId(Strings::dup("S1"));
+    s1->SetInitialValueField(new VeriIntVal(5));
+    VeriParamId *s2 = new VeriParamId(Strings::dup("S2"));
+    Array *ids = new Array(3);
+    for (VeriParamId *p : {s0, s1, s2}) ids->InsertLast(p);
+    VeriEnum *type = new VeriEnum(0, 0, nullptr, ids, nullptr);
+    ASSERT_TRUE(s2->IsEnumLiteral());
+
+    VeriVariable state(Strings::dup("state"));
+    state.CheckOnehotEncoding();
+    VeriIdRef r0(Strings::dup("S0")), r1(Strings::dup("S1")), r2(Strings::dup("S2"));
+    r0.SetId(s0);
+    r1.SetId(s1);
+    r2.SetId(s2);
+    for (VeriIdRef *r : {&r2, &r0, &r1}) state.SetValueExpression(r);
+    VeriConstVal xs("4'bx1x0", 399);
+    state.SetValueExpression(&xs);
+    EXPECT_EQ(Table(state.GetAssignedConstants()), (std::vector<std::string>{"6=S2", "0=S0", "5=S1"}));
+    EXPECT_EQ(state.CanBeOnehot(), 1u);
+    // Another variable assigned: no state machine.
+    VeriVariable other(Strings::dup("other"));
+    VeriIdRef ro(Strings::dup("other"));
+    ro.SetId(&other);
+    state.SetValueExpression(&ro);
+    EXPECT_EQ(state.CanBeOnehot(), 0u);
+    delete type;
+    for (VeriParamId *p : {s0, s1, s2}) delete p;
 }
 
 TEST_F(IdMarksTest, ParameterMarksAndConstraints)

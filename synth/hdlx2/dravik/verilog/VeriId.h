@@ -196,6 +196,10 @@ public:
     virtual void MergeVariableInfo(VeriIdDef * /*other*/) {}
     // Constant value text -> name of the parameter or literal that gave it, or null.
     virtual Map *GetAssignedConstants() const { return nullptr; }
+    // Records the constant value of an expression assigned to a variable (a literal, a
+    // literal-valued parameter or an enumeration literal); anything else ends its one-hot
+    // candidacy.
+    virtual void SetValueExpression(const VeriExpression * /*value*/) {}
     virtual void SetDualPortRamCandidate() {}
     virtual void ClearDualPortRamCandidate() {}
     virtual unsigned IsDualPortRamCandidate() const { return 0; }
@@ -385,8 +389,7 @@ public:
     // The ring link and the table of assigned constants (tree copy, state machines).
     void SetLinkedVariable(VeriVariable *variable) { _linked_variable = variable; }
     VeriVariable *GetLinkedVariable() const { return _linked_variable; }
-    // Records value -> name (both copied) unless the value is known; answers 1 when added.
-    unsigned AddAssignedConstant(const char *value, const char *name);
+    void SetValueExpression(const VeriExpression *value) override;
     // Leaves the ring of linked variables, which closes behind it (the destructor).
     void UnlinkFromRing();
 

@@ -98,14 +98,54 @@ Map *VeriVariable::GetAssignedConstants() const
     return nullptr;
 }
 
-unsigned VeriVariable::AddAssignedConstant(const char *value, const char *name)
+void VeriVariable::SetValueExpression(const VeriExpression *value)
 {
-    if (!value) return 0;
+    if (!value) return;
+    const VeriIdDef *named = value->GetReferencedId();
+    const VeriExpression *named_value = named && named->IsParam() ? named->GetInitialValue() : nullptr;
+    int number = 0;
+    if (named_value && named_value->IsConst()) {
+        if (named_value->HasXZ()) return;
+        number = named_value->Integer();
+    } else if (value->IsConst()) {
+        if (value->HasXZ()) return;
+        number = value->Integer();
+    } else {
+        // An enumeration literal counts from 0, an initial value restarting the count.
+        unsigned found = 0;
+        if (named && named->IsEnumLiteral() && named->CanBeOnehot()) {
+            const VeriDataType *type = named->GetEffectiveDataType();
+            Map *literals = type ? type->GetEnumLiterals() : nullptr;
+            int running = 0;
+            MapIterator iter;
+            for (iter.First(literals); literals && iter.Item(); iter.Next()) {
+                const MapItem *item = iter.Item();
+                const VeriIdDef *literal = static_cast<const VeriIdDef *>(item->Value());
+                const VeriExpression *init = literal ? literal->GetInitialValue() : nullptr;
+                if (init && !init->HasXZ()) running = init->Integer();
+                if (literal == named) {
+                    number = running;
+                    found = 1;
+                    break;
+                }
+                running++;
+            }
+        }
+        if (!found) {
+            ClearOnehotCandidate();
+            return;
+        }
+    }
     Map *table = GetAssignedConstants();
-    if (!table) table = _fsm_constants = new Map(STRING_HASH);
-    if (table->GetItem(value)) return 0;
-    table->Insert(Strings::dup(value), Strings::dup(name));
-    return 1;
+    if (!table) table = _fsm_constants = new Map(STRING_HASH, 16);
+    char *key = Strings::itoa(number);
+    MapItem *item = table->GetItem(key);
+    if (item) {
+        Strings::free(key);
+        if (named && !item->Value()) table->Insert(item->Key(), Strings::dup(named->Name()), 1);
+        return;
+    }
+    table->Insert(key, named ? Strings::dup(named->Name()) : nullptr);
 }
 
 void VeriVariable::MergeVariableInfo(VeriIdDef *other_id)
