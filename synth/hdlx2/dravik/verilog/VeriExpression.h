@@ -21,6 +21,9 @@ class VeriAnsiPortDecl;
 class VeriMinTypMaxExpr;
 class VeriDataFlow;
 class VeriIdRef;
+class VeriBaseValue;
+class VeriConstEvalFrame;
+class VeriConstraint;
 
 class VeriExpression : public VeriTreeNode {
 public:
@@ -233,6 +236,26 @@ public:
     virtual unsigned IsSignedExpr() const { return 0; }
     // Self-determined size in bits, where a literal fixes it.
     virtual unsigned EvaluateSize(VeriDataFlow * /*flow*/ = nullptr) const { return 0; }
+
+    // ---- Constant evaluation (VeriExprEval_Stat.cpp; root answers null) ----
+    // The constant value of the expression, owned by the caller; null when not constant.
+    virtual VeriBaseValue *StaticEvaluate(int /*size*/, VeriConstEvalFrame * /*frame*/, VeriConstraint * /*target*/,
+                                          unsigned /*flags*/) const
+    {
+        return nullptr;
+    }
+    // The type of the expression as a new constraint, or null.
+    virtual VeriConstraint *EvaluateType(VeriConstEvalFrame * /*frame*/, VeriDataFlow * /*flow*/,
+                                         unsigned /*flag*/) const
+    {
+        return nullptr;
+    }
+    // StaticEvaluate in static-elaboration mode, the value brought to the size when one is
+    // given (negative: signed); the elaboration flags are restored afterwards.
+    VeriBaseValue *StaticEvaluateSized(int size, VeriConstEvalFrame *frame = nullptr,
+                                       VeriConstraint *target = nullptr, unsigned flags = 0) const;
+    // EvaluateType without touching the caller's frame; new constraint or null.
+    VeriConstraint *EvaluateTypeInNewFrame(VeriConstEvalFrame *frame = nullptr) const;
 
     // ---- Arguments, targets and ports ----
     virtual VeriTreeNode *GetAuxiliaryNode() const { return nullptr; }

@@ -185,18 +185,30 @@ VeriIdDef::~VeriIdDef()
 
 const char *VeriIdDef::SetName(const char *name)
 {
-    char *copy = Strings::dup(name);
+    TakeName(Strings::dup(name));
+    return _name;
+}
+
+unsigned VeriIdDef::ReplaceName(char *name)
+{
+    // The scope the identifier opens is known by that name.
+    if (ScopeOfDeclaredItem()) return 0;
+    TakeName(name);
+    return 1;
+}
+
+void VeriIdDef::TakeName(char *name)
+{
     VeriScope *scope = _declaring_scope;
     // The scope keys its map on the name string itself: take the entry out before the
     // old string is freed and put it back under the new one.
     if (scope) {
         scope->Undeclare(this);
-        scope->RekeyImportedName(_name, copy);
+        scope->RekeyImportedName(_name, name);
     }
     Strings::free(_name);
-    _name = copy;
+    _name = name;
     if (scope) scope->DeclareHere(this, 1, nullptr);
-    return _name;
 }
 
 void VeriIdDef::SetDataTypeOrValue(VeriTreeNode *node) { delete node; }
@@ -259,7 +271,7 @@ VeriVariable::~VeriVariable()
     delete _replacement_ref;
     _replacement_ref = nullptr;
     _data_type = nullptr;
-    _linked_variable = nullptr;
+    UnlinkFromRing();
 }
 
 VeriDataType *VeriVariable::GetActualDataType() const

@@ -28,6 +28,9 @@ public:
     // Prints PrettyPrintDecl: the name with its declaration parts.
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     virtual void PrettyPrintDecl(std::ostream &f, unsigned level) const;
+    // Signatures (VeriId_Signature.cpp).
+    unsigned CalculateSignature() const override;
+    unsigned CalculateElabSignature() const override;
 
     const char *Name() const { return _name; }
     const char *GetName() const { return _name; }
@@ -169,6 +172,61 @@ public:
     virtual void ClearRecursionGuard() {}
     virtual unsigned HasRecursionGuard() const { return 0; }
 
+    // ---- Usage marks, state-machine and RAM candidates (VeriId_Marks.cpp; root answers) ----
+    virtual unsigned IsUsed() const { return 0; }
+    virtual void SetUsed() {}
+    virtual unsigned IsAssigned() const { return 0; }
+    virtual void SetAssigned() {}
+    virtual void SetUsedBoth() {}
+    virtual unsigned IsUsedSecondBit() const { return 0; }
+    virtual void SetAssignedBoth() {}
+    virtual unsigned IsAssignedSecondBit() const { return 0; }
+    virtual void SetAssignedBit18() {}
+    virtual unsigned IsAssignedBit18() const { return 0; }
+    virtual void SetAssignedBit19() {}
+    virtual unsigned IsAssignedBit19() const { return 0; }
+    virtual void SetUsageBit20() {}
+    virtual void ClearUsageBit20() {}
+    virtual unsigned IsUsageBit20() const { return 0; }
+    virtual void SetUsageBit21() {}
+    virtual void ClearUsageBit21() {}
+    virtual unsigned IsUsageBit21() const { return 0; }
+    virtual void ResetVarUsageFlags() {}
+    // One-hot state-machine candidates: the decision, once made, stays.
+    virtual void CheckOnehotEncoding() {}
+    virtual void ClearOnehotCandidate() {}
+    virtual unsigned CanBeOnehot() const { return 0; }
+    // Joins the rings of linked variables and their tables of assigned constants.
+    virtual void MergeVariableInfo(VeriIdDef * /*other*/) {}
+    // Constant value text -> name of the parameter or literal that gave it, or null.
+    virtual Map *GetAssignedConstants() const { return nullptr; }
+    // Records the constant value of an expression assigned to a variable (a literal, a
+    // literal-valued parameter or an enumeration literal); anything else ends its one-hot
+    // candidacy.
+    virtual void SetValueExpression(const VeriExpression * /*value*/) {}
+    virtual void SetDualPortRamCandidate() {}
+    virtual void ClearDualPortRamCandidate() {}
+    virtual unsigned IsDualPortRamCandidate() const { return 0; }
+    virtual void SetMultiPortRamCandidate() {}
+    virtual void ClearMultiPortRamCandidate() {}
+    virtual unsigned IsMultiPortRamCandidate() const { return 0; }
+    virtual unsigned IsRamCandidateVetoed() const { return 0; }
+    // The evaluating mark of a parameter while its value is computed.
+    virtual void SetEvaluating() {}
+    virtual void ClearEvaluating() {}
+    virtual unsigned IsEvaluating() const { return 0; }
+    // The elaboration constraint (owned by the classes that keep one; the base asserts
+    // that it is handed none).
+    virtual VeriConstraint *GetConstraint() const { return nullptr; }
+    virtual void SetConstraint(VeriConstraint *constraint);
+    virtual VeriConstraint *TakeConstraint() { return nullptr; }
+
+    // ---- State (VeriId.cpp) ----
+    // Takes the name string over, re-keying the declaring scope as SetName does; refused
+    // (0, the caller keeps the string) for an identifier that opens a scope.
+    unsigned ReplaceName(char *name);
+    LineFileWord GetLinefileWord() const { return _linefile; }
+
     unsigned IsInput() const;
     unsigned IsOutput() const;
     unsigned IsInout() const;
@@ -214,6 +272,9 @@ public:
     virtual void SetDiscipline(VeriModuleItem * /*discipline*/) {}
 
 protected:
+    // Takes the string over as the name, re-keying the declaring scope.
+    void TakeName(char *name);
+
     char *_name;
 
 private:
@@ -232,9 +293,13 @@ public:
     unsigned GetClassId() const override { return ID_VeriVariable; }
     void Accept(VeriVisitor &visitor) override;
     void PrettyPrintDecl(std::ostream &f, unsigned level) const override;
+    // Signatures (VeriId_Signature.cpp).
+    unsigned CalculateSignature() const override;
+    unsigned CalculateElabSignature() const override;
 
     VeriDataType *GetDataType() const override { return _data_type; }
-    void SetDataType(VeriDataType *data_type) override { _data_type = data_type; }
+    // A second data type completes a port or is refused (VeriId_Setters.cpp).
+    void SetDataType(VeriDataType *data_type) override;
     VeriRange *GetDimensions() const override { return _dimensions; }
     VeriExpression *GetInitialValue() const override { return _initial_value; }
     unsigned IsVariableBit25() const override { return (_flags >> 25) & 1; }
@@ -292,6 +357,48 @@ public:
     void ClearRecursionGuard() override { _flags2 &= ~(1u << 26); }
     unsigned HasRecursionGuard() const override { return (_flags2 >> 26) & 1; }
 
+    // Usage marks (VeriId_Marks.cpp).
+    unsigned IsUsed() const override { return (_flags >> 14) & 1; }
+    void SetUsed() override { _flags |= 1u << 14; }
+    unsigned IsAssigned() const override { return (_flags >> 15) & 1; }
+    void SetAssigned() override { _flags |= 1u << 15; }
+    void SetUsedBoth() override { _flags |= (1u << 14) | (1u << 17); }
+    unsigned IsUsedSecondBit() const override { return (_flags >> 17) & 1; }
+    void SetAssignedBoth() override { _flags |= (1u << 15) | (1u << 16); }
+    unsigned IsAssignedSecondBit() const override { return (_flags >> 16) & 1; }
+    void SetAssignedBit18() override { _flags |= (1u << 15) | (1u << 18); }
+    unsigned IsAssignedBit18() const override { return (_flags >> 18) & 1; }
+    void SetAssignedBit19() override { _flags |= (1u << 15) | (1u << 19); }
+    unsigned IsAssignedBit19() const override { return (_flags >> 19) & 1; }
+    void SetUsageBit20() override { _flags |= 1u << 20; }
+    void ClearUsageBit20() override { _flags &= ~(1u << 20); }
+    unsigned IsUsageBit20() const override { return (_flags >> 20) & 1; }
+    void SetUsageBit21() override { _flags |= 1u << 21; }
+    void ClearUsageBit21() override { _flags &= ~(1u << 21); }
+    unsigned IsUsageBit21() const override { return (_flags >> 21) & 1; }
+    void ResetVarUsageFlags() override;
+    void CheckOnehotEncoding() override;
+    void ClearOnehotCandidate() override;
+    unsigned CanBeOnehot() const override;
+    void MergeVariableInfo(VeriIdDef *other) override;
+    Map *GetAssignedConstants() const override;
+    void SetDualPortRamCandidate() override;
+    void ClearDualPortRamCandidate() override;
+    unsigned IsDualPortRamCandidate() const override { return (_flags >> 23) & 1; }
+    void SetMultiPortRamCandidate() override;
+    void ClearMultiPortRamCandidate() override;
+    unsigned IsMultiPortRamCandidate() const override { return (_flags >> 24) & 1; }
+    unsigned IsRamCandidateVetoed() const override { return (_flags2 >> 18) & 1; }
+    VeriConstraint *GetConstraint() const override { return _constraint; }
+    void SetConstraint(VeriConstraint *constraint) override;
+    VeriConstraint *TakeConstraint() override;
+    // The ring link and the table of assigned constants (tree copy, state machines).
+    void SetLinkedVariable(VeriVariable *variable) { _linked_variable = variable; }
+    VeriVariable *GetLinkedVariable() const { return _linked_variable; }
+    void SetValueExpression(const VeriExpression *value) override;
+    // Leaves the ring of linked variables, which closes behind it (the destructor).
+    void UnlinkFromRing();
+
     // Elaboration values (owned unless secondary flag 22 is set).
     void SetScopeValueField(VeriValue *value) { _scope_value = value; }
     void SetConstraintField(VeriConstraint *constraint) { _constraint = constraint; }
@@ -320,6 +427,9 @@ public:
     ~VeriFunctionId() override;
     unsigned GetClassId() const override { return ID_VeriFunctionId; }
     void Accept(VeriVisitor &visitor) override;
+    // Signatures (VeriId_Signature.cpp).
+    unsigned CalculateSignature() const override;
+    unsigned CalculateElabSignature() const override;
     VeriScope *ScopeOfDeclaredItem() const override { return _scope; }
     void SetScopeOfDeclaredItem(VeriScope *scope) override { _scope = scope; }
     VeriScope *LocalScope() const override { return _scope; }
@@ -342,6 +452,9 @@ public:
     ~VeriTypeId() override;
     unsigned GetClassId() const override { return ID_VeriTypeId; }
     void Accept(VeriVisitor &visitor) override;
+    // Signatures (VeriId_Signature.cpp).
+    unsigned CalculateSignature() const override;
+    unsigned CalculateElabSignature() const override;
     VeriScope *ScopeOfDeclaredItem() const override { return _scope; }
     void SetScopeOfDeclaredItem(VeriScope *scope) override { _scope = scope; }
     VeriScope *LocalScope() const override { return _scope; }
@@ -354,6 +467,9 @@ public:
     unsigned IsVar() const override { return (_type_flags >> 3) & 1; }
     unsigned IsTypeParam() const override { return (_type_flags >> 3) & 1 ? 0 : 1; }
     void ResetModuleItem() override { _decl = nullptr; }
+    // A forward-declared type must be completed with the kind it was declared with
+    // (VeriId_Setters.cpp).
+    void SetDataType(VeriDataType *data_type) override;
     unsigned IsForwardTypedef() const override { return _type_flags & 1u; }
     void SetForwardTypedef() override { _type_flags |= 1u; }
     // Type flag 2: the identifier names a nettype.
@@ -374,6 +490,9 @@ public:
     ~VeriClockingId() override;
     unsigned GetClassId() const override { return ID_VeriClockingId; }
     void Accept(VeriVisitor &visitor) override;
+    // Signatures (VeriId_Signature.cpp).
+    unsigned CalculateSignature() const override;
+    unsigned CalculateElabSignature() const override;
     unsigned IsClockingId() const override { return 1; }
     void ResetModuleItem() override { _decl = nullptr; }
     VeriScope *ScopeOfDeclaredItem() const override { return _scope; }
@@ -396,6 +515,9 @@ public:
     unsigned GetClassId() const override { return ID_VeriNamedPort; }
     void Accept(VeriVisitor &visitor) override;
     void PrettyPrintDecl(std::ostream &f, unsigned level) const override;
+    // Signatures (VeriId_Signature.cpp).
+    unsigned CalculateSignature() const override;
+    unsigned CalculateElabSignature() const override;
     VeriExpression *GetNamedPortItem() const override { return _port_expr; }
 
 protected:
@@ -471,6 +593,9 @@ public:
     void Accept(VeriVisitor &visitor) override;
     Array *GetValueRanges() const { return _value_ranges; }
     void PrettyPrintDecl(std::ostream &f, unsigned level) const override;
+    // Signatures (VeriId_Signature.cpp).
+    unsigned CalculateSignature() const override;
+    unsigned CalculateElabSignature() const override;
     VeriDataType *GetDataType() const override { return _data_type; }
     void SetDataType(VeriDataType *data_type) override { _data_type = data_type; }
     VeriRange *GetDimensions() const override { return _dimensions; }
@@ -504,6 +629,20 @@ public:
     void ClearRecursionGuard() override;
     unsigned HasRecursionGuard() const override;
 
+    // Usage marks and the evaluating mark (VeriId_Marks.cpp).
+    unsigned IsUsed() const override { return (_param_flags >> 23) & 1; }
+    void SetUsed() override { _param_flags |= 1u << 23; }
+    unsigned IsAssigned() const override { return (_param_flags >> 24) & 1; }
+    void SetAssigned() override { _param_flags |= 1u << 24; }
+    void ResetVarUsageFlags() override { _param_flags &= ~((1u << 23) | (1u << 24)); }
+    unsigned CanBeOnehot() const override;
+    void SetEvaluating() override;
+    void ClearEvaluating() override;
+    unsigned IsEvaluating() const override;
+    VeriConstraint *GetConstraint() const override { return _constraint; }
+    void SetConstraint(VeriConstraint *constraint) override;
+    VeriConstraint *TakeConstraint() override;
+
     void SetInitialValueField(VeriExpression *value) { _initial_value = value; }
     // Value-range constraints: the array and its nodes are owned.
     void SetValueRangesField(Array *ranges) { _value_ranges = ranges; }
@@ -529,6 +668,9 @@ public:
     ~VeriModuleId() override;
     unsigned GetClassId() const override { return ID_VeriModuleId; }
     void Accept(VeriVisitor &visitor) override;
+    // Signatures (VeriId_Signature.cpp).
+    unsigned CalculateSignature() const override;
+    unsigned CalculateElabSignature() const override;
     VeriScope *ScopeOfDeclaredItem() const override { return _scope; }
     void SetScopeOfDeclaredItem(VeriScope *scope) override { _scope = scope; }
     VeriScope *LocalScope() const override { return _scope; }
@@ -612,6 +754,9 @@ public:
     ~VeriTaskId() override;
     unsigned GetClassId() const override { return ID_VeriTaskId; }
     void Accept(VeriVisitor &visitor) override;
+    // Signatures (VeriId_Signature.cpp).
+    unsigned CalculateSignature() const override;
+    unsigned CalculateElabSignature() const override;
     VeriScope *ScopeOfDeclaredItem() const override { return _scope; }
     void SetScopeOfDeclaredItem(VeriScope *scope) override { _scope = scope; }
     VeriScope *LocalScope() const override { return _scope; }
@@ -654,6 +799,9 @@ public:
     unsigned GetClassId() const override { return ID_VeriInstId; }
     void Accept(VeriVisitor &visitor) override;
     void PrettyPrintDecl(std::ostream &f, unsigned level) const override;
+    // Signatures (VeriId_Signature.cpp).
+    unsigned CalculateSignature() const override;
+    unsigned CalculateElabSignature() const override;
     VeriRange *GetDimensions() const override { return _dimensions; }
     VeriModuleItem *GetModuleInstantiation() const override { return _instantiation; }
     void SetInstantiation(VeriModuleItem *instantiation) override { _instantiation = instantiation; }
@@ -665,6 +813,9 @@ public:
     unsigned CollectDimensions(Array *dimensions) const override;
     VeriRange *GetDimensionAt(unsigned level) const override;
     unsigned IsHierTreeProcessed() const override { return _inst_flags & 1u; }
+    VeriConstraint *GetConstraint() const override { return _constraint; }
+    void SetConstraint(VeriConstraint *constraint) override;
+    VeriConstraint *TakeConstraint() override;
 
 protected:
     VeriRange *_dimensions;
@@ -683,6 +834,9 @@ public:
     ~VeriBlockId() override;
     unsigned GetClassId() const override { return ID_VeriBlockId; }
     void Accept(VeriVisitor &visitor) override;
+    // Signatures (VeriId_Signature.cpp).
+    unsigned CalculateSignature() const override;
+    unsigned CalculateElabSignature() const override;
     VeriScope *ScopeOfDeclaredItem() const override { return _scope; }
     void SetScopeOfDeclaredItem(VeriScope *scope) override { _scope = scope; }
     VeriScope *LocalScope() const override { return _scope; }
@@ -694,6 +848,9 @@ public:
     unsigned HasGeneratedName() const override { return _block_flags & 1u; }
     const char *GetOriginalName() const override { return _original_name; }
     void SetOriginalName(const char *name) override;
+    VeriConstraint *GetConstraint() const override { return _constraint; }
+    void SetConstraint(VeriConstraint *constraint) override;
+    VeriConstraint *TakeConstraint() override;
 
 protected:
     VeriScope *_scope;
@@ -726,8 +883,14 @@ public:
     unsigned GetClassId() const override { return ID_VeriGenVarId; }
     void Accept(VeriVisitor &visitor) override;
     void PrettyPrintDecl(std::ostream &f, unsigned level) const override;
+    // Signatures (VeriId_Signature.cpp).
+    unsigned CalculateSignature() const override;
+    unsigned CalculateElabSignature() const override;
     VeriExpression *GetInitialValue() const override { return _initial_value; }
     unsigned IsGenVar() const override { return 1; }
+    VeriConstraint *GetConstraint() const override { return _constraint; }
+    void SetConstraint(VeriConstraint *constraint) override;
+    VeriConstraint *TakeConstraint() override;
 
 protected:
     VeriExpression *_initial_value;
@@ -787,6 +950,9 @@ public:
     ~VeriOperatorId() override;
     unsigned GetClassId() const override { return ID_VeriOperatorId; }
     void Accept(VeriVisitor &visitor) override;
+    // Signatures (VeriId_Signature.cpp).
+    unsigned CalculateSignature() const override;
+    unsigned CalculateElabSignature() const override;
     VeriModuleItem *GetModuleItem() const override { return _decl; }
     void SetModuleItem(VeriModuleItem *item) override { _decl = item; }
     unsigned IsOperatorId() const override { return 1; }
@@ -820,6 +986,9 @@ public:
     unsigned GetClassId() const override { return ID_VeriCovgOptionId; }
     void Accept(VeriVisitor &visitor) override;
     VeriTreeNode *GetDataTypeOrValue() const { return _type_or_value; }
+    // Signatures (VeriId_Signature.cpp).
+    unsigned CalculateSignature() const override;
+    unsigned CalculateElabSignature() const override;
     void SetDataTypeOrValue(VeriTreeNode *node) override;
     VeriDataType *GetEffectiveDataType() const override;
 
@@ -835,6 +1004,9 @@ public:
     unsigned GetClassId() const override { return ID_VeriPatternId; }
     void Accept(VeriVisitor &visitor) override;
     VeriTreeNode *GetDataTypeOrValue() const { return _type_or_value; }
+    // Signatures (VeriId_Signature.cpp).
+    unsigned CalculateSignature() const override;
+    unsigned CalculateElabSignature() const override;
     VeriRange *GetDimensions() const override { return _dimensions; }
     void SetDataTypeOrValue(VeriTreeNode *node) override;
     unsigned IsVar() const override { return 1; }
@@ -848,6 +1020,9 @@ protected:
     VeriRange *_dimensions;
 };
 
+// The answer of a forwarded query while unbound: 0 or null.
+template <class T> inline T VeriProtoZero() { return T(); }
+
 // Stands for an identifier bound later (modport items).
 class VeriPrototypeId : public VeriIdDef {
 public:
@@ -858,6 +1033,9 @@ public:
     unsigned GetClassId() const override { return ID_VeriPrototypeId; }
     void Accept(VeriVisitor &visitor) override;
     void PrettyPrintDecl(std::ostream &f, unsigned level) const override;
+    // Signatures (VeriId_Signature.cpp).
+    unsigned CalculateSignature() const override;
+    unsigned CalculateElabSignature() const override;
     void SetActualId(VeriIdDef *actual) override { _actual_id = actual; }
     VeriIdDef *GetActualId() const override { return _actual_id; }
     unsigned IsPrototypeId() const override { return 1; }
@@ -866,38 +1044,27 @@ public:
     void SetDir(unsigned token) override;
     unsigned GetDir() const override;
     unsigned IsPort() const override { return _proto_flags & 7u ? 1 : 0; }
-    unsigned IsVariableBit26() const override { return (_proto_flags >> 3) & 1; }
     void SetVariableBit26() override { _proto_flags |= 1u << 3; }
-    // Answered by the actual identifier (0 or null while unbound).
-    unsigned IsClockingId() const override { return _actual_id ? _actual_id->IsClockingId() : 0; }
-    unsigned IsVar() const override { return _actual_id ? _actual_id->IsVar() : 0; }
-    unsigned IsInterfaceInstance() const override { return _actual_id ? _actual_id->IsInterfaceInstance() : 0; }
-    VeriDataType *GetEffectiveDataType() const override
-    {
-        return _actual_id ? _actual_id->GetEffectiveDataType() : nullptr;
+    // Its own bit 3 set, else the actual's answer.
+    unsigned IsVariableBit26() const override;
+    // Ranges handed to a prototype are deleted; the values live on the actual.
+    void SetDimensions(VeriRange *dimensions) override;
+    VeriConstraint *TakeConstraint() override { return nullptr; }
+
+    // Forwarded to the actual identifier (VeriPrototypeForwards.def).
+#define VERI_PROTO_QUERY(type, name, params, args) \
+    type name params const override { return _actual_id ? _actual_id->name args : VeriProtoZero<type>(); }
+#define VERI_PROTO_TAKE(type, name, params, args) \
+    type name params override { return _actual_id ? _actual_id->name args : VeriProtoZero<type>(); }
+#define VERI_PROTO_ACTION(name, params, args) \
+    void name params override                  \
+    {                                          \
+        if (_actual_id) _actual_id->name args; \
     }
-    VeriDataType *GetActualDataType() const override { return _actual_id ? _actual_id->GetActualDataType() : nullptr; }
-    void RemoveDataType(const VeriDataType *data_type) override
-    {
-        if (_actual_id) _actual_id->RemoveDataType(data_type);
-    }
-    unsigned GetType() const override { return _actual_id ? _actual_id->GetType() : 0; }
-    unsigned IsNet() const override { return _actual_id ? _actual_id->IsNet() : 0; }
-    unsigned GetKind() const override { return _actual_id ? _actual_id->GetKind() : 0; }
-    unsigned DimensionCount() const override { return _actual_id ? _actual_id->DimensionCount() : 0; }
-    unsigned PackedDimensionCount() const override { return _actual_id ? _actual_id->PackedDimensionCount() : 0; }
-    unsigned CollectDimensions(Array *dimensions) const override
-    {
-        return _actual_id ? _actual_id->CollectDimensions(dimensions) : 0;
-    }
-    VeriRange *GetDimensionAt(unsigned level) const override
-    {
-        return _actual_id ? _actual_id->GetDimensionAt(level) : nullptr;
-    }
-    unsigned HasUnpackedDimensions() const override { return _actual_id ? _actual_id->HasUnpackedDimensions() : 0; }
-    unsigned IsScalar() const override { return _actual_id ? _actual_id->IsScalar() : 0; }
-    unsigned IsAnsiPort() const override { return _actual_id ? _actual_id->IsAnsiPort() : 0; }
-    unsigned IsInterfacePort() const override { return _actual_id ? _actual_id->IsInterfacePort() : 0; }
+#include "VeriPrototypeForwards.def"
+#undef VERI_PROTO_QUERY
+#undef VERI_PROTO_TAKE
+#undef VERI_PROTO_ACTION
 
 protected:
     unsigned _proto_flags;

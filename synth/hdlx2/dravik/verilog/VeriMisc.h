@@ -418,6 +418,17 @@ class VeriConstraint : public VeriNode {
 public:
     VeriConstraint() {}
     ~VeriConstraint() override {}
+
+    // ---- Shape queries used by constant formatting (root answers) ----
+    virtual unsigned IsArrayConstraint() const { return 0; }
+    // For an unpacked array, the nested array levels below it down to the scalar element.
+    virtual unsigned IsMultiBit() const { return 0; }
+    virtual unsigned IsScalarType() const { return 0; }
+    // The index range and the element type of an array constraint (not owned).
+    virtual VeriConstraint *GetIndexConstraint() const { return nullptr; }
+    virtual VeriConstraint *GetElementConstraint() const { return nullptr; }
+    // Elements of a range constraint (1 for a scalar).
+    virtual unsigned NumOfElements() const { return 1; }
 };
 
 #endif

@@ -54,6 +54,10 @@ class VeriAmsBranchId;
 class VeriAmsRangeConstraint;
 class VeriUseClause;
 class VeriConfigRule;
+class VeriBaseValue;
+class VeriConstraint;
+class VeriPseudoTreeNode;
+class BitArray;
 
 // Class identifiers of the parse-tree classes (a saved-file format: never change).
 enum VeriClassId : unsigned {
@@ -142,6 +146,10 @@ public:
     // The clocking event in force while clocking blocks and clocked sequences or properties
     // are resolved; an expression that is deleted while it is recorded here clears it.
     static VeriExpression *_present_clocking_event;
+    // Hierarchy-signature mode (VeriId_Signature.cpp): 1 while the hierarchy tree computes a
+    // node signature; the type-identifier signature cache (POINTER_HASH) exists only then.
+    static int _in_hier_tree_signature;
+    static Map *_type_id_signature_cache;
 
     // Identifiers seen through package imports, with a sighting count.
     static void CountImportUse(VeriIdDef *id, int again);
@@ -173,6 +181,45 @@ public:
     // One attribute instance (no location) of the scanner's pragma map, which is consumed;
     // null for a null or empty map.
     static Array *MakeAttributesFromPragmas(Map *pragmas);
+
+    // ---- Shared checks (VeriTreeNode_Checks.cpp) ----
+    // Recursion guard of subprogram elaboration: 1 when pushed, 0 when refused (reported:
+    // more than veri_max_stack_depth active, or a repeating stack past the push budget).
+    static unsigned PushFuncStack(VeriIdDef *subprogram);
+    static void PopFuncStack();
+    static unsigned IsInFuncStack(const VeriIdDef *subprogram);
+    // 1 when |a| * |b| exceeds 2^63 - 1.
+    static unsigned MultiplyOverflows(int64_t a, int64_t b);
+    // 1 when some level or edge matches both UDP table symbols.
+    static unsigned UdpSymbolsOverlap(char a, char b);
+    // 'r' for a rising edge symbol, 'f' for a falling one, else 0.
+    static char UdpEdgeDirection(char symbol);
+    // $assertoff and $asserton.
+    static unsigned IsAssertionControlTask(unsigned function_id);
+    // Reports a streaming concatenation wider than the other side of an assignment.
+    static void CheckStreamingWidths(const VeriExpression *target, const VeriExpression *value);
+    // New binary text of a constant value (a real as its 32-bit integer); null for null.
+    static char *ValueToBinaryString(const VeriBaseValue *value);
+
+    // ---- Constant formatting of system task arguments (VeriTreeNode_Format.cpp) ----
+    // The text $display would print for the constant arguments; null when formatting
+    // failed, the empty text for no arguments. Messages go to 'call' when given.
+    static char *FormatArguments(const Array *arguments, unsigned function_id, const VeriTreeNode *enclosing,
+                                 const VeriPseudoTreeNode *instance, const VeriTreeNode *call);
+    // One specifier after its '%', taking the next argument; null fails the formatting.
+    static char *FormatSpecifier(const char **format, const VeriTreeNode *enclosing,
+                                 const VeriPseudoTreeNode *instance, const Array *arguments, unsigned *index,
+                                 const VeriTreeNode *call);
+    // The bits (0, 1, x, z) of an unpacked array as a nested assignment pattern.
+    static char *PrintUnpackedArrayPattern(const char *bits, const VeriConstraint *type, unsigned *position,
+                                           unsigned flag);
+
+    // ---- Case item coverage (VeriTreeNode_CaseCoverage.cpp) ----
+    // Clears *parallel when a selector value matches two items and *full when some value
+    // matches none; items are VeriValue of the selector's width, x and z bits don't care.
+    // The mask comes in clear and goes back clear.
+    static void CheckCaseFullParallel(const Array *items, BitArray *mask, unsigned width, unsigned *parallel,
+                                      unsigned *full);
 };
 
 class VeriTreeNode : public VeriNode {
@@ -301,6 +348,12 @@ public:
 
     // Error "syntax error near '%s'" with the text at the node (at no location without one).
     static void ReportSyntaxError(const VeriTreeNode *node, const char *text);
+
+    // Error VERI-1276 at the node for an interface port whose type does not match the
+    // connected one; a type name stands in for a missing type identifier. Types of one
+    // name from two libraries are shown with their libraries (VeriTreeNode_Checks.cpp).
+    void ReportPortTypeMismatch(const VeriIdDef *formal, const VeriIdDef *formal_type, const char *formal_type_name,
+                                const VeriIdDef *actual_type, const char *actual_type_name) const;
 
     // ---- Small helpers ----
     void SetLinefile(LineFileWord linefile) { _linefile = linefile; }

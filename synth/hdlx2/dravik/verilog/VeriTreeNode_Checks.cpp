@@ -1,0 +1,187 @@
+// Shared checks of the tree base: the recursion guard of subprogram elaboration, the
+// product-overflow test, UDP table symbols, the assertion-control tasks, the width check
+// of streaming concatenations and the binary image of a constant value.
+#include <cstdint>
+
+#include "Array.h"
+#include "KernelAssert.h"
+#include "RuntimeVariables.h"
+#include "Set.h"
+#include "Strings.h"
+#include "VeriBaseValue.h"
+#include "VeriExpression.h"
+#include "VeriId.h"
+#include "VeriLibrary.h"
+#include "VeriModule.h"
+#include "VeriScope.h"
+#include "VeriTreeNode.h"
+#include "VeriUtil_Stat.h"
+
+namespace {
+
+// The subprograms whose bodies are being elaborated, innermost last; null when empty.
+Array *_func_stack = nullptr;
+// Pushes since the stack was made, and the count at which the stack is next examined for
+// repeats.
+uint32_t func_push_count = 0;
+uint32_t func_report_threshold = 0;
+
+constexpr uint32_t kInitialReportThreshold = 100000;
+
+} // namespace
+
+unsigned VeriNode::PushFuncStack(VeriIdDef *subprogram)
+{
+    if (!_func_stack) {
+        _func_stack = new Array(8);
+        func_report_threshold = kInitialReportThreshold;
+    }
+    const unsigned limit = RuntimeVariables::GetInt("veri_max_stack_depth");
+    const char *name = subprogram ? subprogram->Name() : nullptr;
+    if (_func_stack->Size() > limit) {
+        if (subprogram) subprogram->Error("stack overflow on recursion of '%s'; limit of %d was exceeded", name,
+                                          static_cast<int>(limit));
+        return 0;
+    }
+    _func_stack->InsertLast(subprogram);
+    func_push_count++;
+    if (func_push_count <= func_report_threshold) return 1;
+
+    // Past the budget: a stack without a repeated name is a long but finite walk.
+    Set distinct(STRING_HASH, _func_stack->Size());
+    Array names(_func_stack->Size());
+    for (unsigned i = 0; i < _func_stack->Size(); i++) {
+        const VeriIdDef *id = static_cast<const VeriIdDef *>(_func_stack->At(i));
+        const char *n = id ? id->Name() : nullptr;
+        if (n && distinct.Insert(n)) names.InsertLast(n);
+    }
+    if (distinct.Size() == _func_stack->Size()) {
+        func_report_threshold *= 2;
+        return 1;
+    }
+    char *joined = Strings::join(&names, 0, ", ");
+    if (subprogram) subprogram->Error("stack overflow on recursion of '%s'; limit of %d was exceeded",
+                                      joined ? joined : "", static_cast<int>(func_report_threshold));
+    Strings::free(joined);
+    _func_stack->RemoveLast();
+    return 0;
+}
+
+void VeriNode::PopFuncStack()
+{
+    DRAVIK_ASSERT(_func_stack && _func_stack->Size());
+    if (!_func_stack || !_func_stack->Size()) return;
+    _func_stack->RemoveLast();
+    if (_func_stack->Size()) return;
+    delete _func_stack;
+    _func_stack = nullptr;
+    func_push_count = 0;
+}
+
+unsigned VeriNode::IsInFuncStack(const VeriIdDef *subprogram)
+{
+    for (unsigned i = 0; _func_stack && i < _func_stack->Size(); i++)
+        if (_func_stack->At(i) == subprogram) return 1;
+    return 0;
+}
+
+unsigned VeriNode::MultiplyOverflows(int64_t a, int64_t b)
+{
+    // Magnitudes as unsigned: INT64_MIN has the magnitude 2^63.
+    const uint64_t ma = a < 0 ? 0 - static_cast<uint64_t>(a) : static_cast<uint64_t>(a);
+    const uint64_t mb = b < 0 ? 0 - static_cast<uint64_t>(b) : static_cast<uint64_t>(b);
+    if (!ma || !mb) return 0;
+    const uint64_t max = static_cast<uint64_t>(INT64_MAX);
+    return ma > max / mb ? 1 : 0;
+}
+
+unsigned VeriNode::UdpSymbolsOverlap(char a, char b)
+{
+    if (a == b) return 1;
+    if (!a || !b) return 0;
+    Set expanded_a(NUMBER_HASH, 2);
+    Set expanded_b(NUMBER_HASH, 2);
+    ExpandUdpSymbol(a, &expanded_a);
+    ExpandUdpSymbol(b, &expanded_b);
+    for (unsigned i = 0; i < expanded_a.Size(); i++)
+        if (expanded_b.GetItem(expanded_a.GetAt(i))) return 1;
+    return 0;
+}
+
+char VeriNode::UdpEdgeDirection(char symbol)
+{
+    switch (symbol) {
+    case 'B': case 'D': case 'E': case 'Q': case 'V': case 'p': case 'r': return 'r';
+    case 'F': case 'I': case 'J': case 'P': case 'U': case 'f': case 'n': return 'f';
+    default: return 0;
+    }
+}
+
+unsigned VeriNode::IsAssertionControlTask(unsigned function_id)
+{
+    // The ids of "assertoff" and "asserton".
+    return function_id == 1201 || function_id == 1202 ? 1 : 0;
+}
+
+void VeriNode::CheckStreamingWidths(const VeriExpression *target, const VeriExpression *value)
+{
+    if (!target || !value) return;
+    const unsigned target_streams = target->IsStreamingConcat();
+    const unsigned value_streams = value->IsStreamingConcat();
+    if (!target_streams && !value_streams) return;
+    const int st = target->SizeSign();
+    const int sv = value->SizeSign();
+    const int64_t wt = st < 0 ? -(int64_t)st : st;
+    const int64_t wv = sv < 0 ? -(int64_t)sv : sv;
+    if (!wt || !wv) return;
+    if (target_streams && wt > wv) target->Error("width of stream is larger than width of %s", "value");
+    if (value_streams && wv > wt) value->Error("width of stream is larger than width of %s", "target");
+}
+
+char *VeriNode::ValueToBinaryString(const VeriBaseValue *value)
+{
+    if (!value) return nullptr;
+    if (value->Type() == VeriBaseValue::REAL) return VeriUtil::IntToBin(value->Integer());
+    return value->GetBinaryString();
+}
+
+namespace {
+
+// The library of the design unit around the scope a type identifier opens, walking up
+// through enclosing scopes; null when none is found.
+const VeriLibrary *LibraryOfType(const VeriIdDef *type_id)
+{
+    for (const VeriScope *scope = type_id ? type_id->ScopeOfDeclaredItem() : nullptr; scope; scope = scope->Upper()) {
+        const VeriIdDef *unit_id = scope->GetContainingModule();
+        const VeriModule *unit = unit_id ? unit_id->GetModule() : nullptr;
+        if (unit && unit->GetLibrary()) return unit->GetLibrary();
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void VeriTreeNode::ReportPortTypeMismatch(const VeriIdDef *formal, const VeriIdDef *formal_type,
+                                          const char *formal_type_name, const VeriIdDef *actual_type,
+                                          const char *actual_type_name) const
+{
+    if (!formal || (!formal_type && !actual_type)) return;
+    const VeriLibrary *formal_library = LibraryOfType(formal_type);
+    const VeriLibrary *actual_library = LibraryOfType(actual_type);
+    const char *formal_text = formal_type && formal_type->Name() ? formal_type->Name()
+                              : formal_type_name                 ? formal_type_name
+                                                                 : "";
+    const char *actual_text = actual_type && actual_type->Name() ? actual_type->Name()
+                              : actual_type_name                 ? actual_type_name
+                                                                 : "";
+    // Two types of one name from two libraries: the texts say which library each is from.
+    char *formal_shown = nullptr, *actual_shown = nullptr;
+    if (formal_library && actual_library && formal_library != actual_library && Strings::equal(formal_text, actual_text)) {
+        formal_shown = Strings::concat(formal_text, "' from library '", formal_library->GetName());
+        actual_shown = Strings::concat(actual_text, "' from library '", actual_library->GetName());
+    }
+    Error("formal port '%s' of type '%s' does not match with actual type '%s'", formal->Name() ? formal->Name() : "",
+          formal_shown ? formal_shown : formal_text, actual_shown ? actual_shown : actual_text);
+    Strings::free(formal_shown);
+    Strings::free(actual_shown);
+}
