@@ -227,7 +227,8 @@ public:
     static VeriModuleItem *MakeStructMember(Array *attributes, unsigned qualifier, VeriDataType *type, Array *ids);
     // The name with class parameter values (a scope name) and a trailing '.name' (both optional).
     static VeriName *MakeParameterizedName(VeriExpression *name, Array *params, VeriExpression *dot_name);
-    // A type named by the name (with parameter values when given).
+    // A type named by the name (with parameter values when given); the subprogram form below
+    // with no signing and not virtual.
     static VeriDataType *MakeNamedType(VeriExpression *name, Array *params, VeriRange *dimensions);
     // A virtual interface type of the name (with parameter values and a '.modport' when given).
     static VeriDataType *MakeVirtualType(VeriExpression *name, Array *params, VeriExpression *dot_name);
@@ -302,8 +303,6 @@ public:
     // form: 0 no or implicit type, 1 data type or void, 2 named type.
     // The type with the signing stored in it (a void type's constructor check then reports).
     static VeriDataType *SignedType(VeriDataType *type, unsigned signing);
-    // A virtual interface type of the name, with parameter values and a member name.
-    static VeriDataType *MakeVirtualType(VeriExpression *name, Array *params, VeriExpression *member);
     static VeriModuleItem *EndFunctionDecl(void *region, unsigned lifetime, unsigned signing, unsigned form,
                                            VeriDataType *return_type, VeriExpression *name, Map *pragmas1,
                                            Array *ports, Map *pragmas2, Array *items, Array *stmts);

@@ -501,21 +501,6 @@ VeriDataType *veri_yacc::SignedType(VeriDataType *type, unsigned signing)
     return type;
 }
 
-VeriDataType *veri_yacc::MakeVirtualType(VeriExpression *name, Array *params, VeriExpression *member)
-{
-    VeriName *type_name = static_cast<VeriName *>(name);
-    if (type_name && params) {
-        type_name = type_name->CreateScopeName(params);
-        if (member && type_name) type_name->SetTrailingName(static_cast<VeriName *>(member));
-        else delete member;
-    } else {
-        VeriParserEngine::DeleteNodeArray(params);
-        delete member;
-    }
-    if (!type_name) return nullptr;
-    return new VeriTypeRef(VERI_VIRTUAL, type_name);
-}
-
 // ---- Property, sequence and checker port lists ----
 
 Array *veri_yacc::AddPsPortDecl(Array *decls, VeriExpression *decl, Array *attributes, unsigned local,

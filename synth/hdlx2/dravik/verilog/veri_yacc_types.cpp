@@ -83,14 +83,20 @@ VeriName *veri_yacc::MakeParameterizedName(VeriExpression *name, Array *params, 
 
 VeriDataType *veri_yacc::MakeNamedType(VeriExpression *name, Array *params, VeriRange *dimensions)
 {
-    VeriName *type_name = params ? MakeParameterizedName(name, params, nullptr) : static_cast<VeriName *>(name);
-    return new VeriTypeRef(type_name, 0, dimensions);
+    return MakeNamedType(name, params, 0, dimensions, 0);
 }
 
 VeriDataType *veri_yacc::MakeVirtualType(VeriExpression *name, Array *params, VeriExpression *dot_name)
 {
-    VeriName *type_name = (params || dot_name) ? MakeParameterizedName(name, params, dot_name)
-                                               : static_cast<VeriName *>(name);
+    // The scope name of the actuals when there are any, else the name itself; a modport
+    // name after it goes on the name.
+    VeriName *type_name = static_cast<VeriName *>(name);
+    if (params) {
+        if (type_name) type_name = type_name->CreateScopeName(params);
+        else VeriTreeNode::DeleteNodeArray(params);
+    }
+    if (dot_name && type_name) type_name->SetTrailingName(static_cast<VeriName *>(dot_name));
+    else delete dot_name;
     return new VeriTypeRef(VERI_VIRTUAL, type_name);
 }
 
