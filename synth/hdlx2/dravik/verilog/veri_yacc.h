@@ -316,9 +316,9 @@ public:
                                                 VeriExpression *name, Array *ports);
     static VeriModuleItem *EndTaskPrototype(void *region, unsigned lifetime, VeriExpression *name, Array *ports);
     // The strings are taken.
-    static VeriModuleItem *MakeDpiImport(unsigned task, char *spec, unsigned property, char *c_name,
+    static VeriModuleItem *MakeDpiImport(unsigned task, char *spec_string, unsigned property, char *c_name,
                                          VeriModuleItem *prototype);
-    static VeriModuleItem *MakeDpiExport(unsigned task, char *spec, char *c_name, VeriExpression *name);
+    static VeriModuleItem *MakeDpiExport(unsigned task, char *spec_string, char *c_name, VeriExpression *name);
     static char *ClosingLabel(char *label);
     // A bare port name continues the last declaration of the list.
     static Array *ContinuePortDecl(Array *decls, VeriIdDef *id);

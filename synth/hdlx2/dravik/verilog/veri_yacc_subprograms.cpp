@@ -402,7 +402,7 @@ VeriModuleItem *veri_yacc::EndTaskPrototype(void *region, unsigned lifetime, Ver
 
 // ---- DPI ----
 
-VeriModuleItem *veri_yacc::MakeDpiImport(unsigned task, char *spec, unsigned property, char *c_name,
+VeriModuleItem *veri_yacc::MakeDpiImport(unsigned task, char *spec_string, unsigned property, char *c_name,
                                          VeriModuleItem *prototype)
 {
     VeriModuleItem *decl = nullptr;
@@ -411,30 +411,30 @@ VeriModuleItem *veri_yacc::MakeDpiImport(unsigned task, char *spec, unsigned pro
         here.Warning("illegal DPI task import property 'pure'");
     }
     if (prototype && task && prototype->IsTaskDecl()) {
-        decl = new VeriDPITaskDecl(VERI_IMPORT, spec, property, c_name, static_cast<VeriTaskDecl *>(prototype));
+        decl = new VeriDPITaskDecl(VERI_IMPORT, spec_string, property, c_name, static_cast<VeriTaskDecl *>(prototype));
     } else if (prototype && !task && prototype->IsFunctionDecl()) {
-        decl = new VeriDPIFunctionDecl(VERI_IMPORT, spec, property, c_name,
+        decl = new VeriDPIFunctionDecl(VERI_IMPORT, spec_string, property, c_name,
                                        static_cast<VeriFunctionDecl *>(prototype));
         CheckDpiSubprogram(decl->GetPortDecls(), decl->GetDataType(), 0, property == VERI_PURE);
     } else {
         delete prototype;
     }
-    Strings::free(spec);
+    Strings::free(spec_string);
     Strings::free(c_name);
     return decl;
 }
 
-VeriModuleItem *veri_yacc::MakeDpiExport(unsigned task, char *spec, char *c_name, VeriExpression *name)
+VeriModuleItem *veri_yacc::MakeDpiExport(unsigned task, char *spec_string, char *c_name, VeriExpression *name)
 {
     VeriName *subprogram_name = static_cast<VeriName *>(name);
     VeriModuleItem *decl = nullptr;
     if (subprogram_name) {
         DeclareSubprogramId(subprogram_name, task, 1);
         VeriScope *scope = CloseScope(0);
-        if (task) decl = new VeriDPITaskDecl(VERI_EXPORT, spec, 0, c_name, subprogram_name, scope);
-        else decl = new VeriDPIFunctionDecl(VERI_EXPORT, spec, 0, c_name, subprogram_name, scope);
+        if (task) decl = new VeriDPITaskDecl(VERI_EXPORT, spec_string, 0, c_name, subprogram_name, scope);
+        else decl = new VeriDPIFunctionDecl(VERI_EXPORT, spec_string, 0, c_name, subprogram_name, scope);
     }
-    Strings::free(spec);
+    Strings::free(spec_string);
     Strings::free(c_name);
     return decl;
 }
