@@ -242,4 +242,32 @@ TEST_F(TreeVisitor, EndOfUnitPortsAndParameters)
     EXPECT_TRUE(warned);
 }
 
+// The time-unit declarations of a unit, checked when the unit ends.
+TEST_F(TreeVisitor, TimeUnitDeclarations)
+{
+    struct Case {
+        const char *body;
+        std::vector<std::string> errors;
+    };
+    const Case cases[] = {
+        {"timeprecision 1ps;\ntimeunit 1ns;\n", {}},
+        {"timeunit 1ns / 10ps;\n", {}},
+        {"wire w;\ntimeprecision 1ps;\ntimeunit 1ns;\n", {"unexpected timeprecision", "unexpected timeunit"}},
+        {"timeunit 1ns;\ntimeunit 1ps;\n", {"multiple definitions of timeunit"}},
+        {"timeunit 1ns;\ntimeunit 1ns;\n", {}},
+        {"timeunit 1ps;\ntimeprecision 1ns;\n",
+         {"error in timescale or timeprecision statement; <timeprecision> must be at least as precise as <timeunit>"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.body);
+        ResetReader();
+        Analyze(std::string("module m;\n") + c.body + "endmodule\n");
+        std::vector<std::string> errors;
+        for (const std::string &m : messages)
+            if (m.rfind("E VERI-1659 ", 0) == 0 || m.rfind("E VERI-1684 ", 0) == 0 || m.find("timeprecision statement") != std::string::npos)
+                errors.push_back(m.substr(m.find(' ', 2) + 1));
+        EXPECT_EQ(errors, c.errors);
+    }
+}
+
 }  // namespace

@@ -168,7 +168,7 @@ namespace {
 // before every other item, and the precision no coarser than the unit.
 class TimeUnitCheck {
 public:
-    void Item(const VeriModuleItem *item, unsigned index)
+    void Item(const VeriModuleItem *item)
     {
         if (!item->IsTimeUnit()) {
             if (!_others) _others = 1;
@@ -179,21 +179,28 @@ public:
         See(item, literal, is_unit ? &_unit : &_precision, is_unit ? "timeunit" : "timeprecision", 1);
         if (is_unit && item->GetTimePrecisionLiteral())
             See(item, item->GetTimePrecisionLiteral(), &_precision, "timeprecision", 0);
-        (void)index;
-        if (_unit && _precision && VeriNode::IsGreaterTimeLiteral(Text(_unit), Text(_precision)))
-            if (!_order_reported++)
-                item->Error("error in timescale or timeprecision statement; <timeprecision> must be at least as precise as <timeunit>");
+        if (!_unit || !_precision || _order_reported) return;
+        char *unit = Text(_unit), *precision = Text(_precision);
+        if (VeriNode::IsGreaterTimeLiteral(unit, precision)) {
+            _order_reported = 1;
+            item->Error("error in timescale or timeprecision statement; <timeprecision> must be at least as precise as <timeunit>");
+        }
+        Strings::free(unit);
+        Strings::free(precision);
     }
 
 private:
-    static const char *Text(const VeriExpression *literal) { return literal ? literal->GetLiteralText() : nullptr; }
+    // The literal as written (10ns); a new string or null.
+    static char *Text(const VeriExpression *literal) { return literal ? literal->ToString() : nullptr; }
 
     void See(const VeriModuleItem *item, VeriExpression *literal, VeriExpression **first, const char *kind,
              unsigned order_matters)
     {
         if (*first) {
-            const char *a = Text(*first), *b = Text(literal);
+            char *a = Text(*first), *b = Text(literal);
             if (a && b && !Strings::equal(a, b)) item->Error("multiple definitions of %s", kind);
+            Strings::free(a);
+            Strings::free(b);
             return;
         }
         if (order_matters && _others) item->Error("unexpected %s", kind);
@@ -260,7 +267,6 @@ void VeriModule::FinishAnalysis()
     }
 
     TimeUnitCheck time_units;
-    Array *extern_units = nullptr;
     for (unsigned i = 0; _items && i < _items->Size(); i++) {
         VeriModuleItem *item = (VeriModuleItem *)_items->At(i);
         if (!item) continue;
@@ -278,11 +284,10 @@ void VeriModule::FinishAnalysis()
                 item->Error("checker body cannot have always_ff/always_comb/always_latch/final construct in SystemVerilog 1800-2009 dialect");
             }
         }
-        time_units.Item(item, i);
+        time_units.Item(item);
         item->CollectParameterDecls(_parameters, parameter_list_mark, _id);
         if (ansi && item->IsPortDecl()) item->Error("port declaration not allowed in '%s' with formal port declaration list", Name() ? Name() : "");
         if (item->IsModule() && !IsSystemVerilog()) item->Error("'%s' is not allowed in this dialect; use SystemVerilog mode instead", "nested module");
-        (void)extern_units;
     }
     if (!_port_ids->Size()) {
         delete _port_ids;
