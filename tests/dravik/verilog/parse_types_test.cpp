@@ -652,6 +652,11 @@ TEST_F(ParseTypes, DamagedTypeTextRecovers)
         "package p; typedef struct { int q; ",
         "module m; parameter type T = , U = int; endmodule",
         "module m #(parameter type T = struct { int a; ) (); endmodule",
+        "module m #(parameter A = 1 2) (); endmodule",
+        "module m; parameter A = 1, B = 2 3; wire w; endmodule",
+        "module m; localparam type T = int, U 3; endmodule",
+        "module m; typedef enum { A, B ; endmodule",
+        "interface i; logic a; modport mp (input a), mq (output ; modport mr (input a); endinterface",
     };
     for (const char *source : sources) {
         ResetReader();
