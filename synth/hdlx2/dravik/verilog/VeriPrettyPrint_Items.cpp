@@ -10,6 +10,7 @@
 #include "VeriExpression.h"
 #include "VeriId.h"
 #include "VeriMisc.h"
+#include "VeriModule.h"
 #include "VeriModuleItem.h"
 #include "VeriPrettyPrint_Util.h"
 #include "VeriScope.h"
@@ -113,7 +114,7 @@ namespace {
 void WriteExplicitTypeParameters(std::ostream &f, const VeriName *unit_name)
 {
     const VeriIdDef *unit_id = unit_name ? unit_name->GetId() : nullptr;
-    const VeriModuleItem *unit = unit_id ? reinterpret_cast<const VeriModuleItem *>(unit_id->GetModule()) : nullptr;
+    const VeriModuleItem *unit = unit_id ? static_cast<const VeriModuleItem *>(unit_id->GetModule()) : nullptr;
     const Array *parameters = unit ? unit->GetParameters() : nullptr;
     if (!parameters) return;
     VeriScope *scope = unit->LocalScope();
