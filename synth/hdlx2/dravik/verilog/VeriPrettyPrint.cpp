@@ -57,6 +57,11 @@ void Newline(std::ostream &f)
 void WriteName(std::ostream &f, const char *name)
 {
     if (!name || !*name) return;
+    // Most names are legal as they stand: no copy for them.
+    if (!strchr(name, ' ') && !VeriNode::NeedsEscaping(name)) {
+        f << name;
+        return;
+    }
     char *legal = VeriNode::CreateLegalIdentifier(name);
     if (legal) f << legal;
     Strings::free(legal);
@@ -193,7 +198,7 @@ void VeriModuleItem::PrettyPrintPreComments(std::ostream &f, unsigned level) con
 int VeriModuleItem::PrettyPrintPostComments(std::ostream &f, unsigned level, unsigned newline) const
 {
     const Array *comments = _print_comments_off ? nullptr : GetComments();
-    LineFileWord reference = ReferenceLocation(this, 1);
+    LineFileWord reference = comments ? ReferenceLocation(this, 1) : 0;
     // The post comments of a design unit count from its first item.
     if (comments && IsModule() && !IsCompilationUnit()) {
         const Array *items = GetItems();
