@@ -395,7 +395,7 @@ TEST_F(ParseTypes, TypeParameterWithoutDefault)
 
 TEST_F(ParseTypes, PackageImportsBindAndRecord)
 {
-    Analysis a = Analyze("package p; typedef logic [3:0] nib; parameter W = 4; endpackage\n"
+    Analysis a = Analyze("package p; typedef logic [3:0] nib; localparam W = 4; endpackage\n"
                          "package q; import p::*; export p::nib; endpackage\n"
                          "module m; import q::nib; nib x; endmodule\n");
     ASSERT_EQ(a.result, 1u) << a.All();

@@ -6,7 +6,10 @@ module stmts (input logic clk, input logic rst, input logic [3:0] sel, output lo
   task automatic bump(input int n, output int m);
     m = n + 1;
   endtask
+  // An empty task prints "; // NOOP", which reads back as a null statement: it settles
+  // one round later, so the fixed-point fixture holds the null statement itself.
   task t;
+    ;
   endtask
   function automatic int twice(int v);
     return v * 2;
