@@ -11,13 +11,15 @@
 # the yosys simulation models. hdlx2 runs on 1, 2 and 4 sets; Verilator on the first set. With
 # arguments the given files (a directory: its .v and .sv files) are the corpus, and the runs
 # at 2x and 4x are left out (the same file given twice analyses to different work).
-# Each figure is the best of 3 runs (BENCH_RUNS overrides the count) by processor time (user
+# Verilator runs once (it takes minutes and gigabytes; BENCH_VERILATOR_RUNS overrides that).
+# Each hdlx2 figure is the best of 3 runs (BENCH_RUNS overrides the count) by processor time (user
 # and system; the wall-clock time of that run is shown too), with its peak resident memory,
 # as /usr/bin/time -v reports them. MB/s is source megabytes per processor second.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 runs=${BENCH_RUNS:-3}
+verilator_runs=${BENCH_VERILATOR_RUNS:-1}
 sets_mb=50
 
 bash scripts/install-deps.sh
@@ -115,7 +117,7 @@ done
 have_verilator=0
 if command -v verilator > /dev/null; then
   have_verilator=1
-  measure "verilator 1x" verilator --lint-only -Wno-fatal -f "$work/list1"
+  runs=$verilator_runs measure "verilator 1x" verilator --lint-only -Wno-fatal -f "$work/list1"
   v_s=$best_s v_kb=$best_kb
   row "verilator 1x" "${srcbytes[1]}" "$v_s" "$best_wall" "$v_kb"
 else
