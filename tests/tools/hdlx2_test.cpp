@@ -335,9 +335,11 @@ TEST(Hdlx2Tool, UnitsAndDeclarationsReportThroughTheTree)
          "endmodule\n",
          0, {}},
     };
+    const std::string dir = hdlx2_test::MakeTempDir("hdlx2_tree");
+    ASSERT_FALSE(dir.empty());
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        std::string path = TempPath("tree") + ".v";
+        std::string path = dir + "/tree.v";
         {
             std::ofstream out(path);
             out << c.text;
@@ -346,7 +348,6 @@ TEST(Hdlx2Tool, UnitsAndDeclarationsReportThroughTheTree)
         EXPECT_EQ(run.status, c.status) << run.err << run.out;
         for (const std::string &line : c.lines)
             EXPECT_TRUE(HasLine(run.err, path + line) || HasLine(run.out, path + line)) << line << "\n" << run.err << run.out;
-        unlink(path.c_str());
-        unlink(path.substr(0, path.size() - 2).c_str());
     }
+    hdlx2_test::RemoveTempDir(dir);
 }
