@@ -106,6 +106,11 @@ TEST_F(Hdlx2List, TableOfCases)
          {"unit module m library='work' ports=0 nodes=2", "unit module n library='work' ports=2 nodes=8",
           "unit module k library='work' ports=3 nodes=7", "top m library='work'", "top n library='work'",
           "top k library='work'"}},
+        {"import of a name the package does not declare", "sv2017",
+         {"package p; endpackage\nmodule m; import p::x; endmodule\n"}, 1,
+         {{0, "(2): ERROR: 'x' is not declared within package 'p' (VERI-1331)"},
+          {0, "(2): ERROR: module 'm' is ignored due to previous errors (VERI-1072)"}},
+         {"unit package p library='work' ports=0 nodes=2"}},
         {"a changed module replaces the old one", "v2001",
          {"module m; wire a; endmodule\n", "module m; wire a, b; endmodule\n"}, 0,
          {{1, "(1): WARNING: overwriting previous definition of module 'm' (VERI-1206)"},
@@ -153,7 +158,8 @@ TEST_F(Hdlx2List, ReadmeExampleListsItsUnitsAndOneTop)
     for (const std::string &line : listing)
         if (line.rfind("top ", 0) == 0) tops.push_back(line);
     EXPECT_EQ(tops, std::vector<std::string>{"top top library='work'"}) << run.out;
-    for (const char *line : {"unit module counter library='work' ports=5 ", "unit interface light_if library='work' ports=1 ",
+    for (const char *line : {"unit module counter library='work' ports=5 ", "unit package traffic_pkg library='work' ports=0 ",
+                             "unit interface light_if library='work' ports=1 ",
                              "unit module traffic library='work' ports=2 ", "unit module top library='work' ports=5 "})
         EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
 }
