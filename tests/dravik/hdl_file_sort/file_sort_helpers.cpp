@@ -119,7 +119,10 @@ std::string Order()
 {
     std::string out;
     HdlFile *file = nullptr;
-    for (unsigned i = 0; hdl_file_sort::GetSortedFile(i, &file); i++) out += (out.empty() ? "" : " ") + std::string(file->GetPath());
+    for (unsigned i = 0; hdl_file_sort::GetSortedFile(i, &file); i++) {
+        if (!out.empty()) out += ' ';
+        out += file->GetPath();
+    }
     return out;
 }
 

@@ -80,8 +80,11 @@ TEST(LexSyntaxErrors, VerboseLineOfALaterBlock)
     EXPECT_EQ(veri_file::Analyze(path.c_str(), V2K), 0u);
     RuntimeVariables::SetInt("dravik_produce_verbose_syntax_error_message", 0);
     bool line_shown = false, caret_shown = false;
+    std::string shown_line = "I VERI-2124 ";
+    shown_line.append(8190, ' ');
+    shown_line += "wire \x07z;";
     for (const std::string &m : collector.Messages()) {
-        line_shown |= m == std::string("I VERI-2124 ") + std::string(8190, ' ') + "wire \x07z;";
+        line_shown |= m == shown_line;
         caret_shown |= m.size() > 2 && m.compare(m.size() - 2, 2, " ^") == 0 &&
                        m.find(std::string(8190 + 6, ' ') + "^") != std::string::npos;
     }

@@ -86,7 +86,8 @@ protected:
         std::string names;
         for (unsigned i = 0; ids && i < ids->Size(); i++) {
             const VeriIdDef *id = static_cast<const VeriIdDef *>(ids->At(i));
-            names += (names.empty() ? "" : " ") + std::string(id ? id->Name() : "-");
+            if (!names.empty()) names += ' ';
+            names += id && id->Name() ? id->Name() : "-";
         }
         return names;
     }
