@@ -14,49 +14,13 @@
 #include "VeriScope.h"
 #include "VeriStatement.h"
 #include "VeriTokens.h"
-#include "lex_helpers.h"
-#include "veri_file.h"
+#include "parse_fixture.h"
 
 namespace {
 
-class ParseProcedural : public ::testing::Test {
+class ParseProcedural : public ParseFixture {
 protected:
-    void SetUp() override { ResetReader(); }
-    void TearDown() override { ResetReader(); }
-
-    std::vector<std::string> Analyse(const std::string &text, unsigned mode)
-    {
-        MessageCollector collector;
-        std::string path = WriteTempFile("proc" + std::to_string(++files) + ".sv", text);
-        veri_file::Analyze(path.c_str(), mode, "work", 0);
-        return collector.Take();
-    }
-
-    static VeriModule *Unit(const char *name) { return veri_file::GetModule(name, 1, "work"); }
-
-    static unsigned Count(const std::vector<std::string> &messages, const std::string &text)
-    {
-        unsigned n = 0;
-        for (const std::string &m : messages) n += m.find(text) != std::string::npos;
-        return n;
-    }
-
-    static unsigned Errors(const std::vector<std::string> &messages)
-    {
-        unsigned n = 0;
-        // Units refused for the errors they hold are not counted.
-        for (const std::string &m : messages) n += m.rfind("E ", 0) == 0 && m.find("VERI-1072") == std::string::npos;
-        return n;
-    }
-
-    static std::string Join(const std::vector<std::string> &messages)
-    {
-        std::string all;
-        for (const std::string &m : messages) all += m + "\n";
-        return all;
-    }
-
-    unsigned files = 0;
+    ParseProcedural() : ParseFixture("proc") {}
 };
 
 std::vector<std::string> Rows(const VeriModuleItem *table)

@@ -13,32 +13,19 @@
 #include "VeriModuleItem.h"
 #include "VeriScope.h"
 #include "VeriTokens.h"
-#include "lex_helpers.h"
-#include "veri_file.h"
+#include "parse_fixture.h"
 
 namespace {
 
-class ParseSubprograms : public ::testing::Test {
+class ParseSubprograms : public ParseFixture {
 protected:
-    void SetUp() override { ResetReader(); }
-    void TearDown() override { ResetReader(); }
-
-    // Analyses the text as one file in the mode; the messages it gave.
-    std::vector<std::string> Analyse(const std::string &text, unsigned mode)
-    {
-        MessageCollector collector;
-        std::string path = WriteTempFile("sub" + std::to_string(++files) + ".sv", text);
-        veri_file::Analyze(path.c_str(), mode, "work", 0);
-        return collector.Take();
-    }
-
-    static VeriModule *Module(const char *name) { return veri_file::GetModule(name, 1, "work"); }
+    ParseSubprograms() : ParseFixture("sub") {}
 
     // The items of the module that are subprogram declarations, in order.
     static std::vector<VeriModuleItem *> Subprograms(const char *module)
     {
         std::vector<VeriModuleItem *> found;
-        VeriModule *m = Module(module);
+        VeriModule *m = Unit(module);
         Array *items = m ? m->GetItems() : nullptr;
         for (unsigned i = 0; items && i < items->Size(); i++) {
             VeriModuleItem *item = static_cast<VeriModuleItem *>(items->At(i));
@@ -46,30 +33,6 @@ protected:
         }
         return found;
     }
-
-    static unsigned Count(const std::vector<std::string> &messages, const std::string &text)
-    {
-        unsigned n = 0;
-        for (const std::string &m : messages) n += m.find(text) != std::string::npos;
-        return n;
-    }
-
-    static std::string Join(const std::vector<std::string> &messages)
-    {
-        std::string all;
-        for (const std::string &m : messages) all += m + "\n";
-        return all;
-    }
-
-    static unsigned Errors(const std::vector<std::string> &messages)
-    {
-        unsigned n = 0;
-        // Units refused for the errors they hold are not counted.
-        for (const std::string &m : messages) n += m.rfind("E ", 0) == 0 && m.find("VERI-1072") == std::string::npos;
-        return n;
-    }
-
-    unsigned files = 0;
 };
 
 // The port identifiers of one ANSI port declaration.
@@ -122,8 +85,8 @@ TEST_F(ParseSubprograms, VerilogFunctionWithDirectionDeclarations)
     EXPECT_EQ(scope->Owner(), id);
     EXPECT_NE(scope->FindLocal("a"), nullptr);
     EXPECT_NE(scope->FindLocal("t"), nullptr);
-    EXPECT_EQ(Module("m")->LocalScope()->FindLocal("a"), nullptr);
-    EXPECT_EQ(Module("m")->LocalScope()->FindLocal("inc"), id);
+    EXPECT_EQ(Unit("m")->LocalScope()->FindLocal("a"), nullptr);
+    EXPECT_EQ(Unit("m")->LocalScope()->FindLocal("inc"), id);
     ASSERT_NE(function->GetPorts(), nullptr);
     ASSERT_EQ(function->GetPorts()->Size(), 1u);
     EXPECT_EQ(static_cast<VeriIdDef *>(function->GetPorts()->At(0))->GetDir(), (unsigned)VERI_INPUT);
@@ -383,7 +346,7 @@ TEST_F(ParseSubprograms, CheckersHoldTheirPortsAndItems)
                             "endmodule\n",
                             SYSTEM_VERILOG);
     EXPECT_EQ(Errors(messages), 0u) << Join(messages);
-    VeriModule *checker = Module("c");
+    VeriModule *checker = Unit("c");
     ASSERT_NE(checker, nullptr) << Join(messages);
     EXPECT_TRUE(checker->IsChecker());
     Array *ports = checker->GetPortList();
@@ -409,7 +372,7 @@ TEST_F(ParseSubprograms, CheckersHoldTheirPortsAndItems)
     EXPECT_FALSE(q->IsSeqPropertyFormal());
     EXPECT_TRUE(static_cast<VeriModuleItem *>(checker->GetItems()->At(1))->GetQualifier(VERI_RAND));
     // Property and sequence ports stay out of the module's scope.
-    VeriModule *m = Module("m");
+    VeriModule *m = Unit("m");
     ASSERT_NE(m, nullptr) << Join(messages);
     EXPECT_EQ(m->LocalScope()->FindLocal("y"), nullptr);
 }

@@ -85,6 +85,14 @@ void Items(std::ostream &f, const Array *items, unsigned level)
     for (unsigned i = 0; i < items->Size(); i++) Node(f, static_cast<const VeriTreeNode *>(items->At(i)), level);
 }
 
+void Args(std::ostream &f, const Array *args, unsigned level)
+{
+    if (!args) return;
+    f << "(";
+    VeriTreeNode::PrettyPrintExprList(args, f, level);
+    f << ")";
+}
+
 void ListBreak(std::ostream &f, unsigned i, unsigned level)
 {
     if (i && !(i % VeriTreeNode::PrintListLimit())) {
@@ -99,6 +107,18 @@ unsigned Protected(std::ostream &f, const VeriTreeNode *node)
     f << "// protected rtl ";
     Newline(f);
     return 1;
+}
+
+void TerminatedStatement(std::ostream &f, const VeriTreeNode *stmt, unsigned level, const char *terminator)
+{
+    if (stmt->IsProtected()) {
+        f << VeriNode::PrintLevel(level);
+        Protected(f, stmt);
+        return;
+    }
+    stmt->PrettyPrintWithoutComments(f, level);
+    f << terminator;
+    stmt->PrettyPrintPostComments(f, level, 1);
 }
 
 } // namespace veri_print
@@ -289,6 +309,20 @@ unsigned IsPragmaSpec(const VeriAttributeSpec *spec)
     return SpecText(spec).find("*/") == std::string::npos ? 1 : 0;
 }
 
+// After a declared name: " [" the dimensions "]" and " = " the initial value, each when there.
+void WriteDimensionsAndValue(std::ostream &f, const VeriTreeNode *dimensions, const VeriTreeNode *value, unsigned level)
+{
+    if (dimensions) {
+        f << " [";
+        dimensions->PrettyPrint(f, level);
+        f << "]";
+    }
+    if (value) {
+        f << " = ";
+        value->PrettyPrint(f, level);
+    }
+}
+
 } // namespace
 
 void VeriTreeNode::PrettyPrintAttributes(const VeriTreeNode *node, std::ostream &f, unsigned level)
@@ -404,29 +438,13 @@ void VeriIdDef::PrettyPrintDecl(std::ostream &f, unsigned level) const
 void VeriVariable::PrettyPrintDecl(std::ostream &f, unsigned level) const
 {
     VeriIdDef::PrettyPrintDecl(f, level);
-    if (_dimensions) {
-        f << " [";
-        _dimensions->PrettyPrint(f, level);
-        f << "]";
-    }
-    if (_initial_value) {
-        f << " = ";
-        _initial_value->PrettyPrint(f, level);
-    }
+    WriteDimensionsAndValue(f, _dimensions, _initial_value, level);
 }
 
 void VeriParamId::PrettyPrintDecl(std::ostream &f, unsigned level) const
 {
     VeriIdDef::PrettyPrintDecl(f, level);
-    if (_dimensions) {
-        f << " [";
-        _dimensions->PrettyPrint(f, level);
-        f << "]";
-    }
-    if (_initial_value) {
-        f << " = ";
-        _initial_value->PrettyPrint(f, level);
-    }
+    WriteDimensionsAndValue(f, _dimensions, _initial_value, level);
     if (_value_ranges) {
         for (unsigned i = 0; i < _value_ranges->Size(); i++) {
             const VeriTreeNode *range = static_cast<const VeriTreeNode *>(_value_ranges->At(i));

@@ -98,6 +98,20 @@ void WriteStringLiteral(std::ostream &f, const unsigned char *value, unsigned by
     f << '"';
 }
 
+// A prefix and one index in brackets, with the node's comments around them.
+void WriteIndexed(std::ostream &f, const VeriTreeNode *node, const VeriTreeNode *prefix, const VeriTreeNode *index,
+                  unsigned level)
+{
+    node->PrettyPrintPreComments(f, level);
+    Node(f, prefix, level);
+    if (index) {
+        f << "[";
+        index->PrettyPrint(f, level);
+        f << "]";
+    }
+    node->PrettyPrintPostComments(f, level, 0);
+}
+
 } // namespace
 
 // ---- Operators ----
@@ -526,14 +540,7 @@ void VeriScopeName::PrettyPrint(std::ostream &f, unsigned level) const
 
 void VeriIndexedId::PrettyPrint(std::ostream &f, unsigned level) const
 {
-    PrettyPrintPreComments(f, level);
-    Node(f, _prefix, level);
-    if (_index) {
-        f << "[";
-        _index->PrettyPrint(f, level);
-        f << "]";
-    }
-    PrettyPrintPostComments(f, level, 0);
+    WriteIndexed(f, this, _prefix, _index, level);
 }
 
 void VeriIndexedMemoryId::PrettyPrint(std::ostream &f, unsigned level) const
@@ -552,14 +559,7 @@ void VeriIndexedMemoryId::PrettyPrint(std::ostream &f, unsigned level) const
 
 void VeriIndexedExpr::PrettyPrint(std::ostream &f, unsigned level) const
 {
-    PrettyPrintPreComments(f, level);
-    Node(f, _prefix, level);
-    if (_index) {
-        f << "[";
-        _index->PrettyPrint(f, level);
-        f << "]";
-    }
-    PrettyPrintPostComments(f, level, 0);
+    WriteIndexed(f, this, _prefix, _index, level);
 }
 
 void VeriFunctionCall::PrettyPrint(std::ostream &f, unsigned level) const
@@ -567,11 +567,7 @@ void VeriFunctionCall::PrettyPrint(std::ostream &f, unsigned level) const
     PrettyPrintPreComments(f, level);
     Node(f, _func_name, level);
     PrettyPrintAttributes(this, f, level);
-    if (_args) {
-        f << "(";
-        PrettyPrintExprList(_args, f, level + 1);
-        f << ")";
-    }
+    Args(f, _args, level + 1);
     PrettyPrintPragmaAttributes(this, f, level);
     PrettyPrintPostComments(f, level, 0);
 }
@@ -579,11 +575,7 @@ void VeriFunctionCall::PrettyPrint(std::ostream &f, unsigned level) const
 void VeriSystemFunctionCall::PrettyPrint(std::ostream &f, unsigned level) const
 {
     f << "$" << (_name ? _name : "");
-    if (_args) {
-        f << "(";
-        PrettyPrintExprList(_args, f, level + 1);
-        f << ")";
-    }
+    Args(f, _args, level + 1);
 }
 
 // ---- Concatenations and patterns ----

@@ -41,6 +41,23 @@ void WriteProcess(std::ostream &f, const VeriModuleItem *item, const char *keywo
     }
 }
 
+// A keyword block: the opening keyword in the item frame, the items one level deeper,
+// the closing keyword on its own line.
+void WriteItemBlock(std::ostream &f, const VeriModuleItem *item, unsigned open, const Array *items, unsigned close,
+                    unsigned level)
+{
+    f << VeriNode::PrintLevel(level);
+    if (Protected(f, item)) return;
+    item->PrettyPrintPreComments(f, level);
+    VeriTreeNode::PrettyPrintAttributes(item, f, level);
+    f << VeriNode::PrintToken(open);
+    VeriTreeNode::PrettyPrintPragmaAttributes(item, f, level);
+    item->PrettyPrintPostComments(f, level, 1);
+    Items(f, items, level + 1);
+    f << VeriNode::PrintLevel(level) << VeriNode::PrintToken(close);
+    Newline(f);
+}
+
 } // namespace
 
 void VeriAlwaysConstruct::PrettyPrint(std::ostream &f, unsigned level) const
@@ -177,16 +194,7 @@ void VeriGateInstantiation::PrettyPrint(std::ostream &f, unsigned level) const
 
 void VeriGenerateConstruct::PrettyPrint(std::ostream &f, unsigned level) const
 {
-    f << PrintLevel(level);
-    if (Protected(f, this)) return;
-    PrettyPrintPreComments(f, level);
-    PrettyPrintAttributes(this, f, level);
-    f << PrintToken(VERI_GENERATE);
-    PrettyPrintPragmaAttributes(this, f, level);
-    PrettyPrintPostComments(f, level, 1);
-    Items(f, _items, level + 1);
-    f << PrintLevel(level) << PrintToken(VERI_ENDGENERATE);
-    Newline(f);
+    WriteItemBlock(f, this, VERI_GENERATE, _items, VERI_ENDGENERATE, level);
 }
 
 void VeriGenerateBlock::PrettyPrint(std::ostream &f, unsigned level) const
@@ -352,16 +360,7 @@ void VeriGenerateFor::PrettyPrint(std::ostream &f, unsigned level) const
 
 void VeriSpecifyBlock::PrettyPrint(std::ostream &f, unsigned level) const
 {
-    f << PrintLevel(level);
-    if (Protected(f, this)) return;
-    PrettyPrintPreComments(f, level);
-    PrettyPrintAttributes(this, f, level);
-    f << PrintToken(VERI_SPECIFY);
-    PrettyPrintPragmaAttributes(this, f, level);
-    PrettyPrintPostComments(f, level, 1);
-    Items(f, _specify_items, level + 1);
-    f << PrintLevel(level) << PrintToken(VERI_ENDSPECIFY);
-    Newline(f);
+    WriteItemBlock(f, this, VERI_SPECIFY, _specify_items, VERI_ENDSPECIFY, level);
 }
 
 void VeriPathDecl::PrettyPrint(std::ostream &f, unsigned level) const
@@ -440,11 +439,7 @@ void VeriSystemTimingCheck::PrettyPrint(std::ostream &f, unsigned level) const
     f << PrintLevel(level);
     if (Protected(f, this)) return;
     f << "$" << (_task_name ? _task_name : "") << " ";
-    if (_args) {
-        f << "(";
-        PrettyPrintExprList(_args, f, level + 1);
-        f << ")";
-    }
+    Args(f, _args, level + 1);
     f << " ; ";
     Newline(f);
 }

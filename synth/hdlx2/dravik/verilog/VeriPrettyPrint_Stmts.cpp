@@ -167,25 +167,14 @@ void VeriTaskEnable::PrettyPrintWithoutComments(std::ostream &f, unsigned level)
     if (is_void) f << PrintToken(VERI_VOID) << "'(";
     Node(f, _task_name, level);
     f << " ";
-    if (_args) {
-        f << "(";
-        PrettyPrintExprList(_args, f, level + 1);
-        f << ")";
-    }
+    Args(f, _args, level + 1);
     if (is_void) f << ")";
     PrettyPrintPragmaAttributes(this, f, level);
 }
 
 void VeriTaskEnable::PrettyPrint(std::ostream &f, unsigned level) const
 {
-    if (IsProtected()) {
-        f << PrintLevel(level);
-        Protected(f, this);
-        return;
-    }
-    PrettyPrintWithoutComments(f, level);
-    f << " ;";
-    PrettyPrintPostComments(f, level, 1);
+    TerminatedStatement(f, this, level, " ;");
 }
 
 void VeriSystemTaskEnable::PrettyPrintWithoutComments(std::ostream &f, unsigned level) const
@@ -195,25 +184,14 @@ void VeriSystemTaskEnable::PrettyPrintWithoutComments(std::ostream &f, unsigned 
     const unsigned is_void = GetQualifier(VERI_VOID);
     if (is_void) f << PrintToken(VERI_VOID) << "'(";
     f << "$" << (_name ? _name : "") << " ";
-    if (_args) {
-        f << "(";
-        PrettyPrintExprList(_args, f, level + 1);
-        f << ")";
-    }
+    Args(f, _args, level + 1);
     if (is_void) f << ")";
     PrettyPrintPragmaAttributes(this, f, level);
 }
 
 void VeriSystemTaskEnable::PrettyPrint(std::ostream &f, unsigned level) const
 {
-    if (IsProtected()) {
-        f << PrintLevel(level);
-        Protected(f, this);
-        return;
-    }
-    PrettyPrintWithoutComments(f, level);
-    f << " ;";
-    PrettyPrintPostComments(f, level, 1);
+    TerminatedStatement(f, this, level, " ;");
 }
 
 void VeriArrayMethodCall::PrettyPrintWithoutComments(std::ostream &f, unsigned level) const
@@ -229,14 +207,7 @@ void VeriArrayMethodCall::PrettyPrintWithoutComments(std::ostream &f, unsigned l
 
 void VeriArrayMethodCall::PrettyPrint(std::ostream &f, unsigned level) const
 {
-    if (IsProtected()) {
-        f << PrintLevel(level);
-        Protected(f, this);
-        return;
-    }
-    PrettyPrintWithoutComments(f, level);
-    f << " ;";
-    PrettyPrintPostComments(f, level, 1);
+    TerminatedStatement(f, this, level, " ;");
 }
 
 void VeriNullStatement::PrettyPrintWithoutComments(std::ostream &f, unsigned level) const { PrettyPrintLabel(f, level); }

@@ -18,6 +18,19 @@ using namespace veri_print;
 
 namespace {
 
+// A nature or discipline attribute: the name, "= " and the value when there is one, " ; ".
+void WriteAmsAttribute(std::ostream &f, const VeriName *name, const VeriExpression *value, unsigned level)
+{
+    f << VeriNode::PrintLevel(level);
+    Node(f, name, 0);
+    if (value) {
+        f << "= ";
+        value->PrettyPrint(f, 0);
+    }
+    f << " ; ";
+    Newline(f);
+}
+
 // Elements separated by ", "; a range written as "[ ", the range, close.
 void WriteValueRanges(std::ostream &f, const Array *values, unsigned level, const char *close)
 {
@@ -415,14 +428,7 @@ void VeriInlineConstraintStmt::PrettyPrintWithoutComments(std::ostream &f, unsig
 
 void VeriInlineConstraintStmt::PrettyPrint(std::ostream &f, unsigned level) const
 {
-    if (IsProtected()) {
-        f << PrintLevel(level);
-        Protected(f, this);
-        return;
-    }
-    PrettyPrintWithoutComments(f, level);
-    f << ";";
-    PrettyPrintPostComments(f, level, 1);
+    TerminatedStatement(f, this, level, ";");
 }
 
 void VeriDistOperator::PrettyPrint(std::ostream &f, unsigned level) const
@@ -591,14 +597,7 @@ void VeriAmsNature::PrettyPrint(std::ostream &f, unsigned level) const
 
 void VeriAmsNatureAttr::PrettyPrint(std::ostream &f, unsigned level) const
 {
-    f << PrintLevel(level);
-    Node(f, _name, 0);
-    if (_value) {
-        f << "= ";
-        _value->PrettyPrint(f, 0);
-    }
-    f << " ; ";
-    Newline(f);
+    WriteAmsAttribute(f, _name, _value, level);
 }
 
 void VeriAmsDiscipline::PrettyPrint(std::ostream &f, unsigned level) const
@@ -619,14 +618,7 @@ void VeriAmsDiscipline::PrettyPrint(std::ostream &f, unsigned level) const
 
 void VeriAmsDisciplineAttr::PrettyPrint(std::ostream &f, unsigned level) const
 {
-    f << PrintLevel(level);
-    Node(f, _name, 0);
-    if (_value) {
-        f << "= ";
-        _value->PrettyPrint(f, 0);
-    }
-    f << " ; ";
-    Newline(f);
+    WriteAmsAttribute(f, _name, _value, level);
 }
 
 void VeriAmsNatureBinding::PrettyPrint(std::ostream &f, unsigned level) const
@@ -734,11 +726,7 @@ void VeriAmsAnalogEventExpr::PrettyPrint(std::ostream &f, unsigned level) const
 {
     PrettyPrintPreComments(f, level);
     f << PrintToken(_event_token) << " ";
-    if (_args) {
-        f << "(";
-        PrettyPrintExprList(_args, f, level + 1);
-        f << ")";
-    }
+    Args(f, _args, level + 1);
     PrettyPrintPostComments(f, level, 1);
 }
 
@@ -747,11 +735,7 @@ void VeriAmsBuiltInFuncCall::PrettyPrint(std::ostream &f, unsigned level) const
     PrettyPrintPreComments(f, level);
     f << PrintToken(_function_token);
     PrettyPrintAttributes(this, f, level);
-    if (_args) {
-        f << "(";
-        PrettyPrintExprList(_args, f, level + 1);
-        f << ")";
-    }
+    Args(f, _args, level + 1);
     PrettyPrintPragmaAttributes(this, f, level);
     PrettyPrintPostComments(f, level, 1);
 }

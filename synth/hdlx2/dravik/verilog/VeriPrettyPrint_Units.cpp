@@ -471,6 +471,19 @@ void WriteLiblist(std::ostream &f, const Array *liblist)
         if (const char *name = static_cast<const char *>(liblist->At(i))) f << name << " ";
 }
 
+// An instance or cell rule: the keyword, the name, then the use clause or else the liblist.
+void WriteConfigRule(std::ostream &f, unsigned keyword, const VeriTreeNode *name, const VeriTreeNode *use_clause,
+                     const Array *liblist, unsigned level)
+{
+    f << VeriNode::PrintLevel(level) << VeriNode::PrintToken(keyword) << " ";
+    Node(f, name, level);
+    f << " ";
+    if (use_clause) use_clause->PrettyPrint(f, level);
+    else WriteLiblist(f, liblist);
+    f << ";";
+    Newline(f);
+}
+
 } // namespace
 
 void VeriDefaultConfig::PrettyPrint(std::ostream &f, unsigned level) const
@@ -483,24 +496,12 @@ void VeriDefaultConfig::PrettyPrint(std::ostream &f, unsigned level) const
 
 void VeriInstanceConfig::PrettyPrint(std::ostream &f, unsigned level) const
 {
-    f << PrintLevel(level) << PrintToken(VERI_INSTANCE) << " ";
-    Node(f, _inst_name, level);
-    f << " ";
-    if (_use_clause) _use_clause->PrettyPrint(f, level);
-    else WriteLiblist(f, _liblist);
-    f << ";";
-    Newline(f);
+    WriteConfigRule(f, VERI_INSTANCE, _inst_name, _use_clause, _liblist, level);
 }
 
 void VeriCellConfig::PrettyPrint(std::ostream &f, unsigned level) const
 {
-    f << PrintLevel(level) << PrintToken(VERI_CELL) << " ";
-    Node(f, _cell_name, level);
-    f << " ";
-    if (_use_clause) _use_clause->PrettyPrint(f, level);
-    else WriteLiblist(f, _liblist);
-    f << ";";
-    Newline(f);
+    WriteConfigRule(f, VERI_CELL, _cell_name, _use_clause, _liblist, level);
 }
 
 void VeriUseClause::PrettyPrint(std::ostream &f, unsigned level) const

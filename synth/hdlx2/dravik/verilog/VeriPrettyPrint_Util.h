@@ -22,11 +22,16 @@ void Node(std::ostream &f, const VeriTreeNode *node, unsigned level);
 void Inline(std::ostream &f, const VeriTreeNode *node, unsigned level);
 // PrettyPrint of every non-null element.
 void Items(std::ostream &f, const Array *items, unsigned level);
+// "(" the comma list ")" when the list is there; nothing for null.
+void Args(std::ostream &f, const Array *args, unsigned level);
 // The wrap of comma lists: before element i (i > 0) when i is a multiple of the list
 // limit, a line break and the indent of level + 1.
 void ListBreak(std::ostream &f, unsigned i, unsigned level);
 // The protected-region marker line when the node is protected; answers 1 then.
 unsigned Protected(std::ostream &f, const VeriTreeNode *node);
+// A statement written on one line: the protected-region marker line (indented) when
+// protected, else the statement without comments, the terminator and the post comments.
+void TerminatedStatement(std::ostream &f, const VeriTreeNode *stmt, unsigned level, const char *terminator);
 
 // Delay values: "#" and a lone step literal and " ", else "#(" the list ") ".
 void Delay(std::ostream &f, const Array *delay, unsigned level);
