@@ -14,6 +14,8 @@
 // cross, above, initial_step, final_step, timer, absdelta with their arguments.
 class VeriAmsAnalogEventExpr : public VeriExpression {
 public:
+    VeriAmsAnalogEventExpr(const VeriAmsAnalogEventExpr &node, VeriMapForCopy &id_map);
+    VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
     VeriAmsAnalogEventExpr(unsigned event_token, Array *args);
     ~VeriAmsAnalogEventExpr() override;
     unsigned GetClassId() const override { return ID_VeriAmsAnalogEventExpr; }
@@ -30,6 +32,8 @@ protected:
 // An analog operator or built-in mathematical or noise function call.
 class VeriAmsBuiltInFuncCall : public VeriExpression {
 public:
+    VeriAmsBuiltInFuncCall(const VeriAmsBuiltInFuncCall &node, VeriMapForCopy &id_map);
+    VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
     VeriAmsBuiltInFuncCall(unsigned function_token, Array *args);
     ~VeriAmsBuiltInFuncCall() override;
     unsigned GetClassId() const override { return ID_VeriAmsBuiltInFuncCall; }
@@ -48,6 +52,8 @@ protected:
 // 'inf' as a bound: 1 for minus infinity.
 class VeriAmsInf : public VeriExpression {
 public:
+    VeriAmsInf(const VeriAmsInf &node, VeriMapForCopy &id_map);
+    VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
     explicit VeriAmsInf(unsigned is_negative);
     unsigned GetClassId() const override { return ID_VeriAmsInf; }
     void Accept(VeriVisitor &visitor) override;
@@ -62,6 +68,8 @@ protected:
 // A net or port type with a discipline: electrical [3:0].
 class VeriDisciplinedType : public VeriDataType {
 public:
+    VeriDisciplinedType(const VeriDisciplinedType &node, VeriMapForCopy &id_map);
+    VeriDataType *CopyDataType(VeriMapForCopy &id_map) const override;
     VeriDisciplinedType(unsigned type, unsigned signing, VeriRange *dimensions, VeriName *discipline_name);
     ~VeriDisciplinedType() override;
     unsigned GetClassId() const override { return ID_VeriDisciplinedType; }
@@ -80,6 +88,8 @@ protected:
 // 'target <+ value'.
 class VeriAmsBranchContribution : public VeriStatement {
 public:
+    VeriAmsBranchContribution(const VeriAmsBranchContribution &node, VeriMapForCopy &id_map);
+    VeriStatement *CopyStmt(VeriMapForCopy &id_map) const override;
     VeriAmsBranchContribution(VeriExpression *target, VeriExpression *value);
     ~VeriAmsBranchContribution() override;
     unsigned GetClassId() const override { return ID_VeriAmsBranchContribution; }
@@ -96,6 +106,8 @@ protected:
 // 'target : equation'.
 class VeriAmsIndirectBranchAssign : public VeriStatement {
 public:
+    VeriAmsIndirectBranchAssign(const VeriAmsIndirectBranchAssign &node, VeriMapForCopy &id_map);
+    VeriStatement *CopyStmt(VeriMapForCopy &id_map) const override;
     VeriAmsIndirectBranchAssign(VeriExpression *target, VeriExpression *equation);
     ~VeriAmsIndirectBranchAssign() override;
     unsigned GetClassId() const override { return ID_VeriAmsIndirectBranchAssign; }
@@ -112,6 +124,8 @@ protected:
 // '.name = value;' of a paramset.
 class VeriAmsParamsetStmt : public VeriStatement {
 public:
+    VeriAmsParamsetStmt(const VeriAmsParamsetStmt &node, VeriMapForCopy &id_map);
+    VeriStatement *CopyStmt(VeriMapForCopy &id_map) const override;
     // Takes the name text over.
     VeriAmsParamsetStmt(char *param_name, VeriExpression *value);
     ~VeriAmsParamsetStmt() override;
@@ -134,6 +148,8 @@ protected:
 // 'aliasparam alias = target;'.
 class VeriAmsAliasParamDecl : public VeriModuleItem {
 public:
+    VeriAmsAliasParamDecl(const VeriAmsAliasParamDecl &node, VeriMapForCopy &id_map);
+    VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
     VeriAmsAliasParamDecl(VeriIdDef *alias, VeriName *target);
     ~VeriAmsAliasParamDecl() override;
     unsigned GetClassId() const override { return ID_VeriAmsAliasParamDecl; }
@@ -150,6 +166,8 @@ protected:
 
 class VeriAmsAnalogBlock : public VeriModuleItem {
 public:
+    VeriAmsAnalogBlock(const VeriAmsAnalogBlock &node, VeriMapForCopy &id_map);
+    VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
     explicit VeriAmsAnalogBlock(VeriStatement *stmt);
     ~VeriAmsAnalogBlock() override;
     unsigned GetClassId() const override { return ID_VeriAmsAnalogBlock; }
@@ -163,6 +181,8 @@ protected:
 
 class VeriAmsBranchDecl : public VeriModuleItem {
 public:
+    VeriAmsBranchDecl(const VeriAmsBranchDecl &node, VeriMapForCopy &id_map);
+    VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
     // The branch identifiers point back at the declaration; only the Array is owned.
     VeriAmsBranchDecl(Array *terminals, Array *branch_ids);
     ~VeriAmsBranchDecl() override;
@@ -179,6 +199,8 @@ protected:
 
 class VeriAmsConnectRule : public VeriModuleItem {
 public:
+    VeriAmsConnectRule(const VeriAmsConnectRule &node, VeriMapForCopy &id_map);
+    VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
     VeriAmsConnectRule(VeriIdDef *id, Array *items);
     ~VeriAmsConnectRule() override;
     unsigned GetClassId() const override { return ID_VeriAmsConnectRule; }
@@ -195,6 +217,8 @@ protected:
 
 class VeriAmsDiscipline : public VeriModuleItem {
 public:
+    VeriAmsDiscipline(const VeriAmsDiscipline &node, VeriMapForCopy &id_map);
+    VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
     VeriAmsDiscipline(VeriIdDef *id, Array *items);
     ~VeriAmsDiscipline() override;
     unsigned GetClassId() const override { return ID_VeriAmsDiscipline; }
@@ -211,6 +235,8 @@ protected:
 
 class VeriAmsNature : public VeriModuleItem {
 public:
+    VeriAmsNature(const VeriAmsNature &node, VeriMapForCopy &id_map);
+    VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
     VeriAmsNature(VeriIdDef *id, VeriName *parent, Array *attributes);
     ~VeriAmsNature() override;
     unsigned GetClassId() const override { return ID_VeriAmsNature; }
@@ -236,6 +262,8 @@ protected:
 
 class VeriAmsDisciplineItem : public VeriTreeNode {
 public:
+    VeriAmsDisciplineItem(const VeriAmsDisciplineItem &node, VeriMapForCopy &id_map);
+    virtual VeriAmsDisciplineItem *Copy(VeriMapForCopy &id_map) const = 0;
     void Accept(VeriVisitor &visitor) override;
     virtual unsigned IsNatureBinding() const { return 0; }
     virtual unsigned IsDomainBinding() const { return 0; }
@@ -253,6 +281,8 @@ protected:
 // 'potential nature;' or 'flow nature;'.
 class VeriAmsNatureBinding : public VeriAmsDisciplineItem {
 public:
+    VeriAmsNatureBinding(const VeriAmsNatureBinding &node, VeriMapForCopy &id_map);
+    VeriAmsDisciplineItem *Copy(VeriMapForCopy &id_map) const override;
     // Takes the keyword text and the nature name over.
     VeriAmsNatureBinding(char *keyword, VeriName *nature);
     ~VeriAmsNatureBinding() override;
@@ -271,6 +301,8 @@ protected:
 // 'domain discrete;' or 'domain continuous;'.
 class VeriAmsDomainBinding : public VeriAmsDisciplineItem {
 public:
+    VeriAmsDomainBinding(const VeriAmsDomainBinding &node, VeriMapForCopy &id_map);
+    VeriAmsDisciplineItem *Copy(VeriMapForCopy &id_map) const override;
     explicit VeriAmsDomainBinding(unsigned domain);
     unsigned GetClassId() const override { return ID_VeriAmsDomainBinding; }
     void Accept(VeriVisitor &visitor) override;
@@ -285,6 +317,8 @@ protected:
 // 'potential.abstol = value;'.
 class VeriAmsAttributeOverride : public VeriAmsDisciplineItem {
 public:
+    VeriAmsAttributeOverride(const VeriAmsAttributeOverride &node, VeriMapForCopy &id_map);
+    VeriAmsDisciplineItem *Copy(VeriMapForCopy &id_map) const override;
     VeriAmsAttributeOverride(VeriName *name, VeriExpression *value);
     ~VeriAmsAttributeOverride() override;
     unsigned GetClassId() const override { return ID_VeriAmsAttributeOverride; }
@@ -301,6 +335,8 @@ protected:
 
 class VeriAmsDisciplineAttr : public VeriAmsDisciplineItem {
 public:
+    VeriAmsDisciplineAttr(const VeriAmsDisciplineAttr &node, VeriMapForCopy &id_map);
+    VeriAmsDisciplineItem *Copy(VeriMapForCopy &id_map) const override;
     VeriAmsDisciplineAttr(VeriName *name, VeriExpression *value);
     ~VeriAmsDisciplineAttr() override;
     unsigned GetClassId() const override { return ID_VeriAmsDisciplineAttr; }
@@ -318,6 +354,8 @@ protected:
 
 class VeriAmsConnectRuleItem : public VeriTreeNode {
 public:
+    VeriAmsConnectRuleItem(const VeriAmsConnectRuleItem &node, VeriMapForCopy &id_map);
+    virtual VeriAmsConnectRuleItem *Copy(VeriMapForCopy &id_map) const = 0;
     void Accept(VeriVisitor &visitor) override;
 
 protected:
@@ -327,6 +365,8 @@ protected:
 // 'connect module mode #(...) [dir discipline, dir discipline];'.
 class VeriAmsConnectInsertion : public VeriAmsConnectRuleItem {
 public:
+    VeriAmsConnectInsertion(const VeriAmsConnectInsertion &node, VeriMapForCopy &id_map);
+    VeriAmsConnectRuleItem *Copy(VeriMapForCopy &id_map) const override;
     VeriAmsConnectInsertion(VeriName *module_name, int mode, Array *param_overrides, unsigned first_direction,
                             VeriName *first_discipline, unsigned second_direction, VeriName *second_discipline);
     ~VeriAmsConnectInsertion() override;
@@ -354,6 +394,8 @@ protected:
 // 'connect d1, d2 resolveto d;'.
 class VeriAmsConnectResolution : public VeriAmsConnectRuleItem {
 public:
+    VeriAmsConnectResolution(const VeriAmsConnectResolution &node, VeriMapForCopy &id_map);
+    VeriAmsConnectRuleItem *Copy(VeriMapForCopy &id_map) const override;
     VeriAmsConnectResolution(Array *disciplines, VeriName *resolved);
     ~VeriAmsConnectResolution() override;
     unsigned GetClassId() const override { return ID_VeriAmsConnectResolution; }
@@ -371,6 +413,8 @@ protected:
 
 class VeriAmsNatureAttr : public VeriTreeNode {
 public:
+    VeriAmsNatureAttr(const VeriAmsNatureAttr &node, VeriMapForCopy &id_map);
+    VeriAmsNatureAttr *Copy(VeriMapForCopy &id_map) const;
     VeriAmsNatureAttr(VeriName *name, VeriExpression *value);
     ~VeriAmsNatureAttr() override;
     unsigned GetClassId() const override { return ID_VeriAmsNatureAttr; }
@@ -388,6 +432,8 @@ protected:
 // absent) and whether each end is open.
 class VeriAmsRangeConstraint : public VeriTreeNode {
 public:
+    VeriAmsRangeConstraint(const VeriAmsRangeConstraint &node, VeriMapForCopy &id_map);
+    VeriAmsRangeConstraint *Copy(VeriMapForCopy &id_map) const;
     VeriAmsRangeConstraint(VeriExpression *low, VeriExpression *high, unsigned low_open, unsigned high_open);
     ~VeriAmsRangeConstraint() override;
     unsigned GetClassId() const override { return ID_VeriAmsRangeConstraint; }
@@ -411,6 +457,8 @@ protected:
 
 class VeriAmsConnectModule : public VeriModule {
 public:
+    VeriAmsConnectModule(const VeriAmsConnectModule &node, VeriMapForCopy &id_map);
+    VeriModule *CopyUnit(VeriMapForCopy &id_map) const override;
     VeriAmsConnectModule(VeriIdDef *id, Array *parameter_ports, Array *ports, Array *items, VeriScope *scope)
         : VeriModule(id, parameter_ports, ports, items, scope) {}
     ~VeriAmsConnectModule() override { DestroyUnit(); }
@@ -423,6 +471,8 @@ public:
 
 class VeriAmsParamSet : public VeriModule {
 public:
+    VeriAmsParamSet(const VeriAmsParamSet &node, VeriMapForCopy &id_map);
+    VeriModule *CopyUnit(VeriMapForCopy &id_map) const override;
     VeriAmsParamSet(VeriIdDef *id, VeriName *target_name, Array *items, Array *paramset_stmts, VeriScope *scope);
     ~VeriAmsParamSet() override;
     unsigned GetClassId() const override { return ID_VeriAmsParamSet; }

@@ -8,6 +8,7 @@
 
 class VeriConst : public VeriExpression {
 public:
+    VeriConst(const VeriConst &node, VeriMapForCopy &id_map);
     explicit VeriConst(LineFileWord linefile = 0) : VeriExpression(linefile) {}
     ~VeriConst() override {}
     void Accept(VeriVisitor &visitor) override;
@@ -27,6 +28,8 @@ public:
 // holds size/8 + 3 zero-filled bytes and no bit at or above the size.
 class VeriConstVal : public VeriConst {
 public:
+    VeriConstVal(const VeriConstVal &node, VeriMapForCopy &id_map);
+    VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
     // kind 402 (string literal): the text without its quotes, decoded with its escapes
     // (raw_escapes: every escape but \a \f \n \t \v \0 stands for its character).
     // kind 497 (unbased unsized literal '0 '1 'x 'z): the text, with the size the parser
@@ -85,6 +88,8 @@ protected:
 // A plain decimal integer.
 class VeriIntVal : public VeriConst {
 public:
+    VeriIntVal(const VeriIntVal &node, VeriMapForCopy &id_map);
+    VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
     explicit VeriIntVal(int num);
     ~VeriIntVal() override {}
     unsigned GetClassId() const override { return ID_VeriIntVal; }
@@ -106,6 +111,8 @@ protected:
 
 class VeriRealVal : public VeriConst {
 public:
+    VeriRealVal(const VeriRealVal &node, VeriMapForCopy &id_map);
+    VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
     explicit VeriRealVal(double num);
     ~VeriRealVal() override {}
     unsigned GetClassId() const override { return ID_VeriRealVal; }
@@ -128,6 +135,8 @@ protected:
 // A time literal: number and unit (10ns, 1step).
 class VeriTimeLiteral : public VeriConst {
 public:
+    VeriTimeLiteral(const VeriTimeLiteral &node, VeriMapForCopy &id_map);
+    VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
     // Takes the text over; a step literal other than 1step is an error.
     explicit VeriTimeLiteral(char *literal);
     ~VeriTimeLiteral() override;

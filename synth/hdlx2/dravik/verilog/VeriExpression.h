@@ -27,6 +27,9 @@ class VeriConstraint;
 
 class VeriExpression : public VeriTreeNode {
 public:
+    VeriExpression(const VeriExpression &node, VeriMapForCopy &id_map);
+    // Copies of the node arrays (null for null; null elements stay null).
+    static Array *CopyExpressionArray(const Array *exprs, VeriMapForCopy &id_map);
     explicit VeriExpression(LineFileWord linefile = 0) : VeriTreeNode(linefile) {}
     // Clears VeriNode::_present_clocking_event when it records this node.
     ~VeriExpression() override;
@@ -231,8 +234,9 @@ public:
     {
         return nullptr;
     }
-    // A deep copy (tree copy); null where the class has no copy yet.
-    virtual VeriExpression *CopyExpr(VeriMapForCopy & /*id_map*/) const { return nullptr; }
+    // A deep copy (tree copy). Every concrete class has its own; the root raises a kernel
+    // assertion naming the class id and answers null.
+    virtual VeriExpression *CopyExpr(VeriMapForCopy &id_map) const;
     virtual unsigned IsSignedExpr() const { return 0; }
     // Self-determined size in bits, where a literal fixes it.
     virtual unsigned EvaluateSize(VeriDataFlow * /*flow*/ = nullptr) const { return 0; }
@@ -307,6 +311,10 @@ public:
 // A reference to a declared name (identifier, select, member, call).
 class VeriName : public VeriExpression {
 public:
+    VeriName(const VeriName &node, VeriMapForCopy &id_map);
+    // The deep copy of a name; every class of the name family has its own.
+    virtual VeriName *CopyName(VeriMapForCopy &id_map) const;
+    VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
     explicit VeriName(LineFileWord linefile = 0) : VeriExpression(linefile) {}
     ~VeriName() override {}
     void Accept(VeriVisitor &visitor) override;
@@ -339,6 +347,8 @@ public:
 
 class VeriIdRef : public VeriName {
 public:
+    VeriIdRef(const VeriIdRef &node, VeriMapForCopy &id_map);
+    VeriName *CopyName(VeriMapForCopy &id_map) const override;
     // Takes the name string over; the reference is unresolved.
     explicit VeriIdRef(char *name);
     // A reference to a resolved identifier; its name answers the name queries.
@@ -384,6 +394,8 @@ protected:
 // A name that names a built-in method (a method called without a prefix).
 class VeriBuiltInMethodName : public VeriIdRef {
 public:
+    VeriBuiltInMethodName(const VeriBuiltInMethodName &node, VeriMapForCopy &id_map);
+    VeriName *CopyName(VeriMapForCopy &id_map) const override;
     // Takes the name over; the method id is looked up without context.
     explicit VeriBuiltInMethodName(char *name);
     unsigned GetClassId() const override { return ID_VeriBuiltInMethodName; }
@@ -399,6 +411,8 @@ protected:
 // A keyword standing as a name ('this', 'super', 'local', '$root' ...).
 class VeriKeyword : public VeriIdRef {
 public:
+    VeriKeyword(const VeriKeyword &node, VeriMapForCopy &id_map);
+    VeriName *CopyName(VeriMapForCopy &id_map) const override;
     explicit VeriKeyword(unsigned token);
     unsigned GetClassId() const override { return ID_VeriKeyword; }
     void Accept(VeriVisitor &visitor) override;
@@ -413,6 +427,8 @@ protected:
 // name[index], name[left:right].
 class VeriIndexedId : public VeriName {
 public:
+    VeriIndexedId(const VeriIndexedId &node, VeriMapForCopy &id_map);
+    VeriName *CopyName(VeriMapForCopy &id_map) const override;
     VeriIndexedId(VeriName *prefix, VeriExpression *index);
     // Indexes a resolved identifier through a new reference to it.
     VeriIndexedId(VeriIdDef *id, VeriExpression *index);
@@ -453,6 +469,8 @@ protected:
 // name[i][j]...: one index per dimension.
 class VeriIndexedMemoryId : public VeriName {
 public:
+    VeriIndexedMemoryId(const VeriIndexedMemoryId &node, VeriMapForCopy &id_map);
+    VeriName *CopyName(VeriMapForCopy &id_map) const override;
     VeriIndexedMemoryId(VeriName *prefix, Array *indexes);
     VeriIndexedMemoryId(VeriIdDef *id, Array *indexes);
     ~VeriIndexedMemoryId() override;
@@ -491,6 +509,8 @@ protected:
 // prefix.suffix.
 class VeriSelectedName : public VeriName {
 public:
+    VeriSelectedName(const VeriSelectedName &node, VeriMapForCopy &id_map);
+    VeriName *CopyName(VeriMapForCopy &id_map) const override;
     // Takes the prefix and the suffix string over.
     VeriSelectedName(VeriName *prefix, char *suffix);
     ~VeriSelectedName() override;
@@ -551,6 +571,8 @@ protected:
 // P::x, cls#(params)::x, P::* (no suffix) and cls::x.m (with a trailing name).
 class VeriScopeName : public VeriSelectedName {
 public:
+    VeriScopeName(const VeriScopeName &node, VeriMapForCopy &id_map);
+    VeriName *CopyName(VeriMapForCopy &id_map) const override;
     // Takes the prefix, the suffix (null for P::*) and the parameter values over.
     VeriScopeName(VeriName *prefix, char *suffix, Array *param_values);
     ~VeriScopeName() override;
@@ -576,6 +598,8 @@ protected:
 // name(args): a function, method or constructor call.
 class VeriFunctionCall : public VeriName {
 public:
+    VeriFunctionCall(const VeriFunctionCall &node, VeriMapForCopy &id_map);
+    VeriName *CopyName(VeriMapForCopy &id_map) const override;
     // Takes the name and the arguments (null: no parentheses) over; reports empty
     // arguments outside SystemVerilog.
     VeriFunctionCall(VeriName *func_name, Array *args);
@@ -609,6 +633,8 @@ protected:
 // $name(args).
 class VeriSystemFunctionCall : public VeriExpression {
 public:
+    VeriSystemFunctionCall(const VeriSystemFunctionCall &node, VeriMapForCopy &id_map);
+    VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
     // Takes the name (without '$') and the arguments over; warns a system task used as a
     // function and checks the clocking argument of the sampled-value functions.
     VeriSystemFunctionCall(char *name, Array *args);
@@ -642,6 +668,8 @@ protected:
 
 class VeriUnaryOperator : public VeriExpression {
 public:
+    VeriUnaryOperator(const VeriUnaryOperator &node, VeriMapForCopy &id_map);
+    VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
     VeriUnaryOperator(unsigned oper_type, VeriExpression *arg);
     ~VeriUnaryOperator() override;
     unsigned GetClassId() const override { return ID_VeriUnaryOperator; }
@@ -666,6 +694,8 @@ protected:
 // (sequence, v = e, ...): the match items of a sequence.
 class VeriAssignInSequence : public VeriUnaryOperator {
 public:
+    VeriAssignInSequence(const VeriAssignInSequence &node, VeriMapForCopy &id_map);
+    VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
     VeriAssignInSequence(VeriExpression *sequence, Array *assignments);
     ~VeriAssignInSequence() override;
     unsigned GetClassId() const override { return ID_VeriAssignInSequence; }
@@ -680,6 +710,8 @@ protected:
 // @(event) sequence-or-property.
 class VeriClockedSequence : public VeriUnaryOperator {
 public:
+    VeriClockedSequence(const VeriClockedSequence &node, VeriMapForCopy &id_map);
+    VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
     VeriClockedSequence(VeriExpression *event_expr, VeriExpression *sequence);
     ~VeriClockedSequence() override;
     unsigned GetClassId() const override { return ID_VeriClockedSequence; }
@@ -695,6 +727,8 @@ protected:
 // expr dist { items }.
 class VeriDistOperator : public VeriUnaryOperator {
 public:
+    VeriDistOperator(const VeriDistOperator &node, VeriMapForCopy &id_map);
+    VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
     VeriDistOperator(VeriExpression *arg, Array *dist_list);
     ~VeriDistOperator() override;
     unsigned GetClassId() const override { return ID_VeriDistOperator; }
@@ -708,6 +742,10 @@ protected:
 
 class VeriBinaryOperator : public VeriExpression {
 public:
+    VeriBinaryOperator(const VeriBinaryOperator &node, VeriMapForCopy &id_map);
+    // The node and its marks without operands (the copy of a left-leaning chain).
+    VeriBinaryOperator(const VeriBinaryOperator &node, VeriMapForCopy &id_map, unsigned shell_only);
+    VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
     VeriBinaryOperator(unsigned oper_type, VeriExpression *left, VeriExpression *right);
     ~VeriBinaryOperator() override;
     unsigned GetClassId() const override { return ID_VeriBinaryOperator; }
@@ -741,6 +779,8 @@ protected:
 // a ##n b, a ##[m:n] b.
 class VeriSequenceConcat : public VeriBinaryOperator {
 public:
+    VeriSequenceConcat(const VeriSequenceConcat &node, VeriMapForCopy &id_map);
+    VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
     VeriSequenceConcat(VeriExpression *left, VeriExpression *cycle_delay_range, VeriExpression *right);
     ~VeriSequenceConcat() override;
     unsigned GetClassId() const override { return ID_VeriSequenceConcat; }
@@ -756,6 +796,8 @@ protected:
 // c ? a : b.
 class VeriQuestionColon : public VeriExpression {
 public:
+    VeriQuestionColon(const VeriQuestionColon &node, VeriMapForCopy &id_map);
+    VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
     VeriQuestionColon(VeriExpression *if_expr, VeriExpression *then_expr, VeriExpression *else_expr);
     ~VeriQuestionColon() override;
     unsigned GetClassId() const override { return ID_VeriQuestionColon; }
@@ -778,6 +820,8 @@ protected:
 // Property 'if (c) p else q' (the else part may be missing).
 class VeriIfOperator : public VeriQuestionColon {
 public:
+    VeriIfOperator(const VeriIfOperator &node, VeriMapForCopy &id_map);
+    VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
     VeriIfOperator(VeriExpression *if_expr, VeriExpression *then_expr, VeriExpression *else_expr);
     unsigned GetClassId() const override { return ID_VeriIfOperator; }
     void Accept(VeriVisitor &visitor) override;
@@ -789,6 +833,8 @@ public:
 // Property 'case (cond) items endcase'.
 class VeriCaseOperator : public VeriExpression {
 public:
+    VeriCaseOperator(const VeriCaseOperator &node, VeriMapForCopy &id_map);
+    VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
     VeriCaseOperator(VeriExpression *cond, Array *case_items);
     ~VeriCaseOperator() override;
     unsigned GetClassId() const override { return ID_VeriCaseOperator; }
@@ -810,6 +856,8 @@ protected:
 // {a, b, c}.
 class VeriConcat : public VeriExpression {
 public:
+    VeriConcat(const VeriConcat &node, VeriMapForCopy &id_map);
+    VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
     explicit VeriConcat(Array *exprs);
     ~VeriConcat() override;
     unsigned GetClassId() const override { return ID_VeriConcat; }
@@ -836,6 +884,8 @@ protected:
 // '{a, b}, T'{a, b}, '{m: v, default: d}.
 class VeriAssignmentPattern : public VeriConcat {
 public:
+    VeriAssignmentPattern(const VeriAssignmentPattern &node, VeriMapForCopy &id_map);
+    VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
     // Reports positional items mixed with keyed ones.
     VeriAssignmentPattern(VeriExpression *target_type, Array *exprs);
     ~VeriAssignmentPattern() override;
@@ -862,6 +912,8 @@ protected:
 // {<< slice {a, b}}, {>> {a, b}}.
 class VeriStreamingConcat : public VeriConcat {
 public:
+    VeriStreamingConcat(const VeriStreamingConcat &node, VeriMapForCopy &id_map);
+    VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
     VeriStreamingConcat(unsigned stream_operator, VeriExpression *slice_size, Array *exprs);
     ~VeriStreamingConcat() override;
     unsigned GetClassId() const override { return ID_VeriStreamingConcat; }
@@ -881,6 +933,8 @@ protected:
 // {n{a, b}}.
 class VeriMultiConcat : public VeriExpression {
 public:
+    VeriMultiConcat(const VeriMultiConcat &node, VeriMapForCopy &id_map);
+    VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
     VeriMultiConcat(VeriExpression *repeat, Array *exprs);
     ~VeriMultiConcat() override;
     unsigned GetClassId() const override { return ID_VeriMultiConcat; }
@@ -902,6 +956,8 @@ protected:
 // '{n{a, b}}, T'{n{a, b}}.
 class VeriMultiAssignmentPattern : public VeriMultiConcat {
 public:
+    VeriMultiAssignmentPattern(const VeriMultiAssignmentPattern &node, VeriMapForCopy &id_map);
+    VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
     VeriMultiAssignmentPattern(VeriExpression *target_type, VeriExpression *repeat, Array *exprs);
     ~VeriMultiAssignmentPattern() override;
     unsigned GetClassId() const override { return ID_VeriMultiAssignmentPattern; }
@@ -922,6 +978,8 @@ protected:
 // key: value inside an assignment pattern.
 class VeriConcatItem : public VeriExpression {
 public:
+    VeriConcatItem(const VeriConcatItem &node, VeriMapForCopy &id_map);
+    VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
     VeriConcatItem(VeriExpression *member_label, VeriExpression *expr);
     ~VeriConcatItem() override;
     unsigned GetClassId() const override { return ID_VeriConcatItem; }
@@ -942,6 +1000,8 @@ protected:
 // T'(expr), 8'(expr), signed'(expr).
 class VeriCast : public VeriExpression {
 public:
+    VeriCast(const VeriCast &node, VeriMapForCopy &id_map);
+    VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
     VeriCast(VeriExpression *target_type, VeriExpression *expr);
     ~VeriCast() override;
     unsigned GetClassId() const override { return ID_VeriCast; }
@@ -963,6 +1023,8 @@ protected:
 // min:typ:max.
 class VeriMinTypMaxExpr : public VeriExpression {
 public:
+    VeriMinTypMaxExpr(const VeriMinTypMaxExpr &node, VeriMapForCopy &id_map);
+    VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
     VeriMinTypMaxExpr(VeriExpression *min_expr, VeriExpression *typ_expr, VeriExpression *max_expr);
     ~VeriMinTypMaxExpr() override;
     unsigned GetClassId() const override { return ID_VeriMinTypMaxExpr; }
@@ -991,6 +1053,10 @@ protected:
 // One dimension [left:right] of a dimension chain, or a part select.
 class VeriRange : public VeriExpression {
 public:
+    VeriRange(const VeriRange &node, VeriMapForCopy &id_map);
+    // The copy of this range and of the rest of its chain.
+    virtual VeriRange *CopyRange(VeriMapForCopy &id_map) const;
+    VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
     // Takes the bounds and the next dimension over. A null right bound is a dimension
     // given by its size; part_select_token is 0, '+:' (421), '-:' (422), '*' (264) for an
     // associative [*] or 'none' (340) for an empty []. Warns '+:'/'-:' in Verilog 95.
@@ -1059,6 +1125,8 @@ protected:
 // '$' as a bound or a value.
 class VeriDollar : public VeriExpression {
 public:
+    VeriDollar(const VeriDollar &node, VeriMapForCopy &id_map);
+    VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
     VeriDollar();
     unsigned GetClassId() const override { return ID_VeriDollar; }
     void Accept(VeriVisitor &visitor) override;
@@ -1071,6 +1139,8 @@ public:
 
 class VeriNull : public VeriExpression {
 public:
+    VeriNull(const VeriNull &node, VeriMapForCopy &id_map);
+    VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
     VeriNull();
     unsigned GetClassId() const override { return ID_VeriNull; }
     void Accept(VeriVisitor &visitor) override;
@@ -1081,6 +1151,8 @@ public:
 // An empty position of a port connection list.
 class VeriPortOpen : public VeriExpression {
 public:
+    VeriPortOpen(const VeriPortOpen &node, VeriMapForCopy &id_map);
+    VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
     VeriPortOpen();
     unsigned GetClassId() const override { return ID_VeriPortOpen; }
     void Accept(VeriVisitor &visitor) override;
@@ -1093,6 +1165,8 @@ public:
 // The '.*' connection.
 class VeriDotStar : public VeriExpression {
 public:
+    VeriDotStar(const VeriDotStar &node, VeriMapForCopy &id_map);
+    VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
     VeriDotStar();
     ~VeriDotStar() override;
     unsigned GetClassId() const override { return ID_VeriDotStar; }
@@ -1110,6 +1184,8 @@ protected:
 // new, new [n](init), new obj.
 class VeriNew : public VeriExpression {
 public:
+    VeriNew(const VeriNew &node, VeriMapForCopy &id_map);
+    VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
     VeriNew(VeriExpression *size_expr, Array *args);
     ~VeriNew() override;
     unsigned GetClassId() const override { return ID_VeriNew; }
@@ -1134,6 +1210,8 @@ protected:
 // tagged member [value].
 class VeriTaggedUnion : public VeriExpression {
 public:
+    VeriTaggedUnion(const VeriTaggedUnion &node, VeriMapForCopy &id_map);
+    VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
     VeriTaggedUnion(VeriExpression *member, VeriExpression *expr);
     ~VeriTaggedUnion() override;
     unsigned GetClassId() const override { return ID_VeriTaggedUnion; }
@@ -1152,6 +1230,8 @@ protected:
 // expr matches pattern; the pattern's variables live in the owned scope.
 class VeriPatternMatch : public VeriExpression {
 public:
+    VeriPatternMatch(const VeriPatternMatch &node, VeriMapForCopy &id_map);
+    VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
     VeriPatternMatch(VeriExpression *left, VeriExpression *pattern, VeriScope *scope);
     ~VeriPatternMatch() override;
     unsigned GetClassId() const override { return ID_VeriPatternMatch; }
@@ -1174,6 +1254,8 @@ protected:
 // a &&& b.
 class VeriCondPredicate : public VeriExpression {
 public:
+    VeriCondPredicate(const VeriCondPredicate &node, VeriMapForCopy &id_map);
+    VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
     VeriCondPredicate(VeriExpression *left, VeriExpression *right);
     ~VeriCondPredicate() override;
     unsigned GetClassId() const override { return ID_VeriCondPredicate; }
@@ -1195,6 +1277,8 @@ protected:
 // Any expression indexed: f(x)[3], {a,b}[1].
 class VeriIndexedExpr : public VeriExpression {
 public:
+    VeriIndexedExpr(const VeriIndexedExpr &node, VeriMapForCopy &id_map);
+    VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
     VeriIndexedExpr(VeriExpression *prefix, VeriExpression *index);
     ~VeriIndexedExpr() override;
     unsigned GetClassId() const override { return ID_VeriIndexedExpr; }
@@ -1221,6 +1305,8 @@ protected:
 // [posedge|negedge|edge] expr [iff cond].
 class VeriEventExpression : public VeriExpression {
 public:
+    VeriEventExpression(const VeriEventExpression &node, VeriMapForCopy &id_map);
+    VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
     // An edge on $global_clock is a syntax error.
     VeriEventExpression(unsigned edge, VeriExpression *expr, VeriExpression *iff_condition);
     ~VeriEventExpression() override;
@@ -1254,6 +1340,9 @@ protected:
 // #delay, ##delay, repeat (n) @(...), @(a or b), @*.
 class VeriDelayOrEventControl : public VeriExpression {
 public:
+    VeriDelayOrEventControl(const VeriDelayOrEventControl &node, VeriMapForCopy &id_map);
+    VeriDelayOrEventControl *Copy(VeriMapForCopy &id_map) const;
+    VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
     // An empty, present event Array is '@*': an error in Verilog 95.
     VeriDelayOrEventControl(VeriExpression *delay_control, VeriExpression *repeat_count, Array *event_control);
     // Clears the global clocking record when it is this control.
@@ -1293,6 +1382,8 @@ protected:
 // A terminal of a timing check: [edge [descriptors]] terminal [&&& condition].
 class VeriTimingCheckEvent : public VeriExpression {
 public:
+    VeriTimingCheckEvent(const VeriTimingCheckEvent &node, VeriMapForCopy &id_map);
+    VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
     // Takes the terminal, the condition and the descriptor text over; descriptors without
     // 'edge' are an error.
     VeriTimingCheckEvent(VeriExpression *terminal_desc, unsigned edge, VeriExpression *condition,
@@ -1318,6 +1409,8 @@ protected:
 // PATHPULSE$ = (reject [, error]).
 class VeriPathPulseVal : public VeriExpression {
 public:
+    VeriPathPulseVal(const VeriPathPulseVal &node, VeriMapForCopy &id_map);
+    VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
     VeriPathPulseVal(VeriExpression *reject_limit, VeriExpression *error_limit);
     ~VeriPathPulseVal() override;
     unsigned GetClassId() const override { return ID_VeriPathPulseVal; }
@@ -1335,6 +1428,8 @@ protected:
 // A named connection '.name(actual)'.
 class VeriPortConnect : public VeriExpression {
 public:
+    VeriPortConnect(const VeriPortConnect &node, VeriMapForCopy &id_map);
+    VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
     // Takes the formal name string and the actual (may be null) over.
     VeriPortConnect(char *port_ref_name, VeriExpression *connection);
     ~VeriPortConnect() override;
@@ -1360,6 +1455,8 @@ protected:
 // The implicit connection '.name'.
 class VeriDotName : public VeriExpression {
 public:
+    VeriDotName(const VeriDotName &node, VeriMapForCopy &id_map);
+    VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
     explicit VeriDotName(VeriIdRef *name);
     ~VeriDotName() override;
     unsigned GetClassId() const override { return ID_VeriDotName; }
@@ -1376,6 +1473,8 @@ protected:
 // belong to their scope; they take the direction, the ANSI mark and the data type.
 class VeriAnsiPortDecl : public VeriExpression {
 public:
+    VeriAnsiPortDecl(const VeriAnsiPortDecl &node, VeriMapForCopy &id_map);
+    VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
     // Takes the data type and the identifier Array (not the identifiers) over.
     VeriAnsiPortDecl(unsigned dir, VeriDataType *data_type, Array *ids);
     VeriAnsiPortDecl(unsigned dir, VeriDataType *data_type, VeriIdDef *id);
@@ -1421,6 +1520,11 @@ protected:
 // and the base of the other written types.
 class VeriDataType : public VeriExpression {
 public:
+    VeriDataType(const VeriDataType &node, VeriMapForCopy &id_map);
+    // Deep copy; CopyWithNewDecls also makes every member declaration anew.
+    virtual VeriDataType *CopyDataType(VeriMapForCopy &id_map) const;
+    virtual VeriDataType *CopyWithNewDecls(VeriMapForCopy &id_map) const;
+    VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
     // Takes the dimension chain over; warns 'unsigned' outside SystemVerilog.
     explicit VeriDataType(unsigned type, unsigned signing = 0, VeriRange *dimensions = nullptr);
     ~VeriDataType() override;
@@ -1516,6 +1620,8 @@ protected:
 // A net declared with a data type: wire logic [3:0]; the type word holds the net type.
 class VeriNetDataType : public VeriDataType {
 public:
+    VeriNetDataType(const VeriNetDataType &node, VeriMapForCopy &id_map);
+    VeriDataType *CopyDataType(VeriMapForCopy &id_map) const override;
     // Reports a data type on a generic interconnect.
     VeriNetDataType(unsigned net_type, VeriDataType *data_type);
     ~VeriNetDataType() override;
@@ -1558,6 +1664,9 @@ protected:
 // A type named by a (possibly qualified) name: t, pkg::t, cls#(8)::t, intf.mp.
 class VeriTypeRef : public VeriDataType {
 public:
+    VeriTypeRef(const VeriTypeRef &node, VeriMapForCopy &id_map);
+    VeriDataType *CopyDataType(VeriMapForCopy &id_map) const override;
+    VeriDataType *CopyWithNewDecls(VeriMapForCopy &id_map) const override;
     // Virtual interface form: 'virtual' (or 'interface') token and the type name.
     VeriTypeRef(unsigned virtual_token, VeriName *type_name);
     // Takes the name text over.
@@ -1623,6 +1732,9 @@ protected:
 // struct/union [packed] [signing] { members } [dimensions].
 class VeriStructUnion : public VeriDataType {
 public:
+    VeriStructUnion(const VeriStructUnion &node, VeriMapForCopy &id_map);
+    VeriDataType *CopyDataType(VeriMapForCopy &id_map) const override;
+    VeriDataType *CopyWithNewDecls(VeriMapForCopy &id_map) const override;
     // Takes the member declarations and the member scope over; token is struct or union.
     VeriStructUnion(unsigned type, unsigned signing, VeriRange *dimensions, Array *decls, VeriScope *scope);
     ~VeriStructUnion() override;
@@ -1667,6 +1779,9 @@ protected:
 // enum [base] { literals } [dimensions].
 class VeriEnum : public VeriDataType {
 public:
+    VeriEnum(const VeriEnum &node, VeriMapForCopy &id_map);
+    VeriDataType *CopyDataType(VeriMapForCopy &id_map) const override;
+    VeriDataType *CopyWithNewDecls(VeriMapForCopy &id_map) const override;
     // Makes its base type of the given base parts when any is given; the literals take
     // this enum as their data type.
     VeriEnum(unsigned base_type, unsigned base_signing, VeriRange *base_dimensions, Array *ids,
@@ -1709,6 +1824,8 @@ protected:
 // type(expr).
 class VeriTypeOperator : public VeriDataType {
 public:
+    VeriTypeOperator(const VeriTypeOperator &node, VeriMapForCopy &id_map);
+    VeriDataType *CopyDataType(VeriMapForCopy &id_map) const override;
     explicit VeriTypeOperator(VeriExpression *expr);
     ~VeriTypeOperator() override;
     unsigned GetClassId() const override { return ID_VeriTypeOperator; }
@@ -1754,6 +1871,7 @@ protected:
 // A bin value of a covergroup: the root keeps the 'iff' condition.
 class VeriBinValue : public VeriExpression {
 public:
+    VeriBinValue(const VeriBinValue &node, VeriMapForCopy &id_map);
     explicit VeriBinValue(VeriExpression *iff_expr);
     ~VeriBinValue() override;
     void Accept(VeriVisitor &visitor) override;
@@ -1776,6 +1894,8 @@ protected:
 // default [sequence].
 class VeriDefaultBinValue : public VeriBinValue {
 public:
+    VeriDefaultBinValue(const VeriDefaultBinValue &node, VeriMapForCopy &id_map);
+    VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
     VeriDefaultBinValue(int sequence_token, VeriExpression *iff_expr);
     unsigned GetClassId() const override { return ID_VeriDefaultBinValue; }
     void Accept(VeriVisitor &visitor) override;
@@ -1790,6 +1910,8 @@ protected:
 // { v, [a:b] } [with (filter)], or an expression without braces.
 class VeriOpenRangeBinValue : public VeriBinValue {
 public:
+    VeriOpenRangeBinValue(const VeriOpenRangeBinValue &node, VeriMapForCopy &id_map);
+    VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
     VeriOpenRangeBinValue(Array *value_ranges, VeriExpression *iff_expr, VeriExpression *with_expr);
     VeriOpenRangeBinValue(VeriExpression *trailing_expr, VeriExpression *with_expr, VeriExpression *iff_expr);
     ~VeriOpenRangeBinValue() override;
@@ -1810,6 +1932,8 @@ protected:
 // The select expression of a cross bin.
 class VeriSelectBinValue : public VeriBinValue {
 public:
+    VeriSelectBinValue(const VeriSelectBinValue &node, VeriMapForCopy &id_map);
+    VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
     VeriSelectBinValue(VeriExpression *select_expr, VeriExpression *iff_expr);
     ~VeriSelectBinValue() override;
     unsigned GetClassId() const override { return ID_VeriSelectBinValue; }
@@ -1824,6 +1948,8 @@ protected:
 // ( a => b ), ( c => d ).
 class VeriTransBinValue : public VeriBinValue {
 public:
+    VeriTransBinValue(const VeriTransBinValue &node, VeriMapForCopy &id_map);
+    VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
     VeriTransBinValue(Array *trans_list, VeriExpression *iff_expr);
     ~VeriTransBinValue() override;
     unsigned GetClassId() const override { return ID_VeriTransBinValue; }
@@ -1838,6 +1964,8 @@ protected:
 // One transition ( a => b => c ).
 class VeriTransSet : public VeriExpression {
 public:
+    VeriTransSet(const VeriTransSet &node, VeriMapForCopy &id_map);
+    VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
     explicit VeriTransSet(Array *range_lists);
     ~VeriTransSet() override;
     unsigned GetClassId() const override { return ID_VeriTransSet; }
@@ -1853,6 +1981,8 @@ protected:
 // One step of a transition: values [* n], [-> n], [= n].
 class VeriTransRangeList : public VeriExpression {
 public:
+    VeriTransRangeList(const VeriTransRangeList &node, VeriMapForCopy &id_map);
+    VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
     VeriTransRangeList(Array *values, VeriExpression *repetition);
     ~VeriTransRangeList() override;
     unsigned GetClassId() const override { return ID_VeriTransRangeList; }
@@ -1870,6 +2000,8 @@ protected:
 // binsof( expr ) [intersect { values }].
 class VeriSelectCondition : public VeriExpression {
 public:
+    VeriSelectCondition(const VeriSelectCondition &node, VeriMapForCopy &id_map);
+    VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
     VeriSelectCondition(VeriExpression *bins_expr, Array *intersect_list);
     ~VeriSelectCondition() override;
     unsigned GetClassId() const override { return ID_VeriSelectCondition; }
@@ -1888,6 +2020,8 @@ protected:
 // { constraint items }.
 class VeriConstraintSet : public VeriExpression {
 public:
+    VeriConstraintSet(const VeriConstraintSet &node, VeriMapForCopy &id_map);
+    VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
     explicit VeriConstraintSet(Array *constraints);
     ~VeriConstraintSet() override;
     unsigned GetClassId() const override { return ID_VeriConstraintSet; }
@@ -1903,6 +2037,8 @@ protected:
 // solve a, b before c, d.
 class VeriSolveBefore : public VeriExpression {
 public:
+    VeriSolveBefore(const VeriSolveBefore &node, VeriMapForCopy &id_map);
+    VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
     VeriSolveBefore(Array *solve_list, Array *before_list);
     ~VeriSolveBefore() override;
     unsigned GetClassId() const override { return ID_VeriSolveBefore; }
@@ -1921,6 +2057,7 @@ protected:
 // The 'with' clause of an array-method or randomize call; the scope is made by resolution.
 class VeriWith : public VeriExpression {
 public:
+    VeriWith(const VeriWith &node, VeriMapForCopy &id_map);
     explicit VeriWith(VeriExpression *left);
     ~VeriWith() override;
     void Accept(VeriVisitor &visitor) override;
@@ -1937,6 +2074,8 @@ protected:
 // call with (expr), call with [range].
 class VeriWithExpr : public VeriWith {
 public:
+    VeriWithExpr(const VeriWithExpr &node, VeriMapForCopy &id_map);
+    VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
     VeriWithExpr(VeriExpression *left, VeriExpression *with_expr);
     ~VeriWithExpr() override;
     unsigned GetClassId() const override { return ID_VeriWithExpr; }
@@ -1951,6 +2090,8 @@ protected:
 // obj.randomize() with (a, b) { constraints }.
 class VeriInlineConstraint : public VeriWith {
 public:
+    VeriInlineConstraint(const VeriInlineConstraint &node, VeriMapForCopy &id_map);
+    VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
     // Reports every element of the identifier list that is not a plain identifier.
     VeriInlineConstraint(VeriExpression *left, Array *id_list, Array *constraint_block);
     VeriInlineConstraint(VeriExpression *left, Array *constraint_block);
@@ -1975,6 +2116,8 @@ protected:
 // foreach (arr[i, j]) constraint.
 class VeriForeachOperator : public VeriExpression {
 public:
+    VeriForeachOperator(const VeriForeachOperator &node, VeriMapForCopy &id_map);
+    VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
     // Takes the name, the loop-variable Array (not the variables), the constraint and the
     // scope of the loop variables over.
     VeriForeachOperator(VeriName *array_name, Array *loop_indexes, VeriExpression *constraint, VeriScope *scope);

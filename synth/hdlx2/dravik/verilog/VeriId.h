@@ -16,9 +16,25 @@ class VeriModule;
 class VeriDataType;
 class VeriIdRef;
 class VeriProduction;
+class VeriLibrary;
+class VeriVariable;
 
 class VeriIdDef : public VeriTreeNode {
 public:
+    VeriIdDef(const VeriIdDef &old, VeriMapForCopy &id_map, const char *name);
+    // ---- Tree copy (VeriCopy_Ids.cpp) ----
+    // A new identifier of the same class (CopyId keeps the name; CopyWithName takes a copy
+    // of the given one, null keeping the old), entered in the map unless it holds the old one.
+    virtual VeriIdDef *CopyId(VeriMapForCopy &id_map, unsigned copy_decl_parts) const;
+    virtual VeriIdDef *CopyWithName(const char *name, VeriMapForCopy &id_map) const;
+    virtual void CopyPortConnects(const VeriIdDef * /*old_id*/, VeriMapForCopy & /*id_map*/) {}
+    // The data type handed over by a copied declaration, and the copied linked variable.
+    virtual void SetCopiedValue(VeriDataType * /*data_type*/) {}
+    virtual void SetLinkedVariable(VeriVariable * /*variable*/) {}
+    virtual VeriIdDef *GetLinkedVariableId() const { return nullptr; }
+    virtual void CopyNamedPortExpr(const VeriIdDef * /*old_id*/, VeriMapForCopy & /*id_map*/) {}
+    // A copy under the name, or under the first free name old_name + "_copy" + n.
+    static VeriIdDef *CopyWithUniqueName(const VeriIdDef *id, const char *name, VeriLibrary *library, VeriMapForCopy &id_map);
     // Takes the name string over (may be null).
     explicit VeriIdDef(char *name);
     ~VeriIdDef() override;
@@ -286,6 +302,11 @@ private:
 
 class VeriVariable : public VeriIdDef {
 public:
+    VeriVariable(const VeriVariable &old, VeriMapForCopy &id_map, unsigned copy_decl_parts, const char *name);
+    VeriIdDef *CopyId(VeriMapForCopy &id_map, unsigned copy_decl_parts) const override;
+    VeriIdDef *CopyWithName(const char *name, VeriMapForCopy &id_map) const override;
+    void SetCopiedValue(VeriDataType *data_type) override;
+    VeriIdDef *GetLinkedVariableId() const override { return _linked_variable; }
     // Takes the name and the unpacked dimensions (may be null) over; every range of the
     // chain is marked as an unpacked dimension.
     explicit VeriVariable(char *name, VeriRange *dimensions = nullptr);
@@ -422,6 +443,9 @@ protected:
 
 class VeriFunctionId : public VeriVariable {
 public:
+    VeriFunctionId(const VeriFunctionId &old, VeriMapForCopy &id_map, unsigned copy_decl_parts, const char *name);
+    VeriIdDef *CopyId(VeriMapForCopy &id_map, unsigned copy_decl_parts) const override;
+    VeriIdDef *CopyWithName(const char *name, VeriMapForCopy &id_map) const override;
     // In the SystemVerilog modes the function kind is the system function id of the name.
     explicit VeriFunctionId(char *name);
     ~VeriFunctionId() override;
@@ -448,6 +472,10 @@ protected:
 
 class VeriTypeId : public VeriVariable {
 public:
+    VeriTypeId(const VeriTypeId &old, VeriMapForCopy &id_map, unsigned copy_decl_parts, const char *name);
+    VeriIdDef *CopyId(VeriMapForCopy &id_map, unsigned copy_decl_parts) const override;
+    VeriIdDef *CopyWithName(const char *name, VeriMapForCopy &id_map) const override;
+    void SetCopiedValue(VeriDataType *data_type) override;
     explicit VeriTypeId(char *name, VeriRange *dimensions = nullptr);
     ~VeriTypeId() override;
     unsigned GetClassId() const override { return ID_VeriTypeId; }
@@ -486,6 +514,9 @@ protected:
 
 class VeriClockingId : public VeriVariable {
 public:
+    VeriClockingId(const VeriClockingId &old, VeriMapForCopy &id_map, unsigned copy_decl_parts, const char *name);
+    VeriIdDef *CopyId(VeriMapForCopy &id_map, unsigned copy_decl_parts) const override;
+    VeriIdDef *CopyWithName(const char *name, VeriMapForCopy &id_map) const override;
     explicit VeriClockingId(char *name);
     ~VeriClockingId() override;
     unsigned GetClassId() const override { return ID_VeriClockingId; }
@@ -509,6 +540,10 @@ protected:
 
 class VeriNamedPort : public VeriVariable {
 public:
+    VeriNamedPort(const VeriNamedPort &old, VeriMapForCopy &id_map, unsigned copy_decl_parts, const char *name);
+    VeriIdDef *CopyId(VeriMapForCopy &id_map, unsigned copy_decl_parts) const override;
+    VeriIdDef *CopyWithName(const char *name, VeriMapForCopy &id_map) const override;
+    void CopyNamedPortExpr(const VeriIdDef *old_id, VeriMapForCopy &id_map) override;
     // Takes the port expression over.
     VeriNamedPort(char *name, VeriExpression *port_expr);
     ~VeriNamedPort() override;
@@ -526,6 +561,9 @@ protected:
 
 class VeriSeqPropertyFormal : public VeriVariable {
 public:
+    VeriSeqPropertyFormal(const VeriSeqPropertyFormal &old, VeriMapForCopy &id_map, unsigned copy_decl_parts, const char *name);
+    VeriIdDef *CopyId(VeriMapForCopy &id_map, unsigned copy_decl_parts) const override;
+    VeriIdDef *CopyWithName(const char *name, VeriMapForCopy &id_map) const override;
     explicit VeriSeqPropertyFormal(char *name, VeriRange *dimensions = nullptr);
     ~VeriSeqPropertyFormal() override;
     unsigned GetClassId() const override { return ID_VeriSeqPropertyFormal; }
@@ -543,6 +581,9 @@ protected:
 
 class VeriBinsId : public VeriVariable {
 public:
+    VeriBinsId(const VeriBinsId &old, VeriMapForCopy &id_map, unsigned copy_decl_parts, const char *name);
+    VeriIdDef *CopyId(VeriMapForCopy &id_map, unsigned copy_decl_parts) const override;
+    VeriIdDef *CopyWithName(const char *name, VeriMapForCopy &id_map) const override;
     explicit VeriBinsId(char *name) : VeriVariable(name) {}
     unsigned GetClassId() const override { return ID_VeriBinsId; }
     void Accept(VeriVisitor &visitor) override;
@@ -551,6 +592,9 @@ public:
 
 class VeriCoverageSpecId : public VeriVariable {
 public:
+    VeriCoverageSpecId(const VeriCoverageSpecId &old, VeriMapForCopy &id_map, unsigned copy_decl_parts, const char *name);
+    VeriIdDef *CopyId(VeriMapForCopy &id_map, unsigned copy_decl_parts) const override;
+    VeriIdDef *CopyWithName(const char *name, VeriMapForCopy &id_map) const override;
     explicit VeriCoverageSpecId(char *name);
     ~VeriCoverageSpecId() override;
     unsigned GetClassId() const override { return ID_VeriCoverageSpecId; }
@@ -571,6 +615,8 @@ protected:
 
 class VeriAmsBranchId : public VeriVariable {
 public:
+    VeriAmsBranchId(const VeriAmsBranchId &old, VeriMapForCopy &id_map, unsigned copy_decl_parts, const char *name);
+    VeriIdDef *CopyId(VeriMapForCopy &id_map, unsigned copy_decl_parts) const override;
     explicit VeriAmsBranchId(char *name, VeriRange *dimensions = nullptr);
     unsigned GetClassId() const override { return ID_VeriAmsBranchId; }
     void Accept(VeriVisitor &visitor) override;
@@ -587,6 +633,10 @@ protected:
 
 class VeriParamId : public VeriIdDef {
 public:
+    VeriParamId(const VeriParamId &old, VeriMapForCopy &id_map, unsigned copy_decl_parts, const char *name);
+    VeriIdDef *CopyId(VeriMapForCopy &id_map, unsigned copy_decl_parts) const override;
+    VeriIdDef *CopyWithName(const char *name, VeriMapForCopy &id_map) const override;
+    void SetCopiedValue(VeriDataType *data_type) override;
     explicit VeriParamId(char *name);
     ~VeriParamId() override;
     unsigned GetClassId() const override { return ID_VeriParamId; }
@@ -664,6 +714,9 @@ protected:
 
 class VeriModuleId : public VeriIdDef {
 public:
+    VeriModuleId(const VeriModuleId &old, VeriMapForCopy &id_map, unsigned copy_decl_parts, const char *name);
+    VeriIdDef *CopyId(VeriMapForCopy &id_map, unsigned copy_decl_parts) const override;
+    VeriIdDef *CopyWithName(const char *name, VeriMapForCopy &id_map) const override;
     explicit VeriModuleId(char *name);
     ~VeriModuleId() override;
     unsigned GetClassId() const override { return ID_VeriModuleId; }
@@ -693,6 +746,9 @@ protected:
 
 class VeriUdpId : public VeriModuleId {
 public:
+    VeriUdpId(const VeriUdpId &old, VeriMapForCopy &id_map, unsigned copy_decl_parts, const char *name);
+    VeriIdDef *CopyId(VeriMapForCopy &id_map, unsigned copy_decl_parts) const override;
+    VeriIdDef *CopyWithName(const char *name, VeriMapForCopy &id_map) const override;
     explicit VeriUdpId(char *name) : VeriModuleId(name) {}
     unsigned GetClassId() const override { return ID_VeriUdpId; }
     void Accept(VeriVisitor &visitor) override;
@@ -700,6 +756,9 @@ public:
 
 class VeriConfigurationId : public VeriModuleId {
 public:
+    VeriConfigurationId(const VeriConfigurationId &old, VeriMapForCopy &id_map, unsigned copy_decl_parts, const char *name);
+    VeriIdDef *CopyId(VeriMapForCopy &id_map, unsigned copy_decl_parts) const override;
+    VeriIdDef *CopyWithName(const char *name, VeriMapForCopy &id_map) const override;
     explicit VeriConfigurationId(char *name) : VeriModuleId(name) {}
     unsigned GetClassId() const override { return ID_VeriConfigurationId; }
     void Accept(VeriVisitor &visitor) override;
@@ -707,6 +766,9 @@ public:
 
 class VeriInterfaceId : public VeriModuleId {
 public:
+    VeriInterfaceId(const VeriInterfaceId &old, VeriMapForCopy &id_map, unsigned copy_decl_parts, const char *name);
+    VeriIdDef *CopyId(VeriMapForCopy &id_map, unsigned copy_decl_parts) const override;
+    VeriIdDef *CopyWithName(const char *name, VeriMapForCopy &id_map) const override;
     explicit VeriInterfaceId(char *name) : VeriModuleId(name), _member_map(nullptr) {}
     ~VeriInterfaceId() override;
     unsigned GetClassId() const override { return ID_VeriInterfaceId; }
@@ -720,6 +782,9 @@ protected:
 
 class VeriProgramId : public VeriModuleId {
 public:
+    VeriProgramId(const VeriProgramId &old, VeriMapForCopy &id_map, unsigned copy_decl_parts, const char *name);
+    VeriIdDef *CopyId(VeriMapForCopy &id_map, unsigned copy_decl_parts) const override;
+    VeriIdDef *CopyWithName(const char *name, VeriMapForCopy &id_map) const override;
     explicit VeriProgramId(char *name) : VeriModuleId(name) {}
     unsigned GetClassId() const override { return ID_VeriProgramId; }
     void Accept(VeriVisitor &visitor) override;
@@ -727,6 +792,9 @@ public:
 
 class VeriCheckerId : public VeriModuleId {
 public:
+    VeriCheckerId(const VeriCheckerId &old, VeriMapForCopy &id_map, unsigned copy_decl_parts, const char *name);
+    VeriIdDef *CopyId(VeriMapForCopy &id_map, unsigned copy_decl_parts) const override;
+    VeriIdDef *CopyWithName(const char *name, VeriMapForCopy &id_map) const override;
     explicit VeriCheckerId(char *name) : VeriModuleId(name) {}
     unsigned GetClassId() const override { return ID_VeriCheckerId; }
     void Accept(VeriVisitor &visitor) override;
@@ -734,6 +802,9 @@ public:
 
 class VeriAmsConnectModuleId : public VeriModuleId {
 public:
+    VeriAmsConnectModuleId(const VeriAmsConnectModuleId &old, VeriMapForCopy &id_map, unsigned copy_decl_parts, const char *name);
+    VeriIdDef *CopyId(VeriMapForCopy &id_map, unsigned copy_decl_parts) const override;
+    VeriIdDef *CopyWithName(const char *name, VeriMapForCopy &id_map) const override;
     explicit VeriAmsConnectModuleId(char *name) : VeriModuleId(name) {}
     unsigned GetClassId() const override { return ID_VeriAmsConnectModuleId; }
     void Accept(VeriVisitor &visitor) override;
@@ -741,6 +812,9 @@ public:
 
 class VeriAmsParamsetId : public VeriModuleId {
 public:
+    VeriAmsParamsetId(const VeriAmsParamsetId &old, VeriMapForCopy &id_map, unsigned copy_decl_parts, const char *name);
+    VeriIdDef *CopyId(VeriMapForCopy &id_map, unsigned copy_decl_parts) const override;
+    VeriIdDef *CopyWithName(const char *name, VeriMapForCopy &id_map) const override;
     explicit VeriAmsParamsetId(char *name) : VeriModuleId(name) {}
     unsigned GetClassId() const override { return ID_VeriAmsParamsetId; }
     void Accept(VeriVisitor &visitor) override;
@@ -750,6 +824,9 @@ public:
 
 class VeriTaskId : public VeriIdDef {
 public:
+    VeriTaskId(const VeriTaskId &old, VeriMapForCopy &id_map, unsigned copy_decl_parts, const char *name);
+    VeriIdDef *CopyId(VeriMapForCopy &id_map, unsigned copy_decl_parts) const override;
+    VeriIdDef *CopyWithName(const char *name, VeriMapForCopy &id_map) const override;
     explicit VeriTaskId(char *name);
     ~VeriTaskId() override;
     unsigned GetClassId() const override { return ID_VeriTaskId; }
@@ -776,6 +853,9 @@ protected:
 
 class VeriExternForkjoinTaskId : public VeriTaskId {
 public:
+    VeriExternForkjoinTaskId(const VeriExternForkjoinTaskId &old, VeriMapForCopy &id_map, unsigned copy_decl_parts, const char *name);
+    VeriIdDef *CopyId(VeriMapForCopy &id_map, unsigned copy_decl_parts) const override;
+    VeriIdDef *CopyWithName(const char *name, VeriMapForCopy &id_map) const override;
     explicit VeriExternForkjoinTaskId(char *name) : VeriTaskId(name), _implementations(nullptr) {}
     ~VeriExternForkjoinTaskId() override;
     unsigned GetClassId() const override { return ID_VeriExternForkjoinTaskId; }
@@ -791,6 +871,10 @@ protected:
 
 class VeriInstId : public VeriIdDef {
 public:
+    VeriInstId(const VeriInstId &old, VeriMapForCopy &id_map, unsigned copy_decl_parts, const char *name);
+    VeriIdDef *CopyId(VeriMapForCopy &id_map, unsigned copy_decl_parts) const override;
+    VeriIdDef *CopyWithName(const char *name, VeriMapForCopy &id_map) const override;
+    void CopyPortConnects(const VeriIdDef *old_id, VeriMapForCopy &id_map) override;
     // Takes the name, the instance-array ranges and the connections over (the given
     // array is deleted, its elements kept); reports malformed connection lists and
     // illegal instance-array ranges.
@@ -830,6 +914,9 @@ protected:
 
 class VeriBlockId : public VeriIdDef {
 public:
+    VeriBlockId(const VeriBlockId &old, VeriMapForCopy &id_map, unsigned copy_decl_parts, const char *name);
+    VeriIdDef *CopyId(VeriMapForCopy &id_map, unsigned copy_decl_parts) const override;
+    VeriIdDef *CopyWithName(const char *name, VeriMapForCopy &id_map) const override;
     explicit VeriBlockId(char *name);
     ~VeriBlockId() override;
     unsigned GetClassId() const override { return ID_VeriBlockId; }
@@ -863,6 +950,9 @@ protected:
 
 class VeriLabelId : public VeriBlockId {
 public:
+    VeriLabelId(const VeriLabelId &old, VeriMapForCopy &id_map, unsigned copy_decl_parts, const char *name);
+    VeriIdDef *CopyId(VeriMapForCopy &id_map, unsigned copy_decl_parts) const override;
+    VeriIdDef *CopyWithName(const char *name, VeriMapForCopy &id_map) const override;
     explicit VeriLabelId(char *name) : VeriBlockId(name), _local_scope(nullptr) {}
     ~VeriLabelId() override;
     unsigned GetClassId() const override { return ID_VeriLabelId; }
@@ -878,6 +968,9 @@ protected:
 
 class VeriGenVarId : public VeriIdDef {
 public:
+    VeriGenVarId(const VeriGenVarId &old, VeriMapForCopy &id_map, unsigned copy_decl_parts, const char *name);
+    VeriIdDef *CopyId(VeriMapForCopy &id_map, unsigned copy_decl_parts) const override;
+    VeriIdDef *CopyWithName(const char *name, VeriMapForCopy &id_map) const override;
     explicit VeriGenVarId(char *name);
     ~VeriGenVarId() override;
     unsigned GetClassId() const override { return ID_VeriGenVarId; }
@@ -900,6 +993,9 @@ protected:
 
 class VeriLetId : public VeriIdDef {
 public:
+    VeriLetId(const VeriLetId &old, VeriMapForCopy &id_map, unsigned copy_decl_parts, const char *name);
+    VeriIdDef *CopyId(VeriMapForCopy &id_map, unsigned copy_decl_parts) const override;
+    VeriIdDef *CopyWithName(const char *name, VeriMapForCopy &id_map) const override;
     explicit VeriLetId(char *name);
     ~VeriLetId() override;
     unsigned GetClassId() const override { return ID_VeriLetId; }
@@ -924,6 +1020,9 @@ protected:
 
 class VeriModportId : public VeriIdDef {
 public:
+    VeriModportId(const VeriModportId &old, VeriMapForCopy &id_map, unsigned copy_decl_parts, const char *name);
+    VeriIdDef *CopyId(VeriMapForCopy &id_map, unsigned copy_decl_parts) const override;
+    VeriIdDef *CopyWithName(const char *name, VeriMapForCopy &id_map) const override;
     explicit VeriModportId(char *name);
     ~VeriModportId() override;
     unsigned GetClassId() const override { return ID_VeriModportId; }
@@ -945,6 +1044,9 @@ protected:
 
 class VeriOperatorId : public VeriIdDef {
 public:
+    VeriOperatorId(const VeriOperatorId &old, VeriMapForCopy &id_map, unsigned copy_decl_parts, const char *name);
+    VeriIdDef *CopyId(VeriMapForCopy &id_map, unsigned copy_decl_parts) const override;
+    VeriIdDef *CopyWithName(const char *name, VeriMapForCopy &id_map) const override;
     // Named after the operator token's text.
     explicit VeriOperatorId(unsigned oper_token);
     ~VeriOperatorId() override;
@@ -967,6 +1069,9 @@ protected:
 // A production of a randsequence; the production points back to it.
 class VeriProductionId : public VeriIdDef {
 public:
+    VeriProductionId(const VeriProductionId &old, VeriMapForCopy &id_map, unsigned copy_decl_parts, const char *name);
+    VeriIdDef *CopyId(VeriMapForCopy &id_map, unsigned copy_decl_parts) const override;
+    VeriIdDef *CopyWithName(const char *name, VeriMapForCopy &id_map) const override;
     explicit VeriProductionId(char *name);
     ~VeriProductionId() override;
     unsigned GetClassId() const override { return ID_VeriProductionId; }
@@ -981,6 +1086,9 @@ protected:
 
 class VeriCovgOptionId : public VeriIdDef {
 public:
+    VeriCovgOptionId(const VeriCovgOptionId &old, VeriMapForCopy &id_map, unsigned copy_decl_parts, const char *name);
+    VeriIdDef *CopyId(VeriMapForCopy &id_map, unsigned copy_decl_parts) const override;
+    VeriIdDef *CopyWithName(const char *name, VeriMapForCopy &id_map) const override;
     explicit VeriCovgOptionId(char *name);
     ~VeriCovgOptionId() override;
     unsigned GetClassId() const override { return ID_VeriCovgOptionId; }
@@ -998,6 +1106,9 @@ protected:
 
 class VeriPatternId : public VeriIdDef {
 public:
+    VeriPatternId(const VeriPatternId &old, VeriMapForCopy &id_map, unsigned copy_decl_parts, const char *name);
+    VeriIdDef *CopyId(VeriMapForCopy &id_map, unsigned copy_decl_parts) const override;
+    VeriIdDef *CopyWithName(const char *name, VeriMapForCopy &id_map) const override;
     // Takes the data type or value node over.
     VeriPatternId(char *name, VeriTreeNode *type_or_value);
     ~VeriPatternId() override;
@@ -1026,6 +1137,9 @@ template <class T> inline T VeriProtoZero() { return T(); }
 // Stands for an identifier bound later (modport items).
 class VeriPrototypeId : public VeriIdDef {
 public:
+    VeriPrototypeId(const VeriPrototypeId &old, VeriMapForCopy &id_map, unsigned copy_decl_parts, const char *name);
+    VeriIdDef *CopyId(VeriMapForCopy &id_map, unsigned copy_decl_parts) const override;
+    VeriIdDef *CopyWithName(const char *name, VeriMapForCopy &id_map) const override;
     explicit VeriPrototypeId(char *name);
     // Named after the node's name text; takes the node over.
     explicit VeriPrototypeId(VeriExpression *proto_node);
@@ -1076,6 +1190,8 @@ protected:
 
 class VeriAmsNatureId : public VeriIdDef {
 public:
+    VeriAmsNatureId(const VeriAmsNatureId &old, VeriMapForCopy &id_map, unsigned copy_decl_parts, const char *name);
+    VeriIdDef *CopyId(VeriMapForCopy &id_map, unsigned copy_decl_parts) const override;
     explicit VeriAmsNatureId(char *name) : VeriIdDef(name), _nature(nullptr) {}
     unsigned GetClassId() const override { return ID_VeriAmsNatureId; }
     void Accept(VeriVisitor &visitor) override;
@@ -1088,6 +1204,8 @@ protected:
 
 class VeriAmsDisciplineId : public VeriIdDef {
 public:
+    VeriAmsDisciplineId(const VeriAmsDisciplineId &old, VeriMapForCopy &id_map, unsigned copy_decl_parts, const char *name);
+    VeriIdDef *CopyId(VeriMapForCopy &id_map, unsigned copy_decl_parts) const override;
     explicit VeriAmsDisciplineId(char *name) : VeriIdDef(name), _discipline(nullptr) {}
     unsigned GetClassId() const override { return ID_VeriAmsDisciplineId; }
     void Accept(VeriVisitor &visitor) override;
@@ -1101,6 +1219,8 @@ protected:
 
 class VeriAmsConnectRuleId : public VeriIdDef {
 public:
+    VeriAmsConnectRuleId(const VeriAmsConnectRuleId &old, VeriMapForCopy &id_map, unsigned copy_decl_parts, const char *name);
+    VeriIdDef *CopyId(VeriMapForCopy &id_map, unsigned copy_decl_parts) const override;
     explicit VeriAmsConnectRuleId(char *name) : VeriIdDef(name) {}
     unsigned GetClassId() const override { return ID_VeriAmsConnectRuleId; }
     void Accept(VeriVisitor &visitor) override;

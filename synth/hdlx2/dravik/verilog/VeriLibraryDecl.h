@@ -10,6 +10,7 @@ class Array;
 
 class VeriLibraryDecl : public VeriTreeNode {
 public:
+    VeriLibraryDecl(const VeriLibraryDecl &node, VeriMapForCopy &id_map);
     // Takes the name copy and both arrays (of owned strings; either may be null).
     VeriLibraryDecl(char *name, Array *patterns, Array *include_dirs, LineFileWord linefile);
     ~VeriLibraryDecl() override;

@@ -19,6 +19,8 @@ class VeriModule;
 // One name = value of an attribute instance.
 class VeriAttributeSpec : public VeriTreeNode {
 public:
+    VeriAttributeSpec(const VeriAttributeSpec &node, VeriMapForCopy &id_map);
+    virtual VeriAttributeSpec *Copy(VeriMapForCopy &id_map) const;
     // Takes the name node and the value over; a null value becomes the literal 1 without
     // location (the value of an attribute written without one).
     VeriAttributeSpec(VeriIdRef *name, VeriExpression *value);
@@ -54,6 +56,8 @@ protected:
 // allowed, in insertion order.
 class VeriAttributeInstance : public VeriTreeNode {
 public:
+    VeriAttributeInstance(const VeriAttributeInstance &node, VeriMapForCopy &id_map);
+    virtual VeriAttributeInstance *Copy(VeriMapForCopy &id_map) const;
     // One spec of that name and value (null value: the literal 1).
     VeriAttributeInstance(const char *name, VeriExpression *value);
     // Takes a map of specs over (null allowed).
@@ -94,6 +98,7 @@ protected:
 
 class VeriCaseItem : public VeriTreeNode {
 public:
+    VeriCaseItem(const VeriCaseItem &node, VeriMapForCopy &id_map);
     // Takes the conditions (null or empty for 'default'), the statement and the scope over.
     VeriCaseItem(Array *conditions, VeriStatement *stmt, VeriScope *scope = nullptr);
     ~VeriCaseItem() override;
@@ -115,6 +120,7 @@ protected:
 // An item of a property 'case'.
 class VeriCaseOperatorItem : public VeriTreeNode {
 public:
+    VeriCaseOperatorItem(const VeriCaseOperatorItem &node, VeriMapForCopy &id_map);
     VeriCaseOperatorItem(Array *conditions, VeriExpression *property_expr);
     ~VeriCaseOperatorItem() override;
     unsigned GetClassId() const override { return ID_VeriCaseOperatorItem; }
@@ -132,6 +138,7 @@ protected:
 // A branch of a case generate, with the generate scope of its item.
 class VeriGenerateCaseItem : public VeriTreeNode {
 public:
+    VeriGenerateCaseItem(const VeriGenerateCaseItem &node, VeriMapForCopy &id_map);
     VeriGenerateCaseItem(Array *conditions, VeriModuleItem *item, VeriScope *scope);
     ~VeriGenerateCaseItem() override;
     unsigned GetClassId() const override { return ID_VeriGenerateCaseItem; }
@@ -153,6 +160,8 @@ protected:
 // A direction entry of a clocking block with its skew.
 class VeriClockingDirection : public VeriTreeNode {
 public:
+    VeriClockingDirection(const VeriClockingDirection &node, VeriMapForCopy &id_map);
+    VeriClockingDirection *Copy(VeriMapForCopy &id_map) const;
     VeriClockingDirection(unsigned direction, unsigned edge, VeriDelayOrEventControl *control);
     ~VeriClockingDirection() override;
     unsigned GetClassId() const override { return ID_VeriClockingDirection; }
@@ -173,6 +182,8 @@ protected:
 // A drive or charge strength; the second token is 0 for a charge strength.
 class VeriStrength : public VeriTreeNode {
 public:
+    VeriStrength(const VeriStrength &node, VeriMapForCopy &id_map);
+    VeriStrength *Copy(VeriMapForCopy &id_map) const;
     VeriStrength(unsigned lval, unsigned rval);
     unsigned GetClassId() const override { return ID_VeriStrength; }
     void Accept(VeriVisitor &visitor) override;
@@ -190,6 +201,7 @@ protected:
 // A specify path description.
 class VeriPath : public VeriTreeNode {
 public:
+    VeriPath(const VeriPath &node, VeriMapForCopy &id_map);
     VeriPath(unsigned edge, Array *in_terminals, unsigned polarity, unsigned path_token, Array *out_terminals,
              unsigned data_polarity, VeriExpression *data_source);
     VeriPath(Array *in_terminals, unsigned polarity, unsigned path_token, Array *out_terminals);
@@ -218,6 +230,8 @@ protected:
 // The target and value of a continuous assign, a procedural assign or a force.
 class VeriNetRegAssign : public VeriTreeNode {
 public:
+    VeriNetRegAssign(const VeriNetRegAssign &node, VeriMapForCopy &id_map);
+    VeriNetRegAssign *Copy(VeriMapForCopy &id_map) const;
     VeriNetRegAssign(VeriExpression *lval, VeriExpression *val);
     ~VeriNetRegAssign() override;
     unsigned GetClassId() const override { return ID_VeriNetRegAssign; }
@@ -233,6 +247,7 @@ protected:
 
 class VeriDefParamAssign : public VeriTreeNode {
 public:
+    VeriDefParamAssign(const VeriDefParamAssign &node, VeriMapForCopy &id_map);
     // The path keeps its last part a plain name even when it is spelled like a method.
     VeriDefParamAssign(VeriName *lval, VeriExpression *val);
     ~VeriDefParamAssign() override;
@@ -251,6 +266,8 @@ protected:
 
 class VeriUseClause : public VeriTreeNode {
 public:
+    VeriUseClause(const VeriUseClause &node, VeriMapForCopy &id_map);
+    virtual VeriUseClause *Copy(VeriMapForCopy &id_map) const;
     // Only named (or open) parameter values are allowed; '#()' leaves an empty Array.
     VeriUseClause(VeriName *cell_name, unsigned is_config, Array *param_assigns);
     ~VeriUseClause() override;
@@ -275,6 +292,8 @@ protected:
 
 class VeriConfigRule : public VeriTreeNode {
 public:
+    VeriConfigRule(const VeriConfigRule &node, VeriMapForCopy &id_map);
+    virtual VeriConfigRule *Copy(VeriMapForCopy &id_map) const;
     ~VeriConfigRule() override;
     void Accept(VeriVisitor &visitor) override;
     virtual unsigned IsInstanceConfig() const { return 0; }
@@ -300,6 +319,8 @@ protected:
 
 class VeriDefaultConfig : public VeriConfigRule {
 public:
+    VeriDefaultConfig(const VeriDefaultConfig &node, VeriMapForCopy &id_map);
+    VeriConfigRule *Copy(VeriMapForCopy &id_map) const override;
     explicit VeriDefaultConfig(Array *liblist);
     unsigned GetClassId() const override { return ID_VeriDefaultConfig; }
     void Accept(VeriVisitor &visitor) override;
@@ -309,6 +330,8 @@ public:
 
 class VeriCellConfig : public VeriConfigRule {
 public:
+    VeriCellConfig(const VeriCellConfig &node, VeriMapForCopy &id_map);
+    VeriConfigRule *Copy(VeriMapForCopy &id_map) const override;
     VeriCellConfig(VeriName *cell_name, Array *liblist);
     VeriCellConfig(VeriName *cell_name, VeriUseClause *use_clause);
     ~VeriCellConfig() override;
@@ -327,6 +350,8 @@ protected:
 
 class VeriInstanceConfig : public VeriConfigRule {
 public:
+    VeriInstanceConfig(const VeriInstanceConfig &node, VeriMapForCopy &id_map);
+    VeriConfigRule *Copy(VeriMapForCopy &id_map) const override;
     VeriInstanceConfig(VeriName *inst_name, Array *liblist);
     VeriInstanceConfig(VeriName *inst_name, VeriUseClause *use_clause);
     ~VeriInstanceConfig() override;
@@ -349,6 +374,7 @@ protected:
 // One production of a randsequence; it records itself in its identifier.
 class VeriProduction : public VeriTreeNode {
 public:
+    VeriProduction(const VeriProduction &node, VeriMapForCopy &id_map);
     VeriProduction(VeriDataType *data_type, VeriIdDef *id, Array *ports, Array *rules, VeriScope *scope);
     explicit VeriProduction(VeriIdDef *id) : VeriProduction(nullptr, id, nullptr, nullptr, nullptr) {}
     ~VeriProduction() override;
@@ -379,6 +405,7 @@ protected:
 // One rule of a production.
 class VeriProductionItem : public VeriTreeNode {
 public:
+    VeriProductionItem(const VeriProductionItem &node, VeriMapForCopy &id_map);
     VeriProductionItem(unsigned is_rand_join, VeriExpression *rand_join_expr, Array *items);
     ~VeriProductionItem() override;
     unsigned GetClassId() const override { return ID_VeriProductionItem; }

@@ -11,6 +11,11 @@ class Set;
 
 class VeriModule : public VeriModuleItem {
 public:
+    VeriModule(const VeriModule &node, VeriMapForCopy &id_map);
+    // Deep copy of the unit (the dialect it was analysed in is in force meanwhile).
+    virtual VeriModule *CopyUnit(VeriMapForCopy &id_map) const;
+    VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
+    VeriModuleItem *CopyWithName(const char *name, VeriMapForCopy &id_map, unsigned add_copied_obj) override;
     // All arguments are owned by the unit from now on; the id learns which unit it names.
     VeriModule(VeriIdDef *id, Array *parameter_ports, Array *ports, Array *items,
                VeriScope *scope);
@@ -131,6 +136,8 @@ protected:
 
 class VeriPackage : public VeriModule {
 public:
+    VeriPackage(const VeriPackage &node, VeriMapForCopy &id_map);
+    VeriModule *CopyUnit(VeriMapForCopy &id_map) const override;
     VeriPackage(VeriIdDef *id, Array *items, VeriScope *scope);
     ~VeriPackage() override { DestroyUnit(); }
     unsigned GetClassId() const override { return ID_VeriPackage; }
@@ -142,6 +149,8 @@ public:
 
 class VeriInterface : public VeriModule {
 public:
+    VeriInterface(const VeriInterface &node, VeriMapForCopy &id_map);
+    VeriModule *CopyUnit(VeriMapForCopy &id_map) const override;
     VeriInterface(VeriIdDef *id, Array *parameter_ports, Array *ports, Array *items,
                   VeriScope *scope)
         : VeriModule(id, parameter_ports, ports, items, scope) {}
@@ -155,6 +164,8 @@ public:
 
 class VeriProgram : public VeriModule {
 public:
+    VeriProgram(const VeriProgram &node, VeriMapForCopy &id_map);
+    VeriModule *CopyUnit(VeriMapForCopy &id_map) const override;
     VeriProgram(VeriIdDef *id, Array *parameter_ports, Array *ports, Array *items, VeriScope *scope)
         : VeriModule(id, parameter_ports, ports, items, scope) {}
     ~VeriProgram() override { DestroyUnit(); }
@@ -168,6 +179,8 @@ public:
 
 class VeriChecker : public VeriModule {
 public:
+    VeriChecker(const VeriChecker &node, VeriMapForCopy &id_map);
+    VeriModule *CopyUnit(VeriMapForCopy &id_map) const override;
     VeriChecker(VeriIdDef *id, Array *ports, Array *items, VeriScope *scope)
         : VeriModule(id, nullptr, ports, items, scope) {}
     ~VeriChecker() override { DestroyUnit(); }
@@ -182,6 +195,8 @@ public:
 // the table, which is kept as the last item.
 class VeriPrimitive : public VeriModule {
 public:
+    VeriPrimitive(const VeriPrimitive &node, VeriMapForCopy &id_map);
+    VeriModule *CopyUnit(VeriMapForCopy &id_map) const override;
     VeriPrimitive(VeriIdDef *id, Array *ports, Array *items, VeriModuleItem *table, VeriScope *scope);
     ~VeriPrimitive() override { DestroyUnit(); }
     unsigned GetClassId() const override { return ID_VeriPrimitive; }

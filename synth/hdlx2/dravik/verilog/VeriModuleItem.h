@@ -24,6 +24,15 @@ class VeriModule;
 
 class VeriModuleItem : public VeriTreeNode {
 public:
+    VeriModuleItem(const VeriModuleItem &node, VeriMapForCopy &id_map);
+    // Deep copy of the item; every concrete item class has its own.
+    virtual VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const;
+    // A copy of a unit or class under the name (null: a free name made from the old one),
+    // added beside the original when add_copied_obj is set (VeriCopy_Units.cpp).
+    virtual VeriModuleItem *CopyWithName(const char *name, VeriMapForCopy &id_map, unsigned add_copied_obj);
+    // One declaration per identifier of a data or net declaration, in a new Array.
+    virtual Array *CopyDeclWithNewIds(VeriMapForCopy &id_map) const;
+    static Array *CopyModuleItemArray(const Array *items, VeriMapForCopy &id_map);
     // Takes the scanner's pending pragma attributes when the item starts on or after
     // their line.
     explicit VeriModuleItem(LineFileWord linefile = 0);
@@ -260,6 +269,9 @@ protected:
 // A data declaration: variables, parameters, typedefs, ports, genvars, nettypes.
 class VeriDataDecl : public VeriModuleItem {
 public:
+    VeriDataDecl(const VeriDataDecl &node, VeriMapForCopy &id_map);
+    VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
+    Array *CopyDeclWithNewIds(VeriMapForCopy &id_map) const override;
     // Takes the data type and the identifiers over (the Array is deleted); a resolution
     // function only with 'nettype'.
     VeriDataDecl(unsigned decl_type, VeriDataType *data_type, Array *ids, VeriName *resolution_function = nullptr);
@@ -305,6 +317,9 @@ protected:
 
 class VeriNetDecl : public VeriDataDecl {
 public:
+    VeriNetDecl(const VeriNetDecl &node, VeriMapForCopy &id_map);
+    VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
+    Array *CopyDeclWithNewIds(VeriMapForCopy &id_map) const override;
     // A net of the net type around an implicit data type of the signing and dimensions.
     VeriNetDecl(unsigned net_type, VeriStrength *strength, VeriRange *dimensions, Array *delay, Array *ids,
                 unsigned signing);
@@ -326,6 +341,8 @@ protected:
 
 class VeriClockingSigDecl : public VeriDataDecl {
 public:
+    VeriClockingSigDecl(const VeriClockingSigDecl &node, VeriMapForCopy &id_map);
+    VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
     VeriClockingSigDecl(VeriClockingDirection *direction, VeriClockingDirection *output_direction, Array *ids);
     ~VeriClockingSigDecl() override;
     unsigned GetClassId() const override { return ID_VeriClockingSigDecl; }
@@ -343,6 +360,7 @@ protected:
 // formal list, body declarations and statements, scope and formal identifiers.
 class VeriSubprogramDecl : public VeriModuleItem {
 public:
+    VeriSubprogramDecl(const VeriSubprogramDecl &node, VeriMapForCopy &id_map);
     ~VeriSubprogramDecl() override;
     VeriIdDef *GetId() const override { return _id; }
     void ResetId() override { _id = nullptr; }
@@ -394,6 +412,8 @@ protected:
 
 class VeriFunctionDecl : public VeriSubprogramDecl {
 public:
+    VeriFunctionDecl(const VeriFunctionDecl &node, VeriMapForCopy &id_map);
+    VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
     VeriFunctionDecl(unsigned is_analog, unsigned lifetime, VeriDataType *return_type, VeriName *name,
                      Array *ansi_io_list, Array *decls, Array *stmts, VeriScope *scope);
     VeriFunctionDecl(unsigned lifetime, VeriDataType *return_type, VeriIdDef *func_id, Array *ansi_io_list,
@@ -436,6 +456,8 @@ protected:
 
 class VeriDPIFunctionDecl : public VeriFunctionDecl {
 public:
+    VeriDPIFunctionDecl(const VeriDPIFunctionDecl &node, VeriMapForCopy &id_map);
+    VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
     // An imported function: takes the prototype's fields over and deletes it.
     VeriDPIFunctionDecl(unsigned dpi_kind, const char *spec_string, unsigned dpi_property, const char *c_name,
                         VeriFunctionDecl *prototype);
@@ -466,6 +488,8 @@ protected:
 
 class VeriTaskDecl : public VeriSubprogramDecl {
 public:
+    VeriTaskDecl(const VeriTaskDecl &node, VeriMapForCopy &id_map);
+    VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
     VeriTaskDecl(unsigned lifetime, VeriIdDef *task_id, Array *ansi_io_list, Array *decls, Array *stmts,
                  VeriScope *scope);
     VeriTaskDecl(unsigned lifetime, VeriName *name, Array *ansi_io_list, Array *decls, Array *stmts,
@@ -490,6 +514,8 @@ protected:
 
 class VeriDPITaskDecl : public VeriTaskDecl {
 public:
+    VeriDPITaskDecl(const VeriDPITaskDecl &node, VeriMapForCopy &id_map);
+    VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
     VeriDPITaskDecl(unsigned dpi_kind, const char *spec_string, unsigned dpi_property, const char *c_name,
                     VeriTaskDecl *prototype);
     VeriDPITaskDecl(unsigned dpi_kind, const char *spec_string, unsigned dpi_property, const char *c_name,
@@ -516,6 +542,7 @@ protected:
 // Shared part of let, property and sequence declarations.
 class VeriAssertionDecl : public VeriModuleItem {
 public:
+    VeriAssertionDecl(const VeriAssertionDecl &node, VeriMapForCopy &id_map);
     ~VeriAssertionDecl() override;
     VeriIdDef *GetId() const override { return _id; }
     void ResetId() override { _id = nullptr; }
@@ -536,6 +563,8 @@ protected:
 
 class VeriLetDecl : public VeriAssertionDecl {
 public:
+    VeriLetDecl(const VeriLetDecl &node, VeriMapForCopy &id_map);
+    VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
     VeriLetDecl(VeriIdDef *id, Array *ansi_io_list, VeriExpression *expr, VeriScope *scope);
     ~VeriLetDecl() override;
     unsigned GetClassId() const override { return ID_VeriLetDecl; }
@@ -550,6 +579,8 @@ protected:
 
 class VeriPropertyDecl : public VeriAssertionDecl {
 public:
+    VeriPropertyDecl(const VeriPropertyDecl &node, VeriMapForCopy &id_map);
+    VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
     VeriPropertyDecl(VeriIdDef *id, Array *ansi_io_list, Array *decls, VeriExpression *spec, VeriScope *scope);
     ~VeriPropertyDecl() override;
     unsigned GetClassId() const override { return ID_VeriPropertyDecl; }
@@ -583,6 +614,8 @@ protected:
 
 class VeriSequenceDecl : public VeriPropertyDecl {
 public:
+    VeriSequenceDecl(const VeriSequenceDecl &node, VeriMapForCopy &id_map);
+    VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
     VeriSequenceDecl(VeriIdDef *id, Array *ansi_io_list, Array *decls, VeriExpression *spec, VeriScope *scope);
     ~VeriSequenceDecl() override {}
     unsigned GetClassId() const override { return ID_VeriSequenceDecl; }
@@ -596,6 +629,8 @@ public:
 // 'import pkg::name, ...' and 'export pkg::name, ...' (null items: export *::*).
 class VeriImportDecl : public VeriModuleItem {
 public:
+    VeriImportDecl(const VeriImportDecl &node, VeriMapForCopy &id_map);
+    VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
     explicit VeriImportDecl(Array *items);
     ~VeriImportDecl() override;
     unsigned GetClassId() const override { return ID_VeriImportDecl; }
@@ -610,6 +645,8 @@ protected:
 
 class VeriExportDecl : public VeriModuleItem {
 public:
+    VeriExportDecl(const VeriExportDecl &node, VeriMapForCopy &id_map);
+    VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
     explicit VeriExportDecl(Array *items);
     ~VeriExportDecl() override;
     unsigned GetClassId() const override { return ID_VeriExportDecl; }
@@ -624,6 +661,8 @@ protected:
 
 class VeriDefParam : public VeriModuleItem {
 public:
+    VeriDefParam(const VeriDefParam &node, VeriMapForCopy &id_map);
+    VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
     explicit VeriDefParam(Array *defparam_assigns);
     ~VeriDefParam() override;
     unsigned GetClassId() const override { return ID_VeriDefParam; }
@@ -639,6 +678,8 @@ protected:
 // 'timeunit 1ns / 1ps;' and 'timeprecision 1ps;'.
 class VeriTimeUnit : public VeriModuleItem {
 public:
+    VeriTimeUnit(const VeriTimeUnit &node, VeriMapForCopy &id_map);
+    VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
     VeriTimeUnit(unsigned type, VeriExpression *literal, VeriExpression *precision);
     ~VeriTimeUnit() override;
     unsigned GetClassId() const override { return ID_VeriTimeUnit; }
@@ -658,6 +699,8 @@ protected:
 
 class VeriNetAlias : public VeriModuleItem {
 public:
+    VeriNetAlias(const VeriNetAlias &node, VeriMapForCopy &id_map);
+    VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
     VeriNetAlias(VeriExpression *left, Array *members);
     ~VeriNetAlias() override;
     unsigned GetClassId() const override { return ID_VeriNetAlias; }
@@ -674,6 +717,8 @@ protected:
 
 class VeriContinuousAssign : public VeriModuleItem {
 public:
+    VeriContinuousAssign(const VeriContinuousAssign &node, VeriMapForCopy &id_map);
+    VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
     VeriContinuousAssign(VeriStrength *strength, Array *delay, Array *net_assigns);
     ~VeriContinuousAssign() override;
     unsigned GetClassId() const override { return ID_VeriContinuousAssign; }
@@ -691,6 +736,8 @@ protected:
 
 class VeriAlwaysConstruct : public VeriModuleItem {
 public:
+    VeriAlwaysConstruct(const VeriAlwaysConstruct &node, VeriMapForCopy &id_map);
+    VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
     // The kind (always_comb, always_latch, always_ff) is set afterwards as a qualifier.
     explicit VeriAlwaysConstruct(VeriStatement *stmt);
     ~VeriAlwaysConstruct() override;
@@ -708,6 +755,8 @@ protected:
 
 class VeriInitialConstruct : public VeriModuleItem {
 public:
+    VeriInitialConstruct(const VeriInitialConstruct &node, VeriMapForCopy &id_map);
+    VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
     explicit VeriInitialConstruct(VeriStatement *stmt);
     ~VeriInitialConstruct() override;
     unsigned GetClassId() const override { return ID_VeriInitialConstruct; }
@@ -728,6 +777,8 @@ protected:
 
 class VeriModuleInstantiation : public VeriModuleItem {
 public:
+    VeriModuleInstantiation(const VeriModuleInstantiation &node, VeriMapForCopy &id_map);
+    VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
     // Takes the name text, the strength, the parameter values and the instances over.
     VeriModuleInstantiation(char *module_name, VeriStrength *strength, Array *param_values, Array *insts);
     VeriModuleInstantiation(char *module_name, VeriStrength *strength, Array *param_values, VeriIdDef *first,
@@ -766,6 +817,8 @@ protected:
 
 class VeriGateInstantiation : public VeriModuleItem {
 public:
+    VeriGateInstantiation(const VeriGateInstantiation &node, VeriMapForCopy &id_map);
+    VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
     VeriGateInstantiation(unsigned inst_type, VeriStrength *strength, Array *delay, Array *insts);
     VeriGateInstantiation(unsigned inst_type, VeriStrength *strength, Array *delay, VeriIdDef *first,
                           Array *more_insts);
@@ -791,6 +844,8 @@ protected:
 // 'generate ... endgenerate'.
 class VeriGenerateConstruct : public VeriModuleItem {
 public:
+    VeriGenerateConstruct(const VeriGenerateConstruct &node, VeriMapForCopy &id_map);
+    VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
     explicit VeriGenerateConstruct(Array *items);
     ~VeriGenerateConstruct() override;
     unsigned GetClassId() const override { return ID_VeriGenerateConstruct; }
@@ -811,6 +866,8 @@ protected:
 // 'if (cond) ... else ...' generate; else-if chains are deleted in a loop.
 class VeriGenerateConditional : public VeriModuleItem {
 public:
+    VeriGenerateConditional(const VeriGenerateConditional &node, VeriMapForCopy &id_map);
+    VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
     VeriGenerateConditional(VeriExpression *if_expr, VeriModuleItem *then_item, VeriModuleItem *else_item,
                             VeriScope *then_scope, VeriScope *else_scope);
     ~VeriGenerateConditional() override;
@@ -837,6 +894,8 @@ protected:
 
 class VeriGenerateCase : public VeriModuleItem {
 public:
+    VeriGenerateCase(const VeriGenerateCase &node, VeriMapForCopy &id_map);
+    VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
     VeriGenerateCase(unsigned case_style, VeriExpression *cond, Array *case_items);
     ~VeriGenerateCase() override;
     unsigned GetClassId() const override { return ID_VeriGenerateCase; }
@@ -858,6 +917,8 @@ protected:
 
 class VeriGenerateFor : public VeriModuleItem {
 public:
+    VeriGenerateFor(const VeriGenerateFor &node, VeriMapForCopy &id_map);
+    VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
     // A body of one unlabelled generate block is dissolved into the loop.
     VeriGenerateFor(VeriModuleItem *initial, VeriExpression *cond, VeriModuleItem *rep, VeriIdDef *block_id,
                     Array *items, VeriScope *scope, VeriScope *loop_scope);
@@ -892,6 +953,8 @@ protected:
 
 class VeriGenerateBlock : public VeriModuleItem {
 public:
+    VeriGenerateBlock(const VeriGenerateBlock &node, VeriMapForCopy &id_map);
+    VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
     VeriGenerateBlock(VeriIdDef *block_id, Array *items, VeriScope *scope);
     ~VeriGenerateBlock() override;
     unsigned GetClassId() const override { return ID_VeriGenerateBlock; }
@@ -923,6 +986,8 @@ protected:
 // 'bind target : instances instantiation;' or 'bind instance instantiation;'.
 class VeriBindDirective : public VeriModuleItem {
 public:
+    VeriBindDirective(const VeriBindDirective &node, VeriMapForCopy &id_map);
+    VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
     VeriBindDirective(char *target_mod_name, Array *target_inst_list, VeriModuleItem *instantiation,
                       VeriScope *scope);
     VeriBindDirective(VeriName *target_inst, VeriModuleItem *instantiation, VeriScope *scope);
@@ -952,6 +1017,9 @@ protected:
 
 class VeriClass : public VeriModuleItem {
 public:
+    VeriClass(const VeriClass &node, VeriMapForCopy &id_map);
+    VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
+    VeriModuleItem *CopyWithName(const char *name, VeriMapForCopy &id_map, unsigned add_copied_obj) override;
     VeriClass(VeriIdDef *id, Array *parameter_decls, VeriName *base_class_name, Array *items, VeriScope *scope,
               Array *interface_classes, unsigned is_interface_class);
     ~VeriClass() override;
@@ -1019,6 +1087,8 @@ class VeriCoverageSpec;
 
 class VeriCovergroup : public VeriModuleItem {
 public:
+    VeriCovergroup(const VeriCovergroup &node, VeriMapForCopy &id_map);
+    VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
     VeriCovergroup(VeriIdDef *id, Array *port_decls, VeriExpression *event, VeriFunctionDecl *sample_func,
                    Array *items, VeriScope *scope);
     ~VeriCovergroup() override;
@@ -1052,6 +1122,8 @@ protected:
 // A coverpoint or a cross.
 class VeriCoverageSpec : public VeriModuleItem {
 public:
+    VeriCoverageSpec(const VeriCoverageSpec &node, VeriMapForCopy &id_map);
+    VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
     VeriCoverageSpec(unsigned type, VeriIdDef *label, Array *point_list, VeriExpression *iff_expr, Array *bins,
                      VeriScope *scope);
     VeriCoverageSpec(unsigned type, VeriIdDef *label, VeriExpression *point, VeriExpression *iff_expr, Array *bins,
@@ -1088,6 +1160,8 @@ protected:
 
 class VeriCoverageOption : public VeriModuleItem {
 public:
+    VeriCoverageOption(const VeriCoverageOption &node, VeriMapForCopy &id_map);
+    VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
     VeriCoverageOption(VeriExpression *option, VeriExpression *value);
     ~VeriCoverageOption() override;
     unsigned GetClassId() const override { return ID_VeriCoverageOption; }
@@ -1104,6 +1178,8 @@ protected:
 
 class VeriBinDecl : public VeriModuleItem {
 public:
+    VeriBinDecl(const VeriBinDecl &node, VeriMapForCopy &id_map);
+    VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
     VeriBinDecl(unsigned wildcard, unsigned bins_type, VeriIdDef *id);
     ~VeriBinDecl() override;
     unsigned GetClassId() const override { return ID_VeriBinDecl; }
@@ -1122,6 +1198,8 @@ protected:
 
 class VeriClockingDecl : public VeriModuleItem {
 public:
+    VeriClockingDecl(const VeriClockingDecl &node, VeriMapForCopy &id_map);
+    VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
     VeriClockingDecl(VeriIdDef *id, VeriExpression *clocking_event, Array *clocking_items, VeriScope *scope);
     ~VeriClockingDecl() override;
     unsigned GetClassId() const override { return ID_VeriClockingDecl; }
@@ -1144,6 +1222,8 @@ protected:
 
 class VeriConstraintDecl : public VeriModuleItem {
 public:
+    VeriConstraintDecl(const VeriConstraintDecl &node, VeriMapForCopy &id_map);
+    VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
     // The scope is not owned.
     VeriConstraintDecl(VeriName *name, Array *constraint_blocks, VeriScope *scope);
     ~VeriConstraintDecl() override;
@@ -1166,6 +1246,8 @@ protected:
 
 class VeriModport : public VeriModuleItem {
 public:
+    VeriModport(const VeriModport &node, VeriMapForCopy &id_map);
+    VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
     explicit VeriModport(Array *modport_decls);
     ~VeriModport() override;
     unsigned GetClassId() const override { return ID_VeriModport; }
@@ -1180,6 +1262,8 @@ protected:
 
 class VeriModportDecl : public VeriModuleItem {
 public:
+    VeriModportDecl(const VeriModportDecl &node, VeriMapForCopy &id_map);
+    VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
     VeriModportDecl(VeriIdDef *id, Array *modport_port_decls, VeriScope *scope);
     ~VeriModportDecl() override;
     unsigned GetClassId() const override { return ID_VeriModportDecl; }
@@ -1202,6 +1286,8 @@ protected:
 
 class VeriDefaultDisableIff : public VeriModuleItem {
 public:
+    VeriDefaultDisableIff(const VeriDefaultDisableIff &node, VeriMapForCopy &id_map);
+    VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
     explicit VeriDefaultDisableIff(VeriExpression *expr);
     ~VeriDefaultDisableIff() override;
     unsigned GetClassId() const override { return ID_VeriDefaultDisableIff; }
@@ -1215,6 +1301,8 @@ protected:
 
 class VeriOperatorBinding : public VeriModuleItem {
 public:
+    VeriOperatorBinding(const VeriOperatorBinding &node, VeriMapForCopy &id_map);
+    VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
     VeriOperatorBinding(VeriIdDef *id, VeriDataType *data_type, VeriName *func_name, Array *formal_types);
     ~VeriOperatorBinding() override;
     unsigned GetClassId() const override { return ID_VeriOperatorBinding; }
@@ -1237,6 +1325,8 @@ protected:
 
 class VeriSpecifyBlock : public VeriModuleItem {
 public:
+    VeriSpecifyBlock(const VeriSpecifyBlock &node, VeriMapForCopy &id_map);
+    VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
     VeriSpecifyBlock(Array *specify_items, VeriScope *scope);
     ~VeriSpecifyBlock() override;
     unsigned GetClassId() const override { return ID_VeriSpecifyBlock; }
@@ -1252,6 +1342,8 @@ protected:
 
 class VeriPathDecl : public VeriModuleItem {
 public:
+    VeriPathDecl(const VeriPathDecl &node, VeriMapForCopy &id_map);
+    VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
     VeriPathDecl(unsigned ifnone, VeriExpression *cond, VeriPath *path, Array *delay);
     ~VeriPathDecl() override;
     unsigned GetClassId() const override { return ID_VeriPathDecl; }
@@ -1272,6 +1364,8 @@ protected:
 // A system timing check ($setup, $hold ...); declares implicit nets for its events.
 class VeriSystemTimingCheck : public VeriModuleItem {
 public:
+    VeriSystemTimingCheck(const VeriSystemTimingCheck &node, VeriMapForCopy &id_map);
+    VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
     VeriSystemTimingCheck(char *task_name, Array *args);
     ~VeriSystemTimingCheck() override;
     unsigned GetClassId() const override { return ID_VeriSystemTimingCheck; }
@@ -1289,6 +1383,8 @@ protected:
 
 class VeriPulseControl : public VeriModuleItem {
 public:
+    VeriPulseControl(const VeriPulseControl &node, VeriMapForCopy &id_map);
+    VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
     VeriPulseControl(unsigned pulse_control_style, Array *path_list);
     ~VeriPulseControl() override;
     unsigned GetClassId() const override { return ID_VeriPulseControl; }
@@ -1305,6 +1401,8 @@ protected:
 // The rows of a UDP table, as written.
 class VeriTable : public VeriModuleItem {
 public:
+    VeriTable(const VeriTable &node, VeriMapForCopy &id_map);
+    VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
     explicit VeriTable(Array *table_entries);
     ~VeriTable() override;
     unsigned GetClassId() const override { return ID_VeriTable; }

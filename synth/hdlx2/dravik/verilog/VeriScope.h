@@ -16,6 +16,7 @@ class Set;
 class VeriIdDef;
 class VeriTreeNode;
 class VeriModule;
+class VeriMapForCopy;
 
 class VeriScope {
 public:
@@ -27,6 +28,16 @@ public:
     ~VeriScope();
 
     VeriScope(const VeriScope &) = delete;
+    // Tree copy (VeriCopy.cpp): the scope, its declarations (copied without their
+    // declaration parts) and its child scopes, links re-pointed through the map.
+    VeriScope(const VeriScope &old, VeriMapForCopy &id_map);
+    // The map's copy, else the earlier copy the map knows of, else a new copy; null for null.
+    static VeriScope *CopyScope(const VeriScope *old_scope, VeriMapForCopy &id_map);
+    // After the items of the scope are copied: owner, dimensions, initial values, named
+    // port expressions, linked variables and instance connections of the copies.
+    static void CopyDeclarationDetails(VeriScope *new_scope, const VeriScope *old_scope, VeriMapForCopy &id_map);
+    // Re-points the class prefix and base-class scopes after a whole unit was copied.
+    void UpdateScopeLinks(const VeriScope *old_scope, VeriMapForCopy &id_map);
     VeriScope &operator=(const VeriScope &) = delete;
     // Kept in the kernel's block pool, as their storage is.
     static void *operator new(size_t bytes) { return BlockPool::Allocate(bytes); }
@@ -127,6 +138,8 @@ private:
     friend class VeriIdDef;   // re-keys itself when its name changes
 
     void InitFields(VeriScope *upper, VeriIdDef *owner);
+    // Adds the child to the upper scope's children (tree copy).
+    static void InsertChild(VeriScope *upper, VeriScope *child);
     // Import and export name maps key on identifiers' own name strings: after a rename
     // every such key of the old string (in this unit and the units that use it,
     // transitively) is replaced by the new string, or removed when there is none.

@@ -14,6 +14,11 @@
 
 class VeriStatement : public VeriModuleItem {
 public:
+    VeriStatement(const VeriStatement &node, VeriMapForCopy &id_map);
+    // Deep copy of the statement; every concrete statement class has its own.
+    virtual VeriStatement *CopyStmt(VeriMapForCopy &id_map) const;
+    VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
+    static Array *CopyStatementArray(const Array *stmts, VeriMapForCopy &id_map);
     ~VeriStatement() override;
     void Accept(VeriVisitor &visitor) override;
     unsigned IsStatement() const override { return 1; }
@@ -71,6 +76,8 @@ protected:
 
 class VeriBlockingAssign : public VeriStatement {
 public:
+    VeriBlockingAssign(const VeriBlockingAssign &node, VeriMapForCopy &id_map);
+    VeriStatement *CopyStmt(VeriMapForCopy &id_map) const override;
     // Operator 0 is the plain '=' (413); a prefix ++/-- has no target.
     VeriBlockingAssign(VeriExpression *lval, VeriDelayOrEventControl *control, VeriExpression *val, unsigned oper_type);
     ~VeriBlockingAssign() override;
@@ -92,6 +99,8 @@ protected:
 
 class VeriNonBlockingAssign : public VeriStatement {
 public:
+    VeriNonBlockingAssign(const VeriNonBlockingAssign &node, VeriMapForCopy &id_map);
+    VeriStatement *CopyStmt(VeriMapForCopy &id_map) const override;
     VeriNonBlockingAssign(VeriExpression *lval, VeriDelayOrEventControl *control, VeriExpression *val);
     ~VeriNonBlockingAssign() override;
     unsigned GetClassId() const override { return ID_VeriNonBlockingAssign; }
@@ -111,6 +120,8 @@ protected:
 // The genvar assignment of a generate-for header.
 class VeriGenVarAssign : public VeriStatement {
 public:
+    VeriGenVarAssign(const VeriGenVarAssign &node, VeriMapForCopy &id_map);
+    VeriStatement *CopyStmt(VeriMapForCopy &id_map) const override;
     VeriGenVarAssign(char *name, VeriExpression *value, unsigned oper_type);
     VeriGenVarAssign(VeriIdDef *id, VeriExpression *value, unsigned oper_type);
     ~VeriGenVarAssign() override;
@@ -134,6 +145,8 @@ protected:
 // Procedural continuous 'assign' and 'force'.
 class VeriAssign : public VeriStatement {
 public:
+    VeriAssign(const VeriAssign &node, VeriMapForCopy &id_map);
+    VeriStatement *CopyStmt(VeriMapForCopy &id_map) const override;
     explicit VeriAssign(VeriNetRegAssign *assign);
     ~VeriAssign() override;
     unsigned GetClassId() const override { return ID_VeriAssign; }
@@ -147,6 +160,8 @@ protected:
 
 class VeriForce : public VeriAssign {
 public:
+    VeriForce(const VeriForce &node, VeriMapForCopy &id_map);
+    VeriStatement *CopyStmt(VeriMapForCopy &id_map) const override;
     explicit VeriForce(VeriNetRegAssign *assign) : VeriAssign(assign) {}
     unsigned GetClassId() const override { return ID_VeriForce; }
     void Accept(VeriVisitor &visitor) override;
@@ -156,6 +171,8 @@ public:
 // 'deassign' and 'release'.
 class VeriDeAssign : public VeriStatement {
 public:
+    VeriDeAssign(const VeriDeAssign &node, VeriMapForCopy &id_map);
+    VeriStatement *CopyStmt(VeriMapForCopy &id_map) const override;
     explicit VeriDeAssign(VeriExpression *lval);
     ~VeriDeAssign() override;
     unsigned GetClassId() const override { return ID_VeriDeAssign; }
@@ -169,6 +186,8 @@ protected:
 
 class VeriRelease : public VeriDeAssign {
 public:
+    VeriRelease(const VeriRelease &node, VeriMapForCopy &id_map);
+    VeriStatement *CopyStmt(VeriMapForCopy &id_map) const override;
     explicit VeriRelease(VeriExpression *lval) : VeriDeAssign(lval) {}
     unsigned GetClassId() const override { return ID_VeriRelease; }
     void Accept(VeriVisitor &visitor) override;
@@ -180,6 +199,8 @@ public:
 // A task call, or a void function or method call used as a statement.
 class VeriTaskEnable : public VeriStatement {
 public:
+    VeriTaskEnable(const VeriTaskEnable &node, VeriMapForCopy &id_map);
+    VeriStatement *CopyStmt(VeriMapForCopy &id_map) const override;
     VeriTaskEnable(VeriName *task_name, Array *args);
     ~VeriTaskEnable() override;
     unsigned GetClassId() const override { return ID_VeriTaskEnable; }
@@ -202,6 +223,8 @@ protected:
 
 class VeriSystemTaskEnable : public VeriStatement {
 public:
+    VeriSystemTaskEnable(const VeriSystemTaskEnable &node, VeriMapForCopy &id_map);
+    VeriStatement *CopyStmt(VeriMapForCopy &id_map) const override;
     VeriSystemTaskEnable(char *name, Array *args);
     ~VeriSystemTaskEnable() override;
     unsigned GetClassId() const override { return ID_VeriSystemTaskEnable; }
@@ -228,6 +251,8 @@ protected:
 
 class VeriDelayControlStatement : public VeriStatement {
 public:
+    VeriDelayControlStatement(const VeriDelayControlStatement &node, VeriMapForCopy &id_map);
+    VeriStatement *CopyStmt(VeriMapForCopy &id_map) const override;
     VeriDelayControlStatement(VeriExpression *delay, VeriStatement *stmt);
     ~VeriDelayControlStatement() override;
     unsigned GetClassId() const override { return ID_VeriDelayControlStatement; }
@@ -248,6 +273,8 @@ protected:
 
 class VeriEventControlStatement : public VeriStatement {
 public:
+    VeriEventControlStatement(const VeriEventControlStatement &node, VeriMapForCopy &id_map);
+    VeriStatement *CopyStmt(VeriMapForCopy &id_map) const override;
     // An empty, non-null event Array stands for '@*'.
     VeriEventControlStatement(Array *at, VeriStatement *stmt);
     ~VeriEventControlStatement() override;
@@ -268,6 +295,8 @@ protected:
 
 class VeriEventTrigger : public VeriStatement {
 public:
+    VeriEventTrigger(const VeriEventTrigger &node, VeriMapForCopy &id_map);
+    VeriStatement *CopyStmt(VeriMapForCopy &id_map) const override;
     VeriEventTrigger(unsigned trigger_type, VeriName *event_name, VeriDelayOrEventControl *control);
     ~VeriEventTrigger() override;
     unsigned GetClassId() const override { return ID_VeriEventTrigger; }
@@ -288,6 +317,10 @@ protected:
 
 class VeriConditionalStatement : public VeriStatement {
 public:
+    VeriConditionalStatement(const VeriConditionalStatement &node, VeriMapForCopy &id_map);
+    // The node, its condition and then-part without the else part (an else-if chain copy).
+    VeriConditionalStatement(const VeriConditionalStatement &node, VeriMapForCopy &id_map, unsigned without_else);
+    VeriStatement *CopyStmt(VeriMapForCopy &id_map) const override;
     VeriConditionalStatement(VeriExpression *if_expr, VeriStatement *then_stmt, VeriStatement *else_stmt);
     ~VeriConditionalStatement() override;
     unsigned GetClassId() const override { return ID_VeriConditionalStatement; }
@@ -306,6 +339,8 @@ protected:
 
 class VeriCaseStatement : public VeriStatement {
 public:
+    VeriCaseStatement(const VeriCaseStatement &node, VeriMapForCopy &id_map);
+    VeriStatement *CopyStmt(VeriMapForCopy &id_map) const override;
     VeriCaseStatement(unsigned case_style, VeriExpression *cond, Array *case_items);
     ~VeriCaseStatement() override;
     unsigned GetClassId() const override { return ID_VeriCaseStatement; }
@@ -337,6 +372,7 @@ protected:
 // Every loop declares " loop_label" and " continue_label" in its scope, once.
 class VeriLoop : public VeriStatement {
 public:
+    VeriLoop(const VeriLoop &node, VeriMapForCopy &id_map);
     ~VeriLoop() override;
     void Accept(VeriVisitor &visitor) override;
     VeriStatement *GetStatement() const override { return _stmt; }
@@ -351,6 +387,8 @@ protected:
 
 class VeriForever : public VeriLoop {
 public:
+    VeriForever(const VeriForever &node, VeriMapForCopy &id_map);
+    VeriStatement *CopyStmt(VeriMapForCopy &id_map) const override;
     VeriForever(VeriStatement *stmt, VeriScope *scope) : VeriLoop(stmt, scope) {}
     unsigned GetClassId() const override { return ID_VeriForever; }
     void Accept(VeriVisitor &visitor) override;
@@ -360,6 +398,7 @@ public:
 // Repeat count, while or do-while condition.
 class VeriConditionLoop : public VeriLoop {
 public:
+    VeriConditionLoop(const VeriConditionLoop &node, VeriMapForCopy &id_map);
     ~VeriConditionLoop() override;
     VeriExpression *GetCondition() const { return _cond; }
 
@@ -372,6 +411,8 @@ protected:
 
 class VeriRepeat : public VeriConditionLoop {
 public:
+    VeriRepeat(const VeriRepeat &node, VeriMapForCopy &id_map);
+    VeriStatement *CopyStmt(VeriMapForCopy &id_map) const override;
     VeriRepeat(VeriExpression *count, VeriStatement *stmt, VeriScope *scope) : VeriConditionLoop(count, stmt, scope) {}
     unsigned GetClassId() const override { return ID_VeriRepeat; }
     void Accept(VeriVisitor &visitor) override;
@@ -381,6 +422,8 @@ public:
 
 class VeriWhile : public VeriConditionLoop {
 public:
+    VeriWhile(const VeriWhile &node, VeriMapForCopy &id_map);
+    VeriStatement *CopyStmt(VeriMapForCopy &id_map) const override;
     VeriWhile(VeriExpression *cond, VeriStatement *stmt, VeriScope *scope) : VeriConditionLoop(cond, stmt, scope) {}
     unsigned GetClassId() const override { return ID_VeriWhile; }
     void Accept(VeriVisitor &visitor) override;
@@ -389,6 +432,8 @@ public:
 
 class VeriDoWhile : public VeriConditionLoop {
 public:
+    VeriDoWhile(const VeriDoWhile &node, VeriMapForCopy &id_map);
+    VeriStatement *CopyStmt(VeriMapForCopy &id_map) const override;
     VeriDoWhile(VeriExpression *cond, VeriStatement *stmt, VeriScope *scope) : VeriConditionLoop(cond, stmt, scope) {}
     unsigned GetClassId() const override { return ID_VeriDoWhile; }
     void Accept(VeriVisitor &visitor) override;
@@ -397,6 +442,8 @@ public:
 
 class VeriFor : public VeriLoop {
 public:
+    VeriFor(const VeriFor &node, VeriMapForCopy &id_map);
+    VeriStatement *CopyStmt(VeriMapForCopy &id_map) const override;
     VeriFor(Array *initials, VeriExpression *cond, Array *reps, VeriStatement *stmt, VeriScope *scope);
     VeriFor(VeriModuleItem *initial, VeriExpression *cond, VeriStatement *rep, VeriStatement *stmt, VeriScope *scope);
     ~VeriFor() override;
@@ -415,6 +462,8 @@ protected:
 
 class VeriForeach : public VeriLoop {
 public:
+    VeriForeach(const VeriForeach &node, VeriMapForCopy &id_map);
+    VeriStatement *CopyStmt(VeriMapForCopy &id_map) const override;
     // The loop variables belong to the scope; only the Array is taken over.
     VeriForeach(VeriName *array, Array *loop_indexes, VeriStatement *stmt, VeriScope *scope);
     ~VeriForeach() override;
@@ -435,6 +484,8 @@ protected:
 
 class VeriWait : public VeriStatement {
 public:
+    VeriWait(const VeriWait &node, VeriMapForCopy &id_map);
+    VeriStatement *CopyStmt(VeriMapForCopy &id_map) const override;
     VeriWait(VeriExpression *cond, VeriStatement *stmt);
     ~VeriWait() override;
     unsigned GetClassId() const override { return ID_VeriWait; }
@@ -450,6 +501,8 @@ protected:
 
 class VeriWaitOrder : public VeriStatement {
 public:
+    VeriWaitOrder(const VeriWaitOrder &node, VeriMapForCopy &id_map);
+    VeriStatement *CopyStmt(VeriMapForCopy &id_map) const override;
     VeriWaitOrder(Array *events, VeriStatement *then_stmt, VeriStatement *else_stmt);
     ~VeriWaitOrder() override;
     unsigned GetClassId() const override { return ID_VeriWaitOrder; }
@@ -468,6 +521,8 @@ protected:
 // 'disable name' ('disable fork' has no name).
 class VeriDisable : public VeriStatement {
 public:
+    VeriDisable(const VeriDisable &node, VeriMapForCopy &id_map);
+    VeriStatement *CopyStmt(VeriMapForCopy &id_map) const override;
     explicit VeriDisable(VeriName *task_block_name);
     ~VeriDisable() override;
     unsigned GetClassId() const override { return ID_VeriDisable; }
@@ -482,6 +537,8 @@ protected:
 // begin ... end.
 class VeriSeqBlock : public VeriStatement {
 public:
+    VeriSeqBlock(const VeriSeqBlock &node, VeriMapForCopy &id_map);
+    VeriStatement *CopyStmt(VeriMapForCopy &id_map) const override;
     VeriSeqBlock(VeriIdDef *block_id, Array *decl_items, Array *stmts, VeriScope *scope);
     ~VeriSeqBlock() override;
     unsigned GetClassId() const override { return ID_VeriSeqBlock; }
@@ -513,6 +570,8 @@ protected:
 // fork ... join / join_any / join_none.
 class VeriParBlock : public VeriSeqBlock {
 public:
+    VeriParBlock(const VeriParBlock &node, VeriMapForCopy &id_map);
+    VeriStatement *CopyStmt(VeriMapForCopy &id_map) const override;
     VeriParBlock(VeriIdDef *block_id, Array *decl_items, Array *stmts, VeriScope *scope, unsigned closing_token);
     unsigned GetClassId() const override { return ID_VeriParBlock; }
     void Accept(VeriVisitor &visitor) override;
@@ -529,6 +588,8 @@ protected:
 // The empty statement ';'.
 class VeriNullStatement : public VeriStatement {
 public:
+    VeriNullStatement(const VeriNullStatement &node, VeriMapForCopy &id_map);
+    VeriStatement *CopyStmt(VeriMapForCopy &id_map) const override;
     VeriNullStatement() {}
     unsigned GetClassId() const override { return ID_VeriNullStatement; }
     void Accept(VeriVisitor &visitor) override;
@@ -541,6 +602,8 @@ public:
 
 class VeriAssertion : public VeriStatement {
 public:
+    VeriAssertion(const VeriAssertion &node, VeriMapForCopy &id_map);
+    VeriStatement *CopyStmt(VeriMapForCopy &id_map) const override;
     // A property type of 'final' (528) is an immediate, deferred assertion.
     VeriAssertion(unsigned keyword, unsigned property_type, VeriExpression *property_spec, VeriStatement *then_stmt,
                   VeriStatement *else_stmt, unsigned is_deferred);
@@ -591,6 +654,8 @@ protected:
 // return, break, continue.
 class VeriJumpStatement : public VeriStatement {
 public:
+    VeriJumpStatement(const VeriJumpStatement &node, VeriMapForCopy &id_map);
+    VeriStatement *CopyStmt(VeriMapForCopy &id_map) const override;
     VeriJumpStatement(unsigned jump_token, VeriExpression *expr);
     ~VeriJumpStatement() override;
     unsigned GetClassId() const override { return ID_VeriJumpStatement; }
@@ -610,6 +675,8 @@ protected:
 // A checker instantiation inside procedural code.
 class VeriSequentialInstantiation : public VeriStatement {
 public:
+    VeriSequentialInstantiation(const VeriSequentialInstantiation &node, VeriMapForCopy &id_map);
+    VeriStatement *CopyStmt(VeriMapForCopy &id_map) const override;
     VeriSequentialInstantiation(VeriName *unit_name, VeriIdDef *first, Array *more_insts);
     ~VeriSequentialInstantiation() override;
     unsigned GetClassId() const override { return ID_VeriSequentialInstantiation; }
@@ -635,6 +702,7 @@ protected:
 
 class VeriWithStmt : public VeriStatement {
 public:
+    VeriWithStmt(const VeriWithStmt &node, VeriMapForCopy &id_map);
     ~VeriWithStmt() override;
     void Accept(VeriVisitor &visitor) override;
     VeriStatement *GetWithLeft() const override { return _left; }
@@ -652,6 +720,8 @@ protected:
 
 class VeriArrayMethodCall : public VeriWithStmt {
 public:
+    VeriArrayMethodCall(const VeriArrayMethodCall &node, VeriMapForCopy &id_map);
+    VeriStatement *CopyStmt(VeriMapForCopy &id_map) const override;
     VeriArrayMethodCall(VeriStatement *left, VeriExpression *with_expr);
     ~VeriArrayMethodCall() override;
     unsigned GetClassId() const override { return ID_VeriArrayMethodCall; }
@@ -667,6 +737,8 @@ protected:
 // 'randomize(...) with {...}' as a statement.
 class VeriInlineConstraintStmt : public VeriWithStmt {
 public:
+    VeriInlineConstraintStmt(const VeriInlineConstraintStmt &node, VeriMapForCopy &id_map);
+    VeriStatement *CopyStmt(VeriMapForCopy &id_map) const override;
     VeriInlineConstraintStmt(VeriStatement *left, Array *constraint_block);
     ~VeriInlineConstraintStmt() override;
     unsigned GetClassId() const override { return ID_VeriInlineConstraintStmt; }
@@ -690,6 +762,8 @@ protected:
 
 class VeriRandsequence : public VeriStatement {
 public:
+    VeriRandsequence(const VeriRandsequence &node, VeriMapForCopy &id_map);
+    VeriStatement *CopyStmt(VeriMapForCopy &id_map) const override;
     VeriRandsequence(VeriName *start_prod, Array *productions, VeriScope *scope);
     ~VeriRandsequence() override;
     unsigned GetClassId() const override { return ID_VeriRandsequence; }
@@ -708,6 +782,8 @@ protected:
 // The '{ ... }' code block of a production rule.
 class VeriCodeBlock : public VeriStatement {
 public:
+    VeriCodeBlock(const VeriCodeBlock &node, VeriMapForCopy &id_map);
+    VeriStatement *CopyStmt(VeriMapForCopy &id_map) const override;
     VeriCodeBlock(Array *decl_items, Array *stmts, VeriScope *scope);
     ~VeriCodeBlock() override;
     unsigned GetClassId() const override { return ID_VeriCodeBlock; }

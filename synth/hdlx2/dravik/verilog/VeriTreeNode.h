@@ -386,6 +386,7 @@ protected:
 // A source comment with its delimiters.
 class VeriCommentNode : public VeriTreeNode {
 public:
+    VeriCommentNode(const VeriCommentNode &node, VeriMapForCopy &id_map);
     explicit VeriCommentNode(LineFileWord linefile = 0);
     ~VeriCommentNode() override;
     unsigned GetClassId() const override { return ID_VeriCommentNode; }

@@ -1,0 +1,387 @@
+// Tree copy over a corpus (the printer and parser fixtures, the Yosys models) and over
+// fixtures of the constructs that need care: every unit copied with a fresh map prints and
+// dumps like the original; under a new name it prints the same but for its header name
+// and is found in the library; the copy reaches only its own identifiers and scopes; it
+// stays whole when the original is deleted, and the original when the copy is.
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+
+#include <algorithm>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Array.h"
+#include "Map.h"
+#include "Set.h"
+#include "VeriCopy.h"
+#include "VeriId.h"
+#include "VeriLibrary.h"
+#include "VeriModule.h"
+#include "VeriScope.h"
+#include "lex_helpers.h"
+#include "print_helpers.h"
+#include "resolution_walk.h"
+#include "test_tmpdir.h"
+#include "tree_dump.h"
+#include "veri_file.h"
+
+namespace {
+
+const char *const kYosysShare = "/usr/share/yosys";
+
+std::vector<std::string> FilesIn(const std::string &dir, const std::string &suffix)
+{
+    std::vector<std::string> files;
+    DIR *d = opendir(dir.c_str());
+    if (!d) return files;
+    while (dirent *entry = readdir(d)) {
+        std::string name = entry->d_name;
+        if (name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
+            files.push_back(dir + "/" + name);
+    }
+    closedir(d);
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+std::string Print(const VeriTreeNode *node)
+{
+    VeriTreeNode::ResetPrinterState();
+    std::ostringstream text;
+    node->PrettyPrint(text, 0);
+    return text.str();
+}
+
+std::vector<VeriModule *> UnitsOf(VeriLibrary *library)
+{
+    std::vector<VeriModule *> units;
+    if (!library || !library->GetModuleTable()) return units;
+    MapIterator iter;
+    for (iter.First(library->GetModuleTable()); MapItem *item = iter.Item(); iter.Next())
+        if (item->Value()) units.push_back(static_cast<VeriModule *>(item->Value()));
+    return units;
+}
+
+// Every scope at or below the scope.
+void CollectScopes(VeriScope *scope, std::vector<VeriScope *> &scopes)
+{
+    if (!scope) return;
+    scopes.push_back(scope);
+    SetIterator iter;
+    for (iter.First(scope->GetChildren()); SetItem *item = iter.Item(); iter.Next())
+        CollectScopes(static_cast<VeriScope *>(item->Key()), scopes);
+}
+
+// What the copy reaches that the map pairs with a copy (an object of the original);
+// empty when the copy reaches only its own objects and what lies outside the unit.
+std::string ReachesOriginal(const VeriModule *copy, const VeriMapForCopy &map)
+{
+    std::string faults;
+    auto held = [&map](const void *p) { return p && map.GetItem(p) && map.GetValue(p) != p; };
+    for (const ResolvedReference &ref : ListReferences(copy))
+        if (held(ref.id)) faults += ref.what + " reaches the original\n";
+    std::vector<VeriScope *> scopes;
+    CollectScopes(copy->LocalScope(), scopes);
+    CollectScopes(copy->GetPortScope(), scopes);
+    for (VeriScope *scope : scopes) {
+        if (held(scope)) faults += "a scope of the original is below the copy\n";
+        if (held(scope->Upper())) faults += "a scope has an upper scope of the original\n";
+        if (held(scope->Owner())) faults += "a scope has an owner of the original\n";
+        MapIterator iter;
+        for (iter.First(scope->GetDeclarations()); MapItem *item = iter.Item(); iter.Next())
+            if (held(item->Value())) faults += std::string("declared original ") + static_cast<const char *>(item->Key()) + "\n";
+    }
+    return faults;
+}
+
+// Every identifier declared in a scope of the original has its copy declared in the
+// matching scope of the copy.
+std::string DeclarationsPaired(const VeriModule *original, const VeriMapForCopy &map)
+{
+    std::string faults;
+    std::vector<VeriScope *> scopes;
+    CollectScopes(original->LocalScope(), scopes);
+    for (VeriScope *scope : scopes) {
+        VeriScope *copy_scope = static_cast<VeriScope *>(map.GetValue(scope));
+        if (!copy_scope) {
+            faults += "a scope without copy\n";
+            continue;
+        }
+        MapIterator iter;
+        for (iter.First(scope->GetDeclarations()); MapItem *item = iter.Item(); iter.Next()) {
+            const VeriIdDef *copy_id = static_cast<const VeriIdDef *>(map.GetValue(item->Value()));
+            if (!copy_id || copy_id->GetDeclaringScope() != copy_scope)
+                faults += std::string("no copy of ") + static_cast<const char *>(item->Key()) + " in the copied scope\n";
+        }
+    }
+    return faults;
+}
+
+std::string Replace(std::string text, const std::string &from, const std::string &to)
+{
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+struct Analysed {
+    bool ok = false;
+    std::string errors;
+};
+
+Analysed AnalyzeFile(const std::string &path, unsigned mode)
+{
+    Analysed result;
+    ResetReader();
+    MessageCollector collector;
+    result.ok = veri_file::Analyze(path.c_str(), mode, "work", 1) != 0;
+    veri_file::EndCompilationUnit();
+    for (const std::string &m : collector.Take())
+        if (m.compare(0, 2, "E ") == 0) result.errors += m + "\n";
+    if (!result.errors.empty()) result.ok = false;
+    return result;
+}
+
+// All checks on one analysed library; the failures, one a line.
+std::string CheckLibrary(const std::string &tag)
+{
+    std::string faults;
+    VeriLibrary *library = veri_file::GetLibrary("work");
+    std::vector<std::string> names;
+    for (VeriModule *unit : UnitsOf(library))
+        if (!unit->IsCompilationUnit() && unit->Name()) names.push_back(unit->Name());
+    // Deleting a package drops the units that use it: each unit is looked up again.
+    for (const std::string &name : names) {
+        VeriModule *unit = library->GetModule(name.c_str(), 1, 1);
+        if (!unit) continue;
+        const std::string where = tag + " unit " + name + ": ";
+        const std::string printed = Print(unit);
+        const std::string dumped = DumpTree(unit);
+        const std::string walk = ResolutionWalkText(unit);
+        // A copy with a fresh map.
+        VeriMapForCopy map(POINTER_HASH, 2);
+        VeriModule *copy = unit->CopyUnit(map);
+        if (!copy) {
+            faults += where + "no copy\n";
+            continue;
+        }
+        if (Print(copy) != printed) faults += where + "copy prints differently:\n" + Print(copy) + "\nversus\n" + printed;
+        if (DumpTree(copy) != dumped) faults += where + "copy dumps differently\n";
+        if (ResolutionWalkText(copy) != walk) faults += where + "copy resolves differently\n";
+        const std::string reach = ReachesOriginal(copy, map);
+        if (!reach.empty()) faults += where + reach;
+        const std::string paired = DeclarationsPaired(unit, map);
+        if (!paired.empty()) faults += where + paired;
+        // The original goes: the copy stays whole.
+        delete copy;
+        // Under a new name, added to the library.
+        VeriMapForCopy named_map(POINTER_HASH, 2);
+        VeriModuleItem *renamed = unit->CopyWithName((name + "_c").c_str(), named_map, 1);
+        VeriModule *found = library->GetModule((name + "_c").c_str(), 1, 1);
+        if (!renamed || found != renamed) {
+            faults += where + "the copy under the new name is not in the library\n";
+            delete renamed;
+            continue;
+        }
+        const std::string renamed_text = Print(renamed);
+        const std::string renamed_walk = ResolutionWalkText(renamed);
+        if (renamed_text != printed) {
+            // Only the header name differs.
+            const size_t header_end = printed.find('\n');
+            std::string expected = printed;
+            if (header_end != std::string::npos)
+                expected = Replace(printed.substr(0, header_end), " " + name + " ", " " + name + "_c ") +
+                           printed.substr(header_end);
+            if (renamed_text != expected && Replace(renamed_text, name + "_c", name) != printed)
+                faults += where + "renamed copy prints differently:\n" + renamed_text;
+        }
+        // The original leaves the library and is deleted: the copy prints the same. A
+        // package stays (its users would go with it): its copy is deleted instead.
+        if (!unit->IsPackage()) {
+            library->RemoveModule(unit);
+            delete unit;
+            if (Print(renamed) != renamed_text) faults += where + "renamed copy changed when the original went\n";
+            if (ResolutionWalkText(renamed) != renamed_walk)
+                faults += where + "renamed copy resolves differently once the original went\n";
+        } else {
+            library->RemoveModule(static_cast<VeriModule *>(renamed));
+            delete renamed;
+            if (Print(unit) != printed) faults += where + "original changed when its copy went\n";
+        }
+    }
+    return faults;
+}
+
+class Copy : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        _dir = hdlx2_test::MakeTempDir("copy");
+        ASSERT_FALSE(_dir.empty());
+    }
+    void TearDown() override
+    {
+        ResetReader();
+        hdlx2_test::RemoveTempDir(_dir);
+    }
+    std::string Write(const std::string &name, const std::string &text) const
+    {
+        const std::string path = _dir + "/" + name;
+        FILE *f = fopen(path.c_str(), "wb");
+        if (f) {
+            fwrite(text.data(), 1, text.size(), f);
+            fclose(f);
+        }
+        return path;
+    }
+    std::string _dir;
+};
+
+TEST_F(Copy, CorpusCopiesPrintDumpAndResolveAlike)
+{
+    std::vector<std::string> files = FilesIn(std::string(HDLX2_TEST_DATA_DIR) + "/print", ".v");
+    for (const std::string &f : FilesIn(std::string(HDLX2_TEST_DATA_DIR) + "/print", ".sv")) files.push_back(f);
+    for (const std::string &f : FilesIn(std::string(HDLX2_TEST_DATA_DIR) + "/parser", ".sv")) files.push_back(f);
+    for (const std::string &f : FilesIn(kYosysShare, ".v")) files.push_back(f);
+    unsigned copied = 0;
+    std::set<std::string> copied_files;
+    for (const std::string &file : files) {
+        const bool sv = file.size() > 3 && file.compare(file.size() - 3, 3, ".sv") == 0;
+        for (unsigned mode : {sv ? (unsigned)SYSTEM_VERILOG : (unsigned)VERILOG_2K, (unsigned)SYSTEM_VERILOG}) {
+            if (!AnalyzeFile(file, mode).ok) continue;
+            EXPECT_EQ(CheckLibrary(file), "");
+            copied++;
+            copied_files.insert(file.substr(file.rfind('/') + 1));
+            break;
+        }
+        ResetReader();
+    }
+    EXPECT_GT(copied, 5u);
+    if (!FilesIn(kYosysShare, ".v").empty()) {
+        EXPECT_TRUE(copied_files.count("simcells.v"));
+        EXPECT_TRUE(copied_files.count("simlib.v"));
+    }
+}
+
+TEST_F(Copy, FixturesOfTheConstructsThatNeedCare)
+{
+    struct Case {
+        const char *name;
+        const char *source;
+    } cases[] = {
+        {"package import", "package p; parameter W = 4; typedef logic [W-1:0] t; function automatic t inc(t v); "
+                           "return v + 1; endfunction endpackage\n"
+                           "module m import p::*; (input t a, output t y); assign y = inc(a); endmodule\n"},
+        {"generate loops, conditionals, case",
+         "module g #(parameter N = 3, K = 1) (input [N-1:0] a, output [N-1:0] y);\n"
+         "genvar i;\n"
+         "for (i = 0; i < N; i = i + 1) begin : bit_loop wire t; assign t = a[i]; assign y[i] = t; end\n"
+         "if (K == 1) begin : one wire w1; end else begin : other wire w2; end\n"
+         "case (K) 0: begin : zero wire z; end default: begin : dflt wire d; end endcase\n"
+         "endmodule\n"},
+        {"functions, clocking, covergroup, typedefs",
+         "module f(input clk, input [3:0] a, output logic [3:0] y);\n"
+         "typedef enum logic [1:0] {IDLE, RUN, DONE} state_t;\n"
+         "typedef struct packed { logic [1:0] x; logic y; } pair_t;\n"
+         "state_t s; pair_t pr;\n"
+         "function automatic [3:0] twice(input [3:0] v); return v << 1; endfunction\n"
+         "clocking cb @(posedge clk); input a; endclocking\n"
+         "covergroup cg @(posedge clk); coverpoint a; endgroup\n"
+         "always_ff @(posedge clk) begin : body y <= twice(a); s <= RUN; pr.x <= 2'b01; end\n"
+         "endmodule\n"},
+        {"class with an extern method",
+         "package cp; class c; int v; extern function int f(int x); endclass\n"
+         "function int c::f(int x); return x + v; endfunction endpackage\n"},
+        {"self instantiation under a generate condition",
+         "module r #(parameter D = 2) (input a, output y);\n"
+         "if (D > 0) begin : deeper r #(.D(D - 1)) inner (.a(a), .y(y)); end else begin : leaf assign y = a; end\n"
+         "endmodule\n"},
+        {"loops, labels, jumps",
+         "module l; integer k; initial begin : top for (int j = 0; j < 4; j++) begin if (j == 2) break; "
+         "if (j == 1) continue; k = j; end while (k > 0) k = k - 1; end endmodule\n"},
+    };
+    for (const Case &c : cases) {
+        const std::string path = Write("fixture.sv", c.source);
+        Analysed analysed = AnalyzeFile(path, SYSTEM_VERILOG);
+        ASSERT_TRUE(analysed.ok) << c.name << ": " << analysed.errors;
+        EXPECT_EQ(CheckLibrary(c.name), "") << c.name;
+        ResetReader();
+    }
+}
+
+TEST_F(Copy, OriginalStaysWholeWhenTheCopyGoes)
+{
+    const std::string path = Write("m.sv", "module m(input [3:0] a, output [3:0] y); wire [3:0] t; assign t = ~a; "
+                                           "assign y = t; endmodule\n");
+    ASSERT_TRUE(AnalyzeFile(path, SYSTEM_VERILOG).ok);
+    VeriModule *unit = veri_file::GetLibrary("work")->GetModule("m", 1, 1);
+    ASSERT_NE(unit, nullptr);
+    const std::string before = Print(unit);
+    for (int round = 0; round < 2; round++) {
+        VeriMapForCopy map(POINTER_HASH, 2);
+        delete unit->CopyUnit(map);
+    }
+    EXPECT_EQ(Print(unit), before);
+}
+
+TEST_F(Copy, NamesAndPlacement)
+{
+    const std::string path = Write("n.sv", "package m_pkg; endpackage\nmodule m; endmodule\nmodule m_copy1; endmodule\n");
+    ASSERT_TRUE(AnalyzeFile(path, SYSTEM_VERILOG).ok);
+    VeriLibrary *library = veri_file::GetLibrary("work");
+    VeriModule *m = library->GetModule("m", 1, 1);
+    ASSERT_NE(m, nullptr);
+    struct Case {
+        const char *wanted;
+        unsigned add;
+        const char *expected;
+    } cases[] = {
+        {"free_name", 1, "free_name"},   // a free name is kept
+        {"m", 1, "m_copy2"},             // taken by a module; m_copy1 is taken too
+        {"m_pkg", 1, "m_pkg"},           // a package's name for a module copy is kept
+        {"not_added", 0, "not_added"},   // without add nothing changes in the library
+    };
+    for (const Case &c : cases) {
+        VeriMapForCopy map(POINTER_HASH, 2);
+        VeriModuleItem *copy = m->CopyWithName(c.wanted, map, c.add);
+        ASSERT_NE(copy, nullptr) << c.wanted;
+        EXPECT_STREQ(static_cast<VeriModule *>(copy)->Name(), c.expected) << c.wanted;
+        if (c.add) EXPECT_EQ(library->GetModule(c.expected, 1, 1), copy) << c.wanted;
+        else {
+            EXPECT_EQ(library->GetModule(c.expected, 1, 1), nullptr) << c.wanted;
+            delete copy;
+        }
+    }
+}
+
+TEST_F(Copy, ReResolveIdsRepointsOrUnresolves)
+{
+    const std::string path = Write("rr.sv", "module m(input a, output y); wire b; assign y = a & b; endmodule\n");
+    ASSERT_TRUE(AnalyzeFile(path, SYSTEM_VERILOG).ok);
+    VeriModule *unit = veri_file::GetLibrary("work")->GetModule("m", 1, 1);
+    ASSERT_NE(unit, nullptr);
+    VeriIdDef *a = unit->LocalScope()->FindLocal("a");
+    VeriIdDef *b = unit->LocalScope()->FindLocal("b");
+    ASSERT_TRUE(a && b);
+    const std::string before = Print(unit);
+    // a -> b re-points the references to a; b -> null leaves those to b unresolved.
+    VeriMapForCopy map(POINTER_HASH, 2);
+    map.Insert(a, b);
+    map.Insert(b, nullptr);
+    Array *items = unit->GetItems();
+    for (unsigned i = 0; i < items->Size(); i++) {
+        ReResolveIds walker(&map);
+        static_cast<VeriTreeNode *>(items->At(i))->Accept(walker);
+    }
+    const std::string walk = ResolutionWalkText(unit);
+    EXPECT_EQ(walk.find("IdRef a -> a"), std::string::npos) << walk;
+    EXPECT_NE(walk.find("IdRef b -> -"), std::string::npos) << walk;
+    // The unresolved reference still prints by name.
+    EXPECT_NE(Print(unit).find("(b & b)"), std::string::npos) << Print(unit);
+    EXPECT_NE(Print(unit), before);
+}
+
+} // namespace
