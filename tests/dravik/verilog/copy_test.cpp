@@ -385,3 +385,111 @@ TEST_F(Copy, ReResolveIdsRepointsOrUnresolves)
 }
 
 } // namespace
+
+namespace {
+
+class CopyClass : public testing::Test {
+protected:
+    void TearDown() override { ResetReader(); }
+};
+
+// The class of the package and its package, analysed from the source.
+VeriModuleItem *PackageClass(const std::string &source, VeriModule **package_out)
+{
+    const std::string path = WriteTempFile("cls.sv", source);
+    Analysed analysed = AnalyzeFile(path, SYSTEM_VERILOG);
+    EXPECT_TRUE(analysed.ok) << analysed.errors;
+    if (!analysed.ok) return nullptr;
+    VeriLibrary *library = veri_file::GetLibrary("work");
+    VeriModule *package = library->GetModule("cp", 1, 1);
+    if (!package) package = library->GetPackage("cp", 1, 1);
+    *package_out = package;
+    Array *items = package ? package->GetItems() : nullptr;
+    for (unsigned i = 0; items && i < items->Size(); i++) {
+        VeriModuleItem *item = static_cast<VeriModuleItem *>(items->At(i));
+        if (item && item->IsClass()) return item;
+    }
+    return nullptr;
+}
+
+TEST_F(CopyClass, UnderItsOwnTakenNameBesideTheOldOne)
+{
+    // (A forward typedef and an out-of-class method in one package do not analyse together
+    // yet, so each has its own source.)
+    struct Case {
+        const char *what;
+        const char *source;
+        unsigned added;                  // items the copy adds to the package
+        std::vector<std::string> order;  // texts in this order in the printed package
+    } cases[] = {
+        {"forward typedef",
+         "package cp;\ntypedef class c;\nclass c; int v; function int f(int x); return x; endfunction endclass\n"
+         "endpackage\n",
+         2, {"    typedef class c_copy1 ; ", "    typedef class c ; ", "class c_copy1 ", "class c ;"}},
+        {"out-of-class method",
+         "package cp;\nclass c; int v; extern function int f(int x); endclass\n"
+         "function int c::f(int x); return x + v; endfunction\nendpackage\n",
+         2, {"class c_copy1 ", "class c ;", "c::f", "c_copy1::f"}},
+    };
+    for (const Case &c : cases) {
+        VeriModule *package = nullptr;
+        VeriModuleItem *cls = PackageClass(c.source, &package);
+        ASSERT_NE(package, nullptr) << c.what;
+        // The reader does not yet keep class declarations among a package's items.
+        if (!cls) GTEST_SKIP() << c.what << ": the reader keeps no class item in the package yet";
+        Array *items = package->GetItems();
+        const unsigned before = items->Size();
+        VeriMapForCopy map(POINTER_HASH, 2);
+        VeriModuleItem *copy = cls->CopyWithName("c", map, 1);
+        ASSERT_NE(copy, nullptr) << c.what;
+        ASSERT_NE(copy->GetId(), nullptr) << c.what;
+        EXPECT_STREQ(copy->GetId()->Name(), "c_copy1") << c.what;
+        EXPECT_EQ(items->Size(), before + c.added) << c.what;
+        EXPECT_NE(package->LocalScope()->FindLocal("c_copy1"), nullptr) << c.what;
+        const std::string text = Print(package);
+        size_t at = 0;
+        for (const std::string &piece : c.order) {
+            const size_t found = text.find(piece, at);
+            EXPECT_NE(found, std::string::npos) << c.what << ": " << piece << " in\n" << text;
+            if (found != std::string::npos) at = found + piece.size();
+        }
+        ResetReader();
+    }
+}
+
+TEST_F(CopyClass, GenerateStyleRunRepointsThroughEnteredPairs)
+{
+    // The items of a generate block copied with the pairs of an enclosing run entered with
+    // overwrite: a reference to a paired identifier reaches its partner after ReResolveIds.
+    const std::string path = WriteTempFile("gen.sv", "module m; wire a, b; assign a = b; endmodule\n");
+    ASSERT_TRUE(AnalyzeFile(path, SYSTEM_VERILOG).ok);
+    VeriModule *unit = veri_file::GetLibrary("work")->GetModule("m", 1, 1);
+    ASSERT_NE(unit, nullptr);
+    VeriIdDef *a = unit->LocalScope()->FindLocal("a");
+    VeriIdDef *b = unit->LocalScope()->FindLocal("b");
+    VeriModuleItem *assign = nullptr;
+    for (unsigned i = 0; i < unit->GetItems()->Size(); i++) {
+        VeriModuleItem *item = static_cast<VeriModuleItem *>(unit->GetItems()->At(i));
+        if (item && !item->IsDataDecl() && !item->IsNetDecl()) assign = item;
+    }
+    ASSERT_TRUE(a && b && assign);
+    VeriMapForCopy outer(POINTER_HASH, 2);
+    outer.Insert(b, a);
+    VeriMapForCopy run(POINTER_HASH, 2);
+    MapIterator iter;
+    for (iter.First(&outer); MapItem *item = iter.Item(); iter.Next()) run.Insert(item->Key(), item->Value(), 1);
+    VeriModuleItem *copy = assign->CopyModuleItem(run);
+    ASSERT_NE(copy, nullptr);
+    // Copied after the pair existed: already re-pointed; an old -> null pair then unresolves.
+    EXPECT_NE(ResolutionWalkText(copy).find("IdRef b -> a"), std::string::npos) << ResolutionWalkText(copy);
+    run.Insert(a, nullptr, 1);
+    ReResolveIds walker(&run);
+    copy->Accept(walker);
+    EXPECT_NE(ResolutionWalkText(copy).find("IdRef a -> -"), std::string::npos) << ResolutionWalkText(copy);
+    EXPECT_NE(ResolutionWalkText(copy).find("IdRef b -> -"), std::string::npos) << ResolutionWalkText(copy);
+    // Still printed by name.
+    EXPECT_NE(Print(copy).find("assign a = b"), std::string::npos) << Print(copy);
+    delete copy;
+}
+
+} // namespace
