@@ -14,6 +14,7 @@
 // cross, above, initial_step, final_step, timer, absdelta with their arguments.
 class VeriAmsAnalogEventExpr : public VeriExpression {
 public:
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriAmsAnalogEventExpr(const VeriAmsAnalogEventExpr &node, VeriMapForCopy &id_map);
     VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
     VeriAmsAnalogEventExpr(unsigned event_token, Array *args);
@@ -32,6 +33,7 @@ protected:
 // An analog operator or built-in mathematical or noise function call.
 class VeriAmsBuiltInFuncCall : public VeriExpression {
 public:
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriAmsBuiltInFuncCall(const VeriAmsBuiltInFuncCall &node, VeriMapForCopy &id_map);
     VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
     VeriAmsBuiltInFuncCall(unsigned function_token, Array *args);
@@ -68,6 +70,7 @@ protected:
 // A net or port type with a discipline: electrical [3:0].
 class VeriDisciplinedType : public VeriDataType {
 public:
+    unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
     VeriDisciplinedType(const VeriDisciplinedType &node, VeriMapForCopy &id_map);
     VeriDataType *CopyDataType(VeriMapForCopy &id_map) const override;
     VeriDisciplinedType(unsigned type, unsigned signing, VeriRange *dimensions, VeriName *discipline_name);
@@ -88,6 +91,7 @@ protected:
 // 'target <+ value'.
 class VeriAmsBranchContribution : public VeriStatement {
 public:
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriAmsBranchContribution(const VeriAmsBranchContribution &node, VeriMapForCopy &id_map);
     VeriStatement *CopyStmt(VeriMapForCopy &id_map) const override;
     VeriAmsBranchContribution(VeriExpression *target, VeriExpression *value);
@@ -106,6 +110,7 @@ protected:
 // 'target : equation'.
 class VeriAmsIndirectBranchAssign : public VeriStatement {
 public:
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriAmsIndirectBranchAssign(const VeriAmsIndirectBranchAssign &node, VeriMapForCopy &id_map);
     VeriStatement *CopyStmt(VeriMapForCopy &id_map) const override;
     VeriAmsIndirectBranchAssign(VeriExpression *target, VeriExpression *equation);
@@ -124,6 +129,7 @@ protected:
 // '.name = value;' of a paramset.
 class VeriAmsParamsetStmt : public VeriStatement {
 public:
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriAmsParamsetStmt(const VeriAmsParamsetStmt &node, VeriMapForCopy &id_map);
     VeriStatement *CopyStmt(VeriMapForCopy &id_map) const override;
     // Takes the name text over.
@@ -148,6 +154,7 @@ protected:
 // 'aliasparam alias = target;'.
 class VeriAmsAliasParamDecl : public VeriModuleItem {
 public:
+    unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
     VeriAmsAliasParamDecl(const VeriAmsAliasParamDecl &node, VeriMapForCopy &id_map);
     VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
     VeriAmsAliasParamDecl(VeriIdDef *alias, VeriName *target);
@@ -166,6 +173,7 @@ protected:
 
 class VeriAmsAnalogBlock : public VeriModuleItem {
 public:
+    unsigned ReplaceChildStatement(VeriStatement *old_node, VeriStatement *new_node, unsigned delete_old) override;
     VeriAmsAnalogBlock(const VeriAmsAnalogBlock &node, VeriMapForCopy &id_map);
     VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
     explicit VeriAmsAnalogBlock(VeriStatement *stmt);
@@ -181,6 +189,7 @@ protected:
 
 class VeriAmsBranchDecl : public VeriModuleItem {
 public:
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriAmsBranchDecl(const VeriAmsBranchDecl &node, VeriMapForCopy &id_map);
     VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
     // The branch identifiers point back at the declaration; only the Array is owned.
@@ -217,6 +226,7 @@ protected:
 
 class VeriAmsDiscipline : public VeriModuleItem {
 public:
+    unsigned ReplaceChildAmsDisciplineItem(VeriAmsDisciplineItem *old_node, VeriAmsDisciplineItem *new_node, unsigned delete_old) override;
     VeriAmsDiscipline(const VeriAmsDiscipline &node, VeriMapForCopy &id_map);
     VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
     VeriAmsDiscipline(VeriIdDef *id, Array *items);
@@ -235,6 +245,7 @@ protected:
 
 class VeriAmsNature : public VeriModuleItem {
 public:
+    unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
     VeriAmsNature(const VeriAmsNature &node, VeriMapForCopy &id_map);
     VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
     VeriAmsNature(VeriIdDef *id, VeriName *parent, Array *attributes);
@@ -281,6 +292,7 @@ protected:
 // 'potential nature;' or 'flow nature;'.
 class VeriAmsNatureBinding : public VeriAmsDisciplineItem {
 public:
+    unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
     VeriAmsNatureBinding(const VeriAmsNatureBinding &node, VeriMapForCopy &id_map);
     VeriAmsDisciplineItem *Copy(VeriMapForCopy &id_map) const override;
     // Takes the keyword text and the nature name over.
@@ -317,6 +329,8 @@ protected:
 // 'potential.abstol = value;'.
 class VeriAmsAttributeOverride : public VeriAmsDisciplineItem {
 public:
+    unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriAmsAttributeOverride(const VeriAmsAttributeOverride &node, VeriMapForCopy &id_map);
     VeriAmsDisciplineItem *Copy(VeriMapForCopy &id_map) const override;
     VeriAmsAttributeOverride(VeriName *name, VeriExpression *value);
@@ -335,6 +349,8 @@ protected:
 
 class VeriAmsDisciplineAttr : public VeriAmsDisciplineItem {
 public:
+    unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriAmsDisciplineAttr(const VeriAmsDisciplineAttr &node, VeriMapForCopy &id_map);
     VeriAmsDisciplineItem *Copy(VeriMapForCopy &id_map) const override;
     VeriAmsDisciplineAttr(VeriName *name, VeriExpression *value);
@@ -365,6 +381,8 @@ protected:
 // 'connect module mode #(...) [dir discipline, dir discipline];'.
 class VeriAmsConnectInsertion : public VeriAmsConnectRuleItem {
 public:
+    unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriAmsConnectInsertion(const VeriAmsConnectInsertion &node, VeriMapForCopy &id_map);
     VeriAmsConnectRuleItem *Copy(VeriMapForCopy &id_map) const override;
     VeriAmsConnectInsertion(VeriName *module_name, int mode, Array *param_overrides, unsigned first_direction,
@@ -394,6 +412,7 @@ protected:
 // 'connect d1, d2 resolveto d;'.
 class VeriAmsConnectResolution : public VeriAmsConnectRuleItem {
 public:
+    unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
     VeriAmsConnectResolution(const VeriAmsConnectResolution &node, VeriMapForCopy &id_map);
     VeriAmsConnectRuleItem *Copy(VeriMapForCopy &id_map) const override;
     VeriAmsConnectResolution(Array *disciplines, VeriName *resolved);
@@ -413,6 +432,8 @@ protected:
 
 class VeriAmsNatureAttr : public VeriTreeNode {
 public:
+    unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriAmsNatureAttr(const VeriAmsNatureAttr &node, VeriMapForCopy &id_map);
     VeriAmsNatureAttr *Copy(VeriMapForCopy &id_map) const;
     VeriAmsNatureAttr(VeriName *name, VeriExpression *value);
@@ -432,6 +453,7 @@ protected:
 // absent) and whether each end is open.
 class VeriAmsRangeConstraint : public VeriTreeNode {
 public:
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriAmsRangeConstraint(const VeriAmsRangeConstraint &node, VeriMapForCopy &id_map);
     VeriAmsRangeConstraint *Copy(VeriMapForCopy &id_map) const;
     VeriAmsRangeConstraint(VeriExpression *low, VeriExpression *high, unsigned low_open, unsigned high_open);
@@ -471,6 +493,8 @@ public:
 
 class VeriAmsParamSet : public VeriModule {
 public:
+    unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
+    unsigned ReplaceChildStatement(VeriStatement *old_node, VeriStatement *new_node, unsigned delete_old) override;
     VeriAmsParamSet(const VeriAmsParamSet &node, VeriMapForCopy &id_map);
     VeriModule *CopyUnit(VeriMapForCopy &id_map) const override;
     VeriAmsParamSet(VeriIdDef *id, VeriName *target_name, Array *items, Array *paramset_stmts, VeriScope *scope);

@@ -427,6 +427,8 @@ protected:
 // name[index], name[left:right].
 class VeriIndexedId : public VeriName {
 public:
+    unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriIndexedId(const VeriIndexedId &node, VeriMapForCopy &id_map);
     VeriName *CopyName(VeriMapForCopy &id_map) const override;
     VeriIndexedId(VeriName *prefix, VeriExpression *index);
@@ -469,6 +471,8 @@ protected:
 // name[i][j]...: one index per dimension.
 class VeriIndexedMemoryId : public VeriName {
 public:
+    unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriIndexedMemoryId(const VeriIndexedMemoryId &node, VeriMapForCopy &id_map);
     VeriName *CopyName(VeriMapForCopy &id_map) const override;
     VeriIndexedMemoryId(VeriName *prefix, Array *indexes);
@@ -509,6 +513,7 @@ protected:
 // prefix.suffix.
 class VeriSelectedName : public VeriName {
 public:
+    unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
     VeriSelectedName(const VeriSelectedName &node, VeriMapForCopy &id_map);
     VeriName *CopyName(VeriMapForCopy &id_map) const override;
     // Takes the prefix and the suffix string over.
@@ -571,6 +576,8 @@ protected:
 // P::x, cls#(params)::x, P::* (no suffix) and cls::x.m (with a trailing name).
 class VeriScopeName : public VeriSelectedName {
 public:
+    unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriScopeName(const VeriScopeName &node, VeriMapForCopy &id_map);
     VeriName *CopyName(VeriMapForCopy &id_map) const override;
     // Takes the prefix, the suffix (null for P::*) and the parameter values over.
@@ -598,6 +605,8 @@ protected:
 // name(args): a function, method or constructor call.
 class VeriFunctionCall : public VeriName {
 public:
+    unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriFunctionCall(const VeriFunctionCall &node, VeriMapForCopy &id_map);
     VeriName *CopyName(VeriMapForCopy &id_map) const override;
     // Takes the name and the arguments (null: no parentheses) over; reports empty
@@ -633,6 +642,7 @@ protected:
 // $name(args).
 class VeriSystemFunctionCall : public VeriExpression {
 public:
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriSystemFunctionCall(const VeriSystemFunctionCall &node, VeriMapForCopy &id_map);
     VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
     // Takes the name (without '$') and the arguments over; warns a system task used as a
@@ -668,6 +678,7 @@ protected:
 
 class VeriUnaryOperator : public VeriExpression {
 public:
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriUnaryOperator(const VeriUnaryOperator &node, VeriMapForCopy &id_map);
     VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
     VeriUnaryOperator(unsigned oper_type, VeriExpression *arg);
@@ -694,6 +705,7 @@ protected:
 // (sequence, v = e, ...): the match items of a sequence.
 class VeriAssignInSequence : public VeriUnaryOperator {
 public:
+    unsigned ReplaceChildStatement(VeriStatement *old_node, VeriStatement *new_node, unsigned delete_old) override;
     VeriAssignInSequence(const VeriAssignInSequence &node, VeriMapForCopy &id_map);
     VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
     VeriAssignInSequence(VeriExpression *sequence, Array *assignments);
@@ -710,6 +722,7 @@ protected:
 // @(event) sequence-or-property.
 class VeriClockedSequence : public VeriUnaryOperator {
 public:
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriClockedSequence(const VeriClockedSequence &node, VeriMapForCopy &id_map);
     VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
     VeriClockedSequence(VeriExpression *event_expr, VeriExpression *sequence);
@@ -727,6 +740,7 @@ protected:
 // expr dist { items }.
 class VeriDistOperator : public VeriUnaryOperator {
 public:
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriDistOperator(const VeriDistOperator &node, VeriMapForCopy &id_map);
     VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
     VeriDistOperator(VeriExpression *arg, Array *dist_list);
@@ -742,6 +756,7 @@ protected:
 
 class VeriBinaryOperator : public VeriExpression {
 public:
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriBinaryOperator(const VeriBinaryOperator &node, VeriMapForCopy &id_map);
     // The node and its marks without operands (the copy of a left-leaning chain).
     VeriBinaryOperator(const VeriBinaryOperator &node, VeriMapForCopy &id_map, unsigned shell_only);
@@ -779,6 +794,7 @@ protected:
 // a ##n b, a ##[m:n] b.
 class VeriSequenceConcat : public VeriBinaryOperator {
 public:
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriSequenceConcat(const VeriSequenceConcat &node, VeriMapForCopy &id_map);
     VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
     VeriSequenceConcat(VeriExpression *left, VeriExpression *cycle_delay_range, VeriExpression *right);
@@ -796,6 +812,7 @@ protected:
 // c ? a : b.
 class VeriQuestionColon : public VeriExpression {
 public:
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriQuestionColon(const VeriQuestionColon &node, VeriMapForCopy &id_map);
     VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
     VeriQuestionColon(VeriExpression *if_expr, VeriExpression *then_expr, VeriExpression *else_expr);
@@ -833,6 +850,8 @@ public:
 // Property 'case (cond) items endcase'.
 class VeriCaseOperator : public VeriExpression {
 public:
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
+    unsigned ReplaceChildCaseOperatorItem(VeriCaseOperatorItem *old_node, VeriCaseOperatorItem *new_node, unsigned delete_old) override;
     VeriCaseOperator(const VeriCaseOperator &node, VeriMapForCopy &id_map);
     VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
     VeriCaseOperator(VeriExpression *cond, Array *case_items);
@@ -856,6 +875,7 @@ protected:
 // {a, b, c}.
 class VeriConcat : public VeriExpression {
 public:
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriConcat(const VeriConcat &node, VeriMapForCopy &id_map);
     VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
     explicit VeriConcat(Array *exprs);
@@ -884,6 +904,7 @@ protected:
 // '{a, b}, T'{a, b}, '{m: v, default: d}.
 class VeriAssignmentPattern : public VeriConcat {
 public:
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriAssignmentPattern(const VeriAssignmentPattern &node, VeriMapForCopy &id_map);
     VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
     // Reports positional items mixed with keyed ones.
@@ -912,6 +933,7 @@ protected:
 // {<< slice {a, b}}, {>> {a, b}}.
 class VeriStreamingConcat : public VeriConcat {
 public:
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriStreamingConcat(const VeriStreamingConcat &node, VeriMapForCopy &id_map);
     VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
     VeriStreamingConcat(unsigned stream_operator, VeriExpression *slice_size, Array *exprs);
@@ -933,6 +955,7 @@ protected:
 // {n{a, b}}.
 class VeriMultiConcat : public VeriExpression {
 public:
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriMultiConcat(const VeriMultiConcat &node, VeriMapForCopy &id_map);
     VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
     VeriMultiConcat(VeriExpression *repeat, Array *exprs);
@@ -956,6 +979,7 @@ protected:
 // '{n{a, b}}, T'{n{a, b}}.
 class VeriMultiAssignmentPattern : public VeriMultiConcat {
 public:
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriMultiAssignmentPattern(const VeriMultiAssignmentPattern &node, VeriMapForCopy &id_map);
     VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
     VeriMultiAssignmentPattern(VeriExpression *target_type, VeriExpression *repeat, Array *exprs);
@@ -978,6 +1002,7 @@ protected:
 // key: value inside an assignment pattern.
 class VeriConcatItem : public VeriExpression {
 public:
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriConcatItem(const VeriConcatItem &node, VeriMapForCopy &id_map);
     VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
     VeriConcatItem(VeriExpression *member_label, VeriExpression *expr);
@@ -1000,6 +1025,7 @@ protected:
 // T'(expr), 8'(expr), signed'(expr).
 class VeriCast : public VeriExpression {
 public:
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriCast(const VeriCast &node, VeriMapForCopy &id_map);
     VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
     VeriCast(VeriExpression *target_type, VeriExpression *expr);
@@ -1023,6 +1049,7 @@ protected:
 // min:typ:max.
 class VeriMinTypMaxExpr : public VeriExpression {
 public:
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriMinTypMaxExpr(const VeriMinTypMaxExpr &node, VeriMapForCopy &id_map);
     VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
     VeriMinTypMaxExpr(VeriExpression *min_expr, VeriExpression *typ_expr, VeriExpression *max_expr);
@@ -1053,6 +1080,8 @@ protected:
 // One dimension [left:right] of a dimension chain, or a part select.
 class VeriRange : public VeriExpression {
 public:
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
+    unsigned ReplaceChildRange(VeriRange *old_node, VeriRange *new_node, unsigned delete_old) override;
     VeriRange(const VeriRange &node, VeriMapForCopy &id_map);
     // The copy of this range and of the rest of its chain.
     virtual VeriRange *CopyRange(VeriMapForCopy &id_map) const;
@@ -1184,6 +1213,7 @@ protected:
 // new, new [n](init), new obj.
 class VeriNew : public VeriExpression {
 public:
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriNew(const VeriNew &node, VeriMapForCopy &id_map);
     VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
     VeriNew(VeriExpression *size_expr, Array *args);
@@ -1210,6 +1240,8 @@ protected:
 // tagged member [value].
 class VeriTaggedUnion : public VeriExpression {
 public:
+    unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriTaggedUnion(const VeriTaggedUnion &node, VeriMapForCopy &id_map);
     VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
     VeriTaggedUnion(VeriExpression *member, VeriExpression *expr);
@@ -1230,6 +1262,7 @@ protected:
 // expr matches pattern; the pattern's variables live in the owned scope.
 class VeriPatternMatch : public VeriExpression {
 public:
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriPatternMatch(const VeriPatternMatch &node, VeriMapForCopy &id_map);
     VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
     VeriPatternMatch(VeriExpression *left, VeriExpression *pattern, VeriScope *scope);
@@ -1254,6 +1287,7 @@ protected:
 // a &&& b.
 class VeriCondPredicate : public VeriExpression {
 public:
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriCondPredicate(const VeriCondPredicate &node, VeriMapForCopy &id_map);
     VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
     VeriCondPredicate(VeriExpression *left, VeriExpression *right);
@@ -1277,6 +1311,7 @@ protected:
 // Any expression indexed: f(x)[3], {a,b}[1].
 class VeriIndexedExpr : public VeriExpression {
 public:
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriIndexedExpr(const VeriIndexedExpr &node, VeriMapForCopy &id_map);
     VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
     VeriIndexedExpr(VeriExpression *prefix, VeriExpression *index);
@@ -1305,6 +1340,7 @@ protected:
 // [posedge|negedge|edge] expr [iff cond].
 class VeriEventExpression : public VeriExpression {
 public:
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriEventExpression(const VeriEventExpression &node, VeriMapForCopy &id_map);
     VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
     // An edge on $global_clock is a syntax error.
@@ -1340,6 +1376,7 @@ protected:
 // #delay, ##delay, repeat (n) @(...), @(a or b), @*.
 class VeriDelayOrEventControl : public VeriExpression {
 public:
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriDelayOrEventControl(const VeriDelayOrEventControl &node, VeriMapForCopy &id_map);
     VeriDelayOrEventControl *Copy(VeriMapForCopy &id_map) const;
     VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
@@ -1382,6 +1419,7 @@ protected:
 // A terminal of a timing check: [edge [descriptors]] terminal [&&& condition].
 class VeriTimingCheckEvent : public VeriExpression {
 public:
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriTimingCheckEvent(const VeriTimingCheckEvent &node, VeriMapForCopy &id_map);
     VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
     // Takes the terminal, the condition and the descriptor text over; descriptors without
@@ -1409,6 +1447,7 @@ protected:
 // PATHPULSE$ = (reject [, error]).
 class VeriPathPulseVal : public VeriExpression {
 public:
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriPathPulseVal(const VeriPathPulseVal &node, VeriMapForCopy &id_map);
     VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
     VeriPathPulseVal(VeriExpression *reject_limit, VeriExpression *error_limit);
@@ -1428,6 +1467,7 @@ protected:
 // A named connection '.name(actual)'.
 class VeriPortConnect : public VeriExpression {
 public:
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriPortConnect(const VeriPortConnect &node, VeriMapForCopy &id_map);
     VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
     // Takes the formal name string and the actual (may be null) over.
@@ -1455,6 +1495,7 @@ protected:
 // The implicit connection '.name'.
 class VeriDotName : public VeriExpression {
 public:
+    unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
     VeriDotName(const VeriDotName &node, VeriMapForCopy &id_map);
     VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
     explicit VeriDotName(VeriIdRef *name);
@@ -1473,6 +1514,7 @@ protected:
 // belong to their scope; they take the direction, the ANSI mark and the data type.
 class VeriAnsiPortDecl : public VeriExpression {
 public:
+    unsigned ReplaceChildDataType(VeriDataType *old_node, VeriDataType *new_node, unsigned delete_old) override;
     VeriAnsiPortDecl(const VeriAnsiPortDecl &node, VeriMapForCopy &id_map);
     VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
     // Takes the data type and the identifier Array (not the identifiers) over.
@@ -1520,6 +1562,7 @@ protected:
 // and the base of the other written types.
 class VeriDataType : public VeriExpression {
 public:
+    unsigned ReplaceChildRange(VeriRange *old_node, VeriRange *new_node, unsigned delete_old) override;
     VeriDataType(const VeriDataType &node, VeriMapForCopy &id_map);
     // Deep copy; CopyWithNewDecls also makes every member declaration anew.
     virtual VeriDataType *CopyDataType(VeriMapForCopy &id_map) const;
@@ -1620,6 +1663,7 @@ protected:
 // A net declared with a data type: wire logic [3:0]; the type word holds the net type.
 class VeriNetDataType : public VeriDataType {
 public:
+    unsigned ReplaceChildDataType(VeriDataType *old_node, VeriDataType *new_node, unsigned delete_old) override;
     VeriNetDataType(const VeriNetDataType &node, VeriMapForCopy &id_map);
     VeriDataType *CopyDataType(VeriMapForCopy &id_map) const override;
     // Reports a data type on a generic interconnect.
@@ -1664,6 +1708,8 @@ protected:
 // A type named by a (possibly qualified) name: t, pkg::t, cls#(8)::t, intf.mp.
 class VeriTypeRef : public VeriDataType {
 public:
+    unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriTypeRef(const VeriTypeRef &node, VeriMapForCopy &id_map);
     VeriDataType *CopyDataType(VeriMapForCopy &id_map) const override;
     VeriDataType *CopyWithNewDecls(VeriMapForCopy &id_map) const override;
@@ -1732,6 +1778,7 @@ protected:
 // struct/union [packed] [signing] { members } [dimensions].
 class VeriStructUnion : public VeriDataType {
 public:
+    unsigned ReplaceChildModuleItem(VeriModuleItem *old_node, VeriModuleItem *new_node, unsigned delete_old) override;
     VeriStructUnion(const VeriStructUnion &node, VeriMapForCopy &id_map);
     VeriDataType *CopyDataType(VeriMapForCopy &id_map) const override;
     VeriDataType *CopyWithNewDecls(VeriMapForCopy &id_map) const override;
@@ -1779,6 +1826,7 @@ protected:
 // enum [base] { literals } [dimensions].
 class VeriEnum : public VeriDataType {
 public:
+    unsigned ReplaceChildDataType(VeriDataType *old_node, VeriDataType *new_node, unsigned delete_old) override;
     VeriEnum(const VeriEnum &node, VeriMapForCopy &id_map);
     VeriDataType *CopyDataType(VeriMapForCopy &id_map) const override;
     VeriDataType *CopyWithNewDecls(VeriMapForCopy &id_map) const override;
@@ -1824,6 +1872,7 @@ protected:
 // type(expr).
 class VeriTypeOperator : public VeriDataType {
 public:
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriTypeOperator(const VeriTypeOperator &node, VeriMapForCopy &id_map);
     VeriDataType *CopyDataType(VeriMapForCopy &id_map) const override;
     explicit VeriTypeOperator(VeriExpression *expr);
@@ -1894,6 +1943,7 @@ protected:
 // default [sequence].
 class VeriDefaultBinValue : public VeriBinValue {
 public:
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriDefaultBinValue(const VeriDefaultBinValue &node, VeriMapForCopy &id_map);
     VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
     VeriDefaultBinValue(int sequence_token, VeriExpression *iff_expr);
@@ -1910,6 +1960,7 @@ protected:
 // { v, [a:b] } [with (filter)], or an expression without braces.
 class VeriOpenRangeBinValue : public VeriBinValue {
 public:
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriOpenRangeBinValue(const VeriOpenRangeBinValue &node, VeriMapForCopy &id_map);
     VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
     VeriOpenRangeBinValue(Array *value_ranges, VeriExpression *iff_expr, VeriExpression *with_expr);
@@ -1932,6 +1983,7 @@ protected:
 // The select expression of a cross bin.
 class VeriSelectBinValue : public VeriBinValue {
 public:
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriSelectBinValue(const VeriSelectBinValue &node, VeriMapForCopy &id_map);
     VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
     VeriSelectBinValue(VeriExpression *select_expr, VeriExpression *iff_expr);
@@ -1948,6 +2000,7 @@ protected:
 // ( a => b ), ( c => d ).
 class VeriTransBinValue : public VeriBinValue {
 public:
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriTransBinValue(const VeriTransBinValue &node, VeriMapForCopy &id_map);
     VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
     VeriTransBinValue(Array *trans_list, VeriExpression *iff_expr);
@@ -1964,6 +2017,7 @@ protected:
 // One transition ( a => b => c ).
 class VeriTransSet : public VeriExpression {
 public:
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriTransSet(const VeriTransSet &node, VeriMapForCopy &id_map);
     VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
     explicit VeriTransSet(Array *range_lists);
@@ -1981,6 +2035,7 @@ protected:
 // One step of a transition: values [* n], [-> n], [= n].
 class VeriTransRangeList : public VeriExpression {
 public:
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriTransRangeList(const VeriTransRangeList &node, VeriMapForCopy &id_map);
     VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
     VeriTransRangeList(Array *values, VeriExpression *repetition);
@@ -2000,6 +2055,7 @@ protected:
 // binsof( expr ) [intersect { values }].
 class VeriSelectCondition : public VeriExpression {
 public:
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriSelectCondition(const VeriSelectCondition &node, VeriMapForCopy &id_map);
     VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
     VeriSelectCondition(VeriExpression *bins_expr, Array *intersect_list);
@@ -2020,6 +2076,7 @@ protected:
 // { constraint items }.
 class VeriConstraintSet : public VeriExpression {
 public:
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriConstraintSet(const VeriConstraintSet &node, VeriMapForCopy &id_map);
     VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
     explicit VeriConstraintSet(Array *constraints);
@@ -2037,6 +2094,7 @@ protected:
 // solve a, b before c, d.
 class VeriSolveBefore : public VeriExpression {
 public:
+    unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
     VeriSolveBefore(const VeriSolveBefore &node, VeriMapForCopy &id_map);
     VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
     VeriSolveBefore(Array *solve_list, Array *before_list);
@@ -2074,6 +2132,7 @@ protected:
 // call with (expr), call with [range].
 class VeriWithExpr : public VeriWith {
 public:
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriWithExpr(const VeriWithExpr &node, VeriMapForCopy &id_map);
     VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
     VeriWithExpr(VeriExpression *left, VeriExpression *with_expr);
@@ -2090,6 +2149,7 @@ protected:
 // obj.randomize() with (a, b) { constraints }.
 class VeriInlineConstraint : public VeriWith {
 public:
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriInlineConstraint(const VeriInlineConstraint &node, VeriMapForCopy &id_map);
     VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
     // Reports every element of the identifier list that is not a plain identifier.
@@ -2116,6 +2176,8 @@ protected:
 // foreach (arr[i, j]) constraint.
 class VeriForeachOperator : public VeriExpression {
 public:
+    unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriForeachOperator(const VeriForeachOperator &node, VeriMapForCopy &id_map);
     VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
     // Takes the name, the loop-variable Array (not the variables), the constraint and the

@@ -302,6 +302,8 @@ private:
 
 class VeriVariable : public VeriIdDef {
 public:
+    unsigned ReplaceChildRange(VeriRange *old_node, VeriRange *new_node, unsigned delete_old) override;
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriVariable(const VeriVariable &old, VeriMapForCopy &id_map, unsigned copy_decl_parts, const char *name);
     VeriIdDef *CopyId(VeriMapForCopy &id_map, unsigned copy_decl_parts) const override;
     VeriIdDef *CopyWithName(const char *name, VeriMapForCopy &id_map) const override;
@@ -540,6 +542,7 @@ protected:
 
 class VeriNamedPort : public VeriVariable {
 public:
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriNamedPort(const VeriNamedPort &old, VeriMapForCopy &id_map, unsigned copy_decl_parts, const char *name);
     VeriIdDef *CopyId(VeriMapForCopy &id_map, unsigned copy_decl_parts) const override;
     VeriIdDef *CopyWithName(const char *name, VeriMapForCopy &id_map) const override;
@@ -633,6 +636,9 @@ protected:
 
 class VeriParamId : public VeriIdDef {
 public:
+    unsigned ReplaceChildRange(VeriRange *old_node, VeriRange *new_node, unsigned delete_old) override;
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
+    unsigned ReplaceChildAmsRangeConstraint(VeriAmsRangeConstraint *old_node, VeriAmsRangeConstraint *new_node, unsigned delete_old) override;
     VeriParamId(const VeriParamId &old, VeriMapForCopy &id_map, unsigned copy_decl_parts, const char *name);
     VeriIdDef *CopyId(VeriMapForCopy &id_map, unsigned copy_decl_parts) const override;
     VeriIdDef *CopyWithName(const char *name, VeriMapForCopy &id_map) const override;
@@ -871,6 +877,8 @@ protected:
 
 class VeriInstId : public VeriIdDef {
 public:
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
+    unsigned ReplaceChildRange(VeriRange *old_node, VeriRange *new_node, unsigned delete_old) override;
     VeriInstId(const VeriInstId &old, VeriMapForCopy &id_map, unsigned copy_decl_parts, const char *name);
     VeriIdDef *CopyId(VeriMapForCopy &id_map, unsigned copy_decl_parts) const override;
     VeriIdDef *CopyWithName(const char *name, VeriMapForCopy &id_map) const override;
@@ -1086,6 +1094,7 @@ protected:
 
 class VeriCovgOptionId : public VeriIdDef {
 public:
+    unsigned ReplaceChildDataType(VeriDataType *old_node, VeriDataType *new_node, unsigned delete_old) override;
     VeriCovgOptionId(const VeriCovgOptionId &old, VeriMapForCopy &id_map, unsigned copy_decl_parts, const char *name);
     VeriIdDef *CopyId(VeriMapForCopy &id_map, unsigned copy_decl_parts) const override;
     VeriIdDef *CopyWithName(const char *name, VeriMapForCopy &id_map) const override;
@@ -1106,6 +1115,8 @@ protected:
 
 class VeriPatternId : public VeriIdDef {
 public:
+    unsigned ReplaceChildDataType(VeriDataType *old_node, VeriDataType *new_node, unsigned delete_old) override;
+    unsigned ReplaceChildRange(VeriRange *old_node, VeriRange *new_node, unsigned delete_old) override;
     VeriPatternId(const VeriPatternId &old, VeriMapForCopy &id_map, unsigned copy_decl_parts, const char *name);
     VeriIdDef *CopyId(VeriMapForCopy &id_map, unsigned copy_decl_parts) const override;
     VeriIdDef *CopyWithName(const char *name, VeriMapForCopy &id_map) const override;
@@ -1137,6 +1148,7 @@ template <class T> inline T VeriProtoZero() { return T(); }
 // Stands for an identifier bound later (modport items).
 class VeriPrototypeId : public VeriIdDef {
 public:
+    unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
     VeriPrototypeId(const VeriPrototypeId &old, VeriMapForCopy &id_map, unsigned copy_decl_parts, const char *name);
     VeriIdDef *CopyId(VeriMapForCopy &id_map, unsigned copy_decl_parts) const override;
     VeriIdDef *CopyWithName(const char *name, VeriMapForCopy &id_map) const override;

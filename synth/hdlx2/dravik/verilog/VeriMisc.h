@@ -19,6 +19,8 @@ class VeriModule;
 // One name = value of an attribute instance.
 class VeriAttributeSpec : public VeriTreeNode {
 public:
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
+    unsigned ReplaceChildTreeNode(VeriTreeNode *old_node, VeriTreeNode *new_node, unsigned delete_old) override;
     VeriAttributeSpec(const VeriAttributeSpec &node, VeriMapForCopy &id_map);
     virtual VeriAttributeSpec *Copy(VeriMapForCopy &id_map) const;
     // Takes the name node and the value over; a null value becomes the literal 1 without
@@ -56,6 +58,8 @@ protected:
 // allowed, in insertion order.
 class VeriAttributeInstance : public VeriTreeNode {
 public:
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
+    unsigned ReplaceChildTreeNode(VeriTreeNode *old_node, VeriTreeNode *new_node, unsigned delete_old) override;
     VeriAttributeInstance(const VeriAttributeInstance &node, VeriMapForCopy &id_map);
     virtual VeriAttributeInstance *Copy(VeriMapForCopy &id_map) const;
     // One spec of that name and value (null value: the literal 1).
@@ -98,6 +102,8 @@ protected:
 
 class VeriCaseItem : public VeriTreeNode {
 public:
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
+    unsigned ReplaceChildStatement(VeriStatement *old_node, VeriStatement *new_node, unsigned delete_old) override;
     VeriCaseItem(const VeriCaseItem &node, VeriMapForCopy &id_map);
     // Takes the conditions (null or empty for 'default'), the statement and the scope over.
     VeriCaseItem(Array *conditions, VeriStatement *stmt, VeriScope *scope = nullptr);
@@ -120,6 +126,7 @@ protected:
 // An item of a property 'case'.
 class VeriCaseOperatorItem : public VeriTreeNode {
 public:
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriCaseOperatorItem(const VeriCaseOperatorItem &node, VeriMapForCopy &id_map);
     VeriCaseOperatorItem(Array *conditions, VeriExpression *property_expr);
     ~VeriCaseOperatorItem() override;
@@ -138,6 +145,8 @@ protected:
 // A branch of a case generate, with the generate scope of its item.
 class VeriGenerateCaseItem : public VeriTreeNode {
 public:
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
+    unsigned ReplaceChildModuleItem(VeriModuleItem *old_node, VeriModuleItem *new_node, unsigned delete_old) override;
     VeriGenerateCaseItem(const VeriGenerateCaseItem &node, VeriMapForCopy &id_map);
     VeriGenerateCaseItem(Array *conditions, VeriModuleItem *item, VeriScope *scope);
     ~VeriGenerateCaseItem() override;
@@ -160,6 +169,7 @@ protected:
 // A direction entry of a clocking block with its skew.
 class VeriClockingDirection : public VeriTreeNode {
 public:
+    unsigned ReplaceChildDelayOrEventControl(VeriDelayOrEventControl *old_node, VeriDelayOrEventControl *new_node, unsigned delete_old) override;
     VeriClockingDirection(const VeriClockingDirection &node, VeriMapForCopy &id_map);
     VeriClockingDirection *Copy(VeriMapForCopy &id_map) const;
     VeriClockingDirection(unsigned direction, unsigned edge, VeriDelayOrEventControl *control);
@@ -201,6 +211,7 @@ protected:
 // A specify path description.
 class VeriPath : public VeriTreeNode {
 public:
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriPath(const VeriPath &node, VeriMapForCopy &id_map);
     VeriPath(unsigned edge, Array *in_terminals, unsigned polarity, unsigned path_token, Array *out_terminals,
              unsigned data_polarity, VeriExpression *data_source);
@@ -230,6 +241,7 @@ protected:
 // The target and value of a continuous assign, a procedural assign or a force.
 class VeriNetRegAssign : public VeriTreeNode {
 public:
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriNetRegAssign(const VeriNetRegAssign &node, VeriMapForCopy &id_map);
     VeriNetRegAssign *Copy(VeriMapForCopy &id_map) const;
     VeriNetRegAssign(VeriExpression *lval, VeriExpression *val);
@@ -247,6 +259,8 @@ protected:
 
 class VeriDefParamAssign : public VeriTreeNode {
 public:
+    unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriDefParamAssign(const VeriDefParamAssign &node, VeriMapForCopy &id_map);
     // The path keeps its last part a plain name even when it is spelled like a method.
     VeriDefParamAssign(VeriName *lval, VeriExpression *val);
@@ -266,6 +280,8 @@ protected:
 
 class VeriUseClause : public VeriTreeNode {
 public:
+    unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriUseClause(const VeriUseClause &node, VeriMapForCopy &id_map);
     virtual VeriUseClause *Copy(VeriMapForCopy &id_map) const;
     // Only named (or open) parameter values are allowed; '#()' leaves an empty Array.
@@ -330,6 +346,8 @@ public:
 
 class VeriCellConfig : public VeriConfigRule {
 public:
+    unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
+    unsigned ReplaceChildUseClause(VeriUseClause *old_node, VeriUseClause *new_node, unsigned delete_old) override;
     VeriCellConfig(const VeriCellConfig &node, VeriMapForCopy &id_map);
     VeriConfigRule *Copy(VeriMapForCopy &id_map) const override;
     VeriCellConfig(VeriName *cell_name, Array *liblist);
@@ -350,6 +368,8 @@ protected:
 
 class VeriInstanceConfig : public VeriConfigRule {
 public:
+    unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
+    unsigned ReplaceChildUseClause(VeriUseClause *old_node, VeriUseClause *new_node, unsigned delete_old) override;
     VeriInstanceConfig(const VeriInstanceConfig &node, VeriMapForCopy &id_map);
     VeriConfigRule *Copy(VeriMapForCopy &id_map) const override;
     VeriInstanceConfig(VeriName *inst_name, Array *liblist);
@@ -374,6 +394,9 @@ protected:
 // One production of a randsequence; it records itself in its identifier.
 class VeriProduction : public VeriTreeNode {
 public:
+    unsigned ReplaceChildDataType(VeriDataType *old_node, VeriDataType *new_node, unsigned delete_old) override;
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
+    unsigned ReplaceChildProductionItem(VeriProductionItem *old_node, VeriProductionItem *new_node, unsigned delete_old) override;
     VeriProduction(const VeriProduction &node, VeriMapForCopy &id_map);
     VeriProduction(VeriDataType *data_type, VeriIdDef *id, Array *ports, Array *rules, VeriScope *scope);
     explicit VeriProduction(VeriIdDef *id) : VeriProduction(nullptr, id, nullptr, nullptr, nullptr) {}
@@ -405,6 +428,8 @@ protected:
 // One rule of a production.
 class VeriProductionItem : public VeriTreeNode {
 public:
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
+    unsigned ReplaceChildStatement(VeriStatement *old_node, VeriStatement *new_node, unsigned delete_old) override;
     VeriProductionItem(const VeriProductionItem &node, VeriMapForCopy &id_map);
     VeriProductionItem(unsigned is_rand_join, VeriExpression *rand_join_expr, Array *items);
     ~VeriProductionItem() override;

@@ -11,6 +11,8 @@ class Set;
 
 class VeriModule : public VeriModuleItem {
 public:
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
+    unsigned ReplaceChildModuleItem(VeriModuleItem *old_node, VeriModuleItem *new_node, unsigned delete_old) override;
     VeriModule(const VeriModule &node, VeriMapForCopy &id_map);
     // Deep copy of the unit (the dialect it was analysed in is in force meanwhile).
     virtual VeriModule *CopyUnit(VeriMapForCopy &id_map) const;

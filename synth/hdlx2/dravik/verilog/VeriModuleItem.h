@@ -269,6 +269,8 @@ protected:
 // A data declaration: variables, parameters, typedefs, ports, genvars, nettypes.
 class VeriDataDecl : public VeriModuleItem {
 public:
+    unsigned ReplaceChildDataType(VeriDataType *old_node, VeriDataType *new_node, unsigned delete_old) override;
+    unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
     VeriDataDecl(const VeriDataDecl &node, VeriMapForCopy &id_map);
     VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
     Array *CopyDeclWithNewIds(VeriMapForCopy &id_map) const override;
@@ -317,6 +319,8 @@ protected:
 
 class VeriNetDecl : public VeriDataDecl {
 public:
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
+    unsigned ReplaceChildStrength(VeriStrength *old_node, VeriStrength *new_node, unsigned delete_old) override;
     VeriNetDecl(const VeriNetDecl &node, VeriMapForCopy &id_map);
     VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
     Array *CopyDeclWithNewIds(VeriMapForCopy &id_map) const override;
@@ -341,6 +345,7 @@ protected:
 
 class VeriClockingSigDecl : public VeriDataDecl {
 public:
+    unsigned ReplaceChildClockingDirection(VeriClockingDirection *old_node, VeriClockingDirection *new_node, unsigned delete_old) override;
     VeriClockingSigDecl(const VeriClockingSigDecl &node, VeriMapForCopy &id_map);
     VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
     VeriClockingSigDecl(VeriClockingDirection *direction, VeriClockingDirection *output_direction, Array *ids);
@@ -412,6 +417,11 @@ protected:
 
 class VeriFunctionDecl : public VeriSubprogramDecl {
 public:
+    unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
+    unsigned ReplaceChildDataType(VeriDataType *old_node, VeriDataType *new_node, unsigned delete_old) override;
+    unsigned ReplaceChildStatement(VeriStatement *old_node, VeriStatement *new_node, unsigned delete_old) override;
+    unsigned ReplaceChildModuleItem(VeriModuleItem *old_node, VeriModuleItem *new_node, unsigned delete_old) override;
+    unsigned ReplaceChildAnsiPortDecl(VeriAnsiPortDecl *old_node, VeriAnsiPortDecl *new_node, unsigned delete_old) override;
     VeriFunctionDecl(const VeriFunctionDecl &node, VeriMapForCopy &id_map);
     VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
     VeriFunctionDecl(unsigned is_analog, unsigned lifetime, VeriDataType *return_type, VeriName *name,
@@ -488,6 +498,10 @@ protected:
 
 class VeriTaskDecl : public VeriSubprogramDecl {
 public:
+    unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
+    unsigned ReplaceChildStatement(VeriStatement *old_node, VeriStatement *new_node, unsigned delete_old) override;
+    unsigned ReplaceChildModuleItem(VeriModuleItem *old_node, VeriModuleItem *new_node, unsigned delete_old) override;
+    unsigned ReplaceChildAnsiPortDecl(VeriAnsiPortDecl *old_node, VeriAnsiPortDecl *new_node, unsigned delete_old) override;
     VeriTaskDecl(const VeriTaskDecl &node, VeriMapForCopy &id_map);
     VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
     VeriTaskDecl(unsigned lifetime, VeriIdDef *task_id, Array *ansi_io_list, Array *decls, Array *stmts,
@@ -563,6 +577,7 @@ protected:
 
 class VeriLetDecl : public VeriAssertionDecl {
 public:
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriLetDecl(const VeriLetDecl &node, VeriMapForCopy &id_map);
     VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
     VeriLetDecl(VeriIdDef *id, Array *ansi_io_list, VeriExpression *expr, VeriScope *scope);
@@ -579,6 +594,8 @@ protected:
 
 class VeriPropertyDecl : public VeriAssertionDecl {
 public:
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
+    unsigned ReplaceChildModuleItem(VeriModuleItem *old_node, VeriModuleItem *new_node, unsigned delete_old) override;
     VeriPropertyDecl(const VeriPropertyDecl &node, VeriMapForCopy &id_map);
     VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
     VeriPropertyDecl(VeriIdDef *id, Array *ansi_io_list, Array *decls, VeriExpression *spec, VeriScope *scope);
@@ -629,6 +646,7 @@ public:
 // 'import pkg::name, ...' and 'export pkg::name, ...' (null items: export *::*).
 class VeriImportDecl : public VeriModuleItem {
 public:
+    unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
     VeriImportDecl(const VeriImportDecl &node, VeriMapForCopy &id_map);
     VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
     explicit VeriImportDecl(Array *items);
@@ -645,6 +663,7 @@ protected:
 
 class VeriExportDecl : public VeriModuleItem {
 public:
+    unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
     VeriExportDecl(const VeriExportDecl &node, VeriMapForCopy &id_map);
     VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
     explicit VeriExportDecl(Array *items);
@@ -661,6 +680,7 @@ protected:
 
 class VeriDefParam : public VeriModuleItem {
 public:
+    unsigned ReplaceChildDefParamAssign(VeriDefParamAssign *old_node, VeriDefParamAssign *new_node, unsigned delete_old) override;
     VeriDefParam(const VeriDefParam &node, VeriMapForCopy &id_map);
     VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
     explicit VeriDefParam(Array *defparam_assigns);
@@ -678,6 +698,7 @@ protected:
 // 'timeunit 1ns / 1ps;' and 'timeprecision 1ps;'.
 class VeriTimeUnit : public VeriModuleItem {
 public:
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriTimeUnit(const VeriTimeUnit &node, VeriMapForCopy &id_map);
     VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
     VeriTimeUnit(unsigned type, VeriExpression *literal, VeriExpression *precision);
@@ -699,6 +720,7 @@ protected:
 
 class VeriNetAlias : public VeriModuleItem {
 public:
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriNetAlias(const VeriNetAlias &node, VeriMapForCopy &id_map);
     VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
     VeriNetAlias(VeriExpression *left, Array *members);
@@ -717,6 +739,9 @@ protected:
 
 class VeriContinuousAssign : public VeriModuleItem {
 public:
+    unsigned ReplaceChildStrength(VeriStrength *old_node, VeriStrength *new_node, unsigned delete_old) override;
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
+    unsigned ReplaceChildNetRegAssign(VeriNetRegAssign *old_node, VeriNetRegAssign *new_node, unsigned delete_old) override;
     VeriContinuousAssign(const VeriContinuousAssign &node, VeriMapForCopy &id_map);
     VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
     VeriContinuousAssign(VeriStrength *strength, Array *delay, Array *net_assigns);
@@ -736,6 +761,7 @@ protected:
 
 class VeriAlwaysConstruct : public VeriModuleItem {
 public:
+    unsigned ReplaceChildStatement(VeriStatement *old_node, VeriStatement *new_node, unsigned delete_old) override;
     VeriAlwaysConstruct(const VeriAlwaysConstruct &node, VeriMapForCopy &id_map);
     VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
     // The kind (always_comb, always_latch, always_ff) is set afterwards as a qualifier.
@@ -755,6 +781,7 @@ protected:
 
 class VeriInitialConstruct : public VeriModuleItem {
 public:
+    unsigned ReplaceChildStatement(VeriStatement *old_node, VeriStatement *new_node, unsigned delete_old) override;
     VeriInitialConstruct(const VeriInitialConstruct &node, VeriMapForCopy &id_map);
     VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
     explicit VeriInitialConstruct(VeriStatement *stmt);
@@ -777,6 +804,10 @@ protected:
 
 class VeriModuleInstantiation : public VeriModuleItem {
 public:
+    unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
+    unsigned ReplaceChildStrength(VeriStrength *old_node, VeriStrength *new_node, unsigned delete_old) override;
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
+    unsigned ReplaceChildInstId(VeriInstId *old_node, VeriInstId *new_node, unsigned delete_old) override;
     VeriModuleInstantiation(const VeriModuleInstantiation &node, VeriMapForCopy &id_map);
     VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
     // Takes the name text, the strength, the parameter values and the instances over.
@@ -817,6 +848,9 @@ protected:
 
 class VeriGateInstantiation : public VeriModuleItem {
 public:
+    unsigned ReplaceChildStrength(VeriStrength *old_node, VeriStrength *new_node, unsigned delete_old) override;
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
+    unsigned ReplaceChildInstId(VeriInstId *old_node, VeriInstId *new_node, unsigned delete_old) override;
     VeriGateInstantiation(const VeriGateInstantiation &node, VeriMapForCopy &id_map);
     VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
     VeriGateInstantiation(unsigned inst_type, VeriStrength *strength, Array *delay, Array *insts);
@@ -844,6 +878,7 @@ protected:
 // 'generate ... endgenerate'.
 class VeriGenerateConstruct : public VeriModuleItem {
 public:
+    unsigned ReplaceChildModuleItem(VeriModuleItem *old_node, VeriModuleItem *new_node, unsigned delete_old) override;
     VeriGenerateConstruct(const VeriGenerateConstruct &node, VeriMapForCopy &id_map);
     VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
     explicit VeriGenerateConstruct(Array *items);
@@ -866,6 +901,8 @@ protected:
 // 'if (cond) ... else ...' generate; else-if chains are deleted in a loop.
 class VeriGenerateConditional : public VeriModuleItem {
 public:
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
+    unsigned ReplaceChildModuleItem(VeriModuleItem *old_node, VeriModuleItem *new_node, unsigned delete_old) override;
     VeriGenerateConditional(const VeriGenerateConditional &node, VeriMapForCopy &id_map);
     VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
     VeriGenerateConditional(VeriExpression *if_expr, VeriModuleItem *then_item, VeriModuleItem *else_item,
@@ -894,6 +931,8 @@ protected:
 
 class VeriGenerateCase : public VeriModuleItem {
 public:
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
+    unsigned ReplaceChildGenerateCaseItem(VeriGenerateCaseItem *old_node, VeriGenerateCaseItem *new_node, unsigned delete_old) override;
     VeriGenerateCase(const VeriGenerateCase &node, VeriMapForCopy &id_map);
     VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
     VeriGenerateCase(unsigned case_style, VeriExpression *cond, Array *case_items);
@@ -917,6 +956,8 @@ protected:
 
 class VeriGenerateFor : public VeriModuleItem {
 public:
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
+    unsigned ReplaceChildModuleItem(VeriModuleItem *old_node, VeriModuleItem *new_node, unsigned delete_old) override;
     VeriGenerateFor(const VeriGenerateFor &node, VeriMapForCopy &id_map);
     VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
     // A body of one unlabelled generate block is dissolved into the loop.
@@ -953,6 +994,7 @@ protected:
 
 class VeriGenerateBlock : public VeriModuleItem {
 public:
+    unsigned ReplaceChildModuleItem(VeriModuleItem *old_node, VeriModuleItem *new_node, unsigned delete_old) override;
     VeriGenerateBlock(const VeriGenerateBlock &node, VeriMapForCopy &id_map);
     VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
     VeriGenerateBlock(VeriIdDef *block_id, Array *items, VeriScope *scope);
@@ -986,6 +1028,8 @@ protected:
 // 'bind target : instances instantiation;' or 'bind instance instantiation;'.
 class VeriBindDirective : public VeriModuleItem {
 public:
+    unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
+    unsigned ReplaceChildModuleItem(VeriModuleItem *old_node, VeriModuleItem *new_node, unsigned delete_old) override;
     VeriBindDirective(const VeriBindDirective &node, VeriMapForCopy &id_map);
     VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
     VeriBindDirective(char *target_mod_name, Array *target_inst_list, VeriModuleItem *instantiation,
@@ -1017,6 +1061,8 @@ protected:
 
 class VeriClass : public VeriModuleItem {
 public:
+    unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
+    unsigned ReplaceChildModuleItem(VeriModuleItem *old_node, VeriModuleItem *new_node, unsigned delete_old) override;
     VeriClass(const VeriClass &node, VeriMapForCopy &id_map);
     VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
     VeriModuleItem *CopyWithName(const char *name, VeriMapForCopy &id_map, unsigned add_copied_obj) override;
@@ -1087,6 +1133,8 @@ class VeriCoverageSpec;
 
 class VeriCovergroup : public VeriModuleItem {
 public:
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
+    unsigned ReplaceChildModuleItem(VeriModuleItem *old_node, VeriModuleItem *new_node, unsigned delete_old) override;
     VeriCovergroup(const VeriCovergroup &node, VeriMapForCopy &id_map);
     VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
     VeriCovergroup(VeriIdDef *id, Array *port_decls, VeriExpression *event, VeriFunctionDecl *sample_func,
@@ -1122,6 +1170,9 @@ protected:
 // A coverpoint or a cross.
 class VeriCoverageSpec : public VeriModuleItem {
 public:
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
+    unsigned ReplaceChildDataType(VeriDataType *old_node, VeriDataType *new_node, unsigned delete_old) override;
+    unsigned ReplaceChildModuleItem(VeriModuleItem *old_node, VeriModuleItem *new_node, unsigned delete_old) override;
     VeriCoverageSpec(const VeriCoverageSpec &node, VeriMapForCopy &id_map);
     VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
     VeriCoverageSpec(unsigned type, VeriIdDef *label, Array *point_list, VeriExpression *iff_expr, Array *bins,
@@ -1160,6 +1211,8 @@ protected:
 
 class VeriCoverageOption : public VeriModuleItem {
 public:
+    unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriCoverageOption(const VeriCoverageOption &node, VeriMapForCopy &id_map);
     VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
     VeriCoverageOption(VeriExpression *option, VeriExpression *value);
@@ -1198,6 +1251,8 @@ protected:
 
 class VeriClockingDecl : public VeriModuleItem {
 public:
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
+    unsigned ReplaceChildModuleItem(VeriModuleItem *old_node, VeriModuleItem *new_node, unsigned delete_old) override;
     VeriClockingDecl(const VeriClockingDecl &node, VeriMapForCopy &id_map);
     VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
     VeriClockingDecl(VeriIdDef *id, VeriExpression *clocking_event, Array *clocking_items, VeriScope *scope);
@@ -1222,6 +1277,8 @@ protected:
 
 class VeriConstraintDecl : public VeriModuleItem {
 public:
+    unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriConstraintDecl(const VeriConstraintDecl &node, VeriMapForCopy &id_map);
     VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
     // The scope is not owned.
@@ -1246,6 +1303,7 @@ protected:
 
 class VeriModport : public VeriModuleItem {
 public:
+    unsigned ReplaceChildModportDecl(VeriModportDecl *old_node, VeriModportDecl *new_node, unsigned delete_old) override;
     VeriModport(const VeriModport &node, VeriMapForCopy &id_map);
     VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
     explicit VeriModport(Array *modport_decls);
@@ -1262,6 +1320,7 @@ protected:
 
 class VeriModportDecl : public VeriModuleItem {
 public:
+    unsigned ReplaceChildModuleItem(VeriModuleItem *old_node, VeriModuleItem *new_node, unsigned delete_old) override;
     VeriModportDecl(const VeriModportDecl &node, VeriMapForCopy &id_map);
     VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
     VeriModportDecl(VeriIdDef *id, Array *modport_port_decls, VeriScope *scope);
@@ -1286,6 +1345,7 @@ protected:
 
 class VeriDefaultDisableIff : public VeriModuleItem {
 public:
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriDefaultDisableIff(const VeriDefaultDisableIff &node, VeriMapForCopy &id_map);
     VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
     explicit VeriDefaultDisableIff(VeriExpression *expr);
@@ -1301,6 +1361,8 @@ protected:
 
 class VeriOperatorBinding : public VeriModuleItem {
 public:
+    unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
+    unsigned ReplaceChildDataType(VeriDataType *old_node, VeriDataType *new_node, unsigned delete_old) override;
     VeriOperatorBinding(const VeriOperatorBinding &node, VeriMapForCopy &id_map);
     VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
     VeriOperatorBinding(VeriIdDef *id, VeriDataType *data_type, VeriName *func_name, Array *formal_types);
@@ -1325,6 +1387,7 @@ protected:
 
 class VeriSpecifyBlock : public VeriModuleItem {
 public:
+    unsigned ReplaceChildModuleItem(VeriModuleItem *old_node, VeriModuleItem *new_node, unsigned delete_old) override;
     VeriSpecifyBlock(const VeriSpecifyBlock &node, VeriMapForCopy &id_map);
     VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
     VeriSpecifyBlock(Array *specify_items, VeriScope *scope);
@@ -1342,6 +1405,8 @@ protected:
 
 class VeriPathDecl : public VeriModuleItem {
 public:
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
+    unsigned ReplaceChildPath(VeriPath *old_node, VeriPath *new_node, unsigned delete_old) override;
     VeriPathDecl(const VeriPathDecl &node, VeriMapForCopy &id_map);
     VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
     VeriPathDecl(unsigned ifnone, VeriExpression *cond, VeriPath *path, Array *delay);
@@ -1364,6 +1429,7 @@ protected:
 // A system timing check ($setup, $hold ...); declares implicit nets for its events.
 class VeriSystemTimingCheck : public VeriModuleItem {
 public:
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriSystemTimingCheck(const VeriSystemTimingCheck &node, VeriMapForCopy &id_map);
     VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
     VeriSystemTimingCheck(char *task_name, Array *args);
@@ -1383,6 +1449,7 @@ protected:
 
 class VeriPulseControl : public VeriModuleItem {
 public:
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriPulseControl(const VeriPulseControl &node, VeriMapForCopy &id_map);
     VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
     VeriPulseControl(unsigned pulse_control_style, Array *path_list);

@@ -76,6 +76,8 @@ protected:
 
 class VeriBlockingAssign : public VeriStatement {
 public:
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
+    unsigned ReplaceChildDelayOrEventControl(VeriDelayOrEventControl *old_node, VeriDelayOrEventControl *new_node, unsigned delete_old) override;
     VeriBlockingAssign(const VeriBlockingAssign &node, VeriMapForCopy &id_map);
     VeriStatement *CopyStmt(VeriMapForCopy &id_map) const override;
     // Operator 0 is the plain '=' (413); a prefix ++/-- has no target.
@@ -99,6 +101,8 @@ protected:
 
 class VeriNonBlockingAssign : public VeriStatement {
 public:
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
+    unsigned ReplaceChildDelayOrEventControl(VeriDelayOrEventControl *old_node, VeriDelayOrEventControl *new_node, unsigned delete_old) override;
     VeriNonBlockingAssign(const VeriNonBlockingAssign &node, VeriMapForCopy &id_map);
     VeriStatement *CopyStmt(VeriMapForCopy &id_map) const override;
     VeriNonBlockingAssign(VeriExpression *lval, VeriDelayOrEventControl *control, VeriExpression *val);
@@ -120,6 +124,7 @@ protected:
 // The genvar assignment of a generate-for header.
 class VeriGenVarAssign : public VeriStatement {
 public:
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriGenVarAssign(const VeriGenVarAssign &node, VeriMapForCopy &id_map);
     VeriStatement *CopyStmt(VeriMapForCopy &id_map) const override;
     VeriGenVarAssign(char *name, VeriExpression *value, unsigned oper_type);
@@ -145,6 +150,7 @@ protected:
 // Procedural continuous 'assign' and 'force'.
 class VeriAssign : public VeriStatement {
 public:
+    unsigned ReplaceChildNetRegAssign(VeriNetRegAssign *old_node, VeriNetRegAssign *new_node, unsigned delete_old) override;
     VeriAssign(const VeriAssign &node, VeriMapForCopy &id_map);
     VeriStatement *CopyStmt(VeriMapForCopy &id_map) const override;
     explicit VeriAssign(VeriNetRegAssign *assign);
@@ -171,6 +177,7 @@ public:
 // 'deassign' and 'release'.
 class VeriDeAssign : public VeriStatement {
 public:
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriDeAssign(const VeriDeAssign &node, VeriMapForCopy &id_map);
     VeriStatement *CopyStmt(VeriMapForCopy &id_map) const override;
     explicit VeriDeAssign(VeriExpression *lval);
@@ -199,6 +206,8 @@ public:
 // A task call, or a void function or method call used as a statement.
 class VeriTaskEnable : public VeriStatement {
 public:
+    unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriTaskEnable(const VeriTaskEnable &node, VeriMapForCopy &id_map);
     VeriStatement *CopyStmt(VeriMapForCopy &id_map) const override;
     VeriTaskEnable(VeriName *task_name, Array *args);
@@ -223,6 +232,7 @@ protected:
 
 class VeriSystemTaskEnable : public VeriStatement {
 public:
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriSystemTaskEnable(const VeriSystemTaskEnable &node, VeriMapForCopy &id_map);
     VeriStatement *CopyStmt(VeriMapForCopy &id_map) const override;
     VeriSystemTaskEnable(char *name, Array *args);
@@ -251,6 +261,8 @@ protected:
 
 class VeriDelayControlStatement : public VeriStatement {
 public:
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
+    unsigned ReplaceChildStatement(VeriStatement *old_node, VeriStatement *new_node, unsigned delete_old) override;
     VeriDelayControlStatement(const VeriDelayControlStatement &node, VeriMapForCopy &id_map);
     VeriStatement *CopyStmt(VeriMapForCopy &id_map) const override;
     VeriDelayControlStatement(VeriExpression *delay, VeriStatement *stmt);
@@ -273,6 +285,8 @@ protected:
 
 class VeriEventControlStatement : public VeriStatement {
 public:
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
+    unsigned ReplaceChildStatement(VeriStatement *old_node, VeriStatement *new_node, unsigned delete_old) override;
     VeriEventControlStatement(const VeriEventControlStatement &node, VeriMapForCopy &id_map);
     VeriStatement *CopyStmt(VeriMapForCopy &id_map) const override;
     // An empty, non-null event Array stands for '@*'.
@@ -295,6 +309,8 @@ protected:
 
 class VeriEventTrigger : public VeriStatement {
 public:
+    unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
+    unsigned ReplaceChildDelayOrEventControl(VeriDelayOrEventControl *old_node, VeriDelayOrEventControl *new_node, unsigned delete_old) override;
     VeriEventTrigger(const VeriEventTrigger &node, VeriMapForCopy &id_map);
     VeriStatement *CopyStmt(VeriMapForCopy &id_map) const override;
     VeriEventTrigger(unsigned trigger_type, VeriName *event_name, VeriDelayOrEventControl *control);
@@ -317,6 +333,8 @@ protected:
 
 class VeriConditionalStatement : public VeriStatement {
 public:
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
+    unsigned ReplaceChildStatement(VeriStatement *old_node, VeriStatement *new_node, unsigned delete_old) override;
     VeriConditionalStatement(const VeriConditionalStatement &node, VeriMapForCopy &id_map);
     // The node, its condition and then-part without the else part (an else-if chain copy).
     VeriConditionalStatement(const VeriConditionalStatement &node, VeriMapForCopy &id_map, unsigned without_else);
@@ -339,6 +357,8 @@ protected:
 
 class VeriCaseStatement : public VeriStatement {
 public:
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
+    unsigned ReplaceChildCaseItem(VeriCaseItem *old_node, VeriCaseItem *new_node, unsigned delete_old) override;
     VeriCaseStatement(const VeriCaseStatement &node, VeriMapForCopy &id_map);
     VeriStatement *CopyStmt(VeriMapForCopy &id_map) const override;
     VeriCaseStatement(unsigned case_style, VeriExpression *cond, Array *case_items);
@@ -372,6 +392,7 @@ protected:
 // Every loop declares " loop_label" and " continue_label" in its scope, once.
 class VeriLoop : public VeriStatement {
 public:
+    unsigned ReplaceChildStatement(VeriStatement *old_node, VeriStatement *new_node, unsigned delete_old) override;
     VeriLoop(const VeriLoop &node, VeriMapForCopy &id_map);
     ~VeriLoop() override;
     void Accept(VeriVisitor &visitor) override;
@@ -398,6 +419,7 @@ public:
 // Repeat count, while or do-while condition.
 class VeriConditionLoop : public VeriLoop {
 public:
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriConditionLoop(const VeriConditionLoop &node, VeriMapForCopy &id_map);
     ~VeriConditionLoop() override;
     VeriExpression *GetCondition() const { return _cond; }
@@ -442,6 +464,8 @@ public:
 
 class VeriFor : public VeriLoop {
 public:
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
+    unsigned ReplaceChildModuleItem(VeriModuleItem *old_node, VeriModuleItem *new_node, unsigned delete_old) override;
     VeriFor(const VeriFor &node, VeriMapForCopy &id_map);
     VeriStatement *CopyStmt(VeriMapForCopy &id_map) const override;
     VeriFor(Array *initials, VeriExpression *cond, Array *reps, VeriStatement *stmt, VeriScope *scope);
@@ -462,6 +486,7 @@ protected:
 
 class VeriForeach : public VeriLoop {
 public:
+    unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
     VeriForeach(const VeriForeach &node, VeriMapForCopy &id_map);
     VeriStatement *CopyStmt(VeriMapForCopy &id_map) const override;
     // The loop variables belong to the scope; only the Array is taken over.
@@ -484,6 +509,8 @@ protected:
 
 class VeriWait : public VeriStatement {
 public:
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
+    unsigned ReplaceChildStatement(VeriStatement *old_node, VeriStatement *new_node, unsigned delete_old) override;
     VeriWait(const VeriWait &node, VeriMapForCopy &id_map);
     VeriStatement *CopyStmt(VeriMapForCopy &id_map) const override;
     VeriWait(VeriExpression *cond, VeriStatement *stmt);
@@ -501,6 +528,8 @@ protected:
 
 class VeriWaitOrder : public VeriStatement {
 public:
+    unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
+    unsigned ReplaceChildStatement(VeriStatement *old_node, VeriStatement *new_node, unsigned delete_old) override;
     VeriWaitOrder(const VeriWaitOrder &node, VeriMapForCopy &id_map);
     VeriStatement *CopyStmt(VeriMapForCopy &id_map) const override;
     VeriWaitOrder(Array *events, VeriStatement *then_stmt, VeriStatement *else_stmt);
@@ -521,6 +550,7 @@ protected:
 // 'disable name' ('disable fork' has no name).
 class VeriDisable : public VeriStatement {
 public:
+    unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
     VeriDisable(const VeriDisable &node, VeriMapForCopy &id_map);
     VeriStatement *CopyStmt(VeriMapForCopy &id_map) const override;
     explicit VeriDisable(VeriName *task_block_name);
@@ -537,6 +567,8 @@ protected:
 // begin ... end.
 class VeriSeqBlock : public VeriStatement {
 public:
+    unsigned ReplaceChildModuleItem(VeriModuleItem *old_node, VeriModuleItem *new_node, unsigned delete_old) override;
+    unsigned ReplaceChildStatement(VeriStatement *old_node, VeriStatement *new_node, unsigned delete_old) override;
     VeriSeqBlock(const VeriSeqBlock &node, VeriMapForCopy &id_map);
     VeriStatement *CopyStmt(VeriMapForCopy &id_map) const override;
     VeriSeqBlock(VeriIdDef *block_id, Array *decl_items, Array *stmts, VeriScope *scope);
@@ -602,6 +634,8 @@ public:
 
 class VeriAssertion : public VeriStatement {
 public:
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
+    unsigned ReplaceChildStatement(VeriStatement *old_node, VeriStatement *new_node, unsigned delete_old) override;
     VeriAssertion(const VeriAssertion &node, VeriMapForCopy &id_map);
     VeriStatement *CopyStmt(VeriMapForCopy &id_map) const override;
     // A property type of 'final' (528) is an immediate, deferred assertion.
@@ -654,6 +688,7 @@ protected:
 // return, break, continue.
 class VeriJumpStatement : public VeriStatement {
 public:
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriJumpStatement(const VeriJumpStatement &node, VeriMapForCopy &id_map);
     VeriStatement *CopyStmt(VeriMapForCopy &id_map) const override;
     VeriJumpStatement(unsigned jump_token, VeriExpression *expr);
@@ -675,6 +710,8 @@ protected:
 // A checker instantiation inside procedural code.
 class VeriSequentialInstantiation : public VeriStatement {
 public:
+    unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
+    unsigned ReplaceChildInstId(VeriInstId *old_node, VeriInstId *new_node, unsigned delete_old) override;
     VeriSequentialInstantiation(const VeriSequentialInstantiation &node, VeriMapForCopy &id_map);
     VeriStatement *CopyStmt(VeriMapForCopy &id_map) const override;
     VeriSequentialInstantiation(VeriName *unit_name, VeriIdDef *first, Array *more_insts);
@@ -720,6 +757,8 @@ protected:
 
 class VeriArrayMethodCall : public VeriWithStmt {
 public:
+    unsigned ReplaceChildStatement(VeriStatement *old_node, VeriStatement *new_node, unsigned delete_old) override;
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriArrayMethodCall(const VeriArrayMethodCall &node, VeriMapForCopy &id_map);
     VeriStatement *CopyStmt(VeriMapForCopy &id_map) const override;
     VeriArrayMethodCall(VeriStatement *left, VeriExpression *with_expr);
@@ -737,6 +776,8 @@ protected:
 // 'randomize(...) with {...}' as a statement.
 class VeriInlineConstraintStmt : public VeriWithStmt {
 public:
+    unsigned ReplaceChildStatement(VeriStatement *old_node, VeriStatement *new_node, unsigned delete_old) override;
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriInlineConstraintStmt(const VeriInlineConstraintStmt &node, VeriMapForCopy &id_map);
     VeriStatement *CopyStmt(VeriMapForCopy &id_map) const override;
     VeriInlineConstraintStmt(VeriStatement *left, Array *constraint_block);
@@ -762,6 +803,8 @@ protected:
 
 class VeriRandsequence : public VeriStatement {
 public:
+    unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
+    unsigned ReplaceChildProduction(VeriProduction *old_node, VeriProduction *new_node, unsigned delete_old) override;
     VeriRandsequence(const VeriRandsequence &node, VeriMapForCopy &id_map);
     VeriStatement *CopyStmt(VeriMapForCopy &id_map) const override;
     VeriRandsequence(VeriName *start_prod, Array *productions, VeriScope *scope);
@@ -782,6 +825,8 @@ protected:
 // The '{ ... }' code block of a production rule.
 class VeriCodeBlock : public VeriStatement {
 public:
+    unsigned ReplaceChildModuleItem(VeriModuleItem *old_node, VeriModuleItem *new_node, unsigned delete_old) override;
+    unsigned ReplaceChildStatement(VeriStatement *old_node, VeriStatement *new_node, unsigned delete_old) override;
     VeriCodeBlock(const VeriCodeBlock &node, VeriMapForCopy &id_map);
     VeriStatement *CopyStmt(VeriMapForCopy &id_map) const override;
     VeriCodeBlock(Array *decl_items, Array *stmts, VeriScope *scope);
