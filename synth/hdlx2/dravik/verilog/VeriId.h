@@ -21,6 +21,9 @@ class VeriVariable;
 
 class VeriIdDef : public VeriTreeNode {
 public:
+    // Adds a connection by formal name (null: positional) to an instance; the actual is
+    // taken over when added. 1 when added (VeriReplace.cpp).
+    virtual unsigned AddPortConnect(const char * /*formal*/, VeriExpression * /*actual*/, VeriScope * /*scope*/) { return 0; }
     VeriIdDef(const VeriIdDef &old, VeriMapForCopy &id_map, const char *name);
     // ---- Tree copy (VeriCopy_Ids.cpp) ----
     // A new identifier of the same class (CopyId keeps the name; CopyWithName takes a copy
@@ -877,6 +880,7 @@ protected:
 
 class VeriInstId : public VeriIdDef {
 public:
+    unsigned AddPortConnect(const char *formal, VeriExpression *actual, VeriScope *scope) override;
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     unsigned ReplaceChildRange(VeriRange *old_node, VeriRange *new_node, unsigned delete_old) override;
     VeriInstId(const VeriInstId &old, VeriMapForCopy &id_map, unsigned copy_decl_parts, const char *name);

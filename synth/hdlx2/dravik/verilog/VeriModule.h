@@ -11,6 +11,9 @@ class Set;
 
 class VeriModule : public VeriModuleItem {
 public:
+    VeriIdDef *AddPort(const char *name, unsigned dir, VeriDataType *data_type, VeriExpression *port_expr, unsigned prepend) override;
+    unsigned RemovePort(const char *name) override;
+    unsigned ReplaceModuleItemWithList(VeriModuleItem *old_item, Array *new_items) override;
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     unsigned ReplaceChildModuleItem(VeriModuleItem *old_node, VeriModuleItem *new_node, unsigned delete_old) override;
     VeriModule(const VeriModule &node, VeriMapForCopy &id_map);

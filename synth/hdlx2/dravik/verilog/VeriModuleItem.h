@@ -24,6 +24,15 @@ class VeriModule;
 
 class VeriModuleItem : public VeriTreeNode {
 public:
+    // ---- Tree editing (VeriReplace.cpp) ----
+    // Adds a port (name copied; the data type and port expression taken over) and answers
+    // its identifier, or null; prepend makes it the first port.
+    virtual VeriIdDef *AddPort(const char *name, unsigned dir, VeriDataType *data_type, VeriExpression *port_expr, unsigned prepend);
+    // Removes the port, its declaration and its identifier; 1 when removed.
+    virtual unsigned RemovePort(const char *name);
+    // Puts the items of the list (taken over) after the old item's place, which becomes
+    // null, and deletes the old item; a null list only deletes it. 1 when replaced.
+    virtual unsigned ReplaceModuleItemWithList(VeriModuleItem *old_item, Array *new_items);
     VeriModuleItem(const VeriModuleItem &node, VeriMapForCopy &id_map);
     // Deep copy of the item; every concrete item class has its own.
     virtual VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const;
@@ -878,6 +887,7 @@ protected:
 // 'generate ... endgenerate'.
 class VeriGenerateConstruct : public VeriModuleItem {
 public:
+    unsigned ReplaceModuleItemWithList(VeriModuleItem *old_item, Array *new_items) override;
     unsigned ReplaceChildModuleItem(VeriModuleItem *old_node, VeriModuleItem *new_node, unsigned delete_old) override;
     VeriGenerateConstruct(const VeriGenerateConstruct &node, VeriMapForCopy &id_map);
     VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
@@ -994,6 +1004,7 @@ protected:
 
 class VeriGenerateBlock : public VeriModuleItem {
 public:
+    unsigned ReplaceModuleItemWithList(VeriModuleItem *old_item, Array *new_items) override;
     unsigned ReplaceChildModuleItem(VeriModuleItem *old_node, VeriModuleItem *new_node, unsigned delete_old) override;
     VeriGenerateBlock(const VeriGenerateBlock &node, VeriMapForCopy &id_map);
     VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
