@@ -151,6 +151,7 @@ void veri_yacc::StampLineInStartingMode(VeriTreeNode *node, const VeriParseLocat
 void veri_yacc::StartParse(unsigned use_compilation_unit, const char *unit_name)
 {
     _resolve_references = 1;
+    ResetSequenceNesting();
     class_depth = 0;
     _in_subprogram_header = 0;
     _in_property_header = 0;

@@ -407,6 +407,8 @@ public:
     // lvalue <= ##delay value, and ##delay statement.
     static VeriStatement *MakeClockingDrive(VeriExpression *lvalue, VeriExpression *delay, VeriExpression *value);
     static VeriStatement *MakeCycleDelayStatement(VeriExpression *delay, VeriStatement *stmt);
+    // Forgets the nesting depths kept for the operator nodes of the last parse.
+    static void ResetSequenceNesting();
 
     // ---- Expressions and names (veri_yacc_exprs.cpp) ----
     static VeriExpression *MakeNumber(int value);

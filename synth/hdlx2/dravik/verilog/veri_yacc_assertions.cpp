@@ -3,6 +3,7 @@
 #include "veri_yacc.h"
 
 #include "Array.h"
+#include "Map.h"
 #include "Strings.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
@@ -128,15 +129,133 @@ VeriStatement *veri_yacc::MakeConcurrentAssertion(unsigned keyword, unsigned sec
     return assertion;
 }
 
+// ---- Nesting bound of property and sequence expressions ----
+//
+// Every later walk of a property or sequence recurses into its operands, except down the
+// left spine of a chain of one operator class (a ##1 b ##1 ..., a or b or ...), which is
+// walked in a loop. So the nesting that remains is bounded as the nodes are built: the depth
+// of each operator node that has one of 2 or more is kept beside the tree for the parse.
+
+namespace {
+
+const unsigned kSequenceNestingLimit = 10000;
+Map *nesting_depths = nullptr;   // node -> depth (2 or more) for this parse
+unsigned nesting_reported = 0;   // the limit is reported once per parse
+
+unsigned IsOperatorNode(const VeriExpression *node)
+{
+    switch (node->GetClassId()) {
+    case ID_VeriBinaryOperator:
+    case ID_VeriUnaryOperator:
+    case ID_VeriSequenceConcat:
+    case ID_VeriClockedSequence:
+    case ID_VeriAssignInSequence:
+    case ID_VeriIfOperator:
+    case ID_VeriCaseOperator:
+        return 1;
+    default: return 0;
+    }
+}
+
+// An operator node counts 1 unless it was kept deeper; anything else counts 0.
+unsigned DepthOf(const VeriTreeNode *node)
+{
+    if (!node) return 0;
+    const VeriExpression *expr = static_cast<const VeriExpression *>(node);
+    if (!IsOperatorNode(expr)) return 0;
+    unsigned long kept = nesting_depths ? (unsigned long)nesting_depths->GetValue(expr) : 0;
+    return kept ? (unsigned)kept : 1;
+}
+
+unsigned Deeper(unsigned depth, const VeriTreeNode *child)
+{
+    unsigned d = DepthOf(child) + 1;
+    return d > depth ? d : depth;
+}
+
+// The node's depth: one more than its deepest operand, where a left operand of the node's
+// own chain class adds nothing.
+unsigned ComputeDepth(const VeriExpression *node)
+{
+    unsigned depth = 1;
+    unsigned class_id = node->GetClassId();
+    switch (class_id) {
+    case ID_VeriBinaryOperator:
+    case ID_VeriSequenceConcat: {
+        const VeriExpression *left = node->GetLeft();
+        if (left && left->GetClassId() == class_id) depth = DepthOf(left);
+        else depth = Deeper(depth, left);
+        depth = Deeper(depth, node->GetRight());
+        if (class_id == ID_VeriSequenceConcat) depth = Deeper(depth, node->GetCycleDelayRange());
+        break;
+    }
+    case ID_VeriClockedSequence:
+        depth = Deeper(Deeper(depth, node->GetArg()), node->GetClockingEvent());
+        break;
+    case ID_VeriUnaryOperator:
+    case ID_VeriAssignInSequence:
+        depth = Deeper(depth, node->GetArg());
+        break;
+    case ID_VeriIfOperator:
+        depth = Deeper(Deeper(Deeper(depth, node->GetCondition()), node->GetThenExpression()),
+                       node->GetElseExpression());
+        break;
+    case ID_VeriCaseOperator: {
+        const Array *items = static_cast<const VeriCaseOperator *>(node)->GetCaseItems();
+        for (unsigned i = 0; items && i < items->Size(); i++) {
+            const VeriCaseOperatorItem *item = static_cast<const VeriCaseOperatorItem *>(items->At(i));
+            if (item) depth = Deeper(depth, item->GetPropertyExpr());
+        }
+        break;
+    }
+    default: break;
+    }
+    return depth;
+}
+
+// The node, or null (and the node deleted) when it nests deeper than the limit.
+VeriExpression *Bounded(VeriExpression *node)
+{
+    if (!node) return nullptr;
+    unsigned depth = ComputeDepth(node);
+    if (depth > kSequenceNestingLimit) {
+        if (!nesting_reported) {
+            node->Error("sequence or property expression nested deeper than %d levels", (int)kSequenceNestingLimit);
+            nesting_reported = 1;
+        }
+        delete node;
+        // What the deleted operands kept names freed nodes now.
+        if (nesting_depths) nesting_depths->Reset();
+        return nullptr;
+    }
+    if (depth >= 2) {
+        if (!nesting_depths) nesting_depths = new Map(POINTER_HASH, 64);
+        nesting_depths->Insert(node, (void *)(unsigned long)depth, 1);
+    } else if (nesting_depths) {
+        // A node made where a deeper one was freed during this parse.
+        nesting_depths->Remove(node);
+    }
+    return node;
+}
+
+} // namespace
+
+void veri_yacc::ResetSequenceNesting()
+{
+    delete nesting_depths;
+    nesting_depths = nullptr;
+    nesting_reported = 0;
+}
+
 // ---- Property and sequence expressions ----
 
 VeriExpression *veri_yacc::MakeDisableIff(VeriExpression *clock, VeriExpression *cond, VeriExpression *prop,
                                           const VeriParseLocation *disable_location)
 {
-    VeriExpression *op = new VeriBinaryOperator(VERI_DISABLE, cond, prop);
+    VeriExpression *op = Bounded(new VeriBinaryOperator(VERI_DISABLE, cond, prop));
     if (!clock) return op;
-    StampLineInStartingMode(op, disable_location);
-    return new VeriClockedSequence(clock, op);
+    if (op) StampLineInStartingMode(op, disable_location);
+    return Bounded(new VeriClockedSequence(clock, op));
 }
 
 VeriExpression *veri_yacc::CheckSequenceDialect(VeriExpression *node)
@@ -155,7 +274,7 @@ VeriExpression *veri_yacc::CheckSequenceDialect(VeriExpression *node)
 
 VeriExpression *veri_yacc::MakeSequenceUnary(unsigned token, VeriExpression *arg)
 {
-    return new VeriUnaryOperator(token, arg);
+    return Bounded(new VeriUnaryOperator(token, arg));
 }
 
 VeriExpression *veri_yacc::MakeSequenceBinary(unsigned token, VeriExpression *left, VeriExpression *right)
@@ -170,13 +289,13 @@ VeriExpression *veri_yacc::MakeSequenceBinary(unsigned token, VeriExpression *le
             // operand, which is taken out first so that no node has two parents.
             VeriExpression *operand = left->GetArg();
             left->SetArg(nullptr);
-            left->SetArg(new VeriBinaryOperator(token, operand, right));
-            return left;
+            left->SetArg(Bounded(new VeriBinaryOperator(token, operand, right)));
+            return Bounded(left);
         }
         break;
     default: break;
     }
-    return new VeriBinaryOperator(token, left, right);
+    return Bounded(new VeriBinaryOperator(token, left, right));
 }
 
 namespace {
@@ -200,7 +319,7 @@ VeriExpression *veri_yacc::MakeShorthandRepetition(VeriExpression *sequence, uns
 {
     VeriExpression *op = new VeriBinaryOperator(VERI_CONSECUTIVE_REPEAT, sequence, ShorthandRange(token));
     CheckShorthand(op, token);
-    return op;
+    return Bounded(op);
 }
 
 VeriExpression *veri_yacc::MakeShorthandDelay(unsigned token)
@@ -212,27 +331,27 @@ VeriExpression *veri_yacc::MakeShorthandDelay(unsigned token)
 
 VeriExpression *veri_yacc::MakeSequenceConcat(VeriExpression *left, VeriExpression *delay, VeriExpression *right)
 {
-    return new VeriSequenceConcat(left, delay, right);
+    return Bounded(new VeriSequenceConcat(left, delay, right));
 }
 
 VeriExpression *veri_yacc::MakeSequenceOrEdge(VeriExpression *left, unsigned edge, VeriExpression *expr)
 {
-    return new VeriBinaryOperator(VERI_OR, left, new VeriEventExpression(edge, expr, nullptr));
+    return Bounded(new VeriBinaryOperator(VERI_OR, left, new VeriEventExpression(edge, expr, nullptr)));
 }
 
 VeriExpression *veri_yacc::MakeClockedSequence(VeriExpression *event, VeriExpression *sequence)
 {
-    return new VeriClockedSequence(event, sequence);
+    return Bounded(new VeriClockedSequence(event, sequence));
 }
 
 VeriExpression *veri_yacc::MakePropertyIf(VeriExpression *cond, VeriExpression *then_prop, VeriExpression *else_prop)
 {
-    return new VeriIfOperator(cond, then_prop, else_prop);
+    return Bounded(new VeriIfOperator(cond, then_prop, else_prop));
 }
 
 VeriExpression *veri_yacc::MakePropertyCase(VeriExpression *cond, Array *items)
 {
-    return new VeriCaseOperator(cond, items);
+    return Bounded(new VeriCaseOperator(cond, items));
 }
 
 VeriTreeNode *veri_yacc::MakePropertyCaseItem(Array *conditions, VeriExpression *prop)
@@ -242,7 +361,7 @@ VeriTreeNode *veri_yacc::MakePropertyCaseItem(Array *conditions, VeriExpression 
 
 VeriExpression *veri_yacc::MakeAssignInSequence(VeriExpression *sequence, Array *items)
 {
-    return new VeriAssignInSequence(sequence, items);
+    return Bounded(new VeriAssignInSequence(sequence, items));
 }
 
 VeriExpression *veri_yacc::MakeSequenceRange(VeriExpression *left, VeriExpression *right)
