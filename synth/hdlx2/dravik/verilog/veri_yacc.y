@@ -644,7 +644,7 @@ void veri_yyerror(const char *message);
 %destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } connect_spec_item connect_insertion opt_connect_attrs connect_resolution list_of_discipline_id ams_port_type extern_function_declaration opt_access_mode extern_func_type direct_c_type opt_list_of_extern_func_args list_of_extern_func_args extern_func_arg opt_id_ref bit_or_reg_type veri_array
 %destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_tf_port_decl_list plain_tf_port_decl_list opt_property_tf_port_decl_list ps_port_decl_list plain_ps_port_decl ps_port_decl list_of_ps_port_ids ps_initial_expr ps_port_type tf_port_decl_list tf_port_decl modport_decl modport_item_list modport_item opt_modport_port_decl_list modport_port_decl_list
 %destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } modport_port_decl modport_clocking_import_port_decl modport_tf_port
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } property_decl_id sequence_decl_id opt_colon
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } property_decl_id sequence_decl_id let_decl_id opt_colon
 %%
 
 /* ==== Start symbol and text fragments ==== */
@@ -1418,15 +1418,15 @@ dist_item
 
 value_range
     : expr
-    | "[" expr ":" expr "]" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
-    | "[" "$" ":" expr "]" { VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
-    | "[" expr ":" "$" "]" { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
-    | "[" "$" ":" "$" "]" { $$ = VeriParseValue(); }
+    | "[" expr ":" expr "]" { $$ = VeriParseValue(); $$.word.node = new VeriRange(E($2), E($4)); }
+    | "[" "$" ":" expr "]" { $$ = VeriParseValue(); $$.word.node = new VeriRange(new VeriDollar(), E($4)); }
+    | "[" expr ":" "$" "]" { $$ = VeriParseValue(); $$.word.node = new VeriRange(E($2), new VeriDollar()); }
+    | "[" "$" ":" "$" "]" { $$ = VeriParseValue(); $$.word.node = new VeriRange(new VeriDollar(), new VeriDollar()); }
     ;
 
 value_range_list
-    : value_range { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
-    | value_range_list "," value_range { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    : value_range { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOf($1.word.node); }
+    | value_range_list "," value_range { $$ = VeriParseValue(); $$.word.array = veri_yacc::Append($1.word.array, $3.word.node); }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed value_range_list */
     ;
 
