@@ -371,7 +371,6 @@ public:
                                            VeriExpression *spec, unsigned has_semi);
     static VeriModuleItem *EndSequenceDecl(void *region, VeriIdDef *id, Array *ports, Array *decls,
                                            VeriExpression *sequence);
-    static void *BeginLetDecl(VeriIdDef *id);
     static VeriModuleItem *EndLetDecl(void *region, VeriIdDef *id, Array *ports, VeriExpression *body);
     static Array *AddLetPortDecl(Array *decls, VeriExpression *decl, Array *attributes, unsigned first,
                                  const VeriParseLocation *attribute_location);

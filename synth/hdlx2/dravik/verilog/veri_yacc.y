@@ -4065,7 +4065,7 @@ package_import_item
 /* ==== Let declarations ==== */
 
 let_declaration
-    : "let" let_decl_id { $2.second = veri_yacc::BeginLetDecl(ID($2)); } opt_let_port_decl_list "=" expr ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::EndLetDecl($2.second, ID($2), $4.word.array, E($6)); $2.second = nullptr; }
+    : "let" let_decl_id { $2.second = veri_yacc::BeginAssertionDecl(ID($2)); } opt_let_port_decl_list "=" expr ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::EndLetDecl($2.second, ID($2), $4.word.array, E($6)); $2.second = nullptr; }
     ;
 
 opt_let_port_decl_list

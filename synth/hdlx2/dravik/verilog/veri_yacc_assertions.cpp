@@ -81,13 +81,6 @@ VeriModuleItem *veri_yacc::QualifyVirtual(VeriModuleItem *decl)
     return decl;
 }
 
-void *veri_yacc::BeginLetDecl(VeriIdDef *id)
-{
-    _in_property_header = 1;
-    VeriScope *scope = id ? OpenScope(id, 0, 0, 0) : OpenScope(nullptr, 1, 0, 0);
-    return OpenRegion(scope, kAssertionDeclRegion);
-}
-
 VeriModuleItem *veri_yacc::EndLetDecl(void *region, VeriIdDef *id, Array *ports, VeriExpression *body)
 {
     VeriScope *scope = CloseBlock(region);
