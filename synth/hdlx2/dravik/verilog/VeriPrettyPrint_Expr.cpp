@@ -263,23 +263,35 @@ void VeriBinaryOperator::PrettyPrint(std::ostream &f, unsigned level) const
 
 void VeriSequenceConcat::PrettyPrint(std::ostream &f, unsigned level) const
 {
-    PrettyPrintPreComments(f, level);
-    if (_parenthesized) f << "(";
-    Node(f, _left, level);
-    f << " " << PrintToken(VERI_CYCLE_DELAY);
-    if (_cycle_delay_range && _cycle_delay_range->IsRange()) {
-        f << "[";
-        _cycle_delay_range->PrettyPrint(f, level);
-        f << "]";
-    } else {
-        f << "(";
-        Node(f, _cycle_delay_range, level);
-        f << ")";
+    // A left-deep chain (a ##1 b ##1 c ...) prints in a loop: the openings of every link
+    // down the left spine, the leftmost operand, then each link's delay and right operand.
+    Array chain(1);
+    const VeriExpression *expr = this;
+    while (expr && expr->GetClassId() == ID_VeriSequenceConcat) {
+        const VeriSequenceConcat *link = static_cast<const VeriSequenceConcat *>(expr);
+        chain.InsertLast(link);
+        link->PrettyPrintPreComments(f, level);
+        if (link->_parenthesized) f << "(";
+        expr = link->_left;
     }
-    f << " ";
-    PrettyPrintPostComments(f, level, 0);
-    Node(f, _right, level);
-    if (_parenthesized) f << ")";
+    Node(f, expr, level);
+    for (unsigned i = chain.Size(); i-- > 0;) {
+        const VeriSequenceConcat *link = static_cast<const VeriSequenceConcat *>(chain.At(i));
+        f << " " << PrintToken(VERI_CYCLE_DELAY);
+        if (link->_cycle_delay_range && link->_cycle_delay_range->IsRange()) {
+            f << "[";
+            link->_cycle_delay_range->PrettyPrint(f, level);
+            f << "]";
+        } else {
+            f << "(";
+            Node(f, link->_cycle_delay_range, level);
+            f << ")";
+        }
+        f << " ";
+        link->PrettyPrintPostComments(f, level, 0);
+        Node(f, link->_right, level);
+        if (link->_parenthesized) f << ")";
+    }
 }
 
 void VeriQuestionColon::PrettyPrint(std::ostream &f, unsigned level) const

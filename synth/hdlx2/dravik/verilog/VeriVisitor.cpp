@@ -1229,12 +1229,64 @@ void VeriVisitor::VisitClockedSequence(VeriClockedSequence &node)
     PostVisitChildren(&node);
 }
 
+namespace {
+
+// 1 when the visitor's VisitSequenceConcat is the default one.
+unsigned VisitsSequenceConcatByDefault(VeriVisitor *visitor)
+{
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+    typedef void (*VisitFunction)(VeriVisitor *, VeriSequenceConcat &);
+    static VeriVisitor plain;
+    return (VisitFunction)(visitor->*(&VeriVisitor::VisitSequenceConcat)) ==
+                   (VisitFunction)(plain.*(&VeriVisitor::VisitSequenceConcat))
+               ? 1
+               : 0;
+#pragma GCC diagnostic pop
+#else
+    (void)visitor;
+    return 0;
+#endif
+}
+
+} // namespace
+
+// A left-deep sequence chain (a ##1 b ##1 c ...) holds one concatenation per term in its
+// left operands. With the default operations it is walked in a loop in the order of the
+// recursive walk: down the left spine the base visits and the first PreVisitChildren hook
+// of each link, the leftmost operand, then back up per link the right operand, the hooks
+// and the cycle delay.
 void VeriVisitor::VisitSequenceConcat(VeriSequenceConcat &node)
 {
-    VisitBinaryOperator(node);
-    PreVisitChildren(&node);
-    TraverseNode(node.GetCycleDelayRange());
-    PostVisitChildren(&node);
+    VeriExpression *left = node.GetLeft();
+    if (!left || left->GetClassId() != ID_VeriSequenceConcat || !WalksOperatorChainsByDefault() ||
+        !VisitsSequenceConcatByDefault(this)) {
+        VisitBinaryOperator(node);
+        PreVisitChildren(&node);
+        TraverseNode(node.GetCycleDelayRange());
+        PostVisitChildren(&node);
+        return;
+    }
+    Array spine(64);
+    VeriSequenceConcat *link = &node;
+    for (;;) {
+        VisitExpression(*link);
+        PreVisitChildren(link);
+        spine.InsertLast(link);
+        left = link->GetLeft();
+        if (!left || left->GetClassId() != ID_VeriSequenceConcat) break;
+        link = static_cast<VeriSequenceConcat *>(left);
+    }
+    TraverseNode(left);
+    for (unsigned i = spine.Size(); i-- > 0;) {
+        link = (VeriSequenceConcat *)spine.At(i);
+        TraverseNode(link->GetRight());
+        PostVisitChildren(link);
+        PreVisitChildren(link);
+        TraverseNode(link->GetCycleDelayRange());
+        PostVisitChildren(link);
+    }
 }
 
 void VeriVisitor::VisitIfOperator(VeriIfOperator &node)

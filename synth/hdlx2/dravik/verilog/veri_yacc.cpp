@@ -51,7 +51,8 @@ VeriStatement *parsed_statement = nullptr;
 struct Region {
     VeriScope *scope;          // the region's scope (null until opened)
     VeriScope *enclosing;      // present before the region
-    unsigned kind;             // 0 block, 1 module-like unit, 2 checker/config unit, 3 class
+    unsigned kind;             // 0 block, 1 module-like unit, 2 checker/config unit, 3 class,
+                               // 4 property, sequence or let header
     unsigned unit_depth, module_depth, class_depth;
     unsigned port_depth, design_depth, label_depth;
     Map *directives;           // compiler directives copied for a unit (owned)
@@ -150,6 +151,7 @@ void veri_yacc::StampLineInStartingMode(VeriTreeNode *node, const VeriParseLocat
 void veri_yacc::StartParse(unsigned use_compilation_unit, const char *unit_name)
 {
     _resolve_references = 1;
+    ResetSequenceNesting();
     class_depth = 0;
     _in_subprogram_header = 0;
     _in_property_header = 0;
@@ -293,6 +295,7 @@ unsigned veri_yacc::DiscardRegion(void *region)
         delete r->scope;
     }
     _resolve_references = 1;
+    if (r->kind == 4) _in_property_header = 0;
     FreeRegion(r);
     if (!regions->Size()) {
         delete regions;

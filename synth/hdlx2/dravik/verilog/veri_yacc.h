@@ -360,6 +360,55 @@ public:
                                                  VeriStatement *fail, unsigned deferred, Array *attributes,
                                                  unsigned has_else);
 
+    // ---- Assertions, properties, sequences and let declarations (veri_yacc_assertions.cpp) ----
+    // A labelled concurrent assertion: the label (the name is taken) declared and set.
+    static VeriStatement *LabelAssertion(char *name, const VeriParseLocation *name_location, VeriStatement *stmt);
+    // Property, sequence and let headers: the declaration's scope (owned by the identifier
+    // when there is one) opened in a region, the property header flag set; the end actions
+    // close both and build the declaration.
+    static void *BeginAssertionDecl(VeriIdDef *id);
+    static VeriModuleItem *EndPropertyDecl(void *region, VeriIdDef *id, Array *ports, Array *decls,
+                                           VeriExpression *spec, unsigned has_semi);
+    static VeriModuleItem *EndSequenceDecl(void *region, VeriIdDef *id, Array *ports, Array *decls,
+                                           VeriExpression *sequence);
+    static VeriModuleItem *EndLetDecl(void *region, VeriIdDef *id, Array *ports, VeriExpression *body);
+    static Array *AddLetPortDecl(Array *decls, VeriExpression *decl, Array *attributes, unsigned first,
+                                 const VeriParseLocation *attribute_location);
+    // A bare formal name joins the last declaration of the list.
+    static Array *ContinueLetPortDecl(Array *decls, VeriIdDef *id);
+    // A "virtual" assertion variable declaration.
+    static VeriModuleItem *QualifyVirtual(VeriModuleItem *decl);
+    // keyword: "assert ", "assume ", "cover ", "restrict " or "expect"; second: the token of
+    // "property ", "final" or "sequence ", or 0.
+    static VeriStatement *MakeConcurrentAssertion(unsigned keyword, unsigned second, VeriExpression *spec,
+                                                  VeriStatement *pass, VeriStatement *fail, Array *attributes);
+    // "disable iff" (cond) prop, under the clock when one is given.
+    static VeriExpression *MakeDisableIff(VeriExpression *clock, VeriExpression *cond, VeriExpression *prop,
+                                          const VeriParseLocation *disable_location);
+    // A sequence or property operator outside SystemVerilog is reported (and kept).
+    static VeriExpression *CheckSequenceDialect(VeriExpression *node);
+    static VeriExpression *MakeSequenceUnary(unsigned token, VeriExpression *arg);
+    // Implications and followed-by operators over a clocked left operand go under its clock.
+    static VeriExpression *MakeSequenceBinary(unsigned token, VeriExpression *left, VeriExpression *right);
+    // s [*] / s [+] (token "*" or "+"), and the cycle delays ##[*] / ##[+].
+    static VeriExpression *MakeShorthandRepetition(VeriExpression *sequence, unsigned token);
+    static VeriExpression *MakeShorthandDelay(unsigned token);
+    static VeriExpression *MakeSequenceConcat(VeriExpression *left, VeriExpression *delay, VeriExpression *right);
+    static VeriExpression *MakeSequenceOrEdge(VeriExpression *left, unsigned edge, VeriExpression *expr);
+    static VeriExpression *MakeClockedSequence(VeriExpression *event, VeriExpression *sequence);
+    static VeriExpression *MakePropertyIf(VeriExpression *cond, VeriExpression *then_prop, VeriExpression *else_prop);
+    static VeriExpression *MakePropertyCase(VeriExpression *cond, Array *items);
+    static VeriTreeNode *MakePropertyCaseItem(Array *conditions, VeriExpression *prop);
+    static VeriExpression *MakeAssignInSequence(VeriExpression *sequence, Array *items);
+    // [left:right] of a repetition, delay or bracketed operand; a null right bound is "$".
+    static VeriExpression *MakeSequenceRange(VeriExpression *left, VeriExpression *right);
+    static VeriExpression *MakeClockingEvent(Array *events);
+    // lvalue <= ##delay value, and ##delay statement.
+    static VeriStatement *MakeClockingDrive(VeriExpression *lvalue, VeriExpression *delay, VeriExpression *value);
+    static VeriStatement *MakeCycleDelayStatement(VeriExpression *delay, VeriStatement *stmt);
+    // Forgets the nesting depths kept for the operator nodes of the last parse.
+    static void ResetSequenceNesting();
+
     // ---- Expressions and names (veri_yacc_exprs.cpp) ----
     static VeriExpression *MakeNumber(int value);
     static VeriExpression *MakeBasedNumber(int size, char *base, char *digits);

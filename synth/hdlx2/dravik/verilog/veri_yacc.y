@@ -644,7 +644,7 @@ void veri_yyerror(const char *message);
 %destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } connect_spec_item connect_insertion opt_connect_attrs connect_resolution list_of_discipline_id ams_port_type extern_function_declaration opt_access_mode extern_func_type direct_c_type opt_list_of_extern_func_args list_of_extern_func_args extern_func_arg opt_id_ref bit_or_reg_type veri_array
 %destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_tf_port_decl_list plain_tf_port_decl_list opt_property_tf_port_decl_list ps_port_decl_list plain_ps_port_decl ps_port_decl list_of_ps_port_ids ps_initial_expr ps_port_type tf_port_decl_list tf_port_decl modport_decl modport_item_list modport_item opt_modport_port_decl_list modport_port_decl_list
 %destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } modport_port_decl modport_clocking_import_port_decl modport_tf_port
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } property_decl_id sequence_decl_id opt_colon
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } property_decl_id sequence_decl_id let_decl_id opt_colon
 %%
 
 /* ==== Start symbol and text fragments ==== */
@@ -1418,15 +1418,15 @@ dist_item
 
 value_range
     : expr
-    | "[" expr ":" expr "]" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
-    | "[" "$" ":" expr "]" { VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
-    | "[" expr ":" "$" "]" { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
-    | "[" "$" ":" "$" "]" { $$ = VeriParseValue(); }
+    | "[" expr ":" expr "]" { $$ = VeriParseValue(); $$.word.node = new VeriRange(E($2), E($4)); }
+    | "[" "$" ":" expr "]" { $$ = VeriParseValue(); $$.word.node = new VeriRange(new VeriDollar(), E($4)); }
+    | "[" expr ":" "$" "]" { $$ = VeriParseValue(); $$.word.node = new VeriRange(E($2), new VeriDollar()); }
+    | "[" "$" ":" "$" "]" { $$ = VeriParseValue(); $$.word.node = new VeriRange(new VeriDollar(), new VeriDollar()); }
     ;
 
 value_range_list
-    : value_range { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
-    | value_range_list "," value_range { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    : value_range { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOf($1.word.node); }
+    | value_range_list "," value_range { $$ = VeriParseValue(); $$.word.array = veri_yacc::Append($1.word.array, $3.word.node); }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed value_range_list */
     ;
 
@@ -2165,7 +2165,7 @@ named_task_proto
 
 concurrent_assertion_item
     : assert_cover_property_statement
-    | "<identifier>" ":" assert_cover_property_statement { VeriParserEngine::DeleteNode($3.word.node); Strings::free($1.word.str); $$ = VeriParseValue(); }
+    | "<identifier>" ":" assert_cover_property_statement { $$ = VeriParseValue(); $$.word.node = veri_yacc::LabelAssertion($1.word.str, &@1, STMT($3)); }
     | concurrent_assertion_item_decl
     ;
 
@@ -2176,26 +2176,26 @@ concurrent_assertion_item_decl
     ;
 
 property_decl
-    : "property " property_decl_id { $2.second = veri_yacc::OpenRegion(veri_yacc::OpenScope(nullptr, 1, 0, 0), 0); veri_yacc::_in_property_header = 1; } opt_property_tf_port_decl_list ";" assertion_variable_decl_list property_spec opt_semi "endproperty" { VeriParserEngine::DeleteNodeArray($4.word.array); VeriParserEngine::DeleteNodeArray($6.word.array); VeriParserEngine::DeleteNode($7.word.node); veri_yacc::_in_property_header = 0; veri_yacc::DiscardRegion($2.second); $2.second = nullptr; $$ = VeriParseValue(); }
+    : "property " property_decl_id { $2.second = veri_yacc::BeginAssertionDecl(ID($2)); } opt_property_tf_port_decl_list ";" assertion_variable_decl_list property_spec opt_semi "endproperty" { $$ = VeriParseValue(); $$.word.node = veri_yacc::EndPropertyDecl($2.second, ID($2), $4.word.array, $6.word.array, E($7), (unsigned)$8.word.num); $2.second = nullptr; }
     ;
 
 sequence_decl
-    : "sequence " sequence_decl_id { $2.second = veri_yacc::OpenRegion(veri_yacc::OpenScope(nullptr, 1, 0, 0), 0); veri_yacc::_in_property_header = 1; } opt_property_tf_port_decl_list ";" assertion_variable_decl_list sequence_expr ";" "endsequence" { VeriParserEngine::DeleteNodeArray($4.word.array); VeriParserEngine::DeleteNodeArray($6.word.array); VeriParserEngine::DeleteNode($7.word.node); veri_yacc::_in_property_header = 0; veri_yacc::DiscardRegion($2.second); $2.second = nullptr; $$ = VeriParseValue(); }
+    : "sequence " sequence_decl_id { $2.second = veri_yacc::BeginAssertionDecl(ID($2)); } opt_property_tf_port_decl_list ";" assertion_variable_decl_list sequence_expr ";" "endsequence" { $$ = VeriParseValue(); $$.word.node = veri_yacc::EndSequenceDecl($2.second, ID($2), $4.word.array, $6.word.array, E($7)); $2.second = nullptr; }
     ;
 
 assert_cover_property_statement
-    : "assert " property_final "(" property_spec ")" attr_inst ";" { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNodeArray($6.word.array); $$ = VeriParseValue(); }
-    | "assert " property_final "(" property_spec ")" statement_wo_end_comment { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
-    | "assert " property_final "(" property_spec ")" statement_wo_end_comment "else" statement_or_null { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeleteNode($8.word.node); $$ = VeriParseValue(); }
-    | "assert " property_final "(" property_spec ")" "else" statement_or_null { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($7.word.node); $$ = VeriParseValue(); }
-    | "cover " property_final "(" property_spec ")" statement_or_null { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
-    | "assume " property_final "(" property_spec ")" attr_inst ";" { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNodeArray($6.word.array); $$ = VeriParseValue(); }
-    | "assume " property_final "(" property_spec ")" statement_wo_end_comment { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
-    | "assume " property_final "(" property_spec ")" statement_wo_end_comment "else" statement_or_null { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeleteNode($8.word.node); $$ = VeriParseValue(); }
-    | "assume " property_final "(" property_spec ")" "else" statement_or_null { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($7.word.node); $$ = VeriParseValue(); }
+    : "assert " property_final "(" property_spec ")" attr_inst ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeConcurrentAssertion(VERI_ASSERT, (unsigned)$2.word.num, E($4), nullptr, nullptr, $6.word.array); }
+    | "assert " property_final "(" property_spec ")" statement_wo_end_comment { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeConcurrentAssertion(VERI_ASSERT, (unsigned)$2.word.num, E($4), STMT($6), nullptr, nullptr); }
+    | "assert " property_final "(" property_spec ")" statement_wo_end_comment "else" statement_or_null { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeConcurrentAssertion(VERI_ASSERT, (unsigned)$2.word.num, E($4), STMT($6), STMT($8), nullptr); }
+    | "assert " property_final "(" property_spec ")" "else" statement_or_null { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeConcurrentAssertion(VERI_ASSERT, (unsigned)$2.word.num, E($4), nullptr, STMT($7), nullptr); }
+    | "cover " property_final "(" property_spec ")" statement_or_null { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeConcurrentAssertion(VERI_COVER, (unsigned)$2.word.num, E($4), STMT($6), nullptr, nullptr); }
+    | "assume " property_final "(" property_spec ")" attr_inst ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeConcurrentAssertion(VERI_ASSUME, (unsigned)$2.word.num, E($4), nullptr, nullptr, $6.word.array); }
+    | "assume " property_final "(" property_spec ")" statement_wo_end_comment { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeConcurrentAssertion(VERI_ASSUME, (unsigned)$2.word.num, E($4), STMT($6), nullptr, nullptr); }
+    | "assume " property_final "(" property_spec ")" statement_wo_end_comment "else" statement_or_null { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeConcurrentAssertion(VERI_ASSUME, (unsigned)$2.word.num, E($4), STMT($6), STMT($8), nullptr); }
+    | "assume " property_final "(" property_spec ")" "else" statement_or_null { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeConcurrentAssertion(VERI_ASSUME, (unsigned)$2.word.num, E($4), nullptr, STMT($7), nullptr); }
     | deferred_assertion
-    | "cover " "sequence " "(" sequence_spec ")" statement_or_null { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
-    | "restrict " "property " "(" property_spec ")" ";" { VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    | "cover " "sequence " "(" sequence_spec ")" statement_or_null { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeConcurrentAssertion(VERI_COVER, VERI_SEQUENCE, E($4), STMT($6), nullptr, nullptr); }
+    | "restrict " "property " "(" property_spec ")" ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeConcurrentAssertion(VERI_RESTRICT, VERI_PROPERTY, E($4), nullptr, nullptr, nullptr); }
     ;
 
 property_final
@@ -2204,10 +2204,10 @@ property_final
     ;
 
 expect_property_statement
-    : "expect" "(" property_spec ")" attr_inst ";" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($5.word.array); $$ = VeriParseValue(); }
-    | "expect" "(" property_spec ")" statement_wo_end_comment { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
-    | "expect" "(" property_spec ")" statement_wo_end_comment "else" statement_or_null { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($7.word.node); $$ = VeriParseValue(); }
-    | "expect" "(" property_spec ")" "else" statement_or_null { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
+    : "expect" "(" property_spec ")" attr_inst ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeConcurrentAssertion(VERI_EXPECT, 0, E($3), nullptr, nullptr, $5.word.array); }
+    | "expect" "(" property_spec ")" statement_wo_end_comment { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeConcurrentAssertion(VERI_EXPECT, 0, E($3), STMT($5), nullptr, nullptr); }
+    | "expect" "(" property_spec ")" statement_wo_end_comment "else" statement_or_null { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeConcurrentAssertion(VERI_EXPECT, 0, E($3), STMT($5), STMT($7), nullptr); }
+    | "expect" "(" property_spec ")" "else" statement_or_null { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeConcurrentAssertion(VERI_EXPECT, 0, E($3), nullptr, STMT($6), nullptr); }
     ;
 
 property_spec
@@ -2216,8 +2216,8 @@ property_spec
     ;
 
 disable_iff_property_expr
-    : "disable" "iff" "(" expression_or_dist ")" property_expr { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
-    | clocking_event "disable" "iff" "(" expression_or_dist ")" property_expr { VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($7.word.node); $$ = $1; }
+    : "disable" "iff" "(" expression_or_dist ")" property_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeDisableIff(nullptr, E($4), E($6), &@1); }
+    | clocking_event "disable" "iff" "(" expression_or_dist ")" property_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeDisableIff(E($1), E($5), E($7), &@2); }
     ;
 
 expression_or_dist
@@ -2230,77 +2230,77 @@ property_expr
 
 sequence_spec
     : sequence_expr
-    | "disable" "iff" "(" expression_or_dist ")" sequence_expr { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
-    | clocking_event "disable" "iff" "(" expression_or_dist ")" sequence_expr { VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($7.word.node); $$ = $1; }
+    | "disable" "iff" "(" expression_or_dist ")" sequence_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeDisableIff(nullptr, E($4), E($6), &@1); }
+    | clocking_event "disable" "iff" "(" expression_or_dist ")" sequence_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeDisableIff(E($1), E($5), E($7), &@2); }
     ;
 
 sequence_expr
     : mintypmax_expr
-    | sequence_expr_wo_expr
+    | sequence_expr_wo_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::CheckSequenceDialect(E($1)); }
     ;
 
 sequence_expr_wo_expr
-    : "(" sequence_expr ")" { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
-    | "not" sequence_expr { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
-    | sequence_expr "|-> " sequence_expr { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
-    | sequence_expr "|=> " sequence_expr { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
-    | "if" "(" expression_or_dist ")" sequence_expr { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); } %prec veri_no_else
-    | "if" "(" expression_or_dist ")" sequence_expr "else" sequence_expr { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($7.word.node); $$ = VeriParseValue(); }
-    | "case" "(" expression_or_dist ")" property_case_item_list "endcase" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($5.word.array); $$ = VeriParseValue(); }
-    | cycle_delay_range sequence_expr { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; } %prec "##"
-    | sequence_expr cycle_delay_range sequence_expr { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = $1; } %prec "##"
-    | "(" sequence_expr "," func_blocking_assignment_list ")" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); $$ = VeriParseValue(); }
-    | sequence_expr "[* " const_or_range_expr "]" { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
-    | expr "[*=" const_or_range_expr "]" { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
-    | expr "[*->" const_or_range_expr "]" { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
-    | sequence_expr "[*]"
-    | sequence_expr "[+]"
-    | sequence_expr "or" sequence_expr { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
-    | sequence_expr "or" edge_id expr { VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
-    | sequence_expr "intersect" sequence_expr { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
-    | sequence_expr "and" sequence_expr { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
-    | "first_match" "(" sequence_expr ")" { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
-    | expr "throughout" sequence_expr { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
-    | sequence_expr "within " sequence_expr { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
-    | clocking_event sequence_expr { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; } %prec VERI_CLOCKING_EVENT
-    | sequence_expr "#-#" sequence_expr { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
-    | sequence_expr "#=#" sequence_expr { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
-    | abort_properties "(" expression_or_dist ")" sequence_expr { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); } %prec "accept_on"
-    | "s_nexttime" sequence_expr { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
-    | "nexttime" sequence_expr { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
-    | "s_nexttime" bracket_expr sequence_expr { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
-    | "nexttime" bracket_expr sequence_expr { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
-    | sequence_expr "iff" sequence_expr { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
-    | sequence_expr "implies" sequence_expr { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
-    | sequence_expr "until " sequence_expr { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
-    | sequence_expr "s_until" sequence_expr { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
-    | sequence_expr "until_with" sequence_expr { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
-    | sequence_expr "s_until_with" sequence_expr { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
-    | "eventually" bracket_range_expr sequence_expr { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
-    | "s_eventually" sequence_expr { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
-    | "s_eventually" bracket_range_expr sequence_expr { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
-    | "s_eventually" bracket_range_dollar sequence_expr { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
-    | "always " sequence_expr { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
-    | "always " bracket_range_expr sequence_expr { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
-    | "always " bracket_range_dollar sequence_expr { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
-    | "s_always" bracket_range_expr sequence_expr { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
-    | "strong " "(" sequence_expr ")" { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
-    | "weak" "(" sequence_expr ")" { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    : "(" sequence_expr ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeParenthesized(E($2)); }
+    | "not" sequence_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSequenceUnary((unsigned)$1.word.num, E($2)); }
+    | sequence_expr "|-> " sequence_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSequenceBinary((unsigned)$2.word.num, E($1), E($3)); }
+    | sequence_expr "|=> " sequence_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSequenceBinary((unsigned)$2.word.num, E($1), E($3)); }
+    | "if" "(" expression_or_dist ")" sequence_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakePropertyIf(E($3), E($5), nullptr); } %prec veri_no_else
+    | "if" "(" expression_or_dist ")" sequence_expr "else" sequence_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakePropertyIf(E($3), E($5), E($7)); }
+    | "case" "(" expression_or_dist ")" property_case_item_list "endcase" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakePropertyCase(E($3), $5.word.array); }
+    | cycle_delay_range sequence_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSequenceConcat(nullptr, E($1), E($2)); } %prec "##"
+    | sequence_expr cycle_delay_range sequence_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSequenceConcat(E($1), E($2), E($3)); } %prec "##"
+    | "(" sequence_expr "," func_blocking_assignment_list ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeAssignInSequence(E($2), $4.word.array); }
+    | sequence_expr "[* " const_or_range_expr "]" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSequenceBinary((unsigned)$2.word.num, E($1), E($3)); }
+    | expr "[*=" const_or_range_expr "]" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSequenceBinary((unsigned)$2.word.num, E($1), E($3)); }
+    | expr "[*->" const_or_range_expr "]" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSequenceBinary((unsigned)$2.word.num, E($1), E($3)); }
+    | sequence_expr "[*]" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeShorthandRepetition(E($1), VERI_MUL); }
+    | sequence_expr "[+]" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeShorthandRepetition(E($1), VERI_PLUS); }
+    | sequence_expr "or" sequence_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSequenceBinary((unsigned)$2.word.num, E($1), E($3)); }
+    | sequence_expr "or" edge_id expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSequenceOrEdge(E($1), (unsigned)$3.word.num, E($4)); }
+    | sequence_expr "intersect" sequence_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSequenceBinary((unsigned)$2.word.num, E($1), E($3)); }
+    | sequence_expr "and" sequence_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSequenceBinary((unsigned)$2.word.num, E($1), E($3)); }
+    | "first_match" "(" sequence_expr ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSequenceUnary((unsigned)$1.word.num, E($3)); }
+    | expr "throughout" sequence_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSequenceBinary((unsigned)$2.word.num, E($1), E($3)); }
+    | sequence_expr "within " sequence_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSequenceBinary((unsigned)$2.word.num, E($1), E($3)); }
+    | clocking_event sequence_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeClockedSequence(E($1), E($2)); } %prec VERI_CLOCKING_EVENT
+    | sequence_expr "#-#" sequence_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSequenceBinary((unsigned)$2.word.num, E($1), E($3)); }
+    | sequence_expr "#=#" sequence_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSequenceBinary((unsigned)$2.word.num, E($1), E($3)); }
+    | abort_properties "(" expression_or_dist ")" sequence_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSequenceBinary((unsigned)$1.word.num, E($3), E($5)); } %prec "accept_on"
+    | "s_nexttime" sequence_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSequenceBinary((unsigned)$1.word.num, nullptr, E($2)); }
+    | "nexttime" sequence_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSequenceBinary((unsigned)$1.word.num, nullptr, E($2)); }
+    | "s_nexttime" bracket_expr sequence_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSequenceBinary((unsigned)$1.word.num, E($2), E($3)); }
+    | "nexttime" bracket_expr sequence_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSequenceBinary((unsigned)$1.word.num, E($2), E($3)); }
+    | sequence_expr "iff" sequence_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSequenceBinary((unsigned)$2.word.num, E($1), E($3)); }
+    | sequence_expr "implies" sequence_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSequenceBinary((unsigned)$2.word.num, E($1), E($3)); }
+    | sequence_expr "until " sequence_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSequenceBinary((unsigned)$2.word.num, E($1), E($3)); }
+    | sequence_expr "s_until" sequence_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSequenceBinary((unsigned)$2.word.num, E($1), E($3)); }
+    | sequence_expr "until_with" sequence_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSequenceBinary((unsigned)$2.word.num, E($1), E($3)); }
+    | sequence_expr "s_until_with" sequence_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSequenceBinary((unsigned)$2.word.num, E($1), E($3)); }
+    | "eventually" bracket_range_expr sequence_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSequenceBinary((unsigned)$1.word.num, E($2), E($3)); }
+    | "s_eventually" sequence_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSequenceBinary((unsigned)$1.word.num, nullptr, E($2)); }
+    | "s_eventually" bracket_range_expr sequence_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSequenceBinary((unsigned)$1.word.num, E($2), E($3)); }
+    | "s_eventually" bracket_range_dollar sequence_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSequenceBinary((unsigned)$1.word.num, E($2), E($3)); }
+    | "always " sequence_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSequenceBinary((unsigned)$1.word.num, nullptr, E($2)); }
+    | "always " bracket_range_expr sequence_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSequenceBinary((unsigned)$1.word.num, E($2), E($3)); }
+    | "always " bracket_range_dollar sequence_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSequenceBinary((unsigned)$1.word.num, E($2), E($3)); }
+    | "s_always" bracket_range_expr sequence_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSequenceBinary((unsigned)$1.word.num, E($2), E($3)); }
+    | "strong " "(" sequence_expr ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSequenceUnary((unsigned)$1.word.num, E($3)); }
+    | "weak" "(" sequence_expr ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSequenceUnary((unsigned)$1.word.num, E($3)); }
     ;
 
 property_case_item_list
-    : property_case_item { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
-    | property_case_item_list property_case_item { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    : property_case_item { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOf($1.word.node); }
+    | property_case_item_list property_case_item { $$ = VeriParseValue(); $$.word.array = veri_yacc::Append($1.word.array, $2.word.node); }
     ;
 
 property_case_item
-    : expression_or_dist_list ":" property_spec ";" { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
-    | "default" opt_colon property_spec ";" { (void)$2; VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    : expression_or_dist_list ":" property_spec ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakePropertyCaseItem($1.word.array, E($3)); }
+    | "default" opt_colon property_spec ";" { (void)$2; $$ = VeriParseValue(); $$.word.node = veri_yacc::MakePropertyCaseItem(nullptr, E($3)); }
     ;
 
 expression_or_dist_list
-    : expression_or_dist { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
-    | expression_or_dist_list "," expression_or_dist { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    : expression_or_dist { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOf($1.word.node); }
+    | expression_or_dist_list "," expression_or_dist { $$ = VeriParseValue(); $$.word.array = veri_yacc::Append($1.word.array, $3.word.node); }
     ;
 
 abort_properties
@@ -2311,20 +2311,20 @@ abort_properties
     ;
 
 bracket_expr
-    : "[" expr "]" { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    : "[" expr "]" { $$ = $2; }
     ;
 
 bracket_range_expr
-    : "[" expr ":" expr "]" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    : "[" expr ":" expr "]" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSequenceRange(E($2), E($4)); }
     ;
 
 bracket_range_dollar
-    : "[" expr ":" "$" "]" { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    : "[" expr ":" "$" "]" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSequenceRange(E($2), nullptr); }
     ;
 
 func_blocking_assignment_list
-    : sequence_item { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
-    | func_blocking_assignment_list "," sequence_item { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    : sequence_item { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOf($1.word.node); }
+    | func_blocking_assignment_list "," sequence_item { $$ = VeriParseValue(); $$.word.array = veri_yacc::Append($1.word.array, $3.word.node); }
     ;
 
 sequence_item
@@ -2341,37 +2341,37 @@ const_or_range_expr
     ;
 
 cycle_delay_const_range_expr
-    : expr ":" expr { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
-    | expr ":" "$"
+    : expr ":" expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSequenceRange(E($1), E($3)); }
+    | expr ":" "$" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSequenceRange(E($1), nullptr); }
     ;
 
 cycle_delay_range
-    : "##" "<number>" { $$ = VeriParseValue(); }
-    | "##" "<real number>" { $$ = VeriParseValue(); }
-    | "##" "<AMS real number>" { Strings::free($2.word.str); $$ = VeriParseValue(); }
-    | "##" id_ref { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
-    | "##" "(" expr ")" { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
-    | "##" "[" cycle_delay_const_range_expr "]" { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
-    | "##" "[*]" { $$ = VeriParseValue(); }
-    | "##" "[+]" { $$ = VeriParseValue(); }
+    : "##" "<number>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeNumber($2.word.ival); }
+    | "##" "<real number>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeReal($2.word.real); }
+    | "##" "<AMS real number>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeAmsReal($2.word.str); }
+    | "##" id_ref { $$ = $2; }
+    | "##" "(" expr ")" { $$ = $3; }
+    | "##" "[" cycle_delay_const_range_expr "]" { $$ = $3; }
+    | "##" "[*]" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeShorthandDelay(VERI_MUL); }
+    | "##" "[+]" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeShorthandDelay(VERI_PLUS); }
     ;
 
 assertion_variable_decl_list
     : %empty { $$ = VeriParseValue(); }
-    | assertion_variable_decl_list assertion_variable_declaration { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    | assertion_variable_decl_list assertion_variable_declaration { $$ = VeriParseValue(); $$.word.array = veri_yacc::Append($1.word.array, $2.word.node); }
     ;
 
 assertion_variable_declaration
     : variable_decl
-    | "virtual" "interface" named_type_var_decl { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
-    | "virtual" named_type_var_decl { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | "virtual" "interface" named_type_var_decl { $$ = VeriParseValue(); $$.word.node = veri_yacc::QualifyVirtual(ITEM($3)); }
+    | "virtual" named_type_var_decl { $$ = VeriParseValue(); $$.word.node = veri_yacc::QualifyVirtual(ITEM($2)); }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed assertion_variable_declaration */
     ;
 
 clocking_event
-    : "@" delay_event_hier_ref { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
-    | "@" "(" event_control_expr ")" { VeriParserEngine::DeleteNodeArray($3.word.array); $$ = VeriParseValue(); }
-    | "@" system_func_id { Strings::free($2.word.str); $$ = VeriParseValue(); }
+    : "@" delay_event_hier_ref { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeClockingEvent(veri_yacc::ListOf($2.word.node)); }
+    | "@" "(" event_control_expr ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeClockingEvent($3.word.array); }
+    | "@" system_func_id { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeClockingEvent(veri_yacc::ListOf(veri_yacc::MakeSystemCall($2.word.str, nullptr))); }
     ;
 
 /* ==== Instantiations and port connections ==== */
@@ -3315,8 +3315,8 @@ clocking_skew
     ;
 
 clocking_drive
-    : lvalue "<=" cycle_delay expr ";" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
-    | cycle_delay statement_or_null { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    : lvalue "<=" cycle_delay expr ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeClockingDrive(E($1), E($3), E($4)); }
+    | cycle_delay statement_or_null { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeCycleDelayStatement(E($1), STMT($2)); }
     ;
 
 cycle_delay
@@ -3943,11 +3943,11 @@ opt_clocking_decl_id
     ;
 
 property_decl_id
-    : "<identifier>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    : "<identifier>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareId(new VeriFunctionId($1.word.str)); }
     ;
 
 sequence_decl_id
-    : "<identifier>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    : "<identifier>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareId(new VeriFunctionId($1.word.str)); }
     ;
 
 enum_decl_id
@@ -3973,7 +3973,7 @@ constraint_decl_id
     ;
 
 let_decl_id
-    : "<identifier>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    : "<identifier>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareId(new VeriLetId($1.word.str)); }
     ;
 
 id_ref
@@ -4065,7 +4065,7 @@ package_import_item
 /* ==== Let declarations ==== */
 
 let_declaration
-    : "let" let_decl_id { } opt_let_port_decl_list "=" expr ";" { VeriParserEngine::DeleteNodeArray($4.word.array); VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
+    : "let" let_decl_id { $2.second = veri_yacc::BeginAssertionDecl(ID($2)); } opt_let_port_decl_list "=" expr ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::EndLetDecl($2.second, ID($2), $4.word.array, E($6)); $2.second = nullptr; }
     ;
 
 opt_let_port_decl_list
@@ -4074,34 +4074,34 @@ opt_let_port_decl_list
     ;
 
 plain_let_port_decl_list
-    : "(" ")" { $$ = VeriParseValue(); }
-    | "(" let_port_decl_list ")" { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = VeriParseValue(); }
-    | "(" list_of_port_ids ")" { delete $2.word.array; $$ = VeriParseValue(); }
-    | "(" list_of_port_ids "," let_port_decl_list ")" { delete $2.word.array; VeriParserEngine::DeleteNodeArray($4.word.array); $$ = VeriParseValue(); }
+    : "(" ")" { $$ = VeriParseValue(); $$.word.array = new Array(1); }
+    | "(" let_port_decl_list ")" { $$ = $2; }
+    | "(" list_of_port_ids ")" { $$ = VeriParseValue(); $$.word.array = veri_yacc::JoinPortLists($2.word.array, nullptr); }
+    | "(" list_of_port_ids "," let_port_decl_list ")" { $$ = VeriParseValue(); $$.word.array = veri_yacc::JoinPortLists($2.word.array, $4.word.array); }
     ;
 
 let_port_decl_list
-    : let_port_decl { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
-    | real_attr_inst let_port_decl { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
-    | let_port_decl_list "," port_identifier
-    | let_port_decl_list "," let_port_decl { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
-    | let_port_decl_list "," real_attr_inst let_port_decl { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
+    : let_port_decl { $$ = VeriParseValue(); $$.word.array = veri_yacc::AddLetPortDecl(nullptr, E($1), nullptr, 1, nullptr); }
+    | real_attr_inst let_port_decl { $$ = VeriParseValue(); $$.word.array = veri_yacc::AddLetPortDecl(nullptr, E($2), $1.word.array, 1, nullptr); }
+    | let_port_decl_list "," port_identifier { $$ = VeriParseValue(); $$.word.array = veri_yacc::ContinueLetPortDecl($1.word.array, ID($3)); }
+    | let_port_decl_list "," let_port_decl { $$ = VeriParseValue(); $$.word.array = veri_yacc::AddLetPortDecl($1.word.array, E($3), nullptr, 0, nullptr); }
+    | let_port_decl_list "," real_attr_inst let_port_decl { $$ = VeriParseValue(); $$.word.array = veri_yacc::AddLetPortDecl($1.word.array, E($4), $3.word.array, 0, &@3); }
     ;
 
 let_port_decl
-    : let_formal_type port_identifier
-    | hier_ref opt_dimensions port_identifier { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
-    | hier_ref parameter_value_assignment port_identifier { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = $1; }
-    | "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name port_identifier { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
-    | "virtual" hier_ref port_identifier { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
-    | "virtual" hier_ref class_parameter_value_assignment opt_dot_name port_identifier { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    : let_formal_type port_identifier { $$ = VeriParseValue(); $$.word.node = new VeriAnsiPortDecl(0, DT($1), ID($2)); }
+    | hier_ref opt_dimensions port_identifier { $$ = VeriParseValue(); $$.word.node = new VeriAnsiPortDecl(0, veri_yacc::MakeNamedType(E($1), nullptr, (VeriRange *)E($2)), ID($3)); }
+    | hier_ref parameter_value_assignment port_identifier { $$ = VeriParseValue(); $$.word.node = new VeriAnsiPortDecl(0, veri_yacc::MakeNamedType(E($1), $2.word.array, nullptr), ID($3)); }
+    | "virtual" "interface" hier_ref class_parameter_value_assignment opt_dot_name port_identifier { $$ = VeriParseValue(); $$.word.node = new VeriAnsiPortDecl(0, veri_yacc::MakeVirtualType(E($3), $4.word.array, E($5)), ID($6)); }
+    | "virtual" hier_ref port_identifier { $$ = VeriParseValue(); $$.word.node = new VeriAnsiPortDecl(0, veri_yacc::MakeVirtualType(E($2), nullptr, nullptr), ID($3)); }
+    | "virtual" hier_ref class_parameter_value_assignment opt_dot_name port_identifier { $$ = VeriParseValue(); $$.word.node = new VeriAnsiPortDecl(0, veri_yacc::MakeVirtualType(E($2), $3.word.array, E($4)), ID($5)); }
     ;
 
 let_formal_type
-    : signing opt_dimensions { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
-    | dimensions
+    : signing opt_dimensions { $$ = VeriParseValue(); $$.word.node = new VeriDataType(0, (unsigned)$1.word.num, (VeriRange *)E($2)); }
+    | dimensions { $$ = VeriParseValue(); $$.word.node = new VeriDataType(0, 0, RANGE($1)); }
     | data_type
-    | "untyped" { $$ = VeriParseValue(); }
+    | "untyped" { $$ = VeriParseValue(); $$.word.node = new VeriDataType(VERI_UNTYPED); }
     ;
 
 /* ==== Configurations, library declarations and includes ==== */
