@@ -492,6 +492,19 @@ public:
     // The strings are taken.
     static VeriTreeNode *MakeAttrOverride(char *pot_or_flow, char *attribute, VeriExpression *value);
     static VeriExpression *MakeNatureAccess(VeriExpression *discipline, char *pot_or_flow);
+    // Declarations whose type names a discipline: an ANSI port, a port declaration and a
+    // variable declaration, with the checks of their forms.
+    static VeriExpression *MakeAmsAnsiPort(unsigned dir, unsigned var, VeriExpression *discipline, unsigned port_type,
+                                           unsigned signing, VeriRange *dims, VeriIdDef *id);
+    static VeriModuleItem *MakeAmsIoDecl(unsigned dir, unsigned var, VeriDataType *port_type,
+                                         VeriExpression *discipline, unsigned ams_type, unsigned signing,
+                                         VeriRange *dims, Array *ids);
+    static VeriModuleItem *MakeAmsVariableDecl(VeriDataType *type, VeriExpression *discipline, unsigned signing,
+                                               VeriRange *dims, Array *ids);
+    // 'name(args) <+ value;', or with an equation 'name(args) : value == equation;'.
+    static VeriStatement *MakeBranchContribution(VeriExpression *name, Array *args, const VeriParseLocation *paren,
+                                                 VeriExpression *value, VeriExpression *equation,
+                                                 const VeriParseLocation *equation_location);
 
     // ---- Top units of elaboration ----
     // Appends the unit (not owned); null and a unit already listed are ignored.

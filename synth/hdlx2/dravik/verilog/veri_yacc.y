@@ -609,6 +609,7 @@ void veri_yyerror(const char *message);
 %destructor { veri_yacc::DiscardRegion($$.second); } "struct" "union "
 /* Randsequence, coverage and paramset keywords carry the region of what they open. */
 %destructor { veri_yacc::DiscardRegion($$.second); } "randsequence" "coverpoint" "cross" "paramset"
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_production_id production_id covergroup_decl_id
 %destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } "<identifier>" "$<system task>" "<string>" "<base>" "<based number>" "<unsized literal>" "<time literal>" "[edge descriptor]" "library" "<AMS real number>" ".<identifier>"
 
 %destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } veri_expr_parser_expr veri_module_item_parser_item plain_root_item module_decl opt_list_of_package_imports list_of_package_imports interface_decl program_decl checker_decl class_decl opt_extends_class opt_list_of_arguments opt_implements_class interface_class_type_list interface_class_type opt_extends_classes
@@ -873,7 +874,7 @@ ansi_port_decl
 
 plain_ansi_port_decl
     : direction opt_var ansi_port_identifier { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeAnsiPort((unsigned)$1.word.num, (unsigned)$2.word.num, nullptr, ID($3)); }
-    | direction opt_var hier_ref ams_port_type opt_signing opt_dimensions ansi_port_identifier { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node);  VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
+    | direction opt_var hier_ref ams_port_type opt_signing opt_dimensions ansi_port_identifier { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeAmsAnsiPort((unsigned)$1.word.num, (unsigned)$2.word.num, E($3), (unsigned)$4.word.num, (unsigned)$5.word.num, RANGE($6), ID($7)); }
     | direction opt_var port_type ansi_port_identifier { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeAnsiPort((unsigned)$1.word.num, (unsigned)$2.word.num, DT($3), ID($4)); }
     | opt_var port_type ansi_port_identifier { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeAnsiPort(0, (unsigned)$1.word.num, DT($2), ID($3)); }
     | direction opt_var port_type hier_ref dimensions ansi_port_identifier { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeAnsiPort((unsigned)$1.word.num, (unsigned)$2.word.num, veri_yacc::CombineNetAndDataType(DT($3), new VeriTypeRef((VeriName *)E($4), 0, RANGE($5))), ID($6)); }
@@ -1467,10 +1468,10 @@ named_type_var_decl
 
 simple_variable_decl
     : data_type list_of_variable_ids ";" { $$ = VeriParseValue(); $$.word.node = new VeriDataDecl(VERI_REG, DT($1), $2.word.array); }
-    | data_type hier_ref signing dimensions list_of_variable_ids ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); delete $5.word.array; VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
-    | data_type hier_ref signing list_of_variable_ids ";" { VeriParserEngine::DeleteNode($2.word.node); delete $4.word.array; VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
-    | data_type hier_ref dimensions list_of_variable_ids ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); delete $4.word.array; VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
-    | data_type hier_ref list_of_variable_ids ";" { VeriParserEngine::DeleteNode($2.word.node); delete $3.word.array; VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | data_type hier_ref signing dimensions list_of_variable_ids ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeAmsVariableDecl(DT($1), E($2), (unsigned)$3.word.num, RANGE($4), $5.word.array); }
+    | data_type hier_ref signing list_of_variable_ids ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeAmsVariableDecl(DT($1), E($2), (unsigned)$3.word.num, nullptr, $4.word.array); }
+    | data_type hier_ref dimensions list_of_variable_ids ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeAmsVariableDecl(DT($1), E($2), 0, RANGE($3), $4.word.array); }
+    | data_type hier_ref list_of_variable_ids ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeAmsVariableDecl(DT($1), E($2), 0, nullptr, $3.word.array); }
     | hier_ref list_of_variable_ids ";" { $$ = VeriParseValue(); $$.word.node = new VeriDataDecl(VERI_REG, new VeriTypeRef((VeriName *)E($1), 0, nullptr), $2.word.array); }
     | hier_ref dimensions list_of_variable_ids ";" { $$ = VeriParseValue(); $$.word.node = new VeriDataDecl(VERI_REG, new VeriTypeRef((VeriName *)E($1), 0, RANGE($2)), $3.word.array); }
     | "var" list_of_variable_ids ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeVarDecl(new VeriDataType(0), $2.word.array, 1, 0); }
@@ -1554,7 +1555,7 @@ io_decl
 
 plain_io_decl
     : plain_direction opt_var port_type_opt list_of_io_decl_ids ";" { $$ = VeriParseValue(); $$.word.node = new VeriDataDecl((unsigned)$1.word.num, DT($3), $4.word.array); if ($2.word.num) ITEM($$)->SetQualifier(VERI_VAR); }
-    | plain_direction opt_var port_type_opt hier_ref ams_port_type opt_signing opt_dimensions list_of_io_decl_ids ";" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node);  VeriParserEngine::DeleteNode($7.word.node); delete $8.word.array; $$ = VeriParseValue(); }
+    | plain_direction opt_var port_type_opt hier_ref ams_port_type opt_signing opt_dimensions list_of_io_decl_ids ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeAmsIoDecl((unsigned)$1.word.num, (unsigned)$2.word.num, DT($3), E($4), (unsigned)$5.word.num, (unsigned)$6.word.num, RANGE($7), $8.word.array); }
     | plain_direction opt_var port_type_opt hier_ref opt_dimensions list_of_io_decl_ids ";" { $$ = VeriParseValue(); $$.word.node = new VeriDataDecl((unsigned)$1.word.num, veri_yacc::CombineNetAndDataType(DT($3), new VeriTypeRef((VeriName *)E($4), 0, (VeriRange *)E($5))), $6.word.array); if ($2.word.num) ITEM($$)->SetQualifier(VERI_VAR); }
     | plain_direction opt_var port_type_opt hier_ref class_parameter_value_assignment list_of_io_decl_ids ";" { $$ = VeriParseValue(); $$.word.node = new VeriDataDecl((unsigned)$1.word.num, veri_yacc::CombineNetAndDataType(DT($3), veri_yacc::MakeNamedType(E($4), $5.word.array, nullptr)), $6.word.array); if ($2.word.num) ITEM($$)->SetQualifier(VERI_VAR); }
     | plain_direction "virtual" "interface" hier_ref list_of_io_decl_ids ";" { $$ = VeriParseValue(); $$.word.node = new VeriDataDecl((unsigned)$1.word.num, veri_yacc::MakeVirtualType(E($4), nullptr, nullptr), $5.word.array); }
@@ -2788,8 +2789,8 @@ plain_statement
     | statement_label plain_statement { $$ = VeriParseValue(); $$.word.node = veri_yacc::LabelStatement(ID($1), STMT($2)); }
     | randsequence_statement
     | randcase_statement
-    | hier_ref open_paren list_of_arguments ")" "<+" expr ";" { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($6.word.node); $$ = $1; }
-    | hier_ref open_paren list_of_arguments ")" ":" nexpr "==" expr ";" { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeleteNode($8.word.node); $$ = $1; }
+    | hier_ref open_paren list_of_arguments ")" "<+" expr ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBranchContribution(E($1), $3.word.array, &@4, E($6), nullptr, nullptr); }
+    | hier_ref open_paren list_of_arguments ")" ":" nexpr "==" expr ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBranchContribution(E($1), $3.word.array, &@4, E($6), E($8), &@6); }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed plain_statement */
     ;
 
@@ -3743,7 +3744,7 @@ time_literal
     ;
 
 analog_operator_call
-    : analog_operator "(" list_of_arguments ")" { VeriParserEngine::DeleteNodeArray($3.word.array); $$ = VeriParseValue(); }
+    : analog_operator "(" list_of_arguments ")" { $$ = VeriParseValue(); $$.word.node = new VeriAmsBuiltInFuncCall((unsigned)$1.word.num, $3.word.array); }
     ;
 
 /* ==== Hierarchical references and names ==== */

@@ -153,3 +153,64 @@ VeriExpression *veri_yacc::MakeNatureAccess(VeriExpression *discipline, char *po
     name->SetNatureAccess();
     return name;
 }
+
+// ---- Contribution statements ----
+
+VeriStatement *veri_yacc::MakeBranchContribution(VeriExpression *name, Array *args, const VeriParseLocation *paren,
+                                                 VeriExpression *value, VeriExpression *equation,
+                                                 const VeriParseLocation *equation_location)
+{
+    if (name && args && args->Size() > 2) {
+        char *text = name->ToString();
+        name->Error("'%s' requires %d arguments", text ? text : "", 2);
+        Strings::free(text);
+    }
+    VeriExpression *call = MakeFunctionCall(name, nullptr, args);
+    StampLineInEndingMode(call, paren);
+    if (!equation) return new VeriAmsBranchContribution(call, value);
+    VeriExpression *eq = new VeriBinaryOperator(VERI_LOGEQ, value, equation);
+    StampLineInStartingMode(eq, equation_location);
+    return new VeriAmsIndirectBranchAssign(call, eq);
+}
+
+// ---- Declarations with a discipline ----
+
+VeriExpression *veri_yacc::MakeAmsAnsiPort(unsigned dir, unsigned var, VeriExpression *discipline, unsigned port_type,
+                                           unsigned signing, VeriRange *dims, VeriIdDef *id)
+{
+    if (var) {
+        VeriTreeNode here;
+        VeriTreeNode::ReportSyntaxError(&here, VeriNode::PrintToken(dir));
+    }
+    VeriDataType *type = new VeriDisciplinedType(port_type, signing, dims, static_cast<VeriName *>(discipline));
+    return MakeAnsiPort(dir, var, type, id);
+}
+
+VeriModuleItem *veri_yacc::MakeAmsIoDecl(unsigned dir, unsigned var, VeriDataType *port_type,
+                                         VeriExpression *discipline, unsigned ams_type, unsigned signing,
+                                         VeriRange *dims, Array *ids)
+{
+    VeriDataType *type = new VeriDisciplinedType(ams_type, signing, dims, static_cast<VeriName *>(discipline));
+    VeriModuleItem *decl = new VeriDataDecl(dir, type, ids);
+    if (var || port_type) VeriTreeNode::ReportSyntaxError(decl, VeriNode::PrintToken(dir));
+    else if (!VeriNode::IsAms()) VeriTreeNode::ReportSyntaxError(decl, VeriNode::PrintToken(ams_type));
+    delete port_type;
+    return decl;
+}
+
+VeriModuleItem *veri_yacc::MakeAmsVariableDecl(VeriDataType *type, VeriExpression *discipline, unsigned signing,
+                                               VeriRange *dims, Array *ids)
+{
+    unsigned keyword = type ? type->GetType() : 0;
+    if (!discipline || VeriNode::IsAms()) {
+        if (type && (type->GetSigning() || type->GetDimensions() || keyword != VERI_REG))
+            VeriTreeNode::ReportSyntaxError(type, VeriNode::PrintToken(keyword));
+    } else {
+        char *text = discipline->PrettyPrintToString();
+        VeriTreeNode::ReportSyntaxError(discipline, text ? text : "");
+        Strings::free(text);
+    }
+    delete type;
+    VeriDataType *disciplined = new VeriDisciplinedType(keyword, signing, dims, static_cast<VeriName *>(discipline));
+    return new VeriDataDecl(VERI_REG, disciplined, ids);
+}
