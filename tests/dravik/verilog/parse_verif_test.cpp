@@ -25,6 +25,7 @@
 #include "VeriStatement.h"
 #include "VeriTokens.h"
 #include "parse_fixture.h"
+#include "print_helpers.h"
 #include "tree_dump.h"
 
 namespace {
@@ -522,4 +523,37 @@ TEST_F(ParseVerif, DamagedSourcesAnalyseToTheirEnd)
         }
     }
     EXPECT_EQ(analysed, 4u * 40 * 3);
+}
+
+// The printed trees read back: the print of each fixture analyses without error and is a
+// fixed point (the AMS fixture with disciplines on its ports among them).
+TEST_F(ParseVerif, PrintedConstructsReadBack)
+{
+    const std::string data = std::string(HDLX2_TEST_DATA_DIR) + "/print/";
+    struct Case {
+        std::string source;
+        unsigned mode;
+        const char *file;
+    };
+    const Case cases[] = {
+        {ReadFile(data + "ams.vams"), VERILOG_AMS, "ams.vams"},
+        {ReadFile(data + "randseq.sv"), SYSTEM_VERILOG, "randseq.sv"},
+        {"extern \"C\" void f(int a);\nextern \"A\" int g(pointer p, bit [] b, input bit array [3:0] arr);\n"
+         "module s(input [7:0] a, output [7:0] y);\n  assign y = {<< byte {a}};\n"
+         "  int x; initial randcase 1: x = 1; 2: x = 2; endcase\nendmodule\n"
+         "module c(input clk, input [3:0] a);\n  covergroup g with function sample(int v);\n"
+         "    option.per_instance = 1;\n    x: coverpoint v iff (clk) { option.weight = 2; ignore_bins d = default; }\n"
+         "  endgroup\nendmodule\n",
+         SYSTEM_VERILOG, "verif.sv"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.file);
+        ResetReader();
+        print_test::Printed p1 = print_test::AnalyzeAndPrint(c.source, c.mode, std::string("p0_") + c.file);
+        ASSERT_TRUE(p1.ok) << p1.errors;
+        ResetReader();
+        print_test::Printed p2 = print_test::AnalyzeAndPrint(p1.text, c.mode, std::string("p1_") + c.file);
+        EXPECT_TRUE(p2.ok) << p2.errors << "\n" << p1.text;
+        EXPECT_EQ(p2.text, p1.text);
+    }
 }

@@ -277,8 +277,10 @@ static void WriteCFunctionArgs(std::ostream &f, const Array *args, unsigned leve
         const VeriIdDef *id = ids && ids->Size() ? static_cast<const VeriIdDef *>(ids->At(0)) : nullptr;
         if (!id) continue;
         if (const VeriRange *dims = id->GetDimensions()) {
-            f << " array ";
+            // The form takes one dimension.
+            f << " array [";
             Node(f, dims, level);
+            f << "]";
         }
         f << " " << (id->Name() ? id->Name() : "");
     }
