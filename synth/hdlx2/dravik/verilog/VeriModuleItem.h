@@ -391,6 +391,10 @@ public:
     // The declaration this one took its identifier over from, while that one still
     // names the identifier.
     VeriSubprogramDecl *GetPrototype() const { return _prototype; }
+    // Set by every constructor; cleared on a C function declaration of the early "extern"
+    // form, which marks it as made by that form.
+    unsigned IsSubprogramFlagSet() const { return (_flags >> 12) & 1u; }
+    void ClearSubprogramFlag() { _flags &= ~(1u << 12); }
 
 protected:
     VeriSubprogramDecl(VeriIdDef *id, VeriName *name, unsigned lifetime, Array *ansi_io_list, Array *decls,

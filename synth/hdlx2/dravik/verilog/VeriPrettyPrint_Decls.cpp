@@ -262,8 +262,42 @@ unsigned IsPrototypeOnly(const VeriModuleItem *decl)
 
 } // namespace
 
+// The arguments of a C function of the early "extern" form, written so that they read back
+// in that form: an argument with an unpacked dimension is "type array [dims] name".
+static void WriteCFunctionArgs(std::ostream &f, const Array *args, unsigned level)
+{
+    for (unsigned i = 0; args && i < args->Size(); i++) {
+        const VeriExpression *arg = static_cast<const VeriExpression *>(args->At(i));
+        const VeriAnsiPortDecl *decl = arg ? arg->AsAnsiPortDecl() : nullptr;
+        if (i) f << ", ";
+        if (!decl) continue;
+        if (decl->GetDir()) f << VeriNode::PrintToken(decl->GetDir()) << " ";
+        Node(f, decl->GetDataType(), level);
+        const Array *ids = decl->GetIds();
+        const VeriIdDef *id = ids && ids->Size() ? static_cast<const VeriIdDef *>(ids->At(0)) : nullptr;
+        if (!id) continue;
+        if (const VeriRange *dims = id->GetDimensions()) {
+            // The form takes one dimension.
+            f << " array [";
+            Node(f, dims, level);
+            f << "]";
+        }
+        f << " " << (id->Name() ? id->Name() : "");
+    }
+}
+
 void VeriFunctionDecl::PrettyPrintWithoutComments(std::ostream &f, unsigned level) const
 {
+    if (GetQualifier(VERI_EXTERN) && !IsSubprogramFlagSet()) {
+        f << PrintToken(VERI_EXTERN) << " ";
+        if (_data_type) Node(f, _data_type, level);
+        else f << PrintToken(VERI_VOID) << " ";
+        Node(f, _name, level);
+        f << "(";
+        WriteCFunctionArgs(f, _ansi_io_list, level + 1);
+        f << ")";
+        return;
+    }
     if (IsAnalog()) f << PrintToken(VERI_ANALOG) << " ";
     static const unsigned qualifiers[] = {VERI_IMPORT, VERI_EXPORT, VERI_EXTERN};
     for (unsigned q : qualifiers)

@@ -206,8 +206,13 @@ void VeriCovergroup::PrettyPrint(std::ostream &f, unsigned level) const
     }
     Node(f, _event, level);
     if (_sample_func) {
-        f << " " << PrintToken(VERI_WITH) << " ";
-        _sample_func->PrettyPrint(f, 0);
+        // Only the header of sample: its formals are the covergroup's sampling arguments.
+        f << " " << PrintToken(VERI_WITH) << " " << PrintToken(VERI_FUNCTION) << " ";
+        Node(f, _sample_func->GetSubprogramName(), level);
+        f << "(";
+        PrettyPrintList(_sample_func->GetPortDecls(), f, level + 1, nullptr);
+        f << ") ;";
+        Newline(f);
     } else {
         f << " ;";
         Newline(f);

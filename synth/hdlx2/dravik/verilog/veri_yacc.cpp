@@ -52,7 +52,7 @@ struct Region {
     VeriScope *scope;          // the region's scope (null until opened)
     VeriScope *enclosing;      // present before the region
     unsigned kind;             // 0 block, 1 module-like unit, 2 checker/config unit, 3 class,
-                               // 4 property, sequence or let header
+                               // 4 property, sequence or let header, 5 randsequence code block
     unsigned unit_depth, module_depth, class_depth;
     unsigned port_depth, design_depth, label_depth;
     Map *directives;           // compiler directives copied for a unit (owned)
@@ -348,6 +348,14 @@ void VeriYaccRegionSetEnclosing(void *region, VeriScope *scope)
 }
 
 VeriScope *VeriYaccRegionScope(void *region) { return region ? static_cast<Region *>(region)->scope : nullptr; }
+
+// The innermost open region of the kind, or null.
+void *VeriYaccInnermostRegion(unsigned kind)
+{
+    for (unsigned i = regions ? regions->Size() : 0; i-- > 0;)
+        if (static_cast<Region *>(regions->At(i))->kind == kind) return regions->At(i);
+    return nullptr;
+}
 
 // The construct took its scope: closing the region must not delete it.
 void VeriYaccRegionScopeTaken(void *region)

@@ -442,6 +442,119 @@ public:
     static Array *ListOf(void *element);
     static Array *ListOfNonNull(void *element);
 
+    // ---- Streaming, randsequence, randcase, covergroups, C functions (veri_yacc_verif.cpp) ----
+    static VeriExpression *MakeStreamingConcat(unsigned stream_operator, VeriExpression *slice_size, Array *elements);
+    // A slice size of a built-in type (a signing is an error) or of a struct, union or enum type.
+    static VeriExpression *MakeSliceType(unsigned type, unsigned signing);
+    static VeriExpression *TypeAsSliceSize(VeriExpression *type);
+    // Randsequence regions: the statement's scope, a production's (owned by its id), a code
+    // block's and a repeat's; each end routine builds the node over the closed scope.
+    static void *BeginRandsequence();
+    static VeriStatement *EndRandsequence(void *region, VeriExpression *start, Array *productions);
+    static VeriIdDef *DeclareProductionId(char *name);
+    static void *BeginProduction(VeriIdDef *id);
+    static VeriTreeNode *EndProduction(void *region, VeriDataType *type, VeriIdDef *id, Array *ports, Array *rules);
+    static void *BeginCodeBlock();
+    static VeriStatement *EndCodeBlock(Array *decls, Array *stmts);
+    static VeriTreeNode *MakeProductionItem(unsigned rand_join, VeriExpression *expr, Array *items);
+    // The rule's weight and code block (either may be null); the rule's line is re-stamped.
+    static VeriTreeNode *SetProductionWeight(VeriTreeNode *rule, VeriExpression *weight, VeriStatement *code_block);
+    static VeriStatement *MakeProductionCall(VeriExpression *name, Array *args);
+    static void *BeginProductionRepeat();
+    static VeriStatement *EndProductionRepeat(void *region, VeriExpression *count, VeriStatement *item);
+    // Production lists: the first element always starts the list, later ones only when not null.
+    static Array *AppendProductionElement(Array *list, void *element, unsigned first);
+    static VeriTreeNode *MakeRandcaseItem(VeriExpression *weight, VeriStatement *stmt);
+    // Appends when the list exists; otherwise the item is dropped.
+    static Array *AppendRandcaseItem(Array *list, VeriTreeNode *item);
+    // Covergroups: built-in option structures declared into the present scope.
+    static void AddOptionMember(unsigned type, const char *name, Array *members);
+    static void DeclareTypeOption();
+    static void DeclareCovergroupOptions();
+    static void DeclareCoverpointOptions();
+    static void DeclareCrossBuiltIns();
+    static void DeclareCoverpointItem(VeriDataType *type, VeriExpression *expr);
+    static VeriIdDef *DeclareCovergroupId(char *name);
+    static void *BeginCovergroup(VeriIdDef *id);
+    static VeriModuleItem *EndCovergroup(void *region, VeriIdDef *id, Array *ports, VeriExpression *event,
+                                         VeriTreeNode *sample, Array *items);
+    static VeriExpression *MakeCoverageEvent(VeriExpression *event, unsigned edge);
+    static void *BeginSampleFunction(VeriExpression *name);
+    static VeriTreeNode *EndSampleFunction(void *region, VeriExpression *name, Array *ports);
+    // The attribute instances go to the item, whose start moves to the location.
+    static VeriModuleItem *AttachCoverageItem(VeriModuleItem *item, Array *attributes,
+                                              const VeriParseLocation *location);
+    static VeriModuleItem *MakeCoverageOption(VeriExpression *name, VeriExpression *value);
+    static VeriIdDef *DeclareCoverSpecLabel(char *name, const VeriParseLocation *location);
+    static void *BeginCoverpoint(VeriIdDef *label, VeriDataType *type, VeriExpression *expr);
+    static VeriModuleItem *EndCoverpoint(void *region, VeriIdDef *label, VeriExpression *expr, VeriExpression *iff,
+                                         Array *bins, VeriDataType *type);
+    static void *BeginCross(VeriIdDef *label);
+    static VeriModuleItem *EndCross(void *region, VeriIdDef *label, Array *points, VeriExpression *iff, Array *bins);
+    static VeriDataType *MakeImplicitCoverType(unsigned signing, VeriParseValue &dims);
+    static Array *AttachBinsAttributes(Array *list, Array *attributes, const VeriParseLocation *location);
+    // dimension: 0 none, 1 [size], 2 [].
+    static VeriModuleItem *MakeBinDecl(unsigned wildcard, unsigned bins_keyword, char *name, unsigned dimension,
+                                       VeriExpression *size, VeriExpression *value);
+    static VeriModuleItem *MakeSelectBinDecl(Array *attributes, const VeriParseLocation *location, unsigned wildcard,
+                                             unsigned bins_keyword, char *name, VeriExpression *select,
+                                             VeriExpression *iff);
+    // Of the value ranges, or (ranges null) of one expression.
+    static VeriExpression *MakeOpenRangeBinValue(Array *ranges, VeriExpression *single, VeriExpression *with_expr,
+                                                 VeriExpression *iff);
+    static VeriExpression *MakeRepeatItem(unsigned token, VeriExpression *range);
+    static VeriExpression *MakeBinsExpr(VeriExpression *name, VeriParseValue &dims);
+    // C functions of the early extern form.
+    static unsigned CheckAccessMode(char *text);
+    static unsigned DirectCType(char *text);
+    static void CheckArrayKeyword(char *text);
+    // The dimension without a loop-variable list (one is reported and deleted).
+    static VeriRange *PlainDimension(VeriParseValue &dim);
+    static VeriDataType *MakeCArgType(unsigned type, VeriParseValue *dim);
+    static VeriExpression *MakeExternFuncArg(unsigned dir, VeriDataType *type, char *name, VeriRange *dims);
+    static void *BeginExternFunction(VeriExpression *name);
+    static VeriModuleItem *EndExternFunction(void *region, VeriDataType *return_type, VeriExpression *name,
+                                             Array *args);
+
+    // ---- Verilog-AMS constructs (veri_yacc_ams.cpp) ----
+    static VeriExpression *MakeBranchTerminal(VeriExpression *name, VeriParseValue &dims);
+    static VeriIdDef *DeclareBranchId(char *name, VeriRange *range);
+    // The analog function whose header BeginSubprogram opened; type: a type token or 0.
+    static VeriModuleItem *EndAnalogFunction(void *region, unsigned type, VeriExpression *name, Map *pragmas,
+                                             Array *items, Array *stmts);
+    // Connect modules and paramsets: the region of the scope the unit's identifier owns.
+    static void *BeginAmsUnit(VeriIdDef *id);
+    static VeriModuleItem *EndConnectModule(void *region, VeriIdDef *id, Map *pragmas1, Array *params, Array *ports,
+                                            Map *pragmas2, Array *items);
+    static VeriModuleItem *EndParamset(void *region, VeriIdDef *id, VeriExpression *module_name, Array *items,
+                                       Array *stmts);
+    static VeriModuleItem *MakeParamsetItem(VeriModuleItem *item, Array *attributes, Array *pre_comments,
+                                            Array *comments, const VeriParseLocation *location);
+    // Value ranges: a bounded range, then its kind ("from" or "exclude"); without a range,
+    // one of the single expression.
+    static VeriTreeNode *MakeRangeSpec(unsigned low_open, VeriExpression *low, VeriExpression *high,
+                                       unsigned high_open);
+    static VeriTreeNode *MakeValueRange(unsigned kind, VeriTreeNode *range, VeriExpression *single);
+    // A parameter that keeps its value ranges (dims may be null).
+    static VeriIdDef *DeclareParamWithRanges(VeriExpression *name, VeriParseValue *dims, VeriExpression *init,
+                                             Array *ranges);
+    // The strings are taken.
+    static VeriTreeNode *MakeAttrOverride(char *pot_or_flow, char *attribute, VeriExpression *value);
+    static VeriExpression *MakeNatureAccess(VeriExpression *discipline, char *pot_or_flow);
+    // Declarations whose type names a discipline: an ANSI port, a port declaration and a
+    // variable declaration, with the checks of their forms.
+    static VeriExpression *MakeAmsAnsiPort(unsigned dir, unsigned var, VeriExpression *discipline, unsigned port_type,
+                                           unsigned signing, VeriRange *dims, VeriIdDef *id);
+    static VeriModuleItem *MakeAmsIoDecl(unsigned dir, unsigned var, VeriDataType *port_type,
+                                         VeriExpression *discipline, unsigned ams_type, unsigned signing,
+                                         VeriRange *dims, Array *ids);
+    static VeriModuleItem *MakeAmsVariableDecl(VeriDataType *type, VeriExpression *discipline, unsigned signing,
+                                               VeriRange *dims, Array *ids);
+    // 'name(args) <+ value;', or with an equation 'name(args) : value == equation;'.
+    static VeriStatement *MakeBranchContribution(VeriExpression *name, Array *args, const VeriParseLocation *paren,
+                                                 VeriExpression *value, VeriExpression *equation,
+                                                 const VeriParseLocation *equation_location);
+
     // ---- Top units of elaboration ----
     // Appends the unit (not owned); null and a unit already listed are ignored.
     static void AddTopUnit(VeriModule *unit);

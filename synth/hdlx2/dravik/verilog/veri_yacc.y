@@ -607,6 +607,9 @@ void veri_yyerror(const char *message);
 %destructor { veri_yacc::DiscardRegion($$.second); } "for"
 /* The struct and union keywords carry the member scope's region until the type is built. */
 %destructor { veri_yacc::DiscardRegion($$.second); } "struct" "union "
+/* Randsequence, coverage and paramset keywords carry the region of what they open. */
+%destructor { veri_yacc::DiscardRegion($$.second); } "randsequence" "coverpoint" "cross" "paramset"
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_production_id production_id covergroup_decl_id
 %destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } "<identifier>" "$<system task>" "<string>" "<base>" "<based number>" "<unsized literal>" "<time literal>" "[edge descriptor]" "library" "<AMS real number>" ".<identifier>"
 
 %destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } veri_expr_parser_expr veri_module_item_parser_item plain_root_item module_decl opt_list_of_package_imports list_of_package_imports interface_decl program_decl checker_decl class_decl opt_extends_class opt_list_of_arguments opt_implements_class interface_class_type_list interface_class_type opt_extends_classes
@@ -871,7 +874,7 @@ ansi_port_decl
 
 plain_ansi_port_decl
     : direction opt_var ansi_port_identifier { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeAnsiPort((unsigned)$1.word.num, (unsigned)$2.word.num, nullptr, ID($3)); }
-    | direction opt_var hier_ref ams_port_type opt_signing opt_dimensions ansi_port_identifier { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node);  VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
+    | direction opt_var hier_ref ams_port_type opt_signing opt_dimensions ansi_port_identifier { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeAmsAnsiPort((unsigned)$1.word.num, (unsigned)$2.word.num, E($3), (unsigned)$4.word.num, (unsigned)$5.word.num, RANGE($6), ID($7)); }
     | direction opt_var port_type ansi_port_identifier { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeAnsiPort((unsigned)$1.word.num, (unsigned)$2.word.num, DT($3), ID($4)); }
     | opt_var port_type ansi_port_identifier { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeAnsiPort(0, (unsigned)$1.word.num, DT($2), ID($3)); }
     | direction opt_var port_type hier_ref dimensions ansi_port_identifier { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeAnsiPort((unsigned)$1.word.num, (unsigned)$2.word.num, veri_yacc::CombineNetAndDataType(DT($3), new VeriTypeRef((VeriName *)E($4), 0, RANGE($5))), ID($6)); }
@@ -1465,10 +1468,10 @@ named_type_var_decl
 
 simple_variable_decl
     : data_type list_of_variable_ids ";" { $$ = VeriParseValue(); $$.word.node = new VeriDataDecl(VERI_REG, DT($1), $2.word.array); }
-    | data_type hier_ref signing dimensions list_of_variable_ids ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); delete $5.word.array; VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
-    | data_type hier_ref signing list_of_variable_ids ";" { VeriParserEngine::DeleteNode($2.word.node); delete $4.word.array; VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
-    | data_type hier_ref dimensions list_of_variable_ids ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); delete $4.word.array; VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
-    | data_type hier_ref list_of_variable_ids ";" { VeriParserEngine::DeleteNode($2.word.node); delete $3.word.array; VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | data_type hier_ref signing dimensions list_of_variable_ids ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeAmsVariableDecl(DT($1), E($2), (unsigned)$3.word.num, RANGE($4), $5.word.array); }
+    | data_type hier_ref signing list_of_variable_ids ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeAmsVariableDecl(DT($1), E($2), (unsigned)$3.word.num, nullptr, $4.word.array); }
+    | data_type hier_ref dimensions list_of_variable_ids ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeAmsVariableDecl(DT($1), E($2), 0, RANGE($3), $4.word.array); }
+    | data_type hier_ref list_of_variable_ids ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeAmsVariableDecl(DT($1), E($2), 0, nullptr, $3.word.array); }
     | hier_ref list_of_variable_ids ";" { $$ = VeriParseValue(); $$.word.node = new VeriDataDecl(VERI_REG, new VeriTypeRef((VeriName *)E($1), 0, nullptr), $2.word.array); }
     | hier_ref dimensions list_of_variable_ids ";" { $$ = VeriParseValue(); $$.word.node = new VeriDataDecl(VERI_REG, new VeriTypeRef((VeriName *)E($1), 0, RANGE($2)), $3.word.array); }
     | "var" list_of_variable_ids ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeVarDecl(new VeriDataType(0), $2.word.array, 1, 0); }
@@ -1532,8 +1535,8 @@ plain_list_of_param_decls
 
 param_decl
     : hier_ref decl_init mintypmax_expr { veri_yacc::_resolve_references = 1; $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareParamId((VeriName *)E($1), nullptr, E($3)); }
-    | hier_ref dimensions decl_init mintypmax_expr param_value_range_list { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNodeArray($5.word.array); $$ = $1; }
-    | hier_ref decl_init mintypmax_expr param_value_range_list { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); $$ = $1; }
+    | hier_ref dimensions decl_init mintypmax_expr param_value_range_list { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareParamWithRanges(E($1), &$2, E($4), $5.word.array); }
+    | hier_ref decl_init mintypmax_expr param_value_range_list { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareParamWithRanges(E($1), nullptr, E($3), $4.word.array); }
     | hier_ref dimensions decl_init mintypmax_expr { veri_yacc::_resolve_references = 1; $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareParamId((VeriName *)E($1), UNPACKED($2), E($4)); }
     | hier_ref decl_init "$" { veri_yacc::_resolve_references = 1; $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareParamId((VeriName *)E($1), nullptr, new VeriDollar()); }
     | hier_ref decl_init data_type_without_type_ref { veri_yacc::_resolve_references = 1; $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareParamId((VeriName *)E($1), nullptr, E($3)); }
@@ -1552,7 +1555,7 @@ io_decl
 
 plain_io_decl
     : plain_direction opt_var port_type_opt list_of_io_decl_ids ";" { $$ = VeriParseValue(); $$.word.node = new VeriDataDecl((unsigned)$1.word.num, DT($3), $4.word.array); if ($2.word.num) ITEM($$)->SetQualifier(VERI_VAR); }
-    | plain_direction opt_var port_type_opt hier_ref ams_port_type opt_signing opt_dimensions list_of_io_decl_ids ";" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node);  VeriParserEngine::DeleteNode($7.word.node); delete $8.word.array; $$ = VeriParseValue(); }
+    | plain_direction opt_var port_type_opt hier_ref ams_port_type opt_signing opt_dimensions list_of_io_decl_ids ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeAmsIoDecl((unsigned)$1.word.num, (unsigned)$2.word.num, DT($3), E($4), (unsigned)$5.word.num, (unsigned)$6.word.num, RANGE($7), $8.word.array); }
     | plain_direction opt_var port_type_opt hier_ref opt_dimensions list_of_io_decl_ids ";" { $$ = VeriParseValue(); $$.word.node = new VeriDataDecl((unsigned)$1.word.num, veri_yacc::CombineNetAndDataType(DT($3), new VeriTypeRef((VeriName *)E($4), 0, (VeriRange *)E($5))), $6.word.array); if ($2.word.num) ITEM($$)->SetQualifier(VERI_VAR); }
     | plain_direction opt_var port_type_opt hier_ref class_parameter_value_assignment list_of_io_decl_ids ";" { $$ = VeriParseValue(); $$.word.node = new VeriDataDecl((unsigned)$1.word.num, veri_yacc::CombineNetAndDataType(DT($3), veri_yacc::MakeNamedType(E($4), $5.word.array, nullptr)), $6.word.array); if ($2.word.num) ITEM($$)->SetQualifier(VERI_VAR); }
     | plain_direction "virtual" "interface" hier_ref list_of_io_decl_ids ";" { $$ = VeriParseValue(); $$.word.node = new VeriDataDecl((unsigned)$1.word.num, veri_yacc::MakeVirtualType(E($4), nullptr, nullptr), $5.word.array); }
@@ -2786,8 +2789,8 @@ plain_statement
     | statement_label plain_statement { $$ = VeriParseValue(); $$.word.node = veri_yacc::LabelStatement(ID($1), STMT($2)); }
     | randsequence_statement
     | randcase_statement
-    | hier_ref open_paren list_of_arguments ")" "<+" expr ";" { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($6.word.node); $$ = $1; }
-    | hier_ref open_paren list_of_arguments ")" ":" nexpr "==" expr ";" { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeleteNode($8.word.node); $$ = $1; }
+    | hier_ref open_paren list_of_arguments ")" "<+" expr ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBranchContribution(E($1), $3.word.array, &@4, E($6), nullptr, nullptr); }
+    | hier_ref open_paren list_of_arguments ")" ":" nexpr "==" expr ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBranchContribution(E($1), $3.word.array, &@4, E($6), E($8), &@6); }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed plain_statement */
     ;
 
@@ -3741,7 +3744,7 @@ time_literal
     ;
 
 analog_operator_call
-    : analog_operator "(" list_of_arguments ")" { VeriParserEngine::DeleteNodeArray($3.word.array); $$ = VeriParseValue(); }
+    : analog_operator "(" list_of_arguments ")" { $$ = VeriParseValue(); $$.word.node = new VeriAmsBuiltInFuncCall((unsigned)$1.word.num, $3.word.array); }
     ;
 
 /* ==== Hierarchical references and names ==== */
@@ -4206,139 +4209,139 @@ opt_incdirs
 /* ==== Streaming concatenation, randsequence and randcase ==== */
 
 streaming_concatenation
-    : "{" stream_operator slice_size "{" concat_elements "}" "}" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($5.word.array); $$ = VeriParseValue(); }
-    | "{" stream_operator "{" concat_elements "}" "}" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); $$ = VeriParseValue(); }
+    : "{" stream_operator slice_size "{" concat_elements "}" "}" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeStreamingConcat((unsigned)$2.word.num, E($3), $5.word.array); }
+    | "{" stream_operator "{" concat_elements "}" "}" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeStreamingConcat((unsigned)$2.word.num, nullptr, $4.word.array); }
     ;
 
 stream_operator
-    : "<<" { $$ = VeriParseValue(); }
-    | ">>" { $$ = VeriParseValue(); }
+    : "<<"
+    | ">>"
     ;
 
 slice_size
-    : simple_type opt_signing { $$ = VeriParseValue(); }
+    : simple_type opt_signing { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSliceType((unsigned)$1.word.num, (unsigned)$2.word.num); }
     | expr
-    | struct_union
-    | enum_type
+    | struct_union { $$ = VeriParseValue(); $$.word.node = veri_yacc::TypeAsSliceSize(E($1)); }
+    | enum_type { $$ = VeriParseValue(); $$.word.node = veri_yacc::TypeAsSliceSize(E($1)); }
     ;
 
 randsequence_statement
-    : "randsequence" { } "(" opt_production_id ")" production_list "endsequence" { VeriParserEngine::DeleteNodeArray($6.word.array); $$ = VeriParseValue(); }
+    : "randsequence" { $1.second = veri_yacc::BeginRandsequence(); } "(" opt_production_id ")" production_list "endsequence" { void *region = $1.second; $1.second = nullptr; $$ = VeriParseValue(); $$.word.node = veri_yacc::EndRandsequence(region, E($4), $6.word.array); }
     ;
 
 opt_production_id
     : %empty { $$ = VeriParseValue(); }
-    | id_ref { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
+    | id_ref
     ;
 
 production_list
-    : production { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
-    | production_list production { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    : production { $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendProductionElement(nullptr, $1.word.node, 1); }
+    | production_list production { $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendProductionElement($1.word.array, $2.word.node, 0); }
     ;
 
 production_id
-    : "<identifier>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    : "<identifier>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareProductionId($1.word.str); }
     ;
 
 production
-    : func_data_type_or_void production_id { } opt_tf_port_decl_list ":" rs_rule_list ";" { VeriParserEngine::DeleteNodeArray($4.word.array); VeriParserEngine::DeleteNodeArray($6.word.array); $$ = $1; }
-    | production_id { } opt_tf_port_decl_list ":" rs_rule_list ";" { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNodeArray($5.word.array); $$ = VeriParseValue(); }
+    : func_data_type_or_void production_id { $2.second = veri_yacc::BeginProduction(ID($2)); } opt_tf_port_decl_list ":" rs_rule_list ";" { void *region = $2.second; $2.second = nullptr; $$ = VeriParseValue(); $$.word.node = veri_yacc::EndProduction(region, DT($1), ID($2), $4.word.array, $6.word.array); }
+    | production_id { $1.second = veri_yacc::BeginProduction(ID($1)); } opt_tf_port_decl_list ":" rs_rule_list ";" { void *region = $1.second; $1.second = nullptr; $$ = VeriParseValue(); $$.word.node = veri_yacc::EndProduction(region, nullptr, ID($1), $3.word.array, $5.word.array); }
     ;
 
 rs_rule_list
-    : rs_rule { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
-    | rs_rule_list "|" rs_rule { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    : rs_rule { $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendProductionElement(nullptr, $1.word.node, 1); }
+    | rs_rule_list "|" rs_rule { $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendProductionElement($1.word.array, $3.word.node, 0); }
     ;
 
 rs_rule
-    : rs_production_list ":=" weight_spec { } rs_code_block { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
-    | rs_production_list ":=" weight_spec { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
-    | rs_production_list { VeriParserEngine::DeleteNodeArray($1.word.array); $$ = VeriParseValue(); }
+    : rs_production_list ":=" weight_spec { $3.second = veri_yacc::BeginCodeBlock(); } rs_code_block { $$ = VeriParseValue(); $$.word.node = veri_yacc::SetProductionWeight($1.word.node, E($3), STMT($5)); }
+    | rs_production_list ":=" weight_spec { $$ = VeriParseValue(); $$.word.node = veri_yacc::SetProductionWeight($1.word.node, E($3), nullptr); }
+    | rs_production_list { $$ = $1; }
     ;
 
 rs_production_list
-    : rs_prod_list
-    | "rand" "join" "(" expr ")" production_item_list { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNodeArray($6.word.array); $$ = VeriParseValue(); }
-    | "rand" "join" production_item_list { VeriParserEngine::DeleteNodeArray($3.word.array); $$ = VeriParseValue(); }
+    : rs_prod_list { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeProductionItem(0, nullptr, $1.word.array); }
+    | "rand" "join" "(" expr ")" production_item_list { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeProductionItem(1, E($4), $6.word.array); }
+    | "rand" "join" production_item_list { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeProductionItem(1, nullptr, $3.word.array); }
     ;
 
 rs_prod_list
-    : rs_prod { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
-    | rs_prod_list rs_prod { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    : rs_prod { $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendProductionElement(nullptr, $1.word.node, 1); }
+    | rs_prod_list rs_prod { $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendProductionElement($1.word.array, $2.word.node, 0); }
     ;
 
 production_item_list
-    : production_item { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
-    | production_item_list production_item { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    : production_item { $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendProductionElement(nullptr, $1.word.node, 1); }
+    | production_item_list production_item { $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendProductionElement($1.word.array, $2.word.node, 0); }
     ;
 
 production_item
-    : id_ref opt_list_of_arguments { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = $1; }
+    : id_ref opt_list_of_arguments { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeProductionCall(E($1), $2.word.array); }
     ;
 
 rs_code_block
-    : "{" block_item_decls block_statements "}" { VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNodeArray($3.word.array); $$ = VeriParseValue(); }
-    | "{" block_item_decls "}" { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = VeriParseValue(); }
-    | "{" block_statements "}" { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = VeriParseValue(); }
-    | "{" "}" { $$ = VeriParseValue(); }
+    : "{" block_item_decls block_statements "}" { $$ = VeriParseValue(); $$.word.node = veri_yacc::EndCodeBlock($2.word.array, $3.word.array); }
+    | "{" block_item_decls "}" { $$ = VeriParseValue(); $$.word.node = veri_yacc::EndCodeBlock($2.word.array, nullptr); }
+    | "{" block_statements "}" { $$ = VeriParseValue(); $$.word.node = veri_yacc::EndCodeBlock(nullptr, $2.word.array); }
+    | "{" "}" { $$ = VeriParseValue(); $$.word.node = veri_yacc::EndCodeBlock(nullptr, nullptr); }
     ;
 
 rs_prod
     : production_item
-    | { } rs_code_block { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
-    | "if" "(" expr ")" production_item { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
-    | "if" "(" expr ")" production_item "else" production_item { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($7.word.node); $$ = VeriParseValue(); }
-    | "repeat" { } "(" expr ")" production_item { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
-    | "case" "(" expr ")" rs_case_item_list "endcase" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($5.word.array); $$ = VeriParseValue(); }
+    | { veri_yacc::BeginCodeBlock(); } rs_code_block { $$ = $2; }
+    | "if" "(" expr ")" production_item { $$ = VeriParseValue(); $$.word.node = new VeriConditionalStatement(E($3), STMT($5), nullptr); }
+    | "if" "(" expr ")" production_item "else" production_item { $$ = VeriParseValue(); $$.word.node = new VeriConditionalStatement(E($3), STMT($5), STMT($7)); }
+    | "repeat" { $$ = VeriParseValue(); $$.second = veri_yacc::BeginProductionRepeat(); } "(" expr ")" production_item { $$ = VeriParseValue(); $$.word.node = veri_yacc::EndProductionRepeat($2.second, E($4), STMT($6)); }
+    | "case" "(" expr ")" rs_case_item_list "endcase" { $$ = VeriParseValue(); $$.word.node = new VeriCaseStatement(VERI_CASE, E($3), $5.word.array); }
     ;
 
 rs_case_item
-    : expr_list ":" production_item ";" { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
-    | "default" opt_colon production_item ";" { (void)$2; VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    : expr_list ":" production_item ";" { $$ = VeriParseValue(); $$.word.node = new VeriCaseItem($1.word.array, STMT($3)); }
+    | "default" opt_colon production_item ";" { (void)$2; $$ = VeriParseValue(); $$.word.node = new VeriCaseItem(nullptr, STMT($3)); }
     ;
 
 rs_case_item_list
-    : rs_case_item { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
-    | rs_case_item_list rs_case_item { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    : rs_case_item { $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendProductionElement(nullptr, $1.word.node, 1); }
+    | rs_case_item_list rs_case_item { $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendProductionElement($1.word.array, $2.word.node, 0); }
     ;
 
 weight_spec
     : number
     | hier_ref
-    | "(" expr ")" { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | "(" expr ")" { $$ = VeriParseValue(); $$.word.node = $2.word.node; }
     ;
 
 randcase_statement
-    : "randcase" randcase_item_list "endcase" { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = VeriParseValue(); }
+    : "randcase" randcase_item_list "endcase" { $$ = VeriParseValue(); $$.word.node = new VeriCaseStatement(VERI_RANDCASE, nullptr, $2.word.array); }
     ;
 
 randcase_item_list
-    : randcase_item { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
-    | randcase_item_list randcase_item { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    : randcase_item { $$ = VeriParseValue(); $$.word.array = veri_yacc::Append(nullptr, $1.word.node); }
+    | randcase_item_list randcase_item { $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendRandcaseItem($1.word.array, $2.word.node); }
     ;
 
 randcase_item
-    : expr ":" statement_or_null { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    : expr ":" statement_or_null { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeRandcaseItem(E($1), STMT($3)); }
     ;
 
 /* ==== Covergroups ==== */
 
 covergroup_decl
-    : "covergroup" covergroup_decl_id { } opt_tf_port_decl_list opt_coverage_event opt_sample_func ";" opt_coverage_spec_or_option_list "endgroup" { VeriParserEngine::DeleteNodeArray($4.word.array); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeleteNodeArray($8.word.array); $$ = VeriParseValue(); }
+    : "covergroup" covergroup_decl_id { $2.second = veri_yacc::BeginCovergroup(ID($2)); } opt_tf_port_decl_list opt_coverage_event opt_sample_func ";" opt_coverage_spec_or_option_list "endgroup" { void *region = $2.second; $2.second = nullptr; $$ = VeriParseValue(); $$.word.node = veri_yacc::EndCovergroup(region, ID($2), $4.word.array, E($5), $6.word.node, $8.word.array); }
     ;
 
 covergroup_decl_id
-    : "<identifier>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    : "<identifier>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareCovergroupId($1.word.str); }
     ;
 
 opt_coverage_spec_or_option_list
     : %empty { $$ = VeriParseValue(); }
-    | opt_coverage_spec_or_option_list coverage_spec_or_option { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    | opt_coverage_spec_or_option_list coverage_spec_or_option { $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendNonNull($1.word.array, $2.word.node); }
     ;
 
 coverage_spec_or_option
-    : attr_inst coverage_spec { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
-    | attr_inst coverage_option ";" { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    : attr_inst coverage_spec { $$ = VeriParseValue(); $$.word.node = veri_yacc::AttachCoverageItem(ITEM($2), $1.word.array, &@$); }
+    | attr_inst coverage_option ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::AttachCoverageItem(ITEM($2), $1.word.array, &@$); }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed coverage_spec_or_option */
     ;
 
@@ -4348,42 +4351,42 @@ coverage_spec
     ;
 
 coverage_option
-    : hier_ref "=" expr { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    : hier_ref "=" expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeCoverageOption(E($1), E($3)); }
     ;
 
 opt_coverage_event
     : %empty { $$ = VeriParseValue(); }
-    | clocking_event
-    | "@@" "(" block_event_expr ")" { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | clocking_event { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeCoverageEvent(E($1), 0); }
+    | "@@" "(" block_event_expr ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeCoverageEvent(E($3), VERI_AT_AT); }
     ;
 
 opt_sample_func
     : %empty { $$ = VeriParseValue(); }
-    | "with" "function" id_ref { } opt_tf_port_decl_list { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($5.word.array); $$ = VeriParseValue(); }
+    | "with" "function" id_ref { $$ = VeriParseValue(); $$.second = veri_yacc::BeginSampleFunction(E($3)); } opt_tf_port_decl_list { $$ = VeriParseValue(); $$.word.node = veri_yacc::EndSampleFunction($4.second, E($3), $5.word.array); }
     ;
 
 block_event_expr
-    : block_event_expr "or" block_event_expr { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
-    | "begin" hierarchical_btf_identifier { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
-    | "end" hierarchical_btf_identifier { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    : block_event_expr "or" block_event_expr { $$ = VeriParseValue(); $$.word.node = new VeriBinaryOperator(VERI_OR, E($1), E($3)); }
+    | "begin" hierarchical_btf_identifier { $$ = VeriParseValue(); $$.word.node = new VeriUnaryOperator(VERI_BEGIN, E($2)); }
+    | "end" hierarchical_btf_identifier { $$ = VeriParseValue(); $$.word.node = new VeriUnaryOperator(VERI_END, E($2)); }
     ;
 
 hierarchical_btf_identifier
     : hier_ref
-    | hier_ref "<identifier>" { VeriParserEngine::DeleteNode($1.word.node); Strings::free($2.word.str); $$ = VeriParseValue(); }
-    | hier_ref class_scope "<identifier>" { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNode($2.word.node); Strings::free($3.word.str); $$ = VeriParseValue(); }
+    | hier_ref "<identifier>" { Strings::free($2.word.str); $$ = $1; }
+    | hier_ref class_scope "<identifier>" { VeriParserEngine::DeleteNode($2.word.node); Strings::free($3.word.str); $$ = $1; }
     ;
 
 cover_point
-    : data_type_or_implicit cover_point_id "coverpoint" expr { } opt_iff_expr bins_or_empty { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeleteNode($7.word.node); $$ = VeriParseValue(); }
-    | opt_cover_point_id "coverpoint" expr { } opt_iff_expr bins_or_empty { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
+    : data_type_or_implicit cover_point_id "coverpoint" expr { $3.second = veri_yacc::BeginCoverpoint(ID($2), DT($1), E($4)); } opt_iff_expr bins_or_empty { void *region = $3.second; $3.second = nullptr; $$ = VeriParseValue(); $$.word.node = veri_yacc::EndCoverpoint(region, ID($2), E($4), E($6), $7.word.array, DT($1)); }
+    | opt_cover_point_id "coverpoint" expr { $2.second = veri_yacc::BeginCoverpoint(ID($1), nullptr, E($3)); } opt_iff_expr bins_or_empty { void *region = $2.second; $2.second = nullptr; $$ = VeriParseValue(); $$.word.node = veri_yacc::EndCoverpoint(region, ID($1), E($3), E($5), $6.word.array, nullptr); }
     ;
 
 data_type_or_implicit
-    : signing opt_dimensions { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
-    | dimensions
+    : signing opt_dimensions { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeImplicitCoverType((unsigned)$1.word.num, $2); }
+    | dimensions { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeImplicitCoverType(0, $1); }
     | data_type
-    | hier_ref opt_dimensions { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    | hier_ref opt_dimensions { $$ = VeriParseValue(); $$.word.node = new VeriTypeRef((VeriName *)E($1), 0, RANGE($2)); }
     ;
 
 opt_cover_point_id
@@ -4392,29 +4395,29 @@ opt_cover_point_id
     ;
 
 cover_point_id
-    : "<identifier>" ":" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    : "<identifier>" ":" { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareCoverSpecLabel($1.word.str, &@1); }
     ;
 
 opt_iff_expr
     : %empty { $$ = VeriParseValue(); }
-    | "iff" expr { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | "iff" expr { $$ = VeriParseValue(); $$.word.node = $2.word.node; }
     ;
 
 bins_or_empty
-    : "{" attr_inst bins_or_options_list "}" { VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNodeArray($3.word.array); $$ = VeriParseValue(); }
+    : "{" attr_inst bins_or_options_list "}" { $$ = VeriParseValue(); $$.word.array = veri_yacc::AttachBinsAttributes($3.word.array, $2.word.array, &@2); }
     | ";" { $$ = VeriParseValue(); }
     ;
 
 bins_or_options_list
     : %empty { $$ = VeriParseValue(); }
-    | bins_or_options_list bins_or_options ";" { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    | bins_or_options_list bins_or_options ";" { $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendNonNull($1.word.array, $2.word.node); }
     ;
 
 bins_or_options
     : coverage_option
-    | opt_wildcard bins_keyword "<identifier>" "=" bin_value { VeriParserEngine::DeleteNode($5.word.node); Strings::free($3.word.str); $$ = VeriParseValue(); }
-    | opt_wildcard bins_keyword "<identifier>" "[" expr "]" "=" bin_value { VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($8.word.node); Strings::free($3.word.str); $$ = VeriParseValue(); }
-    | opt_wildcard bins_keyword "<identifier>" "[" "]" "=" bin_value { VeriParserEngine::DeleteNode($7.word.node); Strings::free($3.word.str); $$ = VeriParseValue(); }
+    | opt_wildcard bins_keyword "<identifier>" "=" bin_value { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinDecl((unsigned)$1.word.num, (unsigned)$2.word.num, $3.word.str, 0, nullptr, E($5)); }
+    | opt_wildcard bins_keyword "<identifier>" "[" expr "]" "=" bin_value { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinDecl((unsigned)$1.word.num, (unsigned)$2.word.num, $3.word.str, 1, E($5), E($8)); }
+    | opt_wildcard bins_keyword "<identifier>" "[" "]" "=" bin_value { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinDecl((unsigned)$1.word.num, (unsigned)$2.word.num, $3.word.str, 2, nullptr, E($7)); }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed bins_or_options */
     ;
 
@@ -4424,68 +4427,68 @@ opt_wildcard
     ;
 
 bins_keyword
-    : "bins"
-    | "illegal_bins"
-    | "ignore_bins"
+    : "bins" { $$ = $1; veri_yacc::_in_bins = 1; }
+    | "illegal_bins" { $$ = $1; veri_yacc::_in_bins = 1; }
+    | "ignore_bins" { $$ = $1; veri_yacc::_in_bins = 1; }
     ;
 
 bin_value
-    : "{" value_range_list "}" opt_with_covergroup_expr opt_iff_expr { VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
-    | casting_type "'" "{" concat_elements "}" opt_with_covergroup_expr opt_iff_expr { VeriParserEngine::DeleteNodeArray($4.word.array); VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeleteNode($7.word.node); $$ = $1; }
-    | "'" "{" concat_elements "}" opt_with_covergroup_expr opt_iff_expr { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
-    | hier_ref opt_dimensions opt_with_covergroup_expr opt_iff_expr { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
-    | trans_list opt_iff_expr { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
-    | "default" opt_iff_expr { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
-    | "default" "sequence " opt_iff_expr { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    : "{" value_range_list "}" opt_with_covergroup_expr opt_iff_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeOpenRangeBinValue($2.word.array ? $2.word.array : new Array(1), nullptr, E($4), E($5)); }
+    | casting_type "'" "{" concat_elements "}" opt_with_covergroup_expr opt_iff_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeOpenRangeBinValue(nullptr, new VeriAssignmentPattern(E($1), $4.word.array), E($6), E($7)); }
+    | "'" "{" concat_elements "}" opt_with_covergroup_expr opt_iff_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeOpenRangeBinValue(nullptr, new VeriAssignmentPattern(nullptr, $3.word.array), E($5), E($6)); }
+    | hier_ref opt_dimensions opt_with_covergroup_expr opt_iff_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeOpenRangeBinValue(nullptr, $2.word.node ? veri_yacc::MakeIndexedName(E($1), RANGE($2)) : E($1), E($3), E($4)); }
+    | trans_list opt_iff_expr { $$ = VeriParseValue(); $$.word.node = new VeriTransBinValue($1.word.array, E($2)); }
+    | "default" opt_iff_expr { $$ = VeriParseValue(); $$.word.node = new VeriDefaultBinValue(0, E($2)); }
+    | "default" "sequence " opt_iff_expr { $$ = VeriParseValue(); $$.word.node = new VeriDefaultBinValue(VERI_SEQUENCE, E($3)); }
     ;
 
 opt_with_covergroup_expr
     : %empty { $$ = VeriParseValue(); }
-    | "with" "(" expr ")" { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | "with" "(" expr ")" { $$ = VeriParseValue(); $$.word.node = $3.word.node; }
     ;
 
 trans_list
-    : "(" trans_set ")" { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
-    | trans_list "," "(" trans_set ")" { VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
+    : "(" trans_set ")" { $$ = VeriParseValue(); $$.word.array = veri_yacc::Append(nullptr, $2.word.node); }
+    | trans_list "," "(" trans_set ")" { $$ = VeriParseValue(); $$.word.array = veri_yacc::Append($1.word.array, $4.word.node); }
     ;
 
 trans_set
-    : array_of_trans_range_list { VeriParserEngine::DeleteNodeArray($1.word.array); $$ = VeriParseValue(); }
+    : array_of_trans_range_list { $$ = VeriParseValue(); $$.word.node = new VeriTransSet($1.word.array); }
     ;
 
 array_of_trans_range_list
-    : trans_range_list
-    | array_of_trans_range_list "=>" trans_range_list { VeriParserEngine::DeleteNodeArray($3.word.array); $$ = $1; }
+    : trans_range_list { $$ = VeriParseValue(); $$.word.array = veri_yacc::Append(nullptr, $1.word.node); }
+    | array_of_trans_range_list "=>" trans_range_list { $$ = VeriParseValue(); $$.word.array = veri_yacc::Append($1.word.array, $3.word.node); }
     ;
 
 trans_range_list
-    : { } value_range_list opt_repeat_item { VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    : { } value_range_list opt_repeat_item { $$ = VeriParseValue(); $$.word.node = new VeriTransRangeList($2.word.array, E($3)); }
     ;
 
 opt_repeat_item
     : %empty { $$ = VeriParseValue(); }
-    | "[* " repeat_range "]" { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
-    | "[*->" repeat_range "]" { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
-    | "[*=" repeat_range "]" { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | "[* " repeat_range "]" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeRepeatItem(VERI_CONSECUTIVE_REPEAT, E($2)); }
+    | "[*->" repeat_range "]" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeRepeatItem(VERI_GOTO_REPEAT, E($2)); }
+    | "[*=" repeat_range "]" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeRepeatItem(VERI_NON_CONSECUTIVE_REPEAT, E($2)); }
     ;
 
 repeat_range
     : expr
-    | expr ":" expr { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | expr ":" expr { $$ = VeriParseValue(); $$.word.node = new VeriRange(E($1), E($3), 0); }
     ;
 
 cover_cross
-    : opt_cover_point_id "cross" id_list { } opt_iff_expr select_bins_or_emtpy { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
+    : opt_cover_point_id "cross" id_list { $2.second = veri_yacc::BeginCross(ID($1)); } opt_iff_expr select_bins_or_emtpy { void *region = $2.second; $2.second = nullptr; $$ = VeriParseValue(); $$.word.node = veri_yacc::EndCross(region, ID($1), $3.word.array, E($5), $6.word.array); }
     ;
 
 select_bins_or_emtpy
-    : "{" opt_bins_selection_or_option_list "}" { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = VeriParseValue(); }
+    : "{" opt_bins_selection_or_option_list "}" { $$ = VeriParseValue(); $$.word.array = $2.word.array ? $2.word.array : new Array(1); }
     | ";" { $$ = VeriParseValue(); }
     ;
 
 opt_bins_selection_or_option_list
     : %empty { $$ = VeriParseValue(); }
-    | opt_bins_selection_or_option_list bins_selection_or_option { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    | opt_bins_selection_or_option_list bins_selection_or_option { $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendNonNull($1.word.array, $2.word.node); }
     ;
 
 bins_selection_or_option
@@ -4494,23 +4497,23 @@ bins_selection_or_option
     ;
 
 bins_selection_or_option_int
-    : attr_inst coverage_option { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
-    | attr_inst opt_wildcard bins_keyword "<identifier>" "=" select_expr opt_iff_expr { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeleteNode($7.word.node); Strings::free($4.word.str); $$ = VeriParseValue(); }
+    : attr_inst coverage_option { $$ = VeriParseValue(); $$.word.node = veri_yacc::AttachCoverageItem(ITEM($2), $1.word.array, &@$); }
+    | attr_inst opt_wildcard bins_keyword "<identifier>" "=" select_expr opt_iff_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSelectBinDecl($1.word.array, &@$, (unsigned)$2.word.num, (unsigned)$3.word.num, $4.word.str, E($6), E($7)); }
     ;
 
 select_expr
-    : select_expr "matches" expr { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
-    | select_expr "matches" "$"
+    : select_expr "matches" expr { $$ = VeriParseValue(); $$.word.node = new VeriBinaryOperator(VERI_MATCHES, E($1), E($3)); }
+    | select_expr "matches" "$" { $$ = VeriParseValue(); $$.word.node = new VeriBinaryOperator(VERI_MATCHES, E($1), new VeriDollar()); }
     | mintypmax_expr
     ;
 
 select_condition
-    : "binsof" "(" bins_expr ")" "intersect" "{" value_range_list "}" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($7.word.array); $$ = VeriParseValue(); }
-    | "binsof" "(" bins_expr ")" { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    : "binsof" "(" bins_expr ")" "intersect" "{" value_range_list "}" { $$ = VeriParseValue(); $$.word.node = new VeriSelectCondition(E($3), $7.word.array ? $7.word.array : new Array(1)); }
+    | "binsof" "(" bins_expr ")" { $$ = VeriParseValue(); $$.word.node = new VeriSelectCondition(E($3), nullptr); }
     ;
 
 bins_expr
-    : hier_ref opt_dimensions { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    : hier_ref opt_dimensions { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinsExpr(E($1), $2); }
     ;
 
 /* ==== Verilog-AMS constructs ==== */
@@ -4536,7 +4539,7 @@ analog_operator
     ;
 
 built_in_function_call
-    : built_in_function "(" list_of_arguments ")" { VeriParserEngine::DeleteNodeArray($3.word.array); $$ = VeriParseValue(); }
+    : built_in_function "(" list_of_arguments ")" { $$ = VeriParseValue(); $$.word.node = new VeriAmsBuiltInFuncCall((unsigned)$1.word.num, $3.word.array); }
     ;
 
 built_in_function
@@ -4575,88 +4578,88 @@ built_in_function
     ;
 
 analog_event
-    : "initial_step" opt_analysis_list { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = VeriParseValue(); }
-    | "final_step" opt_analysis_list { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = VeriParseValue(); }
-    | "cross" "(" list_of_arguments ")" { VeriParserEngine::DeleteNodeArray($3.word.array); $$ = VeriParseValue(); }
-    | "above" "(" list_of_arguments ")" { VeriParserEngine::DeleteNodeArray($3.word.array); $$ = VeriParseValue(); }
-    | "timer" "(" list_of_arguments ")" { VeriParserEngine::DeleteNodeArray($3.word.array); $$ = VeriParseValue(); }
-    | "absdelta" "(" list_of_arguments ")" { VeriParserEngine::DeleteNodeArray($3.word.array); $$ = VeriParseValue(); }
+    : "initial_step" opt_analysis_list { $$ = VeriParseValue(); $$.word.node = new VeriAmsAnalogEventExpr(VERI_INITIAL_STEP, $2.word.array); }
+    | "final_step" opt_analysis_list { $$ = VeriParseValue(); $$.word.node = new VeriAmsAnalogEventExpr(VERI_FINAL_STEP, $2.word.array); }
+    | "cross" "(" list_of_arguments ")" { (void)$1; $$ = VeriParseValue(); $$.word.node = new VeriAmsAnalogEventExpr(VERI_CROSS, $3.word.array); }
+    | "above" "(" list_of_arguments ")" { $$ = VeriParseValue(); $$.word.node = new VeriAmsAnalogEventExpr(VERI_ABOVE, $3.word.array); }
+    | "timer" "(" list_of_arguments ")" { $$ = VeriParseValue(); $$.word.node = new VeriAmsAnalogEventExpr(VERI_TIMER, $3.word.array); }
+    | "absdelta" "(" list_of_arguments ")" { $$ = VeriParseValue(); $$.word.node = new VeriAmsAnalogEventExpr(VERI_ABSDELTA, $3.word.array); }
     ;
 
 opt_analysis_list
     : %empty { $$ = VeriParseValue(); }
-    | "(" analysis_list ")" { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = VeriParseValue(); }
+    | "(" analysis_list ")" { $$ = VeriParseValue(); $$.word.array = $2.word.array; }
     ;
 
 analysis_list
-    : string { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
-    | analysis_list "," string { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    : string { $$ = VeriParseValue(); $$.word.array = veri_yacc::Append(nullptr, $1.word.node); }
+    | analysis_list "," string { $$ = VeriParseValue(); $$.word.array = veri_yacc::Append($1.word.array, $3.word.node); }
     ;
 
 connect_module_decl
-    : "connectmodule" connect_module_id opt_pragma { } opt_list_of_parameters opt_list_of_ports ";" opt_pragma module_items "endmodule" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeletePragmaMap($3.word.map); VeriParserEngine::DeleteNodeArray($5.word.array); VeriParserEngine::DeleteNodeArray($6.word.array); VeriParserEngine::DeletePragmaMap($8.word.map); VeriParserEngine::DeleteNodeArray($9.word.array); $$ = VeriParseValue(); }
+    : "connectmodule" connect_module_id opt_pragma { $3.second = veri_yacc::BeginAmsUnit(ID($2)); } opt_list_of_parameters opt_list_of_ports ";" opt_pragma module_items "endmodule" { void *region = $3.second; $3.second = nullptr; $$ = VeriParseValue(); $$.word.node = veri_yacc::EndConnectModule(region, ID($2), $3.word.map, $5.word.array, $6.word.array, $8.word.map, $9.word.array); }
     ;
 
 connect_module_id
-    : "<identifier>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    : "<identifier>" { $$ = VeriParseValue(); $$.word.node = new VeriAmsConnectModuleId($1.word.str); }
     ;
 
 analog_block
-    : "analog" statement { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    : "analog" statement { $$ = VeriParseValue(); $$.word.node = new VeriAmsAnalogBlock(STMT($2)); }
     ;
 
 nexpr
-    : id_ref terminals { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    : id_ref terminals { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeFunctionCall(E($1), nullptr, $2.word.array); }
     | analog_operator_call
     ;
 
 terminals
-    : "(" branch_terminal ")" { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
-    | "(" branch_terminal "," branch_terminal ")" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    : "(" branch_terminal ")" { $$ = VeriParseValue(); $$.word.array = veri_yacc::Append(nullptr, $2.word.node); }
+    | "(" branch_terminal "," branch_terminal ")" { $$ = VeriParseValue(); $$.word.array = veri_yacc::Append(veri_yacc::Append(nullptr, $2.word.node), $4.word.node); }
     ;
 
 branch_terminal
-    : hier_ref opt_dimensions { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
-    | "<" hier_ref ">" { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    : hier_ref opt_dimensions { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBranchTerminal(E($1), $2); }
+    | "<" hier_ref ">" { $$ = VeriParseValue(); $$.word.node = new VeriUnaryOperator(VERI_PORT_ACCESS_OP, E($2)); }
     ;
 
 branch_decl
-    : "branch" terminals list_of_branch_ids ";" { VeriParserEngine::DeleteNode($2.word.node); delete $3.word.array; $$ = VeriParseValue(); }
+    : "branch" terminals list_of_branch_ids ";" { $$ = VeriParseValue(); $$.word.node = new VeriAmsBranchDecl($2.word.array, $3.word.array); }
     ;
 
 list_of_branch_ids
-    : branch_id { $$ = VeriParseValue(); }
-    | list_of_branch_ids "," branch_id
+    : branch_id { $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendNonNull(new Array(1), $1.word.node); }
+    | list_of_branch_ids "," branch_id { $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendNonNull($1.word.array, $3.word.node); }
     ;
 
 branch_id
-    : "<identifier>" opt_array_range { VeriParserEngine::DeleteNode($2.word.node); Strings::free($1.word.str); $$ = VeriParseValue(); }
+    : "<identifier>" opt_array_range { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareBranchId($1.word.str, (VeriRange *)E($2)); }
     ;
 
 analog_function_decl
-    : "analog" "function" opt_simple_type function_decl_id opt_pragma { } ";" function_item_decls statements_or_null "endfunction" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeletePragmaMap($5.word.map); VeriParserEngine::DeleteNodeArray($8.word.array); VeriParserEngine::DeleteNodeArray($9.word.array); $$ = VeriParseValue(); }
+    : "analog" "function" opt_simple_type function_decl_id opt_pragma { $5.second = veri_yacc::BeginSubprogram(E($4), 0); } ";" function_item_decls statements_or_null "endfunction" { void *region = $5.second; $5.second = nullptr; $$ = VeriParseValue(); $$.word.node = veri_yacc::EndAnalogFunction(region, (unsigned)$3.word.num, E($4), $5.word.map, $8.word.array, $9.word.array); }
     ;
 
 opt_simple_type
     : %empty { $$ = VeriParseValue(); }
-    | simple_type { $$ = VeriParseValue(); }
+    | simple_type
     ;
 
 paramset_decl
-    : "paramset" paramset_id id_ref { } ";" list_of_paramset_item_decls list_of_paramset_statements "endparamset" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($6.word.array); VeriParserEngine::DeleteNodeArray($7.word.array); $$ = VeriParseValue(); }
+    : "paramset" paramset_id id_ref { $1.second = veri_yacc::BeginAmsUnit(ID($2)); } ";" list_of_paramset_item_decls list_of_paramset_statements "endparamset" { void *region = $1.second; $1.second = nullptr; $$ = VeriParseValue(); $$.word.node = veri_yacc::EndParamset(region, ID($2), E($3), $6.word.array, $7.word.array); }
     ;
 
 paramset_id
-    : "<identifier>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    : "<identifier>" { $$ = VeriParseValue(); $$.word.node = new VeriAmsParamsetId($1.word.str); }
     ;
 
 list_of_paramset_item_decls
-    : paramset_item_decl { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
-    | list_of_paramset_item_decls paramset_item_decl { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    : paramset_item_decl { $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendNonNull(new Array(1), $1.word.node); }
+    | list_of_paramset_item_decls paramset_item_decl { $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendNonNull($1.word.array, $2.word.node); }
     ;
 
 paramset_item_decl
-    : attr_inst pre_comment plain_paramset_item_decl opt_comment { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); $$ = VeriParseValue(); }
+    : attr_inst pre_comment plain_paramset_item_decl opt_comment { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeParamsetItem(ITEM($3), $1.word.array, $2.word.array, $4.word.array, &@1); }
     ;
 
 plain_paramset_item_decl
@@ -4667,11 +4670,11 @@ plain_paramset_item_decl
     ;
 
 aliasparam_decl
-    : "aliasparam" alias_param_id "=" id_ref ";" { VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    : "aliasparam" alias_param_id "=" id_ref ";" { $$ = VeriParseValue(); $$.word.node = new VeriAmsAliasParamDecl(ID($2), (VeriName *)E($4)); }
     ;
 
 alias_param_id
-    : "<identifier>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    : "<identifier>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareId(new VeriPrototypeId($1.word.str)); }
     ;
 
 opt_array_range
@@ -4680,64 +4683,64 @@ opt_array_range
     ;
 
 array_range
-    : "[" expr ":" expr "]" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    : "[" expr ":" expr "]" { $$ = VeriParseValue(); $$.word.node = new VeriRange(E($2), E($4)); }
     ;
 
 param_value_range_list
-    : param_value_range { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
-    | param_value_range_list param_value_range { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    : param_value_range { $$ = VeriParseValue(); $$.word.array = veri_yacc::Append(nullptr, $1.word.node); }
+    | param_value_range_list param_value_range { $$ = VeriParseValue(); $$.word.array = veri_yacc::Append($1.word.array, $2.word.node); }
     ;
 
 from_token
-    : "from"
+    : "from" { $$ = $1; veri_yacc::_resolve_references = 1; }
     ;
 
 exclude_token
-    : "exclude"
+    : "exclude" { $$ = $1; veri_yacc::_resolve_references = 1; }
     ;
 
 param_value_range
-    : from_token value_range_spec { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
-    | from_token concatenation { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
-    | from_token multi_concatenation { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
-    | exclude_token value_range_spec { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
-    | exclude_token expr { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    : from_token value_range_spec { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeValueRange(VERI_FROM, $2.word.node, nullptr); }
+    | from_token concatenation { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeValueRange(VERI_FROM, nullptr, E($2)); }
+    | from_token multi_concatenation { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeValueRange(VERI_FROM, nullptr, E($2)); }
+    | exclude_token value_range_spec { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeValueRange(VERI_EXCLUDE, $2.word.node, nullptr); }
+    | exclude_token expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeValueRange(VERI_EXCLUDE, nullptr, E($2)); }
     ;
 
 value_range_spec
-    : "(" expr ":" expr2 end_paren { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
-    | "[" expr ":" expr2 end_paren { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
-    | "(" "-" "inf " ":" expr2 end_paren { VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
-    | "[" "-" "inf " ":" expr2 end_paren { VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
+    : "(" expr ":" expr2 end_paren { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeRangeSpec(1, E($2), E($4), (unsigned)$5.word.num); }
+    | "[" expr ":" expr2 end_paren { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeRangeSpec(0, E($2), E($4), (unsigned)$5.word.num); }
+    | "(" "-" "inf " ":" expr2 end_paren { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeRangeSpec(1, new VeriAmsInf(1), E($5), (unsigned)$6.word.num); }
+    | "[" "-" "inf " ":" expr2 end_paren { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeRangeSpec(0, new VeriAmsInf(1), E($5), (unsigned)$6.word.num); }
     ;
 
 end_paren
-    : ")" { $$ = VeriParseValue(); }
-    | "]" { $$ = VeriParseValue(); }
+    : ")" { $$ = VeriParseValue(); $$.word.num = 1; }
+    | "]" { $$ = VeriParseValue(); $$.word.num = 0; }
     ;
 
 expr2
     : expr
-    | "inf " { $$ = VeriParseValue(); }
+    | "inf " { $$ = VeriParseValue(); $$.word.node = new VeriAmsInf(0); }
     ;
 
 list_of_paramset_statements
-    : paramset_statement { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
-    | list_of_paramset_statements paramset_statement { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    : paramset_statement { $$ = VeriParseValue(); $$.word.array = veri_yacc::Append(nullptr, $1.word.node); }
+    | list_of_paramset_statements paramset_statement { $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendNonNull($1.word.array, $2.word.node); }
     ;
 
 paramset_statement
-    : "." "<identifier>" "=" expr ";" { VeriParserEngine::DeleteNode($4.word.node); Strings::free($2.word.str); $$ = VeriParseValue(); }
-    | ".<identifier>" "=" expr ";" { VeriParserEngine::DeleteNode($3.word.node); Strings::free($1.word.str); $$ = VeriParseValue(); }
+    : "." "<identifier>" "=" expr ";" { $$ = VeriParseValue(); $$.word.node = new VeriAmsParamsetStmt($2.word.str, E($4)); }
+    | ".<identifier>" "=" expr ";" { $$ = VeriParseValue(); $$.word.node = new VeriAmsParamsetStmt($1.word.str, E($3)); }
     | statement
     ;
 
 discipline_decl
-    : "discipline" discipline_decl_id opt_semi opt_list_of_discipline_desc "enddiscipline" { VeriParserEngine::DeleteNodeArray($4.word.array); $$ = VeriParseValue(); }
+    : "discipline" discipline_decl_id opt_semi opt_list_of_discipline_desc "enddiscipline" { (void)$3; $$ = VeriParseValue(); $$.word.node = new VeriAmsDiscipline(ID($2), $4.word.array); }
     ;
 
 discipline_decl_id
-    : "<identifier>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    : "<identifier>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareId(new VeriAmsDisciplineId($1.word.str)); }
     ;
 
 opt_list_of_discipline_desc
@@ -4746,8 +4749,8 @@ opt_list_of_discipline_desc
     ;
 
 list_of_discipline_desc
-    : discipline_desc { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
-    | list_of_discipline_desc discipline_desc { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    : discipline_desc { $$ = VeriParseValue(); $$.word.array = veri_yacc::Append(nullptr, $1.word.node); }
+    | list_of_discipline_desc discipline_desc { $$ = VeriParseValue(); $$.word.array = veri_yacc::Append($1.word.array, $2.word.node); }
     ;
 
 discipline_desc
@@ -4758,20 +4761,20 @@ discipline_desc
     ;
 
 nature_binding
-    : pot_or_flow id_ref ";" { Strings::free($1.word.str); VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    : pot_or_flow id_ref ";" { $$ = VeriParseValue(); $$.word.node = new VeriAmsNatureBinding($1.word.str, (VeriName *)E($2)); }
     ;
 
 pot_or_flow
-    : "potential" { $$ = VeriParseValue(); }
-    | "flow" { $$ = VeriParseValue(); }
+    : "potential" { $$ = VeriParseValue(); $$.word.str = Strings::dup("potential"); }
+    | "flow" { $$ = VeriParseValue(); $$.word.str = Strings::dup("flow"); }
     ;
 
 attr_override
-    : pot_or_flow "." "<identifier>" "=" expr ";" { Strings::free($1.word.str); VeriParserEngine::DeleteNode($5.word.node); Strings::free($3.word.str); $$ = VeriParseValue(); }
+    : pot_or_flow "." "<identifier>" "=" expr ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeAttrOverride($1.word.str, $3.word.str, E($5)); }
     ;
 
 domain_binding
-    : "domain" domain_type ";" { $$ = VeriParseValue(); }
+    : "domain" domain_type ";" { $$ = VeriParseValue(); $$.word.node = new VeriAmsDomainBinding((unsigned)$2.word.num); }
     ;
 
 domain_type
@@ -4780,21 +4783,21 @@ domain_type
     ;
 
 attr_decl
-    : nature_attr "=" expr ";" { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    : nature_attr "=" expr ";" { $$ = VeriParseValue(); $$.word.node = new VeriAmsDisciplineAttr((VeriName *)E($1), E($3)); }
     ;
 
 nature_decl
-    : "nature" nature_decl_id opt_semi opt_list_of_nature_desc "endnature" { VeriParserEngine::DeleteNodeArray($4.word.array); $$ = VeriParseValue(); }
-    | "nature" nature_decl_id ":" parent_id opt_semi opt_list_of_nature_desc "endnature" { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNodeArray($6.word.array); $$ = VeriParseValue(); }
+    : "nature" nature_decl_id opt_semi opt_list_of_nature_desc "endnature" { (void)$3; $$ = VeriParseValue(); $$.word.node = new VeriAmsNature(ID($2), nullptr, $4.word.array); }
+    | "nature" nature_decl_id ":" parent_id opt_semi opt_list_of_nature_desc "endnature" { (void)$5; $$ = VeriParseValue(); $$.word.node = new VeriAmsNature(ID($2), (VeriName *)E($4), $6.word.array); }
     ;
 
 nature_decl_id
-    : "<identifier>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    : "<identifier>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareId(new VeriAmsNatureId($1.word.str)); }
     ;
 
 parent_id
     : id_ref
-    | id_ref "." pot_or_flow { Strings::free($3.word.str); $$ = $1; }
+    | id_ref "." pot_or_flow { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeNatureAccess(E($1), $3.word.str); }
     ;
 
 opt_list_of_nature_desc
@@ -4803,29 +4806,29 @@ opt_list_of_nature_desc
     ;
 
 list_of_nature_desc
-    : nature_attr_assign { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
-    | list_of_nature_desc nature_attr_assign { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    : nature_attr_assign { $$ = VeriParseValue(); $$.word.array = veri_yacc::Append(nullptr, $1.word.node); }
+    | list_of_nature_desc nature_attr_assign { $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendNonNull($1.word.array, $2.word.node); }
     ;
 
 nature_attr
-    : "<identifier>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    : "<identifier>" { $$ = VeriParseValue(); $$.word.node = new VeriIdRef($1.word.str); }
     ;
 
 nature_attr_assign
-    : nature_attr "=" expr ";" { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    : nature_attr "=" expr ";" { $$ = VeriParseValue(); $$.word.node = new VeriAmsNatureAttr((VeriName *)E($1), E($3)); }
     ;
 
 connect_spec
-    : "connectrules" connect_spec_decl_id ";" list_of_connect_spec_items "endconnectrules" { VeriParserEngine::DeleteNodeArray($4.word.array); $$ = VeriParseValue(); }
+    : "connectrules" connect_spec_decl_id ";" list_of_connect_spec_items "endconnectrules" { $$ = VeriParseValue(); $$.word.node = new VeriAmsConnectRule(ID($2), $4.word.array); }
     ;
 
 connect_spec_decl_id
-    : "<identifier>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    : "<identifier>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareId(new VeriAmsConnectRuleId($1.word.str)); }
     ;
 
 list_of_connect_spec_items
-    : connect_spec_item { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
-    | list_of_connect_spec_items connect_spec_item { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    : connect_spec_item { $$ = VeriParseValue(); $$.word.array = veri_yacc::Append(nullptr, $1.word.node); }
+    | list_of_connect_spec_items connect_spec_item { $$ = VeriParseValue(); $$.word.array = veri_yacc::Append($1.word.array, $2.word.node); }
     ;
 
 connect_spec_item
@@ -4834,8 +4837,8 @@ connect_spec_item
     ;
 
 connect_insertion
-    : "connect" id_ref opt_connect_mode opt_connect_attrs ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
-    | "connect" id_ref opt_connect_mode opt_connect_attrs opt_dir id_ref "," opt_dir id_ref ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node);  VeriParserEngine::DeleteNode($6.word.node);  VeriParserEngine::DeleteNode($9.word.node); $$ = VeriParseValue(); }
+    : "connect" id_ref opt_connect_mode opt_connect_attrs ";" { $$ = VeriParseValue(); $$.word.node = new VeriAmsConnectInsertion((VeriName *)E($2), (int)$3.word.num, $4.word.array, 0, nullptr, 0, nullptr); }
+    | "connect" id_ref opt_connect_mode opt_connect_attrs opt_dir id_ref "," opt_dir id_ref ";" { $$ = VeriParseValue(); $$.word.node = new VeriAmsConnectInsertion((VeriName *)E($2), (int)$3.word.num, $4.word.array, (unsigned)$5.word.num, (VeriName *)E($6), (unsigned)$8.word.num, (VeriName *)E($9)); }
     ;
 
 opt_connect_mode
@@ -4846,22 +4849,22 @@ opt_connect_mode
 
 opt_connect_attrs
     : %empty { $$ = VeriParseValue(); }
-    | parameter_value_assignment { VeriParserEngine::DeleteNodeArray($1.word.array); $$ = VeriParseValue(); }
+    | parameter_value_assignment { $$ = $1; }
     ;
 
 connect_resolution
-    : "connect" list_of_discipline_id "resolveto" id_ref ";" { VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
-    | "connect" list_of_discipline_id "resolveto" "exclude" ";" { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = VeriParseValue(); }
+    : "connect" list_of_discipline_id "resolveto" id_ref ";" { $$ = VeriParseValue(); $$.word.node = new VeriAmsConnectResolution($2.word.array, (VeriName *)E($4)); }
+    | "connect" list_of_discipline_id "resolveto" "exclude" ";" { $$ = VeriParseValue(); $$.word.node = new VeriAmsConnectResolution($2.word.array, nullptr); }
     ;
 
 list_of_discipline_id
-    : id_ref { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
-    | list_of_discipline_id "," id_ref { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    : id_ref { $$ = VeriParseValue(); $$.word.array = veri_yacc::Append(nullptr, $1.word.node); }
+    | list_of_discipline_id "," id_ref { $$ = VeriParseValue(); $$.word.array = veri_yacc::Append($1.word.array, $3.word.node); }
     ;
 
 ams_port_type
-    : net_type { $$ = VeriParseValue(); }
-    | "reg" { $$ = VeriParseValue(); }
+    : net_type { $$ = $1; }
+    | "reg" { $$ = $1; }
     ;
 
 opt_dir
@@ -4872,60 +4875,60 @@ opt_dir
 /* ==== C function declarations ==== */
 
 extern_function_declaration
-    : "extern" opt_access_mode extern_func_type function_decl_id { } "(" opt_list_of_extern_func_args ")" ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNodeArray($7.word.array); $$ = VeriParseValue(); }
+    : "extern" opt_access_mode extern_func_type function_decl_id { $4.second = veri_yacc::BeginExternFunction(E($4)); } "(" opt_list_of_extern_func_args ")" ";" { void *region = $4.second; $4.second = nullptr; (void)$2; $$ = VeriParseValue(); $$.word.node = veri_yacc::EndExternFunction(region, DT($3), E($4), $7.word.array); }
     ;
 
 opt_access_mode
     : %empty { $$ = VeriParseValue(); }
-    | "<string>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    | "<string>" { $$ = VeriParseValue(); $$.word.num = veri_yacc::CheckAccessMode($1.word.str); }
     ;
 
 extern_func_type
-    : "void" { $$ = VeriParseValue(); }
-    | "reg" { $$ = VeriParseValue(); }
-    | "bit" { $$ = VeriParseValue(); }
-    | direct_c_type
-    | "bit" dimension { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    : "void" { $$ = VeriParseValue(); $$.word.node = new VeriDataType(VERI_VOID); }
+    | "reg" { $$ = VeriParseValue(); $$.word.node = new VeriDataType(VERI_REG); }
+    | "bit" { $$ = VeriParseValue(); $$.word.node = new VeriDataType(VERI_BIT); }
+    | direct_c_type { $$ = VeriParseValue(); $$.word.node = new VeriDataType((unsigned)$1.word.num); }
+    | "bit" dimension { $$ = VeriParseValue(); $$.word.node = new VeriDataType(VERI_BIT, 0, veri_yacc::PlainDimension($2)); }
     ;
 
 direct_c_type
-    : "int" { $$ = VeriParseValue(); }
-    | "real" { $$ = VeriParseValue(); }
-    | "<identifier>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
-    | "string" { $$ = VeriParseValue(); }
+    : "int"
+    | "real"
+    | "<identifier>" { $$ = VeriParseValue(); $$.word.num = veri_yacc::DirectCType($1.word.str); }
+    | "string"
     ;
 
 opt_list_of_extern_func_args
-    : %empty { $$ = VeriParseValue(); }
+    : %empty { $$ = VeriParseValue(); $$.word.array = new Array(1); }
     | list_of_extern_func_args
     ;
 
 list_of_extern_func_args
-    : extern_func_arg { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
-    | list_of_extern_func_args "," extern_func_arg { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    : extern_func_arg { $$ = VeriParseValue(); $$.word.array = veri_yacc::Append(nullptr, $1.word.node); }
+    | list_of_extern_func_args "," extern_func_arg { $$ = VeriParseValue(); $$.word.array = veri_yacc::Append($1.word.array, $3.word.node); }
     ;
 
 extern_func_arg
-    : opt_dir bit_or_reg_type opt_id_ref { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
-    | opt_dir bit_or_reg_type veri_array "<identifier>" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); Strings::free($4.word.str); $$ = VeriParseValue(); }
-    | opt_dir bit_or_reg_type veri_array dimension opt_id_ref { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
-    | opt_dir direct_c_type opt_id_ref { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    : opt_dir bit_or_reg_type opt_id_ref { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeExternFuncArg((unsigned)$1.word.num, DT($2), $3.word.str, nullptr); }
+    | opt_dir bit_or_reg_type veri_array "<identifier>" { (void)$3; $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeExternFuncArg((unsigned)$1.word.num, DT($2), $4.word.str, nullptr); }
+    | opt_dir bit_or_reg_type veri_array dimension opt_id_ref { (void)$3; $$ = VeriParseValue(); VeriRange *dims = veri_yacc::PlainDimension($4); if (!$5.word.str) { delete dims; dims = nullptr; } $$.word.node = veri_yacc::MakeExternFuncArg((unsigned)$1.word.num, DT($2), $5.word.str, dims); }
+    | opt_dir direct_c_type opt_id_ref { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeExternFuncArg((unsigned)$1.word.num, new VeriDataType((unsigned)$2.word.num), $3.word.str, nullptr); }
     ;
 
 opt_id_ref
     : %empty { $$ = VeriParseValue(); }
-    | "<identifier>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    | "<identifier>" { $$ = $1; }
     ;
 
 bit_or_reg_type
-    : "bit" { $$ = VeriParseValue(); }
-    | "bit" dimension { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
-    | "reg" { $$ = VeriParseValue(); }
-    | "reg" dimension { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    : "bit" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeCArgType(VERI_BIT, nullptr); }
+    | "bit" dimension { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeCArgType(VERI_BIT, &$2); }
+    | "reg" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeCArgType(VERI_REG, nullptr); }
+    | "reg" dimension { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeCArgType(VERI_REG, &$2); }
     ;
 
 veri_array
-    : "<identifier>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    : "<identifier>" { veri_yacc::CheckArrayKeyword($1.word.str); $$ = VeriParseValue(); }
     ;
 
 /* ==== Subprogram and property port lists ==== */

@@ -187,7 +187,9 @@ void VeriParserEngine::DestroySymbolValue(const char *, const char *symbol, Veri
          !strcmp(symbol, "function_decl_id") || !strcmp(symbol, "task_decl_id") ||
          !strcmp(symbol, "property_decl_id") || !strcmp(symbol, "sequence_decl_id") ||
          !strcmp(symbol, "let_decl_id") ||
-         !strcmp(symbol, "expr_list") || !strcmp(symbol, "opt_colon"))) {
+         !strcmp(symbol, "expr_list") || !strcmp(symbol, "opt_colon") ||
+         !strcmp(symbol, "production_id") || !strcmp(symbol, "weight_spec") ||
+         !strcmp(symbol, "covergroup_decl_id"))) {
         if (veri_yacc::DiscardRegion(value->second)) value->second = nullptr;
     }
     switch (ValueKindOf(symbol)) {
