@@ -49,6 +49,9 @@ public:
     virtual void SetDataTypeOrValue(VeriTreeNode *node);
     virtual VeriRange *GetDimensions() const { return nullptr; }
     virtual VeriExpression *GetInitialValue() const { return nullptr; }
+    // Takes the value over and deletes the old one: 1 when kept (VeriId_Setters.cpp);
+    // classes without an initial value report it, delete it and answer 0.
+    virtual unsigned SetInitialValue(VeriExpression *value);
     virtual void SetActualId(VeriIdDef * /*actual*/) {}
     virtual VeriIdDef *GetActualId() const { return nullptr; }
     // The scope of the region this identifier names.
@@ -76,6 +79,7 @@ public:
     virtual unsigned IsOperatorId() const { return 0; }
     virtual unsigned IsModuleId() const { return 0; }
     virtual unsigned IsCompilationUnitId() const { return 0; }
+    virtual unsigned IsUdpId() const { return 0; }
     virtual unsigned IsClassOrInterfaceType() const { return 0; }
     virtual unsigned IsInterfaceId() const { return 0; }
     virtual unsigned IsUnitIdOfPackage() const { return 0; }
@@ -137,6 +141,9 @@ public:
     // Parameter kind (parameter, localparam, specparam ...).
     virtual unsigned GetKind() const { return 0; }
     virtual void SetKind(unsigned /*token*/) {}
+    // A parameter that an override may change.
+    virtual void SetOverridable() {}
+    virtual unsigned IsOverridable() const { return 0; }
     // Unpacked dimensions: own ones and those of the data type.
     virtual unsigned DimensionCount() const { return 0; }
     virtual unsigned PackedDimensionCount() const { return 0; }
@@ -271,6 +278,41 @@ public:
     virtual VeriModuleItem *GetDiscipline() const { return nullptr; }
     virtual void SetDiscipline(VeriModuleItem * /*discipline*/) {}
 
+    // ---- What reference checks ask (root answers) ----
+    virtual unsigned IsEvent() const { return 0; }
+    // Of a variable kind, of a net kind carrying an AMS discipline, of a virtual interface type.
+    virtual unsigned IsReg() const { return 0; }
+    virtual unsigned IsAnalogNet() const { return 0; }
+    virtual unsigned IsVirtualInterface() const { return 0; }
+    // Listed in its design unit's port list.
+    virtual unsigned IsUnitPort() const { return 0; }
+    virtual void SetUnitPort() {}
+    virtual unsigned IsForeachIndexVariable() const { return 0; }
+    virtual void SetForeachIndexVariable() {}
+    // A const variable: its value is its initial value.
+    virtual unsigned IsVariableBit28() const { return 0; }
+    virtual void SetVariableBit28() {}
+    // A subprogram whose body may still come: no declaration, or an extern one in an
+    // interface outside any class.
+    virtual unsigned IsExternMethodWithoutBody() const { return 0; }
+    virtual unsigned IsAmsBranchId() const { return 0; }
+    virtual unsigned IsProductionId() const { return 0; }
+    virtual unsigned IsCovgOptionId() const { return 0; }
+    virtual unsigned IsPatternId() const { return 0; }
+    virtual unsigned IsCheckerId() const { return 0; }
+    // The formals of a subprogram, let or production, the ports of a unit (not owned).
+    virtual Array *GetPortIds() const { return nullptr; }
+    virtual unsigned HasSubprogramReachingOutside() const { return 0; }
+    // Whether a modport that does not list this interface member still reaches it.
+    virtual unsigned IsAccessibleOutsideModport() const { return 1; }
+
+    // ---- Reference checks (VeriId_References.cpp) ----
+    // Whether the identifier may stand where a name in resolve context 'context' found it
+    // (reported at 'at', or at the identifier); marks it used or assigned unless no_mark.
+    void CheckReference(unsigned context, const VeriTreeNode *at, unsigned no_mark);
+    // A subprogram, sequence, property or let that may be named without arguments.
+    unsigned CanBeCalledWithoutArgs() const;
+
 protected:
     // Takes the string over as the name, re-keying the declaring scope.
     void TakeName(char *name);
@@ -339,6 +381,7 @@ public:
     void ReleaseDimensions() { _dimensions = nullptr; }
     unsigned IsSecondaryFlag28() const override { return (_flags2 >> 28) & 1; }
     VeriExpression *TakeInitialValue() override;
+    unsigned SetInitialValue(VeriExpression *value) override;
     void SetDimensions(VeriRange *dimensions) override;
     unsigned IsAutomatic() const override { return (_flags >> 29) & 1; }
     void SetAutomatic() override { _flags |= 1u << 29; }
@@ -353,6 +396,17 @@ public:
     unsigned HasConstraintBlock() const override { return (_flags2 >> 31) & 1; }
     void SetHasConstraintBlock() override { _flags2 |= 1u << 31; }
     unsigned IsHierTreeProcessed() const override { return _flags3 & 1u; }
+    unsigned IsEvent() const override;
+    unsigned IsReg() const override;
+    unsigned IsAnalogNet() const override;
+    unsigned IsVirtualInterface() const override;
+    unsigned IsUnitPort() const override { return (_flags2 >> 27) & 1; }
+    void SetUnitPort() override { _flags2 |= 1u << 27; }
+    unsigned IsForeachIndexVariable() const override { return (_flags2 >> 21) & 1; }
+    void SetForeachIndexVariable() override { _flags2 |= 1u << 21; }
+    unsigned IsVariableBit28() const override { return (_flags >> 28) & 1; }
+    void SetVariableBit28() override { _flags |= 1u << 28; }
+    unsigned IsAccessibleOutsideModport() const override { return 0; }
     void SetRecursionGuard() override { _flags2 |= 1u << 26; }
     void ClearRecursionGuard() override { _flags2 &= ~(1u << 26); }
     unsigned HasRecursionGuard() const override { return (_flags2 >> 26) & 1; }
@@ -439,6 +493,10 @@ public:
     unsigned IsFunction() const override { return 1; }
     VeriModuleItem *GetFunctionDecl() const override { return _decl; }
     void ResetModuleItem() override { _decl = nullptr; }
+    unsigned IsExternMethodWithoutBody() const override;
+    Array *GetPortIds() const override;
+    // Sequences and properties are reached through a modport that does not list them.
+    unsigned IsAccessibleOutsideModport() const override;
 
 protected:
     VeriScope *_scope;
@@ -459,7 +517,9 @@ public:
     void SetScopeOfDeclaredItem(VeriScope *scope) override { _scope = scope; }
     VeriScope *LocalScope() const override { return _scope; }
     VeriModuleItem *GetModuleItem() const override { return _decl; }
-    void SetModuleItem(VeriModuleItem *item) override { _decl = item; }
+    // The first declaring item stays, unless a class or covergroup completes a forward
+    // declaration of its kind (VeriId_Setters.cpp).
+    void SetModuleItem(VeriModuleItem *item) override;
     // A class (or interface class) name: its declaring item is a class.
     unsigned IsClassOrInterfaceType() const override;
     unsigned IsCovergroupType() const override;
@@ -475,6 +535,7 @@ public:
     // Type flag 2: the identifier names a nettype.
     unsigned IsTypeIdFlag2() const override { return (_type_flags >> 2) & 1; }
     void SetTypeIdFlag2() override { _type_flags |= 1u << 2; }
+    unsigned IsAccessibleOutsideModport() const override { return 1; }
 
 protected:
     VeriScope *_scope;
@@ -547,6 +608,7 @@ public:
     unsigned GetClassId() const override { return ID_VeriBinsId; }
     void Accept(VeriVisitor &visitor) override;
     unsigned IsBinsId() const override { return 1; }
+    unsigned IsAccessibleOutsideModport() const override { return 1; }
 };
 
 class VeriCoverageSpecId : public VeriVariable {
@@ -578,6 +640,7 @@ public:
     VeriModuleItem *GetModuleItem() const override { return _branch_decl; }
     void SetModuleItem(VeriModuleItem *item) override { _branch_decl = item; }
     void ResetModuleItem() override { _branch_decl = nullptr; }
+    unsigned IsAmsBranchId() const override { return 1; }
 
 protected:
     VeriModuleItem *_branch_decl;
@@ -597,7 +660,8 @@ public:
     unsigned CalculateSignature() const override;
     unsigned CalculateElabSignature() const override;
     VeriDataType *GetDataType() const override { return _data_type; }
-    void SetDataType(VeriDataType *data_type) override { _data_type = data_type; }
+    // Leaves the identifier list of an old enumeration type (VeriId_Setters.cpp).
+    void SetDataType(VeriDataType *data_type) override;
     VeriRange *GetDimensions() const override { return _dimensions; }
     VeriExpression *GetInitialValue() const override { return _initial_value; }
     unsigned IsParam() const override { return 1; }
@@ -614,6 +678,10 @@ public:
     void SetType(unsigned token) override { _param_flags = (_param_flags & ~(0x7ffu << 12)) | ((token & 0x7ffu) << 12); }
     unsigned GetKind() const override { return _param_flags & 0xfffu; }
     void SetKind(unsigned token) override;
+    void SetOverridable() override { _param_flags |= 1u << 27; }
+    unsigned IsOverridable() const override { return (_param_flags >> 27) & 1; }
+    unsigned IsVirtualInterface() const override;
+    unsigned SetInitialValue(VeriExpression *value) override;
     VeriExpression *TakeInitialValue() override;
     void SetDimensions(VeriRange *dimensions) override;
     unsigned IsGenerateLoopIndexParam() const override { return (_param_flags >> 29) & 1; }
@@ -684,6 +752,7 @@ public:
     unsigned IsCompilationUnitId() const override;
     unsigned IsInterfaceId() const override;
     unsigned IsUnitIdOfPackage() const override;
+    Array *GetPortIds() const override;
 
 protected:
     VeriScope *_scope;
@@ -695,6 +764,7 @@ class VeriUdpId : public VeriModuleId {
 public:
     explicit VeriUdpId(char *name) : VeriModuleId(name) {}
     unsigned GetClassId() const override { return ID_VeriUdpId; }
+    unsigned IsUdpId() const override { return 1; }
     void Accept(VeriVisitor &visitor) override;
 };
 
@@ -729,6 +799,7 @@ class VeriCheckerId : public VeriModuleId {
 public:
     explicit VeriCheckerId(char *name) : VeriModuleId(name) {}
     unsigned GetClassId() const override { return ID_VeriCheckerId; }
+    unsigned IsCheckerId() const override { return 1; }
     void Accept(VeriVisitor &visitor) override;
 };
 
@@ -767,6 +838,9 @@ public:
     unsigned IsSecondaryFlag28() const override { return (_task_flags >> 7) & 1; }
     unsigned IsAutomatic() const override { return _task_flags & 1u; }
     void SetAutomatic() override { _task_flags |= 1u; }
+    unsigned IsExternMethodWithoutBody() const override;
+    Array *GetPortIds() const override;
+    unsigned IsAccessibleOutsideModport() const override { return 0; }
 
 protected:
     VeriScope *_scope;
@@ -782,6 +856,7 @@ public:
     void Accept(VeriVisitor &visitor) override;
     void AddTaskImplementation(VeriModuleItem *task_decl) override;
     Array *GetTaskImplementations() const override { return _implementations; }
+    unsigned IsExternMethodWithoutBody() const override;
 
 protected:
     Array *_implementations;
@@ -851,6 +926,7 @@ public:
     VeriConstraint *GetConstraint() const override { return _constraint; }
     void SetConstraint(VeriConstraint *constraint) override;
     VeriConstraint *TakeConstraint() override;
+    unsigned IsAccessibleOutsideModport() const override { return 0; }
 
 protected:
     VeriScope *_scope;
@@ -887,6 +963,7 @@ public:
     unsigned CalculateSignature() const override;
     unsigned CalculateElabSignature() const override;
     VeriExpression *GetInitialValue() const override { return _initial_value; }
+    unsigned SetInitialValue(VeriExpression *value) override;
     unsigned IsGenVar() const override { return 1; }
     VeriConstraint *GetConstraint() const override { return _constraint; }
     void SetConstraint(VeriConstraint *constraint) override;
@@ -915,6 +992,7 @@ public:
     void SetRecursionGuard() override { _let_flags |= 1u; }
     void ClearRecursionGuard() override { _let_flags &= ~1u; }
     unsigned HasRecursionGuard() const override { return _let_flags & 1u; }
+    Array *GetPortIds() const override;
 
 protected:
     VeriScope *_scope;
@@ -935,6 +1013,7 @@ public:
     void SetModuleItem(VeriModuleItem *item) override { _decl = item; }
     unsigned IsModportId() const override { return 1; }
     unsigned GetType() const override;
+    unsigned IsAccessibleOutsideModport() const override { return 0; }
     void ResetModuleItem() override { _decl = nullptr; }
 
 protected:
@@ -974,6 +1053,7 @@ public:
     VeriProduction *GetProduction() const override { return _production; }
     void SetProduction(VeriProduction *production) override { _production = production; }
     void ResetModuleItem() override { _production = nullptr; }
+    unsigned IsProductionId() const override { return 1; }
 
 protected:
     VeriProduction *_production;
@@ -991,6 +1071,7 @@ public:
     unsigned CalculateElabSignature() const override;
     void SetDataTypeOrValue(VeriTreeNode *node) override;
     VeriDataType *GetEffectiveDataType() const override;
+    unsigned IsCovgOptionId() const override { return 1; }
 
 protected:
     VeriTreeNode *_type_or_value;
@@ -1014,6 +1095,7 @@ public:
     unsigned DimensionCount() const override;
     unsigned PackedDimensionCount() const override;
     VeriRange *GetDimensionAt(unsigned level) const override;
+    unsigned IsPatternId() const override { return 1; }
 
 protected:
     VeriTreeNode *_type_or_value;

@@ -3,6 +3,7 @@
 // header) or is refused, and the completion of a forward-declared type.
 #include "VeriExpression.h"
 #include "VeriId.h"
+#include "VeriModuleItem.h"
 #include "VeriTokens.h"
 
 namespace {
@@ -101,4 +102,97 @@ void VeriTypeId::SetDataType(VeriDataType *data_type)
                   PrintToken(new_kind));
     }
     VeriVariable::SetDataType(data_type);
+}
+
+// ---- Initial values ----
+
+unsigned VeriIdDef::SetInitialValue(VeriExpression *value)
+{
+    if (!value) return 0;
+    value->Error("'%s' does not accept an initial value", NameOf(this));
+    delete value;
+    return 0;
+}
+
+unsigned VeriVariable::SetInitialValue(VeriExpression *value)
+{
+    if (!value) return 0;
+    if (value != _initial_value) delete _initial_value;
+    _initial_value = value;
+    if (_data_type && _data_type->IsInterconnectType())
+        Error("generic interconnect must not specify initial assignment expression");
+    return 1;
+}
+
+unsigned VeriParamId::SetInitialValue(VeriExpression *value)
+{
+    if (!value) return 0;
+    if (value == _initial_value) return 1;
+    // A type parameter whose type or actual is its default forgets it with the default.
+    if (_initial_value && static_cast<VeriExpression *>(_data_type) == _initial_value) ResetDataType();
+    if (_initial_value && _actual_type == _initial_value) _actual_type = nullptr;
+    delete _initial_value;
+    _initial_value = value;
+    return 1;
+}
+
+unsigned VeriGenVarId::SetInitialValue(VeriExpression *value)
+{
+    if (!value) return 0;
+    if (value != _initial_value) delete _initial_value;
+    _initial_value = value;
+    return 1;
+}
+
+// ---- Data types of parameters ----
+
+void VeriParamId::SetDataType(VeriDataType *data_type)
+{
+    if (data_type == _data_type) return;
+    // An enumeration literal leaves the identifier list of its old enumeration.
+    if (_data_type && _data_type->IsEnum()) {
+        if (Array *ids = _data_type->GetIds()) {
+            for (unsigned i = 0; i < ids->Size(); i++)
+                if (ids->At(i) == this) ids->Insert(i, nullptr);
+        }
+    }
+    _data_type = data_type;
+    if (data_type && (data_type->GetType() & 0x7ffu)) SetType(data_type->GetType());
+}
+
+// ---- Declaring items of type identifiers ----
+
+void VeriTypeId::SetModuleItem(VeriModuleItem *item)
+{
+    if (!item) return;
+    const unsigned item_is_class = item->IsClass();
+    const unsigned item_is_covergroup = item->IsCovergroup();
+    if (!_decl && !item_is_class && !item_is_covergroup) {
+        _decl = item;
+        return;
+    }
+    if (_decl && !item_is_class && !item_is_covergroup) return;
+    const unsigned interface_class = item_is_class && item->GetQualifier(VERI_INTERFACE);
+    const unsigned plain_class = item_is_class && !interface_class;
+    // The kind a forward typedef recorded.
+    const unsigned recorded = IsForwardTypedef() ? GetType() : 0;
+    if (recorded) {
+        unsigned misfit = 0;
+        if (recorded == VERI_CLASS) misfit = item_is_covergroup || interface_class;
+        else if (recorded == VERI_INTERFACE) misfit = plain_class || item_is_covergroup;
+        else if (recorded == VERI_COVERGROUP) misfit = item_is_class;
+        else misfit = 1;
+        if (misfit)
+            item->Error("'%s' was forward declared as %s type not as %s", NameOf(this), PrintToken(recorded),
+                        item_is_covergroup ? "covergroup" : interface_class ? "interface class" : "class");
+    }
+    if (_decl && (_decl->IsClass() || _decl->IsCovergroup())) {
+        item->Error("'%s' is already declared", NameOf(this));
+        _decl->Info("previous declaration of '%s' is from here", NameOf(this));
+        return;
+    }
+    SetType(item_is_covergroup ? static_cast<unsigned>(VERI_COVERGROUP)
+                               : interface_class ? static_cast<unsigned>(VERI_INTERFACE)
+                                                 : static_cast<unsigned>(VERI_CLASS));
+    _decl = item;
 }
