@@ -16,6 +16,7 @@
 #include "VeriScope.h"
 #include "VeriTokens.h"
 #include "tree_test_support.h"
+#include "veri_file.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ TEST_F(IdReferenceTest, EachKindInEachContext)
         std::vector<std::string> messages;
         unsigned used, assigned;
     };
-    const unsigned sv = SYSTEM_VERILOG, v2k = VERILOG_2000;
+    const unsigned sv = SYSTEM_VERILOG, v2k = VERILOG_2K;
     const std::vector<Case> cases = {
         // Expressions.
         {"logic read", [] { return Variable(VERI_VAR, VERI_LOGIC); }, 4, sv, {}, 1, 0},
@@ -239,9 +240,9 @@ TEST_F(IdReferenceTest, ExternMethodsInInterfacesWaitForTheirBody)
         f.ResetModuleItem();
     }
     ResetMessagePrinterForTest();
+    TestItem impl;   // outlives the task, which unlinks it when it goes
     VeriExternForkjoinTaskId t(Name("t"));
     EXPECT_EQ(t.IsExternMethodWithoutBody(), 1u);
-    TestItem impl;
     t.AddTaskImplementation(&impl);
     EXPECT_EQ(t.IsExternMethodWithoutBody(), 0u);
     cls->ResetModuleItem();

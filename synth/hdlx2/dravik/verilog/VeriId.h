@@ -306,6 +306,20 @@ public:
     // Whether a modport that does not list this interface member still reaches it.
     virtual unsigned IsAccessibleOutsideModport() const { return 1; }
 
+    // Net kind and kind of a variable declared without them, from the default net type
+    // (VeriId_Setters.cpp).
+    virtual void ApplyDefaultNettype() {}
+    // A reference expression standing for the variable (owned); the discipline of a
+    // default_discipline directive in force becomes one.
+    virtual void SetReplacementRef(VeriIdDef * /*id*/) {}
+    virtual void ApplyDefaultDiscipline(const VeriTreeNode * /*from*/) {}
+    // Declared without 'automatic'; subprograms ask their declaration for 'static'.
+    virtual unsigned IsStatic() const { return IsAutomatic() ? 0 : 1; }
+    // Instances: some connection is named, some is positional (or missing).
+    virtual unsigned HasNamedConnection() const { return 0; }
+    virtual unsigned HasPositionalConnection() const { return 0; }
+    unsigned IsLocalParam() const;
+
     // ---- Reference checks (VeriId_References.cpp) ----
     // Whether the identifier may stand where a name in resolve context 'context' found it
     // (reported at 'at', or at the identifier); marks it used or assigned unless no_mark.
@@ -459,6 +473,10 @@ public:
     VeriValue *GetScopeValueField() const { return _scope_value; }
     VeriConstraint *GetConstraintField() const { return _constraint; }
     void SetInitialValueField(VeriExpression *value) { _initial_value = value; }
+    void ApplyDefaultNettype() override;
+    void SetReplacementRef(VeriIdDef *id) override;
+    void ApplyDefaultDiscipline(const VeriTreeNode *from) override;
+    VeriIdRef *GetReplacementRef() const { return _replacement_ref; }
 
 protected:
     VeriVariable *_linked_variable;
@@ -495,6 +513,7 @@ public:
     void ResetModuleItem() override { _decl = nullptr; }
     unsigned IsExternMethodWithoutBody() const override;
     Array *GetPortIds() const override;
+    unsigned IsStatic() const override;
     // Sequences and properties are reached through a modport that does not list them.
     unsigned IsAccessibleOutsideModport() const override;
 
@@ -618,6 +637,7 @@ public:
     unsigned GetClassId() const override { return ID_VeriCoverageSpecId; }
     void Accept(VeriVisitor &visitor) override;
     unsigned IsCoverageSpecId() const override { return 1; }
+    unsigned IsStatic() const override { return 1; }
     VeriDataType *GetEffectiveDataType() const override;
     void ResetModuleItem() override { _decl = nullptr; }
     VeriScope *ScopeOfDeclaredItem() const override { return _scope; }
@@ -840,6 +860,7 @@ public:
     void SetAutomatic() override { _task_flags |= 1u; }
     unsigned IsExternMethodWithoutBody() const override;
     Array *GetPortIds() const override;
+    unsigned IsStatic() const override;
     unsigned IsAccessibleOutsideModport() const override { return 0; }
 
 protected:
@@ -888,6 +909,8 @@ public:
     unsigned CollectDimensions(Array *dimensions) const override;
     VeriRange *GetDimensionAt(unsigned level) const override;
     unsigned IsHierTreeProcessed() const override { return _inst_flags & 1u; }
+    unsigned HasNamedConnection() const override;
+    unsigned HasPositionalConnection() const override;
     VeriConstraint *GetConstraint() const override { return _constraint; }
     void SetConstraint(VeriConstraint *constraint) override;
     VeriConstraint *TakeConstraint() override;
@@ -1072,6 +1095,7 @@ public:
     void SetDataTypeOrValue(VeriTreeNode *node) override;
     VeriDataType *GetEffectiveDataType() const override;
     unsigned IsCovgOptionId() const override { return 1; }
+    unsigned IsStatic() const override;
 
 protected:
     VeriTreeNode *_type_or_value;

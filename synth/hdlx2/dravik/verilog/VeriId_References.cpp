@@ -7,6 +7,7 @@
 #include "VeriModule.h"
 #include "VeriModuleItem.h"
 #include "VeriScope.h"
+#include "Strings.h"
 #include "VeriTokens.h"
 
 unsigned VeriNode::_in_fork_join_any_none = 0;
@@ -323,4 +324,32 @@ void VeriIdDef::CheckReference(unsigned context, const VeriTreeNode *at, unsigne
         return;
     default: return;
     }
+}
+
+// ---- Other answers through the declaring item ----
+
+unsigned VeriIdDef::IsLocalParam() const { return GetKind() == VERI_LOCALPARAM ? 1 : 0; }
+
+unsigned VeriFunctionId::IsStatic() const { return _decl && _decl->GetQualifier(VERI_STATIC) ? 1 : 0; }
+
+unsigned VeriTaskId::IsStatic() const { return _decl && _decl->GetQualifier(VERI_STATIC) ? 1 : 0; }
+
+unsigned VeriCovgOptionId::IsStatic() const { return Strings::equal(_name, "type_option"); }
+
+unsigned VeriInstId::HasNamedConnection() const
+{
+    for (unsigned i = 0; i < _port_connects.Size(); i++) {
+        const VeriExpression *c = static_cast<VeriExpression *>(_port_connects.At(i));
+        if (c && c->GetNamedFormal()) return 1;
+    }
+    return 0;
+}
+
+unsigned VeriInstId::HasPositionalConnection() const
+{
+    for (unsigned i = 0; i < _port_connects.Size(); i++) {
+        const VeriExpression *c = static_cast<VeriExpression *>(_port_connects.At(i));
+        if (!c || !c->GetNamedFormal()) return 1;
+    }
+    return 0;
 }

@@ -1,10 +1,13 @@
 // Setters of identifiers that check what they are given: the data type of a variable,
 // where a second declaration either completes the first (a port named in a non-ANSI
 // header) or is refused, and the completion of a forward-declared type.
+#include "RuntimeVariables.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
 #include "VeriModuleItem.h"
+#include "VeriScope.h"
 #include "VeriTokens.h"
+#include "veri_file.h"
 
 namespace {
 
@@ -195,4 +198,51 @@ void VeriTypeId::SetModuleItem(VeriModuleItem *item)
                                : interface_class ? static_cast<unsigned>(VERI_INTERFACE)
                                                  : static_cast<unsigned>(VERI_CLASS));
     _decl = item;
+}
+
+// ---- Default net type and discipline ----
+
+void VeriVariable::ApplyDefaultNettype()
+{
+    const unsigned n = veri_file::GetDefaultNetType();
+    const unsigned legacy = IsVerilog95() || IsVerilog2000() || IsAms();
+    const unsigned kind = GetType();
+    if (!GetNetKind()) {
+        unsigned net_kind = 0;
+        switch (GetDir()) {
+        case VERI_INPUT:
+            if (RuntimeVariables::IsDeclared("veri_set_nettype_to_input_port_with_no_port_kind") &&
+                RuntimeVariables::GetInt("veri_set_nettype_to_input_port_with_no_port_kind"))
+                net_kind = n;
+            else net_kind = kind ? kind : n;
+            break;
+        case VERI_OUTPUT:
+            if (legacy) net_kind = kind ? kind : n;
+            else net_kind = kind ? static_cast<unsigned>(VERI_REG) : n;
+            break;
+        case VERI_INOUT: net_kind = n; break;
+        case VERI_REF: net_kind = VERI_VAR; break;
+        default: break;
+        }
+        if (net_kind) SetNetKind(net_kind);
+    }
+    if (!kind) {
+        if (legacy) SetType(n);
+        else SetType(n == VERI_NONE ? static_cast<unsigned>(VERI_NONE) : static_cast<unsigned>(VERI_LOGIC));
+    }
+}
+
+void VeriVariable::SetReplacementRef(VeriIdDef *id)
+{
+    delete _replacement_ref;
+    _replacement_ref = id ? new VeriIdRef(id) : nullptr;
+}
+
+void VeriVariable::ApplyDefaultDiscipline(const VeriTreeNode *from)
+{
+    const char *discipline = veri_file::GetDefaultDiscipline();
+    if (!discipline) return;
+    // Looked up where the declaration is being resolved.
+    VeriIdDef *found = _present_scope ? _present_scope->Find(discipline, from) : nullptr;
+    if (found) SetReplacementRef(found);
 }
