@@ -18,7 +18,7 @@ scales=${BENCH_SCALES:-"1 4 16"}
 bash scripts/install-deps.sh
 command -v /usr/bin/time > /dev/null || { echo "bench-package-imports: /usr/bin/time is missing" >&2; exit 2; }
 cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DHDLX2_BUILD_TESTS=OFF > /dev/null
-cmake --build build-release --target hdlx2 > /dev/null
+cmake --build build-release -j 3 --target hdlx2 > /dev/null
 hdlx2="$root/build-release/tools/hdlx2"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/bench_imports.XXXXXX")
