@@ -167,9 +167,12 @@ TEST_F(ScopeRegionTest, RemovingAnImportedNameTakesTheFirstMapThatHoldsIt)
     Package p("p");
     VeriVariable *x = Var("x");
     p.scope.Declare(x);
+    Package q("q");
+    q.scope.Declare(Var("y"));
     VeriScope unit(nullptr, nullptr);
     VeriScope inner(&unit, nullptr);
     unit.AddImport(&p.scope, "x", nullptr);
+    inner.AddImport(&q.scope, "y", nullptr);   // imports of its own, without 'x'
     EXPECT_EQ(inner.RemoveImportedName(x), 1u);
     EXPECT_EQ(inner.RemoveImportedName(x), 0u);
     EXPECT_EQ(unit.RemoveImportedName(nullptr), 0u);

@@ -215,14 +215,13 @@ void VeriScope::ProcessExports()
 unsigned VeriScope::RemoveImportedName(const VeriIdDef *id)
 {
     if (!id || !id->Name()) return 0;
+    // The nearest scope, outward from this one, with an import name map that holds it.
     for (VeriScope *s = this; s; s = s->_upper) {
-        if (!s->_imports) continue;
         MapIterator iter;
         for (iter.First(s->_imports); MapItem *item = iter.Item(); iter.Next()) {
             Map *names = static_cast<Map *>(item->Value());
             if (names && names->GetItem(id->Name())) return names->Remove(id->Name());
         }
-        return 0;
     }
     return 0;
 }
