@@ -62,7 +62,7 @@ struct Class {
     }
     ~Class()
     {
-        id->SetModuleItem(nullptr);
+        id->ResetModuleItem();
         delete id;
     }
     VeriTypeId *id;

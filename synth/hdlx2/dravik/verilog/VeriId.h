@@ -68,6 +68,9 @@ public:
     virtual void SetDataTypeOrValue(VeriTreeNode *node);
     virtual VeriRange *GetDimensions() const { return nullptr; }
     virtual VeriExpression *GetInitialValue() const { return nullptr; }
+    // Takes the value over and deletes the old one: 1 when kept (VeriId_Setters.cpp);
+    // classes without an initial value report it, delete it and answer 0.
+    virtual unsigned SetInitialValue(VeriExpression *value);
     virtual void SetActualId(VeriIdDef * /*actual*/) {}
     virtual VeriIdDef *GetActualId() const { return nullptr; }
     // The scope of the region this identifier names.
@@ -95,6 +98,7 @@ public:
     virtual unsigned IsOperatorId() const { return 0; }
     virtual unsigned IsModuleId() const { return 0; }
     virtual unsigned IsCompilationUnitId() const { return 0; }
+    virtual unsigned IsUdpId() const { return 0; }
     virtual unsigned IsClassOrInterfaceType() const { return 0; }
     virtual unsigned IsInterfaceId() const { return 0; }
     virtual unsigned IsUnitIdOfPackage() const { return 0; }
@@ -156,6 +160,9 @@ public:
     // Parameter kind (parameter, localparam, specparam ...).
     virtual unsigned GetKind() const { return 0; }
     virtual void SetKind(unsigned /*token*/) {}
+    // A parameter that an override may change.
+    virtual void SetOverridable() {}
+    virtual unsigned IsOverridable() const { return 0; }
     // Unpacked dimensions: own ones and those of the data type.
     virtual unsigned DimensionCount() const { return 0; }
     virtual unsigned PackedDimensionCount() const { return 0; }
@@ -290,6 +297,55 @@ public:
     virtual VeriModuleItem *GetDiscipline() const { return nullptr; }
     virtual void SetDiscipline(VeriModuleItem * /*discipline*/) {}
 
+    // ---- What reference checks ask (root answers) ----
+    virtual unsigned IsEvent() const { return 0; }
+    // Of a variable kind, of a net kind carrying an AMS discipline, of a virtual interface type.
+    virtual unsigned IsReg() const { return 0; }
+    virtual unsigned IsAnalogNet() const { return 0; }
+    virtual unsigned IsVirtualInterface() const { return 0; }
+    // Listed in its design unit's port list.
+    virtual unsigned IsUnitPort() const { return 0; }
+    virtual void SetUnitPort() {}
+    virtual unsigned IsForeachIndexVariable() const { return 0; }
+    virtual void SetForeachIndexVariable() {}
+    // A const variable: its value is its initial value.
+    virtual unsigned IsVariableBit28() const { return 0; }
+    virtual void SetVariableBit28() {}
+    // A subprogram whose body may still come: no declaration, or an extern one in an
+    // interface outside any class.
+    virtual unsigned IsExternMethodWithoutBody() const { return 0; }
+    virtual unsigned IsAmsBranchId() const { return 0; }
+    virtual unsigned IsProductionId() const { return 0; }
+    virtual unsigned IsCovgOptionId() const { return 0; }
+    virtual unsigned IsPatternId() const { return 0; }
+    virtual unsigned IsCheckerId() const { return 0; }
+    // The formals of a subprogram, let or production, the ports of a unit (not owned).
+    virtual Array *GetPortIds() const { return nullptr; }
+    virtual unsigned HasSubprogramReachingOutside() const { return 0; }
+    // Whether a modport that does not list this interface member still reaches it.
+    virtual unsigned IsAccessibleOutsideModport() const { return 1; }
+
+    // Net kind and kind of a variable declared without them, from the default net type
+    // (VeriId_Setters.cpp).
+    virtual void ApplyDefaultNettype() {}
+    // A reference expression standing for the variable (owned); the discipline of a
+    // default_discipline directive in force becomes one.
+    virtual void SetReplacementRef(VeriIdDef * /*id*/) {}
+    virtual void ApplyDefaultDiscipline(const VeriTreeNode * /*from*/) {}
+    // Declared without 'automatic'; subprograms ask their declaration for 'static'.
+    virtual unsigned IsStatic() const { return IsAutomatic() ? 0 : 1; }
+    // Instances: some connection is named, some is positional (or missing).
+    virtual unsigned HasNamedConnection() const { return 0; }
+    virtual unsigned HasPositionalConnection() const { return 0; }
+    unsigned IsLocalParam() const;
+
+    // ---- Reference checks (VeriId_References.cpp) ----
+    // Whether the identifier may stand where a name in resolve context 'context' found it
+    // (reported at 'at', or at the identifier); marks it used or assigned unless no_mark.
+    void CheckReference(unsigned context, const VeriTreeNode *at, unsigned no_mark);
+    // A subprogram, sequence, property or let that may be named without arguments.
+    unsigned CanBeCalledWithoutArgs() const;
+
 protected:
     // Takes the string over as the name, re-keying the declaring scope.
     void TakeName(char *name);
@@ -365,6 +421,7 @@ public:
     void ReleaseDimensions() { _dimensions = nullptr; }
     unsigned IsSecondaryFlag28() const override { return (_flags2 >> 28) & 1; }
     VeriExpression *TakeInitialValue() override;
+    unsigned SetInitialValue(VeriExpression *value) override;
     void SetDimensions(VeriRange *dimensions) override;
     unsigned IsAutomatic() const override { return (_flags >> 29) & 1; }
     void SetAutomatic() override { _flags |= 1u << 29; }
@@ -379,6 +436,17 @@ public:
     unsigned HasConstraintBlock() const override { return (_flags2 >> 31) & 1; }
     void SetHasConstraintBlock() override { _flags2 |= 1u << 31; }
     unsigned IsHierTreeProcessed() const override { return _flags3 & 1u; }
+    unsigned IsEvent() const override;
+    unsigned IsReg() const override;
+    unsigned IsAnalogNet() const override;
+    unsigned IsVirtualInterface() const override;
+    unsigned IsUnitPort() const override { return (_flags2 >> 27) & 1; }
+    void SetUnitPort() override { _flags2 |= 1u << 27; }
+    unsigned IsForeachIndexVariable() const override { return (_flags2 >> 21) & 1; }
+    void SetForeachIndexVariable() override { _flags2 |= 1u << 21; }
+    unsigned IsVariableBit28() const override { return (_flags >> 28) & 1; }
+    void SetVariableBit28() override { _flags |= 1u << 28; }
+    unsigned IsAccessibleOutsideModport() const override { return 0; }
     void SetRecursionGuard() override { _flags2 |= 1u << 26; }
     void ClearRecursionGuard() override { _flags2 &= ~(1u << 26); }
     unsigned HasRecursionGuard() const override { return (_flags2 >> 26) & 1; }
@@ -431,6 +499,10 @@ public:
     VeriValue *GetScopeValueField() const { return _scope_value; }
     VeriConstraint *GetConstraintField() const { return _constraint; }
     void SetInitialValueField(VeriExpression *value) { _initial_value = value; }
+    void ApplyDefaultNettype() override;
+    void SetReplacementRef(VeriIdDef *id) override;
+    void ApplyDefaultDiscipline(const VeriTreeNode *from) override;
+    VeriIdRef *GetReplacementRef() const { return _replacement_ref; }
 
 protected:
     VeriVariable *_linked_variable;
@@ -468,6 +540,11 @@ public:
     unsigned IsFunction() const override { return 1; }
     VeriModuleItem *GetFunctionDecl() const override { return _decl; }
     void ResetModuleItem() override { _decl = nullptr; }
+    unsigned IsExternMethodWithoutBody() const override;
+    Array *GetPortIds() const override;
+    unsigned IsStatic() const override;
+    // Sequences and properties are reached through a modport that does not list them.
+    unsigned IsAccessibleOutsideModport() const override;
 
 protected:
     VeriScope *_scope;
@@ -492,7 +569,9 @@ public:
     void SetScopeOfDeclaredItem(VeriScope *scope) override { _scope = scope; }
     VeriScope *LocalScope() const override { return _scope; }
     VeriModuleItem *GetModuleItem() const override { return _decl; }
-    void SetModuleItem(VeriModuleItem *item) override { _decl = item; }
+    // The first declaring item stays, unless a class or covergroup completes a forward
+    // declaration of its kind (VeriId_Setters.cpp).
+    void SetModuleItem(VeriModuleItem *item) override;
     // A class (or interface class) name: its declaring item is a class.
     unsigned IsClassOrInterfaceType() const override;
     unsigned IsCovergroupType() const override;
@@ -508,6 +587,7 @@ public:
     // Type flag 2: the identifier names a nettype.
     unsigned IsTypeIdFlag2() const override { return (_type_flags >> 2) & 1; }
     void SetTypeIdFlag2() override { _type_flags |= 1u << 2; }
+    unsigned IsAccessibleOutsideModport() const override { return 1; }
 
 protected:
     VeriScope *_scope;
@@ -594,6 +674,7 @@ public:
     unsigned GetClassId() const override { return ID_VeriBinsId; }
     void Accept(VeriVisitor &visitor) override;
     unsigned IsBinsId() const override { return 1; }
+    unsigned IsAccessibleOutsideModport() const override { return 1; }
 };
 
 class VeriCoverageSpecId : public VeriVariable {
@@ -606,6 +687,7 @@ public:
     unsigned GetClassId() const override { return ID_VeriCoverageSpecId; }
     void Accept(VeriVisitor &visitor) override;
     unsigned IsCoverageSpecId() const override { return 1; }
+    unsigned IsStatic() const override { return 1; }
     VeriDataType *GetEffectiveDataType() const override;
     void ResetModuleItem() override { _decl = nullptr; }
     VeriScope *ScopeOfDeclaredItem() const override { return _scope; }
@@ -630,6 +712,7 @@ public:
     VeriModuleItem *GetModuleItem() const override { return _branch_decl; }
     void SetModuleItem(VeriModuleItem *item) override { _branch_decl = item; }
     void ResetModuleItem() override { _branch_decl = nullptr; }
+    unsigned IsAmsBranchId() const override { return 1; }
 
 protected:
     VeriModuleItem *_branch_decl;
@@ -656,7 +739,8 @@ public:
     unsigned CalculateSignature() const override;
     unsigned CalculateElabSignature() const override;
     VeriDataType *GetDataType() const override { return _data_type; }
-    void SetDataType(VeriDataType *data_type) override { _data_type = data_type; }
+    // Leaves the identifier list of an old enumeration type (VeriId_Setters.cpp).
+    void SetDataType(VeriDataType *data_type) override;
     VeriRange *GetDimensions() const override { return _dimensions; }
     VeriExpression *GetInitialValue() const override { return _initial_value; }
     unsigned IsParam() const override { return 1; }
@@ -673,6 +757,10 @@ public:
     void SetType(unsigned token) override { _param_flags = (_param_flags & ~(0x7ffu << 12)) | ((token & 0x7ffu) << 12); }
     unsigned GetKind() const override { return _param_flags & 0xfffu; }
     void SetKind(unsigned token) override;
+    void SetOverridable() override { _param_flags |= 1u << 27; }
+    unsigned IsOverridable() const override { return (_param_flags >> 27) & 1; }
+    unsigned IsVirtualInterface() const override;
+    unsigned SetInitialValue(VeriExpression *value) override;
     VeriExpression *TakeInitialValue() override;
     void SetDimensions(VeriRange *dimensions) override;
     unsigned IsGenerateLoopIndexParam() const override { return (_param_flags >> 29) & 1; }
@@ -746,6 +834,7 @@ public:
     unsigned IsCompilationUnitId() const override;
     unsigned IsInterfaceId() const override;
     unsigned IsUnitIdOfPackage() const override;
+    Array *GetPortIds() const override;
 
 protected:
     VeriScope *_scope;
@@ -760,6 +849,7 @@ public:
     VeriIdDef *CopyWithName(const char *name, VeriMapForCopy &id_map) const override;
     explicit VeriUdpId(char *name) : VeriModuleId(name) {}
     unsigned GetClassId() const override { return ID_VeriUdpId; }
+    unsigned IsUdpId() const override { return 1; }
     void Accept(VeriVisitor &visitor) override;
 };
 
@@ -806,6 +896,7 @@ public:
     VeriIdDef *CopyWithName(const char *name, VeriMapForCopy &id_map) const override;
     explicit VeriCheckerId(char *name) : VeriModuleId(name) {}
     unsigned GetClassId() const override { return ID_VeriCheckerId; }
+    unsigned IsCheckerId() const override { return 1; }
     void Accept(VeriVisitor &visitor) override;
 };
 
@@ -853,6 +944,10 @@ public:
     unsigned IsSecondaryFlag28() const override { return (_task_flags >> 7) & 1; }
     unsigned IsAutomatic() const override { return _task_flags & 1u; }
     void SetAutomatic() override { _task_flags |= 1u; }
+    unsigned IsExternMethodWithoutBody() const override;
+    Array *GetPortIds() const override;
+    unsigned IsStatic() const override;
+    unsigned IsAccessibleOutsideModport() const override { return 0; }
 
 protected:
     VeriScope *_scope;
@@ -871,6 +966,7 @@ public:
     void Accept(VeriVisitor &visitor) override;
     void AddTaskImplementation(VeriModuleItem *task_decl) override;
     Array *GetTaskImplementations() const override { return _implementations; }
+    unsigned IsExternMethodWithoutBody() const override;
 
 protected:
     Array *_implementations;
@@ -909,6 +1005,8 @@ public:
     unsigned CollectDimensions(Array *dimensions) const override;
     VeriRange *GetDimensionAt(unsigned level) const override;
     unsigned IsHierTreeProcessed() const override { return _inst_flags & 1u; }
+    unsigned HasNamedConnection() const override;
+    unsigned HasPositionalConnection() const override;
     VeriConstraint *GetConstraint() const override { return _constraint; }
     void SetConstraint(VeriConstraint *constraint) override;
     VeriConstraint *TakeConstraint() override;
@@ -950,6 +1048,7 @@ public:
     VeriConstraint *GetConstraint() const override { return _constraint; }
     void SetConstraint(VeriConstraint *constraint) override;
     VeriConstraint *TakeConstraint() override;
+    unsigned IsAccessibleOutsideModport() const override { return 0; }
 
 protected:
     VeriScope *_scope;
@@ -992,6 +1091,7 @@ public:
     unsigned CalculateSignature() const override;
     unsigned CalculateElabSignature() const override;
     VeriExpression *GetInitialValue() const override { return _initial_value; }
+    unsigned SetInitialValue(VeriExpression *value) override;
     unsigned IsGenVar() const override { return 1; }
     VeriConstraint *GetConstraint() const override { return _constraint; }
     void SetConstraint(VeriConstraint *constraint) override;
@@ -1023,6 +1123,7 @@ public:
     void SetRecursionGuard() override { _let_flags |= 1u; }
     void ClearRecursionGuard() override { _let_flags &= ~1u; }
     unsigned HasRecursionGuard() const override { return _let_flags & 1u; }
+    Array *GetPortIds() const override;
 
 protected:
     VeriScope *_scope;
@@ -1046,6 +1147,7 @@ public:
     void SetModuleItem(VeriModuleItem *item) override { _decl = item; }
     unsigned IsModportId() const override { return 1; }
     unsigned GetType() const override;
+    unsigned IsAccessibleOutsideModport() const override { return 0; }
     void ResetModuleItem() override { _decl = nullptr; }
 
 protected:
@@ -1091,6 +1193,7 @@ public:
     VeriProduction *GetProduction() const override { return _production; }
     void SetProduction(VeriProduction *production) override { _production = production; }
     void ResetModuleItem() override { _production = nullptr; }
+    unsigned IsProductionId() const override { return 1; }
 
 protected:
     VeriProduction *_production;
@@ -1112,6 +1215,8 @@ public:
     unsigned CalculateElabSignature() const override;
     void SetDataTypeOrValue(VeriTreeNode *node) override;
     VeriDataType *GetEffectiveDataType() const override;
+    unsigned IsCovgOptionId() const override { return 1; }
+    unsigned IsStatic() const override;
 
 protected:
     VeriTreeNode *_type_or_value;
@@ -1140,6 +1245,7 @@ public:
     unsigned DimensionCount() const override;
     unsigned PackedDimensionCount() const override;
     VeriRange *GetDimensionAt(unsigned level) const override;
+    unsigned IsPatternId() const override { return 1; }
 
 protected:
     VeriTreeNode *_type_or_value;

@@ -1,9 +1,13 @@
 // Setters of identifiers that check what they are given: the data type of a variable,
 // where a second declaration either completes the first (a port named in a non-ANSI
 // header) or is refused, and the completion of a forward-declared type.
+#include "RuntimeVariables.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
+#include "VeriModuleItem.h"
+#include "VeriScope.h"
 #include "VeriTokens.h"
+#include "veri_file.h"
 
 namespace {
 
@@ -101,4 +105,144 @@ void VeriTypeId::SetDataType(VeriDataType *data_type)
                   PrintToken(new_kind));
     }
     VeriVariable::SetDataType(data_type);
+}
+
+// ---- Initial values ----
+
+unsigned VeriIdDef::SetInitialValue(VeriExpression *value)
+{
+    if (!value) return 0;
+    value->Error("'%s' does not accept an initial value", NameOf(this));
+    delete value;
+    return 0;
+}
+
+unsigned VeriVariable::SetInitialValue(VeriExpression *value)
+{
+    if (!value) return 0;
+    if (value != _initial_value) delete _initial_value;
+    _initial_value = value;
+    if (_data_type && _data_type->IsInterconnectType())
+        Error("generic interconnect must not specify initial assignment expression");
+    return 1;
+}
+
+unsigned VeriParamId::SetInitialValue(VeriExpression *value)
+{
+    if (!value) return 0;
+    if (value == _initial_value) return 1;
+    // A type parameter whose type or actual is its default forgets it with the default.
+    if (_initial_value && static_cast<VeriExpression *>(_data_type) == _initial_value) ResetDataType();
+    if (_initial_value && _actual_type == _initial_value) _actual_type = nullptr;
+    delete _initial_value;
+    _initial_value = value;
+    return 1;
+}
+
+unsigned VeriGenVarId::SetInitialValue(VeriExpression *value)
+{
+    if (!value) return 0;
+    if (value != _initial_value) delete _initial_value;
+    _initial_value = value;
+    return 1;
+}
+
+// ---- Data types of parameters ----
+
+void VeriParamId::SetDataType(VeriDataType *data_type)
+{
+    if (data_type == _data_type) return;
+    // An enumeration literal leaves the identifier list of its old enumeration.
+    if (_data_type && _data_type->IsEnum()) {
+        if (Array *ids = _data_type->GetIds()) {
+            for (unsigned i = 0; i < ids->Size(); i++)
+                if (ids->At(i) == this) ids->Insert(i, nullptr);
+        }
+    }
+    _data_type = data_type;
+    if (data_type && (data_type->GetType() & 0x7ffu)) SetType(data_type->GetType());
+}
+
+// ---- Declaring items of type identifiers ----
+
+void VeriTypeId::SetModuleItem(VeriModuleItem *item)
+{
+    if (!item) return;
+    const unsigned item_is_class = item->IsClass();
+    const unsigned item_is_covergroup = item->IsCovergroup();
+    if (!_decl && !item_is_class && !item_is_covergroup) {
+        _decl = item;
+        return;
+    }
+    if (_decl && !item_is_class && !item_is_covergroup) return;
+    const unsigned interface_class = item_is_class && item->GetQualifier(VERI_INTERFACE);
+    const unsigned plain_class = item_is_class && !interface_class;
+    // The kind a forward typedef recorded.
+    const unsigned recorded = IsForwardTypedef() ? GetType() : 0;
+    if (recorded) {
+        unsigned misfit = 0;
+        if (recorded == VERI_CLASS) misfit = item_is_covergroup || interface_class;
+        else if (recorded == VERI_INTERFACE) misfit = plain_class || item_is_covergroup;
+        else if (recorded == VERI_COVERGROUP) misfit = item_is_class;
+        else misfit = 1;
+        if (misfit)
+            item->Error("'%s' was forward declared as %s type not as %s", NameOf(this), PrintToken(recorded),
+                        item_is_covergroup ? "covergroup" : interface_class ? "interface class" : "class");
+    }
+    if (_decl && (_decl->IsClass() || _decl->IsCovergroup())) {
+        item->Error("'%s' is already declared", NameOf(this));
+        _decl->Info("previous declaration of '%s' is from here", NameOf(this));
+        return;
+    }
+    SetType(item_is_covergroup ? static_cast<unsigned>(VERI_COVERGROUP)
+                               : interface_class ? static_cast<unsigned>(VERI_INTERFACE)
+                                                 : static_cast<unsigned>(VERI_CLASS));
+    _decl = item;
+}
+
+// ---- Default net type and discipline ----
+
+void VeriVariable::ApplyDefaultNettype()
+{
+    const unsigned n = veri_file::GetDefaultNetType();
+    const unsigned legacy = IsVerilog95() || IsVerilog2000() || IsAms();
+    const unsigned kind = GetType();
+    if (!GetNetKind()) {
+        unsigned net_kind = 0;
+        switch (GetDir()) {
+        case VERI_INPUT:
+            if (RuntimeVariables::IsDeclared("veri_set_nettype_to_input_port_with_no_port_kind") &&
+                RuntimeVariables::GetInt("veri_set_nettype_to_input_port_with_no_port_kind"))
+                net_kind = n;
+            else net_kind = kind ? kind : n;
+            break;
+        case VERI_OUTPUT:
+            if (legacy) net_kind = kind ? kind : n;
+            else net_kind = kind ? static_cast<unsigned>(VERI_REG) : n;
+            break;
+        case VERI_INOUT: net_kind = n; break;
+        case VERI_REF: net_kind = VERI_VAR; break;
+        default: break;
+        }
+        if (net_kind) SetNetKind(net_kind);
+    }
+    if (!kind) {
+        if (legacy) SetType(n);
+        else SetType(n == VERI_NONE ? static_cast<unsigned>(VERI_NONE) : static_cast<unsigned>(VERI_LOGIC));
+    }
+}
+
+void VeriVariable::SetReplacementRef(VeriIdDef *id)
+{
+    delete _replacement_ref;
+    _replacement_ref = id ? new VeriIdRef(id) : nullptr;
+}
+
+void VeriVariable::ApplyDefaultDiscipline(const VeriTreeNode *from)
+{
+    const char *discipline = veri_file::GetDefaultDiscipline();
+    if (!discipline) return;
+    // Looked up where the declaration is being resolved.
+    VeriIdDef *found = _present_scope ? _present_scope->Find(discipline, from) : nullptr;
+    if (found) SetReplacementRef(found);
 }

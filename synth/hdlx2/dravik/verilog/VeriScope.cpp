@@ -205,6 +205,7 @@ VeriScope::VeriScope(VeriScope *upper, VeriIdDef *owner)
     _declarations = new Map(STRING_HASH, 2);
     if (_owner) _owner->SetScopeOfDeclaredItem(this);
     if (_upper) InsertScope(_upper->_children, this);
+    DeclareAmsSystemParameters();
 }
 
 VeriScope::VeriScope(unsigned empty_flag, VeriScope *upper)
@@ -1198,17 +1199,21 @@ void VeriScope::CollectDeclarations(Map *decls) const
 
 // ---- DPI names ----
 
-void VeriScope::AddDpiMethod(const char *c_name, unsigned dpi_kind, const VeriTreeNode *decl)
+unsigned VeriScope::AddDpiMethod(const char *c_name, unsigned dpi_kind, const VeriTreeNode *decl)
 {
-    if (!c_name) return;
+    if (!c_name) return 0;
+    DRAVIK_ASSERT(dpi_kind == VERI_IMPORT || dpi_kind == VERI_EXPORT);
     if (!_dpi_methods) _dpi_methods = new Map(STRING_HASH, 2);
-    // Each record keeps the import or export token of its declaration.
+    // Each record keeps the import or export token; once any export was seen it is export.
     MapItem *earlier = _dpi_methods->GetItem(c_name);
-    if (earlier) {
-        unsigned earlier_kind = static_cast<unsigned>(reinterpret_cast<uintptr_t>(earlier->Value()));
-        if ((earlier_kind != VERI_IMPORT || dpi_kind != VERI_IMPORT) && decl)
-            decl->Error("DPI export method '%s' is already defined", c_name);
-        return;
+    if (!earlier) {
+        _dpi_methods->Insert(Strings::dup(c_name), reinterpret_cast<void *>(static_cast<uintptr_t>(dpi_kind)));
+        return 1;
     }
-    _dpi_methods->Insert(Strings::dup(c_name), reinterpret_cast<void *>(static_cast<uintptr_t>(dpi_kind)));
+    unsigned earlier_kind = static_cast<unsigned>(reinterpret_cast<uintptr_t>(earlier->Value()));
+    if (decl && (earlier_kind != dpi_kind || dpi_kind != VERI_IMPORT))
+        decl->Error("DPI export method '%s' is already defined", c_name);
+    if (dpi_kind == VERI_EXPORT)
+        _dpi_methods->Insert(earlier->Key(), reinterpret_cast<void *>(static_cast<uintptr_t>(VERI_EXPORT)), 1);
+    return 0;
 }

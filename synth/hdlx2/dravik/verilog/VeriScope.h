@@ -11,6 +11,7 @@
 #include "BlockPool.h"
 #include "LineFile.h"
 
+class Array;
 class Map;
 class Set;
 class VeriIdDef;
@@ -111,8 +112,43 @@ public:
     // Records the C name of a DPI import or export declaration; a name recorded again is
     // an error at the declaration unless both records are imports. A null name records
     // nothing.
-    void AddDpiMethod(const char *c_name, unsigned dpi_kind, const VeriTreeNode *decl);
+    unsigned AddDpiMethod(const char *c_name, unsigned dpi_kind, const VeriTreeNode *decl);
     void NoLongerDependsOn(VeriScope *other, unsigned cleanup);
+    // Checks and expands the export list of a package at its end (VeriScope_Imports.cpp).
+    void ProcessExports();
+    // Removes the id's name from the first import name map that holds it, here or in the
+    // nearest enclosing scope that has imports; the Map::Remove result, 0 when none.
+    unsigned RemoveImportedName(const VeriIdDef *id);
+    // The design units this scope uses, transitively, and its own unit.
+    void CollectDependencies(Set *units, Set *visited);
+    // This scope and every scope it uses, transitively (rings end); the Set::Insert result
+    // of this scope.
+    unsigned CollectUsedScopes(Set *scopes);
+    // The scopes used by the design units nested in this one, without those units.
+    void CollectNestedUnitDependencies(Set *scopes);
+    // Imports package std of library std by wildcard (silently when it is not there).
+    void ImportStdPackage();
+    unsigned IsInStdPackage() const;
+    unsigned UsesStdPackage() const;
+    unsigned ImportsStdPackage() const;
+
+    // ---- End of region and per-scope data (VeriScope_Region.cpp) ----
+    // Extern methods, constraint prototypes and DPI exports without body, forward typedefs
+    // never completed.
+    void CheckIncompleteDeclarations();
+    // On a class's scope: its extern methods and constraint prototypes without body.
+    void CheckExternMethodBodies();
+    // The constraint cache: node -> Array of VeriConstraint. Set and Reset only move the
+    // pointer; Delete frees the constraints, the arrays and the map.
+    void SetConstraintCache(Map *cache) { _constraint_cache = cache; }
+    Map *GetConstraintCache() const { return _constraint_cache; }
+    void AddToConstraintCache(const void *node, Array *constraints);
+    Array *FindInConstraintCache(const void *node) const;
+    void DeleteConstraintCache();
+    void DeleteAllConstraintCaches();
+    void ResetConstraintCaches(unsigned skip_generate);
+    // The implicit parameters of a Verilog-AMS module scope ($mfactor ...).
+    void DeclareAmsSystemParameters();
 
     // ---- Counting and queries ----
     unsigned CountInGenerateChildScopes(const char *name, Map *hits, const VeriScope *excluded) const;

@@ -143,6 +143,8 @@ public:
     // ---- Shared statics of the tree walks (VeriTreeNode.cpp) ----
     // The scope in whose context the tree is being walked.
     static VeriScope *_present_scope;
+    // 1 while the statements of a fork ending in join_any or join_none are resolved.
+    static unsigned _in_fork_join_any_none;
     // The clocking event in force while clocking blocks and clocked sequences or properties
     // are resolved; an expression that is deleted while it is recorded here clears it.
     static VeriExpression *_present_clocking_event;

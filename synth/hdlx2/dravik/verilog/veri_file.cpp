@@ -309,6 +309,7 @@ VeriModule *veri_file::GetCompilationUnit(unsigned create, const char *name)
     VeriModuleId *id = new VeriModuleId(unit_name);
     VeriScope *scope = new VeriScope((VeriScope *)nullptr, id);
     id->SetScopeOfDeclaredItem(scope);
+    scope->ImportStdPackage();
     VeriPackage *unit = new VeriPackage(id, nullptr, scope);
     VeriNode::_analysis_mode = mode;
     unit->SetCompilationUnit();
@@ -329,8 +330,16 @@ void veri_file::EndCompilationUnit()
 {
     VeriModule *unit = s_compilation_unit;
     s_compilation_unit = nullptr;
-    // A unit that no library took is deleted with the end of its compilation unit.
-    if (unit && unit->IsCompilationUnit() && !unit->GetLibrary()) delete unit;
+    VeriScope *unit_scope = unit && unit->IsCompilationUnit() ? unit->LocalScope() : nullptr;
+    // The root region is complete.
+    if (unit_scope) unit_scope->CheckIncompleteDeclarations();
+    // A unit that no library took is deleted with the end of its compilation unit; the
+    // units that used it only forget it (they are not dropped for re-analysis).
+    if (unit && unit->IsCompilationUnit() && !unit->GetLibrary()) {
+        while (unit_scope && unit_scope->GetDependants() && unit_scope->GetDependants()->Size())
+            static_cast<VeriScope *>(unit_scope->GetDependants()->GetAt(0))->NoLongerDependsOn(unit_scope, 1);
+        delete unit;
+    }
     UndefineAllMacros();
     ClearDirectives(1);
     delete s_top_file_ids;

@@ -422,8 +422,12 @@ void CheckTimescale(const char *text)
     int unit_exp = 0, precision_exp = 0;
     unsigned unit_ok = TimeLiteralExponent(unit, &unit_exp);
     unsigned precision_ok = precision && TimeLiteralExponent(precision, &precision_exp);
-    if (!unit_ok) veri_lex::Report(MESSAGE_ERROR, "time literal %s must have value 1, 10 or 100", unit);
-    if (precision && !precision_ok) veri_lex::Report(MESSAGE_ERROR, "time literal %s must have value 1, 10 or 100", precision);
+    // Each half is checked as the timeunit and timeprecision declarations check theirs,
+    // at a node of the directive's location.
+    VeriTreeNode at(0);
+    at.SetLinefile(Here());
+    VeriNode::CheckTimeLiteral(unit, 0, &at);
+    if (precision) VeriNode::CheckTimeLiteral(precision, 1, &at);
     if (unit_ok && precision_ok && precision_exp > unit_exp)
         veri_lex::Report(MESSAGE_ERROR, "error in timescale or timeprecision statement; <timeprecision> must be at least as precise as <timeunit>");
     Strings::free(copy);

@@ -225,7 +225,9 @@ VeriScope *veri_yacc::CloseScope(unsigned skip_checks)
     if (!present_scope) return nullptr;
     VeriScope *closed = present_scope;
     present_scope = closed->Upper();
-    (void)skip_checks;
+    // The region is complete: what never came is reported, package exports are settled.
+    if (!skip_checks) closed->CheckIncompleteDeclarations();
+    closed->ProcessExports();
     ApplyPendingAttributePragmas(closed, 0);
     return closed;
 }

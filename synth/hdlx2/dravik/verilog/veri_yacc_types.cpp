@@ -449,6 +449,10 @@ VeriScope *veri_yacc::OpenPackageScope(VeriIdDef *id, void *region)
     scope->SetUpper(nullptr);
     _in_package = 1;
     PushDesignUnit(id, 1);
+    // Every package sees package std, except std itself analysed into library std.
+    const VeriLibrary *work = veri_file::GetWorkLibrary(nullptr);
+    if (!(work && Strings::equal(work->GetName(), "std") && id && Strings::equal(id->Name(), "std")))
+        scope->ImportStdPackage();
     return enclosing;
 }
 

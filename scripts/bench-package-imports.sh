@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Analysis time of package imports and exports in hdlx2 (Release build in build-release/).
+# Not a test: it prints its figures and whether the target is met.
+#
+#   bash scripts/bench-package-imports.sh
+#
+# The design at scale k: a package of 20,000*k names; 200*k packages that import it by
+# wildcard and re-export 20 of its names each; 500*k modules that import the package and one
+# re-exporting package by wildcard and read 20 names through each. It is analysed at 1x, 4x
+# and 16x (BENCH_SCALES overrides the list), best of 3 runs (BENCH_RUNS) by processor time.
+# Target: the time per source line at each scale within 20% of the time per line at 1x.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+runs=${BENCH_RUNS:-3}
+scales=${BENCH_SCALES:-"1 4 16"}
+
+bash scripts/install-deps.sh
+command -v /usr/bin/time > /dev/null || { echo "bench-package-imports: /usr/bin/time is missing" >&2; exit 2; }
+cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DHDLX2_BUILD_TESTS=OFF > /dev/null
+cmake --build build-release -j 3 --target hdlx2 > /dev/null
+hdlx2="$root/build-release/tools/hdlx2"
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/bench_imports.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+
+generate() {
+  python3 - "$1" "$2" <<'EOF'
+import sys
+k, path = int(sys.argv[1]), sys.argv[2]
+names, exporters, modules = 20000 * k, 200 * k, 500 * k
+with open(path, "w") as f:
+    f.write("package p;\n")
+    for i in range(names):
+        f.write(f"  localparam logic [7:0] n{i} = 8'd{i % 256};\n")
+    f.write("endpackage\n")
+    for r in range(exporters):
+        f.write(f"package r{r};\n  import p::*;\n")
+        for j in range(20):
+            f.write(f"  export p::n{(r * 20 + j) % names};\n")
+        f.write("endpackage\n")
+    for m in range(modules):
+        r = m % exporters
+        f.write(f"module m{m}(output logic [7:0] o, output logic [7:0] q);\n  import p::*;\n  import r{r}::*;\n")
+        own = " ^ ".join(f"n{(m * 37 + j * 101) % names}" for j in range(20))
+        passed = " ^ ".join(f"n{(r * 20 + j) % names}" for j in range(20))
+        f.write(f"  assign o = {own};\n  assign q = {passed};\nendmodule\n")
+EOF
+}
+
+printf "%-6s %10s %12s %14s %10s\n" scale lines "cpu s" "us per line" ratio
+base=""
+status=0
+for k in $scales; do
+  src="$work/design_$k.sv"
+  generate "$k" "$src"
+  lines=$(wc -l < "$src")
+  best=""
+  for _ in $(seq "$runs"); do
+    /usr/bin/time -f "%U %S" -o "$work/time" "$hdlx2" -m sv2017 "$src" > "$work/out" 2>&1 || {
+      echo "bench-package-imports: hdlx2 failed at ${k}x:" >&2
+      head -20 "$work/out" >&2
+      exit 1
+    }
+    t=$(awk '{ print $1 + $2 }' "$work/time")
+    if [ -z "$best" ] || awk -v a="$t" -v b="$best" 'BEGIN { exit !(a < b) }'; then best=$t; fi
+  done
+  per_line=$(awk -v t="$best" -v n="$lines" 'BEGIN { printf "%.3f", t * 1e6 / n }')
+  [ -n "$base" ] || base=$per_line
+  ratio=$(awk -v a="$per_line" -v b="$base" 'BEGIN { printf "%.2f", a / b }')
+  printf "%-6s %10d %12.2f %14s %10s\n" "${k}x" "$lines" "$best" "$per_line" "$ratio"
+  awk -v r="$ratio" 'BEGIN { exit !(r > 1.2) }' && status=1
+done
+if [ "$status" -eq 0 ]; then echo "target met: time per line within 20% of 1x"; else echo "target missed: time per line grows more than 20%"; fi

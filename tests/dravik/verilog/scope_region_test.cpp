@@ -1,0 +1,425 @@
+// Scopes at the end of a region and across design units: the export list of a package,
+// walks over dependency links (rings included), package std, extern methods, DPI exports
+// and forward typedefs without body, the constraint cache and the implicit AMS parameters.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Array.h"
+#include "Map.h"
+#include "Set.h"
+#include "Strings.h"
+#include "VeriConstVal.h"
+#include "VeriExpression.h"
+#include "VeriId.h"
+#include "VeriLibrary.h"
+#include "VeriMisc.h"
+#include "VeriModule.h"
+#include "VeriScope.h"
+#include "VeriTokens.h"
+#include "parse_fixture.h"
+#include "tree_test_support.h"
+#include "veri_file.h"
+
+namespace {
+
+VeriVariable *Var(const char *name) { return new VeriVariable(Strings::dup(name)); }
+
+// A package unit that no library holds: identifier, scope and unit.
+struct Package {
+    explicit Package(const char *name)
+        : id(new VeriModuleId(Strings::dup(name))), scope(*new VeriScope(nullptr, id)),
+          unit(new VeriPackage(id, nullptr, &scope))
+    {
+    }
+    ~Package() { delete unit; }
+    VeriModuleId *id;
+    VeriScope &scope;
+    VeriPackage *unit;
+};
+
+std::vector<std::string> Texts()
+{
+    std::vector<std::string> texts;
+    for (const RecordedMessage &m : RecordedMessages()) texts.push_back(m.id + " " + m.text);
+    return texts;
+}
+
+using Strings_ = std::vector<std::string>;
+
+class ScopeRegionTest : public TreeBaseTest {};
+
+// ---- Exports ----
+
+TEST_F(ScopeRegionTest, ExportAllPassesOnImportsAndReportsLocalNames)
+{
+    Package p("p");
+    VeriVariable *a = Var("a");
+    VeriVariable *b = Var("b");
+    p.scope.Declare(a);
+    p.scope.Declare(b);
+    Package e("e");
+    e.scope.AddImport(&p.scope, "a", nullptr);
+    e.scope.AddImport(&p.scope, "b", nullptr);
+    // A local 'b' forced in after the import (the parser refuses it, a caller may not).
+    VeriVariable *local_b = Var("b");
+    ASSERT_EQ(e.scope.Declare(local_b, 1), 1u);
+    e.scope.AddExport(nullptr, nullptr, nullptr);
+    e.scope.ProcessExports();
+    EXPECT_EQ(Texts(), (Strings_{"VERI-1116 'b' is already declared", "VERI-1967 previous declaration of 'b' is from here"}));
+    const Map *exported = static_cast<Map *>(e.scope.GetExports()->GetValue(&p.scope));
+    ASSERT_NE(exported, nullptr);
+    EXPECT_NE(exported->GetItem("a"), nullptr);
+    EXPECT_EQ(exported->GetItem("b"), nullptr);
+    EXPECT_EQ(e.scope.FindInExports("a"), a);
+
+    // export p::* passes on what was imported from p, explicitly or through use.
+    Package w("w");
+    w.scope.AddImport(&p.scope, nullptr, nullptr);
+    EXPECT_EQ(w.scope.Find("b"), b);   // used: now an explicit import
+    w.scope.AddExport(&p.scope, nullptr, nullptr);
+    w.scope.ProcessExports();
+    EXPECT_EQ(w.scope.FindInExports("b"), b);
+    EXPECT_EQ(w.scope.FindInExports("a"), nullptr);
+    EXPECT_EQ(RecordedMessages().size(), 2u);
+}
+
+class ScopeExportParseTest : public ParseFixture {
+protected:
+    ScopeExportParseTest() : ParseFixture("exports") {}
+};
+
+TEST_F(ScopeExportParseTest, ReExportedNameIsShownToImporters)
+{
+    auto messages = Analyse("package p; logic a, b; endpackage\n"
+                            "package q2; import p::*; export p::a; endpackage\n"
+                            "package q5; import p::*; endpackage\n",
+                            SYSTEM_VERILOG);
+    EXPECT_EQ(Errors(messages), 0u) << Join(messages);
+    ASSERT_TRUE(Unit("p") && Unit("q2") && Unit("q5"));
+    VeriIdDef *a = Unit("p")->LocalScope()->FindLocal("a");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(Unit("q2")->LocalScope()->FindForImport("a", nullptr, 0), a);
+    EXPECT_EQ(Unit("q5")->LocalScope()->FindForImport("a", nullptr, 0), nullptr);
+    // Exports settled at the package's end made 'a' an explicit import of q2.
+    const Map *names = static_cast<Map *>(Unit("q2")->LocalScope()->GetImports()->GetValue(Unit("p")->LocalScope()));
+    EXPECT_NE(names->GetItem("a"), nullptr);
+}
+
+// ---- Dependency walks ----
+
+TEST_F(ScopeRegionTest, DependencyWalksVisitEachScopeOnceOverRings)
+{
+    Package a("a"), b("b"), c("c"), d("d");
+    a.scope.DependsOn(&b.scope);
+    b.scope.DependsOn(&c.scope);
+    c.scope.DependsOn(&a.scope);   // a ring
+    c.scope.DependsOn(&d.scope);
+    Set scopes(POINTER_HASH, 2);
+    EXPECT_EQ(a.scope.CollectUsedScopes(&scopes), 1u);
+    EXPECT_EQ(scopes.Size(), 4u);
+    EXPECT_EQ(a.scope.CollectUsedScopes(&scopes), 0u);   // already there
+    EXPECT_EQ(scopes.Size(), 4u);
+    // The units, each after the units it uses: d, c, b, then a.
+    Set units(POINTER_HASH, 2), visited(POINTER_HASH, 2);
+    a.scope.CollectDependencies(&units, &visited);
+    ASSERT_EQ(units.Size(), 4u);
+    EXPECT_EQ(units.GetAt(0), d.unit);
+    EXPECT_EQ(units.GetAt(3), a.unit);
+
+    // A long chain does not ride on the call stack.
+    std::vector<Package *> chain;
+    for (unsigned i = 0; i < 20000; i++) {
+        chain.push_back(new Package("x"));
+        if (i) chain[i - 1]->scope.DependsOn(&chain[i]->scope);
+    }
+    Set long_walk(POINTER_HASH, 2);
+    chain[0]->scope.CollectUsedScopes(&long_walk);
+    EXPECT_EQ(long_walk.Size(), 20000u);
+    for (Package *x : chain) delete x;
+    EXPECT_TRUE(RecordedMessages().empty());
+}
+
+TEST_F(ScopeRegionTest, NestedUnitDependenciesLeaveOutTheNestedUnits)
+{
+    Package p("p");
+    VeriModuleId *outer_id = new VeriModuleId(Strings::dup("outer"));
+    VeriScope outer(nullptr, outer_id);
+    VeriScope block(&outer, nullptr);
+    VeriModuleId *inner_id = new VeriModuleId(Strings::dup("inner"));
+    VeriScope inner(&block, inner_id);
+    inner.AddImport(&p.scope, nullptr, nullptr);
+    Set scopes(POINTER_HASH, 2);
+    outer.CollectNestedUnitDependencies(&scopes);
+    EXPECT_EQ(scopes.Size(), 1u);
+    EXPECT_TRUE(scopes.Get(&p.scope));
+    // Packages answer nothing.
+    Set none(POINTER_HASH, 2);
+    p.scope.CollectNestedUnitDependencies(&none);
+    EXPECT_EQ(none.Size(), 0u);
+    delete inner_id;
+    delete outer_id;
+}
+
+TEST_F(ScopeRegionTest, RemovingAnImportedNameTakesTheFirstMapThatHoldsIt)
+{
+    Package p("p");
+    VeriVariable *x = Var("x");
+    p.scope.Declare(x);
+    Package q("q");
+    q.scope.Declare(Var("y"));
+    VeriScope unit(nullptr, nullptr);
+    VeriScope inner(&unit, nullptr);
+    unit.AddImport(&p.scope, "x", nullptr);
+    inner.AddImport(&q.scope, "y", nullptr);   // imports of its own, without 'x'
+    EXPECT_EQ(inner.RemoveImportedName(x), 1u);
+    EXPECT_EQ(inner.RemoveImportedName(x), 0u);
+    EXPECT_EQ(unit.RemoveImportedName(nullptr), 0u);
+}
+
+// ---- Package std ----
+
+TEST_F(ScopeRegionTest, PackageStdIsImportedSilentlyWhenThere)
+{
+    VeriScope scope(nullptr, nullptr);
+    scope.ImportStdPackage();   // no library std: nothing, and none is made
+    EXPECT_EQ(scope.GetImports(), nullptr);
+    EXPECT_EQ(veri_file::GetLibrary("std", 0, 1), nullptr);
+
+    VeriLibrary *std_library = veri_file::GetLibrary("std", 1, 1);
+    VeriModuleId *std_id = new VeriModuleId(Strings::dup("std"));
+    VeriScope *std_scope = new VeriScope(nullptr, std_id);
+    VeriPackage *std_unit = new VeriPackage(std_id, nullptr, std_scope);
+    ASSERT_TRUE(std_library->AddModule(std_unit, 1));
+    std_scope->Declare(Var("process"));
+
+    VeriScope unit(nullptr, nullptr);
+    VeriScope inner(&unit, nullptr);
+    unit.ImportStdPackage();
+    EXPECT_TRUE(unit.GetImports() && unit.GetImports()->GetValue(std_scope));
+    EXPECT_EQ(inner.ImportsStdPackage(), 1u);
+    EXPECT_EQ(unit.UsesStdPackage(), 0u);   // a wildcard alone is no use
+    EXPECT_NE(inner.Find("process"), nullptr);
+    EXPECT_EQ(unit.UsesStdPackage(), 1u);
+    EXPECT_EQ(std_scope->IsInStdPackage(), 1u);
+    EXPECT_EQ(unit.IsInStdPackage(), 0u);
+    EXPECT_TRUE(RecordedMessages().empty());
+    unit.NoLongerDependsOn(std_scope, 1);
+    veri_file::RemoveAllModules();
+}
+
+// ---- End of region ----
+
+// A declaring item with the answers the end-of-region checks ask.
+class RegionItem : public TestItem {
+public:
+    RegionItem(VeriIdDef *id, VeriScope *scope) : TestItem(id, scope) {}
+    unsigned IsDPIDecl() const override { return dpi_kind ? 1 : 0; }
+    unsigned GetDPIKind() const override { return dpi_kind; }
+    unsigned IsTaskDecl() const override { return is_task; }
+    unsigned IsFunctionDecl() const override { return is_function; }
+    unsigned IsConstraintDecl() const override { return is_constraint; }
+    Array *GetItems() const override { return items; }
+    unsigned dpi_kind = 0, is_task = 0, is_function = 0, is_constraint = 0;
+    Array *items = nullptr;   // not owned
+};
+
+TEST_F(ScopeRegionTest, ExternMethodsAndConstraintPrototypesWithoutBody)
+{
+    VeriModuleId *unit_id = new VeriModuleId(Strings::dup("pkg"));
+    VeriScope unit(nullptr, unit_id);
+    VeriTypeId *class_id = new VeriTypeId(Strings::dup("c"));
+    unit.Declare(class_id);
+    VeriScope class_scope(&unit, class_id);
+    RegionItem class_item(class_id, &class_scope);
+    class_item.is_class = 1;
+    class_id->SetModuleItem(&class_item);
+
+    // f: an extern prototype never defined; g: defined out of the class (its identifier
+    // now points at the body); k: an extern constraint without block.
+    struct Method {
+        VeriFunctionId *id;
+        VeriScope *scope;
+        RegionItem *prototype;
+    };
+    auto method = [&](const char *name) {
+        VeriFunctionId *id = new VeriFunctionId(Strings::dup(name));
+        class_scope.Declare(id);
+        VeriScope *scope = new VeriScope(&class_scope, id);
+        RegionItem *prototype = new RegionItem(id, scope);
+        prototype->is_function = 1;
+        prototype->SetQualifier(VERI_EXTERN);
+        id->SetModuleItem(prototype);
+        return Method{id, scope, prototype};
+    };
+    Method f = method("f"), g = method("g");
+    VeriScope g_body_scope(&unit, nullptr);
+    RegionItem g_body(g.id, &g_body_scope);
+    g_body.is_function = 1;
+    g.id->SetModuleItem(&g_body);
+    VeriVariable *k = Var("k");
+    class_scope.Declare(k);
+    RegionItem k_item(k, nullptr);
+    k_item.is_constraint = 1;
+    k_item.SetQualifier(VERI_EXTERN);
+    VeriVariable *k2 = Var("k2");
+    class_scope.Declare(k2);
+    k2->SetHasConstraintBlock();
+    RegionItem k2_item(k2, nullptr);
+    k2_item.is_constraint = 1;
+    k2_item.SetQualifier(VERI_EXTERN);
+
+    Array items(4);
+    for (RegionItem *item : {f.prototype, g.prototype, &k_item, &k2_item}) items.InsertLast(item);
+    items.InsertLast(nullptr);
+    class_item.items = &items;
+
+    unit.CheckIncompleteDeclarations();
+    EXPECT_EQ(Texts(), (Strings_{"VERI-2136 body of extern method 'f' is never defined",
+                                 "VERI-2279 constraint block is never defined for explicit constraint prototype 'k'"}));
+    for (Method m : {f, g}) {
+        m.id->ResetModuleItem();
+        delete m.prototype;
+        delete m.scope;
+    }
+    g.id->ResetModuleItem();
+    class_id->ResetModuleItem();
+    delete unit_id;
+}
+
+TEST_F(ScopeRegionTest, DpiExportWithoutBodyInItsScope)
+{
+    VeriScope unit(nullptr, nullptr);
+    VeriFunctionId *f = new VeriFunctionId(Strings::dup("f"));
+    unit.Declare(f);
+    VeriScope f_scope(&unit, f);
+    RegionItem decl(f, &f_scope);
+    decl.dpi_kind = VERI_EXPORT;
+    f->SetModuleItem(&decl);
+    // An imported one is no export.
+    VeriTaskId *t = new VeriTaskId(Strings::dup("t"));
+    unit.Declare(t);
+    VeriScope t_scope(&unit, t);
+    RegionItem t_decl(t, &t_scope);
+    t_decl.dpi_kind = VERI_IMPORT;
+    t->SetModuleItem(&t_decl);
+    unit.CheckIncompleteDeclarations();
+    EXPECT_EQ(Texts(), (Strings_{"VERI-2092 body of 'f' was not found in the scope where export DPI is declared"}));
+    f->ResetModuleItem();
+    t->ResetModuleItem();
+}
+
+TEST_F(ScopeRegionTest, DpiNamesMayBeImportedAgainButExportedOnce)
+{
+    struct Step {
+        const char *name;
+        unsigned kind;
+        unsigned result;
+        unsigned errors_after;
+    };
+    const Step steps[] = {
+        {"ci", VERI_IMPORT, 1, 0}, {"ci", VERI_IMPORT, 0, 0}, {"ci", VERI_EXPORT, 0, 1}, {"ci", VERI_IMPORT, 0, 2},
+        {"ce", VERI_EXPORT, 1, 2}, {"ce", VERI_EXPORT, 0, 3}, {nullptr, VERI_EXPORT, 0, 3},
+    };
+    VeriScope unit(nullptr, nullptr);
+    unsigned line = 0;
+    for (const Step &s : steps) {
+        SCOPED_TRACE(s.name ? s.name : "(null)");
+        VeriTreeNode at(LineFile::Encode("dpi.sv", ++line));
+        EXPECT_EQ(unit.AddDpiMethod(s.name, s.kind, &at), s.result);
+        EXPECT_EQ(RecordedMessages().size(), s.errors_after);
+    }
+    EXPECT_EQ(Texts()[0], "VERI-2248 DPI export method 'ci' is already defined");
+}
+
+TEST_F(ScopeRegionTest, ForwardTypedefAgainstTheEnclosingScope)
+{
+    VeriScope outer(nullptr, nullptr);
+    VeriTypeId *outer_t = new VeriTypeId(Strings::dup("t"));
+    outer.Declare(outer_t);
+    VeriDataType *logic = new VeriDataType(VERI_LOGIC, 0, nullptr);
+    outer_t->SetDataType(logic);
+    VeriScope inner(&outer, nullptr);
+    VeriTypeId *forward_t = new VeriTypeId(Strings::dup("t"));
+    forward_t->SetForwardTypedef();
+    inner.Declare(forward_t);
+    VeriTypeId *forward_u = new VeriTypeId(Strings::dup("u"));
+    forward_u->SetForwardTypedef();
+    inner.Declare(forward_u);
+    inner.CheckIncompleteDeclarations();
+    EXPECT_EQ(Texts(), (Strings_{"VERI-1860 forward typedef 't' is already fully defined", "VERI-1310 't' is declared here",
+                                 "VERI-1394 forward typedef 'u' was not defined in the scope where it is declared"}));
+    EXPECT_EQ(forward_t->GetEffectiveDataType(), logic);
+    forward_t->ResetDataType();
+    outer_t->ResetDataType();
+    delete logic;
+}
+
+// ---- Constraint cache ----
+
+TEST_F(ScopeRegionTest, ConstraintCacheIsFoundFromInnerScopes)
+{
+    VeriScope unit(nullptr, nullptr);
+    VeriScope block(&unit, nullptr);
+    VeriScope generate(&unit, nullptr);
+    generate.SetGenerateScope();
+    int node = 0, other = 0;
+    auto constraints = [] {
+        Array *a = new Array(1);
+        a->InsertLast(new VeriConstraint());
+        return a;
+    };
+    Array *first = constraints();
+    unit.AddToConstraintCache(&node, first);
+    unit.AddToConstraintCache(&node, constraints());   // the first stays; the second is freed
+    unit.AddToConstraintCache(&other, nullptr);
+    EXPECT_EQ(block.FindInConstraintCache(&node), first);
+    EXPECT_EQ(block.FindInConstraintCache(&other), nullptr);
+    EXPECT_EQ(block.FindInConstraintCache(nullptr), nullptr);
+
+    // Reset only moves pointers: the cache of the generate scope stays.
+    Map *cache = unit.GetConstraintCache();
+    generate.AddToConstraintCache(&other, constraints());
+    unit.ResetConstraintCaches(1);
+    EXPECT_EQ(unit.GetConstraintCache(), nullptr);
+    EXPECT_NE(generate.GetConstraintCache(), nullptr);
+    unit.SetConstraintCache(cache);
+    unit.DeleteAllConstraintCaches();
+    EXPECT_EQ(unit.GetConstraintCache(), nullptr);
+    EXPECT_EQ(generate.GetConstraintCache(), nullptr);
+}
+
+// ---- AMS system parameters ----
+
+TEST_F(ScopeRegionTest, AmsModuleScopesDeclareTheSystemParameters)
+{
+    VeriNode::SetAnalysisMode(VERILOG_AMS);
+    VeriModuleId *m = new VeriModuleId(Strings::dup("m"));
+    VeriScope module(nullptr, m);
+    VeriUdpId *u = new VeriUdpId(Strings::dup("u"));
+    VeriScope udp(nullptr, u);
+    VeriScope block(&module, nullptr);
+    VeriNode::SetAnalysisMode(SYSTEM_VERILOG);
+    VeriModuleId *s = new VeriModuleId(Strings::dup("s"));
+    VeriScope sv_module(nullptr, s);
+
+    const VeriIdDef *mfactor = module.FindLocal("$mfactor");
+    ASSERT_NE(mfactor, nullptr);
+    EXPECT_TRUE(mfactor->IsParam() && mfactor->IsOverridable());
+    EXPECT_EQ(mfactor->GetKind(), static_cast<unsigned>(VERI_PARAMETER));
+    ASSERT_EQ(mfactor->GetInitialValue()->GetClassId(), static_cast<unsigned>(ID_VeriRealVal));
+    EXPECT_EQ(static_cast<const VeriRealVal *>(mfactor->GetInitialValue())->GetNum(), 1.0);
+    for (const char *name : {"$angle", "$hflip", "$vflip", "$xposition", "$yposition"})
+        EXPECT_NE(module.FindLocal(name), nullptr) << name;
+    EXPECT_EQ(module.GetDeclarations()->Size(), 6u);
+    EXPECT_EQ(udp.FindLocal("$mfactor"), nullptr);
+    EXPECT_EQ(block.FindLocal("$mfactor"), nullptr);
+    EXPECT_EQ(sv_module.FindLocal("$mfactor"), nullptr);
+    EXPECT_TRUE(RecordedMessages().empty());
+    delete m;
+    delete u;
+    delete s;
+}
+
+} // namespace

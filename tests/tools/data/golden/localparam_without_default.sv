@@ -1,0 +1,2 @@
+// A localparam needs its value.
+module m #(localparam P) (); endmodule
