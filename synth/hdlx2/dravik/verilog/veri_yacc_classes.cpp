@@ -28,11 +28,30 @@ const unsigned kForeachScopeMark = 1u << 12;
 
 unsigned IsForeachScope(const VeriScope *scope) { return scope && (scope->GetFlags() & kForeachScopeMark) ? 1 : 0; }
 
+// The written text of a name: its own image, else its parts joined along the prefix chain
+// with "." and "::".
+char *NameText(const VeriExpression *expr)
+{
+    if (!expr) return Strings::dup("");
+    if (char *text = expr->ToString()) return text;
+    if (!expr->IsHierarchicalName() || !expr->GetPrefix()) return Strings::dup(expr->GetName() ? expr->GetName() : "");
+    char *text = Strings::dup("");
+    unsigned depth = 0;
+    for (const VeriExpression *e = expr; e && depth < 10000; e = e->GetPrefix(), depth++) {
+        const VeriExpression *prefix = e->GetPrefix();
+        const char *part = prefix ? e->GetSuffix() : e->GetName();
+        char *joined = Strings::concat(prefix ? (e->IsScopeName() ? "::" : ".") : "", part ? part : "", text);
+        Strings::free(text);
+        text = joined;
+        if (!prefix) break;
+    }
+    return text;
+}
+
 void SyntaxErrorAt(const VeriTreeNode *node)
 {
-    const VeriExpression *expr = static_cast<const VeriExpression *>(node);
-    char *text = expr ? expr->ToString() : nullptr;
-    VeriTreeNode::ReportSyntaxError(node, text ? text : "");
+    char *text = NameText(static_cast<const VeriExpression *>(node));
+    VeriTreeNode::ReportSyntaxError(node, text);
     Strings::free(text);
 }
 
@@ -86,6 +105,8 @@ VeriIdDef *veri_yacc::DeclareClassId(char *name)
         earlier->Info("previous declaration of '%s' is from here", earlier->Name());
     }
     VeriIdDef *id = DeclareTypeId(ref, nullptr);
+    // A name that another kind of object holds (reported) leaves the class without one.
+    if (id && id->GetClassId() != ID_VeriTypeId) id = nullptr;
     EnterClass();
     return id;
 }
