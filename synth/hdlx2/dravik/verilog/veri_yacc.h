@@ -428,6 +428,11 @@ public:
     static VeriModuleItem *EndConstraintDecl(void *region, VeriExpression *name, Array *blocks, unsigned qualifier);
     // kind: 0, or "extern" / "pure" written before the prototype.
     static VeriModuleItem *MakeConstraintPrototype(unsigned kind, unsigned qualifier, VeriExpression *name);
+    // Nesting of implications, ifs and foreach loops in constraints is bounded: a value's
+    // depth rides in its second word; a part nested beyond the limit is dropped (one error).
+    static VeriExpression *NestedConstraint(VeriExpression *part, const void *depth);
+    static void *ConstraintDepthAbove(const void *depth, const void *other = nullptr);
+    static void *ConstraintDepthMax(const void *depth, const void *other);
     static Array *AppendBracketedBlocks(Array *outer, Array *inner);
     static VeriExpression *MakeSolveBefore(Array *solve, Array *before, char *word, unsigned in_foreach);
     static Array *AddToIdList(Array *list, VeriExpression *primary);
@@ -439,20 +444,11 @@ public:
     static VeriExpression *MakeDistItem(VeriExpression *range, unsigned token, VeriExpression *weight,
                                         unsigned spaced);
     static VeriExpression *MakeValueRange(VeriExpression *left, VeriExpression *right);
-    // Foreach loop scopes (the constraint foreach and the foreach statement): loop variables
-    // are declared only in such a scope.
-    static void *OpenForeachScope();
-    static VeriScope *CloseForeachScope(void *region);
+    // The foreach of a constraint: its loop variables' scope opened at "foreach", then the
+    // operator of the array name and loop variables (word 2) and the constraint.
+    static void *BeginConstraintForeach();
     static VeriExpression *MakeConstraintForeach(void *region, VeriParseValue &array_and_vars,
                                                  VeriExpression *constraint);
-    // The array reference and the written selects: the last index becomes the loop variable
-    // unless a comma form wrote them; word 1 the array name, word 2 the loop variables.
-    static void SplitForeachLoopVariables(VeriParseValue &result, VeriExpression *array, VeriParseValue &dims);
-    static VeriIdDef *DeclareLoopVariable(VeriExpression *expr);
-    static Array *PrependLoopVariable(Array *loop_variables, VeriExpression *first);
-    static VeriExpression *MakeForeachKeywordRef(unsigned token, char *name);
-    static VeriExpression *MakeForeachCallRef(VeriExpression *prefix, Array *attributes, Array *args, char *name);
-    static VeriExpression *MakeForeachSelectRef(VeriExpression *prefix, VeriParseValue &dims, char *name);
 
     // ---- Top units of elaboration ----
     // Appends the unit (not owned); null and a unit already listed are ignored.

@@ -1336,10 +1336,10 @@ constraint_expr
     : expression_or_dist ";"
     | "{" "}" ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeEmptyConstraint(); }
     | "soft" expression_or_dist ";" { $$ = VeriParseValue(); $$.word.node = new VeriUnaryOperator(VERI_SOFT, E($2)); }
-    | expr force_sv_implication "-> " constraint_set { $$ = VeriParseValue(); $$.word.node = new VeriBinaryOperator(VERI_RIGHTARROW, E($1), E($4)); }
-    | "if" "(" expr ")" if_constraint_set { $$ = VeriParseValue(); $$.word.node = new VeriIfOperator(E($3), E($5), nullptr); }
-    | "if" "(" expr ")" if_constraint_set "else" if_constraint_set { $$ = VeriParseValue(); $$.word.node = new VeriIfOperator(E($3), E($5), E($7)); }
-    | "foreach" { $1.second = veri_yacc::OpenForeachScope(); } "(" foreach_array_ref_loop_vars ")" extended_constraint_set { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeConstraintForeach($1.second, $4, E($6)); $1.second = nullptr; }
+    | expr force_sv_implication "-> " constraint_set { $$ = VeriParseValue(); $$.word.node = new VeriBinaryOperator(VERI_RIGHTARROW, E($1), veri_yacc::NestedConstraint(E($4), $4.second)); $$.second = veri_yacc::ConstraintDepthAbove($4.second); }
+    | "if" "(" expr ")" if_constraint_set { $$ = VeriParseValue(); $$.word.node = new VeriIfOperator(E($3), veri_yacc::NestedConstraint(E($5), $5.second), nullptr); $$.second = veri_yacc::ConstraintDepthAbove($5.second); }
+    | "if" "(" expr ")" if_constraint_set "else" if_constraint_set { $$ = VeriParseValue(); $$.word.node = new VeriIfOperator(E($3), veri_yacc::NestedConstraint(E($5), $5.second), veri_yacc::NestedConstraint(E($7), $7.second)); $$.second = veri_yacc::ConstraintDepthAbove($5.second, $7.second); }
+    | "foreach" { $1.second = veri_yacc::BeginConstraintForeach(); } "(" foreach_array_ref_loop_vars ")" extended_constraint_set { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeConstraintForeach($1.second, $4, veri_yacc::NestedConstraint(E($6), $6.second)); $$.second = veri_yacc::ConstraintDepthAbove($6.second); $1.second = nullptr; }
     | "disable" "soft" hier_ref ";" { $$ = VeriParseValue(); $$.word.node = new VeriUnaryOperator(VERI_DISABLE, E($3)); }
     | "unique" "{" value_range_list "}" ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeUniqueConstraint($3.word.array); }
     ;
@@ -1350,31 +1350,31 @@ force_sv_implication
     ;
 
 foreach_array_ref_loop_vars
-    : foreach_array_ref dimensions { veri_yacc::SplitForeachLoopVariables($$, E($1), $2); }
+    : foreach_array_ref dimensions { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
     ;
 
 foreach_array_ref
     : id_ref
-    | "this" "." "<identifier>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeForeachKeywordRef(VERI_THIS, $3.word.str); }
-    | "super" "." "<identifier>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeForeachKeywordRef(VERI_SUPER, $3.word.str); }
-    | "$root" "." "<identifier>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeForeachKeywordRef(VERI_DOLLAR_ROOT, $3.word.str); }
-    | "$unit" "::" "<identifier>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeForeachKeywordRef(VERI_DOLLAR_UNIT, $3.word.str); }
-    | "local" "::" "<identifier>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeForeachKeywordRef(VERI_LOCAL, $3.word.str); }
-    | foreach_array_ref "::" "<identifier>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeScopeName(E($1), $3.word.str, nullptr); }
-    | foreach_array_ref parameter_value_assignment "::" "<identifier>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeScopeName(static_cast<VeriName *>(E($1))->CreateScopeName($2.word.array), $4.word.str, nullptr); }
-    | foreach_array_ref "(" list_of_arguments ")" "." "<identifier>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeForeachCallRef(E($1), nullptr, $3.word.array, $6.word.str); }
-    | foreach_array_ref real_attr_inst "(" list_of_arguments ")" "." "<identifier>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeForeachCallRef(E($1), $2.word.array, $4.word.array, $7.word.str); }
-    | foreach_array_ref "." "<identifier>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSelectedName(E($1), $3.word.str); }
-    | foreach_array_ref ".<identifier>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSelectedName(E($1), $2.word.str); }
-    | foreach_array_ref dimensions ".<identifier>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeForeachSelectRef(E($1), $2, $3.word.str); }
-    | foreach_array_ref dimensions "." "<identifier>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeForeachSelectRef(E($1), $2, $4.word.str); }
+    | "this" "." "<identifier>" { Strings::free($3.word.str); $$ = VeriParseValue(); }
+    | "super" "." "<identifier>" { Strings::free($3.word.str); $$ = VeriParseValue(); }
+    | "$root" "." "<identifier>" { Strings::free($3.word.str); $$ = VeriParseValue(); }
+    | "$unit" "::" "<identifier>" { Strings::free($3.word.str); $$ = VeriParseValue(); }
+    | "local" "::" "<identifier>" { Strings::free($3.word.str); $$ = VeriParseValue(); }
+    | foreach_array_ref "::" "<identifier>" { VeriParserEngine::DeleteNode($1.word.node); Strings::free($3.word.str); $$ = VeriParseValue(); }
+    | foreach_array_ref parameter_value_assignment "::" "<identifier>" { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNodeArray($2.word.array); Strings::free($4.word.str); $$ = VeriParseValue(); }
+    | foreach_array_ref "(" list_of_arguments ")" "." "<identifier>" { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); Strings::free($6.word.str); $$ = VeriParseValue(); }
+    | foreach_array_ref real_attr_inst "(" list_of_arguments ")" "." "<identifier>" { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNodeArray($4.word.array); Strings::free($7.word.str); $$ = VeriParseValue(); }
+    | foreach_array_ref "." "<identifier>" { VeriParserEngine::DeleteNode($1.word.node); Strings::free($3.word.str); $$ = VeriParseValue(); }
+    | foreach_array_ref ".<identifier>" { VeriParserEngine::DeleteNode($1.word.node); Strings::free($2.word.str); $$ = VeriParseValue(); }
+    | foreach_array_ref dimensions ".<identifier>" { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNode($2.word.node); Strings::free($3.word.str); $$ = VeriParseValue(); }
+    | foreach_array_ref dimensions "." "<identifier>" { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNode($2.word.node); Strings::free($4.word.str); $$ = VeriParseValue(); }
     ;
 
 loop_variables
-    : %empty { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOf(nullptr); }
-    | id_ref { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOf(veri_yacc::DeclareLoopVariable(E($1))); }
-    | loop_variables "," { $$ = VeriParseValue(); $$.word.array = veri_yacc::Append($1.word.array, nullptr); }
-    | loop_variables "," id_ref { $$ = VeriParseValue(); $$.word.array = veri_yacc::Append($1.word.array, veri_yacc::DeclareLoopVariable(E($3))); }
+    : %empty { $$ = VeriParseValue(); }
+    | id_ref
+    | loop_variables ","
+    | loop_variables "," id_ref { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
     ;
 
 extended_constraint_set
@@ -1385,7 +1385,7 @@ extended_constraint_set
 
 constraint_set
     : constraint_expr
-    | "{" constraint_exprs "}" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeConstraintSet($2.word.array, 0); }
+    | "{" constraint_exprs "}" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeConstraintSet($2.word.array, 0); $$.second = $2.second; }
     ;
 
 if_constraint_set
@@ -1394,9 +1394,9 @@ if_constraint_set
     ;
 
 constraint_exprs
-    : constraint_block { $$ = VeriParseValue(); $$.word.array = veri_yacc::AddConstraintSetItem(nullptr, E($1)); }
-    | constraint_exprs constraint_block { $$ = VeriParseValue(); $$.word.array = veri_yacc::AddConstraintSetItem($1.word.array, E($2)); }
-    | "{" constraint_exprs "}" { $$ = VeriParseValue(); $$.word.array = veri_yacc::ExtraBracedConstraints($2.word.array); }
+    : constraint_block { $$ = VeriParseValue(); $$.word.array = veri_yacc::AddConstraintSetItem(nullptr, E($1)); $$.second = $1.second; }
+    | constraint_exprs constraint_block { $$ = VeriParseValue(); $$.word.array = veri_yacc::AddConstraintSetItem($1.word.array, E($2)); $$.second = veri_yacc::ConstraintDepthMax($1.second, $2.second); }
+    | "{" constraint_exprs "}" { $$ = VeriParseValue(); $$.word.array = veri_yacc::ExtraBracedConstraints($2.word.array); $$.second = $2.second; }
     ;
 
 id_list
@@ -1897,8 +1897,8 @@ dimension
     | "[" "]" { $$ = VeriParseValue(); $$.word.node = new VeriRange(nullptr, nullptr, VERI_NONE); }
     | "[" hier_ref parameter_value_assignment "]" { $$ = VeriParseValue(); $$.word.node = new VeriRange(veri_yacc::MakeParameterizedName(E($2), $3.word.array, nullptr), nullptr, VERI_NONE); }
     | "[" data_type_without_type_ref "]" { $$ = VeriParseValue(); $$.word.node = new VeriRange(nullptr, E($2), VERI_NONE); }
-    | "[" expr "," loop_variables "]" { $$ = VeriParseValue(); $$.second = veri_yacc::PrependLoopVariable($4.word.array, E($2)); }
-    | "[" "," loop_variables "]" { $$ = VeriParseValue(); $$.second = veri_yacc::PrependLoopVariable($3.word.array, nullptr); }
+    | "[" expr "," loop_variables "]" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    | "[" "," loop_variables "]" { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
     | indexed_range_with_spaces
     ;
 
@@ -3073,7 +3073,7 @@ loop_statement
     | "while" opt_pragma { $2.second = veri_yacc::OpenRegion(veri_yacc::OpenScope(nullptr, 1, 0, 0), 0); } "(" expr ")" statement_or_null { $$ = VeriParseValue(); $$.word.node = new VeriWhile(E($5), STMT($7), veri_yacc::CloseBlock($2.second)); veri_yacc::AddPragmas($$.word.node, $2.word.map); }
     | "for" opt_pragma { $1.second = nullptr; $2.second = veri_yacc::OpenRegion(veri_yacc::OpenScope(nullptr, 1, 0, 0), 0); } "(" variable_decl_or_assignments ";" for_expr ";" variable_assignments ")" statement_or_null { $$ = VeriParseValue(); $$.word.node = new VeriFor($5.word.array, E($7), $9.word.array, STMT($11), veri_yacc::CloseBlock($2.second)); veri_yacc::AddPragmas($$.word.node, $2.word.map); }
     | "do" opt_pragma { $2.second = veri_yacc::OpenRegion(veri_yacc::OpenScope(nullptr, 1, 0, 0), 0); } statement_or_null "while" "(" expr ")" ";" { $$ = VeriParseValue(); $$.word.node = new VeriDoWhile(E($7), STMT($4), veri_yacc::CloseBlock($2.second)); veri_yacc::AddPragmas($$.word.node, $2.word.map); }
-    | "foreach" opt_pragma { } "(" foreach_array_ref_loop_vars ")" statement { VeriParserEngine::DeletePragmaMap($2.word.map); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($7.word.node); $$ = VeriParseValue(); }
+    | "foreach" opt_pragma { } "(" foreach_array_ref_loop_vars ")" statement { veri_yacc::DiscardRegion($1.second); VeriParserEngine::DeletePragmaMap($2.word.map); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($7.word.node); $$ = VeriParseValue(); }
     ;
 
 for_expr

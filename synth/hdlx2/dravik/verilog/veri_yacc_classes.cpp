@@ -1,12 +1,11 @@
 // Classes, their items and constraints for the parser's actions: class names, scopes and
 // base classes, the qualifiers of class items and methods with their checks, constraint
 // names (in the class or matched against a prototype from outside it), constraint
-// expressions, distributions and value ranges, and the loop variables of foreach.
+// expressions, distributions and value ranges, and the scope of a constraint foreach.
 #include "veri_yacc.h"
 
 #include "Array.h"
 #include "Map.h"
-#include "RuntimeVariables.h"
 #include "Strings.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
@@ -16,17 +15,15 @@
 #include "VeriTokens.h"
 #include "veri_yacc_values.h"
 
+#include <cstdint>
+#include <cstdio>
+
 void VeriYaccRegionScopeTaken(void *region);
 VeriScope *VeriYaccRegionScope(void *region);
 VeriScope *VeriYaccRegionEnclosing(void *region);
 void VeriYaccRegionSetScope(void *region, VeriScope *scope);
 
 namespace {
-
-// A scope opened for the loop variables of a foreach carries this mark.
-const unsigned kForeachScopeMark = 1u << 12;
-
-unsigned IsForeachScope(const VeriScope *scope) { return scope && (scope->GetFlags() & kForeachScopeMark) ? 1 : 0; }
 
 // The written text of a name: its own image, else its parts joined along the prefix chain
 // with "." and "::".
@@ -426,6 +423,42 @@ VeriModuleItem *veri_yacc::MakeConstraintPrototype(unsigned kind, unsigned quali
 
 // ---- Constraint blocks and expressions ----
 
+namespace {
+
+// The deepest nesting of constraint constructs a declaration may hold; one more level is
+// refused, which keeps every later walk of the tree within the stack.
+const unsigned long kMaxConstraintNesting = 10000;
+
+unsigned long DepthOf(const void *depth) { return (unsigned long)(uintptr_t)depth; }
+
+} // namespace
+
+VeriExpression *veri_yacc::NestedConstraint(VeriExpression *part, const void *depth)
+{
+    unsigned long d = DepthOf(depth);
+    if (d < kMaxConstraintNesting || !part) return part;
+    // Deeper parts were dropped (and reported) already.
+    if (d == kMaxConstraintNesting) {
+        char text[96];
+        snprintf(text, sizeof(text), "constraint nesting exceeds the limit of %lu levels", kMaxConstraintNesting);
+        part->Error("%s", text);
+    }
+    delete part;
+    return nullptr;
+}
+
+void *veri_yacc::ConstraintDepthAbove(const void *depth, const void *other)
+{
+    unsigned long d = DepthOf(depth) > DepthOf(other) ? DepthOf(depth) : DepthOf(other);
+    if (d > kMaxConstraintNesting) d = kMaxConstraintNesting;
+    return (void *)(uintptr_t)(d + 1);
+}
+
+void *veri_yacc::ConstraintDepthMax(const void *depth, const void *other)
+{
+    return DepthOf(depth) > DepthOf(other) ? (void *)depth : (void *)other;
+}
+
 Array *veri_yacc::AppendBracketedBlocks(Array *outer, Array *inner)
 {
     VeriTreeNode here;
@@ -508,16 +541,16 @@ VeriExpression *veri_yacc::MakeValueRange(VeriExpression *left, VeriExpression *
 
 // ---- Foreach ----
 
-void *veri_yacc::OpenForeachScope()
+// The loop variables' scope, present while the loop is parsed, in a region until it is built.
+void *veri_yacc::BeginConstraintForeach()
 {
     void *region = OpenRegion(nullptr, 0);
-    VeriScope *scope = OpenScope(nullptr, 0, 0, 0);
-    scope->SetFlagBits(kForeachScopeMark);
-    VeriYaccRegionSetScope(region, scope);
+    VeriYaccRegionSetScope(region, OpenScope(nullptr, 0, 0, 0));
     return region;
 }
 
-VeriScope *veri_yacc::CloseForeachScope(void *region)
+VeriExpression *veri_yacc::MakeConstraintForeach(void *region, VeriParseValue &array_and_vars,
+                                                 VeriExpression *constraint)
 {
     VeriScope *scope = VeriYaccRegionScope(region);
     VeriScope *enclosing = VeriYaccRegionEnclosing(region);
@@ -525,100 +558,8 @@ VeriScope *veri_yacc::CloseForeachScope(void *region)
     VeriYaccRegionScopeTaken(region);
     CloseRegion(region);
     SetPresentScope(enclosing);
-    return scope;
-}
-
-VeriExpression *veri_yacc::MakeConstraintForeach(void *region, VeriParseValue &array_and_vars,
-                                                 VeriExpression *constraint)
-{
-    VeriScope *scope = CloseForeachScope(region);
     VeriName *array = static_cast<VeriName *>(array_and_vars.word.node);
     Array *loop_variables = static_cast<Array *>(array_and_vars.second);
     array_and_vars = VeriParseValue();
     return new VeriForeachOperator(array, loop_variables, constraint, scope);
-}
-
-VeriIdDef *veri_yacc::DeclareLoopVariable(VeriExpression *expr)
-{
-    if (!expr) return nullptr;
-    if (!expr->IsIdRef() || !expr->GetName()) {
-        expr->Error("expected simple identifier as loop variable");
-        delete expr;
-        return nullptr;
-    }
-    // Outside a foreach loop scope (a construct that opens none) the name is dropped.
-    if (!IsForeachScope(GetPresentScope())) {
-        delete expr;
-        return nullptr;
-    }
-    VeriVariable *id = new VeriVariable(Strings::dup(expr->GetName()), nullptr);
-    id->SetLinefile(expr->GetLinefile());
-    delete expr;
-    return DeclareId(id);
-}
-
-Array *veri_yacc::PrependLoopVariable(Array *loop_variables, VeriExpression *first)
-{
-    VeriIdDef *id = first ? DeclareLoopVariable(first) : nullptr;
-    if (!loop_variables) loop_variables = new Array(2);
-    loop_variables->InsertFirst(id);
-    return loop_variables;
-}
-
-void veri_yacc::SplitForeachLoopVariables(VeriParseValue &result, VeriExpression *array, VeriParseValue &dims)
-{
-    VeriRange *ranges = static_cast<VeriRange *>(dims.word.node);
-    Array *vars = static_cast<Array *>(dims.second);
-    dims = VeriParseValue();
-    Array indexes(2);
-    for (VeriRange *r = ranges; r; r = r->GetNext()) {
-        if (r->GetRight()) ReportSyntaxErrorHere(":");
-        indexes.InsertLast(r->TakeLeft());
-    }
-    if (ranges && !vars) {
-        vars = new Array(1);
-        VeriExpression *last = indexes.Size() ? static_cast<VeriExpression *>(indexes.RemoveLast()) : nullptr;
-        if (last) vars->InsertLast(DeclareLoopVariable(last));
-    }
-    VeriExpression *name = array;
-    if (indexes.Size() == 1) {
-        name = new VeriIndexedId(static_cast<VeriName *>(array), static_cast<VeriExpression *>(indexes.At(0)));
-    } else if (indexes.Size() > 1) {
-        Array *copy = new Array(indexes.Size());
-        copy->Append(&indexes);
-        name = new VeriIndexedMemoryId(static_cast<VeriName *>(array), copy);
-    }
-    if (name && array) name->SetLinefile(array->GetLinefile());
-    delete ranges;
-    result = VeriParseValue();
-    result.word.node = name;
-    result.second = vars;
-}
-
-VeriExpression *veri_yacc::MakeForeachKeywordRef(unsigned token, char *name)
-{
-    VeriExpression *keyword = MakeKeywordName(token);
-    VeriExpression *ref;
-    if (token == VERI_DOLLAR_UNIT || token == VERI_LOCAL) ref = MakeScopeName(keyword, name, nullptr);
-    else ref = MakeSelectedName(keyword, name);
-    if (_in_package && token == VERI_DOLLAR_ROOT)
-        ref->Error("references to the %s are not allowed in packages", "instance hierarchy");
-    if (_in_package && token == VERI_DOLLAR_UNIT)
-        ref->Error("references to the %s are not allowed in packages", "compilation unit");
-    return ref;
-}
-
-VeriExpression *veri_yacc::MakeForeachCallRef(VeriExpression *prefix, Array *attributes, Array *args, char *name)
-{
-    VeriExpression *call = MakeFunctionCall(prefix, attributes, args);
-    VeriExpression *ref = MakeSelectedName(call, name);
-    if (!RuntimeVariables::GetInt("veri_allow_function_call_in_foreach_array_name"))
-        ref->Error("illegal function call in array name of foreach loop");
-    return ref;
-}
-
-VeriExpression *veri_yacc::MakeForeachSelectRef(VeriExpression *prefix, VeriParseValue &dims, char *name)
-{
-    VeriExpression *indexed = MakeIndexedName(prefix, static_cast<VeriRange *>(DimensionsToRange(dims)));
-    return MakeSelectedName(indexed, name);
 }

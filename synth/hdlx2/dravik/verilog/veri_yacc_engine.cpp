@@ -190,14 +190,6 @@ void VeriParserEngine::DestroySymbolValue(const char *, const char *symbol, Veri
          !strcmp(symbol, "constraint_block_start"))) {
         if (veri_yacc::DiscardRegion(value->second)) value->second = nullptr;
     }
-    // The loop variables a foreach select carries in word 2 belong to their scope: the
-    // Array only.
-    if (value->second && symbol &&
-        (!strcmp(symbol, "dimension") || !strcmp(symbol, "dimensions") ||
-         !strcmp(symbol, "foreach_array_ref_loop_vars"))) {
-        delete static_cast<Array *>(value->second);
-        value->second = nullptr;
-    }
     switch (ValueKindOf(symbol)) {
     case VERI_VALUE_STRING: Strings::free(value->word.str); break;
     case VERI_VALUE_NODE: DeleteNode(value->word.node); break;
