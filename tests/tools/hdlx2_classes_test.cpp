@@ -62,6 +62,8 @@ TEST_F(Hdlx2Classes, TableOfCases)
         {"two blocks outside the class for one prototype",
          "class c; rand int a; constraint x; endclass\nconstraint c::x { a > 0; }\nconstraint c::x { a < 5; }\n", 1,
          {"(3): ERROR: external constraint 'x' of class 'c' is already defined outside the class (VERI-2280)"}},
+        {"a timeunit among class items", "class c; timeunit 1ns; endclass\n", 1,
+         {"(1): ERROR: timeunit cannot be specified here (VERI-2395)"}},
         {"an interface class nested in a class", "class o; interface class i; endclass endclass\n", 1,
          {"(1): ERROR: illegal nested interface class 'i' within 'o' (VERI-2032)"}},
     };

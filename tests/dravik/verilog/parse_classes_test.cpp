@@ -311,6 +311,11 @@ TEST_F(ParseClasses, OutOfClassConstraintsMatchTheirPrototypes)
         EXPECT_EQ(root_a->GetDeclaringScope(), cu->LocalScope());
     }
 
+    // A block for a pure constraint of a virtual class.
+    ResetReader();
+    auto pure = AnalyseKept("virtual class v; rand int a; pure constraint x; endclass\nconstraint v::x { a > 0; }\n");
+    EXPECT_EQ(Count(pure, "VERI-2594 external constraint block cannot be defined for pure constraint 'x'"), 1u) << Join(pure);
+
     // The matched block: its name is bound to the prototype, which now has a block, and its
     // scope is the class's.
     ResetReader();
@@ -389,6 +394,12 @@ TEST_F(ParseClasses, ConstraintNestingIsBounded)
 
 TEST_F(ParseClasses, TestbenchFixtureAnalysesWithoutErrors)
 {
+    // The project's class and assertion fixture too.
+    auto corpus = Analyse(ReadFile(std::string(HDLX2_TEST_DATA_DIR) + "/parser/class_assert.sv"), SYSTEM_VERILOG);
+    EXPECT_EQ(Errors(corpus), 0u) << Join(corpus);
+    EXPECT_NE(RootClass("tagged_packet"), nullptr) << Join(corpus);
+    ResetReader();
+
     const std::string text = ReadFile(kFixture);
     ASSERT_FALSE(text.empty()) << kFixture;
     auto messages = Analyse(text, SYSTEM_VERILOG);
@@ -414,6 +425,21 @@ TEST_F(ParseClasses, TestbenchFixtureAnalysesWithoutErrors)
     VeriIdDef *extra = item->LocalScope()->FindLocal("c_extra", nullptr);
     ASSERT_NE(extra, nullptr);
     EXPECT_TRUE(extra->HasConstraintBlock());
+    // The out-of-block method takes its extern prototype's identifier; its scope hangs
+    // under the class's.
+    unsigned out_of_block = 0;
+    for (unsigned i = 0; items && i < items->Size(); i++) {
+        VeriModuleItem *method = static_cast<VeriModuleItem *>(items->At(i));
+        if (!method || !(method->IsFunctionDecl() || method->IsTaskDecl())) continue;
+        VeriName *name = method->GetSubprogramName();
+        ASSERT_TRUE(name && name->IsScopeName());
+        VeriModuleItem *owner = FindClass(items, name->GetPrefix()->GetName());
+        ASSERT_NE(owner, nullptr) << name->GetPrefix()->GetName();
+        EXPECT_EQ(method->GetId(), owner->LocalScope()->FindLocal(name->GetSuffix(), nullptr)) << name->GetSuffix();
+        EXPECT_EQ(method->LocalScope()->Upper(), owner->LocalScope()) << name->GetSuffix();
+        out_of_block++;
+    }
+    EXPECT_EQ(out_of_block, 3u);
 }
 
 // Damaged copies of the fixture (cut short, one token deleted or doubled) analyse to their

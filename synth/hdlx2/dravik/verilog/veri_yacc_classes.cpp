@@ -416,6 +416,7 @@ VeriModuleItem *veri_yacc::MakeConstraintPrototype(unsigned kind, unsigned quali
 {
     VeriScope *scope = DeclareConstraintId(static_cast<VeriName *>(name), 0, qualifier ? 1 : 0);
     VeriModuleItem *decl = new VeriConstraintDecl(static_cast<VeriName *>(name), nullptr, scope);
+    if (name && name->IsScopeName()) decl->ResetId();
     if (kind) decl->SetQualifier(kind);
     SetConstraintQualifier(decl, qualifier);
     return decl;
