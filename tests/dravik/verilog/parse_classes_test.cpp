@@ -162,9 +162,11 @@ TEST_F(ParseClasses, QualifierTable)
         const char *dump;
     };
     const Row rows[] = {
-        {"rand randc int x;", {"VERI-2160 conflicting class item qualifiers, randc and rand"}, {VERI_RAND, VERI_RANDC}, {},
+        {"rand randc int x;", {"VERI-2160 conflicting class item qualifiers, randc and rand"},
+         {VERI_RAND, VERI_RANDC}, {},
          "(DataDecl reg (DataType int) (Variable x))"},
-        {"randc rand int x;", {"VERI-2160 conflicting class item qualifiers, rand and randc"}, {VERI_RAND, VERI_RANDC}, {},
+        {"randc rand int x;", {"VERI-2160 conflicting class item qualifiers, rand and randc"},
+         {VERI_RAND, VERI_RANDC}, {},
          nullptr},
         {"rand rand int x;", {"VERI-2159 duplicate class item qualifier rand"}, {VERI_RAND}, {}, nullptr},
         {"randc randc int x;", {"VERI-2159 duplicate class item qualifier randc"}, {VERI_RANDC}, {}, nullptr},
@@ -231,27 +233,48 @@ TEST_F(ParseClasses, ConstraintExpressionsAsTrees)
     const Row rows[] = {
         {"a < 4;", "(BinaryOperator < (IdRef a) (IntVal 4))", nullptr},
         {"soft a < 4;", "(UnaryOperator soft (BinaryOperator < (IdRef a) (IntVal 4)))", nullptr},
-        {"a dist {0 := 1, [1:3] :/ 2, [4:$] := 5};", "(DistOperator dist (IdRef a) (BinaryOperator := (IntVal 0) (IntVal 1)) (BinaryOperator :/ (Range (IntVal 1) (IntVal 3)) (IntVal 2)) (BinaryOperator := (Range (IntVal 4) (Dollar)) (IntVal 5)))", nullptr},
-        {"a dist {0 : = 1};", "(DistOperator dist (IdRef a) (BinaryOperator := (IntVal 0) (IntVal 1)))", "VERI-1784 illegal space between colon and equal in dist operator"},
-        {"a inside {[$:$]};", "(BinaryOperator inside (IdRef a) (Concat (Range (Dollar) (Dollar))))", "VERI-1695 open value range cannot have both bounds as '$'"},
+        {"a dist {0 := 1, [1:3] :/ 2, [4:$] := 5};",
+         "(DistOperator dist (IdRef a) (BinaryOperator := (IntVal 0) (IntVal 1)) (BinaryOperator :/ (Range (IntVal "
+         "1) (IntVal 3)) (IntVal 2)) (BinaryOperator := (Range (IntVal 4) (Dollar)) (IntVal 5)))",
+         nullptr},
+        {"a dist {0 : = 1};",
+         "(DistOperator dist (IdRef a) (BinaryOperator := (IntVal 0) (IntVal 1)))",
+         "VERI-1784 illegal space between colon and equal in dist operator"},
+        {"a inside {[$:$]};",
+         "(BinaryOperator inside (IdRef a) (Concat (Range (Dollar) (Dollar))))",
+         "VERI-1695 open value range cannot have both bounds as '$'"},
         {"b -> a == 0;", "(BinaryOperator -> (IdRef b) (BinaryOperator == (IdRef a) (IntVal 0)))", nullptr},
-        {"b -> { a == 0; a < 2; }", "(BinaryOperator -> (IdRef b) (ConstraintSet (BinaryOperator == (IdRef a) (IntVal 0)) (BinaryOperator < (IdRef a) (IntVal 2))))", nullptr},
-        {"if (b) a == 0; else { a > 0; }", "(IfOperator (IdRef b) (BinaryOperator == (IdRef a) (IntVal 0)) (ConstraintSet (BinaryOperator > (IdRef a) (IntVal 0))))", nullptr},
-        {"if (b) { } else a == 1;", "(IfOperator (IdRef b) (ConstraintSet) (BinaryOperator == (IdRef a) (IntVal 1)))", "VERI-2364 illegal braces without a constraint expression"},
+        {"b -> { a == 0; a < 2; }",
+         "(BinaryOperator -> (IdRef b) (ConstraintSet (BinaryOperator == (IdRef a) (IntVal 0)) (BinaryOperator < "
+         "(IdRef a) (IntVal 2))))",
+         nullptr},
+        {"if (b) a == 0; else { a > 0; }",
+         "(IfOperator (IdRef b) (BinaryOperator == (IdRef a) (IntVal 0)) (ConstraintSet (BinaryOperator > (IdRef a) "
+         "(IntVal 0))))",
+         nullptr},
+        {"if (b) { } else a == 1;",
+         "(IfOperator (IdRef b) (ConstraintSet) (BinaryOperator == (IdRef a) (IntVal 1)))",
+         "VERI-2364 illegal braces without a constraint expression"},
         {"solve a before b;", "(SolveBefore (IdRef a) (IdRef b))", nullptr},
         {"{ } ;", "(Concat)", "VERI-2364 illegal braces without a constraint expression"},
         {"unique {a, b};", "(UnaryOperator unique (Concat (IdRef a) (IdRef b)))", nullptr},
         {"disable soft a;", "(UnaryOperator disable (IdRef a))", nullptr},
-        {"{ a < 4; } b == 1;", "(BinaryOperator < (IdRef a) (IntVal 4)) (BinaryOperator == (IdRef b) (IntVal 1))", "VERI-1722 illegal bracketed constraint block"},
-        {"b -> { solve a before b; }", "(BinaryOperator -> (IdRef b) (ConstraintSet (SolveBefore (IdRef a) (IdRef b))))", "VERI-1682 solve-before expression cannot be in a constraint set"},
-        {"foreach (q[i]) solve a before b;", "(ForeachOperator (IdRef q) (SolveBefore (IdRef a) (IdRef b)))", "VERI-1711 solve-before cannot be inside a foreach loop"},
+        {"{ a < 4; } b == 1;",
+         "(BinaryOperator < (IdRef a) (IntVal 4)) (BinaryOperator == (IdRef b) (IntVal 1))",
+         "VERI-1722 illegal bracketed constraint block"},
+        {"b -> { solve a before b; }",
+         "(BinaryOperator -> (IdRef b) (ConstraintSet (SolveBefore (IdRef a) (IdRef b))))",
+         "VERI-1682 solve-before expression cannot be in a constraint set"},
+        {"foreach (q[i]) solve a before b;",
+         "(ForeachOperator (IdRef q) (SolveBefore (IdRef a) (IdRef b)))",
+         "VERI-1711 solve-before cannot be inside a foreach loop"},
         {"foreach (q[i]) { }", "(ForeachOperator (IdRef q) (ConstraintSet))", nullptr},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.body);
         ResetReader();
-        auto messages = AnalyseKept(std::string("class c;\n  rand int a; rand bit b; rand int q[4];\n  constraint k { ") + row.body +
-                                    " }\nendclass\n");
+        auto messages = AnalyseKept(std::string("class c;\n  rand int a; rand bit b; rand int q[4];\n") +
+                                    "  constraint k { " + row.body + " }\nendclass\n");
         if (row.message) {
             EXPECT_EQ(Count(messages, row.message), 1u) << Join(messages);
         } else {
@@ -264,7 +287,8 @@ TEST_F(ParseClasses, ConstraintExpressionsAsTrees)
         for (size_t at; (at = dump.find(" (Variable i)")) != std::string::npos;) dump.erase(at, 13);
         EXPECT_EQ(dump, std::string("(ConstraintDecl (Variable k) (IdRef k) ") + row.blocks + ")");
         if (row.body[0] == 'f') {
-            auto *loop = static_cast<VeriForeachOperator *>(static_cast<VeriConstraintDecl *>(k)->GetConstraintBlocks()->At(0));
+            Array *blocks = static_cast<VeriConstraintDecl *>(k)->GetConstraintBlocks();
+            auto *loop = static_cast<VeriForeachOperator *>(blocks->At(0));
             ASSERT_NE(loop->LocalScope(), nullptr);
             EXPECT_EQ(loop->LocalScope()->Upper(), RootClass("c")->LocalScope());
         }
@@ -292,7 +316,8 @@ TEST_F(ParseClasses, OutOfClassConstraintsMatchTheirPrototypes)
          {"VERI-2280 external constraint 'x' of class 'c' is already defined outside the class"}},
         {"no such prototype", "constraint c::y { a > 0; }\n", {"'y' is not declared"}},
         {"prefix that is not a class", "int q;\nconstraint q::x { 1; }\n", {"VERI-1281 'q' is not a type"}},
-        {"simple name outside a class", "module m; constraint x { 1; } endmodule\n", {"VERI-1137 syntax error near 'x'"}},
+        {"simple name outside a class", "module m; constraint x { 1; } endmodule\n",
+         {"VERI-1137 syntax error near 'x'"}},
         {"dotted name", "module m; constraint c.x { 1; } endmodule\n", {"VERI-1137 syntax error near 'c.x'"}},
     };
     for (const Row &row : rows) {
@@ -314,7 +339,8 @@ TEST_F(ParseClasses, OutOfClassConstraintsMatchTheirPrototypes)
     // A block for a pure constraint of a virtual class.
     ResetReader();
     auto pure = AnalyseKept("virtual class v; rand int a; pure constraint x; endclass\nconstraint v::x { a > 0; }\n");
-    EXPECT_EQ(Count(pure, "VERI-2594 external constraint block cannot be defined for pure constraint 'x'"), 1u) << Join(pure);
+    EXPECT_EQ(Count(pure, "VERI-2594 external constraint block cannot be defined for pure constraint 'x'"), 1u)
+        << Join(pure);
 
     // The matched block: its name is bound to the prototype, which now has a block, and its
     // scope is the class's.
@@ -346,7 +372,8 @@ TEST_F(ParseClasses, OutOfClassConstraintsMatchTheirPrototypes)
 // the class (which walk the base chain) end too.
 TEST_F(ParseClasses, ClassExtendingItselfIsRefused)
 {
-    auto messages = AnalyseKept("class a extends a;\n  int x;\n  function int f(); return x + y; endfunction\nendclass\n"
+    auto messages = AnalyseKept("class a extends a;\n  int x;\n"
+                                "  function int f(); return x + y; endfunction\nendclass\n"
                             "class b #(int N = 1) extends b #(2); endclass\n");
     EXPECT_EQ(Count(messages, "VERI-2410 class 'a' may not extend class 'a' to avoid recursion"), 1u) << Join(messages);
     EXPECT_EQ(Count(messages, "VERI-2410 class 'b' may not extend class 'b' to avoid recursion"), 1u) << Join(messages);
@@ -382,8 +409,9 @@ TEST_F(ParseClasses, ConstraintNestingIsBounded)
         for (unsigned i = 0; i < row.levels; i++) body += row.open;
         body += "a < 4;";
         for (unsigned i = 0; i < row.levels; i++) body += row.close;
-        auto messages = Analyse("class c; rand int a; rand bit b; rand int q[4];\n  constraint k { " + body + " }\nendclass\n",
-                                SYSTEM_VERILOG);
+        auto messages =
+            Analyse("class c; rand int a; rand bit b; rand int q[4];\n  constraint k { " + body + " }\nendclass\n",
+                    SYSTEM_VERILOG);
         EXPECT_EQ(Count(messages, "VERI-2124 constraint nesting exceeds the limit of 10000 levels"), row.errors);
         EXPECT_EQ(Errors(messages), row.errors);
         if (!row.errors) {

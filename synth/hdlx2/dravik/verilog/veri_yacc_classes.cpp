@@ -285,7 +285,8 @@ VeriModuleItem *veri_yacc::QualifyPrototype(unsigned q, VeriModuleItem *item)
 {
     if (!item) return nullptr;
     item->SetQualifier(q);
-    if (item->GetQualifier(VERI_VIRTUAL) && item->GetQualifier(VERI_STATIC)) item->Error("static methods cannot be virtual");
+    if (item->GetQualifier(VERI_VIRTUAL) && item->GetQualifier(VERI_STATIC))
+        item->Error("static methods cannot be virtual");
     return item;
 }
 
