@@ -554,6 +554,62 @@ public:
     static VeriStatement *MakeBranchContribution(VeriExpression *name, Array *args, const VeriParseLocation *paren,
                                                  VeriExpression *value, VeriExpression *equation,
                                                  const VeriParseLocation *equation_location);
+    // ---- Classes, class items and constraints (veri_yacc_classes.cpp) ----
+    // The class name declared as a type (a forward typedef's identifier is reused); the class
+    // nesting count goes up.
+    static VeriIdDef *DeclareClassId(char *name);
+    // The class scope, owned by the identifier, in a region until the class is built.
+    static void *OpenClassScope(VeriIdDef *id);
+    static VeriModuleItem *EndClassDecl(void *region, unsigned is_virtual, unsigned lifetime, VeriIdDef *id,
+                                        Map *pragmas1, Array *params, VeriExpression *base, Array *implements,
+                                        Map *pragmas2, Array *items, const VeriParseLocation *class_location);
+    static VeriModuleItem *EndInterfaceClassDecl(void *region, unsigned is_static, VeriIdDef *id, Map *pragmas1,
+                                                 Array *params, Array *extends, Map *pragmas2, Array *items);
+    // The base of "extends": the name with its parameter values and constructor arguments;
+    // its class scope becomes the present class scope's base.
+    static VeriExpression *MakeExtendsClass(VeriExpression *name, unsigned has_params, Array *params, Array *args);
+    static void LinkBaseClassScope(VeriExpression *base);
+    static VeriExpression *MakeInterfaceClassType(VeriExpression *name, Array *params);
+    static VeriModuleItem *ClassTimeUnit(VeriModuleItem *item);
+    static VeriModuleItem *ClassPackageImport(VeriModuleItem *item);
+    // A qualifier written before a class item: checked, then set (a virtual property marks
+    // its type instead).
+    static VeriModuleItem *QualifyClassItem(unsigned qualifier, VeriModuleItem *item);
+    // "const ", "extern" or "pure" before a class item or prototype.
+    static VeriModuleItem *QualifyClassMethod(unsigned qualifier, VeriModuleItem *item);
+    static VeriModuleItem *QualifyPrototype(unsigned qualifier, VeriModuleItem *item);
+    static VeriModuleItem *MakePureVirtualPrototype(VeriModuleItem *item);
+    static void CheckClassItemQualifier(VeriModuleItem *item, unsigned qualifier);
+    // Constraints: the qualifier of opt_static_local_default (with its warning), the
+    // declaration of a constraint's name, the block's region opened at "{".
+    static unsigned ConstraintQualifier(unsigned token);
+    static VeriScope *DeclareConstraintId(VeriName *name, unsigned outside, unsigned qualified);
+    static void *BeginConstraintBlock();
+    static void EnterConstraintBody(VeriExpression *name, unsigned outside, unsigned qualifier);
+    static VeriModuleItem *EndConstraintDecl(void *region, VeriExpression *name, Array *blocks, unsigned qualifier);
+    // kind: 0, or "extern" / "pure" written before the prototype.
+    static VeriModuleItem *MakeConstraintPrototype(unsigned kind, unsigned qualifier, VeriExpression *name);
+    // Nesting of implications, ifs and foreach loops in constraints is bounded: a value's
+    // depth rides in its second word; a part nested beyond the limit is dropped (one error).
+    static VeriExpression *NestedConstraint(VeriExpression *part, const void *depth);
+    static void *ConstraintDepthAbove(const void *depth, const void *other = nullptr);
+    static void *ConstraintDepthMax(const void *depth, const void *other);
+    static Array *AppendBracketedBlocks(Array *outer, Array *inner);
+    static VeriExpression *MakeSolveBefore(Array *solve, Array *before, char *word, unsigned in_foreach);
+    static Array *AddToIdList(Array *list, VeriExpression *primary);
+    static Array *AddConstraintSetItem(Array *list, VeriExpression *block);
+    static Array *ExtraBracedConstraints(Array *list);
+    static VeriExpression *MakeConstraintSet(Array *blocks, unsigned warn_empty);
+    static VeriExpression *MakeEmptyConstraint();
+    static VeriExpression *MakeUniqueConstraint(Array *ranges);
+    static VeriExpression *MakeDistItem(VeriExpression *range, unsigned token, VeriExpression *weight,
+                                        unsigned spaced);
+    static VeriExpression *MakeValueRange(VeriExpression *left, VeriExpression *right);
+    // The foreach of a constraint: its loop variables' scope opened at "foreach", then the
+    // operator of the array name and loop variables (word 2) and the constraint.
+    static void *BeginConstraintForeach();
+    static VeriExpression *MakeConstraintForeach(void *region, VeriParseValue &array_and_vars,
+                                                 VeriExpression *constraint);
 
     // ---- Top units of elaboration ----
     // Appends the unit (not owned); null and a unit already listed are ignored.

@@ -605,6 +605,8 @@ void veri_yyerror(const char *message);
    and bison then names every action that drops a value it owns. */
 /* The loop keyword of a generate loop carries the loop's region until the loop is built. */
 %destructor { veri_yacc::DiscardRegion($$.second); } "for"
+/* The foreach keyword of a constraint carries the loop variables' region until it is built. */
+%destructor { veri_yacc::DiscardRegion($$.second); } "foreach"
 /* The struct and union keywords carry the member scope's region until the type is built. */
 %destructor { veri_yacc::DiscardRegion($$.second); } "struct" "union "
 /* Randsequence, coverage and paramset keywords carry the region of what they open. */
@@ -757,8 +759,8 @@ checker_decl
     ;
 
 class_decl
-    : opt_virtual "class" opt_lifetime class_decl_id opt_pragma { $5.second = veri_yacc::OpenRegion(veri_yacc::OpenScope(nullptr, 1, 0, 0), 0); } opt_list_of_parameters opt_extends_class opt_implements_class ";" opt_pragma class_items "endclass" { VeriParserEngine::DeletePragmaMap($5.word.map); VeriParserEngine::DeleteNodeArray($7.word.array); VeriParserEngine::DeleteNode($8.word.node); VeriParserEngine::DeleteNode($9.word.node); VeriParserEngine::DeletePragmaMap($11.word.map); VeriParserEngine::DeleteNodeArray($12.word.array); veri_yacc::DiscardRegion($5.second); $5.second = nullptr; $$ = VeriParseValue(); }
-    | "interface" "class" opt_static class_decl_id opt_pragma { $5.second = veri_yacc::OpenRegion(veri_yacc::OpenScope(nullptr, 1, 0, 0), 0); } opt_list_of_parameters opt_extends_classes ";" opt_pragma interface_class_items "endclass" { VeriParserEngine::DeletePragmaMap($5.word.map); VeriParserEngine::DeleteNodeArray($7.word.array); VeriParserEngine::DeleteNode($8.word.node); VeriParserEngine::DeletePragmaMap($10.word.map); VeriParserEngine::DeleteNodeArray($11.word.array); veri_yacc::DiscardRegion($5.second); $5.second = nullptr; $$ = VeriParseValue(); }
+    : opt_virtual "class" opt_lifetime class_decl_id opt_pragma { $5.second = veri_yacc::OpenClassScope(ID($4)); } opt_list_of_parameters opt_extends_class opt_implements_class ";" opt_pragma class_items "endclass" { $$ = VeriParseValue(); $$.word.node = veri_yacc::EndClassDecl($5.second, (unsigned)$1.word.num, (unsigned)$3.word.num, ID($4), $5.word.map, $7.word.array, E($8), $9.word.array, $11.word.map, $12.word.array, &@2); $5.second = nullptr; }
+    | "interface" "class" opt_static class_decl_id opt_pragma { $5.second = veri_yacc::OpenClassScope(ID($4)); } opt_list_of_parameters opt_extends_classes ";" opt_pragma interface_class_items "endclass" { $$ = VeriParseValue(); $$.word.node = veri_yacc::EndInterfaceClassDecl($5.second, (unsigned)$3.word.num, ID($4), $5.word.map, $7.word.array, $8.word.array, $10.word.map, $11.word.array); $5.second = nullptr; }
     ;
 
 opt_static
@@ -773,33 +775,33 @@ opt_virtual
 
 opt_extends_class
     : %empty { $$ = VeriParseValue(); }
-    | "extends" hier_ref opt_list_of_arguments { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); $$ = VeriParseValue(); }
-    | "extends" hier_ref parameter_value_assignment opt_list_of_arguments { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNodeArray($4.word.array); $$ = VeriParseValue(); }
+    | "extends" hier_ref opt_list_of_arguments { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeExtendsClass(E($2), 0, nullptr, $3.word.array); }
+    | "extends" hier_ref parameter_value_assignment opt_list_of_arguments { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeExtendsClass(E($2), 1, $3.word.array, $4.word.array); }
     ;
 
 opt_list_of_arguments
     : %empty { $$ = VeriParseValue(); }
-    | "(" list_of_arguments ")" { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = VeriParseValue(); }
+    | "(" list_of_arguments ")" { $$ = $2; }
     ;
 
 opt_implements_class
     : %empty { $$ = VeriParseValue(); }
-    | "implements" interface_class_type_list { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = VeriParseValue(); }
+    | "implements" interface_class_type_list { $$ = $2; }
     ;
 
 interface_class_type_list
-    : interface_class_type { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
-    | interface_class_type_list "," interface_class_type { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    : interface_class_type { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOf($1.word.node); }
+    | interface_class_type_list "," interface_class_type { $$ = VeriParseValue(); $$.word.array = veri_yacc::Append($1.word.array, $3.word.node); }
     ;
 
 interface_class_type
-    : hier_ref opt_parameter_value_assignment { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = $1; }
+    : hier_ref opt_parameter_value_assignment { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeInterfaceClassType(E($1), $2.word.array); }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed interface_class_type */
     ;
 
 opt_extends_classes
     : %empty { $$ = VeriParseValue(); }
-    | "extends" interface_class_type_list { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = VeriParseValue(); }
+    | "extends" interface_class_type_list { $$ = $2; }
     ;
 
 timeunits_decl
@@ -1211,13 +1213,13 @@ plain_checker_item
 
 class_items
     : %empty { $$ = VeriParseValue(); }
-    | class_items class_item { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    | class_items class_item { $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendNonNull($1.word.array ? $1.word.array : new Array(4), $2.word.node); }
     ;
 
 class_item
-    : attr_inst pre_comment plain_class_item opt_comment opt_closing_label { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); Strings::free($5.word.str); $$ = VeriParseValue(); }
-    | attr_inst ";" { VeriParserEngine::DeleteNodeArray($1.word.array); $$ = VeriParseValue(); }
-    | timeunits_decl
+    : attr_inst pre_comment plain_class_item opt_comment opt_closing_label { $$ = VeriParseValue(); $$.word.node = veri_yacc::WrapItem(ITEM($3), $1.word.array, $2.word.array, nullptr, $4.word.array, $5.word.str); }
+    | attr_inst ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeNullItem($1.word.array, 0); }
+    | timeunits_decl { $$ = VeriParseValue(); $$.word.node = veri_yacc::ClassTimeUnit(ITEM($1)); }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed class_item */
     ;
 
@@ -1226,25 +1228,25 @@ plain_class_item
     | class_constraint
     | class_decl
     | covergroup_decl
-    | package_import_declaration
+    | package_import_declaration { $$ = VeriParseValue(); $$.word.node = veri_yacc::ClassPackageImport(ITEM($1)); }
     | local_parameter_decl
     | parameter_decl
     ;
 
 interface_class_items
     : %empty { $$ = VeriParseValue(); }
-    | interface_class_items interface_class_item { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    | interface_class_items interface_class_item { $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendNonNull($1.word.array ? $1.word.array : new Array(4), $2.word.node); }
     ;
 
 interface_class_item
-    : attr_inst pre_comment plain_interface_class_item opt_comment opt_closing_label { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); Strings::free($5.word.str); $$ = VeriParseValue(); }
-    | attr_inst ";" { VeriParserEngine::DeleteNodeArray($1.word.array); $$ = VeriParseValue(); }
-    | timeunits_decl
+    : attr_inst pre_comment plain_interface_class_item opt_comment opt_closing_label { $$ = VeriParseValue(); $$.word.node = veri_yacc::WrapItem(ITEM($3), $1.word.array, $2.word.array, nullptr, $4.word.array, $5.word.str); }
+    | attr_inst ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeNullItem($1.word.array, 0); }
+    | timeunits_decl { $$ = VeriParseValue(); $$.word.node = veri_yacc::ClassTimeUnit(ITEM($1)); }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed interface_class_item */
     ;
 
 plain_interface_class_item
-    : "pure" "virtual" interface_class_method_prototype { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    : "pure" "virtual" interface_class_method_prototype { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakePureVirtualPrototype(ITEM($3)); }
     | type_decl
     | local_parameter_decl
     | parameter_decl
@@ -1263,86 +1265,86 @@ class_constraint
 class_property_method
     : simple_variable_decl
     | named_type_var_decl
-    | "const " class_property_method { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | "const " class_property_method { $$ = VeriParseValue(); $$.word.node = veri_yacc::QualifyClassMethod(VERI_CONST, ITEM($2)); }
     | type_decl
     | task_decl
     | function_decl
-    | "extern" method_prototype { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
-    | "pure" method_prototype { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
-    | class_qualifier class_property_method { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    | "extern" method_prototype { $$ = VeriParseValue(); $$.word.node = veri_yacc::QualifyClassMethod(VERI_EXTERN, ITEM($2)); }
+    | "pure" method_prototype { $$ = VeriParseValue(); $$.word.node = veri_yacc::QualifyClassMethod(VERI_PURE, ITEM($2)); }
+    | class_qualifier class_property_method { $$ = VeriParseValue(); $$.word.node = veri_yacc::QualifyClassItem((unsigned)$1.word.num, ITEM($2)); }
     ;
 
 method_prototype
     : named_task_proto ";"
     | named_function_proto ";"
-    | class_qualifier method_prototype { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    | class_qualifier method_prototype { $$ = VeriParseValue(); $$.word.node = veri_yacc::QualifyPrototype((unsigned)$1.word.num, ITEM($2)); }
     ;
 
 class_qualifier
-    : "virtual" { $$ = VeriParseValue(); }
-    | "virtual" "interface" { $$ = VeriParseValue(); }
-    | "protected" { $$ = VeriParseValue(); }
-    | "local" { $$ = VeriParseValue(); }
-    | "rand" { $$ = VeriParseValue(); }
-    | "randc" { $$ = VeriParseValue(); }
-    | "static" { $$ = VeriParseValue(); }
-    | "automatic" { $$ = VeriParseValue(); }
+    : "virtual"
+    | "virtual" "interface"
+    | "protected"
+    | "local"
+    | "rand"
+    | "randc"
+    | "static"
+    | "automatic"
     ;
 
 constraint_decl
-    : opt_static_local_default "constraint" constraint_decl_id constraint_block_start { } constraint_blocks "}" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($6.word.array); $$ = $1; }
+    : opt_static_local_default "constraint" constraint_decl_id constraint_block_start { veri_yacc::EnterConstraintBody(E($3), 0, (unsigned)$1.word.num); } constraint_blocks "}" { $$ = VeriParseValue(); $$.word.node = veri_yacc::EndConstraintDecl($4.second, E($3), $6.word.array, (unsigned)$1.word.num); $4.second = nullptr; }
     ;
 
 constraint_block_start
-    : "{"
+    : "{" { $$ = VeriParseValue(); $$.second = veri_yacc::BeginConstraintBlock(); }
     ;
 
 constraint_prototype
-    : opt_static_local_default "constraint" constraint_decl_id ";" { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
-    | "extern" opt_static_local_default "constraint" constraint_decl_id ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
-    | "pure" opt_static_local_default "constraint" constraint_decl_id ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    : opt_static_local_default "constraint" constraint_decl_id ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeConstraintPrototype(0, (unsigned)$1.word.num, E($3)); }
+    | "extern" opt_static_local_default "constraint" constraint_decl_id ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeConstraintPrototype(VERI_EXTERN, (unsigned)$2.word.num, E($4)); }
+    | "pure" opt_static_local_default "constraint" constraint_decl_id ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeConstraintPrototype(VERI_PURE, (unsigned)$2.word.num, E($4)); }
     ;
 
 extern_constraint_decl
-    : opt_static_local_default "constraint" constraint_decl_id constraint_block_start { } constraint_blocks "}" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($6.word.array); $$ = $1; }
+    : opt_static_local_default "constraint" constraint_decl_id constraint_block_start { veri_yacc::EnterConstraintBody(E($3), 1, (unsigned)$1.word.num); } constraint_blocks "}" { $$ = VeriParseValue(); $$.word.node = veri_yacc::EndConstraintDecl($4.second, E($3), $6.word.array, (unsigned)$1.word.num); $4.second = nullptr; }
     ;
 
 opt_static_local_default
     : %empty { $$ = VeriParseValue(); }
-    | "static" { $$ = VeriParseValue(); }
-    | "local" { $$ = VeriParseValue(); }
-    | "default" { $$ = VeriParseValue(); }
-    | "with" "default" { $$ = VeriParseValue(); }
+    | "static"
+    | "local" { $$ = VeriParseValue(); $$.word.num = veri_yacc::ConstraintQualifier(VERI_LOCAL); }
+    | "default" { $$ = VeriParseValue(); $$.word.num = veri_yacc::ConstraintQualifier(VERI_DEFAULT); }
+    | "with" "default" { $$ = VeriParseValue(); $$.word.num = veri_yacc::ConstraintQualifier(VERI_WITH_DEFAULT); }
     ;
 
 constraint_blocks
-    : %empty { $$ = VeriParseValue(); }
-    | { } real_constraint_blocks { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = VeriParseValue(); }
+    : %empty { $$ = VeriParseValue(); $$.word.array = new Array(1); }
+    | { veri_yacc::_resolve_references = 0; } real_constraint_blocks { $$ = $2; veri_yacc::_resolve_references = 1; }
     ;
 
 real_constraint_blocks
-    : constraint_block { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
-    | real_constraint_blocks constraint_block { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
-    | "{" real_constraint_blocks "}" { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = VeriParseValue(); }
-    | real_constraint_blocks "{" real_constraint_blocks "}" { VeriParserEngine::DeleteNodeArray($3.word.array); $$ = $1; }
+    : constraint_block { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOf($1.word.node); }
+    | real_constraint_blocks constraint_block { $$ = VeriParseValue(); $$.word.array = veri_yacc::Append($1.word.array, $2.word.node); }
+    | "{" real_constraint_blocks "}" { $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendBracketedBlocks(nullptr, $2.word.array); }
+    | real_constraint_blocks "{" real_constraint_blocks "}" { $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendBracketedBlocks($1.word.array, $3.word.array); }
     ;
 
 constraint_block
-    : "solve" id_list "before " id_list opt_id_ref ";" { VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNodeArray($4.word.array); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
+    : "solve" id_list "before " id_list opt_id_ref ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSolveBefore($2.word.array, $4.word.array, nullptr, 0); VeriParserEngine::DeleteNode($5.word.node); }
     | constraint_expr
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed constraint_block */
     ;
 
 constraint_expr
     : expression_or_dist ";"
-    | "{" "}" ";" { $$ = VeriParseValue(); }
-    | "soft" expression_or_dist ";" { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
-    | expr force_sv_implication "-> " constraint_set { VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
-    | "if" "(" expr ")" if_constraint_set { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
-    | "if" "(" expr ")" if_constraint_set "else" if_constraint_set { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($7.word.node); $$ = VeriParseValue(); }
-    | "foreach" { } "(" foreach_array_ref_loop_vars ")" extended_constraint_set { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($6.word.node); $$ = VeriParseValue(); }
-    | "disable" "soft" hier_ref ";" { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
-    | "unique" "{" value_range_list "}" ";" { VeriParserEngine::DeleteNodeArray($3.word.array); $$ = VeriParseValue(); }
+    | "{" "}" ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeEmptyConstraint(); }
+    | "soft" expression_or_dist ";" { $$ = VeriParseValue(); $$.word.node = new VeriUnaryOperator(VERI_SOFT, E($2)); }
+    | expr force_sv_implication "-> " constraint_set { $$ = VeriParseValue(); $$.word.node = new VeriBinaryOperator(VERI_RIGHTARROW, E($1), veri_yacc::NestedConstraint(E($4), $4.second)); $$.second = veri_yacc::ConstraintDepthAbove($4.second); }
+    | "if" "(" expr ")" if_constraint_set { $$ = VeriParseValue(); $$.word.node = new VeriIfOperator(E($3), veri_yacc::NestedConstraint(E($5), $5.second), nullptr); $$.second = veri_yacc::ConstraintDepthAbove($5.second); }
+    | "if" "(" expr ")" if_constraint_set "else" if_constraint_set { $$ = VeriParseValue(); $$.word.node = new VeriIfOperator(E($3), veri_yacc::NestedConstraint(E($5), $5.second), veri_yacc::NestedConstraint(E($7), $7.second)); $$.second = veri_yacc::ConstraintDepthAbove($5.second, $7.second); }
+    | "foreach" { $1.second = veri_yacc::BeginConstraintForeach(); } "(" foreach_array_ref_loop_vars ")" extended_constraint_set { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeConstraintForeach($1.second, $4, veri_yacc::NestedConstraint(E($6), $6.second)); $$.second = veri_yacc::ConstraintDepthAbove($6.second); $1.second = nullptr; }
+    | "disable" "soft" hier_ref ";" { $$ = VeriParseValue(); $$.word.node = new VeriUnaryOperator(VERI_DISABLE, E($3)); }
+    | "unique" "{" value_range_list "}" ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeUniqueConstraint($3.word.array); }
     ;
 
 force_sv_implication
@@ -1380,51 +1382,51 @@ loop_variables
 
 extended_constraint_set
     : constraint_set
-    | "solve" id_list "before " id_list opt_id_ref ";" { VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNodeArray($4.word.array); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
-    | "{" "}" { $$ = VeriParseValue(); }
+    | "solve" id_list "before " id_list opt_id_ref ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSolveBefore($2.word.array, $4.word.array, nullptr, 1); VeriParserEngine::DeleteNode($5.word.node); }
+    | "{" "}" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeConstraintSet(nullptr, 0); }
     ;
 
 constraint_set
     : constraint_expr
-    | "{" constraint_exprs "}" { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = VeriParseValue(); }
+    | "{" constraint_exprs "}" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeConstraintSet($2.word.array, 0); $$.second = $2.second; }
     ;
 
 if_constraint_set
-    : "{" "}" { $$ = VeriParseValue(); }
+    : "{" "}" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeConstraintSet(nullptr, 1); }
     | constraint_set
     ;
 
 constraint_exprs
-    : constraint_block { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
-    | constraint_exprs constraint_block { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
-    | "{" constraint_exprs "}" { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = VeriParseValue(); }
+    : constraint_block { $$ = VeriParseValue(); $$.word.array = veri_yacc::AddConstraintSetItem(nullptr, E($1)); $$.second = $1.second; }
+    | constraint_exprs constraint_block { $$ = VeriParseValue(); $$.word.array = veri_yacc::AddConstraintSetItem($1.word.array, E($2)); $$.second = veri_yacc::ConstraintDepthMax($1.second, $2.second); }
+    | "{" constraint_exprs "}" { $$ = VeriParseValue(); $$.word.array = veri_yacc::ExtraBracedConstraints($2.word.array); $$.second = $2.second; }
     ;
 
 id_list
-    : primary { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
-    | id_list "," primary { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    : primary { $$ = VeriParseValue(); $$.word.array = veri_yacc::AddToIdList(nullptr, E($1)); }
+    | id_list "," primary { $$ = VeriParseValue(); $$.word.array = veri_yacc::AddToIdList($1.word.array, E($3)); }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed id_list */
     ;
 
 dist_list
-    : dist_item { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
-    | dist_list "," dist_item { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    : dist_item { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOf($1.word.node); }
+    | dist_list "," dist_item { $$ = VeriParseValue(); $$.word.array = veri_yacc::Append($1.word.array, $3.word.node); }
     ;
 
 dist_item
-    : value_range ":=" expr { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
-    | value_range ":" "=" expr { VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
-    | value_range ":" "/" expr { VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
+    : value_range ":=" expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeDistItem(E($1), VERI_COLON_EQUAL, E($3), 0); }
+    | value_range ":" "=" expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeDistItem(E($1), VERI_COLON_EQUAL, E($4), 1); }
+    | value_range ":" "/" expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeDistItem(E($1), VERI_COLON_SLASH, E($4), 0); }
     | value_range
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed dist_item */
     ;
 
 value_range
     : expr
-    | "[" expr ":" expr "]" { $$ = VeriParseValue(); $$.word.node = new VeriRange(E($2), E($4)); }
-    | "[" "$" ":" expr "]" { $$ = VeriParseValue(); $$.word.node = new VeriRange(new VeriDollar(), E($4)); }
-    | "[" expr ":" "$" "]" { $$ = VeriParseValue(); $$.word.node = new VeriRange(E($2), new VeriDollar()); }
-    | "[" "$" ":" "$" "]" { $$ = VeriParseValue(); $$.word.node = new VeriRange(new VeriDollar(), new VeriDollar()); }
+    | "[" expr ":" expr "]" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeValueRange(E($2), E($4)); }
+    | "[" "$" ":" expr "]" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeValueRange(new VeriDollar(), E($4)); }
+    | "[" expr ":" "$" "]" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeValueRange(E($2), new VeriDollar()); }
+    | "[" "$" ":" "$" "]" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeValueRange(new VeriDollar(), new VeriDollar()); }
     ;
 
 value_range_list
@@ -3074,7 +3076,7 @@ loop_statement
     | "while" opt_pragma { $2.second = veri_yacc::OpenRegion(veri_yacc::OpenScope(nullptr, 1, 0, 0), 0); } "(" expr ")" statement_or_null { $$ = VeriParseValue(); $$.word.node = new VeriWhile(E($5), STMT($7), veri_yacc::CloseBlock($2.second)); veri_yacc::AddPragmas($$.word.node, $2.word.map); }
     | "for" opt_pragma { $1.second = nullptr; $2.second = veri_yacc::OpenRegion(veri_yacc::OpenScope(nullptr, 1, 0, 0), 0); } "(" variable_decl_or_assignments ";" for_expr ";" variable_assignments ")" statement_or_null { $$ = VeriParseValue(); $$.word.node = new VeriFor($5.word.array, E($7), $9.word.array, STMT($11), veri_yacc::CloseBlock($2.second)); veri_yacc::AddPragmas($$.word.node, $2.word.map); }
     | "do" opt_pragma { $2.second = veri_yacc::OpenRegion(veri_yacc::OpenScope(nullptr, 1, 0, 0), 0); } statement_or_null "while" "(" expr ")" ";" { $$ = VeriParseValue(); $$.word.node = new VeriDoWhile(E($7), STMT($4), veri_yacc::CloseBlock($2.second)); veri_yacc::AddPragmas($$.word.node, $2.word.map); }
-    | "foreach" opt_pragma { } "(" foreach_array_ref_loop_vars ")" statement { VeriParserEngine::DeletePragmaMap($2.word.map); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($7.word.node); $$ = VeriParseValue(); }
+    | "foreach" opt_pragma { } "(" foreach_array_ref_loop_vars ")" statement { veri_yacc::DiscardRegion($1.second); VeriParserEngine::DeletePragmaMap($2.word.map); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($7.word.node); $$ = VeriParseValue(); }
     ;
 
 for_expr
@@ -3933,7 +3935,7 @@ package_decl_id
     ;
 
 class_decl_id
-    : "<identifier>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    : "<identifier>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareClassId($1.word.str); }
     ;
 
 clock_signal_decl_id

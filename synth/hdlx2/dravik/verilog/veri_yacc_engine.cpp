@@ -189,7 +189,7 @@ void VeriParserEngine::DestroySymbolValue(const char *, const char *symbol, Veri
          !strcmp(symbol, "let_decl_id") ||
          !strcmp(symbol, "expr_list") || !strcmp(symbol, "opt_colon") ||
          !strcmp(symbol, "production_id") || !strcmp(symbol, "weight_spec") ||
-         !strcmp(symbol, "covergroup_decl_id"))) {
+         !strcmp(symbol, "covergroup_decl_id") || !strcmp(symbol, "constraint_block_start"))) {
         if (veri_yacc::DiscardRegion(value->second)) value->second = nullptr;
     }
     switch (ValueKindOf(symbol)) {
