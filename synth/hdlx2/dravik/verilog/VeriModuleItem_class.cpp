@@ -320,6 +320,7 @@ VeriClockingDecl::VeriClockingDecl(VeriIdDef *id, VeriExpression *clocking_event
 
 VeriClockingDecl::~VeriClockingDecl()
 {
+    veri_yacc::ForgetDefaultClockingDecl(this);
     VeriIdDef *id = _id;
     _id = nullptr;
     DetachId(id, nullptr);

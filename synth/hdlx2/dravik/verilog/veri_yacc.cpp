@@ -180,6 +180,7 @@ void veri_yacc::EndParse()
 {
     DiscardAllRegions();
     ApplyPendingAttributePragmas(present_scope, 1);
+    ForgetDefaultClockings(nullptr);
     delete labels;
     labels = nullptr;
     while (PortScopeDepth()) delete PopPortScope();
@@ -225,6 +226,7 @@ VeriScope *veri_yacc::CloseScope(unsigned skip_checks)
     present_scope = closed->Upper();
     (void)skip_checks;
     ApplyPendingAttributePragmas(closed, 0);
+    ForgetDefaultClockings(closed);
     return closed;
 }
 
@@ -290,6 +292,7 @@ unsigned veri_yacc::DiscardRegion(void *region)
         // The owner of a region whose construct was never built is the stack's; the scope
         // is orphaned.
         ApplyPendingAttributePragmas(r->scope, 0);
+        ForgetDefaultClockings(r->scope);
         delete r->scope;
     }
     _resolve_references = 1;
