@@ -141,6 +141,25 @@ TEST_F(ParseTiming, DefaultClockings)
     }
 }
 
+// A modport port taken from a clocking block stands for a signal of the block's scope; the
+// interface, whose clocking block is written (and deleted) before the modport, goes without
+// the port reading the deleted signal.
+TEST_F(ParseTiming, ModportOfAClockingBlock)
+{
+    std::vector<std::string> m = Analyse("interface bus(input clk);\n"
+                                         "logic req, gnt;\n"
+                                         "clocking cb @(posedge clk); input gnt; output req; endclocking\n"
+                                         "modport tb(clocking cb);\n"
+                                         "modport tb2(import cb.req);\n"
+                                         "endinterface\n",
+                                         SYSTEM_VERILOG);
+    EXPECT_EQ(Errors(m), 0u) << Join(m);
+    VeriModule *unit = Unit("bus");
+    ASSERT_NE(unit, nullptr);
+    EXPECT_EQ(Find(unit, ID_VeriModportDecl).size(), 2u);
+    ResetReader();
+}
+
 // A registered default clocking that goes away while its scope stays open is not compared
 // with later: the entry leaves the registry with the declaration.
 TEST_F(ParseTiming, RegistryForgetsDeletedDeclarations)
@@ -358,8 +377,8 @@ TEST_F(ParseTiming, LibraryMaps)
 // Damaged copies of a specify and a configuration fixture analyse to their end.
 TEST_F(ParseTiming, DamagedSourcesAnalyseToTheirEnd)
 {
-    const std::string fixtures[] = {std::string(HDLX2_TEST_DATA_DIR) + "/parser/specify_cells.v",
-                                    std::string(HDLX2_TEST_DATA_DIR) + "/parser/clocking_config.sv"};
+    const std::string fixtures[] = {std::string(HDLX2_TEST_DATA_DIR) + "/timing/specify_cells.v",
+                                    std::string(HDLX2_TEST_DATA_DIR) + "/timing/clocking_config.sv"};
     std::mt19937 random(20261217u);
     unsigned analysed = 0;
     for (const std::string &fixture : fixtures) {
