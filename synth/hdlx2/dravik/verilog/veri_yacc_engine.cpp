@@ -181,6 +181,9 @@ void VeriParserEngine::DestroySymbolValue(const char *, const char *symbol, Veri
         veri_yacc::DiscardClockingRegion((VeriIdDef *)value->word.node, value->second);
         value->second = nullptr;
     }
+    // A configuration header abandoned by the recovery.
+    if (value->second && symbol && !strcmp(symbol, "config_decl_id") && veri_yacc::DiscardRegion(value->second))
+        value->second = nullptr;
     // A header or block label abandoned by the recovery: its region goes first.
     if (value->second && symbol &&
         (!strcmp(symbol, "module_decl_id") || !strcmp(symbol, "interface_decl_id") ||
@@ -191,7 +194,7 @@ void VeriParserEngine::DestroySymbolValue(const char *, const char *symbol, Veri
          !strcmp(symbol, "opt_pragma") || !strcmp(symbol, "if_scope") || !strcmp(symbol, "then_scope") ||
          !strcmp(symbol, "function_decl_id") || !strcmp(symbol, "task_decl_id") ||
          !strcmp(symbol, "property_decl_id") || !strcmp(symbol, "sequence_decl_id") ||
-         !strcmp(symbol, "expr_list") || !strcmp(symbol, "opt_colon") || !strcmp(symbol, "config_decl_id"))) {
+         !strcmp(symbol, "expr_list") || !strcmp(symbol, "opt_colon"))) {
         if (veri_yacc::DiscardRegion(value->second)) value->second = nullptr;
     }
     switch (ValueKindOf(symbol)) {
