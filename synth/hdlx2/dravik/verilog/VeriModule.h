@@ -211,4 +211,25 @@ public:
     VeriModuleItem *GetUdpTable() const override;
 };
 
+// A configuration: its design clauses (cell names, library.cell or cell) and its rules; its
+// items are local parameter declarations.
+class VeriConfiguration : public VeriModule {
+public:
+    // Checks the rules (one default clause; instance paths against the designs) and the
+    // local parameters.
+    VeriConfiguration(VeriIdDef *id, Array *local_params, Array *design_clauses, Array *rules, VeriScope *scope);
+    ~VeriConfiguration() override;
+    unsigned GetClassId() const override { return ID_VeriConfiguration; }
+    void Accept(VeriVisitor &visitor) override;
+    void PrettyPrint(std::ostream &f, unsigned level) const override;
+    unsigned IsConfiguration() const override { return 1; }
+    unsigned GetKeyword() const override { return 428; }
+    Array *GetDesignClauses() const { return _design_clauses; }
+    Array *GetConfigRules() const { return _rules; }
+
+private:
+    Array *_design_clauses;
+    Array *_rules;
+};
+
 #endif

@@ -320,6 +320,7 @@ VeriClockingDecl::VeriClockingDecl(VeriIdDef *id, VeriExpression *clocking_event
 
 VeriClockingDecl::~VeriClockingDecl()
 {
+    veri_yacc::ForgetDefaultClockingDecl(this);
     VeriIdDef *id = _id;
     _id = nullptr;
     DetachId(id, nullptr);
@@ -387,6 +388,12 @@ VeriModportDecl::~VeriModportDecl()
     VeriIdDef *id = _id;
     _id = nullptr;
     DetachId(id, nullptr);
+    // A port taken from a clocking block stands for a signal of the block's scope, which a
+    // clocking block written before the modport has already deleted: the port forgets it.
+    for (unsigned i = 0; _ports && i < _ports->Size(); i++) {
+        VeriIdDef *port = static_cast<VeriIdDef *>(_ports->At(i));
+        if (port && port->GetClassId() == ID_VeriPrototypeId) port->SetActualId(nullptr);
+    }
     DeleteNodes(_modport_port_decls);
     _modport_port_decls = nullptr;
     delete _ports;

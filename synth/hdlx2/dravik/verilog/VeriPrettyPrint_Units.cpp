@@ -516,3 +516,34 @@ void VeriUseClause::PrettyPrint(std::ostream &f, unsigned level) const
     if (_is_config) f << " : " << PrintToken(VERI_CONFIG);
     f << " ";
 }
+
+// ---- Configurations ----
+
+void VeriConfiguration::PrettyPrint(std::ostream &f, unsigned level) const
+{
+    Newline(f);
+    f << PrintLevel(level);
+    if (Protected(f, this)) return;
+    UnitModeScope mode(this, _scope, 0);
+    PrettyPrintPreComments(f, level);
+    f << PrintToken(VERI_CONFIG) << " ";
+    Node(f, _id, level);
+    f << " ;";
+    Newline(f);
+    Items(f, _items, level + 1);
+    if (_design_clauses && _design_clauses->Size()) {
+        f << PrintLevel(level + 1) << PrintToken(VERI_DESIGN) << " ";
+        for (unsigned i = 0; i < _design_clauses->Size(); i++) {
+            Node(f, static_cast<const VeriTreeNode *>(_design_clauses->At(i)), level + 1);
+            f << " ";
+        }
+        f << ";";
+        Newline(f);
+    }
+    Items(f, _rules, level + 1);
+    PrettyPrintPostComments(f, level, 0);
+    f << PrintLevel(level) << PrintToken(VERI_ENDCONFIG);
+    Newline(f);
+    Newline(f);
+    Newline(f);
+}

@@ -246,6 +246,7 @@ void VeriIdRef::Accept(VeriVisitor &visitor) { visitor.VisitIdRef(*this); }
 void VeriName::Accept(VeriVisitor &visitor) { visitor.VisitName(*this); }
 void VeriExpression::Accept(VeriVisitor &visitor) { visitor.VisitExpression(*this); }
 void VeriModule::Accept(VeriVisitor &visitor) { visitor.VisitModule(*this); }
+void VeriConfiguration::Accept(VeriVisitor &visitor) { visitor.VisitConfiguration(*this); }
 void VeriAttributeInstance::Accept(VeriVisitor &visitor) { visitor.VisitAttributeInstance(*this); }
 void VeriAttributeSpec::Accept(VeriVisitor &visitor) { visitor.VisitAttributeSpec(*this); }
 
@@ -2220,8 +2221,14 @@ void VeriVisitor::VisitExpression(VeriExpression &node)
     PostVisitChildren(&node);
 }
 
-// No node of this kind is built yet: nothing to walk.
-void VeriVisitor::VisitConfiguration(VeriConfiguration & /*node*/) {}
+void VeriVisitor::VisitConfiguration(VeriConfiguration &node)
+{
+    VisitModule(node);
+    PreVisitChildren(&node);
+    TraverseArray(node.GetDesignClauses());
+    TraverseArray(node.GetConfigRules());
+    PostVisitChildren(&node);
+}
 
 // No node of this kind is built yet: nothing to walk.
 void VeriVisitor::VisitPrimitive(VeriPrimitive & /*node*/) {}

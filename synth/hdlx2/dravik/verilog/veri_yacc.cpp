@@ -182,6 +182,7 @@ void veri_yacc::EndParse()
 {
     DiscardAllRegions();
     ApplyPendingAttributePragmas(present_scope, 1);
+    ForgetDefaultClockings(nullptr);
     delete labels;
     labels = nullptr;
     while (PortScopeDepth()) delete PopPortScope();
@@ -229,6 +230,7 @@ VeriScope *veri_yacc::CloseScope(unsigned skip_checks)
     if (!skip_checks) closed->CheckIncompleteDeclarations();
     closed->ProcessExports();
     ApplyPendingAttributePragmas(closed, 0);
+    ForgetDefaultClockings(closed);
     return closed;
 }
 
@@ -294,6 +296,7 @@ unsigned veri_yacc::DiscardRegion(void *region)
         // The owner of a region whose construct was never built is the stack's; the scope
         // is orphaned.
         ApplyPendingAttributePragmas(r->scope, 0);
+        ForgetDefaultClockings(r->scope);
         delete r->scope;
     }
     _resolve_references = 1;

@@ -610,6 +610,71 @@ public:
     static void *BeginConstraintForeach();
     static VeriExpression *MakeConstraintForeach(void *region, VeriParseValue &array_and_vars,
                                                  VeriExpression *constraint);
+    // ---- Clocking blocks, specify blocks and timing checks (veri_yacc_timing.cpp) ----
+    // The clocking identifier of the name (taken): a new one declared in the present scope,
+    // or the earlier identifier of the name (reported when it is no clocking identifier).
+    static VeriIdDef *DeclareClockingId(char *name);
+    // The block's scope opened under the present scope, in a region until the block is built.
+    static void *BeginClockingBlock(VeriIdDef *id, const VeriParseLocation *id_location);
+    // qualifier: 0, the token of "default" or that of "global".
+    static VeriModuleItem *EndClockingBlock(void *region, unsigned qualifier, VeriIdDef *id, VeriExpression *event,
+                                            Array *items);
+    static VeriModuleItem *MakeClockingReference(unsigned qualifier, VeriIdDef *id);
+    // Recovery threw the block away: the identifier forgets the scope, the region goes.
+    static void DiscardClockingRegion(VeriIdDef *id, void *region);
+    // 0 when the declaration became the default clocking of the present scope, 1 when refused.
+    static unsigned RegisterDefaultClocking(VeriModuleItem *decl);
+    // The default clocking registered for the scope, or null.
+    static VeriModuleItem *GetDefaultClocking(const VeriScope *scope);
+    // Entries of the scope (null: all entries) leave the registry; a declaration being
+    // deleted leaves it too.
+    static void ForgetDefaultClockings(const VeriScope *scope);
+    static void ForgetDefaultClockingDecl(const VeriModuleItem *decl);
+    static VeriModuleItem *MakeDefaultDisableIff(VeriExpression *expr);
+    // Clocking items: skews are VeriClockingDirection nodes.
+    static VeriTreeNode *MakeDirectionSkew(unsigned direction, VeriTreeNode *skew);
+    static VeriTreeNode *MakeClockingSkew(unsigned edge, VeriExpression *delay);
+    static VeriModuleItem *MakeClockingSigDecl(unsigned is_default, VeriTreeNode *first, VeriTreeNode *second,
+                                               Array *ids);
+    static VeriIdDef *SetClockSignalValue(VeriIdDef *id, VeriExpression *value);
+    static VeriModuleItem *MakeClockingAssertionItem(Array *attributes, VeriModuleItem *decl, char *label);
+    // Specify blocks.
+    static VeriModuleItem *MakeSpecifyBlock(Array *items);
+    static VeriModuleItem *MakeSpecifyItem(Array *attributes, Array *pre_comments, VeriModuleItem *item,
+                                           Array *comments);
+    static void WarnSpecifyParameter(VeriModuleItem *decl);
+    static VeriModuleItem *MakePulseControl(unsigned style, Array *terminals);
+    static VeriModuleItem *MakeSpecparamDecl(VeriRange *dimension, Array *ids);
+    // pulse: a (reject, error) limit pair.
+    static VeriIdDef *SetSpecparamValue(VeriIdDef *id, VeriExpression *value, VeriExpression *error_limit,
+                                        unsigned pulse);
+    static VeriModuleItem *MakePathDecl(unsigned ifnone, VeriExpression *cond, VeriTreeNode *path, Array *delay);
+    // split: written as +=> or -=> (no parallel-path check; polarity always reported with a
+    // data source).
+    static VeriTreeNode *MakePath(unsigned edge, Array *in, unsigned polarity, unsigned connection, Array *out,
+                                  unsigned data_polarity, VeriExpression *data_source, unsigned split);
+    static Array *AppendEdgeTerm(Array *list, unsigned edge, VeriExpression *term);
+    static Array *AppendPathDelay(Array *list, VeriExpression *value);
+    // "edge" outside SystemVerilog is a syntax error.
+    static void CheckEdgeKeyword();
+    static VeriModuleItem *MakeTimingCheck(char *name, Array *args);
+    static VeriExpression *MakeTimingCheckArg(unsigned edge, char *edge_descriptor, VeriExpression *terminal,
+                                              VeriExpression *condition);
+
+    // ---- Configurations and library map text (veri_yacc_config.cpp) ----
+    static void *BeginConfiguration();
+    static void *OpenConfigurationScope(VeriIdDef *id, void *region);
+    static VeriModuleItem *EndConfiguration(void *region, VeriIdDef *id, Array *local_params, Array *designs,
+                                            Array *rules);
+    // kind: the token of "default", "instance" or "cell"; a rule has a library list or a use clause.
+    static VeriTreeNode *MakeConfigRule(unsigned kind, VeriExpression *name, Array *liblist, VeriTreeNode *use_clause);
+    // library.cell (library null: the cell alone); the strings are taken.
+    static VeriExpression *MakeCellName(char *library, char *cell);
+    static VeriTreeNode *MakeUseClause(VeriExpression *cell, unsigned is_config, Array *params);
+    // The declaration goes to the reader; name and arrays are taken.
+    static void MakeLibraryDecl(char *name, Array *patterns, Array *include_dirs);
+    // The scanner reads the named library map next; the path is taken.
+    static void IncludeLibraryMap(char *path);
 
     // ---- Top units of elaboration ----
     // Appends the unit (not owned); null and a unit already listed are ignored.

@@ -3269,10 +3269,10 @@ plain_block_item_decl
 /* ==== Clocking blocks, specify blocks and timing checks ==== */
 
 clocking_decl
-    : opt_default "clocking" opt_clocking_decl_id clocking_event ";" { } clocking_items "endclocking" { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNodeArray($7.word.array); $$ = VeriParseValue(); }
-    | opt_default "clocking" opt_clocking_decl_id ";" { $$ = VeriParseValue(); }
-    | "global" "clocking" opt_clocking_decl_id clocking_event ";" { } "endclocking" { VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
-    | "default" "disable" "iff" expression_or_dist ";" { VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    : opt_default "clocking" opt_clocking_decl_id clocking_event ";" { $$ = VeriParseValue(); $$.word.ptr = veri_yacc::BeginClockingBlock(ID($3), &@3); $3.second = $$.word.ptr; } clocking_items "endclocking" { $3.second = nullptr; $$ = VeriParseValue(); $$.word.node = veri_yacc::EndClockingBlock($6.word.ptr, (unsigned)$1.word.num, ID($3), E($4), $7.word.array); }
+    | opt_default "clocking" opt_clocking_decl_id ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeClockingReference((unsigned)$1.word.num, ID($3)); }
+    | "global" "clocking" opt_clocking_decl_id clocking_event ";" { $$ = VeriParseValue(); $$.word.ptr = veri_yacc::BeginClockingBlock(ID($3), &@3); $3.second = $$.word.ptr; } "endclocking" { $3.second = nullptr; $$ = VeriParseValue(); $$.word.node = veri_yacc::EndClockingBlock($6.word.ptr, VERI_GLOBAL, ID($3), E($4), nullptr); }
+    | "default" "disable" "iff" expression_or_dist ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeDefaultDisableIff(E($4)); }
     ;
 
 opt_default
@@ -3282,41 +3282,41 @@ opt_default
 
 clocking_items
     : %empty { $$ = VeriParseValue(); }
-    | clocking_items clocking_item { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    | clocking_items clocking_item { $$ = VeriParseValue(); $$.word.array = veri_yacc::Append($1.word.array, $2.word.node); }
     ;
 
 clocking_item
-    : "default" direction_skew ";" { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
-    | "default" direction_skew direction_skew ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
-    | direction_skew clocking_decl_assigns ";" { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
-    | direction_skew direction_skew clocking_decl_assigns ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
-    | attr_inst concurrent_assertion_item_decl opt_closing_label { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNode($2.word.node); Strings::free($3.word.str); $$ = VeriParseValue(); }
+    : "default" direction_skew ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeClockingSigDecl(1, $2.word.node, nullptr, nullptr); }
+    | "default" direction_skew direction_skew ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeClockingSigDecl(1, $2.word.node, $3.word.node, nullptr); }
+    | direction_skew clocking_decl_assigns ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeClockingSigDecl(0, $1.word.node, nullptr, $2.word.array); }
+    | direction_skew direction_skew clocking_decl_assigns ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeClockingSigDecl(0, $1.word.node, $2.word.node, $3.word.array); }
+    | attr_inst concurrent_assertion_item_decl opt_closing_label { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeClockingAssertionItem($1.word.array, ITEM($2), $3.word.str); }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed clocking_item */
     ;
 
 direction_skew
-    : clocking_direction { $$ = VeriParseValue(); }
-    | clocking_direction clocking_skew { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    : clocking_direction { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeDirectionSkew((unsigned)$1.word.num, nullptr); }
+    | clocking_direction clocking_skew { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeDirectionSkew((unsigned)$1.word.num, $2.word.node); }
     ;
 
 clocking_decl_assigns
-    : clocking_decl_assign
-    | clocking_decl_assigns "," clocking_decl_assign { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    : clocking_decl_assign { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOf($1.word.node); }
+    | clocking_decl_assigns "," clocking_decl_assign { $$ = VeriParseValue(); $$.word.array = veri_yacc::Append($1.word.array, $3.word.node); }
     ;
 
 clocking_decl_assign
-    : clock_signal_decl_id { $$ = VeriParseValue(); }
-    | clock_signal_decl_id clock_var_assign expr { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    : clock_signal_decl_id
+    | clock_signal_decl_id clock_var_assign expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::SetClockSignalValue(ID($1), E($3)); }
     ;
 
 clock_var_assign
-    : "="
+    : "=" { $$ = $1; veri_yacc::_resolve_references = 0; }
     ;
 
 clocking_skew
-    : delay_control
-    | edge_id delay_control { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
-    | edge_id { $$ = VeriParseValue(); }
+    : delay_control { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeClockingSkew(0, E($1)); }
+    | edge_id delay_control { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeClockingSkew((unsigned)$1.word.num, E($2)); }
+    | edge_id { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeClockingSkew((unsigned)$1.word.num, nullptr); }
     ;
 
 clocking_drive
@@ -3335,97 +3335,97 @@ clocking_direction
     ;
 
 specify_block
-    : "specify" { } specify_items "endspecify" { VeriParserEngine::DeleteNodeArray($3.word.array); $$ = VeriParseValue(); }
+    : "specify" { } specify_items "endspecify" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSpecifyBlock($3.word.array); }
     ;
 
 specify_items
-    : %empty { $$ = VeriParseValue(); }
-    | specify_items specify_item { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    : %empty { $$ = VeriParseValue(); $$.word.array = new Array(1); }
+    | specify_items specify_item { $$ = VeriParseValue(); $$.word.array = veri_yacc::Append($1.word.array, $2.word.node); }
     ;
 
 specify_item
-    : attr_inst pre_comment plain_specify_item opt_comment { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); $$ = VeriParseValue(); }
+    : attr_inst pre_comment plain_specify_item opt_comment { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSpecifyItem($1.word.array, $2.word.array, ITEM($3), $4.word.array); }
     ;
 
 plain_specify_item
     : specparameter_decl
     | path_decl
     | system_timing_check
-    | "pulsestyle_onevent" term_list ";" { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = VeriParseValue(); }
-    | "pulsestyle_ondetect" term_list ";" { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = VeriParseValue(); }
-    | "showcancelled" term_list ";" { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = VeriParseValue(); }
-    | "noshowcancelled" term_list ";" { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = VeriParseValue(); }
-    | parameter_decl
+    | "pulsestyle_onevent" term_list ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakePulseControl(VERI_PULSESTYLE_ONEVENT, $2.word.array); }
+    | "pulsestyle_ondetect" term_list ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakePulseControl(VERI_PULSESTYLE_ONDETECT, $2.word.array); }
+    | "showcancelled" term_list ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakePulseControl(VERI_SHOWCANCELLED, $2.word.array); }
+    | "noshowcancelled" term_list ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakePulseControl(VERI_NOSHOWCANCELLED, $2.word.array); }
+    | parameter_decl { $$ = $1; veri_yacc::WarnSpecifyParameter(ITEM($1)); }
     ;
 
 specparameter_decl
-    : "specparam" list_of_specparam_decls ";" { delete $2.word.array; $$ = VeriParseValue(); }
-    | "specparam" dimension list_of_specparam_decls ";" { VeriParserEngine::DeleteNode($2.word.node); delete $3.word.array; $$ = VeriParseValue(); }
+    : "specparam" list_of_specparam_decls ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSpecparamDecl(nullptr, $2.word.array); }
+    | "specparam" dimension list_of_specparam_decls ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSpecparamDecl((VeriRange *)RANGE($2), $3.word.array); }
     ;
 
 list_of_specparam_decls
-    : specparam_decl { $$ = VeriParseValue(); }
-    | list_of_specparam_decls "," specparam_decl
+    : specparam_decl { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOf($1.word.node); }
+    | list_of_specparam_decls "," specparam_decl { $$ = VeriParseValue(); $$.word.array = veri_yacc::Append($1.word.array, $3.word.node); }
     ;
 
 specparam_decl
-    : specparam_decl_id "=" mintypmax_expr { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
-    | specparam_decl_id "=" "(" mintypmax_expr "," mintypmax_expr ")" { VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($6.word.node); $$ = $1; }
+    : specparam_decl_id "=" mintypmax_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::SetSpecparamValue(ID($1), E($3), nullptr, 0); }
+    | specparam_decl_id "=" "(" mintypmax_expr "," mintypmax_expr ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::SetSpecparamValue(ID($1), E($4), E($6), 1); }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed specparam_decl */
     ;
 
 path_decl
-    : path_description "=" path_delay_value ";" { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
-    | "if" "(" expr ")" path_description "=" path_delay_value ";" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($7.word.node); $$ = VeriParseValue(); }
-    | "ifnone" path_description "=" path_delay_value ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    : path_description "=" path_delay_value ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakePathDecl(0, nullptr, $1.word.node, $3.word.array); }
+    | "if" "(" expr ")" path_description "=" path_delay_value ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakePathDecl(0, E($3), $5.word.node, $7.word.array); }
+    | "ifnone" path_description "=" path_delay_value ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakePathDecl(1, nullptr, $2.word.node, $4.word.array); }
     ;
 
 path_description
-    : "(" term_list opt_polarity path_desc term_list ")" { VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNodeArray($5.word.array); $$ = VeriParseValue(); }
-    | "(" term_list "+=" ">" term_list ")" { VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNodeArray($5.word.array); $$ = VeriParseValue(); }
-    | "(" term_list "-=" ">" term_list ")" { VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNodeArray($5.word.array); $$ = VeriParseValue(); }
-    | "(" term_list opt_polarity path_desc "(" term_list edge_pol expr ")" ")" { VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNodeArray($6.word.array); VeriParserEngine::DeleteNode($7.word.node); VeriParserEngine::DeleteNode($8.word.node); $$ = VeriParseValue(); }
-    | "(" term_list "+=" ">" "(" term_list edge_pol expr ")" ")" { VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNodeArray($6.word.array); VeriParserEngine::DeleteNode($7.word.node); VeriParserEngine::DeleteNode($8.word.node); $$ = VeriParseValue(); }
-    | "(" term_list "-=" ">" "(" term_list edge_pol expr ")" ")" { VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNodeArray($6.word.array); VeriParserEngine::DeleteNode($7.word.node); VeriParserEngine::DeleteNode($8.word.node); $$ = VeriParseValue(); }
-    | "(" edge_id term_list opt_polarity path_desc "(" term_list edge_pol expr ")" ")" { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNodeArray($7.word.array); VeriParserEngine::DeleteNode($8.word.node); VeriParserEngine::DeleteNode($9.word.node); $$ = VeriParseValue(); }
-    | "(" edge_id term_list "+=" ">" "(" term_list edge_pol expr ")" ")" { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNodeArray($7.word.array); VeriParserEngine::DeleteNode($8.word.node); VeriParserEngine::DeleteNode($9.word.node); $$ = VeriParseValue(); }
-    | "(" edge_id term_list "-=" ">" "(" term_list edge_pol expr ")" ")" { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNodeArray($7.word.array); VeriParserEngine::DeleteNode($8.word.node); VeriParserEngine::DeleteNode($9.word.node); $$ = VeriParseValue(); }
-    | "(" edge_id term_list opt_polarity path_desc term_list ")" { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNodeArray($6.word.array); $$ = VeriParseValue(); }
-    | "(" edge_id term_list "+=" ">" term_list ")" { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNodeArray($6.word.array); $$ = VeriParseValue(); }
-    | "(" edge_id term_list "-=" ">" term_list ")" { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNodeArray($6.word.array); $$ = VeriParseValue(); }
-    | "(" edge_id edge_term_list opt_polarity path_desc term_list ")" { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNodeArray($6.word.array); $$ = VeriParseValue(); }
-    | "(" edge_id edge_term_list "+=" ">" term_list ")" { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNodeArray($6.word.array); $$ = VeriParseValue(); }
-    | "(" edge_id edge_term_list "-=" ">" term_list ")" { VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNodeArray($6.word.array); $$ = VeriParseValue(); }
+    : "(" term_list opt_polarity path_desc term_list ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakePath(0, $2.word.array, (unsigned)$3.word.num, (unsigned)$4.word.num, $5.word.array, 0, nullptr, 0); }
+    | "(" term_list "+=" ">" term_list ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakePath(0, $2.word.array, VERI_PLUS, VERI_LEADTO, $5.word.array, 0, nullptr, 1); }
+    | "(" term_list "-=" ">" term_list ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakePath(0, $2.word.array, VERI_MINUS, VERI_LEADTO, $5.word.array, 0, nullptr, 1); }
+    | "(" term_list opt_polarity path_desc "(" term_list edge_pol expr ")" ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakePath(0, $2.word.array, (unsigned)$3.word.num, (unsigned)$4.word.num, $6.word.array, (unsigned)$7.word.num, E($8), 0); }
+    | "(" term_list "+=" ">" "(" term_list edge_pol expr ")" ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakePath(0, $2.word.array, VERI_PLUS, VERI_LEADTO, $6.word.array, (unsigned)$7.word.num, E($8), 1); }
+    | "(" term_list "-=" ">" "(" term_list edge_pol expr ")" ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakePath(0, $2.word.array, VERI_MINUS, VERI_LEADTO, $6.word.array, (unsigned)$7.word.num, E($8), 1); }
+    | "(" edge_id term_list opt_polarity path_desc "(" term_list edge_pol expr ")" ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakePath((unsigned)$2.word.num, $3.word.array, (unsigned)$4.word.num, (unsigned)$5.word.num, $7.word.array, (unsigned)$8.word.num, E($9), 0); }
+    | "(" edge_id term_list "+=" ">" "(" term_list edge_pol expr ")" ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakePath((unsigned)$2.word.num, $3.word.array, VERI_PLUS, VERI_LEADTO, $7.word.array, (unsigned)$8.word.num, E($9), 1); }
+    | "(" edge_id term_list "-=" ">" "(" term_list edge_pol expr ")" ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakePath((unsigned)$2.word.num, $3.word.array, VERI_MINUS, VERI_LEADTO, $7.word.array, (unsigned)$8.word.num, E($9), 1); }
+    | "(" edge_id term_list opt_polarity path_desc term_list ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakePath((unsigned)$2.word.num, $3.word.array, (unsigned)$4.word.num, (unsigned)$5.word.num, $6.word.array, 0, nullptr, 0); }
+    | "(" edge_id term_list "+=" ">" term_list ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakePath((unsigned)$2.word.num, $3.word.array, VERI_PLUS, VERI_LEADTO, $6.word.array, 0, nullptr, 1); }
+    | "(" edge_id term_list "-=" ">" term_list ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakePath((unsigned)$2.word.num, $3.word.array, VERI_MINUS, VERI_LEADTO, $6.word.array, 0, nullptr, 1); }
+    | "(" edge_id edge_term_list opt_polarity path_desc term_list ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakePath((unsigned)$2.word.num, $3.word.array, (unsigned)$4.word.num, (unsigned)$5.word.num, $6.word.array, 0, nullptr, 0); }
+    | "(" edge_id edge_term_list "+=" ">" term_list ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakePath((unsigned)$2.word.num, $3.word.array, VERI_PLUS, VERI_LEADTO, $6.word.array, 0, nullptr, 1); }
+    | "(" edge_id edge_term_list "-=" ">" term_list ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakePath((unsigned)$2.word.num, $3.word.array, VERI_MINUS, VERI_LEADTO, $6.word.array, 0, nullptr, 1); }
     ;
 
 edge_term_list
-    : term_list "," edge_id term { VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
-    | edge_term_list "," term { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
-    | edge_term_list "," edge_id term { VeriParserEngine::DeleteNode($4.word.node); $$ = $1; }
+    : term_list "," edge_id term { $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendEdgeTerm($1.word.array, (unsigned)$3.word.num, E($4)); }
+    | edge_term_list "," term { $$ = VeriParseValue(); $$.word.array = veri_yacc::Append($1.word.array, $3.word.node); }
+    | edge_term_list "," edge_id term { $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendEdgeTerm($1.word.array, (unsigned)$3.word.num, E($4)); }
     ;
 
 edge_pol
     : ":" { $$ = VeriParseValue(); }
-    | "+:" { $$ = VeriParseValue(); }
-    | "-:" { $$ = VeriParseValue(); }
-    | "+" ":" { $$ = VeriParseValue(); }
-    | "-" ":" { $$ = VeriParseValue(); }
+    | "+:" { $$ = VeriParseValue(); $$.word.num = VERI_PLUS; }
+    | "-:" { $$ = VeriParseValue(); $$.word.num = VERI_MINUS; }
+    | "+" ":" { $$ = VeriParseValue(); $$.word.num = VERI_PLUS; }
+    | "-" ":" { $$ = VeriParseValue(); $$.word.num = VERI_MINUS; }
     ;
 
 edge_id
     : "posedge"
     | "negedge"
-    | "edge"
+    | "edge" { $$ = $1; veri_yacc::CheckEdgeKeyword(); }
     ;
 
 path_desc
-    : "=>" { $$ = VeriParseValue(); }
-    | "*>" { $$ = VeriParseValue(); }
+    : "=>"
+    | "*>"
     ;
 
 term_list
-    : term { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
-    | term_list "," term { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    : term { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOf($1.word.node); }
+    | term_list "," term { $$ = VeriParseValue(); $$.word.array = veri_yacc::Append($1.word.array, $3.word.node); }
     ;
 
 term
@@ -3440,25 +3440,25 @@ opt_polarity
     ;
 
 path_delay_value
-    : mintypmax_expr_list { VeriParserEngine::DeleteNodeArray($1.word.array); $$ = VeriParseValue(); }
-    | "(" mintypmax_expr_list "," mintypmax_expr ")" { VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    : mintypmax_expr_list
+    | "(" mintypmax_expr_list "," mintypmax_expr ")" { $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendPathDelay($2.word.array, E($4)); }
     ;
 
 system_timing_check
-    : system_task_id "(" timing_check_args ")" ";" { VeriParserEngine::DeleteNode($3.word.node); Strings::free($1.word.str); $$ = VeriParseValue(); }
+    : system_task_id "(" timing_check_args ")" ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeTimingCheck($1.word.str, $3.word.array); }
     ;
 
 timing_check_args
-    : timing_check_arg
-    | timing_check_args "," timing_check_arg { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    : timing_check_arg { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOf($1.word.node); }
+    | timing_check_args "," timing_check_arg { $$ = VeriParseValue(); $$.word.array = veri_yacc::Append($1.word.array, $3.word.node); }
     ;
 
 timing_check_arg
     : %empty { $$ = VeriParseValue(); }
-    | mintypmax_expr
-    | expr "&&&" expr { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
-    | timing_check_event_control edge_desc_list term { VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
-    | timing_check_event_control edge_desc_list term "&&&" expr { VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = VeriParseValue(); }
+    | mintypmax_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeTimingCheckArg(0, nullptr, E($1), nullptr); }
+    | expr "&&&" expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeTimingCheckArg(0, nullptr, E($1), E($3)); }
+    | timing_check_event_control edge_desc_list term { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeTimingCheckArg((unsigned)$1.word.num, $2.word.str, E($3), nullptr); }
+    | timing_check_event_control edge_desc_list term "&&&" expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeTimingCheckArg((unsigned)$1.word.num, $2.word.str, E($3), E($5)); }
     ;
 
 timing_check_event_control
@@ -3469,7 +3469,7 @@ timing_check_event_control
 
 edge_desc_list
     : %empty { $$ = VeriParseValue(); }
-    | "[edge descriptor]" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    | "[edge descriptor]"
     ;
 
 /* ==== Expressions, operators and primaries ==== */
@@ -3899,7 +3899,7 @@ block_decl_id
     ;
 
 specparam_decl_id
-    : "<identifier>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    : "<identifier>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareId(new VeriParamId($1.word.str)); }
     ;
 
 genvar_decl_id
@@ -3939,12 +3939,12 @@ class_decl_id
     ;
 
 clock_signal_decl_id
-    : "<identifier>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    : "<identifier>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareId(new VeriVariable($1.word.str)); }
     ;
 
 opt_clocking_decl_id
     : %empty { $$ = VeriParseValue(); }
-    | "<identifier>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    | "<identifier>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareClockingId($1.word.str); }
     ;
 
 property_decl_id
@@ -4112,7 +4112,7 @@ let_formal_type
 /* ==== Configurations, library declarations and includes ==== */
 
 config_decl
-    : "config" { } config_decl_id ";" { } opt_local_param_decls design_statement config_statements "endconfig" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($6.word.array); VeriParserEngine::DeleteNode($7.word.node); VeriParserEngine::DeleteNodeArray($8.word.array); $$ = VeriParseValue(); }
+    : "config" { $$ = VeriParseValue(); $$.word.ptr = veri_yacc::BeginConfiguration(); } config_decl_id ";" { $3.second = veri_yacc::OpenConfigurationScope(ID($3), $2.word.ptr); } opt_local_param_decls design_statement config_statements "endconfig" { $3.second = nullptr; $$ = VeriParseValue(); $$.word.node = veri_yacc::EndConfiguration($2.word.ptr, ID($3), $6.word.array, $7.word.array, $8.word.array); }
     ;
 
 opt_local_param_decls
@@ -4121,22 +4121,22 @@ opt_local_param_decls
     ;
 
 local_param_decls
-    : local_parameter_decl { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
-    | local_param_decls local_parameter_decl { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    : local_parameter_decl { $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendNonNull(new Array(1), $1.word.node); }
+    | local_param_decls local_parameter_decl { $$ = VeriParseValue(); $$.word.array = veri_yacc::Append($1.word.array, $2.word.node); }
     ;
 
 design_statement
-    : "design" design_id_ref_list ";" { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = VeriParseValue(); }
+    : "design" design_id_ref_list ";" { $$ = $2; }
     ;
 
 design_id_ref_list
-    : cell_id_ref { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
-    | design_id_ref_list cell_id_ref { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    : cell_id_ref { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOf($1.word.node); }
+    | design_id_ref_list cell_id_ref { $$ = VeriParseValue(); $$.word.array = veri_yacc::Append($1.word.array, $2.word.node); }
     ;
 
 config_statements
     : %empty { $$ = VeriParseValue(); }
-    | config_statements config_rule_statement opt_semi { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    | config_statements config_rule_statement opt_semi { $$ = VeriParseValue(); $$.word.array = veri_yacc::Append($1.word.array, $2.word.node); }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed config_statements */
     ;
 
@@ -4146,66 +4146,66 @@ opt_semi
     ;
 
 config_rule_statement
-    : "default" "liblist" liblist { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
-    | "instance" instance_id_ref "liblist" liblist { VeriParserEngine::DeleteNode($2.word.node);  VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
-    | "instance" instance_id_ref use_clause_rule { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
-    | "cell" cell_id_ref "liblist" liblist { VeriParserEngine::DeleteNode($2.word.node);  VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
-    | "cell" cell_id_ref use_clause_rule { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    : "default" "liblist" liblist { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeConfigRule(VERI_DEFAULT, nullptr, $3.word.array, nullptr); }
+    | "instance" instance_id_ref "liblist" liblist { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeConfigRule(VERI_INSTANCE, E($2), $4.word.array, nullptr); }
+    | "instance" instance_id_ref use_clause_rule { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeConfigRule(VERI_INSTANCE, E($2), nullptr, $3.word.node); }
+    | "cell" cell_id_ref "liblist" liblist { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeConfigRule(VERI_CELL, E($2), $4.word.array, nullptr); }
+    | "cell" cell_id_ref use_clause_rule { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeConfigRule(VERI_CELL, E($2), nullptr, $3.word.node); }
     ;
 
 liblist
-    : %empty { $$ = VeriParseValue(); }
-    | liblist library_id_ref { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    : %empty { $$ = VeriParseValue(); $$.word.array = new Array(1); }
+    | liblist library_id_ref { $$ = VeriParseValue(); $$.word.array = veri_yacc::Append($1.word.array, $2.word.str); }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed liblist */
     ;
 
 opt_config
     : %empty { $$ = VeriParseValue(); }
-    | ":" "config" { $$ = VeriParseValue(); }
+    | ":" "config" { $$ = VeriParseValue(); $$.word.num = 1; }
     ;
 
 library_id_ref
-    : "<identifier>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    : "<identifier>"
     ;
 
 instance_id_ref
     : hier_ref
-    | hier_ref dimensions { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    | hier_ref dimensions { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeIndexedName(E($1), (VeriRange *)RANGE($2)); }
     ;
 
 cell_id_ref
-    : "<identifier>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
-    | "<identifier>" "." "<identifier>" { Strings::free($1.word.str); Strings::free($3.word.str); $$ = VeriParseValue(); }
+    : "<identifier>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeCellName(nullptr, $1.word.str); }
+    | "<identifier>" "." "<identifier>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeCellName($1.word.str, $3.word.str); }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed cell_id_ref */
     ;
 
 use_clause_rule
-    : "use" cell_id_ref opt_config { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
-    | "use" cell_id_ref parameter_value_assignment opt_config { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
-    | "use" parameter_value_assignment opt_config { VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    : "use" cell_id_ref opt_config { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeUseClause(E($2), (unsigned)$3.word.num, nullptr); }
+    | "use" cell_id_ref parameter_value_assignment opt_config { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeUseClause(E($2), (unsigned)$4.word.num, $3.word.array); }
+    | "use" parameter_value_assignment opt_config { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeUseClause(nullptr, (unsigned)$3.word.num, $2.word.array); }
     ;
 
 include_statement
-    : "include" file_path ";" { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    : "include" file_path ";" { veri_yacc::IncludeLibraryMap($2.word.str); $$ = VeriParseValue(); }
     ;
 
 file_path
-    : "<string>" { Strings::free($1.word.str); $$ = VeriParseValue(); }
+    : "<string>"
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed file_path */
     ;
 
 library_decl
-    : "library" file_path_specs opt_incdirs ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($3.word.node); Strings::free($1.word.str); $$ = VeriParseValue(); }
+    : "library" file_path_specs opt_incdirs ";" { veri_yacc::MakeLibraryDecl($1.word.str, $2.word.array, $3.word.array); $$ = VeriParseValue(); }
     ;
 
 file_path_specs
-    : file_path
-    | file_path_specs "," file_path { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    : file_path { $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendNonNull(nullptr, $1.word.str); }
+    | file_path_specs "," file_path { $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendNonNull($1.word.array, $3.word.str); }
     ;
 
 opt_incdirs
     : %empty { $$ = VeriParseValue(); }
-    | "incdir" file_path_specs { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | "incdir" file_path_specs { $$ = $2; }
     ;
 
 /* ==== Streaming concatenation, randsequence and randcase ==== */

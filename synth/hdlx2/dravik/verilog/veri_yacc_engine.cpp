@@ -176,6 +176,14 @@ void VeriParserEngine::FreeValueKinds()
 void VeriParserEngine::DestroySymbolValue(const char *, const char *symbol, VeriParseValue *value)
 {
     if (!value) return;
+    // A clocking block abandoned by the recovery: its identifier forgets the scope that goes.
+    if (value->second && symbol && !strcmp(symbol, "opt_clocking_decl_id")) {
+        veri_yacc::DiscardClockingRegion((VeriIdDef *)value->word.node, value->second);
+        value->second = nullptr;
+    }
+    // A configuration header abandoned by the recovery.
+    if (value->second && symbol && !strcmp(symbol, "config_decl_id") && veri_yacc::DiscardRegion(value->second))
+        value->second = nullptr;
     // A header or block label abandoned by the recovery: its region goes first.
     if (value->second && symbol &&
         (!strcmp(symbol, "module_decl_id") || !strcmp(symbol, "interface_decl_id") ||
@@ -197,6 +205,7 @@ void VeriParserEngine::DestroySymbolValue(const char *, const char *symbol, Veri
     case VERI_VALUE_NODE: DeleteNode(value->word.node); break;
     case VERI_VALUE_NODE_ARRAY: DeleteNodeArray(value->word.array); break;
     case VERI_VALUE_ID_ARRAY: delete value->word.array; break;
+    case VERI_VALUE_STRING_ARRAY: DeleteStringArray(value->word.array); break;
     case VERI_VALUE_ATTRIBUTE_MAP: DeleteAttributeMap(value->word.map); break;
     case VERI_VALUE_PRAGMA_MAP: DeletePragmaMap(value->word.map); break;
     case VERI_VALUE_NONE:
@@ -213,6 +222,13 @@ void VeriParserEngine::DeleteNodeArray(Array *nodes)
     if (!nodes) return;
     for (unsigned i = 0; i < nodes->Size(); i++) delete (VeriTreeNode *)nodes->At(i);
     delete nodes;
+}
+
+void VeriParserEngine::DeleteStringArray(Array *strings)
+{
+    if (!strings) return;
+    for (unsigned i = 0; i < strings->Size(); i++) Strings::free((char *)strings->At(i));
+    delete strings;
 }
 
 void VeriParserEngine::DeleteAttributeMap(Map *attributes)

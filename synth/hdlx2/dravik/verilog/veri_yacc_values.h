@@ -58,6 +58,7 @@ enum VeriParserValueKind : unsigned {
     VERI_VALUE_NODE,            // a parse-tree node: deleted
     VERI_VALUE_NODE_ARRAY,      // an Array of nodes: the nodes and the Array deleted
     VERI_VALUE_ID_ARRAY,        // an Array of identifiers that a scope owns: the Array deleted
+    VERI_VALUE_STRING_ARRAY,    // an Array of kernel strings: the strings freed, the Array deleted
     VERI_VALUE_ATTRIBUTE_MAP,   // a Map of attribute specification nodes: nodes and Map deleted
     VERI_VALUE_PRAGMA_MAP,      // the scanner's pragma Map of kernel strings: strings and Map freed
     VERI_VALUE_DECLARED_ID,     // an identifier a scope owns (or a scope, an import record): kept
@@ -175,6 +176,7 @@ public:
     static void DeleteNode(VeriTreeNode *node);
     static void DeleteNodeArray(Array *nodes);
     static void DeleteAttributeMap(Map *attributes);
+    static void DeleteStringArray(Array *strings);
     // A pragma map of the scanner: kernel-string names and values, then the Map.
     static void DeletePragmaMap(Map *pragmas);
     // Releases the symbol table of ValueKindOf (reader reset).
