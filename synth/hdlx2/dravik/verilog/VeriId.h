@@ -887,6 +887,7 @@ public:
     unsigned CalculateSignature() const override;
     unsigned CalculateElabSignature() const override;
     VeriExpression *GetInitialValue() const override { return _initial_value; }
+    void SetInitialValueField(VeriExpression *value) { _initial_value = value; }
     unsigned IsGenVar() const override { return 1; }
     VeriConstraint *GetConstraint() const override { return _constraint; }
     void SetConstraint(VeriConstraint *constraint) override;

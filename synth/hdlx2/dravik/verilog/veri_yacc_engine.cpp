@@ -186,8 +186,15 @@ void VeriParserEngine::DestroySymbolValue(const char *, const char *symbol, Veri
          !strcmp(symbol, "opt_pragma") || !strcmp(symbol, "if_scope") || !strcmp(symbol, "then_scope") ||
          !strcmp(symbol, "function_decl_id") || !strcmp(symbol, "task_decl_id") ||
          !strcmp(symbol, "property_decl_id") || !strcmp(symbol, "sequence_decl_id") ||
-         !strcmp(symbol, "expr_list") || !strcmp(symbol, "opt_colon"))) {
+         !strcmp(symbol, "expr_list") || !strcmp(symbol, "opt_colon") || !strcmp(symbol, "matches_token") ||
+         !strcmp(symbol, "statement_label"))) {
         if (veri_yacc::DiscardRegion(value->second)) value->second = nullptr;
+    }
+    // A foreach array reference holds its loop-variable list (not the variables, which the
+    // foreach scope owns).
+    if (value->second && symbol && !strcmp(symbol, "foreach_array_ref_loop_vars")) {
+        delete static_cast<Array *>(value->second);
+        value->second = nullptr;
     }
     switch (ValueKindOf(symbol)) {
     case VERI_VALUE_STRING: Strings::free(value->word.str); break;
