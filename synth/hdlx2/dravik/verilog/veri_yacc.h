@@ -278,6 +278,9 @@ public:
     static VeriExpression *MakeTypeKeyedPattern(unsigned type_token, VeriExpression *pattern);
     // After the first branch of "(predicate) ? a : b": the scope before its patterns is present.
     static void EndPredicateBranch(VeriExpression *predicate);
+    // Recovery is about to delete the node: a pattern scope of it that is present (or holds
+    // the present scope) is left first.
+    static void LeavePatternScopes(VeriTreeNode *node);
     // The if statement; the scope saved before its condition is present again.
     static VeriStatement *MakeConditional(VeriScope *saved, VeriExpression *cond, VeriStatement *then_stmt,
                                           VeriStatement *else_stmt, Map *pragmas);

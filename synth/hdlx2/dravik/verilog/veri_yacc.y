@@ -3040,8 +3040,8 @@ case_item
     ;
 
 case_pattern_items
-    : { $$ = VeriParseValue(); $$.second = veri_yacc::OpenPatternScope(); } case_pattern_item { $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendCasePatternItem(nullptr, $1.second, (VeriTreeNode *)$2.word.node); }
-    | case_pattern_items { $$ = VeriParseValue(); $$.second = veri_yacc::OpenPatternScope(); } case_pattern_item { $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendCasePatternItem($1.word.array, $2.second, (VeriTreeNode *)$3.word.node); }
+    : { $0.second = veri_yacc::OpenPatternScope(); } case_pattern_item { $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendCasePatternItem(nullptr, $0.second, (VeriTreeNode *)$2.word.node); $0.second = nullptr; } /* the region rides on the opt_pragma before the items, which recovery discards */
+    | case_pattern_items { $1.second = veri_yacc::OpenPatternScope(); } case_pattern_item { $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendCasePatternItem($1.word.array, $1.second, (VeriTreeNode *)$3.word.node); $1.second = nullptr; }
     ;
 
 case_pattern_item
@@ -5089,7 +5089,7 @@ modport_port_decl_list
     | real_attr_inst modport_port_decl { $$ = VeriParseValue(); $$.word.array = veri_yacc::AddModportItem(nullptr, ITEM($2), $1.word.array, nullptr); }
     | modport_port_decl_id { $$ = VeriParseValue(); $$.word.array = veri_yacc::AddBareModportPort(nullptr, ID($1), 1); }
     | modport_port_decl_list "," modport_port_decl_id { $$ = VeriParseValue(); $$.word.array = veri_yacc::AddBareModportPort($1.word.array, ID($3), 0); }
-    | modport_port_decl_list "," id_ref { $$ = VeriParseValue(); $$.second = veri_yacc::BeginContinuedModportSubprogram($1.word.array, E($3)); } plain_tf_port_decl_list { $$ = VeriParseValue(); $$.word.array = veri_yacc::AddContinuedModportSubprogram($1.word.array, $4.second, E($3), $5.word.array); }
+    | modport_port_decl_list "," id_ref { $3.second = veri_yacc::BeginContinuedModportSubprogram($1.word.array, E($3)); } plain_tf_port_decl_list { void *region = $3.second; $3.second = nullptr; $$ = VeriParseValue(); $$.word.array = veri_yacc::AddContinuedModportSubprogram($1.word.array, region, E($3), $5.word.array); }
     | modport_port_decl_list "," modport_tf_port { $$ = VeriParseValue(); $$.word.array = veri_yacc::AddModportItem($1.word.array, veri_yacc::InheritModportQualifier($1.word.array, ITEM($3)), nullptr, nullptr); }
     | modport_port_decl_list "," modport_port_decl { $$ = VeriParseValue(); $$.word.array = veri_yacc::AddModportItem($1.word.array, ITEM($3), nullptr, nullptr); }
     | modport_port_decl_list "," real_attr_inst modport_port_decl { $$ = VeriParseValue(); $$.word.array = veri_yacc::AddModportItem($1.word.array, ITEM($4), $3.word.array, &@3); }

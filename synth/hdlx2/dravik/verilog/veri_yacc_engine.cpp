@@ -187,7 +187,8 @@ void VeriParserEngine::DestroySymbolValue(const char *, const char *symbol, Veri
          !strcmp(symbol, "function_decl_id") || !strcmp(symbol, "task_decl_id") ||
          !strcmp(symbol, "property_decl_id") || !strcmp(symbol, "sequence_decl_id") ||
          !strcmp(symbol, "expr_list") || !strcmp(symbol, "opt_colon") || !strcmp(symbol, "matches_token") ||
-         !strcmp(symbol, "statement_label"))) {
+         !strcmp(symbol, "statement_label") || !strcmp(symbol, "id_ref") ||
+         !strcmp(symbol, "case_pattern_items"))) {
         if (veri_yacc::DiscardRegion(value->second)) value->second = nullptr;
     }
     // A foreach array reference holds its loop-variable list (not the variables, which the
@@ -198,7 +199,11 @@ void VeriParserEngine::DestroySymbolValue(const char *, const char *symbol, Veri
     }
     switch (ValueKindOf(symbol)) {
     case VERI_VALUE_STRING: Strings::free(value->word.str); break;
-    case VERI_VALUE_NODE: DeleteNode(value->word.node); break;
+    case VERI_VALUE_NODE:
+        // A pattern match keeps its scope present after it: leave it before it goes.
+        veri_yacc::LeavePatternScopes(value->word.node);
+        DeleteNode(value->word.node);
+        break;
     case VERI_VALUE_NODE_ARRAY: DeleteNodeArray(value->word.array); break;
     case VERI_VALUE_ID_ARRAY: delete value->word.array; break;
     case VERI_VALUE_ATTRIBUTE_MAP: DeleteAttributeMap(value->word.map); break;

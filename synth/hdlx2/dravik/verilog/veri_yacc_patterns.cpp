@@ -52,15 +52,37 @@ VeriExpression *veri_yacc::MakeTypeKeyedPattern(unsigned type_token, VeriExpress
     return new VeriConcatItem(new VeriDataType(type_token), pattern);
 }
 
-void veri_yacc::EndPredicateBranch(VeriExpression *predicate)
+namespace {
+
+// The scope of the first "matches" on the chain of left operands: it holds the others.
+VeriScope *FirstPatternScope(VeriExpression *predicate)
 {
-    // The scope of the first "matches" on the chain of left operands ends here.
     VeriScope *first = nullptr;
     for (VeriExpression *node = predicate; node; node = node->GetLeft()) {
         if (VeriScope *scope = node->LocalScope()) first = scope;
         if (!node->IsCondPredicate() && !node->IsPatternMatch()) break;
     }
-    if (first) SetPresentScope(first->Upper());
+    return first;
+}
+
+} // namespace
+
+void veri_yacc::EndPredicateBranch(VeriExpression *predicate)
+{
+    // The scopes of the patterns end here.
+    if (VeriScope *first = FirstPatternScope(predicate)) SetPresentScope(first->Upper());
+}
+
+void veri_yacc::LeavePatternScopes(VeriTreeNode *node)
+{
+    VeriExpression *expr = dynamic_cast<VeriExpression *>(node);
+    if (!expr || (!expr->IsPatternMatch() && !expr->IsCondPredicate())) return;
+    VeriScope *first = FirstPatternScope(expr);
+    for (VeriScope *scope = GetPresentScope(); first && scope; scope = scope->Upper()) {
+        if (scope != first) continue;
+        SetPresentScope(first->Upper());
+        return;
+    }
 }
 
 VeriStatement *veri_yacc::MakeConditional(VeriScope *saved, VeriExpression *cond, VeriStatement *then_stmt,
