@@ -5,6 +5,10 @@
 // that a labelled block adopts; statement labels own a scope in SystemVerilog 2009 and later.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <fstream>
+#include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -266,4 +270,81 @@ TEST_F(ParseLoopsPatterns, StatementLabelsOwnAScopeFrom2009)
                        "end endmodule\n",
                        SYSTEM_VERILOG_2005);
     EXPECT_EQ(Count(messages, "'blk' is already declared"), 1u) << Join(messages);
+}
+
+// Sources that once left the parser in a freed scope after a syntax error: each analyses to
+// its end, refused, with the reader able to go on.
+TEST_F(ParseLoopsPatterns, BrokenLoopsPatternsAndModportsAnalyseToTheirEnd)
+{
+    const char *const texts[] = {
+        // A modport port written twice, then more ports: the continued-subprogram form began.
+        "interface i; logic v, d, r;\n  modport m (input v, d d, output r);\nendinterface\n",
+        "interface i; logic v, r; function automatic logic f(); return 1; endfunction\n"
+        "  modport m (import function logic f(), g(, output r);\nendinterface\n",
+        // A pattern match abandoned with its scope present.
+        "module m; int v; initial if (v matches .p + ) v = p; int q; endmodule\n",
+        "module m; int v; initial if (v matches .p &&& v matches .q + ) v = p; int q; endmodule\n",
+        "module m; int v; int w = (v matches .p) ? p + : 0; int q; endmodule\n",
+        "module m; int v; initial begin case (v) matches .x: v = x + ; .y: v = y; endcase int z; end endmodule\n",
+        // Foreach headers and loop generates cut short.
+        "module m; int a[4]; initial begin foreach (a[i, j) ; end int k; endmodule\n",
+        "module m; for (genvar i = 0; i < 2; i++ +) begin : g wire w; end wire x; endmodule\n",
+        "module m; l: for (genvar i = 0; i < 2; i++) begin : g wire w; end wire x; endmodule\n",
+        "module m; initial begin l1: if (1) begin : b end l1: ; end endmodule\n",
+    };
+    for (const char *text : texts) {
+        SCOPED_TRACE(text);
+        auto messages = Analyse(text, SYSTEM_VERILOG);
+        EXPECT_GE(Errors(messages), 1u) << Join(messages);
+        // The reader goes on with the next file.
+        messages = Analyse("module after; wire w; endmodule\n", SYSTEM_VERILOG);
+        EXPECT_EQ(Errors(messages), 0u) << Join(messages);
+        EXPECT_NE(Unit("after"), nullptr);
+    }
+}
+
+// The RTL corpus of the host-program tests, damaged at positions a fixed seed picks (cut
+// short, a token deleted or doubled): every variant analyses to its end.
+TEST_F(ParseLoopsPatterns, DamagedCorpusAnalysesToItsEnd)
+{
+    const std::string corpus = std::string(HDLX2_SOURCE_DIR) + "/tests/tools/data/realcode/";
+    auto tokens_of = [](const std::string &text) {
+        std::vector<std::string> tokens;
+        for (size_t i = 0; i < text.size();) {
+            auto word = [](char c) { return isalnum((unsigned char)c) || c == '_' || c == '$' || c == '\''; };
+            size_t j = i + 1;
+            if (word(text[i]))
+                while (j < text.size() && word(text[j])) j++;
+            tokens.push_back(text.substr(i, j - i));
+            i = j;
+        }
+        return tokens;
+    };
+    std::mt19937 random(20261218u);
+    unsigned analysed = 0;
+    for (const char *name : {"bus_fabric.sv", "axi_lite.sv", "soc_top.sv", "alu_pkg.sv"}) {
+        std::ifstream in(corpus + name, std::ios::binary);
+        std::stringstream buffer;
+        buffer << in.rdbuf();
+        const std::string text = buffer.str();
+        ASSERT_FALSE(text.empty()) << name;
+        const std::vector<std::string> tokens = tokens_of(text);
+        for (unsigned round = 0; round < 8; round++) {
+            std::vector<std::string> variants{text.substr(0, random() % text.size())};
+            for (unsigned doubled = 0; doubled < 2; doubled++) {
+                const size_t at = random() % tokens.size();
+                std::string damaged;
+                for (size_t i = 0; i < tokens.size(); i++)
+                    damaged += i != at ? tokens[i] : doubled ? tokens[i] + " " + tokens[i] : std::string();
+                variants.push_back(damaged);
+            }
+            for (const std::string &variant : variants) {
+                Analyse(variant, SYSTEM_VERILOG);
+                veri_file::RegisterTopUnits();
+                ResetReader();
+                analysed++;
+            }
+        }
+    }
+    EXPECT_EQ(analysed, 4u * 8u * 3u);
 }
