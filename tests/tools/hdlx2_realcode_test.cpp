@@ -184,6 +184,10 @@ TEST_F(Hdlx2Realcode, ConstructsOnceRefusedByMistake)
          "  generate for (i = 0; i < 4; i = i + 1) begin : inv\n    assign y[i] = ~a[i];\n  end endgenerate\n"
          "endmodule\n",
          {"for (i = 0;(i < 4);i = (i + 1))", "begin : inv"}},
+        {"the items of a program", "sv2017",
+         "program automatic p(input logic clk);\n  int n;\n  initial begin\n    repeat (2) @(posedge clk);\n    $finish;\n"
+         "  end\nendprogram\n",
+         {"int n ; ", "repeat (2)"}},
         {"rise and fall delays of a gate and a net", "v2001",
          "module m(input a, b, output y);\n  wire #(2, 3) t;\n  and #(1, 2) g (t, a, b);\n  assign #(1, 2, 3) y = t;\n"
          "endmodule\n",

@@ -1148,12 +1148,12 @@ extern_tf_decl
 
 program_items
     : %empty { $$ = VeriParseValue(); }
-    | program_items program_item { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    | program_items program_item { $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendNonNull($1.word.array ? $1.word.array : new Array(4), $2.word.node); }
     ;
 
 program_item
-    : attr_inst pre_comment plain_program_item opt_comment opt_closing_label { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); Strings::free($5.word.str); $$ = VeriParseValue(); }
-    | attr_inst ";" { VeriParserEngine::DeleteNodeArray($1.word.array); $$ = VeriParseValue(); }
+    : attr_inst pre_comment plain_program_item opt_comment opt_closing_label { $$ = VeriParseValue(); $$.word.node = veri_yacc::WrapItem(ITEM($3), $1.word.array, $2.word.array, nullptr, $4.word.array, $5.word.str); }
+    | attr_inst ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeNullItem($1.word.array, 0); }
     | timeunits_decl
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed program_item */
     ;
