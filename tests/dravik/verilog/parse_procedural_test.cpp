@@ -356,16 +356,26 @@ TEST_F(ParseProcedural, StatementLabelNamesAGenerateBlock)
     EXPECT_EQ(Errors(messages), 0u) << Join(messages);
     VeriModule *m = Unit("m");
     ASSERT_NE(m, nullptr) << Join(messages);
-    // The labels name the blocks in the module's scope.
+    // The loop's label names the loop (its body block is dissolved into it) from the
+    // module's scope; the branch's label names its block from the branch's scope.
     VeriIdDef *lbl = m->LocalScope()->FindLocal("lbl");
-    VeriIdDef *blk = m->LocalScope()->FindLocal("blk");
     ASSERT_NE(lbl, nullptr);
-    ASSERT_NE(blk, nullptr);
     ASSERT_NE(lbl->GetModuleItem(), nullptr);
-    EXPECT_EQ(lbl->GetModuleItem()->GetClassId(), (unsigned)ID_VeriGenerateBlock);
+    EXPECT_EQ(lbl->GetModuleItem()->GetClassId(), (unsigned)ID_VeriGenerateFor);
     EXPECT_EQ(lbl->GetModuleItem()->GetId(), lbl);
     ASSERT_NE(lbl->GetModuleItem()->LocalScope(), nullptr);
     EXPECT_NE(lbl->GetModuleItem()->LocalScope()->FindLocal("w"), nullptr);
+    ASSERT_NE(m->GetItems(), nullptr);
+    ASSERT_EQ(m->GetItems()->Size(), 2u);
+    auto *cond = static_cast<VeriGenerateConditional *>(m->GetItems()->At(1));
+    ASSERT_EQ(cond->GetClassId(), (unsigned)ID_VeriGenerateConditional);
+    ASSERT_NE(cond->GetThenScope(), nullptr);
+    VeriIdDef *blk = cond->GetThenScope()->FindLocal("blk");
+    ASSERT_NE(blk, nullptr);
+    ASSERT_NE(blk->GetModuleItem(), nullptr);
+    EXPECT_EQ(blk->GetModuleItem()->GetClassId(), (unsigned)ID_VeriGenerateBlock);
+    ASSERT_NE(blk->GetModuleItem()->LocalScope(), nullptr);
+    EXPECT_NE(blk->GetModuleItem()->LocalScope()->FindLocal("v"), nullptr);
 
     ResetReader();
     messages = Analyse("module m;\n  if (1) a: begin : b wire v; end\nendmodule\n", SYSTEM_VERILOG);

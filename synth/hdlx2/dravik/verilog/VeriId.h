@@ -1092,6 +1092,7 @@ public:
     unsigned CalculateElabSignature() const override;
     VeriExpression *GetInitialValue() const override { return _initial_value; }
     unsigned SetInitialValue(VeriExpression *value) override;
+    void SetInitialValueField(VeriExpression *value) { _initial_value = value; }
     unsigned IsGenVar() const override { return 1; }
     VeriConstraint *GetConstraint() const override { return _constraint; }
     void SetConstraint(VeriConstraint *constraint) override;

@@ -797,14 +797,14 @@ void VeriPortConnect::PrettyPrint(std::ostream &f, unsigned level) const
 {
     PrettyPrintPreComments(f, level);
     PrettyPrintAttributes(this, f, level);
-    // A named connection always keeps its parentheses: ".p" alone would not read back.
+    // A named connection without actual is the implicit ".p" (".p()" is an open actual).
     if (_port_ref_name) {
         f << ".";
         WriteName(f, _port_ref_name);
-        f << "(";
+        if (_connection) f << "(";
     }
     Node(f, _connection, level);
-    if (_port_ref_name) f << ")";
+    if (_port_ref_name && _connection) f << ")";
     PrettyPrintPragmaAttributes(this, f, level);
     PrettyPrintPostComments(f, level, 0);
 }

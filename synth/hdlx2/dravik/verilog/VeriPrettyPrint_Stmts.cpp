@@ -479,7 +479,12 @@ void VeriForeach::PrettyPrint(std::ostream &f, unsigned level) const
     f << "(";
     Node(f, _array, level);
     f << "[";
-    PrettyPrintList(_loop_indexes, f, level, nullptr);
+    // Every position, a skipped one (none) included: "[, j]".
+    for (unsigned i = 0; _loop_indexes && i < _loop_indexes->Size(); i++) {
+        if (i) f << ", ";
+        if (const VeriTreeNode *var = static_cast<const VeriTreeNode *>(_loop_indexes->At(i)))
+            var->PrettyPrintWithoutComments(f, level);
+    }
     f << "])";
     Newline(f);
     if (_stmt) _stmt->PrettyPrint(f, level + 1);

@@ -180,6 +180,7 @@ void veri_yacc::StartParse(unsigned use_compilation_unit, const char *unit_name)
 
 void veri_yacc::EndParse()
 {
+    ReportUnclaimedLoopVariables(0);
     DiscardAllRegions();
     ApplyPendingAttributePragmas(present_scope, 1);
     ForgetDefaultClockings(nullptr);

@@ -195,7 +195,7 @@ public:
     static class VeriAnsiPortDecl *LastAnsiDecl(Array *decls);
     static VeriExpression *MakeAnsiPort(unsigned dir, unsigned var, VeriDataType *type, VeriIdDef *id);
     static VeriDataType *CombineNetAndDataType(VeriDataType *port_type, VeriDataType *type);
-    static VeriModuleItem *MakeNetDecl(VeriDataType *type, VeriTreeNode *strength, VeriTreeNode *delay, Array *ids,
+    static VeriModuleItem *MakeNetDecl(VeriDataType *type, VeriTreeNode *strength, Array *delay, Array *ids,
                                        unsigned vec_scal);
     static VeriModuleItem *MakeParamDecl(unsigned token, VeriDataType *type, Array *ids);
     static VeriIdDef *DeclarePortFromName(VeriName *name, VeriRange *dims, VeriExpression *init);
@@ -205,19 +205,91 @@ public:
     static VeriIdDef *DeclareInstance(VeriIdDef *id);
     static Array *DeclareInstances(Array *ids);
     static Array *DelayList(VeriTreeNode *delay);
-    static Array *DelayAsParams(VeriTreeNode *delay);
-    static VeriTreeNode *DelayFromList(Array *values);
     static VeriIdDef *DeclareLabelId(VeriIdDef *id);
     static void *OpenBlock(VeriIdDef *label);
     static VeriScope *CloseBlock(void *region);
     static VeriScope *CloseLoopScope();
     static VeriModuleItem *MakeGenerateBlock(VeriParseValue &label, Array *items);
     static void *BeginGenerateFor();
-    static VeriModuleItem *MakeGenerateFor(void *region, VeriModuleItem *init, VeriExpression *cond, VeriModuleItem *rep,
-                                           VeriModuleItem *body);
-    static VeriIdDef *DeclareStatementLabel(char *name);
+    static VeriModuleItem *MakeGenerateFor(void *region, void *body_region, VeriModuleItem *init, VeriExpression *cond,
+                                           VeriModuleItem *rep, VeriModuleItem *body);
+    // With region, the region of the label's own scope (see OpenLabelScope) or null.
+    static VeriIdDef *DeclareStatementLabel(char *name, void **region = nullptr);
     static VeriStatement *LabelStatement(VeriIdDef *label, VeriStatement *stmt);
     static VeriStatement *WrapStatement(VeriTreeNode *node, Array *attributes, Array *pre_comments, Array *comments);
+
+    // ---- Generate loop bodies and block labels, implicit port connections (veri_yacc_generate.cpp) ----
+    // After a loop generate's header: the body's scope in a region, with the loop index as an
+    // implicit localparam in SystemVerilog.
+    static void *BeginGenerateForBody(VeriModuleItem *init);
+    static void DeclareLoopIndexParam(VeriModuleItem *init);
+    // The value of opt_block_label: the label (or null) and the block's region (or null when
+    // the block adopts a loop body's scope or gets none).
+    static void GenerateBlockLabel(VeriParseValue &value, VeriIdDef *label);
+    // The loop index named without "genvar": the genvar found, or one declared after an error.
+    static VeriModuleItem *MakeGenvarInit(char *name, VeriExpression *value);
+    // "genvar i = value" in a loop header: a genvar declaration whose identifier holds the value.
+    static VeriModuleItem *MakeGenvarDeclInit(VeriIdDef *id, VeriExpression *value);
+    // ".name": a named connection without actual.
+    static VeriExpression *MakeImplicitPortConnect(char *name);
+
+    // ---- Foreach loops (veri_yacc_foreach.cpp) ----
+    // A written identifier as a declared loop variable; anything else is reported. Consumes it.
+    static VeriIdDef *DeclareLoopVariable(VeriExpression *expr);
+    // loop_variables: the next position, declared when given.
+    static Array *AppendLoopVariable(Array *vars, VeriExpression *name, unsigned given);
+    // The list of a comma select, the first position in front; held until a foreach claims it.
+    static Array *MakeLoopVariableList(VeriExpression *first, Array *rest);
+    // Drops a list (not its variables) that is refused.
+    static void DropLoopVariables(void *vars);
+    // Drops every list nothing claimed, with report set a syntax error near "[" for each.
+    static void ReportUnclaimedLoopVariables(unsigned report);
+    // The array name and loop variables of "array selects" (value: name, second: the list).
+    static void MakeForeachArrayRef(VeriParseValue &value, VeriExpression *array, VeriParseValue &dims);
+    // prefix[(args)][selects].member as a foreach array reference.
+    static VeriExpression *MakeForeachMemberRef(VeriExpression *prefix, Array *call_args, unsigned has_call,
+                                                Array *attributes, VeriParseValue *dims, char *member);
+    static VeriStatement *MakeForeach(void *region, VeriParseValue &array_and_vars, VeriStatement *stmt);
+
+    // ---- Modport subprogram ports continued by name (veri_yacc_modports.cpp) ----
+    // The prototype's region, of the kind of the list's last item.
+    static void *BeginContinuedModportSubprogram(const Array *list, VeriExpression *name);
+    // The prototype with the last item's qualifier, appended to the list (with a warning).
+    static Array *AddContinuedModportSubprogram(Array *list, void *region, VeriExpression *name, Array *ports);
+
+    // ---- Statement labels (veri_yacc_labels.cpp) ----
+    // SystemVerilog 2009 and later, outside a loop generate's body: a scope owned by the label,
+    // present until the labelled construct is complete; the region that undoes it, or null.
+    static void *OpenLabelScope(VeriIdDef *label);
+    // The label's scope against the scope of the item it labels: an empty label scope gives
+    // way to the item's; the scope before the label is present again.
+    static void CloseLabelScope(VeriIdDef *label, VeriTreeNode *item);
+    // After a labelled construct: CloseLabelScope, the region closed, the label popped.
+    static void EndStatementLabel(VeriParseValue &label_value, VeriTreeNode *item);
+
+    // ---- Pattern matching (veri_yacc_patterns.cpp) ----
+    // The scope of a "matches" pattern or a case pattern item, in a region.
+    static void *OpenPatternScope();
+    // expr matches pattern, owning the region's scope (which stays present).
+    static VeriExpression *MakePatternMatch(VeriExpression *expr, VeriExpression *pattern, void *region);
+    // ".name": the pattern identifier declared, referenced by a VeriDotName.
+    static VeriExpression *MakeDotPattern(char *name);
+    static Array *AppendPatternElement(Array *list, VeriExpression *element);
+    static VeriExpression *MakeTypeKeyedPattern(unsigned type_token, VeriExpression *pattern);
+    // After the first branch of "(predicate) ? a : b": the scope before its patterns is present.
+    static void EndPredicateBranch(VeriExpression *predicate);
+    // Recovery is about to delete the node: a pattern scope of it that is present (or holds
+    // the present scope) is left first.
+    static void LeavePatternScopes(VeriTreeNode *node);
+    // The if statement; the scope saved before its condition is present again.
+    static VeriStatement *MakeConditional(VeriScope *saved, VeriExpression *cond, VeriStatement *then_stmt,
+                                          VeriStatement *else_stmt, Map *pragmas);
+    // style: 0, or the token of "matches" or "inside".
+    static VeriStatement *MakeCaseStatement(unsigned case_token, VeriExpression *cond, unsigned style, Map *pragmas,
+                                            Array *items);
+    static VeriTreeNode *MakeCasePatternItem(VeriExpression *pattern, VeriExpression *guard, VeriStatement *stmt,
+                                             unsigned is_default);
+    static Array *AppendCasePatternItem(Array *items, void *region, VeriTreeNode *item);
 
     // ---- Data types, typedefs, packages and modports (veri_yacc_types.cpp) ----
     // A struct or union member scope: the region to hand to MakeStructUnion.
@@ -241,7 +313,7 @@ public:
     // A net over a named type with its strength or vectored/scalared keyword after the name.
     static VeriModuleItem *MakeNamedNetDecl(unsigned net_type, VeriTreeNode *first_strength, unsigned first_vec_scal,
                                             VeriExpression *name, VeriTreeNode *strength, unsigned vec_scal,
-                                            unsigned signing, VeriRange *dimensions, VeriTreeNode *delay, Array *ids);
+                                            unsigned signing, VeriRange *dimensions, Array *delay, Array *ids);
     // A variable or net of a data or net declaration (not a port): declared at once.
     static VeriIdDef *DeclareDataId(VeriExpression *name, VeriRange *dimensions, VeriExpression *init);
     // Enumerations: an item of the list (name, name[range], either = value), a name or an

@@ -631,7 +631,7 @@ void veri_yyerror(const char *message);
 %destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } genvar_decl_assignment genvar_assignment udp_decl opt_udp_port_decls udp_port_decls udp_port_decl opt_init_value list_of_udp_port_ids opt_udp_initial_statement udp_blocking_assign table table_entries symbol_list symbol continuous_assign list_of_net_assignments net_assignment net_reg_assignment
 %destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } initial_construct always_construct generate_construct net_alias list_of_net_lvalues combinational_construct latch_construct ff_construct final_construct opt_statements_or_null statements_or_null statement statement_or_null statement_wo_end_comment plain_statement blocking_assignment new_expr
 %destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } operator_assignment non_blocking_assignment procedural_continuous_assignment procedural_timing_control_statement task_enable task_enable_prefix system_task_enable delay_or_event_control delay_control event_control event_control_without_id event_control_expr event_expr ps_event_expr edge_id_expr ps_edge_id_expr
-%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } event_expr_item parenthesized_event_expr_item conditional_statement unique_priority_conditional_statement cond_predicate pattern_concat_label pattern pattern_without_expr pattern_list pattern_element case_statement unique_priority_case_statement opt_case_items case_items case_item case_pattern_items
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } event_expr_item parenthesized_event_expr_item conditional_statement unique_priority_conditional_statement cond_predicate pattern_concat_label pattern pattern_without_expr pattern_list pattern_element case_statement unique_priority_case_statement opt_case_items case_items case_item case_pattern_items matches_token statement_label
 %destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } case_pattern_item case_inside_items case_inside_item loop_statement for_expr variable_decl_or_assignments loop_variable_assignments loop_init_assignment variable_assignments loop_var_assignment variable_decls loop_var_decl loop_var_decl_int jump_statement procedural_assertion_item immediate_assert_statement
 %destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } deferred_assertion hash_zero wait_statement hier_id_list event_trigger disable_statement opt_block_label opt_seq_block_label seq_block plain_seq_block par_block plain_par_block block_statements block_item_decls block_item_decl plain_block_item_decl clocking_decl clocking_items clocking_item direction_skew
 %destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } clocking_decl_assigns clocking_decl_assign clocking_skew clocking_drive cycle_delay specify_block specify_items specify_item plain_specify_item specparameter_decl list_of_specparam_decls path_decl path_description edge_term_list edge_pol path_desc term_list term path_delay_value system_timing_check
@@ -712,7 +712,7 @@ plain_root_item
     | anonymous_program_decl
     | concurrent_assertion_item_decl
     | assert_cover_property_statement
-    | statement_label assert_cover_property_statement { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | statement_label assert_cover_property_statement { veri_yacc::EndStatementLabel($1, nullptr); VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
     | gate_instantiation { $$ = $1; if ($1.word.node) $1.word.node->Warning("gate instantiation cannot be in the root scope"); }
     | connect_module_decl
     | paramset_decl
@@ -1153,12 +1153,12 @@ extern_tf_decl
 
 program_items
     : %empty { $$ = VeriParseValue(); }
-    | program_items program_item { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    | program_items program_item { $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendNonNull($1.word.array ? $1.word.array : new Array(4), $2.word.node); }
     ;
 
 program_item
-    : attr_inst pre_comment plain_program_item opt_comment opt_closing_label { VeriParserEngine::DeleteNodeArray($1.word.array); VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($4.word.array); Strings::free($5.word.str); $$ = VeriParseValue(); }
-    | attr_inst ";" { VeriParserEngine::DeleteNodeArray($1.word.array); $$ = VeriParseValue(); }
+    : attr_inst pre_comment plain_program_item opt_comment opt_closing_label { $$ = VeriParseValue(); $$.word.node = veri_yacc::WrapItem(ITEM($3), $1.word.array, $2.word.array, nullptr, $4.word.array, $5.word.str); }
+    | attr_inst ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeNullItem($1.word.array, 0); }
     | timeunits_decl
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed program_item */
     ;
@@ -1353,31 +1353,31 @@ force_sv_implication
     ;
 
 foreach_array_ref_loop_vars
-    : foreach_array_ref dimensions { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    : foreach_array_ref dimensions { veri_yacc::MakeForeachArrayRef($$, E($1), $2); }
     ;
 
 foreach_array_ref
     : id_ref
-    | "this" "." "<identifier>" { Strings::free($3.word.str); $$ = VeriParseValue(); }
-    | "super" "." "<identifier>" { Strings::free($3.word.str); $$ = VeriParseValue(); }
-    | "$root" "." "<identifier>" { Strings::free($3.word.str); $$ = VeriParseValue(); }
-    | "$unit" "::" "<identifier>" { Strings::free($3.word.str); $$ = VeriParseValue(); }
-    | "local" "::" "<identifier>" { Strings::free($3.word.str); $$ = VeriParseValue(); }
-    | foreach_array_ref "::" "<identifier>" { VeriParserEngine::DeleteNode($1.word.node); Strings::free($3.word.str); $$ = VeriParseValue(); }
-    | foreach_array_ref parameter_value_assignment "::" "<identifier>" { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNodeArray($2.word.array); Strings::free($4.word.str); $$ = VeriParseValue(); }
-    | foreach_array_ref "(" list_of_arguments ")" "." "<identifier>" { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); Strings::free($6.word.str); $$ = VeriParseValue(); }
-    | foreach_array_ref real_attr_inst "(" list_of_arguments ")" "." "<identifier>" { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNodeArray($2.word.array); VeriParserEngine::DeleteNodeArray($4.word.array); Strings::free($7.word.str); $$ = VeriParseValue(); }
-    | foreach_array_ref "." "<identifier>" { VeriParserEngine::DeleteNode($1.word.node); Strings::free($3.word.str); $$ = VeriParseValue(); }
-    | foreach_array_ref ".<identifier>" { VeriParserEngine::DeleteNode($1.word.node); Strings::free($2.word.str); $$ = VeriParseValue(); }
-    | foreach_array_ref dimensions ".<identifier>" { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNode($2.word.node); Strings::free($3.word.str); $$ = VeriParseValue(); }
-    | foreach_array_ref dimensions "." "<identifier>" { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNode($2.word.node); Strings::free($4.word.str); $$ = VeriParseValue(); }
+    | "this" "." "<identifier>" { $$ = VeriParseValue(); $$.word.node = new VeriSelectedName((VeriName *)veri_yacc::MakeKeywordName(VERI_THIS), $3.word.str); }
+    | "super" "." "<identifier>" { $$ = VeriParseValue(); $$.word.node = new VeriSelectedName((VeriName *)veri_yacc::MakeKeywordName(VERI_SUPER), $3.word.str); }
+    | "$root" "." "<identifier>" { $$ = VeriParseValue(); $$.word.node = new VeriSelectedName((VeriName *)veri_yacc::MakeKeywordName(VERI_DOLLAR_ROOT), $3.word.str); if (veri_yacc::_in_package) $$.word.node->Error("references to the %s are not allowed in packages", "instance hierarchy"); }
+    | "$unit" "::" "<identifier>" { $$ = VeriParseValue(); $$.word.node = new VeriScopeName((VeriName *)veri_yacc::MakeKeywordName(VERI_DOLLAR_UNIT), $3.word.str, nullptr); if (veri_yacc::_in_package) $$.word.node->Error("references to the %s are not allowed in packages", "compilation unit"); }
+    | "local" "::" "<identifier>" { $$ = VeriParseValue(); $$.word.node = new VeriScopeName((VeriName *)veri_yacc::MakeKeywordName(VERI_LOCAL), $3.word.str, nullptr); }
+    | foreach_array_ref "::" "<identifier>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeScopeName(E($1), $3.word.str, nullptr); }
+    | foreach_array_ref parameter_value_assignment "::" "<identifier>" { $$ = VeriParseValue(); $$.word.node = E($1) ? veri_yacc::MakeScopeName(((VeriName *)E($1))->CreateScopeName($2.word.array), $4.word.str, nullptr) : nullptr; if (!E($1)) { VeriParserEngine::DeleteNodeArray($2.word.array); Strings::free($4.word.str); } }
+    | foreach_array_ref "(" list_of_arguments ")" "." "<identifier>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeForeachMemberRef(E($1), $3.word.array, 1, nullptr, nullptr, $6.word.str); }
+    | foreach_array_ref real_attr_inst "(" list_of_arguments ")" "." "<identifier>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeForeachMemberRef(E($1), $4.word.array, 1, $2.word.array, nullptr, $7.word.str); }
+    | foreach_array_ref "." "<identifier>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeForeachMemberRef(E($1), nullptr, 0, nullptr, nullptr, $3.word.str); }
+    | foreach_array_ref ".<identifier>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeForeachMemberRef(E($1), nullptr, 0, nullptr, nullptr, $2.word.str); }
+    | foreach_array_ref dimensions ".<identifier>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeForeachMemberRef(E($1), nullptr, 0, nullptr, &$2, $3.word.str); }
+    | foreach_array_ref dimensions "." "<identifier>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeForeachMemberRef(E($1), nullptr, 0, nullptr, &$2, $4.word.str); }
     ;
 
 loop_variables
-    : %empty { $$ = VeriParseValue(); }
-    | id_ref
-    | loop_variables ","
-    | loop_variables "," id_ref { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    : %empty { $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendLoopVariable(nullptr, nullptr, 0); }
+    | id_ref { $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendLoopVariable(nullptr, E($1), 1); }
+    | loop_variables "," { $$ = $1; $$.word.array = veri_yacc::AppendLoopVariable($1.word.array, nullptr, 0); }
+    | loop_variables "," id_ref { $$ = $1; $$.word.array = veri_yacc::AppendLoopVariable($1.word.array, E($3), 1); }
     ;
 
 extended_constraint_set
@@ -1493,16 +1493,16 @@ genvar_decl
 
 net_decl
     : net_type opt_strength opt_vec_scal list_of_net_ids ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeNetDecl(new VeriDataType((unsigned)$1.word.num), $2.word.node, nullptr, $4.word.array, (unsigned)$3.word.num); }
-    | net_type opt_strength opt_vec_scal signing opt_dimensions opt_delay list_of_net_ids ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeNetDecl(new VeriDataType((unsigned)$1.word.num, (unsigned)$4.word.num, (VeriRange *)E($5)), $2.word.node, $6.word.node, $7.word.array, (unsigned)$3.word.num); }
-    | net_type opt_strength opt_vec_scal dimensions opt_delay list_of_net_ids ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeNetDecl(new VeriDataType((unsigned)$1.word.num, 0, RANGE($4)), $2.word.node, $5.word.node, $6.word.array, (unsigned)$3.word.num); }
-    | net_type opt_strength opt_vec_scal delay list_of_net_ids ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeNetDecl(new VeriDataType((unsigned)$1.word.num), $2.word.node, $4.word.node, $5.word.array, (unsigned)$3.word.num); }
-    | net_type opt_strength opt_vec_scal data_type opt_delay list_of_net_ids ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeNetDecl(new VeriNetDataType((unsigned)$1.word.num, DT($4)), $2.word.node, $5.word.node, $6.word.array, (unsigned)$3.word.num); }
-    | net_type opt_strength opt_vec_scal named_type dimensions opt_delay list_of_net_ids ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeNetDecl(new VeriNetDataType((unsigned)$1.word.num, new VeriTypeRef((VeriName *)E($4), 0, RANGE($5))), $2.word.node, $6.word.node, $7.word.array, (unsigned)$3.word.num); }
+    | net_type opt_strength opt_vec_scal signing opt_dimensions opt_delay list_of_net_ids ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeNetDecl(new VeriDataType((unsigned)$1.word.num, (unsigned)$4.word.num, (VeriRange *)E($5)), $2.word.node, $6.word.array, $7.word.array, (unsigned)$3.word.num); }
+    | net_type opt_strength opt_vec_scal dimensions opt_delay list_of_net_ids ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeNetDecl(new VeriDataType((unsigned)$1.word.num, 0, RANGE($4)), $2.word.node, $5.word.array, $6.word.array, (unsigned)$3.word.num); }
+    | net_type opt_strength opt_vec_scal delay list_of_net_ids ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeNetDecl(new VeriDataType((unsigned)$1.word.num), $2.word.node, $4.word.array, $5.word.array, (unsigned)$3.word.num); }
+    | net_type opt_strength opt_vec_scal data_type opt_delay list_of_net_ids ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeNetDecl(new VeriNetDataType((unsigned)$1.word.num, DT($4)), $2.word.node, $5.word.array, $6.word.array, (unsigned)$3.word.num); }
+    | net_type opt_strength opt_vec_scal named_type dimensions opt_delay list_of_net_ids ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeNetDecl(new VeriNetDataType((unsigned)$1.word.num, new VeriTypeRef((VeriName *)E($4), 0, RANGE($5))), $2.word.node, $6.word.array, $7.word.array, (unsigned)$3.word.num); }
     | net_type opt_strength opt_vec_scal named_type list_of_net_ids ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeNetDecl(new VeriNetDataType((unsigned)$1.word.num, new VeriTypeRef((VeriName *)E($4), 0, nullptr)), $2.word.node, nullptr, $5.word.array, (unsigned)$3.word.num); }
-    | net_type opt_strength opt_vec_scal named_type delay list_of_net_ids ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeNetDecl(new VeriNetDataType((unsigned)$1.word.num, new VeriTypeRef((VeriName *)E($4), 0, nullptr)), $2.word.node, $5.word.node, $6.word.array, (unsigned)$3.word.num); }
-    | net_type opt_strength opt_vec_scal named_type signing opt_dimensions opt_delay list_of_net_ids ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeNetDecl(new VeriNetDataType((unsigned)$1.word.num, new VeriTypeRef((VeriName *)E($4), (unsigned)$5.word.num, (VeriRange *)E($6))), $2.word.node, $7.word.node, $8.word.array, (unsigned)$3.word.num); }
-    | net_type opt_strength opt_vec_scal named_type strength opt_vec_scal opt_signing opt_dimensions opt_delay list_of_net_ids ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeNamedNetDecl((unsigned)$1.word.num, $2.word.node, (unsigned)$3.word.num, E($4), $5.word.node, (unsigned)$6.word.num, (unsigned)$7.word.num, (VeriRange *)E($8), $9.word.node, $10.word.array); }
-    | net_type opt_strength opt_vec_scal named_type vec_scal opt_signing opt_dimensions opt_delay list_of_net_ids ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeNamedNetDecl((unsigned)$1.word.num, $2.word.node, (unsigned)$3.word.num, E($4), nullptr, (unsigned)$5.word.num, (unsigned)$6.word.num, (VeriRange *)E($7), $8.word.node, $9.word.array); }
+    | net_type opt_strength opt_vec_scal named_type delay list_of_net_ids ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeNetDecl(new VeriNetDataType((unsigned)$1.word.num, new VeriTypeRef((VeriName *)E($4), 0, nullptr)), $2.word.node, $5.word.array, $6.word.array, (unsigned)$3.word.num); }
+    | net_type opt_strength opt_vec_scal named_type signing opt_dimensions opt_delay list_of_net_ids ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeNetDecl(new VeriNetDataType((unsigned)$1.word.num, new VeriTypeRef((VeriName *)E($4), (unsigned)$5.word.num, (VeriRange *)E($6))), $2.word.node, $7.word.array, $8.word.array, (unsigned)$3.word.num); }
+    | net_type opt_strength opt_vec_scal named_type strength opt_vec_scal opt_signing opt_dimensions opt_delay list_of_net_ids ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeNamedNetDecl((unsigned)$1.word.num, $2.word.node, (unsigned)$3.word.num, E($4), $5.word.node, (unsigned)$6.word.num, (unsigned)$7.word.num, (VeriRange *)E($8), $9.word.array, $10.word.array); }
+    | net_type opt_strength opt_vec_scal named_type vec_scal opt_signing opt_dimensions opt_delay list_of_net_ids ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeNamedNetDecl((unsigned)$1.word.num, $2.word.node, (unsigned)$3.word.num, E($4), nullptr, (unsigned)$5.word.num, (unsigned)$6.word.num, (VeriRange *)E($7), $8.word.array, $9.word.array); }
     ;
 
 parameter_decl
@@ -1867,7 +1867,7 @@ list_of_genvar_ids
 
 dimensions
     : dimension
-    | dimension dimensions { $$ = $1; if ($1.word.node) ((VeriRange *)$1.word.node)->Append((VeriRange *)$2.word.node); else $$.word.node = $2.word.node; if (!$$.second) $$.second = $2.second; else if ($2.second) VeriTreeNode::DeleteNodeArray((Array *)$2.second); }
+    | dimension dimensions { $$ = $1; if ($1.word.node) ((VeriRange *)$1.word.node)->Append((VeriRange *)$2.word.node); else $$.word.node = $2.word.node; if (!$$.second) $$.second = $2.second; else if ($2.second) veri_yacc::DropLoopVariables($2.second); }
     ;
 
 opt_dimensions
@@ -1900,8 +1900,8 @@ dimension
     | "[" "]" { $$ = VeriParseValue(); $$.word.node = new VeriRange(nullptr, nullptr, VERI_NONE); }
     | "[" hier_ref parameter_value_assignment "]" { $$ = VeriParseValue(); $$.word.node = new VeriRange(veri_yacc::MakeParameterizedName(E($2), $3.word.array, nullptr), nullptr, VERI_NONE); }
     | "[" data_type_without_type_ref "]" { $$ = VeriParseValue(); $$.word.node = new VeriRange(nullptr, E($2), VERI_NONE); }
-    | "[" expr "," loop_variables "]" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
-    | "[" "," loop_variables "]" { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | "[" expr "," loop_variables "]" { $$ = VeriParseValue(); $$.second = veri_yacc::MakeLoopVariableList(E($2), $4.word.array); }
+    | "[" "," loop_variables "]" { $$ = VeriParseValue(); $$.second = veri_yacc::MakeLoopVariableList(nullptr, $3.word.array); }
     | indexed_range_with_spaces
     ;
 
@@ -2009,8 +2009,8 @@ opt_delay
     ;
 
 delay
-    : "#" delay_value { $$ = $2; }
-    | "#" "(" list_of_param_assignments ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::DelayFromList($3.word.array); }
+    : "#" delay_value { $$ = VeriParseValue(); $$.word.array = veri_yacc::DelayList($2.word.node); }
+    | "#" "(" list_of_param_assignments ")" { $$ = VeriParseValue(); $$.word.array = $3.word.array; }
     ;
 
 opt_strength
@@ -2151,7 +2151,7 @@ opt_closing_label
     ;
 
 statement_label
-    : "<identifier>" ":" { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareStatementLabel($1.word.str); }
+    : "<identifier>" ":" { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareStatementLabel($1.word.str, &$$.second); }
     ;
 
 named_function_proto
@@ -2412,8 +2412,8 @@ inst_type
 
 gate_instantiation
     : inst_type inst additional_insts ";" { $$ = VeriParseValue(); $$.word.node = new VeriGateInstantiation((unsigned)$1.word.num, nullptr, nullptr, veri_yacc::DeclareInstance(ID($2)), veri_yacc::DeclareInstances($3.word.array)); }
-    | inst_type delay inst additional_insts ";" { $$ = VeriParseValue(); $$.word.node = new VeriGateInstantiation((unsigned)$1.word.num, nullptr, veri_yacc::DelayList($2.word.node), veri_yacc::DeclareInstance(ID($3)), veri_yacc::DeclareInstances($4.word.array)); }
-    | inst_type strength opt_delay inst additional_insts ";" { $$ = VeriParseValue(); $$.word.node = new VeriGateInstantiation((unsigned)$1.word.num, (VeriStrength *)$2.word.node, veri_yacc::DelayList($3.word.node), veri_yacc::DeclareInstance(ID($4)), veri_yacc::DeclareInstances($5.word.array)); }
+    | inst_type delay inst additional_insts ";" { $$ = VeriParseValue(); $$.word.node = new VeriGateInstantiation((unsigned)$1.word.num, nullptr, $2.word.array, veri_yacc::DeclareInstance(ID($3)), veri_yacc::DeclareInstances($4.word.array)); }
+    | inst_type strength opt_delay inst additional_insts ";" { $$ = VeriParseValue(); $$.word.node = new VeriGateInstantiation((unsigned)$1.word.num, (VeriStrength *)$2.word.node, $3.word.array, veri_yacc::DeclareInstance(ID($4)), veri_yacc::DeclareInstances($5.word.array)); }
     ;
 
 module_instantiation
@@ -2424,7 +2424,7 @@ module_instantiation
 udp_instantiation
     : hier_ref unnamed_inst additional_insts ";" { $$ = VeriParseValue(); $$.word.node = new VeriModuleInstantiation((VeriName *)E($1), nullptr, nullptr, veri_yacc::DeclareInstance(ID($2)), veri_yacc::DeclareInstances($3.word.array)); }
     | hier_ref parameter_value_assignment unnamed_inst additional_insts ";" { $$ = VeriParseValue(); $$.word.node = new VeriModuleInstantiation((VeriName *)E($1), nullptr, $2.word.array, veri_yacc::DeclareInstance(ID($3)), veri_yacc::DeclareInstances($4.word.array)); }
-    | hier_ref strength opt_delay inst additional_insts ";" { $$ = VeriParseValue(); $$.word.node = new VeriModuleInstantiation((VeriName *)E($1), (VeriStrength *)$2.word.node, veri_yacc::DelayAsParams($3.word.node), veri_yacc::DeclareInstance(ID($4)), veri_yacc::DeclareInstances($5.word.array)); }
+    | hier_ref strength opt_delay inst additional_insts ";" { $$ = VeriParseValue(); $$.word.node = new VeriModuleInstantiation((VeriName *)E($1), (VeriStrength *)$2.word.node, $3.word.array, veri_yacc::DeclareInstance(ID($4)), veri_yacc::DeclareInstances($5.word.array)); }
     ;
 
 sequential_instantiation
@@ -2502,7 +2502,7 @@ port_connection
 plain_connection
     : ordered_connection
     | "." "<identifier>" "(" ordered_connection ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakePortConnect($2.word.str, E($4) ? E($4) : new VeriPortOpen()); }
-    | "." "<identifier>" { $$ = VeriParseValue(); $$.word.node = new VeriDotName((VeriIdRef *)veri_yacc::NameAsValue(veri_yacc::MakeIdRef($2.word.str), 0)); }
+    | "." "<identifier>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeImplicitPortConnect($2.word.str); }
     | ".*" { $$ = VeriParseValue(); $$.word.node = new VeriDotStar(); }
     ;
 
@@ -2567,7 +2567,7 @@ plain_generate_item
 
 generate_block
     : "begin" opt_block_label generate_items "end" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeGenerateBlock($2, $3.word.array); }
-    | statement_label "begin" opt_block_label generate_items "end" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeLabelledGenerateBlock(ID($1), $3, $4.word.array); if ($1.word.node) veri_yacc::PopLabel(); }
+    | statement_label "begin" opt_block_label generate_items "end" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeLabelledGenerateBlock(ID($1), $3, $4.word.array); veri_yacc::EndStatementLabel($1, $$.word.node); }
     ;
 
 generate_items
@@ -2581,11 +2581,11 @@ generate_conditional
     ;
 
 if_scope
-    : %empty { $$ = VeriParseValue(); $$.second = veri_yacc::OpenRegion(veri_yacc::OpenScope(nullptr, 1, 0, 1), 0); }
+    : %empty { $$ = VeriParseValue(); $$.second = veri_yacc::OpenRegion(veri_yacc::OpenScope(nullptr, 0, 0, 1), 0); }
     ;
 
 then_scope
-    : %empty { $$ = VeriParseValue(); veri_yacc::CloseScope(0); $$.second = veri_yacc::OpenRegion(veri_yacc::OpenScope(nullptr, 1, 0, 1), 0); }
+    : %empty { $$ = VeriParseValue(); veri_yacc::CloseScope(0); $$.second = veri_yacc::OpenRegion(veri_yacc::OpenScope(nullptr, 0, 0, 1), 0); }
     ;
 
 generate_case
@@ -2604,12 +2604,12 @@ generate_case_item
     ;
 
 generate_for_loop
-    : "for" { $1.second = veri_yacc::BeginGenerateFor(); } "(" genvar_decl_assignment ";" expr ";" genvar_assignment ")" { } generate_item { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeGenerateFor($1.second, ITEM($4), E($6), ITEM($8), ITEM($11)); }
+    : "for" { $1.second = veri_yacc::BeginGenerateFor(); } "(" genvar_decl_assignment ";" expr ";" genvar_assignment ")" { $$ = VeriParseValue(); $$.second = veri_yacc::BeginGenerateForBody(ITEM($4)); } generate_item { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeGenerateFor($1.second, $10.second, ITEM($4), E($6), ITEM($8), ITEM($11)); }
     ;
 
 genvar_decl_assignment
-    : "<identifier>" "=" expr { $$ = VeriParseValue(); $$.word.node = new VeriGenVarAssign($1.word.str, E($3), VERI_EQUAL_ASSIGN); }
-    | "genvar" genvar_decl_id "=" expr { $$ = VeriParseValue(); $$.word.node = new VeriGenVarAssign(ID($2), E($4), VERI_EQUAL_ASSIGN); }
+    : "<identifier>" "=" expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeGenvarInit($1.word.str, E($3)); }
+    | "genvar" genvar_decl_id "=" expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeGenvarDeclInit(ID($2), E($4)); }
     ;
 
 genvar_assignment
@@ -2685,7 +2685,7 @@ symbol
     ;
 
 continuous_assign
-    : "assign" opt_strength opt_delay list_of_net_assignments ";" { $$ = VeriParseValue(); $$.word.node = new VeriContinuousAssign((VeriStrength *)$2.word.node, veri_yacc::DelayList($3.word.node), $4.word.array); }
+    : "assign" opt_strength opt_delay list_of_net_assignments ";" { $$ = VeriParseValue(); $$.word.node = new VeriContinuousAssign((VeriStrength *)$2.word.node, $3.word.array, $4.word.array); }
     ;
 
 list_of_net_assignments
@@ -2788,7 +2788,7 @@ plain_statement
     | clocking_drive
     | inc_or_dec_stmt ";" { $$ = $1; }
     | expect_property_statement
-    | statement_label plain_statement { $$ = VeriParseValue(); $$.word.node = veri_yacc::LabelStatement(ID($1), STMT($2)); }
+    | statement_label plain_statement { $$ = VeriParseValue(); $$.word.node = veri_yacc::LabelStatement(ID($1), STMT($2)); veri_yacc::EndStatementLabel($1, $$.word.node); }
     | randsequence_statement
     | randcase_statement
     | hier_ref open_paren list_of_arguments ")" "<+" expr ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBranchContribution(E($1), $3.word.array, &@4, E($6), nullptr, nullptr); }
@@ -2954,12 +2954,12 @@ parenthesized_event_expr_item
 /* ==== Conditional, case, loop, jump and block statements ==== */
 
 if_token
-    : "if"
+    : "if" { $$ = VeriParseValue(); $$.word.ptr = veri_yacc::GetPresentScope(); }
     ;
 
 conditional_statement
-    : if_token "(" cond_predicate ")" opt_pragma statement_or_null { $$ = VeriParseValue(); $$.word.node = new VeriConditionalStatement(E($3), STMT($6), nullptr); veri_yacc::AddPragmas($$.word.node, $5.word.map); }
-    | if_token "(" cond_predicate ")" opt_pragma statement_or_null "else" { } statement_or_null { $$ = VeriParseValue(); $$.word.node = new VeriConditionalStatement(E($3), STMT($6), STMT($9)); veri_yacc::AddPragmas($$.word.node, $5.word.map); }
+    : if_token "(" cond_predicate ")" opt_pragma statement_or_null { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeConditional((VeriScope *)$1.word.ptr, E($3), STMT($6), nullptr, $5.word.map); }
+    | if_token "(" cond_predicate ")" opt_pragma statement_or_null "else" { veri_yacc::SetPresentScope((VeriScope *)$1.word.ptr); } statement_or_null { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeConditional((VeriScope *)$1.word.ptr, E($3), STMT($6), STMT($9), $5.word.map); }
     ;
 
 unique_priority_conditional_statement
@@ -2967,14 +2967,14 @@ unique_priority_conditional_statement
     ;
 
 matches_token
-    : "matches"
+    : "matches" { $$ = VeriParseValue(); $$.second = veri_yacc::OpenPatternScope(); }
     ;
 
 cond_predicate
     : expr
-    | expr matches_token pattern { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
-    | cond_predicate "&&&" expr { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
-    | cond_predicate "&&&" expr matches_token pattern { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = $1; }
+    | expr matches_token pattern { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakePatternMatch(E($1), E($3), $2.second); }
+    | cond_predicate "&&&" expr { $$ = VeriParseValue(); $$.word.node = new VeriCondPredicate(E($1), E($3)); }
+    | cond_predicate "&&&" expr matches_token pattern { $$ = VeriParseValue(); $$.word.node = new VeriCondPredicate(E($1), veri_yacc::MakePatternMatch(E($3), E($5), $4.second)); }
     ;
 
 pattern_concat_label
@@ -2989,21 +2989,21 @@ pattern
     ;
 
 pattern_without_expr
-    : "." "<identifier>" { Strings::free($2.word.str); $$ = VeriParseValue(); }
-    | ".*" { $$ = VeriParseValue(); }
+    : "." "<identifier>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeDotPattern($2.word.str); }
+    | ".*" { $$ = VeriParseValue(); $$.word.node = new VeriDotStar(); }
     ;
 
 pattern_list
-    : pattern_element { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
-    | pattern_list "," pattern_element { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    : pattern_element { $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendPatternElement(nullptr, E($1)); }
+    | pattern_list "," pattern_element { $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendPatternElement($1.word.array, E($3)); }
     ;
 
 pattern_element
     : pattern
-    | pattern_concat_label ":" pattern { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
-    | simple_type ":" pattern { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
-    | "string" ":" pattern { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
-    | "default" ":" pattern { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | pattern_concat_label ":" pattern { $$ = VeriParseValue(); $$.word.node = new VeriConcatItem(E($1), E($3)); }
+    | simple_type ":" pattern { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeTypeKeyedPattern((unsigned)$1.word.num, E($3)); }
+    | "string" ":" pattern { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeTypeKeyedPattern(VERI_STRING, E($3)); }
+    | "default" ":" pattern { $$ = VeriParseValue(); $$.word.node = new VeriConcatItem(nullptr, E($3)); }
     | %empty { $$ = VeriParseValue(); }
     ;
 
@@ -3014,9 +3014,9 @@ unique_priority
     ;
 
 case_statement
-    : case_token "(" expr ")" opt_pragma opt_case_items "endcase" { $$ = VeriParseValue(); $$.word.node = new VeriCaseStatement((unsigned)$1.word.num, E($3), $6.word.array); veri_yacc::AddPragmas($$.word.node, $5.word.map); }
-    | case_token "(" expr ")" "matches" opt_pragma case_pattern_items "endcase" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeletePragmaMap($6.word.map); VeriParserEngine::DeleteNodeArray($7.word.array); $$ = VeriParseValue(); }
-    | case_token "(" expr ")" "inside" opt_pragma case_inside_items "endcase" { $$ = VeriParseValue(); $$.word.node = new VeriCaseStatement((unsigned)$1.word.num, E($3), $7.word.array); veri_yacc::AddPragmas($$.word.node, $6.word.map); }
+    : case_token "(" expr ")" opt_pragma opt_case_items "endcase" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeCaseStatement((unsigned)$1.word.num, E($3), 0, $5.word.map, $6.word.array); }
+    | case_token "(" expr ")" "matches" opt_pragma case_pattern_items "endcase" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeCaseStatement((unsigned)$1.word.num, E($3), VERI_MATCHES, $6.word.map, $7.word.array); }
+    | case_token "(" expr ")" "inside" opt_pragma case_inside_items "endcase" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeCaseStatement((unsigned)$1.word.num, E($3), VERI_INSIDE, $6.word.map, $7.word.array); }
     ;
 
 unique_priority_case_statement
@@ -3045,14 +3045,14 @@ case_item
     ;
 
 case_pattern_items
-    : { } case_pattern_item { VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
-    | case_pattern_items { } case_pattern_item { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    : { $0.second = veri_yacc::OpenPatternScope(); } case_pattern_item { $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendCasePatternItem(nullptr, $0.second, (VeriTreeNode *)$2.word.node); $0.second = nullptr; } /* the region rides on the opt_pragma before the items, which recovery discards */
+    | case_pattern_items { $1.second = veri_yacc::OpenPatternScope(); } case_pattern_item { $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendCasePatternItem($1.word.array, $1.second, (VeriTreeNode *)$3.word.node); $1.second = nullptr; }
     ;
 
 case_pattern_item
-    : pattern ":" statement_or_null { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
-    | pattern "&&&" expr ":" statement_or_null { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = $1; }
-    | "default" opt_colon statement_or_null { (void)$2; VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    : pattern ":" statement_or_null { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeCasePatternItem(E($1), nullptr, STMT($3), 0); }
+    | pattern "&&&" expr ":" statement_or_null { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeCasePatternItem(E($1), E($3), STMT($5), 0); }
+    | "default" opt_colon statement_or_null { (void)$2; $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeCasePatternItem(nullptr, nullptr, STMT($3), 1); }
     ;
 
 case_inside_items
@@ -3076,7 +3076,7 @@ loop_statement
     | "while" opt_pragma { $2.second = veri_yacc::OpenRegion(veri_yacc::OpenScope(nullptr, 1, 0, 0), 0); } "(" expr ")" statement_or_null { $$ = VeriParseValue(); $$.word.node = new VeriWhile(E($5), STMT($7), veri_yacc::CloseBlock($2.second)); veri_yacc::AddPragmas($$.word.node, $2.word.map); }
     | "for" opt_pragma { $1.second = nullptr; $2.second = veri_yacc::OpenRegion(veri_yacc::OpenScope(nullptr, 1, 0, 0), 0); } "(" variable_decl_or_assignments ";" for_expr ";" variable_assignments ")" statement_or_null { $$ = VeriParseValue(); $$.word.node = new VeriFor($5.word.array, E($7), $9.word.array, STMT($11), veri_yacc::CloseBlock($2.second)); veri_yacc::AddPragmas($$.word.node, $2.word.map); }
     | "do" opt_pragma { $2.second = veri_yacc::OpenRegion(veri_yacc::OpenScope(nullptr, 1, 0, 0), 0); } statement_or_null "while" "(" expr ")" ";" { $$ = VeriParseValue(); $$.word.node = new VeriDoWhile(E($7), STMT($4), veri_yacc::CloseBlock($2.second)); veri_yacc::AddPragmas($$.word.node, $2.word.map); }
-    | "foreach" opt_pragma { } "(" foreach_array_ref_loop_vars ")" statement { veri_yacc::DiscardRegion($1.second); VeriParserEngine::DeletePragmaMap($2.word.map); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($7.word.node); $$ = VeriParseValue(); }
+    | "foreach" opt_pragma { $2.second = veri_yacc::OpenRegion(veri_yacc::OpenScope(nullptr, 0, 0, 0), 0); } "(" foreach_array_ref_loop_vars ")" statement { veri_yacc::DiscardRegion($1.second); $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeForeach($2.second, $5, STMT($7)); veri_yacc::AddPragmas($$.word.node, $2.word.map); }
     ;
 
 for_expr
@@ -3203,8 +3203,8 @@ disable_statement
     ;
 
 opt_block_label
-    : %empty { $$ = VeriParseValue(); $$.second = veri_yacc::OpenBlock(nullptr); }
-    | ":" block_decl_id { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareLabelId(ID($2)); $$.second = veri_yacc::OpenBlock(ID($$)); }
+    : %empty { veri_yacc::GenerateBlockLabel($$, nullptr); }
+    | ":" block_decl_id { veri_yacc::GenerateBlockLabel($$, ID($2)); }
     ;
 
 opt_seq_block_label
@@ -3500,11 +3500,11 @@ extended_lvalue
     ;
 
 qc_cond_predicate
-    : expr matches_token pattern { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
-    | expr "&&&" expr { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
-    | expr "&&&" expr matches_token pattern { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = $1; }
-    | qc_cond_predicate "&&&" expr { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
-    | qc_cond_predicate "&&&" expr matches_token pattern { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNode($5.word.node); $$ = $1; }
+    : expr matches_token pattern { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakePatternMatch(E($1), E($3), $2.second); }
+    | expr "&&&" expr { $$ = VeriParseValue(); $$.word.node = new VeriCondPredicate(E($1), E($3)); }
+    | expr "&&&" expr matches_token pattern { $$ = VeriParseValue(); $$.word.node = new VeriCondPredicate(E($1), veri_yacc::MakePatternMatch(E($3), E($5), $4.second)); }
+    | qc_cond_predicate "&&&" expr { $$ = VeriParseValue(); $$.word.node = new VeriCondPredicate(E($1), E($3)); }
+    | qc_cond_predicate "&&&" expr matches_token pattern { $$ = VeriParseValue(); $$.word.node = new VeriCondPredicate(E($1), veri_yacc::MakePatternMatch(E($3), E($5), $4.second)); }
     ;
 
 expr
@@ -3515,7 +3515,7 @@ expr
 expr_wo_primary
     : operator_expr
     | expr "?" attr_inst expr ":" expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeQuestionColon(E($1), $3.word.array, E($4), E($6)); }
-    | "(" qc_cond_predicate ")" "?" attr_inst expr { } ":" expr { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($5.word.array); VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeleteNode($9.word.node); $$ = VeriParseValue(); }
+    | "(" qc_cond_predicate ")" "?" attr_inst expr { veri_yacc::EndPredicateBranch(E($2)); } ":" expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeQuestionColon(E($2), $5.word.array, E($6), E($9)); }
     | inc_or_dec_expr
     | "(" lvalue assignment_operator expr_or_tagged_id_expr ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($2), (unsigned)$3.word.num, nullptr, E($4)); E($$)->SetParenthesized(); }
     | expr "inside" instance_id_ref { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_INSIDE, nullptr, E($3)); $$.word.node->Warning("missing '{'"); }
@@ -3535,7 +3535,7 @@ tagged_id_expr
     | "(" tagged_id_expr ")" { $$ = $2; }
     | expr "?" attr_inst tagged_id_expr ":" expr_or_tagged_id_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeQuestionColon(E($1), $3.word.array, E($4), E($6)); }
     | expr "?" attr_inst expr ":" tagged_id_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeQuestionColon(E($1), $3.word.array, E($4), E($6)); }
-    | "(" qc_cond_predicate ")" "?" attr_inst tagged_id_expr { } ":" expr_or_tagged_id_expr { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNodeArray($5.word.array); VeriParserEngine::DeleteNode($6.word.node); VeriParserEngine::DeleteNode($9.word.node); $$ = VeriParseValue(); }
+    | "(" qc_cond_predicate ")" "?" attr_inst tagged_id_expr { veri_yacc::EndPredicateBranch(E($2)); } ":" expr_or_tagged_id_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeQuestionColon(E($2), $5.word.array, E($6), E($9)); }
     | "{" "}" { $$ = VeriParseValue(); $$.word.node = new VeriConcat(nullptr); }
     ;
 
@@ -5094,7 +5094,7 @@ modport_port_decl_list
     | real_attr_inst modport_port_decl { $$ = VeriParseValue(); $$.word.array = veri_yacc::AddModportItem(nullptr, ITEM($2), $1.word.array, nullptr); }
     | modport_port_decl_id { $$ = VeriParseValue(); $$.word.array = veri_yacc::AddBareModportPort(nullptr, ID($1), 1); }
     | modport_port_decl_list "," modport_port_decl_id { $$ = VeriParseValue(); $$.word.array = veri_yacc::AddBareModportPort($1.word.array, ID($3), 0); }
-    | modport_port_decl_list "," id_ref { } plain_tf_port_decl_list { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($5.word.array); $$ = $1; }
+    | modport_port_decl_list "," id_ref { $3.second = veri_yacc::BeginContinuedModportSubprogram($1.word.array, E($3)); } plain_tf_port_decl_list { void *region = $3.second; $3.second = nullptr; $$ = VeriParseValue(); $$.word.array = veri_yacc::AddContinuedModportSubprogram($1.word.array, region, E($3), $5.word.array); }
     | modport_port_decl_list "," modport_tf_port { $$ = VeriParseValue(); $$.word.array = veri_yacc::AddModportItem($1.word.array, veri_yacc::InheritModportQualifier($1.word.array, ITEM($3)), nullptr, nullptr); }
     | modport_port_decl_list "," modport_port_decl { $$ = VeriParseValue(); $$.word.array = veri_yacc::AddModportItem($1.word.array, ITEM($3), nullptr, nullptr); }
     | modport_port_decl_list "," real_attr_inst modport_port_decl { $$ = VeriParseValue(); $$.word.array = veri_yacc::AddModportItem($1.word.array, ITEM($4), $3.word.array, &@3); }

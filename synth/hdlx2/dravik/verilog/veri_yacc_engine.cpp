@@ -197,12 +197,24 @@ void VeriParserEngine::DestroySymbolValue(const char *, const char *symbol, Veri
          !strcmp(symbol, "let_decl_id") ||
          !strcmp(symbol, "expr_list") || !strcmp(symbol, "opt_colon") ||
          !strcmp(symbol, "production_id") || !strcmp(symbol, "weight_spec") ||
-         !strcmp(symbol, "covergroup_decl_id") || !strcmp(symbol, "constraint_block_start"))) {
+         !strcmp(symbol, "covergroup_decl_id") || !strcmp(symbol, "constraint_block_start") ||
+         !strcmp(symbol, "matches_token") || !strcmp(symbol, "statement_label") || !strcmp(symbol, "id_ref") ||
+         !strcmp(symbol, "case_pattern_items"))) {
         if (veri_yacc::DiscardRegion(value->second)) value->second = nullptr;
+    }
+    // A foreach array reference holds its loop-variable list (not the variables, which the
+    // foreach scope owns).
+    if (value->second && symbol && !strcmp(symbol, "foreach_array_ref_loop_vars")) {
+        delete static_cast<Array *>(value->second);
+        value->second = nullptr;
     }
     switch (ValueKindOf(symbol)) {
     case VERI_VALUE_STRING: Strings::free(value->word.str); break;
-    case VERI_VALUE_NODE: DeleteNode(value->word.node); break;
+    case VERI_VALUE_NODE:
+        // A pattern match keeps its scope present after it: leave it before it goes.
+        veri_yacc::LeavePatternScopes(value->word.node);
+        DeleteNode(value->word.node);
+        break;
     case VERI_VALUE_NODE_ARRAY: DeleteNodeArray(value->word.array); break;
     case VERI_VALUE_ID_ARRAY: delete value->word.array; break;
     case VERI_VALUE_STRING_ARRAY: DeleteStringArray(value->word.array); break;

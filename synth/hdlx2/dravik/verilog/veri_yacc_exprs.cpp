@@ -241,7 +241,7 @@ VeriExpression *veri_yacc::DimensionsToRange(VeriParseValue &dims)
 {
     if (dims.second) {
         SyntaxErrorHere("[");
-        VeriTreeNode::DeleteNodeArray((Array *)dims.second);
+        DropLoopVariables(dims.second);
         dims.second = nullptr;
     }
     return (VeriExpression *)dims.word.node;

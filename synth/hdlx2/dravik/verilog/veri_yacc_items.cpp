@@ -26,6 +26,7 @@ VeriScope *VeriYaccRegionScope(void *region);
 VeriModuleItem *veri_yacc::WrapItem(VeriModuleItem *item, Array *attributes, Array *pre_comments, Map *pragmas,
                                     Array *comments, char *closing_label)
 {
+    ReportUnclaimedLoopVariables(1);
     if (!item) {
         DeleteAttributeInstances(attributes);
         AddComments(nullptr, pre_comments);
@@ -103,10 +104,10 @@ VeriDataType *veri_yacc::CombineNetAndDataType(VeriDataType *port_type, VeriData
     return new VeriNetDataType(net, type);
 }
 
-VeriModuleItem *veri_yacc::MakeNetDecl(VeriDataType *type, VeriTreeNode *strength, VeriTreeNode *delay, Array *ids,
+VeriModuleItem *veri_yacc::MakeNetDecl(VeriDataType *type, VeriTreeNode *strength, Array *delay, Array *ids,
                                        unsigned vec_scal)
 {
-    VeriNetDecl *decl = new VeriNetDecl(type, (VeriStrength *)strength, DelayList(delay), ids);
+    VeriNetDecl *decl = new VeriNetDecl(type, (VeriStrength *)strength, delay, ids);
     if (vec_scal) decl->SetQualifier(vec_scal);
     return decl;
 }
@@ -199,24 +200,6 @@ Array *veri_yacc::DelayList(VeriTreeNode *delay)
     return ListOf(delay);
 }
 
-Array *veri_yacc::DelayAsParams(VeriTreeNode *delay) { return DelayList(delay); }
-
-VeriTreeNode *veri_yacc::DelayFromList(Array *values)
-{
-    if (!values) return nullptr;
-    if (values->Size() == 1) {
-        VeriTreeNode *only = (VeriTreeNode *)values->At(0);
-        delete values;
-        return only;
-    }
-    // #(rise, fall[, off]): a min:typ:max of the three.
-    VeriExpression *a = values->Size() > 0 ? (VeriExpression *)values->At(0) : nullptr;
-    VeriExpression *b = values->Size() > 1 ? (VeriExpression *)values->At(1) : nullptr;
-    VeriExpression *c = values->Size() > 2 ? (VeriExpression *)values->At(2) : nullptr;
-    for (unsigned i = 3; i < values->Size(); i++) delete (VeriTreeNode *)values->At(i);
-    delete values;
-    return new VeriMinTypMaxExpr(a, b, c);
-}
 
 // ---- Blocks and labels ----
 
@@ -243,7 +226,9 @@ VeriScope *veri_yacc::CloseLoopScope() { return CloseScope(0); }
 VeriModuleItem *veri_yacc::MakeGenerateBlock(VeriParseValue &label, Array *items)
 {
     VeriIdDef *id = (VeriIdDef *)label.word.node;
-    VeriScope *scope = CloseBlock(label.second);
+    // No region: the block lives in a loop body's scope (which the loop closes) or in the
+    // enclosing scope.
+    VeriScope *scope = label.second ? CloseBlock(label.second) : nullptr;
     label.second = nullptr;
     return new VeriGenerateBlock(id, items, scope);
 }
@@ -251,18 +236,21 @@ VeriModuleItem *veri_yacc::MakeGenerateBlock(VeriParseValue &label, Array *items
 void *veri_yacc::BeginGenerateFor()
 {
     VeriScope *scope = OpenScope(nullptr, 1, 0, 1);
-    _in_generate_for = 1;
     return OpenRegion(scope, 0);
 }
 
-VeriModuleItem *veri_yacc::MakeGenerateFor(void *region, VeriModuleItem *init, VeriExpression *cond, VeriModuleItem *rep,
-                                           VeriModuleItem *body)
+VeriModuleItem *veri_yacc::MakeGenerateFor(void *region, void *body_region, VeriModuleItem *init, VeriExpression *cond,
+                                           VeriModuleItem *rep, VeriModuleItem *body)
 {
+    _in_generate_for = 0;
+    if ((VeriNode::IsVerilog95() || VeriNode::IsVerilog2000()) && body && !body->IsGenerateBlock())
+        body->Warning("begin/end is required for %s in this mode of Verilog", "generate-for");
+    VeriScope *body_scope = CloseBlock(body_region);
     VeriScope *loop_scope = CloseBlock(region);
-    return new VeriGenerateFor(init, cond, rep, nullptr, ListOfNonNull(body), nullptr, loop_scope);
+    return new VeriGenerateFor(init, cond, rep, nullptr, ListOfNonNull(body), body_scope, loop_scope);
 }
 
-VeriIdDef *veri_yacc::DeclareStatementLabel(char *name)
+VeriIdDef *veri_yacc::DeclareStatementLabel(char *name, void **region)
 {
     VeriIdDef *label = VeriNode::IsSystemVerilog2009OrLater() ? static_cast<VeriIdDef *>(new VeriLabelId(name))
                                                               : new VeriBlockId(name);
@@ -281,6 +269,8 @@ VeriIdDef *veri_yacc::DeclareStatementLabel(char *name)
     } else {
         label = DeclareLabelId(label);
     }
+    // The region goes below the label, so that abandoning it pops the label.
+    if (region) *region = OpenLabelScope(label);
     if (label) PushLabel(label);
     if (label && !VeriNode::IsSystemVerilog()) VeriTreeNode::ReportSyntaxError(label, ":");
     return label;
@@ -288,7 +278,6 @@ VeriIdDef *veri_yacc::DeclareStatementLabel(char *name)
 
 VeriStatement *veri_yacc::LabelStatement(VeriIdDef *label, VeriStatement *stmt)
 {
-    if (label) PopLabel();
     if (!label || !stmt) return stmt;
     if (stmt->GetLabel()) {
         VeriTreeNode::ReportSyntaxError(stmt, label->Name());
@@ -304,6 +293,7 @@ VeriStatement *veri_yacc::LabelStatement(VeriIdDef *label, VeriStatement *stmt)
 
 VeriStatement *veri_yacc::WrapStatement(VeriTreeNode *node, Array *attributes, Array *pre_comments, Array *comments)
 {
+    ReportUnclaimedLoopVariables(1);
     // A construct whose statement form is not built yet yields no statement.
     VeriStatement *stmt = dynamic_cast<VeriStatement *>(node);
     if (node && !stmt) delete node;

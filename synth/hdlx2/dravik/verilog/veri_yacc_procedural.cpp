@@ -193,7 +193,7 @@ VeriStatement *veri_yacc::MakeSequentialInstantiation(VeriExpression *unit_name,
 
 void *veri_yacc::OpenGenerateBranch()
 {
-    void *region = OpenRegion(OpenScope(nullptr, 1, 0, 1), 0);
+    void *region = OpenRegion(OpenScope(nullptr, 0, 0, 1), 0);
     _in_generate_if = 1;
     return region;
 }
@@ -208,7 +208,15 @@ VeriModuleItem *veri_yacc::MakeLabelledGenerateBlock(VeriIdDef *label, VeriParse
 {
     VeriIdDef *inner = (VeriIdDef *)block_label.word.node;
     if (label && inner) label->Error("%s block cannot have a label both before and after the %s keyword", "generate", "begin");
-    VeriScope *scope = CloseBlock(block_label.second);
+    VeriScope *scope = block_label.second ? CloseBlock(block_label.second) : nullptr;
+    if (!block_label.second && label && !inner) {
+        // The block adopted a loop body's scope: the statement label names it.
+        VeriScope *present = GetPresentScope();
+        if (present && !present->Owner()) {
+            present->SetOwner(label);
+            label->SetScopeOfDeclaredItem(present);
+        }
+    }
     block_label.second = nullptr;
     return new VeriGenerateBlock(label ? label : inner, items, scope);
 }

@@ -144,7 +144,7 @@ VeriModuleItem *veri_yacc::MakeVarDecl(VeriDataType *type, Array *ids, unsigned 
 
 VeriModuleItem *veri_yacc::MakeNamedNetDecl(unsigned net_type, VeriTreeNode *first_strength, unsigned first_vec_scal,
                                             VeriExpression *name, VeriTreeNode *strength, unsigned vec_scal,
-                                            unsigned signing, VeriRange *dimensions, VeriTreeNode *delay, Array *ids)
+                                            unsigned signing, VeriRange *dimensions, Array *delay, Array *ids)
 {
     // A strength or vectored/scalared keyword goes after the type name here, not before it.
     if (first_strength || first_vec_scal) {

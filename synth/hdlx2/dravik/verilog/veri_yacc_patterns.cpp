@@ -1,0 +1,127 @@
+// Pattern matching for the parser's actions: "matches" and "&&&" in conditions and
+// expressions, case statements with "matches" and "inside", and the patterns with their
+// identifiers.
+//
+// "matches" opens a plain scope for the identifiers its pattern declares. In an if
+// statement that scope stays present through the then branch; the if restores the scope it
+// saved before its condition. In a conditional expression the scope ends with the first
+// branch; in a case item with its statement.
+#include "veri_yacc.h"
+
+#include "Array.h"
+#include "Map.h"
+#include "Strings.h"
+#include "VeriExpression.h"
+#include "VeriId.h"
+#include "VeriMisc.h"
+#include "VeriScope.h"
+#include "VeriStatement.h"
+#include "VeriTokens.h"
+#include "veri_yacc_values.h"
+
+void *veri_yacc::OpenPatternScope() { return OpenRegion(OpenScope(nullptr, 0, 0, 0), 0); }
+
+VeriExpression *veri_yacc::MakePatternMatch(VeriExpression *expr, VeriExpression *pattern, void *region)
+{
+    // The scope stays present: the identifiers of the pattern are seen after it.
+    return new VeriPatternMatch(expr, pattern, TakeRegionScope(region));
+}
+
+VeriExpression *veri_yacc::MakeDotPattern(char *name)
+{
+    VeriIdDef *id = DeclareId(new VeriPatternId(Strings::dup(name), nullptr));
+    if (!id) return new VeriDotName(new VeriIdRef(name));
+    Strings::free(name);
+    return new VeriDotName(new VeriIdRef(id));
+}
+
+Array *veri_yacc::AppendPatternElement(Array *list, VeriExpression *element)
+{
+    if (!list) {
+        list = new Array(2);
+    } else if ((!list->Size() || !list->GetLast() || !element) && !VeriNode::IsAms()) {
+        // Empty positions between commas are refused.
+        ReportSyntaxErrorHere(",");
+    }
+    list->InsertLast(element);
+    return list;
+}
+
+VeriExpression *veri_yacc::MakeTypeKeyedPattern(unsigned type_token, VeriExpression *pattern)
+{
+    return new VeriConcatItem(new VeriDataType(type_token), pattern);
+}
+
+namespace {
+
+// The scope of the first "matches" on the chain of left operands: it holds the others.
+VeriScope *FirstPatternScope(VeriExpression *predicate)
+{
+    VeriScope *first = nullptr;
+    for (VeriExpression *node = predicate; node; node = node->GetLeft()) {
+        if (VeriScope *scope = node->LocalScope()) first = scope;
+        if (!node->IsCondPredicate() && !node->IsPatternMatch()) break;
+    }
+    return first;
+}
+
+} // namespace
+
+void veri_yacc::EndPredicateBranch(VeriExpression *predicate)
+{
+    // The scopes of the patterns end here.
+    if (VeriScope *first = FirstPatternScope(predicate)) SetPresentScope(first->Upper());
+}
+
+void veri_yacc::LeavePatternScopes(VeriTreeNode *node)
+{
+    VeriExpression *expr = dynamic_cast<VeriExpression *>(node);
+    if (!expr || (!expr->IsPatternMatch() && !expr->IsCondPredicate())) return;
+    VeriScope *first = FirstPatternScope(expr);
+    for (VeriScope *scope = GetPresentScope(); first && scope; scope = scope->Upper()) {
+        if (scope != first) continue;
+        SetPresentScope(first->Upper());
+        return;
+    }
+}
+
+VeriStatement *veri_yacc::MakeConditional(VeriScope *saved, VeriExpression *cond, VeriStatement *then_stmt,
+                                          VeriStatement *else_stmt, Map *pragmas)
+{
+    VeriStatement *stmt = new VeriConditionalStatement(cond, then_stmt, else_stmt);
+    AddPragmas(stmt, pragmas);
+    SetPresentScope(saved);
+    return stmt;
+}
+
+VeriStatement *veri_yacc::MakeCaseStatement(unsigned case_token, VeriExpression *cond, unsigned style, Map *pragmas,
+                                            Array *items)
+{
+    VeriCaseStatement *stmt = new VeriCaseStatement(style == VERI_INSIDE ? (unsigned)VERI_CASE : case_token, cond, items);
+    if (style == VERI_INSIDE && case_token != VERI_CASE)
+        stmt->Error("'inside' operator is not allowed with casex or casez");
+    if (style) stmt->SetCaseStyle(style);
+    stmt->ApplyCasePragmas(pragmas);
+    AddPragmas(stmt, pragmas);
+    return stmt;
+}
+
+VeriTreeNode *veri_yacc::MakeCasePatternItem(VeriExpression *pattern, VeriExpression *guard, VeriStatement *stmt,
+                                             unsigned is_default)
+{
+    Array *conditions = nullptr;
+    if (!is_default) conditions = ListOf(guard ? new VeriCondPredicate(pattern, guard) : pattern);
+    // The item's scope, opened in front of it, is present until the item list closes it.
+    return new VeriCaseItem(conditions, stmt, GetPresentScope());
+}
+
+Array *veri_yacc::AppendCasePatternItem(Array *items, void *region, VeriTreeNode *item)
+{
+    if (item) {
+        // The item owns its scope now.
+        CloseBlock(region);
+    } else {
+        DiscardRegion(region);
+    }
+    return item ? Append(items, item) : items;
+}
