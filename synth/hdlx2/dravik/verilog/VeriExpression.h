@@ -45,6 +45,12 @@ public:
     // ---- Core ----
     virtual VeriConst *AsConst() const { return nullptr; }
     virtual void Resolve(VeriScope * /*scope*/, unsigned /*context*/) {}
+    // Resolve family (VeriExpression_Resolve*.cpp): as an assignment target; with an AMS
+    // parameter set (or none); as the left side of a with clause; as a constructor call.
+    virtual void ResolveAsTarget(VeriScope *scope, unsigned context) { Resolve(scope, context); }
+    virtual void ResolveInContext(VeriScope *scope, unsigned context, VeriModuleItem *param_set);
+    virtual void ResolveMethodCall(VeriScope *scope, unsigned context);
+    virtual void ResolveNew(VeriScope * /*scope*/, unsigned /*context*/) {}
 
     // ---- Kind tests (root answers 0) ----
     virtual unsigned IsConst() const { return 0; }
@@ -317,6 +323,13 @@ public:
 
     // ---- Name operations ----
     // Stores the identifier the prefix resolved to and hands it down the prefix.
+    // Binds as the prefix of a compound name (no "not declared", no context checks), and
+    // as the prefix of a '::' name (VeriExpression_Resolve*.cpp).
+    virtual void ResolveName(VeriScope *scope, unsigned context, unsigned /*reverse*/) { Resolve(scope, context); }
+    virtual void ResolveAsPrefix(VeriScope *scope, unsigned context);
+    // A function named as a value without parentheses: the not-callable error, else the
+    // missing-parentheses warning (nothing inside the function itself).
+    void CheckFunctionNameAsValue(VeriScope *scope) const;
     virtual void SetSuffixId(VeriIdDef * /*id*/) {}
     // A scope name with these class parameter values; the base reports "illegal use of
     // '%s' #(params)", deletes the values and answers itself.
@@ -346,6 +359,11 @@ public:
     ~VeriIdRef() override;
     unsigned GetClassId() const override { return ID_VeriIdRef; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
+    void ResolveAsTarget(VeriScope *scope, unsigned context) override;
+    void ResolveName(VeriScope *scope, unsigned context, unsigned reverse) override;
+    void ResolveAsPrefix(VeriScope *scope, unsigned context) override;
+    void ResolveInContext(VeriScope *scope, unsigned context, VeriModuleItem *param_set) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriIdDef *GetId() const override { return _id; }
 
@@ -388,6 +406,10 @@ public:
     explicit VeriBuiltInMethodName(char *name);
     unsigned GetClassId() const override { return ID_VeriBuiltInMethodName; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
+    void ResolveAsTarget(VeriScope *scope, unsigned context) override;
+    void ResolveName(VeriScope *scope, unsigned context, unsigned reverse) override;
+    void ResolveAsPrefix(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned GetFunctionType() const override { return _function_type; }
     VeriIdDef *DeclareImplicitNet(VeriScope *, unsigned) override { return nullptr; }
@@ -402,6 +424,10 @@ public:
     explicit VeriKeyword(unsigned token);
     unsigned GetClassId() const override { return ID_VeriKeyword; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
+    void ResolveAsTarget(VeriScope *scope, unsigned context) override;
+    void ResolveName(VeriScope *scope, unsigned context, unsigned reverse) override;
+    void ResolveAsPrefix(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned GetKeywordToken() const override { return _token; }
     VeriIdDef *DeclareImplicitNet(VeriScope *, unsigned) override { return nullptr; }
@@ -419,6 +445,8 @@ public:
     ~VeriIndexedId() override;
     unsigned GetClassId() const override { return ID_VeriIndexedId; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
+    void ResolveName(VeriScope *scope, unsigned context, unsigned reverse) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriIdDef *GetId() const override { return _id; }
 
@@ -458,6 +486,8 @@ public:
     ~VeriIndexedMemoryId() override;
     unsigned GetClassId() const override { return ID_VeriIndexedMemoryId; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
+    void ResolveName(VeriScope *scope, unsigned context, unsigned reverse) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriIdDef *GetId() const override { return _id; }
 
@@ -496,6 +526,9 @@ public:
     ~VeriSelectedName() override;
     unsigned GetClassId() const override { return ID_VeriSelectedName; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
+    void ResolveName(VeriScope *scope, unsigned context, unsigned reverse) override;
+    void ResolveMethodCall(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriIdDef *GetId() const override;
 
@@ -556,6 +589,9 @@ public:
     ~VeriScopeName() override;
     unsigned GetClassId() const override { return ID_VeriScopeName; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
+    void ResolveName(VeriScope *scope, unsigned context, unsigned reverse) override;
+    void ResolveAsPrefix(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriIdDef *GetId() const override;
 
@@ -582,6 +618,9 @@ public:
     ~VeriFunctionCall() override;
     unsigned GetClassId() const override { return ID_VeriFunctionCall; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
+    void ResolveName(VeriScope *scope, unsigned context, unsigned reverse) override;
+    void ResolveMethodCall(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
 
     unsigned IsHierarchicalName() const override;
@@ -615,6 +654,7 @@ public:
     ~VeriSystemFunctionCall() override;
     unsigned GetClassId() const override { return ID_VeriSystemFunctionCall; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
 
     unsigned IsEdgeSensitive(unsigned edge) const override;
@@ -646,6 +686,7 @@ public:
     ~VeriUnaryOperator() override;
     unsigned GetClassId() const override { return ID_VeriUnaryOperator; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned OperType() const override { return _oper_type; }
 
@@ -670,6 +711,7 @@ public:
     ~VeriAssignInSequence() override;
     unsigned GetClassId() const override { return ID_VeriAssignInSequence; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     Array *GetAssignments() const { return _assignments; }
     void PrettyPrint(std::ostream &f, unsigned level) const override;
 
@@ -684,6 +726,7 @@ public:
     ~VeriClockedSequence() override;
     unsigned GetClassId() const override { return ID_VeriClockedSequence; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsClockedSequence() const override { return 1; }
     VeriExpression *GetClockingEvent() const override { return _event_expr; }
@@ -699,6 +742,7 @@ public:
     ~VeriDistOperator() override;
     unsigned GetClassId() const override { return ID_VeriDistOperator; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     Array *GetDistList() const { return _dist_list; }
     void PrettyPrint(std::ostream &f, unsigned level) const override;
 
@@ -712,6 +756,7 @@ public:
     ~VeriBinaryOperator() override;
     unsigned GetClassId() const override { return ID_VeriBinaryOperator; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     void PrettyPrintOperand(std::ostream &f, unsigned level) const override;
     unsigned OperType() const override { return _oper_type; }
@@ -745,6 +790,7 @@ public:
     ~VeriSequenceConcat() override;
     unsigned GetClassId() const override { return ID_VeriSequenceConcat; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsSequenceConcat() const override { return 1; }
     VeriExpression *GetCycleDelayRange() const override { return _cycle_delay_range; }
@@ -760,6 +806,8 @@ public:
     ~VeriQuestionColon() override;
     unsigned GetClassId() const override { return ID_VeriQuestionColon; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
+    void ResolveAsTarget(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
 
     unsigned IsQuestionColon() const override { return 1; }
@@ -793,6 +841,7 @@ public:
     ~VeriCaseOperator() override;
     unsigned GetClassId() const override { return ID_VeriCaseOperator; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     VeriExpression *GetCondition() const override { return _cond; }
     Array *GetCaseItems() const { return _case_items; }
     void PrettyPrint(std::ostream &f, unsigned level) const override;
@@ -814,6 +863,7 @@ public:
     ~VeriConcat() override;
     unsigned GetClassId() const override { return ID_VeriConcat; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
 
     unsigned IsConcat() const override { return 1; }
@@ -841,6 +891,7 @@ public:
     ~VeriAssignmentPattern() override;
     unsigned GetClassId() const override { return ID_VeriAssignmentPattern; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
 
     unsigned IsAssignmentPattern() const override { return 1; }
@@ -866,6 +917,7 @@ public:
     ~VeriStreamingConcat() override;
     unsigned GetClassId() const override { return ID_VeriStreamingConcat; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsStreamingConcat() const override { return 1; }
     unsigned IsValidPortExpr() const override { return 1; }
@@ -885,6 +937,7 @@ public:
     ~VeriMultiConcat() override;
     unsigned GetClassId() const override { return ID_VeriMultiConcat; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
 
     unsigned IsMultiConcat() const override { return 1; }
@@ -906,6 +959,7 @@ public:
     ~VeriMultiAssignmentPattern() override;
     unsigned GetClassId() const override { return ID_VeriMultiAssignmentPattern; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
 
     unsigned IsMultiAssignmentPattern() const override { return 1; }
@@ -926,6 +980,7 @@ public:
     ~VeriConcatItem() override;
     unsigned GetClassId() const override { return ID_VeriConcatItem; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
 
     unsigned IsConcatItem() const override { return 1; }
@@ -946,6 +1001,7 @@ public:
     ~VeriCast() override;
     unsigned GetClassId() const override { return ID_VeriCast; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
 
     unsigned IsSized() const override;
@@ -967,6 +1023,7 @@ public:
     ~VeriMinTypMaxExpr() override;
     unsigned GetClassId() const override { return ID_VeriMinTypMaxExpr; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
 
     unsigned IsMinTypMaxExpr() const override { return 1; }
@@ -1000,6 +1057,7 @@ public:
     ~VeriRange() override;
     unsigned GetClassId() const override { return ID_VeriRange; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
 
     unsigned IsRange() const override { return 1; }
@@ -1114,6 +1172,7 @@ public:
     ~VeriNew() override;
     unsigned GetClassId() const override { return ID_VeriNew; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
 
     unsigned IsNew() const override { return 1; }
@@ -1138,6 +1197,7 @@ public:
     ~VeriTaggedUnion() override;
     unsigned GetClassId() const override { return ID_VeriTaggedUnion; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsTaggedUnion() const override { return 1; }
     VeriExpression *GetExpr() const override { return _expr; }
@@ -1156,6 +1216,7 @@ public:
     ~VeriPatternMatch() override;
     unsigned GetClassId() const override { return ID_VeriPatternMatch; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriScope *LocalScope() const override { return _scope; }
 
@@ -1178,6 +1239,7 @@ public:
     ~VeriCondPredicate() override;
     unsigned GetClassId() const override { return ID_VeriCondPredicate; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriScope *LocalScope() const override;
 
@@ -1199,6 +1261,7 @@ public:
     ~VeriIndexedExpr() override;
     unsigned GetClassId() const override { return ID_VeriIndexedExpr; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
 
     unsigned IsIndexedExpr() const override { return 1; }
@@ -1226,6 +1289,7 @@ public:
     ~VeriEventExpression() override;
     unsigned GetClassId() const override { return ID_VeriEventExpression; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
 
     unsigned IsHierarchicalName() const override;
@@ -1260,6 +1324,7 @@ public:
     ~VeriDelayOrEventControl() override;
     unsigned GetClassId() const override { return ID_VeriDelayOrEventControl; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
 
     unsigned IsHierarchicalName() const override;
@@ -1300,6 +1365,7 @@ public:
     ~VeriTimingCheckEvent() override;
     unsigned GetClassId() const override { return ID_VeriTimingCheckEvent; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned GetEdge() const override { return _edge; }
     VeriIdDef *DeclareImplicitNet(VeriScope *scope, unsigned net_type) override;
@@ -1322,6 +1388,7 @@ public:
     ~VeriPathPulseVal() override;
     unsigned GetClassId() const override { return ID_VeriPathPulseVal; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
 
     VeriExpression *GetRejectLimit() const { return _reject_limit; }
@@ -1340,6 +1407,7 @@ public:
     ~VeriPortConnect() override;
     unsigned GetClassId() const override { return ID_VeriPortConnect; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
 
     const char *GetPortRefName() const override { return _port_ref_name; }
@@ -1364,6 +1432,7 @@ public:
     ~VeriDotName() override;
     unsigned GetClassId() const override { return ID_VeriDotName; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsDotName() const override { return 1; }
     VeriIdRef *GetPortName() const override { return _name; }
@@ -1383,6 +1452,7 @@ public:
     ~VeriAnsiPortDecl() override;
     unsigned GetClassId() const override { return ID_VeriAnsiPortDecl; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned GetQualifier(unsigned token) const override { return token && token == _qualifier; }
 
@@ -1426,6 +1496,7 @@ public:
     ~VeriDataType() override;
     unsigned GetClassId() const override { return ID_VeriDataType; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
 
     unsigned IsUnpackedDimension() const override;
@@ -1521,6 +1592,7 @@ public:
     ~VeriNetDataType() override;
     unsigned GetClassId() const override { return ID_VeriNetDataType; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
 
     unsigned IsUnpackedDimension() const override;
@@ -1567,6 +1639,7 @@ public:
     ~VeriTypeRef() override;
     unsigned GetClassId() const override { return ID_VeriTypeRef; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriIdDef *GetId() const override { return _id; }
 
@@ -1628,6 +1701,7 @@ public:
     ~VeriStructUnion() override;
     unsigned GetClassId() const override { return ID_VeriStructUnion; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriScope *LocalScope() const override { return _scope; }
 
@@ -1677,6 +1751,7 @@ public:
     ~VeriEnum() override;
     unsigned GetClassId() const override { return ID_VeriEnum; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
 
     unsigned IsUnpackedDimension() const override { return 0; }
@@ -1713,6 +1788,7 @@ public:
     ~VeriTypeOperator() override;
     unsigned GetClassId() const override { return ID_VeriTypeOperator; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriIdDef *GetId() const override;
 
@@ -1924,6 +2000,7 @@ public:
     explicit VeriWith(VeriExpression *left);
     ~VeriWith() override;
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     VeriScope *LocalScope() const override { return _scope; }
     VeriExpression *GetLeft() const override { return _left; }
 

@@ -99,6 +99,7 @@ public:
     ~VeriCaseItem() override;
     unsigned GetClassId() const override { return ID_VeriCaseItem; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context);
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriScope *LocalScope() const override { return _scope; }
     Array *GetConditions() const { return _conditions; }
@@ -136,6 +137,7 @@ public:
     ~VeriGenerateCaseItem() override;
     unsigned GetClassId() const override { return ID_VeriGenerateCaseItem; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context);
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriScope *LocalScope() const override { return _scope; }
     Array *GetConditions() const { return _conditions; }
@@ -222,6 +224,7 @@ public:
     ~VeriNetRegAssign() override;
     unsigned GetClassId() const override { return ID_VeriNetRegAssign; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context);
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriExpression *GetLValue() const { return _lval; }
     VeriExpression *GetRValue() const { return _val; }
@@ -238,6 +241,7 @@ public:
     ~VeriDefParamAssign() override;
     unsigned GetClassId() const override { return ID_VeriDefParamAssign; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context);
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriName *GetLVal() const { return _lval; }
     VeriExpression *GetRVal() const { return _val; }

@@ -17,6 +17,7 @@
 #include "veri_yacc.h"
 #include <cstring>
 #include "VeriVisitor.h"
+#include "VeriResolve_Util.h"
 #include "HashKinds.h"
 
 VeriModule::VeriModule(VeriIdDef *id, Array *parameter_ports, Array *ports, Array *items,
@@ -227,6 +228,7 @@ void VeriModule::FinishAnalysis()
     }
     VeriScope *saved_scope = VeriNode::_present_scope;
     VeriNode::_present_scope = _scope;
+    VeriResolve::SetUnitErrorBase();
     const unsigned saved_net_type = veri_file::GetDefaultNetTypeSetting();
     VeriLibrary *lib = _library ? _library : veri_file::GetWorkLibrary();
     DesignStack::PushModule(lib ? lib->GetName() : nullptr, Name(), GetLinefile(), 1);

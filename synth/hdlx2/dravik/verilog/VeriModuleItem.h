@@ -267,6 +267,7 @@ public:
     ~VeriDataDecl() override;
     unsigned GetClassId() const override { return ID_VeriDataDecl; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     void PrettyPrintWithoutComments(std::ostream &f, unsigned level) const override;
 
@@ -312,6 +313,7 @@ public:
     ~VeriNetDecl() override;
     unsigned GetClassId() const override { return ID_VeriNetDecl; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsNetDecl() const override { return 1; }
     VeriStrength *GetStrength() const override { return _strength; }
@@ -343,6 +345,7 @@ protected:
 // formal list, body declarations and statements, scope and formal identifiers.
 class VeriSubprogramDecl : public VeriModuleItem {
 public:
+    void Resolve(VeriScope *scope, unsigned context) override;
     ~VeriSubprogramDecl() override;
     VeriIdDef *GetId() const override { return _id; }
     void ResetId() override { _id = nullptr; }
@@ -540,6 +543,7 @@ public:
     ~VeriLetDecl() override;
     unsigned GetClassId() const override { return ID_VeriLetDecl; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsLetDecl() const override { return 1; }
     VeriExpression *GetExpression() const override { return _expr; }
@@ -554,6 +558,7 @@ public:
     ~VeriPropertyDecl() override;
     unsigned GetClassId() const override { return ID_VeriPropertyDecl; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsPropertyDecl() const override { return 1; }
     unsigned GetKeyword() const override { return 553; }
@@ -628,6 +633,7 @@ public:
     ~VeriDefParam() override;
     unsigned GetClassId() const override { return ID_VeriDefParam; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     Array *GetDefParamAssigns() const override { return _defparam_assigns; }
     unsigned IsMultipleDefParam() const override;
@@ -662,6 +668,7 @@ public:
     ~VeriNetAlias() override;
     unsigned GetClassId() const override { return ID_VeriNetAlias; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsNetAlias() const override { return 1; }
     VeriExpression *GetLeft() const { return _left; }
@@ -678,6 +685,7 @@ public:
     ~VeriContinuousAssign() override;
     unsigned GetClassId() const override { return ID_VeriContinuousAssign; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriStrength *GetStrength() const override { return _strength; }
     Array *GetDelay() const { return _delay; }
@@ -696,6 +704,7 @@ public:
     ~VeriAlwaysConstruct() override;
     unsigned GetClassId() const override { return ID_VeriAlwaysConstruct; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsAlwaysConstruct() const override { return 1; }
     unsigned IsAlwaysOrInitial() const override { return 1; }
@@ -712,6 +721,7 @@ public:
     ~VeriInitialConstruct() override;
     unsigned GetClassId() const override { return ID_VeriInitialConstruct; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsInitialConstruct() const override { return 1; }
     unsigned IsAlwaysOrInitial() const override { return 1; }
@@ -737,6 +747,7 @@ public:
     ~VeriModuleInstantiation() override;
     unsigned GetClassId() const override { return ID_VeriModuleInstantiation; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriModuleItem *AsModuleInstantiation() override { return this; }
     unsigned IsInstantiation() const override { return 1; }
@@ -772,6 +783,7 @@ public:
     ~VeriGateInstantiation() override;
     unsigned GetClassId() const override { return ID_VeriGateInstantiation; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     Array *GetIds() const override { return _insts; }
     Array *GetInstances() const override { return _insts; }
@@ -795,6 +807,7 @@ public:
     ~VeriGenerateConstruct() override;
     unsigned GetClassId() const override { return ID_VeriGenerateConstruct; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsGenerateConstruct() const override { return 1; }
     unsigned IsCreatedByStaticElaboration() const override;
@@ -816,6 +829,7 @@ public:
     ~VeriGenerateConditional() override;
     unsigned GetClassId() const override { return ID_VeriGenerateConditional; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsGenerateConditional() const override { return 1; }
     unsigned IsHierarchyItem() const override { return 1; }
@@ -841,6 +855,7 @@ public:
     ~VeriGenerateCase() override;
     unsigned GetClassId() const override { return ID_VeriGenerateCase; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsGenerateConditional() const override { return 1; }
     unsigned IsHierarchyItem() const override { return 1; }
@@ -864,6 +879,7 @@ public:
     ~VeriGenerateFor() override;
     unsigned GetClassId() const override { return ID_VeriGenerateFor; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsGenerateFor() const override { return 1; }
     unsigned IsHierarchyItem() const override { return 1; }
@@ -896,6 +912,7 @@ public:
     ~VeriGenerateBlock() override;
     unsigned GetClassId() const override { return ID_VeriGenerateBlock; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsGenerateBlock() const override { return 1; }
     unsigned IsHierarchyItem() const override { return 1; }
@@ -1206,6 +1223,7 @@ public:
     ~VeriDefaultDisableIff() override;
     unsigned GetClassId() const override { return ID_VeriDefaultDisableIff; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriExpression *GetExpression() const override { return _expr; }
 
@@ -1241,6 +1259,7 @@ public:
     ~VeriSpecifyBlock() override;
     unsigned GetClassId() const override { return ID_VeriSpecifyBlock; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriScope *LocalScope() const override { return _scope; }
     Array *GetSpecifyItems() const { return _specify_items; }
@@ -1256,6 +1275,7 @@ public:
     ~VeriPathDecl() override;
     unsigned GetClassId() const override { return ID_VeriPathDecl; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsIfnone() const { return _ifnone; }
     VeriExpression *GetCondition() const { return _cond; }
@@ -1276,6 +1296,7 @@ public:
     ~VeriSystemTimingCheck() override;
     unsigned GetClassId() const override { return ID_VeriSystemTimingCheck; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     const char *GetTaskName() const { return _task_name; }
     Array *GetArgs() const { return _args; }

@@ -76,6 +76,7 @@ public:
     ~VeriBlockingAssign() override;
     unsigned GetClassId() const override { return ID_VeriBlockingAssign; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     void PrettyPrintWithoutComments(std::ostream &f, unsigned level) const override;
     unsigned OperType() const override { return static_cast<unsigned>(_oper_type); }
@@ -96,6 +97,7 @@ public:
     ~VeriNonBlockingAssign() override;
     unsigned GetClassId() const override { return ID_VeriNonBlockingAssign; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsNonBlockingAssign() const override { return 1; }
     VeriExpression *GetLValue() const override { return _lval; }
@@ -116,6 +118,7 @@ public:
     ~VeriGenVarAssign() override;
     unsigned GetClassId() const override { return ID_VeriGenVarAssign; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     void PrettyPrintWithoutComments(std::ostream &f, unsigned level) const override;
     unsigned OperType() const override { return static_cast<unsigned>(_oper_type); }
@@ -138,6 +141,7 @@ public:
     ~VeriAssign() override;
     unsigned GetClassId() const override { return ID_VeriAssign; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriNetRegAssign *GetAssign() const { return _assign; }
 
@@ -160,6 +164,7 @@ public:
     ~VeriDeAssign() override;
     unsigned GetClassId() const override { return ID_VeriDeAssign; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriExpression *GetTarget() const { return _lval; }
 
@@ -184,6 +189,7 @@ public:
     ~VeriTaskEnable() override;
     unsigned GetClassId() const override { return ID_VeriTaskEnable; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     void PrettyPrintWithoutComments(std::ostream &f, unsigned level) const override;
     VeriName *GetTaskName() const override { return _task_name; }
@@ -206,6 +212,7 @@ public:
     ~VeriSystemTaskEnable() override;
     unsigned GetClassId() const override { return ID_VeriSystemTaskEnable; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     void PrettyPrintWithoutComments(std::ostream &f, unsigned level) const override;
     const char *GetName() const { return _name; }
@@ -232,6 +239,7 @@ public:
     ~VeriDelayControlStatement() override;
     unsigned GetClassId() const override { return ID_VeriDelayControlStatement; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsDelayControlStatement() const override { return 1; }
     VeriStatement *GetStatement() const override { return _stmt; }
@@ -253,6 +261,7 @@ public:
     ~VeriEventControlStatement() override;
     unsigned GetClassId() const override { return ID_VeriEventControlStatement; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsEventControlStatement() const override { return 1; }
     VeriStatement *GetStatement() const override { return _stmt; }
@@ -272,6 +281,7 @@ public:
     ~VeriEventTrigger() override;
     unsigned GetClassId() const override { return ID_VeriEventTrigger; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsEventTrigger() const override { return 1; }
     unsigned GetTriggerType() const { return static_cast<unsigned>(_trigger_type); }
@@ -292,6 +302,7 @@ public:
     ~VeriConditionalStatement() override;
     unsigned GetClassId() const override { return ID_VeriConditionalStatement; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     void PrettyPrintWithoutComments(std::ostream &f, unsigned level) const override;
     VeriExpression *GetIfExpr() const override { return _if_expr; }
@@ -310,6 +321,7 @@ public:
     ~VeriCaseStatement() override;
     unsigned GetClassId() const override { return ID_VeriCaseStatement; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned GetCaseStyle() const override { return static_cast<unsigned>(_case_style); }
     VeriExpression *GetCondition() const { return _cond; }
@@ -339,6 +351,7 @@ class VeriLoop : public VeriStatement {
 public:
     ~VeriLoop() override;
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     VeriStatement *GetStatement() const override { return _stmt; }
     VeriScope *LocalScope() const override { return _scope; }
 
@@ -360,6 +373,7 @@ public:
 // Repeat count, while or do-while condition.
 class VeriConditionLoop : public VeriLoop {
 public:
+    void Resolve(VeriScope *scope, unsigned context) override;
     ~VeriConditionLoop() override;
     VeriExpression *GetCondition() const { return _cond; }
 
@@ -402,6 +416,7 @@ public:
     ~VeriFor() override;
     unsigned GetClassId() const override { return ID_VeriFor; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     Array *GetInitials() const { return _initials; }
     VeriExpression *GetCondition() const { return _cond; }
@@ -439,6 +454,7 @@ public:
     ~VeriWait() override;
     unsigned GetClassId() const override { return ID_VeriWait; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriStatement *GetStatement() const override { return _stmt; }
     VeriExpression *GetCondition() const { return _cond; }
@@ -454,6 +470,7 @@ public:
     ~VeriWaitOrder() override;
     unsigned GetClassId() const override { return ID_VeriWaitOrder; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     Array *GetEvents() const { return _events; }
     VeriStatement *GetThenStatement() const override { return _then_stmt; }
@@ -472,6 +489,7 @@ public:
     ~VeriDisable() override;
     unsigned GetClassId() const override { return ID_VeriDisable; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriName *GetTaskBlockName() const { return _task_block_name; }
 
@@ -486,6 +504,7 @@ public:
     ~VeriSeqBlock() override;
     unsigned GetClassId() const override { return ID_VeriSeqBlock; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsSeqBlock() const override { return 1; }
     VeriIdDef *GetId() const override { return _block_id; }
@@ -547,6 +566,7 @@ public:
     ~VeriAssertion() override;
     unsigned GetClassId() const override { return ID_VeriAssertion; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     // assert, assume, cover, restrict or expect.
     unsigned GetAssertCoverProperty() const { return _keyword & 0x7fffffffu; }
@@ -595,6 +615,7 @@ public:
     ~VeriJumpStatement() override;
     unsigned GetClassId() const override { return ID_VeriJumpStatement; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned GetJumpToken() const { return static_cast<unsigned>(_jump_token); }
     VeriExpression *GetExpression() const override { return _expr; }
@@ -712,6 +733,7 @@ public:
     ~VeriCodeBlock() override;
     unsigned GetClassId() const override { return ID_VeriCodeBlock; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriScope *LocalScope() const override { return _scope; }
     Array *GetDeclItems() const override { return _decl_items; }
