@@ -214,14 +214,14 @@ TEST_F(Hdlx2Resolve, ValidDesignsStaySilent)
          "    assign w = a[i];\n    assign y[i] = w;\n  end endgenerate\n"
          "  generate if (N > 2) begin : c\n    localparam M = N - 1;\n    if (M > 1) begin : d\n"
          "      wire [M-1:0] z;\n    end\n  end endgenerate\n  wire t = g[0].w;\nendmodule\n",
-         {}, 0},
+         {{8, "WARNING", "block identifier is required on this block (VERI-1212)"}}, 0},
         {"sv_structs_and_enums", "sv2017",
          "package pk;\n  typedef enum logic [1:0] {IDLE, RUN} state_t;\n  parameter int W = 8;\nendpackage\n"
          "module m import pk::*; (input logic clk, output logic [W-1:0] q);\n  state_t s;\n"
          "  typedef struct packed { logic [3:0] a; logic b; } pair_t;\n  pair_t p;\n"
          "  always_ff @(posedge clk) begin\n    s <= (s == IDLE) ? RUN : IDLE;\n    p.a <= p.a + 1;\n"
          "    q <= W'(p.a);\n  end\nendmodule\n",
-         {}, 0},
+         {{3, "WARNING", "parameter 'W' declared inside package 'pk' shall be treated as localparam (VERI-2418)"}}, 0},
     };
     for (const Case &c : cases) Check(c);
 }

@@ -43,6 +43,9 @@ public:
     static void DeleteChildren(Array *children);
 
     // ---- Core ----
+    // Structural signatures (VeriExpression_Signature.cpp).
+    unsigned CalculateSignature() const override;
+    unsigned CalculateElabSignature() const override;
     virtual VeriConst *AsConst() const { return nullptr; }
     virtual void Resolve(VeriScope * /*scope*/, unsigned /*context*/) {}
     // Resolve family (VeriExpression_Resolve*.cpp): as an assignment target; with an AMS
@@ -51,6 +54,17 @@ public:
     virtual void ResolveInContext(VeriScope *scope, unsigned context, VeriModuleItem *param_set);
     virtual void ResolveMethodCall(VeriScope *scope, unsigned context);
     virtual void ResolveNew(VeriScope * /*scope*/, unsigned /*context*/) {}
+    // One element of an ANSI port list, carrying from element to element the direction,
+    // the port kind and the data-type token (default: Resolve in context 6).
+    // Queries of the resolve walk (VeriExpression_Queries.cpp): a hierarchical name inside;
+    // the value this expression gives an assigned state variable; the same event as other;
+    // a reference counted as a use before the declaration (flag: bound before resolution).
+    unsigned ContainsHierarchicalName() const;
+    virtual void RecordStateValue(VeriIdDef * /*target*/) {}
+    virtual unsigned IsSameEvent(const VeriExpression *other) const { return other && other == this ? 1 : 0; }
+    virtual unsigned IsUsedBeforeDeclaration(VeriScope * /*scope*/, unsigned /*context*/, unsigned /*flag*/) const { return 0; }
+    virtual void ResolveAnsiPort(VeriScope *scope, unsigned *prev_dir, unsigned *prev_kind, unsigned default_net_type,
+                                 unsigned *prev_type, unsigned default_type);
 
     // ---- Kind tests (root answers 0) ----
     virtual unsigned IsConst() const { return 0; }
@@ -359,6 +373,8 @@ public:
     ~VeriIdRef() override;
     unsigned GetClassId() const override { return ID_VeriIdRef; }
     void Accept(VeriVisitor &visitor) override;
+    void RecordStateValue(VeriIdDef *target) override;
+    unsigned IsUsedBeforeDeclaration(VeriScope *scope, unsigned context, unsigned flag) const override;
     void Resolve(VeriScope *scope, unsigned context) override;
     void ResolveAsTarget(VeriScope *scope, unsigned context) override;
     void ResolveName(VeriScope *scope, unsigned context, unsigned reverse) override;
@@ -806,6 +822,7 @@ public:
     ~VeriQuestionColon() override;
     unsigned GetClassId() const override { return ID_VeriQuestionColon; }
     void Accept(VeriVisitor &visitor) override;
+    void RecordStateValue(VeriIdDef *target) override;
     void Resolve(VeriScope *scope, unsigned context) override;
     void ResolveAsTarget(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
@@ -1289,6 +1306,7 @@ public:
     ~VeriEventExpression() override;
     unsigned GetClassId() const override { return ID_VeriEventExpression; }
     void Accept(VeriVisitor &visitor) override;
+    unsigned IsSameEvent(const VeriExpression *other) const override;
     void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
 
@@ -1324,6 +1342,7 @@ public:
     ~VeriDelayOrEventControl() override;
     unsigned GetClassId() const override { return ID_VeriDelayOrEventControl; }
     void Accept(VeriVisitor &visitor) override;
+    unsigned IsSameEvent(const VeriExpression *other) const override;
     void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
 
@@ -1453,6 +1472,8 @@ public:
     unsigned GetClassId() const override { return ID_VeriAnsiPortDecl; }
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
+    void ResolveAnsiPort(VeriScope *scope, unsigned *prev_dir, unsigned *prev_kind, unsigned default_net_type,
+                         unsigned *prev_type, unsigned default_type) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned GetQualifier(unsigned token) const override { return token && token == _qualifier; }
 

@@ -140,6 +140,8 @@ void CheckCallableAsValue(VeriIdDef *id, VeriScope *scope, unsigned context, uns
 {
     if (!scope || In(context, {23, 24, 65})) return;
     if (!id->IsFunction() && !(with_let && id->IsLetId())) return;
+    // Sequences and properties named without arguments are checked with their formals.
+    if (VeriResolve::IsSequenceId(id) || VeriResolve::IsPropertyId(id)) return;
     if (scope->GetContainingSubprogram() == id) return;
     if (!VeriResolve::StandInCanBeCalledWithoutArgs(id)) {
         at->Error("'%s' is not valid in an expression", id->Name());
@@ -248,6 +250,10 @@ void VeriIdRef::Resolve(VeriScope *scope, unsigned context)
     }
     if (_id) ResolveFormalActual(_id, context, this);
     if (_id) CheckFunctionUse(_id, context, this);
+    if (_id && context != 62 && IsUsedBeforeDeclaration(scope, context, was_bound)) {
+        if (_id->IsTypeParam()) Error("type '%s' is used before its declaration", _id->Name());
+        else Warning("identifier '%s' is used before its declaration", _id->Name());
+    }
     ResolveAttributes(scope);
 }
 

@@ -528,12 +528,3 @@ void VeriTypeOperator::Resolve(VeriScope *scope, unsigned context)
     Guarded(this, _expr, scope, 65);
     ResolveAttributes(scope);
 }
-
-void VeriAnsiPortDecl::Resolve(VeriScope *scope, unsigned /*context*/)
-{
-    Guarded(this, _data_type, scope, 27);
-    if (_dir == VERI_INPUT || _dir == VERI_OUTPUT || _dir == VERI_INOUT) VeriResolveApplyDefaultNetType(_ids, _data_type, scope);
-    for (unsigned i = 0; _ids && i < _ids->Size(); i++)
-        VeriResolve::StandInResolveId(static_cast<VeriIdDef *>(_ids->At(i)), scope, 0);
-    ResolveAttributes(scope);
-}

@@ -256,6 +256,8 @@ void VeriModule::FinishAnalysis()
 
     // Port list: before the first ANSI declaration every entry is bound in the unit scope.
     unsigned ansi = 0;
+    unsigned prev_dir = 0, prev_kind = 0, prev_type = 0;
+    const unsigned default_net_type = veri_file::GetDefaultNetType();
     for (unsigned i = 0; _ports && i < _ports->Size(); i++) {
         VeriExpression *port = (VeriExpression *)_ports->At(i);
         if (!port) continue;
@@ -264,7 +266,8 @@ void VeriModule::FinishAnalysis()
             BindPortNames(port, _scope);
             port->ResolveInScope(_scope);
         }
-        port->Resolve(_scope, ansi ? 65 : 6);
+        if (ansi) port->ResolveAnsiPort(_scope, &prev_dir, &prev_kind, default_net_type, &prev_type, VERI_LOGIC);
+        else port->Resolve(_scope, 6);
         port->CollectIds(_port_ids);
     }
 
@@ -313,6 +316,7 @@ void VeriModule::FinishAnalysis()
     if (upper_unit && upper_unit != this && upper_unit->IsCompilationUnit() && upper_unit->GetLibrary())
         _scope->DependsOn(upper);
     ResolveAttributes(_scope);
+    NameGenerateBlocks();
 
     veri_file::SetDefaultNettype(saved_net_type);
     DesignStack::PopModule();
@@ -398,41 +402,6 @@ VeriModuleItem *VeriPrimitive::GetUdpTable() const
     }
     return nullptr;
 }
-namespace {
-
-// Folds h = h * 33 + x over what each visited node says of itself, and a mark where the
-// children of each class level end, so that the shape of the tree counts too.
-class SignatureFold : public VeriVisitor {
-public:
-    unsigned _signature = 0;
-
-    void VisitTreeNode(VeriTreeNode &node) override
-    {
-        const char *name = nullptr;
-        unsigned token = 0;
-        char *literal = nullptr;
-        GetNodeFacts(node, &name, &token, &literal);
-        Fold(node.GetClassId());
-        Fold(name ? HashString(name) : 0);
-        Fold(token);
-        Fold(literal ? HashString(literal) : 0);
-        Strings::free(literal);
-    }
-    void PostVisitChildren(VeriTreeNode * /*node*/) override { Fold(1); }
-
-private:
-    void Fold(unsigned x) { _signature = _signature * 33 + x; }
-};
-
-} // namespace
-
-unsigned VeriModule::CalculateSignature() const
-{
-    SignatureFold fold;
-    fold.TraverseNode(const_cast<VeriModule *>(this));
-    return fold._signature;
-}
-
 // ---- Interface ports of a top unit ----
 
 namespace {

@@ -44,6 +44,9 @@ public:
     static unsigned QualifierBit(unsigned token);
 
     // ---- Core ----
+    // Structural signatures (VeriModuleItem_Signature.cpp).
+    unsigned CalculateSignature() const override;
+    unsigned CalculateElabSignature() const override;
     virtual void Resolve(VeriScope * /*scope*/, unsigned /*context*/) {}
     // The item forgets its identifier without deleting it.
     virtual void ResetId() {}
@@ -238,6 +241,16 @@ public:
     virtual VeriModuleItem *FindMemberItem(const VeriIdDef * /*id*/, unsigned /*kind*/) const { return nullptr; }
 
     // ---- Generate and modport helpers ----
+    // Names of unnamed generate blocks (VeriModuleItem_GenerateNames.cpp): the construct
+    // takes number in scope; a branch of an if or case chain also its index (-1: none).
+    virtual void DeclareGenerateBlockLabel(VeriScope * /*scope*/, unsigned /*number*/, int /*index*/, Set * /*used_names*/,
+                                           Set * /*branch_scopes*/, unsigned /*alternative*/)
+    {
+    }
+    // Makes and declares one generated block identifier (null when the declaration fails).
+    static VeriIdDef *CreateGenerateBlockId(VeriModuleItem *item, VeriScope *scope, unsigned number, int index,
+                                            VeriIdDef *label, const VeriTreeNode *at, Set *branch_scopes,
+                                            unsigned alternative);
     // A generate block deletes itself alone, leaving its items, scope and label.
     virtual void DeleteShell() {}
     virtual void LinkModportPorts() {}
@@ -748,6 +761,9 @@ public:
     unsigned GetClassId() const override { return ID_VeriModuleInstantiation; }
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
+    // The unit instantiated: the uselib library, the unit the name resolved to, then the
+    // work library and the item's own library; null when none is analysed.
+    VeriModule *GetInstantiatedUnit() const;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriModuleItem *AsModuleInstantiation() override { return this; }
     unsigned IsInstantiation() const override { return 1; }
@@ -830,6 +846,8 @@ public:
     unsigned GetClassId() const override { return ID_VeriGenerateConditional; }
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
+    void DeclareGenerateBlockLabel(VeriScope *scope, unsigned number, int index, Set *used_names, Set *branch_scopes,
+                                   unsigned alternative) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsGenerateConditional() const override { return 1; }
     unsigned IsHierarchyItem() const override { return 1; }
@@ -856,6 +874,8 @@ public:
     unsigned GetClassId() const override { return ID_VeriGenerateCase; }
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
+    void DeclareGenerateBlockLabel(VeriScope *scope, unsigned number, int index, Set *used_names, Set *branch_scopes,
+                                   unsigned alternative) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsGenerateConditional() const override { return 1; }
     unsigned IsHierarchyItem() const override { return 1; }
@@ -880,6 +900,8 @@ public:
     unsigned GetClassId() const override { return ID_VeriGenerateFor; }
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
+    void DeclareGenerateBlockLabel(VeriScope *scope, unsigned number, int index, Set *used_names, Set *branch_scopes,
+                                   unsigned alternative) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsGenerateFor() const override { return 1; }
     unsigned IsHierarchyItem() const override { return 1; }
@@ -913,6 +935,10 @@ public:
     unsigned GetClassId() const override { return ID_VeriGenerateBlock; }
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
+    void DeclareGenerateBlockLabel(VeriScope *scope, unsigned number, int index, Set *used_names, Set *branch_scopes,
+                                   unsigned alternative) override;
+    // A label an earlier branch of the chain used already is replaced by a suffixed one.
+    void RenameLabelForBranch(VeriScope *scope, int index, Set *used_names, unsigned alternative);
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsGenerateBlock() const override { return 1; }
     unsigned IsHierarchyItem() const override { return 1; }

@@ -7,6 +7,7 @@
 #include "VeriExpression.h"
 #include "VeriId.h"
 #include "VeriMisc.h"
+#include "VeriModule.h"
 #include "VeriModuleItem.h"
 #include "VeriResolve_Util.h"
 #include "VeriScope.h"
@@ -136,8 +137,10 @@ void VeriSubprogramDecl::Resolve(VeriScope *scope, unsigned /*context*/)
 {
     VeriScope *own = Own(_scope, scope);
     if (VeriDataType *return_type = GetDataType()) return_type->Resolve(scope, 27);
+    unsigned prev_dir = VERI_INPUT, prev_kind = 0, prev_type = 0;
     for (unsigned i = 0; _ansi_io_list && i < _ansi_io_list->Size(); i++)
-        VeriResolve::Expr(static_cast<VeriExpression *>(_ansi_io_list->At(i)), own, 65);
+        if (VeriExpression *port = static_cast<VeriExpression *>(_ansi_io_list->At(i)))
+            port->ResolveAnsiPort(own, &prev_dir, &prev_kind, veri_file::GetDefaultNetType(), &prev_type, VERI_LOGIC);
     VeriResolve::Items(_decls, own, 65);
     within_seq_area++;
     for (unsigned i = 0; _stmts && i < _stmts->Size(); i++)
@@ -177,6 +180,13 @@ void VeriPropertyDecl::Resolve(VeriScope *scope, unsigned context)
 
 void VeriModuleInstantiation::Resolve(VeriScope *scope, unsigned /*context*/)
 {
+    // A unit declared inside another unit is found through the scopes; others through the
+    // libraries (GetInstantiatedUnit).
+    if (_module_name && _module_name->IsIdRef() && !_module_name->GetId() && scope && _module_name->GetName()) {
+        VeriIdDef *unit_id = scope->Find(_module_name->GetName(), this);
+        VeriModule *unit = unit_id && unit_id->IsModuleId() ? unit_id->GetModule() : nullptr;
+        if (unit && !unit->GetLibrary()) _module_name->SetReferencedVariable(unit_id);
+    }
     for (unsigned i = 0; _param_values && i < _param_values->Size(); i++) {
         VeriExpression *value = static_cast<VeriExpression *>(_param_values->At(i));
         if (!value) continue;

@@ -54,6 +54,9 @@ unsigned IsMemory(const VeriIdDef *id);
 // The formals of a subprogram, sequence or property identifier (identifiers), or null.
 Array *FormalsOf(const VeriIdDef *id);
 
+// The structural signature of a subtree (elab: the elaboration signature).
+unsigned FoldSignature(const VeriTreeNode *node, unsigned elab);
+
 // Errors reported so far while the present unit is analysed (the count at the unit's start
 // is taken by the unit).
 unsigned UnitErrorCount();
