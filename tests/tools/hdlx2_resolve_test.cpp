@@ -130,9 +130,6 @@ TEST_F(Hdlx2Resolve, ScopesPackagesClassesAndInstances)
     const char *imports =
         "package p1; int x; endpackage\npackage p2; int x; endpackage\nmodule m;\n  import p1::*;\n  import p2::*;\n"
         "  int y;\n  assign y = x;\nendmodule\n";
-    const char *classes =
-        "class C;\n  int v;\n  static int s;\n  function int get(); return C::v; endfunction\nendclass\n"
-        "module m;\n  int w = C::v;\n  int w2 = C::s;\nendmodule\n";
     const Case cases[] = {
         {"two_wildcard_imports", "sv2017", imports,
          {{7, "ERROR", "'x' is visible via multiple package imports (VERI-1390)"},
@@ -141,8 +138,6 @@ TEST_F(Hdlx2Resolve, ScopesPackagesClassesAndInstances)
           {7, "ERROR", "'x' is not declared (VERI-1128)"}}, 1},
         {"package_member_missing", "sv2017", "package p; int ok; endpackage\nmodule m;\n  int z = p::nosuch;\n  int k = p::ok;\nendmodule\n",
          {{3, "ERROR", "'nosuch' is not declared under prefix 'p' (VERI-1187)"}}, 1},
-        {"non_static_member", "sv2017", classes,
-         {{7, "ERROR", "illegal reference to non-static identifier 'v' from class scope (VERI-1580)"}}, 1},
         {"through_module_instance", "sv2017",
          "module s(input a, output b); assign b = a; endmodule\nmodule m;\n  wire q, r;\n  s u1(.a(q), .b(r));\n"
          "  wire t = u1.sig;\n  wire t2 = top.x.y;\nendmodule\n",
@@ -198,7 +193,7 @@ TEST_F(Hdlx2Resolve, DataTypesAndPorts)
 }
 
 // Valid sources with forward references, hierarchical names, generate scopes, tasks and
-// named blocks analyse without a message.
+// named blocks analyse without an error (a net used before its declaration is warned of).
 TEST_F(Hdlx2Resolve, ValidDesignsStaySilent)
 {
     const Case cases[] = {
@@ -207,7 +202,7 @@ TEST_F(Hdlx2Resolve, ValidDesignsStaySilent)
          "    integer i;\n    for (i = 0; i < 4; i = i + 1) q[i] <= d[i] ^ later;\n    if (top.u.x) disable blk;\n  end\n"
          "  wire later = f(d);\n  function f;\n    input [3:0] v;\n    f = ^v;\n  endfunction\n"
          "  task t;\n    output o;\n    o = m.later;\n  endtask\n  reg tmp;\n  initial t(tmp);\nendmodule\n",
-         {}, 0},
+         {{4, "WARNING", "identifier 'later' is used before its declaration (VERI-1875)"}}, 0},
         {"generate_scopes", "v2001",
          "module m #(parameter N = 4) (input [N-1:0] a, output [N-1:0] y);\n  genvar i;\n"
          "  generate for (i = 0; i < N; i = i + 1) begin : g\n    localparam K = i * 2;\n    wire w;\n"

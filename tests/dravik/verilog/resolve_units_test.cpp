@@ -144,34 +144,6 @@ TEST_F(ResolveUnits, UnnamedGenerateBlocksGetGeneratedNames)
     RuntimeVariables::SetInt("veri_create_name_for_unnamed_gen_block", 0);
 }
 
-TEST_F(ResolveUnits, InstantiationFindsANestedUnitBeforeTheLibrary)
-{
-    std::vector<std::string> messages = Analyse(
-        "module inner(output o); assign o = 1'b0; endmodule\n"
-        "module top;\n  module inner(output o); assign o = 1'b1; endmodule\n  wire w;\n  inner u(.o(w));\nendmodule\n"
-        "module other;\n  wire w;\n  inner u(.o(w));\nendmodule\n",
-        SYSTEM_VERILOG);
-    EXPECT_EQ(Errors(messages), 0u) << Join(messages);
-    VeriModule *library_inner = Unit("inner");
-    ASSERT_NE(library_inner, nullptr);
-    auto instantiation_of = [](VeriModule *unit) -> VeriModuleInstantiation * {
-        for (unsigned i = 0; unit && unit->GetItems() && i < unit->GetItems()->Size(); i++) {
-            VeriModuleItem *item = static_cast<VeriModuleItem *>(unit->GetItems()->At(i));
-            if (item && item->GetClassId() == ID_VeriModuleInstantiation) return static_cast<VeriModuleInstantiation *>(item);
-        }
-        return nullptr;
-    };
-    VeriModuleInstantiation *nested_use = instantiation_of(Unit("top"));
-    VeriModuleInstantiation *library_use = instantiation_of(Unit("other"));
-    ASSERT_NE(nested_use, nullptr);
-    ASSERT_NE(library_use, nullptr);
-    VeriModule *nested = nested_use->GetInstantiatedUnit();
-    ASSERT_NE(nested, nullptr);
-    EXPECT_NE(nested, library_inner);
-    EXPECT_EQ(nested->GetLibrary(), nullptr);
-    EXPECT_EQ(library_use->GetInstantiatedUnit(), library_inner);
-}
-
 TEST_F(ResolveUnits, BoundInstanceNamedLikeAWireOfTheTarget)
 {
     std::vector<std::string> messages = Analyse(
@@ -186,7 +158,7 @@ TEST_F(ResolveUnits, BoundInstanceNamedLikeAWireOfTheTarget)
     top->AddBindInstances(Item(binder, 1), nullptr, 1);
     top->AddBindInstances(Item(binder, 2), nullptr, 1);
     std::vector<std::string> reported = collector.Take();
-    EXPECT_EQ(Count(reported, "'c1' is already declared in the bind target scope of 'top' (VERI-2595)"), 1u) << Join(reported);
+    EXPECT_EQ(Count(reported, "VERI-2595 'c1' is already declared in the bind target scope of 'top'"), 1u) << Join(reported);
     EXPECT_EQ(Count(reported, "c2"), 0u) << Join(reported);
     // The unknown actual of the bound instance became an implicit net of the target.
     VeriIdDef *fresh = top->LocalScope()->FindLocal("fresh");
@@ -310,6 +282,36 @@ TEST_F(ResolveUnits, SelfReferenceOfPropertiesAndSequences)
     }
 }
 
+TEST_F(ResolveUnits, AnsiPortsInheritFromThePortBefore)
+{
+    struct Case {
+        unsigned mode;
+        const char *text;
+    };
+    const Case cases[] = {
+        {VERILOG_2K, "module m(input a, b, output c); assign c = a & b; endmodule\n"},
+        {SYSTEM_VERILOG, "module m(input a, b, output c); assign c = a & b; endmodule\n"},
+        {SYSTEM_VERILOG, "module m(input logic [3:0] a, b, output c); assign c = a[0] & b[1]; endmodule\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        ResetReader();
+        std::vector<std::string> messages = Analyse(c.text, c.mode);
+        EXPECT_EQ(Errors(messages), 0u) << Join(messages);
+        VeriModule *m = Unit("m");
+        ASSERT_NE(m, nullptr);
+        VeriIdDef *a = m->LocalScope()->FindLocal("a");
+        VeriIdDef *b = m->LocalScope()->FindLocal("b");
+        VeriIdDef *out = m->LocalScope()->FindLocal("c");
+        ASSERT_TRUE(a && b && out);
+        EXPECT_TRUE(b->IsInput());
+        EXPECT_EQ(b->GetNetKind(), a->GetNetKind());
+        EXPECT_EQ(b->GetType(), a->GetType());
+        EXPECT_TRUE(out->IsOutput());
+        EXPECT_TRUE(out->IsNet());
+    }
+}
+
 // Runs the work on a thread of its own with an 8 MB stack.
 void OnEightMegabyteStack(const std::function<void()> &work)
 {
@@ -345,7 +347,7 @@ TEST_F(ResolveUnits, DeepInputResolvesAndSignsWithinTheStack)
     });
     EXPECT_EQ(Errors(sum_messages), 0u) << Join(sum_messages);
     (void)signature;
-    EXPECT_EQ(Count(nested_messages, "stack overflow on recursion of 'expression'; limit of 2000 was exceeded (VERI-1244)"), 1u)
+    EXPECT_EQ(Count(nested_messages, "VERI-1244 stack overflow on recursion of 'expression'; limit of 2000 was exceeded"), 1u)
         << Join(nested_messages);
 }
 

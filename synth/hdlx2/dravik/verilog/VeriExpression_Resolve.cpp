@@ -59,6 +59,22 @@ VeriModule *UnitOf(const VeriScope *scope)
     return unit ? unit->GetModule() : nullptr;
 }
 
+// Find from the scope; a unit that is not a package also sees the declarations of the
+// compilation unit ($unit) when its scope does not hang below it.
+VeriIdDef *FindVisible(VeriScope *scope, const char *name, const VeriTreeNode *from)
+{
+    if (!scope || !name) return nullptr;
+    if (VeriIdDef *id = scope->Find(name, from, scope)) return id;
+    VeriModule *unit = UnitOf(scope);
+    if (!unit || unit->IsPackage() || unit->IsCompilationUnit()) return nullptr;
+    VeriModule *cu = veri_file::GetCompilationUnit();
+    VeriScope *cu_scope = cu ? cu->LocalScope() : nullptr;
+    if (!cu_scope) return nullptr;
+    for (VeriScope *s = scope; s; s = s->Upper())
+        if (s == cu_scope) return nullptr;
+    return cu_scope->FindLocal(name);
+}
+
 // The binding of a name by upward search (context 23): the first scope that is not a
 // member-only scope decides; an old subprogram binding is kept against a non-subprogram.
 VeriIdDef *UpwardSearch(VeriScope *scope, const char *name, VeriIdDef *old, const VeriTreeNode *from)
@@ -194,7 +210,7 @@ void VeriIdRef::Resolve(VeriScope *scope, unsigned context)
         (void)scope->FindWithImportCheck(name, this, nullptr);
         if (_id && In(context, {6, 7, 40})) SetReferencedVariable(nullptr);
     }
-    if (!_id && context != 56 && context != 58 && scope && name) SetReferencedVariable(scope->Find(name, this, scope));
+    if (!_id && context != 56 && context != 58 && scope && name) SetReferencedVariable(FindVisible(scope, name, this));
     unsigned named_port = 0;
     if (_id && VeriResolve::IsNamedPortId(_id)) {
         SetReferencedVariable(nullptr);
@@ -250,7 +266,9 @@ void VeriIdRef::Resolve(VeriScope *scope, unsigned context)
     }
     if (_id) ResolveFormalActual(_id, context, this);
     if (_id) CheckFunctionUse(_id, context, this);
-    if (_id && context != 62 && IsUsedBeforeDeclaration(scope, context, was_bound)) {
+    // A type named in a type position is reported by the type reference.
+    if (_id && context != 62 && !(_id->IsTypeParam() && VeriResolve::In(context, {12, 27, 61})) &&
+        IsUsedBeforeDeclaration(scope, context, was_bound)) {
         if (_id->IsTypeParam()) Error("type '%s' is used before its declaration", _id->Name());
         else Warning("identifier '%s' is used before its declaration", _id->Name());
     }
@@ -270,7 +288,7 @@ void VeriIdRef::ResolveAsTarget(VeriScope *scope, unsigned context)
         (void)scope->FindWithImportCheck(name, this, nullptr);
         if (_id && In(context, {6, 7, 40})) SetReferencedVariable(nullptr);
     }
-    if (!_id && context != 56 && scope && name) SetReferencedVariable(scope->Find(name, this, scope));
+    if (!_id && context != 56 && scope && name) SetReferencedVariable(FindVisible(scope, name, this));
     unsigned named_port = 0;
     if (_id && VeriResolve::IsNamedPortId(_id)) {
         SetReferencedVariable(nullptr);
@@ -296,13 +314,14 @@ void VeriIdRef::ResolveAsTarget(VeriScope *scope, unsigned context)
 void VeriIdRef::ResolveName(VeriScope *scope, unsigned context, unsigned /*reverse*/)
 {
     const char *name = GetName();
+    const unsigned was_bound = _id ? 1 : 0;
     if (context == 23 && scope) {
         if (name && !_id) SetReferencedVariable(UpwardSearch(scope, name, _id, this));
     } else if (scope) {
         (void)scope->FindWithImportCheck(name, this, nullptr);
         if (_id && In(context, {6, 7})) SetReferencedVariable(nullptr);
     }
-    if (!_id && scope && name) SetReferencedVariable(scope->Find(name, this, scope));
+    if (!_id && scope && name) SetReferencedVariable(FindVisible(scope, name, this));
     if (_id && VeriResolve::IsNamedPortId(_id)) SetReferencedVariable(nullptr);
     if (_id && (In(context, {12, 27}) || (In(context, {61, 62}) && !_id->IsInst() && !_id->IsInterfacePort())) &&
         !IsTypeLike(_id))
@@ -317,13 +336,15 @@ void VeriIdRef::ResolveName(VeriScope *scope, unsigned context, unsigned /*rever
     if (VeriResolve::IsSequenceId(_id) || VeriResolve::IsPropertyId(_id)) ResolveDeclarationAtUse(_id, scope, context, this);
     Strings::free(_name);
     _name = nullptr;
+    if (_id && !_id->IsTypeParam() && IsUsedBeforeDeclaration(scope, context, was_bound))
+        Warning("identifier '%s' is used before its declaration", _id->Name());
 }
 
 void VeriIdRef::ResolveAsPrefix(VeriScope *scope, unsigned context)
 {
     const char *name = GetName();
     VeriIdDef *first = nullptr;
-    if (!_id && scope && name) SetReferencedVariable(scope->Find(name, this, scope));
+    if (!_id && scope && name) SetReferencedVariable(FindVisible(scope, name, this));
     first = _id;
     if (_id && !_id->IsUnitIdOfPackage() && !_id->IsTypeParam() && !_id->IsClassOrInterfaceType() &&
         !_id->IsCoverageSpecId())
@@ -332,7 +353,9 @@ void VeriIdRef::ResolveAsPrefix(VeriScope *scope, unsigned context)
     if (!_id && name) {
         // A package of that name in the libraries.
         VeriModule *package = nullptr;
-        if (VeriLibrary *work = veri_file::GetWorkLibrary()) package = work->GetPackage(name, 1);
+        VeriLibrary *work = veri_file::GetWorkLibrary();
+        if (!work) work = veri_file::GetLibrary("work");
+        if (work) package = work->GetPackage(name, 1);
         if (!package) {
             if (VeriLibrary *std_library = veri_file::GetLibrary("std")) package = std_library->GetPackage(name, 1);
         }
@@ -358,7 +381,7 @@ void VeriIdRef::ResolveInContext(VeriScope *scope, unsigned context, VeriModuleI
 {
     if (context == 65) return;
     (void)param_set;
-    if (!_id && scope && GetName()) SetReferencedVariable(scope->Find(GetName(), this, scope));
+    if (!_id && scope && GetName()) SetReferencedVariable(FindVisible(scope, GetName(), this));
     if (_id) {
         Strings::free(_name);
         _name = nullptr;

@@ -4,9 +4,11 @@
 // else-chains of ?: along their else spine, so the depth of such chains costs no stack;
 // other nesting is bounded by the depth guard.
 #include "Array.h"
+#include "LineFile.h"
 #include "Map.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
+#include "VeriModule.h"
 #include "VeriModuleItem.h"
 #include "VeriResolve_Util.h"
 #include "VeriScope.h"
@@ -503,6 +505,15 @@ void VeriTypeRef::Resolve(VeriScope *scope, unsigned context)
         _id = _type_name->GetId();
         if (!_id && (IsVerilog95() || IsVerilog2000() || IsAms()) && _type_name->GetName() && !_type_name->IsHierarchicalName())
             Error("'%s' is an unknown type", _type_name->GetName());
+        // A type used before its declaration in the same file, while the unit is clean.
+        if (_id && _id->IsTypeParam() && !_type_name->IsScopeName() && !VeriResolve::UnitErrorCount() && !IsStaticElabMode()) {
+            const LineFileWord here = GetLinefile(), there = _id->GetLinefile();
+            VeriIdDef *unit_id = scope ? scope->GetContainingModule() : nullptr;
+            VeriModule *unit = unit_id ? unit_id->GetModule() : nullptr;
+            if (LineFile::LineNumber(here) && LineFile::LineNumber(there) && LineFile::FileId(here) == LineFile::FileId(there) &&
+                LineFile::Precedes(here, there, 0) && unit && !unit->IsProcessed())
+                Error("type '%s' is used before its declaration", _id->Name());
+        }
     }
     if (_dimensions) _dimensions->Resolve(scope, 9);
     ResolveAttributes(scope);

@@ -43,6 +43,9 @@ public:
         }
     }
     void PostVisitChildren(VeriTreeNode * /*node*/) override { Mix(1); }
+    // Attribute instances are part of the node part (without the kernel's own ones).
+    void VisitAttributeInstance(VeriAttributeInstance &) override {}
+    void VisitAttributeSpec(VeriAttributeSpec &) override {}
 
     unsigned _signature = 0;
 

@@ -228,7 +228,8 @@ void VeriModule::FinishAnalysis()
     }
     VeriScope *saved_scope = VeriNode::_present_scope;
     VeriNode::_present_scope = _scope;
-    VeriResolve::SetUnitErrorBase();
+    // A unit whose text gave errors is refused; its trees are not walked.
+    const unsigned walk = !VeriResolve::TakeUnitStartNote();
     const unsigned saved_net_type = veri_file::GetDefaultNetTypeSetting();
     VeriLibrary *lib = _library ? _library : veri_file::GetWorkLibrary();
     DesignStack::PushModule(lib ? lib->GetName() : nullptr, Name(), GetLinefile(), 1);
@@ -239,7 +240,7 @@ void VeriModule::FinishAnalysis()
     const unsigned checker = IsChecker();
 
     for (unsigned i = 0; _header_items && i < _header_items->Size(); i++)
-        if (VeriModuleItem *item = (VeriModuleItem *)_header_items->At(i)) item->Resolve(_scope, 65);
+        if (VeriModuleItem *item = walk ? (VeriModuleItem *)_header_items->At(i) : nullptr) item->Resolve(_scope, 65);
 
     // Header parameters; under the mark, the parameters of the body become local ones.
     unsigned parameter_list_mark = IsCompilationUnit() || IsPackage() ? 1 : 0;
@@ -247,7 +248,7 @@ void VeriModule::FinishAnalysis()
     for (unsigned i = 0; _parameter_ports && i < _parameter_ports->Size(); i++) {
         VeriModuleItem *decl = (VeriModuleItem *)_parameter_ports->At(i);
         if (!decl) continue;
-        decl->Resolve(_scope, 65);
+        if (walk) decl->Resolve(_scope, 65);
         decl->CollectParameterDecls(_parameters, 0, _id);
     }
 
@@ -266,8 +267,8 @@ void VeriModule::FinishAnalysis()
             BindPortNames(port, _scope);
             port->ResolveInScope(_scope);
         }
-        if (ansi) port->ResolveAnsiPort(_scope, &prev_dir, &prev_kind, default_net_type, &prev_type, VERI_LOGIC);
-        else port->Resolve(_scope, 6);
+        if (walk && ansi) port->ResolveAnsiPort(_scope, &prev_dir, &prev_kind, default_net_type, &prev_type, VERI_LOGIC);
+        else if (walk) port->Resolve(_scope, 6);
         port->CollectIds(_port_ids);
     }
 
@@ -279,7 +280,7 @@ void VeriModule::FinishAnalysis()
         if (item->IsPropertyDecl() || item->IsSequenceDecl() || item->IsLetDecl()) continue;
         if (!checker || item->IsChecker()) {
             if (item->IsGenerateBlock() && IsSystemVerilog()) item->Warning("design contains a SystemVerilog implicit generate region");
-            item->Resolve(_scope, 65);
+            if (walk) item->Resolve(_scope, 65);
         }
         if (checker && item->IsAlwaysConstruct()) {
             unsigned kind = item->GetAlwaysKind();
@@ -316,7 +317,7 @@ void VeriModule::FinishAnalysis()
     if (upper_unit && upper_unit != this && upper_unit->IsCompilationUnit() && upper_unit->GetLibrary())
         _scope->DependsOn(upper);
     ResolveAttributes(_scope);
-    NameGenerateBlocks();
+    if (walk) NameGenerateBlocks();
 
     veri_file::SetDefaultNettype(saved_net_type);
     DesignStack::PopModule();

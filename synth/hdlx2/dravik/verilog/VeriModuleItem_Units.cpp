@@ -47,7 +47,8 @@ public:
     void VisitIdRef(VeriIdRef &node) override
     {
         const char *name = node.GetName();
-        if (!name || node.GetId() || !_scope || _scope->Find(name, &node)) return;
+        // The target unit's scope decides (the reference may be bound where it was written).
+        if (!name || !_scope || _scope->Find(name, &node)) return;
         if (_map && _map->GetItem(name)) return;
         VeriVariable *net = new VeriVariable(Strings::dup(name));
         net->SetLinefile(node.GetLinefile());

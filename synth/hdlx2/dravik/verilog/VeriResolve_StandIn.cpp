@@ -4,6 +4,8 @@
 // per-context reference check, the identifier's own resolve and the without-arguments
 // test). The stand-ins keep to the checks the resolve walk needs and carry their final
 // names' arguments, so that folding them is a change of the call.
+#include <cstdint>
+
 #include "Array.h"
 #include "Message.h"
 #include "RuntimeVariables.h"
@@ -78,6 +80,41 @@ unsigned error_base = 0;
 } // namespace
 
 void SetUnitErrorBase() { error_base = MessagePrinter::ErrorCount(); }
+
+namespace {
+// Error counts at the starts of the units being parsed, innermost last.
+Array *unit_starts = nullptr;
+constexpr uintptr_t kNoNote = ~static_cast<uintptr_t>(0);
+uintptr_t ended_unit_start = kNoNote;
+} // namespace
+
+void NoteUnitStart()
+{
+    if (!unit_starts) unit_starts = new Array(4);
+    unit_starts->InsertLast(reinterpret_cast<void *>(static_cast<uintptr_t>(MessagePrinter::ErrorCount())));
+}
+
+void NoteUnitEnd()
+{
+    if (!unit_starts || !unit_starts->Size()) return;
+    ended_unit_start = reinterpret_cast<uintptr_t>(unit_starts->RemoveLast());
+    if (!unit_starts->Size()) {
+        delete unit_starts;
+        unit_starts = nullptr;
+    }
+}
+
+unsigned TakeUnitStartNote()
+{
+    const uintptr_t start = ended_unit_start;
+    ended_unit_start = kNoNote;
+    if (start == kNoNote) {
+        SetUnitErrorBase();
+        return 0;
+    }
+    error_base = static_cast<unsigned>(start);
+    return MessagePrinter::ErrorCount() > error_base ? 1 : 0;
+}
 
 unsigned UnitErrorCount()
 {

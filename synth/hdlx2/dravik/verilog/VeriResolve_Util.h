@@ -61,6 +61,13 @@ unsigned FoldSignature(const VeriTreeNode *node, unsigned elab);
 // is taken by the unit).
 unsigned UnitErrorCount();
 void SetUnitErrorBase();
+// The parser notes where each unit's text starts and ends; a unit closing after errors in
+// its own text is not resolved (error recovery may have left parts of it half built).
+void NoteUnitStart();
+void NoteUnitEnd();
+// Takes the note of the unit that just ended: 1 when errors were reported in its text.
+// Without a note (a unit built by other means) the count starts now and the answer is 0.
+unsigned TakeUnitStartNote();
 
 } // namespace VeriResolve
 
