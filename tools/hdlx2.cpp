@@ -194,8 +194,12 @@ std::string ApplyOption(char option, const std::string &value, Options &options)
         std::string number = value.substr(eq + 1);
         if (number.empty() || number.size() > 9 || number.find_first_not_of("0123456789") != std::string::npos)
             return fmt::format("bad value '{}' of runtime variable '{}'", number, name);
-        // Only an integer variable takes a number; asking never reports.
-        if (!RuntimeVariables::IsDeclared(name.c_str()) || RuntimeVariables::GetString(name.c_str()))
+        // Only an integer variable takes a number; a string variable is one GetString knows
+        // (asked with messages suppressed: it reports names it does not know).
+        MessagePrinter::BeginSuppression();
+        const bool string_variable = RuntimeVariables::IsDeclared(name.c_str()) && RuntimeVariables::GetString(name.c_str());
+        MessagePrinter::EndSuppression();
+        if (!RuntimeVariables::IsDeclared(name.c_str()) || string_variable)
             return fmt::format("unknown runtime variable '{}'", name);
         options.settings.emplace_back(name, (unsigned)std::stoul(number));
         return {};

@@ -46,8 +46,28 @@ public:
     static void DeleteChildren(Array *children);
 
     // ---- Core ----
+    // Structural signatures (VeriExpression_Signature.cpp).
+    unsigned CalculateSignature() const override;
+    unsigned CalculateElabSignature() const override;
     virtual VeriConst *AsConst() const { return nullptr; }
     virtual void Resolve(VeriScope * /*scope*/, unsigned /*context*/) {}
+    // Resolve family (VeriExpression_Resolve*.cpp): as an assignment target; with an AMS
+    // parameter set (or none); as the left side of a with clause; as a constructor call.
+    virtual void ResolveAsTarget(VeriScope *scope, unsigned context) { Resolve(scope, context); }
+    virtual void ResolveInContext(VeriScope *scope, unsigned context, VeriModuleItem *param_set);
+    virtual void ResolveMethodCall(VeriScope *scope, unsigned context);
+    virtual void ResolveNew(VeriScope * /*scope*/, unsigned /*context*/) {}
+    // One element of an ANSI port list, carrying from element to element the direction,
+    // the port kind and the data-type token (default: Resolve in context 6).
+    // Queries of the resolve walk (VeriExpression_Queries.cpp): a hierarchical name inside;
+    // the value this expression gives an assigned state variable; the same event as other;
+    // a reference counted as a use before the declaration (flag: bound before resolution).
+    unsigned ContainsHierarchicalName() const;
+    virtual void RecordStateValue(VeriIdDef * /*target*/) {}
+    virtual unsigned IsSameEvent(const VeriExpression *other) const { return other && other == this ? 1 : 0; }
+    virtual unsigned IsUsedBeforeDeclaration(VeriScope * /*scope*/, unsigned /*context*/, unsigned /*flag*/) const { return 0; }
+    virtual void ResolveAnsiPort(VeriScope *scope, unsigned *prev_dir, unsigned *prev_kind, unsigned default_net_type,
+                                 unsigned *prev_type, unsigned default_type);
 
     // ---- Kind tests (root answers 0) ----
     virtual unsigned IsConst() const { return 0; }
@@ -325,6 +345,13 @@ public:
 
     // ---- Name operations ----
     // Stores the identifier the prefix resolved to and hands it down the prefix.
+    // Binds as the prefix of a compound name (no "not declared", no context checks), and
+    // as the prefix of a '::' name (VeriExpression_Resolve*.cpp).
+    virtual void ResolveName(VeriScope *scope, unsigned context, unsigned /*reverse*/) { Resolve(scope, context); }
+    virtual void ResolveAsPrefix(VeriScope *scope, unsigned context);
+    // A function named as a value without parentheses: the not-callable error, else the
+    // missing-parentheses warning (nothing inside the function itself).
+    void CheckFunctionNameAsValue(VeriScope *scope) const;
     virtual void SetSuffixId(VeriIdDef * /*id*/) {}
     // A scope name with these class parameter values; the base reports "illegal use of
     // '%s' #(params)", deletes the values and answers itself.
@@ -356,6 +383,13 @@ public:
     ~VeriIdRef() override;
     unsigned GetClassId() const override { return ID_VeriIdRef; }
     void Accept(VeriVisitor &visitor) override;
+    void RecordStateValue(VeriIdDef *target) override;
+    unsigned IsUsedBeforeDeclaration(VeriScope *scope, unsigned context, unsigned flag) const override;
+    void Resolve(VeriScope *scope, unsigned context) override;
+    void ResolveAsTarget(VeriScope *scope, unsigned context) override;
+    void ResolveName(VeriScope *scope, unsigned context, unsigned reverse) override;
+    void ResolveAsPrefix(VeriScope *scope, unsigned context) override;
+    void ResolveInContext(VeriScope *scope, unsigned context, VeriModuleItem *param_set) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriIdDef *GetId() const override { return _id; }
 
@@ -400,6 +434,10 @@ public:
     explicit VeriBuiltInMethodName(char *name);
     unsigned GetClassId() const override { return ID_VeriBuiltInMethodName; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
+    void ResolveAsTarget(VeriScope *scope, unsigned context) override;
+    void ResolveName(VeriScope *scope, unsigned context, unsigned reverse) override;
+    void ResolveAsPrefix(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned GetFunctionType() const override { return _function_type; }
     VeriIdDef *DeclareImplicitNet(VeriScope *, unsigned) override { return nullptr; }
@@ -416,6 +454,10 @@ public:
     explicit VeriKeyword(unsigned token);
     unsigned GetClassId() const override { return ID_VeriKeyword; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
+    void ResolveAsTarget(VeriScope *scope, unsigned context) override;
+    void ResolveName(VeriScope *scope, unsigned context, unsigned reverse) override;
+    void ResolveAsPrefix(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned GetKeywordToken() const override { return _token; }
     VeriIdDef *DeclareImplicitNet(VeriScope *, unsigned) override { return nullptr; }
@@ -437,6 +479,8 @@ public:
     ~VeriIndexedId() override;
     unsigned GetClassId() const override { return ID_VeriIndexedId; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
+    void ResolveName(VeriScope *scope, unsigned context, unsigned reverse) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriIdDef *GetId() const override { return _id; }
 
@@ -480,6 +524,8 @@ public:
     ~VeriIndexedMemoryId() override;
     unsigned GetClassId() const override { return ID_VeriIndexedMemoryId; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
+    void ResolveName(VeriScope *scope, unsigned context, unsigned reverse) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriIdDef *GetId() const override { return _id; }
 
@@ -521,6 +567,9 @@ public:
     ~VeriSelectedName() override;
     unsigned GetClassId() const override { return ID_VeriSelectedName; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
+    void ResolveName(VeriScope *scope, unsigned context, unsigned reverse) override;
+    void ResolveMethodCall(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriIdDef *GetId() const override;
 
@@ -585,6 +634,9 @@ public:
     ~VeriScopeName() override;
     unsigned GetClassId() const override { return ID_VeriScopeName; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
+    void ResolveName(VeriScope *scope, unsigned context, unsigned reverse) override;
+    void ResolveAsPrefix(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriIdDef *GetId() const override;
 
@@ -615,6 +667,9 @@ public:
     ~VeriFunctionCall() override;
     unsigned GetClassId() const override { return ID_VeriFunctionCall; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
+    void ResolveName(VeriScope *scope, unsigned context, unsigned reverse) override;
+    void ResolveMethodCall(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
 
     unsigned IsHierarchicalName() const override;
@@ -651,6 +706,7 @@ public:
     ~VeriSystemFunctionCall() override;
     unsigned GetClassId() const override { return ID_VeriSystemFunctionCall; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
 
     unsigned IsEdgeSensitive(unsigned edge) const override;
@@ -685,6 +741,7 @@ public:
     ~VeriUnaryOperator() override;
     unsigned GetClassId() const override { return ID_VeriUnaryOperator; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned OperType() const override { return _oper_type; }
 
@@ -712,6 +769,7 @@ public:
     ~VeriAssignInSequence() override;
     unsigned GetClassId() const override { return ID_VeriAssignInSequence; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     Array *GetAssignments() const { return _assignments; }
     void PrettyPrint(std::ostream &f, unsigned level) const override;
 
@@ -729,6 +787,7 @@ public:
     ~VeriClockedSequence() override;
     unsigned GetClassId() const override { return ID_VeriClockedSequence; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsClockedSequence() const override { return 1; }
     VeriExpression *GetClockingEvent() const override { return _event_expr; }
@@ -747,6 +806,7 @@ public:
     ~VeriDistOperator() override;
     unsigned GetClassId() const override { return ID_VeriDistOperator; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     Array *GetDistList() const { return _dist_list; }
     void PrettyPrint(std::ostream &f, unsigned level) const override;
 
@@ -765,6 +825,7 @@ public:
     ~VeriBinaryOperator() override;
     unsigned GetClassId() const override { return ID_VeriBinaryOperator; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     void PrettyPrintOperand(std::ostream &f, unsigned level) const override;
     unsigned OperType() const override { return _oper_type; }
@@ -801,6 +862,7 @@ public:
     ~VeriSequenceConcat() override;
     unsigned GetClassId() const override { return ID_VeriSequenceConcat; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsSequenceConcat() const override { return 1; }
     VeriExpression *GetCycleDelayRange() const override { return _cycle_delay_range; }
@@ -819,6 +881,9 @@ public:
     ~VeriQuestionColon() override;
     unsigned GetClassId() const override { return ID_VeriQuestionColon; }
     void Accept(VeriVisitor &visitor) override;
+    void RecordStateValue(VeriIdDef *target) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
+    void ResolveAsTarget(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
 
     unsigned IsQuestionColon() const override { return 1; }
@@ -858,6 +923,7 @@ public:
     ~VeriCaseOperator() override;
     unsigned GetClassId() const override { return ID_VeriCaseOperator; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     VeriExpression *GetCondition() const override { return _cond; }
     Array *GetCaseItems() const { return _case_items; }
     void PrettyPrint(std::ostream &f, unsigned level) const override;
@@ -882,6 +948,7 @@ public:
     ~VeriConcat() override;
     unsigned GetClassId() const override { return ID_VeriConcat; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
 
     unsigned IsConcat() const override { return 1; }
@@ -912,6 +979,7 @@ public:
     ~VeriAssignmentPattern() override;
     unsigned GetClassId() const override { return ID_VeriAssignmentPattern; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
 
     unsigned IsAssignmentPattern() const override { return 1; }
@@ -940,6 +1008,7 @@ public:
     ~VeriStreamingConcat() override;
     unsigned GetClassId() const override { return ID_VeriStreamingConcat; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsStreamingConcat() const override { return 1; }
     unsigned IsValidPortExpr() const override { return 1; }
@@ -962,6 +1031,7 @@ public:
     ~VeriMultiConcat() override;
     unsigned GetClassId() const override { return ID_VeriMultiConcat; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
 
     unsigned IsMultiConcat() const override { return 1; }
@@ -986,6 +1056,7 @@ public:
     ~VeriMultiAssignmentPattern() override;
     unsigned GetClassId() const override { return ID_VeriMultiAssignmentPattern; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
 
     unsigned IsMultiAssignmentPattern() const override { return 1; }
@@ -1009,6 +1080,7 @@ public:
     ~VeriConcatItem() override;
     unsigned GetClassId() const override { return ID_VeriConcatItem; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
 
     unsigned IsConcatItem() const override { return 1; }
@@ -1032,6 +1104,7 @@ public:
     ~VeriCast() override;
     unsigned GetClassId() const override { return ID_VeriCast; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
 
     unsigned IsSized() const override;
@@ -1056,6 +1129,7 @@ public:
     ~VeriMinTypMaxExpr() override;
     unsigned GetClassId() const override { return ID_VeriMinTypMaxExpr; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
 
     unsigned IsMinTypMaxExpr() const override { return 1; }
@@ -1095,6 +1169,7 @@ public:
     ~VeriRange() override;
     unsigned GetClassId() const override { return ID_VeriRange; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
 
     unsigned IsRange() const override { return 1; }
@@ -1220,6 +1295,7 @@ public:
     ~VeriNew() override;
     unsigned GetClassId() const override { return ID_VeriNew; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
 
     unsigned IsNew() const override { return 1; }
@@ -1248,6 +1324,7 @@ public:
     ~VeriTaggedUnion() override;
     unsigned GetClassId() const override { return ID_VeriTaggedUnion; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsTaggedUnion() const override { return 1; }
     VeriExpression *GetExpr() const override { return _expr; }
@@ -1269,6 +1346,7 @@ public:
     ~VeriPatternMatch() override;
     unsigned GetClassId() const override { return ID_VeriPatternMatch; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriScope *LocalScope() const override { return _scope; }
 
@@ -1294,6 +1372,7 @@ public:
     ~VeriCondPredicate() override;
     unsigned GetClassId() const override { return ID_VeriCondPredicate; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriScope *LocalScope() const override;
 
@@ -1318,6 +1397,7 @@ public:
     ~VeriIndexedExpr() override;
     unsigned GetClassId() const override { return ID_VeriIndexedExpr; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
 
     unsigned IsIndexedExpr() const override { return 1; }
@@ -1348,6 +1428,8 @@ public:
     ~VeriEventExpression() override;
     unsigned GetClassId() const override { return ID_VeriEventExpression; }
     void Accept(VeriVisitor &visitor) override;
+    unsigned IsSameEvent(const VeriExpression *other) const override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
 
     unsigned IsHierarchicalName() const override;
@@ -1386,6 +1468,8 @@ public:
     ~VeriDelayOrEventControl() override;
     unsigned GetClassId() const override { return ID_VeriDelayOrEventControl; }
     void Accept(VeriVisitor &visitor) override;
+    unsigned IsSameEvent(const VeriExpression *other) const override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
 
     unsigned IsHierarchicalName() const override;
@@ -1429,6 +1513,7 @@ public:
     ~VeriTimingCheckEvent() override;
     unsigned GetClassId() const override { return ID_VeriTimingCheckEvent; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned GetEdge() const override { return _edge; }
     VeriIdDef *DeclareImplicitNet(VeriScope *scope, unsigned net_type) override;
@@ -1454,6 +1539,7 @@ public:
     ~VeriPathPulseVal() override;
     unsigned GetClassId() const override { return ID_VeriPathPulseVal; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
 
     VeriExpression *GetRejectLimit() const { return _reject_limit; }
@@ -1475,6 +1561,7 @@ public:
     ~VeriPortConnect() override;
     unsigned GetClassId() const override { return ID_VeriPortConnect; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
 
     const char *GetPortRefName() const override { return _port_ref_name; }
@@ -1502,6 +1589,7 @@ public:
     ~VeriDotName() override;
     unsigned GetClassId() const override { return ID_VeriDotName; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsDotName() const override { return 1; }
     VeriIdRef *GetPortName() const override { return _name; }
@@ -1524,6 +1612,9 @@ public:
     ~VeriAnsiPortDecl() override;
     unsigned GetClassId() const override { return ID_VeriAnsiPortDecl; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
+    void ResolveAnsiPort(VeriScope *scope, unsigned *prev_dir, unsigned *prev_kind, unsigned default_net_type,
+                         unsigned *prev_type, unsigned default_type) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned GetQualifier(unsigned token) const override { return token && token == _qualifier; }
 
@@ -1573,6 +1664,7 @@ public:
     ~VeriDataType() override;
     unsigned GetClassId() const override { return ID_VeriDataType; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
 
     unsigned IsUnpackedDimension() const override;
@@ -1671,6 +1763,7 @@ public:
     ~VeriNetDataType() override;
     unsigned GetClassId() const override { return ID_VeriNetDataType; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
 
     unsigned IsUnpackedDimension() const override;
@@ -1722,6 +1815,7 @@ public:
     ~VeriTypeRef() override;
     unsigned GetClassId() const override { return ID_VeriTypeRef; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriIdDef *GetId() const override { return _id; }
 
@@ -1787,6 +1881,7 @@ public:
     ~VeriStructUnion() override;
     unsigned GetClassId() const override { return ID_VeriStructUnion; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriScope *LocalScope() const override { return _scope; }
 
@@ -1840,6 +1935,7 @@ public:
     ~VeriEnum() override;
     unsigned GetClassId() const override { return ID_VeriEnum; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
 
     unsigned IsUnpackedDimension() const override { return 0; }
@@ -1879,6 +1975,7 @@ public:
     ~VeriTypeOperator() override;
     unsigned GetClassId() const override { return ID_VeriTypeOperator; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriIdDef *GetId() const override;
 
@@ -2119,6 +2216,7 @@ public:
     explicit VeriWith(VeriExpression *left);
     ~VeriWith() override;
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     VeriScope *LocalScope() const override { return _scope; }
     VeriExpression *GetLeft() const override { return _left; }
 

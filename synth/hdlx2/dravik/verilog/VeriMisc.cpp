@@ -93,13 +93,13 @@ unsigned VeriAttributeSpec::IsInternal() const
 unsigned VeriAttributeSpec::CalculateSignature() const
 {
     if (!Name() || IsInternal()) return 0;
-    return SpecSignature<&VeriExpression::CalculateSignature>(GetClassId(), Name(), _value);
+    return SpecSignature<&VeriTreeNode::CalculateSignature>(GetClassId(), Name(), _value);
 }
 
 unsigned VeriAttributeSpec::CalculateElabSignature() const
 {
     if (!Name() || IsInternal()) return 0;
-    return SpecSignature<&VeriExpression::CalculateElabSignature>(GetClassId(), Name(), _value);
+    return SpecSignature<&VeriTreeNode::CalculateElabSignature>(GetClassId(), Name(), _value);
 }
 
 // ==== VeriAttributeInstance ====

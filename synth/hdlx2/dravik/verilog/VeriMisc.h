@@ -110,6 +110,7 @@ public:
     ~VeriCaseItem() override;
     unsigned GetClassId() const override { return ID_VeriCaseItem; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context);
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriScope *LocalScope() const override { return _scope; }
     Array *GetConditions() const { return _conditions; }
@@ -152,6 +153,7 @@ public:
     ~VeriGenerateCaseItem() override;
     unsigned GetClassId() const override { return ID_VeriGenerateCaseItem; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context);
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriScope *LocalScope() const override { return _scope; }
     Array *GetConditions() const { return _conditions; }
@@ -248,6 +250,7 @@ public:
     ~VeriNetRegAssign() override;
     unsigned GetClassId() const override { return ID_VeriNetRegAssign; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context);
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriExpression *GetLValue() const { return _lval; }
     VeriExpression *GetRValue() const { return _val; }
@@ -267,6 +270,7 @@ public:
     ~VeriDefParamAssign() override;
     unsigned GetClassId() const override { return ID_VeriDefParamAssign; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context);
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriName *GetLVal() const { return _lval; }
     VeriExpression *GetRVal() const { return _val; }

@@ -17,6 +17,7 @@
 #include "veri_yacc.h"
 #include <cstring>
 #include "VeriVisitor.h"
+#include "VeriResolve_Util.h"
 #include "HashKinds.h"
 
 VeriModule::VeriModule(VeriIdDef *id, Array *parameter_ports, Array *ports, Array *items,
@@ -227,6 +228,8 @@ void VeriModule::FinishAnalysis()
     }
     VeriScope *saved_scope = VeriNode::_present_scope;
     VeriNode::_present_scope = _scope;
+    // A unit whose text gave errors is refused; its trees are not walked.
+    const unsigned walk = !VeriResolve::TakeUnitStartNote();
     const unsigned saved_net_type = veri_file::GetDefaultNetTypeSetting();
     VeriLibrary *lib = _library ? _library : veri_file::GetWorkLibrary();
     DesignStack::PushModule(lib ? lib->GetName() : nullptr, Name(), GetLinefile(), 1);
@@ -237,7 +240,7 @@ void VeriModule::FinishAnalysis()
     const unsigned checker = IsChecker();
 
     for (unsigned i = 0; _header_items && i < _header_items->Size(); i++)
-        if (VeriModuleItem *item = (VeriModuleItem *)_header_items->At(i)) item->Resolve(_scope, 65);
+        if (VeriModuleItem *item = walk ? (VeriModuleItem *)_header_items->At(i) : nullptr) item->Resolve(_scope, 65);
 
     // Header parameters; under the mark, the parameters of the body become local ones.
     unsigned parameter_list_mark = IsCompilationUnit() || IsPackage() ? 1 : 0;
@@ -245,7 +248,7 @@ void VeriModule::FinishAnalysis()
     for (unsigned i = 0; _parameter_ports && i < _parameter_ports->Size(); i++) {
         VeriModuleItem *decl = (VeriModuleItem *)_parameter_ports->At(i);
         if (!decl) continue;
-        decl->Resolve(_scope, 65);
+        if (walk) decl->Resolve(_scope, 65);
         decl->CollectParameterDecls(_parameters, 0, _id);
     }
 
@@ -254,6 +257,8 @@ void VeriModule::FinishAnalysis()
 
     // Port list: before the first ANSI declaration every entry is bound in the unit scope.
     unsigned ansi = 0;
+    unsigned prev_dir = 0, prev_kind = 0, prev_type = 0;
+    const unsigned default_net_type = veri_file::GetDefaultNetType();
     for (unsigned i = 0; _ports && i < _ports->Size(); i++) {
         VeriExpression *port = (VeriExpression *)_ports->At(i);
         if (!port) continue;
@@ -262,7 +267,8 @@ void VeriModule::FinishAnalysis()
             BindPortNames(port, _scope);
             port->ResolveInScope(_scope);
         }
-        port->Resolve(_scope, ansi ? 65 : 6);
+        if (walk && ansi) port->ResolveAnsiPort(_scope, &prev_dir, &prev_kind, default_net_type, &prev_type, VERI_LOGIC);
+        else if (walk) port->Resolve(_scope, 6);
         port->CollectIds(_port_ids);
     }
 
@@ -274,7 +280,7 @@ void VeriModule::FinishAnalysis()
         if (item->IsPropertyDecl() || item->IsSequenceDecl() || item->IsLetDecl()) continue;
         if (!checker || item->IsChecker()) {
             if (item->IsGenerateBlock() && IsSystemVerilog()) item->Warning("design contains a SystemVerilog implicit generate region");
-            item->Resolve(_scope, 65);
+            if (walk) item->Resolve(_scope, 65);
         }
         if (checker && item->IsAlwaysConstruct()) {
             unsigned kind = item->GetAlwaysKind();
@@ -311,6 +317,7 @@ void VeriModule::FinishAnalysis()
     if (upper_unit && upper_unit != this && upper_unit->IsCompilationUnit() && upper_unit->GetLibrary())
         _scope->DependsOn(upper);
     ResolveAttributes(_scope);
+    if (walk) NameGenerateBlocks();
 
     veri_file::SetDefaultNettype(saved_net_type);
     DesignStack::PopModule();
@@ -396,41 +403,6 @@ VeriModuleItem *VeriPrimitive::GetUdpTable() const
     }
     return nullptr;
 }
-namespace {
-
-// Folds h = h * 33 + x over what each visited node says of itself, and a mark where the
-// children of each class level end, so that the shape of the tree counts too.
-class SignatureFold : public VeriVisitor {
-public:
-    unsigned _signature = 0;
-
-    void VisitTreeNode(VeriTreeNode &node) override
-    {
-        const char *name = nullptr;
-        unsigned token = 0;
-        char *literal = nullptr;
-        GetNodeFacts(node, &name, &token, &literal);
-        Fold(node.GetClassId());
-        Fold(name ? HashString(name) : 0);
-        Fold(token);
-        Fold(literal ? HashString(literal) : 0);
-        Strings::free(literal);
-    }
-    void PostVisitChildren(VeriTreeNode * /*node*/) override { Fold(1); }
-
-private:
-    void Fold(unsigned x) { _signature = _signature * 33 + x; }
-};
-
-} // namespace
-
-unsigned VeriModule::CalculateSignature() const
-{
-    SignatureFold fold;
-    fold.TraverseNode(const_cast<VeriModule *>(this));
-    return fold._signature;
-}
-
 // ---- Interface ports of a top unit ----
 
 namespace {

@@ -53,6 +53,13 @@ public:
     // nodes and where each level of children ends): two units sign alike when they were
     // written alike.
     unsigned CalculateSignature() const override;
+    unsigned CalculateElabSignature() const override;
+    // Names the unnamed generate blocks of the unit (with veri_create_name_for_unnamed_gen_block).
+    void NameGenerateBlocks();
+    // Checks the instances of a bound instantiation against the unit's scope and makes the
+    // implicit nets of their port connections (declared in the scope when declare is set,
+    // recorded in map when given).
+    void AddBindInstances(VeriModuleItem *instantiation, Map *map, unsigned declare);
     unsigned AddModuleItem(VeriModuleItem *item, unsigned position, unsigned no_resolve) override;
     Array *GetPorts() const override { return _port_ids; }
     Array *GetParameters() const override { return _parameters; }

@@ -62,6 +62,9 @@ public:
     static unsigned QualifierBit(unsigned token);
 
     // ---- Core ----
+    // Structural signatures (VeriModuleItem_Signature.cpp).
+    unsigned CalculateSignature() const override;
+    unsigned CalculateElabSignature() const override;
     virtual void Resolve(VeriScope * /*scope*/, unsigned /*context*/) {}
     // The item forgets its identifier without deleting it.
     virtual void ResetId() {}
@@ -256,6 +259,16 @@ public:
     virtual VeriModuleItem *FindMemberItem(const VeriIdDef * /*id*/, unsigned /*kind*/) const { return nullptr; }
 
     // ---- Generate and modport helpers ----
+    // Names of unnamed generate blocks (VeriModuleItem_GenerateNames.cpp): the construct
+    // takes number in scope; a branch of an if or case chain also its index (-1: none).
+    virtual void DeclareGenerateBlockLabel(VeriScope * /*scope*/, unsigned /*number*/, int /*index*/, Set * /*used_names*/,
+                                           Set * /*branch_scopes*/, unsigned /*alternative*/)
+    {
+    }
+    // Makes and declares one generated block identifier (null when the declaration fails).
+    static VeriIdDef *CreateGenerateBlockId(VeriModuleItem *item, VeriScope *scope, unsigned number, int index,
+                                            VeriIdDef *label, const VeriTreeNode *at, Set *branch_scopes,
+                                            unsigned alternative);
     // A generate block deletes itself alone, leaving its items, scope and label.
     virtual void DeleteShell() {}
     virtual void LinkModportPorts() {}
@@ -290,6 +303,7 @@ public:
     ~VeriDataDecl() override;
     unsigned GetClassId() const override { return ID_VeriDataDecl; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     void PrettyPrintWithoutComments(std::ostream &f, unsigned level) const override;
 
@@ -340,6 +354,7 @@ public:
     ~VeriNetDecl() override;
     unsigned GetClassId() const override { return ID_VeriNetDecl; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsNetDecl() const override { return 1; }
     VeriStrength *GetStrength() const override { return _strength; }
@@ -375,6 +390,7 @@ protected:
 class VeriSubprogramDecl : public VeriModuleItem {
 public:
     VeriSubprogramDecl(const VeriSubprogramDecl &node, VeriMapForCopy &id_map);
+    void Resolve(VeriScope *scope, unsigned context) override;
     ~VeriSubprogramDecl() override;
     VeriIdDef *GetId() const override { return _id; }
     void ResetId() override { _id = nullptr; }
@@ -597,6 +613,7 @@ public:
     ~VeriLetDecl() override;
     unsigned GetClassId() const override { return ID_VeriLetDecl; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsLetDecl() const override { return 1; }
     VeriExpression *GetExpression() const override { return _expr; }
@@ -615,6 +632,7 @@ public:
     ~VeriPropertyDecl() override;
     unsigned GetClassId() const override { return ID_VeriPropertyDecl; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsPropertyDecl() const override { return 1; }
     unsigned GetKeyword() const override { return 553; }
@@ -700,6 +718,7 @@ public:
     ~VeriDefParam() override;
     unsigned GetClassId() const override { return ID_VeriDefParam; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     Array *GetDefParamAssigns() const override { return _defparam_assigns; }
     unsigned IsMultipleDefParam() const override;
@@ -740,6 +759,7 @@ public:
     ~VeriNetAlias() override;
     unsigned GetClassId() const override { return ID_VeriNetAlias; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsNetAlias() const override { return 1; }
     VeriExpression *GetLeft() const { return _left; }
@@ -761,6 +781,7 @@ public:
     ~VeriContinuousAssign() override;
     unsigned GetClassId() const override { return ID_VeriContinuousAssign; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriStrength *GetStrength() const override { return _strength; }
     Array *GetDelay() const { return _delay; }
@@ -782,6 +803,7 @@ public:
     ~VeriAlwaysConstruct() override;
     unsigned GetClassId() const override { return ID_VeriAlwaysConstruct; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsAlwaysConstruct() const override { return 1; }
     unsigned IsAlwaysOrInitial() const override { return 1; }
@@ -801,6 +823,7 @@ public:
     ~VeriInitialConstruct() override;
     unsigned GetClassId() const override { return ID_VeriInitialConstruct; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsInitialConstruct() const override { return 1; }
     unsigned IsAlwaysOrInitial() const override { return 1; }
@@ -832,6 +855,10 @@ public:
     ~VeriModuleInstantiation() override;
     unsigned GetClassId() const override { return ID_VeriModuleInstantiation; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
+    // The unit instantiated: the uselib library, the unit the name resolved to, then the
+    // work library and the item's own library; null when none is analysed.
+    VeriModule *GetInstantiatedUnit() const;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriModuleItem *AsModuleInstantiation() override { return this; }
     unsigned IsInstantiation() const override { return 1; }
@@ -872,6 +899,7 @@ public:
     ~VeriGateInstantiation() override;
     unsigned GetClassId() const override { return ID_VeriGateInstantiation; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     Array *GetIds() const override { return _insts; }
     Array *GetInstances() const override { return _insts; }
@@ -899,6 +927,7 @@ public:
     ~VeriGenerateConstruct() override;
     unsigned GetClassId() const override { return ID_VeriGenerateConstruct; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsGenerateConstruct() const override { return 1; }
     unsigned IsCreatedByStaticElaboration() const override;
@@ -924,6 +953,9 @@ public:
     ~VeriGenerateConditional() override;
     unsigned GetClassId() const override { return ID_VeriGenerateConditional; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
+    void DeclareGenerateBlockLabel(VeriScope *scope, unsigned number, int index, Set *used_names, Set *branch_scopes,
+                                   unsigned alternative) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsGenerateConditional() const override { return 1; }
     unsigned IsHierarchyItem() const override { return 1; }
@@ -953,6 +985,9 @@ public:
     ~VeriGenerateCase() override;
     unsigned GetClassId() const override { return ID_VeriGenerateCase; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
+    void DeclareGenerateBlockLabel(VeriScope *scope, unsigned number, int index, Set *used_names, Set *branch_scopes,
+                                   unsigned alternative) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsGenerateConditional() const override { return 1; }
     unsigned IsHierarchyItem() const override { return 1; }
@@ -980,6 +1015,9 @@ public:
     ~VeriGenerateFor() override;
     unsigned GetClassId() const override { return ID_VeriGenerateFor; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
+    void DeclareGenerateBlockLabel(VeriScope *scope, unsigned number, int index, Set *used_names, Set *branch_scopes,
+                                   unsigned alternative) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsGenerateFor() const override { return 1; }
     unsigned IsHierarchyItem() const override { return 1; }
@@ -1016,6 +1054,11 @@ public:
     ~VeriGenerateBlock() override;
     unsigned GetClassId() const override { return ID_VeriGenerateBlock; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
+    void DeclareGenerateBlockLabel(VeriScope *scope, unsigned number, int index, Set *used_names, Set *branch_scopes,
+                                   unsigned alternative) override;
+    // A label an earlier branch of the chain used already is replaced by a suffixed one.
+    void RenameLabelForBranch(VeriScope *scope, int index, Set *used_names, unsigned alternative);
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsGenerateBlock() const override { return 1; }
     unsigned IsHierarchyItem() const override { return 1; }
@@ -1367,6 +1410,7 @@ public:
     ~VeriDefaultDisableIff() override;
     unsigned GetClassId() const override { return ID_VeriDefaultDisableIff; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriExpression *GetExpression() const override { return _expr; }
 
@@ -1409,6 +1453,7 @@ public:
     ~VeriSpecifyBlock() override;
     unsigned GetClassId() const override { return ID_VeriSpecifyBlock; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriScope *LocalScope() const override { return _scope; }
     Array *GetSpecifyItems() const { return _specify_items; }
@@ -1428,6 +1473,7 @@ public:
     ~VeriPathDecl() override;
     unsigned GetClassId() const override { return ID_VeriPathDecl; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsIfnone() const { return _ifnone; }
     VeriExpression *GetCondition() const { return _cond; }
@@ -1451,6 +1497,7 @@ public:
     ~VeriSystemTimingCheck() override;
     unsigned GetClassId() const override { return ID_VeriSystemTimingCheck; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     const char *GetTaskName() const { return _task_name; }
     Array *GetArgs() const { return _args; }

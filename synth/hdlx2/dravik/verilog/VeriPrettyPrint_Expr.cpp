@@ -533,7 +533,7 @@ void VeriScopeName::PrettyPrint(std::ostream &f, unsigned level) const
         f << PrintToken(VERI_COLON_COLON);
         if (_suffix) {
             if (_suffix_as_written) f << _suffix;
-            else WriteName(f, _prefix_id ? _prefix_id->Name() : _suffix);
+            else WriteName(f, _suffix);
         } else {
             f << " *";
         }

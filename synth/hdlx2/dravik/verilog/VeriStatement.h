@@ -85,6 +85,7 @@ public:
     ~VeriBlockingAssign() override;
     unsigned GetClassId() const override { return ID_VeriBlockingAssign; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     void PrettyPrintWithoutComments(std::ostream &f, unsigned level) const override;
     unsigned OperType() const override { return static_cast<unsigned>(_oper_type); }
@@ -109,6 +110,7 @@ public:
     ~VeriNonBlockingAssign() override;
     unsigned GetClassId() const override { return ID_VeriNonBlockingAssign; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsNonBlockingAssign() const override { return 1; }
     VeriExpression *GetLValue() const override { return _lval; }
@@ -132,6 +134,7 @@ public:
     ~VeriGenVarAssign() override;
     unsigned GetClassId() const override { return ID_VeriGenVarAssign; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     void PrettyPrintWithoutComments(std::ostream &f, unsigned level) const override;
     unsigned OperType() const override { return static_cast<unsigned>(_oper_type); }
@@ -157,6 +160,7 @@ public:
     ~VeriAssign() override;
     unsigned GetClassId() const override { return ID_VeriAssign; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriNetRegAssign *GetAssign() const { return _assign; }
 
@@ -184,6 +188,7 @@ public:
     ~VeriDeAssign() override;
     unsigned GetClassId() const override { return ID_VeriDeAssign; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriExpression *GetTarget() const { return _lval; }
 
@@ -214,6 +219,7 @@ public:
     ~VeriTaskEnable() override;
     unsigned GetClassId() const override { return ID_VeriTaskEnable; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     void PrettyPrintWithoutComments(std::ostream &f, unsigned level) const override;
     VeriName *GetTaskName() const override { return _task_name; }
@@ -239,6 +245,7 @@ public:
     ~VeriSystemTaskEnable() override;
     unsigned GetClassId() const override { return ID_VeriSystemTaskEnable; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     void PrettyPrintWithoutComments(std::ostream &f, unsigned level) const override;
     const char *GetName() const { return _name; }
@@ -269,6 +276,7 @@ public:
     ~VeriDelayControlStatement() override;
     unsigned GetClassId() const override { return ID_VeriDelayControlStatement; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsDelayControlStatement() const override { return 1; }
     VeriStatement *GetStatement() const override { return _stmt; }
@@ -294,6 +302,7 @@ public:
     ~VeriEventControlStatement() override;
     unsigned GetClassId() const override { return ID_VeriEventControlStatement; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsEventControlStatement() const override { return 1; }
     VeriStatement *GetStatement() const override { return _stmt; }
@@ -317,6 +326,7 @@ public:
     ~VeriEventTrigger() override;
     unsigned GetClassId() const override { return ID_VeriEventTrigger; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsEventTrigger() const override { return 1; }
     unsigned GetTriggerType() const { return static_cast<unsigned>(_trigger_type); }
@@ -343,6 +353,7 @@ public:
     ~VeriConditionalStatement() override;
     unsigned GetClassId() const override { return ID_VeriConditionalStatement; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     void PrettyPrintWithoutComments(std::ostream &f, unsigned level) const override;
     VeriExpression *GetIfExpr() const override { return _if_expr; }
@@ -365,6 +376,7 @@ public:
     ~VeriCaseStatement() override;
     unsigned GetClassId() const override { return ID_VeriCaseStatement; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned GetCaseStyle() const override { return static_cast<unsigned>(_case_style); }
     VeriExpression *GetCondition() const { return _cond; }
@@ -396,6 +408,7 @@ public:
     VeriLoop(const VeriLoop &node, VeriMapForCopy &id_map);
     ~VeriLoop() override;
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     VeriStatement *GetStatement() const override { return _stmt; }
     VeriScope *LocalScope() const override { return _scope; }
 
@@ -421,6 +434,7 @@ class VeriConditionLoop : public VeriLoop {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriConditionLoop(const VeriConditionLoop &node, VeriMapForCopy &id_map);
+    void Resolve(VeriScope *scope, unsigned context) override;
     ~VeriConditionLoop() override;
     VeriExpression *GetCondition() const { return _cond; }
 
@@ -473,6 +487,7 @@ public:
     ~VeriFor() override;
     unsigned GetClassId() const override { return ID_VeriFor; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     Array *GetInitials() const { return _initials; }
     VeriExpression *GetCondition() const { return _cond; }
@@ -517,6 +532,7 @@ public:
     ~VeriWait() override;
     unsigned GetClassId() const override { return ID_VeriWait; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriStatement *GetStatement() const override { return _stmt; }
     VeriExpression *GetCondition() const { return _cond; }
@@ -536,6 +552,7 @@ public:
     ~VeriWaitOrder() override;
     unsigned GetClassId() const override { return ID_VeriWaitOrder; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     Array *GetEvents() const { return _events; }
     VeriStatement *GetThenStatement() const override { return _then_stmt; }
@@ -557,6 +574,7 @@ public:
     ~VeriDisable() override;
     unsigned GetClassId() const override { return ID_VeriDisable; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriName *GetTaskBlockName() const { return _task_block_name; }
 
@@ -575,6 +593,7 @@ public:
     ~VeriSeqBlock() override;
     unsigned GetClassId() const override { return ID_VeriSeqBlock; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsSeqBlock() const override { return 1; }
     VeriIdDef *GetId() const override { return _block_id; }
@@ -644,6 +663,7 @@ public:
     ~VeriAssertion() override;
     unsigned GetClassId() const override { return ID_VeriAssertion; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     // assert, assume, cover, restrict or expect.
     unsigned GetAssertCoverProperty() const { return _keyword & 0x7fffffffu; }
@@ -695,6 +715,7 @@ public:
     ~VeriJumpStatement() override;
     unsigned GetClassId() const override { return ID_VeriJumpStatement; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned GetJumpToken() const { return static_cast<unsigned>(_jump_token); }
     VeriExpression *GetExpression() const override { return _expr; }
@@ -833,6 +854,7 @@ public:
     ~VeriCodeBlock() override;
     unsigned GetClassId() const override { return ID_VeriCodeBlock; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriScope *LocalScope() const override { return _scope; }
     Array *GetDeclItems() const override { return _decl_items; }

@@ -124,6 +124,9 @@ public:
     static unsigned IsSystemFunctionOrTaskId(unsigned id);
     // The id of a built-in method of every class (randomize, new, rand_mode ...), else 0.
     static unsigned GetClassMethodId(const char *name);
+    // 1 for the array methods that take a with clause (and, find..., max, min, or, product,
+    // rsort, sort, sum, unique, unique_index, xor).
+    static unsigned IsArrayMethodWithClauseId(unsigned method);
     // Rounded half away from zero.
     static double RoundToInteger(double value);
 

@@ -1,6 +1,7 @@
 // The parser's context: locations and line stamps, parse control, scopes and the regions
 // the error recovery may abandon, nesting counts, the port-scope and design stacks,
 // pending attribute pragmas, comments, labels and the fragment results.
+#include "VeriResolve_Util.h"
 #include "veri_yacc.h"
 
 #include "Array.h"
@@ -426,11 +427,13 @@ void veri_yacc::PushDesignUnit(VeriIdDef *unit_id, unsigned)
     VeriLibrary *lib = veri_file::GetWorkLibrary(file);
     DesignStack::PushModule(lib ? lib->GetName() : nullptr, unit_id ? unit_id->Name() : nullptr, lf, 1);
     design_depth++;
+    VeriResolve::NoteUnitStart();
 }
 
 void veri_yacc::PopDesignUnit()
 {
     if (!design_depth) return;
+    VeriResolve::NoteUnitEnd();
     DesignStack::PopModule();
     design_depth--;
 }

@@ -1,0 +1,122 @@
+// Queries the resolve walk asks of expressions: whether a hierarchical name lies inside,
+// the state value an expression gives an assigned variable (one-hot candidates), whether
+// two event controls name the same event, and whether a reference counts as a use before
+// its declaration.
+#include "Array.h"
+#include "LineFile.h"
+#include "VeriExpression.h"
+#include "VeriId.h"
+#include "VeriModule.h"
+#include "VeriModuleItem.h"
+#include "VeriResolve_Util.h"
+#include "VeriScope.h"
+#include "VeriVisitor.h"
+
+namespace {
+
+class SelectedNameFinder : public VeriVisitor {
+public:
+    unsigned _found = 0;
+    void VisitSelectedName(VeriSelectedName &) override { _found = 1; }
+    void VisitScopeName(VeriScopeName &) override { _found = 1; }
+};
+
+} // namespace
+
+unsigned VeriExpression::ContainsHierarchicalName() const
+{
+    if (IsHierarchicalName()) return 1;
+    SelectedNameFinder finder;
+    finder.TraverseNode(const_cast<VeriExpression *>(this));
+    return finder._found;
+}
+
+// ---- State values ----
+
+void VeriIdRef::RecordStateValue(VeriIdDef *target)
+{
+    if (!target || !_id) return;
+    if (target->CanBeOnehot() && target->IsVar()) {
+        if (_id->IsVar() && _id->CanBeOnehot()) {
+            _id->MergeVariableInfo(target);
+            return;
+        }
+        if (_id->IsParam()) {
+            target->SetValueExpression(this);
+            return;
+        }
+    }
+    if (_id->IsVar() && _id->CanBeOnehot() && target->IsParam()) return;
+    _id->ClearOnehotCandidate();
+    target->ClearOnehotCandidate();
+}
+
+void VeriQuestionColon::RecordStateValue(VeriIdDef *target)
+{
+    if (_then_expr) _then_expr->RecordStateValue(target);
+    if (_else_expr) _else_expr->RecordStateValue(target);
+}
+
+// ---- Events ----
+
+unsigned VeriEventExpression::IsSameEvent(const VeriExpression *other) const
+{
+    if (!other) return 0;
+    if (other == this) return 1;
+    if (other->IsEventExpression()) return CalculateSignature() == other->CalculateSignature() ? 1 : 0;
+    if (other->IsDelayOrEventControl()) {
+        const Array *events = other->GetEventControl();
+        if (!events || events->Size() != 1) return 0;
+        return IsSameEvent(static_cast<const VeriExpression *>(events->At(0)));
+    }
+    return 0;
+}
+
+unsigned VeriDelayOrEventControl::IsSameEvent(const VeriExpression *other) const
+{
+    if (!other) return 0;
+    if (other == this) return 1;
+    if (other->IsDelayOrEventControl()) {
+        const Array *theirs = other->GetEventControl();
+        if (!theirs || !_event_control) return 1;
+        if (theirs->Size() != _event_control->Size()) return 0;
+        for (unsigned i = 0; i < theirs->Size(); i++) {
+            const VeriExpression *a = static_cast<const VeriExpression *>(_event_control->At(i));
+            const VeriExpression *b = static_cast<const VeriExpression *>(theirs->At(i));
+            if (!a || !b) {
+                if (a != b) return 0;
+                continue;
+            }
+            if (!a->IsSameEvent(b)) return 0;
+        }
+        return 1;
+    }
+    if (other->IsEventExpression() && _event_control && _event_control->Size() == 1) {
+        const VeriExpression *only = static_cast<const VeriExpression *>(_event_control->At(0));
+        return only && only->IsSameEvent(other) ? 1 : 0;
+    }
+    return 0;
+}
+
+// ---- Use before declaration ----
+
+unsigned VeriIdRef::IsUsedBeforeDeclaration(VeriScope *scope, unsigned context, unsigned flag) const
+{
+    if (!scope || !_id || flag) return 0;
+    if (VeriResolve::In(context, {1, 17, 19, 23, 37, 38, 39, 40})) return 0;
+    if (context == 8 && !_id->IsParam()) return 0;
+    if (_id->IsPort() || _id->IsFunction() || _id->IsClockingId() || _id->IsIteratorVariable() || _id->IsImplicitlyDeclared())
+        return 0;
+    if (!_id->IsVar() && !_id->IsParam() && !_id->IsTypeParam()) return 0;
+    // Enumeration literals and class members are declared where the type is.
+    if (_id->IsEnumLiteral()) return 0;
+    const LineFileWord here = GetLinefile();
+    const LineFileWord there = _id->GetLinefile();
+    if (!LineFile::LineNumber(here) || !LineFile::LineNumber(there)) return 0;
+    if (LineFile::FileId(here) != LineFile::FileId(there)) return 0;
+    if (!LineFile::Precedes(here, there, 0)) return 0;
+    if (scope->GetContainingClass() || scope->GetContainingSequenceOrProperty()) return 0;
+    VeriIdDef *unit_id = scope->GetContainingModule();
+    VeriModule *unit = unit_id ? unit_id->GetModule() : nullptr;
+    return unit && !unit->IsProcessed() ? 1 : 0;
+}

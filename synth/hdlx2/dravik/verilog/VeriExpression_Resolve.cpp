@@ -1,0 +1,604 @@
+// Name resolution of the plain references: identifier references, the keywords this,
+// super, local and $unit, built-in method names, and the indexed names a[i] and a[i][j].
+// Each binds its name through the scopes and checks the bound identifier against the
+// resolve context it stands in (Veri*_Resolve*.cpp hold the other classes).
+#include "Array.h"
+#include "Strings.h"
+#include "VeriExpression.h"
+#include "VeriId.h"
+#include "VeriLibrary.h"
+#include "VeriModule.h"
+#include "VeriModuleItem.h"
+#include "VeriResolve_Util.h"
+#include "VeriScope.h"
+#include "VeriTokens.h"
+#include "veri_file.h"
+
+using VeriResolve::In;
+
+// ---- Defaults of the family ----
+
+void VeriExpression::ResolveInContext(VeriScope *scope, unsigned context, VeriModuleItem * /*param_set*/)
+{
+    if (context == 65) return;
+    Resolve(scope, 25);
+}
+
+void VeriExpression::ResolveMethodCall(VeriScope * /*scope*/, unsigned /*context*/)
+{
+    Error("illegal left hand side of with clause");
+}
+
+void VeriName::ResolveAsPrefix(VeriScope * /*scope*/, unsigned /*context*/)
+{
+    char *text = ToString();
+    ReportSyntaxError(this, text ? text : "");
+    Strings::free(text);
+}
+
+namespace {
+
+// A type, an interface, a modport, a class, a covergroup type or an AMS discipline.
+unsigned IsTypeLike(const VeriIdDef *id)
+{
+    return id->IsTypeParam() || id->IsInterfaceId() || id->IsModportId() || id->IsClassOrInterfaceType() ||
+           id->IsCovergroupType() || id->IsAmsDisciplineId();
+}
+
+// A scope that only holds members: of a struct or union, of a coverpoint or a cross.
+unsigned IsMemberOnlyScope(const VeriScope *scope)
+{
+    VeriIdDef *owner = scope->Owner();
+    return owner && owner->IsCoverageSpecId();
+}
+
+// The design unit whose scope holds the scope.
+VeriModule *UnitOf(const VeriScope *scope)
+{
+    VeriIdDef *unit = scope ? scope->GetContainingModule() : nullptr;
+    return unit ? unit->GetModule() : nullptr;
+}
+
+// Find from the scope; a unit that is not a package also sees the declarations of the
+// compilation unit ($unit) when its scope does not hang below it.
+VeriIdDef *FindVisible(VeriScope *scope, const char *name, const VeriTreeNode *from)
+{
+    if (!scope || !name) return nullptr;
+    if (VeriIdDef *id = scope->Find(name, from, scope)) return id;
+    VeriModule *unit = UnitOf(scope);
+    if (!unit || unit->IsPackage() || unit->IsCompilationUnit()) return nullptr;
+    VeriModule *cu = veri_file::GetCompilationUnit();
+    VeriScope *cu_scope = cu ? cu->LocalScope() : nullptr;
+    if (!cu_scope) return nullptr;
+    for (VeriScope *s = scope; s; s = s->Upper())
+        if (s == cu_scope) return nullptr;
+    return cu_scope->FindLocal(name);
+}
+
+// The binding of a name by upward search (context 23): the first scope that is not a
+// member-only scope decides; an old subprogram binding is kept against a non-subprogram.
+VeriIdDef *UpwardSearch(VeriScope *scope, const char *name, VeriIdDef *old, const VeriTreeNode *from)
+{
+    if (old) {
+        int via_import = 0;
+        if (scope->FindDeclaringScope(old, &via_import, 0, nullptr) == scope) return old;
+    }
+    VeriScope *start = scope;
+    while (start && IsMemberOnlyScope(start) && start->Upper()) start = start->Upper();
+    VeriIdDef *found = start->Find(name, from, start);
+    if (!found) found = start->FindWithImportCheck(name, from, old);
+    if (!found) return old;
+    const unsigned old_callable = old && (old->IsFunction() || old->IsTask() || VeriResolve::IsSequenceId(old) ||
+                                          VeriResolve::IsPropertyId(old));
+    const unsigned new_callable = found->IsFunction() || found->IsTask() || VeriResolve::IsSequenceId(found) ||
+                                  VeriResolve::IsPropertyId(found);
+    if (old_callable && !new_callable) return old;
+    return found;
+}
+
+// Step 19 of a reference: a sequence, property or let named without arguments has its
+// defaults checked and its declaration resolved again in the caller's scope and context.
+// The declaration's recursion mark stops a declaration that names itself: recursive
+// properties are legal, a sequence naming itself (directly or through others) is cyclic.
+void ResolveDeclarationAtUse(VeriIdDef *id, VeriScope *scope, unsigned context, const VeriTreeNode *at)
+{
+    VeriModuleItem *decl = id ? id->GetModuleItem() : nullptr;
+    if (!decl || decl->GetId() != id) return;
+    const unsigned sequence = VeriResolve::IsSequenceId(id);
+    if (!sequence && !VeriResolve::IsPropertyId(id) && !id->IsLetId()) return;
+    if (id->HasRecursionGuard()) {
+        if (sequence) at->Error("cyclic reference to SVA %s '%s'", "sequence", id->Name());
+        return;
+    }
+    if (context == 50) context = sequence ? 38 : 37;
+    id->SetRecursionGuard();
+    decl->Resolve(scope, context);
+    id->ClearRecursionGuard();
+}
+
+// Sequence or property formal: its actual (or default) resolved once per use.
+void ResolveFormalActual(VeriIdDef *id, unsigned context, const VeriTreeNode *at)
+{
+    if (!id->IsSeqPropertyFormal() || id->HasRecursionGuard()) return;
+    VeriExpression *actual = id->GetActualType();
+    unsigned from_default = 0;
+    if (!actual) {
+        actual = id->GetInitialValue();
+        from_default = 1;
+    }
+    if (!actual) return;
+    if (from_default) {
+        unsigned type = actual->GetFunctionType();
+        if (type == 1464) {
+            if (context != 15 && context != 17)
+                at->Error("formal '%s' with $inferred_clock as default value can only be used as an event expression", id->Name());
+            return;
+        }
+        if (type == 1465) return;
+    }
+    id->SetRecursionGuard();
+    actual->Resolve(nullptr, context);
+    id->ClearRecursionGuard();
+}
+
+// The memory tests of steps 18 (Verilog 2001 and 95 only).
+void CheckMemoryUse(const VeriIdDef *id, unsigned context, unsigned as_target, const VeriTreeNode *at)
+{
+    if (VeriNode::IsSystemVerilog() || VeriNode::IsAms() || !VeriResolve::IsMemory(id)) return;
+    const unsigned read = as_target ? In(context, {0, 1, 2, 3, 4, 8, 9, 10, 11, 13, 25, 26, 28, 33, 39, 40, 57, 64})
+                                    : In(context, {0, 1, 2, 3, 4, 8, 9, 13, 28, 33, 39, 40, 57});
+    if (read) at->Error("cannot access memory '%s' directly", id->Name());
+    else if (In(context, {5, 18, 19, 20, 21, 22, 53})) at->Error("cannot assign to memory '%s' directly", id->Name());
+}
+
+// Step 16: a function or let named without parentheses.
+void CheckCallableAsValue(VeriIdDef *id, VeriScope *scope, unsigned context, unsigned with_let, const VeriTreeNode *at)
+{
+    if (!scope || In(context, {23, 24, 65})) return;
+    if (!id->IsFunction() && !(with_let && id->IsLetId())) return;
+    // Sequences and properties named without arguments are checked with their formals.
+    if (VeriResolve::IsSequenceId(id) || VeriResolve::IsPropertyId(id)) return;
+    if (scope->GetContainingSubprogram() == id) return;
+    if (!VeriResolve::StandInCanBeCalledWithoutArgs(id)) {
+        at->Error("'%s' is not valid in an expression", id->Name());
+        return;
+    }
+    if (!id->IsFunction() || In(context, {18, 20, 22})) return;
+    VeriModuleItem *decl = id->GetModuleItem();
+    if (!decl || decl->GetType() == VERI_VOID) return;
+    if (scope->GetContainingClass()) return;
+    at->Warning("non-void function '%s' is called without empty parentheses", id->Name());
+}
+
+// Step 24: constant-function use and void functions in value contexts.
+void CheckFunctionUse(VeriIdDef *id, unsigned context, const VeriTreeNode *at)
+{
+    VeriModuleItem *decl = id->GetModuleItem();
+    if (!decl || !decl->IsFunctionDecl()) return;
+    if (In(context, {9, 10, 11, 13, 25, 26, 64})) decl->SetUsedAsConstantFunction();
+    if (decl->GetType() == VERI_VOID && id->GetFunctionType() != 1315 &&
+        In(context, {0, 1, 2, 3, 4, 8, 9, 10, 11, 15, 17, 24, 33, 37, 38, 56, 57, 59, 63}))
+        at->Error("invalid use of void function '%s'", id->Name());
+}
+
+} // namespace
+
+// ---- VeriIdRef ----
+
+void VeriIdRef::Resolve(VeriScope *scope, unsigned context)
+{
+    const char *name = GetName();
+    const unsigned was_bound = _id ? 1 : 0;
+    if (context == 58 && scope) {
+        // Coverpoint lookup: labels of coverpoints and blocks are passed over.
+        VeriIdDef *found = nullptr;
+        VeriScope *s = scope;
+        for (; s; s = s->Upper()) {
+            VeriIdDef *hit = s->FindLocal(name);
+            if (hit && !hit->IsBlockId() && !hit->IsCoverageSpecId()) {
+                found = hit;
+                break;
+            }
+            VeriIdDef *owner = s->Owner();
+            if (owner && owner->IsCovergroupType()) break;
+        }
+        if (!found && s && s->Upper()) found = s->Upper()->Find(name, this);
+        SetReferencedVariable(found);
+    } else if (context == 23 && scope) {
+        if (name) SetReferencedVariable(UpwardSearch(scope, name, _id, this));
+    } else if (scope) {
+        (void)scope->FindWithImportCheck(name, this, nullptr);
+        if (_id && In(context, {6, 7, 40})) SetReferencedVariable(nullptr);
+    }
+    if (!_id && context != 56 && context != 58 && scope && name) SetReferencedVariable(FindVisible(scope, name, this));
+    unsigned named_port = 0;
+    if (_id && VeriResolve::IsNamedPortId(_id)) {
+        SetReferencedVariable(nullptr);
+        named_port = 1;
+    }
+    if (context == 62 && _id && !_id->IsInterfaceId() && !_id->IsModportId() && !_id->IsTypeParam())
+        SetReferencedVariable(nullptr);
+    if (In(context, {12, 27, 61}) && _id && !IsTypeLike(_id)) {
+        if (was_bound) Error("'%s' is not a type", GetName());
+        SetReferencedVariable(nullptr);
+        if (was_bound) return;
+    }
+    if (context == 42 && scope) {
+        SetReferencedVariable(nullptr);
+        for (VeriScope *s = scope; s && !_id; s = s->Upper()) {
+            VeriIdDef *hit = s->FindLocal(name);
+            if (hit && !hit->IsBinsId()) SetReferencedVariable(hit);
+        }
+    }
+    name = GetName();
+    if (!_id && name && (named_port || !In(context, {12, 23, 24, 27, 40, 61, 62, 63, 65}))) {
+        VeriModule *unit = UnitOf(scope);
+        VeriModule *cu = unit && unit->IsPackage() ? veri_file::GetCompilationUnit() : nullptr;
+        VeriScope *cu_scope = cu ? cu->LocalScope() : nullptr;
+        if (cu_scope && cu_scope->FindLocal(name)) Error("illegal reference to '$unit::%s' from within a package", name);
+        Error("'%s' is not declared", name);
+    }
+    if (_id && _id->IsBlockId() && _id->HasGeneratedName()) SetReferencedVariable(nullptr);
+    if (_id && _id->IsModuleId()) {
+        VeriModule *unit = _id->GetModule();
+        const unsigned inside = unit && UnitOf(scope) == unit;
+        if ((!IsSystemVerilog() && !inside) || (unit && unit->GetQualifier(VERI_EXTERN))) SetReferencedVariable(nullptr);
+    }
+    if (!_id) return;
+    Strings::free(_name);
+    _name = nullptr;
+    unsigned check_context = context;
+    if (context == 15 && scope && scope->Owner() && scope->Owner()->IsClockingId()) check_context = 16;
+    VeriResolve::StandInCheckReference(_id, check_context, this, 0);
+    CheckCallableAsValue(_id, scope, context, 1, this);
+    if (!In(context, {14, 15, 17, 24, 56, 58, 63, 65})) _id->ClearOnehotCandidate();
+    CheckMemoryUse(_id, context, 0, this);
+    if (context != 23) {
+        if (Array *formals = (VeriResolve::IsSequenceId(_id) || VeriResolve::IsPropertyId(_id) || _id->IsLetId())
+                                 ? VeriResolve::FormalsOf(_id) : nullptr) {
+            for (unsigned i = 0; i < formals->Size(); i++) {
+                VeriIdDef *formal = static_cast<VeriIdDef *>(formals->At(i));
+                if (formal && !formal->GetInitialValue())
+                    Error("port '%s' is not connected on %s call '%s'", formal->Name(), "function", _id->Name());
+            }
+        }
+        ResolveDeclarationAtUse(_id, scope, context, this);
+    }
+    if (_id) ResolveFormalActual(_id, context, this);
+    if (_id) CheckFunctionUse(_id, context, this);
+    // A type named in a type position is reported by the type reference.
+    if (_id && context != 62 && !(_id->IsTypeParam() && VeriResolve::In(context, {12, 27, 61})) &&
+        IsUsedBeforeDeclaration(scope, context, was_bound)) {
+        if (_id->IsTypeParam()) Error("type '%s' is used before its declaration", _id->Name());
+        else Warning("identifier '%s' is used before its declaration", _id->Name());
+    }
+    ResolveAttributes(scope);
+}
+
+void VeriIdRef::ResolveAsTarget(VeriScope *scope, unsigned context)
+{
+    const char *name = GetName();
+    if (context == 23 && scope) {
+        if (name) {
+            VeriIdDef *found = scope->Find(name, this, scope);
+            if (!found) found = scope->FindWithImportCheck(name, this, _id);
+            if (found || !_id) SetReferencedVariable(found ? found : _id);
+        }
+    } else if (scope) {
+        (void)scope->FindWithImportCheck(name, this, nullptr);
+        if (_id && In(context, {6, 7, 40})) SetReferencedVariable(nullptr);
+    }
+    if (!_id && context != 56 && scope && name) SetReferencedVariable(FindVisible(scope, name, this));
+    unsigned named_port = 0;
+    if (_id && VeriResolve::IsNamedPortId(_id)) {
+        SetReferencedVariable(nullptr);
+        named_port = 1;
+    }
+    (void)named_port;
+    if (_id && _id->IsBlockId() && _id->HasGeneratedName()) SetReferencedVariable(nullptr);
+    if (_id && _id->IsModuleId() && !IsSystemVerilog()) SetReferencedVariable(nullptr);
+    name = GetName();
+    if (!_id) {
+        if (name && context != 40) Error("'%s' is not declared", name);
+        return;
+    }
+    Strings::free(_name);
+    _name = nullptr;
+    VeriResolve::StandInCheckReference(_id, context, this, 0);
+    CheckCallableAsValue(_id, scope, context, 0, this);
+    if (_id->IsFunction() && scope && scope->GetContainingSubprogram() != _id && In(context, {5, 18, 19, 20, 21, 22, 53}))
+        Error("cannot assign to function name '%s' from here", _id->Name());
+    CheckMemoryUse(_id, context, 1, this);
+}
+
+void VeriIdRef::ResolveName(VeriScope *scope, unsigned context, unsigned /*reverse*/)
+{
+    const char *name = GetName();
+    const unsigned was_bound = _id ? 1 : 0;
+    if (context == 23 && scope) {
+        if (name && !_id) SetReferencedVariable(UpwardSearch(scope, name, _id, this));
+    } else if (scope) {
+        (void)scope->FindWithImportCheck(name, this, nullptr);
+        if (_id && In(context, {6, 7})) SetReferencedVariable(nullptr);
+    }
+    if (!_id && scope && name) SetReferencedVariable(FindVisible(scope, name, this));
+    if (_id && VeriResolve::IsNamedPortId(_id)) SetReferencedVariable(nullptr);
+    if (_id && (In(context, {12, 27}) || (In(context, {61, 62}) && !_id->IsInst() && !_id->IsInterfacePort())) &&
+        !IsTypeLike(_id))
+        SetReferencedVariable(nullptr);
+    if (_id && _id->IsBlockId() && _id->HasGeneratedName()) SetReferencedVariable(nullptr);
+    if (_id && _id->IsModuleId()) {
+        VeriModule *unit = _id->GetModule();
+        const unsigned inside = unit && UnitOf(scope) == unit;
+        if ((!IsSystemVerilog() && !inside) || (unit && unit->GetQualifier(VERI_EXTERN))) SetReferencedVariable(nullptr);
+    }
+    if (!_id) return;
+    if (VeriResolve::IsSequenceId(_id) || VeriResolve::IsPropertyId(_id)) ResolveDeclarationAtUse(_id, scope, context, this);
+    Strings::free(_name);
+    _name = nullptr;
+    if (_id && !_id->IsTypeParam() && IsUsedBeforeDeclaration(scope, context, was_bound))
+        Warning("identifier '%s' is used before its declaration", _id->Name());
+}
+
+void VeriIdRef::ResolveAsPrefix(VeriScope *scope, unsigned context)
+{
+    const char *name = GetName();
+    VeriIdDef *first = nullptr;
+    if (!_id && scope && name) SetReferencedVariable(FindVisible(scope, name, this));
+    first = _id;
+    if (_id && !_id->IsUnitIdOfPackage() && !_id->IsTypeParam() && !_id->IsClassOrInterfaceType() &&
+        !_id->IsCoverageSpecId())
+        SetReferencedVariable(nullptr);
+    name = GetName();
+    if (!_id && name) {
+        // A package of that name in the libraries.
+        VeriModule *package = nullptr;
+        VeriLibrary *work = veri_file::GetWorkLibrary();
+        if (!work) work = veri_file::GetLibrary("work");
+        if (work) package = work->GetPackage(name, 1);
+        if (!package) {
+            if (VeriLibrary *std_library = veri_file::GetLibrary("std")) package = std_library->GetPackage(name, 1);
+        }
+        if (package && package->IsPackage() && package->GetId()) SetReferencedVariable(package->GetId());
+    }
+    if (_id) {
+        VeriModule *unit = _id->GetModule();
+        if (unit && unit->IsCompilationUnit() && context != 11 && context != 12) {
+            SetReferencedVariable(nullptr);
+            if (first == _id) first = nullptr;
+        }
+    }
+    if (_id) {
+        Strings::free(_name);
+        _name = nullptr;
+        if (scope) (void)scope->FindWithImportCheck(GetName(), this, nullptr);
+    } else if (first) {
+        SetReferencedVariable(first);
+    }
+}
+
+void VeriIdRef::ResolveInContext(VeriScope *scope, unsigned context, VeriModuleItem *param_set)
+{
+    if (context == 65) return;
+    (void)param_set;
+    if (!_id && scope && GetName()) SetReferencedVariable(FindVisible(scope, GetName(), this));
+    if (_id) {
+        Strings::free(_name);
+        _name = nullptr;
+    }
+    ResolveAttributes(scope);
+}
+
+// ---- VeriKeyword ----
+
+void VeriKeyword::Resolve(VeriScope *scope, unsigned context)
+{
+    if (!scope || !_token) return;
+    switch (_token) {
+    case VERI_LOCAL: {
+        VeriScope *s = scope;
+        while (s && !s->Owner()) s = s->Upper();
+        if (s) SetReferencedVariable(s->Owner());
+        break;
+    }
+    case VERI_NEW:
+    case 740:
+    case 741:
+        VeriIdRef::Resolve(scope, context);
+        return;
+    case VERI_THIS: {
+        VeriIdDef *cls = scope->GetContainingClass();
+        SetReferencedVariable(cls && cls->IsClassOrInterfaceType() ? cls : nullptr);
+        break;
+    }
+    case VERI_SUPER: {
+        VeriIdDef *cls = scope->GetContainingClass();
+        VeriModuleItem *decl = cls ? cls->GetModuleItem() : nullptr;
+        VeriTreeNode *base_name = decl ? decl->GetBaseClassName() : nullptr;
+        VeriIdDef *base = base_name ? base_name->GetId() : nullptr;
+        SetReferencedVariable(base && base->IsClassOrInterfaceType() ? base : nullptr);
+        break;
+    }
+    case VERI_DOLLAR_UNIT: {
+        VeriIdDef *found = nullptr;
+        for (VeriScope *s = scope; s && !found; s = s->Upper()) {
+            VeriIdDef *owner = s->Owner();
+            VeriModule *unit = owner ? owner->GetModule() : nullptr;
+            if (unit && unit->IsCompilationUnit()) found = owner;
+        }
+        if (!found) {
+            VeriModule *cu = veri_file::GetCompilationUnit();
+            found = cu ? cu->GetId() : nullptr;
+        }
+        SetReferencedVariable(found);
+        break;
+    }
+    default:
+        break;
+    }
+    ResolveAttributes(scope);
+}
+
+void VeriKeyword::ResolveAsTarget(VeriScope *scope, unsigned context) { Resolve(scope, context); }
+
+void VeriKeyword::ResolveName(VeriScope *scope, unsigned context, unsigned /*reverse*/) { Resolve(scope, context); }
+
+void VeriKeyword::ResolveAsPrefix(VeriScope *scope, unsigned context)
+{
+    if (_token != VERI_INTERFACE) {
+        Resolve(scope, context);
+        return;
+    }
+    if (!scope) return;
+    VeriIdDef *unit = scope->GetContainingModule();
+    SetReferencedVariable(!unit || unit->IsInterfaceId() ? unit : nullptr);
+    ResolveAttributes(scope);
+}
+
+// ---- VeriBuiltInMethodName ----
+
+void VeriBuiltInMethodName::Resolve(VeriScope *scope, unsigned context)
+{
+    if (!scope || !_function_type) return;
+    static const unsigned kRandomizeFamily[] = {1227, 1260, 1285, 1286, 1292, 1293, 1311, 1323};
+    unsigned in_family = 0;
+    for (unsigned id : kRandomizeFamily) in_family |= id == _function_type;
+    if (!in_family) {
+        _function_type = 0;
+        VeriIdRef::Resolve(scope, context);
+        return;
+    }
+    VeriIdRef::Resolve(scope, 23);
+    if (_id && !_id->IsFunction() && !_id->IsTask()) {
+        _function_type = 0;
+        VeriIdRef::Resolve(scope, context);
+        return;
+    }
+    if (!_id && !scope->GetContainingClass()) Error("illegal randomize method");
+    ResolveAttributes(scope);
+}
+
+void VeriBuiltInMethodName::ResolveAsTarget(VeriScope *scope, unsigned context) { Resolve(scope, context); }
+
+void VeriBuiltInMethodName::ResolveName(VeriScope *scope, unsigned context, unsigned /*reverse*/) { Resolve(scope, context); }
+
+void VeriBuiltInMethodName::ResolveAsPrefix(VeriScope * /*scope*/, unsigned /*context*/)
+{
+    Error("'%s' is not a valid package or class type prefix for '::'", GetName() ? GetName() : "");
+}
+
+// ---- Indexed names ----
+
+namespace {
+
+// Context of an index (step 7): constant where the name must be static.
+unsigned IndexContext(const VeriIdDef *id, unsigned context, const VeriExpression *index)
+{
+    if (In(context, {18, 19, 25, 28})) return 9;
+    if (id && (id->IsInst() || (id->IsInterfacePort() && !id->IsVar()))) return 9;
+    (void)index;
+    return 0;
+}
+
+} // namespace
+
+void VeriIndexedId::Resolve(VeriScope *scope, unsigned context)
+{
+    if (!_prefix) return;
+    _prefix->ResolveName(scope, context, 0);
+    _id = _prefix->GetId();
+    if (_id && _id->IsClassOrInterfaceType()) {
+        _id = nullptr;
+        _prefix->SetReferencedVariable(nullptr);
+    }
+    const unsigned hierarchical = _prefix->IsHierarchicalName();
+    if (!_id) {
+        if (!hierarchical && _prefix->GetName() && context != 65) Error("'%s' is not declared", _prefix->GetName());
+    } else if (!hierarchical) {
+        VeriResolve::StandInCheckReference(_id, context, this, 0);
+    }
+    if (_id && !In(context, {14, 15, 17, 24, 56, 58, 63, 65})) _id->ClearOnehotCandidate();
+    const unsigned verilog = !IsSystemVerilog() && !IsAms();
+    if (_id && verilog && _id->GetDimensions() && _id->DimensionCount() > 1)
+        Error("'%s' needs %d dimensions", _id->Name(), (int)_id->DimensionCount());
+    if (_id && verilog && _index && _index->IsRange() && VeriResolve::IsMemory(_id) && context != 54)
+        Error("part-select of memory '%s' is not allowed", _id->Name());
+    if (_index) {
+        if (context == 21 && _id && !_id->IsNet()) {
+            Error("bit-select or part-select is not allowed in a %s statement for non-net '%s'", "force", _id->Name());
+        } else {
+            unsigned index_context = context == 21 ? 9 : IndexContext(_id, context, _index);
+            if (!index_context && _index->IsRange()) index_context = 47;
+            _index->Resolve(scope, index_context == 47 ? 0 : index_context);
+        }
+    }
+    ResolveAttributes(scope);
+}
+
+void VeriIndexedId::ResolveName(VeriScope *scope, unsigned context, unsigned reverse)
+{
+    if (!_prefix) return;
+    _prefix->ResolveName(scope, context, reverse);
+    _id = _prefix->GetId();
+    if (_id && _id->IsClassOrInterfaceType()) _id = nullptr;
+    if (_index && _index->IsRange()) {
+        if (_id && (_id->IsInst() || _id->IsPort())) _index->Warning("range is not allowed in a prefix");
+        else _index->Error("range is not allowed in a prefix");
+    }
+    if (_index) {
+        const unsigned constant = In(context, {18, 19, 28}) || (_id && (_id->IsInst() || _id->IsInterfacePort()));
+        _index->Resolve(scope, constant ? 9 : 0);
+    }
+}
+
+void VeriIndexedMemoryId::Resolve(VeriScope *scope, unsigned context)
+{
+    if (!_prefix) return;
+    _prefix->ResolveName(scope, context, 0);
+    _id = _prefix->GetReferencedId();
+    if (_id && _id->IsClassOrInterfaceType()) {
+        _id = nullptr;
+        _prefix->SetReferencedVariable(nullptr);
+    }
+    const unsigned hierarchical = _prefix->IsHierarchicalName();
+    if (!_id) {
+        if (!hierarchical && _prefix->GetName() && context != 65) Error("'%s' is not declared", _prefix->GetName());
+    } else if (!hierarchical) {
+        VeriResolve::StandInCheckReference(_id, context, this, 0);
+    }
+    if (_id && !In(context, {14, 15, 17, 24, 56, 58, 63, 65})) _id->ClearOnehotCandidate();
+    const unsigned count = _indexes ? _indexes->Size() : 0;
+    for (unsigned i = 0; i < count; i++) {
+        VeriExpression *index = static_cast<VeriExpression *>(_indexes->At(i));
+        if (!index) continue;
+        if (index->IsRange() && i + 1 < count && _id && !_id->IsTypeParam()) index->Error("range is not allowed in a prefix");
+        index->Resolve(scope, IndexContext(_id, context, index));
+    }
+    if (_id && !IsSystemVerilog() && !IsAms() && !_id->IsTypeParam() && !hierarchical) {
+        const unsigned dims = _id->DimensionCount();
+        VeriExpression *last = count ? static_cast<VeriExpression *>(_indexes->At(count - 1)) : nullptr;
+        if (!dims) Error("'%s' is not a memory", _id->Name());
+        else if (count == dims && last && last->IsRange()) Error("part-select of memory '%s' is not allowed", _id->Name());
+        else if (count != dims && count != dims + 1) Error("'%s' needs %d dimensions", _id->Name(), (int)dims);
+    }
+    ResolveAttributes(scope);
+}
+
+void VeriIndexedMemoryId::ResolveName(VeriScope *scope, unsigned context, unsigned reverse)
+{
+    if (!_prefix) return;
+    _prefix->ResolveName(scope, context, reverse);
+    _id = _prefix->GetReferencedId();
+    if (_id && _id->IsClassOrInterfaceType()) _id = nullptr;
+    const unsigned count = _indexes ? _indexes->Size() : 0;
+    for (unsigned i = 0; i < count; i++) {
+        VeriExpression *index = static_cast<VeriExpression *>(_indexes->At(i));
+        if (!index) continue;
+        if (index->IsRange()) {
+            if (_id && (_id->IsInst() || _id->IsPort()) && i + 1 == count) index->Warning("range is not allowed in a prefix");
+            else index->Error("range is not allowed in a prefix");
+        }
+        const unsigned constant = In(context, {18, 19, 28}) || (_id && (_id->IsInst() || _id->IsInterfacePort()));
+        index->Resolve(scope, constant ? 9 : 0);
+    }
+}

@@ -1,0 +1,257 @@
+// Resolution of calls: function calls (with the binding of each argument to its formal and
+// the argument-count checks), system function calls and 'new'. The argument binding is
+// shared with the task-enable statement.
+#include "Array.h"
+#include "Map.h"
+#include "Strings.h"
+#include "VeriConstVal.h"
+#include "VeriExpression.h"
+#include "VeriId.h"
+#include "VeriModuleItem.h"
+#include "VeriResolve_Util.h"
+#include "VeriScope.h"
+#include "VeriTokens.h"
+
+using VeriResolve::In;
+
+namespace VeriResolve {
+
+// Binds the arguments of a call of id (null: unresolved) to its formals, reports misplaced,
+// unknown, repeated and missing arguments, and resolves each argument in the context its
+// formal selects. Answers nothing; 'at' is the call.
+void ResolveCallArguments(const VeriTreeNode *at, VeriIdDef *id, Array *args, VeriScope *scope, unsigned context)
+{
+    Array *formals = id ? FormalsOf(id) : nullptr;
+    const unsigned formal_count = formals ? formals->Size() : 0;
+    VeriScope *formal_scope = id ? id->ScopeOfDeclaredItem() : nullptr;
+    if (!formal_scope && id && id->GetModuleItem()) formal_scope = id->GetModuleItem()->LocalScope();
+    const unsigned is_let = id && id->IsLetId();
+    const unsigned randomize = id && id->GetFunctionType() == 1293;
+    Map connected(POINTER_HASH, formal_count ? formal_count : 1);
+    unsigned seen_named = 0, open = 0, positional = 0, stop_positional = 0;
+    for (unsigned i = 0; args && i < args->Size(); i++) {
+        VeriExpression *arg = static_cast<VeriExpression *>(args->At(i));
+        VeriIdDef *formal = nullptr;
+        VeriExpression *actual = arg;
+        const char *formal_name = arg ? arg->GetNamedFormal() : nullptr;
+        if (formal_name) {
+            seen_named = 1;
+            actual = arg->GetConnection();
+            if (actual == arg) actual = nullptr;
+            if (id && formal_scope) formal = formal_scope->FindLocal(formal_name);
+            if (id && formals && !formal) {
+                arg->Error("'%s' has no port called '%s'", id->Name(), formal_name);
+                id->Info("'%s' is declared here", id->Name());
+            } else if (formal && !formal->IsPort()) {
+                arg->Error("no definition could be found for port '%s'", formal_name);
+                formal = nullptr;
+            }
+            if (!actual) open = 1;
+            if (formal && !randomize) {
+                if (connected.GetItem(formal)) arg->Error("port '%s' is already connected", formal_name);
+                else connected.Insert(formal, formal);
+            }
+        } else {
+            if (seen_named) (arg ? arg : at)->Error("positional arguments must occur before named arguments");
+            if (!stop_positional && formals) {
+                if (positional < formal_count) {
+                    formal = static_cast<VeriIdDef *>(formals->At(positional));
+                    if (formal) connected.Insert(formal, formal);
+                } else if (id) {
+                    at->Error("'%s' requires %d arguments", id->Name(), (int)formal_count);
+                    stop_positional = 1;
+                }
+            }
+            positional++;
+            if (!arg) open = 1;
+        }
+        if (!actual) continue;
+        unsigned arg_context = context;
+        if (is_let) arg_context = 65;
+        else if (context == 41) arg_context = 0;
+        else if (!formal || formal->IsInterfacePort()) arg_context = id ? 8 : context;
+        else if ((formal->IsOutput() || formal->IsInout()) && context != 9 && context != 10) arg_context = 20;
+        if (arg_context == 20) actual->ResolveAsTarget(scope, arg_context);
+        else actual->Resolve(scope, arg_context);
+    }
+    if (!id || !formals || randomize) return;
+    if (connected.Size() >= formal_count && !open) return;
+    if (!VeriNode::IsSystemVerilog()) {
+        if (!stop_positional) at->Error("'%s' requires %d arguments", id->Name(), (int)formal_count);
+        return;
+    }
+    for (unsigned i = 0; i < formal_count; i++) {
+        VeriIdDef *formal = static_cast<VeriIdDef *>(formals->At(i));
+        if (formal && !connected.GetItem(formal) && !formal->GetInitialValue())
+            at->Error("port '%s' is not connected on %s call '%s'", formal->Name(), "function", id->Name());
+    }
+}
+
+} // namespace VeriResolve
+
+// ---- VeriFunctionCall ----
+
+void VeriFunctionCall::Resolve(VeriScope *scope, unsigned context)
+{
+    if (!_func_name) return;
+    _func_name->Resolve(scope, 23);
+    _function_type = _func_name->GetFunctionType();
+    VeriIdDef *id = _func_name->GetId();
+    if (id && (id->IsFunction() || id->IsTask()) && !id->GetModuleItem()) id = nullptr;
+    if (id && id->IsLetId() && scope && scope->GetContainingLet() == id) {
+        Error("'let' construct '%s' must be defined before it is used", id->Name());
+        _func_name->SetReferencedVariable(nullptr);
+        id = nullptr;
+    }
+    if (id && id->HasRecursionGuard()) return;
+    const unsigned sequence = VeriResolve::IsSequenceId(id), property = VeriResolve::IsPropertyId(id);
+    if (id && !id->IsFunction() && !sequence && !property && !id->IsLetId() && !id->IsCovergroupType() &&
+        !(context == 41 && id->IsClassOrInterfaceType())) {
+        Error("'%s' is not a function", id->Name());
+        id = nullptr;
+    }
+    if (id) {
+        VeriModuleItem *decl = id->GetModuleItem();
+        const unsigned is_void = id->IsFunction() && decl && decl->GetType() == VERI_VOID && id->GetFunctionType() != 1315;
+        if (In(context, {0, 1, 2, 3, 4, 8, 9, 10, 11, 15, 17, 24, 33, 56, 57, 59, 63})) {
+            if (is_void) Error("invalid use of void function '%s'", id->Name());
+            if (In(context, {15, 17, 56}) ? property : (context != 8 && (property || sequence)))
+                Error("'%s' is not valid in an expression", id->Name());
+        } else if (In(context, {5, 6, 7, 18, 19, 20, 21, 22, 28, 53})) {
+            Error("function call '%s' is not allowed here", id->Name());
+        } else if (context == 37 || context == 38) {
+            if (context == 38 && property) Error("property instance '%s' is not allowed in a sequence expression", id->Name());
+            if (is_void) Error("invalid use of void function '%s'", id->Name());
+        }
+    }
+    VeriResolve::ResolveCallArguments(this, id, _args, scope, context);
+    if (id) {
+        if (sequence || property || id->IsLetId()) {
+            VeriModuleItem *decl = id->GetModuleItem();
+            if (decl && decl->GetId() == id && !id->HasRecursionGuard()) {
+                id->SetRecursionGuard();
+                decl->Resolve(scope, context == 50 ? (sequence ? 38 : 37) : context);
+                id->ClearRecursionGuard();
+            } else if (decl && sequence) {
+                Error("cyclic reference to SVA %s '%s'", "sequence", id->Name());
+            }
+        }
+        VeriModuleItem *decl = id->GetFunctionDecl();
+        if (decl && In(context, {9, 10, 11, 13, 25, 26})) decl->SetUsedAsConstantFunction();
+    }
+    ResolveAttributes(scope);
+}
+
+void VeriFunctionCall::ResolveName(VeriScope *scope, unsigned context, unsigned reverse)
+{
+    if (!_func_name) return;
+    _func_name->ResolveName(scope, 23, reverse);
+    VeriIdDef *id = _func_name->GetId();
+    if (id && !id->IsFunction() && !VeriResolve::IsSequenceId(id) && !VeriResolve::IsPropertyId(id))
+        Error("'%s' is not a function", id->Name());
+    (void)context;
+    for (unsigned i = 0; _args && i < _args->Size(); i++) {
+        VeriExpression *arg = static_cast<VeriExpression *>(_args->At(i));
+        VeriExpression *actual = arg ? arg->GetConnection() : nullptr;
+        if (actual) actual->Resolve(scope, 0);
+    }
+}
+
+void VeriFunctionCall::ResolveMethodCall(VeriScope *scope, unsigned /*context*/)
+{
+    if (_func_name) _func_name->ResolveMethodCall(scope, 23);
+    if (_args && _args->Size() >= 2) Error("illegal left hand side of with clause");
+}
+
+// ---- VeriSystemFunctionCall ----
+
+namespace {
+
+// System functions accepted in Verilog constant expressions.
+unsigned IsConstantSystemFunction(const char *name)
+{
+    static const char *const kNames[] = {
+        "realtime", "time", "stime", "bitstoreal", "itor", "signed", "realtobits", "rtoi", "unsigned", "random",
+        "dist_chi_square", "dist_erlang", "dist_exponential", "dist_normal", "dist_poisson", "dist_t", "dist_uniform",
+        "clog2", "ln", "log10", "exp", "sqrt", "pow", "floor", "ceil", "sin", "cos", "tan", "asin", "acos", "atan",
+        "atan2", "hypot", "sinh", "cosh", "tanh", "asinh", "acosh", "atanh", "abstime", "analog_node_alias",
+        "analog_port_alias", "arandom", "rdist_chi_square", "rdist_erlang", "rdist_exponential", "rdist_normal",
+        "rdist_poisson", "rdist_t", "rdist_uniform", "simparam", "simparam$str", "temperature", "vt", "simprobe",
+        "discontinuity", "bound_step", "mfactor", "xposition", "yposition", "angle", "hflip", "vflip", "param_given",
+        "port_connected", "table_model", "driver_type",
+    };
+    if (!name) return 0;
+    for (const char *n : kNames)
+        if (Strings::equal(n, name)) return 1;
+    return 0;
+}
+
+unsigned ArgCount(const Array *args)
+{
+    if (!args) return 0;
+    // "()" is one empty argument.
+    if (args->Size() == 1 && !args->At(0)) return 0;
+    return args->Size();
+}
+
+VeriExpression *Arg(const Array *args, unsigned i)
+{
+    return args && i < args->Size() ? static_cast<VeriExpression *>(args->At(i)) : nullptr;
+}
+
+} // namespace
+
+void VeriSystemFunctionCall::Resolve(VeriScope *scope, unsigned context)
+{
+    const char *name = _name ? _name : "";
+    if (In(context, {5, 6, 7, 18, 19, 20, 21, 22, 28, 53}) ||
+        (In(context, {9, 10, 11}) && !IsSystemVerilog() && !IsConstantSystemFunction(name)))
+    {
+        char *text = Strings::concat("$", name);
+        Error("system function call '%s' is not allowed here", text);
+        Strings::free(text);
+    }
+    const unsigned count = ArgCount(_args);
+    if (Strings::equal(name, "fread")) {
+        if (count < 2) Error("'%s' must have at least %d arguments", name, 2);
+        else if (count > 4) Error("'%s' requires %d arguments", name, 4);
+    } else if (Strings::equal(name, "fclose") && count != 1) {
+        Error("system call '%s' expects one argument", name);
+    } else if (Strings::equal(name, "fopen") && (count < 1 || count > 2)) {
+        Error("system call '%s' expects one argument", name);
+    } else if (Strings::equal(name, "past")) {
+        if (!IsSystemVerilog()) Error("system call '%s' is not allowed in this dialect; use SystemVerilog mode instead", name);
+        if (count < 1 || count > 4) Error("system call '%s' expects one argument", name);
+        VeriResolve::Expr(Arg(_args, 0), scope, 0);
+        VeriExpression *ticks = Arg(_args, 1);
+        if (ticks && ticks->IsConst() && ticks->Integer() < 1) ticks->Error("number of ticks for $past must be 1 or greater");
+        VeriResolve::Expr(ticks, scope, 9);
+        VeriResolve::Expr(Arg(_args, 2), scope, 0);
+        VeriResolve::Expr(Arg(_args, 3), scope, 15);
+        return;
+    } else if (Strings::equal(name, "bits") || Strings::equal(name, "typeof") || Strings::equal(name, "dimensions") ||
+               Strings::equal(name, "unpacked_dimensions")) {
+        // A type or an expression.
+        for (unsigned i = 0; _args && i < _args->Size(); i++) VeriResolve::Expr(Arg(_args, i), scope, 65);
+        return;
+    } else if (Strings::equal(name, "cast")) {
+        if (count != 2) Error("'%s' requires %d arguments", name, 2);
+        VeriResolve::Target(Arg(_args, 0), scope, 20);
+        VeriResolve::Expr(Arg(_args, 1), scope, 0);
+        return;
+    }
+    // Generic tail.
+    VeriResolve::Exprs(_args, scope, 24);
+    ResolveAttributes(scope);
+}
+
+// ---- VeriNew ----
+
+void VeriNew::Resolve(VeriScope *scope, unsigned context)
+{
+    if (In(context, {9, 10, 11})) Error("'new' expression cannot be used as a constant expression");
+    VeriResolve::Expr(_size_expr, scope, 0);
+    const unsigned arg_context = context == 60 ? 9 : In(context, {9, 10, 11}) ? context : 8;
+    VeriResolve::Exprs(_args, scope, arg_context);
+    ResolveAttributes(scope);
+}

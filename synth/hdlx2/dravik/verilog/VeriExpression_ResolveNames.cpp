@@ -1,0 +1,283 @@
+// Name resolution of selected names (prefix.suffix) and scope names (prefix::suffix):
+// members of blocks, interfaces, packages and classes. Members reached through a data
+// type wait for the type information (they stay unbound, silently); names through module
+// instances and other hierarchical paths are left to elaboration.
+#include "Array.h"
+#include "Strings.h"
+#include "VeriExpression.h"
+#include "VeriId.h"
+#include "VeriLibrary.h"
+#include "VeriModule.h"
+#include "VeriModuleItem.h"
+#include "VeriResolve_Util.h"
+#include "VeriScope.h"
+#include "VeriTokens.h"
+#include "veri_file.h"
+
+using VeriResolve::In;
+
+namespace {
+
+// The design unit an instance identifier instantiates, when it is analysed.
+VeriModule *InstantiatedUnit(const VeriIdDef *inst)
+{
+    VeriModuleItem *instantiation = inst ? inst->GetModuleInstantiation() : nullptr;
+    const char *unit_name = instantiation ? instantiation->GetInstantiatedUnitName() : nullptr;
+    if (!unit_name) return nullptr;
+    VeriLibrary *work = veri_file::GetWorkLibrary();
+    return work ? work->GetModule(unit_name, 1) : nullptr;
+}
+
+// The interface (or modport) scope an interface port reaches through its data type.
+VeriScope *InterfacePortScope(const VeriIdDef *port)
+{
+    VeriDataType *data_type = port ? port->GetEffectiveDataType() : nullptr;
+    VeriName *type_name = data_type ? data_type->GetTypeName() : nullptr;
+    VeriIdDef *type_id = type_name ? type_name->GetId() : nullptr;
+    if (!type_id) return nullptr;
+    if (type_id->IsModportId() || type_id->IsInterfaceId()) {
+        if (VeriScope *scope = type_id->ScopeOfDeclaredItem()) return scope;
+        VeriModule *unit = type_id->GetModule();
+        return unit ? unit->LocalScope() : nullptr;
+    }
+    return nullptr;
+}
+
+// The scope a prefix identifier opens for the lookup of a suffix.
+VeriScope *SearchScopeOf(const VeriIdDef *id)
+{
+    if (VeriScope *scope = id->ScopeOfDeclaredItem()) return scope;
+    VeriModule *unit = id->IsModuleId() ? id->GetModule() : nullptr;
+    if (unit) return unit->LocalScope();
+    if (VeriNode::IsSystemVerilog2009OrLater() && (id->IsLabel() || id->IsBlockId())) {
+        VeriModuleItem *item = id->GetModuleItem();
+        return item ? item->LocalScope() : nullptr;
+    }
+    return nullptr;
+}
+
+const unsigned kArrayMethodsWithClause[] = {1302, 1304, 1305, 1306, 1307, 1308, 1310, 1313, 1314,
+                                            1316, 1318, 1321, 1326, 1328, 1330, 1331, 1332};
+
+unsigned AcceptsWithClause(unsigned method)
+{
+    for (unsigned id : kArrayMethodsWithClause)
+        if (id == method) return 1;
+    return 0;
+}
+
+// The member is reachable through the class name alone: a type, a parameter, the
+// constructor, or a member declared static.
+unsigned IsStaticLike(const VeriIdDef *member)
+{
+    if (member->IsTypeParam() || member->IsClassOrInterfaceType() || member->IsParam()) return 1;
+    if (Strings::equal(member->Name(), "new")) return 1;
+    VeriModuleItem *decl = member->GetModuleItem();
+    if (decl && decl->GetQualifier(VERI_STATIC)) return 1;
+    if (decl && (decl->IsFunctionDecl() || decl->IsTaskDecl()) && decl->GetId() == member)
+        return decl->GetQualifier(VERI_STATIC) ? 1 : 0;
+    return 0;
+}
+
+} // namespace
+
+unsigned VeriNode::IsArrayMethodWithClauseId(unsigned method) { return AcceptsWithClause(method); }
+
+void VeriName::CheckFunctionNameAsValue(VeriScope *scope) const
+{
+    if (IsFunctionCall()) return;
+    VeriIdDef *id = GetId();
+    if (!id || !id->GetFunctionDecl()) return;
+    if (scope && scope->GetContainingSubprogram() == id) return;
+    if (!VeriResolve::StandInCanBeCalledWithoutArgs(id)) {
+        Error("'%s' is not valid in an expression", id->Name());
+        return;
+    }
+    VeriModuleItem *decl = id->GetFunctionDecl();
+    if (!id->IsSecondaryFlag28() && decl->GetType() != VERI_VOID)
+        Warning("non-void function '%s' is called without empty parentheses", id->Name());
+}
+
+// ---- VeriSelectedName ----
+
+// Binds the suffix; answers 0 when resolution stops without binding (silently).
+static unsigned BindSuffix(VeriSelectedName *name, VeriIdDef *prefix_id, VeriScope *scope, VeriIdDef **id)
+{
+    const char *suffix = name->GetSuffix();
+    VeriScope *search = SearchScopeOf(prefix_id);
+    if (prefix_id->IsInst()) {
+        VeriModule *unit = InstantiatedUnit(prefix_id);
+        VeriIdDef *unit_id = unit ? unit->GetId() : nullptr;
+        search = unit_id && (unit_id->IsInterfaceId() || unit_id->IsClassOrInterfaceType()) ? unit->LocalScope() : nullptr;
+        if (search) *id = search->FindLocal(suffix);
+        return *id ? 1 : 0;
+    }
+    if (prefix_id->IsInterfacePort()) {
+        search = InterfacePortScope(prefix_id);
+        if (search) {
+            *id = search->FindLocal(suffix);
+            if (!*id && search->Owner() && search->Owner()->IsModportId() && search->Upper()) {
+                VeriIdDef *other = search->Upper()->FindLocal(suffix);
+                if (other && other->IsModportId()) *id = other;
+            }
+        }
+        return *id ? 1 : 0;
+    }
+    VeriExpression *prefix = name->GetPrefix();
+    const unsigned keyword = prefix ? prefix->GetKeywordToken() : 0;
+    if ((keyword == VERI_THIS || keyword == VERI_SUPER) && prefix_id->IsClassOrInterfaceType()) {
+        VeriScope *class_scope = prefix_id->ScopeOfDeclaredItem();
+        if (class_scope) *id = class_scope->FindInClassHierarchy(suffix, name, scope, 0);
+        if (!*id && class_scope) *id = class_scope->FindLocal(suffix);
+        return *id ? 1 : 0;
+    }
+    // Members through a data type need its type information (still to come): unbound.
+    if (!search || prefix_id->IsVar()) return 0;
+    *id = search->FindLocal(suffix);
+    if (!*id && search->FindInUnnamedChildScopes(suffix)) return 0;
+    return *id ? 1 : 0;
+}
+
+void VeriSelectedName::Resolve(VeriScope *scope, unsigned context)
+{
+    if (!_prefix || !_suffix) return;
+    _id = nullptr;
+    if ((_function_type == 1355 || _function_type == 1334) && context == 3)
+        Error("illegal use of method %s", PrintToken(_function_type));
+    const unsigned prefix_context = _prefix->IsFunctionCall() || In(context, {11, 12, 27, 61, 62}) ? context : 23;
+    _prefix->ResolveName(scope, prefix_context, _function_type == 1320);
+    _prefix_id = _prefix->GetId();
+    if (!_prefix_id) return;
+    if (_prefix_id->IsTypeParam() && !VeriResolve::UnitErrorCount() && !_prefix_id->IsClassOrInterfaceType() &&
+        !In(context, {10, 11, 12, 27, 42, 59, 61, 62, 65}) && !IsScopeName() && !_prefix->GetKeywordToken())
+        Error("type name '%s' cannot be used as the prefix of a hierarchical name", _prefix_id->Name());
+    if (IsSystemVerilog()) _function_type = GetSystemFunctionId(_suffix, this) & 0x1fffffffu;
+    VeriModuleItem *decl = _prefix_id->GetModuleItem();
+    if ((decl && (decl->IsGenerateFor() || decl->IsGenerateBlock())) || _prefix_id->HasGeneratedName()) {
+        _function_type = 0;
+        return;
+    }
+    VeriIdDef *id = nullptr;
+    if (!BindSuffix(this, _prefix_id, scope, &id)) {
+        // Instances, interface ports, members through types and other hierarchical paths
+        // stay unbound without a message (elaboration binds them).
+        if (!_function_type && _prefix_id->IsUnitIdOfPackage())
+            Error("'%s' is not declared under prefix '%s'", _suffix, _prefix_id->Name());
+        return;
+    }
+    _id = id;
+    if (_function_type) _function_type = 0;
+    if (_prefix_id->IsInterfaceId() && !_prefix_id->IsInst()) {
+        VeriIdDef *unit = scope ? scope->GetContainingModule() : nullptr;
+        if (unit != _prefix_id && !_id->IsModportId() && !_id->IsInst() && !_id->IsModuleId() && !_id->IsFunction() &&
+            !_id->IsTask())
+            Warning("illegal reference of '%s' inside interface '%s'", _id->Name(), _prefix_id->Name());
+    }
+    if (!_id->IsVariableBit25()) VeriResolve::StandInCheckReference(_id, context, this, 0);
+    if (!In(context, {14, 15, 17, 24, 56, 58, 63, 65})) _id->ClearOnehotCandidate();
+    ResolveAttributes(scope);
+}
+
+void VeriSelectedName::ResolveName(VeriScope *scope, unsigned context, unsigned reverse)
+{
+    if (!_prefix || !_suffix) return;
+    _id = nullptr;
+    const unsigned prefix_context = _prefix->IsFunctionCall() || In(context, {12, 27, 61, 62}) ? context : 23;
+    _prefix->ResolveName(scope, prefix_context, reverse);
+    _prefix_id = _prefix->GetId();
+    if (!_prefix_id) return;
+    VeriModuleItem *decl = _prefix_id->GetModuleItem();
+    if ((decl && (decl->IsGenerateFor() || decl->IsGenerateBlock())) || _prefix_id->HasGeneratedName()) return;
+    VeriIdDef *id = nullptr;
+    if (BindSuffix(this, _prefix_id, scope, &id)) _id = id;
+}
+
+void VeriSelectedName::ResolveMethodCall(VeriScope *scope, unsigned /*context*/)
+{
+    Resolve(scope, 23);
+    const unsigned method = _suffix ? GetSystemFunctionId(_suffix, this) : 0;
+    if (!AcceptsWithClause(method)) Error("illegal left hand side of with clause");
+}
+
+// ---- VeriScopeName ----
+
+namespace {
+
+// Steps 2 to 11 of a scope name: binds the suffix under the prefix; answers the id.
+VeriIdDef *BindScopeMember(VeriScopeName *name, VeriScope *scope, unsigned context, unsigned report)
+{
+    VeriName *prefix = static_cast<VeriName *>(name->GetPrefix());
+    prefix->ResolveAsPrefix(scope, context);
+    VeriIdDef *prefix_id = prefix->GetId();
+    const char *suffix = name->GetSuffix();
+    if (!prefix_id) {
+        if (report && prefix->GetName() && !prefix->IsHierarchicalName() && !prefix->GetKeywordToken())
+            name->Error("'%s' is not declared", prefix->GetName());
+        return nullptr;
+    }
+    if (!suffix) return nullptr;
+    const unsigned is_local = prefix->GetKeywordToken() == VERI_LOCAL;
+    const unsigned is_package = prefix_id->IsUnitIdOfPackage();
+    const unsigned is_class = prefix_id->IsClassOrInterfaceType();
+    VeriModuleItem *prefix_item = prefix_id->GetModuleItem();
+    const unsigned valid = is_local || is_package || is_class || prefix_id->IsTypeParam() || prefix_id->IsCovergroupType() ||
+                           prefix_id->IsCoverageSpecId() || (prefix_item && prefix_item->IsCovergroup());
+    if (!valid) {
+        if (report) name->Error("'%s' is not a valid package or class type prefix for '::'", prefix_id->Name());
+        return nullptr;
+    }
+    VeriScope *search = SearchScopeOf(prefix_id);
+    if (!search) return nullptr;  // a type parameter or typedef whose class is not known yet
+    VeriIdDef *id = nullptr;
+    if (is_package) {
+        id = search->FindForImport(suffix, name, 0);
+        if (id && scope) scope->DependsOn(search);
+    } else {
+        id = search->FindLocal(suffix);
+        if (!id && is_class) id = search->FindInClassHierarchy(suffix, name, scope, 0);
+    }
+    if (!id && report && (is_package || is_class)) {
+        Array *actuals = name->GetParamValues();
+        const unsigned specialised = actuals && !(actuals->Size() == 1 && !actuals->At(0));
+        const unsigned parameterised = prefix_item && prefix_item->GetParameters();
+        if (!(parameterised && specialised)) name->Error("'%s' is not declared under prefix '%s'", suffix, prefix_id->Name());
+    }
+    if (id && is_class && report && scope && !IsStaticLike(id) && !scope->IsWithinClass(prefix_id))
+        name->Error("illegal reference to non-static identifier '%s' from class scope", id->Name());
+    return id;
+}
+
+} // namespace
+
+void VeriScopeName::Resolve(VeriScope *scope, unsigned context)
+{
+    if (!_prefix) return;
+    if (!_suffix) {
+        _prefix->Resolve(scope, context);
+        _prefix_id = _prefix->GetId();
+        VeriResolve::Exprs(_param_values, scope, 25);
+        return;
+    }
+    VeriResolve::Exprs(_param_values, scope, 25);
+    _id = BindScopeMember(this, scope, context, 1);
+    _prefix_id = _prefix->GetId();
+    if (_id) VeriResolve::StandInCheckReference(_id, context, this, 0);
+    if (_trailing_name) _trailing_name->Resolve(scope, context);
+    ResolveAttributes(scope);
+}
+
+void VeriScopeName::ResolveAsPrefix(VeriScope *scope, unsigned context)
+{
+    if (!_prefix) return;
+    VeriResolve::Exprs(_param_values, scope, 25);
+    if (!_suffix) {
+        _prefix->ResolveAsPrefix(scope, context);
+        _prefix_id = _prefix->GetId();
+        return;
+    }
+    _id = BindScopeMember(this, scope, context, 1);
+    _prefix_id = _prefix->GetId();
+    if (_trailing_name) _trailing_name->Resolve(scope, context);
+}
+
+void VeriScopeName::ResolveName(VeriScope *scope, unsigned context, unsigned /*reverse*/) { ResolveAsPrefix(scope, context); }

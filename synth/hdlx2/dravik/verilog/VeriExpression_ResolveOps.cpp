@@ -1,0 +1,541 @@
+// Resolution of operators, composites, ranges, data types, timing controls and port
+// connections: each chooses the contexts of its operands from its own and reports what
+// does not fit. Left-deep operator chains are walked along their left spine in a loop and
+// else-chains of ?: along their else spine, so the depth of such chains costs no stack;
+// other nesting is bounded by the depth guard.
+#include "Array.h"
+#include "LineFile.h"
+#include "Map.h"
+#include "VeriExpression.h"
+#include "VeriId.h"
+#include "VeriModule.h"
+#include "VeriModuleItem.h"
+#include "VeriResolve_Util.h"
+#include "VeriScope.h"
+#include "VeriTokens.h"
+#include "VeriVisitor.h"
+
+using VeriResolve::In;
+
+namespace {
+
+unsigned IsTargetContext(unsigned context) { return In(context, {5, 18, 19, 20, 21, 22, 28, 53}); }
+unsigned IsPropertyContext(unsigned context) { return In(context, {8, 37, 51, 58, 65}); }
+unsigned IsPropertyOrSequenceContext(unsigned context) { return In(context, {8, 37, 38, 51, 52, 58, 65}); }
+
+// Resolves a child under the depth guard.
+void Guarded(const VeriTreeNode *at, VeriExpression *child, VeriScope *scope, unsigned context, unsigned as_target = 0)
+{
+    if (!child) return;
+    if (!VeriResolve::Enter(at)) return;
+    if (as_target) child->ResolveAsTarget(scope, context);
+    else child->Resolve(scope, context);
+    VeriResolve::Leave();
+}
+
+void OnlyAllowed(const VeriTreeNode *at, unsigned oper, const char *where, unsigned context)
+{
+    at->Error("operator %s is only allowed in a %s, not in %s", VeriNode::PrintToken(oper), where,
+              VeriNode::PrintResolveContext(context));
+}
+
+} // namespace
+
+// ---- Binary operators ----
+
+// The operand contexts of one operator in its context, with the operator's own checks;
+// answers the (possibly rewritten) operator token.
+static unsigned OperandContexts(const VeriExpression *at, unsigned oper, unsigned context, unsigned *left, unsigned *right)
+{
+    *left = *right = context;
+    switch (oper) {
+    case VERI_CASEEQ: case VERI_CASENEQ: case VERI_LOGEQ: case VERI_LOGNEQ:
+        if ((oper == VERI_CASEEQ || oper == VERI_CASENEQ) && In(context, {39, 40}))
+            at->Error("operator %s is not allowed in %s", VeriNode::PrintToken(oper), VeriNode::PrintResolveContext(context));
+        break;
+    case 529:  // inside
+        *left = In(context, {39, 40}) ? context : 0;
+        *right = In(context, {10, 11}) ? context : 47;
+        break;
+    case 293:  // and
+        if (context == 37) return 1347;
+        if (context == 38) return 1346;
+        if (!IsPropertyOrSequenceContext(context)) OnlyAllowed(at, oper, "property/sequence expr", context);
+        break;
+    case 345:  // or
+        if (context == 37) return 1349;
+        if (context == 38) return 1348;
+        if (context != 65 && !In(context, {0, 1, 2, 3, 8, 15, 17, 33, 37, 38, 39, 40, 51, 52, 56, 57, 58}))
+            OnlyAllowed(at, oper, "property/sequence/event-or expr", context);
+        break;
+    case 474:  // iff
+        if (context != 65 && !In(context, {0, 1, 2, 3, 8, 15, 17, 33, 37, 39, 40, 51, 52, 56, 57, 58}))
+            OnlyAllowed(at, oper, "property/property_instance/event-or expr", context);
+        break;
+    case 306:  // disable iff
+        if (!IsPropertyOrSequenceContext(context)) OnlyAllowed(at, oper, "property", context);
+        *left = 1;
+        *right = context == 38 ? 38 : 37;
+        break;
+    case 556: case 557: case 558: case 559:  // |-> |=> #-# #=#
+        if (!IsPropertyContext(context)) OnlyAllowed(at, oper, "property", context);
+        *left = 38;
+        break;
+    case 562: case 565: case 566:  // [* [= [->
+        if (!In(context, {8, 37, 38, 42, 51, 52, 58, 65})) OnlyAllowed(at, oper, "property/sequence expr", context);
+        *left = oper == 562 ? 38 : 1;
+        *right = 13;
+        break;
+    case 567: case 570: case 569:  // intersect within throughout
+        if (!IsPropertyOrSequenceContext(context)) OnlyAllowed(at, oper, "property/sequence expr", context);
+        *left = oper == 569 ? 1 : 38;
+        *right = 38;
+        break;
+    case 598: case 599: case 600: case 601:  // accept_on reject_on sync_accept_on sync_reject_on
+        if (!IsPropertyContext(context))
+            at->Error("operator %s returns a %s; it cannot be used where a %s is expected", VeriNode::PrintToken(oper),
+                      "property", VeriNode::PrintResolveContext(context));
+        *left = 3;
+        *right = 37;
+        break;
+    case 292: case 602: case 603: case 609: case 611: case 612:  // always nexttime s_nexttime eventually ...
+        if (!IsPropertyContext(context))
+            at->Error("operator %s returns a %s; it cannot be used where a %s is expected", VeriNode::PrintToken(oper),
+                      "property", VeriNode::PrintResolveContext(context));
+        if (VeriNode::IsSystemVerilog2005()) at->Error("operator %s is not allowed in SystemVerilog-2005 mode", VeriNode::PrintToken(oper));
+        *left = 9;
+        *right = 37;
+        break;
+    case 604: case 605: case 606: case 607: case 608:  // implies until s_until until_with s_until_with
+        if (!IsPropertyContext(context)) OnlyAllowed(at, oper, "property", context);
+        if (oper != 604 && VeriNode::IsSystemVerilog2005())
+            at->Error("operator %s is not allowed in SystemVerilog-2005 mode", VeriNode::PrintToken(oper));
+        *left = *right = 37;
+        break;
+    default:
+        if (In(context, {37, 38, 51, 52})) *left = *right = 0;
+        break;
+    }
+    return oper;
+}
+
+void VeriBinaryOperator::Resolve(VeriScope *scope, unsigned context)
+{
+    // The left spine, outermost first, with the context each operator is resolved in.
+    Array spine(4);
+    Array contexts(4);
+    VeriExpression *leaf = this;
+    unsigned ctx = context;
+    while (leaf && leaf->GetClassId() == ID_VeriBinaryOperator) {
+        VeriBinaryOperator *op = static_cast<VeriBinaryOperator *>(leaf);
+        if (IsTargetContext(ctx)) op->Error("illegal expression in target");
+        if (ctx == 50) ctx = 65;
+        unsigned left = ctx, right = ctx;
+        op->_oper_type = OperandContexts(op, op->_oper_type, ctx, &left, &right) & 0xfffu;
+        spine.InsertLast(op);
+        contexts.InsertLast(reinterpret_cast<void *>(static_cast<uintptr_t>(ctx)));
+        contexts.InsertLast(reinterpret_cast<void *>(static_cast<uintptr_t>(right)));
+        leaf = op->_left;
+        ctx = left;
+    }
+    const unsigned compare_leaf = spine.Size() && In(static_cast<VeriBinaryOperator *>(spine.GetLast())->_oper_type,
+                                                     {VERI_CASEEQ, VERI_CASENEQ, VERI_LOGEQ, VERI_LOGNEQ});
+    Guarded(this, leaf, scope, ctx, compare_leaf);
+    for (unsigned i = spine.Size(); i-- > 0;) {
+        VeriBinaryOperator *op = static_cast<VeriBinaryOperator *>(spine.At(i));
+        const unsigned op_context = static_cast<unsigned>(reinterpret_cast<uintptr_t>(contexts.At(2 * i)));
+        const unsigned right = static_cast<unsigned>(reinterpret_cast<uintptr_t>(contexts.At(2 * i + 1)));
+        const unsigned oper = op->_oper_type;
+        const unsigned compare = In(oper, {VERI_CASEEQ, VERI_CASENEQ, VERI_LOGEQ, VERI_LOGNEQ});
+        Guarded(op, op->_right, scope, right, compare);
+        // Assignment operators: the left side is a target.
+        if (oper == 413 || oper == 498 || oper == 499 || (oper >= 500 && oper <= 511)) {
+            if (In(op_context, {15, 17, 37, 38, 39, 40, 51, 52, 56}))
+                op->Error("operator %s is not allowed in %s", PrintToken(oper), PrintResolveContext(op_context));
+            if (oper == 413 && !IsSystemVerilog()) op->Warning("assignment subexpression is only allowed in SystemVerilog mode");
+            Guarded(op, op->_left, scope, In(op_context, {9, 10, 11}) ? 22 : 20, 1);
+        }
+        op->ResolveAttributes(scope);
+    }
+}
+
+void VeriSequenceConcat::Resolve(VeriScope *scope, unsigned context)
+{
+    Guarded(this, _cycle_delay_range, scope, 13);
+    Guarded(this, _left, scope, context == 65 ? 65 : 38);
+    Guarded(this, _right, scope, context == 65 ? 65 : 38);
+    ResolveAttributes(scope);
+}
+
+// ---- Unary operators ----
+
+void VeriUnaryOperator::Resolve(VeriScope *scope, unsigned context)
+{
+    if (IsTargetContext(context)) Error("illegal expression in target");
+    if (context == 50) context = 65;
+    unsigned arg_context = context;
+    switch (_oper_type) {
+    case 492: arg_context = 47; break;            // unique
+    case VERI_BEGIN: case VERI_END: arg_context = 23; break;
+    case 342:  // not
+        if (!IsPropertyContext(context))
+            Error("operator %s returns a %s; it cannot be used where a %s is expected", PrintToken(_oper_type), "property",
+                  PrintResolveContext(context));
+        break;
+    case 613: case 616:  // strong weak
+        if (!IsPropertyContext(context))
+            Error("operator %s returns a %s; it cannot be used where a %s is expected", PrintToken(_oper_type), "property",
+                  PrintResolveContext(context));
+        arg_context = 38;
+        break;
+    case 568:  // first_match
+        if (context == 37 || context == 51) arg_context = 38;
+        else if (!In(context, {38, 52, 8, 58, 65})) OnlyAllowed(this, _oper_type, "property/sequence expr", context);
+        break;
+    default:
+        if (context == 37 || context == 38) arg_context = 0;
+        else if (context == 51 || context == 52) arg_context = 17;
+        break;
+    }
+    Guarded(this, _arg, scope, arg_context == 47 ? 0 : arg_context);
+    ResolveAttributes(scope);
+}
+
+void VeriAssignInSequence::Resolve(VeriScope *scope, unsigned context)
+{
+    Guarded(this, _arg, scope, context == 65 ? 65 : 38);
+    VeriResolve::Exprs(_assignments, scope, 0);
+    ResolveAttributes(scope);
+}
+
+void VeriClockedSequence::Resolve(VeriScope *scope, unsigned context)
+{
+    Guarded(this, _event_expr, scope, 17);
+    Guarded(this, _arg, scope, context);
+    ResolveAttributes(scope);
+}
+
+void VeriDistOperator::Resolve(VeriScope *scope, unsigned context)
+{
+    Guarded(this, _arg, scope, context);
+    for (unsigned i = 0; _dist_list && i < _dist_list->Size(); i++) {
+        VeriExpression *item = static_cast<VeriExpression *>(_dist_list->At(i));
+        Guarded(this, item, scope, 0);
+    }
+    ResolveAttributes(scope);
+}
+
+// ---- ?: ----
+
+void VeriQuestionColon::Resolve(VeriScope *scope, unsigned context)
+{
+    // The else spine in a loop.
+    VeriExpression *node = this;
+    while (node && node->IsQuestionColon()) {
+        VeriQuestionColon *qc = static_cast<VeriQuestionColon *>(node);
+        if (IsTargetContext(context)) qc->Error("illegal expression in target");
+        Guarded(qc, qc->_if_expr, scope, 0);
+        VeriScope *then_scope = scope;
+        if (qc->_if_expr && (qc->_if_expr->IsPatternMatch() || qc->_if_expr->IsCondPredicate()) && qc->_if_expr->LocalScope())
+            then_scope = qc->_if_expr->LocalScope();
+        Guarded(qc, qc->_then_expr, then_scope, context);
+        qc->ResolveAttributes(scope);
+        node = qc->_else_expr;
+    }
+    Guarded(this, node, scope, context);
+}
+
+void VeriQuestionColon::ResolveAsTarget(VeriScope *scope, unsigned context)
+{
+    Guarded(this, _if_expr, scope, 0);
+    VeriScope *then_scope = scope;
+    if (_if_expr && (_if_expr->IsPatternMatch() || _if_expr->IsCondPredicate()) && _if_expr->LocalScope())
+        then_scope = _if_expr->LocalScope();
+    Guarded(this, _then_expr, then_scope, context, 1);
+    Guarded(this, _else_expr, scope, context, 1);
+}
+
+void VeriCaseOperator::Resolve(VeriScope *scope, unsigned context)
+{
+    Guarded(this, _cond, scope, 0);
+    (void)context;
+    ResolveAttributes(scope);
+}
+
+// ---- Concatenations and patterns ----
+
+void VeriConcat::Resolve(VeriScope *scope, unsigned context)
+{
+    if (!IsSystemVerilog() && !IsAms() && (!_exprs || !_exprs->Size())) Warning("empty concatenation not allowed here");
+    for (unsigned i = 0; _exprs && i < _exprs->Size(); i++)
+        Guarded(this, static_cast<VeriExpression *>(_exprs->At(i)), scope, context, IsTargetContext(context));
+    ResolveAttributes(scope);
+}
+
+void VeriAssignmentPattern::Resolve(VeriScope *scope, unsigned context)
+{
+    Guarded(this, _target_type, scope, 27);
+    VeriConcat::Resolve(scope, context);
+}
+
+void VeriStreamingConcat::Resolve(VeriScope *scope, unsigned context)
+{
+    Guarded(this, _slice_size, scope, 25);
+    const unsigned element_context = In(context, {9, 10, 11, 25}) ? context : IsTargetContext(context) ? context : 0;
+    for (unsigned i = 0; _exprs && i < _exprs->Size(); i++)
+        Guarded(this, static_cast<VeriExpression *>(_exprs->At(i)), scope, element_context);
+    ResolveAttributes(scope);
+}
+
+void VeriMultiConcat::Resolve(VeriScope *scope, unsigned context)
+{
+    if (In(context, {5, 18, 19, 21, 22, 28, 53})) Error("illegal expression in target");
+    else if (context == 20) Error("illegal multi-concatenation expression in target");
+    Guarded(this, _repeat, scope, context == 4 ? 0 : 9);
+    if (VeriResolve::Enter(this)) {
+        VeriResolve::Exprs(_exprs, scope, context);
+        VeriResolve::Leave();
+    }
+    ResolveAttributes(scope);
+}
+
+void VeriMultiAssignmentPattern::Resolve(VeriScope *scope, unsigned context)
+{
+    if (IsTargetContext(context)) Error("illegal expression in target");
+    Guarded(this, _target_type, scope, 27);
+    Guarded(this, _repeat, scope, 9);
+    if (VeriResolve::Enter(this)) {
+        VeriResolve::Exprs(_exprs, scope, context);
+        VeriResolve::Leave();
+    }
+    ResolveAttributes(scope);
+}
+
+void VeriConcatItem::Resolve(VeriScope *scope, unsigned context)
+{
+    if (_member_label) _member_label->ResolveInContext(scope, 23, nullptr);
+    Guarded(this, _expr, scope, context);
+    ResolveAttributes(scope);
+}
+
+void VeriCast::Resolve(VeriScope *scope, unsigned context)
+{
+    if (context == 20) Error("illegal target for assignment");
+    if (_target_type && !_target_type->IsConstExpr() && !In(_target_type->GetKeywordToken(), {VERI_SIGNED, VERI_UNSIGNED, 465}))
+        Guarded(this, _target_type, scope, _target_type->IsDataType() ? 27 : 25);
+    Guarded(this, _expr, scope, context);
+    ResolveAttributes(scope);
+}
+
+void VeriMinTypMaxExpr::Resolve(VeriScope *scope, unsigned context)
+{
+    if (IsTargetContext(context)) Error("illegal expression in target");
+    Guarded(this, _min_expr, scope, context);
+    Guarded(this, _typ_expr, scope, context);
+    Guarded(this, _max_expr, scope, context);
+    ResolveAttributes(scope);
+}
+
+// ---- Ranges ----
+
+namespace {
+
+// Finds an unresolved name or a selected name (hierarchical, or through a package or type).
+class UnsettledName : public VeriVisitor {
+public:
+    unsigned _found = 0;
+    void VisitIdRef(VeriIdRef &node) override
+    {
+        if (!node.GetId()) _found = 1;
+    }
+    void VisitSelectedName(VeriSelectedName &) override { _found = 1; }
+    void VisitScopeName(VeriScopeName &) override { _found = 1; }
+    void VisitFunctionCall(VeriFunctionCall &node) override
+    {
+        if (!node.GetId()) _found = 1;
+        VeriVisitor::VisitFunctionCall(node);
+    }
+};
+
+unsigned IsSettledNonConstant(VeriExpression *bound)
+{
+    if (!bound || bound->IsConstExpr()) return 0;
+    UnsettledName finder;
+    finder.TraverseNode(bound);
+    return finder._found ? 0 : 1;
+}
+
+} // namespace
+
+void VeriRange::Resolve(VeriScope *scope, unsigned context)
+{
+    // The chain of dimensions in a loop.
+    for (VeriRange *range = this; range; range = range->_next) {
+        const unsigned token = range->_part_select_token;
+        if (token == 421 || token == 422) {
+            if (In(context, {11, 12, 27, 61, 62})) range->Error("part-select %s is not allowed in declaration", PrintToken(token));
+            Guarded(range, range->_left, scope, In(context, {9, 10, 11}) ? context : 0);
+            Guarded(range, range->_right, scope, context == 47 ? 0 : 9);
+        } else if (In(context, {42, 26, 13, 39, 40})) {
+            const unsigned bound = context == 42 ? 26 : context;
+            Guarded(range, range->_left, scope, bound);
+            Guarded(range, range->_right, scope, bound);
+        } else if (context == 47 || context == 0) {
+            Guarded(range, range->_left, scope, 0);
+            Guarded(range, range->_right, scope, 0);
+        } else if (context != 65) {
+            Guarded(range, range->_left, scope, 25);
+            Guarded(range, range->_right, scope, 25);
+            if (range->_left && range->_right &&
+                (IsSettledNonConstant(range->_left) || IsSettledNonConstant(range->_right)))
+                range->Error("range must be bounded by constant expressions");
+        }
+        range->ResolveAttributes(scope);
+    }
+}
+
+// ---- Other expressions ----
+
+void VeriIndexedExpr::Resolve(VeriScope *scope, unsigned context)
+{
+    Guarded(this, _prefix, scope, context);
+    Guarded(this, _index, scope, 0);
+    ResolveAttributes(scope);
+}
+
+void VeriTaggedUnion::Resolve(VeriScope *scope, unsigned context)
+{
+    if (IsTargetContext(context)) Error("illegal expression in target");
+    if (_member) _member->ResolveInContext(scope, 23, nullptr);
+    Guarded(this, _expr, scope, 65);
+    ResolveAttributes(scope);
+}
+
+void VeriPatternMatch::Resolve(VeriScope *scope, unsigned context)
+{
+    VeriScope *own = _scope ? _scope : scope;
+    Guarded(this, _left, own, context);
+    // Patterns declare their variables; they stay as the parser bound them.
+    ResolveAttributes(scope);
+}
+
+void VeriCondPredicate::Resolve(VeriScope *scope, unsigned context)
+{
+    Guarded(this, _left, scope, context);
+    VeriScope *right_scope = _left && _left->LocalScope() ? _left->LocalScope() : scope;
+    Guarded(this, _right, right_scope, context);
+    ResolveAttributes(scope);
+}
+
+void VeriEventExpression::Resolve(VeriScope *scope, unsigned context)
+{
+    Guarded(this, _expr, scope, context);
+    Guarded(this, _iff_condition, scope, 0);
+    ResolveAttributes(scope);
+}
+
+void VeriDelayOrEventControl::Resolve(VeriScope *scope, unsigned /*context*/)
+{
+    Guarded(this, _delay_control, scope, 14);
+    Guarded(this, _repeat_count, scope, 0);
+    for (unsigned i = 0; _event_control && i < _event_control->Size(); i++)
+        Guarded(this, static_cast<VeriExpression *>(_event_control->At(i)), scope, 15);
+    ResolveAttributes(scope);
+}
+
+void VeriTimingCheckEvent::Resolve(VeriScope *scope, unsigned /*context*/)
+{
+    Guarded(this, _terminal_desc, scope, 29);
+    Guarded(this, _condition, scope, 0);
+    ResolveAttributes(scope);
+}
+
+void VeriPathPulseVal::Resolve(VeriScope *scope, unsigned /*context*/)
+{
+    Guarded(this, _reject_limit, scope, 9);
+    Guarded(this, _error_limit, scope, 9);
+    ResolveAttributes(scope);
+}
+
+void VeriPortConnect::Resolve(VeriScope *scope, unsigned context)
+{
+    Guarded(this, _connection, scope, context);
+    ResolveAttributes(scope);
+}
+
+void VeriDotName::Resolve(VeriScope *scope, unsigned /*context*/)
+{
+    Guarded(this, _name, scope, 23);
+    ResolveAttributes(scope);
+}
+
+void VeriWith::Resolve(VeriScope *scope, unsigned context)
+{
+    // The with clause's own names (iterators, class members) wait for the types.
+    if (_left) {
+        if (IsInlineConstraint()) _left->Resolve(scope, context);
+        else _left->ResolveMethodCall(scope, context);
+    }
+    ResolveAttributes(scope);
+}
+
+// ---- Data types ----
+
+void VeriDataType::Resolve(VeriScope *scope, unsigned context)
+{
+    if (_signing && In(_type, {VERI_REAL, VERI_REALTIME, VERI_SHORTREAL})) {
+        Warning("sign is ignored on type '%s'", PrintToken(_type));
+        _signing = 0;
+    }
+    if (_dimensions) _dimensions->Resolve(scope, context == 61 ? 27 : In(context, {12, 27}) ? context : 27);
+    ResolveAttributes(scope);
+}
+
+void VeriNetDataType::Resolve(VeriScope *scope, unsigned context)
+{
+    Guarded(this, _data_type, scope, context);
+    VeriDataType::Resolve(scope, context);
+}
+
+void VeriTypeRef::Resolve(VeriScope *scope, unsigned context)
+{
+    if (_type_name) {
+        const unsigned name_context = IsVirtualInterface() || context == 62 ? 62 : context == 61 ? 61 : 27;
+        _type_name->Resolve(scope, name_context);
+        _id = _type_name->GetId();
+        if (!_id && (IsVerilog95() || IsVerilog2000() || IsAms()) && _type_name->GetName() && !_type_name->IsHierarchicalName())
+            Error("'%s' is an unknown type", _type_name->GetName());
+        // A type used before its declaration in the same file, while the unit is clean.
+        if (_id && _id->IsTypeParam() && !_type_name->IsScopeName() && !VeriResolve::UnitErrorCount() && !IsStaticElabMode()) {
+            const LineFileWord here = GetLinefile(), there = _id->GetLinefile();
+            VeriIdDef *unit_id = scope ? scope->GetContainingModule() : nullptr;
+            VeriModule *unit = unit_id ? unit_id->GetModule() : nullptr;
+            if (LineFile::LineNumber(here) && LineFile::LineNumber(there) && LineFile::FileId(here) == LineFile::FileId(there) &&
+                LineFile::Precedes(here, there, 0) && unit && !unit->IsProcessed())
+                Error("type '%s' is used before its declaration", _id->Name());
+        }
+    }
+    if (_dimensions) _dimensions->Resolve(scope, 9);
+    ResolveAttributes(scope);
+}
+
+void VeriStructUnion::Resolve(VeriScope *scope, unsigned context)
+{
+    VeriResolve::Items(_decls, _scope ? _scope : scope, 65);
+    VeriDataType::Resolve(scope, context);
+}
+
+void VeriEnum::Resolve(VeriScope *scope, unsigned context)
+{
+    Guarded(this, _base_type, scope, 27);
+    for (unsigned i = 0; _ids && i < _ids->Size(); i++)
+        VeriResolve::StandInResolveId(static_cast<VeriIdDef *>(_ids->At(i)), scope, 0);
+    VeriDataType::Resolve(scope, context);
+}
+
+void VeriTypeOperator::Resolve(VeriScope *scope, unsigned context)
+{
+    if (!In(context, {12, 24, 25, 27, 61, 62, 63, 64, 65})) Error("illegal context for type operator");
+    Guarded(this, _expr, scope, 65);
+    ResolveAttributes(scope);
+}

@@ -1,0 +1,108 @@
+// ANSI port declarations: the walk over a port list gives every element the direction,
+// kind and type it inherits from the element before, checks initial values of ports, and
+// resolves the declaration's data type and identifiers.
+#include "Array.h"
+#include "VeriExpression.h"
+#include "VeriId.h"
+#include "VeriModule.h"
+#include "VeriModuleItem.h"
+#include "VeriResolve_Util.h"
+#include "VeriScope.h"
+#include "VeriTokens.h"
+
+void VeriExpression::ResolveAnsiPort(VeriScope *scope, unsigned * /*prev_dir*/, unsigned * /*prev_kind*/,
+                                     unsigned /*default_net_type*/, unsigned * /*prev_type*/, unsigned /*default_type*/)
+{
+    Resolve(scope, 6);
+}
+
+namespace {
+
+// Usage marks a port's direction implies.
+void MarkPortUse(VeriIdDef *id, unsigned dir)
+{
+    if (dir == VERI_INOUT) {
+        id->SetUsed();
+        id->SetAssigned();
+    } else if (dir == VERI_INPUT) {
+        id->SetAssigned();
+    } else if (dir == VERI_OUTPUT) {
+        id->SetUsed();
+    }
+}
+
+} // namespace
+
+void VeriAnsiPortDecl::ResolveAnsiPort(VeriScope *scope, unsigned *prev_dir, unsigned *prev_kind, unsigned default_net_type,
+                                       unsigned *prev_type, unsigned default_type)
+{
+    VeriIdDef *subprogram = scope ? scope->GetContainingSubprogram() : nullptr;
+    VeriIdDef *owner = scope ? scope->Owner() : nullptr;
+    const unsigned in_unit = !subprogram && owner && owner->IsModuleId();
+    if (_data_type) _data_type->Resolve(scope, _dir || subprogram ? 27 : 62);
+    unsigned type = _data_type ? _data_type->GetType() : 0;
+    if (in_unit && type == VERI_REAL && (IsVerilog95() || IsVerilog2000()))
+        Error("real type port is not allowed in this mode of Verilog");
+    unsigned kind = _qualifier == VERI_VAR ? (unsigned)VERI_VAR : 0;
+    if (kind == VERI_VAR && !type) type = VERI_LOGIC;
+    if (!type && !subprogram) {
+        if (!_dir && !_data_type) {
+            // Inherits the previous element's type and kind.
+            type = prev_type ? *prev_type : 0;
+            if (!kind && prev_kind) kind = *prev_kind;
+        } else if (_dir && _dir != VERI_INTERFACE) {
+            type = IsVerilog95() || IsVerilog2000() ? default_net_type : default_type;
+            if ((_dir == VERI_REF || _dir == 465) && !kind) kind = VERI_VAR;
+            else if (!kind && default_net_type != VERI_NONE) kind = default_net_type;
+        }
+    }
+    const unsigned dir = _dir ? _dir : (prev_dir ? *prev_dir : 0);
+    VeriModule *unit = in_unit ? owner->GetModule() : nullptr;
+    for (unsigned i = 0; _ids && i < _ids->Size(); i++) {
+        VeriIdDef *id = static_cast<VeriIdDef *>(_ids->At(i));
+        if (!id) continue;
+        if (dir && !id->GetDir()) id->SetDir(dir);
+        if (kind && !id->GetNetKind()) id->SetNetKind(kind);
+        if (type && !id->GetType() && type != VERI_NONE) id->SetType(type);
+        // Initial values of ports.
+        VeriExpression *init = id->GetInitialValue();
+        unsigned invalid = 0;
+        if (init && unit && !unit->IsChecker()) {
+            if ((dir == VERI_INPUT && !IsSystemVerilog2009OrLater()) || dir == VERI_INOUT || dir == VERI_REF ||
+                dir == VERI_INTERFACE)
+                invalid = 1;
+            else if (dir == VERI_OUTPUT && id->IsNet() && !IsSystemVerilog2009OrLater())
+                invalid = 1;
+            else if (dir == VERI_OUTPUT && IsSystemVerilog2009OrLater() && !id->IsNet())
+                id->Warning("non-net output port '%s' cannot be initialized at declaration in SystemVerilog mode", id->Name());
+        } else if (init && subprogram) {
+            invalid = IsVerilog95() || IsVerilog2000() || (dir == VERI_OUTPUT && IsSystemVerilog2005());
+        }
+        if (invalid) {
+            id->Error("invalid initialization in declaration");
+            id->Warning("illegal initial value of %s port '%s' for %s '%s' ignored", PrintToken(dir), id->Name(),
+                        subprogram ? "task/function" : "module", subprogram ? subprogram->Name() : owner->Name());
+            VeriExpression::DeleteChild(id->TakeInitialValue());
+        }
+        MarkPortUse(id, dir);
+        VeriResolve::StandInResolveId(id, scope, 0);
+    }
+    if (in_unit && (dir == VERI_INPUT || dir == VERI_OUTPUT || dir == VERI_INOUT))
+        VeriResolveApplyDefaultNetType(_ids, _data_type, scope);
+    if (prev_dir && dir != VERI_INTERFACE) *prev_dir = dir;
+    if (prev_type) *prev_type = type;
+    if (prev_kind && kind) *prev_kind = kind;
+    ResolveAttributes(scope);
+}
+
+void VeriAnsiPortDecl::Resolve(VeriScope *scope, unsigned /*context*/)
+{
+    if (_data_type) _data_type->Resolve(scope, 27);
+    for (unsigned i = 0; _ids && i < _ids->Size(); i++) {
+        VeriIdDef *id = static_cast<VeriIdDef *>(_ids->At(i));
+        if (!id) continue;
+        MarkPortUse(id, id->GetDir());
+        VeriResolve::StandInResolveId(id, scope, 0);
+    }
+    ResolveAttributes(scope);
+}

@@ -1,0 +1,324 @@
+// The resolve walk of module items: each item resolves its children in the contexts of
+// their places (assign targets as net targets, values as expressions, delays, events, data
+// types, generate conditions and increments, port actuals) and the identifiers it
+// declares. Items that open a scope resolve their children in it. The item's own
+// semantic checks come with the item checks; the walk is what binds a closed unit.
+#include "Array.h"
+#include "VeriExpression.h"
+#include "VeriId.h"
+#include "VeriMisc.h"
+#include "VeriModule.h"
+#include "VeriModuleItem.h"
+#include "VeriResolve_Util.h"
+#include "VeriScope.h"
+#include "VeriStatement.h"
+#include "VeriTokens.h"
+#include "veri_file.h"
+
+using VeriResolve::In;
+
+namespace {
+
+VeriScope *Own(VeriScope *own, VeriScope *scope) { return own ? own : scope; }
+
+// The identifiers an item declares, each resolved in the scope.
+void ResolveIds(const Array *ids, VeriScope *scope, unsigned context)
+{
+    for (unsigned i = 0; ids && i < ids->Size(); i++)
+        VeriResolve::StandInResolveId(static_cast<VeriIdDef *>(ids->At(i)), scope, context);
+}
+
+// A port declared without a data type, or with an implicit one (only a range or a
+// signing), becomes a net of the default net type unless another declaration gave it a
+// kind; ports of tasks and functions are variables.
+void ApplyDefaultNetType(const Array *ids, const VeriDataType *data_type, VeriScope *scope)
+{
+    if (data_type && !data_type->IsImplicitType()) return;
+    VeriIdDef *owner = scope ? scope->Owner() : nullptr;
+    if (owner && (owner->IsFunction() || owner->IsTask())) return;
+    const unsigned net_type = veri_file::GetDefaultNetType();
+    if (!net_type || net_type == VERI_NONE) return;
+    for (unsigned i = 0; ids && i < ids->Size(); i++) {
+        VeriIdDef *id = static_cast<VeriIdDef *>(ids->At(i));
+        if (!id || !id->IsPort() || id->GetType() || id->GetNetKind() || VeriResolve::IsNamedPortId(id)) continue;
+        id->SetNetKind(net_type);
+    }
+}
+
+} // namespace
+
+void VeriResolveApplyDefaultNetType(const Array *ids, const VeriDataType *data_type, VeriScope *scope)
+{
+    ApplyDefaultNetType(ids, data_type, scope);
+}
+
+namespace {
+
+// Walks the statements of a procedural area under the area counter.
+unsigned within_seq_area = 0;
+
+void ResolveBody(VeriStatement *stmt, VeriScope *scope, unsigned context)
+{
+    within_seq_area++;
+    if (stmt) stmt->Resolve(scope, context);
+    within_seq_area--;
+}
+
+} // namespace
+
+// ---- Declarations ----
+
+void VeriDataDecl::Resolve(VeriScope *scope, unsigned context)
+{
+    const unsigned typedef_decl = _decl_type == VERI_TYPEDEF;
+    if (_data_type) _data_type->Resolve(scope, typedef_decl ? 61 : 27);
+    if (_resolution_function) _resolution_function->Resolve(scope, 23);
+    if (IsPortDecl()) ApplyDefaultNetType(&_ids, _data_type, scope);
+    // Identifiers of a typedef name their type; others resolve their own expressions.
+    if (!typedef_decl) ResolveIds(&_ids, scope, context == 65 ? 0 : context);
+    ResolveAttributes(scope);
+}
+
+void VeriNetDecl::Resolve(VeriScope *scope, unsigned context)
+{
+    VeriDataDecl::Resolve(scope, context);
+    VeriResolve::Exprs(_delay, scope, 14);
+}
+
+void VeriDefParam::Resolve(VeriScope *scope, unsigned /*context*/)
+{
+    for (unsigned i = 0; _defparam_assigns && i < _defparam_assigns->Size(); i++)
+        if (VeriDefParamAssign *assign = static_cast<VeriDefParamAssign *>(_defparam_assigns->At(i))) assign->Resolve(scope, 5);
+    ResolveAttributes(scope);
+}
+
+void VeriNetAlias::Resolve(VeriScope *scope, unsigned /*context*/)
+{
+    VeriResolve::Expr(_left, scope, 8);
+    VeriResolve::Exprs(_members, scope, 8);
+    ResolveAttributes(scope);
+}
+
+void VeriDefaultDisableIff::Resolve(VeriScope *scope, unsigned /*context*/)
+{
+    VeriResolve::Expr(_expr, scope, 0);
+    ResolveAttributes(scope);
+}
+
+// ---- Processes ----
+
+void VeriContinuousAssign::Resolve(VeriScope *scope, unsigned /*context*/)
+{
+    VeriResolve::Exprs(_delay, scope, 14);
+    for (unsigned i = 0; _net_assigns && i < _net_assigns->Size(); i++)
+        if (VeriNetRegAssign *assign = static_cast<VeriNetRegAssign *>(_net_assigns->At(i))) assign->Resolve(scope, 18);
+    ResolveAttributes(scope);
+}
+
+void VeriAlwaysConstruct::Resolve(VeriScope *scope, unsigned context)
+{
+    unsigned body_context = context == 65 ? 34 : context;
+    if (GetQualifier(VERI_ALWAYS_COMB) || GetQualifier(VERI_ALWAYS_LATCH)) body_context = 44;
+    else if (GetQualifier(VERI_ALWAYS_FF)) body_context = 45;
+    else if (GetQualifier(VERI_FINAL)) body_context = 48;
+    ResolveBody(_stmt, scope, body_context);
+    ResolveAttributes(scope);
+}
+
+void VeriInitialConstruct::Resolve(VeriScope *scope, unsigned /*context*/)
+{
+    ResolveBody(_stmt, scope, 35);
+    ResolveAttributes(scope);
+}
+
+// ---- Subprograms and assertion declarations ----
+
+void VeriSubprogramDecl::Resolve(VeriScope *scope, unsigned /*context*/)
+{
+    VeriScope *own = Own(_scope, scope);
+    if (VeriDataType *return_type = GetDataType()) return_type->Resolve(scope, 27);
+    unsigned prev_dir = VERI_INPUT, prev_kind = 0, prev_type = 0;
+    for (unsigned i = 0; _ansi_io_list && i < _ansi_io_list->Size(); i++)
+        if (VeriExpression *port = static_cast<VeriExpression *>(_ansi_io_list->At(i)))
+            port->ResolveAnsiPort(own, &prev_dir, &prev_kind, veri_file::GetDefaultNetType(), &prev_type, VERI_LOGIC);
+    VeriResolve::Items(_decls, own, 65);
+    within_seq_area++;
+    for (unsigned i = 0; _stmts && i < _stmts->Size(); i++)
+        if (VeriModuleItem *stmt = static_cast<VeriModuleItem *>(_stmts->At(i))) stmt->Resolve(own, 0);
+    within_seq_area--;
+    ResolveAttributes(scope);
+}
+
+void VeriLetDecl::Resolve(VeriScope *scope, unsigned context)
+{
+    VeriScope *own = Own(_scope, scope);
+    for (unsigned i = 0; _ansi_io_list && i < _ansi_io_list->Size(); i++)
+        VeriResolve::Expr(static_cast<VeriExpression *>(_ansi_io_list->At(i)), own, 65);
+    VeriResolve::Expr(_expr, own, context == 65 || !context ? 2 : context);
+    ResolveAttributes(scope);
+}
+
+void VeriPropertyDecl::Resolve(VeriScope *scope, unsigned context)
+{
+    VeriScope *own = Own(_scope, scope);
+    for (unsigned i = 0; _ansi_io_list && i < _ansi_io_list->Size(); i++)
+        VeriResolve::Expr(static_cast<VeriExpression *>(_ansi_io_list->At(i)), own, 65);
+    VeriResolve::Items(_decls, own, 65);
+    unsigned spec_context = IsSequenceDecl() ? 38 : 37;
+    if (context == 37 || context == 38) spec_context = IsSequenceDecl() ? 38 : context;
+    // The body is resolved under the declaration's recursion mark so that a use of the
+    // declaration inside its own body does not resolve it again.
+    VeriIdDef *id = _id;
+    const unsigned marked = id && id->HasRecursionGuard();
+    if (id && !marked) id->SetRecursionGuard();
+    VeriResolve::Expr(_spec, own, spec_context);
+    if (id && !marked) id->ClearRecursionGuard();
+    ResolveAttributes(scope);
+}
+
+// ---- Instantiations ----
+
+void VeriModuleInstantiation::Resolve(VeriScope *scope, unsigned /*context*/)
+{
+    // A unit declared inside another unit is found through the scopes; others through the
+    // libraries (GetInstantiatedUnit).
+    if (_module_name && _module_name->IsIdRef() && !_module_name->GetId() && scope && _module_name->GetName()) {
+        VeriIdDef *unit_id = scope->Find(_module_name->GetName(), this);
+        VeriModule *unit = unit_id && unit_id->IsModuleId() ? unit_id->GetModule() : nullptr;
+        if (unit && !unit->GetLibrary()) _module_name->SetReferencedVariable(unit_id);
+    }
+    for (unsigned i = 0; _param_values && i < _param_values->Size(); i++) {
+        VeriExpression *value = static_cast<VeriExpression *>(_param_values->At(i));
+        if (!value) continue;
+        value->Resolve(scope, value->GetNamedFormal() ? 25 : 64);
+    }
+    for (unsigned i = 0; i < _insts.Size(); i++) {
+        VeriIdDef *inst = static_cast<VeriIdDef *>(_insts.At(i));
+        if (!inst) continue;
+        for (VeriRange *dim = inst->GetDimensions(); dim; dim = dim->GetNext()) dim->Resolve(scope, 9);
+        VeriResolve::Exprs(inst->GetPortConnects(), scope, 8);
+    }
+    ResolveAttributes(scope);
+}
+
+void VeriGateInstantiation::Resolve(VeriScope *scope, unsigned /*context*/)
+{
+    VeriResolve::Exprs(_delay, scope, 14);
+    const unsigned type = _inst_type;
+    const unsigned switches = In(type, {VERI_TRAN, VERI_RTRAN, VERI_TRANIF0, VERI_TRANIF1, VERI_RTRANIF0, VERI_RTRANIF1});
+    const unsigned multi_output = type == VERI_BUF || type == VERI_NOT;
+    for (unsigned i = 0; _insts && i < _insts->Size(); i++) {
+        VeriIdDef *inst = static_cast<VeriIdDef *>(_insts->At(i));
+        if (!inst) continue;
+        for (VeriRange *dim = inst->GetDimensions(); dim; dim = dim->GetNext()) dim->Resolve(scope, 9);
+        Array *terminals = inst->GetPortConnects();
+        const unsigned n = terminals ? terminals->Size() : 0;
+        for (unsigned t = 0; t < n; t++) {
+            VeriExpression *terminal = static_cast<VeriExpression *>(terminals->At(t));
+            if (!terminal) continue;
+            unsigned terminal_context = 0;
+            if (switches) terminal_context = t < 2 ? 28 : 0;
+            else if (multi_output) terminal_context = t + 1 < n ? 18 : 0;
+            else terminal_context = t == 0 ? 18 : 0;
+            if (terminal_context == 18 || terminal_context == 28) terminal->ResolveAsTarget(scope, terminal_context);
+            else terminal->Resolve(scope, terminal_context);
+        }
+    }
+    ResolveAttributes(scope);
+}
+
+// ---- Generate constructs ----
+
+void VeriGenerateConstruct::Resolve(VeriScope *scope, unsigned context)
+{
+    VeriResolve::Items(_items, scope, context);
+    ResolveAttributes(scope);
+}
+
+void VeriGenerateConditional::Resolve(VeriScope *scope, unsigned context)
+{
+    VeriResolve::Expr(_if_expr, scope, 9);
+    VeriResolve::Item(_then_item, Own(_then_scope, scope), context);
+    VeriResolve::Item(_else_item, Own(_else_scope, scope), context);
+    ResolveAttributes(scope);
+}
+
+void VeriGenerateCase::Resolve(VeriScope *scope, unsigned context)
+{
+    VeriResolve::Expr(_cond, scope, 9);
+    for (unsigned i = 0; _case_items && i < _case_items->Size(); i++)
+        if (VeriGenerateCaseItem *item = static_cast<VeriGenerateCaseItem *>(_case_items->At(i))) item->Resolve(scope, context);
+    ResolveAttributes(scope);
+}
+
+void VeriGenerateFor::Resolve(VeriScope *scope, unsigned context)
+{
+    VeriScope *loop = Own(_loop_scope, scope);
+    VeriResolve::Item(_initial, loop, 22);
+    VeriResolve::Expr(_cond, loop, 9);
+    VeriResolve::Item(_rep, loop, 22);
+    VeriResolve::Items(_items, Own(_scope, loop), context);
+    ResolveAttributes(scope);
+}
+
+void VeriGenerateBlock::Resolve(VeriScope *scope, unsigned context)
+{
+    VeriResolve::Items(_items, Own(_scope, scope), context);
+    ResolveAttributes(scope);
+}
+
+// ---- Specify items ----
+
+void VeriSpecifyBlock::Resolve(VeriScope *scope, unsigned /*context*/)
+{
+    VeriResolve::Items(_specify_items, Own(_scope, scope), 65);
+    ResolveAttributes(scope);
+}
+
+void VeriPathDecl::Resolve(VeriScope *scope, unsigned /*context*/)
+{
+    VeriResolve::Expr(_cond, scope, 0);
+    if (_path) {
+        VeriResolve::Exprs(_path->GetInTerminals(), scope, 7);
+        VeriResolve::Exprs(_path->GetOutTerminals(), scope, 7);
+        VeriResolve::Expr(_path->GetDataSource(), scope, 0);
+    }
+    VeriResolve::Exprs(_delay, scope, 9);
+    ResolveAttributes(scope);
+}
+
+void VeriSystemTimingCheck::Resolve(VeriScope *scope, unsigned /*context*/)
+{
+    for (unsigned i = 0; _args && i < _args->Size(); i++) {
+        VeriExpression *arg = static_cast<VeriExpression *>(_args->At(i));
+        if (!arg) continue;
+        // Terminals first, limits after; a trailing notifier is a register.
+        arg->Resolve(scope, arg->GetClassId() == ID_VeriTimingCheckEvent ? 29 : 24);
+    }
+    ResolveAttributes(scope);
+}
+
+// ---- Small nodes ----
+
+void VeriNetRegAssign::Resolve(VeriScope *scope, unsigned context)
+{
+    VeriResolve::Target(_lval, scope, context);
+    VeriResolve::Expr(_val, scope, 0);
+    ResolveAttributes(scope);
+}
+
+void VeriDefParamAssign::Resolve(VeriScope *scope, unsigned context)
+{
+    // The target is found by upward search and elaboration; the value is a constant.
+    if (_lval) _lval->Resolve(scope, 23);
+    (void)context;
+    VeriResolve::Expr(_val, scope, 10);
+    ResolveAttributes(scope);
+}
+
+void VeriGenerateCaseItem::Resolve(VeriScope *scope, unsigned context)
+{
+    VeriResolve::Exprs(_conditions, scope, 9);
+    VeriResolve::Item(_item, Own(_scope, scope), context);
+    ResolveAttributes(scope);
+}

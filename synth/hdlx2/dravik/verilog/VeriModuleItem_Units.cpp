@@ -1,0 +1,95 @@
+// The unit an instantiation instantiates, and the instances a bind directive places into
+// its target unit.
+#include "Array.h"
+#include "Map.h"
+#include "Strings.h"
+#include "VeriExpression.h"
+#include "VeriId.h"
+#include "VeriLibrary.h"
+#include "VeriModule.h"
+#include "VeriModuleItem.h"
+#include "VeriScope.h"
+#include "VeriTokens.h"
+#include "VeriVisitor.h"
+#include "veri_file.h"
+
+VeriModule *VeriModuleInstantiation::GetInstantiatedUnit() const
+{
+    const char *name = GetInstantiatedUnitName();
+    if (!name) return nullptr;
+    if (_library && _library->IsUselibLibrary()) {
+        if (VeriModule *unit = _library->GetModule(name, 1, 1)) return unit;
+    }
+    // A nested unit the name was bound to at resolution.
+    if (VeriIdDef *id = _module_name ? _module_name->GetId() : nullptr) {
+        if (VeriModule *unit = id->GetModule()) return unit;
+    }
+    if (VeriModule *unit = veri_file::GetModuleFromLiblist(name, 1, 1)) return unit;
+    if (VeriLibrary *work = veri_file::GetWorkLibrary()) {
+        if (VeriModule *unit = work->GetModule(name, 1, 1)) return unit;
+    }
+    if (_library && !_library->IsUselibLibrary()) return _library->GetModule(name, 1, 1);
+    return nullptr;
+}
+
+// ---- Bind directives ----
+
+namespace {
+
+// Makes an implicit net for every simple name of a port connection that neither the unit's
+// scope nor the map knows.
+class ActualExprVisit : public VeriVisitor {
+public:
+    ActualExprVisit(VeriScope *scope, Map *map, unsigned declare, unsigned net_type)
+        : _scope(scope), _map(map), _declare(declare), _net_type(net_type)
+    {
+    }
+    void VisitIdRef(VeriIdRef &node) override
+    {
+        const char *name = node.GetName();
+        // The target unit's scope decides (the reference may be bound where it was written).
+        if (!name || !_scope || _scope->Find(name, &node)) return;
+        if (_map && _map->GetItem(name)) return;
+        VeriVariable *net = new VeriVariable(Strings::dup(name));
+        net->SetLinefile(node.GetLinefile());
+        net->SetImplicitlyDeclared();
+        net->SetType(VeriNode::IsVerilog95() || VeriNode::IsVerilog2000() ? _net_type : (unsigned)VERI_LOGIC);
+        net->SetNetKind(_net_type);
+        if (_declare && _scope->Declare(net)) {
+            if (_map) _map->Insert(net->Name(), net);
+            return;
+        }
+        if (_map) {
+            _map->Insert(net->Name(), net);
+            return;
+        }
+        delete net;
+    }
+    void VisitSelectedName(VeriSelectedName &) override {}
+
+private:
+    VeriScope *_scope;
+    Map *_map;
+    unsigned _declare;
+    unsigned _net_type;
+};
+
+} // namespace
+
+void VeriModule::AddBindInstances(VeriModuleItem *instantiation, Map *map, unsigned declare)
+{
+    if (!instantiation) return;
+    unsigned net_type = GetDefaultNetType();
+    if (!net_type) net_type = VERI_WIRE;
+    Array *instances = instantiation->GetInstances();
+    for (unsigned i = 0; instances && i < instances->Size(); i++) {
+        VeriIdDef *inst = static_cast<VeriIdDef *>(instances->At(i));
+        if (!inst) continue;
+        VeriIdDef *existing = _scope ? _scope->FindLocal(inst->Name()) : nullptr;
+        if (existing && !existing->IsInst())
+            Error("'%s' is already declared in the bind target scope of '%s'", inst->Name(), Name() ? Name() : "");
+        if (map) map->Insert(inst->Name(), inst, 1);
+        ActualExprVisit visit(_scope, map, declare, net_type);
+        visit.TraverseArray(inst->GetPortConnects());
+    }
+}

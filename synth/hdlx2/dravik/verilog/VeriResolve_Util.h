@@ -1,0 +1,78 @@
+// Helpers shared by the resolve sources (Veri*_Resolve*.cpp); not for other files.
+#ifndef DRAVIK_VERI_RESOLVE_UTIL_H
+#define DRAVIK_VERI_RESOLVE_UTIL_H
+
+#include <initializer_list>
+
+class Array;
+class VeriIdDef;
+class VeriExpression;
+class VeriModuleItem;
+class VeriScope;
+class VeriTreeNode;
+
+namespace VeriResolve {
+
+inline unsigned In(unsigned context, std::initializer_list<unsigned> codes)
+{
+    for (unsigned c : codes)
+        if (c == context) return 1;
+    return 0;
+}
+
+// Resolves an expression, an Array of expressions, an Array of items (null tolerated).
+void Expr(VeriExpression *expr, VeriScope *scope, unsigned context);
+void Target(VeriExpression *expr, VeriScope *scope, unsigned context);
+void Exprs(const Array *exprs, VeriScope *scope, unsigned context);
+void Items(const Array *items, VeriScope *scope, unsigned context);
+void Item(VeriModuleItem *item, VeriScope *scope, unsigned context);
+
+// The depth guard of the recursive resolve and signature walks: Enter answers 0 (after
+// reporting once per walk) when the nesting limit is reached; every Enter that answered 1
+// is paired with a Leave.
+unsigned Enter(const VeriTreeNode *at);
+void Leave();
+
+// ---- Stand-ins of identifier operations still to come with the identifier semantics ----
+// (fold into VeriIdDef::CheckReference, VeriIdDef::Resolve and
+// VeriIdDef::CanBeCalledWithoutArgs when they land)
+
+// The per-context check of a bound identifier: wrong-kind messages and usage marks.
+void StandInCheckReference(VeriIdDef *id, unsigned context, const VeriTreeNode *at, unsigned no_mark);
+// The declared identifier's own expressions (initial value, dimensions) resolved in scope.
+void StandInResolveId(VeriIdDef *id, VeriScope *scope, unsigned context);
+// A task, function, sequence, property or let whose every formal has a default (or that
+// is none of these).
+unsigned StandInCanBeCalledWithoutArgs(const VeriIdDef *id);
+
+// ---- Identifier kinds the identifier model does not answer itself ----
+unsigned IsSequenceId(const VeriIdDef *id);
+unsigned IsPropertyId(const VeriIdDef *id);
+unsigned IsNamedPortId(const VeriIdDef *id);
+// A Verilog memory: an identifier with unpacked dimensions of its own.
+unsigned IsMemory(const VeriIdDef *id);
+// The formals of a subprogram, sequence or property identifier (identifiers), or null.
+Array *FormalsOf(const VeriIdDef *id);
+
+// The structural signature of a subtree (elab: the elaboration signature).
+unsigned FoldSignature(const VeriTreeNode *node, unsigned elab);
+
+// Errors reported so far while the present unit is analysed (the count at the unit's start
+// is taken by the unit).
+unsigned UnitErrorCount();
+void SetUnitErrorBase();
+// The parser notes where each unit's text starts and ends; a unit closing after errors in
+// its own text is not resolved (error recovery may have left parts of it half built).
+void NoteUnitStart();
+void NoteUnitEnd();
+// Takes the note of the unit that just ended: 1 when errors were reported in its text.
+// Without a note (a unit built by other means) the count starts now and the answer is 0.
+unsigned TakeUnitStartNote();
+
+} // namespace VeriResolve
+
+// Ports without a kind of their own take the default net type (VeriModuleItem_Resolve.cpp).
+class VeriDataType;
+void VeriResolveApplyDefaultNetType(const Array *ids, const VeriDataType *data_type, VeriScope *scope);
+
+#endif

@@ -1,0 +1,354 @@
+// What the close of a unit leaves behind besides messages: every plain name of real models
+// bound, generated names of unnamed generate blocks, the unit an instantiation finds,
+// bound instances checked against their target, structural signatures, and deep input
+// resolved within the stack.
+#include <gtest/gtest.h>
+
+#include <pthread.h>
+#include <sys/stat.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Array.h"
+#include "Map.h"
+#include "VeriLibrary.h"
+#include "RuntimeVariables.h"
+#include "Strings.h"
+#include "VeriExpression.h"
+#include "VeriId.h"
+#include "VeriModule.h"
+#include "VeriModuleItem.h"
+#include "VeriScope.h"
+#include "VeriStatement.h"
+#include "VeriVisitor.h"
+#include "parse_fixture.h"
+
+namespace {
+
+class ResolveUnits : public ParseFixture {
+protected:
+    ResolveUnits() : ParseFixture("resolve_units") {}
+
+    static VeriModuleItem *Item(VeriModule *unit, unsigned i)
+    {
+        Array *items = unit ? unit->GetItems() : nullptr;
+        return items && i < items->Size() ? static_cast<VeriModuleItem *>(items->At(i)) : nullptr;
+    }
+};
+
+// Counts the plain references left unbound (names through types and hierarchical paths
+// are not plain references and are not counted).
+class UnboundNames : public VeriVisitor {
+public:
+    std::vector<std::string> names;
+    void VisitIdRef(VeriIdRef &node) override
+    {
+        if (!node.GetId() && node.GetName()) names.push_back(node.GetName());
+    }
+    void VisitSelectedName(VeriSelectedName &node) override { (void)node; }
+    void VisitScopeName(VeriScopeName &node) override { (void)node; }
+    void VisitFunctionCall(VeriFunctionCall &node) override { TraverseArray(node.GetArguments()); }
+    void VisitTaskEnable(VeriTaskEnable &node) override { TraverseArray(node.GetArguments()); }
+    void VisitModuleInstantiation(VeriModuleInstantiation &node) override
+    {
+        // The unit name and the formal names of connections belong to the instantiated unit.
+        TraverseArray(node.GetParamValues());
+        Array *instances = node.GetInstances();
+        for (unsigned i = 0; instances && i < instances->Size(); i++) {
+            VeriIdDef *inst = static_cast<VeriIdDef *>(instances->At(i));
+            if (inst) TraverseArray(inst->GetPortConnects());
+        }
+    }
+    void VisitDisable(VeriDisable &) override {}
+    void VisitAttributeInstance(VeriAttributeInstance &) override {}
+};
+
+bool IsFile(const std::string &path)
+{
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+TEST_F(ResolveUnits, ModelsOfTheYosysPackageBindEveryPlainName)
+{
+    const std::string root = "/usr/share/yosys";
+    if (!IsFile(root + "/simlib.v")) GTEST_SKIP() << "the yosys package is not installed";
+    for (const char *file : {"simlib.v", "simcells.v"}) {
+        SCOPED_TRACE(file);
+        ResetReader();
+        MessageCollector collector;
+        ASSERT_EQ(veri_file::Analyze((root + "/" + file).c_str(), VERILOG_2K, "work", 1), 1u);
+        EXPECT_EQ(Errors(collector.Take()), 0u);
+        VeriLibrary *work = veri_file::GetWorkLibrary();
+        ASSERT_NE(work, nullptr);
+        unsigned units = 0;
+        UnboundNames walk;
+        MapIterator iter;
+        for (iter.First(work->GetModuleTable()); MapItem *item = iter.Item(); iter.Next()) {
+            VeriModule *unit = static_cast<VeriModule *>(item->Value());
+            if (!unit) continue;
+            units++;
+            walk.TraverseNode(unit);
+        }
+        EXPECT_GE(units, 80u);
+        EXPECT_TRUE(walk.names.empty()) << (walk.names.empty() ? "" : walk.names[0]);
+    }
+}
+
+TEST_F(ResolveUnits, UnnamedGenerateBlocksGetGeneratedNames)
+{
+    const char *text =
+        "module m;\n  parameter P = 1;\n  wire genblk3;\n"
+        "  if (P) begin wire u; end else begin wire v; end\n"
+        "  if (P) begin wire q; end\n"
+        "  if (P) begin wire r; end\n"
+        "  case (P) 0: begin wire c0; end 1: begin wire c1; end default: begin wire c2; end endcase\n"
+        "endmodule\n";
+    struct Case {
+        unsigned naming;
+        std::vector<std::string> declared;
+        std::vector<std::string> absent;
+    };
+    const Case cases[] = {
+        {1, {"genblk1", "genblk1_0", "genblk2", "genblk03", "genblk4", "genblk4_0", "genblk4_1"}, {"genblk3_0"}},
+        {0, {}, {"genblk1", "genblk1_0", "genblk2"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.naming);
+        ResetReader();
+        RuntimeVariables::SetInt("veri_create_name_for_unnamed_gen_block", c.naming);
+        std::vector<std::string> messages = Analyse(text, SYSTEM_VERILOG);
+        EXPECT_EQ(Errors(messages), 0u) << Join(messages);
+        VeriModule *m = Unit("m");
+        ASSERT_NE(m, nullptr);
+        VeriScope *scope = m->LocalScope();
+        for (const std::string &name : c.declared) {
+            VeriIdDef *id = scope->FindLocal(name.c_str());
+            ASSERT_NE(id, nullptr) << name;
+            EXPECT_TRUE(id->HasGeneratedName()) << name;
+            // The block's own scope belongs to its name: its wire is found through it.
+            EXPECT_NE(id->ScopeOfDeclaredItem(), nullptr) << name;
+        }
+        for (const std::string &name : c.absent) EXPECT_EQ(scope->FindLocal(name.c_str()), nullptr) << name;
+        if (c.naming) {
+            VeriIdDef *else_block = scope->FindLocal("genblk1_0");
+            ASSERT_NE(else_block, nullptr);
+            EXPECT_STREQ(else_block->GetOriginalName(), "genblk1");
+            VeriScope *own = else_block->ScopeOfDeclaredItem();
+            ASSERT_NE(own, nullptr);
+            EXPECT_NE(own->FindLocal("v"), nullptr);
+        }
+    }
+    RuntimeVariables::SetInt("veri_create_name_for_unnamed_gen_block", 0);
+}
+
+TEST_F(ResolveUnits, BoundInstanceNamedLikeAWireOfTheTarget)
+{
+    std::vector<std::string> messages = Analyse(
+        "module chk(input a); endmodule\nmodule top;\n  wire c1;\n  wire s;\nendmodule\n", SYSTEM_VERILOG);
+    ASSERT_EQ(Errors(messages), 0u) << Join(messages);
+    messages = Analyse("module binder;\n  wire s;\n  chk c1(.a(s));\n  chk c2(.a(fresh));\nendmodule\n", SYSTEM_VERILOG);
+    VeriModule *top = Unit("top");
+    VeriModule *binder = Unit("binder");
+    ASSERT_NE(top, nullptr);
+    ASSERT_NE(binder, nullptr);
+    MessageCollector collector;
+    top->AddBindInstances(Item(binder, 1), nullptr, 1);
+    top->AddBindInstances(Item(binder, 2), nullptr, 1);
+    std::vector<std::string> reported = collector.Take();
+    EXPECT_EQ(Count(reported, "VERI-2595 'c1' is already declared in the bind target scope of 'top'"), 1u) << Join(reported);
+    EXPECT_EQ(Count(reported, "c2"), 0u) << Join(reported);
+    // The unknown actual of the bound instance became an implicit net of the target.
+    VeriIdDef *fresh = top->LocalScope()->FindLocal("fresh");
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_TRUE(fresh->IsImplicitlyDeclared());
+}
+
+TEST_F(ResolveUnits, SignaturesFollowTheWrittenForm)
+{
+    std::vector<std::string> messages = Analyse(
+        "module m(input clk, input a, input b, output reg q, output reg r);\n"
+        "  wire s1 = a + b;\n"
+        "  wire s2 =\n    a + b;\n"
+        "  wire s3 = (a + b);\n"
+        "  wire s4 = a - b;\n"
+        "  always_ff @(posedge clk) q <= a;\n"
+        "  always @(posedge clk) q <= a;\n"
+        "  always @(posedge clk) q <= a;\n"
+        "endmodule\n",
+        SYSTEM_VERILOG);
+    ASSERT_EQ(Errors(messages), 0u) << Join(messages);
+    VeriModule *m = Unit("m");
+    ASSERT_NE(m, nullptr);
+    auto value_of = [&](const char *name) -> VeriExpression * {
+        VeriIdDef *id = m->LocalScope()->FindLocal(name);
+        return id ? id->GetInitialValue() : nullptr;
+    };
+    VeriExpression *s1 = value_of("s1"), *s2 = value_of("s2"), *s3 = value_of("s3"), *s4 = value_of("s4");
+    ASSERT_TRUE(s1 && s2 && s3 && s4);
+    VeriScope *saved_scope = VeriNode::_present_scope;
+    EXPECT_EQ(s1->CalculateSignature(), s2->CalculateSignature());
+    EXPECT_EQ(s1->CalculateElabSignature(), s2->CalculateElabSignature());
+    EXPECT_NE(s1->CalculateSignature(), s3->CalculateSignature());
+    EXPECT_NE(s1->CalculateSignature(), s4->CalculateSignature());
+    VeriModuleItem *ff = nullptr, *plain = nullptr, *plain2 = nullptr;
+    for (unsigned i = 0; m->GetItems() && i < m->GetItems()->Size(); i++) {
+        VeriModuleItem *item = Item(m, i);
+        if (!item || !item->IsAlwaysConstruct()) continue;
+        (!ff ? ff : !plain ? plain : plain2) = item;
+    }
+    ASSERT_TRUE(ff && plain && plain2);
+    EXPECT_NE(ff->CalculateSignature(), plain->CalculateSignature());
+    EXPECT_NE(ff->CalculateElabSignature(), plain->CalculateElabSignature());
+    EXPECT_EQ(plain->CalculateSignature(), plain2->CalculateSignature());
+    m->CalculateSignature();
+    m->CalculateElabSignature();
+    EXPECT_EQ(VeriNode::_present_scope, saved_scope);
+}
+
+TEST_F(ResolveUnits, InitialBlocksCountInEveryMode)
+{
+    auto unit_signature = [&](const char *value, int rtl) {
+        ResetReader();
+        std::string text = std::string("module m; reg [3:0] r; initial r = ") + value + "; endmodule\n";
+        Analyse(text, VERILOG_2K);
+        VeriModule *m = Unit("m");
+        const int saved = VeriNode::_rtl_elab_mode;
+        VeriNode::_rtl_elab_mode = rtl;
+        unsigned h = m ? m->CalculateElabSignature() : 0;
+        VeriNode::_rtl_elab_mode = saved;
+        return h;
+    };
+    for (int rtl : {0, 1}) {
+        SCOPED_TRACE(rtl);
+        EXPECT_NE(unit_signature("4'd1", rtl), unit_signature("4'd2", rtl));
+        EXPECT_EQ(unit_signature("4'd1", rtl), unit_signature("4'd1", rtl));
+    }
+}
+
+TEST_F(ResolveUnits, UnitAnalysedAgainWithAChangedBodyReplacesTheOld)
+{
+    Analyse("module m(input a, output y); assign y = a; endmodule\n", VERILOG_2K);
+    VeriModule *first = Unit("m");
+    ASSERT_NE(first, nullptr);
+    const unsigned before = first->CalculateSignature();
+    Analyse("module m(input a, output y); assign y = ~a; endmodule\n", VERILOG_2K);
+    VeriModule *second = Unit("m");
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second->CalculateSignature(), before);
+    VeriModuleItem *assign = Item(second, 0);
+    ASSERT_NE(assign, nullptr);
+    Array *assigns = assign->GetNetAssigns();
+    ASSERT_TRUE(assigns && assigns->Size() == 1);
+}
+
+// A property that names itself resolves silently; sequences that name each other are a
+// cycle. The declarations are built in the unit's scope as the grammar will build them.
+TEST_F(ResolveUnits, SelfReferenceOfPropertiesAndSequences)
+{
+    Analyse("module m; wire a, b; endmodule\n", SYSTEM_VERILOG);
+    VeriModule *m = Unit("m");
+    ASSERT_NE(m, nullptr);
+    VeriScope *scope = m->LocalScope();
+    auto declare = [&](const char *name, VeriExpression *spec, unsigned sequence) {
+        VeriFunctionId *id = new VeriFunctionId(Strings::dup(name));
+        EXPECT_TRUE(scope->Declare(id));
+        VeriModuleItem *decl = sequence ? static_cast<VeriModuleItem *>(new VeriSequenceDecl(id, nullptr, nullptr, spec, nullptr))
+                                        : new VeriPropertyDecl(id, nullptr, nullptr, spec, nullptr);
+        EXPECT_TRUE(m->AddModuleItem(decl, 0, 1));
+        return id;
+    };
+    // property p; a |=> p; endproperty
+    declare("p", new VeriBinaryOperator(557, new VeriIdRef(Strings::dup("a")), new VeriIdRef(Strings::dup("p"))), 0);
+    // sequence s1; s2; endsequence  sequence s2; b ##0 s1; endsequence
+    declare("s1", new VeriIdRef(Strings::dup("s2")), 1);
+    declare("s2", new VeriBinaryOperator(567, new VeriIdRef(Strings::dup("b")), new VeriIdRef(Strings::dup("s1"))), 1);
+    struct Case {
+        const char *name;
+        unsigned cycle_errors;
+    };
+    for (const Case &c : {Case{"p", 0}, Case{"s1", 1}}) {
+        SCOPED_TRACE(c.name);
+        MessageCollector collector;
+        VeriIdRef use(Strings::dup(c.name));
+        use.Resolve(scope, 37);
+        std::vector<std::string> messages = collector.Take();
+        EXPECT_EQ(use.GetId(), scope->FindLocal(c.name));
+        EXPECT_EQ(Count(messages, "cyclic reference to SVA sequence"), c.cycle_errors) << Join(messages);
+        EXPECT_EQ(Errors(messages), c.cycle_errors) << Join(messages);
+        EXPECT_FALSE(scope->FindLocal(c.name)->HasRecursionGuard());
+    }
+}
+
+TEST_F(ResolveUnits, AnsiPortsInheritFromThePortBefore)
+{
+    struct Case {
+        unsigned mode;
+        const char *text;
+    };
+    const Case cases[] = {
+        {VERILOG_2K, "module m(input a, b, output c); assign c = a & b; endmodule\n"},
+        {SYSTEM_VERILOG, "module m(input a, b, output c); assign c = a & b; endmodule\n"},
+        {SYSTEM_VERILOG, "module m(input logic [3:0] a, b, output c); assign c = a[0] & b[1]; endmodule\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        ResetReader();
+        std::vector<std::string> messages = Analyse(c.text, c.mode);
+        EXPECT_EQ(Errors(messages), 0u) << Join(messages);
+        VeriModule *m = Unit("m");
+        ASSERT_NE(m, nullptr);
+        VeriIdDef *a = m->LocalScope()->FindLocal("a");
+        VeriIdDef *b = m->LocalScope()->FindLocal("b");
+        VeriIdDef *out = m->LocalScope()->FindLocal("c");
+        ASSERT_TRUE(a && b && out);
+        EXPECT_TRUE(b->IsInput());
+        EXPECT_EQ(b->GetNetKind(), a->GetNetKind());
+        EXPECT_EQ(b->GetType(), a->GetType());
+        EXPECT_TRUE(out->IsOutput());
+        EXPECT_TRUE(out->IsNet());
+    }
+}
+
+// Runs the work on a thread of its own with an 8 MB stack.
+void OnEightMegabyteStack(const std::function<void()> &work)
+{
+    pthread_attr_t attr;
+    ASSERT_EQ(pthread_attr_init(&attr), 0);
+    ASSERT_EQ(pthread_attr_setstacksize(&attr, 8u << 20), 0);
+    pthread_t thread;
+    auto run = [](void *arg) -> void * {
+        (*static_cast<const std::function<void()> *>(arg))();
+        return nullptr;
+    };
+    ASSERT_EQ(pthread_create(&thread, &attr, run, const_cast<std::function<void()> *>(&work)), 0);
+    pthread_join(thread, nullptr);
+    pthread_attr_destroy(&attr);
+}
+
+TEST_F(ResolveUnits, DeepInputResolvesAndSignsWithinTheStack)
+{
+    std::string sum = "module m; wire a, b; wire [31:0] y; assign y = a";
+    for (unsigned i = 1; i < 10000; i++) sum += i % 2 ? " + b" : " + a";
+    sum += ";\nendmodule\n";
+    std::string nested = "module n; wire a; wire y; assign y = ";
+    for (unsigned i = 0; i < 2500; i++) nested += "-(";
+    nested += "a";
+    for (unsigned i = 0; i < 2500; i++) nested += ")";
+    nested += ";\nendmodule\n";
+    std::vector<std::string> sum_messages, nested_messages;
+    unsigned signature = 0;
+    OnEightMegabyteStack([&] {
+        sum_messages = Analyse(sum, VERILOG_2K);
+        if (VeriModule *m = Unit("m")) signature = m->CalculateSignature() ^ m->CalculateElabSignature();
+        nested_messages = Analyse(nested, VERILOG_2K);
+    });
+    EXPECT_EQ(Errors(sum_messages), 0u) << Join(sum_messages);
+    (void)signature;
+    EXPECT_EQ(Count(nested_messages, "VERI-1244 stack overflow on recursion of 'expression'; limit of 2000 was exceeded"), 1u)
+        << Join(nested_messages);
+}
+
+}  // namespace

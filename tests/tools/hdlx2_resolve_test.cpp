@@ -1,0 +1,224 @@
+// Name resolution at the close of each unit, through the hdlx2 binary: a table of small
+// sources with the messages each must give (every error, warning and info line of the run
+// but the per-file and per-unit summaries) and its exit status, and a table of valid
+// sources that must analyse without any message.
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "test_tmpdir.h"
+#include "tool_helpers.h"
+
+namespace {
+
+struct Expected {
+    unsigned line;
+    const char *severity;  // "ERROR", "WARNING", "INFO"
+    const char *text;      // with its id: "'b' is not declared (VERI-1128)"
+};
+
+struct Case {
+    const char *name;
+    const char *mode;
+    const char *source;
+    std::vector<Expected> messages;
+    int status;
+};
+
+// The message lines of a run, sorted; the summaries of files and units are left out.
+std::vector<std::string> MessageLines(const ToolRun &run)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(run.out + "\n" + run.err);
+    for (std::string line; std::getline(in, line);) {
+        if (line.find(": ERROR: ") == std::string::npos && line.find(": WARNING: ") == std::string::npos &&
+            line.find(": INFO: ") == std::string::npos)
+            continue;
+        if (line.find("(VERI-1072)") != std::string::npos) continue;
+        lines.push_back(line);
+    }
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
+
+class Hdlx2Resolve : public ::testing::Test {
+protected:
+    void SetUp() override { dir_ = hdlx2_test::MakeTempDir("resolve"); }
+    void TearDown() override { hdlx2_test::RemoveTempDir(dir_); }
+
+    std::string Write(const std::string &name, const std::string &text)
+    {
+        std::string path = dir_ + "/" + name;
+        std::ofstream(path, std::ios::binary) << text;
+        return path;
+    }
+
+    void Check(const Case &c)
+    {
+        SCOPED_TRACE(c.name);
+        const std::string path = Write(std::string(c.name) + (c.mode[0] == 's' ? ".sv" : ".v"), c.source);
+        ToolRun run = RunTool({"-m", c.mode, path});
+        std::vector<std::string> want;
+        for (const Expected &e : c.messages)
+            want.push_back(path + "(" + std::to_string(e.line) + "): " + e.severity + ": " + e.text);
+        std::sort(want.begin(), want.end());
+        EXPECT_EQ(MessageLines(run), want) << run.out << run.err;
+        EXPECT_EQ(run.status, c.status);
+    }
+
+    std::string dir_;
+};
+
+TEST_F(Hdlx2Resolve, UndeclaredNamesAndImplicitNets)
+{
+    const Case cases[] = {
+        {"assign_operand", "v2001", "module m(input a, output y);\n  assign y = a & b;\nendmodule\n",
+         {{2, "ERROR", "'b' is not declared (VERI-1128)"}}, 1},
+        {"implicit_target", "v2001", "module m(input a);\n  assign n = a;\nendmodule\n",
+         {{2, "INFO", "undeclared symbol 'n', assumed default net type 'wire' (VERI-2561)"}}, 0},
+        {"implicit_gate_and_actual", "v2001",
+         "module s(input i, output o); assign o = i; endmodule\nmodule m(input a);\n  and g(o1, a, a);\n  s u(.i(a), .o(o2));\nendmodule\n",
+         {{3, "INFO", "undeclared symbol 'o1', assumed default net type 'wire' (VERI-2561)"},
+          {4, "INFO", "undeclared symbol 'o2', assumed default net type 'wire' (VERI-2561)"}}, 0},
+        {"nettype_none", "v2001",
+         "`default_nettype none\nmodule s(input wire i, output wire o); assign o = i; endmodule\nmodule m(input wire a);\n"
+         "  and g(o1, a, a);\n  s u(.i(a), .o(o2));\n  assign o3 = a;\nendmodule\n",
+         {{4, "ERROR", "'o1' is not declared (VERI-1128)"},
+          {5, "ERROR", "'o2' is not declared (VERI-1128)"},
+          {6, "ERROR", "'o3' is not declared (VERI-1128)"}}, 1},
+        {"named_port_external_name", "v2001", "module m(.a(x));\n  input x;\n  wire k = a;\nendmodule\n",
+         {{3, "ERROR", "'a' is not declared (VERI-1128)"}}, 1},
+    };
+    for (const Case &c : cases) Check(c);
+}
+
+TEST_F(Hdlx2Resolve, KindsOfTheBoundIdentifier)
+{
+    const char *memory =
+        "module m;\n  reg [7:0] mem [0:3];\n  reg [7:0] mem2 [0:3][0:1];\n  wire [7:0] y1, y2, y3;\n"
+        "  assign y1 = mem;\n  assign y2 = mem[1:2];\n  assign y3 = mem2[1];\nendmodule\n";
+    const char *function =
+        "module m;\n  function [3:0] f;\n    input [3:0] x;\n    f = f + x;\n  endfunction\n  wire [3:0] z = f;\nendmodule\n";
+    const Case cases[] = {
+        {"wire_in_initial", "v2001", "module m;\n  wire w;\n  initial w = 1;\nendmodule\n",
+         {{3, "ERROR", "procedural assignment to a non-register 'w' is not permitted (VERI-1100)"}}, 1},
+        {"reg_assigned_v2001", "v2001", "module m;\n  reg r;\n  assign r = 1;\nendmodule\n",
+         {{3, "ERROR", "concurrent assignment to a non-net 'r' is not permitted (VERI-1195)"}}, 1},
+        {"reg_assigned_sv2017", "sv2017", "module m;\n  reg r;\n  assign r = 1;\nendmodule\n", {}, 0},
+        {"localparam_of_wire", "v2001", "module m;\n  wire w;\n  localparam P = w;\nendmodule\n",
+         {{3, "ERROR", "'w' is not a constant (VERI-1188)"}}, 1},
+        {"memory_v2001", "v2001", memory,
+         {{5, "ERROR", "cannot access memory 'mem' directly (VERI-1002)"},
+          {6, "ERROR", "part-select of memory 'mem' is not allowed (VERI-1096)"},
+          {7, "ERROR", "'mem2' needs 2 dimensions (VERI-1131)"}}, 1},
+        {"memory_sv2017", "sv2017", memory, {}, 0},
+        {"function_without_parentheses", "v2001", function,
+         {{6, "ERROR", "'f' is not valid in an expression (VERI-1130)"}}, 1},
+        {"range_of_a_wire", "v2001", "module m;\n  wire n;\n  wire [n:0] w;\nendmodule\n",
+         {{3, "ERROR", "'n' is not a constant (VERI-1188)"},
+          {3, "ERROR", "range must be bounded by constant expressions (VERI-1952)"}}, 1},
+    };
+    for (const Case &c : cases) Check(c);
+}
+
+TEST_F(Hdlx2Resolve, ScopesPackagesClassesAndInstances)
+{
+    const char *imports =
+        "package p1; int x; endpackage\npackage p2; int x; endpackage\nmodule m;\n  import p1::*;\n  import p2::*;\n"
+        "  int y;\n  assign y = x;\nendmodule\n";
+    const Case cases[] = {
+        {"two_wildcard_imports", "sv2017", imports,
+         {{7, "ERROR", "'x' is visible via multiple package imports (VERI-1390)"},
+          {1, "INFO", "'x' is declared here (VERI-1310)"},
+          {2, "INFO", "'x' is declared here (VERI-1310)"},
+          {7, "ERROR", "'x' is not declared (VERI-1128)"}}, 1},
+        {"package_member_missing", "sv2017", "package p; int ok; endpackage\nmodule m;\n  int z = p::nosuch;\n  int k = p::ok;\nendmodule\n",
+         {{3, "ERROR", "'nosuch' is not declared under prefix 'p' (VERI-1187)"}}, 1},
+        {"through_module_instance", "sv2017",
+         "module s(input a, output b); assign b = a; endmodule\nmodule m;\n  wire q, r;\n  s u1(.a(q), .b(r));\n"
+         "  wire t = u1.sig;\n  wire t2 = top.x.y;\nendmodule\n",
+         {}, 0},
+    };
+    for (const Case &c : cases) Check(c);
+}
+
+TEST_F(Hdlx2Resolve, CallArguments)
+{
+    const char *sv =
+        "module m;\n  function int f(int a, int b = 2); return a + b; endfunction\n  function void g(int a); endfunction\n"
+        "  int r1 = f(.a(1), 2);\n  int r2 = f(.a(1), .a(2));\n  int r3 = f(.zz(1));\n  int r4 = f();\n"
+        "  int r5 = g(1);\n  initial g(1);\n  int r6 = $past(r1, 0);\nendmodule\n";
+    const char *v2001 =
+        "module m;\n  function [3:0] f;\n    input [3:0] a;\n    input [3:0] b;\n    f = a + b;\n  endfunction\n"
+        "  wire [3:0] r = f(1);\n  parameter P = $display(\"x\");\n  parameter Q = $random;\nendmodule\n";
+    const char *fread =
+        "module m;\n  integer fd, n;\n  reg [7:0] mem [0:3];\n  initial begin\n    n = $fread(mem, fd, 0, 1, 2);\n"
+        "    n = $fread(mem, fd, 0, 1);\n    n = $fread(mem);\n  end\nendmodule\n";
+    const Case cases[] = {
+        {"named_and_positional", "sv2017", sv,
+         {{4, "ERROR", "positional arguments must occur before named arguments (VERI-1588)"},
+          {5, "ERROR", "port 'a' is already connected (VERI-1265)"},
+          {6, "ERROR", "'f' has no port called 'zz' (VERI-1264)"},
+          {2, "INFO", "'f' is declared here (VERI-1310)"},
+          {6, "ERROR", "port 'a' is not connected on function call 'f' (VERI-1266)"},
+          {7, "ERROR", "port 'a' is not connected on function call 'f' (VERI-1266)"},
+          {8, "ERROR", "invalid use of void function 'g' (VERI-1312)"},
+          {10, "ERROR", "number of ticks for $past must be 1 or greater (VERI-1586)"}}, 1},
+        {"too_few_v2001", "v2001", v2001,
+         {{7, "ERROR", "'f' requires 2 arguments (VERI-1182)"},
+          {8, "WARNING", "expected a system function, not system task '$display' (VERI-1620)"},
+          {8, "ERROR", "system function call '$display' is not allowed here (VERI-1183)"}}, 1},
+        {"fread_counts", "v2001", fread,
+         {{5, "ERROR", "'fread' requires 4 arguments (VERI-1182)"},
+          {7, "ERROR", "'fread' must have at least 2 arguments (VERI-2498)"}}, 1},
+    };
+    for (const Case &c : cases) Check(c);
+}
+
+TEST_F(Hdlx2Resolve, DataTypesAndPorts)
+{
+    const Case cases[] = {
+        {"real_signed", "sv2017", "module m;\n  real signed rs;\n  int unsigned iu;\nendmodule\n",
+         {{2, "WARNING", "sign is ignored on type 'real' (VERI-1248)"}}, 0},
+        {"output_without_kind_is_a_net", "v2001",
+         "module m(a, y);\n  input a;\n  output [3:0] y;\n  assign y = {4{a}};\nendmodule\n", {}, 0},
+        {"output_reg_driven_by_always", "v2001",
+         "module m(a, y);\n  input a;\n  output y;\n  reg y;\n  always @(a) y = a;\nendmodule\n", {}, 0},
+    };
+    for (const Case &c : cases) Check(c);
+}
+
+// Valid sources with forward references, hierarchical names, generate scopes, tasks and
+// named blocks analyse without an error (a net used before its declaration is warned of).
+TEST_F(Hdlx2Resolve, ValidDesignsStaySilent)
+{
+    const Case cases[] = {
+        {"forward_and_hierarchical", "v2001",
+         "module m(input clk, input [3:0] d, output reg [3:0] q);\n  always @(posedge clk) begin : blk\n"
+         "    integer i;\n    for (i = 0; i < 4; i = i + 1) q[i] <= d[i] ^ later;\n    if (top.u.x) disable blk;\n  end\n"
+         "  wire later = f(d);\n  function f;\n    input [3:0] v;\n    f = ^v;\n  endfunction\n"
+         "  task t;\n    output o;\n    o = m.later;\n  endtask\n  reg tmp;\n  initial t(tmp);\nendmodule\n",
+         {{4, "WARNING", "identifier 'later' is used before its declaration (VERI-1875)"}}, 0},
+        {"generate_scopes", "v2001",
+         "module m #(parameter N = 4) (input [N-1:0] a, output [N-1:0] y);\n  genvar i;\n"
+         "  generate for (i = 0; i < N; i = i + 1) begin : g\n    localparam K = i * 2;\n    wire w;\n"
+         "    assign w = a[i];\n    assign y[i] = w;\n  end endgenerate\n"
+         "  generate if (N > 2) begin : c\n    localparam M = N - 1;\n    if (M > 1) begin : d\n"
+         "      wire [M-1:0] z;\n    end\n  end endgenerate\n  wire t = g[0].w;\nendmodule\n",
+         {{8, "WARNING", "block identifier is required on this block (VERI-1212)"}}, 0},
+        {"sv_structs_and_enums", "sv2017",
+         "package pk;\n  typedef enum logic [1:0] {IDLE, RUN} state_t;\n  parameter int W = 8;\nendpackage\n"
+         "module m import pk::*; (input logic clk, output logic [W-1:0] q);\n  state_t s;\n"
+         "  typedef struct packed { logic [3:0] a; logic b; } pair_t;\n  pair_t p;\n"
+         "  always_ff @(posedge clk) begin\n    s <= (s == IDLE) ? RUN : IDLE;\n    p.a <= p.a + 1;\n"
+         "    q <= W'(p.a);\n  end\nendmodule\n",
+         {{3, "WARNING", "parameter 'W' declared inside package 'pk' shall be treated as localparam (VERI-2418)"}}, 0},
+    };
+    for (const Case &c : cases) Check(c);
+}
+
+}  // namespace
