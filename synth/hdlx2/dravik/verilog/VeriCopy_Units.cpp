@@ -12,6 +12,7 @@
 #include "VeriId.h"
 #include "VeriLibrary.h"
 #include "VeriModule.h"
+#include "VeriMisc.h"
 #include "VeriModuleItem.h"
 #include "VeriScope.h"
 #include "VeriStatement.h"
@@ -127,6 +128,24 @@ VeriModule *VeriAmsParamSet::CopyUnit(VeriMapForCopy &id_map) const
 {
     DialectScope dialect(GetAnalysisMode());
     return new VeriAmsParamSet(*this, id_map);
+}
+
+VeriConfiguration::VeriConfiguration(const VeriConfiguration &node, VeriMapForCopy &id_map)
+    : VeriModule(node, id_map), _design_clauses(Exprs(node._design_clauses, id_map)), _rules(nullptr)
+{
+    if (node._rules) {
+        _rules = new Array(node._rules->Size());
+        for (unsigned i = 0; i < node._rules->Size(); i++) {
+            const VeriConfigRule *rule = static_cast<const VeriConfigRule *>(node._rules->At(i));
+            _rules->InsertLast(rule ? rule->Copy(id_map) : nullptr);
+        }
+    }
+}
+
+VeriModule *VeriConfiguration::CopyUnit(VeriMapForCopy &id_map) const
+{
+    DialectScope dialect(GetAnalysisMode());
+    return new VeriConfiguration(*this, id_map);
 }
 
 // ---- Under a new name ----

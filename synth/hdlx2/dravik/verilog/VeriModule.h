@@ -225,6 +225,11 @@ public:
     // Checks the rules (one default clause; instance paths against the designs) and the
     // local parameters.
     VeriConfiguration(VeriIdDef *id, Array *local_params, Array *design_clauses, Array *rules, VeriScope *scope);
+    VeriConfiguration(const VeriConfiguration &node, VeriMapForCopy &id_map);
+    VeriModule *CopyUnit(VeriMapForCopy &id_map) const override;
+    unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
+    unsigned ReplaceChildConfigRule(VeriConfigRule *old_node, VeriConfigRule *new_node, unsigned delete_old) override;
     ~VeriConfiguration() override;
     unsigned GetClassId() const override { return ID_VeriConfiguration; }
     void Accept(VeriVisitor &visitor) override;

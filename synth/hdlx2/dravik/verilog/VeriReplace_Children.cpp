@@ -1061,6 +1061,24 @@ unsigned VeriModule::ReplaceChildModuleItem(VeriModuleItem *old_node, VeriModule
     return 0;
 }
 
+unsigned VeriConfiguration::ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old)
+{
+    if (ReplaceInArray(_design_clauses, old_node, new_node, delete_old)) return 1;
+    return 0;
+}
+
+unsigned VeriConfiguration::ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old)
+{
+    if (ReplaceInArray(_design_clauses, old_node, new_node, delete_old)) return 1;
+    return VeriModule::ReplaceChildExpression(old_node, new_node, delete_old);
+}
+
+unsigned VeriConfiguration::ReplaceChildConfigRule(VeriConfigRule *old_node, VeriConfigRule *new_node, unsigned delete_old)
+{
+    if (ReplaceInArray(_rules, old_node, new_node, delete_old)) return 1;
+    return 0;
+}
+
 unsigned VeriBlockingAssign::ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old)
 {
     if (ReplaceLink(_lval, old_node, new_node, delete_old)) return 1;
