@@ -77,6 +77,11 @@ VERI_COPY_EXPR(VeriTimeLiteral)
 VeriIdRef::VeriIdRef(const VeriIdRef &node, VeriMapForCopy &id_map)
     : VeriName(node, id_map), _name(Dup(node._name)), _id(Repoint(node._id, id_map))
 {
+    // A bound reference holds no text of its own: when the map sends it to no identifier or
+    // to one of another name, the copy keeps the text it was written with.
+    if (!_name && node._id && _id != node._id &&
+        (!_id || !_id->Name() || !node._id->Name() || !Strings::equal(_id->Name(), node._id->Name())))
+        _name = Dup(node.GetName());
     id_map.Insert(&node, this, 1);
 }
 VERI_COPY_NAME(VeriIdRef)
