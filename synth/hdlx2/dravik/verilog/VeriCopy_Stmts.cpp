@@ -54,7 +54,10 @@ VeriGenVarAssign::VeriGenVarAssign(const VeriGenVarAssign &node, VeriMapForCopy 
       _oper_type(node._oper_type)
 {
     _id = Repoint(node._id, id_map);
-    _name = Dup(_id && _id->Name() ? _id->Name() : node._name);
+    // The copy takes the original's form: an assignment made on its identifier holds no
+    // name, unless the copy loses the identifier.
+    if (node._name) _name = Dup(_id && _id->Name() ? _id->Name() : node._name);
+    else if (!_id && node._id) _name = Dup(node._id->Name());
 }
 VERI_COPY_STMT(VeriGenVarAssign)
 
