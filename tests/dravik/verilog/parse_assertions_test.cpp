@@ -234,7 +234,8 @@ TEST_F(ParseAssertions, SemicolonBeforeEndproperty)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.body);
         ResetReader();
-        auto messages = Analyse(std::string("property p; ") + c.body + " endproperty\n", SYSTEM_VERILOG);
+        auto messages = Analyse(std::string("logic a, b, c, d, clk;\nproperty p; ") + c.body + " endproperty\n",
+                                SYSTEM_VERILOG);
         EXPECT_EQ(Count(messages, "syntax error near 'endproperty'"), c.errors) << Join(messages);
         EXPECT_EQ(Errors(messages), c.errors) << Join(messages);
     }
