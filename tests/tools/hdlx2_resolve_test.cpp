@@ -209,7 +209,7 @@ TEST_F(Hdlx2Resolve, ValidDesignsStaySilent)
          "    assign w = a[i];\n    assign y[i] = w;\n  end endgenerate\n"
          "  generate if (N > 2) begin : c\n    localparam M = N - 1;\n    if (M > 1) begin : d\n"
          "      wire [M-1:0] z;\n    end\n  end endgenerate\n  wire t = g[0].w;\nendmodule\n",
-         {{8, "WARNING", "block identifier is required on this block (VERI-1212)"}}, 0},
+         {}, 0},
         {"sv_structs_and_enums", "sv2017",
          "package pk;\n  typedef enum logic [1:0] {IDLE, RUN} state_t;\n  parameter int W = 8;\nendpackage\n"
          "module m import pk::*; (input logic clk, output logic [W-1:0] q);\n  state_t s;\n"

@@ -39,12 +39,14 @@ protected:
     }
 
     // The property of the only assertion of unit m, as the dumper writes it ("" when none).
-    std::string AssertedProperty(const std::string &property, unsigned mode = SYSTEM_VERILOG)
+    // With clean unset the property may be one that analysis rejects (a grouping that puts a
+    // property where a sequence is required); only its tree matters then.
+    std::string AssertedProperty(const std::string &property, unsigned mode = SYSTEM_VERILOG, bool clean = true)
     {
         ResetReader();
         auto messages = Analyse("module m(input clk, a, b, c, d, e);\n  assert property (" + property + ");\nendmodule\n",
                                 mode);
-        EXPECT_EQ(Errors(messages), 0u) << property << "\n" << Join(messages);
+        if (clean) EXPECT_EQ(Errors(messages), 0u) << property << "\n" << Join(messages);
         for (VeriModuleItem *item : Items())
             if (item && item->GetClassId() == ID_VeriAssertion)
                 return DumpTree(static_cast<VeriAssertion *>(item)->GetPropertySpec());
@@ -111,7 +113,7 @@ TEST_F(ParseAssertions, OperatorsGroupByPrecedence)
         const std::string tree = AssertedProperty(c.source);
         ASSERT_NE(tree, "");
         EXPECT_EQ(tree, AssertedProperty(c.grouped));
-        EXPECT_NE(tree, AssertedProperty(c.other));
+        EXPECT_NE(tree, AssertedProperty(c.other, SYSTEM_VERILOG, false));
     }
 }
 
@@ -232,7 +234,8 @@ TEST_F(ParseAssertions, SemicolonBeforeEndproperty)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.body);
         ResetReader();
-        auto messages = Analyse(std::string("property p; ") + c.body + " endproperty\n", SYSTEM_VERILOG);
+        auto messages = Analyse(std::string("logic a, b, c, d, clk;\nproperty p; ") + c.body + " endproperty\n",
+                                SYSTEM_VERILOG);
         EXPECT_EQ(Count(messages, "syntax error near 'endproperty'"), c.errors) << Join(messages);
         EXPECT_EQ(Errors(messages), c.errors) << Join(messages);
     }

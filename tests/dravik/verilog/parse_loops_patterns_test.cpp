@@ -63,6 +63,7 @@ TEST_F(ParseLoopsPatterns, ForeachSplitsTheLastSelectsIntoLoopVariables)
                             "  logic [7:0] mem [4][8];\n"
                             "  typedef struct { int arr[4]; } s_t;\n"
                             "  s_t s;\n"
+                            "  int k;\n"
                             "  initial begin\n"
                             "    foreach (mem[i, j]) mem[i][j] = 0;\n"
                             "    foreach (mem[k][j]) mem[k][j] = 1;\n"

@@ -204,7 +204,8 @@ void VeriUnaryOperator::Resolve(VeriScope *scope, unsigned context)
 void VeriAssignInSequence::Resolve(VeriScope *scope, unsigned context)
 {
     Guarded(this, _arg, scope, context == 65 ? 65 : 38);
-    VeriResolve::Exprs(_assignments, scope, 0);
+    // The match items are statements (assignments, increments, task calls).
+    VeriResolve::Items(_assignments, scope, 0);
     ResolveAttributes(scope);
 }
 
