@@ -201,8 +201,9 @@ std::string CheckLibrary(const std::string &tag)
                 faults += where + "renamed copy prints differently:\n" + renamed_text;
         }
         // The original leaves the library and is deleted: the copy prints the same. A
-        // package stays (its users would go with it): its copy is deleted instead.
-        if (!unit->IsPackage()) {
+        // package or an interface stays (its users' names are bound into it): its copy is
+        // deleted instead.
+        if (!unit->IsPackage() && !unit->IsInterface()) {
             library->RemoveModule(unit);
             delete unit;
             if (Print(renamed) != renamed_text) faults += where + "renamed copy changed when the original went\n";

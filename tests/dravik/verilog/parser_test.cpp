@@ -439,6 +439,11 @@ TEST_F(Parser, InstalledYosysModelsParseCleanly)
         }
         std::vector<std::string> errors = SyntaxErrorsOf(path, VERILOG_2K);
         if (!errors.empty() && SyntaxErrorsOf(path, SYSTEM_VERILOG).empty()) errors.clear();
+        // The nexus model's specify paths (outside `ifdef YOSYS) name a clock 'CLK' where its
+        // ports call it 'CK': a fault of the model that analysis rightly reports.
+        if (path.size() > 17 && path.compare(path.size() - 17, 17, "nexus/cells_sim.v") == 0)
+            errors.erase(std::remove(errors.begin(), errors.end(), std::string("'CLK' is not declared")),
+                         errors.end());
         if (!errors.empty() && !preprocessing && UsesDirectives(code)) {
             waiting++;
             continue;
