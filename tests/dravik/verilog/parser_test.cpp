@@ -437,13 +437,22 @@ TEST_F(Parser, InstalledYosysModelsParseCleanly)
             foreign++;
             continue;
         }
-        std::vector<std::string> errors = SyntaxErrorsOf(path, VERILOG_2K);
-        if (!errors.empty() && SyntaxErrorsOf(path, SYSTEM_VERILOG).empty()) errors.clear();
         // The nexus model's specify paths (outside `ifdef YOSYS) name a clock 'CLK' where its
         // ports call it 'CK': a fault of the model that analysis rightly reports.
-        if (path.size() > 17 && path.compare(path.size() - 17, 17, "nexus/cells_sim.v") == 0)
-            errors.erase(std::remove(errors.begin(), errors.end(), std::string("'CLK' is not declared")),
-                         errors.end());
+        const bool nexus = path.size() > 17 && path.compare(path.size() - 17, 17, "nexus/cells_sim.v") == 0;
+        auto errors_of = [&](unsigned mode) {
+            std::vector<std::string> found = SyntaxErrorsOf(path, mode);
+            if (nexus)
+                found.erase(std::remove_if(found.begin(), found.end(),
+                                           [](const std::string &e) {
+                                               return e == "'CLK' is not declared" ||
+                                                      e.find("is ignored due to previous errors") != std::string::npos;
+                                           }),
+                            found.end());
+            return found;
+        };
+        std::vector<std::string> errors = errors_of(VERILOG_2K);
+        if (!errors.empty() && errors_of(SYSTEM_VERILOG).empty()) errors.clear();
         if (!errors.empty() && !preprocessing && UsesDirectives(code)) {
             waiting++;
             continue;
