@@ -103,7 +103,9 @@ TEST_F(Edit, AddPortToUnits)
         VeriIdDef *port = unit->AddPort(c.name, c.dir, nullptr, nullptr, c.prepend);
         const std::string messages = Joined(collector.Take());
         EXPECT_EQ(port != nullptr, c.added) << c.what;
-        if (*c.message) EXPECT_NE(messages.find(c.message), std::string::npos) << c.what << ": " << messages;
+        if (*c.message) {
+            EXPECT_NE(messages.find(c.message), std::string::npos) << c.what << ": " << messages;
+        }
         else EXPECT_EQ(messages, "") << c.what;
         const std::string text = Print(unit);
         size_t at = 0;
@@ -175,7 +177,9 @@ TEST_F(Edit, AddPortConnect)
         const std::string messages = Joined(collector.Take());
         EXPECT_EQ(added != 0, c.added) << c.what;
         if (!added) delete actual;
-        if (*c.message) EXPECT_NE(messages.find(c.message), std::string::npos) << c.what << ": " << messages;
+        if (*c.message) {
+            EXPECT_NE(messages.find(c.message), std::string::npos) << c.what << ": " << messages;
+        }
         const std::string text = Print(unit);
         EXPECT_NE(text.find(c.expected), std::string::npos) << c.what << ":\n" << text;
         EXPECT_EQ(ReanalysisErrors(SYSTEM_VERILOG), "") << c.what;

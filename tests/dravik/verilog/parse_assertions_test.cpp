@@ -46,7 +46,9 @@ protected:
         ResetReader();
         auto messages = Analyse("module m(input clk, a, b, c, d, e);\n  assert property (" + property + ");\nendmodule\n",
                                 mode);
-        if (clean) EXPECT_EQ(Errors(messages), 0u) << property << "\n" << Join(messages);
+        if (clean) {
+            EXPECT_EQ(Errors(messages), 0u) << property << "\n" << Join(messages);
+        }
         for (VeriModuleItem *item : Items())
             if (item && item->GetClassId() == ID_VeriAssertion)
                 return DumpTree(static_cast<VeriAssertion *>(item)->GetPropertySpec());

@@ -159,7 +159,7 @@ void CheckCallableAsValue(VeriIdDef *id, VeriScope *scope, unsigned context, uns
     // Sequences and properties named without arguments are checked with their formals.
     if (VeriResolve::IsSequenceId(id) || VeriResolve::IsPropertyId(id)) return;
     if (scope->GetContainingSubprogram() == id) return;
-    if (!VeriResolve::StandInCanBeCalledWithoutArgs(id)) {
+    if (!id->CanBeCalledWithoutArgs()) {
         at->Error("'%s' is not valid in an expression", id->Name());
         return;
     }

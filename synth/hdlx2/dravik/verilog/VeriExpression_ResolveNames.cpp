@@ -89,7 +89,7 @@ void VeriName::CheckFunctionNameAsValue(VeriScope *scope) const
     VeriIdDef *id = GetId();
     if (!id || !id->GetFunctionDecl()) return;
     if (scope && scope->GetContainingSubprogram() == id) return;
-    if (!VeriResolve::StandInCanBeCalledWithoutArgs(id)) {
+    if (!id->CanBeCalledWithoutArgs()) {
         Error("'%s' is not valid in an expression", id->Name());
         return;
     }

@@ -299,17 +299,4 @@ void StandInResolveId(VeriIdDef *id, VeriScope *scope, unsigned context)
     }
 }
 
-unsigned StandInCanBeCalledWithoutArgs(const VeriIdDef *id)
-{
-    if (!id) return 1;
-    if (!id->IsFunction() && !id->IsTask() && !IsSequenceId(id) && !IsPropertyId(id) && !id->IsLetId()) return 1;
-    Array *formals = FormalsOf(id);
-    if (!formals || !formals->Size()) return 1;
-    for (unsigned i = 0; i < formals->Size(); i++) {
-        const VeriIdDef *formal = static_cast<const VeriIdDef *>(formals->At(i));
-        if (formal && !formal->GetInitialValue()) return 0;
-    }
-    return 1;
-}
-
 } // namespace VeriResolve
