@@ -8,20 +8,26 @@
 #include <dirent.h>
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "Array.h"
+#include "Map.h"
 #include "RuntimeVariables.h"
 #include "Strings.h"
 #include "VeriId.h"
+#include "VeriLibrary.h"
+#include "VeriModule.h"
 #include "VeriModuleItem.h"
 #include "lex_helpers.h"
 #include "print_helpers.h"
 #include "test_tmpdir.h"
+#include "tree_dump.h"
 #include "veri_file.h"
 
 namespace {
@@ -59,15 +65,7 @@ std::string Base(const std::string &path) { return path.substr(path.rfind('/') +
 // Files the reader cannot take through a round trip yet, with the reason.
 const std::set<std::string> &Waived()
 {
-    static const std::set<std::string> waived = {
-        // The reader drops a class-typed variable declared with an initialiser, so the
-        // printed declaration has no identifier.
-        "class_assert.sv",
-        "coverage.sv",  // the same for "cg inst = new;"
-        // The reader's handling of disciplines on ports is unfinished (it stops on a
-        // sanitizer error); the fixture waits for it.
-        "ams.vams",
-    };
+    static const std::set<std::string> waived = {};
     return waived;
 }
 
@@ -75,14 +73,16 @@ const std::set<std::string> &Waived()
 // the Yosys models in SystemVerilog 2017 where Verilog 2001 fails.
 std::vector<CorpusFile> Corpus()
 {
-    std::vector<std::string> files = FilesIn(std::string(HDLX2_TEST_DATA_DIR) + "/print", {".v", ".sv"});
+    std::vector<std::string> files = FilesIn(std::string(HDLX2_TEST_DATA_DIR) + "/print", {".v", ".sv", ".vams"});
     for (const std::string &f : FilesIn(std::string(HDLX2_TEST_DATA_DIR) + "/parser", {".sv"})) files.push_back(f);
     for (const std::string &f : FilesIn(kYosysShare, {".v"})) files.push_back(f);
     std::vector<CorpusFile> corpus;
     for (const std::string &file : files) {
         if (Waived().count(Base(file))) continue;
         const bool sv = file.size() > 3 && file.compare(file.size() - 3, 3, ".sv") == 0;
-        for (unsigned mode : {sv ? (unsigned)SYSTEM_VERILOG : (unsigned)VERILOG_2K, (unsigned)SYSTEM_VERILOG}) {
+        const bool ams = file.size() > 5 && file.compare(file.size() - 5, 5, ".vams") == 0;
+        const unsigned first = ams ? (unsigned)VERILOG_AMS : sv ? (unsigned)SYSTEM_VERILOG : (unsigned)VERILOG_2K;
+        for (unsigned mode : {first, (unsigned)SYSTEM_VERILOG}) {
             if (AnalyzeFileAndPrint(file, mode).ok) {
                 corpus.push_back({file, mode});
                 break;
@@ -139,7 +139,7 @@ TEST_F(PrintCorpus, CorpusCoversFixturesAndModels)
     size_t fixtures = 0, expected = 0;
     for (const CorpusFile &file : TheCorpus())
         if (file.path.find("/data/print/") != std::string::npos) fixtures++;
-    for (const std::string &file : FilesIn(std::string(HDLX2_TEST_DATA_DIR) + "/print", {".v", ".sv"}))
+    for (const std::string &file : FilesIn(std::string(HDLX2_TEST_DATA_DIR) + "/print", {".v", ".sv", ".vams"}))
         expected += Waived().count(Base(file)) ? 0 : 1;
     EXPECT_EQ(fixtures, expected);
     if (!FilesIn(kYosysShare, {".v"}).empty()) {
@@ -179,16 +179,85 @@ TEST_F(PrintCorpus, CommentsSettleOneRoundLater)
     }
 }
 
+// ---- Structure ----
+
+// The units of a library dumped one a line, in the library's order.
+std::string DumpLibrary(VeriLibrary *library)
+{
+    std::string dump;
+    if (!library || !library->GetModuleTable()) return dump;
+    MapIterator iter;
+    for (iter.First(library->GetModuleTable()); MapItem *item = iter.Item(); iter.Next())
+        if (item->Value()) dump += DumpTree(static_cast<VeriModule *>(item->Value())) + "\n";
+    // A compilation unit is named after its file: masked.
+    return std::regex_replace(dump, std::regex("\\$unit_[A-Za-z0-9_]*"), "$$unit");
+}
+
+// The class names a dump holds ("(Name" openings).
+void CollectClasses(const std::string &dump, std::set<std::string> &classes)
+{
+    for (size_t at = dump.find('('); at != std::string::npos; at = dump.find('(', at + 1)) {
+        size_t end = at + 1;
+        while (end < dump.size() && (isalnum((unsigned char)dump[end]) || dump[end] == '_')) end++;
+        if (end > at + 1) classes.insert(dump.substr(at + 1, end - at - 1));
+    }
+}
+
+// The tree read back from the print has the source tree's structure: the same classes in
+// the same places with the same names, tokens and literal texts. The dump holds no
+// parenthesized flags, so the printer's added parentheses are masked by construction.
+TEST_F(PrintCorpus, PrintReadsBackToTheSameStructure)
+{
+    std::set<std::string> reached;
+    for (const CorpusFile &file : TheCorpus()) {
+        std::string p0_dump, p1_dump;
+        Printed p1 = AnalyzeFileAndPrint(file.path, file.mode, DumpLibrary, &p0_dump);
+        ASSERT_TRUE(p1.ok) << file.path << ": " << p1.errors;
+        Printed p2 = AnalyzeFileAndPrint(Write("dump_" + Base(file.path), p1.text), file.mode, DumpLibrary, &p1_dump);
+        ASSERT_TRUE(p2.ok) << file.path << ": " << p2.errors;
+        if (p1_dump != p0_dump) {
+            size_t at = 0;
+            while (at < p0_dump.size() && at < p1_dump.size() && p0_dump[at] == p1_dump[at]) at++;
+            const size_t from = at > 200 ? at - 200 : 0;
+            ADD_FAILURE() << file.path << ": the printed text reads back to another tree; source tree at the first "
+                          << "difference:\n" << p0_dump.substr(from, 400) << "\nprinted tree:\n" << p1_dump.substr(from, 400);
+        }
+        CollectClasses(p0_dump, reached);
+    }
+    // Classes the corpus never builds, with why; the test above covers every other one. A
+    // fixture that comes to reach one takes it off this list.
+    const std::set<std::string> unreached_expected = {
+        // Abstract bases, never built themselves.
+        "IdDef", "TreeNode",
+        // Not kept by the reader yet: bind directives, extern tasks and functions of
+        // interfaces, operator overloads.
+        "BindDirective", "ExternForkjoinTaskId", "OperatorBinding", "OperatorId",
+        // Built only when directives and comments are kept as nodes, and from library map files.
+        "CommentNode", "CompilerDirective", "CompilerDirectiveDouble", "CompilerDirectiveExpr",
+        "CompilerDirectiveString", "CompilerDirectiveUnsigned", "LibraryDecl",
+        // Forms no fixture holds yet (the parser tests build them from inline sources).
+        "AmsBuiltInFuncCall", "AmsConnectResolution", "AmsDisciplineAttr", "BuiltInMethodName",
+        "CaseOperator", "CaseOperatorItem", "ConstraintSet", "CovgOptionId", "DisciplinedType",
+        "IndexedExpr", "InlineConstraint", "LabelId", "NamedPort", "NetDataType", "PatternId",
+        "SequentialInstantiation",
+    };
+    std::set<std::string> unreached;
+#define VERI_CLASS_ID(value, name) \
+    if (!reached.count(std::string(#name).substr(4))) unreached.insert(std::string(#name).substr(4));
+#include "VeriClassIds.def"
+#undef VERI_CLASS_ID
+    std::string listed;
+    for (const std::string &name : unreached) listed += name + " ";
+    EXPECT_EQ(unreached, unreached_expected) << "unreached: " << listed;
+}
+
 // ---- Outside tools ----
 
 // Sources whose print lacks what the reader does not keep yet, so that the tools refuse
 // it for names it no longer declares.
 const std::set<std::string> &ToolWaived()
 {
-    static const std::set<std::string> waived = {
-        "simlib.v",       // the reader drops function declarations (my_clog2, port_active)
-        "pkg_types.sv",   // the reader keeps no package in the library (bus_pkg)
-    };
+    static const std::set<std::string> waived = {};
     return waived;
 }
 

@@ -28,8 +28,9 @@ struct Printed {
 
 
 // Analyses the file (one compilation unit per file) into "work", prints the library and
-// resets the reader.
-inline Printed AnalyzeFileAndPrint(const std::string &path, unsigned mode)
+// resets the reader. With a dumper, *dump receives what it makes of the analysed library.
+inline Printed AnalyzeFileAndPrint(const std::string &path, unsigned mode,
+                                   std::string (*dumper)(VeriLibrary *) = nullptr, std::string *dump = nullptr)
 {
     Printed printed;
     ResetReader();
@@ -44,6 +45,7 @@ inline Printed AnalyzeFileAndPrint(const std::string &path, unsigned mode)
     std::ostringstream text;
     if (VeriLibrary *library = veri_file::GetLibrary("work")) library->PrettyPrint(text, 0);
     printed.text = text.str();
+    if (dumper && dump) *dump = dumper(veri_file::GetLibrary("work"));
     ResetReader();
     return printed;
 }

@@ -190,6 +190,18 @@ TEST_F(PrintTest, UnitsAndItemsPrintTheirExactText)
          false},
         {"extern module", "extern module e(input a); module m; endmodule", SYSTEM_VERILOG,
          "\nextern module e (\n    input a) ;\n\n\n", false},
+        // Items the reader once dropped, and a cast printed around only half its statement.
+        {"net alias", "module m; wire a, b, c; alias a = b = c; endmodule", SYSTEM_VERILOG,
+         "    alias a = b = c;\n", false},
+        {"array method with clause in an expression",
+         "module m; int q[$]; int r; initial r = q.sum() with (item * 2); endmodule", SYSTEM_VERILOG,
+         "r = q.sum() with ( (item * 2))", false},
+        {"discarded randomize with constraints",
+         "class c; rand int x; endclass\nmodule m; c h; initial void'(h.randomize() with { x < 4; }); endmodule",
+         SYSTEM_VERILOG, "void'(h.randomize () with { (x < 4) ;", false},
+        {"discarded array method call",
+         "module m; int q[$]; initial void'(q.find() with (item > 1)); endmodule", SYSTEM_VERILOG,
+         "void'(q.find () with ((item > 1)))", false},
     };
     for (const UnitCase &c : cases) {
         Printed printed = AnalyzeAndPrint(c.source, c.mode);

@@ -198,10 +198,13 @@ void VeriArrayMethodCall::PrettyPrintWithoutComments(std::ostream &f, unsigned l
 {
     f << PrintLevel(level);
     PrettyPrintLabel(f, level);
+    const unsigned is_void = GetQualifier(VERI_VOID);
+    if (is_void) f << PrintToken(VERI_VOID) << "'(";
     Inline(f, _left, 0);
     f << " " << PrintToken(VERI_WITH) << " (";
     Node(f, _with_expr, level);
     f << ")";
+    if (is_void) f << ")";
     PrettyPrintPragmaAttributes(this, f, level);
 }
 

@@ -415,7 +415,17 @@ void VeriInlineConstraintStmt::PrettyPrintWithoutComments(std::ostream &f, unsig
     f << PrintLevel(level);
     if (Protected(f, this)) return;
     PrettyPrintLabel(f, level);
-    Inline(f, _left, 0);
+    // A discarded result, void'(call with {...}): the cast encloses the whole statement, and
+    // the call's own void mark is not printed again inside it.
+    const unsigned is_void = GetQualifier(VERI_VOID);
+    if (is_void) f << PrintToken(VERI_VOID) << "'(";
+    if (is_void && _left && _left->GetClassId() == ID_VeriTaskEnable) {
+        Node(f, _left->GetTaskName(), 0);
+        f << " ";
+        Args(f, _left->GetArguments(), 1);
+    } else {
+        Inline(f, _left, 0);
+    }
     if (_constraint_block) f << " " << PrintToken(VERI_WITH);
     f << " ";
     if (_id_list) {
@@ -428,6 +438,7 @@ void VeriInlineConstraintStmt::PrettyPrintWithoutComments(std::ostream &f, unsig
         WriteConstraintItems(f, _constraint_block, level + 1);
         f << PrintLevel(level) << "} ";
     }
+    if (is_void) f << ")";
     PrettyPrintPragmaAttributes(this, f, level);
 }
 

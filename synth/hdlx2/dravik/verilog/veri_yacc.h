@@ -417,6 +417,8 @@ public:
     static void ReportSyntaxErrorHere(const char *text);
     static VeriStatement *VoidCast(VeriStatement *stmt);
     static VeriStatement *MakeArrayMethodCall(VeriStatement *call, Array *with_exprs);
+    // primary with (expr): an array method call's with clause in an expression.
+    static VeriExpression *MakeWithExpr(VeriExpression *left, Array *with_exprs);
     static VeriStatement *MakeWithConstraint(VeriStatement *call, Array *with_exprs, Array *constraints);
     static VeriExpression *MakeEventOr(VeriExpression *left, VeriExpression *right);
     static VeriExpression *MakeEventItem(VeriExpression *expr);

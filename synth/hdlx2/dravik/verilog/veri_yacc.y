@@ -2715,12 +2715,12 @@ generate_construct
     ;
 
 net_alias
-    : "alias" { } lvalue "=" list_of_net_lvalues ";" { VeriParserEngine::DeleteNode($3.word.node); VeriParserEngine::DeleteNodeArray($5.word.array); $$ = VeriParseValue(); }
+    : "alias" { } lvalue "=" list_of_net_lvalues ";" { $$ = VeriParseValue(); $$.word.node = new VeriNetAlias(E($3), $5.word.array); }
     ;
 
 list_of_net_lvalues
-    : lvalue { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
-    | list_of_net_lvalues "=" lvalue { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    : lvalue { $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendNonNull(new Array(2), $1.word.node); }
+    | list_of_net_lvalues "=" lvalue { $$ = $1; $$.word.array = veri_yacc::AppendNonNull($1.word.array ? $1.word.array : new Array(2), $3.word.node); }
     ;
 
 combinational_construct
@@ -3632,9 +3632,9 @@ primary_wo_href
     | ".<identifier>" { $$ = VeriParseValue(); $$.word.node = new VeriDotName(new VeriIdRef($1.word.str)); }
     | primary "with" range { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
     | primary "with" index { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
-    | primary "with" "{" { } constraint_blocks "}" { VeriParserEngine::DeleteNodeArray($5.word.array); $$ = $1; }
-    | primary "with" "(" opt_exprs ")" { VeriParserEngine::DeleteNodeArray($4.word.array); $$ = $1; }
-    | primary "with" "(" opt_exprs ")" "{" { } constraint_blocks "}" { VeriParserEngine::DeleteNodeArray($4.word.array); VeriParserEngine::DeleteNodeArray($8.word.array); $$ = $1; }
+    | primary "with" "{" { } constraint_blocks "}" { $$ = VeriParseValue(); $$.word.node = new VeriInlineConstraint(E($1), $5.word.array); }
+    | primary "with" "(" opt_exprs ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeWithExpr(E($1), $4.word.array); }
+    | primary "with" "(" opt_exprs ")" "{" { } constraint_blocks "}" { $$ = VeriParseValue(); $$.word.node = new VeriInlineConstraint(E($1), $4.word.array, $8.word.array); }
     | select_condition
     | extended_expr
     ;

@@ -110,15 +110,32 @@ VeriStatement *veri_yacc::VoidCast(VeriStatement *stmt)
     return stmt;
 }
 
-VeriStatement *veri_yacc::MakeArrayMethodCall(VeriStatement *call, Array *with_exprs)
+namespace {
+
+// The one expression of an array method's "with (...)" clause: an empty clause or a list is
+// a syntax error at the node built from it; the list's other elements are deleted with it.
+template <class Node, class Left>
+Node *WithSingleExpression(Left *left, Array *with_exprs)
 {
     VeriExpression *first = with_exprs && with_exprs->Size() ? static_cast<VeriExpression *>(with_exprs->At(0)) : nullptr;
-    VeriStatement *stmt = new VeriArrayMethodCall(call, first);
-    if (!with_exprs || !with_exprs->Size()) VeriTreeNode::ReportSyntaxError(stmt, ")");
-    else if (with_exprs->Size() > 1) VeriTreeNode::ReportSyntaxError(stmt, ",");
+    Node *node = new Node(left, first);
+    if (!with_exprs || !with_exprs->Size()) VeriTreeNode::ReportSyntaxError(node, ")");
+    else if (with_exprs->Size() > 1) VeriTreeNode::ReportSyntaxError(node, ",");
     for (unsigned i = 1; with_exprs && i < with_exprs->Size(); i++) delete static_cast<VeriTreeNode *>(with_exprs->At(i));
     delete with_exprs;
-    return stmt;
+    return node;
+}
+
+} // namespace
+
+VeriStatement *veri_yacc::MakeArrayMethodCall(VeriStatement *call, Array *with_exprs)
+{
+    return WithSingleExpression<VeriArrayMethodCall>(call, with_exprs);
+}
+
+VeriExpression *veri_yacc::MakeWithExpr(VeriExpression *left, Array *with_exprs)
+{
+    return WithSingleExpression<VeriWithExpr>(left, with_exprs);
 }
 
 VeriStatement *veri_yacc::MakeWithConstraint(VeriStatement *call, Array *with_exprs, Array *constraints)
