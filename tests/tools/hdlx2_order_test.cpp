@@ -115,9 +115,9 @@ TEST_F(OrderToolTest, SystemVerilogOrderIsAcceptedByVerilator)
     EXPECT_NE(RunShell(verilator + Quoted(Reversed(InDir(kSvDir, kSvFiles)))).status, 0);
 }
 
-// Needs parse trees and name resolution in the reader: then every order analyses without
-// error after --sort, and the reversed order without --sort fails naming a package.
-TEST_F(OrderToolTest, DISABLED_SortedOrderAnalysesWithoutErrors)
+// Every order analyses without error after --sort, and the reversed order without --sort
+// fails naming a package.
+TEST_F(OrderToolTest, SortedOrderAnalysesWithoutErrors)
 {
     const std::vector<std::string> orders[] = {InDir(kSvDir, kSvFiles), Reversed(InDir(kSvDir, kSvFiles)),
                                                InDir(kSvDir, kSvShuffled)};
