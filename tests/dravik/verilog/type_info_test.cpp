@@ -178,6 +178,10 @@ TEST_F(TypeInfoModel, QueriesByKind)
     EXPECT_EQ(s->GetMemberAt(2), nullptr);
     EXPECT_EQ(s->GetMemberType("a")->Type(), 476u);
     EXPECT_EQ(s->FindMember("nosuch"), nullptr);
+    // Names that come from VHDL: any case, escaped or not.
+    EXPECT_EQ(s->FindMemberIgnoreCase("B"), s->GetMemberAt(1));
+    EXPECT_EQ(s->FindMemberIgnoreCase("\\A "), s->GetMemberAt(0));
+    EXPECT_EQ(s->FindMemberIgnoreCase("C"), nullptr);
     // Enumeration literals.
     TypePtr e = Type("e1");
     EXPECT_EQ(e->NumOfEnumLiterals(), 2u);
@@ -275,6 +279,43 @@ TEST_F(TypeInfoModel, CompatibilitySamenessAndDerivation)
     EXPECT_EQ(Type("hb")->IsDerivedFrom(Type("hb").get()), 0u);
     EXPECT_EQ(Type("s1")->HasEquivalentMembers(), 1u);
     EXPECT_EQ(Type("un")->HasEquivalentMembers(), 0u);
+}
+
+TEST(TypeInfoEdges, ElementlessArraysCopiesAndNames)
+{
+    // A packed array without element stands for one-bit reg elements.
+    TypePtr bare(new VeriArrayType(nullptr, 1));
+    EXPECT_EQ(bare->Type(), 358u);
+    EXPECT_EQ(bare->BaseWidth(), 1u);
+    EXPECT_EQ(bare->IsTypeless(), 1u);
+    // A copy keeps the VHDL mark (it keeps its exemption) but not the net kind, which the
+    // copied array then answers from its element.
+    VeriTypeInfo *element = new VeriBuiltInType(478);
+    TypePtr net(new VeriArrayType(element, 1));
+    net->SetNetType(392);
+    net->SetFromVhdl();
+    EXPECT_EQ(net->GetNetTypeToken(), 392u);
+    TypePtr copy(net->Copy());
+    EXPECT_EQ(copy->IsFromVhdl(), 1u);
+    EXPECT_EQ(copy->GetNetTypeToken(), 0u);
+    EXPECT_EQ(copy->IsNetType(), 0u);
+    EXPECT_EQ(copy->IsEquivalent(nullptr, 0, nullptr, 0), 0u);
+    TypePtr str(new VeriBuiltInType(450));
+    EXPECT_EQ(copy->IsEquivalent(str.get(), 0, nullptr, 0), 1u);
+    // Names: a type without one frees the text it is given; a named type keeps it.
+    TypePtr plain(new VeriBuiltInType(476));
+    plain->SetName(Strings::dup("dropped"));
+    EXPECT_EQ(plain->GetName(), nullptr);
+    TypePtr named(new VeriNamedType(static_cast<VeriIdDef *>(nullptr)));
+    named->SetName(Strings::dup("fifo(W=8)"));
+    EXPECT_STREQ(named->GetName(), "fifo(W=8)");
+    TypePtr named_copy(named->Copy());
+    char *image = named_copy->Image();
+    EXPECT_STREQ(image, "fifo(W=8)");
+    Strings::free(image);
+    // Without an identifier a named type is typeless and selects nothing.
+    EXPECT_EQ(named->IsTypeless(), 1u);
+    EXPECT_EQ(named->FindMember("x"), nullptr);
 }
 
 // The selects of one Array, made for the test and deleted with it.
@@ -480,6 +521,42 @@ class TypeInfoMembers : public ParseFixture {
 protected:
     TypeInfoMembers() : ParseFixture("type_info_members") {}
 };
+
+TEST_F(TypeInfoMembers, StructMembersAreCheckedWhenFirstTyped)
+{
+    struct Case {
+        const char *decl;
+        const char *messages;   // ids in order, joined by blanks
+    } cases[] = {
+        {"typedef struct packed {int a [2]; bit b;} t;", "VERI-1336"},
+        {"typedef struct packed {logic [3:0] a; bit b;} t;", ""},
+        {"typedef union {chandle c; int i;} t;", "VERI-1414"},
+        {"typedef union {string s; int i;} t;", "VERI-2141"},
+        {"typedef union tagged {string s; int i;} t;", ""},
+        {"typedef struct signed {int a;} t;", "VERI-1444"},
+        {"typedef struct unsigned {int a;} t;", "VERI-1444"},
+        {"typedef struct packed signed {logic [3:0] a;} t;", ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.decl);
+        const std::vector<std::string> analysed =
+            Analyse(std::string("module m;\n") + c.decl + "\n  t v;\nendmodule\n", SYSTEM_VERILOG);
+        ASSERT_EQ(Errors(analysed), 0u) << Join(analysed);
+        VeriIdDef *v = Unit("m")->LocalScope()->FindLocal("v");
+        ASSERT_NE(v, nullptr);
+        Collector collector;
+        TypePtr first(v->CreateTypeInfo());
+        ASSERT_NE(first, nullptr);
+        std::string ids;
+        for (const std::string &m : collector.Take()) ids += (ids.empty() ? "" : " ") + m.substr(2, 9);
+        EXPECT_EQ(ids, c.messages);
+        // The member types are kept: a second type says nothing.
+        Collector again;
+        TypePtr second(v->CreateTypeInfo());
+        EXPECT_TRUE(again.Take().empty());
+        EXPECT_EQ(second->GetMembers(), first->GetMembers());
+    }
+}
 
 TEST_F(TypeInfoMembers, MembersBindThroughTheirPrefixTypes)
 {

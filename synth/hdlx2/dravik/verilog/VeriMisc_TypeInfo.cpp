@@ -126,29 +126,38 @@ void VeriTypeInfo::CopyFlagsTo(VeriTypeInfo *copy, unsigned keep_type_param) con
 {
     if (!copy) return;
     if (IsHierProcessed()) copy->SetHierProcessed();
+    // A type converted from VHDL keeps its exemption from the checks in every copy.
+    if (IsFromVhdl()) copy->SetFromVhdl();
     if (keep_type_param && IsTypeParamType()) copy->SetTypeParamType();
 }
+
+namespace {
+
+// The lower-cased name, then both backslash forms of the name and of its lower case.
+VeriIdDef *FindByCaseForms(const VeriTypeInfo *type, const char *name)
+{
+    char *lower = Strings::to_lower(Strings::dup(name));
+    VeriIdDef *id = type->FindMember(lower);
+    for (const char *form : {name, static_cast<const char *>(lower)}) {
+        if (id) break;
+        char *escaped = Strings::concat("\\", form, "\\");
+        id = type->FindMember(escaped);
+        Strings::free(escaped);
+    }
+    Strings::free(lower);
+    return id;
+}
+
+} // namespace
 
 VeriIdDef *VeriTypeInfo::FindMemberIgnoreCase(const char *name) const
 {
     if (!name) return nullptr;
-    char *lower = Strings::to_lower(Strings::dup(name));
-    VeriIdDef *id = FindMember(lower);
-    if (!id) {
-        char *escaped = Strings::concat("\\", name, "\\");
-        id = FindMember(escaped);
-        Strings::free(escaped);
-    }
-    if (!id) {
-        char *escaped = Strings::concat("\\", lower, "\\");
-        id = FindMember(escaped);
-        Strings::free(escaped);
-    }
-    Strings::free(lower);
+    VeriIdDef *id = FindByCaseForms(this, name);
     const unsigned long len = Strings::len(name);
     if (!id && len > 2 && name[0] == '\\' && name[len - 1] == ' ') {
-        std::string plain(name + 1, len - 2);
-        id = FindMember(plain.c_str());
+        const std::string plain(name + 1, len - 2);
+        id = FindByCaseForms(this, plain.c_str());
     }
     VeriScope *scope = id ? nullptr : GetScope();
     if (scope) id = scope->FindLocalIgnoreCase(name);

@@ -13,6 +13,7 @@ class VeriIdDef;
 class VeriName;
 class VeriScope;
 class VeriTreeNode;
+class VhdlIdDef;
 
 class VeriTypeInfo {
 public:
@@ -155,6 +156,9 @@ public:
     void SetFromVhdl() { _flags |= 1u << 30; }
     unsigned IsTypeParamType() const { return (_flags >> 31) & 1u; }
     void SetTypeParamType() { _flags |= 1u << 31; }
+    // A Verilog formal against the type of a VHDL actual (mixed-language ports); defined with
+    // the VHDL tree it reads.
+    unsigned MatchesVhdlType(const VhdlIdDef *vhdl_type) const;
     // A variable referenced in a sequence or property expression.
     void CheckReferenceInSequence(const VeriIdDef *id, const VeriTreeNode *ref, unsigned allow_automatic) const;
     // The check of one select (a range: both bounds) of a selected object.
@@ -167,8 +171,8 @@ public:
     static VeriIdDef *FindMemberOfName(const VeriExpression *name, const char *suffix);
 
 protected:
-    // Flags that a copy carries: the hierarchy mark, and the type-parameter mark for the
-    // classes that keep it.
+    // Flags that a copy carries: the hierarchy and VHDL marks, and the type-parameter mark
+    // for the classes that keep it.
     void CopyFlagsTo(VeriTypeInfo *copy, unsigned keep_type_param) const;
 
     unsigned _flags;
