@@ -17,6 +17,7 @@ class VeriScope;
 class VeriConst;
 class VeriDataType;
 class VeriRange;
+class VeriTypeInfo;
 class VeriAnsiPortDecl;
 class VeriMinTypMaxExpr;
 class VeriDataFlow;
@@ -312,6 +313,9 @@ public:
     virtual void ConvertAssignmentPatternKeys(const char * /*member*/) {}
     virtual void SetConstraintItems(Array *items);
     virtual void SetConstraintIds(Array *ids);
+    // The type information of a data type as declared for the identifier (may be null);
+    // a new tree owned by the caller (VeriMisc_TypeInfoBuild.cpp). Others answer null.
+    virtual VeriTypeInfo *CreateTypeInfo(VeriIdDef * /*declared_id*/) const { return nullptr; }
 
     // ---- Non-virtual queries ----
     // Both are literals or '$' and print the same text.
@@ -1678,6 +1682,10 @@ public:
     unsigned UnpackedDimensionCount() const override;
     VeriDataType *GetActualDataType() const override { return const_cast<VeriDataType *>(this); }
     unsigned IsSignedExpr() const override;
+    VeriTypeInfo *CreateTypeInfo(VeriIdDef *declared_id) const override;
+    // Wraps a type in the dimensions of a chain: packed ranges innermost in chain order, then
+    // the unpacked ones (null type or chain: the type unchanged).
+    static VeriTypeInfo *ApplyDimensionTypes(VeriTypeInfo *type, const VeriRange *dimensions);
 
     // ---- Data-type queries (root answers) ----
     virtual unsigned IsNetType() const { return 0; }
@@ -1772,6 +1780,7 @@ public:
     unsigned PackedDimensionCount() const override;
     unsigned UnpackedDimensionCount() const override;
     unsigned IsSignedExpr() const override;
+    VeriTypeInfo *CreateTypeInfo(VeriIdDef *declared_id) const override;
     VeriScope *GetStructScope() const override;
     unsigned IsNetType() const override { return 1; }
     unsigned IsStructType() const override;
@@ -1830,6 +1839,7 @@ public:
     unsigned UnpackedDimensionCount() const override;
     VeriDataType *GetActualDataType() const override;
     unsigned IsSignedExpr() const override;
+    VeriTypeInfo *CreateTypeInfo(VeriIdDef *declared_id) const override;
     VeriName *GetTypeName() const override { return _type_name; }
     void SetReferencedVariable(VeriIdDef *id) override;
     unsigned IsNetType() const override;
@@ -1889,6 +1899,7 @@ public:
     char *ToString() const override;
     Array *GetIds() const override { return _ids; }
     unsigned IsSignedExpr() const override;
+    VeriTypeInfo *CreateTypeInfo(VeriIdDef *declared_id) const override;
     Array *GetDecls() const override { return _decls; }
     VeriScope *GetStructScope() const override { return _scope; }
     unsigned SetDecls(Array *decls) override;
@@ -1946,6 +1957,7 @@ public:
     unsigned PackedDimensionCount() const override;
     unsigned UnpackedDimensionCount() const override { return 0; }
     unsigned IsSignedExpr() const override;
+    VeriTypeInfo *CreateTypeInfo(VeriIdDef *declared_id) const override;
     VeriDataType *GetEnumBaseType() const override { return _base_type; }
     unsigned IsEnum() const override { return 1; }
     unsigned IsEnumType() const override { return 1; }
@@ -1990,6 +2002,7 @@ public:
     unsigned UnpackedDimensionCount() const override { return 0; }
     VeriDataType *GetActualDataType() const override;
     unsigned IsSignedExpr() const override { return 0; }
+    VeriTypeInfo *CreateTypeInfo(VeriIdDef *declared_id) const override;
     VeriName *GetTypeName() const override;
     VeriScope *GetStructScope() const override;
     const char *SetName(const char *name) override;

@@ -12,6 +12,7 @@
 #include "VeriResolve_Util.h"
 #include "VeriScope.h"
 #include "VeriTokens.h"
+#include "VeriTypeInfo.h"
 #include "veri_file.h"
 
 using VeriResolve::In;
@@ -131,8 +132,12 @@ static unsigned BindSuffix(VeriSelectedName *name, VeriIdDef *prefix_id, VeriSco
         if (!*id && class_scope) *id = class_scope->FindLocal(suffix);
         return *id ? 1 : 0;
     }
-    // Members through a data type need its type information (still to come): unbound.
-    if (!search || prefix_id->IsVar()) return 0;
+    // Members through the prefix's type: struct/union members, class handles, virtual
+    // interfaces.
+    if (!search || prefix_id->IsVar()) {
+        *id = VeriTypeInfo::FindMemberOfName(prefix, suffix);
+        return *id ? 1 : 0;
+    }
     *id = search->FindLocal(suffix);
     if (!*id && search->FindInUnnamedChildScopes(suffix)) return 0;
     return *id ? 1 : 0;

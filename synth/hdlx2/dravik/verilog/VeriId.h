@@ -12,6 +12,7 @@
 
 class VeriValue;
 class VeriConstraint;
+class VeriTypeInfo;
 class VeriModule;
 class VeriDataType;
 class VeriIdRef;
@@ -338,6 +339,11 @@ public:
     virtual unsigned HasNamedConnection() const { return 0; }
     virtual unsigned HasPositionalConnection() const { return 0; }
     unsigned IsLocalParam() const;
+
+    // ---- Type information (VeriMisc_TypeInfoBuild.cpp) ----
+    // The identifier's type: its data type wrapped in its unpacked dimensions; a new tree
+    // owned by the caller, or null when the identifier has no type.
+    virtual VeriTypeInfo *CreateTypeInfo() const;
 
     // ---- Reference checks (VeriId_References.cpp) ----
     // Whether the identifier may stand where a name in resolve context 'context' found it

@@ -8,6 +8,7 @@
 
 #include "Array.h"
 #include "VeriTreeNode.h"
+#include "VeriTypeInfo.h"
 
 class VeriIdRef;
 class VeriAttributeInstance;
@@ -458,16 +459,6 @@ protected:
 };
 
 // ==== Type information and elaboration constraints ====
-
-// The analysis-time type of a declaration or an expression; a root of its own. Whoever
-// obtains one owns it.
-class VeriTypeInfo {
-public:
-    VeriTypeInfo() {}
-    virtual ~VeriTypeInfo() {}
-    VeriTypeInfo(const VeriTypeInfo &) = delete;
-    VeriTypeInfo &operator=(const VeriTypeInfo &) = delete;
-};
 
 // Root of the elaboration constraints of identifiers.
 class VeriConstraint : public VeriNode {

@@ -1,0 +1,250 @@
+// The builders of type information: data types and identifiers turn into type trees.
+#include "VeriTypeInfo.h"
+
+#include "Array.h"
+#include "Map.h"
+#include "VeriExpression.h"
+#include "VeriId.h"
+#include "VeriModuleItem.h"
+#include "VeriTokens.h"
+#include "VeriTreeNode.h"
+
+namespace {
+
+// One unpacked dimension around a type: [] dynamic, [$] and [$:N] queue, [*] and [type]
+// associative, anything else fixed.
+VeriTypeInfo *WrapUnpacked(VeriTypeInfo *type, const VeriRange *range)
+{
+    const unsigned token = range->GetRangeToken();
+    if (token == VERI_MUL) return new VeriAssociativeArray(type, nullptr);
+    const VeriExpression *left = range->GetLeft();
+    if (token == VERI_NONE) {
+        // [type] keeps the index type as right bound; a class specialisation stands left.
+        const VeriExpression *right = range->GetRight();
+        if (right && right->IsDataType()) return new VeriAssociativeArray(type, right->CreateTypeInfo(nullptr));
+        const VeriIdDef *id = left ? left->GetId() : nullptr;
+        if (id) return new VeriAssociativeArray(type, id->CreateTypeInfo());
+        return new VeriDynamicArray(type);
+    }
+    if (left && left->IsDollar()) return new VeriQueue(type);
+    if (left && !range->GetRight() && !token) {
+        if (left->IsDataType()) return new VeriAssociativeArray(type, left->CreateTypeInfo(nullptr));
+        const VeriIdDef *id = left->IsIdRef() || left->IsScopeName() ? left->GetId() : nullptr;
+        if (id && id->IsTypeParam()) return new VeriAssociativeArray(type, id->CreateTypeInfo());
+    }
+    return new VeriFixedSizeArray(type, 1);
+}
+
+// The unpacked ranges of a chain, the last innermost.
+VeriTypeInfo *ApplyUnpacked(VeriTypeInfo *type, const VeriRange *dimensions, unsigned only_marked)
+{
+    Array ranges(4);
+    for (const VeriRange *range = dimensions; range; range = range->GetNext())
+        if (!only_marked || range->IsUnpackedDimension()) ranges.InsertLast(range);
+    for (unsigned i = ranges.Size(); i-- > 0;) type = WrapUnpacked(type, static_cast<const VeriRange *>(ranges.At(i)));
+    return type;
+}
+
+unsigned CountPacked(const VeriRange *dimensions)
+{
+    unsigned count = 0;
+    for (const VeriRange *range = dimensions; range; range = range->GetNext())
+        if (!range->IsUnpackedDimension()) count++;
+    return count;
+}
+
+unsigned HasUnpacked(const VeriRange *dimensions)
+{
+    for (const VeriRange *range = dimensions; range; range = range->GetNext())
+        if (range->IsUnpackedDimension()) return 1;
+    return 0;
+}
+
+// The written signing on the outermost level that is not an unpacked array.
+void ApplySigning(VeriTypeInfo *type, unsigned signing)
+{
+    if (!type || (signing != VERI_SIGNED && signing != VERI_UNSIGNED)) return;
+    while (type && type->IsUnpackedArray()) type = type->GetElementType();
+    if (!type) return;
+    if (signing == VERI_SIGNED) type->SetSigned();
+    else type->SetUnsigned();
+}
+
+unsigned NetKindOf(const VeriIdDef *id) { return id ? id->GetNetKind() : 0; }
+
+} // namespace
+
+VeriTypeInfo *VeriDataType::ApplyDimensionTypes(VeriTypeInfo *type, const VeriRange *dimensions)
+{
+    if (!type || !dimensions) return type;
+    for (const VeriRange *range = dimensions; range; range = range->GetNext())
+        if (!range->IsUnpackedDimension()) type = new VeriArrayType(type, 1);
+    return HasUnpacked(dimensions) ? ApplyUnpacked(type, dimensions, 1) : type;
+}
+
+VeriTypeInfo *VeriDataType::CreateTypeInfo(VeriIdDef *declared_id) const
+{
+    unsigned token = _type;
+    if (!token && declared_id) token = declared_id->GetType();
+    if (token == VERI_ENUM) token = 0;
+    VeriTypeInfo *type = new VeriBuiltInType(token);
+    if (const unsigned kind = NetKindOf(declared_id)) type->SetNetType(kind);
+    VeriTypeInfo *result = type;
+    for (const VeriRange *range = _dimensions; range; range = range->GetNext())
+        if (!range->IsUnpackedDimension()) result = new VeriArrayType(result, 1);
+    ApplySigning(result, _signing);
+    if (HasUnpacked(_dimensions)) result = ApplyUnpacked(result, _dimensions, 1);
+    if (_from_vhdl) result->SetFromVhdl();
+    return result;
+}
+
+VeriTypeInfo *VeriNetDataType::CreateTypeInfo(VeriIdDef *declared_id) const
+{
+    if (!_data_type) return VeriDataType::CreateTypeInfo(declared_id);
+    VeriTypeInfo *type = _data_type->CreateTypeInfo(declared_id);
+    if (!type) return nullptr;
+    // The net kind goes on the base element.
+    VeriTypeInfo *base = type;
+    while (base->GetElementType()) base = base->GetElementType();
+    base->SetNetType(_type);
+    if (_dimensions) type = ApplyDimensionTypes(type, _dimensions);
+    return type;
+}
+
+VeriTypeInfo *VeriEnum::CreateTypeInfo(VeriIdDef *declared_id) const
+{
+    VeriTypeInfo *base = _base_type ? _base_type->CreateTypeInfo(nullptr) : new VeriBuiltInType(VERI_INT);
+    VeriTypeInfo *type = new VeriEnumType(base, _enum_ids);
+    const unsigned is_literal = declared_id && _ids && declared_id->IsEnumLiteral();
+    if (!is_literal) {
+        for (const VeriRange *range = _dimensions; range; range = range->GetNext())
+            if (!range->IsUnpackedDimension()) type = new VeriArrayType(type, 1);
+        if (HasUnpacked(_dimensions)) type = ApplyUnpacked(type, _dimensions, 1);
+    }
+    if (_from_vhdl) type->SetFromVhdl();
+    return type;
+}
+
+VeriTypeInfo *VeriStructUnion::CreateTypeInfo(VeriIdDef *declared_id) const
+{
+    (void)declared_id;
+    VeriStructUnion *self = const_cast<VeriStructUnion *>(this);
+    const unsigned first_build = _member_types ? 0 : 1;
+    if (first_build) self->_member_types = new Map(POINTER_HASH, _ids && _ids->Size() ? _ids->Size() : 1);
+    if (first_build || _has_param_member) {
+        for (unsigned i = 0; _ids && i < _ids->Size(); i++) {
+            VeriIdDef *member = static_cast<VeriIdDef *>(_ids->At(i));
+            if (!member) continue;
+            MapItem *item = _member_types->GetItem(member);
+            if (item && !first_build) {
+                const VeriTypeInfo *old = static_cast<const VeriTypeInfo *>(item->Value());
+                if (old && !old->DependsOnTypeParameter() && !old->IsTypeType() && !old->IsTypeless() &&
+                    !old->IsNamedType())
+                    continue;
+            }
+            VeriTypeInfo *member_type = member->CreateTypeInfo();
+            if (member_type && (member_type->DependsOnTypeParameter() || member_type->IsTypeType() ||
+                                member_type->IsTypeless() || member_type->IsNamedType()))
+                self->_has_param_member = 1;
+            if (item) {
+                delete static_cast<VeriTypeInfo *>(item->Value());
+                self->_member_types->Insert(member, member_type, 1);
+            } else {
+                self->_member_types->Insert(member, member_type);
+            }
+            if (!first_build || !member_type || member_type->IsTypeType() || member_type->IsTypeless()) continue;
+            // The member checks, made once when the members are first typed.
+            const VeriModuleItem *decl = member->GetModuleItem();
+            if (_type == VERI_UNION && !_is_tagged) {
+                if (member_type->IsChandle()) member->Error("illegal reference to chandle type");
+                else if (member_type->IsDynamicType()) member->Error("dynamic types are not allowed in non-tagged unions");
+            }
+            if (_is_packed) {
+                if (member_type->IsNonIntegral())
+                    member->Error("unpacked member '%s' is not allowed in a packed struct/union", member->Name());
+                if (decl && (decl->GetQualifier(VERI_RAND) || decl->GetQualifier(VERI_RANDC)))
+                    member->Error("field '%s' of packed struct/union may not be declared rand or randc", member->Name());
+            }
+        }
+        if (first_build && !_is_packed && _signing == VERI_SIGNED)
+            Error("illegal usage of signing with unpacked struct/union type");
+        else if (first_build && !_is_packed && _signing == VERI_UNSIGNED)
+            Warning("illegal usage of signing with unpacked struct/union type");
+    }
+    VeriTypeInfo *type = new VeriStructUnionType(_type == VERI_STRUCT, _is_packed, _is_tagged, _member_types, _scope);
+    if (_is_packed) {
+        ApplySigning(type, _signing);
+        for (const VeriRange *range = _dimensions; range; range = range->GetNext())
+            if (!range->IsUnpackedDimension()) type = new VeriArrayType(type, 1);
+    }
+    if (HasUnpacked(_dimensions)) type = ApplyUnpacked(type, _dimensions, 1);
+    if (_from_vhdl) type->SetFromVhdl();
+    return type;
+}
+
+VeriTypeInfo *VeriTypeOperator::CreateTypeInfo(VeriIdDef * /*declared_id*/) const
+{
+    // The type of a name operand; other operands wait for the expression type checks.
+    VeriTypeInfo *type = VeriTypeInfo::TypeOfName(_expr);
+    if (type) type->SetNetType(0);
+    return type;
+}
+
+VeriTypeInfo *VeriTypeRef::CreateTypeInfo(VeriIdDef *declared_id) const
+{
+    VeriIdDef *ref = _id;
+    VeriTypeInfo *type = nullptr;
+    const unsigned forward_typedef = ref && ref->IsTypeParam() && !ref->IsParam() && !ref->GetEffectiveDataType() &&
+                                     !ref->IsClassOrInterfaceType();
+    if (!ref || ref->IsClassOrInterfaceType() || ref->IsInterfaceId() || ref->IsModportId() || ref->IsInterfacePort() ||
+        ref->IsCovergroupType() || ref->IsModuleId() || forward_typedef) {
+        type = _type_name ? new VeriNamedType(_type_name) : new VeriNamedType(ref);
+        if (IsVirtualInterface() || (declared_id && declared_id->IsVirtualInterface())) type->SetVirtualInterface();
+    } else if (ref->IsAmsDisciplineId()) {
+        type = _type_name ? new VeriNamedType(_type_name) : new VeriNamedType(ref);
+        if (const unsigned kind = NetKindOf(declared_id)) type->SetNetType(kind);
+    } else {
+        type = ref->CreateTypeInfo();
+        if (!type) return nullptr;
+        if (const unsigned kind = NetKindOf(declared_id)) type->SetNetType(kind);
+        if (!(ref->IsParam() && type->GetDeclaration())) type->SetDeclaration(ref);
+    }
+    const unsigned packed = CountPacked(_dimensions);
+    if (packed) type = type->CreatePackedArray(packed, this);
+    if (type) ApplySigning(type, _signing);
+    if (type && HasUnpacked(_dimensions)) type = ApplyUnpacked(type, _dimensions, 1);
+    if (type && _from_vhdl) type->SetFromVhdl();
+    return type;
+}
+
+// ---- Identifiers ----
+
+VeriTypeInfo *VeriIdDef::CreateTypeInfo() const
+{
+    if (HasRecursionGuard()) return nullptr;
+    VeriIdDef *self = const_cast<VeriIdDef *>(this);
+    VeriTypeInfo *type = nullptr;
+    if (IsInst() || IsModuleId() || IsInterfaceId() || IsModportId() || IsClassOrInterfaceType() || IsCovergroupType()) {
+        type = new VeriNamedType(self);
+    } else if (VeriDataType *data_type = GetEffectiveDataType()) {
+        self->SetRecursionGuard();
+        type = data_type->CreateTypeInfo(self);
+        self->ClearRecursionGuard();
+    } else if (IsTypeParam()) {
+        // A type without a type: a type parameter without default or a forward typedef.
+        type = IsParam() ? static_cast<VeriTypeInfo *>(new VeriBuiltInType(VERI_TYPE)) : new VeriNamedType(self);
+        if (IsParam()) type->SetTypeNode(self);
+    } else if (IsGenVar()) {
+        type = new VeriBuiltInType(VERI_GENVAR);
+    } else if (IsVar() || IsNet() || IsPort()) {
+        const unsigned token = GetType() ? GetType() : GetNetKind();
+        type = new VeriBuiltInType(token == VERI_ENUM ? 0 : token);
+        if (GetNetKind()) type->SetNetType(GetNetKind());
+    }
+    if (!type) return nullptr;
+    // Unpacked dimensions of the identifier, the last innermost.
+    if (GetDimensions() && !IsInst()) type = ApplyUnpacked(type, GetDimensions(), 0);
+    if (IsHierTreeProcessed()) type->SetHierProcessed();
+    if (IsParam() && IsTypeParam()) type->SetTypeParamType();
+    return type;
+}

@@ -1,0 +1,586 @@
+// The analysis-time type of a declaration or an expression: a small tree of type objects
+// (built-in keyword type, packed array, the unpacked arrays, enumeration, struct/union and
+// named types that stay references). A type tree points into the parse tree but owns no
+// tree node; whoever obtains a type tree owns it.
+#ifndef DRAVIK_VERI_TYPE_INFO_H
+#define DRAVIK_VERI_TYPE_INFO_H
+
+class Array;
+class Map;
+class HierTreeNode;
+class VeriExpression;
+class VeriIdDef;
+class VeriName;
+class VeriScope;
+class VeriTreeNode;
+class VhdlIdDef;
+
+class VeriTypeInfo {
+public:
+    VeriTypeInfo() : _flags(0) {}
+    VeriTypeInfo(const VeriTypeInfo &) = delete;
+    VeriTypeInfo &operator=(const VeriTypeInfo &) = delete;
+
+    // ---- Virtual operations (the root answers 0, null or does nothing) ----
+    // A deep copy of the owned parts; shared maps, scopes and identifiers stay shared.
+    virtual VeriTypeInfo *Copy() const { return nullptr; }
+    // A new kernel string for messages, owned by the caller.
+    virtual char *Image() const;
+    virtual unsigned IsBuiltInType() const { return 0; }
+    virtual unsigned IsPackedArrayType() const { return 0; }
+    virtual unsigned IsUnpackedArray() const { return 0; }
+    virtual unsigned IsFixedSizeArray() const { return 0; }
+    virtual unsigned IsDynamicArray() const { return 0; }
+    virtual unsigned IsAssociativeArray() const { return 0; }
+    virtual unsigned IsQueue() const { return 0; }
+    virtual unsigned IsStruct() const { return 0; }
+    virtual unsigned IsUnion() const { return 0; }
+    virtual unsigned IsEnumType() const { return 0; }
+    virtual unsigned IsInterconnect() const { return 0; }
+    virtual unsigned IsNamedType() const { return 0; }
+    virtual unsigned IsTypeless() const { return 0; }
+    virtual unsigned IsTypeType() const { return 0; }
+    virtual unsigned IsPropertyType() const { return 0; }
+    virtual unsigned IsSequenceType() const { return 0; }
+    virtual unsigned IsUntyped() const { return 0; }
+    virtual unsigned IsString() const { return 0; }
+    virtual unsigned IsGenvar() const { return 0; }
+    virtual unsigned IsOfType(unsigned /*token*/) const { return 0; }
+    virtual unsigned ContainsReal() const { return 0; }
+    virtual unsigned IsReal() const { return 0; }
+    virtual unsigned IsIntegerAtom() const { return 0; }
+    virtual unsigned IsEvent() const { return 0; }
+    virtual unsigned IsChandle() const { return 0; }
+    virtual unsigned IsReg() const { return 0; }
+    virtual unsigned IsVariableType() const;
+    virtual unsigned IsNetType() const;
+    virtual unsigned IsDynamicType() const { return 0; }
+    virtual unsigned IsClassType() const { return 0; }
+    virtual unsigned IsInterfaceClass() const { return 0; }
+    virtual unsigned IsCovergroupType() const { return 0; }
+    unsigned IsMarked() const { return (_flags >> 29) & 1u; }
+    void Mark() { _flags |= 1u << 29; }
+    virtual unsigned IsIntegral() const { return 0; }
+    virtual unsigned IsBitStream() const { return 0; }
+    virtual unsigned IsTagged() const { return 0; }
+    virtual unsigned IsNonIntegral() const { return 0; }
+    virtual unsigned IsPackedIntegral() const { return 0; }
+    virtual unsigned IsSingular() const { return 0; }
+    virtual unsigned HasEnumBase() const { return 0; }
+    virtual unsigned BaseWidth() const { return 0; }
+    virtual const VeriTypeInfo *GetBaseType() const { return this; }
+    virtual unsigned Type() const { return 0; }
+    virtual unsigned IsArrayFlag29() const { return 0; }
+    virtual unsigned IsArrayFlag31() const { return 0; }
+    virtual void SetArrayFlag29() {}
+    virtual void SetArrayFlag31() {}
+    virtual unsigned NumOfPackedDims() const { return 0; }
+    virtual unsigned NumOfUnpackedDimsDeep() const { return NumOfUnpackedDims(); }
+    virtual unsigned NumOfUnpackedDims() const { return 0; }
+    virtual VeriTypeInfo *GetElementType() const { return nullptr; }
+    virtual VeriTypeInfo *GetIndexType() const { return nullptr; }
+    virtual unsigned NumOfEnumLiterals() const { return 0; }
+    virtual VeriIdDef *GetEnumLiteral(const char * /*name*/) const { return nullptr; }
+    virtual VeriIdDef *GetEnumLiteralAt(unsigned /*i*/) const { return nullptr; }
+    virtual VeriTypeInfo *GetEnumBaseType() const { return nullptr; }
+    virtual Map *GetEnumLiterals() const { return nullptr; }
+    virtual VeriIdDef *GetTypeId() const { return nullptr; }
+    virtual VeriName *GetNameNode() const { return nullptr; }
+    virtual unsigned IsDerivedFrom(const VeriTypeInfo * /*other*/) const { return 0; }
+    virtual unsigned NumOfMembers() const { return 0; }
+    virtual Map *GetMembers() const { return nullptr; }
+    virtual VeriIdDef *GetMemberAt(unsigned /*i*/) const { return nullptr; }
+    virtual VeriIdDef *FindMember(const char * /*name*/) const { return nullptr; }
+    // For names that come from VHDL: lower case, backslash forms, unescaped, then a
+    // case-insensitive lookup in the type's scope.
+    virtual VeriIdDef *FindMemberIgnoreCase(const char *name) const;
+    // The type stored for a member (not a copy; owned by the member map), or null.
+    virtual VeriTypeInfo *GetMemberType(const char * /*name*/) const { return nullptr; }
+    virtual VeriTypeInfo *GetMemberTypeAt(unsigned /*i*/) const { return nullptr; }
+    virtual VeriScope *GetScope() const { return nullptr; }
+    virtual unsigned HasEquivalentMembers() const { return 0; }
+    virtual void SetSigned() {}
+    virtual void SetUnsigned() {}
+    virtual unsigned IsSigned() const { return 0; }
+    virtual unsigned GetSigning() const { return 0; }
+    virtual unsigned IsTwoState() const { return 0; }
+    virtual unsigned IsFourState() const { return 0; }
+    virtual VeriIdDef *GetDeclaration() const { return nullptr; }
+    // Equivalence; with report set the reasons are errors on the node. Relaxed skips the
+    // signing and 2-/4-state comparisons.
+    virtual unsigned IsEquivalent(const VeriTypeInfo * /*other*/, unsigned /*report*/, const VeriTreeNode * /*node*/,
+                                  unsigned /*relaxed*/) const
+    {
+        return 0;
+    }
+    virtual unsigned IsTypeCompatible(const VeriTypeInfo * /*other*/) const { return 0; }
+    virtual unsigned IsSameType(const VeriTypeInfo * /*other*/, unsigned /*relaxed_dims*/) const { return 0; }
+    virtual unsigned IsVirtualInterface() const { return 0; }
+    virtual unsigned NamesBindVariable() const { return 0; }
+    virtual void SetVirtualInterface() {}
+    virtual unsigned IsInterfaceOrModportType() const { return 0; }
+    // Consume the receiver: the answer is the receiver (changed or not), a new type, or
+    // null after the receiver was deleted. Selects are taken from the end of the Array.
+    virtual VeriTypeInfo *CreatePackedArray(unsigned count, const VeriTreeNode *node);
+    virtual VeriTypeInfo *GetSelectedType(Array *selects, const VeriExpression *node);
+    virtual ~VeriTypeInfo() {}
+    virtual void CheckAssocIndex(const VeriTypeInfo * /*value_type*/, const VeriExpression * /*select*/) const {}
+    virtual unsigned GetReserved91() const { return 0; }
+    virtual void CheckNetDataType(const VeriTreeNode * /*node*/, unsigned /*reg_allowed*/) const {}
+    virtual void CheckFormalArgumentType(const VeriIdDef * /*id*/, unsigned /*refuse_dynamic*/) const {}
+    virtual void SetTypeId(VeriIdDef * /*id*/) {}
+    // Takes the text over; types without a name free it.
+    virtual void SetName(char *name);
+    virtual const char *GetName() const { return nullptr; }
+    virtual void SetDeclaration(VeriIdDef * /*id*/) {}
+    virtual char *CreateDeclarationImage() const { return Image(); }
+    virtual unsigned GetUnpackedSize() const { return 0; }
+    // Re-resolution under elaboration trees belongs to the elaborators.
+    virtual void ResolveTypeStatic() {}
+    virtual VeriTypeInfo *ResolveTypeThroughHierId() const { return nullptr; }
+    virtual VeriTypeInfo *CopyForHierTree() const { return Copy(); }
+    virtual void SetOwnerNode(HierTreeNode * /*node*/) {}
+    virtual HierTreeNode *GetOwnerNode() const { return nullptr; }
+    virtual void SetTypeNode(VeriIdDef * /*param*/) {}
+    // Arrays delete the old element and take the new one; the root deletes the argument.
+    virtual void SetElementType(VeriTypeInfo *element);
+    virtual unsigned DependsOnTypeParameter() const { return IsTypeParamType(); }
+
+    // ---- Non-virtual ----
+    // Stores the net or variable kind on this type and on every element below it.
+    VeriTypeInfo *SetNetType(unsigned token);
+    unsigned GetNetTypeToken() const { return _flags & 0x0fffffffu; }
+    unsigned IsHierProcessed() const { return (_flags >> 28) & 1u; }
+    void SetHierProcessed() { _flags |= 1u << 28; }
+    unsigned IsFromVhdl() const { return (_flags >> 30) & 1u; }
+    void SetFromVhdl() { _flags |= 1u << 30; }
+    unsigned IsTypeParamType() const { return (_flags >> 31) & 1u; }
+    void SetTypeParamType() { _flags |= 1u << 31; }
+    // A Verilog formal against the type of a VHDL actual (mixed-language ports); defined with
+    // the VHDL tree it reads.
+    unsigned MatchesVhdlType(const VhdlIdDef *vhdl_type) const;
+    // A variable referenced in a sequence or property expression.
+    void CheckReferenceInSequence(const VeriIdDef *id, const VeriTreeNode *ref, unsigned allow_automatic) const;
+    // The check of one select (a range: both bounds) of a selected object.
+    static void CheckIndexExpression(const VeriTypeInfo *type, const VeriExpression *select);
+    // The type of a name (identifier reference, member, their selects) or real literal,
+    // where it can be told without the expression checks; null otherwise. Selects are
+    // followed without messages.
+    static VeriTypeInfo *TypeOfName(const VeriExpression *expr);
+    // The member a name's type declares under that suffix (typeless types: none).
+    static VeriIdDef *FindMemberOfName(const VeriExpression *name, const char *suffix);
+
+protected:
+    // Flags that a copy carries: the hierarchy and VHDL marks, and the type-parameter mark
+    // for the classes that keep it.
+    void CopyFlagsTo(VeriTypeInfo *copy, unsigned keep_type_param) const;
+
+    unsigned _flags;
+    // While set, selects are followed without checks or messages.
+    static unsigned _quiet_selects;
+};
+
+// A keyword type (reg, logic, int, string, real, type ...); token 0 is an implicit type.
+class VeriBuiltInType : public VeriTypeInfo {
+public:
+    explicit VeriBuiltInType(unsigned type) : _type(type), _signing(0), _param_id(nullptr) {}
+    VeriTypeInfo *Copy() const override;
+    char *Image() const override;
+    unsigned IsBuiltInType() const override { return 1; }
+    unsigned IsInterconnect() const override;
+    unsigned IsTypeless() const override;
+    unsigned IsTypeType() const override;
+    unsigned IsPropertyType() const override;
+    unsigned IsSequenceType() const override;
+    unsigned IsUntyped() const override;
+    unsigned IsString() const override;
+    unsigned IsGenvar() const override;
+    unsigned IsOfType(unsigned token) const override { return _type == token; }
+    unsigned ContainsReal() const override { return IsReal(); }
+    unsigned IsReal() const override;
+    unsigned IsIntegerAtom() const override;
+    unsigned IsEvent() const override;
+    unsigned IsChandle() const override;
+    unsigned IsReg() const override;
+    unsigned IsDynamicType() const override { return IsString(); }
+    unsigned IsIntegral() const override;
+    unsigned IsBitStream() const override { return IsIntegral() || IsString(); }
+    unsigned IsNonIntegral() const override;
+    unsigned IsPackedIntegral() const override { return IsNonIntegral() ? 0 : 1; }
+    unsigned IsSingular() const override { return 1; }
+    unsigned BaseWidth() const override;
+    const VeriTypeInfo *GetBaseType() const override { return this; }
+    unsigned Type() const override { return _type; }
+    void SetSigned() override;
+    void SetUnsigned() override;
+    unsigned IsSigned() const override;
+    unsigned GetSigning() const override { return _signing; }
+    unsigned IsTwoState() const override;
+    unsigned IsFourState() const override;
+    unsigned IsEquivalent(const VeriTypeInfo *other, unsigned report, const VeriTreeNode *node,
+                          unsigned relaxed) const override;
+    unsigned IsTypeCompatible(const VeriTypeInfo *other) const override;
+    unsigned IsSameType(const VeriTypeInfo *other, unsigned relaxed_dims) const override;
+    VeriTypeInfo *CreatePackedArray(unsigned count, const VeriTreeNode *node) override;
+    VeriTypeInfo *GetSelectedType(Array *selects, const VeriExpression *node) override;
+    void CheckNetDataType(const VeriTreeNode *node, unsigned reg_allowed) const override;
+    void CheckFormalArgumentType(const VeriIdDef *id, unsigned refuse_dynamic) const override;
+    void SetTypeNode(VeriIdDef *param) override { _param_id = param; }
+    VeriIdDef *GetParamId() const { return _param_id; }
+
+protected:
+    unsigned _type;
+    unsigned _signing;
+    VeriIdDef *_param_id;
+};
+
+// Packed dimensions over an element type (null element: an implicit one-bit reg).
+class VeriArrayType : public VeriTypeInfo {
+public:
+    VeriArrayType(VeriTypeInfo *element, unsigned count);
+    ~VeriArrayType() override;
+    VeriTypeInfo *Copy() const override;
+    char *Image() const override;
+    unsigned IsPackedArrayType() const override { return 1; }
+    unsigned IsInterconnect() const override { return _element_type && _element_type->IsInterconnect(); }
+    unsigned IsTypeless() const override { return _element_type ? _element_type->IsTypeless() : 1; }
+    unsigned IsTypeType() const override { return _element_type && _element_type->IsTypeType(); }
+    unsigned IsPropertyType() const override { return _element_type && _element_type->IsPropertyType(); }
+    unsigned IsSequenceType() const override { return _element_type && _element_type->IsSequenceType(); }
+    unsigned IsUntyped() const override { return _element_type && _element_type->IsUntyped(); }
+    unsigned IsOfType(unsigned token) const override;
+    unsigned ContainsReal() const override { return _element_type && _element_type->ContainsReal(); }
+    unsigned IsIntegerAtom() const override { return _is_literal; }
+    unsigned IsReg() const override { return _element_type ? _element_type->IsReg() : 0; }
+    unsigned IsIntegral() const override { return 1; }
+    unsigned IsBitStream() const override { return 1; }
+    unsigned IsPackedIntegral() const override { return 1; }
+    unsigned IsSingular() const override { return 1; }
+    unsigned HasEnumBase() const override { return _element_type && _element_type->HasEnumBase(); }
+    unsigned BaseWidth() const override { return _element_type ? _element_type->BaseWidth() : 1; }
+    const VeriTypeInfo *GetBaseType() const override;
+    unsigned Type() const override;
+    unsigned IsArrayFlag29() const override { return _is_string_literal; }
+    unsigned IsArrayFlag31() const override { return _is_literal; }
+    void SetArrayFlag29() override { _is_string_literal = 1; }
+    void SetArrayFlag31() override { _is_literal = 1; }
+    unsigned NumOfPackedDims() const override;
+    VeriTypeInfo *GetElementType() const override { return _element_type; }
+    unsigned NumOfEnumLiterals() const override;
+    VeriIdDef *GetEnumLiteral(const char *name) const override;
+    VeriIdDef *GetEnumLiteralAt(unsigned i) const override;
+    VeriTypeInfo *GetEnumBaseType() const override;
+    Map *GetEnumLiterals() const override;
+    VeriScope *GetScope() const override { return _element_type ? _element_type->GetScope() : nullptr; }
+    void SetSigned() override;
+    void SetUnsigned() override;
+    unsigned IsSigned() const override;
+    unsigned GetSigning() const override { return _is_signed; }
+    unsigned IsTwoState() const override { return _element_type && _element_type->IsTwoState(); }
+    unsigned IsFourState() const override { return _element_type ? _element_type->IsFourState() : 1; }
+    VeriIdDef *GetDeclaration() const override { return _element_type ? _element_type->GetDeclaration() : nullptr; }
+    unsigned IsEquivalent(const VeriTypeInfo *other, unsigned report, const VeriTreeNode *node,
+                          unsigned relaxed) const override;
+    unsigned IsTypeCompatible(const VeriTypeInfo *other) const override;
+    unsigned IsSameType(const VeriTypeInfo *other, unsigned relaxed_dims) const override;
+    VeriTypeInfo *CreatePackedArray(unsigned count, const VeriTreeNode *node) override;
+    VeriTypeInfo *GetSelectedType(Array *selects, const VeriExpression *node) override;
+    void CheckNetDataType(const VeriTreeNode *node, unsigned reg_allowed) const override;
+    void CheckFormalArgumentType(const VeriIdDef *id, unsigned refuse_dynamic) const override;
+    void SetElementType(VeriTypeInfo *element) override;
+    unsigned DependsOnTypeParameter() const override;
+    VeriTypeInfo *TakeElementType();
+    unsigned GetNumPackedDimsOfLevel() const { return _num_packed_dims; }
+
+protected:
+    VeriTypeInfo *_element_type;
+    unsigned _num_packed_dims : 29;
+    unsigned _is_string_literal : 1;
+    unsigned _is_signed : 1;
+    unsigned _is_literal : 1;
+};
+
+// Common base of the unpacked arrays; never built directly.
+class VeriUnpackedArray : public VeriTypeInfo {
+public:
+    ~VeriUnpackedArray() override;
+    unsigned IsUnpackedArray() const override { return 1; }
+    unsigned IsInterconnect() const override { return _element_type && _element_type->IsInterconnect(); }
+    unsigned IsTypeless() const override;
+    unsigned IsTypeType() const override;
+    unsigned IsPropertyType() const override { return _element_type && _element_type->IsPropertyType(); }
+    unsigned IsSequenceType() const override { return _element_type && _element_type->IsSequenceType(); }
+    unsigned IsUntyped() const override { return _element_type && _element_type->IsUntyped(); }
+    unsigned IsOfType(unsigned token) const override { return _element_type && _element_type->IsOfType(token); }
+    unsigned ContainsReal() const override { return _element_type && _element_type->ContainsReal(); }
+    unsigned IsBitStream() const override { return _element_type ? _element_type->IsBitStream() : 1; }
+    unsigned IsNonIntegral() const override { return 1; }
+    unsigned IsDynamicType() const override { return 1; }
+    unsigned BaseWidth() const override { return _element_type ? _element_type->BaseWidth() : 1; }
+    const VeriTypeInfo *GetBaseType() const override { return _element_type ? _element_type->GetBaseType() : nullptr; }
+    unsigned Type() const override { return _element_type ? _element_type->Type() : 358u; }
+    unsigned NumOfPackedDims() const override { return _element_type ? _element_type->NumOfPackedDims() : 0; }
+    unsigned NumOfUnpackedDims() const override;
+    VeriTypeInfo *GetElementType() const override { return _element_type; }
+    VeriScope *GetScope() const override { return _element_type ? _element_type->GetScope() : nullptr; }
+    unsigned IsSigned() const override { return _element_type && _element_type->IsSigned(); }
+    unsigned IsTwoState() const override { return _element_type && _element_type->IsTwoState(); }
+    unsigned IsFourState() const override { return _element_type && _element_type->IsFourState(); }
+    VeriIdDef *GetDeclaration() const override { return _element_type ? _element_type->GetDeclaration() : nullptr; }
+    unsigned IsVirtualInterface() const override { return _element_type && _element_type->IsVirtualInterface(); }
+    unsigned NamesBindVariable() const override { return _element_type && _element_type->NamesBindVariable(); }
+    unsigned IsInterfaceOrModportType() const override
+    {
+        return _element_type && _element_type->IsInterfaceOrModportType();
+    }
+    void SetTypeId(VeriIdDef *id) override
+    {
+        if (_element_type) _element_type->SetTypeId(id);
+    }
+    unsigned IsEquivalent(const VeriTypeInfo *other, unsigned report, const VeriTreeNode *node,
+                          unsigned relaxed) const override;
+    unsigned IsTypeCompatible(const VeriTypeInfo *other) const override;
+    unsigned IsSameType(const VeriTypeInfo *other, unsigned relaxed_dims) const override;
+    VeriTypeInfo *CreatePackedArray(unsigned count, const VeriTreeNode *node) override;
+    void SetElementType(VeriTypeInfo *element) override;
+    unsigned DependsOnTypeParameter() const override;
+    VeriTypeInfo *TakeElementType();
+
+protected:
+    explicit VeriUnpackedArray(VeriTypeInfo *element) : _element_type(element) {}
+    // Element equivalence shared by the unpacked kinds (sizes are not compared).
+    unsigned ElementsEquivalent(const VeriTypeInfo *other, unsigned report, const VeriTreeNode *node,
+                                unsigned relaxed) const;
+    // The dynamic and queue selection: one select per level.
+    VeriTypeInfo *SelectOneLevel(Array *selects, const VeriExpression *node);
+
+    VeriTypeInfo *_element_type;
+};
+
+// [N] and [L:R] dimensions.
+class VeriFixedSizeArray : public VeriUnpackedArray {
+public:
+    VeriFixedSizeArray(VeriTypeInfo *element, unsigned count) : VeriUnpackedArray(element), _num_unpacked_dims(count) {}
+    VeriTypeInfo *Copy() const override;
+    char *Image() const override;
+    unsigned IsFixedSizeArray() const override { return 1; }
+    unsigned IsDynamicType() const override { return _element_type && _element_type->IsDynamicType(); }
+    unsigned NumOfUnpackedDims() const override;
+    unsigned GetUnpackedSize() const override { return _num_unpacked_dims; }
+    unsigned IsSameType(const VeriTypeInfo *other, unsigned relaxed_dims) const override;
+    VeriTypeInfo *GetSelectedType(Array *selects, const VeriExpression *node) override;
+    void CheckNetDataType(const VeriTreeNode *node, unsigned reg_allowed) const override;
+    void CheckFormalArgumentType(const VeriIdDef *id, unsigned refuse_dynamic) const override;
+
+protected:
+    unsigned _num_unpacked_dims;
+};
+
+// [].
+class VeriDynamicArray : public VeriUnpackedArray {
+public:
+    explicit VeriDynamicArray(VeriTypeInfo *element) : VeriUnpackedArray(element) {}
+    VeriTypeInfo *Copy() const override;
+    char *Image() const override;
+    unsigned IsDynamicArray() const override { return 1; }
+    unsigned IsEquivalent(const VeriTypeInfo *other, unsigned report, const VeriTreeNode *node,
+                          unsigned relaxed) const override;
+    VeriTypeInfo *GetSelectedType(Array *selects, const VeriExpression *node) override;
+    void CheckNetDataType(const VeriTreeNode *node, unsigned reg_allowed) const override;
+    void CheckFormalArgumentType(const VeriIdDef *id, unsigned refuse_dynamic) const override;
+};
+
+// [index_type] and [*] (null index type).
+class VeriAssociativeArray : public VeriUnpackedArray {
+public:
+    VeriAssociativeArray(VeriTypeInfo *element, VeriTypeInfo *index) : VeriUnpackedArray(element), _index_type(index) {}
+    ~VeriAssociativeArray() override;
+    VeriTypeInfo *Copy() const override;
+    char *Image() const override;
+    unsigned IsAssociativeArray() const override { return 1; }
+    unsigned IsTypeless() const override;
+    unsigned IsTypeType() const override;
+    VeriTypeInfo *GetIndexType() const override { return _index_type; }
+    unsigned IsEquivalent(const VeriTypeInfo *other, unsigned report, const VeriTreeNode *node,
+                          unsigned relaxed) const override;
+    VeriTypeInfo *GetSelectedType(Array *selects, const VeriExpression *node) override;
+    void CheckAssocIndex(const VeriTypeInfo *value_type, const VeriExpression *select) const override;
+    void CheckNetDataType(const VeriTreeNode *node, unsigned reg_allowed) const override;
+    void CheckFormalArgumentType(const VeriIdDef *id, unsigned refuse_dynamic) const override;
+    unsigned DependsOnTypeParameter() const override;
+
+protected:
+    VeriTypeInfo *_index_type;
+};
+
+// [$] and [$:N].
+class VeriQueue : public VeriUnpackedArray {
+public:
+    explicit VeriQueue(VeriTypeInfo *element) : VeriUnpackedArray(element) {}
+    VeriTypeInfo *Copy() const override;
+    char *Image() const override;
+    unsigned IsQueue() const override { return 1; }
+    unsigned IsEquivalent(const VeriTypeInfo *other, unsigned report, const VeriTreeNode *node,
+                          unsigned relaxed) const override;
+    VeriTypeInfo *GetSelectedType(Array *selects, const VeriExpression *node) override;
+    void CheckNetDataType(const VeriTreeNode *node, unsigned reg_allowed) const override;
+    void CheckFormalArgumentType(const VeriIdDef *id, unsigned refuse_dynamic) const override;
+};
+
+// An enumeration over its base type; the literal map belongs to the enumeration node.
+class VeriEnumType : public VeriTypeInfo {
+public:
+    VeriEnumType(VeriTypeInfo *base, Map *literals) : _base_type(base), _literals(literals), _declaration(nullptr) {}
+    ~VeriEnumType() override;
+    VeriTypeInfo *Copy() const override;
+    char *Image() const override;
+    unsigned IsEnumType() const override { return 1; }
+    unsigned IsOfType(unsigned token) const override;
+    unsigned ContainsReal() const override { return _base_type && _base_type->ContainsReal(); }
+    unsigned IsIntegral() const override { return 1; }
+    unsigned IsBitStream() const override { return 1; }
+    unsigned IsPackedIntegral() const override { return 1; }
+    unsigned IsSingular() const override { return 1; }
+    unsigned HasEnumBase() const override { return 1; }
+    unsigned BaseWidth() const override { return _base_type ? _base_type->BaseWidth() : 32; }
+    const VeriTypeInfo *GetBaseType() const override { return this; }
+    unsigned Type() const override { return 469; }
+    unsigned NumOfPackedDims() const override { return _base_type ? _base_type->NumOfPackedDims() : 0; }
+    unsigned NumOfUnpackedDims() const override { return _base_type ? _base_type->NumOfUnpackedDims() : 0; }
+    unsigned NumOfEnumLiterals() const override;
+    VeriIdDef *GetEnumLiteral(const char *name) const override;
+    VeriIdDef *GetEnumLiteralAt(unsigned i) const override;
+    VeriTypeInfo *GetEnumBaseType() const override { return _base_type; }
+    Map *GetEnumLiterals() const override { return _literals; }
+    unsigned IsSigned() const override { return _base_type ? _base_type->IsSigned() : 1; }
+    unsigned IsTwoState() const override { return _base_type ? _base_type->IsTwoState() : 1; }
+    unsigned IsFourState() const override { return _base_type && _base_type->IsFourState(); }
+    VeriIdDef *GetDeclaration() const override { return _declaration; }
+    void SetDeclaration(VeriIdDef *id) override { _declaration = id; }
+    unsigned IsEquivalent(const VeriTypeInfo *other, unsigned report, const VeriTreeNode *node,
+                          unsigned relaxed) const override;
+    unsigned IsTypeCompatible(const VeriTypeInfo *other) const override;
+    unsigned IsSameType(const VeriTypeInfo *other, unsigned relaxed_dims) const override;
+    VeriTypeInfo *CreatePackedArray(unsigned count, const VeriTreeNode *node) override;
+    VeriTypeInfo *GetSelectedType(Array *selects, const VeriExpression *node) override;
+    void CheckNetDataType(const VeriTreeNode *node, unsigned reg_allowed) const override;
+    void CheckFormalArgumentType(const VeriIdDef *id, unsigned refuse_dynamic) const override;
+    unsigned DependsOnTypeParameter() const override;
+
+protected:
+    VeriTypeInfo *_base_type;
+    Map *_literals;
+    VeriIdDef *_declaration;
+};
+
+// A struct or union; the member map (member identifier -> member type) belongs to the
+// struct/union node.
+class VeriStructUnionType : public VeriTypeInfo {
+public:
+    VeriStructUnionType(unsigned is_struct, unsigned is_packed, unsigned is_tagged, Map *members, VeriScope *scope);
+    VeriTypeInfo *Copy() const override;
+    char *Image() const override;
+    unsigned IsStruct() const override { return _is_struct; }
+    unsigned IsUnion() const override { return _is_struct ? 0 : 1; }
+    unsigned IsTagged() const override { return _is_tagged; }
+    unsigned IsOfType(unsigned token) const override;
+    unsigned ContainsReal() const override;
+    unsigned IsIntegral() const override { return _is_packed; }
+    unsigned IsBitStream() const override;
+    unsigned IsNonIntegral() const override { return _is_packed ? 0 : 1; }
+    unsigned IsPackedIntegral() const override { return _is_packed; }
+    unsigned IsSingular() const override { return _is_packed; }
+    unsigned IsDynamicType() const override;
+    unsigned Type() const override { return _is_struct ? 487u : 491u; }
+    unsigned NumOfUnpackedDimsDeep() const override;
+    unsigned NumOfMembers() const override;
+    Map *GetMembers() const override { return _members; }
+    VeriIdDef *GetMemberAt(unsigned i) const override;
+    VeriIdDef *FindMember(const char *name) const override;
+    VeriTypeInfo *GetMemberType(const char *name) const override;
+    VeriTypeInfo *GetMemberTypeAt(unsigned i) const override;
+    VeriScope *GetScope() const override { return _scope; }
+    unsigned HasEquivalentMembers() const override;
+    void SetSigned() override { _is_signed = 1; }
+    unsigned IsSigned() const override { return _is_signed; }
+    unsigned IsTwoState() const override;
+    unsigned IsFourState() const override;
+    VeriIdDef *GetDeclaration() const override { return _declaration; }
+    void SetDeclaration(VeriIdDef *id) override { _declaration = id; }
+    char *CreateDeclarationImage() const override;
+    unsigned IsEquivalent(const VeriTypeInfo *other, unsigned report, const VeriTreeNode *node,
+                          unsigned relaxed) const override;
+    unsigned IsTypeCompatible(const VeriTypeInfo *other) const override;
+    unsigned IsSameType(const VeriTypeInfo *other, unsigned relaxed_dims) const override;
+    VeriTypeInfo *CreatePackedArray(unsigned count, const VeriTreeNode *node) override;
+    VeriTypeInfo *GetSelectedType(Array *selects, const VeriExpression *node) override;
+    void CheckNetDataType(const VeriTreeNode *node, unsigned reg_allowed) const override;
+    void CheckFormalArgumentType(const VeriIdDef *id, unsigned refuse_dynamic) const override;
+    unsigned DependsOnTypeParameter() const override;
+    unsigned IsPacked() const { return _is_packed; }
+
+protected:
+    Map *_members;
+    unsigned _is_struct : 1;
+    unsigned _is_packed : 1;
+    unsigned _is_tagged : 1;
+    unsigned _is_signed : 1;
+    VeriScope *_scope;
+    VeriIdDef *_declaration;
+};
+
+// A reference to a declaration whose type is not expanded: class, interface, modport,
+// covergroup, interface instance or port, type parameter, AMS discipline.
+class VeriNamedType : public VeriTypeInfo {
+public:
+    explicit VeriNamedType(VeriIdDef *id);
+    explicit VeriNamedType(VeriName *name);
+    ~VeriNamedType() override;
+    VeriTypeInfo *Copy() const override;
+    char *Image() const override;
+    unsigned IsNamedType() const override { return 1; }
+    unsigned IsTypeless() const override;
+    unsigned ContainsReal() const override;
+    unsigned IsIntegral() const override { return IsDiscipline(); }
+    unsigned IsBitStream() const override;
+    unsigned IsNonIntegral() const override { return !IsDiscipline() && !IsTypeless(); }
+    unsigned IsPackedIntegral() const override { return IsDiscipline(); }
+    unsigned IsSingular() const override;
+    unsigned IsNetType() const override;
+    unsigned IsDynamicType() const override { return IsClassType(); }
+    unsigned IsClassType() const override;
+    unsigned IsInterfaceClass() const override;
+    unsigned IsCovergroupType() const override;
+    unsigned NumOfUnpackedDims() const override;
+    VeriIdDef *GetTypeId() const override { return _id; }
+    VeriName *GetNameNode() const override { return _name_node; }
+    unsigned IsDerivedFrom(const VeriTypeInfo *other) const override;
+    VeriIdDef *FindMember(const char *name) const override;
+    VeriScope *GetScope() const override;
+    unsigned IsEquivalent(const VeriTypeInfo *other, unsigned report, const VeriTreeNode *node,
+                          unsigned relaxed) const override;
+    unsigned IsTypeCompatible(const VeriTypeInfo *other) const override;
+    unsigned IsSameType(const VeriTypeInfo *other, unsigned relaxed_dims) const override;
+    unsigned IsVirtualInterface() const override { return _is_virtual; }
+    unsigned IsInterfaceOrModportType() const override;
+    void SetVirtualInterface() override { _is_virtual = 1; }
+    VeriTypeInfo *CreatePackedArray(unsigned count, const VeriTreeNode *node) override;
+    VeriTypeInfo *GetSelectedType(Array *selects, const VeriExpression *node) override;
+    void CheckNetDataType(const VeriTreeNode *node, unsigned reg_allowed) const override;
+    void CheckFormalArgumentType(const VeriIdDef *id, unsigned refuse_dynamic) const override;
+    void SetTypeId(VeriIdDef *id) override { _id = id; }
+    void SetName(char *name) override;
+    const char *GetName() const override { return _name; }
+    void SetOwnerNode(HierTreeNode *node) override { _owner_node = node; }
+    HierTreeNode *GetOwnerNode() const override { return _owner_node; }
+    unsigned IsDiscipline() const;
+
+protected:
+    VeriName *_name_node;
+    VeriIdDef *_id;
+    unsigned _is_virtual;
+    char *_name;
+    HierTreeNode *_owner_node;
+};
+
+#endif
