@@ -631,6 +631,7 @@ public:
     unsigned IsParBlock() const override { return 1; }
     unsigned AddCommentsToLastStatement(Array *) override { return 0; }
     unsigned GetClosingToken() const { return static_cast<unsigned>(_closing_token); }
+    void Resolve(VeriScope *scope, unsigned context) override;
 
 protected:
     int _closing_token;
