@@ -790,6 +790,7 @@ public:
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     void PrettyPrintWithoutComments(std::ostream &f, unsigned level) const override;
     VeriExpression *GetArrayMethodWith() const override { return _with_expr; }
+    void Resolve(VeriScope *scope, unsigned context) override;
 
 protected:
     VeriExpression *_with_expr;

@@ -1,9 +1,12 @@
 // The checks of the statements that call something: task enables (tasks called from
-// functions, tasks that wait called from always_comb) and system task enables, whose
-// format texts are scanned for their specifiers and matched against the arguments.
+// functions, tasks that wait called from always_comb), system task enables, whose format
+// texts are scanned for their specifiers and matched against the arguments, and the with
+// clauses of array methods with their iterator variables.
 #include "Array.h"
+#include "Message.h"
 #include "Set.h"
 #include "Strings.h"
+#include "VeriCopy.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
 #include "VeriModuleItem.h"
@@ -161,4 +164,67 @@ void VeriSystemTaskEnable::Resolve(VeriScope *scope, unsigned /*context*/)
         pending += CountSpecifiers(arg, task);
     }
     if (pending) Warning("missing or empty argument against format specification for '%s'", task);
+}
+
+// ---- With clauses of array methods ----
+
+namespace {
+
+// Declares the iterator of an array method in the with scope: the array's data type and
+// its unpacked dimensions after the first. Null when the name is taken.
+VeriIdDef *DeclareIterator(VeriScope *with_scope, const char *name, const VeriIdDef *array)
+{
+    VeriRange *first = array ? array->GetDimensions() : nullptr;
+    VeriRange *rest = nullptr;
+    if (first && first->GetNext()) {
+        VeriMapForCopy map(POINTER_HASH, 2);
+        rest = first->GetNext()->CopyRange(map);
+    }
+    VeriVariable *iterator = new VeriVariable(Strings::dup(name), rest);
+    if (array && array->GetDataType()) iterator->SetDataType(array->GetDataType());
+    iterator->SetIteratorVariable();
+    if (!with_scope->Declare(iterator)) {
+        delete iterator;
+        return nullptr;
+    }
+    return iterator;
+}
+
+// Resolves an expression of the with clause; without the array's type its messages would
+// be guesses and are dropped.
+void ResolveWithPart(VeriExpression *expr, VeriScope *scope, unsigned context, unsigned known)
+{
+    if (!expr) return;
+    if (!known) MessagePrinter::BeginSuppression();
+    expr->Resolve(scope, context);
+    if (!known) MessagePrinter::EndSuppression();
+}
+
+} // namespace
+
+void VeriArrayMethodCall::Resolve(VeriScope *scope, unsigned /*context*/)
+{
+    if (!_scope) SetScope(new VeriScope(0, scope));
+    VeriTaskEnable *call = _left && _left->GetClassId() == ID_VeriTaskEnable ? static_cast<VeriTaskEnable *>(_left) : nullptr;
+    VeriName *name = call ? call->GetTaskName() : nullptr;
+    if (name) name->Resolve(scope, 23);
+    VeriExpression *prefix = name ? name->GetPrefix() : nullptr;
+    const VeriIdDef *array = prefix ? prefix->GetId() : nullptr;
+    const unsigned known = array && array->GetDataType() ? 1 : 0;
+    Array *args = call ? call->GetArguments() : nullptr;
+    if (args && args->Size() > 1) {
+        Error("illegal left hand side of with clause");
+    } else if (args && args->Size() == 1) {
+        VeriExpression *arg = static_cast<VeriExpression *>(args->At(0));
+        if (arg && arg->IsIdRef() && arg->GetName()) {
+            if (!_scope->FindLocal(arg->GetName())) DeclareIterator(_scope, arg->GetName(), array);
+            ResolveWithPart(arg, _scope, 0, known);
+        } else if (arg) {
+            arg->Error("incorrect iterator argument in array manipulation method call");
+            arg->Resolve(scope, 0);
+        }
+    }
+    if (!_scope->FindLocal("item")) DeclareIterator(_scope, "item", array);
+    ResolveWithPart(_with_expr, _scope, 0, known);
+    ResolveAttributes(scope);
 }
