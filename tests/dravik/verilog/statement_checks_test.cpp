@@ -9,7 +9,9 @@
 #include "Strings.h"
 #include "VeriExpression.h"
 #include "VeriModule.h"
+#include "VeriId.h"
 #include "VeriModuleItem.h"
+#include "VeriScope.h"
 #include "VeriStatement.h"
 #include "VeriTokens.h"
 #include "parse_fixture.h"
@@ -91,6 +93,10 @@ const Case kCases[] = {
     {"accepted specifiers", 5, "initial $display(\"%0d %-5.2f %% %m\", a, b);", "VERI-137", 0},
     {"cut-off specifier", 5, "initial $display(\"%5\");", "VERI-137", 0},
     {"%p outside SystemVerilog", 1, "initial $display(\"%p\", a);", "VERI-1375", 1},
+    {"$cast outside SystemVerilog", 1, "integer i; initial $cast(i, a);", "system call 'cast' is not allowed", 1},
+    {"$cast with three arguments", 5, "int i; initial $cast(i, a, b);", "requires 2 arguments", 1},
+    {"$cast with two", 5, "int i; initial $cast(i, a);", "requires 2 arguments", 0},
+    {"two iterators", 5, "int arr[4]; initial arr.find(x, y) with (x > 3);", "VERI-1334", 1},
 };
 
 TEST_F(StatementChecks, EachCaseGivesItsMessage)
@@ -128,6 +134,46 @@ TEST_F(StatementChecks, AssertionHoldsItsOwnCopyOfTheInferredClock)
     // A second resolve replaces the copy (no copy is leaked or kept twice).
     assertion->Resolve(Unit("m")->LocalScope(), 34);
     EXPECT_NE(assertion->GetInferredClock(), nullptr);
+}
+
+TEST_F(StatementChecks, WithClauseIteratorsTakeTheElementType)
+{
+    const std::vector<std::string> messages = Analyse("module m;\n"
+                                                      "int arr[4];\n"
+                                                      "logic [7:0] mem[2][3];\n"
+                                                      "initial arr.find(x) with (x > 3);\n"
+                                                      "initial mem.find() with (item[0] == 8'd1);\n"
+                                                      "endmodule\n",
+                                                      5);
+    ASSERT_EQ(Errors(messages), 0u) << Join(messages);
+    VeriScope *unit_scope = Unit("m")->LocalScope();
+    struct Expect {
+        unsigned item;
+        const char *array;
+        const char *iterator;
+        unsigned dimensions;
+    };
+    for (const Expect &e : {Expect{2, "arr", "x", 0}, Expect{3, "mem", "item", 1}}) {
+        SCOPED_TRACE(e.iterator);
+        VeriStatement *call = Body("m", e.item);
+        ASSERT_TRUE(call && call->LocalScope());
+        VeriIdDef *iterator = call->LocalScope()->FindLocal(e.iterator);
+        VeriIdDef *array = unit_scope->FindLocal(e.array);
+        ASSERT_TRUE(iterator && array);
+        EXPECT_TRUE(iterator->IsIteratorVariable());
+        EXPECT_EQ(iterator->GetDataType(), array->GetDataType());
+        unsigned n = 0;
+        for (VeriRange *dim = iterator->GetDimensions(); dim; dim = dim->GetNext()) n++;
+        EXPECT_EQ(n, e.dimensions);
+        // The remaining dimensions are the iterator's own copies.
+        if (n) {
+            EXPECT_NE(iterator->GetDimensions(), array->GetDimensions()->GetNext());
+        }
+        // The named iterator is what the with expression refers to.
+        if (e.item == 2) {
+            EXPECT_TRUE(call->LocalScope()->FindLocal("item"));
+        }
+    }
 }
 
 TEST_F(StatementChecks, DefaultClockingGivesModuleLevelAssertionsTheirClock)

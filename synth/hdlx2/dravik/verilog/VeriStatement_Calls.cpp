@@ -144,9 +144,19 @@ unsigned CountSpecifiers(const VeriExpression *format, const char *task)
 
 void VeriSystemTaskEnable::Resolve(VeriScope *scope, unsigned /*context*/)
 {
-    VeriResolve::Exprs(_args, scope, 63);
-    ResolveAttributes(scope);
     const unsigned code = GetFunctionType();
+    if (code == 1205) {
+        // $cast(destination, source).
+        if (!IsSystemVerilog()) Error("system call '%s' is not allowed in this dialect; use SystemVerilog mode instead", "cast");
+        if (!_args || _args->Size() != 2) Error("'%s' requires %d arguments", "cast", 2);
+    }
+    if (code == 1205 && _args && _args->Size() == 2) {
+        VeriResolve::Target(static_cast<VeriExpression *>(_args->At(0)), scope, 20);
+        VeriResolve::Expr(static_cast<VeriExpression *>(_args->At(1)), scope, 0);
+    } else {
+        VeriResolve::Exprs(_args, scope, 63);
+    }
+    ResolveAttributes(scope);
     const unsigned formatted = (code >= 1000 && code <= 1007) || (code >= 1009 && code <= 1016) || code == 1463;
     if (!formatted || code == 1008) return;
     const char *task = _name ? _name : "";

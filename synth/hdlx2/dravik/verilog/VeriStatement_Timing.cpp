@@ -9,6 +9,7 @@
 #include "VeriCopy.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
+#include "VeriModule.h"
 #include "VeriModuleItem.h"
 #include "VeriResolve_Util.h"
 #include "VeriScope.h"
@@ -78,6 +79,22 @@ public:
     unsigned _found = 0;
     VeriExpression *_event = nullptr;
 };
+
+// A default clocking among the items of the unit the scope lies in. The unit's Resolve
+// puts it in force; a statement resolved later on its own (an item added by the edit
+// interface) looks for it here before it reports a missing clock.
+unsigned UnitHasDefaultClocking(const VeriScope *scope)
+{
+    for (const VeriScope *s = scope; s; s = s->Upper()) {
+        VeriIdDef *owner = s->Owner();
+        VeriModule *unit = owner ? owner->GetModule() : nullptr;
+        if (!unit) continue;
+        DefaultClockingFinder finder;
+        finder.TraverseArray(unit->GetItems());
+        return finder._found;
+    }
+    return 0;
+}
 
 } // namespace
 
@@ -149,7 +166,7 @@ void VeriDelayControlStatement::Resolve(VeriScope *scope, unsigned context)
         // 'cb.sig <= ...' drives a clocking-block signal, which has a clock of its own.
         const unsigned clocking_drive = _stmt && _stmt->IsNonBlockingAssign() && _stmt->GetLValue() &&
                                         _stmt->GetLValue()->IsHierarchicalName();
-        if (!clocking_drive) Error("cycle delay operator requires a default clocking to be specified");
+        if (!clocking_drive && !UnitHasDefaultClocking(scope)) Error("cycle delay operator requires a default clocking to be specified");
     }
     if (context == 44 || context == 45) Warning("%s in always_comb/always_latch/always_ff is not allowed", "timing control");
     FunctionTimingCheck(this, scope, context);
@@ -425,7 +442,7 @@ void VeriAssertion::Resolve(VeriScope *scope, unsigned context)
             if (_no_clock_multiple_clocks && (reason = 1))
                 Warning("no clock is inferred because there are multiple possible clocks");
             // A checker's assertions take their clock from the checker's instantiation.
-            if (!reason && !_default_clocking_exists && !InsideChecker(scope))
+            if (!reason && !_default_clocking_exists && !InsideChecker(scope) && !UnitHasDefaultClocking(scope))
                 Error("SVA directive is not sensitive to any clock");
         }
     }
