@@ -342,9 +342,10 @@ TEST_F(ParseAssertions, DeclarationsOwnScopesAndFormals)
 
 TEST_F(ParseAssertions, ExpectAndClockingDrives)
 {
+    // The default clocking gives the cycle delay of the last statement its clock.
     auto messages = Analyse("module m(input clk, a, b);\n"
                             "  logic q, d;\n"
-                            "  clocking cb @(posedge clk); output q; endclocking\n"
+                            "  default clocking cb @(posedge clk); output q; endclocking\n"
                             "  initial begin\n"
                             "    expect (@(posedge clk) a ##1 b) else $error(\"late\");\n"
                             "    cb.q <= ##2 d;\n"
