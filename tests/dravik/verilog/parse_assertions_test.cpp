@@ -44,7 +44,9 @@ protected:
     std::string AssertedProperty(const std::string &property, unsigned mode = SYSTEM_VERILOG, bool clean = true)
     {
         ResetReader();
-        auto messages = Analyse("module m(input clk, a, b, c, d, e);\n  assert property (" + property + ");\nendmodule\n",
+        // The default clocking clocks the properties that have no clock of their own.
+        auto messages = Analyse("module m(input clk, a, b, c, d, e);\n  default clocking cb @(posedge clk); endclocking\n"
+                                "  assert property (" + property + ");\nendmodule\n",
                                 mode);
         if (clean) {
             EXPECT_EQ(Errors(messages), 0u) << property << "\n" << Join(messages);
@@ -198,7 +200,8 @@ TEST_F(ParseAssertions, PropertyOperatorsOutsideSystemVerilog)
 // The shorthand ranges of [*], [+], ##[*] and ##[+] have no bounds and the token of "*" or "+".
 TEST_F(ParseAssertions, ShorthandRangesCarryTheirToken)
 {
-    auto messages = Analyse("module m(input a, b);\n  assert property (a [*] ##[+] b [+] ##[*] a);\nendmodule\n",
+    auto messages = Analyse("module m(input a, b);\n  default clocking cb @(posedge a); endclocking\n"
+                            "  assert property (a [*] ##[+] b [+] ##[*] a);\nendmodule\n",
                             SYSTEM_VERILOG);
     ASSERT_EQ(Errors(messages), 0u) << Join(messages);
     std::vector<unsigned> tokens;
@@ -268,7 +271,7 @@ TEST_F(ParseAssertions, DeclarationsOwnScopesAndFormals)
                             "  endproperty\n"
                             "  lbl: assert property (p(s(a, 3, b))) else $error(\"p\");\n"
                             "  cover property (@(posedge clk) a) (* keep *) ;\n"
-                            "  restrict property (a);\n"
+                            "  restrict property (@(posedge clk) a);\n"
                             "  cover sequence (@(posedge clk) a ##1 b) $display(\"seen\");\n"
                             "endmodule\n",
                             SYSTEM_VERILOG);
@@ -339,9 +342,10 @@ TEST_F(ParseAssertions, DeclarationsOwnScopesAndFormals)
 
 TEST_F(ParseAssertions, ExpectAndClockingDrives)
 {
+    // The default clocking gives the cycle delay of the last statement its clock.
     auto messages = Analyse("module m(input clk, a, b);\n"
                             "  logic q, d;\n"
-                            "  clocking cb @(posedge clk); output q; endclocking\n"
+                            "  default clocking cb @(posedge clk); output q; endclocking\n"
                             "  initial begin\n"
                             "    expect (@(posedge clk) a ##1 b) else $error(\"late\");\n"
                             "    cb.q <= ##2 d;\n"
@@ -467,7 +471,7 @@ TEST_F(ParseAssertions, DISABLED_DeepSequencesStayWithinTheStack)
         SCOPED_TRACE(prefix);
         for (unsigned levels : {9990u, 10001u}) {
             Deep nested;
-            nested.text = "module m(input clk, a, b);\n  assert property (";
+            nested.text = "module m(input clk, a, b);\n  default clocking cb @(posedge clk); endclocking\n  assert property (";
             for (unsigned i = 0; i < levels; i++) nested.text += prefix;
             nested.text += "b";
             if (prefix[std::string(prefix).size() - 1] == '(') nested.text += std::string(levels, ')');

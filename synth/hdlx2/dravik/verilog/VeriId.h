@@ -396,6 +396,8 @@ public:
     void SetSecondaryFlag22() override { _flags2 |= 1u << 22; }
     unsigned IsVar() const override { return 1; }
     unsigned IsIteratorVariable() const override { return (_flags >> 30) & 1; }
+    // The implicit iterator of an array method's with clause.
+    void SetIteratorVariable() { _flags |= 1u << 30; }
     VeriDataType *GetEffectiveDataType() const override { return _data_type; }
     VeriDataType *GetActualDataType() const override;
     void ResetDataType() override;

@@ -18,6 +18,7 @@
 #include <cstring>
 #include "VeriVisitor.h"
 #include "VeriResolve_Util.h"
+#include "VeriStatement_State.h"
 #include "HashKinds.h"
 
 VeriModule::VeriModule(VeriIdDef *id, Array *parameter_ports, Array *ports, Array *items,
@@ -228,6 +229,8 @@ void VeriModule::FinishAnalysis()
     }
     VeriScope *saved_scope = VeriNode::_present_scope;
     VeriNode::_present_scope = _scope;
+    // The statement checks' statics hold for this unit only.
+    VeriUnitResolveState statement_state(_items);
     // A unit whose text gave errors is refused; its trees are not walked.
     const unsigned walk = !VeriResolve::TakeUnitStartNote();
     const unsigned saved_net_type = veri_file::GetDefaultNetTypeSetting();

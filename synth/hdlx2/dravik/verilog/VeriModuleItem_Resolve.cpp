@@ -54,15 +54,8 @@ void VeriResolveApplyDefaultNetType(const Array *ids, const VeriDataType *data_t
 
 namespace {
 
-// Walks the statements of a procedural area under the area counter.
-unsigned within_seq_area = 0;
-
-void ResolveBody(VeriStatement *stmt, VeriScope *scope, unsigned context)
-{
-    within_seq_area++;
-    if (stmt) stmt->Resolve(scope, context);
-    within_seq_area--;
-}
+// Subprogram bodies are procedural areas (the counter is the statement checks').
+unsigned &within_seq_area = VeriNode::_within_seq_area;
 
 } // namespace
 
@@ -112,22 +105,6 @@ void VeriContinuousAssign::Resolve(VeriScope *scope, unsigned /*context*/)
     VeriResolve::Exprs(_delay, scope, 14);
     for (unsigned i = 0; _net_assigns && i < _net_assigns->Size(); i++)
         if (VeriNetRegAssign *assign = static_cast<VeriNetRegAssign *>(_net_assigns->At(i))) assign->Resolve(scope, 18);
-    ResolveAttributes(scope);
-}
-
-void VeriAlwaysConstruct::Resolve(VeriScope *scope, unsigned context)
-{
-    unsigned body_context = context == 65 ? 34 : context;
-    if (GetQualifier(VERI_ALWAYS_COMB) || GetQualifier(VERI_ALWAYS_LATCH)) body_context = 44;
-    else if (GetQualifier(VERI_ALWAYS_FF)) body_context = 45;
-    else if (GetQualifier(VERI_FINAL)) body_context = 48;
-    ResolveBody(_stmt, scope, body_context);
-    ResolveAttributes(scope);
-}
-
-void VeriInitialConstruct::Resolve(VeriScope *scope, unsigned /*context*/)
-{
-    ResolveBody(_stmt, scope, 35);
     ResolveAttributes(scope);
 }
 

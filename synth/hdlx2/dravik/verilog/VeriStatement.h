@@ -631,6 +631,7 @@ public:
     unsigned IsParBlock() const override { return 1; }
     unsigned AddCommentsToLastStatement(Array *) override { return 0; }
     unsigned GetClosingToken() const { return static_cast<unsigned>(_closing_token); }
+    void Resolve(VeriScope *scope, unsigned context) override;
 
 protected:
     int _closing_token;
@@ -789,6 +790,7 @@ public:
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     void PrettyPrintWithoutComments(std::ostream &f, unsigned level) const override;
     VeriExpression *GetArrayMethodWith() const override { return _with_expr; }
+    void Resolve(VeriScope *scope, unsigned context) override;
 
 protected:
     VeriExpression *_with_expr;

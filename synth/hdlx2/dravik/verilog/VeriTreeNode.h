@@ -151,6 +151,22 @@ public:
     // The clocking event in force while clocking blocks and clocked sequences or properties
     // are resolved; an expression that is deleted while it is recorded here clears it.
     static VeriExpression *_present_clocking_event;
+    // Analysis statics of the process, statement and assertion checks
+    // (VeriStatement_Timing.cpp); changed through the guards of VeriStatement_State.h.
+    static unsigned _within_seq_area;          // nesting of procedural areas
+    static unsigned _potential_always_loop;    // the always body met no timing control yet
+    static unsigned _timing_control_seen;      // the procedure met a timing control
+    static unsigned _default_clocking_exists;  // a default clocking is in force
+    static VeriExpression *_default_clocking_event;
+    static VeriExpression *_current_clocking_event;  // the clock in force for assertions
+    // Why no clock could be inferred from the procedure's event control.
+    static unsigned _no_clock_multiple_events;
+    static unsigned _no_clock_delay;
+    static unsigned _no_clock_event_id;
+    static unsigned _no_clock_multiple_clocks;
+    static unsigned _in_concurrent_assertion;
+    static unsigned _in_checker;
+    static unsigned _disable_iff_seen;
     // Hierarchy-signature mode (VeriId_Signature.cpp): 1 while the hierarchy tree computes a
     // node signature; the type-identifier signature cache (POINTER_HASH) exists only then.
     static int _in_hier_tree_signature;

@@ -15,6 +15,7 @@ module stmts (input logic clk, input logic rst, input logic [3:0] sel, output lo
     return v * 2;
   endfunction
   function void nothing();
+    return;
   endfunction
   always_ff @(posedge clk or posedge rst)
     if (rst) q <= '0;
@@ -62,6 +63,5 @@ module stmts (input logic clk, input logic rst, input logic [3:0] sel, output lo
     release q;
     assign i = 2;
     deassign i;
-    return;
   end
 endmodule

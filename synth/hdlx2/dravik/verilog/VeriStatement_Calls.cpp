@@ -1,0 +1,240 @@
+// The checks of the statements that call something: task enables (tasks called from
+// functions, tasks that wait called from always_comb), system task enables, whose format
+// texts are scanned for their specifiers and matched against the arguments, and the with
+// clauses of array methods with their iterator variables.
+#include "Array.h"
+#include "Message.h"
+#include "Set.h"
+#include "Strings.h"
+#include "VeriCopy.h"
+#include "VeriExpression.h"
+#include "VeriId.h"
+#include "VeriModuleItem.h"
+#include "VeriResolve_Util.h"
+#include "VeriScope.h"
+#include "VeriStatement.h"
+#include "VeriStatement_Util.h"
+#include "VeriVisitor.h"
+
+namespace VeriResolve {
+void ResolveCallArguments(const VeriTreeNode *at, VeriIdDef *id, Array *args, VeriScope *scope, unsigned context);
+}
+
+namespace {
+
+// Whether a subprogram waits: a delay or event control or a wait in its statements or in
+// those of the subprograms it calls (each looked into once).
+class FuncTaskDelayEventVisitor : public VeriVisitor {
+public:
+    void VisitDelayControlStatement(VeriDelayControlStatement &) override { _timing = 1; }
+    void VisitEventControlStatement(VeriEventControlStatement &) override { _timing = 1; }
+    void VisitDelayOrEventControl(VeriDelayOrEventControl &) override { _timing = 1; }
+    void VisitWait(VeriWait &) override { _timing = 1; }
+    void VisitTaskEnable(VeriTaskEnable &node) override
+    {
+        VeriName *name = node.GetTaskName();
+        Subprogram(name ? name->GetId() : nullptr);
+    }
+    void VisitFunctionCall(VeriFunctionCall &node) override
+    {
+        Subprogram(node.GetId());
+        VeriVisitor::VisitFunctionCall(node);
+    }
+
+    void Subprogram(const VeriIdDef *id)
+    {
+        VeriModuleItem *decl = id && (id->IsTask() || id->IsFunction()) ? id->GetModuleItem() : nullptr;
+        if (!decl || !(decl->IsTaskDecl() || decl->IsFunctionDecl()) || !_visited.Insert(decl)) return;
+        const Array *stmts = static_cast<VeriSubprogramDecl *>(decl)->GetStatements();
+        for (unsigned i = 0; !_timing && stmts && i < stmts->Size(); i++) TraverseNode(static_cast<VeriTreeNode *>(stmts->At(i)));
+    }
+
+    unsigned _timing = 0;
+
+private:
+    Set _visited{POINTER_HASH};
+};
+
+unsigned TaskWaits(const VeriIdDef *task)
+{
+    FuncTaskDelayEventVisitor visit;
+    visit.Subprogram(task);
+    return visit._timing;
+}
+
+} // namespace
+
+void VeriTaskEnable::Resolve(VeriScope *scope, unsigned context)
+{
+    if (!_task_name) return;
+    _potential_always_loop = 0;
+    _task_name->Resolve(scope, 23);
+    VeriIdDef *id = _task_name->GetId();
+    if (id && (id->IsFunction() || id->IsTask()) && !id->GetModuleItem()) id = nullptr;
+    if (id && !id->IsTask() && !id->IsFunction()) id = nullptr;
+    const unsigned task = id && id->IsTask();
+    const unsigned from_function = task && context != 31 && VeriStmtCheck::InFunction(scope);
+    // Whether the task waits matters in functions, in always_comb and before a concurrent
+    // assertion of SystemVerilog 2005.
+    const unsigned waits = task && (from_function || context == 44 || IsSystemVerilog2005()) ? TaskWaits(id) : 0;
+    if (from_function) {
+        if (waits) Error("functions cannot enable tasks");
+        else Warning("functions may not enable tasks");
+    }
+    VeriResolve::ResolveCallArguments(this, id, _args, scope, 0);
+    if (waits) {
+        if (context == 44) Warning("%s in always_comb/always_latch/always_ff is not allowed", "delay or event control");
+        _timing_control_seen = 1;
+    }
+    ResolveAttributes(scope);
+}
+
+namespace {
+
+unsigned IsEmptyArgument(const VeriExpression *arg) { return !arg || arg->IsPortOpen() ? 1 : 0; }
+
+// The arguments a format text asks for; a specifier no task knows is reported at the
+// format. The text is the literal as printed, in its quotes.
+unsigned CountSpecifiers(const VeriExpression *format, const char *task)
+{
+    char *text = format->ToString();
+    if (!text) return 0;
+    unsigned count = 0;
+    const char *p = text;
+    const char *end = text;
+    while (*end) end++;
+    if (p < end && *p == '"') p++;
+    if (end > p && end[-1] == '"') end--;
+    while (p < end) {
+        if (*p++ != '%') continue;
+        if (p < end && (*p == '-' || *p == '+')) p++;
+        while (p < end && *p >= '0' && *p <= '9') p++;
+        if (p < end && *p == '.') {
+            p++;
+            while (p < end && *p >= '0' && *p <= '9') p++;
+        }
+        // A sequence cut off by the end of the text ends the scan.
+        if (p >= end) break;
+        const char c = *p++;
+        switch (c | 0x20) {
+        case '%' | 0x20:
+        case 'l':
+        case 'm':
+            break;
+        case 'b': case 'c': case 'd': case 'e': case 'f': case 'g': case 'h': case 'o':
+        case 'r': case 's': case 't': case 'u': case 'v': case 'x': case 'z':
+            count++;
+            break;
+        case 'p':
+            if (VeriNode::IsSystemVerilog()) {
+                count++;
+                break;
+            }
+            [[fallthrough]];
+        default:
+            format->Warning("illegal format specifier %c for %s", c, task);
+            break;
+        }
+    }
+    Strings::free(text);
+    return count;
+}
+
+} // namespace
+
+void VeriSystemTaskEnable::Resolve(VeriScope *scope, unsigned /*context*/)
+{
+    const unsigned code = GetFunctionType();
+    if (code == 1205) {
+        // $cast(destination, source).
+        if (!IsSystemVerilog()) Error("system call '%s' is not allowed in this dialect; use SystemVerilog mode instead", "cast");
+        if (!_args || _args->Size() != 2) Error("'%s' requires %d arguments", "cast", 2);
+    }
+    if (code == 1205 && _args && _args->Size() == 2) {
+        VeriResolve::Target(static_cast<VeriExpression *>(_args->At(0)), scope, 20);
+        VeriResolve::Expr(static_cast<VeriExpression *>(_args->At(1)), scope, 0);
+    } else {
+        VeriResolve::Exprs(_args, scope, 63);
+    }
+    ResolveAttributes(scope);
+    const unsigned formatted = (code >= 1000 && code <= 1007) || (code >= 1009 && code <= 1016) || code == 1463;
+    if (!formatted || code == 1008) return;
+    const char *task = _name ? _name : "";
+    if (*task == '$') task++;
+    unsigned pending = 0, have_format = 0;
+    for (unsigned i = 0; _args && i < _args->Size(); i++) {
+        const VeriExpression *arg = static_cast<const VeriExpression *>(_args->At(i));
+        const unsigned empty = IsEmptyArgument(arg);
+        if (pending) {
+            if (empty) Warning("missing or empty argument against format specification for '%s'", task);
+            pending--;
+        }
+        if (empty || have_format || !arg->IsStringLiteral()) continue;
+        have_format = 1;
+        pending += CountSpecifiers(arg, task);
+    }
+    if (pending) Warning("missing or empty argument against format specification for '%s'", task);
+}
+
+// ---- With clauses of array methods ----
+
+namespace {
+
+// Declares the iterator of an array method in the with scope: the array's data type and
+// its unpacked dimensions after the first. Null when the name is taken.
+VeriIdDef *DeclareIterator(VeriScope *with_scope, const char *name, const VeriIdDef *array)
+{
+    VeriRange *first = array ? array->GetDimensions() : nullptr;
+    VeriRange *rest = nullptr;
+    if (first && first->GetNext()) {
+        VeriMapForCopy map(POINTER_HASH, 2);
+        rest = first->GetNext()->CopyRange(map);
+    }
+    VeriVariable *iterator = new VeriVariable(Strings::dup(name), rest);
+    if (array && array->GetDataType()) iterator->SetDataType(array->GetDataType());
+    iterator->SetIteratorVariable();
+    if (!with_scope->Declare(iterator)) {
+        delete iterator;
+        return nullptr;
+    }
+    return iterator;
+}
+
+// Resolves an expression of the with clause; without the array's type its messages would
+// be guesses and are dropped.
+void ResolveWithPart(VeriExpression *expr, VeriScope *scope, unsigned context, unsigned known)
+{
+    if (!expr) return;
+    if (!known) MessagePrinter::BeginSuppression();
+    expr->Resolve(scope, context);
+    if (!known) MessagePrinter::EndSuppression();
+}
+
+} // namespace
+
+void VeriArrayMethodCall::Resolve(VeriScope *scope, unsigned /*context*/)
+{
+    if (!_scope) SetScope(new VeriScope(0, scope));
+    VeriTaskEnable *call = _left && _left->GetClassId() == ID_VeriTaskEnable ? static_cast<VeriTaskEnable *>(_left) : nullptr;
+    VeriName *name = call ? call->GetTaskName() : nullptr;
+    if (name) name->Resolve(scope, 23);
+    VeriExpression *prefix = name ? name->GetPrefix() : nullptr;
+    const VeriIdDef *array = prefix ? prefix->GetId() : nullptr;
+    const unsigned known = array && array->GetDataType() ? 1 : 0;
+    Array *args = call ? call->GetArguments() : nullptr;
+    if (args && args->Size() > 1) {
+        Error("illegal left hand side of with clause");
+    } else if (args && args->Size() == 1) {
+        VeriExpression *arg = static_cast<VeriExpression *>(args->At(0));
+        if (arg && arg->IsIdRef() && arg->GetName()) {
+            if (!_scope->FindLocal(arg->GetName())) DeclareIterator(_scope, arg->GetName(), array);
+            ResolveWithPart(arg, _scope, 0, known);
+        } else if (arg) {
+            arg->Error("incorrect iterator argument in array manipulation method call");
+            arg->Resolve(scope, 0);
+        }
+    }
+    if (!_scope->FindLocal("item")) DeclareIterator(_scope, "item", array);
+    ResolveWithPart(_with_expr, _scope, 0, known);
+    ResolveAttributes(scope);
+}

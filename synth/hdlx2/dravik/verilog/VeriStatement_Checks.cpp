@@ -1,0 +1,315 @@
+// The process checks (always, always_comb, always_ff, always_latch, initial and final
+// constructs) and the checks of assignments, conditional and case statements, blocks,
+// jumps and disable: what the language forbids in each place, with the contexts each
+// statement passes to its children.
+#include "Array.h"
+#include "Strings.h"
+#include "VeriExpression.h"
+#include "VeriId.h"
+#include "VeriMisc.h"
+#include "VeriModuleItem.h"
+#include "VeriResolve_Util.h"
+#include "VeriScope.h"
+#include "VeriStatement.h"
+#include "VeriStatement_State.h"
+#include "VeriStatement_Util.h"
+#include "VeriTokens.h"
+#include "VeriVisitor.h"
+
+using VeriStmtCheck::DeferredCheck;
+using VeriStmtCheck::FunctionTimingCheck;
+using VeriStmtCheck::InFunction;
+
+// ---- Processes ----
+
+namespace {
+
+// Counts the event controls of an always_ff body; in final mode it warns about every
+// construct that waits. Assignments, waits and task enables are not entered.
+class StmtVisit : public VeriVisitor {
+public:
+    StmtVisit(unsigned final_mode, VeriScope *scope) : _final(final_mode), _scope(scope) {}
+
+    void VisitEventControlStatement(VeriEventControlStatement &node) override
+    {
+        _event_controls++;
+        VeriVisitor::VisitEventControlStatement(node);
+        if (_final) node.Warning("%s in final block is illegal", "event control");
+    }
+    void VisitDelayControlStatement(VeriDelayControlStatement &node) override
+    {
+        if (_final) node.Warning("%s in final block is illegal", "timing control");
+        else VeriVisitor::VisitDelayControlStatement(node);
+    }
+    void VisitBlockingAssign(VeriBlockingAssign &node) override
+    {
+        if (_final && node.GetControl()) node.Warning("%s in final block is illegal", "timing control");
+    }
+    void VisitNonBlockingAssign(VeriNonBlockingAssign &node) override
+    {
+        if (_final) node.Warning("%s in final block is illegal", "non-blocking assignment");
+    }
+    void VisitWait(VeriWait &node) override
+    {
+        if (_final) node.Warning("%s in final block is illegal", "wait statement");
+    }
+    void VisitWaitOrder(VeriWaitOrder &node) override
+    {
+        if (_final) node.Warning("%s in final block is illegal", "wait-order statement");
+    }
+    void VisitTaskEnable(VeriTaskEnable &node) override
+    {
+        if (!_final) return;
+        VeriName *name = node.GetTaskName();
+        VeriIdDef *id = name ? name->GetId() : nullptr;
+        if (!id && name && name->IsIdRef() && name->GetName() && _scope) id = _scope->Find(name->GetName());
+        if (id && id->IsTask() && !id->IsExternMethodWithoutBody()) node.Warning("%s in final block is illegal", "task call");
+    }
+    void VisitParBlock(VeriParBlock &node) override
+    {
+        if (_final && node.GetClosingToken() == VERI_JOIN_NONE) return;
+        VeriVisitor::VisitParBlock(node);
+    }
+
+    unsigned _event_controls = 0;
+
+private:
+    unsigned _final;
+    VeriScope *_scope;
+};
+
+} // namespace
+
+void VeriAlwaysConstruct::Resolve(VeriScope *scope, unsigned /*context*/)
+{
+    VeriSeqAreaGuard area;
+    const unsigned comb = GetQualifier(VERI_ALWAYS_COMB) || GetQualifier(VERI_ALWAYS_LATCH);
+    const unsigned ff = GetQualifier(VERI_ALWAYS_FF);
+    // Every plain always resolves its body as an always body, so that the event control
+    // that starts it (also inside a begin-end) gives the clock of its assertions.
+    unsigned body_context = 34;
+    if (comb) {
+        body_context = 44;
+    } else if (ff) {
+        if (_stmt) {
+            StmtVisit visit(0, scope);
+            visit.TraverseNode(_stmt);
+            if (visit._event_controls != 1) Error("an always_ff block must have one and only one event control");
+            _stmt->SetQualifier(VERI_ALWAYS_FF);
+        }
+        body_context = 45;
+    }
+    VeriStaticRestore<unsigned> loop(_potential_always_loop, 1u);
+    VeriStaticRestore<unsigned> seen(_timing_control_seen, 0u);
+    VeriStmtCheck::Stmt(this, _stmt, scope, body_context);
+    if (comb || ff) _potential_always_loop = 0;
+    if (_potential_always_loop) Warning("potential always loop found");
+    ResolveAttributes(scope);
+}
+
+// Initial and final constructs; a final block may not wait.
+void VeriInitialConstruct::Resolve(VeriScope *scope, unsigned /*context*/)
+{
+    VeriSeqAreaGuard area;
+    const unsigned final_block = GetQualifier(VERI_FINAL);
+    if (final_block && _stmt) {
+        StmtVisit visit(1, scope);
+        visit.TraverseNode(_stmt);
+    }
+    VeriStaticRestore<unsigned> seen(_timing_control_seen, 0u);
+    VeriStmtCheck::Stmt(this, _stmt, scope, final_block ? 48 : 35);
+    ResolveAttributes(scope);
+}
+
+// ---- Assignments ----
+
+namespace {
+
+unsigned InConstructor(const VeriScope *scope)
+{
+    const VeriIdDef *sub = scope ? scope->GetContainingSubprogram() : nullptr;
+    return sub && sub->IsFunction() && sub->Name() && Strings::equal_nocase(sub->Name(), "new") ? 1 : 0;
+}
+
+} // namespace
+
+void VeriBlockingAssign::Resolve(VeriScope *scope, unsigned context)
+{
+    DeferredCheck(this, context);
+    unsigned target = context == 22 ? 22 : 20;
+    if (IsSystemVerilog() && InConstructor(scope)) target = 53;
+    VeriResolve::Target(_lval, scope, target);
+    if (_control) {
+        _control->Resolve(scope, 14);
+        FunctionTimingCheck(this, scope, context);
+        _potential_always_loop = 0;
+    }
+    // The operand of a prefix ++ or -- stands where the value does.
+    if (_oper_type == VERI_INC_OP || _oper_type == VERI_DEC_OP) VeriResolve::Target(_val, scope, target);
+    else VeriResolve::Expr(_val, scope, 0);
+    ResolveAttributes(scope);
+}
+
+void VeriNonBlockingAssign::Resolve(VeriScope *scope, unsigned context)
+{
+    if (!_lval || !_val) return;
+    DeferredCheck(this, context);
+    VeriResolve::Target(_lval, scope, 20);
+    if (_control) {
+        _control->Resolve(scope, 14);
+        FunctionTimingCheck(this, scope, context);
+        _potential_always_loop = 0;
+    }
+    VeriResolve::Expr(_val, scope, 0);
+    if (!IsSystemVerilog() && InFunction(scope)) Error("functions cannot contain non-blocking assignments");
+    ResolveAttributes(scope);
+}
+
+// ---- Conditional and case ----
+
+void VeriConditionalStatement::Resolve(VeriScope *scope, unsigned context)
+{
+    // The else-if chain in a loop.
+    VeriStatement *node = this;
+    while (node && node->GetClassId() == ID_VeriConditionalStatement) {
+        VeriConditionalStatement *cond = static_cast<VeriConditionalStatement *>(node);
+        DeferredCheck(cond, context);
+        VeriResolve::Expr(cond->_if_expr, scope, 0);
+        VeriScope *then_scope = cond->_if_expr && cond->_if_expr->LocalScope() ? cond->_if_expr->LocalScope() : scope;
+        VeriStmtCheck::Stmt(cond, cond->_then_stmt, then_scope, context);
+        cond->ResolveAttributes(scope);
+        node = cond->_else_stmt;
+    }
+    VeriStmtCheck::Stmt(this, node, scope, context);
+}
+
+void VeriCaseStatement::Resolve(VeriScope *scope, unsigned context)
+{
+    DeferredCheck(this, context);
+    if (context == 49) context = 65;
+    VeriResolve::Expr(_cond, scope, _cond && _cond->IsTypeOperator() ? 27 : 0);
+    unsigned defaults = 0;
+    for (unsigned i = 0; _case_items && i < _case_items->Size(); i++) {
+        VeriCaseItem *item = static_cast<VeriCaseItem *>(_case_items->At(i));
+        if (!item) continue;
+        item->Resolve(scope, context);
+        if (item->IsDefault() && defaults++) item->Error("default case should appear only once");
+    }
+    ResolveAttributes(scope);
+}
+
+// ---- Blocks ----
+
+void VeriSeqBlock::Resolve(VeriScope *scope, unsigned context)
+{
+    DeferredCheck(this, context);
+    VeriScope *own = _scope ? _scope : scope;
+    // Property, sequence and let declarations are resolved where they are used.
+    for (unsigned i = 0; _decl_items && i < _decl_items->Size(); i++) {
+        VeriModuleItem *decl = static_cast<VeriModuleItem *>(_decl_items->At(i));
+        if (!decl || decl->IsPropertyDecl() || decl->IsSequenceDecl() || decl->IsLetDecl()) continue;
+        decl->Resolve(own, 65);
+    }
+    for (unsigned i = 0; _stmts && i < _stmts->Size(); i++)
+        VeriStmtCheck::Stmt(this, static_cast<VeriModuleItem *>(_stmts->At(i)), own, context);
+    ResolveAttributes(scope);
+}
+
+void VeriParBlock::Resolve(VeriScope *scope, unsigned context)
+{
+    DeferredCheck(this, context);
+    if (context == 44 || context == 45) Warning("%s in always_comb/always_latch/always_ff is not allowed", "fork-join");
+    VeriScope *own = _scope ? _scope : scope;
+    const unsigned closing = GetClosingToken();
+    const unsigned in_function = InFunction(own);
+    if (in_function && closing != VERI_JOIN_NONE && context != 31)
+        Warning("functions cannot contain time-controlled statements");
+    unsigned stmt_context = 32;
+    if (context == 31 || (closing == VERI_JOIN_NONE && in_function)) stmt_context = 31;
+    for (unsigned i = 0; _decl_items && i < _decl_items->Size(); i++) {
+        VeriModuleItem *decl = static_cast<VeriModuleItem *>(_decl_items->At(i));
+        if (!decl || decl->IsPropertyDecl() || decl->IsSequenceDecl() || decl->IsLetDecl()) continue;
+        decl->Resolve(own, 65);
+    }
+    {
+        VeriStaticRestore<unsigned> fork(_in_fork_join_any_none,
+                                         closing == VERI_JOIN_ANY || closing == VERI_JOIN_NONE ? 1u : _in_fork_join_any_none);
+        for (unsigned i = 0; _stmts && i < _stmts->Size(); i++)
+            VeriStmtCheck::Stmt(this, static_cast<VeriModuleItem *>(_stmts->At(i)), own, stmt_context);
+    }
+    ResolveAttributes(scope);
+}
+
+// ---- Jumps and disable ----
+
+namespace {
+
+// The production a break or return inside a randsequence code block leaves: loops and
+// subprograms in between end the search.
+VeriIdDef *EnclosingProduction(const VeriScope *scope)
+{
+    for (const VeriScope *s = scope; s; s = s->Upper()) {
+        if (s->FindLocal(" loop_label")) return nullptr;
+        VeriIdDef *owner = s->Owner();
+        if (owner && (owner->IsTask() || owner->IsFunction())) return nullptr;
+        if (owner && owner->IsProductionId()) return owner;
+    }
+    return nullptr;
+}
+
+// A break or continue inside a fork whose loop lies outside it.
+unsigned LeavesFork(const VeriScope *scope)
+{
+    for (const VeriScope *s = scope; s; s = s->Upper()) {
+        if (s->FindLocal(" loop_label")) return 0;
+        if (s->GetFlags() & 0x100u) return 1;
+    }
+    return 0;
+}
+
+unsigned IsVoidType(const VeriDataType *type) { return type && type->GetType() == VERI_VOID ? 1 : 0; }
+
+} // namespace
+
+void VeriJumpStatement::Resolve(VeriScope *scope, unsigned context)
+{
+    DeferredCheck(this, context);
+    const unsigned token = GetJumpToken();
+    const char *keyword = PrintToken(token);
+    if (context == 31 || context == 32) {
+        if (token == VERI_RETURN || LeavesFork(scope)) Error("%s statement is not allowed within fork-join", keyword);
+    }
+    VeriIdDef *production = EnclosingProduction(scope);
+    VeriIdDef *target = nullptr;
+    if (token == VERI_RETURN) target = production ? production : (scope ? scope->GetContainingSubprogram() : nullptr);
+    else if (token == VERI_CONTINUE) target = scope ? scope->Find(" continue_label") : nullptr;
+    else target = production ? production : (scope ? scope->Find(" loop_label") : nullptr);
+    _jump_target = target;
+    if (!target) {
+        if (!((token == VERI_BREAK || token == VERI_RETURN) && context == 43)) Error("%s statement is illegal here", keyword);
+    } else if (token == VERI_RETURN) {
+        const unsigned is_function = target->IsFunction();
+        const unsigned is_new = is_function && target->Name() && Strings::equal(target->Name(), "new");
+        const VeriModuleItem *decl = is_function ? target->GetModuleItem() : nullptr;
+        const unsigned function_void = is_function && decl && IsVoidType(decl->GetDataType());
+        VeriProduction *prod = target->IsProductionId() ? target->GetProduction() : nullptr;
+        const unsigned production_void = prod && IsVoidType(prod->GetDataType());
+        if (_expr && ((!is_function && !target->IsProductionId()) || function_void || production_void || is_new))
+            Error("expression is not allowed on %s statement for '%s'", keyword, target->Name() ? target->Name() : "");
+        else if (!_expr && is_function && decl && !function_void && !is_new)
+            Warning("%s statement for '%s' expects an expression", keyword, target->Name() ? target->Name() : "");
+    }
+    VeriResolve::Expr(_expr, scope, 0);
+    ResolveAttributes(scope);
+}
+
+void VeriDisable::Resolve(VeriScope *scope, unsigned context)
+{
+    if (!_task_block_name) return;
+    DeferredCheck(this, context);
+    _task_block_name->Resolve(scope, 23);
+    const VeriIdDef *id = _task_block_name->GetId();
+    if (id && (id->IsNet() || id->IsReg() || id->IsParam() || id->IsInst() || id->IsFunction()))
+        Error("'%s' is not a task or block", id->Name());
+    ResolveAttributes(scope);
+}
