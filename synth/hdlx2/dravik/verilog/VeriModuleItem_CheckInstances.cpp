@@ -37,20 +37,26 @@ unsigned In(unsigned token, std::initializer_list<unsigned> tokens)
 
 // ---- Parameter actuals ----
 
+// An empty entry between two given ones is an extra comma. A leading empty entry leaves the
+// first parameter at its default and a trailing comma after the last actual is accepted as
+// the installed yosys maps write it; neither is reported.
 void CheckParameterActuals(const VeriModuleInstantiation &inst)
 {
     const Array *values = inst.GetParamValues();
     if (!values) return;
-    unsigned ordered_seen = 0, named_seen = 0, has_empty = 0;
+    unsigned ordered_seen = 0, named_seen = 0, extra_comma = 0;
     const VeriExpression *before_empty = nullptr, *last = nullptr;
+    unsigned empty_pending = 0;
     Set names(STRING_HASH);
     for (unsigned i = 0; i < values->Size(); i++) {
         const VeriExpression *value = static_cast<const VeriExpression *>(values->At(i));
         if (!value || value->IsPortOpen()) {
-            if (!has_empty) before_empty = last;
-            has_empty = 1;
+            if (last && !empty_pending && !extra_comma) before_empty = last;
+            if (last) empty_pending = 1;
             continue;
         }
+        if (empty_pending) extra_comma = 1;
+        empty_pending = 0;
         last = value;
         const char *formal = value->GetNamedFormal();
         if (formal) {
@@ -62,7 +68,7 @@ void CheckParameterActuals(const VeriModuleInstantiation &inst)
             ordered_seen = 1;
         }
     }
-    if (!has_empty || values->Size() < 2) return;
+    if (!extra_comma) return;
     const VeriTreeNode *at = before_empty;
     if (!at) at = inst.GetModuleName();
     if (!at) at = &inst;
