@@ -112,7 +112,10 @@ TEST_F(ParseProcedural, PrimitiveTableMessages)
     };
     for (const Case &c : cases) {
         ResetReader();
-        auto messages = Analyse(std::string("primitive p(q, a, b); output q; input a, b;\ntable ") + c.rows +
+        // A sequential table needs its output declared reg.
+        const std::string rows = c.rows;
+        const std::string output = rows.find(':') != rows.rfind(':') ? "output reg q;" : "output q;";
+        auto messages = Analyse("primitive p(q, a, b); " + output + " input a, b;\ntable " + c.rows +
                                     " endtable\nendprimitive\n",
                                 VERILOG_2K);
         if (*c.message) {

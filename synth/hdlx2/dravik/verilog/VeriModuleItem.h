@@ -737,6 +737,7 @@ public:
     ~VeriTimeUnit() override;
     unsigned GetClassId() const override { return ID_VeriTimeUnit; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsTimeUnit() const override { return 1; }
     unsigned GetDeclType() const override { return _type; }
@@ -1536,6 +1537,7 @@ public:
     ~VeriTable() override;
     unsigned GetClassId() const override { return ID_VeriTable; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsTable() const override { return 1; }
     VeriModuleItem *GetUdpTable() const override { return const_cast<VeriTable *>(this); }

@@ -9,6 +9,7 @@
 #include "VeriMisc.h"
 #include "VeriModule.h"
 #include "VeriModuleItem.h"
+#include "VeriModuleItem_Checks.h"
 #include "VeriResolve_Util.h"
 #include "VeriScope.h"
 #include "VeriStatement.h"
@@ -63,6 +64,7 @@ unsigned &within_seq_area = VeriNode::_within_seq_area;
 
 void VeriDataDecl::Resolve(VeriScope *scope, unsigned context)
 {
+    VeriItemChecks::DataDeclBefore(*this, scope);
     const unsigned typedef_decl = _decl_type == VERI_TYPEDEF;
     if (_data_type) _data_type->Resolve(scope, typedef_decl ? 61 : 27);
     if (_resolution_function) _resolution_function->Resolve(scope, 23);
@@ -75,6 +77,7 @@ void VeriDataDecl::Resolve(VeriScope *scope, unsigned context)
 void VeriNetDecl::Resolve(VeriScope *scope, unsigned context)
 {
     VeriDataDecl::Resolve(scope, context);
+    VeriItemChecks::NetDeclStrength(*this);
     VeriResolve::Exprs(_delay, scope, 14);
 }
 
@@ -89,12 +92,23 @@ void VeriNetAlias::Resolve(VeriScope *scope, unsigned /*context*/)
 {
     VeriResolve::Expr(_left, scope, 8);
     VeriResolve::Exprs(_members, scope, 8);
+    VeriItemChecks::NetAliasMembers(*this);
     ResolveAttributes(scope);
 }
 
 void VeriDefaultDisableIff::Resolve(VeriScope *scope, unsigned /*context*/)
 {
+    VeriItemChecks::DefaultDisableIff(*this, scope);
     VeriResolve::Expr(_expr, scope, 0);
+    ResolveAttributes(scope);
+}
+
+void VeriTimeUnit::Resolve(VeriScope *scope, unsigned /*context*/)
+{
+    VeriResolve::Expr(_literal, scope, 0);
+    if (_literal && _literal->IsStepLiteral()) Error("step cannot be used in %s", PrintToken(_type));
+    VeriResolve::Expr(_precision, scope, 0);
+    if (_precision && _precision->IsStepLiteral()) Error("step cannot be used in %s", "timeprecision");
     ResolveAttributes(scope);
 }
 
@@ -102,6 +116,7 @@ void VeriDefaultDisableIff::Resolve(VeriScope *scope, unsigned /*context*/)
 
 void VeriContinuousAssign::Resolve(VeriScope *scope, unsigned /*context*/)
 {
+    VeriItemChecks::ContinuousAssignStrength(*this);
     VeriResolve::Exprs(_delay, scope, 14);
     for (unsigned i = 0; _net_assigns && i < _net_assigns->Size(); i++)
         if (VeriNetRegAssign *assign = static_cast<VeriNetRegAssign *>(_net_assigns->At(i))) assign->Resolve(scope, 18);
@@ -113,6 +128,7 @@ void VeriContinuousAssign::Resolve(VeriScope *scope, unsigned /*context*/)
 void VeriSubprogramDecl::Resolve(VeriScope *scope, unsigned /*context*/)
 {
     VeriScope *own = Own(_scope, scope);
+    VeriItemChecks::SubprogramBefore(*this, scope);
     if (VeriDataType *return_type = GetDataType()) return_type->Resolve(scope, 27);
     unsigned prev_dir = VERI_INPUT, prev_kind = 0, prev_type = 0;
     for (unsigned i = 0; _ansi_io_list && i < _ansi_io_list->Size(); i++)
@@ -123,20 +139,24 @@ void VeriSubprogramDecl::Resolve(VeriScope *scope, unsigned /*context*/)
     for (unsigned i = 0; _stmts && i < _stmts->Size(); i++)
         if (VeriModuleItem *stmt = static_cast<VeriModuleItem *>(_stmts->At(i))) stmt->Resolve(own, 0);
     within_seq_area--;
+    VeriItemChecks::SubprogramAfter(*this, scope);
     ResolveAttributes(scope);
 }
 
 void VeriLetDecl::Resolve(VeriScope *scope, unsigned context)
 {
+    if (VeriItemChecks::EnterAssertionDecl(this, context)) return;
     VeriScope *own = Own(_scope, scope);
     for (unsigned i = 0; _ansi_io_list && i < _ansi_io_list->Size(); i++)
         VeriResolve::Expr(static_cast<VeriExpression *>(_ansi_io_list->At(i)), own, 65);
     VeriResolve::Expr(_expr, own, context == 65 || !context ? 2 : context);
     ResolveAttributes(scope);
+    VeriItemChecks::LeaveAssertionDecl(this, context);
 }
 
 void VeriPropertyDecl::Resolve(VeriScope *scope, unsigned context)
 {
+    if (VeriItemChecks::EnterAssertionDecl(this, context)) return;
     VeriScope *own = Own(_scope, scope);
     for (unsigned i = 0; _ansi_io_list && i < _ansi_io_list->Size(); i++)
         VeriResolve::Expr(static_cast<VeriExpression *>(_ansi_io_list->At(i)), own, 65);
@@ -151,12 +171,14 @@ void VeriPropertyDecl::Resolve(VeriScope *scope, unsigned context)
     VeriResolve::Expr(_spec, own, spec_context);
     if (id && !marked) id->ClearRecursionGuard();
     ResolveAttributes(scope);
+    VeriItemChecks::LeaveAssertionDecl(this, context);
 }
 
 // ---- Instantiations ----
 
 void VeriModuleInstantiation::Resolve(VeriScope *scope, unsigned /*context*/)
 {
+    VeriItemChecks::ModuleInstantiation(*this, scope);
     // A unit declared inside another unit is found through the scopes; others through the
     // libraries (GetInstantiatedUnit).
     if (_module_name && _module_name->IsIdRef() && !_module_name->GetId() && scope && _module_name->GetName()) {
@@ -180,6 +202,7 @@ void VeriModuleInstantiation::Resolve(VeriScope *scope, unsigned /*context*/)
 
 void VeriGateInstantiation::Resolve(VeriScope *scope, unsigned /*context*/)
 {
+    VeriItemChecks::GateInstantiation(*this);
     VeriResolve::Exprs(_delay, scope, 14);
     const unsigned type = _inst_type;
     const unsigned switches = In(type, {VERI_TRAN, VERI_RTRAN, VERI_TRANIF0, VERI_TRANIF1, VERI_RTRANIF0, VERI_RTRANIF1});
@@ -208,23 +231,30 @@ void VeriGateInstantiation::Resolve(VeriScope *scope, unsigned /*context*/)
 
 void VeriGenerateConstruct::Resolve(VeriScope *scope, unsigned context)
 {
+    const unsigned saved_region = VeriItemChecks::WithinGenerateRegion();
+    VeriItemChecks::SetWithinGenerateRegion(1);
     VeriResolve::Items(_items, scope, context);
+    VeriItemChecks::SetWithinGenerateRegion(saved_region);
     ResolveAttributes(scope);
 }
 
 void VeriGenerateConditional::Resolve(VeriScope *scope, unsigned context)
 {
     VeriResolve::Expr(_if_expr, scope, 9);
+    const unsigned quiet = VeriItemChecks::BeginGenerateBranches();
     VeriResolve::Item(_then_item, Own(_then_scope, scope), context);
     VeriResolve::Item(_else_item, Own(_else_scope, scope), context);
+    VeriItemChecks::EndGenerateBranches(quiet);
     ResolveAttributes(scope);
 }
 
 void VeriGenerateCase::Resolve(VeriScope *scope, unsigned context)
 {
     VeriResolve::Expr(_cond, scope, 9);
+    const unsigned quiet = VeriItemChecks::BeginGenerateBranches();
     for (unsigned i = 0; _case_items && i < _case_items->Size(); i++)
         if (VeriGenerateCaseItem *item = static_cast<VeriGenerateCaseItem *>(_case_items->At(i))) item->Resolve(scope, context);
+    VeriItemChecks::EndGenerateBranches(quiet);
     ResolveAttributes(scope);
 }
 
@@ -240,6 +270,7 @@ void VeriGenerateFor::Resolve(VeriScope *scope, unsigned context)
 
 void VeriGenerateBlock::Resolve(VeriScope *scope, unsigned context)
 {
+    VeriItemChecks::GenerateBlock(*this, scope);
     VeriResolve::Items(_items, Own(_scope, scope), context);
     ResolveAttributes(scope);
 }
@@ -266,12 +297,20 @@ void VeriPathDecl::Resolve(VeriScope *scope, unsigned /*context*/)
 
 void VeriSystemTimingCheck::Resolve(VeriScope *scope, unsigned /*context*/)
 {
+    VeriItemChecks::TimingCheckArguments(*this);
     for (unsigned i = 0; _args && i < _args->Size(); i++) {
         VeriExpression *arg = static_cast<VeriExpression *>(_args->At(i));
         if (!arg) continue;
         // Terminals first, limits after; a trailing notifier is a register.
         arg->Resolve(scope, arg->GetClassId() == ID_VeriTimingCheckEvent ? 29 : 24);
     }
+    ResolveAttributes(scope);
+}
+
+void VeriTable::Resolve(VeriScope *scope, unsigned /*context*/)
+{
+    if (!GetPrimitive()) return;
+    VeriItemChecks::Table(*this, scope);
     ResolveAttributes(scope);
 }
 

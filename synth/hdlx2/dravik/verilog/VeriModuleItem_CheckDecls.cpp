@@ -1,0 +1,112 @@
+// Checks of data and net declarations and continuous assignments that concern the single
+// declaration: lifetimes allowed where it stands, parameters in generate blocks, port types
+// of the Verilog modes, strengths.
+#include "Array.h"
+#include "VeriExpression.h"
+#include "VeriId.h"
+#include "VeriMisc.h"
+#include "VeriModule.h"
+#include "VeriModuleItem.h"
+#include "VeriModuleItem_Checks.h"
+#include "VeriScope.h"
+#include "VeriTokens.h"
+
+namespace {
+
+// A charge strength (of trireg nets) rather than a drive strength.
+unsigned IsChargeStrength(unsigned token) { return token == VERI_LARGE || token == VERI_MEDIUM || token == VERI_SMALL; }
+
+// The net type keyword of a net data type (wire, trireg ...), else 0.
+unsigned NetTypeOf(const VeriDataType *type)
+{
+    if (!type) return 0;
+    return type->IsNetType() ? type->GetNetType() : type->GetType();
+}
+
+} // namespace
+
+void VeriItemChecks::DataDeclBefore(VeriDataDecl &decl, VeriScope *scope)
+{
+    VeriIdDef *owner = scope ? scope->Owner() : nullptr;
+    VeriModule *unit = owner && owner->IsModuleId() ? owner->GetModule() : nullptr;
+    if (unit && decl.GetQualifier(VERI_AUTOMATIC))
+        decl.Error("automatic variables are not allowed in %s", VeriNode::PrintToken(unit->GetKeyword()));
+
+    // Parameters of a generate block are local to it.
+    if (scope && (scope->GetFlags() & 2u) && decl.GetDeclType() == VERI_PARAMETER) {
+        if (!VeriNode::IsSystemVerilog()) {
+            decl.Warning("%s declaration is not allowed here in this mode of Verilog", "parameter");
+        } else {
+            const Array *ids = decl.GetIds();
+            for (unsigned i = 0; ids && i < ids->Size(); i++) {
+                VeriIdDef *id = static_cast<VeriIdDef *>(ids->At(i));
+                if (!id || !id->IsParam()) continue;
+                id->SetKind(VERI_LOCALPARAM);
+                id->Warning("parameter '%s' declared inside generate block shall be treated as localparam",
+                            id->Name() ? id->Name() : "");
+            }
+        }
+    }
+
+    if ((VeriNode::IsVerilog95() || VeriNode::IsVerilog2000()) && unit && decl.IsPortDecl()) {
+        const VeriDataType *type = decl.GetDataType();
+        if (type && type->GetType() == VERI_REAL) decl.Error("real type port is not allowed in this mode of Verilog");
+    }
+}
+
+void VeriItemChecks::NetDeclStrength(const VeriNetDecl &decl)
+{
+    const VeriStrength *strength = decl.GetStrength();
+    if (!strength || !strength->GetLVal()) return;
+    if (IsChargeStrength(strength->GetLVal())) {
+        if (NetTypeOf(decl.GetDataType()) != VERI_TRIREG)
+            strength->Error("only trireg nets can have a charge strength specification");
+        return;
+    }
+    if (!strength->GetRVal()) decl.Error("both strengths are required for %s", "net declaration");
+    const Array *ids = decl.GetIds();
+    for (unsigned i = 0; ids && i < ids->Size(); i++) {
+        const VeriIdDef *id = static_cast<const VeriIdDef *>(ids->At(i));
+        if (id && !id->GetInitialValue()) id->Error("strength without assignment is not allowed in net declaration");
+    }
+}
+
+void VeriItemChecks::ContinuousAssignStrength(const VeriContinuousAssign &assign)
+{
+    const VeriStrength *strength = assign.GetStrength();
+    if (strength && (!strength->GetLVal() || !strength->GetRVal()))
+        assign.Error("both strengths are required for %s", "continuous assignment");
+}
+
+void VeriItemChecks::DefaultDisableIff(const VeriModuleItem &item, VeriScope *scope)
+{
+    VeriIdDef *owner = scope ? scope->Owner() : nullptr;
+    if (!owner) return;
+    VeriModuleItem *container = owner->GetModule();
+    if (!container) container = owner->GetModuleItem();
+    const Array *items = container ? container->GetItems() : nullptr;
+    for (unsigned i = 0; items && i < items->Size(); i++) {
+        const VeriModuleItem *other = static_cast<const VeriModuleItem *>(items->At(i));
+        if (other == &item) return;
+        if (other && other->GetClassId() == ID_VeriDefaultDisableIff) {
+            item.Error("illegal multiple default disable iff within the same scope");
+            return;
+        }
+    }
+}
+
+void VeriItemChecks::NetAliasMembers(const VeriNetAlias &alias)
+{
+    const VeriExpression *left = alias.GetLeft();
+    const VeriIdDef *first = left ? left->GetId() : nullptr;
+    const Array *members = alias.GetMembers();
+    if (!first || !members) return;
+    for (unsigned i = 0; i < members->Size(); i++) {
+        const VeriExpression *member = static_cast<const VeriExpression *>(members->At(i));
+        if (!member || member->GetId() != first || member->GetClassId() != left->GetClassId()) continue;
+        // Parts of one signal (different selects) may be aliased to each other.
+        if (member->GetClassId() != ID_VeriIdRef) continue;
+        alias.Error("aliasing an individual signal '%s' to itself is not allowed", first->Name() ? first->Name() : "");
+        return;
+    }
+}
