@@ -776,10 +776,7 @@ unsigned hdl_file_sort::Sort()
     if (s_is_sorted) return 1;
     const unsigned count = s_registered_files->Size();
     // The uses of units are resolved first, file after file in the order of registration,
-    // which keeps the walk below to the resolved files. Each look-up in the unit tables of a
-    // large project misses the caches several times over (bucket, slot, name, declaration);
-    // the look-ups a little ahead are announced in stages so that those arrive in parallel.
-    Array uses(count + 1);  // (file, dependency) pairs to resolve, in order
+    // which keeps the walk below to the resolved files.
     for (unsigned i = 0; i < count; i++) {
         HdlFile *file = (HdlFile *)s_registered_files->At(i);
         file->_placed = 0;
@@ -787,36 +784,8 @@ unsigned hdl_file_sort::Sort()
         const Array *dependencies = file->GetDependencies();
         for (unsigned d = 0; dependencies && d < dependencies->Size(); d++) {
             FileDependency *dependency = (FileDependency *)dependencies->At(d);
-            if (!dependency || !dependency->IsOrderingEdge() || !dependency->GetPrimaryUnit()) continue;
-            uses.InsertLast(file);
-            uses.InsertLast(dependency);
-        }
-    }
-    const unsigned pairs = uses.Size() / 2;
-    auto announce = [&](unsigned k, unsigned stage) {
-        if (k >= pairs || !s_all_design_units) return;
-        const HdlFile *file = (const HdlFile *)uses.At(2 * k);
-        const FileDependency *dependency = (const FileDependency *)uses.At(2 * k + 1);
-        const char *library = dependency->GetLibrary();
-        if (!library || !file->GetLibrary()) return;
-        if (IsWork(library)) library = file->GetLibrary();
-        const Map *units = (const Map *)s_all_design_units->GetValue(library);
-        if (units) units->Prefetch(dependency->GetPrimaryUnit(), stage);
-    };
-    const unsigned kAhead = 8;  // look-ups between two stages of one announcement
-    unsigned k = 0;
-    for (unsigned i = 0; i < count; i++) {
-        HdlFile *file = (HdlFile *)s_registered_files->At(i);
-        const Array *dependencies = file->GetDependencies();
-        // Resolution may append dependencies (library-list copies): they are resolved too.
-        for (unsigned d = 0; dependencies && d < dependencies->Size(); d++) {
-            FileDependency *dependency = (FileDependency *)dependencies->At(d);
-            if (!dependency || !dependency->IsOrderingEdge() || !dependency->GetPrimaryUnit()) continue;
-            announce(k + 3 * kAhead, 0);
-            announce(k + 2 * kAhead, 1);
-            announce(k + kAhead, 2);
-            k++;
-            dependency->SetResolvedFile(Resolve(dependency, file, nullptr, 0));
+            if (dependency && dependency->IsOrderingEdge() && dependency->GetPrimaryUnit())
+                dependency->SetResolvedFile(Resolve(dependency, file, nullptr, 0));
         }
     }
     // The files in the order they are placed; each is placed once (its own flag says so).
