@@ -1,12 +1,14 @@
 // Benchmark of the post-elaboration passes of the netlist database: a netlist of the given
 // number of cells is generated from a fixed seed (duplicate cones, constant inputs, unread
 // cones, chains deeper than 1,000, instances in a shuffled order) and optimised once.
-// Prints the cells, the time per input cell and the peak memory per input cell.
+// Prints the cells, the time per input cell (elapsed, and processor time of the process, which
+// holds on a loaded machine) and the peak memory per input cell.
 //
 // Usage: db_passes_bench CELLS [defaults|inference]
 #include <sys/resource.h>
 
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -42,14 +44,22 @@ int main(int argc, char **argv)
     shape.chain = 2000;
     Netlist *netlist = BuildRandomNetlist("bench", shape);
     unsigned input_cells = netlist->NumOfInsts();
+    auto cpu_now = []() {
+        timespec now;
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+        return (double)now.tv_sec * 1e9 + (double)now.tv_nsec;
+    };
+    double cpu_start = cpu_now();
     auto start = std::chrono::steady_clock::now();
     netlist->PostElaborationOptimize();
     auto stop = std::chrono::steady_clock::now();
+    double cpu_ns = cpu_now() - cpu_start;
     double ns = (double)std::chrono::duration_cast<std::chrono::nanoseconds>(stop - start).count();
     struct rusage usage;
     getrusage(RUSAGE_SELF, &usage);
-    printf("%s cells=%u left=%u ns_per_cell=%.0f peak_bytes_per_cell=%.0f\n", inference ? "inference" : "defaults",
-           input_cells, netlist->NumOfInsts(), ns / input_cells, (double)usage.ru_maxrss * 1024.0 / input_cells);
+    printf("%s cells=%u left=%u ns_per_cell=%.0f cpu_per_cell_ns=%.0f peak_bytes_per_cell=%.0f\n",
+           inference ? "inference" : "defaults", input_cells, netlist->NumOfInsts(), ns / input_cells,
+           cpu_ns / input_cells, (double)usage.ru_maxrss * 1024.0 / input_cells);
     Libset::Reset();
     return 0;
 }

@@ -46,6 +46,8 @@ HashSlotTable<Item, A>::HashSlotTable(HashCompareFunc compare_func, unsigned ini
 {
     DRAVIK_ASSERT(_compare_func);
     if (!_compare_func) _compare_func = HashPointer;
+    if (_compare_func == HashPointer) _key_kind = KEYS_BY_POINTER;
+    if (_compare_func == HashNumber) _key_kind = KEYS_BY_NUMBER;
     _num_buckets = init_capacity ? init_capacity : 2;
     _items = NewItems<Item>(_num_buckets);
     if (_num_buckets >= MIN_BUCKET_TABLE) _buckets = NewBuckets<Item>(_num_buckets);
@@ -54,7 +56,7 @@ HashSlotTable<Item, A>::HashSlotTable(HashCompareFunc compare_func, unsigned ini
 template <class Item, bool A>
 HashSlotTable<Item, A>::HashSlotTable(const HashSlotTable &orig)
     : _compare_func(orig._compare_func), _num_buckets(orig._num_buckets), _size(orig._size),
-      _entry_size(orig._entry_size)
+      _entry_size(orig._entry_size), _key_kind(orig._key_kind)
 {
     _items = NewItems<Item>(_num_buckets);
     if (_num_buckets >= MIN_BUCKET_TABLE) _buckets = NewBuckets<Item>(_num_buckets);
@@ -81,12 +83,6 @@ HashSlotTable<Item, A>::~HashSlotTable()
     FreeItems(_items, _num_buckets);
 }
 
-template <class Item, bool A>
-unsigned HashSlotTable<Item, A>::BucketOf(const void *key) const
-{
-    return _compare_func(key, nullptr) % _num_buckets;
-}
-
 // Links a slot at the front of its chain, when there are chains.
 template <class Item, bool A>
 void HashSlotTable<Item, A>::LinkIntoChain(Item *slot)
@@ -101,13 +97,26 @@ template <class Item, bool A>
 unsigned HashSlotTable<Item, A>::Matches(const void *key, const Item *slot) const
 {
     if (slot->_key == key) return 1;
-    if (!key || !slot->_key) return 0;
+    if (!key || !slot->_key || _key_kind != KEYS_BY_CALLBACK) return 0;
     return _compare_func(key, slot->_key) ? 1 : 0;
 }
 
 template <class Item, bool A>
 Item *HashSlotTable<Item, A>::Find(const void *key) const
 {
+    if (_key_kind != KEYS_BY_CALLBACK) {
+        // Equal means identical for these kinds (Matches without the callback).
+        if (_buckets) {
+            for (Item *p = _buckets[BucketOf(key)]; p; p = p->_next)
+                if (p->_key == key) return p;
+            return nullptr;
+        }
+        for (unsigned i = _entry_size; i-- > 0;) {
+            Item *p = &_items[i];
+            if (p->_key == key && SlotIsLive(*p)) return p;
+        }
+        return nullptr;
+    }
     if (_buckets) {
         for (Item *p = _buckets[BucketOf(key)]; p; p = p->_next)
             if (Matches(key, p)) return p;

@@ -10,6 +10,8 @@
 #ifndef DRAVIK_HASH_SLOTS_H
 #define DRAVIK_HASH_SLOTS_H
 
+#include <cstdint>
+
 #include "HashKinds.h"
 
 template <class Item, bool GrowLinksAscending>
@@ -56,6 +58,21 @@ protected:
     unsigned LastLiveSlot() const;
     // Bytes of the slot array and the bucket table.
     unsigned long SlotBytes() const;
+    // Memory hints for a coming look-up of key, no effect otherwise: stage 0 fetches the
+    // key's bucket; stage 1, once that has arrived, the first slot of its chain; stage 2, once
+    // that has arrived, the slot's key, its successor and (value given) the value it holds.
+    void PrefetchLookup(const void *key, unsigned stage, unsigned with_value) const
+    {
+        if (!_buckets) return;
+        Item *const *bucket = &_buckets[BucketOf(key)];
+        if (stage == 0) return __builtin_prefetch(bucket);
+        const Item *first = *bucket;
+        if (!first) return;
+        if (stage == 1) return __builtin_prefetch(first);
+        if (first->_key) __builtin_prefetch(first->_key);
+        if (first->_next) __builtin_prefetch(first->_next);
+        if (with_value && first->SlotValue()) __builtin_prefetch(first->SlotValue());
+    }
 
     // The iterators' steps over slot indices; each answers the iterator's new count.
     static unsigned WalkFirst(const HashSlotTable *table, unsigned &idx, unsigned &count);
@@ -69,11 +86,21 @@ protected:
     unsigned _num_buckets = 0;   // number of buckets and capacity of the slot array
     unsigned _size = 0;          // live slots
     unsigned _entry_size = 0;    // slots taken from the front, live or freed
+    // The built-in identity kinds, whose keys are equal only when identical: their hash is
+    // computed here and their chains compared without calling back.
+    enum : unsigned char { KEYS_BY_CALLBACK, KEYS_BY_POINTER, KEYS_BY_NUMBER };
+    unsigned char _key_kind = KEYS_BY_CALLBACK;
     Item *_items = nullptr;      // slot array
     Item *_garbage = nullptr;    // free list, most recently freed first
 
 private:
-    unsigned BucketOf(const void *key) const;
+    unsigned HashOf(const void *key) const
+    {
+        if (_key_kind == KEYS_BY_POINTER) return key ? (unsigned)(uintptr_t)key >> 2 : 0;
+        if (_key_kind == KEYS_BY_NUMBER) return (unsigned)(uintptr_t)key;
+        return _compare_func(key, nullptr);
+    }
+    unsigned BucketOf(const void *key) const { return HashOf(key) % _num_buckets; }
     void LinkIntoChain(Item *slot);
     void Grow();
 };

@@ -33,6 +33,7 @@ private:
     friend class MapIterator;
     template <class, bool> friend class HashSlotTable;
     bool SlotIsLive() const { return _key || _value; } // (0, 0) marks a free slot
+    const void *SlotValue() const { return _value; }
     void *_key = nullptr;
     void *_value = nullptr;
     MapItem *_next = nullptr; // next slot in the bucket chain, or in the free list
@@ -81,6 +82,9 @@ public:
     unsigned HashType() const;
     // Estimate of the bytes the map occupies.
     unsigned long MemoryUsage() const;
+    // Hints for a coming look-up of key, in stages 0, 1, 2 some while apart (each fetches what
+    // the one before brought in: bucket, first slot, its key and value). Changes nothing.
+    void Prefetch(const void *key, unsigned stage) const { PrefetchLookup(key, stage, 1); }
 
 private:
     friend class MapIterator;

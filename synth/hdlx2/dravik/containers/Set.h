@@ -25,6 +25,7 @@ private:
     friend class SetIterator;
     template <class, bool> friend class HashSlotTable;
     bool SlotIsLive() const { return _key != nullptr; }
+    const void *SlotValue() const { return nullptr; }
     void *_key = nullptr;
     SetItem *_next = nullptr; // next slot in the bucket chain, or in the free list
 };

@@ -53,7 +53,7 @@ DesignObj::DesignObj(const DesignObj &from) : _name(Strings::dup(from._name)), _
 
 DesignObj::~DesignObj()
 {
-    Map *atts = _att_table ? static_cast<Map *>(_att_table->GetValue(this)) : nullptr;
+    Map *atts = GetAttributes();
     if (atts) {
         MapIterator iter;
         for (iter.First(atts); MapItem *item = iter.Item(); iter.Next()) delete static_cast<Att *>(item->Value());
@@ -107,17 +107,18 @@ unsigned long DesignObj::MemSize() const
 
 Map *DesignObj::GetAttributes() const
 {
-    return _att_table ? static_cast<Map *>(_att_table->GetValue(this)) : nullptr;
+    return (_has_att_map && _att_table) ? static_cast<Map *>(_att_table->GetValue(this)) : nullptr;
 }
 
 unsigned DesignObj::AddAtt(Att *att)
 {
     if (!att) return 0;
     if (!_att_table) _att_table = new Map(POINTER_HASH, 2);
-    Map *atts = static_cast<Map *>(_att_table->GetValue(this));
+    Map *atts = GetAttributes();
     if (!atts) {
         atts = new Map(STRING_NOCASE_HASH, 2);
         _att_table->Insert(this, atts);
+        _has_att_map = 1;
     }
     if (atts->Insert(att->Key(), att)) return 1;
     // Replace: removing the old entry frees the slot that the insertion right after takes,

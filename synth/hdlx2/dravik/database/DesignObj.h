@@ -7,6 +7,7 @@
 #ifndef DRAVIK_DESIGN_OBJ_H
 #define DRAVIK_DESIGN_OBJ_H
 
+#include "BlockPool.h"
 #include "LineFile.h"
 #include "Message.h"
 
@@ -58,6 +59,10 @@ public:
     // name, location and attributes.
     explicit DesignObj(SaveRestore &save_restore);
     DesignObj &operator=(const DesignObj &) = delete;
+    // Objects of up to the pool's block size live in the kernel's block pool: the passes make
+    // and delete them by the million, and blocks of one size lie together.
+    static void *operator new(size_t bytes) { return BlockPool::Allocate(bytes); }
+    static void operator delete(void *block) { BlockPool::Free(block); }
 
     // ---- Virtual operations, in slot order ----
     // Binary dump of the object (Database_Bdmp.cpp); here the object part that every
@@ -146,6 +151,9 @@ private:
     char *_name;
     LineFileWord _linefile;
     unsigned _pass_mark = 0;
+    // Set once the object has had an attribute map in the side table: objects that never had
+    // one (most of them) answer attribute questions without a look-up.
+    unsigned char _has_att_map = 0;
 
     static Map *_att_table;        // object -> its attribute map
     static Map *_message_ids;      // format text -> "VDB-" id

@@ -27,15 +27,24 @@ int Netlist::_indexed_expression_depth = 0;
 
 char *DbFormat(const char *format, ...)
 {
+    // Most texts (generated names) fit the local buffer: formatted once, then copied.
+    char local[128];
     va_list args;
     va_start(args, format);
     va_list again;
     va_copy(again, args);
-    int length = vsnprintf(nullptr, 0, format, args);
+    int length = vsnprintf(local, sizeof(local), format, args);
     va_end(args);
-    if (length < 0) length = 0;
+    if (length < 0) {
+        length = 0;
+        local[0] = 0;
+    }
     char *text = Strings::allocate((unsigned long)length);
-    vsnprintf(text, (size_t)length + 1, format, again);
+    if ((size_t)length < sizeof(local)) {
+        memcpy(text, local, (size_t)length + 1);
+    } else {
+        vsnprintf(text, (size_t)length + 1, format, again);
+    }
     va_end(again);
     return text;
 }

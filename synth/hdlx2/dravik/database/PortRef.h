@@ -3,6 +3,7 @@
 #ifndef DRAVIK_PORT_REF_H
 #define DRAVIK_PORT_REF_H
 
+#include "BlockPool.h"
 #include "KernelAssert.h"
 #include "LineFile.h"
 #include "Port.h"
@@ -19,6 +20,9 @@ public:
     }
     PortRef(const PortRef &) = delete;
     PortRef &operator=(const PortRef &) = delete;
+    // In the kernel's block pool, as the objects it connects.
+    static void *operator new(size_t bytes) { return BlockPool::Allocate(bytes); }
+    static void operator delete(void *block) { BlockPool::Free(block, sizeof(PortRef)); }
 
     Instance *GetInst() const { DRAVIK_ASSERT(_the_inst); return _the_inst; }
     Port *GetPort() const { DRAVIK_ASSERT(_the_port); return _the_port; }
