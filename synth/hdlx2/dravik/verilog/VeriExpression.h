@@ -268,9 +268,11 @@ public:
     {
         return nullptr;
     }
-    // The type of the expression as a new constraint, or null.
+    // The elaboration-time type of the expression as a new constraint owned by the caller,
+    // or null (VeriExpression_EvaluateType.cpp). The target is the type the context
+    // expects; only concatenations and '?:' read it.
     virtual VeriConstraint *EvaluateType(VeriConstEvalFrame * /*frame*/, VeriDataFlow * /*flow*/,
-                                         unsigned /*flag*/) const
+                                         const VeriConstraint * /*target*/) const
     {
         return nullptr;
     }
@@ -279,7 +281,11 @@ public:
     VeriBaseValue *StaticEvaluateSized(int size, VeriConstEvalFrame *frame = nullptr,
                                        VeriConstraint *target = nullptr, unsigned flags = 0) const;
     // EvaluateType without touching the caller's frame; new constraint or null.
-    VeriConstraint *EvaluateTypeInNewFrame(VeriConstEvalFrame *frame = nullptr) const;
+    VeriConstraint *EvaluateTypeInNewFrame(VeriConstEvalFrame *frame = nullptr, VeriDataFlow *flow = nullptr,
+                                           const VeriConstraint *target = nullptr) const;
+    // The actual of a type parameter as a new data-type node owned by the caller, or null
+    // (VeriExpression_ConvertToDataType.cpp); with flag clear a name of an object is refused.
+    virtual VeriDataType *ConvertToDataType(VeriIdDef *type_parameter, int flag) const;
 
     // ---- Arguments, targets and ports ----
     virtual VeriTreeNode *GetAuxiliaryNode() const { return nullptr; }
@@ -382,6 +388,7 @@ public:
     explicit VeriIdRef(VeriIdDef *id);
     ~VeriIdRef() override;
     unsigned GetClassId() const override { return ID_VeriIdRef; }
+    VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
     void Accept(VeriVisitor &visitor) override;
     void RecordStateValue(VeriIdDef *target) override;
     unsigned IsUsedBeforeDeclaration(VeriScope *scope, unsigned context, unsigned flag) const override;
@@ -478,6 +485,7 @@ public:
     VeriIndexedId(VeriIdDef *id, VeriExpression *index);
     ~VeriIndexedId() override;
     unsigned GetClassId() const override { return ID_VeriIndexedId; }
+    VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
     void ResolveName(VeriScope *scope, unsigned context, unsigned reverse) override;
@@ -523,6 +531,7 @@ public:
     VeriIndexedMemoryId(VeriIdDef *id, Array *indexes);
     ~VeriIndexedMemoryId() override;
     unsigned GetClassId() const override { return ID_VeriIndexedMemoryId; }
+    VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
     void ResolveName(VeriScope *scope, unsigned context, unsigned reverse) override;
@@ -566,6 +575,7 @@ public:
     VeriSelectedName(VeriName *prefix, char *suffix);
     ~VeriSelectedName() override;
     unsigned GetClassId() const override { return ID_VeriSelectedName; }
+    VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
     void ResolveName(VeriScope *scope, unsigned context, unsigned reverse) override;
@@ -633,6 +643,7 @@ public:
     VeriScopeName(VeriName *prefix, char *suffix, Array *param_values);
     ~VeriScopeName() override;
     unsigned GetClassId() const override { return ID_VeriScopeName; }
+    VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
     void ResolveName(VeriScope *scope, unsigned context, unsigned reverse) override;
@@ -666,6 +677,7 @@ public:
     VeriFunctionCall(VeriName *func_name, Array *args);
     ~VeriFunctionCall() override;
     unsigned GetClassId() const override { return ID_VeriFunctionCall; }
+    VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
     void ResolveName(VeriScope *scope, unsigned context, unsigned reverse) override;
@@ -705,6 +717,7 @@ public:
     VeriSystemFunctionCall(char *name, Array *args);
     ~VeriSystemFunctionCall() override;
     unsigned GetClassId() const override { return ID_VeriSystemFunctionCall; }
+    VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
@@ -740,6 +753,7 @@ public:
     VeriUnaryOperator(unsigned oper_type, VeriExpression *arg);
     ~VeriUnaryOperator() override;
     unsigned GetClassId() const override { return ID_VeriUnaryOperator; }
+    VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
@@ -824,6 +838,7 @@ public:
     VeriBinaryOperator(unsigned oper_type, VeriExpression *left, VeriExpression *right);
     ~VeriBinaryOperator() override;
     unsigned GetClassId() const override { return ID_VeriBinaryOperator; }
+    VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
@@ -880,6 +895,7 @@ public:
     VeriQuestionColon(VeriExpression *if_expr, VeriExpression *then_expr, VeriExpression *else_expr);
     ~VeriQuestionColon() override;
     unsigned GetClassId() const override { return ID_VeriQuestionColon; }
+    VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
     void Accept(VeriVisitor &visitor) override;
     void RecordStateValue(VeriIdDef *target) override;
     void Resolve(VeriScope *scope, unsigned context) override;
@@ -947,6 +963,7 @@ public:
     explicit VeriConcat(Array *exprs);
     ~VeriConcat() override;
     unsigned GetClassId() const override { return ID_VeriConcat; }
+    VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
@@ -978,6 +995,7 @@ public:
     VeriAssignmentPattern(VeriExpression *target_type, Array *exprs);
     ~VeriAssignmentPattern() override;
     unsigned GetClassId() const override { return ID_VeriAssignmentPattern; }
+    VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
@@ -1007,6 +1025,7 @@ public:
     VeriStreamingConcat(unsigned stream_operator, VeriExpression *slice_size, Array *exprs);
     ~VeriStreamingConcat() override;
     unsigned GetClassId() const override { return ID_VeriStreamingConcat; }
+    VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
@@ -1030,6 +1049,7 @@ public:
     VeriMultiConcat(VeriExpression *repeat, Array *exprs);
     ~VeriMultiConcat() override;
     unsigned GetClassId() const override { return ID_VeriMultiConcat; }
+    VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
@@ -1055,6 +1075,7 @@ public:
     VeriMultiAssignmentPattern(VeriExpression *target_type, VeriExpression *repeat, Array *exprs);
     ~VeriMultiAssignmentPattern() override;
     unsigned GetClassId() const override { return ID_VeriMultiAssignmentPattern; }
+    VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
@@ -1079,6 +1100,7 @@ public:
     VeriConcatItem(VeriExpression *member_label, VeriExpression *expr);
     ~VeriConcatItem() override;
     unsigned GetClassId() const override { return ID_VeriConcatItem; }
+    VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
@@ -1103,6 +1125,7 @@ public:
     VeriCast(VeriExpression *target_type, VeriExpression *expr);
     ~VeriCast() override;
     unsigned GetClassId() const override { return ID_VeriCast; }
+    VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
@@ -1128,6 +1151,7 @@ public:
     VeriMinTypMaxExpr(VeriExpression *min_expr, VeriExpression *typ_expr, VeriExpression *max_expr);
     ~VeriMinTypMaxExpr() override;
     unsigned GetClassId() const override { return ID_VeriMinTypMaxExpr; }
+    VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
@@ -1168,6 +1192,7 @@ public:
     // Deletes the whole chain after it, iteratively.
     ~VeriRange() override;
     unsigned GetClassId() const override { return ID_VeriRange; }
+    VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
@@ -1396,6 +1421,7 @@ public:
     VeriIndexedExpr(VeriExpression *prefix, VeriExpression *index);
     ~VeriIndexedExpr() override;
     unsigned GetClassId() const override { return ID_VeriIndexedExpr; }
+    VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
@@ -1560,6 +1586,7 @@ public:
     VeriPortConnect(char *port_ref_name, VeriExpression *connection);
     ~VeriPortConnect() override;
     unsigned GetClassId() const override { return ID_VeriPortConnect; }
+    VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
@@ -1663,6 +1690,7 @@ public:
     explicit VeriDataType(unsigned type, unsigned signing = 0, VeriRange *dimensions = nullptr);
     ~VeriDataType() override;
     unsigned GetClassId() const override { return ID_VeriDataType; }
+    VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
@@ -1740,6 +1768,11 @@ public:
     // Merges a chain into the dimensions: after the present ones when either side starts
     // unpacked, else in front of them.
     void AddDimensions(VeriRange *dimensions);
+    // Wraps the constraint (consumed) in the dimensions of a range chain: the packed ranges,
+    // then the unpacked ones, each from the last to the first, with the signing on every
+    // new level; null (everything deleted) when a range gives no constraint.
+    static VeriConstraint *ApplyDimensionConstraints(VeriConstraint *constraint, const VeriRange *dimensions,
+                                                     unsigned signing, VeriConstEvalFrame *frame, VeriDataFlow *flow);
 
 protected:
     unsigned _type : 12;
@@ -1762,6 +1795,7 @@ public:
     VeriNetDataType(unsigned net_type, VeriDataType *data_type);
     ~VeriNetDataType() override;
     unsigned GetClassId() const override { return ID_VeriNetDataType; }
+    VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
@@ -1814,6 +1848,7 @@ public:
     VeriTypeRef(VeriName *type_name, unsigned signing, VeriRange *dimensions);
     ~VeriTypeRef() override;
     unsigned GetClassId() const override { return ID_VeriTypeRef; }
+    VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
@@ -1880,6 +1915,7 @@ public:
     VeriStructUnion(unsigned type, unsigned signing, VeriRange *dimensions, Array *decls, VeriScope *scope);
     ~VeriStructUnion() override;
     unsigned GetClassId() const override { return ID_VeriStructUnion; }
+    VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
@@ -1934,6 +1970,7 @@ public:
     // The literals forget this enum as their data type.
     ~VeriEnum() override;
     unsigned GetClassId() const override { return ID_VeriEnum; }
+    VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
@@ -1974,6 +2011,7 @@ public:
     explicit VeriTypeOperator(VeriExpression *expr);
     ~VeriTypeOperator() override;
     unsigned GetClassId() const override { return ID_VeriTypeOperator; }
+    VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
