@@ -235,13 +235,11 @@ unsigned ConstInteger(const VeriExpression *expr, int64_t *value, unsigned depth
     if (expr->GetClassId() == ID_VeriConstVal) {
         if (expr->HasXZ() || expr->IsStringLiteral()) return 0;
         const VeriConstVal *literal = static_cast<const VeriConstVal *>(expr);
-        *value = (int64_t)(unsigned)expr->Integer();
-        // A signed literal narrower than 32 bits extends its sign bit.
-        const unsigned size = literal->Size();
-        if (literal->IsSignedLiteral() && size && size < 32 && ((uint64_t)*value >> (size - 1)) & 1)
-            *value -= (int64_t)1 << size;
-        else if (literal->IsSignedLiteral() && size >= 32)
-            *value = (int64_t)expr->Integer();
+        // Integer reads the low 32 bits (a signed literal extended by its sign); a wider
+        // literal is read only when its upper bits are clear.
+        for (unsigned bit = 32; bit < literal->Size(); bit++)
+            if (literal->GetBit(bit) != '0') return 0;
+        *value = literal->IsSignedLiteral() ? (int64_t)expr->Integer() : (int64_t)(uint32_t)expr->Integer();
         return 1;
     }
     if (expr->IsMinTypMaxExpr()) {
