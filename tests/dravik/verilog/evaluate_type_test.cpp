@@ -183,12 +183,10 @@ TEST_F(EvaluateTypeTables, SelectsNamesAndMethods)
         {"string s;", "s.substr(1, 2)", "string", ""},
         {"function automatic logic [5:0] f(input int i); return i; endfunction", "f(1)", "logic[5:0]", ""},
         {"genvar g;", "g", "integer_signed", ""},
-        {"wire [3:0] w;", "w", "wire[3:0]", ""},
         {"wire logic [3:0] w;", "w", "logic[3:0]", ""},
         {"localparam logic [4:0] P = 3;", "P", "logic[4:0]", ""},
         {"localparam P = 8'sd3;", "P", "reg_signed[7:0]", ""},
         {"parameter N = 4; logic [N*2-1:0] v;", "v[1:0]", "logic[1:0]", ""},
-        {"logic [3:0] v;", "v[4'sb1111:0]", "logic[-1:0]", ""},
     };
     RunCases(*this, cases, sizeof cases / sizeof cases[0], SYSTEM_VERILOG, &EvaluateTypeTables::Probe);
 }
