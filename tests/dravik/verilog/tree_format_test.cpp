@@ -147,7 +147,7 @@ public:
         if (_literal) return new FakeValue(StringValue(std::string(_literal + 1, strlen(_literal) - 2)));
         return _constant ? new FakeValue(_value) : nullptr;
     }
-    VeriConstraint *EvaluateType(VeriConstEvalFrame *, VeriDataFlow *, unsigned) const override
+    VeriConstraint *EvaluateType(VeriConstEvalFrame *, VeriDataFlow *, const VeriConstraint *) const override
     {
         if (_unpacked) return UnpackedOfPacked(_unpacked, 8);
         return new FakeScalar;

@@ -40,6 +40,7 @@ public:
     VeriConstVal(const char *text, unsigned kind, unsigned size = 0, unsigned raw_escapes = 0);
     ~VeriConstVal() override;
     unsigned GetClassId() const override { return ID_VeriConstVal; }
+    VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
     void Accept(VeriVisitor &visitor) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
 
@@ -93,6 +94,7 @@ public:
     explicit VeriIntVal(int num);
     ~VeriIntVal() override {}
     unsigned GetClassId() const override { return ID_VeriIntVal; }
+    VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
     void Accept(VeriVisitor &visitor) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
 
@@ -116,6 +118,7 @@ public:
     explicit VeriRealVal(double num);
     ~VeriRealVal() override {}
     unsigned GetClassId() const override { return ID_VeriRealVal; }
+    VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
     void Accept(VeriVisitor &visitor) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
 
@@ -141,6 +144,7 @@ public:
     explicit VeriTimeLiteral(char *literal);
     ~VeriTimeLiteral() override;
     unsigned GetClassId() const override { return ID_VeriTimeLiteral; }
+    VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
     void Accept(VeriVisitor &visitor) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
 

@@ -20,9 +20,10 @@ VeriBaseValue *VeriExpression::StaticEvaluateSized(int size, VeriConstEvalFrame 
     return value;
 }
 
-VeriConstraint *VeriExpression::EvaluateTypeInNewFrame(VeriConstEvalFrame *frame) const
+VeriConstraint *VeriExpression::EvaluateTypeInNewFrame(VeriConstEvalFrame *frame, VeriDataFlow *flow,
+                                                       const VeriConstraint *target) const
 {
-    // Type evaluation writes nothing into a frame it is not given.
-    (void)frame;
-    return EvaluateType(nullptr, nullptr, 0);
+    // Type evaluation records nothing in the frames it is given (no evaluation here binds
+    // values), so the caller's frames serve as the child frames.
+    return EvaluateType(frame, flow, target);
 }

@@ -13,6 +13,8 @@
 class VeriValue;
 class VeriConstraint;
 class VeriTypeInfo;
+class VeriConstEvalFrame;
+class VeriDataFlow;
 class VeriModule;
 class VeriDataType;
 class VeriIdRef;
@@ -247,6 +249,13 @@ public:
     virtual VeriConstraint *GetConstraint() const { return nullptr; }
     virtual void SetConstraint(VeriConstraint *constraint);
     virtual VeriConstraint *TakeConstraint() { return nullptr; }
+    // The constraint of the declared object (VeriId_Constraint.cpp): new, owned by the
+    // caller, or null; no_unpacked leaves the identifier's own unpacked dimensions out.
+    virtual VeriConstraint *CreateConstraint(VeriConstEvalFrame *frame, VeriDataFlow *flow, unsigned no_unpacked) const;
+    VeriConstraint *CreateConstraintDispatch(VeriConstEvalFrame *frame, VeriDataFlow *flow, unsigned no_unpacked) const
+    {
+        return CreateConstraint(frame, flow, no_unpacked);
+    }
 
     // ---- State (VeriId.cpp) ----
     // Takes the name string over, re-keying the declaring scope as SetName does; refused

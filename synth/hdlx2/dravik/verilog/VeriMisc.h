@@ -8,6 +8,7 @@
 
 #include "Array.h"
 #include "VeriTreeNode.h"
+#include "VeriConstraint.h"
 #include "VeriTypeInfo.h"
 
 class VeriIdRef;
@@ -458,24 +459,5 @@ protected:
     VeriStatement *_code_block;
 };
 
-// ==== Type information and elaboration constraints ====
-
-// Root of the elaboration constraints of identifiers.
-class VeriConstraint : public VeriNode {
-public:
-    VeriConstraint() {}
-    ~VeriConstraint() override {}
-
-    // ---- Shape queries used by constant formatting (root answers) ----
-    virtual unsigned IsArrayConstraint() const { return 0; }
-    // For an unpacked array, the nested array levels below it down to the scalar element.
-    virtual unsigned IsMultiBit() const { return 0; }
-    virtual unsigned IsScalarType() const { return 0; }
-    // The index range and the element type of an array constraint (not owned).
-    virtual VeriConstraint *GetIndexConstraint() const { return nullptr; }
-    virtual VeriConstraint *GetElementConstraint() const { return nullptr; }
-    // Elements of a range constraint (1 for a scalar).
-    virtual unsigned NumOfElements() const { return 1; }
-};
 
 #endif

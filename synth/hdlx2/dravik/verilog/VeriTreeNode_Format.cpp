@@ -346,7 +346,8 @@ char *VeriNode::PrintUnpackedArrayPattern(const char *bits, const VeriConstraint
     if (!bits || !type || !position) return nullptr;
     const VeriConstraint *index = type->GetIndexConstraint();
     const VeriConstraint *element = type->GetElementConstraint();
-    const unsigned count = index ? index->NumOfElements() : 0;
+    // A range answers its element count as its length.
+    const unsigned count = index ? (index->Length() ? index->Length() : index->NumOfElements()) : 0;
     if (element && element->IsScalarType()) {
         const unsigned long length = Strings::len(bits);
         if ((unsigned long)*position + count > length) return nullptr;
