@@ -1627,12 +1627,23 @@ int veri_lex::TextToken(int token)
     return token;
 }
 
-int veri_lex::Identifier()
+namespace {
+
+// An identifier token of the first length characters of the matched text (the caller knows
+// the length: no scan for the end).
+int IdentifierOfLength(unsigned long length)
 {
     s_escaped_name = 0;
-    verilval.str = Strings::dup(veritext);
+    char *name = Strings::allocate(length);
+    memcpy(name, veritext, length);
+    name[length] = 0;
+    verilval.str = name;
     return VERI_IDENTIFIER;
 }
+
+}  // namespace
+
+int veri_lex::Identifier() { return IdentifierOfLength((unsigned long)verileng); }
 
 int veri_lex::SystemName()
 {
@@ -1680,7 +1691,13 @@ int veri_lex::DecimalNumber()
 {
     RemoveUnderscores(veritext);
     int overflow = 0;
-    uint32_t bits = Strings::dec_to_uint32(veritext, &overflow);
+    // Up to nine digits (nearly every number) fit in 32 bits without a check; longer texts
+    // take the full conversion.
+    uint32_t bits = 0;
+    unsigned length = 0;
+    while (length < 10 && veritext[length] >= '0' && veritext[length] <= '9')
+        bits = bits * 10 + (uint32_t)(veritext[length++] - '0');
+    if (length > 9 || veritext[length]) bits = Strings::dec_to_uint32(veritext, &overflow);
     int32_t value = (int32_t)bits;
     verilval.ival = value;
     if (overflow)
@@ -1788,7 +1805,7 @@ int veri_lex::LibraryWithName()
         PushBackText(rest);
         Strings::free(rest);
         veritext[7] = 0;
-        return Identifier();
+        return IdentifierOfLength(7);
     }
     CountTokenNewlines(veritext);
     while (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r' || *p == '\v' || *p == '\f') p++;
