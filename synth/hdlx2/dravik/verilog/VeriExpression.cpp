@@ -39,10 +39,17 @@ void VeriExpression::DeleteChild(VeriTreeNode *child)
     }
     deleting = 1;
     delete child;
-    while (pending_deletions && pending_deletions->Size())
+    unsigned most = 0;
+    while (pending_deletions && pending_deletions->Size()) {
+        if (pending_deletions->Size() > most) most = pending_deletions->Size();
         delete static_cast<VeriTreeNode *>(pending_deletions->RemoveLast());
-    delete pending_deletions;
-    pending_deletions = nullptr;
+    }
+    // The list stays for the next deletion (nearly every node with children makes one),
+    // unless a deep tree made it large.
+    if (most > 1024) {
+        delete pending_deletions;
+        pending_deletions = nullptr;
+    }
     deleting = 0;
 }
 

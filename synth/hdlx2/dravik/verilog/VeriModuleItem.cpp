@@ -28,7 +28,7 @@ using namespace veri_item;
 namespace {
 
 // Qualifier keyword of each bit of the qualifier word; bit 0 takes every other token.
-const unsigned qualifier_tokens[] = {
+constexpr unsigned qualifier_tokens[] = {
     0,                   VERI_AUTOMATIC,    VERI_VECTORED, VERI_SCALARED, VERI_STATIC,   VERI_EXTERN,
     VERI_FORKJOIN,       VERI_VIRTUAL,      VERI_PROTECTED, VERI_LOCAL,   VERI_RAND,     VERI_RANDC,
     VERI_CONST,          VERI_IMPORT,       VERI_EXPORT,   VERI_DEFAULT,  VERI_ALWAYS_COMB, VERI_ALWAYS_LATCH,
@@ -36,11 +36,30 @@ const unsigned qualifier_tokens[] = {
     VERI_VAR,            VERI_TICK_PROTECTED, VERI_VOID,   VERI_UNIQUE0,  VERI_WITH,     VERI_GLOBAL,
 };
 
+constexpr unsigned kQualifierCount = sizeof(qualifier_tokens) / sizeof(qualifier_tokens[0]);
+
+// The bit of every token code below kQualifierTableSize, made once from the list above (the
+// first bit of a token listed twice), so that a qualifier test is one load.
+constexpr unsigned kQualifierTableSize = 1024;
+struct QualifierBitTable {
+    unsigned char bit[kQualifierTableSize];
+};
+constexpr QualifierBitTable MakeQualifierBitTable()
+{
+    QualifierBitTable table{};
+    for (unsigned b = kQualifierCount; b-- > 1;)
+        if (qualifier_tokens[b] < kQualifierTableSize) table.bit[qualifier_tokens[b]] = (unsigned char)b;
+    return table;
+}
+constexpr QualifierBitTable qualifier_bit_table = MakeQualifierBitTable();
+static_assert(kQualifierCount <= 32, "a qualifier word has 32 bits");
+
 } // namespace
 
 unsigned VeriModuleItem::QualifierBit(unsigned token)
 {
-    for (unsigned bit = 1; bit < sizeof(qualifier_tokens) / sizeof(qualifier_tokens[0]); bit++)
+    if (token < kQualifierTableSize) return qualifier_bit_table.bit[token];
+    for (unsigned bit = 1; bit < kQualifierCount; bit++)
         if (qualifier_tokens[bit] == token) return bit;
     return 0;
 }

@@ -41,14 +41,11 @@ public:
         if (!_active) _active = new Set(POINTER_HASH, 2);
         _entered = _active->Insert(scope);
     }
+    // The set stays when it empties: nearly every lookup through a with-scope or an import
+    // makes one.
     ~ActiveScopes()
     {
-        if (!_entered) return;
-        _active->Remove(_scope);
-        if (!_active->Size()) {
-            delete _active;
-            _active = nullptr;
-        }
+        if (_entered) _active->Remove(_scope);
     }
     unsigned Entered() const { return _entered; }
 
@@ -448,8 +445,8 @@ VeriIdDef *VeriScope::FindLocalExact(const char *name, const VeriTreeNode *from,
 
     // Inside a unit of the same file, a compilation-unit declaration that comes after
     // the reference is not yet visible.
-    if (d && VeriNode::IsSystemVerilog() && !d->IsTask() && !d->IsFunction() && _owner && _owner->GetModule() &&
-        _owner->GetModule()->IsCompilationUnit() && from && from_scope && from_scope != this) {
+    if (d && from && from_scope && from_scope != this && _owner && VeriNode::IsSystemVerilog() &&
+        _owner->GetModule() && _owner->GetModule()->IsCompilationUnit() && !d->IsTask() && !d->IsFunction()) {
         const VeriIdDef *unit = from_scope->GetContainingModule();
         if (unit) {
             const VeriTreeNode *last_item = nullptr;

@@ -31,6 +31,36 @@ namespace {
 Map *attribute_map = nullptr;
 Map *comment_map = nullptr;
 
+// The nodes given an entry in one of the two maps, as bits indexed by a hash of their
+// address: a clear bit proves that a node has no entry, so that the many nodes without
+// attributes or comments skip the look-up. Bits are never cleared (a stale one costs only
+// the look-up). A map installed from outside may hold entries never noted here: while one is
+// in place every node is looked up.
+struct EntryFilter {
+    static constexpr unsigned BITS = 1u << 16;
+    uint64_t bits[BITS / 64] = {};
+    unsigned complete = 1;   // 0 while the map may hold entries that were not noted
+
+    static unsigned BitOf(const VeriTreeNode *node)
+    {
+        const uintptr_t p = reinterpret_cast<uintptr_t>(node);
+        return (unsigned)((p >> 4) ^ (p >> 20)) & (BITS - 1);
+    }
+    void Note(const VeriTreeNode *node)
+    {
+        const unsigned b = BitOf(node);
+        bits[b / 64] |= uint64_t(1) << (b % 64);
+    }
+    unsigned MayHold(const VeriTreeNode *node) const
+    {
+        if (!complete) return 1;
+        const unsigned b = BitOf(node);
+        return (unsigned)(bits[b / 64] >> (b % 64)) & 1u;
+    }
+};
+EntryFilter attribute_filter;
+EntryFilter comment_filter;
+
 // VeriIdDef* -> count of its sightings through package imports.
 Map *import_use_table = nullptr;
 
@@ -41,42 +71,46 @@ struct GlobalClockingRecord {
 };
 GlobalClockingRecord *global_clocking = nullptr;
 
-Array *ArrayOf(const Map *map, const VeriTreeNode *node)
+Array *ArrayOf(const Map *map, const EntryFilter &filter, const VeriTreeNode *node)
 {
-    return map ? static_cast<Array *>(map->GetValue(node)) : nullptr;
+    if (!map || !filter.MayHold(node)) return nullptr;
+    return static_cast<Array *>(map->GetValue(node));
 }
 
 // Attaches the array as the node's entry of one of the two maps (made on demand) when the
 // node has none, and answers null; otherwise answers the node's array, leaving 'nodes' to
 // the caller.
-Array *AttachOrExisting(Map *&map, const VeriTreeNode *node, Array *nodes)
+Array *AttachOrExisting(Map *&map, EntryFilter &filter, const VeriTreeNode *node, Array *nodes)
 {
     if (!map) map = new Map(POINTER_HASH, 2);
+    filter.Note(node);
     if (map->Insert(node, nodes)) return nullptr;
-    return ArrayOf(map, node);
+    return ArrayOf(map, filter, node);
 }
 
 // Removes the node's entry from one of the two maps and returns its array; the map goes
 // when that was its last entry.
-Array *TakeEntry(Map *&map, const VeriTreeNode *node)
+Array *TakeEntry(Map *&map, EntryFilter &filter, const VeriTreeNode *node)
 {
-    MapItem *item = map ? map->GetItem(node) : nullptr;
+    MapItem *item = map && filter.MayHold(node) ? map->GetItem(node) : nullptr;
     if (!item) return nullptr;
     Array *nodes = static_cast<Array *>(item->Value());
     map->RemoveItem(item);
     if (!map->Size()) {
         delete map;
         map = nullptr;
+        filter.complete = 1;
     }
     return nodes;
 }
 
 // Deletes one of the two maps with every array in it and every node in those arrays. The
 // global is cleared first, so that the nodes' own destructors do not look into it.
-void DeleteMapOfNodeArrays(Map *&global)
+void DeleteMapOfNodeArrays(Map *&global, EntryFilter &filter)
 {
     Map *map = global;
     global = nullptr;
+    filter.complete = 1;
     if (!map) return;
     MapIterator iter;
     for (iter.First(map); MapItem *item = iter.Item(); iter.Next())
@@ -183,7 +217,7 @@ VeriTreeNode::VeriTreeNode(VeriTreeNode *from, int copy_linefile)
 
 VeriTreeNode::~VeriTreeNode()
 {
-    if (Array *attributes = ArrayOf(attribute_map, this)) {
+    if (Array *attributes = ArrayOf(attribute_map, attribute_filter, this)) {
         DeleteNodeArray(attributes);
         DRAVIK_ASSERT(attribute_map);
         if (attribute_map) {
@@ -333,7 +367,7 @@ unsigned DeleteSpecsFrom(Array *instances, const char *name)
 void VeriTreeNode::AddAttributeInstances(Array *instances, int replace)
 {
     if (!instances) return;
-    Array *existing = AttachOrExisting(attribute_map, this, instances);
+    Array *existing = AttachOrExisting(attribute_map, attribute_filter, this, instances);
     if (!existing) return;
 
     for (unsigned j = 0; j < instances->Size(); j++) {
@@ -376,7 +410,7 @@ VeriExpression *VeriTreeNode::GetAttribute(const char *name) const
     return spec ? spec->GetValue() : nullptr;
 }
 
-Array *VeriTreeNode::GetAttributes() const { return ArrayOf(attribute_map, this); }
+Array *VeriTreeNode::GetAttributes() const { return ArrayOf(attribute_map, attribute_filter, this); }
 
 unsigned VeriTreeNode::RemoveAttribute(const char *name)
 {
@@ -385,7 +419,7 @@ unsigned VeriTreeNode::RemoveAttribute(const char *name)
     return DeleteSpecsFrom(attributes, name);
 }
 
-Array *VeriTreeNode::TakeAttributes() { return TakeEntry(attribute_map, this); }
+Array *VeriTreeNode::TakeAttributes() { return TakeEntry(attribute_map, attribute_filter, this); }
 
 void VeriTreeNode::ResolveAttributes(VeriScope *scope)
 {
@@ -413,31 +447,39 @@ unsigned VeriTreeNode::AttributesContain(const char *name, const Array *instance
 
 Map *VeriTreeNode::GetAttributeMap() { return attribute_map; }
 
-void VeriTreeNode::SetAttributeMap(Map *map) { attribute_map = map; }
+void VeriTreeNode::SetAttributeMap(Map *map)
+{
+    attribute_map = map;
+    attribute_filter.complete = map ? 0 : 1;
+}
 
-void VeriTreeNode::ClearAttributeMap() { DeleteMapOfNodeArrays(attribute_map); }
+void VeriTreeNode::ClearAttributeMap() { DeleteMapOfNodeArrays(attribute_map, attribute_filter); }
 
 // ---- Comments ----
 
 void VeriTreeNode::AddComments(Array *comments, int at_front)
 {
     if (!comments) return;
-    Array *existing = AttachOrExisting(comment_map, this, comments);
+    Array *existing = AttachOrExisting(comment_map, comment_filter, this, comments);
     if (!existing) return;
     if (at_front) existing->Prepend(comments);
     else existing->Append(comments);
     delete comments;
 }
 
-Array *VeriTreeNode::GetComments() const { return ArrayOf(comment_map, this); }
+Array *VeriTreeNode::GetComments() const { return ArrayOf(comment_map, comment_filter, this); }
 
-Array *VeriTreeNode::TakeComments() { return TakeEntry(comment_map, this); }
+Array *VeriTreeNode::TakeComments() { return TakeEntry(comment_map, comment_filter, this); }
 
 Map *VeriTreeNode::GetCommentMap() { return comment_map; }
 
-void VeriTreeNode::SetCommentMap(Map *map) { comment_map = map; }
+void VeriTreeNode::SetCommentMap(Map *map)
+{
+    comment_map = map;
+    comment_filter.complete = map ? 0 : 1;
+}
 
-void VeriTreeNode::ClearCommentMap() { DeleteMapOfNodeArrays(comment_map); }
+void VeriTreeNode::ClearCommentMap() { DeleteMapOfNodeArrays(comment_map, comment_filter); }
 
 // ---- VeriCommentNode ----
 

@@ -24,6 +24,17 @@
 #include "veri_preproc.h"
 #include "veri_yacc.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#define DRAVIK_LEX_UNDER_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define DRAVIK_LEX_UNDER_ASAN 1
+#endif
+#endif
+#if DRAVIK_LEX_UNDER_ASAN
+#include <sanitizer/asan_interface.h>
+#endif
+
 VeriTokenValue verilval;
 VeriTokenLocation verilloc;
 
@@ -51,7 +62,7 @@ int s_lookahead = 0;
 Array *s_saved_expansions = nullptr;         // char* expander outputs of interrupted expansions
 char *s_expander_output = nullptr;
 unsigned s_fatal = 0;
-jmp_buf *s_guard = nullptr;
+veri_lex::FaultGuard *s_guard = nullptr;
 
 // ---- Locations ----
 unsigned s_token_line = 0;
@@ -344,7 +355,8 @@ void veri_lex::UpdateLocation()
     verilloc.hidden = s_hidden_count ? 1 : 0;
     if (!verilloc.first_column) verilloc.first_column = 1;
     if (!verilloc.last_column) verilloc.last_column = 1;
-    if (!s_pushed_back) ClearMacroExpansionStack();
+    // Runs for every match: the stack is nearly always empty already.
+    if (!s_pushed_back && (s_macro_counts || s_macro_marks)) ClearMacroExpansionStack();
     unsigned length = (unsigned)verileng;
     unsigned ends_line = length && veritext[length - 1] == '\n';
     if (s_pushed_back && s_pushed_back >= length) {
@@ -508,9 +520,9 @@ void veri_lex::ClearPushedBack()
 
 // ==== Faults ====
 
-jmp_buf *veri_lex::SetFaultGuard(jmp_buf *guard)
+veri_lex::FaultGuard *veri_lex::SetFaultGuard(FaultGuard *guard)
 {
-    jmp_buf *old = s_guard;
+    FaultGuard *old = s_guard;
     s_guard = guard;
     return old;
 }
@@ -520,7 +532,13 @@ void veri_lex::FatalError(const char *message)
     MessagePrinter::Emit(MESSAGE_ERROR, nullptr, CurrentLinefile(nullptr, 0, 1), "%s",
                          message ? message : "fatal scanner error");
     s_fatal = 1;
-    if (s_guard) longjmp(*s_guard, 1);
+    if (!s_guard) return;
+#if DRAVIK_LEX_UNDER_ASAN
+    // The frames jumped over leave their stack poisoned unless the sanitizer is told (its
+    // interceptor does that for longjmp, which the builtin bypasses).
+    __asan_handle_no_return();
+#endif
+    __builtin_longjmp(s_guard->frame, 1);
 }
 
 unsigned veri_lex::HadFatalError() { return s_fatal; }
@@ -1609,12 +1627,23 @@ int veri_lex::TextToken(int token)
     return token;
 }
 
-int veri_lex::Identifier()
+namespace {
+
+// An identifier token of the first length characters of the matched text (the caller knows
+// the length: no scan for the end).
+int IdentifierOfLength(unsigned long length)
 {
     s_escaped_name = 0;
-    verilval.str = Strings::dup(veritext);
+    char *name = Strings::allocate(length);
+    memcpy(name, veritext, length);
+    name[length] = 0;
+    verilval.str = name;
     return VERI_IDENTIFIER;
 }
+
+}  // namespace
+
+int veri_lex::Identifier() { return IdentifierOfLength((unsigned long)verileng); }
 
 int veri_lex::SystemName()
 {
@@ -1662,7 +1691,13 @@ int veri_lex::DecimalNumber()
 {
     RemoveUnderscores(veritext);
     int overflow = 0;
-    uint32_t bits = Strings::dec_to_uint32(veritext, &overflow);
+    // Up to nine digits (nearly every number) fit in 32 bits without a check; longer texts
+    // take the full conversion.
+    uint32_t bits = 0;
+    unsigned length = 0;
+    while (length < 10 && veritext[length] >= '0' && veritext[length] <= '9')
+        bits = bits * 10 + (uint32_t)(veritext[length++] - '0');
+    if (length > 9 || veritext[length]) bits = Strings::dec_to_uint32(veritext, &overflow);
     int32_t value = (int32_t)bits;
     verilval.ival = value;
     if (overflow)
@@ -1770,7 +1805,7 @@ int veri_lex::LibraryWithName()
         PushBackText(rest);
         Strings::free(rest);
         veritext[7] = 0;
-        return Identifier();
+        return IdentifierOfLength(7);
     }
     CountTokenNewlines(veritext);
     while (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r' || *p == '\v' || *p == '\f') p++;

@@ -5,7 +5,6 @@
 #ifndef DRAVIK_VERI_LEX_H
 #define DRAVIK_VERI_LEX_H
 
-#include <csetjmp>
 #include <cstdarg>
 #include <cstdint>
 
@@ -251,8 +250,13 @@ public:
     static unsigned TokenHasString(int token);
 
     // ---- Fault guard (veri_lex.l) ----
+    // The jump target of scanner faults, set with __builtin_setjmp: the guard is set for every
+    // token, and the builtin saves only the frame and stack pointers and the resume address.
+    struct FaultGuard {
+        void *frame[5];
+    };
     // Installs the jump target of scanner faults; answers the previous one.
-    static jmp_buf *SetFaultGuard(jmp_buf *guard);
+    static FaultGuard *SetFaultGuard(FaultGuard *guard);
     static void AbandonInput();
 
     // ---- Messages at the token line (veri_lex.cpp) ----

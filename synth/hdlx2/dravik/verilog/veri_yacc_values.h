@@ -99,17 +99,16 @@ public:
     static void ComputeLocation(VeriParseLocation &result, const VeriParseLocation *rhs, int n,
                                 VeriParseLocation &lookahead)
     {
+        VeriParseLocation loc;
         if (n > 0) {
             const VeriParseLocation &first = rhs[1];
             const VeriParseLocation &last = rhs[n];
-            VeriParseLocation loc;
             loc.first_line = first.first_line;
             loc.first_column = first.first_column;
             loc.last_line = last.last_line;
             loc.last_column = last.last_column;
             loc.file_id = _use_starting_linefile_info ? first.file_id : last.file_id;
-            loc.in_macro = (first.in_macro || last.in_macro) ? 1 : 0;
-            result = loc;
+            loc.in_macro = (first.in_macro | last.in_macro) ? 1 : 0;
         } else {
             // An empty symbol spans from the lookahead's start back to the end of the symbol
             // before it; before any location exists it ends at line 1, column 1 of no file.
@@ -117,7 +116,7 @@ public:
                 lookahead.first_column = 1;
                 lookahead.last_column += 1;
             }
-            VeriParseLocation loc = lookahead;
+            loc = lookahead;
             if (_location_computed) {
                 loc.last_line = rhs[0].last_line;
                 loc.last_column = rhs[0].last_column;
@@ -128,13 +127,16 @@ public:
                 loc.file_id = 0;
                 loc.in_macro = 0;
             }
-            result = loc;
         }
-        _present_location = result;
+        // Stores from the local record: result may be any of the stack's entries for all the
+        // compiler knows, so reading it back would reload every field.
+        result = loc;
+        _present_location = loc;
         _location_computed = 1;
         // Nodes made by the action take their line and file from here (veri_yacc::GetCurrentLinefile).
-        veri_yacc::SetParserLine(PresentLine());
-        veri_yacc::SetParserFileId(_present_location.file_id > 0 ? (unsigned)_present_location.file_id : 0);
+        const int line = _use_starting_linefile_info ? loc.first_line : loc.last_line;
+        veri_yacc::SetParserLine(line > 0 ? (unsigned)line : 0);
+        veri_yacc::SetParserFileId(loc.file_id > 0 ? (unsigned)loc.file_id : 0);
     }
 
     // The location of the production being reduced (or of the last error shift).

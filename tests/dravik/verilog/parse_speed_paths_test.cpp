@@ -1,0 +1,137 @@
+// The short cuts of the reader's hot paths answer as the long ways do: the node maps'
+// filter, decimal numbers of every length and identifiers whose text is cut short.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Array.h"
+#include "LineFile.h"
+#include "Map.h"
+#include "VeriConstVal.h"
+#include "VeriMisc.h"
+#include "VeriTokens.h"
+#include "VeriTreeNode.h"
+#include "lex_helpers.h"
+#include "tree_test_support.h"
+
+namespace {
+
+// Analysis modes.
+constexpr unsigned V95 = 0, V2K = 1;
+
+// The messages other than the file's own "Analyzing" comment.
+std::string OtherMessages(const LexResult &r)
+{
+    std::string text;
+    for (const std::string &m : r.messages)
+        if (m.find("Analyzing Verilog file") == std::string::npos) text += m + "\n";
+    return text;
+}
+
+class NodeMapFilter : public TreeBaseTest {};
+
+// Many nodes, some with attributes or comments: each one answers its own entry, and the
+// others none, whatever their addresses share in the filter.
+TEST_F(NodeMapFilter, EveryNodeFindsExactlyItsOwnEntries)
+{
+    std::vector<VeriTreeNode *> nodes;
+    for (unsigned i = 0; i < 20000; i++) nodes.push_back(new VeriTreeNode(LineFile::Encode("a.v", i + 1)));
+    for (unsigned i = 0; i < nodes.size(); i += 97) nodes[i]->AddAttribute("a", new VeriIntVal((int)i));
+    for (unsigned i = 5; i < nodes.size(); i += 131) {
+        Array *comments = new Array(1);
+        comments->InsertLast(new VeriCommentNode(LineFile::Encode("a.v", 1)));
+        nodes[i]->AddComments(comments, 0);
+    }
+    for (unsigned i = 0; i < nodes.size(); i++) {
+        VeriExpression *value = nodes[i]->GetAttribute("a");
+        if (i % 97 == 0) {
+            ASSERT_NE(value, nullptr) << i;
+            EXPECT_EQ(value->Integer(), (int)i);
+        } else {
+            EXPECT_EQ(value, nullptr) << i;
+        }
+        EXPECT_EQ(nodes[i]->GetComments() != nullptr, i >= 5 && (i - 5) % 131 == 0) << i;
+    }
+    // Taken and given again, an entry is found again.
+    Array *taken = nodes[97]->TakeAttributes();
+    ASSERT_NE(taken, nullptr);
+    EXPECT_EQ(nodes[97]->GetAttributes(), nullptr);
+    nodes[97]->AddAttributeInstances(taken, 0);
+    EXPECT_NE(nodes[97]->GetAttribute("a"), nullptr);
+    for (VeriTreeNode *node : nodes) delete node;
+    EXPECT_EQ(VeriTreeNode::GetAttributeMap(), nullptr);
+    EXPECT_EQ(VeriTreeNode::GetCommentMap(), nullptr);
+}
+
+// A map installed from outside holds entries the filter never saw: they are found, and so
+// are entries added while it is in place.
+TEST_F(NodeMapFilter, MapsInstalledFromOutsideAreSearched)
+{
+    VeriTreeNode node(LineFile::Encode("a.v", 1));
+    VeriTreeNode later(LineFile::Encode("a.v", 2));
+    for (unsigned kind = 0; kind < 2; kind++) {
+        Array *entries = new Array(1);
+        if (kind == 0) entries->InsertLast(new VeriAttributeInstance("x", new VeriIntVal(7)));
+        else entries->InsertLast(new VeriCommentNode(LineFile::Encode("a.v", 1)));
+        Map *map = new Map(POINTER_HASH, 2);
+        map->Insert(&node, entries);
+        if (kind == 0) {
+            VeriTreeNode::SetAttributeMap(map);
+            ASSERT_NE(node.GetAttribute("x"), nullptr);
+            EXPECT_EQ(node.GetAttribute("x")->Integer(), 7);
+            later.AddAttribute("y", new VeriIntVal(8));
+            EXPECT_NE(later.GetAttribute("y"), nullptr);
+            VeriTreeNode::ClearAttributeMap();
+            EXPECT_EQ(node.GetAttributes(), nullptr);
+        } else {
+            VeriTreeNode::SetCommentMap(map);
+            EXPECT_NE(node.GetComments(), nullptr);
+            Array *comments = node.TakeComments();
+            ASSERT_NE(comments, nullptr);
+            VeriNode::DeleteNodeArray(comments);
+            EXPECT_EQ(VeriTreeNode::GetCommentMap(), nullptr);
+        }
+    }
+}
+
+struct NumberCase {
+    const char *text;
+    const char *tokens;
+    const char *message;   // a message that must appear, or "" for none
+};
+
+// Decimal numbers either side of nine digits, with underscores and leading zeros.
+TEST(ScannerShortCuts, DecimalNumbersOfEveryLength)
+{
+    static const NumberCase cases[] = {
+        {"0", "<number>=0", ""},
+        {"7", "<number>=7", ""},
+        {"999999999", "<number>=999999999", ""},
+        {"99_999_999_9", "<number>=999999999", ""},
+        {"1000000000", "<number>=1000000000", ""},
+        {"0000000000042", "<number>=42", ""},
+        {"4294967295", "<number>=-1", "overflow of 32-bit signed integer 4294967295; using -1 instead"},
+        {"12345678901", "<number>=-539222987",
+         "decimal constant 12345678901 should be smaller than 2147483648; using -539222987 instead"},
+    };
+    for (const NumberCase &c : cases) {
+        ResetReader();
+        LexResult r = LexText(c.text, V2K);
+        EXPECT_EQ(r.Summary(), c.tokens) << c.text;
+        if (*c.message) EXPECT_TRUE(r.HasMessage(c.message)) << c.text << "\n" << r.Messages();
+        else EXPECT_EQ(OtherMessages(r), "") << c.text;
+    }
+}
+
+// Identifiers come out whole, also a keyword read as a name and "library" cut from the
+// name that follows it.
+TEST(ScannerShortCuts, IdentifiersKeepTheirWholeText)
+{
+    ResetReader();
+    LexResult r = LexText("a ab_c9$ x123456789012345678901234567890 logic library work", V95);
+    EXPECT_EQ(r.Summary(), "<identifier>=a <identifier>=ab_c9$ <identifier>=x123456789012345678901234567890 "
+                           "<identifier>=logic <identifier>=library <identifier>=work");
+}
+
+} // namespace
