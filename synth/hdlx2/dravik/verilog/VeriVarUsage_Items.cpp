@@ -4,6 +4,8 @@
 
 #include "VeriTokens.h"
 
+#include <cstring>
+
 #include "RuntimeVariables.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
@@ -97,12 +99,15 @@ void DecideRamCandidacy(VeriIdDef *id, const VeriModuleItem *decl, const Ctx *co
     }
     if (!VeriVarUsage::HasVariableType(id) || id->IsPort()) return;
     const unsigned unpacked = id->DimensionCount();
-    const unsigned packed = id->PackedDimensionCount();
+    unsigned is_struct = 0;
+    const unsigned excluded = ExcludedElement(id, &is_struct);
+    // A structure, union or class element counts as one packed dimension.
+    unsigned packed = id->PackedDimensionCount();
+    if (!packed && (excluded || is_struct)) packed = 1;
     const unsigned shaped = (unpacked == 1 && (packed == 1 || packed == 2)) ||
                             (!unpacked && packed == 2 && RuntimeVariables::GetInt("veri_allow_2d_packed_ram"));
     if (!shaped) return;
-    unsigned is_struct = 0;
-    if (ExcludedElement(id, &is_struct)) {
+    if (excluded) {
         if (id->GetAttribute("force_ram"))
             VeriVarUsageState::Error(decl, "cannot force RAM inferencing on identifier '%s'", id->Name());
         return;
@@ -220,21 +225,22 @@ unsigned VeriModuleInstantiation::VarUsage(VeriVarUsageContext *context, unsigne
                 dot_star = 1;
                 continue;
             }
-            const unsigned dot_name = connection->IsDotName();
+            // '.name' (a named connection without actual) connects what that name finds.
+            const unsigned dot_name = connection->IsDotName() || (connection->GetNamedFormal() && !connection->GetConnection());
             VeriIdRef *dot_ref = dot_name ? connection->GetPortName() : nullptr;
             const char *formal_name = dot_ref ? dot_ref->GetName() : connection->GetNamedFormal();
             VeriExpression *actual = dot_name ? nullptr : formal_name ? connection->GetConnection() : connection;
             VeriIdDef *formal = nullptr;
-            if (formal_name && unit && unit->GetPortScope()) formal = unit->GetPortScope()->FindLocal(formal_name);
+            for (unsigned f = 0; formal_name && formals && !formal && f < formals->Size(); f++) {
+                VeriIdDef *port = static_cast<VeriIdDef *>(formals->At(f));
+                if (port && port->Name() && !std::strcmp(port->Name(), formal_name)) formal = port;
+            }
             if (formal_name && !formal && unit && unit->LocalScope()) formal = unit->LocalScope()->FindLocal(formal_name);
             if (!formal_name && formals && i < formals->Size()) formal = static_cast<VeriIdDef *>(formals->At(i));
-            if (formal && !formal->IsPort()) formal = nullptr;
             VeriIdDef *implicit = nullptr;
             if (dot_name) {
                 // '.name': the identifier of that name in the present scope.
-                implicit = dot_ref ? dot_ref->GetId() : nullptr;
-                if (!implicit && formal_name && VeriNode::_present_scope)
-                    implicit = VeriNode::_present_scope->Find(formal_name, this);
+                if (formal_name && VeriNode::_present_scope) implicit = VeriNode::_present_scope->Find(formal_name, this);
                 if (!implicit && formal_name)
                     VeriVarUsageState::Error(connection, "'%s' is not found for implicit %s port connection", formal_name,
                                              ".name");

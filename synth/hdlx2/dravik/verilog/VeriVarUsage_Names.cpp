@@ -186,6 +186,12 @@ void VeriSelectedName::VarUsage(VeriVarUsageContext *context, unsigned kind)
     if (_prefix && !(prefix_id && (prefix_id->IsInst() || prefix_id->IsModuleId() || prefix_id->IsBlockId())))
         _prefix->VarUsage(context, prefix_kind);
     VeriIdDef *suffix = _id;
+    if (prefix_id && !suffix && _suffix && prefix_id->IsClockingId()) {
+        // A clocking-block signal: declared in the clocking block's scope.
+        const VeriModuleItem *clocking = prefix_id->GetModuleItem();
+        const VeriScope *scope = clocking ? clocking->LocalScope() : nullptr;
+        suffix = scope ? scope->FindLocal(_suffix) : nullptr;
+    }
     if (!prefix_id || !suffix) return;
     const unsigned write = kind >= VAR_USAGE_BLOCKING_WRITE && kind <= VAR_USAGE_PARTIAL_CONCURRENT_WRITE;
 
