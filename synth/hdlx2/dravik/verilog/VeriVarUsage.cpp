@@ -338,6 +338,8 @@ void VeriVarUsage::MergeAndDelete(VeriVarUsageContext *context, Array &merge_lis
 
 // ==== Unit entry ====
 
+void VeriVarUsageClass(VeriModuleItem *class_item);
+
 namespace {
 
 // The driver tables and mixed-assignment kinds of one unit's pass; a nested unit's pass
@@ -404,11 +406,8 @@ void VeriModule::AnalyzeVarUsage()
         OwnedSets sets;
         DriverTables tables;
 
-        // Parameters, then ports, then the ANSI port declarations and the items.
-        for (unsigned i = 0; _parameters && i < _parameters->Size(); i++) {
-            VeriIdDef *param = static_cast<VeriIdDef *>(_parameters->At(i));
-            if (param && param->GetModuleItem()) (void)0;
-        }
+        // Ports, then the ANSI port declarations and the items (parameter declarations are
+        // items; they record nothing yet).
         for (unsigned i = 0; _port_ids && i < _port_ids->Size(); i++) {
             VeriIdDef *port = static_cast<VeriIdDef *>(_port_ids->At(i));
             if (!port) continue;
@@ -445,6 +444,7 @@ void VeriModule::AnalyzeVarUsage()
                     VeriVarUsageState::Error(item, "module instantiation of '%s' is not allowed in interface '%s'", unit->Name(),
                                              Name());
             }
+            if (item->IsClass()) VeriVarUsageClass(item);
             item->VarUsage(nullptr, 0);
         }
         if (VeriVarUsageState::errors) MarkVarUsageErrors();

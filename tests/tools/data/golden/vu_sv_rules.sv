@@ -1,6 +1,6 @@
 // hdlx2: -m sv2017 --var-usage
-// Context rules: clocking-block signals (an input written, an output read) and an
-// assignment operator inside a continuous assignment.
+// Context rules: clocking-block signals (an input written, an output read), an assignment
+// operator inside a continuous assignment, and pure virtual methods.
 module clocked(input clk, input logic d, output logic q, output logic r);
   logic a, b;
   clocking cb @(posedge clk);
@@ -11,3 +11,10 @@ module clocked(input clk, input logic d, output logic q, output logic r);
   always @(posedge clk) r <= cb.q;
   assign a = (b = d);
 endmodule
+// A pure virtual method in a class that is not virtual; the virtual class may hold one.
+class concrete;
+  pure virtual function int size();
+endclass
+virtual class abstract_base;
+  pure virtual function int size();
+endclass
