@@ -18,9 +18,12 @@
 
 #include "Array.h"
 #include "Map.h"
+#include "Set.h"
 #include "Message.h"
 #include "VeriLibrary.h"
+#include "VeriId.h"
 #include "VeriModule.h"
+#include "VeriScope.h"
 #include "VeriUserLibrary.h"
 #include "VeriVisitor.h"
 #include "RuntimeVariables.h"
@@ -72,6 +75,8 @@ struct Options : OrderRequest {
     std::vector<std::string> library_extensions;
     std::string print_file;  // --print: where the work library's text goes ("-": stdout)
     std::vector<std::pair<std::string, unsigned>> settings;  // --set NAME=VALUE, in order
+    unsigned var_usage = 0;        // --var-usage: 1 RTL-elaboration mode, 2 static (=static)
+    bool ram_candidates = false;   // --ram-candidates: list the RAM candidates after the pass
 };
 
 constexpr const char *kUsageLine = "Usage: hdlx2 [options] file...\n";
@@ -114,6 +119,11 @@ std::string UsageText()
         "                           FILE ('-': standard output)\n"
         "      --set NAME=VALUE     set the integer runtime variable NAME before analysis\n"
         "                           (repeatable)\n"
+        "      --var-usage[=static] after analysis, run the variable-usage pass over every unit\n"
+        "                           of the work library (driver rules, RAM candidacy), in\n"
+        "                           RTL-elaboration mode or, with =static, in static mode\n"
+        "      --ram-candidates     run the variable-usage pass and list the variables that\n"
+        "                           stay RAM-inference candidates\n"
         "  -h, --help               print this text and exit\n";
     return text;
 }
@@ -240,6 +250,17 @@ std::string ParseCommandLine(int argc, char **argv, Options &options)
             options.list_units = true;
             continue;
         }
+        // The pass takes no separate value: the next word is always a file.
+        if (arg == "--var-usage" || arg == "--var-usage=static") {
+            options.var_usage = arg == "--var-usage" ? 1 : 2;
+            continue;
+        }
+        if (arg.rfind("--var-usage=", 0) == 0)
+            return fmt::format("unknown variable-usage mode '{}'", arg.substr(std::string("--var-usage=").size()));
+        if (arg == "--ram-candidates") {
+            options.ram_candidates = true;
+            continue;
+        }
         if (arg == "--sort" || arg == "--print-order") {
             (arg == "--sort" ? options.sort : options.print_only) = true;
             continue;
@@ -361,6 +382,47 @@ bool PrintWorkLibrary(const Options &options)
     return true;
 }
 
+// The path of a scope's variables below a unit: the names of the blocks on the way.
+void ListRamCandidates(const VeriScope *scope, const std::string &path, unsigned depth)
+{
+    if (!scope || depth > 256) return;
+    MapIterator ids;
+    for (ids.First(scope->GetDeclarations()); MapItem *item = ids.Item(); ids.Next()) {
+        const VeriIdDef *id = static_cast<const VeriIdDef *>(item->Value());
+        if (!id || !id->IsVar() || id->GetDeclaringScope() != scope) continue;
+        if (id->IsMultiPortRamCandidate())
+            fmt::print("{}.{}: multi-port RAM candidate\n", path, id->Name());
+        else if (id->IsDualPortRamCandidate())
+            fmt::print("{}.{}: dual-port RAM candidate\n", path, id->Name());
+    }
+    const Set *children = scope->GetChildren();
+    for (unsigned i = 0; children && i < children->Size(); i++) {
+        const VeriScope *child = static_cast<const VeriScope *>(children->GetAt(i));
+        if (!child) continue;
+        const VeriIdDef *owner = child->Owner();
+        if (owner && owner->IsModuleId()) continue;  // a nested unit is listed on its own
+        ListRamCandidates(child, owner && owner->Name() ? path + "." + owner->Name() : path, depth + 1);
+    }
+}
+
+// Runs the variable-usage pass over the work library's units in analysis order.
+void RunVarUsage(const Options &options)
+{
+    VeriLibrary *library = veri_file::GetLibrary(options.work.c_str());
+    if (!library) return;
+    if (options.var_usage == 2)
+        VeriNode::SetStaticElabMode();
+    else
+        VeriNode::SetRtlElabMode();
+    std::vector<VeriModule *> units;
+    MapIterator entries;
+    for (entries.First(library->GetModuleTable()); MapItem *item = entries.Item(); entries.Next())
+        if (VeriModule *unit = static_cast<VeriModule *>(const_cast<void *>(item->Value()))) units.push_back(unit);
+    for (VeriModule *unit : units) unit->AnalyzeVarUsage();
+    if (options.ram_candidates)
+        for (VeriModule *unit : units) ListRamCandidates(unit->LocalScope(), unit->Name() ? unit->Name() : "", 0);
+}
+
 // Analyses every file, each its own compilation unit; answers 1 when any error was reported.
 int Analyze(const Options &options)
 {
@@ -379,6 +441,7 @@ int Analyze(const Options &options)
     // The units still missing come from the user libraries.
     veri_file::ResolveUserLibraries();
     if (options.list_units) ListUnits();
+    if (options.var_usage || options.ram_candidates) RunVarUsage(options);
 
     if (MessagePrinter::TotalErrorCount() != errors_before) failed = true;
     if (!options.print_file.empty() && !PrintWorkLibrary(options)) failed = true;

@@ -358,6 +358,9 @@ public:
     // Whether the identifier may stand where a name in resolve context 'context' found it
     // (reported at 'at', or at the identifier); marks it used or assigned unless no_mark.
     void CheckReference(unsigned context, const VeriTreeNode *at, unsigned no_mark);
+    // Variable-usage pass (VeriVarUsage_Ids.cpp): the checks of a reference of kind
+    // (VeriVarUsageKind) made at node at (null: the identifier); variables also record it.
+    virtual void VarUsage(VeriVarUsageContext *context, unsigned kind, VeriTreeNode *at);
     // A subprogram, sequence, property or let that may be named without arguments.
     unsigned CanBeCalledWithoutArgs() const;
 
@@ -488,6 +491,7 @@ public:
     void ClearUsageBit21() override { _flags &= ~(1u << 21); }
     unsigned IsUsageBit21() const override { return (_flags >> 21) & 1; }
     void ResetVarUsageFlags() override;
+    void VarUsage(VeriVarUsageContext *context, unsigned kind, VeriTreeNode *at) override;
     void CheckOnehotEncoding() override;
     void ClearOnehotCandidate() override;
     unsigned CanBeOnehot() const override;

@@ -102,6 +102,17 @@ public:
     static void DeleteParameterOverrides(Map *overrides);
     // RTL elaboration of the unit (not built yet: no netlist).
     virtual Netlist *Elaborate(const Map *overrides);
+    // Variable-usage pass (VeriVarUsage.cpp): records how every identifier of the unit is
+    // read and driven, reports the driver rules and decides RAM candidacy; once per unit.
+    void AnalyzeVarUsage();
+    unsigned VarUsage(VeriVarUsageContext *context, unsigned state) override;
+    unsigned IsVarUsageDone() const { return (_flags >> 4) & 1; }
+    // The pass reported an error for the unit: it yields no netlist.
+    unsigned HasVarUsageErrors() const { return (_flags >> 5) & 1; }
+    void MarkVarUsageErrors() { _flags |= 1u << 5; }
+    // Static elaboration marks the units it has processed.
+    unsigned IsProcessed() const override { return (_flags >> 7) & 1; }
+    void SetProcessed() override { _flags |= 1u << 7; }
 
     // ---- Printing of units (VeriPrettyPrint_Units.cpp) ----
     void PrettyPrintDirectives(std::ostream &f, unsigned level) const;

@@ -66,6 +66,9 @@ public:
     unsigned CalculateSignature() const override;
     unsigned CalculateElabSignature() const override;
     virtual void Resolve(VeriScope * /*scope*/, unsigned /*context*/) {}
+    // Variable-usage pass (VeriVarUsage*.cpp): analyses the item with the usage context
+    // (null at module level) and answers the flow state; the root passes the state on.
+    virtual unsigned VarUsage(VeriVarUsageContext * /*context*/, unsigned state) { return state; }
     // The item forgets its identifier without deleting it.
     virtual void ResetId() {}
     virtual void SetId(VeriIdDef * /*id*/) {}
@@ -302,6 +305,7 @@ public:
     VeriDataDecl(unsigned decl_type, VeriDataType *data_type, VeriIdDef *id, VeriName *resolution_function = nullptr);
     ~VeriDataDecl() override;
     unsigned GetClassId() const override { return ID_VeriDataDecl; }
+    unsigned VarUsage(VeriVarUsageContext *context, unsigned state) override;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
@@ -353,6 +357,7 @@ public:
     VeriNetDecl(VeriDataType *net_data_type, VeriStrength *strength, Array *delay, Array *ids);
     ~VeriNetDecl() override;
     unsigned GetClassId() const override { return ID_VeriNetDecl; }
+    unsigned VarUsage(VeriVarUsageContext *context, unsigned state) override;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
@@ -463,6 +468,7 @@ public:
     explicit VeriFunctionDecl(VeriFunctionDecl *other);
     ~VeriFunctionDecl() override;
     unsigned GetClassId() const override { return ID_VeriFunctionDecl; }
+    unsigned VarUsage(VeriVarUsageContext *context, unsigned state) override;
     void Accept(VeriVisitor &visitor) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     void PrettyPrintWithoutComments(std::ostream &f, unsigned level) const override;
@@ -540,6 +546,7 @@ public:
     explicit VeriTaskDecl(VeriTaskDecl *other);
     ~VeriTaskDecl() override;
     unsigned GetClassId() const override { return ID_VeriTaskDecl; }
+    unsigned VarUsage(VeriVarUsageContext *context, unsigned state) override;
     void Accept(VeriVisitor &visitor) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     void PrettyPrintWithoutComments(std::ostream &f, unsigned level) const override;
@@ -781,6 +788,7 @@ public:
     VeriContinuousAssign(VeriStrength *strength, Array *delay, Array *net_assigns);
     ~VeriContinuousAssign() override;
     unsigned GetClassId() const override { return ID_VeriContinuousAssign; }
+    unsigned VarUsage(VeriVarUsageContext *context, unsigned state) override;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
@@ -803,6 +811,7 @@ public:
     explicit VeriAlwaysConstruct(VeriStatement *stmt);
     ~VeriAlwaysConstruct() override;
     unsigned GetClassId() const override { return ID_VeriAlwaysConstruct; }
+    unsigned VarUsage(VeriVarUsageContext *context, unsigned state) override;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
@@ -823,6 +832,7 @@ public:
     explicit VeriInitialConstruct(VeriStatement *stmt);
     ~VeriInitialConstruct() override;
     unsigned GetClassId() const override { return ID_VeriInitialConstruct; }
+    unsigned VarUsage(VeriVarUsageContext *context, unsigned state) override;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
@@ -855,6 +865,7 @@ public:
                             Array *more_insts);
     ~VeriModuleInstantiation() override;
     unsigned GetClassId() const override { return ID_VeriModuleInstantiation; }
+    unsigned VarUsage(VeriVarUsageContext *context, unsigned state) override;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
     // The unit instantiated: the uselib library, the unit the name resolved to, then the
@@ -899,6 +910,7 @@ public:
                           Array *more_insts);
     ~VeriGateInstantiation() override;
     unsigned GetClassId() const override { return ID_VeriGateInstantiation; }
+    unsigned VarUsage(VeriVarUsageContext *context, unsigned state) override;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
@@ -927,6 +939,7 @@ public:
     explicit VeriGenerateConstruct(Array *items);
     ~VeriGenerateConstruct() override;
     unsigned GetClassId() const override { return ID_VeriGenerateConstruct; }
+    unsigned VarUsage(VeriVarUsageContext *context, unsigned state) override;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
@@ -953,6 +966,7 @@ public:
                             VeriScope *then_scope, VeriScope *else_scope);
     ~VeriGenerateConditional() override;
     unsigned GetClassId() const override { return ID_VeriGenerateConditional; }
+    unsigned VarUsage(VeriVarUsageContext *context, unsigned state) override;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
     void DeclareGenerateBlockLabel(VeriScope *scope, unsigned number, int index, Set *used_names, Set *branch_scopes,
@@ -985,6 +999,7 @@ public:
     VeriGenerateCase(unsigned case_style, VeriExpression *cond, Array *case_items);
     ~VeriGenerateCase() override;
     unsigned GetClassId() const override { return ID_VeriGenerateCase; }
+    unsigned VarUsage(VeriVarUsageContext *context, unsigned state) override;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
     void DeclareGenerateBlockLabel(VeriScope *scope, unsigned number, int index, Set *used_names, Set *branch_scopes,
@@ -1015,6 +1030,7 @@ public:
                     Array *items, VeriScope *scope, VeriScope *loop_scope);
     ~VeriGenerateFor() override;
     unsigned GetClassId() const override { return ID_VeriGenerateFor; }
+    unsigned VarUsage(VeriVarUsageContext *context, unsigned state) override;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
     void DeclareGenerateBlockLabel(VeriScope *scope, unsigned number, int index, Set *used_names, Set *branch_scopes,
@@ -1054,6 +1070,7 @@ public:
     VeriGenerateBlock(VeriIdDef *block_id, Array *items, VeriScope *scope);
     ~VeriGenerateBlock() override;
     unsigned GetClassId() const override { return ID_VeriGenerateBlock; }
+    unsigned VarUsage(VeriVarUsageContext *context, unsigned state) override;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
     void DeclareGenerateBlockLabel(VeriScope *scope, unsigned number, int index, Set *used_names, Set *branch_scopes,

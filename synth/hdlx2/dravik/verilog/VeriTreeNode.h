@@ -58,6 +58,7 @@ class VeriBaseValue;
 class VeriConstraint;
 class VeriPseudoTreeNode;
 class BitArray;
+class VeriVarUsageContext;
 
 // Class identifiers of the parse-tree classes (a saved-file format: never change).
 enum VeriClassId : unsigned {

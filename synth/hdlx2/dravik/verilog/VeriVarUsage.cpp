@@ -1,0 +1,465 @@
+// The variable-usage pass: the usage context, the driver checks and the unit entry
+// (VeriModule::AnalyzeVarUsage). The construct families are in VeriVarUsage_*.cpp.
+#include "VeriVarUsage.h"
+
+#include "VeriTokens.h"
+
+#include <cstdarg>
+
+#include "Message.h"
+#include "RuntimeVariables.h"
+#include "VeriExpression.h"
+#include "VeriId.h"
+#include "VeriMisc.h"
+#include "VeriModule.h"
+#include "VeriModuleItem.h"
+#include "VeriScope.h"
+#include "VeriStatement.h"
+#include "VeriTreeNode.h"
+
+unsigned VeriVarUsageState::nesting = 0;
+unsigned VeriVarUsageState::loop_depth = 0;
+unsigned VeriVarUsageState::in_generate_loop = 0;
+unsigned VeriVarUsageState::in_instance_ports = 0;
+unsigned VeriVarUsageState::in_port_connection = 0;
+unsigned VeriVarUsageState::enclosing_process_kind = 0;
+unsigned VeriVarUsageState::in_initial_event_control = 0;
+unsigned VeriVarUsageState::errors = 0;
+Map *VeriVarUsageState::driver_kinds = nullptr;
+Map *VeriVarUsageState::first_drivers = nullptr;
+Map *VeriVarUsageState::assignment_kinds = nullptr;
+Set *VeriVarUsageState::bodies_done = nullptr;
+Set *VeriVarUsageState::functions_in_progress = nullptr;
+
+void VeriVarUsageState::Error(const VeriTreeNode *at, const char *format, ...)
+{
+    if (!at) return;
+    const char *id = VeriNode::GetMessageId(format);
+    va_list args;
+    va_start(args, format);
+    MessagePrinter::EmitV(MESSAGE_ERROR, id, at->Linefile(), format, args);
+    va_end(args);
+    // Counted even past the printer's limit or as a repeat: the unit is erroneous all the
+    // same. An override that makes the id something else is not an error.
+    const MessageType override_type = id ? MessagePrinter::GetTypeOfId(id) : (MessageType)0;
+    if (!override_type || override_type == MESSAGE_ERROR) errors++;
+}
+
+// ==== Usage context ====
+
+VeriVarUsageContext::VeriVarUsageContext()
+    : _id_indices(new Map(POINTER_HASH)), _ids(new Array()), _definitely_assigned(nullptr), _assigned(nullptr),
+      _read(nullptr), _flags(0), _active_ids(nullptr), _assignment_value(nullptr), _owns_map(1)
+{
+}
+
+VeriVarUsageContext::VeriVarUsageContext(Map *indices, Array *ids)
+    : _id_indices(indices), _ids(ids), _definitely_assigned(nullptr), _assigned(nullptr), _read(nullptr), _flags(0),
+      _active_ids(nullptr), _assignment_value(nullptr), _owns_map(0)
+{
+}
+
+VeriVarUsageContext::~VeriVarUsageContext()
+{
+    delete _definitely_assigned;
+    delete _assigned;
+    delete _read;
+    delete _active_ids;
+    if (_owns_map) {
+        delete _id_indices;
+        delete _ids;
+    }
+}
+
+unsigned VeriVarUsageContext::GetIdIndex(VeriIdDef *id)
+{
+    if (!id || !_id_indices) return 0;
+    if (MapItem *item = _id_indices->GetItem(id)) return (unsigned)(uintptr_t)item->Value();
+    const unsigned index = _id_indices->Size() + 1;
+    _id_indices->Insert(id, (void *)(uintptr_t)index);
+    _ids->InsertLast(id);
+    if (!id->IsUsageBit21()) id->SetUsageBit20();
+    return index;
+}
+
+VeriVarUsageContext *VeriVarUsageContext::Copy() const
+{
+    VeriVarUsageContext *copy = new VeriVarUsageContext(_id_indices, _ids);
+    if (_definitely_assigned) copy->_definitely_assigned = new BitArray(*_definitely_assigned);
+    if (_assigned) copy->_assigned = new BitArray(*_assigned);
+    if (_read) copy->_read = new BitArray(*_read);
+    if (_active_ids) copy->_active_ids = new ::Set(*_active_ids);
+    copy->_flags = _flags & COPIED_MASK;
+    return copy;
+}
+
+unsigned VeriVarUsageContext::IsProcedural() const
+{
+    return (!(_flags & IN_GENERATE) || ProcessKind() || (_flags & (IN_FUNCTION | IN_TASK))) ? 1 : 0;
+}
+
+unsigned VeriVarUsageContext::IsRecording() const
+{
+    return (!(_flags & (IN_GENERATE | IN_ASSERTION)) || ProcessKind() || (_flags & (IN_FUNCTION | IN_TASK))) ? 1 : 0;
+}
+
+void VeriVarUsageContext::SetEdgeCount(unsigned count)
+{
+    if (count > 1023) count = 1023;
+    _flags = (_flags & ~EDGE_MASK) | (count << EDGE_SHIFT);
+}
+
+static void SetIn(BitArray *&bits, unsigned index)
+{
+    if (!bits) bits = new BitArray();
+    bits->SetBit(index);
+}
+
+void VeriVarUsageContext::SetDefinitelyAssigned(unsigned index) { SetIn(_definitely_assigned, index); }
+void VeriVarUsageContext::SetAssigned(unsigned index) { SetIn(_assigned, index); }
+void VeriVarUsageContext::SetRead(unsigned index) { SetIn(_read, index); }
+
+void VeriVarUsageContext::AddActiveId(VeriIdDef *id)
+{
+    if (!_active_ids) _active_ids = new ::Set(POINTER_HASH);
+    _active_ids->Insert(id);
+}
+
+void VeriVarUsageContext::Merge(const Array &branches, unsigned union_all)
+{
+    Array definite, assigned, read;
+    for (unsigned i = 0; i < branches.Size(); i++) {
+        const VeriVarUsageContext *branch = static_cast<const VeriVarUsageContext *>(branches.At(i));
+        if (!branch || !branch->IsProcedural()) continue;
+        definite.InsertLast(branch->_definitely_assigned);
+        assigned.InsertLast(branch->_assigned);
+        read.InsertLast(branch->_read);
+    }
+    if (!definite.Size()) return;
+    if (!_definitely_assigned) _definitely_assigned = new BitArray();
+    if (union_all) {
+        for (unsigned i = 0; i < definite.Size(); i++)
+            if (const BitArray *b = static_cast<const BitArray *>(definite.At(i))) _definitely_assigned->Union(b);
+    } else {
+        _definitely_assigned->IntersectAll(&definite);
+    }
+    if (!_assigned) _assigned = new BitArray();
+    if (!_read) _read = new BitArray();
+    for (unsigned i = 0; i < assigned.Size(); i++) {
+        if (const BitArray *b = static_cast<const BitArray *>(assigned.At(i))) _assigned->Union(b);
+        if (const BitArray *b = static_cast<const BitArray *>(read.At(i))) _read->Union(b);
+    }
+}
+
+void VeriVarUsageContext::ApplyToIds()
+{
+    if (_flags & INITIAL) return;
+    const unsigned procedural = ProcessKind() || (_flags & (IN_FUNCTION | IN_TASK));
+    for (unsigned i = 0; i < _ids->Size(); i++) {
+        VeriIdDef *id = static_cast<VeriIdDef *>(_ids->At(i));
+        const unsigned index = i + 1;
+        if (!id) continue;
+        if (IsAssignedHere(index)) {
+            if (id->IsDualPortRamCandidate() && (id->IsAssignedSecondBit() || id->IsAssignedBit18()))
+                id->ClearDualPortRamCandidate();
+            const unsigned mixed_candidate =
+                IsDefinitelyAssigned(index) && !id->IsVariableBit25() && !id->IsPort() && (_flags & IN_GENERATE);
+            if (procedural) {
+                id->SetAssignedBit18();
+                if (mixed_candidate && id->IsAssignedSecondBit())
+                    id->Warning("'%s' might have mixed concurrent and procedural assignment", id->Name());
+            } else {
+                id->SetAssignedBoth();
+                if (mixed_candidate && id->IsAssignedBit18())
+                    id->Warning("'%s' might have mixed concurrent and procedural assignment", id->Name());
+            }
+        }
+        if (IsReadHere(index)) {
+            if (id->IsDualPortRamCandidate() && id->IsUsedSecondBit()) id->ClearDualPortRamCandidate();
+            id->SetUsedBoth();
+        }
+    }
+}
+
+// ==== Driver checks ====
+
+namespace {
+
+unsigned IsProcessDriver(const VeriTreeNode *driver)
+{
+    const VeriModuleItem *item = dynamic_cast<const VeriModuleItem *>(driver);
+    return item && item->IsAlwaysOrInitial() ? 1 : 0;
+}
+
+// The always_comb / always_ff / always_latch keyword of a driver, else 0.
+unsigned SpecialAlwaysKind(const VeriTreeNode *driver)
+{
+    const VeriModuleItem *item = dynamic_cast<const VeriModuleItem *>(driver);
+    if (!item || !item->IsAlwaysConstruct()) return 0;
+    const unsigned kind = item->GetAlwaysKind();
+    return (kind == VERI_ALWAYS_COMB || kind == VERI_ALWAYS_FF || kind == VERI_ALWAYS_LATCH) ? kind : 0;
+}
+
+// Variables the driver checks leave alone.
+unsigned IsDriverExempt(const VeriIdDef *id)
+{
+    return id->IsAssertionLocalVariable() || id->IsVariableBit25() || id->IsVariableBit26() || id->IsSecondaryFlag28() ||
+           id->IsInterfacePort();
+}
+
+// A data type the driver checks cannot judge: none, 'type' or a class.
+unsigned HasUncheckedType(const VeriIdDef *id)
+{
+    const VeriDataType *type = id->GetDataType();
+    if (!type) return 0;
+    const VeriIdDef *type_id = type->GetId();
+    return (type->GetType() == VERI_TYPE || (type_id && type_id->IsClassOrInterfaceType())) ? 1 : 0;
+}
+
+} // namespace
+
+void VeriVarUsage::CheckMultipleDrivers(VeriIdDef *id, unsigned driver_kind, const VeriTreeNode *driver)
+{
+    if (!VeriNode::IsStaticElabMode() || !id || !driver) return;
+    Map *&kinds = VeriVarUsageState::driver_kinds;
+    Map *&firsts = VeriVarUsageState::first_drivers;
+    if (!kinds) kinds = new Map(POINTER_HASH);
+    if (!firsts) firsts = new Map(POINTER_HASH);
+    MapItem *first = firsts->GetItem(id);
+    if (!first) {
+        kinds->Insert(id, (void *)(uintptr_t)driver_kind, 1);
+        firsts->Insert(id, driver, 1);
+        return;
+    }
+    const VeriTreeNode *previous = static_cast<const VeriTreeNode *>(first->Value());
+    const unsigned previous_kind = (unsigned)(uintptr_t)kinds->GetValue(id);
+    if (previous && !(previous_kind == VAR_DRIVER_PARTIAL && driver_kind == VAR_DRIVER_PARTIAL)) {
+        if (IsProcessDriver(previous) && IsProcessDriver(driver)) {
+            const unsigned special_previous = SpecialAlwaysKind(previous);
+            const unsigned special = special_previous ? special_previous : SpecialAlwaysKind(driver);
+            if (special && VeriNode::IsSystemVerilog() && !IsDriverExempt(id) && !HasUncheckedType(id)) {
+                const VeriTreeNode *special_driver = special_previous ? previous : driver;
+                const VeriTreeNode *other = special_previous ? driver : previous;
+                id->Warning("variable '%s' is driven by invalid combination of procedural drivers", id->Name());
+                special_driver->Warning("'%s' driven by this %s block should not be driven by any other process",
+                                        id->Name(), VeriNode::PrintToken(special));
+                other->Info("found another %s driver of '%s' here", "procedural", id->Name());
+            }
+        } else if (VeriNode::IsSystemVerilog() && !IsDriverExempt(id) && !id->IsNet() && !HasUncheckedType(id)) {
+            driver->Warning("variable '%s' might have multiple concurrent drivers", id->Name());
+            previous->Info("found another %s driver of '%s' here", "concurrent", id->Name());
+        }
+    }
+    if (driver_kind == VAR_DRIVER_WHOLE) kinds->Insert(id, (void *)(uintptr_t)VAR_DRIVER_WHOLE, 1);
+    if (SpecialAlwaysKind(driver)) firsts->Insert(id, driver, 1);
+}
+
+void VeriVarUsage::CheckMixedBlockingNonBlocking(VeriIdDef *id, unsigned assignment_kind, const VeriTreeNode *at)
+{
+    if (!RuntimeVariables::GetInt("veri_warn_for_mixed_blocking_nonblocking_assigns") || !id || !assignment_kind) return;
+    Map *&kinds = VeriVarUsageState::assignment_kinds;
+    if (!kinds) kinds = new Map(POINTER_HASH);
+    MapItem *item = kinds->GetItem(id);
+    if (!item) {
+        kinds->Insert(id, (void *)(uintptr_t)assignment_kind);
+        return;
+    }
+    if ((unsigned)(uintptr_t)item->Value() != assignment_kind && VeriNode::IsRtlElabMode())
+        (at ? at : id)->Warning("mixed blocking and non-blocking assignments on '%s'", id->Name());
+}
+
+// ==== Shared helpers ====
+
+void VeriVarUsage::Expr(VeriExpression *expr, VeriVarUsageContext *context, unsigned kind)
+{
+    if (expr && kind != VAR_USAGE_NONE) expr->VarUsage(context, kind);
+}
+
+void VeriVarUsage::Exprs(const Array *exprs, VeriVarUsageContext *context, unsigned kind)
+{
+    for (unsigned i = 0; exprs && i < exprs->Size(); i++)
+        Expr(static_cast<VeriExpression *>(exprs->At(i)), context, kind);
+}
+
+unsigned VeriVarUsage::Item(VeriModuleItem *item, VeriVarUsageContext *context, unsigned state)
+{
+    if (!item) return state;
+    return item->VarUsage(context, state);
+}
+
+unsigned VeriVarUsage::HasVariableType(const VeriIdDef *id) { return id && id->IsVar() && !id->IsNet() ? 1 : 0; }
+
+unsigned VeriVarUsage::IsZeroLiteral(const VeriExpression *expr)
+{
+    if (!expr || !expr->IsConst() || expr->HasXZ()) return 0;
+    return expr->IsZero() || (expr->IsIntVal() && expr->Integer() == 0) ? 1 : 0;
+}
+
+static const VeriModule *UnitOfScope(const VeriScope *scope)
+{
+    const VeriIdDef *unit_id = scope ? scope->GetContainingModule() : nullptr;
+    return unit_id ? unit_id->GetModule() : nullptr;
+}
+
+unsigned VeriVarUsage::InInterface()
+{
+    const VeriModule *unit = UnitOfScope(VeriNode::_present_scope);
+    return unit && unit->IsInterface() ? 1 : 0;
+}
+
+void VeriVarUsage::ClearRam(VeriIdDef *id, unsigned dual, unsigned multi, const VeriTreeNode *at)
+{
+    if (!id) return;
+    if (dual && id->IsDualPortRamCandidate()) id->ClearDualPortRamCandidate();
+    if (multi && id->IsMultiPortRamCandidate()) {
+        id->ClearMultiPortRamCandidate();
+        if (id->GetAttribute("force_ram"))
+            VeriVarUsageState::Error(at ? at : id, "cannot force RAM inferencing on identifier '%s'", id->Name());
+    }
+}
+
+void VeriVarUsage::CloseBranch(VeriVarUsageContext *copy, unsigned result, Array &merge_list)
+{
+    if (!copy) return;
+    if (result == VAR_FLOW_UNREACHABLE) {
+        copy->ApplyToIds();
+        delete copy;
+        return;
+    }
+    merge_list.InsertLast(copy);
+}
+
+void VeriVarUsage::MergeAndDelete(VeriVarUsageContext *context, Array &merge_list)
+{
+    if (context && merge_list.Size()) context->Merge(merge_list, 0);
+    for (unsigned i = 0; i < merge_list.Size(); i++) delete static_cast<VeriVarUsageContext *>(merge_list.At(i));
+    merge_list.Reset();
+}
+
+// ==== Unit entry ====
+
+void VeriVarUsageClass(VeriModuleItem *class_item);
+
+namespace {
+
+// The driver tables and mixed-assignment kinds of one unit's pass; a nested unit's pass
+// keeps the outer pass's tables aside and puts them back.
+struct DriverTables {
+    Map *driver_kinds = VeriVarUsageState::driver_kinds;
+    Map *first_drivers = VeriVarUsageState::first_drivers;
+    Map *assignment_kinds = VeriVarUsageState::assignment_kinds;
+    DriverTables()
+    {
+        VeriVarUsageState::driver_kinds = nullptr;
+        VeriVarUsageState::first_drivers = nullptr;
+        VeriVarUsageState::assignment_kinds = nullptr;
+    }
+    ~DriverTables()
+    {
+        delete VeriVarUsageState::driver_kinds;
+        delete VeriVarUsageState::first_drivers;
+        delete VeriVarUsageState::assignment_kinds;
+        VeriVarUsageState::driver_kinds = driver_kinds;
+        VeriVarUsageState::first_drivers = first_drivers;
+        VeriVarUsageState::assignment_kinds = assignment_kinds;
+    }
+};
+
+// The sets that live from the outermost pass to its end.
+struct OwnedSets {
+    unsigned owns = 0;
+    OwnedSets()
+    {
+        if (VeriVarUsageState::bodies_done) return;
+        owns = 1;
+        VeriVarUsageState::bodies_done = new Set(POINTER_HASH);
+        VeriVarUsageState::functions_in_progress = new Set(POINTER_HASH);
+    }
+    ~OwnedSets()
+    {
+        if (!owns) return;
+        delete VeriVarUsageState::bodies_done;
+        delete VeriVarUsageState::functions_in_progress;
+        VeriVarUsageState::bodies_done = nullptr;
+        VeriVarUsageState::functions_in_progress = nullptr;
+    }
+};
+
+} // namespace
+
+void VeriModule::AnalyzeVarUsage()
+{
+    if (GetQualifier(VERI_EXTERN)) return;
+    if (IsVarUsageDone()) return;
+    _flags |= 1u << 4;
+
+    const unsigned old_mode = VeriNode::GetAnalysisMode();
+    unsigned mode = GetAnalysisMode();
+    if (mode > 7) mode = 1;
+    VeriNode::SetAnalysisMode(mode);
+    {
+        VeriVarUsageGuard<VeriScope *> scope(VeriNode::_present_scope, _scope);
+        VeriVarUsageGuard<unsigned> loops(VeriVarUsageState::loop_depth, 0);
+        VeriVarUsageGuard<unsigned> generate_loops(VeriVarUsageState::in_generate_loop, 0);
+        VeriVarUsageGuard<unsigned> errors(VeriVarUsageState::errors, 0);
+        VeriVarUsageGuard<unsigned> nesting(VeriVarUsageState::nesting, VeriVarUsageState::nesting + 1);
+        OwnedSets sets;
+        DriverTables tables;
+
+        // Ports, then the ANSI port declarations and the items (parameter declarations are
+        // items; they record nothing yet).
+        for (unsigned i = 0; _port_ids && i < _port_ids->Size(); i++) {
+            VeriIdDef *port = static_cast<VeriIdDef *>(_port_ids->At(i));
+            if (!port) continue;
+            if (port->IsDualPortRamCandidate()) port->ClearDualPortRamCandidate();
+            VeriExpression *port_expr = port->GetNamedPortItem();
+            const unsigned dir = port->GetDir();
+            if (dir == VERI_INPUT || dir == VERI_INOUT || port->IsInterfacePort()) {
+                VeriExpression *actual = port->GetActualType();
+                if (!(actual && actual->GetConnection()) && !(IsChecker() && port->GetInitialValue())) {
+                    port->VarUsage(nullptr, IsChecker() ? VAR_USAGE_BLOCKING_WRITE : VAR_USAGE_CONCURRENT_WRITE, nullptr);
+                    if (!IsInterface()) VeriVarUsage::Expr(port_expr, nullptr, VAR_USAGE_CONCURRENT_WRITE);
+                }
+            }
+            if (dir == VERI_OUTPUT || dir == VERI_INOUT || port->IsInterfacePort()) {
+                port->VarUsage(nullptr, VAR_USAGE_READ, nullptr);
+                if (!IsInterface()) VeriVarUsage::Expr(port_expr, nullptr, VAR_USAGE_READ);
+            }
+        }
+        for (unsigned i = 0; _ports && i < _ports->Size(); i++) {
+            VeriExpression *port = static_cast<VeriExpression *>(_ports->At(i));
+            if (port && port->IsAnsiPortDecl()) port->VarUsage(nullptr, VAR_USAGE_READ);
+        }
+        const unsigned dynamic_tasks = RuntimeVariables::GetInt("veri_dynamic_varusage_analysis");
+        for (unsigned i = 0; _items && i < _items->Size(); i++) {
+            VeriModuleItem *item = static_cast<VeriModuleItem *>(_items->At(i));
+            if (!item) continue;
+            if (item->IsSequenceDecl() || item->IsPropertyDecl() || item->IsLetDecl()) continue;
+            if (item->IsChecker() && item->GetPorts() && item->GetPorts()->Size()) continue;
+            if (dynamic_tasks && item->IsTaskDecl()) continue;
+            if (IsInterface() && item->IsInstantiation() && !item->IsStatement()) {
+                VeriModuleItem *instantiation = item->AsModuleInstantiation();
+                const VeriModule *unit = instantiation ? static_cast<VeriModuleInstantiation *>(instantiation)->GetInstantiatedUnit() : nullptr;
+                if (unit && !unit->IsInterface() && !unit->IsProgram() && !unit->IsChecker())
+                    VeriVarUsageState::Error(item, "module instantiation of '%s' is not allowed in interface '%s'", unit->Name(),
+                                             Name());
+            }
+            if (item->IsClass()) VeriVarUsageClass(item);
+            item->VarUsage(nullptr, 0);
+        }
+        if (VeriVarUsageState::errors) MarkVarUsageErrors();
+    }
+    VeriNode::SetAnalysisMode(old_mode);
+}
+
+unsigned VeriModule::VarUsage(VeriVarUsageContext *context, unsigned /*state*/)
+{
+    // A nested unit: analysed with the enclosing process kind recorded (static
+    // elaboration analyses only the units it has processed).
+    if (VeriNode::IsStaticElabMode() && !IsProcessed()) return VAR_FLOW_ITEM;
+    VeriVarUsageGuard<unsigned> kind(VeriVarUsageState::enclosing_process_kind,
+                                     context && context->ProcessKind() ? context->ProcessKind()
+                                                                       : VeriVarUsageState::enclosing_process_kind);
+    AnalyzeVarUsage();
+    return VAR_FLOW_ITEM;
+}

@@ -1,0 +1,396 @@
+// The variable-usage pass at module items: processes, continuous assignments,
+// declarations, instantiations, generate constructs and subprogram bodies.
+#include "VeriVarUsage.h"
+
+#include "VeriTokens.h"
+
+#include <cstring>
+
+#include "RuntimeVariables.h"
+#include "VeriExpression.h"
+#include "VeriId.h"
+#include "VeriMisc.h"
+#include "VeriModule.h"
+#include "VeriModuleItem.h"
+#include "VeriScope.h"
+#include "VeriStatement.h"
+#include "VeriTreeNode.h"
+
+namespace {
+
+using Ctx = VeriVarUsageContext;
+
+// A fresh context for a generate region: concurrent, with the in-generate flag.
+unsigned InheritedGenerate(const Ctx *outer) { return outer && outer->Has(Ctx::IN_GENERATE) ? (unsigned)Ctx::IN_GENERATE : 0u; }
+
+// The process-level driver check for every variable a process wrote.
+void CheckProcessDrivers(Ctx &context, const VeriTreeNode *process)
+{
+    if (!VeriNode::IsStaticElabMode()) return;
+    const Array &ids = context.Ids();
+    for (unsigned i = 0; i < ids.Size(); i++) {
+        VeriIdDef *id = static_cast<VeriIdDef *>(ids.At(i));
+        if (!id || !context.IsAssignedHere(i + 1)) continue;
+        VeriVarUsage::CheckMultipleDrivers(id, context.IsDefinitelyAssigned(i + 1) ? VAR_DRIVER_WHOLE : VAR_DRIVER_PARTIAL,
+                                           process);
+    }
+}
+
+// The items of a generate region, each with the region's context.
+void RegionItems(const Array *items, Ctx *context)
+{
+    for (unsigned i = 0; items && i < items->Size(); i++)
+        VeriVarUsage::Item(static_cast<VeriModuleItem *>(items->At(i)), context, 0);
+}
+
+// Runs a generate region's items with a context of its own (without a tree every
+// alternative is analysed, marked as possibly exclusive).
+void GenerateRegion(VeriModuleItem *item, const Array *items, VeriScope *scope, Ctx *outer)
+{
+    Ctx region;
+    region.SetFlag(Ctx::IN_GENERATE);
+    (void)outer;
+    VeriVarUsageGuard<VeriScope *> present(VeriNode::_present_scope, scope ? scope : VeriNode::_present_scope);
+    if (item) VeriVarUsage::Item(item, &region, 0);
+    RegionItems(items, &region);
+}
+
+// Element type of a declared memory excludes it from RAM inference.
+unsigned ExcludedElement(const VeriIdDef *id, unsigned *is_struct)
+{
+    *is_struct = 0;
+    const VeriDataType *type = id->GetDataType();
+    const VeriDataType *actual = type ? type->GetActualDataType() : nullptr;
+    if (!actual) actual = type;
+    if (!actual) return 0;
+    const VeriIdDef *type_id = actual->GetId();
+    if (type_id && type_id->IsClassOrInterfaceType()) return 1;
+    if (actual->GetClassId() == ID_VeriStructUnion) {
+        if (actual->GetType() == VERI_UNION) return 1;
+        *is_struct = 1;
+        return RuntimeVariables::GetInt("veri_extract_multiport_rams") &&
+                       RuntimeVariables::GetInt("veri_elaborate_multiport_rams_for_structures")
+                   ? 0
+                   : 1;
+    }
+    return 0;
+}
+
+const VeriModule *UnitOf(const VeriIdDef *id)
+{
+    const VeriScope *scope = id ? id->GetDeclaringScope() : nullptr;
+    const VeriIdDef *unit_id = scope ? scope->GetContainingModule() : nullptr;
+    return unit_id ? unit_id->GetModule() : nullptr;
+}
+
+// Rule 1 of RAM candidacy: the declaration decides.
+void DecideRamCandidacy(VeriIdDef *id, const VeriModuleItem *decl, const Ctx *context)
+{
+    const VeriModule *unit = UnitOf(id);
+    if (unit && unit->IsPackage()) {
+        VeriVarUsage::ClearRam(id, 1, 1, nullptr);
+        return;
+    }
+    if (unit && unit->IsInterface()) return;
+    const VeriScope *scope = id->GetDeclaringScope();
+    if ((context && context->Has(Ctx::IN_FUNCTION)) || (scope && scope->GetContainingSubprogram())) {
+        VeriVarUsage::ClearRam(id, 1, 1, nullptr);
+        return;
+    }
+    if (!VeriVarUsage::HasVariableType(id) || id->IsPort()) return;
+    const unsigned unpacked = id->DimensionCount();
+    unsigned is_struct = 0;
+    const unsigned excluded = ExcludedElement(id, &is_struct);
+    // A structure, union or class element counts as one packed dimension.
+    unsigned packed = id->PackedDimensionCount();
+    if (!packed && (excluded || is_struct)) packed = 1;
+    const unsigned shaped = (unpacked == 1 && (packed == 1 || packed == 2)) ||
+                            (!unpacked && packed == 2 && RuntimeVariables::GetInt("veri_allow_2d_packed_ram"));
+    if (!shaped) return;
+    if (excluded) {
+        if (id->GetAttribute("force_ram"))
+            VeriVarUsageState::Error(decl, "cannot force RAM inferencing on identifier '%s'", id->Name());
+        return;
+    }
+    if (RuntimeVariables::GetInt("veri_extract_multiport_rams"))
+        id->SetMultiPortRamCandidate();
+    else if (RuntimeVariables::GetInt("veri_extract_dualport_rams"))
+        id->SetDualPortRamCandidate();
+}
+
+// A net assignment: the value is read continuously, the target written concurrently.
+void NetAssign(VeriNetRegAssign *assign, Ctx *context)
+{
+    if (!assign) return;
+    VeriVarUsage::Expr(assign->GetRValue(), context, VAR_USAGE_CONTINUOUS_READ);
+    VeriVarUsage::Expr(assign->GetLValue(), context, VAR_USAGE_CONCURRENT_WRITE);
+}
+
+} // namespace
+
+void VeriVarUsageNetAssign(VeriNetRegAssign *assign, VeriVarUsageContext *context) { NetAssign(assign, context); }
+
+// ==== Processes ====
+
+unsigned VeriAlwaysConstruct::VarUsage(VeriVarUsageContext *outer, unsigned /*state*/)
+{
+    Ctx context;
+    context.SetFlag(InheritedGenerate(outer));
+    const unsigned kind = GetAlwaysKind();
+    if (kind == VERI_ALWAYS_COMB || kind == VERI_ALWAYS_FF || kind == VERI_ALWAYS_LATCH) context.SetFlag(Ctx::SPECIAL_ALWAYS);
+    context.SetProcessKind(kind == VERI_ALWAYS_COMB ? 2 : 1);
+    VeriVarUsage::Item(_stmt, &context, VAR_FLOW_START);
+    context.ApplyToIds();
+    CheckProcessDrivers(context, this);
+    return VAR_FLOW_ITEM;
+}
+
+unsigned VeriInitialConstruct::VarUsage(VeriVarUsageContext *outer, unsigned /*state*/)
+{
+    Ctx context;
+    context.SetFlag(Ctx::INITIAL | InheritedGenerate(outer));
+    if (_is_analog) context.SetFlag(Ctx::ANALOG);
+    context.SetProcessKind(1);
+    {
+        VeriVarUsageGuard<unsigned> event_control(VeriVarUsageState::in_initial_event_control, 0);
+        VeriVarUsage::Item(_stmt, &context, VAR_FLOW_START);
+    }
+    context.SetProcessKind(0);
+    context.ClearFlag(Ctx::ANALOG);
+    CheckProcessDrivers(context, this);
+    return VAR_FLOW_ITEM;
+}
+
+unsigned VeriContinuousAssign::VarUsage(VeriVarUsageContext *context, unsigned /*state*/)
+{
+    for (unsigned i = 0; _net_assigns && i < _net_assigns->Size(); i++)
+        NetAssign(static_cast<VeriNetRegAssign *>(_net_assigns->At(i)), context);
+    if (VeriNode::IsAms()) VeriVarUsage::Exprs(_delay, context, VAR_USAGE_READ);
+    return VAR_FLOW_ITEM;
+}
+
+// ==== Declarations ====
+
+unsigned VeriDataDecl::VarUsage(VeriVarUsageContext *context, unsigned state)
+{
+    if (state == VAR_FLOW_UNREACHABLE) return state;
+    const unsigned force_ram = GetAttribute("force_ram") ? 1 : 0;
+    for (unsigned i = 0; i < _ids.Size(); i++) {
+        VeriIdDef *id = static_cast<VeriIdDef *>(_ids.At(i));
+        if (!id) continue;
+        if (force_ram && !id->GetAttribute("force_ram")) id->AddAttribute("force_ram", nullptr);
+        if (id->IsVar() && !IsTypedefDecl()) DecideRamCandidacy(id, this, context);
+        VeriExpression *value = id->GetInitialValue();
+        if (!value || id->IsParam() || IsTypedefDecl()) continue;
+        if (context && context->IsProcedural() && VeriVarUsage::HasVariableType(id)) {
+            id->VarUsage(context, VAR_USAGE_BLOCKING_WRITE, nullptr);
+            VeriVarUsage::Expr(value, context, VAR_USAGE_READ);
+        }
+    }
+    return VAR_FLOW_ITEM;
+}
+
+unsigned VeriNetDecl::VarUsage(VeriVarUsageContext *context, unsigned state)
+{
+    if (state == VAR_FLOW_UNREACHABLE) return state;
+    for (unsigned i = 0; i < _ids.Size(); i++) {
+        VeriIdDef *id = static_cast<VeriIdDef *>(_ids.At(i));
+        VeriExpression *value = id ? id->GetInitialValue() : nullptr;
+        if (!value) continue;
+        VeriVarUsage::Expr(value, context, VAR_USAGE_CONTINUOUS_READ);
+        id->VarUsage(context, VAR_USAGE_CONCURRENT_WRITE, nullptr);
+    }
+    return VAR_FLOW_ITEM;
+}
+
+// ==== Instantiations ====
+
+unsigned VeriModuleInstantiation::VarUsage(VeriVarUsageContext *context, unsigned /*state*/)
+{
+    VeriModule *unit = GetInstantiatedUnit();
+    if (unit && unit->IsPackage()) return VAR_FLOW_ITEM;
+    const Array *formals = unit && !unit->GetQualifier(VERI_EXTERN) ? unit->GetPorts() : nullptr;
+    const unsigned in_generate = context && context->Has(Ctx::IN_GENERATE);
+    for (unsigned n = 0; n < _insts.Size(); n++) {
+        VeriInstId *inst = static_cast<VeriInstId *>(_insts.At(n));
+        if (!inst) continue;
+        VeriVarUsageGuard<unsigned> ports(VeriVarUsageState::in_instance_ports, 1);
+        Set connected(POINTER_HASH);
+        unsigned dot_star = 0;
+        const Array *connections = inst->GetPortConnects();
+        for (unsigned i = 0; connections && i < connections->Size(); i++) {
+            VeriExpression *connection = static_cast<VeriExpression *>(connections->At(i));
+            if (!connection) continue;
+            if (connection->IsDotStar()) {
+                dot_star = 1;
+                continue;
+            }
+            // '.name' (a named connection without actual) connects what that name finds.
+            const unsigned dot_name = connection->IsDotName() || (connection->GetNamedFormal() && !connection->GetConnection());
+            VeriIdRef *dot_ref = dot_name ? connection->GetPortName() : nullptr;
+            const char *formal_name = dot_ref ? dot_ref->GetName() : connection->GetNamedFormal();
+            VeriExpression *actual = dot_name ? nullptr : formal_name ? connection->GetConnection() : connection;
+            VeriIdDef *formal = nullptr;
+            for (unsigned f = 0; formal_name && formals && !formal && f < formals->Size(); f++) {
+                VeriIdDef *port = static_cast<VeriIdDef *>(formals->At(f));
+                if (port && port->Name() && !std::strcmp(port->Name(), formal_name)) formal = port;
+            }
+            if (formal_name && !formal && unit && unit->LocalScope()) formal = unit->LocalScope()->FindLocal(formal_name);
+            if (!formal_name && formals && i < formals->Size()) formal = static_cast<VeriIdDef *>(formals->At(i));
+            VeriIdDef *implicit = nullptr;
+            if (dot_name) {
+                // '.name': the identifier of that name in the present scope.
+                if (formal_name && VeriNode::_present_scope) implicit = VeriNode::_present_scope->Find(formal_name, this);
+                if (!implicit && formal_name)
+                    VeriVarUsageState::Error(connection, "'%s' is not found for implicit %s port connection", formal_name,
+                                             ".name");
+            }
+            if (formal) connected.Insert(formal);
+            unsigned dir = formal && !formal->IsInterfacePort() ? formal->GetDir() : 0;
+            VeriVarUsageGuard<unsigned> in_connection(VeriVarUsageState::in_port_connection, 1);
+            auto use = [&](unsigned kind) {
+                if (actual) VeriVarUsage::Expr(actual, context, kind);
+                if (implicit) implicit->VarUsage(context, kind, connection);
+            };
+            if (!formal) {
+                if (actual && !actual->IsPortOpen()) use(VAR_USAGE_READ_WRITE);
+                else if (implicit) use(VAR_USAGE_READ_WRITE);
+            } else if (formal->IsInterfacePort()) {
+                use(VAR_USAGE_CONCURRENT_WRITE);
+            } else if (dir == VERI_INPUT) {
+                use(VAR_USAGE_READ);
+            } else if (dir == VERI_OUTPUT) {
+                use(VAR_USAGE_CONCURRENT_WRITE);
+            } else if (dir == VERI_INOUT || dir == VERI_REF) {
+                use(VAR_USAGE_READ);
+                if (!(dir == VERI_REF && VeriNode::IsStaticElabMode())) use(VAR_USAGE_CONCURRENT_WRITE);
+            } else {
+                use(VAR_USAGE_READ_WRITE);
+            }
+        }
+        // Formals left unconnected.
+        for (unsigned i = 0; formals && !dot_star && !in_generate && i < formals->Size(); i++) {
+            VeriIdDef *formal = static_cast<VeriIdDef *>(formals->At(i));
+            if (!formal || connected.Get(formal)) continue;
+            if (formal->IsRef() || formal->IsConstRef()) {
+                VeriVarUsageState::Error(this, "ref type port '%s' cannot be left unconnected", formal->Name());
+                continue;
+            }
+            if (VeriNode::IsSystemVerilog2009OrLater() && formal->GetInitialValue()) continue;
+            if (formal->IsInterfacePort()) continue;
+            if (unit->IsChecker()) continue;
+            if (formal->IsUsed())
+                inst->Warning("port '%s' remains unconnected for this instance", formal->Name());
+            else
+                inst->Warning("port '%s' is not connected on this instance", formal->Name());
+        }
+    }
+    return VAR_FLOW_ITEM;
+}
+
+unsigned VeriGateInstantiation::VarUsage(VeriVarUsageContext *context, unsigned /*state*/)
+{
+    const unsigned type = _inst_type;
+    const unsigned bidirectional = type == VERI_CMOS || type == VERI_NMOS || type == VERI_PMOS || type == VERI_RCMOS ||
+                                   type == VERI_RNMOS || type == VERI_RPMOS || type == VERI_TRAN || type == VERI_TRANIF0 ||
+                                   type == VERI_TRANIF1 || type == VERI_RTRAN || type == VERI_RTRANIF0 ||
+                                   type == VERI_RTRANIF1;
+    for (unsigned n = 0; _insts && n < _insts->Size(); n++) {
+        VeriInstId *inst = static_cast<VeriInstId *>(_insts->At(n));
+        const Array *terminals = inst ? inst->GetPortConnects() : nullptr;
+        for (unsigned i = 0; terminals && i < terminals->Size(); i++) {
+            VeriExpression *terminal = static_cast<VeriExpression *>(terminals->At(i));
+            unsigned kind = VAR_USAGE_READ;
+            if (bidirectional)
+                kind = VAR_USAGE_READ_WRITE;
+            else if (type == VERI_BUF || type == VERI_NOT)
+                kind = i + 1 == terminals->Size() ? VAR_USAGE_READ : VAR_USAGE_CONCURRENT_WRITE;
+            else if (i == 0)
+                kind = VAR_USAGE_CONCURRENT_WRITE;
+            VeriVarUsage::Expr(terminal ? terminal->GetConnection() : nullptr, context, kind);
+        }
+    }
+    if (VeriNode::IsAms()) VeriVarUsage::Exprs(_delay, context, VAR_USAGE_READ);
+    return VAR_FLOW_ITEM;
+}
+
+// ==== Generate constructs ====
+
+unsigned VeriGenerateConstruct::VarUsage(VeriVarUsageContext *context, unsigned /*state*/)
+{
+    GenerateRegion(nullptr, _items, nullptr, context);
+    return VAR_FLOW_ITEM;
+}
+
+unsigned VeriGenerateConditional::VarUsage(VeriVarUsageContext *context, unsigned /*state*/)
+{
+    VeriVarUsage::Expr(_if_expr, nullptr, VAR_USAGE_READ);
+    GenerateRegion(_then_item, nullptr, _then_scope, context);
+    GenerateRegion(_else_item, nullptr, _else_scope, context);
+    return VAR_FLOW_ITEM;
+}
+
+unsigned VeriGenerateCase::VarUsage(VeriVarUsageContext *context, unsigned /*state*/)
+{
+    VeriVarUsage::Expr(_cond, nullptr, VAR_USAGE_READ);
+    for (unsigned i = 0; _case_items && i < _case_items->Size(); i++) {
+        VeriGenerateCaseItem *item = static_cast<VeriGenerateCaseItem *>(_case_items->At(i));
+        if (!item) continue;
+        VeriVarUsage::Exprs(item->GetConditions(), nullptr, VAR_USAGE_READ);
+        GenerateRegion(item->GetItem(), nullptr, item->LocalScope(), context);
+    }
+    return VAR_FLOW_ITEM;
+}
+
+unsigned VeriGenerateFor::VarUsage(VeriVarUsageContext *context, unsigned /*state*/)
+{
+    VeriVarUsageGuard<VeriScope *> present(VeriNode::_present_scope, _scope ? _scope : VeriNode::_present_scope);
+    VeriVarUsage::Expr(_cond, nullptr, VAR_USAGE_READ);
+    VeriVarUsageGuard<unsigned> loop(VeriVarUsageState::in_generate_loop, VeriVarUsageState::in_generate_loop + 1);
+    GenerateRegion(nullptr, _items, _scope, context);
+    return VAR_FLOW_ITEM;
+}
+
+unsigned VeriGenerateBlock::VarUsage(VeriVarUsageContext *context, unsigned /*state*/)
+{
+    VeriVarUsageGuard<VeriScope *> present(VeriNode::_present_scope, _scope ? _scope : VeriNode::_present_scope);
+    if (context)
+        RegionItems(_items, context);
+    else
+        GenerateRegion(nullptr, _items, _scope, context);
+    return VAR_FLOW_ITEM;
+}
+
+// ==== Subprograms ====
+
+unsigned VeriFunctionDecl::VarUsage(VeriVarUsageContext *outer, unsigned state)
+{
+    if (state == VAR_FLOW_UNREACHABLE) return state;
+    Ctx context;
+    context.SetFlag(Ctx::IN_FUNCTION | InheritedGenerate(outer));
+    VeriVarUsageGuard<VeriScope *> present(VeriNode::_present_scope, _scope ? _scope : VeriNode::_present_scope);
+    VeriVarUsageGuard<unsigned> loops(VeriVarUsageState::loop_depth, 0);
+    for (unsigned i = 0; _decls && i < _decls->Size(); i++)
+        VeriVarUsage::Item(static_cast<VeriModuleItem *>(_decls->At(i)), &context, VAR_FLOW_START);
+    unsigned flow = VAR_FLOW_START;
+    for (unsigned i = 0; _stmts && i < _stmts->Size(); i++)
+        flow = VeriVarUsage::Item(static_cast<VeriModuleItem *>(_stmts->At(i)), &context, flow);
+    context.ApplyToIds();
+    return VAR_FLOW_ITEM;
+}
+
+unsigned VeriTaskDecl::VarUsage(VeriVarUsageContext *outer, unsigned state)
+{
+    if (state == VAR_FLOW_UNREACHABLE) return state;
+    Ctx context;
+    context.SetFlag(Ctx::IN_TASK | InheritedGenerate(outer));
+    VeriVarUsageGuard<VeriScope *> present(VeriNode::_present_scope, _scope ? _scope : VeriNode::_present_scope);
+    VeriVarUsageGuard<unsigned> loops(VeriVarUsageState::loop_depth, 0);
+    for (unsigned i = 0; _decls && i < _decls->Size(); i++)
+        VeriVarUsage::Item(static_cast<VeriModuleItem *>(_decls->At(i)), &context, VAR_FLOW_START);
+    unsigned flow = VAR_FLOW_START;
+    for (unsigned i = 0; _stmts && i < _stmts->Size(); i++)
+        flow = VeriVarUsage::Item(static_cast<VeriModuleItem *>(_stmts->At(i)), &context, flow);
+    context.ApplyToIds();
+    return VAR_FLOW_ITEM;
+}

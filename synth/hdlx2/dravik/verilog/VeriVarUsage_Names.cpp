@@ -1,0 +1,231 @@
+// The variable-usage pass at names: identifier references, indexed names and selected
+// names hand the identifier its usage and apply the RAM rules of element accesses.
+#include "VeriVarUsage.h"
+
+#include "VeriTokens.h"
+
+#include "RuntimeVariables.h"
+#include "VeriExpression.h"
+#include "VeriId.h"
+#include "VeriModuleItem.h"
+#include "VeriScope.h"
+#include "VeriTreeNode.h"
+
+void VeriVarUsageWholeReference(VeriIdDef *id, VeriVarUsageContext *context, unsigned kind, const VeriTreeNode *at);
+
+namespace {
+
+using Ctx = VeriVarUsageContext;
+
+unsigned IsConcurrent(const Ctx *context) { return !context || !context->IsProcedural(); }
+
+// Prefix kind of an indexed name.
+unsigned IndexedPrefixKind(unsigned kind)
+{
+    switch (kind) {
+    case VAR_USAGE_READ:
+    case VAR_USAGE_CONTINUOUS_READ:
+        return VAR_USAGE_PARTIAL_READ;
+    case VAR_USAGE_BLOCKING_WRITE:
+        return VAR_USAGE_PARTIAL_BLOCKING_WRITE;
+    case VAR_USAGE_CONCURRENT_WRITE:
+        return VAR_USAGE_PARTIAL_CONCURRENT_WRITE;
+    default:
+        return kind;
+    }
+}
+
+unsigned IsConstantIndex(const VeriExpression *index)
+{
+    if (!index) return 1;
+    if (index->IsConst()) return 1;
+    const VeriIdDef *id = index->IsIdRef() ? index->GetId() : nullptr;
+    return id && (id->IsParam() || id->IsGenVar()) ? 1 : 0;
+}
+
+unsigned InInitialWithoutEvent(const Ctx *context)
+{
+    return context && context->Has(Ctx::INITIAL) && !VeriVarUsageState::in_initial_event_control;
+}
+
+// The RAM rules of an access of one element (or range) of a memory.
+void ElementRamRules(VeriIdDef *memory, const VeriExpression *index, Ctx *context, unsigned kind, unsigned prefix_kind,
+                     const VeriTreeNode *at)
+{
+    if (!memory || kind == VAR_USAGE_SYSTEM_TASK_ARG || InInitialWithoutEvent(context)) return;
+    if (!memory->IsDualPortRamCandidate() && !memory->IsMultiPortRamCandidate()) return;
+    const unsigned partial_write =
+        prefix_kind == VAR_USAGE_PARTIAL_BLOCKING_WRITE || prefix_kind == VAR_USAGE_PARTIAL_CONCURRENT_WRITE;
+    if (index && index->IsRange()) {
+        VeriVarUsage::ClearRam(memory, 1, 1, at);
+        return;
+    }
+    if (IsConstantIndex(index) || (kind == VAR_USAGE_CONCURRENT_WRITE && IsConcurrent(context))) {
+        const unsigned allowed = RuntimeVariables::GetInt("veri_allow_ram_with_constant_index") ||
+                                 (RuntimeVariables::GetInt("veri_allow_ram_with_constant_index_read") && !partial_write);
+        if (!allowed) VeriVarUsage::ClearRam(memory, 1, 1, at);
+    }
+    if (memory->IsForeachIndexVariable()) VeriVarUsage::ClearRam(memory, 1, 1, at);
+    const unsigned zero = partial_write && context && VeriVarUsage::IsZeroLiteral(context->GetAssignmentValue()) &&
+                          RuntimeVariables::GetInt("veri_allow_ram_reset");
+    if (VeriVarUsageState::loop_depth) {
+        VeriVarUsage::ClearRam(memory, 1, 0, at);
+        const unsigned allowed = RuntimeVariables::GetInt("veri_allow_any_ram_in_loop") ||
+                                 (VeriVarUsageState::in_generate_loop && RuntimeVariables::GetInt("veri_allow_ram_in_generate_loop"));
+        if (!allowed && !zero) VeriVarUsage::ClearRam(memory, 0, 1, at);
+    }
+    if (!zero && context && context->IsProcedural() && context->EdgeCount() != 1 && partial_write &&
+        !RuntimeVariables::GetInt("veri_allow_asynchronous_ram"))
+        VeriVarUsage::ClearRam(memory, 0, 1, at);
+}
+
+} // namespace
+
+void VeriIdRef::VarUsage(VeriVarUsageContext *context, unsigned kind)
+{
+    if (kind == VAR_USAGE_NONE || !_id) return;
+    VeriIdDef *id = _id;
+    // Sequences, properties, lets and functions named without arguments stand for their
+    // bodies, which are analysed where they are declared (or, for sequences and
+    // properties, not at all yet): the reference itself records nothing.
+    if (id->IsSequenceDeclId() || id->IsPropertyDeclId() || id->IsLetId()) return;
+    VeriVarUsageWholeReference(id, context, kind, this);
+    if (id->IsGenVar() && !VeriNode::IsAms() && !VeriVarUsageState::loop_depth && !context &&
+        !VeriVarUsageState::enclosing_process_kind && kind != VAR_USAGE_GENVAR_INIT) {
+        // A genvar outside a generate loop at module level is reported by resolution.
+    }
+    id->VarUsage(context, kind, this);
+}
+
+void VeriIndexedId::VarUsage(VeriVarUsageContext *context, unsigned kind)
+{
+    if (kind == VAR_USAGE_NONE) return;
+    const unsigned prefix_kind = IndexedPrefixKind(kind);
+    if (VeriVarUsageState::in_port_connection && prefix_kind == VAR_USAGE_PARTIAL_READ && _id && _id->IsUsed()) {
+        // A partial read of an identifier already used here is not analysed again.
+    } else if (_prefix) {
+        _prefix->VarUsage(context, prefix_kind);
+    }
+    ElementRamRules(_id, _index, context, kind, prefix_kind, this);
+    const unsigned constant = (kind == VAR_USAGE_CONCURRENT_WRITE && IsConcurrent(context)) || (_id && _id->IsInst());
+    if (_index) {
+        if (_index->IsRange()) {
+            VeriVarUsage::Expr(_index->GetLeft(), context, constant ? VAR_USAGE_CONSTANT_READ : VAR_USAGE_READ);
+            VeriVarUsage::Expr(_index->GetRight(), context, constant ? VAR_USAGE_CONSTANT_READ : VAR_USAGE_READ);
+        } else {
+            VeriVarUsage::Expr(_index, context, constant ? VAR_USAGE_CONSTANT_READ : VAR_USAGE_READ);
+        }
+    }
+}
+
+void VeriIndexedMemoryId::VarUsage(VeriVarUsageContext *context, unsigned kind)
+{
+    if (kind == VAR_USAGE_NONE) return;
+    const unsigned prefix_kind = IndexedPrefixKind(kind);
+    if (_prefix) _prefix->VarUsage(context, prefix_kind);
+    VeriIdDef *memory = _id;
+    if (memory && kind != VAR_USAGE_SYSTEM_TASK_ARG && !InInitialWithoutEvent(context) &&
+        (memory->IsDualPortRamCandidate() || memory->IsMultiPortRamCandidate())) {
+        VeriVarUsage::ClearRam(memory, 1, 0, this);
+        const unsigned partial_write =
+            prefix_kind == VAR_USAGE_PARTIAL_BLOCKING_WRITE || prefix_kind == VAR_USAGE_PARTIAL_CONCURRENT_WRITE;
+        if (partial_write) {
+            unsigned all_constant = 1;
+            for (unsigned i = 0; _indexes && i < _indexes->Size(); i++) {
+                const VeriExpression *index = static_cast<const VeriExpression *>(_indexes->At(i));
+                if (!(index && index->IsRange()) && !IsConstantIndex(index)) all_constant = 0;
+            }
+            if (all_constant && !RuntimeVariables::GetInt("veri_allow_ram_with_constant_index"))
+                VeriVarUsage::ClearRam(memory, 1, 1, this);
+        }
+        if ((kind == VAR_USAGE_CONCURRENT_WRITE && IsConcurrent(context)) || memory->IsForeachIndexVariable())
+            VeriVarUsage::ClearRam(memory, 1, 1, this);
+        const unsigned zero = context && VeriVarUsage::IsZeroLiteral(context->GetAssignmentValue()) &&
+                              RuntimeVariables::GetInt("veri_allow_ram_reset");
+        if (!zero && partial_write && context && context->IsProcedural() && context->EdgeCount() != 1 &&
+            !RuntimeVariables::GetInt("veri_allow_asynchronous_ram"))
+            VeriVarUsage::ClearRam(memory, 0, 1, this);
+    }
+    const unsigned constant = (kind == VAR_USAGE_CONCURRENT_WRITE && IsConcurrent(context)) || (_id && _id->IsInst());
+    for (unsigned i = 0; _indexes && i < _indexes->Size(); i++) {
+        VeriExpression *index = static_cast<VeriExpression *>(_indexes->At(i));
+        if (index && index->IsRange()) {
+            VeriVarUsage::Expr(index->GetLeft(), context, constant ? VAR_USAGE_CONSTANT_READ : VAR_USAGE_READ);
+            VeriVarUsage::Expr(index->GetRight(), context, constant ? VAR_USAGE_CONSTANT_READ : VAR_USAGE_READ);
+        } else {
+            VeriVarUsage::Expr(index, context, constant ? VAR_USAGE_CONSTANT_READ : VAR_USAGE_READ);
+        }
+    }
+}
+
+void VeriSelectedName::VarUsage(VeriVarUsageContext *context, unsigned kind)
+{
+    if (kind == VAR_USAGE_NONE) return;
+    const unsigned scope_name = IsScopeName();
+    unsigned prefix_kind = kind;
+    switch (kind) {
+    case VAR_USAGE_READ:
+    case VAR_USAGE_CONTINUOUS_READ:
+        prefix_kind = scope_name ? VAR_USAGE_SCOPE_PREFIX : VAR_USAGE_MEMBER_READ;
+        break;
+    case VAR_USAGE_BLOCKING_WRITE:
+        prefix_kind = scope_name ? VAR_USAGE_SCOPE_PREFIX : VAR_USAGE_PARTIAL_BLOCKING_WRITE;
+        break;
+    case VAR_USAGE_CONCURRENT_WRITE:
+        prefix_kind = scope_name ? VAR_USAGE_SCOPE_PREFIX : VAR_USAGE_PARTIAL_CONCURRENT_WRITE;
+        break;
+    case VAR_USAGE_DECLARATION:
+        prefix_kind = VAR_USAGE_TYPE;
+        break;
+    default:
+        break;
+    }
+    VeriIdDef *prefix_id = _prefix_id;
+    // Without a resolved prefix, or through a generate block or an instance, the
+    // elaboration resolves the name: only the prefix's own usage is recorded here.
+    if (_prefix && !(prefix_id && (prefix_id->IsInst() || prefix_id->IsModuleId() || prefix_id->IsBlockId())))
+        _prefix->VarUsage(context, prefix_kind);
+    VeriIdDef *suffix = _id;
+    if (prefix_id && !suffix && _suffix && prefix_id->IsClockingId()) {
+        // A clocking-block signal: declared in the clocking block's scope.
+        const VeriModuleItem *clocking = prefix_id->GetModuleItem();
+        const VeriScope *scope = clocking ? clocking->LocalScope() : nullptr;
+        suffix = scope ? scope->FindLocal(_suffix) : nullptr;
+    }
+    if (!prefix_id || !suffix) return;
+    const unsigned write = kind >= VAR_USAGE_BLOCKING_WRITE && kind <= VAR_USAGE_PARTIAL_CONCURRENT_WRITE;
+
+    // Clocking blocks: inputs are not driven, outputs not read, signals driven only by
+    // non-blocking assignments.
+    if (prefix_id->IsClockingId()) {
+        const unsigned dir = suffix->GetDir();
+        if (write && dir == VERI_INPUT) {
+            VeriVarUsageState::Error(this, "clocking block input signal '%s' cannot be driven", suffix->Name());
+        } else if (write && (kind == VAR_USAGE_BLOCKING_WRITE || kind == VAR_USAGE_PARTIAL_BLOCKING_WRITE ||
+                             IsConcurrent(context))) {
+            VeriVarUsageState::Error(this, "clocking block signal '%s' can only be driven by a non-blocking assignment",
+                                     suffix->Name());
+        } else if (!write && (kind == VAR_USAGE_READ || kind == VAR_USAGE_CONTINUOUS_READ) && dir == VERI_OUTPUT) {
+            VeriVarUsageState::Error(this, "clocking block output signal '%s' cannot be read", suffix->Name());
+        }
+        return;
+    }
+    if (prefix_id->IsInst() || prefix_id->IsModuleId()) {
+        VeriVarUsage::ClearRam(suffix, 1, 1, this);
+        return;
+    }
+    if (prefix_id->IsBlockId()) return;
+    if (kind == VAR_USAGE_BLOCKING_WRITE || kind == VAR_USAGE_CONCURRENT_WRITE) VeriVarUsage::ClearRam(suffix, 1, 1, this);
+    if (write && (suffix->IsAssignedSecondBit() || suffix->IsAssignedBit18())) VeriVarUsage::ClearRam(suffix, 1, 0, this);
+    const VeriDataType *prefix_type = prefix_id->GetDataType();
+    const VeriIdDef *prefix_type_id = prefix_type ? prefix_type->GetId() : nullptr;
+    const unsigned through_class = prefix_id->IsUnitIdOfPackage() || prefix_id->IsClassOrInterfaceType() ||
+                                   (prefix_type_id && prefix_type_id->IsClassOrInterfaceType());
+    if (!write || suffix->IsVariableBit25() || (through_class && !suffix->IsVirtualInterface())) {
+        const unsigned guard = prefix_id->IsParam() && context && !context->Has(Ctx::IN_SELECTED_NAME);
+        if (guard) context->SetFlag(Ctx::IN_SELECTED_NAME);
+        suffix->VarUsage(context, kind, this);
+        if (guard) context->ClearFlag(Ctx::IN_SELECTED_NAME);
+    }
+    VeriVarUsageWholeReference(suffix, context, kind, this);
+}

@@ -1,0 +1,298 @@
+// The variable-usage pass at procedural statements: assignments hand their targets and
+// values on, branches and loops work on copies of the context that are merged back.
+#include "VeriVarUsage.h"
+
+#include "VeriTokens.h"
+
+#include "VeriExpression.h"
+#include "VeriId.h"
+#include "VeriMisc.h"
+#include "VeriModuleItem.h"
+#include "VeriScope.h"
+#include "VeriStatement.h"
+#include "VeriTreeNode.h"
+
+void VeriVarUsageNetAssign(VeriNetRegAssign *assign, VeriVarUsageContext *context);
+
+namespace {
+
+using Ctx = VeriVarUsageContext;
+
+// The statement's scope is present while it is analysed.
+class PresentScope {
+public:
+    explicit PresentScope(VeriScope *scope) : _guard(VeriNode::_present_scope, scope ? scope : VeriNode::_present_scope) {}
+
+private:
+    VeriVarUsageGuard<VeriScope *> _guard;
+};
+
+// The target of a procedural assignment, with the context in the in-assignment state.
+void Target(VeriExpression *target, VeriExpression *value, Ctx *context, unsigned kind)
+{
+    if (!context) {
+        VeriVarUsage::Expr(target, context, kind);
+        return;
+    }
+    const unsigned was_in = context->Has(Ctx::IN_ASSIGNMENT);
+    VeriExpression *was_value = context->GetAssignmentValue();
+    context->SetFlag(Ctx::IN_ASSIGNMENT);
+    context->SetAssignmentValue(value);
+    VeriVarUsage::Expr(target, context, kind);
+    if (!was_in) context->ClearFlag(Ctx::IN_ASSIGNMENT);
+    context->SetAssignmentValue(was_value);
+}
+
+unsigned IsBranching(const Ctx *context) { return context && context->IsProcedural(); }
+
+// Analyses a body in a copy of the context that is merged back afterwards (loops).
+void LoopBody(VeriStatement *body, Ctx *context, unsigned state)
+{
+    VeriVarUsageGuard<unsigned> depth(VeriVarUsageState::loop_depth, VeriVarUsageState::loop_depth + 1);
+    if (!IsBranching(context)) {
+        VeriVarUsage::Item(body, nullptr, state);
+        return;
+    }
+    Ctx *copy = context->Copy();
+    VeriVarUsage::Item(body, copy, state);
+    Array list;
+    list.InsertLast(copy);
+    VeriVarUsage::MergeAndDelete(context, list);
+}
+
+} // namespace
+
+unsigned VeriBlockingAssign::VarUsage(VeriVarUsageContext *context, unsigned state)
+{
+    if (state == VAR_FLOW_UNREACHABLE) return state;
+    PresentScope scope(LocalScope());
+    VeriVarUsage::Expr(_val, context, VAR_USAGE_READ);
+    if (_oper_type && _oper_type != VERI_EQUAL_ASSIGN) VeriVarUsage::Expr(_lval, context, VAR_USAGE_READ);
+    Target(_lval, _val, context, state == VAR_USAGE_ANALOG_WRITE ? VAR_USAGE_ANALOG_WRITE : VAR_USAGE_BLOCKING_WRITE);
+    if (VeriNode::IsAms() && _control) _control->VarUsage(context, VAR_USAGE_READ);
+    return VAR_FLOW_COMPLETED;
+}
+
+unsigned VeriNonBlockingAssign::VarUsage(VeriVarUsageContext *context, unsigned state)
+{
+    if (state == VAR_FLOW_UNREACHABLE) return state;
+    PresentScope scope(LocalScope());
+    if (VeriNode::IsAms() && _control) _control->VarUsage(context, VAR_USAGE_READ);
+    VeriVarUsage::Expr(_val, context, VAR_USAGE_READ);
+    Target(_lval, _val, context, VAR_USAGE_CONCURRENT_WRITE);
+    return VAR_FLOW_COMPLETED;
+}
+
+unsigned VeriAssign::VarUsage(VeriVarUsageContext *context, unsigned state)
+{
+    if (state == VAR_FLOW_UNREACHABLE) return state;
+    PresentScope scope(LocalScope());
+    VeriVarUsageNetAssign(_assign, context);
+    return VAR_FLOW_COMPLETED;
+}
+
+// A force records no usage: neither its target nor its value.
+unsigned VeriForce::VarUsage(VeriVarUsageContext * /*context*/, unsigned state) { return state; }
+
+unsigned VeriDeAssign::VarUsage(VeriVarUsageContext * /*context*/, unsigned state) { return state; }
+
+unsigned VeriSeqBlock::VarUsage(VeriVarUsageContext *context, unsigned state)
+{
+    if (state == VAR_FLOW_UNREACHABLE) return state;
+    PresentScope scope(LocalScope());
+    const unsigned join_none = IsParBlock() && static_cast<const VeriParBlock *>(this)->GetClosingToken() == VERI_JOIN_NONE;
+    if (join_none && context) context->SetFlag(Ctx::JOIN_NONE);
+    for (unsigned i = 0; _decl_items && i < _decl_items->Size(); i++) {
+        VeriModuleItem *item = static_cast<VeriModuleItem *>(_decl_items->At(i));
+        if (item && !item->IsLetDecl()) state = VeriVarUsage::Item(item, context, state);
+    }
+    for (unsigned i = 0; _stmts && i < _stmts->Size(); i++)
+        state = VeriVarUsage::Item(static_cast<VeriModuleItem *>(_stmts->At(i)), context, state);
+    if (join_none && context) context->ClearFlag(Ctx::JOIN_NONE);
+    return state;
+}
+
+unsigned VeriConditionalStatement::VarUsage(VeriVarUsageContext *context, unsigned state)
+{
+    if (state == VAR_FLOW_UNREACHABLE) return state;
+    VeriVarUsage::Expr(_if_expr, context, VAR_USAGE_READ);
+    if (!IsBranching(context)) return state;
+    Array list;
+    Ctx *then_copy = context->Copy();
+    if (then_copy->EdgeCount() >= 2) then_copy->SetEdgeCount(0);
+    VeriVarUsage::CloseBranch(then_copy, _then_stmt ? VeriVarUsage::Item(_then_stmt, then_copy, VAR_FLOW_START) : 0, list);
+    Ctx *else_copy = context->Copy();
+    if (else_copy->EdgeCount() > 1) else_copy->SetEdgeCount(else_copy->EdgeCount() - 1);
+    VeriVarUsage::CloseBranch(else_copy, _else_stmt ? VeriVarUsage::Item(_else_stmt, else_copy, VAR_FLOW_START) : 0, list);
+    const unsigned completes = list.Size() ? VAR_FLOW_COMPLETED : VAR_FLOW_UNREACHABLE;
+    VeriVarUsage::MergeAndDelete(context, list);
+    return completes;
+}
+
+unsigned VeriCaseStatement::VarUsage(VeriVarUsageContext *context, unsigned state)
+{
+    if (state == VAR_FLOW_UNREACHABLE) return state;
+    VeriVarUsage::Expr(_cond, context, VAR_USAGE_READ);
+    if (!IsBranching(context)) return state;
+    Array list;
+    unsigned has_default = 0;
+    for (unsigned i = 0; _case_items && i < _case_items->Size(); i++) {
+        VeriCaseItem *item = static_cast<VeriCaseItem *>(_case_items->At(i));
+        if (!item) continue;
+        if (item->IsDefault()) has_default = 1;
+        Ctx *copy = context->Copy();
+        unsigned result;
+        {
+            PresentScope scope(item->LocalScope());
+            VeriVarUsage::Exprs(item->GetConditions(), copy, VAR_USAGE_READ);
+            result = VeriVarUsage::Item(item->GetStatement(), copy, VAR_FLOW_START);
+        }
+        VeriVarUsage::CloseBranch(copy, result, list);
+    }
+    if (!has_default && !IsFullCase()) list.InsertLast(context->Copy());
+    const unsigned completes = list.Size() ? VAR_FLOW_COMPLETED : VAR_FLOW_UNREACHABLE;
+    VeriVarUsage::MergeAndDelete(context, list);
+    return completes;
+}
+
+unsigned VeriFor::VarUsage(VeriVarUsageContext *context, unsigned state)
+{
+    if (state == VAR_FLOW_UNREACHABLE) return state;
+    PresentScope scope(LocalScope());
+    const unsigned step_state = VeriNode::IsAms() ? (unsigned)VAR_USAGE_ANALOG_WRITE : state;
+    Ctx *loop_context = IsBranching(context) ? context : nullptr;
+    for (unsigned i = 0; _initials && i < _initials->Size(); i++)
+        VeriVarUsage::Item(static_cast<VeriModuleItem *>(_initials->At(i)), loop_context, step_state);
+    VeriVarUsage::Expr(_cond, loop_context, VAR_USAGE_READ);
+    VeriVarUsageGuard<unsigned> depth(VeriVarUsageState::loop_depth, VeriVarUsageState::loop_depth + 1);
+    Ctx *copy = loop_context ? loop_context->Copy() : nullptr;
+    VeriVarUsage::Item(_stmt, copy, state);
+    for (unsigned i = 0; _reps && i < _reps->Size(); i++)
+        VeriVarUsage::Item(static_cast<VeriModuleItem *>(_reps->At(i)), copy, step_state);
+    if (copy) {
+        Array list;
+        list.InsertLast(copy);
+        VeriVarUsage::MergeAndDelete(context, list);
+    }
+    return state;
+}
+
+unsigned VeriForeach::VarUsage(VeriVarUsageContext *context, unsigned state)
+{
+    if (state == VAR_FLOW_UNREACHABLE) return state;
+    PresentScope scope(LocalScope());
+    VeriVarUsage::Expr(_array, context, VAR_USAGE_READ);
+    LoopBody(_stmt, context, state);
+    for (unsigned i = 0; _loop_indexes && i < _loop_indexes->Size(); i++)
+        if (VeriIdDef *index = static_cast<VeriIdDef *>(_loop_indexes->At(i))) index->SetUsageBit20();
+    return state;
+}
+
+unsigned VeriRepeat::VarUsage(VeriVarUsageContext *context, unsigned state)
+{
+    if (state == VAR_FLOW_UNREACHABLE) return state;
+    VeriVarUsage::Expr(_cond, context, VAR_USAGE_READ);
+    LoopBody(_stmt, context, VAR_FLOW_START);
+    return state;
+}
+
+unsigned VeriWhile::VarUsage(VeriVarUsageContext *context, unsigned state)
+{
+    if (state == VAR_FLOW_UNREACHABLE) return state;
+    VeriVarUsage::Expr(_cond, context, VAR_USAGE_READ);
+    LoopBody(_stmt, context, VAR_FLOW_START);
+    return state;
+}
+
+unsigned VeriDoWhile::VarUsage(VeriVarUsageContext *context, unsigned state)
+{
+    if (state == VAR_FLOW_UNREACHABLE) return state;
+    VeriVarUsageGuard<unsigned> depth(VeriVarUsageState::loop_depth, VeriVarUsageState::loop_depth + 1);
+    VeriVarUsage::Item(_stmt, context, VAR_FLOW_START);
+    VeriVarUsage::Expr(_cond, context, VAR_USAGE_READ);
+    return state;
+}
+
+unsigned VeriForever::VarUsage(VeriVarUsageContext *context, unsigned state)
+{
+    if (state == VAR_FLOW_UNREACHABLE) return state;
+    VeriVarUsageGuard<unsigned> depth(VeriVarUsageState::loop_depth, VeriVarUsageState::loop_depth + 1);
+    VeriVarUsage::Item(_stmt, context, VAR_FLOW_START);
+    return state;
+}
+
+unsigned VeriEventControlStatement::VarUsage(VeriVarUsageContext *context, unsigned state)
+{
+    if (state == VAR_FLOW_UNREACHABLE) return state;
+    unsigned edges = 0;
+    for (unsigned i = 0; _at && i < _at->Size(); i++) {
+        VeriExpression *event = static_cast<VeriExpression *>(_at->At(i));
+        if (!event) continue;
+        event->VarUsage(context, VAR_USAGE_EVENT);
+        if (event->IsEdgeSensitive(0)) edges++;
+    }
+    if (context) {
+        context->SetEdgeCount(edges);
+        if (context->Has(Ctx::INITIAL)) VeriVarUsageState::in_initial_event_control = 1;
+        if (context->ProcessKind() && _at && !_at->Size()) context->SetProcessKind(3);
+    }
+    if (context && context->Has(Ctx::ANALOG)) {
+        Array list;
+        Ctx *fired = context->Copy();
+        fired->SetFlag(Ctx::ANALOG_EVENT);
+        unsigned result = VeriVarUsage::Item(_stmt, fired, VAR_FLOW_START);
+        VeriVarUsage::CloseBranch(fired, result, list);
+        list.InsertLast(context->Copy());
+        VeriVarUsage::MergeAndDelete(context, list);
+        return VAR_FLOW_COMPLETED;
+    }
+    return VeriVarUsage::Item(_stmt, context, VAR_FLOW_START);
+}
+
+unsigned VeriDelayControlStatement::VarUsage(VeriVarUsageContext *context, unsigned state)
+{
+    if (state == VAR_FLOW_UNREACHABLE) return state;
+    if (context && context->Has(Ctx::INITIAL)) VeriVarUsageState::in_initial_event_control = 1;
+    if (VeriNode::IsAms()) VeriVarUsage::Expr(_delay, context, state);
+    return VeriVarUsage::Item(_stmt, context, state);
+}
+
+unsigned VeriJumpStatement::VarUsage(VeriVarUsageContext *context, unsigned state)
+{
+    if (state == VAR_FLOW_UNREACHABLE) return state;
+    VeriVarUsage::Expr(_expr, context, VAR_USAGE_READ);
+    if (_expr && _jump_target && _jump_target->IsFunction()) _jump_target->VarUsage(context, VAR_USAGE_BLOCKING_WRITE, this);
+    return VAR_FLOW_UNREACHABLE;
+}
+
+unsigned VeriWait::VarUsage(VeriVarUsageContext *context, unsigned state)
+{
+    if (state == VAR_FLOW_UNREACHABLE) return state;
+    VeriVarUsage::Expr(_cond, context, VAR_USAGE_READ);
+    return VeriVarUsage::Item(_stmt, context, state);
+}
+
+unsigned VeriTaskEnable::VarUsage(VeriVarUsageContext *context, unsigned state)
+{
+    if (state == VAR_FLOW_UNREACHABLE) return state;
+    VeriIdDef *task = _task_name ? _task_name->GetId() : nullptr;
+    const Array *formals = task ? task->GetPortIds() : nullptr;
+    for (unsigned i = 0; _args && i < _args->Size(); i++) {
+        VeriExpression *arg = static_cast<VeriExpression *>(_args->At(i));
+        if (!arg) continue;
+        const char *formal_name = arg->GetNamedFormal();
+        VeriExpression *actual = formal_name ? arg->GetConnection() : arg;
+        const VeriIdDef *formal = formals && !formal_name && i < formals->Size() ? static_cast<VeriIdDef *>(formals->At(i)) : nullptr;
+        const unsigned dir = formal ? formal->GetDir() : (unsigned)VERI_INPUT;
+        if (dir == VERI_INPUT || dir == VERI_INOUT || dir == VERI_REF || !formal) VeriVarUsage::Expr(actual, context, VAR_USAGE_READ);
+        if (formal && (dir == VERI_OUTPUT || dir == VERI_INOUT)) VeriVarUsage::Expr(actual, context, VAR_USAGE_BLOCKING_WRITE);
+    }
+    return state;
+}
+
+unsigned VeriSystemTaskEnable::VarUsage(VeriVarUsageContext *context, unsigned state)
+{
+    if (state == VAR_FLOW_UNREACHABLE) return state;
+    VeriVarUsage::Exprs(_args, context, VAR_USAGE_SYSTEM_TASK_ARG);
+    return state;
+}

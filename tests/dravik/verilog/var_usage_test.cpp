@@ -1,0 +1,98 @@
+// The variable-usage pass on analysed units: the unit's error mark, the driver tables
+// across a nested unit, and the cost of long let chains.
+#include <chrono>
+#include <string>
+
+#include "VeriTreeNode.h"
+#include "parse_fixture.h"
+
+namespace {
+
+class VarUsage : public ParseFixture {
+protected:
+    VarUsage() : ParseFixture("var_usage") {}
+    void TearDown() override
+    {
+        VeriNode::SetRtlElabMode();
+        ParseFixture::TearDown();
+    }
+    // Runs the pass over the unit and answers the messages it gave.
+    static std::vector<std::string> Pass(VeriModule *unit)
+    {
+        MessageCollector collector;
+        if (unit) unit->AnalyzeVarUsage();
+        return collector.Take();
+    }
+};
+
+TEST_F(VarUsage, ErrorsMarkTheUnitEvenPastThePrinterLimit)
+{
+    // 25 implicit connections that find nothing: more errors than the printer counts.
+    std::string text = "module leaf(";
+    for (int i = 0; i < 25; i++) text += (i ? ", input p" : "input p") + std::to_string(i);
+    text += "); endmodule\nmodule top; leaf u(";
+    for (int i = 0; i < 25; i++) text += (i ? ", .p" : ".p") + std::to_string(i);
+    text += "); endmodule\nmodule clean(input a, output y); assign y = a; endmodule\n";
+    ASSERT_EQ(Errors(Analyse(text, SYSTEM_VERILOG)), 0u);
+    VeriNode::SetRtlElabMode();
+    const struct {
+        const char *unit;
+        unsigned marked;
+    } cases[] = {{"top", 1}, {"clean", 0}, {"leaf", 0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.unit);
+        VeriModule *unit = Unit(c.unit);
+        ASSERT_NE(unit, nullptr);
+        Pass(unit);
+        EXPECT_EQ(unit->HasVarUsageErrors(), c.marked);
+        EXPECT_EQ(unit->IsVarUsageDone(), 1u);
+        // Without a tree a unit is analysed once: a second call reports nothing.
+        EXPECT_TRUE(Pass(unit).empty());
+    }
+}
+
+TEST_F(VarUsage, NestedUnitKeepsTheOuterDrivers)
+{
+    // always_ff and always writing one variable, split by a nested unit with drivers of
+    // its own: in static mode the pair is still reported.
+    const std::string text = "module outer(input clk, a, b, output y);\n"
+                             "  logic x;\n"
+                             "  always_ff @(posedge clk) x <= a;\n"
+                             "  module inner(input c, d);\n"
+                             "    logic z;\n"
+                             "    always_ff @(posedge c) z <= d;\n"
+                             "  endmodule\n"
+                             "  always @(posedge clk) x <= b;\n"
+                             "  assign y = x;\n"
+                             "endmodule\n";
+    ASSERT_EQ(Errors(Analyse(text, SYSTEM_VERILOG)), 0u);
+    VeriModule *outer = Unit("outer");
+    ASSERT_NE(outer, nullptr);
+    const Array *items = outer->GetItems();
+    for (unsigned i = 0; items && i < items->Size(); i++) {
+        VeriModuleItem *item = static_cast<VeriModuleItem *>(items->At(i));
+        if (item && item->IsModule()) item->SetProcessed();
+    }
+    VeriNode::SetStaticElabMode();
+    const std::vector<std::string> messages = Pass(outer);
+    EXPECT_EQ(Count(messages, "VERI-1924"), 1u) << Join(messages);
+    EXPECT_EQ(Count(messages, "VERI-1971"), 1u) << Join(messages);
+    EXPECT_EQ(Count(messages, "VERI-1972"), 1u) << Join(messages);
+}
+
+TEST_F(VarUsage, LongLetChainsStayCheap)
+{
+    // Forty lets, each using the one before, used by a continuous assignment.
+    std::string text = "module lets(input logic a, output logic y);\n  let l0 = a;\n";
+    for (int i = 1; i < 40; i++) text += "  let l" + std::to_string(i) + " = l" + std::to_string(i - 1) + " & a;\n";
+    text += "  assign y = l39;\nendmodule\n";
+    ASSERT_EQ(Errors(Analyse(text, SYSTEM_VERILOG)), 0u);
+    VeriNode::SetRtlElabMode();
+    const auto start = std::chrono::steady_clock::now();
+    const std::vector<std::string> messages = Pass(Unit("lets"));
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_EQ(Errors(messages), 0u) << Join(messages);
+    EXPECT_LT(seconds, 1.0);
+}
+
+} // namespace

@@ -1,0 +1,34 @@
+// hdlx2: -m sv2017 --var-usage
+// Drivers: a continuous and a procedural driver of one variable (an error; a warning when
+// the process stands in a generate branch), two continuous drivers, two drivers of
+// different bits, and a variable read before it is assigned in always_comb.
+module mixed(input clk, a, b, output y);
+  logic x;
+  assign x = a;
+  always_ff @(posedge clk) x <= b;
+  assign y = x;
+endmodule
+module mixed_in_generate(input clk, a, b, output y);
+  logic x;
+  assign x = a;
+  if (1) begin : g
+    always_ff @(posedge clk) x <= b;
+  end
+  assign y = x;
+endmodule
+module two_drivers(input a, b, output [1:0] y);
+  logic x;
+  logic [1:0] bits;
+  assign x = a;
+  assign x = b;
+  assign bits[0] = a;
+  assign bits[1] = b;
+  assign y = bits ^ {x, x};
+endmodule
+module comb_order(input a, output logic y);
+  logic t;
+  always_comb begin
+    y = t;
+    t = a;
+  end
+endmodule
