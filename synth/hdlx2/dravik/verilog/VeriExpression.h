@@ -57,6 +57,13 @@ public:
     virtual void ResolveInContext(VeriScope *scope, unsigned context, VeriModuleItem *param_set);
     virtual void ResolveMethodCall(VeriScope *scope, unsigned context);
     virtual void ResolveNew(VeriScope * /*scope*/, unsigned /*context*/) {}
+    // Resolves the node but its last child and answers that child (with its context), or
+    // null when nothing is left: property and sequence nesting is walked in a loop.
+    virtual VeriExpression *ResolveAllButTail(VeriScope *scope, unsigned context, unsigned * /*tail_context*/)
+    {
+        Resolve(scope, context);
+        return nullptr;
+    }
     // One element of an ANSI port list, carrying from element to element the direction,
     // the port kind and the data-type token (default: Resolve in context 6).
     // Queries of the resolve walk (VeriExpression_Queries.cpp): a hierarchical name inside;
@@ -742,6 +749,7 @@ public:
     unsigned GetClassId() const override { return ID_VeriUnaryOperator; }
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
+    VeriExpression *ResolveAllButTail(VeriScope *scope, unsigned context, unsigned *tail_context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned OperType() const override { return _oper_type; }
 
@@ -826,6 +834,7 @@ public:
     unsigned GetClassId() const override { return ID_VeriBinaryOperator; }
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
+    VeriExpression *ResolveAllButTail(VeriScope *scope, unsigned context, unsigned *tail_context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     void PrettyPrintOperand(std::ostream &f, unsigned level) const override;
     unsigned OperType() const override { return _oper_type; }
@@ -883,6 +892,7 @@ public:
     void Accept(VeriVisitor &visitor) override;
     void RecordStateValue(VeriIdDef *target) override;
     void Resolve(VeriScope *scope, unsigned context) override;
+    VeriExpression *ResolveAllButTail(VeriScope *scope, unsigned context, unsigned *tail_context) override;
     void ResolveAsTarget(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
 

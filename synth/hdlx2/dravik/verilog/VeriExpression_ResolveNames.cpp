@@ -173,7 +173,7 @@ void VeriSelectedName::Resolve(VeriScope *scope, unsigned context)
             !_id->IsTask())
             Warning("illegal reference of '%s' inside interface '%s'", _id->Name(), _prefix_id->Name());
     }
-    if (!_id->IsVariableBit25()) VeriResolve::StandInCheckReference(_id, context, this, 0);
+    if (!_id->IsVariableBit25()) _id->CheckReference(context, this, 0);
     if (!In(context, {14, 15, 17, 24, 56, 58, 63, 65})) _id->ClearOnehotCandidate();
     ResolveAttributes(scope);
 }
@@ -261,7 +261,7 @@ void VeriScopeName::Resolve(VeriScope *scope, unsigned context)
     VeriResolve::Exprs(_param_values, scope, 25);
     _id = BindScopeMember(this, scope, context, 1);
     _prefix_id = _prefix->GetId();
-    if (_id) VeriResolve::StandInCheckReference(_id, context, this, 0);
+    if (_id) _id->CheckReference(context, this, 0);
     if (_trailing_name) _trailing_name->Resolve(scope, context);
     ResolveAttributes(scope);
 }
