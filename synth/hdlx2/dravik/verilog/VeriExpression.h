@@ -2293,6 +2293,9 @@ public:
     VeriForeachOperator(VeriName *array_name, Array *loop_indexes, VeriExpression *constraint, VeriScope *scope);
     ~VeriForeachOperator() override;
     unsigned GetClassId() const override { return ID_VeriForeachOperator; }
+    void Resolve(VeriScope *scope, unsigned context) override;
+    // Declares the loop variables' kinds and index types from the array (idempotent).
+    void DeclareLoopVariables(VeriScope *scope, unsigned context);
     void Accept(VeriVisitor &visitor) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     void PrettyPrintOperand(std::ostream &f, unsigned level) const override;

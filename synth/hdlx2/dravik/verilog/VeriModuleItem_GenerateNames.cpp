@@ -165,11 +165,13 @@ void VeriGenerateBlock::RenameLabelForBranch(VeriScope *scope, int index, Set *u
     ids.Insert(old, renamed);
     ReResolveIds visitor(&ids);
     for (unsigned i = 0; _items && i < _items->Size(); i++) visitor.TraverseNode(static_cast<VeriTreeNode *>(_items->At(i)));
+    // The new label owns the block's scope before the old one goes (the scope's owner
+    // link must never name a deleted identifier).
+    _block_id = renamed;
+    TakeOverScope(renamed, _scope, this);
     old->SetScopeOfDeclaredItem(nullptr);
     old->ResetModuleItem();
     delete old;
-    _block_id = renamed;
-    TakeOverScope(renamed, _scope, this);
 }
 
 void VeriGenerateFor::DeclareGenerateBlockLabel(VeriScope *scope, unsigned number, int index, Set * /*used_names*/,

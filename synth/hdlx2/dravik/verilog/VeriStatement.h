@@ -508,6 +508,9 @@ public:
     VeriForeach(VeriName *array, Array *loop_indexes, VeriStatement *stmt, VeriScope *scope);
     ~VeriForeach() override;
     unsigned GetClassId() const override { return ID_VeriForeach; }
+    void Resolve(VeriScope *scope, unsigned context) override;
+    // Declares the loop variables' kinds and index types from the array (idempotent).
+    void ResolveLoopVariables(VeriScope *scope, unsigned context);
     void Accept(VeriVisitor &visitor) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriName *GetArrayName() const { return _array; }
