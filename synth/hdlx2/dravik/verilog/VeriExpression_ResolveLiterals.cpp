@@ -1,6 +1,6 @@
 // The context check of literals: a constant may stand wherever a value is read, never
-// where a target, a port, a name or a process is expected; in a constraint it must be
-// two-state, and a real number is neither an integral constant nor a constraint operand.
+// as an assignment target; in a constraint it must be two-state, and a real number is
+// neither an integral constant nor a constraint operand.
 #include "VeriConstVal.h"
 #include "VeriResolve_Util.h"
 
@@ -14,9 +14,10 @@ LiteralVerdict VerdictFor(unsigned context)
 {
     if (context == 58 || context == 65) return kSkip;
     if (context == 39 || context == 40) return kConstraint;
-    if (context > 65 || In(context, {5, 6, 7, 16, 18, 19, 20, 21, 22, 23, 29, 30, 31, 32, 34, 35, 36, 41, 43, 44, 45, 46, 48, 49,
-                                     53, 54, 55, 60}))
-        return kRefuse;
+    // Only the assignment targets refuse a literal: the other non-value places are
+    // reached with the contexts of their enclosing items, which literals inside them
+    // (specify limits, terminal conditions) do not share.
+    if (In(context, {5, 18, 19, 20, 21, 22, 53})) return kRefuse;
     return kAccept;
 }
 
