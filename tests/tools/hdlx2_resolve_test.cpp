@@ -221,4 +221,81 @@ TEST_F(Hdlx2Resolve, ValidDesignsStaySilent)
     for (const Case &c : cases) Check(c);
 }
 
+// Classes, constraints, covergroups and clocking blocks are walked: their names bind like
+// any other, a class over a type parameter leaves inherited names to elaboration, and
+// a class member named through its class from outside is checked for being static.
+TEST_F(Hdlx2Resolve, ClassAndCoverageBodies)
+{
+    const char *members =
+        "package p;\n  class C;\n    int v;\n    static int s;\n    function void f(); v = C::v + s; endfunction\n"
+        "  endclass\nendpackage\nmodule m;\n  import p::*;\n  int x = C::v;\n  int y = C::s;\nendmodule\n";
+    const Case cases[] = {
+        {"undeclared_in_method", "sv2017",
+         "package p;\n  class B; int bx; endclass\n  class C extends B;\n    int v;\n"
+         "    function void f(); v = bx + nope; endfunction\n  endclass\nendpackage\n",
+         {{5, "ERROR", "'nope' is not declared (VERI-1128)"}}, 1},
+        {"base_is_a_type_parameter", "sv2017",
+         "package p;\n  class B; int bx; endclass\n  class D #(type T = B) extends T;\n"
+         "    function void f(); inherited = 1; endfunction\n  endclass\nendpackage\n",
+         {}, 0},
+        {"non_static_through_the_class", "sv2017", members,
+         {{10, "ERROR", "illegal reference to non-static identifier 'v' from class scope (VERI-1580)"}}, 1},
+        {"covergroup_and_clocking", "sv2017",
+         "module m(input clk);\n  logic [7:0] q;\n  covergroup cg @(posedge clk);\n"
+         "    cp: coverpoint qq { bins lo = {[0:3]}; }\n    option.per_instance = 1;\n  endgroup\n"
+         "  clocking cb @(posedge clock); input q; endclocking\nendmodule\n",
+         {{4, "ERROR", "'qq' is not declared (VERI-1128)"}, {7, "ERROR", "'clock' is not declared (VERI-1128)"}}, 1},
+        {"constraint_literals", "sv2017",
+         "class C;\n  rand int v;\n  constraint c1 { v != 4'b10x0; }\n  constraint c2 { v > 1.5; }\n"
+         "  constraint c3 { v inside {[0:9]}; }\nendclass\n",
+         {{3, "ERROR", "illegal 4-state constant in constraint (VERI-2325)"},
+          {4, "ERROR", "non-integral type variables are not allowed in a constraint declaration (VERI-1728)"}}, 1},
+    };
+    for (const Case &c : cases) Check(c);
+}
+
+// foreach loops count the array's dimensions from its declaration: unpacked, packed, and
+// one more for an element wider than a bit.
+TEST_F(Hdlx2Resolve, ForeachLoopVariables)
+{
+    const char *arrays =
+        "class C;\n  rand bit b1 [4];\n  rand bit [7:0] v1 [4];\n  rand int i1 [4];\n"
+        "  constraint too_many { foreach (b1[i, j]) b1[i] == 1; }\n"
+        "  constraint vector_bits { foreach (v1[i, j]) v1[i][j] == 0; }\n"
+        "  constraint int_bits { foreach (i1[i, j]) i1[i][j] == 0; }\n"
+        "  constraint three { foreach (v1[i, j, k]) v1[i] == 0; }\nendclass\n";
+    const Case cases[] = {
+        {"constraint_dimensions", "sv2017", arrays,
+         {{5, "ERROR", "number of loop variables in the foreach loop is more than the array's dimensions (VERI-1386)"},
+          {8, "ERROR", "number of loop variables in the foreach loop is more than the array's dimensions (VERI-1386)"}}, 1},
+        {"statement_dimensions", "sv2017",
+         "module m;\n  bit mem [3];\n  logic [3:0] q;\n  int aa [string];\n"
+         "  initial foreach (mem[i, j]) $display(i);\n  initial foreach (q[i]) $display(q[i]);\n"
+         "  initial foreach (aa[k]) $display(k);\nendmodule\n",
+         {{5, "ERROR", "number of loop variables in the foreach loop is more than the array's dimensions (VERI-1386)"}}, 1},
+        {"variable_named_like_the_array", "sv2017",
+         "module m;\n  int a [3];\n  initial foreach (a[a]) $display(1);\nendmodule\n",
+         {{3, "ERROR", "'a' is already defined (VERI-1119)"}}, 1},
+    };
+    for (const Case &c : cases) Check(c);
+}
+
+// The expressions a declaration owns resolve in the contexts of their places.
+TEST_F(Hdlx2Resolve, DeclaredIdentifiersResolveWhatTheyOwn)
+{
+    const Case cases[] = {
+        {"reg_initialised_from_a_wire_v2001", "v2001", "module m(input a);\n  reg r = a;\n  reg k = 1'b0;\nendmodule\n",
+         {{2, "ERROR", "'a' is not a constant (VERI-1188)"}}, 1},
+        {"variable_initialised_from_a_wire_sv", "sv2017", "module m(input a);\n  logic r = a;\nendmodule\n", {}, 0},
+        {"port_array_v2001", "v2001", "module m(a);\n  input [3:0] a [0:1];\nendmodule\n",
+         {{2, "WARNING", "port 'a' must not be declared to be an array (VERI-1627)"}}, 0},
+        {"task_port_with_value", "v2001", "module m;\n  task t;\n    input a = 1;\n  endtask\nendmodule\n",
+         {{3, "WARNING", "illegal initial value of input port 'a' for task/function 't' ignored (VERI-1382)"}}, 0},
+        {"parameter_values", "v2001",
+         "module m;\n  wire w;\n  parameter P = w;\n  localparam L = w;\n  parameter Q = 2, R = Q + 1;\nendmodule\n",
+         {{3, "ERROR", "'w' is not a constant (VERI-1188)"}, {4, "ERROR", "'w' is not a constant (VERI-1188)"}}, 1},
+    };
+    for (const Case &c : cases) Check(c);
+}
+
 }  // namespace

@@ -435,9 +435,7 @@ TEST_F(ParseAssertions, LetDeclarationsGroupTheirFormals)
 
 // A 10,000-term sequence chain analyses and is walked on an 8 MB stack; nesting of other
 // operators deeper than 10,000 levels is refused with one error.
-// Disabled: name resolution still walks sequence chains recursively and stops them with
-// VERI-1244 past 2,000 levels; enable once it walks them in a loop.
-TEST_F(ParseAssertions, DISABLED_DeepSequencesStayWithinTheStack)
+TEST_F(ParseAssertions, DeepSequencesStayWithinTheStack)
 {
     struct Deep {
         std::string text;

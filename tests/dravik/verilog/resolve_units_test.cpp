@@ -97,9 +97,7 @@ TEST_F(ResolveUnits, ModelsOfTheYosysPackageBindEveryPlainName)
     }
 }
 
-// Disabled: generate naming predates the scopes generate branches and loop bodies now get;
-// enable once it names the blocks in those scopes.
-TEST_F(ResolveUnits, DISABLED_UnnamedGenerateBlocksGetGeneratedNames)
+TEST_F(ResolveUnits, UnnamedGenerateBlocksGetGeneratedNames)
 {
     const char *text =
         "module m;\n  parameter P = 1;\n  wire genblk3;\n"

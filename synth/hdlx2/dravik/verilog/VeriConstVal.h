@@ -16,6 +16,8 @@ public:
     VeriConst *AsConst() const override { return const_cast<VeriConst *>(this); }
     unsigned IsConst() const override { return 1; }
     unsigned IsConstExpr() const override { return 1; }
+    // The context check of a literal (VeriExpression_ResolveLiterals.cpp).
+    void Resolve(VeriScope *scope, unsigned context) override;
 
     // ---- Literal operations (root answers) ----
     // The value bits of a four-state literal (bit i in bit i%8 of byte i/8), or null.
@@ -119,6 +121,7 @@ public:
     ~VeriRealVal() override {}
     unsigned GetClassId() const override { return ID_VeriRealVal; }
     VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void Accept(VeriVisitor &visitor) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
 

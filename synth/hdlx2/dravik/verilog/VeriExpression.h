@@ -61,6 +61,13 @@ public:
     virtual void ResolveInContext(VeriScope *scope, unsigned context, VeriModuleItem *param_set);
     virtual void ResolveMethodCall(VeriScope *scope, unsigned context);
     virtual void ResolveNew(VeriScope * /*scope*/, unsigned /*context*/) {}
+    // Resolves the node but its last child and answers that child (with its context), or
+    // null when nothing is left: property and sequence nesting is walked in a loop.
+    virtual VeriExpression *ResolveAllButTail(VeriScope *scope, unsigned context, unsigned * /*tail_context*/)
+    {
+        Resolve(scope, context);
+        return nullptr;
+    }
     // One element of an ANSI port list, carrying from element to element the direction,
     // the port kind and the data-type token (default: Resolve in context 6).
     // Queries of the resolve walk (VeriExpression_Queries.cpp): a hierarchical name inside;
@@ -770,6 +777,7 @@ public:
     void VarUsage(VeriVarUsageContext *context, unsigned kind) override;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
+    VeriExpression *ResolveAllButTail(VeriScope *scope, unsigned context, unsigned *tail_context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned OperType() const override { return _oper_type; }
 
@@ -856,6 +864,7 @@ public:
     void VarUsage(VeriVarUsageContext *context, unsigned kind) override;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
+    VeriExpression *ResolveAllButTail(VeriScope *scope, unsigned context, unsigned *tail_context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     void PrettyPrintOperand(std::ostream &f, unsigned level) const override;
     unsigned OperType() const override { return _oper_type; }
@@ -915,6 +924,7 @@ public:
     void Accept(VeriVisitor &visitor) override;
     void RecordStateValue(VeriIdDef *target) override;
     void Resolve(VeriScope *scope, unsigned context) override;
+    VeriExpression *ResolveAllButTail(VeriScope *scope, unsigned context, unsigned *tail_context) override;
     void ResolveAsTarget(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
 
@@ -2355,6 +2365,9 @@ public:
     VeriForeachOperator(VeriName *array_name, Array *loop_indexes, VeriExpression *constraint, VeriScope *scope);
     ~VeriForeachOperator() override;
     unsigned GetClassId() const override { return ID_VeriForeachOperator; }
+    void Resolve(VeriScope *scope, unsigned context) override;
+    // Declares the loop variables' kinds and index types from the array (idempotent).
+    void DeclareLoopVariables(VeriScope *scope, unsigned context);
     void Accept(VeriVisitor &visitor) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     void PrettyPrintOperand(std::ostream &f, unsigned level) const override;

@@ -69,12 +69,30 @@ unsigned AcceptsWithClause(unsigned method)
 
 // The member is reachable through the class name alone: a type, a parameter, the
 // constructor, or a member declared static.
+// A class property (its identifier does not know its declaration): the data declaration
+// of the class that declares it carries 'static'.
+unsigned DeclaredStaticInClass(const VeriIdDef *member)
+{
+    const VeriScope *declaring = member->GetDeclaringScope();
+    const VeriIdDef *owner = declaring ? declaring->Owner() : nullptr;
+    const VeriModuleItem *cls = owner ? owner->GetModuleItem() : nullptr;
+    const Array *items = cls && cls->IsClass() ? cls->GetItems() : nullptr;
+    for (unsigned i = 0; items && i < items->Size(); i++) {
+        const VeriModuleItem *item = static_cast<VeriModuleItem *>(items->At(i));
+        const Array *ids = item && item->IsDataDecl() ? item->GetIds() : nullptr;
+        for (unsigned k = 0; ids && k < ids->Size(); k++)
+            if (ids->At(k) == member) return item->GetQualifier(VERI_STATIC) ? 1 : 0;
+    }
+    return 0;
+}
+
 unsigned IsStaticLike(const VeriIdDef *member)
 {
     if (member->IsTypeParam() || member->IsClassOrInterfaceType() || member->IsParam()) return 1;
     if (Strings::equal(member->Name(), "new")) return 1;
     VeriModuleItem *decl = member->GetModuleItem();
     if (decl && decl->GetQualifier(VERI_STATIC)) return 1;
+    if (!decl && DeclaredStaticInClass(member)) return 1;
     if (decl && (decl->IsFunctionDecl() || decl->IsTaskDecl()) && decl->GetId() == member)
         return decl->GetQualifier(VERI_STATIC) ? 1 : 0;
     return 0;
@@ -178,7 +196,7 @@ void VeriSelectedName::Resolve(VeriScope *scope, unsigned context)
             !_id->IsTask())
             Warning("illegal reference of '%s' inside interface '%s'", _id->Name(), _prefix_id->Name());
     }
-    if (!_id->IsVariableBit25()) VeriResolve::StandInCheckReference(_id, context, this, 0);
+    if (!_id->IsVariableBit25()) _id->CheckReference(context, this, 0);
     if (!In(context, {14, 15, 17, 24, 56, 58, 63, 65})) _id->ClearOnehotCandidate();
     ResolveAttributes(scope);
 }
@@ -266,7 +284,7 @@ void VeriScopeName::Resolve(VeriScope *scope, unsigned context)
     VeriResolve::Exprs(_param_values, scope, 25);
     _id = BindScopeMember(this, scope, context, 1);
     _prefix_id = _prefix->GetId();
-    if (_id) VeriResolve::StandInCheckReference(_id, context, this, 0);
+    if (_id) _id->CheckReference(context, this, 0);
     if (_trailing_name) _trailing_name->Resolve(scope, context);
     ResolveAttributes(scope);
 }

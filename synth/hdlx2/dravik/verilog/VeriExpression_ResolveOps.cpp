@@ -33,6 +33,20 @@ void Guarded(const VeriTreeNode *at, VeriExpression *child, VeriScope *scope, un
     VeriResolve::Leave();
 }
 
+// Sequence and property contexts: the parser bounds their nesting, and an operator's last
+// operand in one of them is walked by the loop of ResolveChain instead of a nested call,
+// so that every nesting the parser accepts resolves without reaching the depth guard.
+unsigned IsChainContext(unsigned context) { return In(context, {37, 38, 51, 52, 58}); }
+
+void ResolveChain(VeriExpression *node, VeriScope *scope, unsigned context)
+{
+    while (node) {
+        unsigned next_context = context;
+        node = node->ResolveAllButTail(scope, context, &next_context);
+        context = next_context;
+    }
+}
+
 void OnlyAllowed(const VeriTreeNode *at, unsigned oper, const char *where, unsigned context)
 {
     at->Error("operator %s is only allowed in a %s, not in %s", VeriNode::PrintToken(oper), where,
@@ -119,7 +133,9 @@ static unsigned OperandContexts(const VeriExpression *at, unsigned oper, unsigne
     return oper;
 }
 
-void VeriBinaryOperator::Resolve(VeriScope *scope, unsigned context)
+void VeriBinaryOperator::Resolve(VeriScope *scope, unsigned context) { ResolveChain(this, scope, context); }
+
+VeriExpression *VeriBinaryOperator::ResolveAllButTail(VeriScope *scope, unsigned context, unsigned *tail_context)
 {
     // The left spine, outermost first, with the context each operator is resolved in.
     Array spine(4);
@@ -147,9 +163,15 @@ void VeriBinaryOperator::Resolve(VeriScope *scope, unsigned context)
         const unsigned right = static_cast<unsigned>(reinterpret_cast<uintptr_t>(contexts.At(2 * i + 1)));
         const unsigned oper = op->_oper_type;
         const unsigned compare = In(oper, {VERI_CASEEQ, VERI_CASENEQ, VERI_LOGEQ, VERI_LOGNEQ});
+        const unsigned assignment = oper == 413 || oper == 498 || oper == 499 || (oper >= 500 && oper <= 511);
+        if (!i && !assignment && op->_right && IsChainContext(right)) {
+            op->ResolveAttributes(scope);
+            *tail_context = right;
+            return op->_right;
+        }
         Guarded(op, op->_right, scope, right, compare);
         // Assignment operators: the left side is a target.
-        if (oper == 413 || oper == 498 || oper == 499 || (oper >= 500 && oper <= 511)) {
+        if (assignment) {
             if (In(op_context, {15, 17, 37, 38, 39, 40, 51, 52, 56}))
                 op->Error("operator %s is not allowed in %s", PrintToken(oper), PrintResolveContext(op_context));
             if (oper == 413 && !IsSystemVerilog()) op->Warning("assignment subexpression is only allowed in SystemVerilog mode");
@@ -157,19 +179,36 @@ void VeriBinaryOperator::Resolve(VeriScope *scope, unsigned context)
         }
         op->ResolveAttributes(scope);
     }
+    return nullptr;
 }
 
 void VeriSequenceConcat::Resolve(VeriScope *scope, unsigned context)
 {
-    Guarded(this, _cycle_delay_range, scope, 13);
-    Guarded(this, _left, scope, context == 65 ? 65 : 38);
-    Guarded(this, _right, scope, context == 65 ? 65 : 38);
-    ResolveAttributes(scope);
+    // A ## chain is left-deep: its spine is walked in a loop, in the order of the nested
+    // walk (delays outermost first, the leftmost operand, then the right operands from the
+    // innermost out).
+    const unsigned operand_context = context == 65 ? 65 : 38;
+    Array spine(4);
+    VeriExpression *leaf = this;
+    while (leaf && leaf->GetClassId() == ID_VeriSequenceConcat) {
+        VeriSequenceConcat *concat = static_cast<VeriSequenceConcat *>(leaf);
+        Guarded(concat, concat->_cycle_delay_range, scope, 13);
+        spine.InsertLast(concat);
+        leaf = concat->_left;
+    }
+    Guarded(this, leaf, scope, operand_context);
+    for (unsigned i = spine.Size(); i-- > 0;) {
+        VeriSequenceConcat *concat = static_cast<VeriSequenceConcat *>(spine.At(i));
+        Guarded(concat, concat->_right, scope, operand_context);
+        concat->ResolveAttributes(scope);
+    }
 }
 
 // ---- Unary operators ----
 
-void VeriUnaryOperator::Resolve(VeriScope *scope, unsigned context)
+void VeriUnaryOperator::Resolve(VeriScope *scope, unsigned context) { ResolveChain(this, scope, context); }
+
+VeriExpression *VeriUnaryOperator::ResolveAllButTail(VeriScope *scope, unsigned context, unsigned *tail_context)
 {
     if (IsTargetContext(context)) Error("illegal expression in target");
     if (context == 50) context = 65;
@@ -197,8 +236,15 @@ void VeriUnaryOperator::Resolve(VeriScope *scope, unsigned context)
         else if (context == 51 || context == 52) arg_context = 17;
         break;
     }
-    Guarded(this, _arg, scope, arg_context == 47 ? 0 : arg_context);
+    if (arg_context == 47) arg_context = 0;
+    if (_arg && IsChainContext(arg_context)) {
+        ResolveAttributes(scope);
+        *tail_context = arg_context;
+        return _arg;
+    }
+    Guarded(this, _arg, scope, arg_context);
     ResolveAttributes(scope);
+    return nullptr;
 }
 
 void VeriAssignInSequence::Resolve(VeriScope *scope, unsigned context)
@@ -228,9 +274,12 @@ void VeriDistOperator::Resolve(VeriScope *scope, unsigned context)
 
 // ---- ?: ----
 
-void VeriQuestionColon::Resolve(VeriScope *scope, unsigned context)
+void VeriQuestionColon::Resolve(VeriScope *scope, unsigned context) { ResolveChain(this, scope, context); }
+
+VeriExpression *VeriQuestionColon::ResolveAllButTail(VeriScope *scope, unsigned context, unsigned *tail_context)
 {
     // The else spine in a loop.
+    const unsigned chain = IsChainContext(context);
     VeriExpression *node = this;
     while (node && node->IsQuestionColon()) {
         VeriQuestionColon *qc = static_cast<VeriQuestionColon *>(node);
@@ -239,11 +288,22 @@ void VeriQuestionColon::Resolve(VeriScope *scope, unsigned context)
         VeriScope *then_scope = scope;
         if (qc->_if_expr && (qc->_if_expr->IsPatternMatch() || qc->_if_expr->IsCondPredicate()) && qc->_if_expr->LocalScope())
             then_scope = qc->_if_expr->LocalScope();
+        if (chain && !qc->_else_expr && then_scope == scope && qc->_then_expr) {
+            // A property 'if' without else: its branch is the last child.
+            qc->ResolveAttributes(scope);
+            *tail_context = context;
+            return qc->_then_expr;
+        }
         Guarded(qc, qc->_then_expr, then_scope, context);
         qc->ResolveAttributes(scope);
         node = qc->_else_expr;
     }
+    if (node && chain) {
+        *tail_context = context;
+        return node;
+    }
     Guarded(this, node, scope, context);
+    return nullptr;
 }
 
 void VeriQuestionColon::ResolveAsTarget(VeriScope *scope, unsigned context)
@@ -530,7 +590,7 @@ void VeriEnum::Resolve(VeriScope *scope, unsigned context)
 {
     Guarded(this, _base_type, scope, 27);
     for (unsigned i = 0; _ids && i < _ids->Size(); i++)
-        VeriResolve::StandInResolveId(static_cast<VeriIdDef *>(_ids->At(i)), scope, 0);
+        if (VeriIdDef *id = static_cast<VeriIdDef *>(_ids->At(i))) id->Resolve(scope, 0);
     VeriDataType::Resolve(scope, context);
 }
 

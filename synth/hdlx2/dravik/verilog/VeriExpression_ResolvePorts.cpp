@@ -85,7 +85,7 @@ void VeriAnsiPortDecl::ResolveAnsiPort(VeriScope *scope, unsigned *prev_dir, uns
             VeriExpression::DeleteChild(id->TakeInitialValue());
         }
         MarkPortUse(id, dir);
-        VeriResolve::StandInResolveId(id, scope, 0);
+        id->Resolve(scope, 65);
     }
     if (in_unit && (dir == VERI_INPUT || dir == VERI_OUTPUT || dir == VERI_INOUT))
         VeriResolveApplyDefaultNetType(_ids, _data_type, scope);
@@ -102,7 +102,7 @@ void VeriAnsiPortDecl::Resolve(VeriScope *scope, unsigned /*context*/)
         VeriIdDef *id = static_cast<VeriIdDef *>(_ids->At(i));
         if (!id) continue;
         MarkPortUse(id, id->GetDir());
-        VeriResolve::StandInResolveId(id, scope, 0);
+        id->Resolve(scope, 65);
     }
     ResolveAttributes(scope);
 }

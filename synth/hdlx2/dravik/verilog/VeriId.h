@@ -363,6 +363,10 @@ public:
     virtual void VarUsage(VeriVarUsageContext *context, unsigned kind, VeriTreeNode *at);
     // A subprogram, sequence, property or let that may be named without arguments.
     unsigned CanBeCalledWithoutArgs() const;
+    // Resolves what the declared identifier owns (dimensions, initial value, port
+    // expression, instance connections) in the declaring scope, with its declaration
+    // checks (VeriId_Resolve.cpp). The base does nothing.
+    virtual void Resolve(VeriScope * /*scope*/, unsigned /*context*/) {}
 
 protected:
     // Takes the string over as the name, re-keying the declaring scope.
@@ -381,6 +385,7 @@ class VeriVariable : public VeriIdDef {
 public:
     unsigned ReplaceChildRange(VeriRange *old_node, VeriRange *new_node, unsigned delete_old) override;
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     VeriVariable(const VeriVariable &old, VeriMapForCopy &id_map, unsigned copy_decl_parts, const char *name);
     VeriIdDef *CopyId(VeriMapForCopy &id_map, unsigned copy_decl_parts) const override;
     VeriIdDef *CopyWithName(const char *name, VeriMapForCopy &id_map) const override;
@@ -647,6 +652,7 @@ protected:
 class VeriNamedPort : public VeriVariable {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     VeriNamedPort(const VeriNamedPort &old, VeriMapForCopy &id_map, unsigned copy_decl_parts, const char *name);
     VeriIdDef *CopyId(VeriMapForCopy &id_map, unsigned copy_decl_parts) const override;
     VeriIdDef *CopyWithName(const char *name, VeriMapForCopy &id_map) const override;
@@ -748,6 +754,7 @@ public:
     unsigned ReplaceChildAmsRangeConstraint(VeriAmsRangeConstraint *old_node, VeriAmsRangeConstraint *new_node, unsigned delete_old) override;
     VeriParamId(const VeriParamId &old, VeriMapForCopy &id_map, unsigned copy_decl_parts, const char *name);
     VeriIdDef *CopyId(VeriMapForCopy &id_map, unsigned copy_decl_parts) const override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     VeriIdDef *CopyWithName(const char *name, VeriMapForCopy &id_map) const override;
     void SetCopiedValue(VeriDataType *data_type) override;
     explicit VeriParamId(char *name);
@@ -1002,6 +1009,7 @@ public:
     unsigned ReplaceChildRange(VeriRange *old_node, VeriRange *new_node, unsigned delete_old) override;
     VeriInstId(const VeriInstId &old, VeriMapForCopy &id_map, unsigned copy_decl_parts, const char *name);
     VeriIdDef *CopyId(VeriMapForCopy &id_map, unsigned copy_decl_parts) const override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     VeriIdDef *CopyWithName(const char *name, VeriMapForCopy &id_map) const override;
     void CopyPortConnects(const VeriIdDef *old_id, VeriMapForCopy &id_map) override;
     // Takes the name, the instance-array ranges and the connections over (the given
@@ -1102,6 +1110,7 @@ class VeriGenVarId : public VeriIdDef {
 public:
     VeriGenVarId(const VeriGenVarId &old, VeriMapForCopy &id_map, unsigned copy_decl_parts, const char *name);
     VeriIdDef *CopyId(VeriMapForCopy &id_map, unsigned copy_decl_parts) const override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     VeriIdDef *CopyWithName(const char *name, VeriMapForCopy &id_map) const override;
     explicit VeriGenVarId(char *name);
     ~VeriGenVarId() override;
@@ -1226,6 +1235,7 @@ public:
     unsigned ReplaceChildDataType(VeriDataType *old_node, VeriDataType *new_node, unsigned delete_old) override;
     VeriCovgOptionId(const VeriCovgOptionId &old, VeriMapForCopy &id_map, unsigned copy_decl_parts, const char *name);
     VeriIdDef *CopyId(VeriMapForCopy &id_map, unsigned copy_decl_parts) const override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     VeriIdDef *CopyWithName(const char *name, VeriMapForCopy &id_map) const override;
     explicit VeriCovgOptionId(char *name);
     ~VeriCovgOptionId() override;
@@ -1283,6 +1293,7 @@ public:
     unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
     VeriPrototypeId(const VeriPrototypeId &old, VeriMapForCopy &id_map, unsigned copy_decl_parts, const char *name);
     VeriIdDef *CopyId(VeriMapForCopy &id_map, unsigned copy_decl_parts) const override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     VeriIdDef *CopyWithName(const char *name, VeriMapForCopy &id_map) const override;
     explicit VeriPrototypeId(char *name);
     // Named after the node's name text; takes the node over.

@@ -1113,6 +1113,7 @@ public:
     VeriBindDirective(VeriName *target_inst, VeriModuleItem *instantiation, VeriScope *scope);
     ~VeriBindDirective() override;
     unsigned GetClassId() const override { return ID_VeriBindDirective; }
+    void Resolve(VeriScope *scope, unsigned context) override;
     void Accept(VeriVisitor &visitor) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsBindDirective() const override { return 1; }
@@ -1146,6 +1147,7 @@ public:
               Array *interface_classes, unsigned is_interface_class);
     ~VeriClass() override;
     unsigned GetClassId() const override { return ID_VeriClass; }
+    void Resolve(VeriScope *scope, unsigned context) override;
     void Accept(VeriVisitor &visitor) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsClass() const override { return 1; }
@@ -1217,6 +1219,7 @@ public:
                    Array *items, VeriScope *scope);
     ~VeriCovergroup() override;
     unsigned GetClassId() const override { return ID_VeriCovergroup; }
+    void Resolve(VeriScope *scope, unsigned context) override;
     void Accept(VeriVisitor &visitor) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsCovergroup() const override { return 1; }
@@ -1257,6 +1260,7 @@ public:
                      VeriScope *scope, VeriDataType *data_type);
     ~VeriCoverageSpec() override;
     unsigned GetClassId() const override { return ID_VeriCoverageSpec; }
+    void Resolve(VeriScope *scope, unsigned context) override;
     void Accept(VeriVisitor &visitor) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriScope *LocalScope() const override { return _scope; }
@@ -1294,6 +1298,7 @@ public:
     VeriCoverageOption(VeriExpression *option, VeriExpression *value);
     ~VeriCoverageOption() override;
     unsigned GetClassId() const override { return ID_VeriCoverageOption; }
+    void Resolve(VeriScope *scope, unsigned context) override;
     void Accept(VeriVisitor &visitor) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriExpression *GetOption() const { return _option; }
@@ -1312,6 +1317,7 @@ public:
     VeriBinDecl(unsigned wildcard, unsigned bins_type, VeriIdDef *id);
     ~VeriBinDecl() override;
     unsigned GetClassId() const override { return ID_VeriBinDecl; }
+    void Resolve(VeriScope *scope, unsigned context) override;
     void Accept(VeriVisitor &visitor) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriIdDef *GetId() const override { return _id; }
@@ -1334,6 +1340,7 @@ public:
     VeriClockingDecl(VeriIdDef *id, VeriExpression *clocking_event, Array *clocking_items, VeriScope *scope);
     ~VeriClockingDecl() override;
     unsigned GetClassId() const override { return ID_VeriClockingDecl; }
+    void Resolve(VeriScope *scope, unsigned context) override;
     void Accept(VeriVisitor &visitor) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     void PrettyPrintWithoutComments(std::ostream &f, unsigned level) const override;
@@ -1361,6 +1368,7 @@ public:
     VeriConstraintDecl(VeriName *name, Array *constraint_blocks, VeriScope *scope);
     ~VeriConstraintDecl() override;
     unsigned GetClassId() const override { return ID_VeriConstraintDecl; }
+    void Resolve(VeriScope *scope, unsigned context) override;
     void Accept(VeriVisitor &visitor) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsConstraintDecl() const override { return 1; }
@@ -1385,6 +1393,7 @@ public:
     explicit VeriModport(Array *modport_decls);
     ~VeriModport() override;
     unsigned GetClassId() const override { return ID_VeriModport; }
+    void Resolve(VeriScope *scope, unsigned context) override;
     void Accept(VeriVisitor &visitor) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     Array *GetModportDecls() const override { return _modport_decls; }
@@ -1402,6 +1411,7 @@ public:
     VeriModportDecl(VeriIdDef *id, Array *modport_port_decls, VeriScope *scope);
     ~VeriModportDecl() override;
     unsigned GetClassId() const override { return ID_VeriModportDecl; }
+    void Resolve(VeriScope *scope, unsigned context) override;
     void Accept(VeriVisitor &visitor) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriScope *LocalScope() const override { return _scope; }

@@ -165,11 +165,13 @@ void VeriGenerateBlock::RenameLabelForBranch(VeriScope *scope, int index, Set *u
     ids.Insert(old, renamed);
     ReResolveIds visitor(&ids);
     for (unsigned i = 0; _items && i < _items->Size(); i++) visitor.TraverseNode(static_cast<VeriTreeNode *>(_items->At(i)));
+    // The new label owns the block's scope before the old one goes (the scope's owner
+    // link must never name a deleted identifier).
+    _block_id = renamed;
+    TakeOverScope(renamed, _scope, this);
     old->SetScopeOfDeclaredItem(nullptr);
     old->ResetModuleItem();
     delete old;
-    _block_id = renamed;
-    TakeOverScope(renamed, _scope, this);
 }
 
 void VeriGenerateFor::DeclareGenerateBlockLabel(VeriScope *scope, unsigned number, int index, Set * /*used_names*/,
@@ -189,6 +191,13 @@ void VeriGenerateFor::DeclareGenerateBlockLabel(VeriScope *scope, unsigned numbe
 // ---- Branches ----
 
 namespace {
+
+// A branch scope that declares nothing but block names is passed over when names are
+// declared: the names of its blocks land in the enclosing scope.
+void MarkEmptyBranch(VeriScope *scope)
+{
+    if (scope && scope->HasOnlyBlockIds()) scope->SetFlagBits(kEmptyScope);
+}
 
 // One branch of an if or case chain: a block or a nested conditional names itself; any
 // other item gets a generated name that owns the branch scope.
@@ -217,6 +226,8 @@ void VeriGenerateConditional::DeclareGenerateBlockLabel(VeriScope *scope, unsign
     if (!branch_scopes || index < 0) branch_scopes = own_branches = new Set(POINTER_HASH, 2);
     if (_then_scope) branch_scopes->Insert(_then_scope);
     if (_else_scope) branch_scopes->Insert(_else_scope);
+    MarkEmptyBranch(_then_scope);
+    MarkEmptyBranch(_else_scope);
     NameBranch(this, _then_item, _then_scope, scope, number, index, used_names, branch_scopes, alternative, 1);
     NameBranch(this, _else_item, _else_scope, scope, number, index + 1, used_names, branch_scopes, alternative, 0);
     delete own_used;
@@ -234,6 +245,7 @@ void VeriGenerateCase::DeclareGenerateBlockLabel(VeriScope *scope, unsigned numb
         VeriGenerateCaseItem *case_item = static_cast<VeriGenerateCaseItem *>(_case_items->At(i));
         if (!case_item) continue;
         if (case_item->LocalScope()) branch_scopes->Insert(case_item->LocalScope());
+        MarkEmptyBranch(case_item->LocalScope());
         NameBranch(this, case_item->GetItem(), case_item->LocalScope(), scope, number, current, used_names, branch_scopes,
                    alternative, 0);
         current++;

@@ -26,7 +26,7 @@ VeriScope *Own(VeriScope *own, VeriScope *scope) { return own ? own : scope; }
 void ResolveIds(const Array *ids, VeriScope *scope, unsigned context)
 {
     for (unsigned i = 0; ids && i < ids->Size(); i++)
-        VeriResolve::StandInResolveId(static_cast<VeriIdDef *>(ids->At(i)), scope, context);
+        if (VeriIdDef *id = static_cast<VeriIdDef *>(ids->At(i))) id->Resolve(scope, context);
 }
 
 // A port declared without a data type, or with an implicit one (only a range or a

@@ -33,14 +33,6 @@ void Item(VeriModuleItem *item, VeriScope *scope, unsigned context);
 unsigned Enter(const VeriTreeNode *at);
 void Leave();
 
-// ---- Stand-ins of identifier operations still to come with the identifier semantics ----
-// (fold into VeriIdDef::CheckReference and VeriIdDef::Resolve)
-
-// The per-context check of a bound identifier: wrong-kind messages and usage marks.
-void StandInCheckReference(VeriIdDef *id, unsigned context, const VeriTreeNode *at, unsigned no_mark);
-// The declared identifier's own expressions (initial value, dimensions) resolved in scope.
-void StandInResolveId(VeriIdDef *id, VeriScope *scope, unsigned context);
-
 // ---- Identifier kinds the identifier model does not answer itself ----
 unsigned IsSequenceId(const VeriIdDef *id);
 unsigned IsPropertyId(const VeriIdDef *id);

@@ -525,6 +525,9 @@ public:
     ~VeriForeach() override;
     unsigned GetClassId() const override { return ID_VeriForeach; }
     unsigned VarUsage(VeriVarUsageContext *context, unsigned state) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
+    // Declares the loop variables' kinds and index types from the array (idempotent).
+    void ResolveLoopVariables(VeriScope *scope, unsigned context);
     void Accept(VeriVisitor &visitor) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriName *GetArrayName() const { return _array; }

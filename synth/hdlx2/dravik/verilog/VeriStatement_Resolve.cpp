@@ -36,7 +36,7 @@ void VeriGenVarAssign::Resolve(VeriScope *scope, unsigned context)
     if (!_id && _name) Error("'%s' is not declared", _name);
     // A generate-loop header assigns genvars; a procedural loop header variables.
     const unsigned generate = context == 22;
-    if (_id) VeriResolve::StandInCheckReference(_id, generate ? 22 : 20, this, 0);
+    if (_id) _id->CheckReference(generate ? 22 : 20, this, 0);
     VeriResolve::Expr(_value, scope, generate ? 9 : 0);
     ResolveAttributes(scope);
 }

@@ -1,0 +1,144 @@
+// The resolve walk of classes, constraints, covergroups, coverage specs, clocking blocks,
+// modports and bind directives: each binds the names of its children in its own scope,
+// in the contexts of their places. A class whose base cannot be known before elaboration
+// (a type parameter) leaves its items to elaboration: names inherited from it cannot be
+// bound now.
+#include <cstring>
+
+#include "Array.h"
+#include "VeriExpression.h"
+#include "VeriId.h"
+#include "VeriModule.h"
+#include "VeriModuleItem.h"
+#include "VeriResolve_Util.h"
+#include "VeriScope.h"
+#include "VeriStatement.h"
+#include "VeriTokens.h"
+#include "veri_file.h"
+
+namespace {
+
+VeriScope *Own(VeriScope *own, VeriScope *scope) { return own ? own : scope; }
+
+// The base class is known when there is none, or when the parser linked its scope.
+unsigned BaseClassKnown(const VeriName *base_name, const VeriScope *own)
+{
+    if (!base_name) return 1;
+    const VeriIdDef *base = base_name->GetId();
+    if (!base || (base->IsParam() && base->IsTypeParam())) return 0;
+    return (own && own->GetBaseClassScope()) || base->IsClassOrInterfaceType() ? 1 : 0;
+}
+
+} // namespace
+
+// ---- Classes and constraints ----
+
+void VeriClass::Resolve(VeriScope *scope, unsigned /*context*/)
+{
+    VeriScope *own = Own(_scope, scope);
+    if (_base_class_name) _base_class_name->Resolve(scope, 41);
+    VeriResolve::Exprs(_interface_classes, scope, 41);
+    VeriResolve::Items(_parameter_decls, own, 65);
+    if (BaseClassKnown(_base_class_name, own)) VeriResolve::Items(_items, own, 65);
+    ResolveAttributes(scope);
+}
+
+void VeriConstraintDecl::Resolve(VeriScope *scope, unsigned /*context*/)
+{
+    VeriResolve::Exprs(_constraint_blocks, Own(_scope, scope), 39);
+    ResolveAttributes(scope);
+}
+
+// ---- Coverage ----
+
+void VeriCovergroup::Resolve(VeriScope *scope, unsigned /*context*/)
+{
+    VeriScope *own = Own(_scope, scope);
+    unsigned ansi = 0, prev_dir = VERI_INPUT, prev_kind = 0, prev_type = 0;
+    for (unsigned i = 0; _port_decls && i < _port_decls->Size(); i++) {
+        VeriExpression *port = static_cast<VeriExpression *>(_port_decls->At(i));
+        if (!port) continue;
+        if (port->IsAnsiPortDecl()) ansi = 1;
+        if (ansi) port->ResolveAnsiPort(own, &prev_dir, &prev_kind, veri_file::GetDefaultNetType(), &prev_type, VERI_LOGIC);
+        else port->Resolve(own, 6);
+    }
+    VeriResolve::Expr(_event, own, 15);
+    if (_sample_func) _sample_func->Resolve(own, 65);
+    VeriResolve::Items(_items, own, 65);
+    ResolveAttributes(scope);
+}
+
+void VeriCoverageSpec::Resolve(VeriScope *scope, unsigned /*context*/)
+{
+    VeriScope *own = Own(_scope, scope);
+    const unsigned coverpoint = _type != VERI_CROSS;
+    if (_data_type) _data_type->Resolve(scope, 27);
+    VeriResolve::Exprs(_point_list, scope, coverpoint ? 58 : 65);
+    VeriResolve::Expr(_iff_expr, scope, coverpoint ? 58 : 0);
+    VeriResolve::Items(_bins, own, coverpoint ? 58 : 65);
+    ResolveAttributes(scope);
+}
+
+void VeriCoverageOption::Resolve(VeriScope *scope, unsigned /*context*/)
+{
+    VeriResolve::Expr(_option, scope, 65);
+    const char *name = _option ? _option->GetName() : nullptr;
+    const VeriExpression *prefix = _option ? _option->GetPrefix() : nullptr;
+    if (prefix && prefix->GetName()) name = prefix->GetName();
+    const unsigned type_option = name && !strncmp(name, "type_option", 11);
+    VeriResolve::Expr(_value, scope, type_option ? 9 : 0);
+    ResolveAttributes(scope);
+}
+
+void VeriBinDecl::Resolve(VeriScope *scope, unsigned context)
+{
+    if (_id) _id->Resolve(scope, context);
+    ResolveAttributes(scope);
+}
+
+// ---- Clocking blocks ----
+
+void VeriClockingDecl::Resolve(VeriScope *scope, unsigned /*context*/)
+{
+    VeriScope *own = Own(_scope, scope);
+    VeriResolve::Expr(_clocking_event, own, 15);
+    VeriResolve::Items(_clocking_items, own, 50);
+    ResolveAttributes(scope);
+}
+
+// ---- Modports ----
+
+void VeriModport::Resolve(VeriScope *scope, unsigned /*context*/)
+{
+    VeriResolve::Items(_modport_decls, scope, 65);
+    ResolveAttributes(scope);
+}
+
+void VeriModportDecl::Resolve(VeriScope *scope, unsigned /*context*/)
+{
+    VeriScope *own = Own(_scope, scope);
+    // Each simple port stands for the object of its name in the interface.
+    for (unsigned i = 0; _ports && i < _ports->Size(); i++) {
+        VeriIdDef *port = static_cast<VeriIdDef *>(_ports->At(i));
+        if (!port || !port->IsPrototypeId() || port->GetActualId() || !port->Name()) continue;
+        VeriIdDef *actual = scope ? scope->Find(port->Name(), this) : nullptr;
+        if (actual == port) actual = nullptr;
+        port->SetActualId(actual);
+    }
+    // Named ports resolve their expressions in the interface (VeriNamedPort::Resolve).
+    for (unsigned i = 0; _ports && i < _ports->Size(); i++) {
+        VeriIdDef *port = static_cast<VeriIdDef *>(_ports->At(i));
+        if (port && port->GetNamedPortItem()) port->Resolve(own, 65);
+    }
+    ResolveAttributes(scope);
+}
+
+// ---- Bind directives ----
+
+void VeriBindDirective::Resolve(VeriScope *scope, unsigned /*context*/)
+{
+    // Target instances are found by upward search; the bound instantiation is examined
+    // when it is added to its target (VeriModule::AddBindInstances).
+    VeriResolve::Exprs(_target_inst_list, scope, 23);
+    ResolveAttributes(scope);
+}

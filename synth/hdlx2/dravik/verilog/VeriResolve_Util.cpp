@@ -1,0 +1,163 @@
+// Shared pieces of the resolve walk: the child walkers, the depth guard, the identifier
+// kind tests the identifier model does not answer, and the unit's error count.
+#include <cstdint>
+
+#include "Array.h"
+#include "Message.h"
+#include "RuntimeVariables.h"
+#include "VeriExpression.h"
+#include "VeriId.h"
+#include "VeriModuleItem.h"
+#include "VeriResolve_Util.h"
+#include "VeriScope.h"
+#include "VeriTokens.h"
+#include "VeriTreeNode.h"
+
+namespace VeriResolve {
+
+// ---- Child walkers ----
+
+void Expr(VeriExpression *expr, VeriScope *scope, unsigned context)
+{
+    if (expr) expr->Resolve(scope, context);
+}
+
+void Target(VeriExpression *expr, VeriScope *scope, unsigned context)
+{
+    if (expr) expr->ResolveAsTarget(scope, context);
+}
+
+void Exprs(const Array *exprs, VeriScope *scope, unsigned context)
+{
+    for (unsigned i = 0; exprs && i < exprs->Size(); i++) Expr(static_cast<VeriExpression *>(exprs->At(i)), scope, context);
+}
+
+void Item(VeriModuleItem *item, VeriScope *scope, unsigned context)
+{
+    if (item) item->Resolve(scope, context);
+}
+
+void Items(const Array *items, VeriScope *scope, unsigned context)
+{
+    for (unsigned i = 0; items && i < items->Size(); i++) Item(static_cast<VeriModuleItem *>(items->At(i)), scope, context);
+}
+
+// ---- Depth guard ----
+
+namespace {
+// Nesting of the recursive walks (sequence and property chains are walked in loops and
+// do not count); the stack budget keeps the walk inside an 8 MB stack whatever the frames
+// of the build cost.
+constexpr unsigned kMaxDepth = 2000;
+constexpr uintptr_t kStackBudget = 6u << 20;
+unsigned depth = 0;
+unsigned reported = 0;
+uintptr_t stack_base = 0;
+
+uintptr_t StackUsed()
+{
+    const uintptr_t here = reinterpret_cast<uintptr_t>(__builtin_frame_address(0));
+    return stack_base > here ? stack_base - here : 0;
+}
+} // namespace
+
+unsigned Enter(const VeriTreeNode *at)
+{
+    if (!depth) stack_base = reinterpret_cast<uintptr_t>(__builtin_frame_address(0));
+    if (depth >= kMaxDepth || StackUsed() > kStackBudget) {
+        if (!reported && at) at->Error("stack overflow on recursion of '%s'; limit of %d was exceeded", "expression", (int)kMaxDepth);
+        reported = 1;
+        return 0;
+    }
+    depth++;
+    return 1;
+}
+
+void Leave()
+{
+    if (depth) depth--;
+    if (!depth) reported = 0;
+}
+
+// ---- Unit error count ----
+
+namespace {
+unsigned error_base = 0;
+} // namespace
+
+void SetUnitErrorBase() { error_base = MessagePrinter::ErrorCount(); }
+
+namespace {
+// Error counts at the starts of the units being parsed, innermost last.
+Array *unit_starts = nullptr;
+constexpr uintptr_t kNoNote = ~static_cast<uintptr_t>(0);
+uintptr_t ended_unit_start = kNoNote;
+} // namespace
+
+void NoteUnitStart()
+{
+    if (!unit_starts) unit_starts = new Array(4);
+    unit_starts->InsertLast(reinterpret_cast<void *>(static_cast<uintptr_t>(MessagePrinter::ErrorCount())));
+}
+
+void NoteUnitEnd()
+{
+    if (!unit_starts || !unit_starts->Size()) return;
+    ended_unit_start = reinterpret_cast<uintptr_t>(unit_starts->RemoveLast());
+    if (!unit_starts->Size()) {
+        delete unit_starts;
+        unit_starts = nullptr;
+    }
+}
+
+unsigned TakeUnitStartNote()
+{
+    const uintptr_t start = ended_unit_start;
+    ended_unit_start = kNoNote;
+    if (start == kNoNote) {
+        SetUnitErrorBase();
+        return 0;
+    }
+    error_base = static_cast<unsigned>(start);
+    return MessagePrinter::ErrorCount() > error_base ? 1 : 0;
+}
+
+unsigned UnitErrorCount()
+{
+    unsigned now = MessagePrinter::ErrorCount();
+    return now > error_base ? now - error_base : 0;
+}
+
+// ---- Identifier kinds ----
+
+unsigned IsSequenceId(const VeriIdDef *id)
+{
+    if (!id) return 0;
+    if (id->IsSequenceDeclId()) return 1;
+    VeriModuleItem *item = id->GetModuleItem();
+    return item && item->IsSequenceDecl() && item->GetId() == id ? 1 : 0;
+}
+
+unsigned IsPropertyId(const VeriIdDef *id)
+{
+    if (!id) return 0;
+    if (id->IsPropertyDeclId()) return 1;
+    VeriModuleItem *item = id->GetModuleItem();
+    return item && item->IsPropertyDecl() && item->GetId() == id ? 1 : 0;
+}
+
+unsigned IsNamedPortId(const VeriIdDef *id) { return id && id->GetClassId() == ID_VeriNamedPort ? 1 : 0; }
+
+unsigned IsMemory(const VeriIdDef *id) { return id && id->IsVar() && id->GetDimensions() ? 1 : 0; }
+
+Array *FormalsOf(const VeriIdDef *id)
+{
+    if (!id) return nullptr;
+    VeriModuleItem *item = id->GetModuleItem();
+    if (!item || item->GetId() != id) return nullptr;
+    if (!item->IsFunctionDecl() && !item->IsTaskDecl() && !item->IsPropertyDecl() && !item->IsSequenceDecl() && !item->IsLetDecl())
+        return nullptr;
+    return item->GetPorts();
+}
+
+} // namespace VeriResolve

@@ -1,0 +1,187 @@
+// What resolution leaves for later passes to read: the index types it gives foreach loop
+// variables, and the unit an instantiation finds (a nested unit before any library).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Array.h"
+#include "RuntimeVariables.h"
+#include "VeriExpression.h"
+#include "VeriId.h"
+#include "VeriModule.h"
+#include "VeriModuleItem.h"
+#include "VeriScope.h"
+#include "VeriStatement.h"
+#include "VeriTokens.h"
+#include "VeriVisitor.h"
+#include "parse_fixture.h"
+
+namespace {
+
+class ResolveLookup : public ParseFixture {
+protected:
+    ResolveLookup() : ParseFixture("resolve_lookup") {}
+};
+
+class FirstForeach : public VeriVisitor {
+public:
+    VeriForeach *found = nullptr;
+    void VisitForeach(VeriForeach &node) override
+    {
+        if (!found) found = &node;
+    }
+};
+
+class FirstInstantiation : public VeriVisitor {
+public:
+    VeriModuleInstantiation *found = nullptr;
+    void VisitModuleInstantiation(VeriModuleInstantiation &node) override
+    {
+        if (!found) found = &node;
+    }
+};
+
+// The loop variable of a foreach over each kind of array: its type token, and whether a
+// declaration of the index type was made for it.
+TEST_F(ResolveLookup, ForeachLoopVariablesTakeTheIndexType)
+{
+    struct Case {
+        const char *declaration;
+        unsigned type;          // the variable's type token (through its declaration when made)
+        unsigned implicit;      // declarations made for the loop variables
+        const char *message;    // an expected message, or null
+    };
+    const Case cases[] = {
+        {"int aa [string];", VERI_STRING, 1, nullptr},
+        {"int aa [int];", VERI_INT, 1, nullptr},
+        {"int aa [4];", VERI_INT, 0, nullptr},
+        {"logic [7:0] aa [$];", VERI_INT, 0, nullptr},
+        {"int aa [*];", 0, 0, "wildcard indexed associative array 'aa' is not allowed in foreach loop"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.declaration);
+        ResetReader();
+        std::vector<std::string> messages =
+            Analyse(std::string("module m;\n  ") + c.declaration + "\n  initial foreach (aa[k]) $display(k);\nendmodule\n",
+                    SYSTEM_VERILOG);
+        if (c.message) {
+            EXPECT_EQ(Count(messages, c.message), 1u) << Join(messages);
+            continue;
+        }
+        EXPECT_EQ(Errors(messages), 0u) << Join(messages);
+        VeriModule *m = Unit("m");
+        ASSERT_NE(m, nullptr);
+        FirstForeach walk;
+        walk.TraverseNode(m);
+        ASSERT_NE(walk.found, nullptr);
+        VeriForeach *loop = walk.found;
+        ASSERT_NE(loop->GetLoopIndexes(), nullptr);
+        VeriIdDef *k = static_cast<VeriIdDef *>(loop->GetLoopIndexes()->At(0));
+        ASSERT_NE(k, nullptr);
+        EXPECT_TRUE(k->IsForeachIndexVariable());
+        EXPECT_EQ(k->GetNetKind(), (unsigned)VERI_VAR);
+        const unsigned type = k->GetDataType() ? k->GetDataType()->GetType() : k->GetType();
+        EXPECT_EQ(type, c.type);
+        const unsigned made = loop->GetImplicitDecls() ? loop->GetImplicitDecls()->Size() : 0;
+        EXPECT_EQ(made, c.implicit);
+        // A second run (the variable-usage pass runs it too) makes nothing new.
+        loop->ResolveLoopVariables(m->LocalScope(), 0);
+        EXPECT_EQ(loop->GetImplicitDecls() ? loop->GetImplicitDecls()->Size() : 0, made);
+    }
+}
+
+// A unit declared inside the instantiating unit is found before the work library's unit of
+// the same name.
+// Disabled: the instantiation inside the outer unit is not bound to the nested unit at
+// resolution (the nested unit is kept by the library), so the work library's unit is found;
+// enable once the nested unit is found first.
+TEST_F(ResolveLookup, DISABLED_NestedUnitBeforeTheLibrary)
+{
+    std::vector<std::string> messages = Analyse(
+        "module sub; wire outer_marker; endmodule\n"
+        "module top;\n  module sub; wire inner_marker; endmodule\n  sub u();\nendmodule\n"
+        "module other;\n  sub v();\nendmodule\n",
+        SYSTEM_VERILOG);
+    ASSERT_EQ(Errors(messages), 0u) << Join(messages);
+    struct Case {
+        const char *unit;
+        const char *marker;
+    };
+    for (const Case &c : {Case{"top", "inner_marker"}, Case{"other", "outer_marker"}}) {
+        SCOPED_TRACE(c.unit);
+        VeriModule *unit = Unit(c.unit);
+        ASSERT_NE(unit, nullptr);
+        FirstInstantiation walk;
+        for (unsigned i = 0; unit->GetItems() && i < unit->GetItems()->Size(); i++) {
+            VeriModuleItem *item = static_cast<VeriModuleItem *>(unit->GetItems()->At(i));
+            if (item && !item->IsModule()) walk.TraverseNode(item);
+        }
+        ASSERT_NE(walk.found, nullptr);
+        VeriModule *found = walk.found->GetInstantiatedUnit();
+        ASSERT_NE(found, nullptr);
+        ASSERT_NE(found->LocalScope(), nullptr);
+        EXPECT_NE(found->LocalScope()->FindLocal(c.marker), nullptr);
+    }
+}
+
+// The prefixes of the selected names in a block, in source order.
+class SelectedPrefixes : public VeriVisitor {
+public:
+    std::vector<VeriIdDef *> ids;
+    void VisitSelectedName(VeriSelectedName &node) override
+    {
+        VeriExpression *prefix = node.GetPrefix();
+        ids.push_back(prefix ? prefix->GetId() : nullptr);
+    }
+};
+
+// A label used by both branches of an if-generate: with generated names on, the else
+// branch's label becomes b_0 and the names inside that branch follow it; the then branch
+// keeps b. Without naming, both keep their written label.
+TEST_F(ResolveLookup, LabelOfTwoBranchesIsSuffixed)
+{
+    const char *text =
+        "module m;\n  parameter P = 1;\n"
+        "  if (P) begin : b wire x; wire t = b.x; end else begin : b wire y; wire t = b.y; end\nendmodule\n";
+    struct Case {
+        unsigned naming;
+        const char *then_label;
+        const char *else_label;
+    };
+    const Case cases[] = {{1, "b", "b_0"}, {0, "b", "b"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.naming);
+        ResetReader();
+        RuntimeVariables::SetInt("veri_create_name_for_unnamed_gen_block", c.naming);
+        std::vector<std::string> messages = Analyse(text, SYSTEM_VERILOG);
+        RuntimeVariables::SetInt("veri_create_name_for_unnamed_gen_block", 0);
+        EXPECT_EQ(Errors(messages), 0u) << Join(messages);
+        VeriModule *m = Unit("m");
+        ASSERT_NE(m, nullptr);
+        VeriModuleItem *cond = nullptr;
+        for (unsigned i = 0; m->GetItems() && i < m->GetItems()->Size() && !cond; i++) {
+            VeriModuleItem *item = static_cast<VeriModuleItem *>(m->GetItems()->At(i));
+            if (item && item->IsGenerateConditional()) cond = item;
+        }
+        ASSERT_NE(cond, nullptr);
+        VeriGenerateConditional *branches = static_cast<VeriGenerateConditional *>(cond);
+        VeriModuleItem *then_block = branches->GetThenItem();
+        VeriModuleItem *else_block = branches->GetElseItem();
+        ASSERT_TRUE(then_block && else_block && then_block->GetId() && else_block->GetId());
+        EXPECT_STREQ(then_block->GetId()->Name(), c.then_label);
+        EXPECT_STREQ(else_block->GetId()->Name(), c.else_label);
+        if (c.naming) {
+            EXPECT_STREQ(else_block->GetId()->GetOriginalName(), "b");
+        }
+        // Each branch's b.<name> is bound to that branch's own label.
+        for (VeriModuleItem *block : {then_block, else_block}) {
+            SelectedPrefixes walk;
+            walk.TraverseNode(block);
+            ASSERT_EQ(walk.ids.size(), 1u);
+            EXPECT_EQ(walk.ids[0], block->GetId());
+        }
+    }
+}
+
+}  // namespace
