@@ -46,6 +46,7 @@ protected:
         ResetReader();
         // The default clocking clocks the properties that have no clock of their own.
         auto messages = Analyse("module m(input clk, a, b, c, d, e);\n  default clocking cb @(posedge clk); endclocking\n"
+                                "  localparam int n = 2;\n"
                                 "  assert property (" + property + ");\nendmodule\n",
                                 mode);
         if (clean) {
@@ -164,7 +165,7 @@ TEST_F(ParseAssertions, OperatorNodesCarryTheirOperands)
         {"case (c) 0, 1: a; default b; endcase",
          "(CaseOperator (IdRef c) (CaseOperatorItem (IntVal 0) (IntVal 1) (IdRef a)) (CaseOperatorItem (IdRef b)))"},
         {"@clk a", "(ClockedSequence @ (IdRef a) (DelayOrEventControl (IdRef clk)))"},
-        {"a ##(c) b", "(SequenceConcat ## (IdRef a) (IdRef b) (IdRef c))"},
+        {"a ##(n) b", "(SequenceConcat ## (IdRef a) (IdRef b) (IdRef n))"},
     };
     for (const auto &c : cases) EXPECT_EQ(AssertedProperty(c.property), c.tree) << c.property;
 }

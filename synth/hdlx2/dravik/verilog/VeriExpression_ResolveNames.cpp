@@ -2,6 +2,8 @@
 // members of blocks, interfaces, packages and classes. Members reached through a data
 // type wait for the type information (they stay unbound, silently); names through module
 // instances and other hierarchical paths are left to elaboration.
+#include <cstring>
+
 #include "Array.h"
 #include "Strings.h"
 #include "VeriExpression.h"
@@ -259,13 +261,15 @@ VeriIdDef *BindScopeMember(VeriScopeName *name, VeriScope *scope, unsigned conte
         id = search->FindLocal(suffix);
         if (!id && is_class) id = search->FindInClassHierarchy(suffix, name, scope, 0);
     }
-    if (!id && report && (is_package || is_class)) {
+    // C::new names the class's constructor, declared or implicit.
+    const unsigned is_new = is_class && !strcmp(suffix, "new");
+    if (!id && report && (is_package || is_class) && !is_new) {
         Array *actuals = name->GetParamValues();
         const unsigned specialised = actuals && !(actuals->Size() == 1 && !actuals->At(0));
         const unsigned parameterised = prefix_item && prefix_item->GetParameters();
         if (!(parameterised && specialised)) name->Error("'%s' is not declared under prefix '%s'", suffix, prefix_id->Name());
     }
-    if (id && is_class && report && scope && !IsStaticLike(id) && !scope->IsWithinClass(prefix_id))
+    if (id && is_class && report && scope && !is_new && !IsStaticLike(id) && !scope->IsWithinClass(prefix_id))
         name->Error("illegal reference to non-static identifier '%s' from class scope", id->Name());
     return id;
 }

@@ -33,10 +33,11 @@ void Guarded(const VeriTreeNode *at, VeriExpression *child, VeriScope *scope, un
     VeriResolve::Leave();
 }
 
-// Sequence and property contexts: the parser bounds their nesting, and an operator's last
-// operand in one of them is walked by the loop of ResolveChain instead of a nested call,
-// so that every nesting the parser accepts resolves without reaching the depth guard.
-unsigned IsChainContext(unsigned context) { return In(context, {37, 38, 51, 52, 58}); }
+// Sequence, property and constraint contexts: the parser bounds their nesting, and an
+// operator's last operand in one of them is walked by the loop of ResolveChain instead of a
+// nested call, so that every nesting the parser accepts resolves without reaching the depth
+// guard.
+unsigned IsChainContext(unsigned context) { return In(context, {37, 38, 39, 40, 51, 52, 58}); }
 
 void ResolveChain(VeriExpression *node, VeriScope *scope, unsigned context)
 {

@@ -67,6 +67,18 @@ void WriteName(std::ostream &f, const char *name)
     Strings::free(legal);
 }
 
+void WriteMemberName(std::ostream &f, const char *name)
+{
+    // The keywords that name methods after "." or "::" (obj.new, super.new, C::new, a.and())
+    // stand as keywords there.
+    for (const char *keyword : {"new", "and", "or", "xor", "unique"})
+        if (name && !strcmp(name, keyword)) {
+            f << name;
+            return;
+        }
+    WriteName(f, name);
+}
+
 void Tok(std::ostream &f, unsigned token) { f << VeriNode::PrintToken(token); }
 
 void Node(std::ostream &f, const VeriTreeNode *node, unsigned level)

@@ -520,7 +520,7 @@ void VeriSelectedName::PrettyPrint(std::ostream &f, unsigned level) const
     if (_prefix && _suffix) f << ".";
     if (_suffix) {
         if (_suffix_as_written) f << _suffix;
-        else WriteName(f, _suffix);
+        else WriteMemberName(f, _suffix);
     }
     PrettyPrintPostComments(f, level, 0);
 }
@@ -533,7 +533,7 @@ void VeriScopeName::PrettyPrint(std::ostream &f, unsigned level) const
         f << PrintToken(VERI_COLON_COLON);
         if (_suffix) {
             if (_suffix_as_written) f << _suffix;
-            else WriteName(f, _suffix);
+            else WriteMemberName(f, _suffix);
         } else {
             f << " *";
         }

@@ -14,6 +14,8 @@ namespace veri_print {
 void Newline(std::ostream &f);
 // The name made legal (escaped when needed); nothing for null or empty.
 void WriteName(std::ostream &f, const char *name);
+// A member name after "." or "::": as WriteName, but the method keywords stay unescaped.
+void WriteMemberName(std::ostream &f, const char *name);
 // The text of a token.
 void Tok(std::ostream &f, unsigned token);
 // PrettyPrint of a node that may be null.

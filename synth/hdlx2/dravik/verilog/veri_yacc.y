@@ -3754,22 +3754,22 @@ analog_operator_call
 hier_ref
     : id_ref
     | hier_ref "::" "<identifier>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeScopeName(E($1), $3.word.str, nullptr); }
-    | hier_ref "::" "new"
-    | hier_ref parameter_value_assignment "::" "new" { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = $1; }
-    | hier_ref parameter_value_assignment "::" "<identifier>" { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNodeArray($2.word.array); Strings::free($4.word.str); $$ = VeriParseValue(); }
+    | hier_ref "::" "new" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeScopeName(E($1), Strings::dup("new"), nullptr); }
+    | hier_ref parameter_value_assignment "::" "new" { $$ = VeriParseValue(); $$.word.node = E($1) ? veri_yacc::MakeScopeName(((VeriName *)E($1))->CreateScopeName($2.word.array), Strings::dup("new"), nullptr) : nullptr; if (!E($1)) VeriParserEngine::DeleteNodeArray($2.word.array); }
+    | hier_ref parameter_value_assignment "::" "<identifier>" { $$ = VeriParseValue(); $$.word.node = E($1) ? veri_yacc::MakeScopeName(((VeriName *)E($1))->CreateScopeName($2.word.array), $4.word.str, nullptr) : nullptr; if (!E($1)) { VeriParserEngine::DeleteNodeArray($2.word.array); Strings::free($4.word.str); } }
     | "this" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeKeywordName(VERI_THIS); }
     | "super" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeKeywordName(VERI_SUPER); }
     | "$root" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeKeywordName(VERI_DOLLAR_ROOT); if (veri_yacc::_in_package) $$.word.node->Error("references to the %s are not allowed in packages", "instance hierarchy"); }
     | "$unit" "::" "<identifier>" { $$ = VeriParseValue(); $$.word.node = new VeriScopeName((VeriName *)veri_yacc::MakeKeywordName(VERI_DOLLAR_UNIT), $3.word.str, nullptr); if (veri_yacc::_in_package) $$.word.node->Error("references to the %s are not allowed in packages", "compilation unit"); }
-    | hier_ref "." "and"
-    | hier_ref dimensions "." "and" { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
-    | hier_ref "." "or"
-    | hier_ref dimensions "." "or" { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
-    | hier_ref "." "xor"
-    | hier_ref dimensions "." "xor" { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
-    | hier_ref "." "unique"
-    | hier_ref dimensions "." "unique" { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
-    | hier_ref "." "new"
+    | hier_ref "." "and" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSelectedName(E($1), Strings::dup("and")); }
+    | hier_ref dimensions "." "and" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSelectedName(veri_yacc::MakeIndexedName(E($1), RANGE($2)), Strings::dup("and")); }
+    | hier_ref "." "or" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSelectedName(E($1), Strings::dup("or")); }
+    | hier_ref dimensions "." "or" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSelectedName(veri_yacc::MakeIndexedName(E($1), RANGE($2)), Strings::dup("or")); }
+    | hier_ref "." "xor" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSelectedName(E($1), Strings::dup("xor")); }
+    | hier_ref dimensions "." "xor" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSelectedName(veri_yacc::MakeIndexedName(E($1), RANGE($2)), Strings::dup("xor")); }
+    | hier_ref "." "unique" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSelectedName(E($1), Strings::dup("unique")); }
+    | hier_ref dimensions "." "unique" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSelectedName(veri_yacc::MakeIndexedName(E($1), RANGE($2)), Strings::dup("unique")); }
+    | hier_ref "." "new" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSelectedName(E($1), Strings::dup("new")); }
     | "local" "::" "<identifier>" { $$ = VeriParseValue(); $$.word.node = new VeriScopeName((VeriName *)veri_yacc::MakeKeywordName(VERI_LOCAL), $3.word.str, nullptr); }
     | "local" "::" "super" { $$ = VeriParseValue(); }
     | "local" "::" "this" { $$ = VeriParseValue(); }
