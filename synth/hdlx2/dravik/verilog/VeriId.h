@@ -206,6 +206,9 @@ public:
     virtual void SetUsed() {}
     virtual unsigned IsAssigned() const { return 0; }
     virtual void SetAssigned() {}
+    // The usage a port direction implies: an inout is used and assigned, an input assigned
+    // (from outside), an output used (outside).
+    void MarkUsageOfDirection();
     virtual void SetUsedBoth() {}
     virtual unsigned IsUsedSecondBit() const { return 0; }
     virtual void SetAssignedBoth() {}

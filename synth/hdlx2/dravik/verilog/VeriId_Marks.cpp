@@ -25,6 +25,18 @@ unsigned OnehotFsmsEnabled() { return RuntimeVariables::GetInt("veri_create_oneh
 
 // ---- Constraints ----
 
+void VeriIdDef::MarkUsageOfDirection()
+{
+    if (IsInout()) {
+        SetUsed();
+        SetAssigned();
+    } else if (IsInput()) {
+        SetAssigned();
+    } else if (IsOutput()) {
+        SetUsed();
+    }
+}
+
 void VeriIdDef::SetConstraint(VeriConstraint *constraint)
 {
     // Only the identifiers that keep a constraint are handed one.

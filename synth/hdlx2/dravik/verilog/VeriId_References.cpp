@@ -228,14 +228,7 @@ void VeriIdDef::CheckReference(unsigned context, const VeriTreeNode *at, unsigne
             else report->Warning("illegal reference to '%s' in path description; expected port", name);
         }
         if (no_mark) return;
-        if (IsInout()) {
-            SetUsed();
-            SetAssigned();
-        } else if (IsInput()) {
-            SetAssigned();
-        } else if (IsOutput()) {
-            SetUsed();
-        }
+        MarkUsageOfDirection();
         return;
     case 8:    // port_connection
         if (IsTypeParam()) report->Error("type identifier '%s' used in illegal context", name);

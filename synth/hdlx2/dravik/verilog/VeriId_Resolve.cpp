@@ -75,14 +75,7 @@ void VeriVariable::Resolve(VeriScope *scope, unsigned /*context*/)
     }
 
     // The usage a direction implies.
-    if (IsInout()) {
-        SetUsed();
-        SetAssigned();
-    } else if (IsInput()) {
-        SetAssigned();
-    } else if (IsOutput()) {
-        SetUsed();
-    }
+    MarkUsageOfDirection();
 
     if (_initial_value) {
         SetAssigned();

@@ -45,28 +45,6 @@ std::string ImageOf(const VeriTypeInfo *type)
     return s;
 }
 
-unsigned IsNetKindToken(unsigned token)
-{
-    switch (token) {
-    case VERI_SUPPLY0:
-    case VERI_SUPPLY1:
-    case VERI_TRI:
-    case VERI_TRI0:
-    case VERI_TRI1:
-    case VERI_TRIAND:
-    case VERI_TRIOR:
-    case VERI_TRIREG:
-    case VERI_WAND:
-    case VERI_WIRE:
-    case VERI_WOR:
-    case VERI_UWIRE:
-    case VERI_INTERCONNECT:
-    case VERI_GROUND:
-    case VERI_WREAL: return 1;
-    default: return 0;
-    }
-}
-
 unsigned IsVariableKindToken(unsigned token)
 {
     switch (token) {
@@ -108,7 +86,7 @@ unsigned VeriTypeInfo::IsNetType() const
 {
     if (VeriTypeInfo *element = GetElementType()) return element->IsNetType();
     const unsigned kind = GetNetTypeToken() ? GetNetTypeToken() : Type();
-    return IsNetKindToken(kind);
+    return VeriNode::IsNetToken(kind);
 }
 
 VeriTypeInfo *VeriTypeInfo::SetNetType(unsigned token)
@@ -802,7 +780,7 @@ unsigned VeriNamedType::IsNetType() const
 {
     if (!IsDiscipline()) return 0;
     const unsigned kind = GetNetTypeToken();
-    return !kind || IsNetKindToken(kind);
+    return !kind || VeriNode::IsNetToken(kind);
 }
 
 unsigned VeriNamedType::IsSingular() const

@@ -281,6 +281,20 @@ void VeriVarUsage::Exprs(const Array *exprs, VeriVarUsageContext *context, unsig
         Expr(static_cast<VeriExpression *>(exprs->At(i)), context, kind);
 }
 
+void VeriVarUsage::CallArguments(const Array *args, const Array *formals, VeriVarUsageContext *context)
+{
+    for (unsigned i = 0; args && i < args->Size(); i++) {
+        VeriExpression *arg = static_cast<VeriExpression *>(args->At(i));
+        if (!arg) continue;
+        const char *formal_name = arg->GetNamedFormal();
+        VeriExpression *actual = formal_name ? arg->GetConnection() : arg;
+        const VeriIdDef *formal = formals && !formal_name && i < formals->Size() ? static_cast<VeriIdDef *>(formals->At(i)) : nullptr;
+        const unsigned dir = formal ? formal->GetDir() : (unsigned)VERI_INPUT;
+        if (dir != VERI_OUTPUT) Expr(actual, context, VAR_USAGE_READ);
+        if (formal && (dir == VERI_OUTPUT || dir == VERI_INOUT)) Expr(actual, context, VAR_USAGE_BLOCKING_WRITE);
+    }
+}
+
 unsigned VeriVarUsage::Item(VeriModuleItem *item, VeriVarUsageContext *context, unsigned state)
 {
     if (!item) return state;

@@ -185,6 +185,10 @@ void CheckMixedBlockingNonBlocking(VeriIdDef *id, unsigned assignment_kind, cons
 // Analyses an expression (null is nothing) or every expression of an array.
 void Expr(VeriExpression *expr, VeriVarUsageContext *context, unsigned kind);
 void Exprs(const Array *exprs, VeriVarUsageContext *context, unsigned kind);
+// The actual arguments of a function call or task enable against the subprogram's formals
+// (null when unknown): actuals are read unless their formal is an output, and written where
+// it is an output or inout.
+void CallArguments(const Array *args, const Array *formals, VeriVarUsageContext *context);
 // Analyses an item or statement and answers its flow state (null passes the state).
 unsigned Item(VeriModuleItem *item, VeriVarUsageContext *context, unsigned state);
 // The identifier is a variable whose data type is not a net type.

@@ -126,16 +126,7 @@ void VeriFunctionCall::VarUsage(VeriVarUsageContext *context, unsigned kind)
     // A method call reads its object (the prefix of the name).
     if (_func_name && _func_name->GetPrefix()) VeriVarUsage::Expr(_func_name->GetPrefix(), context, VAR_USAGE_PARTIAL_READ);
     const Array *formals = function ? function->GetPortIds() : nullptr;
-    for (unsigned i = 0; _args && i < _args->Size(); i++) {
-        VeriExpression *arg = static_cast<VeriExpression *>(_args->At(i));
-        if (!arg) continue;
-        const char *formal_name = arg->GetNamedFormal();
-        VeriExpression *actual = formal_name ? arg->GetConnection() : arg;
-        const VeriIdDef *formal = formals && !formal_name && i < formals->Size() ? static_cast<VeriIdDef *>(formals->At(i)) : nullptr;
-        const unsigned dir = formal ? formal->GetDir() : (unsigned)VERI_INPUT;
-        if (dir != VERI_OUTPUT) VeriVarUsage::Expr(actual, context, VAR_USAGE_READ);
-        if (formal && (dir == VERI_OUTPUT || dir == VERI_INOUT)) VeriVarUsage::Expr(actual, context, VAR_USAGE_BLOCKING_WRITE);
-    }
+    VeriVarUsage::CallArguments(_args, formals, context);
 }
 
 void VeriSystemFunctionCall::VarUsage(VeriVarUsageContext *context, unsigned kind)

@@ -363,34 +363,36 @@ unsigned VeriGenerateBlock::VarUsage(VeriVarUsageContext *context, unsigned /*st
 
 // ==== Subprograms ====
 
+namespace {
+
+// A function or task body in its own context: declarations, then the statements in flow
+// order; the usage is applied to the identifiers at the end.
+void SubprogramBody(unsigned flag, VeriVarUsageContext *outer, VeriScope *scope, const Array *decls, const Array *stmts)
+{
+    Ctx context;
+    context.SetFlag(flag | InheritedGenerate(outer));
+    VeriVarUsageGuard<VeriScope *> present(VeriNode::_present_scope, scope ? scope : VeriNode::_present_scope);
+    VeriVarUsageGuard<unsigned> loops(VeriVarUsageState::loop_depth, 0);
+    for (unsigned i = 0; decls && i < decls->Size(); i++)
+        VeriVarUsage::Item(static_cast<VeriModuleItem *>(decls->At(i)), &context, VAR_FLOW_START);
+    unsigned flow = VAR_FLOW_START;
+    for (unsigned i = 0; stmts && i < stmts->Size(); i++)
+        flow = VeriVarUsage::Item(static_cast<VeriModuleItem *>(stmts->At(i)), &context, flow);
+    context.ApplyToIds();
+}
+
+} // namespace
+
 unsigned VeriFunctionDecl::VarUsage(VeriVarUsageContext *outer, unsigned state)
 {
     if (state == VAR_FLOW_UNREACHABLE) return state;
-    Ctx context;
-    context.SetFlag(Ctx::IN_FUNCTION | InheritedGenerate(outer));
-    VeriVarUsageGuard<VeriScope *> present(VeriNode::_present_scope, _scope ? _scope : VeriNode::_present_scope);
-    VeriVarUsageGuard<unsigned> loops(VeriVarUsageState::loop_depth, 0);
-    for (unsigned i = 0; _decls && i < _decls->Size(); i++)
-        VeriVarUsage::Item(static_cast<VeriModuleItem *>(_decls->At(i)), &context, VAR_FLOW_START);
-    unsigned flow = VAR_FLOW_START;
-    for (unsigned i = 0; _stmts && i < _stmts->Size(); i++)
-        flow = VeriVarUsage::Item(static_cast<VeriModuleItem *>(_stmts->At(i)), &context, flow);
-    context.ApplyToIds();
+    SubprogramBody(Ctx::IN_FUNCTION, outer, _scope, _decls, _stmts);
     return VAR_FLOW_ITEM;
 }
 
 unsigned VeriTaskDecl::VarUsage(VeriVarUsageContext *outer, unsigned state)
 {
     if (state == VAR_FLOW_UNREACHABLE) return state;
-    Ctx context;
-    context.SetFlag(Ctx::IN_TASK | InheritedGenerate(outer));
-    VeriVarUsageGuard<VeriScope *> present(VeriNode::_present_scope, _scope ? _scope : VeriNode::_present_scope);
-    VeriVarUsageGuard<unsigned> loops(VeriVarUsageState::loop_depth, 0);
-    for (unsigned i = 0; _decls && i < _decls->Size(); i++)
-        VeriVarUsage::Item(static_cast<VeriModuleItem *>(_decls->At(i)), &context, VAR_FLOW_START);
-    unsigned flow = VAR_FLOW_START;
-    for (unsigned i = 0; _stmts && i < _stmts->Size(); i++)
-        flow = VeriVarUsage::Item(static_cast<VeriModuleItem *>(_stmts->At(i)), &context, flow);
-    context.ApplyToIds();
+    SubprogramBody(Ctx::IN_TASK, outer, _scope, _decls, _stmts);
     return VAR_FLOW_ITEM;
 }

@@ -277,16 +277,7 @@ unsigned VeriTaskEnable::VarUsage(VeriVarUsageContext *context, unsigned state)
     if (state == VAR_FLOW_UNREACHABLE) return state;
     VeriIdDef *task = _task_name ? _task_name->GetId() : nullptr;
     const Array *formals = task ? task->GetPortIds() : nullptr;
-    for (unsigned i = 0; _args && i < _args->Size(); i++) {
-        VeriExpression *arg = static_cast<VeriExpression *>(_args->At(i));
-        if (!arg) continue;
-        const char *formal_name = arg->GetNamedFormal();
-        VeriExpression *actual = formal_name ? arg->GetConnection() : arg;
-        const VeriIdDef *formal = formals && !formal_name && i < formals->Size() ? static_cast<VeriIdDef *>(formals->At(i)) : nullptr;
-        const unsigned dir = formal ? formal->GetDir() : (unsigned)VERI_INPUT;
-        if (dir == VERI_INPUT || dir == VERI_INOUT || dir == VERI_REF || !formal) VeriVarUsage::Expr(actual, context, VAR_USAGE_READ);
-        if (formal && (dir == VERI_OUTPUT || dir == VERI_INOUT)) VeriVarUsage::Expr(actual, context, VAR_USAGE_BLOCKING_WRITE);
-    }
+    VeriVarUsage::CallArguments(_args, formals, context);
     return state;
 }
 
