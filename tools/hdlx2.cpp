@@ -91,7 +91,8 @@ std::string UsageText()
         "1 when one was, 2 for a usage error.\n"
         "\n"
         "Options:\n"
-        "  -m, --mode MODE          analysis mode of every file (default: v2001):\n";
+        "  -m, --mode MODE          analysis mode of every file (default: by extension, .sv .svh .svp\n"
+        "                           sv2017, .vams .va ams, any other v2001):\n";
     for (const ModeOption &m : kModes)
         text += fmt::format("                             {:<8} {}\n", m.name, veri_file::GetModeNameOf(m.mode));
     text +=
@@ -146,6 +147,7 @@ std::string ApplyOption(char option, const std::string &value, Options &options)
         for (const ModeOption &m : kModes) {
             if (value == m.name) {
                 options.mode = m.mode;
+                options.mode_given = true;
                 return {};
             }
         }
@@ -436,7 +438,7 @@ int Analyze(const Options &options)
         veri_file::DefineCmdLineMacro(name.c_str(), value.c_str(), nullptr);
     MakeCommandLineLibrary(options);
     for (const std::string &file : options.files)
-        if (!veri_file::Analyze(file.c_str(), options.mode, options.work.c_str(), 1)) failed = true;
+        if (!veri_file::Analyze(file.c_str(), VerilogModeOfPath(options, file), options.work.c_str(), 1)) failed = true;
     veri_file::EndCompilationUnit();
     // The units still missing come from the user libraries.
     veri_file::ResolveUserLibraries();

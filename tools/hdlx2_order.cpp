@@ -1,6 +1,7 @@
 #include "hdlx2_order.h"
 
 #include <cstdio>
+#include <initializer_list>
 #include <string_view>
 #include <unordered_set>
 
@@ -16,12 +17,14 @@
 
 namespace {
 
-bool IsVhdlPath(std::string_view path)
+bool HasExtension(std::string_view path, std::initializer_list<std::string_view> extensions)
 {
-    for (std::string_view ext : {".vhd", ".vhdl"})
-        if (path.size() > ext.size() && path.substr(path.size() - ext.size()) == ext) return true;
+    for (std::string_view ext : extensions)
+        if (path.size() >= ext.size() && path.substr(path.size() - ext.size()) == ext) return true;
     return false;
 }
+
+bool IsVhdlPath(std::string_view path) { return HasExtension(path, {".vhd", ".vhdl"}); }
 
 // The normalised absolute path, by which a file given twice is recognised.
 std::string AbsolutePath(const std::string &path)
@@ -95,6 +98,14 @@ std::string OrderLine(unsigned number, const HdlFile *file)
 
 } // namespace
 
+unsigned VerilogModeOfPath(const OrderRequest &request, std::string_view path)
+{
+    if (request.mode_given) return request.mode;
+    if (HasExtension(path, {".sv", ".svh", ".svp"})) return SYSTEM_VERILOG;
+    if (HasExtension(path, {".vams", ".va"})) return VERILOG_AMS;
+    return VERILOG_2K;
+}
+
 int RunOrdered(const OrderRequest &request)
 {
     MessagePrinter::SetConsoleOutput(1);
@@ -103,8 +114,9 @@ int RunOrdered(const OrderRequest &request)
     if (!request.print_only) MessagePrinter::SetTypeOfId("SORT-1015", MESSAGE_IGNORE);
 
     hdl_file_sort::ClearExtensionModes();
-    const unsigned verilog_mode = request.mode + 1;  // the ordering's Verilog file mode
-    for (const char *ext : {".v", ".sv"}) hdl_file_sort::SetModeOfExtension(ext, verilog_mode);
+    // The ordering's Verilog file modes are the reader's plus one; discovered files take theirs
+    // from the extension table.
+    for (const char *ext : {".v", ".sv"}) hdl_file_sort::SetModeOfExtension(ext, VerilogModeOfPath(request, ext) + 1);
     for (const char *ext : {".vhd", ".vhdl"}) hdl_file_sort::SetModeOfExtension(ext, request.vhdl_mode);
     for (const auto &[name, value] : request.macros) hdl_file_sort::DefineCommandLineMacro(name.c_str(), value.c_str(), nullptr);
     for (const std::string &dir : request.include_dirs) hdl_file_sort::AddIncludeDir(dir.c_str());
@@ -112,7 +124,7 @@ int RunOrdered(const OrderRequest &request)
     std::unordered_set<std::string> given;
     for (const std::string &file : request.files) {
         if (!given.insert(AbsolutePath(file)).second) continue;
-        const unsigned mode = IsVhdlPath(file) ? request.vhdl_mode : verilog_mode;
+        const unsigned mode = IsVhdlPath(file) ? request.vhdl_mode : VerilogModeOfPath(request, file) + 1;
         hdl_file_sort::AddFile(file.c_str(), request.work.c_str(), mode, 2);
     }
     hdl_file_sort::AddToLiblist(request.work.c_str());

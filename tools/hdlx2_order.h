@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -22,6 +23,7 @@ constexpr unsigned kOrderVhdl93Psl = 13;
 // the library directories.
 struct OrderRequest {
     unsigned mode = VERILOG_2K;
+    bool mode_given = false;  // -m given: every Verilog file in that mode, whatever its extension
     unsigned vhdl_mode = kOrderVhdl93;
     std::string work = "work";
     std::vector<std::string> include_dirs;
@@ -30,6 +32,10 @@ struct OrderRequest {
     std::vector<std::string> discover_dirs;
     bool print_only = false;
 };
+
+// The reader's mode of a Verilog file: the -m mode when given, else by the file's extension
+// (.sv, .svh and .svp SystemVerilog, .vams and .va Verilog-AMS, any other Verilog 2001).
+unsigned VerilogModeOfPath(const OrderRequest &request, std::string_view path);
 
 // Orders the files and analyses them (or prints the order); answers the exit status: 0
 // when no error was reported, 1 when one was.

@@ -141,6 +141,45 @@ TEST(Hdlx2Tool, ModeReachesTheReader)
     }
 }
 
+// Without -m the file's extension chooses the mode, both when files are analysed as given and
+// when they are ordered first; -m overrides it for every file.
+TEST(Hdlx2Tool, ExtensionChoosesTheModeUnlessOneIsGiven)
+{
+    const std::string dir = hdlx2_test::MakeTempDir("hdlx2_ext_mode");
+    ASSERT_FALSE(dir.empty());
+    const char *const sv_text = "module m(input logic a, output logic y); always_comb y = a; endmodule\n";
+    const char *const ams_text = "module m; localparam integer P = `__VAMS_ENABLE__+1; endmodule\n";
+    struct Case {
+        const char *name;
+        const char *text;
+        std::vector<std::string> mode;
+        bool clean;
+    };
+    const Case cases[] = {
+        {"a.sv", sv_text, {}, true},
+        {"a.svh", sv_text, {}, true},
+        {"a.v", sv_text, {}, false},
+        {"a.sv", sv_text, {"-m", "v2001"}, false},
+        {"a.v", sv_text, {"-m", "sv2017"}, true},
+        {"a.vams", ams_text, {}, true},
+        {"a.v", ams_text, {}, false},
+    };
+    for (const Case &c : cases) {
+        const std::string path = dir + "/" + c.name;
+        std::ofstream(path, std::ios::binary) << c.text;
+        for (const char *order : {"", "--sort"}) {
+            std::vector<std::string> args = c.mode;
+            if (*order) args.push_back(order);
+            args.push_back(path);
+            SCOPED_TRACE(Show(args));
+            ToolRun run = RunTool(args);
+            const bool quiet = (run.out + run.err).find("WARNING") == std::string::npos && run.err.empty();
+            EXPECT_EQ(run.status == 0 && quiet, c.clean) << run.out << run.err;
+        }
+    }
+    hdlx2_test::RemoveTempDir(dir);
+}
+
 TEST(Hdlx2Tool, CommandLineMacrosReachTheReader)
 {
     const std::string file = kData + "/uses_macro.v";
