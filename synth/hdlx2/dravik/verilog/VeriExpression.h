@@ -25,6 +25,11 @@ class VeriIdRef;
 class VeriBaseValue;
 class VeriConstEvalFrame;
 class VeriConstraint;
+class VeriStatement;
+class VeriNetRegAssign;
+class VhdlIdDef;
+class VhdlExpression;
+class VhdlTreeNode;
 
 class VeriExpression : public VeriTreeNode {
 public:
@@ -298,6 +303,53 @@ public:
     // (VeriExpression_ConvertToDataType.cpp); with flag clear a name of an object is refused.
     virtual VeriDataType *ConvertToDataType(VeriIdDef *type_parameter, int flag) const;
 
+    // ---- Type checks (VeriExpression_CheckType*.cpp) ----
+    // The analysis-time type of the expression, its operands checked on the way and the
+    // result checked against the expected type in the type-check context (VeriTypeCheckContext).
+    // A new type owned by the caller, or null when nothing could be checked. May replace a
+    // concatenation child by an assignment pattern: callers re-read their children.
+    virtual VeriTypeInfo *CheckType(VeriTypeInfo * /*expected*/, unsigned /*context*/) { return nullptr; }
+    // The check of a 'new' expression: VeriNew, calls named new, scope names ending in new.
+    static VeriTypeInfo *CheckNewCall(VeriTypeInfo *expected, unsigned context, VeriExpression *size, Array *args,
+                                      unsigned shallow_copy, VeriExpression *prefix, VeriExpression *call);
+    // The unpacked shapes of this target name and a value name (dimension counts, widths,
+    // element widths).
+    void CheckArrayShapes(VeriExpression *value, unsigned context) const;
+
+    // ---- Assignment checks (VeriExpression_CheckAssign.cpp) ----
+    // One assignment (either side may be null) under its assignment token; at most one owner
+    // is given and receives a converted value. Answers 1 when compatible.
+    static unsigned CheckAssignment(VeriExpression *target, VeriExpression *value, unsigned oper_token,
+                                    VeriStatement *statement, VeriNetRegAssign *net_assign);
+    // A value (or case item) against this target (or case expression) in context 3, 5, 6,
+    // 7, 8 or 16; the target type is computed when none is given and stays the caller's.
+    unsigned CheckAssignmentCompatibility(VeriExpression *value, unsigned context, VeriTypeInfo *target_type);
+    // Checks one actual against its formal for a connection kind (10 task, 11 function, 12
+    // sequence/property, 13 instance port, 19 covergroup) and answers the actual to use:
+    // the converted one (also stored in actuals[index]), or null when the conversion failed.
+    static VeriExpression *CheckActualAgainstFormal(VeriExpression *actual, VeriIdDef *formal, unsigned kind,
+                                                    Array *actuals, int index, VeriIdDef *instance,
+                                                    VeriTypeInfo *formal_type);
+    // This actual against a port of a VHDL entity; defined with the VHDL tree it reads.
+    void CheckActualAgainstVhdlPort(VhdlIdDef *port, unsigned kind);
+    // Element counts of this target and the value while static elaboration is active.
+    void CheckUnpackedArrayWidths(VeriExpression *value);
+    // This initial value of a static variable refers to no automatic variable.
+    void CheckStaticInitialValue(VeriIdDef *variable) const;
+
+    // ---- Conversions (VeriExpression_Convert.cpp) ----
+    // The expression to use where an assignment pattern of the target type belongs: this
+    // node, or a new one that took this node's children (this node is then deleted when
+    // delete_old is set, else left to the caller).
+    virtual VeriExpression *ConvertToAssignmentPattern(const VeriTypeInfo * /*target*/, unsigned /*delete_old*/)
+    {
+        return this;
+    }
+    // A new concatenation equal to this untyped pattern, owned by the caller, or null.
+    virtual VeriExpression *ConvertToConcat() const { return nullptr; }
+    // The VHDL value form of this literal or composite; waits for the VHDL tree.
+    virtual VhdlExpression *ConvertToVhdlAggregate(VhdlTreeNode * /*node*/) const { return nullptr; }
+
     // ---- Arguments, targets and ports ----
     virtual VeriTreeNode *GetAuxiliaryNode() const { return nullptr; }
     // Replaces the auxiliary node (the old one deleted); root: deletes what it is given.
@@ -306,7 +358,8 @@ public:
     virtual unsigned IsValidPortExpr() const { return 0; }
     // Whether the expression takes its type from where it stands.
     virtual unsigned NeedsContextType(int /*flag*/) const { return 0; }
-    virtual unsigned CanBeAssignmentPattern() const { return 0; }
+    // Whether the expression may stand as an assignment pattern for the target type.
+    virtual unsigned CanBeAssignmentPattern(const VeriTypeInfo * /*target*/) const { return 0; }
 
     // ---- Binding setters and collections ----
     // Replaces the name text by a copy and answers the new text; root: null.
@@ -390,6 +443,17 @@ public:
     // The outermost prefix is 'local' or names a package or a class, with a scope name
     // just inside it.
     unsigned IsScopedReference() const;
+
+    // ---- Type checks (VeriExpression_CheckTypeNames.cpp) ----
+    // Whether the identifier may stand where this name is used in the type-check context;
+    // reports at this name (under the given name text) when it may not.
+    unsigned CheckIdUsage(const VeriIdDef *id, const VeriTypeInfo *type, unsigned context, const char *name) const;
+    // The result type of the built-in method or class method this name calls (arguments
+    // null when written without parentheses), or null (VeriExpression_CheckAssign.cpp).
+    VeriTypeInfo *FindBuiltInFunction(Array *args, unsigned target, unsigned context);
+    // The check of one built-in method call, messages at the name node.
+    static VeriTypeInfo *CheckBuiltInMethodCall(VeriName *name, VeriExpression *prefix, unsigned method_id,
+                                                Array *args, unsigned target, unsigned context);
 };
 
 class VeriIdRef : public VeriName {
@@ -1036,7 +1100,7 @@ public:
     VeriDataType *GetActualDataType() const override;
     unsigned IsValidPortExpr() const override { return 1; }
     unsigned NeedsContextType(int flag) const override;
-    unsigned CanBeAssignmentPattern() const override { return 1; }
+    unsigned CanBeAssignmentPattern(const VeriTypeInfo *) const override { return 1; }
     void ConvertAssignmentPatternKeys(const char *member) override;
 
 protected:
@@ -1113,7 +1177,7 @@ public:
     VeriExpression *GetTargetType() const override { return _target_type; }
     unsigned SetTargetType(VeriExpression *type) override;
     unsigned NeedsContextType(int flag) const override;
-    unsigned CanBeAssignmentPattern() const override { return 1; }
+    unsigned CanBeAssignmentPattern(const VeriTypeInfo *) const override { return 1; }
 
 protected:
     VeriExpression *_target_type;
