@@ -7,10 +7,9 @@
 #
 #   bash scripts/bench-type-check.sh BEFORE AFTER [FILE|DIR...]
 #
-# Without files the corpus is the first set of the generated RTL of scripts/bench-analyse.sh
-# (made once into ${XDG_CACHE_HOME:-$HOME/.cache}/hdlx2-bench), the realcode fixtures of
-# tests/tools/data/realcode and the yosys simulation models. BENCH_RUNS (default 5) sets the
-# number of runs; the target is at most 30% added time.
+# Without files the corpus is the first set of the generated RTL of scripts/bench-corpus.sh,
+# the realcode fixtures of tests/tools/data/realcode and the yosys simulation models.
+# BENCH_RUNS (default 5) sets the number of runs; the target is at most 30% added time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -36,15 +35,7 @@ add() { # a file, or the .v and .sv files of a directory
 if [ $# -gt 0 ]; then
   for arg in "$@"; do add "$arg"; done
 else
-  cache="${XDG_CACHE_HOME:-$HOME/.cache}/hdlx2-bench"
-  stamp="$(sha256sum scripts/bench_rtl_gen.py | cut -c1-16)-4x50"
-  if [ "$(cat "$cache/stamp" 2>/dev/null)" != "$stamp" ]; then
-    echo "generating the corpus in $cache (once) ..."
-    rm -rf "$cache"
-    mkdir -p "$cache"
-    python3 scripts/bench_rtl_gen.py "$cache" 4 50
-    echo "$stamp" > "$cache/stamp"
-  fi
+  cache=$(bash scripts/bench-corpus.sh)
   cat "$cache/set0.f" >> "$work/list"
   add "$root/tests/tools/data/realcode"
   for m in simlib.v simcells.v; do
