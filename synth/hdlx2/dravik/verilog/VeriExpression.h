@@ -25,6 +25,11 @@ class VeriIdRef;
 class VeriBaseValue;
 class VeriConstEvalFrame;
 class VeriConstraint;
+class VeriStatement;
+class VeriNetRegAssign;
+class VhdlIdDef;
+class VhdlExpression;
+class VhdlTreeNode;
 
 class VeriExpression : public VeriTreeNode {
 public:
@@ -298,6 +303,53 @@ public:
     // (VeriExpression_ConvertToDataType.cpp); with flag clear a name of an object is refused.
     virtual VeriDataType *ConvertToDataType(VeriIdDef *type_parameter, int flag) const;
 
+    // ---- Type checks (VeriExpression_CheckType*.cpp) ----
+    // The analysis-time type of the expression, its operands checked on the way and the
+    // result checked against the expected type in the type-check context (VeriTypeCheckContext).
+    // A new type owned by the caller, or null when nothing could be checked. May replace a
+    // concatenation child by an assignment pattern: callers re-read their children.
+    virtual VeriTypeInfo *CheckType(VeriTypeInfo * /*expected*/, unsigned /*context*/) { return nullptr; }
+    // The check of a 'new' expression: VeriNew, calls named new, scope names ending in new.
+    static VeriTypeInfo *CheckNewCall(VeriTypeInfo *expected, unsigned context, VeriExpression *size, Array *args,
+                                      unsigned shallow_copy, VeriExpression *prefix, VeriExpression *call);
+    // The unpacked shapes of this target name and a value name (dimension counts, widths,
+    // element widths).
+    void CheckArrayShapes(VeriExpression *value, unsigned context) const;
+
+    // ---- Assignment checks (VeriExpression_CheckAssign.cpp) ----
+    // One assignment (either side may be null) under its assignment token; at most one owner
+    // is given and receives a converted value. Answers 1 when compatible.
+    static unsigned CheckAssignment(VeriExpression *target, VeriExpression *value, unsigned oper_token,
+                                    VeriStatement *statement, VeriNetRegAssign *net_assign);
+    // A value (or case item) against this target (or case expression) in context 3, 5, 6,
+    // 7, 8 or 16; the target type is computed when none is given and stays the caller's.
+    unsigned CheckAssignmentCompatibility(VeriExpression *value, unsigned context, VeriTypeInfo *target_type);
+    // Checks one actual against its formal for a connection kind (10 task, 11 function, 12
+    // sequence/property, 13 instance port, 19 covergroup) and answers the actual to use:
+    // the converted one (also stored in actuals[index]), or null when the conversion failed.
+    static VeriExpression *CheckActualAgainstFormal(VeriExpression *actual, VeriIdDef *formal, unsigned kind,
+                                                    Array *actuals, int index, VeriIdDef *instance,
+                                                    VeriTypeInfo *formal_type);
+    // This actual against a port of a VHDL entity; defined with the VHDL tree it reads.
+    void CheckActualAgainstVhdlPort(VhdlIdDef *port, unsigned kind);
+    // Element counts of this target and the value while static elaboration is active.
+    void CheckUnpackedArrayWidths(VeriExpression *value);
+    // This initial value of a static variable refers to no automatic variable.
+    void CheckStaticInitialValue(VeriIdDef *variable) const;
+
+    // ---- Conversions (VeriExpression_Convert.cpp) ----
+    // The expression to use where an assignment pattern of the target type belongs: this
+    // node, or a new one that took this node's children (this node is then deleted when
+    // delete_old is set, else left to the caller).
+    virtual VeriExpression *ConvertToAssignmentPattern(const VeriTypeInfo * /*target*/, unsigned /*delete_old*/)
+    {
+        return this;
+    }
+    // A new concatenation equal to this untyped pattern, owned by the caller, or null.
+    virtual VeriExpression *ConvertToConcat() const { return nullptr; }
+    // The VHDL value form of this literal or composite; waits for the VHDL tree.
+    virtual VhdlExpression *ConvertToVhdlAggregate(VhdlTreeNode * /*node*/) const { return nullptr; }
+
     // ---- Arguments, targets and ports ----
     virtual VeriTreeNode *GetAuxiliaryNode() const { return nullptr; }
     // Replaces the auxiliary node (the old one deleted); root: deletes what it is given.
@@ -306,7 +358,8 @@ public:
     virtual unsigned IsValidPortExpr() const { return 0; }
     // Whether the expression takes its type from where it stands.
     virtual unsigned NeedsContextType(int /*flag*/) const { return 0; }
-    virtual unsigned CanBeAssignmentPattern() const { return 0; }
+    // Whether the expression may stand as an assignment pattern for the target type.
+    virtual unsigned CanBeAssignmentPattern(const VeriTypeInfo * /*target*/) const { return 0; }
 
     // ---- Binding setters and collections ----
     // Replaces the name text by a copy and answers the new text; root: null.
@@ -390,6 +443,17 @@ public:
     // The outermost prefix is 'local' or names a package or a class, with a scope name
     // just inside it.
     unsigned IsScopedReference() const;
+
+    // ---- Type checks (VeriExpression_CheckTypeNames.cpp) ----
+    // Whether the identifier may stand where this name is used in the type-check context;
+    // reports at this name (under the given name text) when it may not.
+    unsigned CheckIdUsage(const VeriIdDef *id, const VeriTypeInfo *type, unsigned context, const char *name) const;
+    // The result type of the built-in method or class method this name calls (arguments
+    // null when written without parentheses), or null (VeriExpression_CheckAssign.cpp).
+    VeriTypeInfo *FindBuiltInFunction(Array *args, unsigned target, unsigned context);
+    // The check of one built-in method call, messages at the name node.
+    static VeriTypeInfo *CheckBuiltInMethodCall(VeriName *name, VeriExpression *prefix, unsigned method_id,
+                                                Array *args, unsigned target, unsigned context);
 };
 
 class VeriIdRef : public VeriName {
@@ -402,6 +466,7 @@ public:
     explicit VeriIdRef(VeriIdDef *id);
     ~VeriIdRef() override;
     unsigned GetClassId() const override { return ID_VeriIdRef; }
+    VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
     VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
     void VarUsage(VeriVarUsageContext *context, unsigned kind) override;
     void Accept(VeriVisitor &visitor) override;
@@ -500,6 +565,7 @@ public:
     VeriIndexedId(VeriIdDef *id, VeriExpression *index);
     ~VeriIndexedId() override;
     unsigned GetClassId() const override { return ID_VeriIndexedId; }
+    VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
     VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
     void VarUsage(VeriVarUsageContext *context, unsigned kind) override;
     void Accept(VeriVisitor &visitor) override;
@@ -547,6 +613,7 @@ public:
     VeriIndexedMemoryId(VeriIdDef *id, Array *indexes);
     ~VeriIndexedMemoryId() override;
     unsigned GetClassId() const override { return ID_VeriIndexedMemoryId; }
+    VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
     VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
     void VarUsage(VeriVarUsageContext *context, unsigned kind) override;
     void Accept(VeriVisitor &visitor) override;
@@ -592,6 +659,7 @@ public:
     VeriSelectedName(VeriName *prefix, char *suffix);
     ~VeriSelectedName() override;
     unsigned GetClassId() const override { return ID_VeriSelectedName; }
+    VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
     VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
     void VarUsage(VeriVarUsageContext *context, unsigned kind) override;
     void Accept(VeriVisitor &visitor) override;
@@ -661,6 +729,7 @@ public:
     VeriScopeName(VeriName *prefix, char *suffix, Array *param_values);
     ~VeriScopeName() override;
     unsigned GetClassId() const override { return ID_VeriScopeName; }
+    VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
     VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
@@ -695,6 +764,7 @@ public:
     VeriFunctionCall(VeriName *func_name, Array *args);
     ~VeriFunctionCall() override;
     unsigned GetClassId() const override { return ID_VeriFunctionCall; }
+    VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
     VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
     void VarUsage(VeriVarUsageContext *context, unsigned kind) override;
     void Accept(VeriVisitor &visitor) override;
@@ -773,6 +843,7 @@ public:
     VeriUnaryOperator(unsigned oper_type, VeriExpression *arg);
     ~VeriUnaryOperator() override;
     unsigned GetClassId() const override { return ID_VeriUnaryOperator; }
+    VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
     VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
     void VarUsage(VeriVarUsageContext *context, unsigned kind) override;
     void Accept(VeriVisitor &visitor) override;
@@ -804,6 +875,7 @@ public:
     VeriAssignInSequence(VeriExpression *sequence, Array *assignments);
     ~VeriAssignInSequence() override;
     unsigned GetClassId() const override { return ID_VeriAssignInSequence; }
+    VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
     Array *GetAssignments() const { return _assignments; }
@@ -822,6 +894,7 @@ public:
     VeriClockedSequence(VeriExpression *event_expr, VeriExpression *sequence);
     ~VeriClockedSequence() override;
     unsigned GetClassId() const override { return ID_VeriClockedSequence; }
+    VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
@@ -841,6 +914,7 @@ public:
     VeriDistOperator(VeriExpression *arg, Array *dist_list);
     ~VeriDistOperator() override;
     unsigned GetClassId() const override { return ID_VeriDistOperator; }
+    VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
     Array *GetDistList() const { return _dist_list; }
@@ -860,6 +934,7 @@ public:
     VeriBinaryOperator(unsigned oper_type, VeriExpression *left, VeriExpression *right);
     ~VeriBinaryOperator() override;
     unsigned GetClassId() const override { return ID_VeriBinaryOperator; }
+    VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
     VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
     void VarUsage(VeriVarUsageContext *context, unsigned kind) override;
     void Accept(VeriVisitor &visitor) override;
@@ -900,6 +975,7 @@ public:
     VeriSequenceConcat(VeriExpression *left, VeriExpression *cycle_delay_range, VeriExpression *right);
     ~VeriSequenceConcat() override;
     unsigned GetClassId() const override { return ID_VeriSequenceConcat; }
+    VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
@@ -919,6 +995,8 @@ public:
     VeriQuestionColon(VeriExpression *if_expr, VeriExpression *then_expr, VeriExpression *else_expr);
     ~VeriQuestionColon() override;
     unsigned GetClassId() const override { return ID_VeriQuestionColon; }
+    VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
+    VeriExpression *ConvertToAssignmentPattern(const VeriTypeInfo *target, unsigned delete_old) override;
     VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
     void VarUsage(VeriVarUsageContext *context, unsigned kind) override;
     void Accept(VeriVisitor &visitor) override;
@@ -948,6 +1026,7 @@ public:
     VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
     VeriIfOperator(VeriExpression *if_expr, VeriExpression *then_expr, VeriExpression *else_expr);
     unsigned GetClassId() const override { return ID_VeriIfOperator; }
+    VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
     void Accept(VeriVisitor &visitor) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     void PrettyPrintOperand(std::ostream &f, unsigned level) const override;
@@ -989,6 +1068,9 @@ public:
     explicit VeriConcat(Array *exprs);
     ~VeriConcat() override;
     unsigned GetClassId() const override { return ID_VeriConcat; }
+    VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
+    VeriExpression *ConvertToAssignmentPattern(const VeriTypeInfo *target, unsigned delete_old) override;
+    unsigned CanBeAssignmentPattern(const VeriTypeInfo *target) const override;
     VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
     void VarUsage(VeriVarUsageContext *context, unsigned kind) override;
     void Accept(VeriVisitor &visitor) override;
@@ -1022,6 +1104,9 @@ public:
     VeriAssignmentPattern(VeriExpression *target_type, Array *exprs);
     ~VeriAssignmentPattern() override;
     unsigned GetClassId() const override { return ID_VeriAssignmentPattern; }
+    VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
+    VeriExpression *ConvertToAssignmentPattern(const VeriTypeInfo *target, unsigned delete_old) override;
+    VeriExpression *ConvertToConcat() const override;
     VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
@@ -1036,7 +1121,7 @@ public:
     VeriDataType *GetActualDataType() const override;
     unsigned IsValidPortExpr() const override { return 1; }
     unsigned NeedsContextType(int flag) const override;
-    unsigned CanBeAssignmentPattern() const override { return 1; }
+    unsigned CanBeAssignmentPattern(const VeriTypeInfo *) const override { return 1; }
     void ConvertAssignmentPatternKeys(const char *member) override;
 
 protected:
@@ -1052,6 +1137,8 @@ public:
     VeriStreamingConcat(unsigned stream_operator, VeriExpression *slice_size, Array *exprs);
     ~VeriStreamingConcat() override;
     unsigned GetClassId() const override { return ID_VeriStreamingConcat; }
+    VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
+    VeriExpression *ConvertToAssignmentPattern(const VeriTypeInfo *target, unsigned delete_old) override;
     VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
@@ -1076,6 +1163,9 @@ public:
     VeriMultiConcat(VeriExpression *repeat, Array *exprs);
     ~VeriMultiConcat() override;
     unsigned GetClassId() const override { return ID_VeriMultiConcat; }
+    VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
+    VeriExpression *ConvertToAssignmentPattern(const VeriTypeInfo *target, unsigned delete_old) override;
+    unsigned CanBeAssignmentPattern(const VeriTypeInfo *target) const override;
     VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
     void VarUsage(VeriVarUsageContext *context, unsigned kind) override;
     void Accept(VeriVisitor &visitor) override;
@@ -1103,6 +1193,9 @@ public:
     VeriMultiAssignmentPattern(VeriExpression *target_type, VeriExpression *repeat, Array *exprs);
     ~VeriMultiAssignmentPattern() override;
     unsigned GetClassId() const override { return ID_VeriMultiAssignmentPattern; }
+    VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
+    VeriExpression *ConvertToAssignmentPattern(const VeriTypeInfo *target, unsigned delete_old) override;
+    VeriExpression *ConvertToConcat() const override;
     VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
@@ -1113,7 +1206,7 @@ public:
     VeriExpression *GetTargetType() const override { return _target_type; }
     unsigned SetTargetType(VeriExpression *type) override;
     unsigned NeedsContextType(int flag) const override;
-    unsigned CanBeAssignmentPattern() const override { return 1; }
+    unsigned CanBeAssignmentPattern(const VeriTypeInfo *) const override { return 1; }
 
 protected:
     VeriExpression *_target_type;
@@ -1128,6 +1221,7 @@ public:
     VeriConcatItem(VeriExpression *member_label, VeriExpression *expr);
     ~VeriConcatItem() override;
     unsigned GetClassId() const override { return ID_VeriConcatItem; }
+    VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
     VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
     void VarUsage(VeriVarUsageContext *context, unsigned kind) override;
     void Accept(VeriVisitor &visitor) override;
@@ -1154,6 +1248,7 @@ public:
     VeriCast(VeriExpression *target_type, VeriExpression *expr);
     ~VeriCast() override;
     unsigned GetClassId() const override { return ID_VeriCast; }
+    VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
     VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
     void VarUsage(VeriVarUsageContext *context, unsigned kind) override;
     void Accept(VeriVisitor &visitor) override;
@@ -1181,6 +1276,7 @@ public:
     VeriMinTypMaxExpr(VeriExpression *min_expr, VeriExpression *typ_expr, VeriExpression *max_expr);
     ~VeriMinTypMaxExpr() override;
     unsigned GetClassId() const override { return ID_VeriMinTypMaxExpr; }
+    VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
     VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
     void VarUsage(VeriVarUsageContext *context, unsigned kind) override;
     void Accept(VeriVisitor &visitor) override;
@@ -1223,6 +1319,7 @@ public:
     // Deletes the whole chain after it, iteratively.
     ~VeriRange() override;
     unsigned GetClassId() const override { return ID_VeriRange; }
+    VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
     VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
     void VarUsage(VeriVarUsageContext *context, unsigned kind) override;
     void Accept(VeriVisitor &visitor) override;
@@ -1290,6 +1387,7 @@ public:
     VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
     VeriDollar();
     unsigned GetClassId() const override { return ID_VeriDollar; }
+    VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
     void Accept(VeriVisitor &visitor) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsDollar() const override { return 1; }
@@ -1304,6 +1402,7 @@ public:
     VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
     VeriNull();
     unsigned GetClassId() const override { return ID_VeriNull; }
+    VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
     void Accept(VeriVisitor &visitor) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsNull() const override { return 1; }
@@ -1351,6 +1450,7 @@ public:
     VeriNew(VeriExpression *size_expr, Array *args);
     ~VeriNew() override;
     unsigned GetClassId() const override { return ID_VeriNew; }
+    VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
@@ -1380,6 +1480,7 @@ public:
     VeriTaggedUnion(VeriExpression *member, VeriExpression *expr);
     ~VeriTaggedUnion() override;
     unsigned GetClassId() const override { return ID_VeriTaggedUnion; }
+    VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
@@ -1402,6 +1503,7 @@ public:
     VeriPatternMatch(VeriExpression *left, VeriExpression *pattern, VeriScope *scope);
     ~VeriPatternMatch() override;
     unsigned GetClassId() const override { return ID_VeriPatternMatch; }
+    VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
@@ -1428,6 +1530,7 @@ public:
     VeriCondPredicate(VeriExpression *left, VeriExpression *right);
     ~VeriCondPredicate() override;
     unsigned GetClassId() const override { return ID_VeriCondPredicate; }
+    VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
@@ -1453,6 +1556,7 @@ public:
     VeriIndexedExpr(VeriExpression *prefix, VeriExpression *index);
     ~VeriIndexedExpr() override;
     unsigned GetClassId() const override { return ID_VeriIndexedExpr; }
+    VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
     VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
@@ -1620,6 +1724,8 @@ public:
     VeriPortConnect(char *port_ref_name, VeriExpression *connection);
     ~VeriPortConnect() override;
     unsigned GetClassId() const override { return ID_VeriPortConnect; }
+    VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
+    VeriExpression *ConvertToAssignmentPattern(const VeriTypeInfo *target, unsigned delete_old) override;
     VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
     void VarUsage(VeriVarUsageContext *context, unsigned kind) override;
     void Accept(VeriVisitor &visitor) override;
@@ -1650,6 +1756,7 @@ public:
     explicit VeriDotName(VeriIdRef *name);
     ~VeriDotName() override;
     unsigned GetClassId() const override { return ID_VeriDotName; }
+    VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
@@ -1725,6 +1832,7 @@ public:
     explicit VeriDataType(unsigned type, unsigned signing = 0, VeriRange *dimensions = nullptr);
     ~VeriDataType() override;
     unsigned GetClassId() const override { return ID_VeriDataType; }
+    VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
     VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
@@ -2318,6 +2426,7 @@ public:
     VeriWithExpr(VeriExpression *left, VeriExpression *with_expr);
     ~VeriWithExpr() override;
     unsigned GetClassId() const override { return ID_VeriWithExpr; }
+    VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
     void Accept(VeriVisitor &visitor) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriExpression *GetRight() const override { return _with_expr; }
@@ -2337,6 +2446,7 @@ public:
     VeriInlineConstraint(VeriExpression *left, Array *constraint_block);
     ~VeriInlineConstraint() override;
     unsigned GetClassId() const override { return ID_VeriInlineConstraint; }
+    VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
     void Accept(VeriVisitor &visitor) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsInlineConstraint() const override { return 1; }

@@ -15,6 +15,34 @@ class VeriScope;
 class VeriTreeNode;
 class VhdlIdDef;
 
+// Where a type-checked expression stands: the context code of VeriExpression::CheckType and
+// VeriTypeInfo::CheckAssignment. The connection kinds of the actual check (10 to 13, 19) share
+// the numbering.
+enum VeriTypeCheckContext : unsigned {
+    TC_VALUE = 0,              // right-hand side of an assignment; task or function actual
+    TC_INTERFACE_ACTUAL = 1,   // actual of an interface port
+    TC_TARGET = 2,             // assignment target
+    TC_PARAMETER = 3,          // parameter value or override
+    TC_UNPACKED_BOUND = 4,     // bound of an unpacked dimension ('$' marks a queue)
+    TC_INITIAL_VALUE = 5,      // initial value of a net or variable declaration
+    TC_DECLARATION_VALUE = 6,  // checked as TC_VALUE
+    TC_CASE_ITEM = 7,          // case item against its case expression
+    TC_RETURN_VALUE = 8,       // value of a return statement
+    TC_SET_MEMBER = 9,         // operand of 'inside' or of a value range
+    TC_TASK_ARGUMENT = 10,
+    TC_FUNCTION_ARGUMENT = 11,
+    TC_SEQUENCE_ARGUMENT = 12, // sequence, property or let instance
+    TC_INSTANCE_PORT = 13,     // module or interface instance port
+    TC_QUIET = 14,             // every assignment rule passes, pattern checks print nothing
+    TC_VIRTUAL_INTERFACE = 15, // value whose target is a virtual interface
+    TC_SEQUENCE_ACTUAL = 16,   // sequence or property actual or formal default
+    TC_PORT_INPUT = 17,        // actual of a module or interface input port
+    TC_PORT_OUTPUT = 18,       // actual of an output or inout port, checked as a target
+    TC_COVERGROUP_ARGUMENT = 19,
+    TC_AGGREGATE_COMPARE = 20, // two unpacked arrays under '==' or '!='
+    TC_EXPRESSION = 21,        // plain expression, no particular context
+};
+
 class VeriTypeInfo {
 public:
     VeriTypeInfo() : _flags(0) {}
@@ -145,6 +173,14 @@ public:
     // Arrays delete the old element and take the new one; the root deletes the argument.
     virtual void SetElementType(VeriTypeInfo *element);
     virtual unsigned DependsOnTypeParameter() const { return IsTypeParamType(); }
+    // Assignment rule (VeriMisc_TypeAssign.cpp): this type (the checked expression's) against
+    // the other side's in a type-check context; 1 when compatible. Messages go to the node
+    // (none without one). The root answers 1.
+    virtual unsigned CheckAssignment(const VeriTypeInfo * /*other*/, const VeriTreeNode * /*node*/,
+                                     unsigned /*context*/) const
+    {
+        return 1;
+    }
 
     // ---- Non-virtual ----
     // Stores the net or variable kind on this type and on every element below it.
@@ -219,6 +255,7 @@ public:
     unsigned IsFourState() const override;
     unsigned IsEquivalent(const VeriTypeInfo *other, unsigned report, const VeriTreeNode *node,
                           unsigned relaxed) const override;
+    unsigned CheckAssignment(const VeriTypeInfo *other, const VeriTreeNode *node, unsigned context) const override;
     unsigned IsTypeCompatible(const VeriTypeInfo *other) const override;
     unsigned IsSameType(const VeriTypeInfo *other, unsigned relaxed_dims) const override;
     VeriTypeInfo *CreatePackedArray(unsigned count, const VeriTreeNode *node) override;
@@ -281,6 +318,7 @@ public:
     VeriIdDef *GetDeclaration() const override { return _element_type ? _element_type->GetDeclaration() : nullptr; }
     unsigned IsEquivalent(const VeriTypeInfo *other, unsigned report, const VeriTreeNode *node,
                           unsigned relaxed) const override;
+    unsigned CheckAssignment(const VeriTypeInfo *other, const VeriTreeNode *node, unsigned context) const override;
     unsigned IsTypeCompatible(const VeriTypeInfo *other) const override;
     unsigned IsSameType(const VeriTypeInfo *other, unsigned relaxed_dims) const override;
     VeriTypeInfo *CreatePackedArray(unsigned count, const VeriTreeNode *node) override;
@@ -339,6 +377,7 @@ public:
     }
     unsigned IsEquivalent(const VeriTypeInfo *other, unsigned report, const VeriTreeNode *node,
                           unsigned relaxed) const override;
+    unsigned CheckAssignment(const VeriTypeInfo *other, const VeriTreeNode *node, unsigned context) const override;
     unsigned IsTypeCompatible(const VeriTypeInfo *other) const override;
     unsigned IsSameType(const VeriTypeInfo *other, unsigned relaxed_dims) const override;
     VeriTypeInfo *CreatePackedArray(unsigned count, const VeriTreeNode *node) override;
@@ -403,6 +442,7 @@ public:
     VeriTypeInfo *GetIndexType() const override { return _index_type; }
     unsigned IsEquivalent(const VeriTypeInfo *other, unsigned report, const VeriTreeNode *node,
                           unsigned relaxed) const override;
+    unsigned CheckAssignment(const VeriTypeInfo *other, const VeriTreeNode *node, unsigned context) const override;
     VeriTypeInfo *GetSelectedType(Array *selects, const VeriExpression *node) override;
     void CheckAssocIndex(const VeriTypeInfo *value_type, const VeriExpression *select) const override;
     void CheckNetDataType(const VeriTreeNode *node, unsigned reg_allowed) const override;
@@ -459,6 +499,7 @@ public:
     void SetDeclaration(VeriIdDef *id) override { _declaration = id; }
     unsigned IsEquivalent(const VeriTypeInfo *other, unsigned report, const VeriTreeNode *node,
                           unsigned relaxed) const override;
+    unsigned CheckAssignment(const VeriTypeInfo *other, const VeriTreeNode *node, unsigned context) const override;
     unsigned IsTypeCompatible(const VeriTypeInfo *other) const override;
     unsigned IsSameType(const VeriTypeInfo *other, unsigned relaxed_dims) const override;
     VeriTypeInfo *CreatePackedArray(unsigned count, const VeriTreeNode *node) override;
@@ -510,6 +551,7 @@ public:
     char *CreateDeclarationImage() const override;
     unsigned IsEquivalent(const VeriTypeInfo *other, unsigned report, const VeriTreeNode *node,
                           unsigned relaxed) const override;
+    unsigned CheckAssignment(const VeriTypeInfo *other, const VeriTreeNode *node, unsigned context) const override;
     unsigned IsTypeCompatible(const VeriTypeInfo *other) const override;
     unsigned IsSameType(const VeriTypeInfo *other, unsigned relaxed_dims) const override;
     VeriTypeInfo *CreatePackedArray(unsigned count, const VeriTreeNode *node) override;
@@ -559,6 +601,7 @@ public:
     VeriScope *GetScope() const override;
     unsigned IsEquivalent(const VeriTypeInfo *other, unsigned report, const VeriTreeNode *node,
                           unsigned relaxed) const override;
+    unsigned CheckAssignment(const VeriTypeInfo *other, const VeriTreeNode *node, unsigned context) const override;
     unsigned IsTypeCompatible(const VeriTypeInfo *other) const override;
     unsigned IsSameType(const VeriTypeInfo *other, unsigned relaxed_dims) const override;
     unsigned IsVirtualInterface() const override { return _is_virtual; }
