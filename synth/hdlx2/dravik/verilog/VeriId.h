@@ -192,6 +192,13 @@ public:
     virtual void SetImplicitlyDeclared() {}
     virtual unsigned IsImplicitlyDeclared() const { return 0; }
     virtual unsigned IsSecondaryFlag28() const { return 0; }
+    virtual void SetSecondaryFlag28() {}
+    // A signal declared in a clocking block.
+    virtual unsigned IsClockingSignal() const { return 0; }
+    virtual void SetClockingSignal() {}
+    // The identifier of the default clocking block.
+    virtual unsigned IsDefaultClocking() const { return 0; }
+    virtual void SetDefaultClocking() {}
     virtual unsigned IsHierTreeProcessed() const { return 0; }
     // A sequence or property formal whose actual (or default) is constant.
     virtual unsigned HasConstantActual() const { return 0; }
@@ -448,6 +455,9 @@ public:
     // Forgets the unpacked dimensions without deleting them (another id takes them).
     void ReleaseDimensions() { _dimensions = nullptr; }
     unsigned IsSecondaryFlag28() const override { return (_flags2 >> 28) & 1; }
+    void SetSecondaryFlag28() override { _flags2 |= 1u << 28; }
+    unsigned IsClockingSignal() const override { return (_flags2 >> 19) & 1; }
+    void SetClockingSignal() override { _flags2 |= 1u << 19; }
     VeriExpression *TakeInitialValue() override;
     unsigned SetInitialValue(VeriExpression *value) override;
     void SetDimensions(VeriRange *dimensions) override;
@@ -645,6 +655,8 @@ public:
     VeriScope *LocalScope() const override { return _scope; }
     VeriModuleItem *GetModuleItem() const override { return _decl; }
     void SetModuleItem(VeriModuleItem *item) override { _decl = item; }
+    unsigned IsDefaultClocking() const override { return _is_default ? 1 : 0; }
+    void SetDefaultClocking() override { _is_default = 1; }
 
 protected:
     VeriScope *_scope;
@@ -973,6 +985,7 @@ public:
     unsigned IsTask() const override { return 1; }
     void ResetModuleItem() override { _decl = nullptr; }
     unsigned IsSecondaryFlag28() const override { return (_task_flags >> 7) & 1; }
+    void SetSecondaryFlag28() override { _task_flags |= 1u << 7; }
     unsigned IsAutomatic() const override { return _task_flags & 1u; }
     void SetAutomatic() override { _task_flags |= 1u; }
     unsigned IsExternMethodWithoutBody() const override;
