@@ -363,6 +363,9 @@ public:
     // The identifier's type: its data type wrapped in its unpacked dimensions; a new tree
     // owned by the caller, or null when the identifier has no type.
     virtual VeriTypeInfo *CreateTypeInfo() const;
+    // This method of a subclass against the method of the same name it overrides
+    // (VeriModuleItem_CheckClasses.cpp); nothing for a null one.
+    void CheckVirtualMethodOverride(const VeriIdDef *overridden) const;
 
     // ---- Reference checks (VeriId_References.cpp) ----
     // Whether the identifier may stand where a name in resolve context 'context' found it

@@ -301,6 +301,85 @@ void VeriItemChecks::ClassWithUnknownBase(VeriClass &cls, VeriScope *own)
     visit.TraverseArray(cls.GetItems());
 }
 
+// ---- Methods overriding virtual methods ----
+
+namespace {
+
+// Both known and comparable: neither typeless nor the type 'type'.
+unsigned Comparable(const VeriTypeInfo *a, const VeriTypeInfo *b)
+{
+    return a && b && !a->IsTypeless() && !a->IsTypeType() && !b->IsTypeless() && !b->IsTypeType();
+}
+
+unsigned CountOf(const Array *ids) { return ids ? ids->Size() : 0; }
+
+} // namespace
+
+void VeriIdDef::CheckVirtualMethodOverride(const VeriIdDef *overridden) const
+{
+    if (!overridden || (!IsFunction() && !IsTask())) return;
+    const char *name = NameOf(this);
+    if (IsFunction() != overridden->IsFunction() || IsTask() != overridden->IsTask()) {
+        Error("%s '%s' in a subclass cannot override '%s' in the superclass", IsFunction() ? "function" : "task", name,
+              NameOf(overridden));
+        return;
+    }
+    const VeriModuleItem *own_decl = GetModuleItem();
+    if (own_decl && overridden->GetModuleItem() && own_decl->GetQualifier(VERI_STATIC)) {
+        Error("virtual method '%s' in superclass cannot be overridden by a static method in subclass", NameOf(overridden));
+        return;
+    }
+    if (IsFunction()) {
+        VeriTypeInfo *mine = CreateTypeInfo();
+        VeriTypeInfo *theirs = overridden->CreateTypeInfo();
+        // A class handle may be returned as a handle of a derived class.
+        if (Comparable(mine, theirs) && !mine->IsEquivalent(theirs, 0, nullptr, 0) &&
+            !(mine->IsClassType() && theirs->IsClassType() && mine->IsDerivedFrom(theirs)))
+            Error("return type of '%s' in subclass does not match with return type in superclass", name);
+        delete mine;
+        delete theirs;
+    }
+    const Array *formals = GetPortIds();
+    const Array *super_formals = overridden->GetPortIds();
+    if (CountOf(formals) != CountOf(super_formals)) {
+        Error("port count %d of '%s' in subclass does not match with port count %d in superclass",
+              static_cast<int>(CountOf(formals)), name, static_cast<int>(CountOf(super_formals)));
+        return;
+    }
+    for (unsigned i = 0; i < CountOf(formals); i++) {
+        const VeriIdDef *formal = static_cast<const VeriIdDef *>(formals->At(i));
+        const VeriIdDef *super_formal = static_cast<const VeriIdDef *>(super_formals->At(i));
+        if (!formal || !super_formal) continue;
+        VeriTypeInfo *mine = formal->CreateTypeInfo();
+        VeriTypeInfo *theirs = super_formal->CreateTypeInfo();
+        if (Comparable(mine, theirs) && !mine->IsEquivalent(theirs, 0, nullptr, 0))
+            formal->Error("type of argument '%s' of virtual method '%s' does not match with type of argument in superclass",
+                          NameOf(formal), name);
+        else if (!Strings::equal(formal->Name(), super_formal->Name()))
+            formal->Warning("argument name '%s' for virtual method '%s' does not match the argument name '%s' in superclass",
+                            NameOf(formal), name, NameOf(super_formal));
+        delete mine;
+        delete theirs;
+    }
+}
+
+const VeriIdDef *VeriItemChecks::OverriddenVirtualMethod(const VeriIdDef &method, const VeriScope *class_scope)
+{
+    if (!method.Name() || !class_scope) return nullptr;
+    // The nearest member of the name in the bases, when it or one it overrides is virtual.
+    const VeriIdDef *nearest = nullptr;
+    Set seen(POINTER_HASH);
+    for (const VeriScope *s = class_scope->GetBaseClassScope(); s && seen.Insert(s); s = s->GetBaseClassScope()) {
+        const VeriIdDef *member = s->FindLocal(method.Name());
+        if (!member) continue;
+        if (!nearest) nearest = member;
+        if (!member->IsFunction() && !member->IsTask()) return nullptr;
+        const VeriModuleItem *decl = member->GetModuleItem();
+        if (decl && decl->GetQualifier(VERI_VIRTUAL)) return nearest;
+    }
+    return nullptr;
+}
+
 // ---- Constraints ----
 
 void VeriItemChecks::PureConstraint(const VeriConstraintDecl &decl, VeriScope *scope)

@@ -26,6 +26,7 @@ class VeriClockingSigDecl;
 class VeriModportDecl;
 class VeriModport;
 class VeriExpression;
+class VeriIdDef;
 
 namespace VeriItemChecks {
 
@@ -81,6 +82,9 @@ void ClassInterfaces(const VeriClass &cls);
 void ClassMembers(VeriClass &cls, VeriScope *own);
 // A class whose base type is not known before elaboration: what can be bound of its body.
 void ClassWithUnknownBase(VeriClass &cls, VeriScope *own);
+// The method of a base class that a method of a class with that scope overrides: the
+// nearest of its name, when it or a method it overrides is virtual; else null.
+const VeriIdDef *OverriddenVirtualMethod(const VeriIdDef &method, const VeriScope *class_scope);
 void PureConstraint(const VeriConstraintDecl &decl, VeriScope *scope);
 // An ANSI formal of a covergroup, after it was resolved.
 void CovergroupFormal(const VeriCovergroup &group, VeriExpression &port);
