@@ -205,6 +205,7 @@ void VeriSelectedName::Resolve(VeriScope *scope, unsigned context)
             Warning("illegal reference of '%s' inside interface '%s'", _id->Name(), _prefix_id->Name());
     }
     if (!_id->IsVariableBit25()) _id->CheckReference(context, this, 0);
+    _id->CheckClassMemberAccess(scope, this);
     if (!In(context, {14, 15, 17, 24, 56, 58, 63, 65})) _id->ClearOnehotCandidate();
     ResolveAttributes(scope);
 }
@@ -295,6 +296,7 @@ void VeriScopeName::Resolve(VeriScope *scope, unsigned context)
     _id = BindScopeMember(this, scope, context, 1);
     _prefix_id = _prefix->GetId();
     if (_id) _id->CheckReference(context, this, 0);
+    if (_id) _id->CheckClassMemberAccess(scope, this);
     if (_trailing_name) _trailing_name->Resolve(scope, context);
     ResolveAttributes(scope);
 }

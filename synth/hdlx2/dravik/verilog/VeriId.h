@@ -199,6 +199,11 @@ public:
     // The identifier of the default clocking block.
     virtual unsigned IsDefaultClocking() const { return 0; }
     virtual void SetDefaultClocking() {}
+    // A class member declared local or protected.
+    virtual unsigned IsLocalMember() const { return 0; }
+    virtual void SetLocalMember() {}
+    virtual unsigned IsProtectedMember() const { return 0; }
+    virtual void SetProtectedMember() {}
     virtual unsigned IsHierTreeProcessed() const { return 0; }
     // A sequence or property formal whose actual (or default) is constant.
     virtual unsigned HasConstantActual() const { return 0; }
@@ -366,6 +371,9 @@ public:
     // This method of a subclass against the method of the same name it overrides
     // (VeriModuleItem_CheckClasses.cpp); nothing for a null one.
     void CheckVirtualMethodOverride(const VeriIdDef *overridden) const;
+    // A reference to a local or protected class member from the scope, at the name node
+    // (null: nothing is reported) (VeriModuleItem_CheckClasses.cpp).
+    void CheckClassMemberAccess(const VeriScope *scope, const VeriTreeNode *name) const;
 
     // ---- Reference checks (VeriId_References.cpp) ----
     // Whether the identifier may stand where a name in resolve context 'context' found it
@@ -461,6 +469,10 @@ public:
     void SetSecondaryFlag28() override { _flags2 |= 1u << 28; }
     unsigned IsClockingSignal() const override { return (_flags2 >> 19) & 1; }
     void SetClockingSignal() override { _flags2 |= 1u << 19; }
+    unsigned IsLocalMember() const override { return _flags2 & 1u; }
+    void SetLocalMember() override { _flags2 |= 1u; }
+    unsigned IsProtectedMember() const override { return (_flags2 >> 1) & 1; }
+    void SetProtectedMember() override { _flags2 |= 1u << 1; }
     VeriExpression *TakeInitialValue() override;
     unsigned SetInitialValue(VeriExpression *value) override;
     void SetDimensions(VeriRange *dimensions) override;
@@ -989,6 +1001,10 @@ public:
     void ResetModuleItem() override { _decl = nullptr; }
     unsigned IsSecondaryFlag28() const override { return (_task_flags >> 7) & 1; }
     void SetSecondaryFlag28() override { _task_flags |= 1u << 7; }
+    unsigned IsLocalMember() const override { return (_task_flags >> 8) & 1; }
+    void SetLocalMember() override { _task_flags |= 1u << 8; }
+    unsigned IsProtectedMember() const override { return (_task_flags >> 9) & 1; }
+    void SetProtectedMember() override { _task_flags |= 1u << 9; }
     unsigned IsAutomatic() const override { return _task_flags & 1u; }
     void SetAutomatic() override { _task_flags |= 1u; }
     unsigned IsExternMethodWithoutBody() const override;

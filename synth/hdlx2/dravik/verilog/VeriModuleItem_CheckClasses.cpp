@@ -288,10 +288,23 @@ void VeriItemChecks::ClassMembers(VeriClass &cls, VeriScope *own)
     MapIterator iter;
     for (iter.First(own ? own->GetDeclarations() : nullptr); MapItem *entry = iter.Item(); iter.Next())
         if (VeriIdDef *id = static_cast<VeriIdDef *>(entry->Value())) id->SetSecondaryFlag28();
+    // Before any item is resolved, so that references from earlier items are checked.
     const Array *items = cls.GetItems();
     for (unsigned i = 0; items && i < items->Size(); i++) {
         const VeriModuleItem *item = static_cast<const VeriModuleItem *>(items->At(i));
-        if (item && item->IsDataDecl() && item->GetQualifier(VERI_STATIC)) cls.SetClassFlag(0);
+        if (!item) continue;
+        if (item->IsDataDecl() && item->GetQualifier(VERI_STATIC)) cls.SetClassFlag(0);
+        const unsigned is_local = item->GetQualifier(VERI_LOCAL);
+        const unsigned is_protected = item->GetQualifier(VERI_PROTECTED);
+        if (!is_local && !is_protected) continue;
+        Array ids(2);
+        if (item->IsFunctionDecl() || item->IsTaskDecl()) ids.InsertLast(item->GetId());
+        else if (const Array *declared = item->GetIds()) ids.Append(declared);
+        for (unsigned k = 0; k < ids.Size(); k++) {
+            VeriIdDef *id = static_cast<VeriIdDef *>(ids.At(k));
+            if (id && is_local) id->SetLocalMember();
+            if (id && is_protected) id->SetProtectedMember();
+        }
     }
 }
 
@@ -378,6 +391,75 @@ const VeriIdDef *VeriItemChecks::OverriddenVirtualMethod(const VeriIdDef &method
         if (decl && decl->GetQualifier(VERI_VIRTUAL)) return nearest;
     }
     return nullptr;
+}
+
+// ---- Access to local and protected members ----
+
+namespace {
+
+// The scope of the nearest class around the scope, or null.
+const VeriScope *EnclosingClassScope(const VeriScope *scope)
+{
+    for (const VeriScope *s = scope; s; s = s->Upper())
+        if (s->Owner() && s->Owner()->IsClassOrInterfaceType()) return s;
+    return nullptr;
+}
+
+// The class a handle's data type names, through typedefs of the class; null for others.
+const VeriIdDef *ClassOfHandle(const VeriIdDef *handle)
+{
+    const VeriDataType *type = handle ? handle->GetEffectiveDataType() : nullptr;
+    const VeriIdDef *named = type ? type->GetId() : nullptr;
+    Set seen(POINTER_HASH);
+    while (named && !named->IsClassOrInterfaceType() && seen.Insert(named)) {
+        const VeriDataType *next = named->GetDataType();
+        named = next ? next->GetId() : nullptr;
+    }
+    return named && named->IsClassOrInterfaceType() ? named : nullptr;
+}
+
+} // namespace
+
+void VeriIdDef::CheckClassMemberAccess(const VeriScope *scope, const VeriTreeNode *name) const
+{
+    if (!scope || (!IsLocalMember() && !IsProtectedMember())) return;
+    const char *kind = IsLocalMember() ? "local" : "protected";
+    const VeriScope *context_scope = EnclosingClassScope(scope);
+    if (!context_scope) {
+        if (name) name->Error("access to %s member '%s' from outside a class context is illegal", kind, NameOf(this));
+        return;
+    }
+    const VeriIdDef *context_class = context_scope->Owner();
+    // The class of the prefix's handle: the one of its class and bases that declares the name.
+    const VeriExpression *expr = dynamic_cast<const VeriExpression *>(name);
+    const VeriExpression *prefix = expr ? expr->GetPrefix() : nullptr;
+    const VeriIdDef *prefix_class = ClassOfHandle(prefix ? prefix->GetId() : nullptr);
+    if (prefix_class) {
+        Set seen(POINTER_HASH);
+        for (const VeriScope *s = prefix_class->ScopeOfDeclaredItem(); s && seen.Insert(s); s = s->GetBaseClassScope()) {
+            if (!s->FindLocal(Name())) continue;
+            if (s->Owner()) prefix_class = s->Owner();
+            break;
+        }
+    }
+    unsigned same = prefix_class == context_class;
+    if (!same && context_scope->FindLocal(Name()) != this) {
+        // A member of a base class: a local one is not visible in the derived class.
+        Set seen(POINTER_HASH);
+        for (const VeriScope *s = context_scope->GetBaseClassScope(); s && seen.Insert(s); s = s->GetBaseClassScope()) {
+            const VeriIdDef *owner = s->Owner();
+            if (!owner || !owner->IsClassOrInterfaceType()) break;
+            if (owner == prefix_class) same = 1;
+            if (IsLocalMember() && s->FindLocal(Name()) == this) {
+                if (name)
+                    name->Error("access to %s member '%s' from %s class context is illegal", "local", NameOf(this), "derived");
+                break;
+            }
+        }
+    }
+    if (prefix_class && !same && name)
+        name->Error("cannot access %s member '%s' of class '%s' in scope of '%s'", kind, NameOf(this), NameOf(prefix_class),
+                    NameOf(context_class));
 }
 
 // ---- Constraints ----

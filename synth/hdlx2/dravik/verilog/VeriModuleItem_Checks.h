@@ -78,7 +78,8 @@ void EndGenerateBranches(unsigned started);
 void ClassBase(VeriClass &cls, VeriScope *own);
 // The implements clause (of an interface class: its extends clause).
 void ClassInterfaces(const VeriClass &cls);
-// Marks the members of the class scope and notes static data members.
+// Marks the members of the class scope (local and protected ones as such) and notes static
+// data members.
 void ClassMembers(VeriClass &cls, VeriScope *own);
 // A class whose base type is not known before elaboration: what can be bound of its body.
 void ClassWithUnknownBase(VeriClass &cls, VeriScope *own);
