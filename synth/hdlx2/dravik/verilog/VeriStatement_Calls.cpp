@@ -157,6 +157,8 @@ void VeriSystemTaskEnable::Resolve(VeriScope *scope, unsigned /*context*/)
         VeriResolve::Exprs(_args, scope, 63);
     }
     ResolveAttributes(scope);
+    // $monitor and $dumpvars read their arguments after the call has returned.
+    if ((code >= 1004 && code <= 1007) || code == 1343) VeriStmtCheck::AutomaticReferences(_args);
     const unsigned formatted = (code >= 1000 && code <= 1007) || (code >= 1009 && code <= 1016) || code == 1463;
     if (!formatted || code == 1008) return;
     const char *task = _name ? _name : "";
