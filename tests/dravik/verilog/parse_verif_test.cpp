@@ -542,7 +542,7 @@ TEST_F(ParseVerif, PrintedConstructsReadBack)
          "module s(input [7:0] a, output [7:0] y);\n  assign y = {<< byte {a}};\n"
          "  int x; initial randcase 1: x = 1; 2: x = 2; endcase\nendmodule\n"
          "module c(input clk, input [3:0] a);\n  covergroup g with function sample(int v);\n"
-         "    option.per_instance = 1;\n    x: coverpoint v iff (clk) { option.weight = 2; ignore_bins d = default; }\n"
+         "    option.per_instance = 1;\n    x: coverpoint v iff (clk) { option.weight = 2; bins d = default; }\n"
          "  endgroup\nendmodule\n",
          SYSTEM_VERILOG, "verif.sv"},
     };

@@ -192,6 +192,42 @@ TEST_F(StatementChecks, DefaultClockingGivesModuleLevelAssertionsTheirClock)
     EXPECT_TRUE(assertion->IsAssertionFlag30());
 }
 
+TEST_F(StatementChecks, AssertionsNoteDisableIffAndCheckersInferNoClock)
+{
+    const std::vector<std::string> messages =
+        Analyse("module m(input clk, rst, a, b);\n"
+                "default clocking cb @(posedge clk); endclocking\n"
+                "property p; disable iff (rst) a |-> b; endproperty\n"
+                "assert property (disable iff (rst) a |-> b);\n"
+                "assert property (p);\n"
+                "assert property (a |-> b);\n"
+                "endmodule\n"
+                "checker ck(input logic x, input logic clk);\n"
+                "default clocking @(posedge clk); endclocking\n"
+                "assert property (x);\n"
+                "endchecker\n",
+                5);
+    ASSERT_EQ(Errors(messages), 0u) << Join(messages);
+    VeriModule *module = Unit("m");
+    ASSERT_NE(module, nullptr);
+    const Array *items = module->GetItems();
+    ASSERT_TRUE(items && items->Size() == 5);
+    // Written in the assertion and reached through the property it names; the last has none.
+    const unsigned expected[] = {1, 1, 0};
+    for (unsigned i = 0; i < 3; i++) {
+        SCOPED_TRACE(i);
+        VeriAssertion *assertion = static_cast<VeriAssertion *>(items->At(2 + i));
+        ASSERT_EQ(assertion->GetClassId(), (unsigned)ID_VeriAssertion);
+        EXPECT_EQ(assertion->IsAssertionFlag31(), expected[i]);
+    }
+    // A checker's assertions take the clock of each instantiation.
+    VeriModule *checker = Unit("ck");
+    ASSERT_NE(checker, nullptr);
+    VeriAssertion *in_checker = static_cast<VeriAssertion *>(checker->GetItems()->GetLast());
+    ASSERT_EQ(in_checker->GetClassId(), (unsigned)ID_VeriAssertion);
+    EXPECT_EQ(in_checker->GetInferredClock(), nullptr);
+}
+
 TEST_F(StatementChecks, StaticsEndWithTheirUnit)
 {
     // The first unit is refused for its error after its default clocking was in force.

@@ -251,6 +251,7 @@ void VeriIdRef::Resolve(VeriScope *scope, unsigned context)
     unsigned check_context = context;
     if (context == 15 && scope && scope->Owner() && scope->Owner()->IsClockingId()) check_context = 16;
     _id->CheckReference(check_context, this, 0);
+    _id->CheckClassMemberAccess(scope, this);
     CheckCallableAsValue(_id, scope, context, 1, this);
     if (!In(context, {14, 15, 17, 24, 56, 58, 63, 65})) _id->ClearOnehotCandidate();
     CheckMemoryUse(_id, context, 0, this);
@@ -306,6 +307,7 @@ void VeriIdRef::ResolveAsTarget(VeriScope *scope, unsigned context)
     Strings::free(_name);
     _name = nullptr;
     _id->CheckReference(context, this, 0);
+    _id->CheckClassMemberAccess(scope, this);
     CheckCallableAsValue(_id, scope, context, 0, this);
     if (_id->IsFunction() && scope && scope->GetContainingSubprogram() != _id && In(context, {5, 18, 19, 20, 21, 22, 53}))
         Error("cannot assign to function name '%s' from here", _id->Name());
@@ -525,6 +527,7 @@ void VeriIndexedId::Resolve(VeriScope *scope, unsigned context)
         if (!hierarchical && _prefix->GetName() && context != 65) Error("'%s' is not declared", _prefix->GetName());
     } else if (!hierarchical) {
         _id->CheckReference(context, this, 0);
+        _id->CheckClassMemberAccess(scope, _prefix);
     }
     if (_id && !In(context, {14, 15, 17, 24, 56, 58, 63, 65})) _id->ClearOnehotCandidate();
     const unsigned verilog = !IsSystemVerilog() && !IsAms();
@@ -575,6 +578,7 @@ void VeriIndexedMemoryId::Resolve(VeriScope *scope, unsigned context)
         if (!hierarchical && _prefix->GetName() && context != 65) Error("'%s' is not declared", _prefix->GetName());
     } else if (!hierarchical) {
         _id->CheckReference(context, this, 0);
+        _id->CheckClassMemberAccess(scope, _prefix);
     }
     if (_id && !In(context, {14, 15, 17, 24, 56, 58, 63, 65})) _id->ClearOnehotCandidate();
     const unsigned count = _indexes ? _indexes->Size() : 0;

@@ -173,8 +173,14 @@ void VeriSelectedName::Resolve(VeriScope *scope, unsigned context)
     _prefix->ResolveName(scope, prefix_context, _function_type == 1320);
     _prefix_id = _prefix->GetId();
     if (!_prefix_id) return;
+    // A covergroup embedded in a class is also the class's variable of that covergroup.
+    const VeriScope *declared_in = _prefix_id->GetDeclaringScope();
+    const VeriIdDef *declaring_owner = declared_in ? declared_in->Owner() : nullptr;
+    const unsigned embedded_covergroup =
+        _prefix_id->IsCovergroupType() && declaring_owner && declaring_owner->IsClassOrInterfaceType();
     if (_prefix_id->IsTypeParam() && !VeriResolve::UnitErrorCount() && !_prefix_id->IsClassOrInterfaceType() &&
-        !In(context, {10, 11, 12, 27, 42, 59, 61, 62, 65}) && !IsScopeName() && !_prefix->GetKeywordToken())
+        !embedded_covergroup && !In(context, {10, 11, 12, 27, 42, 59, 61, 62, 65}) && !IsScopeName() &&
+        !_prefix->GetKeywordToken())
         Error("type name '%s' cannot be used as the prefix of a hierarchical name", _prefix_id->Name());
     if (IsSystemVerilog()) _function_type = GetSystemFunctionId(_suffix, this) & 0x1fffffffu;
     VeriModuleItem *decl = _prefix_id->GetModuleItem();
@@ -199,6 +205,7 @@ void VeriSelectedName::Resolve(VeriScope *scope, unsigned context)
             Warning("illegal reference of '%s' inside interface '%s'", _id->Name(), _prefix_id->Name());
     }
     if (!_id->IsVariableBit25()) _id->CheckReference(context, this, 0);
+    _id->CheckClassMemberAccess(scope, this);
     if (!In(context, {14, 15, 17, 24, 56, 58, 63, 65})) _id->ClearOnehotCandidate();
     ResolveAttributes(scope);
 }
@@ -289,6 +296,7 @@ void VeriScopeName::Resolve(VeriScope *scope, unsigned context)
     _id = BindScopeMember(this, scope, context, 1);
     _prefix_id = _prefix->GetId();
     if (_id) _id->CheckReference(context, this, 0);
+    if (_id) _id->CheckClassMemberAccess(scope, this);
     if (_trailing_name) _trailing_name->Resolve(scope, context);
     ResolveAttributes(scope);
 }

@@ -160,6 +160,8 @@ VeriExpression *VeriBinaryOperator::ResolveAllButTail(VeriScope *scope, unsigned
         if (ctx == 50) ctx = 65;
         unsigned left = ctx, right = ctx;
         op->_oper_type = OperandContexts(op, op->_oper_type, ctx, &left, &right) & 0xfffu;
+        // The assertion being resolved notes that its property has a disable iff.
+        if (op->_oper_type == VERI_DISABLE) VeriNode::_disable_iff_seen = 1;
         spine.InsertLast(op);
         contexts.InsertLast(reinterpret_cast<void *>(static_cast<uintptr_t>(ctx)));
         contexts.InsertLast(reinterpret_cast<void *>(static_cast<uintptr_t>(right)));

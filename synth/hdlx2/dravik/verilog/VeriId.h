@@ -192,6 +192,18 @@ public:
     virtual void SetImplicitlyDeclared() {}
     virtual unsigned IsImplicitlyDeclared() const { return 0; }
     virtual unsigned IsSecondaryFlag28() const { return 0; }
+    virtual void SetSecondaryFlag28() {}
+    // A signal declared in a clocking block.
+    virtual unsigned IsClockingSignal() const { return 0; }
+    virtual void SetClockingSignal() {}
+    // The identifier of the default clocking block.
+    virtual unsigned IsDefaultClocking() const { return 0; }
+    virtual void SetDefaultClocking() {}
+    // A class member declared local or protected.
+    virtual unsigned IsLocalMember() const { return 0; }
+    virtual void SetLocalMember() {}
+    virtual unsigned IsProtectedMember() const { return 0; }
+    virtual void SetProtectedMember() {}
     virtual unsigned IsHierTreeProcessed() const { return 0; }
     // A sequence or property formal whose actual (or default) is constant.
     virtual unsigned HasConstantActual() const { return 0; }
@@ -356,6 +368,12 @@ public:
     // The identifier's type: its data type wrapped in its unpacked dimensions; a new tree
     // owned by the caller, or null when the identifier has no type.
     virtual VeriTypeInfo *CreateTypeInfo() const;
+    // This method of a subclass against the method of the same name it overrides
+    // (VeriModuleItem_CheckClasses.cpp); nothing for a null one.
+    void CheckVirtualMethodOverride(const VeriIdDef *overridden) const;
+    // A reference to a local or protected class member from the scope, at the name node
+    // (null: nothing is reported) (VeriModuleItem_CheckClasses.cpp).
+    void CheckClassMemberAccess(const VeriScope *scope, const VeriTreeNode *name) const;
 
     // ---- Reference checks (VeriId_References.cpp) ----
     // Whether the identifier may stand where a name in resolve context 'context' found it
@@ -448,6 +466,13 @@ public:
     // Forgets the unpacked dimensions without deleting them (another id takes them).
     void ReleaseDimensions() { _dimensions = nullptr; }
     unsigned IsSecondaryFlag28() const override { return (_flags2 >> 28) & 1; }
+    void SetSecondaryFlag28() override { _flags2 |= 1u << 28; }
+    unsigned IsClockingSignal() const override { return (_flags2 >> 19) & 1; }
+    void SetClockingSignal() override { _flags2 |= 1u << 19; }
+    unsigned IsLocalMember() const override { return _flags2 & 1u; }
+    void SetLocalMember() override { _flags2 |= 1u; }
+    unsigned IsProtectedMember() const override { return (_flags2 >> 1) & 1; }
+    void SetProtectedMember() override { _flags2 |= 1u << 1; }
     VeriExpression *TakeInitialValue() override;
     unsigned SetInitialValue(VeriExpression *value) override;
     void SetDimensions(VeriRange *dimensions) override;
@@ -645,6 +670,8 @@ public:
     VeriScope *LocalScope() const override { return _scope; }
     VeriModuleItem *GetModuleItem() const override { return _decl; }
     void SetModuleItem(VeriModuleItem *item) override { _decl = item; }
+    unsigned IsDefaultClocking() const override { return _is_default ? 1 : 0; }
+    void SetDefaultClocking() override { _is_default = 1; }
 
 protected:
     VeriScope *_scope;
@@ -973,6 +1000,11 @@ public:
     unsigned IsTask() const override { return 1; }
     void ResetModuleItem() override { _decl = nullptr; }
     unsigned IsSecondaryFlag28() const override { return (_task_flags >> 7) & 1; }
+    void SetSecondaryFlag28() override { _task_flags |= 1u << 7; }
+    unsigned IsLocalMember() const override { return (_task_flags >> 8) & 1; }
+    void SetLocalMember() override { _task_flags |= 1u << 8; }
+    unsigned IsProtectedMember() const override { return (_task_flags >> 9) & 1; }
+    void SetProtectedMember() override { _task_flags |= 1u << 9; }
     unsigned IsAutomatic() const override { return _task_flags & 1u; }
     void SetAutomatic() override { _task_flags |= 1u; }
     unsigned IsExternMethodWithoutBody() const override;

@@ -48,6 +48,18 @@ void VeriItemChecks::DataDeclBefore(VeriDataDecl &decl, VeriScope *scope)
         }
     }
 
+    // Variables of an automatic subprogram, and members of a class that are not static, are
+    // automatic.
+    const VeriIdDef *subprogram = scope ? scope->GetContainingSubprogram() : nullptr;
+    const unsigned automatic = subprogram ? subprogram->IsAutomatic() : owner && owner->IsClassOrInterfaceType();
+    if (automatic && !decl.GetQualifier(VERI_STATIC) && decl.GetDeclType() != VERI_TYPEDEF && !decl.IsParameterDecl()) {
+        const Array *ids = decl.GetIds();
+        for (unsigned i = 0; ids && i < ids->Size(); i++) {
+            VeriIdDef *id = static_cast<VeriIdDef *>(ids->At(i));
+            if (id && id->IsVar() && !id->IsVariableBit25() && !id->IsAutomatic()) id->SetAutomatic();
+        }
+    }
+
     if ((VeriNode::IsVerilog95() || VeriNode::IsVerilog2000()) && unit && decl.IsPortDecl()) {
         const VeriDataType *type = decl.GetDataType();
         if (type && type->GetType() == VERI_REAL) decl.Error("real type port is not allowed in this mode of Verilog");

@@ -177,7 +177,7 @@ void VeriItemChecks::SubprogramBefore(VeriSubprogramDecl &decl, VeriScope *scope
 void VeriItemChecks::SubprogramAfter(VeriSubprogramDecl &decl, VeriScope *scope)
 {
     VeriIdDef *id = decl.GetId();
-    if (!id || decl.IsDPIDecl() || !decl.IsFunctionDecl()) return;
+    if (!id || decl.IsDPIDecl()) return;
     VeriScope *own = decl.LocalScope();
     VeriName *name = decl.GetSubprogramName();
     const unsigned qualified = name && (name->GetClassId() == ID_VeriScopeName || name->GetClassId() == ID_VeriSelectedName);
@@ -189,6 +189,8 @@ void VeriItemChecks::SubprogramAfter(VeriSubprogramDecl &decl, VeriScope *scope)
         if (prefix_id && prefix_id->IsClassOrInterfaceType()) class_id = prefix_id;
     }
     if (class_id && IsNamed(id, "new")) CheckConstructorStatements(decl, class_id);
+    else if (class_id && !qualified) id->CheckVirtualMethodOverride(OverriddenVirtualMethod(*id, holder));
+    if (!decl.IsFunctionDecl()) return;
     // A declaration in the function's own scope that takes the function's name.
     const VeriDataType *type = decl.GetDataType();
     const unsigned is_void = type && type->GetType() == VERI_VOID;

@@ -16,6 +16,17 @@ class VeriGenerateBlock;
 class VeriSystemTimingCheck;
 class VeriTable;
 class VeriScope;
+class VeriClass;
+class VeriConstraintDecl;
+class VeriCovergroup;
+class VeriCoverageSpec;
+class VeriBinDecl;
+class VeriClockingDecl;
+class VeriClockingSigDecl;
+class VeriModportDecl;
+class VeriModport;
+class VeriExpression;
+class VeriIdDef;
 
 namespace VeriItemChecks {
 
@@ -60,6 +71,41 @@ void SetWithinGenerateRegion(unsigned flag);
 // suppression, which End then ends.
 unsigned BeginGenerateBranches();
 void EndGenerateBranches(unsigned started);
+
+// ---- Classes, constraints, coverage, clocking blocks (VeriModuleItem_CheckClasses.cpp) ----
+// The extends clause: the kind of the base, its static members, the link of the class scope
+// to the base's scope (refused when it would close a ring of bases).
+void ClassBase(VeriClass &cls, VeriScope *own);
+// The implements clause (of an interface class: its extends clause).
+void ClassInterfaces(const VeriClass &cls);
+// Marks the members of the class scope (local and protected ones as such) and notes static
+// data members.
+void ClassMembers(VeriClass &cls, VeriScope *own);
+// A class whose base type is not known before elaboration: what can be bound of its body.
+void ClassWithUnknownBase(VeriClass &cls, VeriScope *own);
+// The method of a base class that a method of a class with that scope overrides: the
+// nearest of its name, when it or a method it overrides is virtual; else null.
+const VeriIdDef *OverriddenVirtualMethod(const VeriIdDef &method, const VeriScope *class_scope);
+void PureConstraint(const VeriConstraintDecl &decl, VeriScope *scope);
+// An ANSI formal of a covergroup, after it was resolved.
+void CovergroupFormal(const VeriCovergroup &group, VeriExpression &port);
+// The sample function's formals and where they are used, repeated options.
+void CovergroupItems(const VeriCovergroup &group);
+void CoverageSpec(const VeriCoverageSpec &spec);
+void BinDecl(const VeriBinDecl &decl);
+// Before a clocking block's children are resolved: the default clocking in force, the
+// missing default qualifier.
+void ClockingBefore(VeriClockingDecl &decl);
+// After: the objects the signals stand for (looked up from the enclosing scope), skews.
+void ClockingSignals(VeriClockingDecl &decl, VeriScope *scope);
+// Signals of dynamic types; the scope is the clocking block's.
+void ClockingSignalTypes(const VeriClockingSigDecl &decl, VeriScope *scope);
+
+// ---- Modports (VeriModuleItem_CheckModports.cpp) ----
+void Modport(const VeriModport &modport, VeriScope *scope);
+// The three passes over a modport's items: what may be listed, the objects its ports stand
+// for, the subprograms it imports and exports. Resolves the items.
+void ModportDecl(VeriModportDecl &decl, VeriScope *scope);
 
 } // namespace VeriItemChecks
 

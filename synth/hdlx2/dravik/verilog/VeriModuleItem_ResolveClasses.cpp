@@ -9,10 +9,13 @@
 #include "VeriExpression.h"
 #include "VeriId.h"
 #include "VeriModule.h"
+#include "VeriMisc.h"
 #include "VeriModuleItem.h"
+#include "VeriModuleItem_Checks.h"
 #include "VeriResolve_Util.h"
 #include "VeriScope.h"
 #include "VeriStatement.h"
+#include "VeriStatement_State.h"
 #include "VeriTokens.h"
 #include "veri_file.h"
 
@@ -36,15 +39,26 @@ unsigned BaseClassKnown(const VeriName *base_name, const VeriScope *own)
 void VeriClass::Resolve(VeriScope *scope, unsigned /*context*/)
 {
     VeriScope *own = Own(_scope, scope);
-    if (_base_class_name) _base_class_name->Resolve(scope, 41);
+    if (_base_class_name) {
+        _base_class_name->Resolve(scope, 41);
+        VeriItemChecks::ClassBase(*this, own);
+    }
     VeriResolve::Exprs(_interface_classes, scope, 41);
+    VeriItemChecks::ClassInterfaces(*this);
+    VeriItemChecks::ClassMembers(*this, own);
     VeriResolve::Items(_parameter_decls, own, 65);
-    if (BaseClassKnown(_base_class_name, own)) VeriResolve::Items(_items, own, 65);
+    if (BaseClassKnown(_base_class_name, own)) {
+        SetClassFlag(5);
+        VeriResolve::Items(_items, own, 65);
+    } else if (own && own->GetBaseClassScope()) {
+        VeriItemChecks::ClassWithUnknownBase(*this, own);
+    }
     ResolveAttributes(scope);
 }
 
 void VeriConstraintDecl::Resolve(VeriScope *scope, unsigned /*context*/)
 {
+    VeriItemChecks::PureConstraint(*this, scope);
     VeriResolve::Exprs(_constraint_blocks, Own(_scope, scope), 39);
     ResolveAttributes(scope);
 }
@@ -59,12 +73,17 @@ void VeriCovergroup::Resolve(VeriScope *scope, unsigned /*context*/)
         VeriExpression *port = static_cast<VeriExpression *>(_port_decls->At(i));
         if (!port) continue;
         if (port->IsAnsiPortDecl()) ansi = 1;
-        if (ansi) port->ResolveAnsiPort(own, &prev_dir, &prev_kind, veri_file::GetDefaultNetType(), &prev_type, VERI_LOGIC);
-        else port->Resolve(own, 6);
+        if (!ansi) {
+            port->Resolve(own, 6);
+            continue;
+        }
+        port->ResolveAnsiPort(own, &prev_dir, &prev_kind, veri_file::GetDefaultNetType(), &prev_type, VERI_LOGIC);
+        VeriItemChecks::CovergroupFormal(*this, *port);
     }
     VeriResolve::Expr(_event, own, 15);
     if (_sample_func) _sample_func->Resolve(own, 65);
     VeriResolve::Items(_items, own, 65);
+    VeriItemChecks::CovergroupItems(*this);
     ResolveAttributes(scope);
 }
 
@@ -76,6 +95,7 @@ void VeriCoverageSpec::Resolve(VeriScope *scope, unsigned /*context*/)
     VeriResolve::Exprs(_point_list, scope, coverpoint ? 58 : 65);
     VeriResolve::Expr(_iff_expr, scope, coverpoint ? 58 : 0);
     VeriResolve::Items(_bins, own, coverpoint ? 58 : 65);
+    VeriItemChecks::CoverageSpec(*this);
     ResolveAttributes(scope);
 }
 
@@ -93,6 +113,7 @@ void VeriCoverageOption::Resolve(VeriScope *scope, unsigned /*context*/)
 void VeriBinDecl::Resolve(VeriScope *scope, unsigned context)
 {
     if (_id) _id->Resolve(scope, context);
+    VeriItemChecks::BinDecl(*this);
     ResolveAttributes(scope);
 }
 
@@ -101,35 +122,43 @@ void VeriBinDecl::Resolve(VeriScope *scope, unsigned context)
 void VeriClockingDecl::Resolve(VeriScope *scope, unsigned /*context*/)
 {
     VeriScope *own = Own(_scope, scope);
+    VeriItemChecks::ClockingBefore(*this);
+    // The block's clock is in force for its items; 'default clocking cb;' takes the clock
+    // of the block cb declares. A default block leaves its clock in force for the items
+    // that follow (the unit's Resolve puts the old one back).
+    VeriStaticRestore<VeriExpression *> current(_current_clocking_event, _clocking_event);
+    const unsigned is_default = GetQualifier(VERI_DEFAULT) || (_id && _id->IsDefaultClocking());
+    if (!_clocking_event && is_default && _id && _id->GetModuleItem())
+        _current_clocking_event = _id->GetModuleItem()->GetClockingEvent();
+    if (is_default) _default_clocking_event = _current_clocking_event;
     VeriResolve::Expr(_clocking_event, own, 15);
     VeriResolve::Items(_clocking_items, own, 50);
+    VeriItemChecks::ClockingSignals(*this, scope);
+    VeriExpression *in_force = _current_clocking_event;
     ResolveAttributes(scope);
+    if (is_default) current.Keep(in_force);
+}
+
+void VeriClockingSigDecl::Resolve(VeriScope *scope, unsigned /*context*/)
+{
+    VeriDataDecl::Resolve(scope, 65);
+    if (_direction) VeriResolve::Expr(_direction->GetControl(), scope, 14);
+    if (_output_direction) VeriResolve::Expr(_output_direction->GetControl(), scope, 14);
+    VeriItemChecks::ClockingSignalTypes(*this, scope);
 }
 
 // ---- Modports ----
 
 void VeriModport::Resolve(VeriScope *scope, unsigned /*context*/)
 {
+    VeriItemChecks::Modport(*this, scope);
     VeriResolve::Items(_modport_decls, scope, 65);
     ResolveAttributes(scope);
 }
 
 void VeriModportDecl::Resolve(VeriScope *scope, unsigned /*context*/)
 {
-    VeriScope *own = Own(_scope, scope);
-    // Each simple port stands for the object of its name in the interface.
-    for (unsigned i = 0; _ports && i < _ports->Size(); i++) {
-        VeriIdDef *port = static_cast<VeriIdDef *>(_ports->At(i));
-        if (!port || !port->IsPrototypeId() || port->GetActualId() || !port->Name()) continue;
-        VeriIdDef *actual = scope ? scope->Find(port->Name(), this) : nullptr;
-        if (actual == port) actual = nullptr;
-        port->SetActualId(actual);
-    }
-    // Named ports resolve their expressions in the interface (VeriNamedPort::Resolve).
-    for (unsigned i = 0; _ports && i < _ports->Size(); i++) {
-        VeriIdDef *port = static_cast<VeriIdDef *>(_ports->At(i));
-        if (port && port->GetNamedPortItem()) port->Resolve(own, 65);
-    }
+    VeriItemChecks::ModportDecl(*this, scope);
     ResolveAttributes(scope);
 }
 

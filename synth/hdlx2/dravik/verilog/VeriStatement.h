@@ -829,6 +829,7 @@ public:
     VeriInlineConstraintStmt(VeriStatement *left, Array *constraint_block);
     ~VeriInlineConstraintStmt() override;
     unsigned GetClassId() const override { return ID_VeriInlineConstraintStmt; }
+    void Resolve(VeriScope *scope, unsigned context) override;
     void Accept(VeriVisitor &visitor) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     void PrettyPrintWithoutComments(std::ostream &f, unsigned level) const override;
@@ -856,6 +857,7 @@ public:
     VeriRandsequence(VeriName *start_prod, Array *productions, VeriScope *scope);
     ~VeriRandsequence() override;
     unsigned GetClassId() const override { return ID_VeriRandsequence; }
+    void Resolve(VeriScope *scope, unsigned context) override;
     void Accept(VeriVisitor &visitor) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriScope *LocalScope() const override { return _scope; }

@@ -2,6 +2,8 @@
 // functions, tasks that wait called from always_comb), system task enables, whose format
 // texts are scanned for their specifiers and matched against the arguments, and the with
 // clauses of array methods with their iterator variables.
+#include <cstring>
+
 #include "Array.h"
 #include "Message.h"
 #include "Set.h"
@@ -14,6 +16,7 @@
 #include "VeriScope.h"
 #include "VeriStatement.h"
 #include "VeriStatement_Util.h"
+#include "VeriTokens.h"
 #include "VeriVisitor.h"
 
 namespace VeriResolve {
@@ -70,6 +73,11 @@ void VeriTaskEnable::Resolve(VeriScope *scope, unsigned context)
     _potential_always_loop = 0;
     _task_name->Resolve(scope, 23);
     VeriIdDef *id = _task_name->GetId();
+    // Only 'super.new(...)' calls a constructor as a statement.
+    const VeriExpression *prefix = _task_name->GetPrefix();
+    if (_task_name->GetName() && !strcmp(_task_name->GetName(), "new") && prefix && prefix->GetKeywordToken() != VERI_SUPER)
+        Error("keyword new is not expected to be used in this context");
+    if (id && !id->IsTask() && !id->IsFunction() && !id->IsProductionId()) Error("'%s' is not a task", id->Name());
     if (id && (id->IsFunction() || id->IsTask()) && !id->GetModuleItem()) id = nullptr;
     if (id && !id->IsTask() && !id->IsFunction()) id = nullptr;
     const unsigned task = id && id->IsTask();
@@ -157,6 +165,8 @@ void VeriSystemTaskEnable::Resolve(VeriScope *scope, unsigned /*context*/)
         VeriResolve::Exprs(_args, scope, 63);
     }
     ResolveAttributes(scope);
+    // $monitor and $dumpvars read their arguments after the call has returned.
+    if ((code >= 1004 && code <= 1007) || code == 1343) VeriStmtCheck::AutomaticReferences(_args);
     const unsigned formatted = (code >= 1000 && code <= 1007) || (code >= 1009 && code <= 1016) || code == 1463;
     if (!formatted || code == 1008) return;
     const char *task = _name ? _name : "";
@@ -174,6 +184,27 @@ void VeriSystemTaskEnable::Resolve(VeriScope *scope, unsigned /*context*/)
         pending += CountSpecifiers(arg, task);
     }
     if (pending) Warning("missing or empty argument against format specification for '%s'", task);
+}
+
+// ---- randomize () with { ... } ----
+
+void VeriInlineConstraintStmt::Resolve(VeriScope *scope, unsigned context)
+{
+    if (_left) _left->Resolve(scope, context);
+    // The constraints name members of the object's class: they are bound when its type is.
+    const VeriName *call = _left ? _left->GetTaskName() : nullptr;
+    const VeriExpression *prefix = call ? call->GetPrefix() : nullptr;
+    const VeriIdDef *handle = prefix ? prefix->GetId() : nullptr;
+    const unsigned keyword = prefix ? prefix->GetKeywordToken() : 0;
+    const unsigned scoped = call && call->GetClassId() == ID_VeriScopeName;
+    if (handle && !_constraint_block && !scoped && keyword != VERI_THIS && keyword != VERI_SUPER &&
+        call->GetName() && !strcmp(call->GetName(), "randomize")) {
+        const VeriDataType *type = handle->IsVar() ? handle->GetEffectiveDataType() : nullptr;
+        const VeriIdDef *named = type ? type->GetId() : nullptr;
+        if (!named || (!named->IsParam() && !named->IsClassOrInterfaceType() && !named->IsTypeParam()))
+            Error("prefix of randomize is not a class id");
+    }
+    ResolveAttributes(scope);
 }
 
 // ---- With clauses of array methods ----

@@ -16,6 +16,7 @@
 #include "VeriTokens.h"
 #include "VeriVisitor.h"
 
+using VeriStmtCheck::AutomaticReferences;
 using VeriStmtCheck::DeferredCheck;
 using VeriStmtCheck::FunctionTimingCheck;
 using VeriStmtCheck::InFunction;
@@ -157,6 +158,7 @@ void VeriNonBlockingAssign::Resolve(VeriScope *scope, unsigned context)
     VeriResolve::Target(_lval, scope, 20);
     if (_control) {
         _control->Resolve(scope, 14);
+        AutomaticReferences(_control->GetEventControl());
         FunctionTimingCheck(this, scope, context);
         _potential_always_loop = 0;
     }

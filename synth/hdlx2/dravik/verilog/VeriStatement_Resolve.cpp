@@ -81,6 +81,30 @@ void VeriFor::Resolve(VeriScope *scope, unsigned context)
     VeriLoop::Resolve(scope, context);
 }
 
+// A randsequence: its productions' rules, with the code blocks and production calls in
+// context 43, where 'break' and 'return' end a production.
+void VeriRandsequence::Resolve(VeriScope *scope, unsigned /*context*/)
+{
+    VeriScope *own = Own(_scope, scope);
+    if (_start_prod) _start_prod->Resolve(own, 43);
+    for (unsigned i = 0; _productions && i < _productions->Size(); i++) {
+        VeriProduction *production = static_cast<VeriProduction *>(_productions->At(i));
+        if (!production) continue;
+        VeriScope *production_scope = Own(production->LocalScope(), own);
+        if (VeriDataType *type = production->GetDataType()) type->Resolve(own, 27);
+        const Array *rules = production->GetItems();
+        for (unsigned k = 0; rules && k < rules->Size(); k++) {
+            VeriProductionItem *rule = static_cast<VeriProductionItem *>(rules->At(k));
+            if (!rule) continue;
+            VeriResolve::Expr(rule->GetRandJoinExpr(), production_scope, 0);
+            VeriResolve::Expr(rule->GetWeight(), production_scope, 0);
+            Stmts(this, rule->GetItems(), production_scope, 43);
+            Stmt(this, rule->GetCodeBlock(), production_scope, 43);
+        }
+    }
+    ResolveAttributes(scope);
+}
+
 void VeriCodeBlock::Resolve(VeriScope *scope, unsigned context)
 {
     VeriScope *own = Own(_scope, scope);

@@ -19,6 +19,8 @@ public:
     VeriStaticRestore(const VeriStaticRestore &) = delete;
     VeriStaticRestore &operator=(const VeriStaticRestore &) = delete;
     T Saved() const { return _saved; }
+    // Leaves the value in force: the destructor puts this one back instead.
+    void Keep(T value) { _saved = value; }
 
 private:
     T &_var;

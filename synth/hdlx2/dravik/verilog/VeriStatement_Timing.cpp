@@ -127,6 +127,17 @@ VeriUnitResolveState::~VeriUnitResolveState()
 
 namespace VeriStmtCheck {
 
+void AutomaticReferences(const Array *exprs)
+{
+    for (unsigned i = 0; exprs && i < exprs->Size(); i++) {
+        const VeriExpression *expr = static_cast<const VeriExpression *>(exprs->At(i));
+        const VeriExpression *operand = expr && expr->IsEventExpression() ? expr->GetExpr() : expr;
+        const VeriIdDef *id = operand ? operand->GetId() : nullptr;
+        if (id && id->IsAutomatic() && !id->IsSecondaryFlag28() && !id->IsFunction() && !id->IsTask())
+            expr->Error("illegal reference to automatic variable '%s'", id->Name());
+    }
+}
+
 unsigned InFunction(const VeriScope *scope)
 {
     VeriIdDef *sub = scope ? scope->GetContainingSubprogram() : nullptr;
@@ -241,6 +252,7 @@ void VeriEventControlStatement::Resolve(VeriScope *scope, unsigned context)
     }
     FunctionTimingCheck(this, scope, context);
     VeriResolve::Exprs(_at, scope, 15);
+    VeriStmtCheck::AutomaticReferences(_at);
 
     VeriStaticRestore<VeriExpression *> current(_current_clocking_event, nullptr);
     const unsigned infer = IsSystemVerilog() && _stmt && _at && VeriResolve::In(context, {32, 34, 35, 45}) &&

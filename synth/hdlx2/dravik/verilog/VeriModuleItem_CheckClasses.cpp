@@ -1,0 +1,654 @@
+// Checks of classes, constraints, covergroups with their coverpoints, crosses, options and
+// bins, and of clocking blocks: the rules that concern one item and need no expression
+// types. The modport checks are in VeriModuleItem_CheckModports.cpp.
+#include <cstring>
+
+#include "Array.h"
+#include "Map.h"
+#include "Message.h"
+#include "Set.h"
+#include "Strings.h"
+#include "VeriExpression.h"
+#include "VeriId.h"
+#include "VeriMisc.h"
+#include "VeriModule.h"
+#include "VeriModuleItem.h"
+#include "VeriModuleItem_Checks.h"
+#include "VeriScope.h"
+#include "VeriStatement.h"
+#include "VeriTokens.h"
+#include "VeriTypeInfo.h"
+#include "VeriVisitor.h"
+
+namespace {
+
+const char *NameOf(const VeriIdDef *id) { return id && id->Name() ? id->Name() : ""; }
+
+VeriClass *ClassOf(const VeriIdDef *id)
+{
+    VeriModuleItem *item = id && id->IsClassOrInterfaceType() ? id->GetModuleItem() : nullptr;
+    return item && item->IsClass() ? static_cast<VeriClass *>(item) : nullptr;
+}
+
+// The identifier a base or interface-class name stands for (C, C#(..), C(args), p::C).
+VeriIdDef *NamedClassId(const VeriExpression *name)
+{
+    VeriIdDef *id = name ? name->GetId() : nullptr;
+    if (id && id->IsParam() && id->IsTypeParam()) return nullptr;
+    return id;
+}
+
+// The scope on the base links from 'from' whose base is 'to' (a ring would close there),
+// or null; rings already in the links end the walk.
+VeriScope *LinkBackTo(VeriScope *from, const VeriScope *to)
+{
+    Set seen(POINTER_HASH);
+    for (VeriScope *s = from; s && seen.Insert(s); s = s->GetBaseClassScope())
+        if (s->GetBaseClassScope() == to) return s;
+    return nullptr;
+}
+
+// 1 when the bases named from 'cls' lead back to it through a class that was resolved
+// before its own base was declared (root items are resolved as they come), so that it could
+// not refuse the ring itself.
+unsigned ClosesUncheckedRing(const VeriClass &cls)
+{
+    Set seen(POINTER_HASH);
+    unsigned unchecked = 0;
+    for (const VeriModuleItem *c = cls.GetBaseClassItem(); c && c->IsClass(); c = c->GetBaseClassItem()) {
+        if (c == &cls) return unchecked;
+        if (!seen.Insert(c)) return 0;
+        if (!static_cast<const VeriClass *>(c)->IsClassFlag(5)) unchecked = 1;
+    }
+    return 0;
+}
+
+// The member name of an option item ("option.weight": weight) and whether it is a
+// type_option; null for anything else.
+const char *OptionMember(const VeriCoverageOption &option, unsigned *type_option)
+{
+    const VeriExpression *name = option.GetOption();
+    const VeriExpression *prefix = name ? name->GetPrefix() : nullptr;
+    const char *kind = prefix ? prefix->GetName() : nullptr;
+    if (!kind || !name->GetName()) return nullptr;
+    *type_option = !strcmp(kind, "type_option");
+    return name->GetName();
+}
+
+// A repeated option member among the items: one table of "kind.member" keys per caller.
+void CheckRepeatedOption(const VeriModuleItem *item, Map &seen)
+{
+    if (!item || item->GetClassId() != ID_VeriCoverageOption) return;
+    const VeriCoverageOption &option = static_cast<const VeriCoverageOption &>(*item);
+    unsigned type_option = 0;
+    const char *member = OptionMember(option, &type_option);
+    if (!member) return;
+    char *key = Strings::concat(type_option ? "type_option." : "option.", member);
+    if (seen.GetValue(key)) {
+        option.Error("'%s' '%s' is specified multiple times", type_option ? "type_option" : "option", member);
+        Strings::free(key);
+        return;
+    }
+    seen.Insert(key, &option);
+}
+
+void FreeKeys(Map &map)
+{
+    MapIterator iter;
+    for (iter.First(&map); MapItem *entry = iter.Item(); iter.Next()) {
+        Strings::free(static_cast<char *>(entry->Key()));
+    }
+}
+
+// A transition that repeats with [-> or [= (the operators of the repetition items).
+unsigned HasGotoOrNonConsecutiveRepetition(const Array *transitions)
+{
+    class TransitionExprVisit : public VeriVisitor {
+    public:
+        void VisitBinaryOperator(VeriBinaryOperator &node) override
+        {
+            const unsigned op = node.OperType();
+            if (op == VERI_GOTO_REPEAT || op == VERI_NON_CONSECUTIVE_REPEAT) _found = 1;
+            VeriVisitor::VisitBinaryOperator(node);
+        }
+        unsigned _found = 0;
+    } visit;
+    visit.TraverseArray(transitions);
+    return visit._found;
+}
+
+// Reports the sample-function formals reached where only coverpoint, cross and guard
+// expressions may use them: the bins (not their guards) and options of a coverage spec.
+class CovergroupVisit : public VeriVisitor {
+public:
+    explicit CovergroupVisit(const Set &formals) : _formals(formals) {}
+
+    void VisitCoverageSpec(VeriCoverageSpec &node) override { TraverseArray(node.GetBins()); }
+    void VisitCoverageOption(VeriCoverageOption &node) override { TraverseNode(node.GetValue()); }
+    void VisitBinDecl(VeriBinDecl &node) override
+    {
+        VeriIdDef *id = node.GetId();
+        if (!id) return;
+        TraverseNode(id->GetDimensions());
+        const VeriExpression *value = id->GetInitialValue();
+        if (!value) return;
+        if (value->GetClassId() == ID_VeriSelectBinValue) {
+            VeriExpression *select = static_cast<const VeriBinValue *>(value)->GetSelectExpr();
+            if (ContainsBinsof(select)) TraverseNode(select);
+            return;
+        }
+        // 'bins b = set_expression' names a set the formal may give.
+        if (value->IsOpenRangeBinValue() && !value->GetValueRanges()) {
+            TraverseNode(value->GetWithExpression());
+            return;
+        }
+        if (value->IsOpenRangeBinValue()) {
+            TraverseArray(value->GetValueRanges());
+            TraverseNode(value->GetWithExpression());
+            return;
+        }
+        TraverseArray(value->GetTransitions());
+    }
+    void VisitWithExpr(VeriWithExpr &node) override
+    {
+        VeriExpression *left = node.GetLeft();
+        if (left && left->GetClassId() != ID_VeriIdRef) TraverseNode(left);
+        TraverseNode(node.GetRight());
+    }
+    void VisitSelectCondition(VeriSelectCondition &node) override { TraverseArray(node.GetValueRanges()); }
+    void VisitIdRef(VeriIdRef &node) override
+    {
+        const VeriIdDef *id = node.GetId();
+        if (id && _formals.GetItem(id))
+            node.Error("covergroup sample method argument '%s' can only be used in coverpoint/cross/guard expressions",
+                       NameOf(id));
+    }
+
+private:
+    static unsigned ContainsBinsof(VeriExpression *expr)
+    {
+        class Finder : public VeriVisitor {
+        public:
+            void VisitSelectCondition(VeriSelectCondition &) override { _found = 1; }
+            unsigned _found = 0;
+        } finder;
+        finder.TraverseNode(expr);
+        return finder._found;
+    }
+
+    const Set &_formals;
+};
+
+// Resolves, in the scope of the nearest enclosing class, subprogram or block, what a class
+// with a base of unknown type can bind: the data types of declarations and ANSI ports, and,
+// with messages suppressed, the inline constraints.
+class ClassVisit : public VeriVisitor {
+public:
+    explicit ClassVisit(VeriScope *scope) : _scope(scope) {}
+
+    void VisitClass(VeriClass &node) override { Within(node.LocalScope(), [&] { VeriVisitor::VisitClass(node); }); }
+    void VisitFunctionDecl(VeriFunctionDecl &node) override
+    {
+        Within(node.LocalScope(), [&] { VeriVisitor::VisitFunctionDecl(node); });
+    }
+    void VisitTaskDecl(VeriTaskDecl &node) override { Within(node.LocalScope(), [&] { VeriVisitor::VisitTaskDecl(node); }); }
+    void VisitSeqBlock(VeriSeqBlock &node) override { Within(node.LocalScope(), [&] { VeriVisitor::VisitSeqBlock(node); }); }
+    void VisitDataDecl(VeriDataDecl &node) override
+    {
+        VeriDataType *type = node.GetDataType();
+        if (type) type->Resolve(_scope, node.GetDeclType() == VERI_TYPEDEF ? 61 : 27);
+    }
+    void VisitAnsiPortDecl(VeriAnsiPortDecl &node) override
+    {
+        VeriDataType *type = node.GetDataType();
+        if (type) type->Resolve(_scope, 27);
+    }
+    void VisitInlineConstraintStmt(VeriInlineConstraintStmt &node) override { Quietly(&node); }
+    void VisitInlineConstraint(VeriInlineConstraint &node) override { Quietly(&node); }
+    void VisitWithExpr(VeriWithExpr &node) override { Quietly(&node); }
+
+private:
+    template <typename F>
+    void Within(VeriScope *scope, F walk)
+    {
+        VeriScope *saved = _scope;
+        if (scope) _scope = scope;
+        walk();
+        _scope = saved;
+    }
+    void Quietly(VeriTreeNode *node)
+    {
+        MessagePrinter::BeginSuppression();
+        if (VeriStatement *stmt = dynamic_cast<VeriStatement *>(node)) stmt->Resolve(_scope, 65);
+        else if (VeriExpression *expr = dynamic_cast<VeriExpression *>(node)) expr->Resolve(_scope, 65);
+        MessagePrinter::EndSuppression();
+    }
+
+    VeriScope *_scope;
+};
+
+} // namespace
+
+// ---- Classes ----
+
+void VeriItemChecks::ClassBase(VeriClass &cls, VeriScope *own)
+{
+    const VeriTreeNode *base_name = cls.GetBaseClassName();
+    VeriIdDef *base = NamedClassId(static_cast<const VeriExpression *>(base_name));
+    VeriClass *base_class = ClassOf(base);
+    if (!base_class) return;
+    const char *name = NameOf(cls.GetId());
+    VeriScope *base_scope = base->ScopeOfDeclaredItem();
+    if (Strings::equal(base->Name(), "process") && base_scope && base_scope->IsInStdPackage())
+        base_name->Error("class '%s' cannot extend the built-in SystemVerilog 'process' class", name);
+    if (base_class->GetQualifier(VERI_INTERFACE) && !cls.GetQualifier(VERI_INTERFACE))
+        base_name->Error("illegal extends, class '%s' may not extend an interface class", name);
+    if (base_class->IsClassFlag(0)) cls.SetClassFlag(0);
+    // A class naming itself was refused by the parser.
+    if (!own || !base_scope || base_scope == own) return;
+    // Through a forward typedef classes can name each other in a ring. The extends that
+    // closes it (the one written last) is refused, so that every walk up the bases ends.
+    if (own->GetBaseClassScope() == base_scope) {
+        // Linked by the parser: a ring is this class's to report when the class that closes
+        // it from the other side was resolved before its base was declared.
+        if (!ClosesUncheckedRing(cls)) return;
+        base_name->Error("class '%s' may not extend class '%s' to avoid recursion", name, NameOf(base));
+        own->SetBaseClassScope(nullptr);
+        return;
+    }
+    VeriScope *closing = LinkBackTo(base_scope, own);
+    if (closing) {
+        const VeriClass *later = ClassOf(closing->Owner());
+        if (!later || later->IsClassFlag(5)) {
+            base_name->Error("class '%s' may not extend class '%s' to avoid recursion", name, NameOf(base));
+            return;
+        }
+        // The class written later reports the ring when it is resolved.
+        closing->SetBaseClassScope(nullptr);
+    }
+    own->SetBaseClassScope(base_scope);
+}
+
+void VeriItemChecks::ClassInterfaces(const VeriClass &cls)
+{
+    const Array *names = cls.GetInterfaceClasses();
+    const char *clause = cls.GetQualifier(VERI_INTERFACE) ? "extends" : "implements";
+    for (unsigned i = 0; names && i < names->Size(); i++) {
+        const VeriExpression *name = static_cast<const VeriExpression *>(names->At(i));
+        VeriIdDef *id = NamedClassId(name);
+        if (!id) continue;
+        const VeriClass *named = ClassOf(id);
+        if (!named || !named->GetQualifier(VERI_INTERFACE))
+            name->Error("only interface class can be referenced in %s clause", clause);
+    }
+}
+
+void VeriItemChecks::ClassMembers(VeriClass &cls, VeriScope *own)
+{
+    MapIterator iter;
+    for (iter.First(own ? own->GetDeclarations() : nullptr); MapItem *entry = iter.Item(); iter.Next())
+        if (VeriIdDef *id = static_cast<VeriIdDef *>(entry->Value())) id->SetSecondaryFlag28();
+    // Before any item is resolved, so that references from earlier items are checked.
+    const Array *items = cls.GetItems();
+    for (unsigned i = 0; items && i < items->Size(); i++) {
+        const VeriModuleItem *item = static_cast<const VeriModuleItem *>(items->At(i));
+        if (!item) continue;
+        if (item->IsDataDecl() && item->GetQualifier(VERI_STATIC)) cls.SetClassFlag(0);
+        const unsigned is_local = item->GetQualifier(VERI_LOCAL);
+        const unsigned is_protected = item->GetQualifier(VERI_PROTECTED);
+        if (!is_local && !is_protected) continue;
+        Array ids(2);
+        if (item->IsFunctionDecl() || item->IsTaskDecl()) ids.InsertLast(item->GetId());
+        else if (const Array *declared = item->GetIds()) ids.Append(declared);
+        for (unsigned k = 0; k < ids.Size(); k++) {
+            VeriIdDef *id = static_cast<VeriIdDef *>(ids.At(k));
+            if (id && is_local) id->SetLocalMember();
+            if (id && is_protected) id->SetProtectedMember();
+        }
+    }
+}
+
+void VeriItemChecks::ClassWithUnknownBase(VeriClass &cls, VeriScope *own)
+{
+    ClassVisit visit(own);
+    visit.TraverseArray(cls.GetItems());
+}
+
+// ---- Methods overriding virtual methods ----
+
+namespace {
+
+// Both known and comparable: neither typeless nor the type 'type'.
+unsigned Comparable(const VeriTypeInfo *a, const VeriTypeInfo *b)
+{
+    return a && b && !a->IsTypeless() && !a->IsTypeType() && !b->IsTypeless() && !b->IsTypeType();
+}
+
+unsigned CountOf(const Array *ids) { return ids ? ids->Size() : 0; }
+
+} // namespace
+
+void VeriIdDef::CheckVirtualMethodOverride(const VeriIdDef *overridden) const
+{
+    if (!overridden || (!IsFunction() && !IsTask())) return;
+    const char *name = NameOf(this);
+    if (IsFunction() != overridden->IsFunction() || IsTask() != overridden->IsTask()) {
+        Error("%s '%s' in a subclass cannot override '%s' in the superclass", IsFunction() ? "function" : "task", name,
+              NameOf(overridden));
+        return;
+    }
+    const VeriModuleItem *own_decl = GetModuleItem();
+    if (own_decl && overridden->GetModuleItem() && own_decl->GetQualifier(VERI_STATIC)) {
+        Error("virtual method '%s' in superclass cannot be overridden by a static method in subclass", NameOf(overridden));
+        return;
+    }
+    if (IsFunction()) {
+        VeriTypeInfo *mine = CreateTypeInfo();
+        VeriTypeInfo *theirs = overridden->CreateTypeInfo();
+        // A class handle may be returned as a handle of a derived class.
+        if (Comparable(mine, theirs) && !mine->IsEquivalent(theirs, 0, nullptr, 0) &&
+            !(mine->IsClassType() && theirs->IsClassType() && mine->IsDerivedFrom(theirs)))
+            Error("return type of '%s' in subclass does not match with return type in superclass", name);
+        delete mine;
+        delete theirs;
+    }
+    const Array *formals = GetPortIds();
+    const Array *super_formals = overridden->GetPortIds();
+    if (CountOf(formals) != CountOf(super_formals)) {
+        Error("port count %d of '%s' in subclass does not match with port count %d in superclass",
+              static_cast<int>(CountOf(formals)), name, static_cast<int>(CountOf(super_formals)));
+        return;
+    }
+    for (unsigned i = 0; i < CountOf(formals); i++) {
+        const VeriIdDef *formal = static_cast<const VeriIdDef *>(formals->At(i));
+        const VeriIdDef *super_formal = static_cast<const VeriIdDef *>(super_formals->At(i));
+        if (!formal || !super_formal) continue;
+        VeriTypeInfo *mine = formal->CreateTypeInfo();
+        VeriTypeInfo *theirs = super_formal->CreateTypeInfo();
+        if (Comparable(mine, theirs) && !mine->IsEquivalent(theirs, 0, nullptr, 0))
+            formal->Error("type of argument '%s' of virtual method '%s' does not match with type of argument in superclass",
+                          NameOf(formal), name);
+        else if (!Strings::equal(formal->Name(), super_formal->Name()))
+            formal->Warning("argument name '%s' for virtual method '%s' does not match the argument name '%s' in superclass",
+                            NameOf(formal), name, NameOf(super_formal));
+        delete mine;
+        delete theirs;
+    }
+}
+
+const VeriIdDef *VeriItemChecks::OverriddenVirtualMethod(const VeriIdDef &method, const VeriScope *class_scope)
+{
+    if (!method.Name() || !class_scope) return nullptr;
+    // The nearest member of the name in the bases, when it or one it overrides is virtual.
+    const VeriIdDef *nearest = nullptr;
+    Set seen(POINTER_HASH);
+    for (const VeriScope *s = class_scope->GetBaseClassScope(); s && seen.Insert(s); s = s->GetBaseClassScope()) {
+        const VeriIdDef *member = s->FindLocal(method.Name());
+        if (!member) continue;
+        if (!nearest) nearest = member;
+        if (!member->IsFunction() && !member->IsTask()) return nullptr;
+        const VeriModuleItem *decl = member->GetModuleItem();
+        if (decl && decl->GetQualifier(VERI_VIRTUAL)) return nearest;
+    }
+    return nullptr;
+}
+
+// ---- Access to local and protected members ----
+
+namespace {
+
+// The scope of the nearest class around the scope, or null.
+const VeriScope *EnclosingClassScope(const VeriScope *scope)
+{
+    for (const VeriScope *s = scope; s; s = s->Upper())
+        if (s->Owner() && s->Owner()->IsClassOrInterfaceType()) return s;
+    return nullptr;
+}
+
+// The class a handle's data type names, through typedefs of the class; null for others.
+const VeriIdDef *ClassOfHandle(const VeriIdDef *handle)
+{
+    const VeriDataType *type = handle ? handle->GetEffectiveDataType() : nullptr;
+    const VeriIdDef *named = type ? type->GetId() : nullptr;
+    Set seen(POINTER_HASH);
+    while (named && !named->IsClassOrInterfaceType() && seen.Insert(named)) {
+        const VeriDataType *next = named->GetDataType();
+        named = next ? next->GetId() : nullptr;
+    }
+    return named && named->IsClassOrInterfaceType() ? named : nullptr;
+}
+
+} // namespace
+
+void VeriIdDef::CheckClassMemberAccess(const VeriScope *scope, const VeriTreeNode *name) const
+{
+    if (!scope || (!IsLocalMember() && !IsProtectedMember())) return;
+    const char *kind = IsLocalMember() ? "local" : "protected";
+    const VeriScope *context_scope = EnclosingClassScope(scope);
+    if (!context_scope) {
+        if (name) name->Error("access to %s member '%s' from outside a class context is illegal", kind, NameOf(this));
+        return;
+    }
+    const VeriIdDef *context_class = context_scope->Owner();
+    // The class of the prefix's handle: the one of its class and bases that declares the name.
+    const VeriExpression *expr = dynamic_cast<const VeriExpression *>(name);
+    const VeriExpression *prefix = expr ? expr->GetPrefix() : nullptr;
+    const VeriIdDef *prefix_class = ClassOfHandle(prefix ? prefix->GetId() : nullptr);
+    if (prefix_class) {
+        Set seen(POINTER_HASH);
+        for (const VeriScope *s = prefix_class->ScopeOfDeclaredItem(); s && seen.Insert(s); s = s->GetBaseClassScope()) {
+            if (!s->FindLocal(Name())) continue;
+            if (s->Owner()) prefix_class = s->Owner();
+            break;
+        }
+    }
+    unsigned same = prefix_class == context_class;
+    if (!same && context_scope->FindLocal(Name()) != this) {
+        // A member of a base class: a local one is not visible in the derived class.
+        Set seen(POINTER_HASH);
+        for (const VeriScope *s = context_scope->GetBaseClassScope(); s && seen.Insert(s); s = s->GetBaseClassScope()) {
+            const VeriIdDef *owner = s->Owner();
+            if (!owner || !owner->IsClassOrInterfaceType()) break;
+            if (owner == prefix_class) same = 1;
+            if (IsLocalMember() && s->FindLocal(Name()) == this) {
+                if (name)
+                    name->Error("access to %s member '%s' from %s class context is illegal", "local", NameOf(this), "derived");
+                break;
+            }
+        }
+    }
+    if (prefix_class && !same && name)
+        name->Error("cannot access %s member '%s' of class '%s' in scope of '%s'", kind, NameOf(this), NameOf(prefix_class),
+                    NameOf(context_class));
+}
+
+// ---- Constraints ----
+
+void VeriItemChecks::PureConstraint(const VeriConstraintDecl &decl, VeriScope *scope)
+{
+    if (!decl.GetQualifier(VERI_PURE)) return;
+    VeriIdDef *owner = scope ? scope->Owner() : nullptr;
+    const VeriModuleItem *cls = ClassOf(owner);
+    if (cls && !cls->GetQualifier(VERI_VIRTUAL))
+        decl.Error("pure constraint '%s' cannot be declared in non-abstract class '%s'", NameOf(decl.GetId()),
+                   NameOf(owner));
+}
+
+// ---- Covergroups ----
+
+void VeriItemChecks::CovergroupFormal(const VeriCovergroup &group, VeriExpression &port)
+{
+    Array ids(2);
+    port.CollectIds(&ids);
+    for (unsigned i = 0; i < ids.Size(); i++) {
+        const VeriIdDef *id = static_cast<const VeriIdDef *>(ids.At(i));
+        const unsigned dir = id ? id->GetDir() : 0;
+        if (dir == VERI_OUTPUT || dir == VERI_INOUT)
+            id->Error("%s argument '%s' in covergroup '%s' is not allowed", VeriNode::PrintToken(dir), NameOf(id),
+                      NameOf(group.GetId()));
+    }
+}
+
+void VeriItemChecks::CovergroupItems(const VeriCovergroup &group)
+{
+    // The formals of 'with function sample(...)'.
+    Set formals(POINTER_HASH);
+    const VeriModuleItem *sample = group.GetSampleFunction();
+    const Array *ports = sample ? sample->GetPorts() : nullptr;
+    for (unsigned i = 0; ports && i < ports->Size(); i++) {
+        const VeriIdDef *formal = static_cast<const VeriIdDef *>(ports->At(i));
+        if (!formal) continue;
+        formals.Insert(formal);
+        if (formal->GetDir() == VERI_OUTPUT)
+            formal->Error("illegal formal sample argument '%s' in covergroup '%s'; output direction is not allowed",
+                          NameOf(formal), NameOf(group.GetId()));
+    }
+    Map options(STRING_HASH);
+    const Array *items = group.GetItems();
+    for (unsigned i = 0; items && i < items->Size(); i++) {
+        VeriModuleItem *item = static_cast<VeriModuleItem *>(items->At(i));
+        if (!item) continue;
+        if (formals.Size()) {
+            CovergroupVisit visit(formals);
+            visit.TraverseNode(item);
+        }
+        CheckRepeatedOption(item, options);
+    }
+    FreeKeys(options);
+}
+
+// ---- Coverpoints and crosses ----
+
+void VeriItemChecks::CoverageSpec(const VeriCoverageSpec &spec)
+{
+    Map options(STRING_HASH);
+    const Array *bins = spec.GetBins();
+    for (unsigned i = 0; bins && i < bins->Size(); i++) CheckRepeatedOption(static_cast<VeriModuleItem *>(bins->At(i)), options);
+    FreeKeys(options);
+    if (!spec.IsCross()) return;
+
+    const Array *items = spec.GetPointList();
+    if (!items || items->Size() < 2) spec.Error("cross coverage should have at least two coverage points or variables");
+    Set seen(POINTER_HASH);
+    for (unsigned i = 0; items && i < items->Size(); i++) {
+        const VeriExpression *item = static_cast<const VeriExpression *>(items->At(i));
+        if (!item) continue;
+        const unsigned plain = item->GetClassId() == ID_VeriIdRef;
+        if (!plain && item->GetClassId() != ID_VeriSelectedName && item->GetClassId() != ID_VeriScopeName) {
+            item->Error("only coverpoints or variable identifiers are allowed as cross items");
+            continue;
+        }
+        const VeriIdDef *id = item->GetId();
+        if (!id) continue;
+        if (plain && !seen.Insert(id)) {
+            item->Warning("coverpoint or variable identifier '%s' cannot appear more than once in cross coverage",
+                          NameOf(id));
+            continue;
+        }
+        const VeriModuleItem *decl = id->IsCoverageSpecId() ? id->GetModuleItem() : nullptr;
+        if (decl && decl->IsCross()) {
+            item->Warning("creating cover cross from other cross '%s' is not allowed", NameOf(id));
+            continue;
+        }
+        if (!decl && (!id->IsVar() || id->IsClassOrInterfaceType() || id->IsCovergroupType()))
+            item->Error("only coverpoints or variable identifiers are allowed as cross items");
+    }
+}
+
+void VeriItemChecks::BinDecl(const VeriBinDecl &decl)
+{
+    const VeriIdDef *id = decl.GetId();
+    const VeriExpression *value = id ? id->GetInitialValue() : nullptr;
+    if (!value) return;
+    const char *name = NameOf(id);
+    if (value->IsDefaultBinValue()) {
+        if (decl.GetWildcard())
+            decl.Error("default or default sequence bin '%s' cannot be qualified with 'wildcard'", name);
+        else if (decl.GetBinsType() == VERI_IGNORE_BINS)
+            decl.Error("default or default sequence bin '%s' cannot be explicitly ignored", name);
+    }
+    const VeriRange *dimension = id->GetDimensions();
+    if (!dimension) return;
+    if (value->IsDefaultSequence()) {
+        decl.Error("default sequence specification cannot be used for multiple transition bin '%s'", name);
+        return;
+    }
+    const Array *transitions = value->GetTransitions();
+    if (!transitions) return;
+    if (dimension->GetLeft() || dimension->GetRight()) {
+        id->Error("a fixed-size array transition bin '%s' is not allowed in covergroup", name);
+        return;
+    }
+    if (HasGotoOrNonConsecutiveRepetition(transitions))
+        decl.Error("go-to/non-consecutive repetition is not allowed in array transition bin '%s'", name);
+}
+
+// ---- Clocking blocks ----
+
+void VeriItemChecks::ClockingBefore(VeriClockingDecl &decl)
+{
+    VeriIdDef *id = decl.GetId();
+    const unsigned is_default = decl.GetQualifier(VERI_DEFAULT);
+    if (is_default) {
+        if (id) id->SetDefaultClocking();
+        VeriNode::_default_clocking_exists = 1;
+        VeriExpression *event = decl.GetClockingEvent();
+        if (!event && id && id->GetModuleItem()) event = id->GetModuleItem()->GetClockingEvent();
+        VeriNode::_default_clocking_event = event;
+    }
+    if (!id && !is_default && !decl.GetQualifier(VERI_GLOBAL))
+        decl.Warning("default qualifier is missing for unnamed clocking block");
+}
+
+void VeriItemChecks::ClockingSignals(VeriClockingDecl &decl, VeriScope *scope)
+{
+    const Array *items = decl.GetClockingItems();
+    // An edge in an input skew asks for a clock of one edge.
+    const VeriExpression *event = decl.GetClockingEvent();
+    const Array *events = event ? event->GetEventControl() : nullptr;
+    unsigned several = events && events->Size() > 1;
+    if (events && events->Size() == 1) {
+        const VeriExpression *single = static_cast<const VeriExpression *>(events->At(0));
+        const VeriIdDef *single_id = single ? single->GetId() : nullptr;
+        several = single_id && single_id->IsEvent();
+    }
+    for (unsigned i = 0; items && i < items->Size(); i++) {
+        VeriModuleItem *item = static_cast<VeriModuleItem *>(items->At(i));
+        if (!item || item->GetClassId() != ID_VeriClockingSigDecl) continue;
+        const VeriClockingSigDecl *signals = static_cast<const VeriClockingSigDecl *>(item);
+        const VeriClockingDirection *input = signals->GetDirection();
+        if (several && input && input->GetEdge())
+            item->Error("skew can be specified as the specific edge of the signal when clocking event is a single edge");
+        const Array *ids = item->GetIds();
+        for (unsigned k = 0; ids && k < ids->Size(); k++) {
+            VeriIdDef *signal = static_cast<VeriIdDef *>(ids->At(k));
+            if (!signal) continue;
+            const VeriExpression *expr = signal->GetInitialValue();
+            if (expr) {
+                const VeriIdDef *named = expr->GetId();
+                if (named && !signal->GetDataType()) signal->SetDataType(named->GetDataType());
+            } else if (VeriIdDef *found = scope ? scope->Find(signal->Name(), item) : nullptr) {
+                if (found != signal && !signal->GetDataType()) signal->SetDataType(found->GetDataType());
+            } else {
+                signal->Error("'%s' is not declared", NameOf(signal));
+            }
+            signal->SetNetKind(VERI_VAR);
+            signal->SetClockingSignal();
+        }
+    }
+}
+
+void VeriItemChecks::ClockingSignalTypes(const VeriClockingSigDecl &decl, VeriScope *scope)
+{
+    // The block's own scope is the one given; its signals stand for objects around it.
+    VeriScope *outer = scope ? scope->Upper() : nullptr;
+    const Array *ids = decl.GetIds();
+    for (unsigned i = 0; outer && ids && i < ids->Size(); i++) {
+        const VeriIdDef *signal = static_cast<const VeriIdDef *>(ids->At(i));
+        const VeriIdDef *found = signal ? outer->FindLocal(signal->Name()) : nullptr;
+        if (!found || found == signal) continue;
+        VeriTypeInfo *type = found->CreateTypeInfo();
+        if (type && type->IsDynamicType()) decl.Error("dynamic types are not allowed in clocking block");
+        delete type;
+    }
+}

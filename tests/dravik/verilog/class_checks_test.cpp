@@ -1,0 +1,176 @@
+// Checks of classes, constraints, covergroups, clocking blocks and modports as analysis
+// reports them, and what they leave on the tree: the base links of classes that name each
+// other, the modport entries taken out, the marks of clocking signals and class members.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Array.h"
+#include "Message.h"
+#include "VeriId.h"
+#include "VeriModule.h"
+#include "VeriModuleItem.h"
+#include "VeriScope.h"
+#include "parse_fixture.h"
+
+namespace {
+
+class ClassChecks : public ParseFixture {
+protected:
+    ClassChecks() : ParseFixture("class_checks") {}
+    void TearDown() override
+    {
+        for (const char *id : demoted_) MessagePrinter::ClearTypeOfId(id);
+        ParseFixture::TearDown();
+    }
+
+    // The error of the id becomes a warning, so that its unit is kept for inspection.
+    void Demote(const char *id)
+    {
+        MessagePrinter::SetTypeOfId(id, MESSAGE_WARNING);
+        demoted_.push_back(id);
+    }
+
+    static VeriIdDef *Declared(const char *unit, const char *name)
+    {
+        VeriModule *module = Unit(unit);
+        VeriScope *scope = module ? module->LocalScope() : nullptr;
+        return scope ? scope->FindLocal(name) : nullptr;
+    }
+
+private:
+    std::vector<const char *> demoted_;
+};
+
+struct Case {
+    const char *name;
+    const char *text;  // a whole file
+    const char *id;    // the message id looked for
+    unsigned count;    // how often it is given
+};
+
+// Each text is analysed as SystemVerilog 2017.
+const Case kCases[] = {
+    {"extends an interface class", "package p; interface class i; endclass class c extends i; endclass endpackage",
+     "VERI-2033", 1},
+    {"an interface class extends one", "package p; interface class i; endclass interface class j extends i; endclass endpackage",
+     "VERI-2034", 0},
+    {"implements a plain class", "package p; class b; endclass class c implements b; endclass endpackage", "VERI-2034", 1},
+    {"pure constraint, class not virtual", "package p; class c; pure constraint k; endclass endpackage", "VERI-2313", 1},
+    {"pure constraint, virtual class", "package p; virtual class c; pure constraint k; endclass endpackage", "VERI-2313", 0},
+    {"ring through a forward typedef", "module m; typedef class b; class a extends b; endclass class b extends a; endclass endmodule",
+     "VERI-2410", 1},
+    {"forward typedef without a ring", "module m; typedef class b; class a extends b; endclass class b; endclass endmodule",
+     "VERI-2410", 0},
+    {"ring of three", "module m; typedef class b; typedef class c; class a extends b; endclass class b extends c; endclass "
+                      "class c extends a; endclass endmodule",
+     "VERI-2410", 1},
+    {"a cross of one item", "module m(input clk); int a; covergroup g @(posedge clk); x: cross a; endgroup endmodule",
+     "VERI-2417", 1},
+    {"a cross of two", "module m(input clk); int a, b; covergroup g @(posedge clk); x: cross a, b; endgroup endmodule",
+     "VERI-2417", 0},
+    {"a sample formal in a bin", "module m; int a; covergroup g with function sample(int s); coverpoint a { bins b = {[0:s]}; } "
+                                 "endgroup endmodule",
+     "VERI-2446", 1},
+    {"a sample formal as coverpoint and guard", "module m; covergroup g with function sample(int s, int t); coverpoint s iff (t); "
+                                                "endgroup endmodule",
+     "VERI-2446", 0},
+    {"option and type_option of one member", "module m(input clk); int a; covergroup g @(posedge clk); coverpoint a { "
+                                             "option.weight = 1; type_option.weight = 2; } endgroup endmodule",
+     "VERI-2445", 0},
+    {"a parameter in a modport import", "interface i; parameter P = 1; logic a; modport m(import P, input a); endinterface",
+     "VERI-2256", 1},
+    {"a function imported", "interface i; logic a; function void f(); endfunction modport m(import f, input a); endinterface",
+     "VERI-2256", 0},
+    {"an export of a task the interface lacks", "interface i; modport m(export task t()); endinterface", "VERI-1116", 0},
+    {"named clocking block", "module m(input clk, a); clocking cb @(posedge clk); input a; endclocking endmodule", "VERI-2596", 0},
+    {"override of a non-virtual method", "package p; class b; function void f(int x); endfunction endclass class d extends b; "
+                                         "function void f(int x, int y); endfunction endclass endpackage",
+     "VERI-1595", 0},
+    {"override further down a virtual chain", "package p; class b; virtual function void f(int x); endfunction endclass "
+                                              "class c extends b; function void f(int x); endfunction endclass "
+                                              "class d extends c; function void f(int x, int y); endfunction endclass endpackage",
+     "VERI-1595", 1},
+};
+
+TEST_F(ClassChecks, EachRuleReportsWhereItApplies)
+{
+    for (const Case &c : kCases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<std::string> messages = Analyse(c.text, 5);
+        EXPECT_EQ(Count(messages, c.id), c.count) << Join(messages);
+        ResetReader();
+    }
+}
+
+TEST_F(ClassChecks, RefusedExtendsLeavesNoRingOfBaseScopes)
+{
+    Demote("VERI-2410");
+    Analyse("module m; typedef class b; class a extends b; int x; endclass class b extends a; int y; endclass endmodule", 5);
+    VeriIdDef *a = Declared("m", "a");
+    VeriIdDef *b = Declared("m", "b");
+    ASSERT_TRUE(a && b);
+    VeriScope *a_scope = a->ScopeOfDeclaredItem();
+    VeriScope *b_scope = b->ScopeOfDeclaredItem();
+    ASSERT_TRUE(a_scope && b_scope);
+    // The extends written first stands; the one closing the ring is refused.
+    EXPECT_EQ(a_scope->GetBaseClassScope(), b_scope);
+    EXPECT_EQ(b_scope->GetBaseClassScope(), nullptr);
+}
+
+TEST_F(ClassChecks, EntryThatCannotBeListedLeavesTheModport)
+{
+    Demote("VERI-2256");
+    Analyse("interface i; parameter P = 1; logic a, b; modport m(import P, input a), n(import P); "
+            "modport k(input a, b, m); endinterface",
+            5);
+    VeriIdDef *m = Declared("i", "m");
+    ASSERT_TRUE(m && m->GetModuleItem());
+    const VeriModuleItem *decl = m->GetModuleItem();
+    const Array *ports = decl->GetPorts();
+    ASSERT_TRUE(ports);
+    ASSERT_EQ(ports->Size(), 1u);
+    EXPECT_STREQ(static_cast<VeriIdDef *>(ports->At(0))->Name(), "a");
+    // Neither the modport's scope nor its items keep the name.
+    EXPECT_EQ(m->ScopeOfDeclaredItem()->FindLocal("P"), nullptr);
+    const Array *items = static_cast<const VeriModportDecl *>(decl)->GetModportPortDecls();
+    ASSERT_TRUE(items);
+    EXPECT_EQ(items->Size(), 1u);
+    // A modport whose only entry went keeps no item.
+    VeriIdDef *n = Declared("i", "n");
+    ASSERT_TRUE(n && n->GetModuleItem());
+    EXPECT_EQ(n->GetModuleItem()->GetPorts()->Size(), 0u);
+    // A port naming another modport goes the same way.
+    VeriIdDef *k = Declared("i", "k");
+    ASSERT_TRUE(k && k->GetModuleItem());
+    EXPECT_EQ(k->GetModuleItem()->GetPorts()->Size(), 2u);
+}
+
+TEST_F(ClassChecks, ClockingSignalsStandForTheObjectsAroundTheBlock)
+{
+    const std::vector<std::string> messages =
+        Analyse("module m(input clk); logic [3:0] w; clocking cb @(posedge clk); input w; endclocking endmodule", 5);
+    EXPECT_EQ(Errors(messages), 0u) << Join(messages);
+    VeriIdDef *cb = Declared("m", "cb");
+    VeriIdDef *w = Declared("m", "w");
+    ASSERT_TRUE(cb && w && cb->ScopeOfDeclaredItem());
+    VeriIdDef *signal = cb->ScopeOfDeclaredItem()->FindLocal("w");
+    ASSERT_TRUE(signal && signal != w);
+    EXPECT_TRUE(signal->IsClockingSignal());
+    EXPECT_EQ(signal->GetDataType(), w->GetDataType());
+}
+
+TEST_F(ClassChecks, ClassMembersAreExemptFromTheDriverChecks)
+{
+    Analyse("package p; class c; int x; function void f(); endfunction task t(); endtask endclass endpackage", 5);
+    VeriIdDef *c = Declared("p", "c");
+    ASSERT_TRUE(c && c->ScopeOfDeclaredItem());
+    for (const char *member : {"x", "f", "t"}) {
+        SCOPED_TRACE(member);
+        VeriIdDef *id = c->ScopeOfDeclaredItem()->FindLocal(member);
+        ASSERT_TRUE(id);
+        EXPECT_TRUE(id->IsSecondaryFlag28());
+    }
+}
+
+} // namespace
