@@ -29,6 +29,7 @@
 #include "RuntimeVariables.h"
 #include "VeriTreeNode.h"
 #include "hdlx2_order.h"
+#include "hdlx2_std.h"
 #include "veri_file.h"
 #include "veri_yacc.h"
 
@@ -329,6 +330,7 @@ void ListUnits()
     MapIterator libraries;
     for (libraries.First(veri_file::GetLibraryTable()); MapItem *entry = libraries.Item(); libraries.Next()) {
         const VeriLibrary *library = static_cast<const VeriLibrary *>(entry->Value());
+        if (IsBuiltInStdLibrary(library)) continue;  // the host's, not the user's
         MapIterator units;
         for (units.First(library ? library->GetModuleTable() : nullptr); MapItem *item = units.Item(); units.Next()) {
             VeriModule *unit = static_cast<VeriModule *>(const_cast<void *>(item->Value()));
@@ -437,6 +439,7 @@ int Analyze(const Options &options)
     for (const auto &[name, value] : options.macros)
         veri_file::DefineCmdLineMacro(name.c_str(), value.c_str(), nullptr);
     MakeCommandLineLibrary(options);
+    if (AnyFileInSystemVerilog(options)) LoadStdPackage();
     for (const std::string &file : options.files)
         if (!veri_file::Analyze(file.c_str(), VerilogModeOfPath(options, file), options.work.c_str(), 1)) failed = true;
     veri_file::EndCompilationUnit();

@@ -1,4 +1,5 @@
 #include "hdlx2_order.h"
+#include "hdlx2_std.h"
 
 #include <cstdio>
 #include <initializer_list>
@@ -106,6 +107,16 @@ unsigned VerilogModeOfPath(const OrderRequest &request, std::string_view path)
     return VERILOG_2K;
 }
 
+bool AnyFileInSystemVerilog(const OrderRequest &request)
+{
+    for (const std::string &file : request.files) {
+        if (IsVhdlPath(file)) continue;
+        const unsigned mode = VerilogModeOfPath(request, file);
+        if (mode >= SYSTEM_VERILOG_2005 && mode <= SYSTEM_VERILOG) return true;
+    }
+    return false;
+}
+
 int RunOrdered(const OrderRequest &request)
 {
     MessagePrinter::SetConsoleOutput(1);
@@ -140,6 +151,7 @@ int RunOrdered(const OrderRequest &request)
         for (const std::string &dir : request.include_dirs) veri_file::AddIncludeDir(dir.c_str());
         for (const auto &[name, value] : request.macros)
             veri_file::DefineCmdLineMacro(name.c_str(), value.c_str(), nullptr);
+        if (AnyFileInSystemVerilog(request)) LoadStdPackage();
         for (unsigned i = 0; hdl_file_sort::GetSortedFile(i, &file); i++) {
             if (file->IsVhdl()) {
                 fmt::print("-- Skipping VHDL file '{}' (VHDL analysis is not available yet)\n", file->GetPath());

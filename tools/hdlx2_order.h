@@ -37,6 +37,9 @@ struct OrderRequest {
 // (.sv, .svh and .svp SystemVerilog, .vams and .va Verilog-AMS, any other Verilog 2001).
 unsigned VerilogModeOfPath(const OrderRequest &request, std::string_view path);
 
+// Whether any Verilog file of the request is read in a SystemVerilog mode.
+bool AnyFileInSystemVerilog(const OrderRequest &request);
+
 // Orders the files and analyses them (or prints the order); answers the exit status: 0
 // when no error was reported, 1 when one was.
 int RunOrdered(const OrderRequest &request);

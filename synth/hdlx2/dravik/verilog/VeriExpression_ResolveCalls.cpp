@@ -53,7 +53,8 @@ void ResolveCallArguments(const VeriTreeNode *at, VeriIdDef *id, Array *args, Ve
             }
         } else {
             if (seen_named) (arg ? arg : at)->Error("positional arguments must occur before named arguments");
-            if (!stop_positional && formals) {
+            // The arguments of randomize name the variables to randomise, not formals.
+            if (!stop_positional && formals && !randomize) {
                 if (positional < formal_count) {
                     formal = static_cast<VeriIdDef *>(formals->At(positional));
                     if (formal) connected.Insert(formal, formal);
