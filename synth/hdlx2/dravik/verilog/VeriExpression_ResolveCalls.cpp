@@ -11,6 +11,7 @@
 #include "VeriResolve_Util.h"
 #include "VeriScope.h"
 #include "VeriTokens.h"
+#include "VeriTypeInfo.h"
 
 using VeriResolve::In;
 
@@ -28,6 +29,9 @@ void ResolveCallArguments(const VeriTreeNode *at, VeriIdDef *id, Array *args, Ve
     const unsigned is_let = id && id->IsLetId();
     const unsigned randomize = id && id->GetFunctionType() == 1293;
     Map connected(POINTER_HASH, formal_count ? formal_count : 1);
+    const unsigned sequence_like = is_let || IsSequenceId(id) || IsPropertyId(id);
+    const unsigned checks_actuals = id && !randomize && (sequence_like || id->IsTask() || id->IsFunction());
+    const unsigned actual_kind = sequence_like ? TC_SEQUENCE_ARGUMENT : id && id->IsTask() ? TC_TASK_ARGUMENT : TC_FUNCTION_ARGUMENT;
     unsigned seen_named = 0, open = 0, positional = 0, stop_positional = 0;
     for (unsigned i = 0; args && i < args->Size(); i++) {
         VeriExpression *arg = static_cast<VeriExpression *>(args->At(i));
@@ -73,6 +77,8 @@ void ResolveCallArguments(const VeriTreeNode *at, VeriIdDef *id, Array *args, Ve
         else if ((formal->IsOutput() || formal->IsInout()) && context != 9 && context != 10) arg_context = 20;
         if (arg_context == 20) actual->ResolveAsTarget(scope, arg_context);
         else actual->Resolve(scope, arg_context);
+        // The actual against its formal; a converted actual takes its place in the list.
+        if (formal && checks_actuals) VeriExpression::CheckActualAgainstFormal(arg, formal, actual_kind, args, (int)i, nullptr, nullptr);
     }
     if (!id || !formals || randomize) return;
     if (connected.Size() >= formal_count && !open) return;

@@ -1043,6 +1043,9 @@ public:
     void SetConstraint(VeriConstraint *constraint) override;
     VeriConstraint *TakeConstraint() override;
 
+    // The connections against the ports of the instantiated unit (VeriId_Resolve.cpp).
+    void CheckConnections();
+
 protected:
     VeriRange *_dimensions;
     Array _port_connects;

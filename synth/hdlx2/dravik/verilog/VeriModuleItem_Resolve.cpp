@@ -254,6 +254,7 @@ void VeriGenerateCase::Resolve(VeriScope *scope, unsigned context)
     const unsigned quiet = VeriItemChecks::BeginGenerateBranches();
     for (unsigned i = 0; _case_items && i < _case_items->Size(); i++)
         if (VeriGenerateCaseItem *item = static_cast<VeriGenerateCaseItem *>(_case_items->At(i))) item->Resolve(scope, context);
+    if (_cond) _cond->CheckCaseItems(_case_items);
     VeriItemChecks::EndGenerateBranches(quiet);
     ResolveAttributes(scope);
 }
@@ -321,6 +322,11 @@ void VeriNetRegAssign::Resolve(VeriScope *scope, unsigned context)
     VeriResolve::Target(_lval, scope, context);
     VeriResolve::Expr(_val, scope, 0);
     ResolveAttributes(scope);
+    if (!_lval || !_val) return;
+    // Continuous assignments (context 18) check as 'assign', procedural continuous ones and
+    // forces as '='. The check may replace the value: it is read again after it.
+    VeriExpression::CheckAssignment(_lval, _val, context == 18 ? VERI_ASSIGN : VERI_EQUAL, nullptr, this);
+    if (IsStaticElabMode()) _lval->CheckUnpackedArrayWidths(_val);
 }
 
 void VeriDefParamAssign::Resolve(VeriScope *scope, unsigned context)

@@ -14,6 +14,7 @@
 #include "VeriStatement_State.h"
 #include "VeriStatement_Util.h"
 #include "VeriTokens.h"
+#include "VeriTypeInfo.h"
 #include "VeriVisitor.h"
 
 using VeriStmtCheck::DeferredCheck;
@@ -145,9 +146,15 @@ void VeriBlockingAssign::Resolve(VeriScope *scope, unsigned context)
         _potential_always_loop = 0;
     }
     // The operand of a prefix ++ or -- stands where the value does.
-    if (_oper_type == VERI_INC_OP || _oper_type == VERI_DEC_OP) VeriResolve::Target(_val, scope, target);
+    const unsigned step = _oper_type == VERI_INC_OP || _oper_type == VERI_DEC_OP;
+    if (step) VeriResolve::Target(_val, scope, target);
     else VeriResolve::Expr(_val, scope, 0);
     ResolveAttributes(scope);
+    // A ++ or -- checks its operand as the target. The check may replace the value: the
+    // children are read again after it.
+    if (step) VeriExpression::CheckAssignment(_lval ? _lval : _val, nullptr, (unsigned)_oper_type, this, nullptr);
+    else VeriExpression::CheckAssignment(_lval, _val, (unsigned)_oper_type, this, nullptr);
+    if (!step && _oper_type == VERI_EQUAL_ASSIGN && _lval && IsStaticElabMode()) _lval->CheckUnpackedArrayWidths(_val);
 }
 
 void VeriNonBlockingAssign::Resolve(VeriScope *scope, unsigned context)
@@ -163,6 +170,7 @@ void VeriNonBlockingAssign::Resolve(VeriScope *scope, unsigned context)
     VeriResolve::Expr(_val, scope, 0);
     if (!IsSystemVerilog() && InFunction(scope)) Error("functions cannot contain non-blocking assignments");
     ResolveAttributes(scope);
+    VeriExpression::CheckAssignment(_lval, _val, VERI_LEQ, this, nullptr);
 }
 
 // ---- Conditional and case ----
@@ -195,6 +203,10 @@ void VeriCaseStatement::Resolve(VeriScope *scope, unsigned context)
         item->Resolve(scope, context);
         if (item->IsDefault() && defaults++) item->Error("default case should appear only once");
     }
+    // Items against the case expression; set-membership and pattern items compare
+    // otherwise.
+    const unsigned case_type = GetCaseType();
+    if (_cond && case_type != VERI_INSIDE && case_type != VERI_MATCHES) _cond->CheckCaseItems(_case_items);
     ResolveAttributes(scope);
 }
 
@@ -301,6 +313,23 @@ void VeriJumpStatement::Resolve(VeriScope *scope, unsigned context)
     }
     VeriResolve::Expr(_expr, scope, 0);
     ResolveAttributes(scope);
+    if (_expr && target && token == VERI_RETURN && target->IsFunction()) CheckReturnValue(target);
+}
+
+// The returned value against the function's return type: converted where an assignment
+// pattern belongs, then checked as a return value.
+void VeriJumpStatement::CheckReturnValue(VeriIdDef *function)
+{
+    const VeriModuleItem *decl = function->GetModuleItem();
+    if (!decl || IsVoidType(decl->GetDataType()) || (function->Name() && Strings::equal(function->Name(), "new"))) return;
+    VeriTypeInfo *type = function->CreateTypeInfo();
+    if (!type) return;
+    VeriExpression *converted = _expr->ConvertToAssignmentPattern(type, 0);
+    if (converted && converted != _expr) ReplaceChildExpression(_expr, converted, 1);
+    VeriIdRef ref(function);
+    ref.SetLinefile(_expr->GetLinefile());
+    ref.CheckAssignmentCompatibility(_expr, TC_RETURN_VALUE, type);
+    delete type;
 }
 
 void VeriDisable::Resolve(VeriScope *scope, unsigned context)
