@@ -136,4 +136,58 @@ TEST_F(ModportReferences, AModportListingNothingHasNoVisibleSet)
     delete listed;
 }
 
+// ---- Extern method bodies against their prototypes ----
+
+class PrototypeMatch : public ParseFixture {
+protected:
+    PrototypeMatch() : ParseFixture("proto_match") {}
+};
+
+TEST_F(PrototypeMatch, TheBodyFormalsAreComparedWithThePrototype)
+{
+    struct Case {
+        const char *prototype, *body, *message;
+    };
+    const Case cases[] = {
+        {"function int f(int a, logic [3:0] b)", "function int C::f(int a, logic [3:0] b); return a + b; endfunction",
+         nullptr},
+        {"function int f(int a, int b)", "function int C::f(int a, int c); return a + c; endfunction",
+         "formal name of extern method 'f' does not match prototype"},
+        {"function void f(int a)", "function void C::f(int a, int b); endfunction",
+         "formal count of extern method 'f' does not match prototype"},
+        {"function void f(int a, int b)", "function void C::f(int x); endfunction",
+         "formal count of extern method 'f' does not match prototype"},
+        {"task t(input int a, output byte b)", "task C::t(input int a, output int b); b = a; endtask",
+         "formal type of extern method 't' does not match prototype"},
+        {"task t(input int a)", "task C::t(output int a); a = 0; endtask",
+         "formal port direction output does not match prototype direction input for port 'a'"},
+        {"function void f(bit [7:0] a)", "function void C::f(byte unsigned a); endfunction", nullptr},
+        {"task t(ref int q[$])", "task C::t(ref int q[$]); endtask", nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.body);
+        ResetReader();
+        const std::string text =
+            std::string("class C;\n  extern ") + c.prototype + ";\nendclass\n" + c.body + "\n";
+        const std::vector<std::string> messages = Analyse(text, SYSTEM_VERILOG);
+        if (!c.message) {
+            EXPECT_EQ(Errors(messages), 0u) << Join(messages);
+            continue;
+        }
+        EXPECT_EQ(Errors(messages), 1u) << Join(messages);
+        EXPECT_EQ(Count(messages, c.message), 1u) << Join(messages);
+    }
+}
+
+TEST_F(PrototypeMatch, TheCountDifferenceIsTheOnlyFinding)
+{
+    // With the counts apart, names and types at the same positions are not compared.
+    const std::vector<std::string> messages =
+        Analyse("class C;\n  extern function void f(int a, int b);\nendclass\n"
+                "function void C::f(byte x, byte y, byte z); endfunction\n",
+                SYSTEM_VERILOG);
+    EXPECT_EQ(Errors(messages), 1u) << Join(messages);
+    EXPECT_EQ(Count(messages, "VERI-1529"), 1u) << Join(messages);
+}
+
 } // namespace

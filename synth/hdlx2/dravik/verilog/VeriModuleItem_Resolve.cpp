@@ -135,6 +135,7 @@ void VeriSubprogramDecl::Resolve(VeriScope *scope, unsigned /*context*/)
         if (VeriExpression *port = static_cast<VeriExpression *>(_ansi_io_list->At(i)))
             port->ResolveAnsiPort(own, &prev_dir, &prev_kind, veri_file::GetDefaultNetType(), &prev_type, VERI_LOGIC);
     VeriResolve::Items(_decls, own, 65);
+    if (_prototype && _prototype != this) _prototype->CheckPrototypeMatch(this);
     within_seq_area++;
     for (unsigned i = 0; _stmts && i < _stmts->Size(); i++)
         if (VeriModuleItem *stmt = static_cast<VeriModuleItem *>(_stmts->At(i))) stmt->Resolve(own, 0);
