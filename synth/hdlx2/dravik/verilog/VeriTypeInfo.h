@@ -255,6 +255,7 @@ public:
     unsigned IsFourState() const override;
     unsigned IsEquivalent(const VeriTypeInfo *other, unsigned report, const VeriTreeNode *node,
                           unsigned relaxed) const override;
+    unsigned CheckAssignment(const VeriTypeInfo *other, const VeriTreeNode *node, unsigned context) const override;
     unsigned IsTypeCompatible(const VeriTypeInfo *other) const override;
     unsigned IsSameType(const VeriTypeInfo *other, unsigned relaxed_dims) const override;
     VeriTypeInfo *CreatePackedArray(unsigned count, const VeriTreeNode *node) override;
@@ -317,6 +318,7 @@ public:
     VeriIdDef *GetDeclaration() const override { return _element_type ? _element_type->GetDeclaration() : nullptr; }
     unsigned IsEquivalent(const VeriTypeInfo *other, unsigned report, const VeriTreeNode *node,
                           unsigned relaxed) const override;
+    unsigned CheckAssignment(const VeriTypeInfo *other, const VeriTreeNode *node, unsigned context) const override;
     unsigned IsTypeCompatible(const VeriTypeInfo *other) const override;
     unsigned IsSameType(const VeriTypeInfo *other, unsigned relaxed_dims) const override;
     VeriTypeInfo *CreatePackedArray(unsigned count, const VeriTreeNode *node) override;
@@ -375,6 +377,7 @@ public:
     }
     unsigned IsEquivalent(const VeriTypeInfo *other, unsigned report, const VeriTreeNode *node,
                           unsigned relaxed) const override;
+    unsigned CheckAssignment(const VeriTypeInfo *other, const VeriTreeNode *node, unsigned context) const override;
     unsigned IsTypeCompatible(const VeriTypeInfo *other) const override;
     unsigned IsSameType(const VeriTypeInfo *other, unsigned relaxed_dims) const override;
     VeriTypeInfo *CreatePackedArray(unsigned count, const VeriTreeNode *node) override;
@@ -439,6 +442,7 @@ public:
     VeriTypeInfo *GetIndexType() const override { return _index_type; }
     unsigned IsEquivalent(const VeriTypeInfo *other, unsigned report, const VeriTreeNode *node,
                           unsigned relaxed) const override;
+    unsigned CheckAssignment(const VeriTypeInfo *other, const VeriTreeNode *node, unsigned context) const override;
     VeriTypeInfo *GetSelectedType(Array *selects, const VeriExpression *node) override;
     void CheckAssocIndex(const VeriTypeInfo *value_type, const VeriExpression *select) const override;
     void CheckNetDataType(const VeriTreeNode *node, unsigned reg_allowed) const override;
@@ -495,6 +499,7 @@ public:
     void SetDeclaration(VeriIdDef *id) override { _declaration = id; }
     unsigned IsEquivalent(const VeriTypeInfo *other, unsigned report, const VeriTreeNode *node,
                           unsigned relaxed) const override;
+    unsigned CheckAssignment(const VeriTypeInfo *other, const VeriTreeNode *node, unsigned context) const override;
     unsigned IsTypeCompatible(const VeriTypeInfo *other) const override;
     unsigned IsSameType(const VeriTypeInfo *other, unsigned relaxed_dims) const override;
     VeriTypeInfo *CreatePackedArray(unsigned count, const VeriTreeNode *node) override;
@@ -546,6 +551,7 @@ public:
     char *CreateDeclarationImage() const override;
     unsigned IsEquivalent(const VeriTypeInfo *other, unsigned report, const VeriTreeNode *node,
                           unsigned relaxed) const override;
+    unsigned CheckAssignment(const VeriTypeInfo *other, const VeriTreeNode *node, unsigned context) const override;
     unsigned IsTypeCompatible(const VeriTypeInfo *other) const override;
     unsigned IsSameType(const VeriTypeInfo *other, unsigned relaxed_dims) const override;
     VeriTypeInfo *CreatePackedArray(unsigned count, const VeriTreeNode *node) override;
@@ -595,6 +601,7 @@ public:
     VeriScope *GetScope() const override;
     unsigned IsEquivalent(const VeriTypeInfo *other, unsigned report, const VeriTreeNode *node,
                           unsigned relaxed) const override;
+    unsigned CheckAssignment(const VeriTypeInfo *other, const VeriTreeNode *node, unsigned context) const override;
     unsigned IsTypeCompatible(const VeriTypeInfo *other) const override;
     unsigned IsSameType(const VeriTypeInfo *other, unsigned relaxed_dims) const override;
     unsigned IsVirtualInterface() const override { return _is_virtual; }
