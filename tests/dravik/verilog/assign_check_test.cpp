@@ -1,5 +1,5 @@
 // The library side of the assignment and call checks: the modport subprogram reference
-// check, the built-in method queries, and actuals converted in the lists that hold them.
+// check and the comparison of extern method bodies with their prototypes.
 #include <gtest/gtest.h>
 
 #include <string>

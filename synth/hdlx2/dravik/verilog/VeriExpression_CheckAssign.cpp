@@ -9,6 +9,7 @@
 #include "RuntimeVariables.h"
 #include "Strings.h"
 #include "VeriBaseValue.h"
+#include "VeriCheck_Util.h"
 #include "VeriConstraint.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
@@ -20,14 +21,9 @@
 
 namespace {
 
-// A type the rules can read: known, not the type of types, not typeless, not from VHDL.
-unsigned Usable(const VeriTypeInfo *type)
-{
-    return type && !type->IsTypeType() && !type->IsTypeless() && !type->IsFromVhdl() ? 1 : 0;
-}
-
-// A type that is known but stops every rule.
-unsigned Unusable(const VeriTypeInfo *type) { return type && !Usable(type) ? 1 : 0; }
+using VeriCheck::Elaborating;
+using VeriCheck::Unusable;
+using VeriCheck::Usable;
 
 // The node that owns an expression slot: it holds expr as a direct child.
 unsigned Holds(VeriTreeNode *owner, VeriExpression *expr)
@@ -341,7 +337,7 @@ unsigned CheckRefActual(const VeriExpression *actual, const VeriExpression *conn
     } else if (!formal_type_given && actual_id) {
         VeriDataType *formal_data = formal->GetEffectiveDataType();
         VeriDataType *actual_data = actual_id->GetEffectiveDataType();
-        const unsigned elaborating = VeriNode::IsStaticElabMode() || VeriNode::IsRtlElabMode();
+        const unsigned elaborating = Elaborating();
         if (formal_data && actual_data && Usable(actual_type) && Usable(formal_type) &&
             (elaborating || (!DataTypeMentionsParameter(formal_data) && !DataTypeMentionsParameter(actual_data)))) {
             int formal_size = formal->SizeSign(), actual_size = actual_id->SizeSign();

@@ -7,6 +7,7 @@
 
 #include "Array.h"
 #include "Strings.h"
+#include "VeriCheck_Util.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
 #include "VeriModuleItem.h"
@@ -15,6 +16,11 @@
 #include "VeriTypeInfo.h"
 
 namespace {
+
+using VeriCheck::ArgAt;
+using VeriCheck::ArgCount;
+using VeriCheck::Elaborating;
+using VeriCheck::Usable;
 
 // Method ids of the system function table used below.
 enum : unsigned {
@@ -112,9 +118,7 @@ unsigned IsIndexLocatorMethod(unsigned m)
 unsigned IsEnumTraversal(unsigned m) { return OneOf(m, {M_FIRST, M_LAST, M_NEXT, M_PREV}); }
 
 // A type the rules can read.
-unsigned Usable(const VeriTypeInfo *type) { return type && !type->IsTypeType() && !type->IsTypeless() && !type->IsFromVhdl(); }
 
-unsigned Elaborating() { return VeriNode::IsStaticElabMode() || VeriNode::IsRtlElabMode() ? 1 : 0; }
 
 unsigned IsDynamicContainer(const VeriTypeInfo *p)
 {
@@ -214,21 +218,9 @@ unsigned FitsPrefixKind(unsigned m, const VeriTypeInfo *p, const char **kind)
     return 2;
 }
 
-// The argument count of a call written with parentheses: "()" holds one empty argument.
-unsigned ArgCount(const Array *args)
-{
-    if (!args) return 0;
-    if (args->Size() == 1 && !args->At(0)) return 0;
-    return args->Size();
-}
 
-VeriExpression *ArgAt(const Array *args, unsigned i)
-{
-    return args && i < args->Size() ? static_cast<VeriExpression *>(args->At(i)) : nullptr;
-}
-
-// The checks of one method call's arguments and the result type (Part of
-// CheckBuiltInMethodCall); everything made here is owned here.
+// The checks of one method call's arguments and the result type, for
+// CheckBuiltInMethodCall; everything made here is owned here.
 class MethodCall {
 public:
     MethodCall(VeriName *name, VeriExpression *prefix, unsigned method, Array *args, VeriTypeInfo *p)

@@ -3,6 +3,7 @@
 // random-number functions and $itor; the argument rules of randomize() calls.
 #include "Array.h"
 #include "Strings.h"
+#include "VeriCheck_Util.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
 #include "VeriScope.h"
@@ -11,19 +12,9 @@
 
 namespace {
 
-unsigned Usable(const VeriTypeInfo *type) { return type && !type->IsTypeType() && !type->IsTypeless() && !type->IsFromVhdl(); }
-
-unsigned ArgCount(const Array *args)
-{
-    if (!args) return 0;
-    if (args->Size() == 1 && !args->At(0)) return 0;
-    return args->Size();
-}
-
-VeriExpression *ArgAt(const Array *args, unsigned i)
-{
-    return args && i < args->Size() ? static_cast<VeriExpression *>(args->At(i)) : nullptr;
-}
+using VeriCheck::ArgAt;
+using VeriCheck::ArgCount;
+using VeriCheck::Usable;
 
 VeriTypeInfo *BuiltIn(unsigned token) { return new VeriBuiltInType(token); }
 
