@@ -42,6 +42,7 @@ public:
     VeriConstVal(const char *text, unsigned kind, unsigned size = 0, unsigned raw_escapes = 0);
     ~VeriConstVal() override;
     unsigned GetClassId() const override { return ID_VeriConstVal; }
+    VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
     VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
     void Accept(VeriVisitor &visitor) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
@@ -96,6 +97,7 @@ public:
     explicit VeriIntVal(int num);
     ~VeriIntVal() override {}
     unsigned GetClassId() const override { return ID_VeriIntVal; }
+    VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
     VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
     void Accept(VeriVisitor &visitor) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
@@ -120,6 +122,7 @@ public:
     explicit VeriRealVal(double num);
     ~VeriRealVal() override {}
     unsigned GetClassId() const override { return ID_VeriRealVal; }
+    VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
     VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
     void Resolve(VeriScope *scope, unsigned context) override;
     void Accept(VeriVisitor &visitor) override;
@@ -147,6 +150,7 @@ public:
     explicit VeriTimeLiteral(char *literal);
     ~VeriTimeLiteral() override;
     unsigned GetClassId() const override { return ID_VeriTimeLiteral; }
+    VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
     VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
     void Accept(VeriVisitor &visitor) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;

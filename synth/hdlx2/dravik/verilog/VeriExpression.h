@@ -493,6 +493,7 @@ public:
     explicit VeriIdRef(VeriIdDef *id);
     ~VeriIdRef() override;
     unsigned GetClassId() const override { return ID_VeriIdRef; }
+    VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
     VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
     void VarUsage(VeriVarUsageContext *context, unsigned kind) override;
     void Accept(VeriVisitor &visitor) override;
@@ -591,6 +592,7 @@ public:
     VeriIndexedId(VeriIdDef *id, VeriExpression *index);
     ~VeriIndexedId() override;
     unsigned GetClassId() const override { return ID_VeriIndexedId; }
+    VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
     VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
     void VarUsage(VeriVarUsageContext *context, unsigned kind) override;
     void Accept(VeriVisitor &visitor) override;
@@ -638,6 +640,7 @@ public:
     VeriIndexedMemoryId(VeriIdDef *id, Array *indexes);
     ~VeriIndexedMemoryId() override;
     unsigned GetClassId() const override { return ID_VeriIndexedMemoryId; }
+    VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
     VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
     void VarUsage(VeriVarUsageContext *context, unsigned kind) override;
     void Accept(VeriVisitor &visitor) override;
@@ -683,6 +686,7 @@ public:
     VeriSelectedName(VeriName *prefix, char *suffix);
     ~VeriSelectedName() override;
     unsigned GetClassId() const override { return ID_VeriSelectedName; }
+    VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
     VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
     void VarUsage(VeriVarUsageContext *context, unsigned kind) override;
     void Accept(VeriVisitor &visitor) override;
@@ -752,6 +756,7 @@ public:
     VeriScopeName(VeriName *prefix, char *suffix, Array *param_values);
     ~VeriScopeName() override;
     unsigned GetClassId() const override { return ID_VeriScopeName; }
+    VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
     VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
@@ -786,6 +791,7 @@ public:
     VeriFunctionCall(VeriName *func_name, Array *args);
     ~VeriFunctionCall() override;
     unsigned GetClassId() const override { return ID_VeriFunctionCall; }
+    VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
     VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
     void VarUsage(VeriVarUsageContext *context, unsigned kind) override;
     void Accept(VeriVisitor &visitor) override;
@@ -873,6 +879,7 @@ public:
     VeriUnaryOperator(unsigned oper_type, VeriExpression *arg);
     ~VeriUnaryOperator() override;
     unsigned GetClassId() const override { return ID_VeriUnaryOperator; }
+    VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
     VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
     void VarUsage(VeriVarUsageContext *context, unsigned kind) override;
     void Accept(VeriVisitor &visitor) override;
@@ -904,6 +911,7 @@ public:
     VeriAssignInSequence(VeriExpression *sequence, Array *assignments);
     ~VeriAssignInSequence() override;
     unsigned GetClassId() const override { return ID_VeriAssignInSequence; }
+    VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
     Array *GetAssignments() const { return _assignments; }
@@ -922,6 +930,7 @@ public:
     VeriClockedSequence(VeriExpression *event_expr, VeriExpression *sequence);
     ~VeriClockedSequence() override;
     unsigned GetClassId() const override { return ID_VeriClockedSequence; }
+    VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
@@ -941,6 +950,7 @@ public:
     VeriDistOperator(VeriExpression *arg, Array *dist_list);
     ~VeriDistOperator() override;
     unsigned GetClassId() const override { return ID_VeriDistOperator; }
+    VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
     Array *GetDistList() const { return _dist_list; }
@@ -960,6 +970,7 @@ public:
     VeriBinaryOperator(unsigned oper_type, VeriExpression *left, VeriExpression *right);
     ~VeriBinaryOperator() override;
     unsigned GetClassId() const override { return ID_VeriBinaryOperator; }
+    VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
     VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
     void VarUsage(VeriVarUsageContext *context, unsigned kind) override;
     void Accept(VeriVisitor &visitor) override;
@@ -1000,6 +1011,7 @@ public:
     VeriSequenceConcat(VeriExpression *left, VeriExpression *cycle_delay_range, VeriExpression *right);
     ~VeriSequenceConcat() override;
     unsigned GetClassId() const override { return ID_VeriSequenceConcat; }
+    VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
@@ -1019,6 +1031,8 @@ public:
     VeriQuestionColon(VeriExpression *if_expr, VeriExpression *then_expr, VeriExpression *else_expr);
     ~VeriQuestionColon() override;
     unsigned GetClassId() const override { return ID_VeriQuestionColon; }
+    VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
+    VeriExpression *ConvertToAssignmentPattern(const VeriTypeInfo *target, unsigned delete_old) override;
     VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
     void VarUsage(VeriVarUsageContext *context, unsigned kind) override;
     void Accept(VeriVisitor &visitor) override;
@@ -1048,6 +1062,7 @@ public:
     VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
     VeriIfOperator(VeriExpression *if_expr, VeriExpression *then_expr, VeriExpression *else_expr);
     unsigned GetClassId() const override { return ID_VeriIfOperator; }
+    VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
     void Accept(VeriVisitor &visitor) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     void PrettyPrintOperand(std::ostream &f, unsigned level) const override;
@@ -1089,6 +1104,9 @@ public:
     explicit VeriConcat(Array *exprs);
     ~VeriConcat() override;
     unsigned GetClassId() const override { return ID_VeriConcat; }
+    VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
+    VeriExpression *ConvertToAssignmentPattern(const VeriTypeInfo *target, unsigned delete_old) override;
+    unsigned CanBeAssignmentPattern(const VeriTypeInfo *target) const override;
     VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
     void VarUsage(VeriVarUsageContext *context, unsigned kind) override;
     void Accept(VeriVisitor &visitor) override;
@@ -1123,6 +1141,9 @@ public:
     VeriAssignmentPattern(VeriExpression *target_type, Array *exprs);
     ~VeriAssignmentPattern() override;
     unsigned GetClassId() const override { return ID_VeriAssignmentPattern; }
+    VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
+    VeriExpression *ConvertToAssignmentPattern(const VeriTypeInfo *target, unsigned delete_old) override;
+    VeriExpression *ConvertToConcat() const override;
     VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
@@ -1153,6 +1174,8 @@ public:
     VeriStreamingConcat(unsigned stream_operator, VeriExpression *slice_size, Array *exprs);
     ~VeriStreamingConcat() override;
     unsigned GetClassId() const override { return ID_VeriStreamingConcat; }
+    VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
+    VeriExpression *ConvertToAssignmentPattern(const VeriTypeInfo *target, unsigned delete_old) override;
     VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
@@ -1177,6 +1200,9 @@ public:
     VeriMultiConcat(VeriExpression *repeat, Array *exprs);
     ~VeriMultiConcat() override;
     unsigned GetClassId() const override { return ID_VeriMultiConcat; }
+    VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
+    VeriExpression *ConvertToAssignmentPattern(const VeriTypeInfo *target, unsigned delete_old) override;
+    unsigned CanBeAssignmentPattern(const VeriTypeInfo *target) const override;
     VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
     void VarUsage(VeriVarUsageContext *context, unsigned kind) override;
     void Accept(VeriVisitor &visitor) override;
@@ -1204,6 +1230,9 @@ public:
     VeriMultiAssignmentPattern(VeriExpression *target_type, VeriExpression *repeat, Array *exprs);
     ~VeriMultiAssignmentPattern() override;
     unsigned GetClassId() const override { return ID_VeriMultiAssignmentPattern; }
+    VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
+    VeriExpression *ConvertToAssignmentPattern(const VeriTypeInfo *target, unsigned delete_old) override;
+    VeriExpression *ConvertToConcat() const override;
     VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
@@ -1229,6 +1258,7 @@ public:
     VeriConcatItem(VeriExpression *member_label, VeriExpression *expr);
     ~VeriConcatItem() override;
     unsigned GetClassId() const override { return ID_VeriConcatItem; }
+    VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
     VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
     void VarUsage(VeriVarUsageContext *context, unsigned kind) override;
     void Accept(VeriVisitor &visitor) override;
@@ -1255,6 +1285,7 @@ public:
     VeriCast(VeriExpression *target_type, VeriExpression *expr);
     ~VeriCast() override;
     unsigned GetClassId() const override { return ID_VeriCast; }
+    VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
     VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
     void VarUsage(VeriVarUsageContext *context, unsigned kind) override;
     void Accept(VeriVisitor &visitor) override;
@@ -1282,6 +1313,7 @@ public:
     VeriMinTypMaxExpr(VeriExpression *min_expr, VeriExpression *typ_expr, VeriExpression *max_expr);
     ~VeriMinTypMaxExpr() override;
     unsigned GetClassId() const override { return ID_VeriMinTypMaxExpr; }
+    VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
     VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
     void VarUsage(VeriVarUsageContext *context, unsigned kind) override;
     void Accept(VeriVisitor &visitor) override;
@@ -1324,6 +1356,7 @@ public:
     // Deletes the whole chain after it, iteratively.
     ~VeriRange() override;
     unsigned GetClassId() const override { return ID_VeriRange; }
+    VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
     VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
     void VarUsage(VeriVarUsageContext *context, unsigned kind) override;
     void Accept(VeriVisitor &visitor) override;
@@ -1391,6 +1424,7 @@ public:
     VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
     VeriDollar();
     unsigned GetClassId() const override { return ID_VeriDollar; }
+    VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
     void Accept(VeriVisitor &visitor) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsDollar() const override { return 1; }
@@ -1405,6 +1439,7 @@ public:
     VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
     VeriNull();
     unsigned GetClassId() const override { return ID_VeriNull; }
+    VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
     void Accept(VeriVisitor &visitor) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsNull() const override { return 1; }
@@ -1452,6 +1487,7 @@ public:
     VeriNew(VeriExpression *size_expr, Array *args);
     ~VeriNew() override;
     unsigned GetClassId() const override { return ID_VeriNew; }
+    VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
@@ -1481,6 +1517,7 @@ public:
     VeriTaggedUnion(VeriExpression *member, VeriExpression *expr);
     ~VeriTaggedUnion() override;
     unsigned GetClassId() const override { return ID_VeriTaggedUnion; }
+    VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
@@ -1503,6 +1540,7 @@ public:
     VeriPatternMatch(VeriExpression *left, VeriExpression *pattern, VeriScope *scope);
     ~VeriPatternMatch() override;
     unsigned GetClassId() const override { return ID_VeriPatternMatch; }
+    VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
@@ -1529,6 +1567,7 @@ public:
     VeriCondPredicate(VeriExpression *left, VeriExpression *right);
     ~VeriCondPredicate() override;
     unsigned GetClassId() const override { return ID_VeriCondPredicate; }
+    VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
@@ -1554,6 +1593,7 @@ public:
     VeriIndexedExpr(VeriExpression *prefix, VeriExpression *index);
     ~VeriIndexedExpr() override;
     unsigned GetClassId() const override { return ID_VeriIndexedExpr; }
+    VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
     VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
@@ -1721,6 +1761,8 @@ public:
     VeriPortConnect(char *port_ref_name, VeriExpression *connection);
     ~VeriPortConnect() override;
     unsigned GetClassId() const override { return ID_VeriPortConnect; }
+    VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
+    VeriExpression *ConvertToAssignmentPattern(const VeriTypeInfo *target, unsigned delete_old) override;
     VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
     void VarUsage(VeriVarUsageContext *context, unsigned kind) override;
     void Accept(VeriVisitor &visitor) override;
@@ -1751,6 +1793,7 @@ public:
     explicit VeriDotName(VeriIdRef *name);
     ~VeriDotName() override;
     unsigned GetClassId() const override { return ID_VeriDotName; }
+    VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
@@ -1826,6 +1869,7 @@ public:
     explicit VeriDataType(unsigned type, unsigned signing = 0, VeriRange *dimensions = nullptr);
     ~VeriDataType() override;
     unsigned GetClassId() const override { return ID_VeriDataType; }
+    VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
     VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
@@ -2419,6 +2463,7 @@ public:
     VeriWithExpr(VeriExpression *left, VeriExpression *with_expr);
     ~VeriWithExpr() override;
     unsigned GetClassId() const override { return ID_VeriWithExpr; }
+    VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
     void Accept(VeriVisitor &visitor) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriExpression *GetRight() const override { return _with_expr; }
@@ -2438,6 +2483,7 @@ public:
     VeriInlineConstraint(VeriExpression *left, Array *constraint_block);
     ~VeriInlineConstraint() override;
     unsigned GetClassId() const override { return ID_VeriInlineConstraint; }
+    VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
     void Accept(VeriVisitor &visitor) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsInlineConstraint() const override { return 1; }
