@@ -130,6 +130,27 @@ void CheckOperator(unsigned oper, const VeriExpression *target, const VeriExpres
     }
 }
 
+unsigned IsOperatorAssignment(unsigned oper)
+{
+    switch (oper) {
+    case VERI_PLUS_ASSIGN:
+    case VERI_MINUS_ASSIGN:
+    case VERI_MUL_ASSIGN:
+    case VERI_DIV_ASSIGN:
+    case VERI_MOD_ASSIGN:
+    case VERI_AND_ASSIGN:
+    case VERI_OR_ASSIGN:
+    case VERI_XOR_ASSIGN:
+    case VERI_LSHIFT_ASSIGN:
+    case VERI_RSHIFT_ASSIGN:
+    case VERI_ALSHIFT_ASSIGN:
+    case VERI_ARSHIFT_ASSIGN:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
 // A coverpoint or cross reached through a covergroup-typed prefix stands for no value.
 void CheckCoverageItem(const VeriExpression *expr, const VeriTypeInfo *type)
 {
@@ -165,8 +186,12 @@ unsigned VeriExpression::CheckAssignment(VeriExpression *target, VeriExpression 
         return MessagePrinter::ErrorCount() == errors ? 1 : 0;
     }
 
+    // The value of an operator assignment is an operand: the operator's rules below judge it,
+    // not the assignment rule (e += 1 is an operator error on an enum, not a value error).
+    const unsigned operand = IsOperatorAssignment(oper_token);
     VeriTypeInfo *value_type =
-        value->CheckType(target_type, target_type && target_type->IsVirtualInterface() ? TC_VIRTUAL_INTERFACE : TC_VALUE);
+        value->CheckType(operand ? nullptr : target_type,
+                         target_type && target_type->IsVirtualInterface() ? TC_VIRTUAL_INTERFACE : TC_VALUE);
     if (!Usable(value_type)) {
         delete value_type;
         delete target_type;

@@ -97,6 +97,26 @@ void ResolveCallArguments(const VeriTreeNode *at, VeriIdDef *id, Array *args, Ve
 
 // ---- VeriFunctionCall ----
 
+namespace {
+
+// An array method that may take a with clause, called without one: an iterator argument
+// needs the clause, and the elements must suit the method.
+void CheckArrayMethodWithoutWith(const VeriExpression *call, VeriExpression *prefix, unsigned method, const Array *args)
+{
+    VeriTypeInfo *prefix_type = prefix ? prefix->CheckType(nullptr, TC_EXPRESSION) : nullptr;
+    const VeriTypeInfo *element = prefix_type ? prefix_type->GetElementType() : nullptr;
+    if (element) {
+        const VeriExpression *first = args && args->Size() ? static_cast<VeriExpression *>(args->At(0)) : nullptr;
+        if ((args && args->Size() > 1) || first)
+            call->Error("with clause is not specified for iterator argument in array manipulation method %s",
+                        VeriNode::PrintToken(method));
+        call->CheckArrayMethodWithClause(prefix, method, prefix_type);
+    }
+    delete prefix_type;
+}
+
+} // namespace
+
 void VeriFunctionCall::Resolve(VeriScope *scope, unsigned context)
 {
     if (!_func_name) return;
@@ -131,6 +151,8 @@ void VeriFunctionCall::Resolve(VeriScope *scope, unsigned context)
         }
     }
     VeriResolve::ResolveCallArguments(this, id, _args, scope, context);
+    if (!id && _func_name->GetPrefix() && IsArrayMethodWithClauseId(_function_type))
+        CheckArrayMethodWithoutWith(this, _func_name->GetPrefix(), _function_type, _args);
     if (id) {
         if (sequence || property || id->IsLetId()) {
             VeriModuleItem *decl = id->GetModuleItem();

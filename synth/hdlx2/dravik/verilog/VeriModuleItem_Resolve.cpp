@@ -197,6 +197,7 @@ void VeriModuleInstantiation::Resolve(VeriScope *scope, unsigned /*context*/)
         if (!inst) continue;
         for (VeriRange *dim = inst->GetDimensions(); dim; dim = dim->GetNext()) dim->Resolve(scope, 9);
         VeriResolve::Exprs(inst->GetPortConnects(), scope, 8);
+        if (inst->GetClassId() == ID_VeriInstId) static_cast<VeriInstId *>(inst)->CheckConnections();
     }
     ResolveAttributes(scope);
 }

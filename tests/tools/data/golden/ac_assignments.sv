@@ -18,7 +18,7 @@ module ac_assignments;
     e = B;                          // silent
     e++;                            // VERI-1420
     e += 1;                         // VERI-1421
-    a = b;                          // VERI-1370 (32 versus 8), VERI-1439
+    a = b;                          // VERI-1370 (32 versus 8), VERI-2043, VERI-1439
     a = c;                          // VERI-2558 (4 versus 8)
     w = 1;                          // VERI-1100
     hb = hd;                        // silent: derived into base

@@ -10,8 +10,8 @@ module ac_ports;
   int i;
   ac_sub_inout u_var(.d(v));        // VERI-1566, no VERI-2021
   ac_sub_inout u_net(.d(n));        // silent
-  ac_sub_struct u_int(.p(i));       // type error, then VERI-2021 naming p and u_int
-  task automatic t(ref int r);
+  ac_sub_struct u_int(.p(i));       // VERI-1349, then VERI-2021 naming p and u_int
+  task automatic t(ref logic [7:0] r);
   endtask
   initial t(n);                     // VERI-1614 "task"
 endmodule
