@@ -48,15 +48,7 @@ if [ $# -gt 0 ]; then
   [ -s "$work/list1" ] || { echo "bench-analyse: no .v or .sv file given" >&2; exit 2; }
   corpus_name="the given files"
 else
-  cache="${XDG_CACHE_HOME:-$HOME/.cache}/hdlx2-bench"
-  stamp="$(sha256sum scripts/bench_rtl_gen.py | cut -c1-16)-4x${sets_mb}"
-  if [ "$(cat "$cache/stamp" 2>/dev/null)" != "$stamp" ]; then
-    echo "generating the corpus in $cache (once) ..."
-    rm -rf "$cache"
-    mkdir -p "$cache"
-    python3 scripts/bench_rtl_gen.py "$cache" 4 "$sets_mb"
-    echo "$stamp" > "$cache/stamp"
-  fi
+  cache=$(bash scripts/bench-corpus.sh)
   models=()
   for m in simlib.v simcells.v; do
     [ -f "/usr/share/yosys/$m" ] && models+=("/usr/share/yosys/$m")

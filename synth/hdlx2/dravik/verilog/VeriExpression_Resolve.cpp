@@ -12,6 +12,7 @@
 #include "VeriResolve_Util.h"
 #include "VeriScope.h"
 #include "VeriTokens.h"
+#include "VeriTypeInfo.h"
 #include "veri_file.h"
 
 using VeriResolve::In;
@@ -500,6 +501,14 @@ unsigned IndexContext(const VeriIdDef *id, unsigned context, const VeriExpressio
     return 0;
 }
 
+// A select of a bound object outside generate scopes is type-checked for the messages of
+// its selects (indexing a non-array, too many indices).
+unsigned IsTypeCheckedSelect(const VeriIdDef *id, VeriScope *scope, unsigned context)
+{
+    if (!id || (id->IsTypeParam() && !id->IsVar()) || In(context, {23, 27, 61, 62, 63, 64, 65})) return 0;
+    return !scope || !scope->GetGenerateScope();
+}
+
 } // namespace
 
 void VeriIndexedId::Resolve(VeriScope *scope, unsigned context)
@@ -532,6 +541,7 @@ void VeriIndexedId::Resolve(VeriScope *scope, unsigned context)
             _index->Resolve(scope, index_context == 47 ? 0 : index_context);
         }
     }
+    if (IsTypeCheckedSelect(_id, scope, context)) delete CheckType(nullptr, TC_EXPRESSION);
     ResolveAttributes(scope);
 }
 
@@ -581,6 +591,7 @@ void VeriIndexedMemoryId::Resolve(VeriScope *scope, unsigned context)
         else if (count == dims && last && last->IsRange()) Error("part-select of memory '%s' is not allowed", _id->Name());
         else if (count != dims && count != dims + 1) Error("'%s' needs %d dimensions", _id->Name(), (int)dims);
     }
+    if (IsTypeCheckedSelect(_id, scope, context)) delete CheckType(nullptr, TC_EXPRESSION);
     ResolveAttributes(scope);
 }
 

@@ -13,6 +13,7 @@
 #include "VeriResolve_Util.h"
 #include "VeriScope.h"
 #include "VeriTokens.h"
+#include "VeriTypeInfo.h"
 #include "VeriVisitor.h"
 
 using VeriResolve::In;
@@ -47,6 +48,16 @@ void ResolveChain(VeriExpression *node, VeriScope *scope, unsigned context)
         context = next_context;
     }
 }
+
+// The type check of a resolved expression, for its messages only. Sequence, property and
+// constraint operands and the re-resolution of static elaboration are checked elsewhere.
+void CheckTypeForMessages(VeriExpression *expr, unsigned context)
+{
+    if (!expr || IsChainContext(context) || In(context, {8, 23, 27, 61, 62, 63, 64, 65})) return;
+    delete expr->CheckType(nullptr, TC_EXPRESSION);
+}
+
+unsigned IsCompositeBranch(const VeriExpression *expr) { return expr && (expr->IsConcat() || expr->IsMultiConcat()); }
 
 void OnlyAllowed(const VeriTreeNode *at, unsigned oper, const char *where, unsigned context)
 {
@@ -170,7 +181,13 @@ VeriExpression *VeriBinaryOperator::ResolveAllButTail(VeriScope *scope, unsigned
             *tail_context = right;
             return op->_right;
         }
-        Guarded(op, op->_right, scope, right, compare);
+        // A binary operand is type-checked with this operator, not on its own.
+        VeriExpression *right_operand = op->_right;
+        const unsigned mark = right_operand && right_operand->GetClassId() == ID_VeriBinaryOperator &&
+                              !right_operand->IsBinaryOperatorFlag13();
+        if (mark) right_operand->SetBinaryOperatorFlag13();
+        Guarded(op, right_operand, scope, right, compare);
+        if (mark && op->_right == right_operand) right_operand->ClearOperatorBit13();
         // Assignment operators: the left side is a target.
         if (assignment) {
             if (In(op_context, {15, 17, 37, 38, 39, 40, 51, 52, 56}))
@@ -180,6 +197,7 @@ VeriExpression *VeriBinaryOperator::ResolveAllButTail(VeriScope *scope, unsigned
         }
         op->ResolveAttributes(scope);
     }
+    if (!_oper_flag13) CheckTypeForMessages(this, context);
     return nullptr;
 }
 
@@ -304,6 +322,7 @@ VeriExpression *VeriQuestionColon::ResolveAllButTail(VeriScope *scope, unsigned 
         return node;
     }
     Guarded(this, node, scope, context);
+    if (!IsCompositeBranch(_then_expr) && !IsCompositeBranch(_else_expr)) CheckTypeForMessages(this, context);
     return nullptr;
 }
 
@@ -315,6 +334,7 @@ void VeriQuestionColon::ResolveAsTarget(VeriScope *scope, unsigned context)
         then_scope = _if_expr->LocalScope();
     Guarded(this, _then_expr, then_scope, context, 1);
     Guarded(this, _else_expr, scope, context, 1);
+    if (!IsCompositeBranch(_then_expr) && !IsCompositeBranch(_else_expr)) CheckTypeForMessages(this, context);
 }
 
 void VeriCaseOperator::Resolve(VeriScope *scope, unsigned context)
@@ -462,6 +482,7 @@ void VeriIndexedExpr::Resolve(VeriScope *scope, unsigned context)
 {
     Guarded(this, _prefix, scope, context);
     Guarded(this, _index, scope, 0);
+    CheckTypeForMessages(this, context);
     ResolveAttributes(scope);
 }
 
@@ -522,6 +543,7 @@ void VeriPathPulseVal::Resolve(VeriScope *scope, unsigned /*context*/)
 void VeriPortConnect::Resolve(VeriScope *scope, unsigned context)
 {
     Guarded(this, _connection, scope, context);
+    if (context == 6) CheckTypeForMessages(_connection, context);
     ResolveAttributes(scope);
 }
 

@@ -1,0 +1,7 @@
+// hdlx2: -m ams
+// The analog mode accepts a real operand of the remainder operator, not of a shift.
+module tc_operands_ams;
+  real r, y;
+  initial y = r % 2;
+  initial y = r << 1;
+endmodule
