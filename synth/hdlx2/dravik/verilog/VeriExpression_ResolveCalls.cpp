@@ -3,6 +3,7 @@
 // shared with the task-enable statement.
 #include "Array.h"
 #include "Map.h"
+#include "Message.h"
 #include "Strings.h"
 #include "VeriConstVal.h"
 #include "VeriExpression.h"
@@ -75,10 +76,12 @@ void ResolveCallArguments(const VeriTreeNode *at, VeriIdDef *id, Array *args, Ve
         else if (context == 41) arg_context = 0;
         else if (!formal || formal->IsInterfacePort()) arg_context = id ? 8 : context;
         else if ((formal->IsOutput() || formal->IsInout()) && context != 9 && context != 10) arg_context = 20;
+        const unsigned errors = MessagePrinter::ErrorCount();
         if (arg_context == 20) actual->ResolveAsTarget(scope, arg_context);
         else actual->Resolve(scope, arg_context);
-        // The actual against its formal; a converted actual takes its place in the list.
-        if (formal && checks_actuals) VeriExpression::CheckActualAgainstFormal(arg, formal, actual_kind, args, (int)i, nullptr, nullptr);
+        // The actual against its formal (unless resolution reported on it); a converted
+        // actual takes its place in the list.
+        if (formal && checks_actuals && MessagePrinter::ErrorCount() == errors) VeriExpression::CheckActualAgainstFormal(arg, formal, actual_kind, args, (int)i, nullptr, nullptr);
     }
     if (!id || !formals || randomize) return;
     if (connected.Size() >= formal_count && !open) return;

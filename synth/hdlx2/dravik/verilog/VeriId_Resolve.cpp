@@ -2,6 +2,7 @@
 // value, a named port's expression, an instance's connections) are resolved in the contexts
 // their places ask for, with the declaration checks that need no type information.
 #include "Array.h"
+#include "Message.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
 #include "VeriModule.h"
@@ -101,13 +102,16 @@ void VeriVariable::Resolve(VeriScope *scope, unsigned /*context*/)
         SetAssigned();
         const unsigned value_context = InitialValueContext(this, owner, scope);
         VeriScope *value_scope = scope;
+        const unsigned errors = MessagePrinter::ErrorCount();
         if (scope && owner && (owner->IsClockingId() || (IsPort() && (owner->IsSequenceDeclId() || owner->IsPropertyDeclId()))))
             value_scope = scope->Upper();
         _initial_value->Resolve(value_scope, value_context);
         if (owner && owner->IsModuleId() && !owner->IsCheckerId() && IsAnsiPort() && IsInput() && _initial_value &&
             !_initial_value->IsConstExpr() && !_initial_value->ContainsHierarchicalName())
             _initial_value->Error("default value for port '%s' must be a constant expression", Name());
-        CheckInitialValue(this, IsPropertyFormal() || IsSeqPropertyFormal() ? TC_SEQUENCE_ACTUAL : TC_INITIAL_VALUE, 1);
+        // A value that resolution reported on is not checked again.
+        if (MessagePrinter::ErrorCount() == errors)
+            CheckInitialValue(this, IsPropertyFormal() || IsSeqPropertyFormal() ? TC_SEQUENCE_ACTUAL : TC_INITIAL_VALUE, 1);
         if (_initial_value && !IsPort()) _initial_value->CheckStaticInitialValue(this);
         if (_initial_value && IsStaticElabMode()) {
             VeriIdRef ref(this);
@@ -144,9 +148,11 @@ void VeriParamId::Resolve(VeriScope *scope, unsigned /*context*/)
     DropsSelfType(this, _data_type);
     ResolveDimensions(_dimensions, scope, 27);
     if (_initial_value) {
+        const unsigned errors = MessagePrinter::ErrorCount();
         if (IsTypeParam()) _initial_value->Resolve(scope, 27);
         else _initial_value->Resolve(scope, GetKind() == VERI_PARAMETER ? 10 : 9);
-        if (!IsTypeParam() && _data_type && GetKind()) CheckInitialValue(this, TC_PARAMETER, 0);
+        if (!IsTypeParam() && _data_type && GetKind() && MessagePrinter::ErrorCount() == errors)
+            CheckInitialValue(this, TC_PARAMETER, 0);
         SetAssigned();
     }
     ResolveAttributes(scope);

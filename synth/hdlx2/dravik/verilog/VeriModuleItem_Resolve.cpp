@@ -4,6 +4,7 @@
 // declares. Items that open a scope resolve their children in it. The item's own
 // semantic checks come with the item checks; the walk is what binds a closed unit.
 #include "Array.h"
+#include "Message.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
 #include "VeriMisc.h"
@@ -196,8 +197,11 @@ void VeriModuleInstantiation::Resolve(VeriScope *scope, unsigned /*context*/)
         VeriIdDef *inst = static_cast<VeriIdDef *>(_insts.At(i));
         if (!inst) continue;
         for (VeriRange *dim = inst->GetDimensions(); dim; dim = dim->GetNext()) dim->Resolve(scope, 9);
+        const unsigned errors = MessagePrinter::ErrorCount();
         VeriResolve::Exprs(inst->GetPortConnects(), scope, 8);
-        if (inst->GetClassId() == ID_VeriInstId) static_cast<VeriInstId *>(inst)->CheckConnections();
+        // Connections that resolution reported on are not checked against the ports again.
+        if (inst->GetClassId() == ID_VeriInstId && MessagePrinter::ErrorCount() == errors)
+            static_cast<VeriInstId *>(inst)->CheckConnections();
     }
     ResolveAttributes(scope);
 }
@@ -321,10 +325,12 @@ void VeriTable::Resolve(VeriScope *scope, unsigned /*context*/)
 
 void VeriNetRegAssign::Resolve(VeriScope *scope, unsigned context)
 {
+    const unsigned errors = MessagePrinter::ErrorCount();
     VeriResolve::Target(_lval, scope, context);
     VeriResolve::Expr(_val, scope, 0);
     ResolveAttributes(scope);
-    if (!_lval || !_val) return;
+    // Sides that resolution reported on are not checked again.
+    if (!_lval || !_val || MessagePrinter::ErrorCount() != errors) return;
     // Continuous assignments (context 18) check as 'assign', procedural continuous ones and
     // forces as '='. The check may replace the value: it is read again after it.
     VeriExpression::CheckAssignment(_lval, _val, context == 18 ? VERI_ASSIGN : VERI_EQUAL, nullptr, this);

@@ -3,6 +3,7 @@
 // jumps and disable: what the language forbids in each place, with the contexts each
 // statement passes to its children.
 #include "Array.h"
+#include "Message.h"
 #include "Strings.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
@@ -137,6 +138,7 @@ unsigned InConstructor(const VeriScope *scope)
 void VeriBlockingAssign::Resolve(VeriScope *scope, unsigned context)
 {
     DeferredCheck(this, context);
+    const unsigned errors = MessagePrinter::ErrorCount();
     unsigned target = context == 22 ? 22 : 20;
     if (IsSystemVerilog() && InConstructor(scope)) target = 53;
     VeriResolve::Target(_lval, scope, target);
@@ -150,8 +152,10 @@ void VeriBlockingAssign::Resolve(VeriScope *scope, unsigned context)
     if (step) VeriResolve::Target(_val, scope, target);
     else VeriResolve::Expr(_val, scope, 0);
     ResolveAttributes(scope);
-    // A ++ or -- checks its operand as the target. The check may replace the value: the
+    // A side that resolution reported on is not checked again (no follow-on errors). A ++
+    // or -- checks its operand as the target. The check may replace the value: the
     // children are read again after it.
+    if (MessagePrinter::ErrorCount() != errors) return;
     if (step) VeriExpression::CheckAssignment(_lval ? _lval : _val, nullptr, (unsigned)_oper_type, this, nullptr);
     else VeriExpression::CheckAssignment(_lval, _val, (unsigned)_oper_type, this, nullptr);
     if (!step && _oper_type == VERI_EQUAL_ASSIGN && _lval && IsStaticElabMode()) _lval->CheckUnpackedArrayWidths(_val);
@@ -161,6 +165,7 @@ void VeriNonBlockingAssign::Resolve(VeriScope *scope, unsigned context)
 {
     if (!_lval || !_val) return;
     DeferredCheck(this, context);
+    const unsigned errors = MessagePrinter::ErrorCount();
     VeriResolve::Target(_lval, scope, 20);
     if (_control) {
         _control->Resolve(scope, 14);
@@ -170,7 +175,7 @@ void VeriNonBlockingAssign::Resolve(VeriScope *scope, unsigned context)
     VeriResolve::Expr(_val, scope, 0);
     if (!IsSystemVerilog() && InFunction(scope)) Error("functions cannot contain non-blocking assignments");
     ResolveAttributes(scope);
-    VeriExpression::CheckAssignment(_lval, _val, VERI_LEQ, this, nullptr);
+    if (MessagePrinter::ErrorCount() == errors) VeriExpression::CheckAssignment(_lval, _val, VERI_LEQ, this, nullptr);
 }
 
 // ---- Conditional and case ----

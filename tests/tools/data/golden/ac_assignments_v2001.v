@@ -7,5 +7,5 @@ module ac_assignments_v2001;
   reg [7:0] m2 [0:3];
   assign r = 1'b1;                  // VERI-1195
   assign w = r;                     // silent
-  initial m1 = m2;                  // VERI-1644
+  initial m1 = m2;                  // VERI-1006 and VERI-1002 (memories), nothing more
 endmodule

@@ -15,6 +15,6 @@ module ac_calls;
     x = q.empty();                  // VERI-2319 (warning)
     x = v.sum;                      // VERI-2503
     x = a.len();                    // VERI-1301
-    x = items.sum();                // VERI-2604, then VERI-1349 for the struct result
+    x = items.sum();                // VERI-2604
   end
 endmodule
