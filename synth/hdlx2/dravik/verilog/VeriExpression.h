@@ -337,6 +337,24 @@ public:
     // This initial value of a static variable refers to no automatic variable.
     void CheckStaticInitialValue(VeriIdDef *variable) const;
 
+    // The conditions of case items (VeriCaseItem, VeriGenerateCaseItem) against this case
+    // expression (VeriExpression_CheckAssign.cpp).
+    void CheckCaseItems(const Array *items);
+    // Whether this element of an assignment pattern may stand for the target type where a
+    // net is needed: nets and unknown types pass (VeriExpression_CheckAssign.cpp).
+    virtual unsigned IsAssignmentCompatible(const VeriTypeInfo *target);
+
+    // ---- Call and operand checks (VeriExpression_CheckTypeSystem.cpp, _CheckMethods.cpp) ----
+    // The argument rule of $itor, $srandom, $urandom and $urandom_range; only system
+    // function calls check anything.
+    virtual void CheckSystemCallArgs(VeriExpression * /*arg*/, unsigned /*context*/) {}
+    // This call of an array method (method id) written without a with clause, on the prefix
+    // whose type is given or computed.
+    void CheckArrayMethodWithClause(VeriExpression *prefix, unsigned method_id, const VeriTypeInfo *prefix_type) const;
+    // An operand of a constraint expression: integral or a class handle (the base type of
+    // an iterator or when the flag is set), and no 4-state literal.
+    void CheckConstraintOperand(unsigned flag);
+
     // ---- Conversions (VeriExpression_Convert.cpp) ----
     // The expression to use where an assignment pattern of the target type belongs: this
     // node, or a new one that took this node's children (this node is then deleted when
@@ -454,6 +472,15 @@ public:
     // The check of one built-in method call, messages at the name node.
     static VeriTypeInfo *CheckBuiltInMethodCall(VeriName *name, VeriExpression *prefix, unsigned method_id,
                                                 Array *args, unsigned target, unsigned context);
+    // Whether the built-in method may be called on the prefix (prefix type given, or
+    // computed); the mismatch is reported at this name when report is set.
+    unsigned CheckMethodPrefix(VeriExpression *prefix, unsigned method_id, unsigned report,
+                               const VeriTypeInfo *prefix_type) const;
+    // A built-in method call on the prefix that counts as a constant expression.
+    static unsigned IsConstMethodCall(VeriExpression *prefix, unsigned method_id);
+    // The data type of a built-in method call's result where the prefix's data type tells
+    // it (enum traversal, substr); not owned, or null.
+    static VeriDataType *GetBuiltInMethodDataType(VeriExpression *prefix, unsigned method_id);
 };
 
 class VeriIdRef : public VeriName {
@@ -788,6 +815,11 @@ public:
     VeriName *TakePrefix() override;
     const char *SetName(const char *name) override;
     void SetReferencedVariable(VeriIdDef *id) override;
+    // One argument (this call's argument list holds it) of a randomize call: a class
+    // randomize names properties of the class, a scope randomize plain variables
+    // (VeriExpression_CheckTypeSystem.cpp).
+    static void CheckRandomizeArgument(const VeriExpression *arg, unsigned scope_randomize, unsigned arg_count,
+                                       const VeriIdDef *class_id, const VeriScope *scope);
 
 protected:
     VeriName *_func_name;
@@ -823,6 +855,10 @@ public:
     void SetFunctionType(unsigned function_type) override { _function_type = function_type; }
     VeriTreeNode *GetAuxiliaryNode() const override { return _auxiliary_node; }
     void SetAuxiliaryNode(VeriTreeNode *node) override;
+    // The result type by function, with the argument count and type rules
+    // (VeriExpression_CheckTypeSystem.cpp).
+    VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
+    void CheckSystemCallArgs(VeriExpression *arg, unsigned context) override;
 
 protected:
     char *_name;
@@ -1089,6 +1125,7 @@ public:
     unsigned IsInterfaceRef() const override;
     void CollectNames(Set *names) const override;
     void ResolveInScope(VeriScope *scope) override;
+    unsigned IsAssignmentCompatible(const VeriTypeInfo *target) override;
 
 protected:
     Array *_exprs;

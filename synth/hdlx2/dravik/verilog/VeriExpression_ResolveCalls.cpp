@@ -3,6 +3,7 @@
 // shared with the task-enable statement.
 #include "Array.h"
 #include "Map.h"
+#include "Message.h"
 #include "Strings.h"
 #include "VeriConstVal.h"
 #include "VeriExpression.h"
@@ -11,6 +12,7 @@
 #include "VeriResolve_Util.h"
 #include "VeriScope.h"
 #include "VeriTokens.h"
+#include "VeriTypeInfo.h"
 
 using VeriResolve::In;
 
@@ -28,6 +30,9 @@ void ResolveCallArguments(const VeriTreeNode *at, VeriIdDef *id, Array *args, Ve
     const unsigned is_let = id && id->IsLetId();
     const unsigned randomize = id && id->GetFunctionType() == 1293;
     Map connected(POINTER_HASH, formal_count ? formal_count : 1);
+    const unsigned sequence_like = is_let || IsSequenceId(id) || IsPropertyId(id);
+    const unsigned checks_actuals = id && !randomize && (sequence_like || id->IsTask() || id->IsFunction());
+    const unsigned actual_kind = sequence_like ? TC_SEQUENCE_ARGUMENT : id && id->IsTask() ? TC_TASK_ARGUMENT : TC_FUNCTION_ARGUMENT;
     unsigned seen_named = 0, open = 0, positional = 0, stop_positional = 0;
     for (unsigned i = 0; args && i < args->Size(); i++) {
         VeriExpression *arg = static_cast<VeriExpression *>(args->At(i));
@@ -72,8 +77,12 @@ void ResolveCallArguments(const VeriTreeNode *at, VeriIdDef *id, Array *args, Ve
         else if (context == 41) arg_context = 0;
         else if (!formal || formal->IsInterfacePort()) arg_context = id ? 8 : context;
         else if ((formal->IsOutput() || formal->IsInout()) && context != 9 && context != 10) arg_context = 20;
+        const unsigned errors = MessagePrinter::ErrorCount();
         if (arg_context == 20) actual->ResolveAsTarget(scope, arg_context);
         else actual->Resolve(scope, arg_context);
+        // The actual against its formal (unless resolution reported on it); a converted
+        // actual takes its place in the list.
+        if (formal && checks_actuals && MessagePrinter::ErrorCount() == errors) VeriExpression::CheckActualAgainstFormal(arg, formal, actual_kind, args, (int)i, nullptr, nullptr);
     }
     if (!id || !formals || randomize) return;
     if (connected.Size() >= formal_count && !open) return;
@@ -91,6 +100,26 @@ void ResolveCallArguments(const VeriTreeNode *at, VeriIdDef *id, Array *args, Ve
 } // namespace VeriResolve
 
 // ---- VeriFunctionCall ----
+
+namespace {
+
+// An array method that may take a with clause, called without one: an iterator argument
+// needs the clause, and the elements must suit the method.
+void CheckArrayMethodWithoutWith(const VeriExpression *call, VeriExpression *prefix, unsigned method, const Array *args)
+{
+    VeriTypeInfo *prefix_type = prefix ? prefix->CheckType(nullptr, TC_EXPRESSION) : nullptr;
+    const VeriTypeInfo *element = prefix_type ? prefix_type->GetElementType() : nullptr;
+    if (element) {
+        const VeriExpression *first = args && args->Size() ? static_cast<VeriExpression *>(args->At(0)) : nullptr;
+        if ((args && args->Size() > 1) || first)
+            call->Error("with clause is not specified for iterator argument in array manipulation method %s",
+                        VeriNode::PrintToken(method));
+        call->CheckArrayMethodWithClause(prefix, method, prefix_type);
+    }
+    delete prefix_type;
+}
+
+} // namespace
 
 void VeriFunctionCall::Resolve(VeriScope *scope, unsigned context)
 {
@@ -126,6 +155,8 @@ void VeriFunctionCall::Resolve(VeriScope *scope, unsigned context)
         }
     }
     VeriResolve::ResolveCallArguments(this, id, _args, scope, context);
+    if (!id && _func_name->GetPrefix() && IsArrayMethodWithClauseId(_function_type))
+        CheckArrayMethodWithoutWith(this, _func_name->GetPrefix(), _function_type, _args);
     if (id) {
         if (sequence || property || id->IsLetId()) {
             VeriModuleItem *decl = id->GetModuleItem();

@@ -894,6 +894,8 @@ VeriPrototypeId::VeriPrototypeId(VeriExpression *proto_node)
 {
 }
 
+VeriExpression *VeriPrototypeId::GetPrototypeExpression() const { return static_cast<VeriExpression *>(_proto_node); }
+
 VeriPrototypeId::~VeriPrototypeId()
 {
     delete _proto_node;

@@ -1075,6 +1075,9 @@ public:
     void SetConstraint(VeriConstraint *constraint) override;
     VeriConstraint *TakeConstraint() override;
 
+    // The connections against the ports of the instantiated unit (VeriId_Resolve.cpp).
+    void CheckConnections();
+
 protected:
     VeriRange *_dimensions;
     Array _port_connects;
@@ -1342,6 +1345,8 @@ public:
     unsigned CalculateElabSignature() const override;
     void SetActualId(VeriIdDef *actual) override { _actual_id = actual; }
     VeriIdDef *GetActualId() const override { return _actual_id; }
+    // The port expression the prototype was made from (not handed over), or null.
+    VeriExpression *GetPrototypeExpression() const;
     unsigned IsPrototypeId() const override { return 1; }
     void ResetModuleItem() override { _actual_id = nullptr; }
     // Its own direction, kept in bits 0 to 2.

@@ -2,11 +2,14 @@
 // value, a named port's expression, an instance's connections) are resolved in the contexts
 // their places ask for, with the declaration checks that need no type information.
 #include "Array.h"
+#include "Message.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
+#include "VeriModule.h"
 #include "VeriModuleItem.h"
 #include "VeriScope.h"
 #include "VeriTokens.h"
+#include "VeriTypeInfo.h"
 
 namespace {
 
@@ -54,6 +57,24 @@ unsigned InitialValueContext(const VeriIdDef *id, const VeriIdDef *owner, const 
     return context;
 }
 
+// The initial value of a declared identifier against its type, through a reference to the
+// identifier standing at it: converted where an assignment pattern belongs (the identifier
+// keeps the new value), then checked in the assignment context.
+void CheckInitialValue(VeriIdDef *id, unsigned assignment_context, unsigned skip_untyped_port)
+{
+    VeriIdRef ref(id);
+    ref.SetLinefile(id->GetLinefile());
+    VeriTypeInfo *type = ref.CheckType(nullptr, TC_TARGET);
+    VeriExpression *value = id->GetInitialValue();
+    if (type && value) {
+        VeriExpression *converted = value->ConvertToAssignmentPattern(type, 0);
+        if (converted && converted != value && id->ReplaceChildExpression(value, converted, 1)) value = converted;
+    }
+    const unsigned skip = skip_untyped_port && !id->GetDataType() && !id->GetDimensions() && id->IsPort();
+    if (value && !skip) ref.CheckAssignmentCompatibility(value, assignment_context, type);
+    delete type;
+}
+
 } // namespace
 
 // ---- Variables ----
@@ -81,12 +102,22 @@ void VeriVariable::Resolve(VeriScope *scope, unsigned /*context*/)
         SetAssigned();
         const unsigned value_context = InitialValueContext(this, owner, scope);
         VeriScope *value_scope = scope;
+        const unsigned errors = MessagePrinter::ErrorCount();
         if (scope && owner && (owner->IsClockingId() || (IsPort() && (owner->IsSequenceDeclId() || owner->IsPropertyDeclId()))))
             value_scope = scope->Upper();
         _initial_value->Resolve(value_scope, value_context);
         if (owner && owner->IsModuleId() && !owner->IsCheckerId() && IsAnsiPort() && IsInput() && _initial_value &&
             !_initial_value->IsConstExpr() && !_initial_value->ContainsHierarchicalName())
             _initial_value->Error("default value for port '%s' must be a constant expression", Name());
+        // A value that resolution reported on is not checked again.
+        if (MessagePrinter::ErrorCount() == errors)
+            CheckInitialValue(this, IsPropertyFormal() || IsSeqPropertyFormal() ? TC_SEQUENCE_ACTUAL : TC_INITIAL_VALUE, 1);
+        if (_initial_value && !IsPort()) _initial_value->CheckStaticInitialValue(this);
+        if (_initial_value && IsStaticElabMode()) {
+            VeriIdRef ref(this);
+            ref.SetLinefile(GetLinefile());
+            ref.CheckUnpackedArrayWidths(_initial_value);
+        }
     }
 
     ResolveDimensions(_dimensions, scope, IsBinsId() ? 26 : 27);
@@ -117,8 +148,11 @@ void VeriParamId::Resolve(VeriScope *scope, unsigned /*context*/)
     DropsSelfType(this, _data_type);
     ResolveDimensions(_dimensions, scope, 27);
     if (_initial_value) {
+        const unsigned errors = MessagePrinter::ErrorCount();
         if (IsTypeParam()) _initial_value->Resolve(scope, 27);
         else _initial_value->Resolve(scope, GetKind() == VERI_PARAMETER ? 10 : 9);
+        if (!IsTypeParam() && _data_type && GetKind() && MessagePrinter::ErrorCount() == errors)
+            CheckInitialValue(this, TC_PARAMETER, 0);
         SetAssigned();
     }
     ResolveAttributes(scope);
@@ -143,6 +177,7 @@ void VeriInstId::Resolve(VeriScope *scope, unsigned /*context*/)
             !actual->IsTask())
             connect->Error("automatic variable '%s' is not allowed in non-procedural context", actual->Name());
     }
+    CheckConnections();
     if (_dimensions && !IsSystemVerilog()) {
         if (_dimensions->HasSizeOnlyDimension()) _dimensions->Error("single value range is not allowed in this mode of Verilog");
         else if (_dimensions->IsDynamicRange()) _dimensions->Error("dynamic range is not allowed in this mode of Verilog");
@@ -167,4 +202,32 @@ void VeriCovgOptionId::Resolve(VeriScope *scope, unsigned /*context*/) { Resolve
 void VeriPrototypeId::Resolve(VeriScope *scope, unsigned context)
 {
     if (_proto_node) static_cast<VeriExpression *>(_proto_node)->Resolve(scope, context);
+}
+
+// Each connection against the port it connects, once the instantiated unit is known. The
+// check may replace a connection in the list (a concatenation becoming a pattern): every
+// connection is read from the list when its turn comes. Instance arrays connect slices of
+// their actuals and are left to elaboration.
+void VeriInstId::CheckConnections()
+{
+    if (!_instantiation || _instantiation->GetClassId() != ID_VeriModuleInstantiation || _dimensions) return;
+    VeriModule *unit = static_cast<VeriModuleInstantiation *>(_instantiation)->GetInstantiatedUnit();
+    if (!unit || unit->IsPackage() || unit->GetQualifier(VERI_EXTERN)) return;
+    const Array *formals = unit->GetPorts();
+    VeriScope *unit_scope = unit->LocalScope();
+    const unsigned kind = unit->IsChecker() ? TC_SEQUENCE_ARGUMENT : TC_INSTANCE_PORT;
+    for (unsigned i = 0; i < _port_connects.Size(); i++) {
+        VeriExpression *connect = static_cast<VeriExpression *>(_port_connects.At(i));
+        if (!connect || connect->IsDotStar() || connect->IsDotName()) continue;
+        const char *formal_name = connect->GetNamedFormal();
+        if (formal_name && connect->GetConnection() == connect) continue;
+        VeriIdDef *formal = nullptr;
+        if (formal_name) {
+            formal = unit_scope ? unit_scope->FindLocal(formal_name) : nullptr;
+            if (formal && !formal->IsPort()) formal = nullptr;
+        } else if (formals && i < formals->Size()) {
+            formal = static_cast<VeriIdDef *>(formals->At(i));
+        }
+        if (formal) VeriExpression::CheckActualAgainstFormal(connect, formal, kind, &_port_connects, (int)i, this, nullptr);
+    }
 }

@@ -17,6 +17,7 @@
 #include "VeriScope.h"
 #include "VeriStatement.h"
 #include "VeriTokens.h"
+#include "VeriTypeInfo.h"
 #include "veri_file.h"
 #include "veri_lex.h"
 #include "veri_yacc.h"
@@ -641,6 +642,40 @@ unsigned VeriSubprogramDecl::TakeOverFromPrototype(unsigned compare_lifetimes)
     }
     _id->SetModuleItem(this);
     return 1;
+}
+
+void VeriModuleItem::CheckPrototypeMatch(const VeriModuleItem *body) const
+{
+    if (!body || (!body->IsFunctionDecl() && !body->IsTaskDecl())) return;
+    const VeriIdDef *own_id = GetId();
+    const VeriIdDef *body_id = body->GetId();
+    if (!own_id || !body_id) return;
+    const char *name = own_id->Name() ? own_id->Name() : "";
+    const Array *own_ports = GetPorts();
+    const Array *body_ports = body->GetPorts();
+    const unsigned count = own_ports ? own_ports->Size() : 0;
+    if (count != (body_ports ? body_ports->Size() : 0)) {
+        body->Error("formal count of extern method '%s' does not match prototype", name);
+        return;
+    }
+    for (unsigned i = 0; i < count; i++) {
+        const VeriIdDef *mine = static_cast<VeriIdDef *>(own_ports->At(i));
+        const VeriIdDef *theirs = static_cast<VeriIdDef *>(body_ports->At(i));
+        if (!mine || !theirs) continue;
+        if (!Strings::equal(mine->Name(), theirs->Name()))
+            theirs->Error("formal name of extern method '%s' does not match prototype", name);
+        VeriTypeInfo *my_type = mine->CreateTypeInfo();
+        VeriTypeInfo *their_type = my_type ? theirs->CreateTypeInfo() : nullptr;
+        if (my_type && their_type && !my_type->IsTypeless() && !their_type->IsTypeless() && !my_type->IsTypeType() &&
+            !their_type->IsTypeType() && !my_type->IsEquivalent(their_type, 0, theirs, 0))
+            theirs->Error("formal type of extern method '%s' does not match prototype", name);
+        delete my_type;
+        delete their_type;
+        if (mine->GetDir() && theirs->GetDir() && mine->GetDir() != theirs->GetDir())
+            theirs->Error("formal port direction %s does not match prototype direction %s for port '%s'",
+                          PrintToken(theirs->GetDir()), PrintToken(mine->GetDir()),
+                          theirs->Name() ? theirs->Name() : "");
+    }
 }
 
 void VeriSubprogramDecl::BuildPorts()

@@ -243,6 +243,9 @@ public:
     virtual void AddId(VeriIdDef * /*id*/) {}
     // Port declarations append the identifiers they declare.
     virtual void AccumulatePorts(Array * /*ports*/) const {}
+    // On a subprogram prototype: compares the formals of an out-of-block or extern body
+    // (count, names, types, directions) with its own and reports the differences.
+    void CheckPrototypeMatch(const VeriModuleItem *body) const;
     // Parameter declarations: append their identifiers to parameters (convert 0) or turn
     // them into localparams (convert 1, with a warning naming the unit).
     virtual void CollectParameterDecls(Array * /*parameters*/, unsigned /*convert*/, VeriIdDef * /*unit_id*/) {}

@@ -4,6 +4,7 @@
 // declares. Items that open a scope resolve their children in it. The item's own
 // semantic checks come with the item checks; the walk is what binds a closed unit.
 #include "Array.h"
+#include "Message.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
 #include "VeriMisc.h"
@@ -135,6 +136,7 @@ void VeriSubprogramDecl::Resolve(VeriScope *scope, unsigned /*context*/)
         if (VeriExpression *port = static_cast<VeriExpression *>(_ansi_io_list->At(i)))
             port->ResolveAnsiPort(own, &prev_dir, &prev_kind, veri_file::GetDefaultNetType(), &prev_type, VERI_LOGIC);
     VeriResolve::Items(_decls, own, 65);
+    if (_prototype && _prototype != this) _prototype->CheckPrototypeMatch(this);
     within_seq_area++;
     for (unsigned i = 0; _stmts && i < _stmts->Size(); i++)
         if (VeriModuleItem *stmt = static_cast<VeriModuleItem *>(_stmts->At(i))) stmt->Resolve(own, 0);
@@ -195,7 +197,11 @@ void VeriModuleInstantiation::Resolve(VeriScope *scope, unsigned /*context*/)
         VeriIdDef *inst = static_cast<VeriIdDef *>(_insts.At(i));
         if (!inst) continue;
         for (VeriRange *dim = inst->GetDimensions(); dim; dim = dim->GetNext()) dim->Resolve(scope, 9);
+        const unsigned errors = MessagePrinter::ErrorCount();
         VeriResolve::Exprs(inst->GetPortConnects(), scope, 8);
+        // Connections that resolution reported on are not checked against the ports again.
+        if (inst->GetClassId() == ID_VeriInstId && MessagePrinter::ErrorCount() == errors)
+            static_cast<VeriInstId *>(inst)->CheckConnections();
     }
     ResolveAttributes(scope);
 }
@@ -254,6 +260,7 @@ void VeriGenerateCase::Resolve(VeriScope *scope, unsigned context)
     const unsigned quiet = VeriItemChecks::BeginGenerateBranches();
     for (unsigned i = 0; _case_items && i < _case_items->Size(); i++)
         if (VeriGenerateCaseItem *item = static_cast<VeriGenerateCaseItem *>(_case_items->At(i))) item->Resolve(scope, context);
+    if (_cond) _cond->CheckCaseItems(_case_items);
     VeriItemChecks::EndGenerateBranches(quiet);
     ResolveAttributes(scope);
 }
@@ -318,9 +325,16 @@ void VeriTable::Resolve(VeriScope *scope, unsigned /*context*/)
 
 void VeriNetRegAssign::Resolve(VeriScope *scope, unsigned context)
 {
+    const unsigned errors = MessagePrinter::ErrorCount();
     VeriResolve::Target(_lval, scope, context);
     VeriResolve::Expr(_val, scope, 0);
     ResolveAttributes(scope);
+    // Sides that resolution reported on are not checked again.
+    if (!_lval || !_val || MessagePrinter::ErrorCount() != errors) return;
+    // Continuous assignments (context 18) check as 'assign', procedural continuous ones and
+    // forces as '='. The check may replace the value: it is read again after it.
+    VeriExpression::CheckAssignment(_lval, _val, context == 18 ? VERI_ASSIGN : VERI_EQUAL, nullptr, this);
+    if (IsStaticElabMode()) _lval->CheckUnpackedArrayWidths(_val);
 }
 
 void VeriDefParamAssign::Resolve(VeriScope *scope, unsigned context)

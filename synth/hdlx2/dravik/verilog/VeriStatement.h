@@ -746,6 +746,9 @@ public:
     VeriIdDef *GetJumpTarget() const { return _jump_target; }
     void SetJumpTarget(VeriIdDef *target) { _jump_target = target; }
 
+    // The returned value against the return type of the function (VeriStatement_Checks.cpp).
+    void CheckReturnValue(VeriIdDef *function);
+
 protected:
     int _jump_token;
     VeriExpression *_expr;

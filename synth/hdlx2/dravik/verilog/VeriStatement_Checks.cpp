@@ -3,6 +3,7 @@
 // jumps and disable: what the language forbids in each place, with the contexts each
 // statement passes to its children.
 #include "Array.h"
+#include "Message.h"
 #include "Strings.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
@@ -14,6 +15,7 @@
 #include "VeriStatement_State.h"
 #include "VeriStatement_Util.h"
 #include "VeriTokens.h"
+#include "VeriTypeInfo.h"
 #include "VeriVisitor.h"
 
 using VeriStmtCheck::AutomaticReferences;
@@ -137,6 +139,7 @@ unsigned InConstructor(const VeriScope *scope)
 void VeriBlockingAssign::Resolve(VeriScope *scope, unsigned context)
 {
     DeferredCheck(this, context);
+    const unsigned errors = MessagePrinter::ErrorCount();
     unsigned target = context == 22 ? 22 : 20;
     if (IsSystemVerilog() && InConstructor(scope)) target = 53;
     VeriResolve::Target(_lval, scope, target);
@@ -146,15 +149,24 @@ void VeriBlockingAssign::Resolve(VeriScope *scope, unsigned context)
         _potential_always_loop = 0;
     }
     // The operand of a prefix ++ or -- stands where the value does.
-    if (_oper_type == VERI_INC_OP || _oper_type == VERI_DEC_OP) VeriResolve::Target(_val, scope, target);
+    const unsigned step = _oper_type == VERI_INC_OP || _oper_type == VERI_DEC_OP;
+    if (step) VeriResolve::Target(_val, scope, target);
     else VeriResolve::Expr(_val, scope, 0);
     ResolveAttributes(scope);
+    // A side that resolution reported on is not checked again (no follow-on errors). A ++
+    // or -- checks its operand as the target. The check may replace the value: the
+    // children are read again after it.
+    if (MessagePrinter::ErrorCount() != errors) return;
+    if (step) VeriExpression::CheckAssignment(_lval ? _lval : _val, nullptr, (unsigned)_oper_type, this, nullptr);
+    else VeriExpression::CheckAssignment(_lval, _val, (unsigned)_oper_type, this, nullptr);
+    if (!step && _oper_type == VERI_EQUAL_ASSIGN && _lval && IsStaticElabMode()) _lval->CheckUnpackedArrayWidths(_val);
 }
 
 void VeriNonBlockingAssign::Resolve(VeriScope *scope, unsigned context)
 {
     if (!_lval || !_val) return;
     DeferredCheck(this, context);
+    const unsigned errors = MessagePrinter::ErrorCount();
     VeriResolve::Target(_lval, scope, 20);
     if (_control) {
         _control->Resolve(scope, 14);
@@ -165,6 +177,7 @@ void VeriNonBlockingAssign::Resolve(VeriScope *scope, unsigned context)
     VeriResolve::Expr(_val, scope, 0);
     if (!IsSystemVerilog() && InFunction(scope)) Error("functions cannot contain non-blocking assignments");
     ResolveAttributes(scope);
+    if (MessagePrinter::ErrorCount() == errors) VeriExpression::CheckAssignment(_lval, _val, VERI_LEQ, this, nullptr);
 }
 
 // ---- Conditional and case ----
@@ -197,6 +210,10 @@ void VeriCaseStatement::Resolve(VeriScope *scope, unsigned context)
         item->Resolve(scope, context);
         if (item->IsDefault() && defaults++) item->Error("default case should appear only once");
     }
+    // Items against the case expression; set-membership and pattern items compare
+    // otherwise.
+    const unsigned case_type = GetCaseType();
+    if (_cond && case_type != VERI_INSIDE && case_type != VERI_MATCHES) _cond->CheckCaseItems(_case_items);
     ResolveAttributes(scope);
 }
 
@@ -303,6 +320,23 @@ void VeriJumpStatement::Resolve(VeriScope *scope, unsigned context)
     }
     VeriResolve::Expr(_expr, scope, 0);
     ResolveAttributes(scope);
+    if (_expr && target && token == VERI_RETURN && target->IsFunction()) CheckReturnValue(target);
+}
+
+// The returned value against the function's return type: converted where an assignment
+// pattern belongs, then checked as a return value.
+void VeriJumpStatement::CheckReturnValue(VeriIdDef *function)
+{
+    const VeriModuleItem *decl = function->GetModuleItem();
+    if (!decl || IsVoidType(decl->GetDataType()) || (function->Name() && Strings::equal(function->Name(), "new"))) return;
+    VeriTypeInfo *type = function->CreateTypeInfo();
+    if (!type) return;
+    VeriExpression *converted = _expr->ConvertToAssignmentPattern(type, 0);
+    if (converted && converted != _expr) ReplaceChildExpression(_expr, converted, 1);
+    VeriIdRef ref(function);
+    ref.SetLinefile(_expr->GetLinefile());
+    ref.CheckAssignmentCompatibility(_expr, TC_RETURN_VALUE, type);
+    delete type;
 }
 
 void VeriDisable::Resolve(VeriScope *scope, unsigned context)

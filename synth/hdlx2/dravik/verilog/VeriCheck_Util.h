@@ -1,0 +1,40 @@
+// Helpers shared by the assignment, system-call and method checks
+// (VeriExpression_CheckAssign.cpp, VeriExpression_CheckTypeSystem.cpp,
+// VeriExpression_CheckMethods.cpp); not for other files.
+#ifndef DRAVIK_VERI_CHECK_UTIL_H
+#define DRAVIK_VERI_CHECK_UTIL_H
+
+#include "Array.h"
+#include "VeriExpression.h"
+#include "VeriTypeInfo.h"
+
+namespace VeriCheck {
+
+// A type the rules can read: known, not the type of types, not typeless, not from VHDL.
+inline unsigned Usable(const VeriTypeInfo *type)
+{
+    return type && !type->IsTypeType() && !type->IsTypeless() && !type->IsFromVhdl() ? 1 : 0;
+}
+
+// A type that is known but stops every rule.
+inline unsigned Unusable(const VeriTypeInfo *type) { return type && !Usable(type) ? 1 : 0; }
+
+// Static or RTL elaboration is running.
+inline unsigned Elaborating() { return VeriNode::IsStaticElabMode() || VeriNode::IsRtlElabMode() ? 1 : 0; }
+
+// The argument count of a call written with parentheses: "()" holds one empty argument.
+inline unsigned ArgCount(const Array *args)
+{
+    if (!args) return 0;
+    if (args->Size() == 1 && !args->At(0)) return 0;
+    return args->Size();
+}
+
+inline VeriExpression *ArgAt(const Array *args, unsigned i)
+{
+    return args && i < args->Size() ? static_cast<VeriExpression *>(args->At(i)) : nullptr;
+}
+
+} // namespace VeriCheck
+
+#endif
