@@ -254,6 +254,40 @@ TEST_F(Hdlx2Resolve, ClassAndCoverageBodies)
     for (const Case &c : cases) Check(c);
 }
 
+// A bound instantiation resolves in its target: names only the target declares bind there
+// (without an implicit net), a name through a package is checked there, and the instance
+// names are checked against the target's own declarations; targets that cannot hold
+// instances are refused.
+TEST_F(Hdlx2Resolve, BindDirectives)
+{
+    const std::string units = "module chk(input logic a); endmodule\nmodule leaf; endmodule\npackage p; logic q; endpackage\n";
+    const std::string m = "module m;\n  logic x;\n  wire w1;\n  leaf i1();\nendmodule\n";   // lines 4 to 8
+    const std::string bind_in_top = units + m + "module top;\n  logic y;\n  bind m chk ";
+    const std::string names_in_target = bind_in_top + "c(.a(x));\nendmodule\n";
+    const std::string through_package = bind_in_top + "c(.a(p::nosuch));\nendmodule\n";
+    const std::string like_a_wire = bind_in_top + "w1(.a(x));\nendmodule\n";
+    const std::string like_an_instance = bind_in_top + "i1(.a(x));\nendmodule\n";
+    const std::string target_later = units + "bind m : i1 chk c(.a(x));\n" + m;
+    const std::string package_target = units + "bind p chk c(.a(q));\n";
+    const std::string checker_target = units + "checker ck(input logic a); endchecker\nbind ck chk c(.a(a));\n";
+    const Case cases[] = {
+        {"names_in_the_target", "sv2017", names_in_target.c_str(), {}, 0},
+        {"target_analysed_later", "sv2017", target_later.c_str(), {}, 0},
+        {"through_a_package", "sv2017", through_package.c_str(),
+         {{11, "ERROR", "'nosuch' is not declared under prefix 'p' (VERI-1187)"}}, 1},
+        {"named_like_a_wire", "sv2017", like_a_wire.c_str(),
+         {{8, "ERROR", "'w1' is already declared in the bind target scope of 'm' (VERI-2595)"}}, 1},
+        {"named_like_an_instance", "sv2017", like_an_instance.c_str(),
+         {{11, "ERROR", "instance 'i1' is already declared in the bind target scope (VERI-1323)"},
+          {7, "INFO", "'i1' is declared here (VERI-1310)"}}, 1},
+        {"package_target", "sv2017", package_target.c_str(),
+         {{4, "ERROR", "target is invalid; bind is not performed (VERI-2095)"}}, 1},
+        {"checker_target", "sv2017", checker_target.c_str(),
+         {{5, "ERROR", "checker cannot be the target of bind; expected module or interface (VERI-2476)"}}, 1},
+    };
+    for (const Case &c : cases) Check(c);
+}
+
 // foreach loops count the array's dimensions from its declaration: unpacked, packed, and
 // one more for an element wider than a bit.
 TEST_F(Hdlx2Resolve, ForeachLoopVariables)

@@ -1,6 +1,6 @@
-// The resolve walk of classes, constraints, covergroups, coverage specs, clocking blocks,
-// modports and bind directives: each binds the names of its children in its own scope,
-// in the contexts of their places. A class whose base cannot be known before elaboration
+// The resolve walk of classes, constraints, covergroups, coverage specs, clocking blocks
+// and modports: each binds the names of its children in its own scope, in the contexts of
+// their places. A class whose base cannot be known before elaboration
 // (a type parameter) leaves its items to elaboration: names inherited from it cannot be
 // bound now.
 #include <cstring>
@@ -130,15 +130,5 @@ void VeriModportDecl::Resolve(VeriScope *scope, unsigned /*context*/)
         VeriIdDef *port = static_cast<VeriIdDef *>(_ports->At(i));
         if (port && port->GetNamedPortItem()) port->Resolve(own, 65);
     }
-    ResolveAttributes(scope);
-}
-
-// ---- Bind directives ----
-
-void VeriBindDirective::Resolve(VeriScope *scope, unsigned /*context*/)
-{
-    // Target instances are found by upward search; the bound instantiation is examined
-    // when it is added to its target (VeriModule::AddBindInstances).
-    VeriResolve::Exprs(_target_inst_list, scope, 23);
     ResolveAttributes(scope);
 }

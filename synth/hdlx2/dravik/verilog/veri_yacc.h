@@ -217,6 +217,12 @@ public:
     static VeriIdDef *DeclareStatementLabel(char *name, void **region = nullptr);
     static VeriStatement *LabelStatement(VeriIdDef *label, VeriStatement *stmt);
     static VeriStatement *WrapStatement(VeriTreeNode *node, Array *attributes, Array *pre_comments, Array *comments);
+    // Bind directives: the directive's own scope in a region, with references left unresolved
+    // while the bound instantiation is parsed (they resolve in the target unit); the directive
+    // (unit name null: the form with one target instance; the strings and Array are taken).
+    static void *BeginBindDirective();
+    static VeriModuleItem *MakeBindDirective(void *region, char *unit_name, VeriExpression *target, Array *targets,
+                                             VeriModuleItem *instantiation);
 
     // ---- Generate loop bodies and block labels, implicit port connections (veri_yacc_generate.cpp) ----
     // After a loop generate's header: the body's scope in a region, with the loop index as an

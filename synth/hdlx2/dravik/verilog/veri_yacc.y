@@ -1042,8 +1042,8 @@ parameter_override
     ;
 
 bind_directive
-    : "bind" bind_target_instance { } bind_instantiation { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
-    | "bind" "<identifier>" ":" bind_target_instance_list { } bind_instantiation { VeriParserEngine::DeleteNodeArray($4.word.array); VeriParserEngine::DeleteNode($6.word.node); Strings::free($2.word.str); $$ = VeriParseValue(); }
+    : "bind" bind_target_instance { $2.second = veri_yacc::BeginBindDirective(); } bind_instantiation { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBindDirective($2.second, nullptr, E($2), nullptr, ITEM($4)); $2.second = nullptr; }
+    | "bind" "<identifier>" ":" bind_target_instance_list { $4.second = veri_yacc::BeginBindDirective(); } bind_instantiation { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBindDirective($4.second, $2.word.str, nullptr, $4.word.array, ITEM($6)); $4.second = nullptr; }
     ;
 
 overload_declaration
@@ -1085,12 +1085,12 @@ overload_proto_formals
     ;
 
 bind_target_instance_list
-    : bind_target_instance { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
-    | bind_target_instance_list "," bind_target_instance { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    : bind_target_instance { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOf($1.word.node); }
+    | bind_target_instance_list "," bind_target_instance { $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendNonNull($1.word.array, $3.word.node); }
     ;
 
 bind_target_instance
-    : hier_ref opt_dimensions { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    : hier_ref opt_dimensions { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeIndexedName(E($1), (VeriRange *)E($2)); }
     ;
 
 bind_instantiation
