@@ -169,6 +169,9 @@ public:
     static void FinishRootItem(VeriModuleItem *item, Array *pre_comments, Array *comments,
                                unsigned had_attributes, char *closing_label);
     static VeriModuleItem *CheckRootModuleCommonItem(VeriModuleItem *item);
+    // A unit declared inside another: its identifier joins the present scope (always; a
+    // name declared before is reported unless it names an extern unit).
+    static void DeclareNestedUnitId(VeriTreeNode *unit);
     static void AddDescriptionTimeUnit(VeriModuleItem *item);
     // Header actions of module, interface and program declarations; unit kind: 0 module,
     // 1 interface, 2 program, 3 checker.

@@ -959,10 +959,10 @@ non_port_module_item
     | parameter_decl
     | specify_block
     | specparameter_decl
-    | program_decl
-    | module_decl
-    | interface_decl
-    | checker_decl
+    | program_decl { $$ = $1; veri_yacc::DeclareNestedUnitId($1.word.node); }
+    | module_decl { $$ = $1; veri_yacc::DeclareNestedUnitId($1.word.node); }
+    | interface_decl { $$ = $1; veri_yacc::DeclareNestedUnitId($1.word.node); }
+    | checker_decl { $$ = $1; veri_yacc::DeclareNestedUnitId($1.word.node); }
     | aliasparam_decl
     ;
 
@@ -1123,9 +1123,9 @@ non_port_interface_item
     | generate_block
     | class_decl
     | parameter_override
-    | program_decl
-    | interface_decl
-    | checker_decl
+    | program_decl { $$ = $1; veri_yacc::DeclareNestedUnitId($1.word.node); }
+    | interface_decl { $$ = $1; veri_yacc::DeclareNestedUnitId($1.word.node); }
+    | checker_decl { $$ = $1; veri_yacc::DeclareNestedUnitId($1.word.node); }
     ;
 
 interface_or_generate_item
@@ -1180,7 +1180,7 @@ plain_program_item
     | generate_for_loop
     | generate_block
     | io_decl
-    | checker_decl
+    | checker_decl { $$ = $1; veri_yacc::DeclareNestedUnitId($1.word.node); }
     | net_alias
     | module_instantiation
     ;
@@ -1203,7 +1203,7 @@ plain_checker_item
     | module_or_checker_item_decl
     | "rand" data_decl { $$ = $2; if ($2.word.node) ITEM($2)->SetQualifier(VERI_RAND); }
     | generate_construct
-    | checker_decl
+    | checker_decl { $$ = $1; veri_yacc::DeclareNestedUnitId($1.word.node); }
     | module_instantiation
     | parameter_decl
     | local_parameter_decl
