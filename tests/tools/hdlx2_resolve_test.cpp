@@ -248,6 +248,12 @@ TEST_F(Hdlx2Resolve, ClassAndCoverageBodies)
          "    cp: coverpoint qq { bins lo = {[0:3]}; }\n    option.per_instance = 1;\n  endgroup\n"
          "  clocking cb @(posedge clock); input q; endclocking\nendmodule\n",
          {{4, "ERROR", "'qq' is not declared (VERI-1128)"}, {7, "ERROR", "'clock' is not declared (VERI-1128)"}}, 1},
+        {"new_of_a_virtual_class", "sv2017",
+         "virtual class V;\nendclass\nclass K extends V;\nendclass\ntypedef V VT;\nmodule m;\n  V h = new;\n"
+         "  VT t = new;\n  K k = new;\n  V g;\n  initial begin\n    g = new;\n    g = k;\n  end\nendmodule\n",
+         {{7, "ERROR", "cannot instantiate object of virtual class 'V' (VERI-1900)"},
+          {8, "ERROR", "cannot instantiate object of virtual class 'V' (VERI-1900)"},
+          {12, "ERROR", "cannot instantiate object of virtual class 'V' (VERI-1900)"}}, 1},
         {"constraint_literals", "sv2017",
          "class C;\n  rand int v;\n  constraint c1 { v != 4'b10x0; }\n  constraint c2 { v > 1.5; }\n"
          "  constraint c3 { v inside {[0:9]}; }\nendclass\n",

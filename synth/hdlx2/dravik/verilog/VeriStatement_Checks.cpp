@@ -147,6 +147,8 @@ void VeriBlockingAssign::Resolve(VeriScope *scope, unsigned context)
     // The operand of a prefix ++ or -- stands where the value does.
     if (_oper_type == VERI_INC_OP || _oper_type == VERI_DEC_OP) VeriResolve::Target(_val, scope, target);
     else VeriResolve::Expr(_val, scope, 0);
+    if (const VeriIdDef *assigned = _lval && _oper_type == VERI_EQUAL_ASSIGN ? _lval->GetId() : nullptr)
+        VeriResolve::CheckNewOfVirtualClass(assigned->GetDataType(), _val, this);
     ResolveAttributes(scope);
 }
 
