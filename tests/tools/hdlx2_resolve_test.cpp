@@ -248,6 +248,8 @@ TEST_F(Hdlx2Resolve, ClassAndCoverageBodies)
          "    cp: coverpoint qq { bins lo = {[0:3]}; }\n    option.per_instance = 1;\n  endgroup\n"
          "  clocking cb @(posedge clock); input q; endclocking\nendmodule\n",
          {{4, "ERROR", "'qq' is not declared (VERI-1128)"}, {7, "ERROR", "'clock' is not declared (VERI-1128)"}}, 1},
+        {"enum_literal_through_the_class", "sv2017",
+         "class C;\n  typedef enum {A, B} e_t;\n  int v;\nendclass\nmodule m;\n  int x = C::A;\nendmodule\n", {}, 0},
         {"new_of_a_virtual_class", "sv2017",
          "virtual class V;\nendclass\nclass K extends V;\nendclass\ntypedef V VT;\nmodule m;\n  V h = new;\n"
          "  VT t = new;\n  K k = new;\n  V g;\n  initial begin\n    g = new;\n    g = k;\n  end\nendmodule\n",

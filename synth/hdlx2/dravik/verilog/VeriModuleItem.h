@@ -1193,6 +1193,8 @@ public:
     // The class flags of the elaborators, one pair each (flags 8 and 9 store the lowest
     // bit of their argument).
     unsigned IsClassFlag(unsigned bit) const { return (_class_flags >> bit) & 1; }
+    // Resolve: non-static properties become automatic; static ones set flag bit 0.
+    void MarkStaticMembers();
     void SetClassFlag(unsigned bit) { _class_flags |= (1u << bit) & 0x3ffu; }
     void SetClassFlag8(unsigned value) { StoreClassFlag(8, value); }
     void SetClassFlag9(unsigned value) { StoreClassFlag(9, value); }

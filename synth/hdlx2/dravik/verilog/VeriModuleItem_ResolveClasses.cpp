@@ -33,10 +33,35 @@ unsigned BaseClassKnown(const VeriName *base_name, const VeriScope *own)
 
 // ---- Classes and constraints ----
 
+// Properties declared without 'static' belong to each object (automatic); a static one marks
+// its class (flag bit 0), and so does a base class so marked.
+void VeriClass::MarkStaticMembers()
+{
+    const VeriIdDef *base = _base_class_name ? _base_class_name->GetId() : nullptr;
+    const VeriModuleItem *base_class = base ? base->GetModuleItem() : nullptr;
+    if (base_class && base_class != this && base_class->IsClass() && static_cast<const VeriClass *>(base_class)->IsClassFlag(0))
+        SetClassFlag(0);
+    for (unsigned i = 0; _items && i < _items->Size(); i++) {
+        const VeriModuleItem *item = static_cast<VeriModuleItem *>(_items->At(i));
+        if (!item || !item->IsDataDecl() || item->IsTypedefDecl() || item->IsParameterDecl() || item->IsLocalparamDecl())
+            continue;
+        if (item->GetQualifier(VERI_STATIC)) {
+            SetClassFlag(0);
+            continue;
+        }
+        const Array *ids = item->GetIds();
+        for (unsigned k = 0; ids && k < ids->Size(); k++) {
+            VeriIdDef *id = static_cast<VeriIdDef *>(ids->At(k));
+            if (id && !id->IsAutomatic()) id->SetAutomatic();
+        }
+    }
+}
+
 void VeriClass::Resolve(VeriScope *scope, unsigned /*context*/)
 {
     VeriScope *own = Own(_scope, scope);
     if (_base_class_name) _base_class_name->Resolve(scope, 41);
+    MarkStaticMembers();
     VeriResolve::Exprs(_interface_classes, scope, 41);
     VeriResolve::Items(_parameter_decls, own, 65);
     if (BaseClassKnown(_base_class_name, own)) VeriResolve::Items(_items, own, 65);
