@@ -187,6 +187,10 @@ TEST_F(Hdlx2Resolve, DataTypesAndPorts)
     const Case cases[] = {
         {"real_signed", "sv2017", "module m;\n  real signed rs;\n  int unsigned iu;\nendmodule\n",
          {{2, "WARNING", "sign is ignored on type 'real' (VERI-1248)"}}, 0},
+        {"input_default_before_2009", "sv2005",
+         "module m(input logic a = 1, output logic y);\n  assign y = a;\nendmodule\n",
+         {{1, "ERROR", "invalid initialization in declaration (VERI-1754)"},
+          {1, "WARNING", "illegal initial value of input port 'a' for module 'm' ignored (VERI-1382)"}}, 1},
         {"output_without_kind_is_a_net", "v2001",
          "module m(a, y);\n  input a;\n  output [3:0] y;\n  assign y = {4{a}};\nendmodule\n", {}, 0},
         {"output_reg_driven_by_always", "v2001",
@@ -212,6 +216,10 @@ TEST_F(Hdlx2Resolve, ValidDesignsStaySilent)
          "    assign w = a[i];\n    assign y[i] = w;\n  end endgenerate\n"
          "  generate if (N > 2) begin : c\n    localparam M = N - 1;\n    if (M > 1) begin : d\n"
          "      wire [M-1:0] z;\n    end\n  end endgenerate\n  wire t = g[0].w;\nendmodule\n",
+         {}, 0},
+        {"port_with_a_net_declaration_assignment", "v2001",
+         "module m(rdy, clk);\n  input clk;\n  output rdy;\n  reg [4:0] b;\n  wire rdy = b[4];\n"
+         "  always @(posedge clk) b <= b - 1;\nendmodule\n",
          {}, 0},
         {"sv_structs_and_enums", "sv2017",
          "package pk;\n  typedef enum logic [1:0] {IDLE, RUN} state_t;\n  parameter int W = 8;\nendpackage\n"
