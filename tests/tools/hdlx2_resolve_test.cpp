@@ -168,6 +168,9 @@ TEST_F(Hdlx2Resolve, CallArguments)
           {7, "ERROR", "port 'a' is not connected on function call 'f' (VERI-1266)"},
           {8, "ERROR", "invalid use of void function 'g' (VERI-1312)"},
           {10, "ERROR", "number of ticks for $past must be 1 or greater (VERI-1586)"}}, 1},
+        {"task_too_few", "sv2017",
+         "module m;\n  task t(input int a, input int b = 1); endtask\n  initial t();\nendmodule\n",
+         {{3, "ERROR", "port 'a' is not connected on task call 't' (VERI-1266)"}}, 1},
         {"too_few_v2001", "v2001", v2001,
          {{7, "ERROR", "'f' requires 2 arguments (VERI-1182)"},
           {8, "WARNING", "expected a system function, not system task '$display' (VERI-1620)"},
@@ -184,6 +187,10 @@ TEST_F(Hdlx2Resolve, DataTypesAndPorts)
     const Case cases[] = {
         {"real_signed", "sv2017", "module m;\n  real signed rs;\n  int unsigned iu;\nendmodule\n",
          {{2, "WARNING", "sign is ignored on type 'real' (VERI-1248)"}}, 0},
+        {"input_default_before_2009", "sv2005",
+         "module m(input logic a = 1, output logic y);\n  assign y = a;\nendmodule\n",
+         {{1, "ERROR", "invalid initialization in declaration (VERI-1754)"},
+          {1, "WARNING", "illegal initial value of input port 'a' for module 'm' ignored (VERI-1382)"}}, 1},
         {"output_without_kind_is_a_net", "v2001",
          "module m(a, y);\n  input a;\n  output [3:0] y;\n  assign y = {4{a}};\nendmodule\n", {}, 0},
         {"output_reg_driven_by_always", "v2001",
@@ -209,6 +216,10 @@ TEST_F(Hdlx2Resolve, ValidDesignsStaySilent)
          "    assign w = a[i];\n    assign y[i] = w;\n  end endgenerate\n"
          "  generate if (N > 2) begin : c\n    localparam M = N - 1;\n    if (M > 1) begin : d\n"
          "      wire [M-1:0] z;\n    end\n  end endgenerate\n  wire t = g[0].w;\nendmodule\n",
+         {}, 0},
+        {"port_with_a_net_declaration_assignment", "v2001",
+         "module m(rdy, clk);\n  input clk;\n  output rdy;\n  reg [4:0] b;\n  wire rdy = b[4];\n"
+         "  always @(posedge clk) b <= b - 1;\nendmodule\n",
          {}, 0},
         {"sv_structs_and_enums", "sv2017",
          "package pk;\n  typedef enum logic [1:0] {IDLE, RUN} state_t;\n  parameter int W = 8;\nendpackage\n"
@@ -245,11 +256,53 @@ TEST_F(Hdlx2Resolve, ClassAndCoverageBodies)
          "    cp: coverpoint qq { bins lo = {[0:3]}; }\n    option.per_instance = 1;\n  endgroup\n"
          "  clocking cb @(posedge clock); input q; endclocking\nendmodule\n",
          {{4, "ERROR", "'qq' is not declared (VERI-1128)"}, {7, "ERROR", "'clock' is not declared (VERI-1128)"}}, 1},
+        {"enum_literal_through_the_class", "sv2017",
+         "class C;\n  typedef enum {A, B} e_t;\n  int v;\nendclass\nmodule m;\n  int x = C::A;\nendmodule\n", {}, 0},
+        {"new_of_a_virtual_class", "sv2017",
+         "virtual class V;\nendclass\nclass K extends V;\nendclass\ntypedef V VT;\nmodule m;\n  V h = new;\n"
+         "  VT t = new;\n  K k = new;\n  V g;\n  initial begin\n    g = new;\n    g = k;\n  end\nendmodule\n",
+         {{7, "ERROR", "cannot instantiate object of virtual class 'V' (VERI-1900)"},
+          {8, "ERROR", "cannot instantiate object of virtual class 'V' (VERI-1900)"},
+          {12, "ERROR", "cannot instantiate object of virtual class 'V' (VERI-1900)"}}, 1},
         {"constraint_literals", "sv2017",
          "class C;\n  rand int v;\n  constraint c1 { v != 4'b10x0; }\n  constraint c2 { v > 1.5; }\n"
          "  constraint c3 { v inside {[0:9]}; }\nendclass\n",
          {{3, "ERROR", "illegal 4-state constant in constraint (VERI-2325)"},
           {4, "ERROR", "non-integral type variables are not allowed in a constraint declaration (VERI-1728)"}}, 1},
+    };
+    for (const Case &c : cases) Check(c);
+}
+
+// A bound instantiation resolves in its target: names only the target declares bind there
+// (without an implicit net), a name through a package is checked there, and the instance
+// names are checked against the target's own declarations; targets that cannot hold
+// instances are refused.
+TEST_F(Hdlx2Resolve, BindDirectives)
+{
+    const std::string units = "module chk(input logic a); endmodule\nmodule leaf; endmodule\npackage p; logic q; endpackage\n";
+    const std::string m = "module m;\n  logic x;\n  wire w1;\n  leaf i1();\nendmodule\n";   // lines 4 to 8
+    const std::string bind_in_top = units + m + "module top;\n  logic y;\n  bind m chk ";
+    const std::string names_in_target = bind_in_top + "c(.a(x));\nendmodule\n";
+    const std::string through_package = bind_in_top + "c(.a(p::nosuch));\nendmodule\n";
+    const std::string like_a_wire = bind_in_top + "w1(.a(x));\nendmodule\n";
+    const std::string like_an_instance = bind_in_top + "i1(.a(x));\nendmodule\n";
+    const std::string target_later = units + "bind m : i1 chk c(.a(x));\n" + m;
+    const std::string package_target = units + "bind p chk c(.a(q));\n";
+    const std::string checker_target = units + "checker ck(input logic a); endchecker\nbind ck chk c(.a(a));\n";
+    const Case cases[] = {
+        {"names_in_the_target", "sv2017", names_in_target.c_str(), {}, 0},
+        {"target_analysed_later", "sv2017", target_later.c_str(), {}, 0},
+        {"through_a_package", "sv2017", through_package.c_str(),
+         {{11, "ERROR", "'nosuch' is not declared under prefix 'p' (VERI-1187)"}}, 1},
+        {"named_like_a_wire", "sv2017", like_a_wire.c_str(),
+         {{8, "ERROR", "'w1' is already declared in the bind target scope of 'm' (VERI-2595)"}}, 1},
+        {"named_like_an_instance", "sv2017", like_an_instance.c_str(),
+         {{11, "ERROR", "instance 'i1' is already declared in the bind target scope (VERI-1323)"},
+          {7, "INFO", "'i1' is declared here (VERI-1310)"}}, 1},
+        {"package_target", "sv2017", package_target.c_str(),
+         {{4, "ERROR", "target is invalid; bind is not performed (VERI-2095)"}}, 1},
+        {"checker_target", "sv2017", checker_target.c_str(),
+         {{5, "ERROR", "checker cannot be the target of bind; expected module or interface (VERI-2476)"}}, 1},
     };
     for (const Case &c : cases) Check(c);
 }

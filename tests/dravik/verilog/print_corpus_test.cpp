@@ -229,9 +229,9 @@ TEST_F(PrintCorpus, PrintReadsBackToTheSameStructure)
     const std::set<std::string> unreached_expected = {
         // Abstract bases, never built themselves.
         "IdDef", "TreeNode",
-        // Not kept by the reader yet: bind directives, extern tasks and functions of
-        // interfaces, operator overloads.
-        "BindDirective", "ExternForkjoinTaskId", "OperatorBinding", "OperatorId",
+        // Not kept by the reader yet: extern tasks and functions of interfaces, operator
+        // overloads.
+        "ExternForkjoinTaskId", "OperatorBinding", "OperatorId",
         // Built only when directives and comments are kept as nodes, and from library map files.
         "CommentNode", "CompilerDirective", "CompilerDirectiveDouble", "CompilerDirectiveExpr",
         "CompilerDirectiveString", "CompilerDirectiveUnsigned", "LibraryDecl",

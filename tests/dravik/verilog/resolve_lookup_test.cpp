@@ -1,7 +1,11 @@
 // What resolution leaves for later passes to read: the index types it gives foreach loop
-// variables, and the unit an instantiation finds (a nested unit before any library).
+// variables, and the unit an instantiation finds (a nested unit before any library, a uselib
+// library before the work library).
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -16,6 +20,7 @@
 #include "VeriTokens.h"
 #include "VeriVisitor.h"
 #include "parse_fixture.h"
+#include "test_tmpdir.h"
 
 namespace {
 
@@ -93,10 +98,7 @@ TEST_F(ResolveLookup, ForeachLoopVariablesTakeTheIndexType)
 
 // A unit declared inside the instantiating unit is found before the work library's unit of
 // the same name.
-// Disabled: the instantiation inside the outer unit is not bound to the nested unit at
-// resolution (the nested unit is kept by the library), so the work library's unit is found;
-// enable once the nested unit is found first.
-TEST_F(ResolveLookup, DISABLED_NestedUnitBeforeTheLibrary)
+TEST_F(ResolveLookup, NestedUnitBeforeTheLibrary)
 {
     std::vector<std::string> messages = Analyse(
         "module sub; wire outer_marker; endmodule\n"
@@ -123,6 +125,38 @@ TEST_F(ResolveLookup, DISABLED_NestedUnitBeforeTheLibrary)
         ASSERT_NE(found->LocalScope(), nullptr);
         EXPECT_NE(found->LocalScope()->FindLocal(c.marker), nullptr);
     }
+}
+
+// A unit of a `uselib library (its file read for the unit the directive's items want) is
+// found before the work library's unit of the same name; an instantiation the directive does
+// not cover still finds the work library's.
+TEST_F(ResolveLookup, UselibLibraryBeforeTheWorkLibrary)
+{
+    const std::string dir = hdlx2_test::MakeTempDir("resolve_uselib");
+    ASSERT_EQ(mkdir((dir + "/lib").c_str(), 0755), 0);
+    std::ofstream(dir + "/lib/sub.v") << "module sub; wire library_marker; endmodule\n";
+    std::vector<std::string> messages = Analyse("module sub; wire work_marker; endmodule\n", SYSTEM_VERILOG);
+    std::vector<std::string> more = Analyse("module other; sub v(); endmodule\n`uselib file=" + dir +
+                                                "/lib/sub.v\nmodule top;\n  sub u();\nendmodule\n`uselib\n",
+                                            SYSTEM_VERILOG);
+    messages.insert(messages.end(), more.begin(), more.end());
+    veri_file::ResolveUserLibraries();
+    ASSERT_EQ(Errors(messages), 0u) << Join(messages);
+    struct Case {
+        const char *unit;
+        const char *marker;
+    };
+    for (const Case &c : {Case{"top", "library_marker"}, Case{"other", "work_marker"}}) {
+        SCOPED_TRACE(c.unit);
+        FirstInstantiation walk;
+        walk.TraverseNode(Unit(c.unit));
+        ASSERT_NE(walk.found, nullptr);
+        VeriModule *found = walk.found->GetInstantiatedUnit();
+        ASSERT_NE(found, nullptr);
+        ASSERT_NE(found->LocalScope(), nullptr);
+        EXPECT_NE(found->LocalScope()->FindLocal(c.marker), nullptr);
+    }
+    hdlx2_test::RemoveTempDir(dir);
 }
 
 // The prefixes of the selected names in a block, in source order.

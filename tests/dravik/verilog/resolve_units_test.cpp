@@ -4,8 +4,11 @@
 // resolved within the stack.
 #include <gtest/gtest.h>
 
+#include <dirent.h>
 #include <pthread.h>
 #include <sys/stat.h>
+
+#include <algorithm>
 
 #include <functional>
 #include <string>
@@ -71,16 +74,81 @@ bool IsFile(const std::string &path)
     return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-TEST_F(ResolveUnits, ModelsOfTheYosysPackageBindEveryPlainName)
+// The files below a directory whose names end in one of the suffixes, sorted.
+std::vector<std::string> FilesBelow(const std::string &directory, const std::vector<std::string> &suffixes)
 {
-    const std::string root = "/usr/share/yosys";
-    if (!IsFile(root + "/simlib.v")) GTEST_SKIP() << "the yosys package is not installed";
-    for (const char *file : {"simlib.v", "simcells.v"}) {
-        SCOPED_TRACE(file);
-        ResetReader();
-        MessageCollector collector;
-        ASSERT_EQ(veri_file::Analyze((root + "/" + file).c_str(), VERILOG_2K, "work", 1), 1u);
-        EXPECT_EQ(Errors(collector.Take()), 0u);
+    std::vector<std::string> files;
+    std::vector<std::string> folders = {directory};
+    while (!folders.empty()) {
+        const std::string folder = folders.back();
+        folders.pop_back();
+        DIR *dir = opendir(folder.c_str());
+        if (!dir) continue;
+        while (dirent *entry = readdir(dir)) {
+            const std::string name = entry->d_name;
+            if (name == "." || name == "..") continue;
+            const std::string path = folder + "/" + name;
+            struct stat st;
+            if (stat(path.c_str(), &st) != 0) continue;
+            if (S_ISDIR(st.st_mode)) {
+                folders.push_back(path);
+                continue;
+            }
+            for (const std::string &suffix : suffixes)
+                if (name.size() >= suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
+                    files.push_back(path);
+        }
+        closedir(dir);
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// Real designs analyse without an error and leave no plain name unbound: the project's
+// examples (one library, the package first), the yosys simulation models (simlib.v,
+// simcells.v and every cells_sim file, in Verilog 2001 or, when a model needs it, in
+// SystemVerilog) and the example designs of the iverilog package.
+TEST_F(ResolveUnits, RealDesignsAnalyseCleanAndBindEveryPlainName)
+{
+    struct Corpus {
+        std::string name;
+        std::vector<std::string> files;   // analysed together, in order
+        unsigned min_units;
+    };
+    std::vector<Corpus> corpora;
+    std::vector<std::string> project = FilesBelow(std::string(HDLX2_SOURCE_DIR) + "/examples/counter", {".sv", ".v"});
+    std::stable_partition(project.begin(), project.end(),
+                          [](const std::string &f) { return f.find("_pkg.") != std::string::npos; });
+    corpora.push_back({"project examples", project, 4});
+    const std::string yosys = "/usr/share/yosys";
+    if (IsFile(yosys + "/simlib.v")) {
+        corpora.push_back({"simlib.v", {yosys + "/simlib.v"}, 80});
+        corpora.push_back({"simcells.v", {yosys + "/simcells.v"}, 80});
+        std::vector<std::string> models = FilesBelow(yosys, {"cells_sim.v", "cells_sim_ams.v", "cells_sim_digital.v",
+                                                             "cells_sim_wip.v"});
+        EXPECT_GE(models.size(), 20u);
+        for (const std::string &model : models) corpora.push_back({model, {model}, 1});
+    }
+    for (const std::string &design : FilesBelow("/usr/share/doc/iverilog/examples", {".v", ".vl"}))
+        corpora.push_back({design, {design}, 1});
+    for (const Corpus &corpus : corpora) {
+        SCOPED_TRACE(corpus.name);
+        // The nexus model's specify paths name a clock 'CLK' where its ports call it 'CK': a
+        // fault of the model that analysis rightly reports (and refuses the units after it).
+        const bool nexus = corpus.name.find("nexus/cells_sim.v") != std::string::npos;
+        std::vector<std::string> errors;
+        for (unsigned mode : {(unsigned)VERILOG_2K, (unsigned)SYSTEM_VERILOG}) {
+            ResetReader();
+            MessageCollector collector;
+            for (const std::string &file : corpus.files) veri_file::Analyze(file.c_str(), mode, "work", 1);
+            errors.clear();
+            for (const std::string &m : collector.Take())
+                if (m.rfind("E ", 0) == 0 && !(nexus && (m.find("'CLK' is not declared") != std::string::npos ||
+                                                         m.find("VERI-1072") != std::string::npos)))
+                    errors.push_back(m);
+            if (errors.empty()) break;
+        }
+        EXPECT_TRUE(errors.empty()) << errors[0];
         VeriLibrary *work = veri_file::GetWorkLibrary();
         ASSERT_NE(work, nullptr);
         unsigned units = 0;
@@ -92,7 +160,7 @@ TEST_F(ResolveUnits, ModelsOfTheYosysPackageBindEveryPlainName)
             units++;
             walk.TraverseNode(unit);
         }
-        EXPECT_GE(units, 80u);
+        EXPECT_GE(units, corpus.min_units);
         EXPECT_TRUE(walk.names.empty()) << (walk.names.empty() ? "" : walk.names[0]);
     }
 }
@@ -279,6 +347,42 @@ TEST_F(ResolveUnits, SelfReferenceOfPropertiesAndSequences)
         EXPECT_EQ(Count(messages, "cyclic reference to SVA sequence"), c.cycle_errors) << Join(messages);
         EXPECT_EQ(Errors(messages), c.cycle_errors) << Join(messages);
         EXPECT_FALSE(scope->FindLocal(c.name)->HasRecursionGuard());
+    }
+}
+
+// Property operators the grammar takes only where they belong are checked in the context
+// they are resolved in (trees built here, as the parser refuses the source forms): an
+// implication as an assigned value, and s_until before SystemVerilog 2009.
+TEST_F(ResolveUnits, PropertyOperatorsAreCheckedInTheirContext)
+{
+    struct Case {
+        unsigned oper;
+        unsigned mode;
+        unsigned context;
+        const char *message;   // null: none
+    };
+    const Case cases[] = {
+        {556, SYSTEM_VERILOG, 0, "VERI-1243 operator |-> is only allowed in a property, not in expression"},
+        {556, SYSTEM_VERILOG, 37, nullptr},
+        {606, SYSTEM_VERILOG_2005, 37, "VERI-2283 operator s_until is not allowed in SystemVerilog-2005 mode"},
+        {606, SYSTEM_VERILOG, 37, nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.oper) + " in context " + std::to_string(c.context));
+        ResetReader();
+        ASSERT_EQ(Errors(Analyse("module m;\n  logic a, b;\nendmodule\n", SYSTEM_VERILOG)), 0u);
+        VeriModule *m = Unit("m");
+        ASSERT_NE(m, nullptr);
+        const unsigned mode = veri_file::GetAnalysisMode();
+        veri_file::SetAnalysisMode(c.mode);
+        VeriExpression *expr = new VeriBinaryOperator(c.oper, new VeriIdRef(Strings::dup("a")), new VeriIdRef(Strings::dup("b")));
+        MessageCollector collector;
+        expr->Resolve(m->LocalScope(), c.context);
+        std::vector<std::string> messages = collector.Take();
+        veri_file::SetAnalysisMode(mode);
+        delete expr;
+        if (c.message) EXPECT_EQ(Count(messages, c.message), 1u) << Join(messages);
+        else EXPECT_EQ(Errors(messages), 0u) << Join(messages);
     }
 }
 

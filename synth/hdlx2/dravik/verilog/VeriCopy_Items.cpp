@@ -559,6 +559,7 @@ VeriBindDirective::VeriBindDirective(const VeriBindDirective &node, VeriMapForCo
     _instantiation = Item(node._instantiation, id_map);
     id_map.Insert(&node, this);
     VeriScope::CopyDeclarationDetails(_scope, node._scope, id_map);
+    SharesTargetOf(node);
 }
 VERI_COPY_ITEM(VeriBindDirective)
 

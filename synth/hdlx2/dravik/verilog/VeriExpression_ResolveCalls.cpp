@@ -93,7 +93,8 @@ void ResolveCallArguments(const VeriTreeNode *at, VeriIdDef *id, Array *args, Ve
     for (unsigned i = 0; i < formal_count; i++) {
         VeriIdDef *formal = static_cast<VeriIdDef *>(formals->At(i));
         if (formal && !connected.GetItem(formal) && !formal->GetInitialValue())
-            at->Error("port '%s' is not connected on %s call '%s'", formal->Name(), "function", id->Name());
+            at->Error("port '%s' is not connected on %s call '%s'", formal->Name(), id->IsTask() ? "task" : "function",
+                      id->Name());
     }
 }
 

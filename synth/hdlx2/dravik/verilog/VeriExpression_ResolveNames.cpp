@@ -71,30 +71,14 @@ unsigned AcceptsWithClause(unsigned method)
 
 // The member is reachable through the class name alone: a type, a parameter, the
 // constructor, or a member declared static.
-// A class property (its identifier does not know its declaration): the data declaration
-// of the class that declares it carries 'static'.
-unsigned DeclaredStaticInClass(const VeriIdDef *member)
-{
-    const VeriScope *declaring = member->GetDeclaringScope();
-    const VeriIdDef *owner = declaring ? declaring->Owner() : nullptr;
-    const VeriModuleItem *cls = owner ? owner->GetModuleItem() : nullptr;
-    const Array *items = cls && cls->IsClass() ? cls->GetItems() : nullptr;
-    for (unsigned i = 0; items && i < items->Size(); i++) {
-        const VeriModuleItem *item = static_cast<VeriModuleItem *>(items->At(i));
-        const Array *ids = item && item->IsDataDecl() ? item->GetIds() : nullptr;
-        for (unsigned k = 0; ids && k < ids->Size(); k++)
-            if (ids->At(k) == member) return item->GetQualifier(VERI_STATIC) ? 1 : 0;
-    }
-    return 0;
-}
-
 unsigned IsStaticLike(const VeriIdDef *member)
 {
     if (member->IsTypeParam() || member->IsClassOrInterfaceType() || member->IsParam()) return 1;
     if (Strings::equal(member->Name(), "new")) return 1;
     VeriModuleItem *decl = member->GetModuleItem();
     if (decl && decl->GetQualifier(VERI_STATIC)) return 1;
-    if (!decl && DeclaredStaticInClass(member)) return 1;
+    // A property: its class marked it automatic unless it was declared static.
+    if (!decl && !member->IsAutomatic()) return 1;
     if (decl && (decl->IsFunctionDecl() || decl->IsTaskDecl()) && decl->GetId() == member)
         return decl->GetQualifier(VERI_STATIC) ? 1 : 0;
     return 0;

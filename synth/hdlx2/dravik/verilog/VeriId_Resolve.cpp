@@ -7,6 +7,7 @@
 #include "VeriId.h"
 #include "VeriModule.h"
 #include "VeriModuleItem.h"
+#include "VeriResolve_Util.h"
 #include "VeriScope.h"
 #include "VeriTokens.h"
 #include "VeriTypeInfo.h"
@@ -106,6 +107,7 @@ void VeriVariable::Resolve(VeriScope *scope, unsigned /*context*/)
         if (scope && owner && (owner->IsClockingId() || (IsPort() && (owner->IsSequenceDeclId() || owner->IsPropertyDeclId()))))
             value_scope = scope->Upper();
         _initial_value->Resolve(value_scope, value_context);
+        VeriResolve::CheckNewOfVirtualClass(_data_type, _initial_value, this);
         if (owner && owner->IsModuleId() && !owner->IsCheckerId() && IsAnsiPort() && IsInput() && _initial_value &&
             !_initial_value->IsConstExpr() && !_initial_value->ContainsHierarchicalName())
             _initial_value->Error("default value for port '%s' must be a constant expression", Name());

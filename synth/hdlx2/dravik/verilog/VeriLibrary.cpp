@@ -158,6 +158,8 @@ unsigned VeriLibrary::AddModule(VeriModule *unit, unsigned refuse_after_errors)
                         veri_file::GetUserLibraryPhase() == 2;
     if (present && (!IsTmpLibrary() || skipping))
         UpdateUnitReferences(unit, IsUserLibrary() ? this : skipping ? present : nullptr);
+    // Bind directives analysed before their target attach to it now.
+    if (!IsTmpLibrary()) VeriBindDirective::TargetAvailable(unit);
     return 1;
 }
 

@@ -37,6 +37,8 @@ VeriModule::~VeriModule() { DestroyUnit(); }
 
 void VeriModule::DestroyUnit()
 {
+    // Bind directives attached to the unit let go of its identifiers first.
+    VeriBindDirective::TargetGoes(this);
     // A library forgets the unit; a unit no library holds leaves the scope above its own.
     if (_library) {
         _library->RemoveModule(this);
@@ -348,8 +350,29 @@ const char *VeriModule::Name() const { return _id ? _id->Name() : nullptr; }
 void VeriModule::AddBoundInstantiation(VeriModuleItem *instantiation)
 {
     if (!instantiation) return;
+    // An instance of the unit's own of the same name (other kinds are reported by
+    // AddBindInstances).
+    const Array *ids = instantiation->GetIds();
+    for (unsigned i = 0; ids && _scope && i < ids->Size(); i++) {
+        const VeriIdDef *inst = static_cast<const VeriIdDef *>(ids->At(i));
+        VeriIdDef *existing = inst ? _scope->FindLocal(inst->Name()) : nullptr;
+        if (!existing || existing == inst || !existing->IsInst()) continue;
+        instantiation->Error("instance '%s' is already declared in the bind target scope", inst->Name());
+        existing->Info("'%s' is declared here", existing->Name());
+    }
     if (!_bound_instantiations) _bound_instantiations = new Array(2);
+    for (unsigned i = 0; i < _bound_instantiations->Size(); i++)
+        if (_bound_instantiations->At(i) == instantiation) return;
     _bound_instantiations->InsertLast(instantiation);
+}
+
+void VeriModule::RemoveBoundInstantiation(const VeriModuleItem *instantiation)
+{
+    for (unsigned i = 0; _bound_instantiations && i < _bound_instantiations->Size(); i++) {
+        if (_bound_instantiations->At(i) != instantiation) continue;
+        _bound_instantiations->Remove(i);
+        i--;
+    }
 }
 
 VeriPackage::VeriPackage(VeriIdDef *id, Array *items, VeriScope *scope)

@@ -129,7 +129,10 @@ public:
     void SetCompilationUnit() { _flags |= 1u << 9; }
     void SetLibrary(VeriLibrary *library) { _library = library; }
     // Not owned.
+    // Records an instantiation a bind directive puts into the unit (once); an instance of the
+    // unit's own of the same name is reported.
     void AddBoundInstantiation(VeriModuleItem *instantiation);
+    void RemoveBoundInstantiation(const VeriModuleItem *instantiation);
     // A port identifier for an expression of the port list, with the direction and the
     // expression (not owned), named by the name or "number <position + 1>", declared in the
     // unit's port scope (made on first use). A name already declared there is reported and

@@ -1129,8 +1129,25 @@ public:
     void SetProcessed() override { _is_processed = 1; }
     void UpdateLibraryReference(VeriLibrary *library, VeriScope *scope) override;
     void CollectInstantiatedUnits(Set *names, Set *visited, Set *defined) override;
+    // The unit named as target (the unit name, or a single plain target naming no instance),
+    // and the unit the bound instantiation resolves in (that unit, or the unit of the
+    // instance the single target names); null when not known at analysis.
+    const char *TargetUnitName() const;
+    VeriModule *FindTargetUnit() const;
+    // Takes the bound instantiation out of the target unit it was attached to.
+    void RemoveBoundInstantiation();
+    // A unit entered a library: the directives waiting for a target of its name attach.
+    static void TargetAvailable(VeriModule *unit);
+    // A unit is about to be deleted: the directives attached to it let their names go and
+    // wait for a new target.
+    static void TargetGoes(VeriModule *unit);
+    // A copy's names are bound where the original's are: it lets them go with the target too.
+    void SharesTargetOf(const VeriBindDirective &original);
 
 protected:
+    // Resolves the bound instantiation in the target's scope and records it with the target.
+    void AttachTo(VeriModule *target);
+
     char *_target_mod_name;
     Array *_target_inst_list;
     VeriModuleItem *_instantiation;
@@ -1180,6 +1197,8 @@ public:
     // The class flags of the elaborators, one pair each (flags 8 and 9 store the lowest
     // bit of their argument).
     unsigned IsClassFlag(unsigned bit) const { return (_class_flags >> bit) & 1; }
+    // Resolve: non-static properties become automatic; static ones set flag bit 0.
+    void MarkStaticMembers();
     void SetClassFlag(unsigned bit) { _class_flags |= (1u << bit) & 0x3ffu; }
     void SetClassFlag8(unsigned value) { StoreClassFlag(8, value); }
     void SetClassFlag9(unsigned value) { StoreClassFlag(9, value); }

@@ -42,7 +42,13 @@ void ApplyDefaultNetType(const Array *ids, const VeriDataType *data_type, VeriSc
     if (!net_type || net_type == VERI_NONE) return;
     for (unsigned i = 0; ids && i < ids->Size(); i++) {
         VeriIdDef *id = static_cast<VeriIdDef *>(ids->At(i));
-        if (!id || !id->IsPort() || id->GetType() || id->GetNetKind() || VeriResolve::IsNamedPortId(id)) continue;
+        if (!id || !id->IsPort() || id->GetNetKind() || VeriResolve::IsNamedPortId(id)) continue;
+        // A net declaration of the port ('output y; wire y = ...;') gave its kind: the port is
+        // that net already, also for the value that declaration assigns.
+        if (id->GetType()) {
+            if (VeriNode::IsNetToken(id->GetType())) id->SetNetKind(id->GetType());
+            continue;
+        }
         id->SetNetKind(net_type);
     }
 }

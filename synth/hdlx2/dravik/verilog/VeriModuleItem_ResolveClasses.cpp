@@ -1,6 +1,6 @@
-// The resolve walk of classes, constraints, covergroups, coverage specs, clocking blocks,
-// modports and bind directives: each binds the names of its children in its own scope,
-// in the contexts of their places. A class whose base cannot be known before elaboration
+// The resolve walk of classes, constraints, covergroups, coverage specs, clocking blocks
+// and modports: each binds the names of its children in its own scope, in the contexts of
+// their places. A class whose base cannot be known before elaboration
 // (a type parameter) leaves its items to elaboration: names inherited from it cannot be
 // bound now.
 #include <cstring>
@@ -36,6 +36,30 @@ unsigned BaseClassKnown(const VeriName *base_name, const VeriScope *own)
 
 // ---- Classes and constraints ----
 
+// Properties declared without 'static' belong to each object (automatic); a static one marks
+// its class (flag bit 0), and so does a base class so marked.
+void VeriClass::MarkStaticMembers()
+{
+    const VeriIdDef *base = _base_class_name ? _base_class_name->GetId() : nullptr;
+    const VeriModuleItem *base_class = base ? base->GetModuleItem() : nullptr;
+    if (base_class && base_class != this && base_class->IsClass() && static_cast<const VeriClass *>(base_class)->IsClassFlag(0))
+        SetClassFlag(0);
+    for (unsigned i = 0; _items && i < _items->Size(); i++) {
+        const VeriModuleItem *item = static_cast<VeriModuleItem *>(_items->At(i));
+        if (!item || !item->IsDataDecl() || item->IsTypedefDecl() || item->IsParameterDecl() || item->IsLocalparamDecl())
+            continue;
+        if (item->GetQualifier(VERI_STATIC)) {
+            SetClassFlag(0);
+            continue;
+        }
+        const Array *ids = item->GetIds();
+        for (unsigned k = 0; ids && k < ids->Size(); k++) {
+            VeriIdDef *id = static_cast<VeriIdDef *>(ids->At(k));
+            if (id && !id->IsAutomatic()) id->SetAutomatic();
+        }
+    }
+}
+
 void VeriClass::Resolve(VeriScope *scope, unsigned /*context*/)
 {
     VeriScope *own = Own(_scope, scope);
@@ -43,6 +67,7 @@ void VeriClass::Resolve(VeriScope *scope, unsigned /*context*/)
         _base_class_name->Resolve(scope, 41);
         VeriItemChecks::ClassBase(*this, own);
     }
+    MarkStaticMembers();
     VeriResolve::Exprs(_interface_classes, scope, 41);
     VeriItemChecks::ClassInterfaces(*this);
     VeriItemChecks::ClassMembers(*this, own);
@@ -159,15 +184,5 @@ void VeriModport::Resolve(VeriScope *scope, unsigned /*context*/)
 void VeriModportDecl::Resolve(VeriScope *scope, unsigned /*context*/)
 {
     VeriItemChecks::ModportDecl(*this, scope);
-    ResolveAttributes(scope);
-}
-
-// ---- Bind directives ----
-
-void VeriBindDirective::Resolve(VeriScope *scope, unsigned /*context*/)
-{
-    // Target instances are found by upward search; the bound instantiation is examined
-    // when it is added to its target (VeriModule::AddBindInstances).
-    VeriResolve::Exprs(_target_inst_list, scope, 23);
     ResolveAttributes(scope);
 }

@@ -48,7 +48,8 @@ public:
     {
         const char *name = node.GetName();
         // The target unit's scope decides (the reference may be bound where it was written).
-        if (!name || !_scope || _scope->Find(name, &node)) return;
+        // Under `default_nettype none nothing is made: the name is reported undeclared.
+        if (!name || !_scope || _net_type == VERI_NONE || _scope->Find(name, &node)) return;
         if (_map && _map->GetItem(name)) return;
         VeriVariable *net = new VeriVariable(Strings::dup(name));
         net->SetLinefile(node.GetLinefile());
@@ -66,6 +67,9 @@ public:
         delete net;
     }
     void VisitSelectedName(VeriSelectedName &) override {}
+    void VisitScopeName(VeriScopeName &) override {}
+    // A called function is found where it is declared; only its arguments are actuals.
+    void VisitFunctionCall(VeriFunctionCall &node) override { TraverseArray(node.GetArguments()); }
 
 private:
     VeriScope *_scope;

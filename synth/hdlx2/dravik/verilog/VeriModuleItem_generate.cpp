@@ -457,6 +457,7 @@ VeriBindDirective::VeriBindDirective(VeriName *target_inst, VeriModuleItem *inst
 
 VeriBindDirective::~VeriBindDirective()
 {
+    RemoveBoundInstantiation();
     Strings::free(_target_mod_name);
     _target_mod_name = nullptr;
     DeleteNodes(_target_inst_list);

@@ -42,6 +42,23 @@ void Items(const Array *items, VeriScope *scope, unsigned context)
     for (unsigned i = 0; items && i < items->Size(); i++) Item(static_cast<VeriModuleItem *>(items->At(i)), scope, context);
 }
 
+void CheckNewOfVirtualClass(const VeriExpression *type, const VeriExpression *value, const VeriTreeNode *at)
+{
+    if (!type || !value || !at || value->GetClassId() != ID_VeriNew || value->GetSizeExpression() || value->IsNewFlag0())
+        return;
+    // Typedefs are followed to the class, a chain of them at most so deep (typedefs that
+    // name each other end there).
+    const VeriIdDef *cls = type->GetId();
+    const VeriModuleItem *item = cls ? cls->GetModuleItem() : nullptr;
+    for (unsigned hops = 0; item && item->IsTypedefDecl() && hops < 1000; hops++) {
+        const VeriExpression *named = item->GetDataType();
+        cls = named ? named->GetId() : nullptr;
+        item = cls ? cls->GetModuleItem() : nullptr;
+    }
+    if (item && item->IsClass() && item->GetQualifier(VERI_VIRTUAL))
+        at->Error("cannot instantiate object of virtual class '%s'", cls->Name());
+}
+
 // ---- Depth guard ----
 
 namespace {

@@ -57,6 +57,10 @@ void NoteUnitEnd();
 // Without a note (a unit built by other means) the count starts now and the answer is 0.
 unsigned TakeUnitStartNote();
 
+// A plain 'new' (no size, not a copy) given to a target of the data type: an error at the
+// node when the type names a virtual class (through typedefs).
+void CheckNewOfVirtualClass(const VeriExpression *type, const VeriExpression *value, const VeriTreeNode *at);
+
 } // namespace VeriResolve
 
 // Ports without a kind of their own take the default net type (VeriModuleItem_Resolve.cpp).

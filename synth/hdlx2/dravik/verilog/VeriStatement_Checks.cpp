@@ -152,6 +152,8 @@ void VeriBlockingAssign::Resolve(VeriScope *scope, unsigned context)
     const unsigned step = _oper_type == VERI_INC_OP || _oper_type == VERI_DEC_OP;
     if (step) VeriResolve::Target(_val, scope, target);
     else VeriResolve::Expr(_val, scope, 0);
+    if (const VeriIdDef *assigned = _lval && _oper_type == VERI_EQUAL_ASSIGN ? _lval->GetId() : nullptr)
+        VeriResolve::CheckNewOfVirtualClass(assigned->GetDataType(), _val, this);
     ResolveAttributes(scope);
     // A side that resolution reported on is not checked again (no follow-on errors). A ++
     // or -- checks its operand as the target. The check may replace the value: the

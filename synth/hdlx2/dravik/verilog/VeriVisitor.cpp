@@ -305,6 +305,7 @@ void VeriVisitor::GetNodeFacts(const VeriTreeNode &node, const char **name, unsi
         if (!*token) *token = item->GetAlwaysKind();
         if (const VeriSystemTaskEnable *task = dynamic_cast<const VeriSystemTaskEnable *>(item)) *name = task->GetName();
         else if (const VeriSystemTimingCheck *check = dynamic_cast<const VeriSystemTimingCheck *>(item)) *name = check->GetTaskName();
+        else if (item->IsBindDirective()) *name = item->GetBindTargetName();
         return;
     }
 }

@@ -169,6 +169,9 @@ public:
     static void FinishRootItem(VeriModuleItem *item, Array *pre_comments, Array *comments,
                                unsigned had_attributes, char *closing_label);
     static VeriModuleItem *CheckRootModuleCommonItem(VeriModuleItem *item);
+    // A unit declared inside another: its identifier joins the present scope (always; a
+    // name declared before is reported unless it names an extern unit).
+    static void DeclareNestedUnitId(VeriTreeNode *unit);
     static void AddDescriptionTimeUnit(VeriModuleItem *item);
     // Header actions of module, interface and program declarations; unit kind: 0 module,
     // 1 interface, 2 program, 3 checker.
@@ -217,6 +220,12 @@ public:
     static VeriIdDef *DeclareStatementLabel(char *name, void **region = nullptr);
     static VeriStatement *LabelStatement(VeriIdDef *label, VeriStatement *stmt);
     static VeriStatement *WrapStatement(VeriTreeNode *node, Array *attributes, Array *pre_comments, Array *comments);
+    // Bind directives: the directive's own scope in a region, with references left unresolved
+    // while the bound instantiation is parsed (they resolve in the target unit); the directive
+    // (unit name null: the form with one target instance; the strings and Array are taken).
+    static void *BeginBindDirective();
+    static VeriModuleItem *MakeBindDirective(void *region, char *unit_name, VeriExpression *target, Array *targets,
+                                             VeriModuleItem *instantiation);
 
     // ---- Generate loop bodies and block labels, implicit port connections (veri_yacc_generate.cpp) ----
     // After a loop generate's header: the body's scope in a region, with the loop index as an

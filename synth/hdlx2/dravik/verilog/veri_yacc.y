@@ -959,10 +959,10 @@ non_port_module_item
     | parameter_decl
     | specify_block
     | specparameter_decl
-    | program_decl
-    | module_decl
-    | interface_decl
-    | checker_decl
+    | program_decl { $$ = $1; veri_yacc::DeclareNestedUnitId($1.word.node); }
+    | module_decl { $$ = $1; veri_yacc::DeclareNestedUnitId($1.word.node); }
+    | interface_decl { $$ = $1; veri_yacc::DeclareNestedUnitId($1.word.node); }
+    | checker_decl { $$ = $1; veri_yacc::DeclareNestedUnitId($1.word.node); }
     | aliasparam_decl
     ;
 
@@ -1042,8 +1042,8 @@ parameter_override
     ;
 
 bind_directive
-    : "bind" bind_target_instance { } bind_instantiation { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
-    | "bind" "<identifier>" ":" bind_target_instance_list { } bind_instantiation { VeriParserEngine::DeleteNodeArray($4.word.array); VeriParserEngine::DeleteNode($6.word.node); Strings::free($2.word.str); $$ = VeriParseValue(); }
+    : "bind" bind_target_instance { $2.second = veri_yacc::BeginBindDirective(); } bind_instantiation { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBindDirective($2.second, nullptr, E($2), nullptr, ITEM($4)); $2.second = nullptr; }
+    | "bind" "<identifier>" ":" bind_target_instance_list { $4.second = veri_yacc::BeginBindDirective(); } bind_instantiation { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBindDirective($4.second, $2.word.str, nullptr, $4.word.array, ITEM($6)); $4.second = nullptr; }
     ;
 
 overload_declaration
@@ -1085,12 +1085,12 @@ overload_proto_formals
     ;
 
 bind_target_instance_list
-    : bind_target_instance { VeriParserEngine::DeleteNode($1.word.node); $$ = VeriParseValue(); }
-    | bind_target_instance_list "," bind_target_instance { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    : bind_target_instance { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOf($1.word.node); }
+    | bind_target_instance_list "," bind_target_instance { $$ = VeriParseValue(); $$.word.array = veri_yacc::AppendNonNull($1.word.array, $3.word.node); }
     ;
 
 bind_target_instance
-    : hier_ref opt_dimensions { VeriParserEngine::DeleteNode($2.word.node); $$ = $1; }
+    : hier_ref opt_dimensions { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeIndexedName(E($1), (VeriRange *)E($2)); }
     ;
 
 bind_instantiation
@@ -1123,9 +1123,9 @@ non_port_interface_item
     | generate_block
     | class_decl
     | parameter_override
-    | program_decl
-    | interface_decl
-    | checker_decl
+    | program_decl { $$ = $1; veri_yacc::DeclareNestedUnitId($1.word.node); }
+    | interface_decl { $$ = $1; veri_yacc::DeclareNestedUnitId($1.word.node); }
+    | checker_decl { $$ = $1; veri_yacc::DeclareNestedUnitId($1.word.node); }
     ;
 
 interface_or_generate_item
@@ -1180,7 +1180,7 @@ plain_program_item
     | generate_for_loop
     | generate_block
     | io_decl
-    | checker_decl
+    | checker_decl { $$ = $1; veri_yacc::DeclareNestedUnitId($1.word.node); }
     | net_alias
     | module_instantiation
     ;
@@ -1203,7 +1203,7 @@ plain_checker_item
     | module_or_checker_item_decl
     | "rand" data_decl { $$ = $2; if ($2.word.node) ITEM($2)->SetQualifier(VERI_RAND); }
     | generate_construct
-    | checker_decl
+    | checker_decl { $$ = $1; veri_yacc::DeclareNestedUnitId($1.word.node); }
     | module_instantiation
     | parameter_decl
     | local_parameter_decl

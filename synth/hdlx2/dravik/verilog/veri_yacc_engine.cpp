@@ -199,7 +199,8 @@ void VeriParserEngine::DestroySymbolValue(const char *, const char *symbol, Veri
          !strcmp(symbol, "production_id") || !strcmp(symbol, "weight_spec") ||
          !strcmp(symbol, "covergroup_decl_id") || !strcmp(symbol, "constraint_block_start") ||
          !strcmp(symbol, "matches_token") || !strcmp(symbol, "statement_label") || !strcmp(symbol, "id_ref") ||
-         !strcmp(symbol, "case_pattern_items"))) {
+         !strcmp(symbol, "case_pattern_items") || !strcmp(symbol, "bind_target_instance") ||
+         !strcmp(symbol, "bind_target_instance_list"))) {
         if (veri_yacc::DiscardRegion(value->second)) value->second = nullptr;
     }
     // A foreach array reference holds its loop-variable list (not the variables, which the

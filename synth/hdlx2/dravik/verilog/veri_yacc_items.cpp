@@ -311,3 +311,28 @@ VeriStatement *veri_yacc::WrapStatement(VeriTreeNode *node, Array *attributes, A
     AddTrailingComments(stmt, comments);
     return stmt;
 }
+
+// ---- Bind directives ----
+
+void *veri_yacc::BeginBindDirective()
+{
+    void *region = OpenRegion(OpenScope(nullptr, 0, 0, 0), 0);
+    _resolve_references = 0;
+    return region;
+}
+
+VeriModuleItem *veri_yacc::MakeBindDirective(void *region, char *unit_name, VeriExpression *target, Array *targets,
+                                             VeriModuleItem *instantiation)
+{
+    VeriScope *scope = CloseBlock(region);
+    _resolve_references = 1;
+    // A target that is not a name (the name-with-selects routine refused it) has already
+    // been reported; the directive keeps the names it has.
+    VeriName *name = target ? target->AsName() : nullptr;
+    if (target && !name) delete target;
+    VeriBindDirective *bind = unit_name ? new VeriBindDirective(unit_name, targets, instantiation, scope)
+                                        : new VeriBindDirective(name, instantiation, scope);
+    if (!RuntimeVariables::GetInt("veri_ignore_bind_constructs")) return bind;
+    delete bind;
+    return nullptr;
+}

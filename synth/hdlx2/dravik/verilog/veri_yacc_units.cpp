@@ -175,6 +175,20 @@ void veri_yacc::FinishRootItem(VeriModuleItem *item, Array *pre_comments, Array 
     }
 }
 
+void veri_yacc::DeclareNestedUnitId(VeriTreeNode *unit)
+{
+    VeriIdDef *id = unit ? unit->GetId() : nullptr;
+    VeriScope *scope = GetPresentScope();
+    if (!id || !scope) return;
+    VeriIdDef *existing = nullptr;
+    scope->Declare(id, 1, &existing);
+    if (!existing || existing == id || !id->Name()) return;
+    VeriModule *earlier = existing ? existing->GetModule() : nullptr;
+    if (earlier && earlier->GetQualifier(VERI_EXTERN)) return;
+    id->Error("'%s' is already declared", id->Name());
+    if (existing) existing->Info("previous declaration of '%s' is from here", existing->Name());
+}
+
 VeriModuleItem *veri_yacc::CheckRootModuleCommonItem(VeriModuleItem *item)
 {
     if (!item) return nullptr;
