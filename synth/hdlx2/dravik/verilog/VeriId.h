@@ -315,6 +315,8 @@ public:
     // Of a variable kind, of a net kind carrying an AMS discipline, of a virtual interface type.
     virtual unsigned IsReg() const { return 0; }
     virtual unsigned IsAnalogNet() const { return 0; }
+    // An AMS discipline whose domain is continuous (the default domain).
+    virtual unsigned IsContinuousDiscipline() const { return 0; }
     virtual unsigned IsVirtualInterface() const { return 0; }
     // Listed in its design unit's port list.
     virtual unsigned IsUnitPort() const { return 0; }
@@ -352,10 +354,15 @@ public:
     virtual unsigned HasPositionalConnection() const { return 0; }
     unsigned IsLocalParam() const;
 
-    // ---- Type information (VeriMisc_TypeInfoBuild.cpp) ----
-    // The identifier's type: its data type wrapped in its unpacked dimensions; a new tree
-    // owned by the caller, or null when the identifier has no type.
-    virtual VeriTypeInfo *CreateTypeInfo() const;
+    // ---- Type information (VeriId_TypeInfo.cpp) ----
+    // The type of the declared object, asked on behalf of another identifier (may be null):
+    // a new tree owned by the caller, or null when the identifier has no type.
+    virtual VeriTypeInfo *CreateTypeInfo(VeriIdDef *on_behalf = nullptr) const;
+    // The type of a value or type expression (new, or null when it cannot be told).
+    static VeriTypeInfo *TypeOfValue(const VeriExpression *value, unsigned context);
+    // A signal of a clocking block.
+    virtual void SetClockingSignal() {}
+    virtual unsigned IsClockingSignal() const { return 0; }
 
     // ---- Reference checks (VeriId_References.cpp) ----
     // Whether the identifier may stand where a name in resolve context 'context' found it
@@ -532,6 +539,9 @@ public:
     void SetReplacementRef(VeriIdDef *id) override;
     void ApplyDefaultDiscipline(const VeriTreeNode *from) override;
     VeriIdRef *GetReplacementRef() const { return _replacement_ref; }
+    VeriTypeInfo *CreateTypeInfo(VeriIdDef *on_behalf = nullptr) const override;
+    void SetClockingSignal() override { _flags2 |= 1u << 19; }
+    unsigned IsClockingSignal() const override { return (_flags2 >> 19) & 1; }
 
 protected:
     VeriVariable *_linked_variable;
@@ -574,6 +584,9 @@ public:
     unsigned IsStatic() const override;
     // Sequences and properties are reached through a modport that does not list them.
     unsigned IsAccessibleOutsideModport() const override;
+    unsigned IsSequenceDeclId() const override;
+    unsigned IsPropertyDeclId() const override;
+    VeriTypeInfo *CreateTypeInfo(VeriIdDef *on_behalf = nullptr) const override;
 
 protected:
     VeriScope *_scope;
@@ -617,6 +630,7 @@ public:
     unsigned IsTypeIdFlag2() const override { return (_type_flags >> 2) & 1; }
     void SetTypeIdFlag2() override { _type_flags |= 1u << 2; }
     unsigned IsAccessibleOutsideModport() const override { return 1; }
+    VeriTypeInfo *CreateTypeInfo(VeriIdDef *on_behalf = nullptr) const override;
 
 protected:
     VeriScope *_scope;
@@ -670,6 +684,7 @@ public:
     unsigned CalculateSignature() const override;
     unsigned CalculateElabSignature() const override;
     VeriExpression *GetNamedPortItem() const override { return _port_expr; }
+    VeriTypeInfo *CreateTypeInfo(VeriIdDef *on_behalf = nullptr) const override;
 
 protected:
     VeriExpression *_port_expr;
@@ -690,6 +705,7 @@ public:
     unsigned IsPropertyFormal() const override { return 1; }
     unsigned HasConstantActual() const override;
     void ResetModuleItem() override { _actual_type = nullptr; }
+    VeriTypeInfo *CreateTypeInfo(VeriIdDef *on_behalf = nullptr) const override;
 
 protected:
     VeriExpression *_actual_type;
@@ -725,6 +741,7 @@ public:
     VeriScope *LocalScope() const override { return _scope; }
     VeriModuleItem *GetModuleItem() const override { return _decl; }
     void SetModuleItem(VeriModuleItem *item) override { _decl = item; }
+    VeriTypeInfo *CreateTypeInfo(VeriIdDef *on_behalf = nullptr) const override;
 
 protected:
     VeriScope *_scope;
@@ -820,6 +837,11 @@ public:
     VeriConstraint *GetConstraint() const override { return _constraint; }
     void SetConstraint(VeriConstraint *constraint) override;
     VeriConstraint *TakeConstraint() override;
+    VeriTypeInfo *CreateTypeInfo(VeriIdDef *on_behalf = nullptr) const override;
+    // Deletes the copies that the outermost parameter type query keeps.
+    static void ClearTypeInfoCache();
+    // The checks of unpacked dimensions given to a parameter (VeriId_Resolve.cpp).
+    void CheckUnpackedDimensions(const VeriRange *dimensions) const;
 
     void SetInitialValueField(VeriExpression *value) { _initial_value = value; }
     // Value-range constraints: the array and its nodes are owned.
@@ -836,6 +858,12 @@ protected:
     Array *_value_ranges;
     char *_decl_library_name;
     char *_decl_unit_name;
+    // Parameter -> copy of its type information (or null), during one outermost query.
+    static Map *_type_info_cache;
+
+private:
+    // The type before the unpacked dimensions.
+    VeriTypeInfo *ComputeTypeInfo() const;
 };
 
 // ---- Design units ----
@@ -1036,6 +1064,7 @@ public:
     unsigned DimensionCount() const override;
     unsigned CollectDimensions(Array *dimensions) const override;
     VeriRange *GetDimensionAt(unsigned level) const override;
+    VeriTypeInfo *CreateTypeInfo(VeriIdDef *on_behalf = nullptr) const override;
     unsigned IsHierTreeProcessed() const override { return _inst_flags & 1u; }
     unsigned HasNamedConnection() const override;
     unsigned HasPositionalConnection() const override;
@@ -1130,6 +1159,7 @@ public:
     VeriConstraint *GetConstraint() const override { return _constraint; }
     void SetConstraint(VeriConstraint *constraint) override;
     VeriConstraint *TakeConstraint() override;
+    VeriTypeInfo *CreateTypeInfo(VeriIdDef *on_behalf = nullptr) const override;
 
 protected:
     VeriExpression *_initial_value;
@@ -1181,6 +1211,7 @@ public:
     void SetModuleItem(VeriModuleItem *item) override { _decl = item; }
     unsigned IsModportId() const override { return 1; }
     unsigned GetType() const override;
+    VeriTypeInfo *CreateTypeInfo(VeriIdDef *on_behalf = nullptr) const override;
     unsigned IsAccessibleOutsideModport() const override { return 0; }
     void ResetModuleItem() override { _decl = nullptr; }
 
@@ -1252,6 +1283,7 @@ public:
     VeriDataType *GetEffectiveDataType() const override;
     unsigned IsCovgOptionId() const override { return 1; }
     unsigned IsStatic() const override;
+    VeriTypeInfo *CreateTypeInfo(VeriIdDef *on_behalf = nullptr) const override;
 
 protected:
     VeriTreeNode *_type_or_value;
@@ -1281,6 +1313,7 @@ public:
     unsigned PackedDimensionCount() const override;
     VeriRange *GetDimensionAt(unsigned level) const override;
     unsigned IsPatternId() const override { return 1; }
+    VeriTypeInfo *CreateTypeInfo(VeriIdDef *on_behalf = nullptr) const override;
 
 protected:
     VeriTreeNode *_type_or_value;
@@ -1322,6 +1355,8 @@ public:
     // Ranges handed to a prototype are deleted; the values live on the actual.
     void SetDimensions(VeriRange *dimensions) override;
     VeriConstraint *TakeConstraint() override { return nullptr; }
+    // The actual's type, asked on its own behalf.
+    VeriTypeInfo *CreateTypeInfo(VeriIdDef *on_behalf = nullptr) const override;
 
     // Forwarded to the actual identifier (VeriPrototypeForwards.def).
 #define VERI_PROTO_QUERY(type, name, params, args) \
@@ -1370,6 +1405,7 @@ public:
     unsigned IsAmsDisciplineId() const override { return 1; }
     VeriModuleItem *GetDiscipline() const override { return _discipline; }
     void SetDiscipline(VeriModuleItem *discipline) override { _discipline = discipline; }
+    unsigned IsContinuousDiscipline() const override;
 
 protected:
     VeriModuleItem *_discipline;

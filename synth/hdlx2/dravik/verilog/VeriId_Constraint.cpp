@@ -3,21 +3,12 @@
 #include "VeriConstraint.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
+#include "VeriId_Util.h"
 #include "VeriTokens.h"
 
+using VeriIdUtil::GuardScope;
+
 namespace {
-
-// Sets and clears an identifier's recursion guard around one evaluation.
-class GuardScope {
-public:
-    explicit GuardScope(const VeriIdDef *id) : _id(const_cast<VeriIdDef *>(id)) { _id->SetRecursionGuard(); }
-    ~GuardScope() { _id->ClearRecursionGuard(); }
-    GuardScope(const GuardScope &) = delete;
-    GuardScope &operator=(const GuardScope &) = delete;
-
-private:
-    VeriIdDef *_id;
-};
 
 class EvaluatingScope {
 public:
