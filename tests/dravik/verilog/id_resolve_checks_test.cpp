@@ -108,4 +108,29 @@ TEST_F(IdResolveChecks, ParameterDimensionsMustHaveAFixedSize)
     }
 }
 
+TEST_F(IdResolveChecks, NamedPortsAreUnconnectedUnlessTheyNameTheirOwnObject)
+{
+    VeriVariable x(Name("x"));
+    VeriVariable b(Name("b"));
+    struct Case {
+        const char *name;
+        VeriExpression *expr;
+        unsigned unconnected;
+    } cases[] = {
+        {"a", new VeriIdRef(&x), 1},
+        {"b", new VeriIdRef(&b), 0},
+        {"c", nullptr, 1},
+        {"d", new VeriIntVal(1), 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        VeriNamedPort port(Name(c.name), c.expr);
+        EXPECT_EQ(port.IsNamedPort(), 1u);
+        EXPECT_EQ(port.IsUnconnectedNamedPort(), c.unconnected);
+        EXPECT_EQ(port.IsSigned(), 0u);
+    }
+    EXPECT_EQ(x.IsNamedPort(), 0u);
+    EXPECT_EQ(x.IsUnconnectedNamedPort(), 0u);
+}
+
 } // namespace

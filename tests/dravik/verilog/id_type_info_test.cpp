@@ -215,3 +215,48 @@ TEST_F(IdTypeInfo, ParameterConstraintsFollowTheirValue)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(IdTypeInfo, TypeQueriesAnswerFromDataTypeOrValue)
+{
+    VeriScope *scope = Module("class C; int m; endclass\n"
+                              "typedef struct packed {logic [3:0] f;} s_t;\n"
+                              "logic signed [7:0] sv; logic [7:0] uv; int iv; logic lv [2];\n"
+                              "C h; s_t st; wire logic [1:0] wl; tri tv;\n"
+                              "localparam signed [3:0] ps = 1; localparam pu = 4'd1; localparam pn = ps;\n"
+                              "localparam logic [7:0] pv = 0;");
+    ASSERT_NE(scope, nullptr);
+    struct Case {
+        const char *name;
+        unsigned is_signed, packed, class_type, net_type;
+    } cases[] = {
+        {"sv", 1, 1, 0, 0},
+        {"uv", 0, 1, 0, 0},
+        {"iv", 1, 0, 0, 0},
+        {"lv", 0, 0, 0, 0},   // own unpacked dimensions answer unsigned
+        {"h", 0, 0, 1, 0},
+        {"st", 0, 0, 0, 0},
+        {"wl", 0, 1, 0, VERI_WIRE},
+        {"tv", 0, 0, 0, VERI_TRI},
+        {"ps", 1, 1, 0, 0},
+        {"pu", 0, 0, 0, 0},
+        {"pn", 1, 1, 0, 0},
+        {"pv", 0, 1, 0, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        VeriIdDef *id = scope->FindLocal(c.name);
+        ASSERT_NE(id, nullptr);
+        EXPECT_EQ(id->IsSigned(), c.is_signed);
+        EXPECT_EQ(id->IsSignedType(), c.is_signed);
+        EXPECT_EQ(id->HasPackedDimensions(), c.packed);
+        EXPECT_EQ(id->HasClassType(), c.class_type);
+        EXPECT_EQ(id->GetNetType(), c.net_type);
+    }
+    EXPECT_NE(scope->FindLocal("st")->FindMemberByName("f"), nullptr);
+    EXPECT_EQ(scope->FindLocal("st")->FindMemberByName("g"), nullptr);
+    EXPECT_EQ(scope->FindLocal("iv")->FindMemberByName("f"), nullptr);
+}
+
+} // namespace

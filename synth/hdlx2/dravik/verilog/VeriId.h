@@ -175,6 +175,48 @@ public:
     virtual VeriRange *GetDimensionAt(unsigned /*level*/) const { return nullptr; }
     virtual unsigned HasUnpackedDimensions() const { return 0; }
     virtual unsigned IsScalar() const { return 0; }
+    // More type and dimension queries (VeriId_Queries.cpp; root answers).
+    virtual unsigned GetNetType() const { return 0; }
+    virtual unsigned IsGround() const { return 0; }
+    // Every class: the effective data type is an interconnect; the type token is struct.
+    virtual unsigned IsInterconnect() const;
+    virtual unsigned IsStructType() const;
+    virtual unsigned HasClassType() const { return 0; }
+    virtual unsigned IsSigned() const { return 0; }
+    virtual unsigned IsSignedType() const { return 0; }
+    virtual unsigned HasOwnUnpackedDimensions() const { return 0; }
+    virtual unsigned HasPackedDimensions() const { return 0; }
+    virtual unsigned NumberOfDimensions() const { return 0; }
+    virtual VeriIdDef *FindMemberByName(const char * /*name*/) const { return nullptr; }
+    virtual unsigned IsNamedPort() const { return 0; }
+    virtual unsigned IsUnconnectedNamedPort() const { return 0; }
+    // Kinds and casts of the region and instance classes.
+    virtual unsigned IsConfigurationId() const { return 0; }
+    virtual unsigned IsProgramId() const { return 0; }
+    virtual unsigned IsAmsConnectModuleId() const { return 0; }
+    virtual unsigned IsAmsNatureId() const { return 0; }
+    virtual unsigned IsAmsParamsetId() const { return 0; }
+    virtual unsigned IsReservedIdKind() const { return 0; }
+    virtual unsigned IsCrossId() const { return 0; }
+    virtual unsigned IsAnalogFunction() const { return 0; }
+    virtual VeriIdDef *AsInstId() { return nullptr; }
+    virtual VeriIdDef *AsNamedInstId() { return nullptr; }
+    virtual unsigned HasValue() const { return 0; }
+    // What an instance instantiates, through its instantiation.
+    virtual const char *GetInstantiatedUnitName() const { return nullptr; }
+    virtual VeriModule *GetInstantiatedUnit() const { return nullptr; }
+    virtual VeriLibrary *GetLibrary() const { return nullptr; }
+    virtual VeriRange *GetInstanceRange() const { return nullptr; }
+    virtual const char *GetInstanceName() const { return nullptr; }
+    // Subprogram marks.
+    virtual unsigned IsVirtualMethod() const { return 0; }
+    virtual void SetVirtualMethod() {}
+    virtual unsigned IsPureVirtual() const { return 0; }
+    virtual void SetPureVirtual() {}
+    virtual unsigned IsForkjoinTask() const { return 0; }
+    virtual void SetForkjoinTask() {}
+    virtual unsigned IsDefaultClocking() const { return 0; }
+    virtual void SetDefaultClocking() {}
 
     // ---- Ports ----
     // Direction keyword token (0: none); any other token is an internal error.
@@ -542,6 +584,16 @@ public:
     VeriTypeInfo *CreateTypeInfo(VeriIdDef *on_behalf = nullptr) const override;
     void SetClockingSignal() override { _flags2 |= 1u << 19; }
     unsigned IsClockingSignal() const override { return (_flags2 >> 19) & 1; }
+    unsigned GetNetType() const override;
+    unsigned IsGround() const override;
+    unsigned HasClassType() const override;
+    unsigned IsSigned() const override;
+    unsigned IsSignedType() const override { return IsSigned(); }
+    unsigned HasOwnUnpackedDimensions() const override { return _dimensions ? 1 : 0; }
+    unsigned HasPackedDimensions() const override;
+    unsigned NumberOfDimensions() const override { return DimensionCount(); }
+    VeriIdDef *FindMemberByName(const char *name) const override;
+    unsigned HasValue() const override { return 1; }
 
 protected:
     VeriVariable *_linked_variable;
@@ -587,6 +639,11 @@ public:
     unsigned IsSequenceDeclId() const override;
     unsigned IsPropertyDeclId() const override;
     VeriTypeInfo *CreateTypeInfo(VeriIdDef *on_behalf = nullptr) const override;
+    unsigned IsAnalogFunction() const override;
+    unsigned IsVirtualMethod() const override { return (_flags2 >> 23) & 1; }
+    void SetVirtualMethod() override { _flags2 |= 1u << 23; }
+    unsigned IsPureVirtual() const override { return (_flags2 >> 24) & 1; }
+    void SetPureVirtual() override { _flags2 |= 1u << 24; }
 
 protected:
     VeriScope *_scope;
@@ -659,6 +716,8 @@ public:
     VeriScope *LocalScope() const override { return _scope; }
     VeriModuleItem *GetModuleItem() const override { return _decl; }
     void SetModuleItem(VeriModuleItem *item) override { _decl = item; }
+    unsigned IsDefaultClocking() const override { return _is_default ? 1 : 0; }
+    void SetDefaultClocking() override { _is_default = 1; }
 
 protected:
     VeriScope *_scope;
@@ -685,6 +744,11 @@ public:
     unsigned CalculateElabSignature() const override;
     VeriExpression *GetNamedPortItem() const override { return _port_expr; }
     VeriTypeInfo *CreateTypeInfo(VeriIdDef *on_behalf = nullptr) const override;
+    unsigned IsNamedPort() const override { return 1; }
+    unsigned IsUnconnectedNamedPort() const override;
+    unsigned IsSigned() const override;
+    unsigned HasOwnUnpackedDimensions() const override { return DimensionCount() ? 1 : 0; }
+    VeriIdDef *FindMemberByName(const char *name) const override;
 
 protected:
     VeriExpression *_port_expr;
@@ -742,6 +806,7 @@ public:
     VeriModuleItem *GetModuleItem() const override { return _decl; }
     void SetModuleItem(VeriModuleItem *item) override { _decl = item; }
     VeriTypeInfo *CreateTypeInfo(VeriIdDef *on_behalf = nullptr) const override;
+    unsigned IsCrossId() const override;
 
 protected:
     VeriScope *_scope;
@@ -842,6 +907,11 @@ public:
     static void ClearTypeInfoCache();
     // The checks of unpacked dimensions given to a parameter (VeriId_Resolve.cpp).
     void CheckUnpackedDimensions(const VeriRange *dimensions) const;
+    unsigned IsSigned() const override;
+    unsigned IsSignedType() const override { return IsSigned(); }
+    unsigned HasPackedDimensions() const override;
+    VeriIdDef *FindMemberByName(const char *name) const override;
+    unsigned HasValue() const override { return 1; }
 
     void SetInitialValueField(VeriExpression *value) { _initial_value = value; }
     // Value-range constraints: the array and its nodes are owned.
@@ -920,6 +990,7 @@ public:
     explicit VeriConfigurationId(char *name) : VeriModuleId(name) {}
     unsigned GetClassId() const override { return ID_VeriConfigurationId; }
     void Accept(VeriVisitor &visitor) override;
+    unsigned IsConfigurationId() const override { return 1; }
 };
 
 class VeriInterfaceId : public VeriModuleId {
@@ -946,6 +1017,7 @@ public:
     explicit VeriProgramId(char *name) : VeriModuleId(name) {}
     unsigned GetClassId() const override { return ID_VeriProgramId; }
     void Accept(VeriVisitor &visitor) override;
+    unsigned IsProgramId() const override { return 1; }
 };
 
 class VeriCheckerId : public VeriModuleId {
@@ -967,6 +1039,7 @@ public:
     explicit VeriAmsConnectModuleId(char *name) : VeriModuleId(name) {}
     unsigned GetClassId() const override { return ID_VeriAmsConnectModuleId; }
     void Accept(VeriVisitor &visitor) override;
+    unsigned IsAmsConnectModuleId() const override { return 1; }
 };
 
 class VeriAmsParamsetId : public VeriModuleId {
@@ -977,6 +1050,7 @@ public:
     explicit VeriAmsParamsetId(char *name) : VeriModuleId(name) {}
     unsigned GetClassId() const override { return ID_VeriAmsParamsetId; }
     void Accept(VeriVisitor &visitor) override;
+    unsigned IsAmsParamsetId() const override { return 1; }
 };
 
 // ---- Tasks ----
@@ -1001,6 +1075,13 @@ public:
     unsigned IsTask() const override { return 1; }
     void ResetModuleItem() override { _decl = nullptr; }
     unsigned IsSecondaryFlag28() const override { return (_task_flags >> 7) & 1; }
+    unsigned IsForkjoinTask() const override { return (_task_flags >> 1) & 1; }
+    void SetForkjoinTask() override { _task_flags |= 1u << 1; }
+    unsigned IsVirtualMethod() const override { return (_task_flags >> 2) & 1; }
+    void SetVirtualMethod() override { _task_flags |= 1u << 2; }
+    unsigned IsPureVirtual() const override { return (_task_flags >> 3) & 1; }
+    void SetPureVirtual() override { _task_flags |= 1u << 3; }
+    unsigned HasValue() const override { return 1; }
     unsigned IsAutomatic() const override { return _task_flags & 1u; }
     void SetAutomatic() override { _task_flags |= 1u; }
     unsigned IsExternMethodWithoutBody() const override;
@@ -1065,6 +1146,14 @@ public:
     unsigned CollectDimensions(Array *dimensions) const override;
     VeriRange *GetDimensionAt(unsigned level) const override;
     VeriTypeInfo *CreateTypeInfo(VeriIdDef *on_behalf = nullptr) const override;
+    VeriIdDef *AsInstId() override { return this; }
+    VeriIdDef *AsNamedInstId() override { return _name ? this : nullptr; }
+    unsigned HasValue() const override { return 1; }
+    const char *GetInstantiatedUnitName() const override;
+    VeriModule *GetInstantiatedUnit() const override;
+    VeriLibrary *GetLibrary() const override;
+    VeriRange *GetInstanceRange() const override { return _dimensions; }
+    const char *GetInstanceName() const override { return _name; }
     unsigned IsHierTreeProcessed() const override { return _inst_flags & 1u; }
     unsigned HasNamedConnection() const override;
     unsigned HasPositionalConnection() const override;
@@ -1388,6 +1477,7 @@ public:
     explicit VeriAmsNatureId(char *name) : VeriIdDef(name), _nature(nullptr) {}
     unsigned GetClassId() const override { return ID_VeriAmsNatureId; }
     void Accept(VeriVisitor &visitor) override;
+    unsigned IsAmsNatureId() const override { return 1; }
     VeriModuleItem *GetNature() const override { return _nature; }
     void SetNature(VeriModuleItem *nature) override { _nature = nature; }
 
