@@ -6,20 +6,10 @@
 #include "VeriId_Util.h"
 #include "VeriTokens.h"
 
+using VeriIdUtil::EvaluatingScope;
 using VeriIdUtil::GuardScope;
 
 namespace {
-
-class EvaluatingScope {
-public:
-    explicit EvaluatingScope(const VeriIdDef *id) : _id(const_cast<VeriIdDef *>(id)) { _id->SetEvaluating(); }
-    ~EvaluatingScope() { _id->ClearEvaluating(); }
-    EvaluatingScope(const EvaluatingScope &) = delete;
-    EvaluatingScope &operator=(const EvaluatingScope &) = delete;
-
-private:
-    VeriIdDef *_id;
-};
 
 // The identifier's unpacked dimensions around the constraint, the first dimension
 // outermost; null (the constraint deleted) when a dimension has no constraint.

@@ -10,6 +10,7 @@
 #include "VeriAms.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
+#include "VeriId_Util.h"
 #include "VeriModuleItem.h"
 #include "VeriScope.h"
 #include "VeriTokens.h"
@@ -18,20 +19,31 @@
 
 namespace {
 
+using VeriIdUtil::DefaultNetType;
+using VeriIdUtil::IsLegacyMode;
+
 using TypeInfoPtr = std::unique_ptr<VeriTypeInfo>;
+
+// The identifier's type information, built when first asked for and owned until the end.
+class LazyTypeInfo {
+public:
+    explicit LazyTypeInfo(VeriIdDef *id) : _id(id) {}
+    VeriTypeInfo *operator()()
+    {
+        if (!_built) _type.reset(_id->CreateTypeInfo());
+        _built = 1;
+        return _type.get();
+    }
+
+private:
+    VeriIdDef *_id;
+    TypeInfoPtr _type;
+    unsigned _built = 0;
+};
 
 VeriIdDef *OwnerOf(const VeriScope *scope) { return scope ? scope->Owner() : nullptr; }
 
-unsigned IsLegacyMode() { return VeriNode::IsVerilog95() || VeriNode::IsVerilog2000(); }
-
 unsigned RuntimeFlag(const char *name) { return RuntimeVariables::IsDeclared(name) && RuntimeVariables::GetInt(name) ? 1 : 0; }
-
-// The default net type in force, wire when no directive set one.
-unsigned DefaultNetType()
-{
-    const unsigned n = veri_file::GetDefaultNetType();
-    return n ? n : static_cast<unsigned>(VERI_WIRE);
-}
 
 // What the region that declares the identifier is.
 struct Owner {
@@ -285,13 +297,7 @@ void VeriVariable::Resolve(VeriScope *scope, unsigned /*context*/)
     // The usage a direction implies.
     MarkUsageOfDirection();
 
-    TypeInfoPtr type;
-    unsigned type_built = 0;
-    auto type_info = [&]() {
-        if (!type_built) type.reset(CreateTypeInfo());
-        type_built = 1;
-        return type.get();
-    };
+    LazyTypeInfo type_info(this);
     if (IsPort() && o && !o->IsFunction() && !o->IsTask()) {
         const VeriTypeInfo *t = type_info();
         if (t && t->IsChandle()) Error("illegal reference to chandle type");
@@ -359,13 +365,7 @@ void VeriParamId::Resolve(VeriScope *scope, unsigned /*context*/)
     ResolveDimensions(_dimensions, scope, 27);
     if (IsAms() && _dimensions && !_data_type) Error("type must be specified for array parameter '%s'", Name());
 
-    TypeInfoPtr type;
-    unsigned type_built = 0;
-    auto type_info = [&]() {
-        if (!type_built) type.reset(CreateTypeInfo());
-        type_built = 1;
-        return type.get();
-    };
+    LazyTypeInfo type_info(this);
     if (_initial_value) {
         if (IsTypeParam()) {
             _initial_value->Resolve(scope, 27);

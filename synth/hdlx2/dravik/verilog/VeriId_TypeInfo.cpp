@@ -20,14 +20,8 @@ Map *VeriParamId::_type_info_cache = nullptr;
 
 namespace {
 
-unsigned IsLegacyMode() { return VeriNode::IsVerilog95() || VeriNode::IsVerilog2000(); }
-
-// The default net type in force, wire when no directive set one.
-unsigned DefaultNetType()
-{
-    const unsigned n = veri_file::GetDefaultNetType();
-    return n ? n : static_cast<unsigned>(VERI_WIRE);
-}
+using VeriIdUtil::DefaultNetType;
+using VeriIdUtil::IsLegacyMode;
 
 // The common tail: the unpacked dimensions around the type (a missing type becomes reg),
 // then the hierarchy mark.

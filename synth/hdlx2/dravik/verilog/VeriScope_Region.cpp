@@ -1,5 +1,6 @@
 // Scopes: the checks made when a region is complete (bodies that never came, forward
-// typedefs never completed), the constraint cache and the implicit Verilog-AMS parameters.
+// typedefs never completed), the constraint cache, the implicit Verilog-AMS parameters and
+// the clearing of what elaboration left in a scope tree.
 #include "VeriScope.h"
 
 #include "Array.h"
