@@ -437,15 +437,28 @@ TEST_F(Parser, InstalledYosysModelsParseCleanly)
             foreign++;
             continue;
         }
-        // The nexus model's specify paths (outside `ifdef YOSYS) name a clock 'CLK' where its
-        // ports call it 'CK': a fault of the model that analysis rightly reports.
-        const bool nexus = path.size() > 17 && path.compare(path.size() - 17, 17, "nexus/cells_sim.v") == 0;
+        // Faults of the models themselves, which analysis rightly reports: the nexus model's
+        // specify paths (outside `ifdef YOSYS) name a clock 'CLK' where its ports call it 'CK';
+        // the gowin map declares ports without a net type while `default_nettype none` is in force.
+        struct ModelFault {
+            const char *file;      // the end of the model's path
+            const char *error;     // a part of the error text
+        };
+        static const ModelFault model_faults[] = {
+            {"nexus/cells_sim.v", "'CLK' is not declared"},
+            {"gowin/cells_map.v", "when default_nettype is none"},
+        };
+        const char *fault = nullptr;
+        for (const ModelFault &m : model_faults) {
+            const std::string end = m.file;
+            if (path.size() > end.size() && path.compare(path.size() - end.size(), end.size(), end) == 0) fault = m.error;
+        }
         auto errors_of = [&](unsigned mode) {
             std::vector<std::string> found = SyntaxErrorsOf(path, mode);
-            if (nexus)
+            if (fault)
                 found.erase(std::remove_if(found.begin(), found.end(),
-                                           [](const std::string &e) {
-                                               return e == "'CLK' is not declared" ||
+                                           [fault](const std::string &e) {
+                                               return e.find(fault) != std::string::npos ||
                                                       e.find("is ignored due to previous errors") != std::string::npos;
                                            }),
                             found.end());

@@ -107,6 +107,61 @@ TEST_F(ScopeExportParseTest, ReExportedNameIsShownToImporters)
     EXPECT_NE(names->GetItem("a"), nullptr);
 }
 
+class ScopeImportParseTest : public ParseFixture {
+protected:
+    ScopeImportParseTest() : ParseFixture("imports") {}
+};
+
+// A name that a wildcard import only could show is hidden by a local declaration; a name
+// imported explicitly, or seen through the wildcard by a reference before, is not.
+TEST_F(ScopeImportParseTest, LocalDeclarationAfterAnImportOfTheName)
+{
+    struct Case {
+        const char *items;      // the body of module m, after which p holds 'b' and 'c'
+        unsigned local_b;       // m declares its own 'b'
+        unsigned local_c;       // and its own 'c'
+        std::vector<std::string> errors;
+    } cases[] = {
+        {"import p::*; logic b;", 1, 0, {}},
+        {"import p::*; wire b;", 1, 0, {}},
+        {"import p::*; typedef int b;", 1, 0, {}},
+        {"import p::*; parameter b = 1;", 1, 0, {}},
+        {"import p::*; logic [3:0] b, c;", 1, 1, {}},
+        {"import p::*; parameter b = 1, c = 2;", 1, 1, {}},
+        // The other names stay visible through the wildcard.
+        {"import p::*; logic b; assign c = b;", 1, 0, {}},
+        {"import p::*; assign c = b; logic b;", 0, 0, {"E VERI-1116 'b' is already declared"}},
+        {"import p::*; assign c = b; typedef int b;", 0, 0, {"E VERI-1116 'b' is already declared"}},
+        {"import p::b; logic b;", 0, 0, {"E VERI-1116 'b' is already declared"}},
+        {"import p::b; parameter b = 1;", 0, 0, {"E VERI-1116 'b' is already declared"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.items);
+        ResetReader();
+        auto messages =
+            Analyse(std::string("package p; logic b, c; endpackage\nmodule m; ") + c.items + " endmodule\n", SYSTEM_VERILOG);
+        std::vector<std::string> errors;
+        for (const std::string &m : messages)
+            if (m.rfind("E ", 0) == 0 && m.find("VERI-1072") == std::string::npos) errors.push_back(m);
+        EXPECT_EQ(errors, c.errors) << Join(messages);
+        ASSERT_TRUE(Unit("p"));
+        if (!c.errors.empty()) {
+            // The clash names the imported declaration; the module is not kept.
+            EXPECT_EQ(Count(messages, "I VERI-1967 previous declaration of 'b'"), 1u) << Join(messages);
+            EXPECT_EQ(Unit("m"), nullptr);
+            continue;
+        }
+        ASSERT_TRUE(Unit("m"));
+        VeriIdDef *package_b = Unit("p")->LocalScope()->FindLocal("b");
+        VeriIdDef *b = Unit("m")->LocalScope()->Find("b");
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b != package_b, c.local_b != 0);
+        if (c.local_b) EXPECT_EQ(b->GetDeclaringScope(), Unit("m")->LocalScope());
+        VeriIdDef *c_found = Unit("m")->LocalScope()->Find("c");
+        EXPECT_EQ(c_found != Unit("p")->LocalScope()->FindLocal("c"), c.local_c != 0);
+    }
+}
+
 // ---- Dependency walks ----
 
 TEST_F(ScopeRegionTest, DependencyWalksVisitEachScopeOnceOverRings)

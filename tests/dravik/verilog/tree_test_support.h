@@ -39,6 +39,14 @@ protected:
         for (const RecordedMessage &m : RecordedMessages()) ids.push_back(m.id);
         return ids;
     }
+
+    // The recorded messages as id and text.
+    static std::vector<std::string> Texts()
+    {
+        std::vector<std::string> texts;
+        for (const RecordedMessage &m : RecordedMessages()) texts.push_back(m.id + " " + m.text);
+        return texts;
+    }
 };
 
 // A declaring item (task, block, class ...) that knows its identifier and scope.

@@ -147,7 +147,8 @@ TEST_F(TypeInfoModel, QueriesByKind)
         {"da", 0, 1, 1, 0, 0, 1, 1, 0, 1},
         {"w1", 1, 0, 0, 1, 0, 0, 1, 1, 0},
         {"wv", 1, 0, 0, 1, 0, 0, 1, 1, 0},
-        {"hd", 0, 0, 0, 0, 0, 1, 0, 0, 0},
+        // A variable of a class type carries the variable kind of its declaration.
+        {"hd", 0, 0, 0, 0, 0, 1, 0, 0, 1},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -53,7 +53,7 @@ void VeriAnsiPortDecl::ResolveAnsiPort(VeriScope *scope, unsigned *prev_dir, uns
         } else if (_dir && _dir != VERI_INTERFACE) {
             type = IsVerilog95() || IsVerilog2000() ? default_net_type : default_type;
             if ((_dir == VERI_REF || _dir == 465) && !kind) kind = VERI_VAR;
-            else if (!kind && default_net_type != VERI_NONE) kind = default_net_type;
+            else if (!kind) kind = default_net_type;
         }
     }
     const unsigned dir = _dir ? _dir : (prev_dir ? *prev_dir : 0);

@@ -2,9 +2,11 @@
 #include "VeriId.h"
 
 #include "KernelAssert.h"
+#include "VeriAms.h"
 #include "Map.h"
 #include "Strings.h"
 #include "VeriExpression.h"
+#include "VeriId_Util.h"
 #include "VeriLibrary.h"
 #include "VeriMisc.h"
 #include "VeriModule.h"
@@ -13,6 +15,8 @@
 #include "VeriTokens.h"
 #include "VeriValue_Elab.h"
 #include "veri_file.h"
+
+using VeriIdUtil::Guarded;
 
 namespace {
 
@@ -38,17 +42,6 @@ void CutRegionLinks(VeriScope *&scope, Item *&decl, const VeriIdDef *id)
     Item *item = decl;
     decl = nullptr;
     if (item) item->ResetId();
-}
-
-// Answers a query under the identifier's recursion mark: 'none' while the mark is set.
-template <class Result, class Query> Result Guarded(const VeriIdDef *id, Result none, Query query)
-{
-    VeriIdDef *self = const_cast<VeriIdDef *>(id);
-    if (self->HasRecursionGuard()) return none;
-    self->SetRecursionGuard();
-    Result result = query();
-    self->ClearRecursionGuard();
-    return result;
 }
 
 // Port direction codes of the flag words: 0 none, 1 input, 2 output, 3 inout, 4 ref,
@@ -515,6 +508,7 @@ void VeriParamId::SetDimensions(VeriRange *dimensions)
     delete _dimensions;
     _dimensions = dimensions;
     MarkUnpacked(_dimensions);
+    CheckUnpackedDimensions(_dimensions);
 }
 
 VeriExpression *VeriParamId::TakeInitialValue()
@@ -906,3 +900,16 @@ VeriPrototypeId::~VeriPrototypeId()
 void VeriPrototypeId::SetDir(unsigned token) { _proto_flags = (_proto_flags & ~7u) | DirectionCode(token); }
 
 unsigned VeriPrototypeId::GetDir() const { return DirectionToken(_proto_flags & 7u); }
+
+unsigned VeriAmsDisciplineId::IsContinuousDiscipline() const
+{
+    const VeriAmsDiscipline *discipline = _discipline && _discipline->GetClassId() == ID_VeriAmsDiscipline
+                                              ? static_cast<const VeriAmsDiscipline *>(_discipline)
+                                              : nullptr;
+    const Array *items = discipline ? discipline->GetDisciplineItems() : nullptr;
+    for (unsigned i = 0; items && i < items->Size(); i++) {
+        const VeriAmsDisciplineItem *item = static_cast<const VeriAmsDisciplineItem *>(items->At(i));
+        if (item && item->IsDomainBinding()) return item->GetDomainKind() == VERI_CONTINUOUS ? 1 : 0;
+    }
+    return 1;
+}

@@ -175,6 +175,48 @@ public:
     virtual VeriRange *GetDimensionAt(unsigned /*level*/) const { return nullptr; }
     virtual unsigned HasUnpackedDimensions() const { return 0; }
     virtual unsigned IsScalar() const { return 0; }
+    // More type and dimension queries (VeriId_Queries.cpp; root answers).
+    virtual unsigned GetNetType() const { return 0; }
+    virtual unsigned IsGround() const { return 0; }
+    // Every class: the effective data type is an interconnect; the type token is struct.
+    virtual unsigned IsInterconnect() const;
+    virtual unsigned IsStructType() const;
+    virtual unsigned HasClassType() const { return 0; }
+    virtual unsigned IsSigned() const { return 0; }
+    virtual unsigned IsSignedType() const { return 0; }
+    virtual unsigned HasOwnUnpackedDimensions() const { return 0; }
+    virtual unsigned HasPackedDimensions() const { return 0; }
+    virtual unsigned NumberOfDimensions() const { return 0; }
+    virtual VeriIdDef *FindMemberByName(const char * /*name*/) const { return nullptr; }
+    virtual unsigned IsNamedPort() const { return 0; }
+    virtual unsigned IsUnconnectedNamedPort() const { return 0; }
+    // Kinds and casts of the region and instance classes.
+    virtual unsigned IsConfigurationId() const { return 0; }
+    virtual unsigned IsProgramId() const { return 0; }
+    virtual unsigned IsAmsConnectModuleId() const { return 0; }
+    virtual unsigned IsAmsNatureId() const { return 0; }
+    virtual unsigned IsAmsParamsetId() const { return 0; }
+    virtual unsigned IsReservedIdKind() const { return 0; }
+    virtual unsigned IsCrossId() const { return 0; }
+    virtual unsigned IsAnalogFunction() const { return 0; }
+    virtual VeriIdDef *AsInstId() { return nullptr; }
+    virtual VeriIdDef *AsNamedInstId() { return nullptr; }
+    virtual unsigned HasValue() const { return 0; }
+    // What an instance instantiates, through its instantiation.
+    virtual const char *GetInstantiatedUnitName() const { return nullptr; }
+    virtual VeriModule *GetInstantiatedUnit() const { return nullptr; }
+    virtual VeriLibrary *GetLibrary() const { return nullptr; }
+    virtual VeriRange *GetInstanceRange() const { return nullptr; }
+    virtual const char *GetInstanceName() const { return nullptr; }
+    // Subprogram marks.
+    virtual unsigned IsVirtualMethod() const { return 0; }
+    virtual void SetVirtualMethod() {}
+    virtual unsigned IsPureVirtual() const { return 0; }
+    virtual void SetPureVirtual() {}
+    virtual unsigned IsForkjoinTask() const { return 0; }
+    virtual void SetForkjoinTask() {}
+    virtual unsigned IsDefaultClocking() const { return 0; }
+    virtual void SetDefaultClocking() {}
 
     // ---- Ports ----
     // Direction keyword token (0: none); any other token is an internal error.
@@ -327,6 +369,8 @@ public:
     // Of a variable kind, of a net kind carrying an AMS discipline, of a virtual interface type.
     virtual unsigned IsReg() const { return 0; }
     virtual unsigned IsAnalogNet() const { return 0; }
+    // An AMS discipline whose domain is continuous (the default domain).
+    virtual unsigned IsContinuousDiscipline() const { return 0; }
     virtual unsigned IsVirtualInterface() const { return 0; }
     // Listed in its design unit's port list.
     virtual unsigned IsUnitPort() const { return 0; }
@@ -364,10 +408,15 @@ public:
     virtual unsigned HasPositionalConnection() const { return 0; }
     unsigned IsLocalParam() const;
 
-    // ---- Type information (VeriMisc_TypeInfoBuild.cpp) ----
-    // The identifier's type: its data type wrapped in its unpacked dimensions; a new tree
-    // owned by the caller, or null when the identifier has no type.
-    virtual VeriTypeInfo *CreateTypeInfo() const;
+    // ---- Type information (VeriId_TypeInfo.cpp) ----
+    // The type of the declared object, asked on behalf of another identifier (may be null):
+    // a new tree owned by the caller, or null when the identifier has no type.
+    virtual VeriTypeInfo *CreateTypeInfo(VeriIdDef *on_behalf = nullptr) const;
+    // The type of a value or type expression (new, or null when it cannot be told).
+    static VeriTypeInfo *TypeOfValue(const VeriExpression *value, unsigned context);
+    // A signal of a clocking block.
+    virtual void SetClockingSignal() {}
+    virtual unsigned IsClockingSignal() const { return 0; }
     // This method of a subclass against the method of the same name it overrides
     // (VeriModuleItem_CheckClasses.cpp); nothing for a null one.
     void CheckVirtualMethodOverride(const VeriIdDef *overridden) const;
@@ -557,6 +606,19 @@ public:
     void SetReplacementRef(VeriIdDef *id) override;
     void ApplyDefaultDiscipline(const VeriTreeNode *from) override;
     VeriIdRef *GetReplacementRef() const { return _replacement_ref; }
+    VeriTypeInfo *CreateTypeInfo(VeriIdDef *on_behalf = nullptr) const override;
+    void SetClockingSignal() override { _flags2 |= 1u << 19; }
+    unsigned IsClockingSignal() const override { return (_flags2 >> 19) & 1; }
+    unsigned GetNetType() const override;
+    unsigned IsGround() const override;
+    unsigned HasClassType() const override;
+    unsigned IsSigned() const override;
+    unsigned IsSignedType() const override { return IsSigned(); }
+    unsigned HasOwnUnpackedDimensions() const override { return _dimensions ? 1 : 0; }
+    unsigned HasPackedDimensions() const override;
+    unsigned NumberOfDimensions() const override { return DimensionCount(); }
+    VeriIdDef *FindMemberByName(const char *name) const override;
+    unsigned HasValue() const override { return 1; }
 
 protected:
     VeriVariable *_linked_variable;
@@ -599,6 +661,14 @@ public:
     unsigned IsStatic() const override;
     // Sequences and properties are reached through a modport that does not list them.
     unsigned IsAccessibleOutsideModport() const override;
+    unsigned IsSequenceDeclId() const override;
+    unsigned IsPropertyDeclId() const override;
+    VeriTypeInfo *CreateTypeInfo(VeriIdDef *on_behalf = nullptr) const override;
+    unsigned IsAnalogFunction() const override;
+    unsigned IsVirtualMethod() const override { return (_flags2 >> 23) & 1; }
+    void SetVirtualMethod() override { _flags2 |= 1u << 23; }
+    unsigned IsPureVirtual() const override { return (_flags2 >> 24) & 1; }
+    void SetPureVirtual() override { _flags2 |= 1u << 24; }
 
 protected:
     VeriScope *_scope;
@@ -642,6 +712,7 @@ public:
     unsigned IsTypeIdFlag2() const override { return (_type_flags >> 2) & 1; }
     void SetTypeIdFlag2() override { _type_flags |= 1u << 2; }
     unsigned IsAccessibleOutsideModport() const override { return 1; }
+    VeriTypeInfo *CreateTypeInfo(VeriIdDef *on_behalf = nullptr) const override;
 
 protected:
     VeriScope *_scope;
@@ -697,6 +768,12 @@ public:
     unsigned CalculateSignature() const override;
     unsigned CalculateElabSignature() const override;
     VeriExpression *GetNamedPortItem() const override { return _port_expr; }
+    VeriTypeInfo *CreateTypeInfo(VeriIdDef *on_behalf = nullptr) const override;
+    unsigned IsNamedPort() const override { return 1; }
+    unsigned IsUnconnectedNamedPort() const override;
+    unsigned IsSigned() const override;
+    unsigned HasOwnUnpackedDimensions() const override { return DimensionCount() ? 1 : 0; }
+    VeriIdDef *FindMemberByName(const char *name) const override;
 
 protected:
     VeriExpression *_port_expr;
@@ -717,6 +794,7 @@ public:
     unsigned IsPropertyFormal() const override { return 1; }
     unsigned HasConstantActual() const override;
     void ResetModuleItem() override { _actual_type = nullptr; }
+    VeriTypeInfo *CreateTypeInfo(VeriIdDef *on_behalf = nullptr) const override;
 
 protected:
     VeriExpression *_actual_type;
@@ -752,6 +830,8 @@ public:
     VeriScope *LocalScope() const override { return _scope; }
     VeriModuleItem *GetModuleItem() const override { return _decl; }
     void SetModuleItem(VeriModuleItem *item) override { _decl = item; }
+    VeriTypeInfo *CreateTypeInfo(VeriIdDef *on_behalf = nullptr) const override;
+    unsigned IsCrossId() const override;
 
 protected:
     VeriScope *_scope;
@@ -847,6 +927,16 @@ public:
     VeriConstraint *GetConstraint() const override { return _constraint; }
     void SetConstraint(VeriConstraint *constraint) override;
     VeriConstraint *TakeConstraint() override;
+    VeriTypeInfo *CreateTypeInfo(VeriIdDef *on_behalf = nullptr) const override;
+    // Deletes the copies that the outermost parameter type query keeps.
+    static void ClearTypeInfoCache();
+    // The checks of unpacked dimensions given to a parameter (VeriId_Resolve.cpp).
+    void CheckUnpackedDimensions(const VeriRange *dimensions) const;
+    unsigned IsSigned() const override;
+    unsigned IsSignedType() const override { return IsSigned(); }
+    unsigned HasPackedDimensions() const override;
+    VeriIdDef *FindMemberByName(const char *name) const override;
+    unsigned HasValue() const override { return 1; }
 
     void SetInitialValueField(VeriExpression *value) { _initial_value = value; }
     // Value-range constraints: the array and its nodes are owned.
@@ -863,6 +953,12 @@ protected:
     Array *_value_ranges;
     char *_decl_library_name;
     char *_decl_unit_name;
+    // Parameter -> copy of its type information (or null), during one outermost query.
+    static Map *_type_info_cache;
+
+private:
+    // The type before the unpacked dimensions.
+    VeriTypeInfo *ComputeTypeInfo() const;
 };
 
 // ---- Design units ----
@@ -919,6 +1015,7 @@ public:
     explicit VeriConfigurationId(char *name) : VeriModuleId(name) {}
     unsigned GetClassId() const override { return ID_VeriConfigurationId; }
     void Accept(VeriVisitor &visitor) override;
+    unsigned IsConfigurationId() const override { return 1; }
 };
 
 class VeriInterfaceId : public VeriModuleId {
@@ -945,6 +1042,7 @@ public:
     explicit VeriProgramId(char *name) : VeriModuleId(name) {}
     unsigned GetClassId() const override { return ID_VeriProgramId; }
     void Accept(VeriVisitor &visitor) override;
+    unsigned IsProgramId() const override { return 1; }
 };
 
 class VeriCheckerId : public VeriModuleId {
@@ -966,6 +1064,7 @@ public:
     explicit VeriAmsConnectModuleId(char *name) : VeriModuleId(name) {}
     unsigned GetClassId() const override { return ID_VeriAmsConnectModuleId; }
     void Accept(VeriVisitor &visitor) override;
+    unsigned IsAmsConnectModuleId() const override { return 1; }
 };
 
 class VeriAmsParamsetId : public VeriModuleId {
@@ -976,6 +1075,7 @@ public:
     explicit VeriAmsParamsetId(char *name) : VeriModuleId(name) {}
     unsigned GetClassId() const override { return ID_VeriAmsParamsetId; }
     void Accept(VeriVisitor &visitor) override;
+    unsigned IsAmsParamsetId() const override { return 1; }
 };
 
 // ---- Tasks ----
@@ -1005,6 +1105,13 @@ public:
     void SetLocalMember() override { _task_flags |= 1u << 8; }
     unsigned IsProtectedMember() const override { return (_task_flags >> 9) & 1; }
     void SetProtectedMember() override { _task_flags |= 1u << 9; }
+    unsigned IsForkjoinTask() const override { return (_task_flags >> 1) & 1; }
+    void SetForkjoinTask() override { _task_flags |= 1u << 1; }
+    unsigned IsVirtualMethod() const override { return (_task_flags >> 2) & 1; }
+    void SetVirtualMethod() override { _task_flags |= 1u << 2; }
+    unsigned IsPureVirtual() const override { return (_task_flags >> 3) & 1; }
+    void SetPureVirtual() override { _task_flags |= 1u << 3; }
+    unsigned HasValue() const override { return 1; }
     unsigned IsAutomatic() const override { return _task_flags & 1u; }
     void SetAutomatic() override { _task_flags |= 1u; }
     unsigned IsExternMethodWithoutBody() const override;
@@ -1068,6 +1175,15 @@ public:
     unsigned DimensionCount() const override;
     unsigned CollectDimensions(Array *dimensions) const override;
     VeriRange *GetDimensionAt(unsigned level) const override;
+    VeriTypeInfo *CreateTypeInfo(VeriIdDef *on_behalf = nullptr) const override;
+    VeriIdDef *AsInstId() override { return this; }
+    VeriIdDef *AsNamedInstId() override { return _name ? this : nullptr; }
+    unsigned HasValue() const override { return 1; }
+    const char *GetInstantiatedUnitName() const override;
+    VeriModule *GetInstantiatedUnit() const override;
+    VeriLibrary *GetLibrary() const override;
+    VeriRange *GetInstanceRange() const override { return _dimensions; }
+    const char *GetInstanceName() const override { return _name; }
     unsigned IsHierTreeProcessed() const override { return _inst_flags & 1u; }
     unsigned HasNamedConnection() const override;
     unsigned HasPositionalConnection() const override;
@@ -1165,6 +1281,7 @@ public:
     VeriConstraint *GetConstraint() const override { return _constraint; }
     void SetConstraint(VeriConstraint *constraint) override;
     VeriConstraint *TakeConstraint() override;
+    VeriTypeInfo *CreateTypeInfo(VeriIdDef *on_behalf = nullptr) const override;
 
 protected:
     VeriExpression *_initial_value;
@@ -1216,6 +1333,7 @@ public:
     void SetModuleItem(VeriModuleItem *item) override { _decl = item; }
     unsigned IsModportId() const override { return 1; }
     unsigned GetType() const override;
+    VeriTypeInfo *CreateTypeInfo(VeriIdDef *on_behalf = nullptr) const override;
     unsigned IsAccessibleOutsideModport() const override { return 0; }
     void ResetModuleItem() override { _decl = nullptr; }
 
@@ -1287,6 +1405,7 @@ public:
     VeriDataType *GetEffectiveDataType() const override;
     unsigned IsCovgOptionId() const override { return 1; }
     unsigned IsStatic() const override;
+    VeriTypeInfo *CreateTypeInfo(VeriIdDef *on_behalf = nullptr) const override;
 
 protected:
     VeriTreeNode *_type_or_value;
@@ -1316,6 +1435,7 @@ public:
     unsigned PackedDimensionCount() const override;
     VeriRange *GetDimensionAt(unsigned level) const override;
     unsigned IsPatternId() const override { return 1; }
+    VeriTypeInfo *CreateTypeInfo(VeriIdDef *on_behalf = nullptr) const override;
 
 protected:
     VeriTreeNode *_type_or_value;
@@ -1359,6 +1479,8 @@ public:
     // Ranges handed to a prototype are deleted; the values live on the actual.
     void SetDimensions(VeriRange *dimensions) override;
     VeriConstraint *TakeConstraint() override { return nullptr; }
+    // The actual's type, asked on its own behalf.
+    VeriTypeInfo *CreateTypeInfo(VeriIdDef *on_behalf = nullptr) const override;
 
     // Forwarded to the actual identifier (VeriPrototypeForwards.def).
 #define VERI_PROTO_QUERY(type, name, params, args) \
@@ -1390,6 +1512,7 @@ public:
     explicit VeriAmsNatureId(char *name) : VeriIdDef(name), _nature(nullptr) {}
     unsigned GetClassId() const override { return ID_VeriAmsNatureId; }
     void Accept(VeriVisitor &visitor) override;
+    unsigned IsAmsNatureId() const override { return 1; }
     VeriModuleItem *GetNature() const override { return _nature; }
     void SetNature(VeriModuleItem *nature) override { _nature = nature; }
 
@@ -1407,6 +1530,7 @@ public:
     unsigned IsAmsDisciplineId() const override { return 1; }
     VeriModuleItem *GetDiscipline() const override { return _discipline; }
     void SetDiscipline(VeriModuleItem *discipline) override { _discipline = discipline; }
+    unsigned IsContinuousDiscipline() const override;
 
 protected:
     VeriModuleItem *_discipline;

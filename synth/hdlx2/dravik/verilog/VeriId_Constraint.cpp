@@ -3,32 +3,13 @@
 #include "VeriConstraint.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
+#include "VeriId_Util.h"
 #include "VeriTokens.h"
 
+using VeriIdUtil::EvaluatingScope;
+using VeriIdUtil::GuardScope;
+
 namespace {
-
-// Sets and clears an identifier's recursion guard around one evaluation.
-class GuardScope {
-public:
-    explicit GuardScope(const VeriIdDef *id) : _id(const_cast<VeriIdDef *>(id)) { _id->SetRecursionGuard(); }
-    ~GuardScope() { _id->ClearRecursionGuard(); }
-    GuardScope(const GuardScope &) = delete;
-    GuardScope &operator=(const GuardScope &) = delete;
-
-private:
-    VeriIdDef *_id;
-};
-
-class EvaluatingScope {
-public:
-    explicit EvaluatingScope(const VeriIdDef *id) : _id(const_cast<VeriIdDef *>(id)) { _id->SetEvaluating(); }
-    ~EvaluatingScope() { _id->ClearEvaluating(); }
-    EvaluatingScope(const EvaluatingScope &) = delete;
-    EvaluatingScope &operator=(const EvaluatingScope &) = delete;
-
-private:
-    VeriIdDef *_id;
-};
 
 // The identifier's unpacked dimensions around the constraint, the first dimension
 // outermost; null (the constraint deleted) when a dimension has no constraint.

@@ -110,6 +110,10 @@ Array *VeriLetId::GetPortIds() const { return _decl ? _decl->GetPorts() : nullpt
 
 Array *VeriModuleId::GetPortIds() const { return _module ? _module->GetPorts() : nullptr; }
 
+unsigned VeriFunctionId::IsSequenceDeclId() const { return _decl && _decl->IsSequenceDecl() ? 1 : 0; }
+
+unsigned VeriFunctionId::IsPropertyDeclId() const { return _decl && _decl->IsPropertyDecl() ? 1 : 0; }
+
 unsigned VeriFunctionId::IsAccessibleOutsideModport() const { return IsSequenceDeclId() || IsPropertyDeclId() ? 1 : 0; }
 
 // ---- Calls without arguments ----

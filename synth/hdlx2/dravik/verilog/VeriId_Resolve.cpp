@@ -1,28 +1,162 @@
-// The resolve step of a declared identifier: the expressions it owns (dimensions, initial
-// value, a named port's expression, an instance's connections) are resolved in the contexts
-// their places ask for, with the declaration checks that need no type information.
+// The resolve step of a declared identifier: the kinds the source left open are completed,
+// the expressions it owns (dimensions, initial value, a named port's expression, an
+// instance's connections, a parameter's value ranges) are resolved in the contexts their
+// places ask for, and the declaration is checked against its mode and its region.
+#include <memory>
+
 #include "Array.h"
 #include "Message.h"
+#include "RuntimeVariables.h"
+#include "Set.h"
+#include "VeriAms.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
+#include "VeriId_Util.h"
 #include "VeriModule.h"
 #include "VeriModuleItem.h"
 #include "VeriResolve_Util.h"
 #include "VeriScope.h"
 #include "VeriTokens.h"
 #include "VeriTypeInfo.h"
+#include "veri_file.h"
 
 namespace {
 
+using VeriIdUtil::DefaultNetType;
+using VeriIdUtil::IsLegacyMode;
+
+using TypeInfoPtr = std::unique_ptr<VeriTypeInfo>;
+
+// The identifier's type information, built when first asked for and owned until the end.
+class LazyTypeInfo {
+public:
+    explicit LazyTypeInfo(VeriIdDef *id) : _id(id) {}
+    VeriTypeInfo *operator()()
+    {
+        if (!_built) _type.reset(_id->CreateTypeInfo());
+        _built = 1;
+        return _type.get();
+    }
+
+private:
+    VeriIdDef *_id;
+    TypeInfoPtr _type;
+    unsigned _built = 0;
+};
+
 VeriIdDef *OwnerOf(const VeriScope *scope) { return scope ? scope->Owner() : nullptr; }
 
-// A declared identifier whose data type names the identifier itself: the type is dropped.
-unsigned DropsSelfType(VeriIdDef *id, const VeriDataType *data_type)
+unsigned RuntimeFlag(const char *name) { return RuntimeVariables::IsDeclared(name) && RuntimeVariables::GetInt(name) ? 1 : 0; }
+
+// What the region that declares the identifier is.
+struct Owner {
+    explicit Owner(const VeriScope *scope) : id(OwnerOf(scope))
+    {
+        if (!id) return;
+        subprogram_like = id->IsFunction() || id->IsTask() || id->IsPropertyDeclId() || id->IsSequenceDeclId() || id->IsLetId();
+        class_like = id->IsClassOrInterfaceType();
+        udp = id->IsUdpId();
+        checker = id->IsCheckerId();
+    }
+    VeriIdDef *id;
+    unsigned subprogram_like = 0;
+    unsigned class_like = 0;
+    unsigned udp = 0;
+    unsigned checker = 0;
+};
+
+// A token 0 leaves the field as it is.
+void RecordKind(VeriIdDef *id, unsigned token)
 {
-    if (!data_type || data_type->GetId() != id) return 0;
+    if (token) id->SetType(token);
+}
+
+void RecordNetKind(VeriIdDef *id, unsigned token)
+{
+    if (token) id->SetNetKind(token);
+}
+
+// A declared identifier whose data type names the identifier itself: the type is dropped.
+void DropSelfType(VeriIdDef *id)
+{
+    const VeriDataType *data_type = id->GetDataType();
+    if (!data_type || data_type->GetId() != id) return;
     id->Error("'%s' is not a type", id->Name());
     id->ResetDataType();
-    return 1;
+}
+
+// The net kind a SystemVerilog port of a design unit gets from its direction and type.
+unsigned PortNetKindByDirection(const VeriIdDef *id, const VeriDataType *data_type, unsigned candidate)
+{
+    const unsigned n = DefaultNetType();
+    switch (id->GetDir()) {
+    case VERI_INPUT: {
+        if (RuntimeFlag("veri_set_nettype_to_input_port_with_no_port_kind")) return n;
+        TypeInfoPtr type(data_type->CreateTypeInfo(const_cast<VeriIdDef *>(id)));
+        if (!type || type->IsTypeType() || type->IsTypeless()) return candidate;
+        if (!type->IsPackedIntegral() || type->IsStruct() || type->IsUnion() || !type->IsFourState()) return VERI_VAR;
+        if (type->Type() == VERI_REG) return VERI_VAR;
+        return n;
+    }
+    case VERI_OUTPUT: return VERI_VAR;
+    case VERI_INOUT: {
+        TypeInfoPtr type(data_type->CreateTypeInfo(const_cast<VeriIdDef *>(id)));
+        if (type) type->CheckNetDataType(data_type, 1);
+        return n;
+    }
+    case VERI_REF: return VERI_VAR;
+    default: return candidate;
+    }
+}
+
+// The kind and net kind a data type gives the identifier.
+void KindsFromDataType(VeriIdDef *id, const VeriDataType *data_type, const Owner &owner)
+{
+    const unsigned t = data_type->GetType();
+    const unsigned net = data_type->IsNet();
+    const unsigned legacy = IsLegacyMode();
+    const unsigned ams = VeriNode::IsAms();
+    if (id->IsPort()) {
+        if (id->IsInterfacePort()) {
+            RecordNetKind(id, t);
+            return;
+        }
+        if (owner.subprogram_like) {
+            RecordKind(id, t);
+            RecordNetKind(id, VERI_REG);
+            return;
+        }
+        const unsigned special = owner.class_like || owner.udp || owner.checker;
+        const unsigned candidate = special ? t : 0;
+        if (special || !id->GetType()) RecordKind(id, t);
+        unsigned net_kind = 0;
+        if (data_type->IsNetType()) net_kind = data_type->GetNetType();
+        else if (net) net_kind = t;
+        else if (legacy || ams) net_kind = t ? t : (data_type->GetDisciplineId() && id->GetNetKind() ? candidate : DefaultNetType());
+        else if (id->GetNetKind()) net_kind = candidate;
+        else net_kind = PortNetKindByDirection(id, data_type, candidate);
+        RecordNetKind(id, net_kind);
+        return;
+    }
+    if (data_type->IsNetType()) {
+        RecordNetKind(id, data_type->GetNetType());
+        const VeriDataType *inner = data_type->GetDataType();
+        if (inner && inner != data_type) RecordKind(id, inner->GetType());
+        return;
+    }
+    if (owner.class_like || owner.udp) {
+        RecordKind(id, t);
+        return;
+    }
+    const unsigned disciplined = data_type->GetDisciplineId() ? 1 : 0;
+    if (!net) {
+        if (!legacy && !ams) RecordNetKind(id, VERI_VAR);
+        else if (!(disciplined && id->GetNetKind())) RecordNetKind(id, t);
+        if (!(disciplined && id->GetType())) RecordKind(id, t);
+        return;
+    }
+    RecordNetKind(id, t);
+    RecordKind(id, legacy ? t : (t == VERI_GROUND ? (unsigned)VERI_GROUND : (unsigned)VERI_LOGIC));
 }
 
 // Unpacked dimensions of a declaration; outside SystemVerilog a size alone or a dynamic
@@ -45,15 +179,20 @@ void ResolveDimensions(VeriRange *dims, VeriScope *scope, unsigned context)
 }
 
 // The resolve context of a variable's initial value.
-unsigned InitialValueContext(const VeriIdDef *id, const VeriIdDef *owner, const VeriScope *scope)
+unsigned InitialValueContext(const VeriIdDef *id, const VeriIdDef *owner, const VeriScope *scope, const VeriTypeInfo *type)
 {
     unsigned context = 0;
     if (id->IsPort() && owner && (owner->IsSequenceDeclId() || owner->IsPropertyDeclId() || owner->IsCheckerId())) context = 56;
-    if (id->IsVirtualInterface()) return 8;
-    if (owner && owner->IsClockingId() && (id->IsInout() || id->IsOutput())) context = 18;
-    if (id->IsReg() && !VeriNode::IsSystemVerilog()) context = 9;
-    if (owner && id->IsAnsiPort() && (owner->IsTask() || owner->IsFunction()) && (id->IsInout() || id->IsOutput() || id->IsRef()))
-        context = 20;
+    if (id->IsVirtualInterface()) {
+        context = 8;
+    } else {
+        if (owner && owner->IsClockingId() && (id->IsInout() || id->IsOutput())) context = 18;
+        if (id->IsReg() && (IsLegacyMode() || VeriNode::IsAms())) context = 9;
+        if (owner && id->IsAnsiPort() && (owner->IsTask() || owner->IsFunction()) && (id->IsInout() || id->IsOutput() || id->IsRef()))
+            context = 20;
+    }
+    if (type && type->IsClassType() && id->IsVariableBit28() && id->GetInitialValue()->IsNew()) context = 60;
+    if (type && type->IsString()) context = 4;
     if ((scope && (scope->GetFlags() & 4u)) || id->IsVariableBit25()) context = 9;
     return context;
 }
@@ -76,39 +215,104 @@ void CheckInitialValue(VeriIdDef *id, unsigned assignment_context, unsigned skip
     delete type;
 }
 
+// The checks of a design unit's port.
+void CheckUnitPort(VeriIdDef *id, const Owner &owner)
+{
+    const unsigned input = id->IsInput(), output = id->IsOutput(), inout = id->IsInout();
+    if ((input && !id->IsAssigned()) || (output && !id->IsUsed()) || (inout && !(id->IsUsed() && id->IsAssigned())))
+        id->Error("port '%s' is not defined", id->Name());
+    if (id->GetType() == VERI_NONE || (id->IsAnsiPort() && id->GetNetKind() == VERI_NONE))
+        id->Error("net type must be explicitly specified for '%s' when default_nettype is none", id->Name());
+    if (!id->IsNet() && !output && !id->IsInterfacePort() && !owner.checker && (inout || (input && !VeriNode::IsSystemVerilog())))
+        id->Error("non-net port '%s' cannot be of mode %s", id->Name(), VeriNode::PrintToken(id->GetDir()));
+    if (id->IsVirtualInterface()) id->Error("virtual interface '%s' cannot be used as port", id->Name());
+}
+
+// The types a UDP allows its ports and registers.
+void CheckUdpType(const VeriIdDef *id, const VeriTypeInfo *type)
+{
+    if (!type || type->IsTypeType() || type->IsTypeless()) return;
+    const unsigned built_in = type->IsBuiltInType();
+    if (!id->IsPort()) {
+        if (!type->IsReg() || !built_in) id->Error("illegal data type for UDP register '%s'", id->Name());
+    } else if (id->IsOutput()) {
+        if (!(type->IsReg() || type->IsNetType()) || !built_in) id->Error("illegal data type for UDP port '%s'", id->Name());
+    } else if (id->IsInput()) {
+        if (!type->IsNetType() || !built_in) id->Error("illegal data type for UDP port '%s'", id->Name());
+    }
+}
+
 } // namespace
 
 // ---- Variables ----
 
 void VeriVariable::Resolve(VeriScope *scope, unsigned /*context*/)
 {
-    VeriIdDef *owner = OwnerOf(scope);
+    const Owner owner(scope);
+    VeriIdDef *o = owner.id;
     if (_dimensions) {
-        if (owner && owner->IsUdpId()) Error("%s cannot be declared within UDP '%s'", "memory", owner->Name());
+        if (owner.udp) Error("%s cannot be declared within UDP '%s'", "memory", o->Name());
         if (!IsSystemVerilog() && !IsAms() && IsPort()) Warning("port '%s' must not be declared to be an array", Name());
     }
-    DropsSelfType(this, _data_type);
+    DropSelfType(this);
+    if (_data_type) KindsFromDataType(this, _data_type, owner);
+    if (!_data_type && GetClassId() == ID_VeriNamedPort) {
+        TypeInfoPtr type(CreateTypeInfo());
+        if (type) RecordKind(this, type->Type());
+    }
+    if (IsPort() && !GetType() && (!_data_type || !_data_type->GetTypeName()) && !IsInterfacePort()) {
+        const unsigned kind = o && o->IsModuleId() ? VERI_WIRE : VERI_REG;
+        SetType(kind);
+        SetNetKind(kind);
+    }
 
     // A non-ANSI port of a task or function cannot have an initial value.
-    if (owner && (owner->IsFunction() || owner->IsTask()) && IsPort() && !IsAnsiPort() && _initial_value) {
+    if (o && (o->IsFunction() || o->IsTask()) && IsPort() && !IsAnsiPort() && _initial_value) {
         Warning("illegal initial value of %s port '%s' for %s '%s' ignored", PrintToken(GetDir()), Name(), "task/function",
-                owner->Name());
+                o->Name());
         VeriExpression::DeleteChild(TakeInitialValue());
     }
+
+    // Virtual interfaces and disciplines named by the data type.
+    const VeriIdDef *discipline = nullptr;
+    if (_data_type) {
+        const VeriIdDef *type_id = _data_type->GetId();
+        if (type_id && !type_id->IsParam() && type_id->IsVirtualInterface()) _data_type->MarkVirtualInterface();
+        const VeriIdDef *candidate = type_id ? type_id : _data_type->GetDisciplineId();
+        if (candidate && candidate->IsAmsDisciplineId()) {
+            discipline = candidate;
+            if (!GetType()) {
+                SetType(VERI_WIRE);
+                SetNetKind(VERI_WIRE);
+            }
+        }
+    }
+
+    if (IsPort() && o && o->IsModuleId()) CheckUnitPort(this, owner);
 
     // The usage a direction implies.
     MarkUsageOfDirection();
 
+    LazyTypeInfo type_info(this);
+    if (IsPort() && o && !o->IsFunction() && !o->IsTask()) {
+        const VeriTypeInfo *t = type_info();
+        if (t && t->IsChandle()) Error("illegal reference to chandle type");
+    }
+    if (owner.udp) CheckUdpType(this, type_info());
+
     if (_initial_value) {
         SetAssigned();
-        const unsigned value_context = InitialValueContext(this, owner, scope);
+        const unsigned value_context = InitialValueContext(this, o, scope, type_info());
         VeriScope *value_scope = scope;
         const unsigned errors = MessagePrinter::ErrorCount();
-        if (scope && owner && (owner->IsClockingId() || (IsPort() && (owner->IsSequenceDeclId() || owner->IsPropertyDeclId()))))
+        if (scope && o && (o->IsClockingId() || (IsPort() && (o->IsSequenceDeclId() || o->IsPropertyDeclId()))))
             value_scope = scope->Upper();
+        const VeriTypeInfo *t = type_info();
+        if (o && o->IsModuleId() && IsAnsiPort() && t && t->IsUnpackedArray())
+            Warning("illegal initialization of non-singular port '%s'", Name());
         _initial_value->Resolve(value_scope, value_context);
         VeriResolve::CheckNewOfVirtualClass(_data_type, _initial_value, this);
-        if (owner && owner->IsModuleId() && !owner->IsCheckerId() && IsAnsiPort() && IsInput() && _initial_value &&
+        if (o && o->IsModuleId() && !o->IsCheckerId() && IsAnsiPort() && IsInput() && _initial_value &&
             !_initial_value->IsConstExpr() && !_initial_value->ContainsHierarchicalName())
             _initial_value->Error("default value for port '%s' must be a constant expression", Name());
         // A value that resolution reported on is not checked again.
@@ -120,7 +324,17 @@ void VeriVariable::Resolve(VeriScope *scope, unsigned /*context*/)
             ref.SetLinefile(GetLinefile());
             ref.CheckUnpackedArrayWidths(_initial_value);
         }
+        if (discipline && _initial_value && !discipline->IsContinuousDiscipline())
+            _initial_value->Error("net '%s' with non-continuous discipline cannot have initial value", Name());
     }
+
+    // One-hot state-machine candidates.
+    if (GetDeclaringScope() && GetDeclaringScope()->GetContainingInterface()) ClearOnehotCandidate();
+    if (!IsVariableBit25() && IsReg() && !IsPort() && !DimensionCount()) {
+        const unsigned packed = PackedDimensionCount();
+        if (packed == 1 || (!packed && _data_type && _data_type->IsEnumType())) CheckOnehotEncoding();
+    }
+    if (CanBeOnehot() && _initial_value) SetValueExpression(_initial_value);
 
     ResolveDimensions(_dimensions, scope, IsBinsId() ? 26 : 27);
     ResolveAttributes(scope);
@@ -147,17 +361,69 @@ void VeriParamId::Resolve(VeriScope *scope, unsigned /*context*/)
 {
     VeriIdDef *owner = OwnerOf(scope);
     if (owner && owner->IsUdpId()) Error("%s cannot be declared within UDP '%s'", "parameter/localparam", owner->Name());
-    DropsSelfType(this, _data_type);
+    DropSelfType(this);
+    if (_data_type && _data_type->GetType()) SetType(_data_type->GetType());
     ResolveDimensions(_dimensions, scope, 27);
+    if (IsAms() && _dimensions && !_data_type) Error("type must be specified for array parameter '%s'", Name());
+
+    LazyTypeInfo type_info(this);
     if (_initial_value) {
         const unsigned errors = MessagePrinter::ErrorCount();
-        if (IsTypeParam()) _initial_value->Resolve(scope, 27);
-        else _initial_value->Resolve(scope, GetKind() == VERI_PARAMETER ? 10 : 9);
-        if (!IsTypeParam() && _data_type && GetKind() && MessagePrinter::ErrorCount() == errors)
-            CheckInitialValue(this, TC_PARAMETER, 0);
-        SetAssigned();
+        if (IsTypeParam()) {
+            _initial_value->Resolve(scope, 27);
+            const VeriName *type_name = _initial_value->GetTypeName();
+            const VeriDataType *as_type = _initial_value->AsDataType();
+            if (_initial_value->IsTypeRef() && !_initial_value->GetId() && type_name && !type_name->IsHierarchicalName() &&
+                as_type && !as_type->IsVirtualInterface() && !RuntimeFlag("veri_allow_undefined_type_as_initializer")) {
+                _initial_value->Error("'%s' is an unknown type", type_name->GetName() ? type_name->GetName() : "");
+                _initial_value->Error("illegal expression as initializer for type parameter '%s'", Name());
+            }
+        } else {
+            _initial_value->Resolve(scope, GetKind() == VERI_PARAMETER ? 10 : 9);
+            type_info();
+            if (_data_type && GetKind() && MessagePrinter::ErrorCount() == errors) CheckInitialValue(this, TC_PARAMETER, 0);
+        }
+    }
+    if (!IsTypeParam() && _data_type && GetKind()) {
+        const VeriTypeInfo *t = type_info();
+        if (t && (t->IsQueue() || t->IsAssociativeArray())) Error("variable dimension is not allowed for parameters");
+    }
+    if (_initial_value) SetAssigned();
+
+    // Verilog-AMS value ranges.
+    for (unsigned i = 0; _value_ranges && i < _value_ranges->Size(); i++) {
+        VeriAmsRangeConstraint *range = static_cast<VeriAmsRangeConstraint *>(_value_ranges->At(i));
+        if (!range) continue;
+        VeriExpression *low = range->GetLow();
+        VeriExpression *high = range->GetHigh();
+        if (low) low->Resolve(scope, 9);
+        if (high) high->Resolve(scope, 9);
+        const VeriTypeInfo *t = type_info();
+        const unsigned pattern = low && (low->IsAssignmentPattern() || low->IsMultiAssignmentPattern());
+        if (t && t->IsString()) {
+            if ((low && high) || (low && !pattern))
+                range->Error("only assignment pattern can be used to specify valid/invalid values of string parameter '%s'", Name());
+        } else if (range->GetRangeKind() == VERI_FROM) {
+            if (!low || !high) range->Error("illegal value range syntax for parameter '%s'", Name());
+        } else if (range->GetRangeKind() == VERI_EXCLUDE && pattern && t && !t->IsFixedSizeArray()) {
+            range->Error("illegal value range syntax for parameter '%s'", Name());
+        }
     }
     ResolveAttributes(scope);
+}
+
+void VeriParamId::CheckUnpackedDimensions(const VeriRange *dimensions) const
+{
+    if (!dimensions) return;
+    if (!IsSystemVerilog() && !IsAms()) Error("parameter with unpacked dimension is only allowed in SystemVerilog");
+    for (const VeriRange *range = dimensions; range; range = range->GetNext()) {
+        const VeriExpression *left = range->GetLeft();
+        const VeriExpression *right = range->GetRight();
+        const VeriIdDef *left_id = left ? left->GetId() : nullptr;
+        if (range->GetRangeToken() == VERI_MUL || (right && right->IsDataType() && !left) ||
+            (left_id && left_id->IsTypeParam() && !right) || (left && left->IsDollar()))
+            range->Error("variable dimension is not allowed for parameters");
+    }
 }
 
 // ---- Instances ----

@@ -11,38 +11,10 @@
 
 namespace {
 
-// One unpacked dimension around a type: [] dynamic, [$] and [$:N] queue, [*] and [type]
-// associative, anything else fixed.
-VeriTypeInfo *WrapUnpacked(VeriTypeInfo *type, const VeriRange *range)
-{
-    const unsigned token = range->GetRangeToken();
-    if (token == VERI_MUL) return new VeriAssociativeArray(type, nullptr);
-    const VeriExpression *left = range->GetLeft();
-    if (token == VERI_NONE) {
-        // [type] keeps the index type as right bound; a class specialisation stands left.
-        const VeriExpression *right = range->GetRight();
-        if (right && right->IsDataType()) return new VeriAssociativeArray(type, right->CreateTypeInfo(nullptr));
-        const VeriIdDef *id = left ? left->GetId() : nullptr;
-        if (id) return new VeriAssociativeArray(type, id->CreateTypeInfo());
-        return new VeriDynamicArray(type);
-    }
-    if (left && left->IsDollar()) return new VeriQueue(type);
-    if (left && !range->GetRight() && !token) {
-        if (left->IsDataType()) return new VeriAssociativeArray(type, left->CreateTypeInfo(nullptr));
-        const VeriIdDef *id = left->IsIdRef() || left->IsScopeName() ? left->GetId() : nullptr;
-        if (id && id->IsTypeParam()) return new VeriAssociativeArray(type, id->CreateTypeInfo());
-    }
-    return new VeriFixedSizeArray(type, 1);
-}
-
 // The unpacked ranges of a chain, the last innermost.
 VeriTypeInfo *ApplyUnpacked(VeriTypeInfo *type, const VeriRange *dimensions, unsigned only_marked)
 {
-    Array ranges(4);
-    for (const VeriRange *range = dimensions; range; range = range->GetNext())
-        if (!only_marked || range->IsUnpackedDimension()) ranges.InsertLast(range);
-    for (unsigned i = ranges.Size(); i-- > 0;) type = WrapUnpacked(type, static_cast<const VeriRange *>(ranges.At(i)));
-    return type;
+    return VeriTreeNode::ApplyUnpackedDimensions(type, dimensions, nullptr, only_marked);
 }
 
 unsigned CountPacked(const VeriRange *dimensions)
@@ -214,37 +186,5 @@ VeriTypeInfo *VeriTypeRef::CreateTypeInfo(VeriIdDef *declared_id) const
     if (type) ApplySigning(type, _signing);
     if (type && HasUnpacked(_dimensions)) type = ApplyUnpacked(type, _dimensions, 1);
     if (type && _from_vhdl) type->SetFromVhdl();
-    return type;
-}
-
-// ---- Identifiers ----
-
-VeriTypeInfo *VeriIdDef::CreateTypeInfo() const
-{
-    if (HasRecursionGuard()) return nullptr;
-    VeriIdDef *self = const_cast<VeriIdDef *>(this);
-    VeriTypeInfo *type = nullptr;
-    if (IsInst() || IsModuleId() || IsInterfaceId() || IsModportId() || IsClassOrInterfaceType() || IsCovergroupType()) {
-        type = new VeriNamedType(self);
-    } else if (VeriDataType *data_type = GetEffectiveDataType()) {
-        self->SetRecursionGuard();
-        type = data_type->CreateTypeInfo(self);
-        self->ClearRecursionGuard();
-    } else if (IsTypeParam()) {
-        // A type without a type: a type parameter without default or a forward typedef.
-        type = IsParam() ? static_cast<VeriTypeInfo *>(new VeriBuiltInType(VERI_TYPE)) : new VeriNamedType(self);
-        if (IsParam()) type->SetTypeNode(self);
-    } else if (IsGenVar()) {
-        type = new VeriBuiltInType(VERI_GENVAR);
-    } else if (IsVar() || IsNet() || IsPort()) {
-        const unsigned token = GetType() ? GetType() : GetNetKind();
-        type = new VeriBuiltInType(token == VERI_ENUM ? 0 : token);
-        if (GetNetKind()) type->SetNetType(GetNetKind());
-    }
-    if (!type) return nullptr;
-    // Unpacked dimensions of the identifier, the last innermost.
-    if (GetDimensions() && !IsInst()) type = ApplyUnpacked(type, GetDimensions(), 0);
-    if (IsHierTreeProcessed()) type->SetHierProcessed();
-    if (IsParam() && IsTypeParam()) type->SetTypeParamType();
     return type;
 }

@@ -38,8 +38,6 @@ void ApplyDefaultNetType(const Array *ids, const VeriDataType *data_type, VeriSc
     if (data_type && !data_type->IsImplicitType()) return;
     VeriIdDef *owner = scope ? scope->Owner() : nullptr;
     if (owner && (owner->IsFunction() || owner->IsTask())) return;
-    const unsigned net_type = veri_file::GetDefaultNetType();
-    if (!net_type || net_type == VERI_NONE) return;
     for (unsigned i = 0; ids && i < ids->Size(); i++) {
         VeriIdDef *id = static_cast<VeriIdDef *>(ids->At(i));
         if (!id || !id->IsPort() || id->GetNetKind() || VeriResolve::IsNamedPortId(id)) continue;
@@ -49,7 +47,7 @@ void ApplyDefaultNetType(const Array *ids, const VeriDataType *data_type, VeriSc
             if (VeriNode::IsNetToken(id->GetType())) id->SetNetKind(id->GetType());
             continue;
         }
-        id->SetNetKind(net_type);
+        id->ApplyDefaultNettype();
     }
 }
 

@@ -149,6 +149,9 @@ public:
     void ResetConstraintCaches(unsigned skip_generate);
     // The implicit parameters of a Verilog-AMS module scope ($mfactor ...).
     void DeclareAmsSystemParameters();
+    // Deletes what an elaboration added here and in every scope below: its scope values and
+    // the identifiers it declared, and the classes' elaboration records.
+    void ClearElaborationData();
 
     // ---- Counting and queries ----
     unsigned CountInGenerateChildScopes(const char *name, Map *hits, const VeriScope *excluded) const;

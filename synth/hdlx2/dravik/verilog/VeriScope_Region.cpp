@@ -1,5 +1,6 @@
 // Scopes: the checks made when a region is complete (bodies that never came, forward
-// typedefs never completed), the constraint cache and the implicit Verilog-AMS parameters.
+// typedefs never completed), the constraint cache, the implicit Verilog-AMS parameters and
+// the clearing of what elaboration left in a scope tree.
 #include "VeriScope.h"
 
 #include "Array.h"
@@ -11,6 +12,7 @@
 #include "VeriMisc.h"
 #include "VeriModuleItem.h"
 #include "VeriTokens.h"
+#include "VeriValue_Elab.h"
 
 namespace {
 
@@ -157,5 +159,64 @@ void VeriScope::DeclareAmsSystemParameters()
         param->SetInitialValue(value);
         param->SetOverridable();
         param->SetKind(VERI_PARAMETER);
+    }
+}
+
+// ---- Elaboration data ----
+
+namespace {
+
+// The class a scope belongs to: the owner of its with-scope, its owner, or the class
+// around its upper scope.
+VeriIdDef *ClassOfScope(const VeriScope *scope)
+{
+    const VeriScope *with = scope->GetWithScope();
+    VeriIdDef *owner = with ? with->Owner() : nullptr;
+    if (owner && owner->IsClassOrInterfaceType()) return owner;
+    owner = scope->Owner();
+    if (owner && owner->IsClassOrInterfaceType()) return owner;
+    return scope->Upper() ? scope->Upper()->GetContainingClass() : nullptr;
+}
+
+void ClearClassElabInfo(const VeriIdDef *id)
+{
+    if (VeriModuleItem *item = id ? id->GetModuleItem() : nullptr) item->ClearClassElabInfo();
+}
+
+} // namespace
+
+void VeriScope::ClearElaborationData()
+{
+    // A work stack: scopes nest as deep as the source does.
+    Array pending(4);
+    pending.InsertLast(this);
+    while (pending.Size()) {
+        VeriScope *s = static_cast<VeriScope *>(pending.RemoveLast());
+        MapIterator iter;
+        for (iter.First(s->_elab_scope_values); MapItem *item = iter.Item(); iter.Next()) {
+            char *name = static_cast<char *>(item->Key());
+            ClearClassElabInfo(s->FindLocal(name));
+            Strings::free(name);
+            delete static_cast<VeriValue *>(item->Value());
+        }
+        delete s->_elab_scope_values;
+        s->_elab_scope_values = nullptr;
+        for (iter.First(s->_elab_ids); MapItem *item = iter.Item(); iter.Next()) {
+            Strings::free(static_cast<char *>(item->Key()));
+            VeriIdDef *id = static_cast<VeriIdDef *>(item->Value());
+            if (!id) continue;
+            VeriDataType *data_type = id->GetEffectiveDataType();
+            id->SetDataType(nullptr);
+            delete data_type;
+            delete id;
+        }
+        delete s->_elab_ids;
+        s->_elab_ids = nullptr;
+        SetIterator children;
+        for (children.First(s->_children); SetItem *child = children.Item(); children.Next()) {
+            VeriScope *c = static_cast<VeriScope *>(child->Key());
+            ClearClassElabInfo(ClassOfScope(c));
+            pending.InsertLast(c);
+        }
     }
 }

@@ -44,6 +44,7 @@ class VeriGenerateCaseItem;
 class VeriDelayOrEventControl;
 class VeriCaseItem;
 class VeriRange;
+class VeriTypeInfo;
 class VeriModportDecl;
 class VeriClockingDirection;
 class VeriProduction;
@@ -292,6 +293,11 @@ public:
     virtual unsigned GetAlwaysKind() const { return 0; }
     // ---- RTL elaboration ----
     virtual int SizeSign() const { return 0; }
+    // Wraps a type (ownership passes) in the array types of an unpacked dimension list, the
+    // first dimension outermost; with marked_only, only the ranges marked unpacked. Messages
+    // go to the node (VeriId_TypeInfo.cpp).
+    static VeriTypeInfo *ApplyUnpackedDimensions(VeriTypeInfo *element, const VeriRange *first,
+                                                 const VeriTreeNode *node, unsigned marked_only = 0);
     // ---- Replace children (tree editing): 1 when old was a child and was replaced ----
     virtual unsigned ReplaceChildName(VeriName *, VeriName *, unsigned) { return 0; }
     virtual unsigned ReplaceChildIdDef(VeriIdDef *, VeriIdDef *, unsigned) { return 0; }

@@ -4,6 +4,7 @@
 #include "veri_yacc.h"
 
 #include "Array.h"
+#include "Map.h"
 #include "RuntimeVariables.h"
 #include "Strings.h"
 #include "VeriExpression.h"
@@ -15,12 +16,23 @@
 
 namespace {
 
+// The parser reads the name of a declaration as a reference before it knows that a
+// declaration follows; when only a wildcard import made the name visible, that lookup
+// recorded it as imported. The record is withdrawn: the new declaration hides the name.
+void WithdrawImplicitImport(const char *name, const VeriTreeNode *from)
+{
+    if (!name || !from || veri_file::GetLastImplicitImportNode() != from) return;
+    if (Map *names = veri_file::GetLastImplicitImportMap()) names->Remove(name);
+    veri_file::ClearLastImplicitImport();
+}
+
 // The identifier already holding the name in the present scope, after the withdrawal of a
 // name that only a wildcard import made visible (it is then hidden by the new declaration).
 VeriIdDef *FindClash(const char *name, const VeriTreeNode *from)
 {
     VeriScope *scope = veri_yacc::GetPresentScope();
     if (!scope || !name) return nullptr;
+    WithdrawImplicitImport(name, from);
     VeriIdDef *found = scope->FindLocal(name, from);
     if (!found) return nullptr;
     // A name found only through an import is not a local declaration: it is hidden.
@@ -160,7 +172,12 @@ VeriIdDef *veri_yacc::DeclareVariable(VeriIdDef *n, VeriExpression *init, unsign
         return nullptr;
     }
     if (!scope) return n;
-    if (!scope->Declare(n)) {
+    // What is left to clash with is an imported name: an explicit import, or one a
+    // wildcard import made visible by an earlier reference.
+    VeriIdDef *existing = nullptr;
+    if (!scope->Declare(n, 0, &existing)) {
+        n->Error("'%s' is already declared", n->Name());
+        if (existing) existing->Info("previous declaration of '%s' is from here", existing->Name());
         delete n;
         return nullptr;
     }
@@ -210,6 +227,7 @@ VeriIdDef *veri_yacc::DeclareParamId(VeriName *name, VeriRange *dims, VeriExpres
         delete init;
         return nullptr;
     }
+    WithdrawImplicitImport(name->GetName(), name);
     VeriParamId *id = new VeriParamId(Strings::dup(name->GetName()));
     id->SetLinefile(name->GetLinefile());
     if (!DeclareId(id)) {
@@ -264,7 +282,10 @@ VeriIdDef *veri_yacc::DeclareTypeId(VeriName *name, VeriRange *dims)
     id->SetLinefile(name->GetLinefile());
     delete name;
     VeriScope *scope = GetPresentScope();
-    if (scope && !scope->Declare(id)) {
+    VeriIdDef *existing = nullptr;
+    if (scope && !scope->Declare(id, 0, &existing)) {
+        id->Error("'%s' is already declared", id->Name());
+        if (existing) existing->Info("previous declaration of '%s' is from here", existing->Name());
         delete id;
         return nullptr;
     }

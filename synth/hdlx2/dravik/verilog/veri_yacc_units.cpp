@@ -17,6 +17,7 @@
 #include "VeriScope.h"
 #include "VeriStatement.h"
 #include "VeriTokens.h"
+#include "VeriCopy.h"
 #include "veri_file.h"
 
 void VeriYaccRegionSetScope(void *region, VeriScope *scope);
@@ -45,7 +46,10 @@ void *veri_yacc::BeginUnit(unsigned kind)
 {
     void *region = OpenRegion(nullptr, 1);
     EnterUnit(kind != 3 ? 1 : 0);
-    // The copy of the compiler directives in force waits for the tree-copy map.
+    // The unit keeps the compiler directives in force where it begins (default_nettype,
+    // timescale ...): its items are resolved under them.
+    VeriMapForCopy id_map(POINTER_HASH, 2);
+    VeriYaccRegionSetDirectives(region, veri_file::CopyDirectives(veri_file::GetDirectiveMap(0), id_map));
     return region;
 }
 

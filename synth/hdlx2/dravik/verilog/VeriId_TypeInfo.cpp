@@ -1,0 +1,361 @@
+// Type information of declared identifiers: each class builds the type of the object it
+// declares from its data type, its kinds and its unpacked dimensions; parameters also from
+// their value, under a cache that lives for one outermost parameter query.
+#include "Array.h"
+#include "KernelAssert.h"
+#include "Map.h"
+#include "RuntimeVariables.h"
+#include "VeriExpression.h"
+#include "VeriId.h"
+#include "VeriId_Util.h"
+#include "VeriModule.h"
+#include "VeriModuleItem.h"
+#include "VeriTokens.h"
+#include "VeriTypeInfo.h"
+#include "veri_file.h"
+
+using VeriIdUtil::GuardScope;
+
+Map *VeriParamId::_type_info_cache = nullptr;
+
+namespace {
+
+using VeriIdUtil::DefaultNetType;
+using VeriIdUtil::IsLegacyMode;
+
+// The common tail: the unpacked dimensions around the type (a missing type becomes reg),
+// then the hierarchy mark.
+VeriTypeInfo *Tail(const VeriIdDef *id, VeriTypeInfo *type, const VeriRange *dimensions)
+{
+    if (dimensions) {
+        if (!type) type = new VeriBuiltInType(VERI_REG);
+        type = VeriTreeNode::ApplyUnpackedDimensions(type, dimensions, id);
+    }
+    if (type && id->IsHierTreeProcessed()) type->SetHierProcessed();
+    return type;
+}
+
+VeriTypeInfo *BuiltIn(unsigned token, unsigned net_kind)
+{
+    VeriTypeInfo *type = new VeriBuiltInType(token);
+    if (net_kind) type->SetNetType(net_kind);
+    return type;
+}
+
+// The type of a variable declared without a data type.
+VeriTypeInfo *UntypedVariableType(const VeriIdDef *id, const VeriIdDef *on_behalf)
+{
+    const VeriExpression *initial = id->GetInitialValue();
+    if (((on_behalf && on_behalf->IsClockingId()) || id->IsClockingSignal()) && initial)
+        return VeriIdDef::TypeOfValue(initial, 21);
+    const unsigned kind = id->GetType();
+    const unsigned net_kind = id->GetNetKind();
+    if (id->IsPort() || net_kind == VERI_VAR) {
+        if (kind || net_kind) return BuiltIn(kind ? kind : (unsigned)VERI_REG, net_kind);
+        const unsigned n = DefaultNetType();
+        unsigned k = 0;
+        switch (id->GetDir()) {
+        case VERI_INPUT:
+        case VERI_OUTPUT:
+        case VERI_INOUT: k = n; break;
+        case VERI_REF: k = VERI_VAR; break;
+        default: break;
+        }
+        unsigned element = n;
+        if (!IsLegacyMode() && !VeriNode::IsAms()) element = n == VERI_NONE ? (unsigned)VERI_NONE : (unsigned)VERI_LOGIC;
+        return BuiltIn(element ? element : (unsigned)VERI_REG, k);
+    }
+    if (id->IsFunction()) return new VeriBuiltInType(IsLegacyMode() ? VERI_REG : VERI_LOGIC);
+    if (id->IsImplicitlyDeclared() && kind) return BuiltIn(kind, net_kind);
+    return nullptr;
+}
+
+// The variable rule: data type or kinds, the variable marks, then the unpacked dimensions.
+VeriTypeInfo *VariableType(const VeriIdDef *id, const VeriIdDef *on_behalf, const VeriRange *dimensions)
+{
+    if (id->HasRecursionGuard()) return nullptr;
+    VeriTypeInfo *type = nullptr;
+    {
+        GuardScope guard(id);
+        VeriIdDef *self = const_cast<VeriIdDef *>(id);
+        const VeriDataType *data_type = id->GetDataType();
+        type = data_type ? data_type->CreateTypeInfo(self) : UntypedVariableType(id, on_behalf);
+        if (type && id->IsClockingSignal()) type->SetNetType(VERI_VAR);
+        if (type && data_type && id->GetNetKind() == VERI_VAR) type->SetNetType(VERI_VAR);
+        type = Tail(id, type, dimensions);
+    }
+    return type;
+}
+
+// One unpacked dimension around a type: [] dynamic, [$] and [$:N] queue, [*] and [type]
+// associative, anything else fixed.
+VeriTypeInfo *WrapUnpacked(VeriTypeInfo *type, const VeriRange *range, const VeriTreeNode *node)
+{
+    const unsigned token = range->GetRangeToken();
+    const VeriExpression *left = range->GetLeft();
+    const VeriExpression *right = range->GetRight();
+    VeriTypeInfo *index = nullptr;
+    unsigned associative = 0;
+    if (token == VERI_MUL) {
+        associative = 1;
+        if (right || left) index = VeriIdDef::TypeOfValue(right ? right : left, 4);
+    } else if (token == VERI_NONE) {
+        // [type] keeps the index type as right bound; a class specialisation stands left.
+        const VeriIdDef *id = left ? left->GetId() : nullptr;
+        if (right && right->IsDataType()) index = right->CreateTypeInfo(nullptr), associative = 1;
+        else if (id) index = id->CreateTypeInfo(), associative = 1;
+        else return new VeriDynamicArray(type);
+    } else if (left && left->IsDollar()) {
+        return new VeriQueue(type);
+    } else if (left && !right && !token) {
+        const VeriIdDef *id = left->IsIdRef() || left->IsScopeName() ? left->GetId() : nullptr;
+        if (left->IsDataType()) index = left->CreateTypeInfo(nullptr), associative = 1;
+        else if (id && id->IsTypeParam()) index = id->CreateTypeInfo(), associative = 1;
+    }
+    if (!associative) return new VeriFixedSizeArray(type, 1);
+    if (index && index->IsReal() && node)
+        node->Warning("real data type is not a legal type of an associative array index");
+    return new VeriAssociativeArray(type, index);
+}
+
+// Where a parameter's type follows its value: the value's type turned into the type of a
+// parameter (a real, a genvar, a packed reg vector of the value's width and signing).
+VeriTypeInfo *ParamTypeOfValue(const VeriIdDef *param, VeriTypeInfo *value_type)
+{
+    if (!value_type) return nullptr;
+    VeriTypeInfo *result = nullptr;
+    if (value_type->IsReal()) {
+        result = new VeriBuiltInType(VERI_REAL);
+    } else if (param->IsGenerateLoopIndexParam() && value_type->IsGenvar()) {
+        result = new VeriBuiltInType(VERI_GENVAR);
+    } else if (value_type->IsIntegral() && !value_type->IsEnumType() && !value_type->IsTypeType() &&
+               !value_type->IsTypeless()) {
+        if (value_type->IsIntegerAtom()) return value_type;
+        result = new VeriArrayType(new VeriBuiltInType(VERI_REG), 1);
+        if (value_type->IsArrayFlag29()) result->SetArrayFlag29();
+        if (value_type->IsSigned()) result->SetSigned();
+    } else if (value_type->IsTypeType() || value_type->IsTypeless()) {
+        result = nullptr;
+    } else {
+        return value_type;
+    }
+    delete value_type;
+    return result;
+}
+
+} // namespace
+
+// ---- Dimensions ----
+
+VeriTypeInfo *VeriTreeNode::ApplyUnpackedDimensions(VeriTypeInfo *element, const VeriRange *first, const VeriTreeNode *node,
+                                                    unsigned marked_only)
+{
+    if (!element) return nullptr;
+    Array ranges(4);
+    for (const VeriRange *range = first; range; range = range->GetNext())
+        if (!marked_only || range->IsUnpackedDimension()) ranges.InsertLast(range);
+    VeriTypeInfo *type = element;
+    for (unsigned i = ranges.Size(); i-- > 0;) type = WrapUnpacked(type, static_cast<const VeriRange *>(ranges.At(i)), node);
+    return type;
+}
+
+// ---- Per class ----
+
+VeriTypeInfo *VeriIdDef::CreateTypeInfo(VeriIdDef * /*on_behalf*/) const { return nullptr; }
+
+VeriTypeInfo *VeriIdDef::TypeOfValue(const VeriExpression *value, unsigned /*context*/)
+{
+    if (!value) return nullptr;
+    if (const VeriDataType *data_type = value->AsDataType()) return data_type->CreateTypeInfo(nullptr);
+    return VeriTypeInfo::TypeOfName(value);
+}
+
+VeriTypeInfo *VeriVariable::CreateTypeInfo(VeriIdDef *on_behalf) const { return VariableType(this, on_behalf, _dimensions); }
+
+VeriTypeInfo *VeriFunctionId::CreateTypeInfo(VeriIdDef *on_behalf) const
+{
+    if (IsSequenceDeclId()) return new VeriBuiltInType(VERI_SEQUENCE);
+    if (IsPropertyDeclId()) return new VeriBuiltInType(VERI_PROPERTY);
+    return VeriVariable::CreateTypeInfo(on_behalf);
+}
+
+VeriTypeInfo *VeriTypeId::CreateTypeInfo(VeriIdDef *on_behalf) const
+{
+    const unsigned nettype = IsTypeIdFlag2();
+    if (_data_type) {
+        VeriTypeInfo *type = VeriVariable::CreateTypeInfo(on_behalf);
+        if (type && nettype) type->SetNetType(VERI_WIRE);
+        return type;
+    }
+    VeriTypeInfo *type = new VeriNamedType(const_cast<VeriTypeId *>(this));
+    if (_dimensions) type = ApplyUnpackedDimensions(type, _dimensions, this);
+    if (type && nettype) type->SetNetType(VERI_WIRE);
+    if (type && IsHierTreeProcessed()) type->SetHierProcessed();
+    return type;
+}
+
+VeriTypeInfo *VeriNamedPort::CreateTypeInfo(VeriIdDef * /*on_behalf*/) const
+{
+    if (HasRecursionGuard()) return nullptr;
+    VeriTypeInfo *type = nullptr;
+    {
+        GuardScope guard(this);
+        type = TypeOfValue(_port_expr, 21);
+    }
+    if (type && IsHierTreeProcessed()) type->SetHierProcessed();
+    return type;
+}
+
+VeriTypeInfo *VeriSeqPropertyFormal::CreateTypeInfo(VeriIdDef *on_behalf) const
+{
+    const VeriExpression *actual = _actual_type ? _actual_type : _initial_value;
+    const unsigned untyped_keyword = _data_type && _data_type->IsUntyped();
+    if ((_data_type && !untyped_keyword) || (untyped_keyword && !actual) || (!_data_type && _dimensions) ||
+        (!_data_type && !_dimensions && !actual && (IsRef() || IsConstRef())))
+        return VeriVariable::CreateTypeInfo(on_behalf);
+    if (HasRecursionGuard()) return nullptr;
+    VeriTypeInfo *type = nullptr;
+    {
+        GuardScope guard(this);
+        type = TypeOfValue(actual, 21);
+        if (type && _dimensions) type = ApplyUnpackedDimensions(type, _dimensions, this);
+    }
+    if (type && IsHierTreeProcessed()) type->SetHierProcessed();
+    return type;
+}
+
+VeriTypeInfo *VeriCoverageSpecId::CreateTypeInfo(VeriIdDef * /*on_behalf*/) const
+{
+    if (HasRecursionGuard()) return nullptr;
+    GuardScope guard(this);
+    if (_data_type) return _data_type->CreateTypeInfo(const_cast<VeriCoverageSpecId *>(this));
+    const Array *exprs = _decl && _decl->IsCoverpoint() ? _decl->GetPointList() : nullptr;
+    const VeriExpression *first = exprs && exprs->Size() ? static_cast<const VeriExpression *>(exprs->At(0)) : nullptr;
+    return first ? TypeOfValue(first, 21) : nullptr;
+}
+
+VeriTypeInfo *VeriGenVarId::CreateTypeInfo(VeriIdDef * /*on_behalf*/) const
+{
+    VeriTypeInfo *type = new VeriBuiltInType(VERI_GENVAR);
+    if (IsHierTreeProcessed()) type->SetHierProcessed();
+    return type;
+}
+
+VeriTypeInfo *VeriCovgOptionId::CreateTypeInfo(VeriIdDef * /*on_behalf*/) const
+{
+    const VeriDataType *data_type = GetEffectiveDataType();
+    return data_type ? data_type->CreateTypeInfo(const_cast<VeriCovgOptionId *>(this)) : nullptr;
+}
+
+VeriTypeInfo *VeriPrototypeId::CreateTypeInfo(VeriIdDef * /*on_behalf*/) const
+{
+    return _actual_id && _actual_id != this ? _actual_id->CreateTypeInfo(nullptr) : nullptr;
+}
+
+VeriTypeInfo *VeriInstId::CreateTypeInfo(VeriIdDef * /*on_behalf*/) const
+{
+    VeriTypeInfo *type = nullptr;
+    VeriName *unit_name = _instantiation ? _instantiation->GetModuleName() : nullptr;
+    VeriIdDef *unit_id = unit_name ? unit_name->GetId() : nullptr;
+    if (unit_id) {
+        if (unit_id->IsInterfaceId()) type = new VeriNamedType(unit_id);
+    } else if (unit_name) {
+        type = new VeriNamedType(unit_name);
+    }
+    return Tail(this, type, type ? _dimensions : nullptr);
+}
+
+VeriTypeInfo *VeriModportId::CreateTypeInfo(VeriIdDef *on_behalf) const
+{
+    VeriTypeInfo *type = new VeriNamedType(const_cast<VeriModportId *>(this));
+    if (const VeriRange *dimensions = on_behalf ? on_behalf->GetDimensions() : nullptr)
+        type = ApplyUnpackedDimensions(type, dimensions, this);
+    if (type && IsHierTreeProcessed()) type->SetHierProcessed();
+    return type;
+}
+
+VeriTypeInfo *VeriPatternId::CreateTypeInfo(VeriIdDef * /*on_behalf*/) const
+{
+    const VeriDataType *data_type = GetEffectiveDataType();
+    VeriTypeInfo *type = data_type ? data_type->CreateTypeInfo(const_cast<VeriPatternId *>(this)) : nullptr;
+    if (type && IsHierTreeProcessed()) type->SetHierProcessed();
+    return Tail(this, type, type ? _dimensions : nullptr);
+}
+
+// ---- Parameters ----
+
+VeriTypeInfo *VeriParamId::CreateTypeInfo(VeriIdDef * /*on_behalf*/) const
+{
+    VeriParamId *self = const_cast<VeriParamId *>(this);
+    if (HasRecursionGuard()) {
+        Error("value of '%s' refers to itself; value is ignored", Name());
+        return nullptr;
+    }
+    unsigned outermost = 0;
+    if (_type_info_cache) {
+        MapItem *item = _type_info_cache->GetItem(this);
+        if (item) {
+            const VeriTypeInfo *cached = static_cast<const VeriTypeInfo *>(item->Value());
+            return cached ? cached->Copy() : nullptr;
+        }
+    } else {
+        _type_info_cache = new Map(POINTER_HASH, 2);
+        outermost = 1;
+    }
+    self->SetRecursionGuard();
+    VeriTypeInfo *type = ComputeTypeInfo();
+    if (type && IsTypeParam()) type->SetTypeParamType();
+    if (_dimensions) {
+        if (!type) type = new VeriBuiltInType(VERI_REG);
+        type = ApplyUnpackedDimensions(type, _dimensions, this);
+    }
+    self->ClearRecursionGuard();
+    if (outermost) {
+        ClearTypeInfoCache();
+    } else if (_type_info_cache) {
+        // A second entry for one parameter would leak the first copy.
+        DRAVIK_ASSERT(!_type_info_cache->GetItem(this));
+        _type_info_cache->Insert(this, type ? type->Copy() : nullptr);
+    }
+    if (type && IsHierTreeProcessed()) type->SetHierProcessed();
+    if (type && IsTypeParam()) type->SetTypeParamType();
+    return type;
+}
+
+VeriTypeInfo *VeriParamId::ComputeTypeInfo() const
+{
+    VeriParamId *self = const_cast<VeriParamId *>(this);
+    const VeriDataType *data_type = _data_type;
+    if (IsTypeParam() && GetKind() == VERI_LOCALPARAM && data_type && _initial_value &&
+        !RuntimeVariables::GetInt("allow_local_param_overwrite"))
+        return TypeOfValue(_initial_value, 0);
+    if (data_type && (data_type->IsTypeRef() || data_type->GetType() || data_type->GetPackedDimensions())) {
+        VeriTypeInfo *type = data_type->CreateTypeInfo(self);
+        if (type && type->IsTypeType() && IsTypeParam()) type->SetTypeNode(self);
+        return type;
+    }
+    if (IsTypeParam()) return nullptr;
+    if ((!_initial_value && !_actual_type) || _dimensions) return nullptr;
+    // The type follows the value; the type-token field marks the computation in progress.
+    if (GetType()) {
+        Error("value of '%s' refers to itself; value is ignored", Name());
+        return nullptr;
+    }
+    self->SetType(VERI_INTEGER);
+    VeriTypeInfo *value_type = TypeOfValue(_actual_type ? _actual_type : _initial_value, 0);
+    self->SetType(0);
+    VeriTypeInfo *type = ParamTypeOfValue(this, value_type);
+    const unsigned signing = data_type ? data_type->GetSigning() : 0;
+    if (type && signing == VERI_SIGNED) type->SetSigned();
+    else if (type && signing == VERI_UNSIGNED) type->SetUnsigned();
+    return type;
+}
+
+void VeriParamId::ClearTypeInfoCache()
+{
+    if (!_type_info_cache) return;
+    MapIterator iter;
+    for (iter.First(_type_info_cache); MapItem *item = iter.Item(); iter.Next()) delete static_cast<VeriTypeInfo *>(item->Value());
+    delete _type_info_cache;
+    _type_info_cache = nullptr;
+}

@@ -1,0 +1,262 @@
+// Types, dimensions and constraints of analysed declarations as their identifiers answer
+// them: unpacked array kinds in declaration order, kinds and net kinds a declaration
+// completes, parameters typed from their values (and from themselves), the dimension
+// queries and the constraint of a parameter without data type.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Message.h"
+#include "Strings.h"
+#include "VeriConstraint.h"
+#include "VeriExpression.h"
+#include "VeriId.h"
+#include "VeriModule.h"
+#include "VeriScope.h"
+#include "VeriTokens.h"
+#include "VeriTypeInfo.h"
+#include "parse_fixture.h"
+
+namespace {
+
+using TypePtr = std::unique_ptr<VeriTypeInfo>;
+using ConstraintPtr = std::unique_ptr<VeriConstraint>;
+
+class IdTypeInfo : public ParseFixture {
+protected:
+    IdTypeInfo() : ParseFixture("id_type_info") {}
+
+    // Analyses 'module <name>; <body> endmodule' in the mode; its scope, or null.
+    VeriScope *Module(const std::string &body, unsigned mode = SYSTEM_VERILOG, std::vector<std::string> *messages = nullptr)
+    {
+        const std::string name = "m" + std::to_string(++units_);
+        std::vector<std::string> said = Analyse("module " + name + ";\n" + body + "\nendmodule\n", mode);
+        if (messages) *messages = said;
+        else EXPECT_EQ(Errors(said), 0u) << Join(said);
+        VeriNode::SetAnalysisMode(mode);
+        VeriModule *unit = Unit(name.c_str());
+        return unit ? unit->LocalScope() : nullptr;
+    }
+
+    // The kinds of the array levels from the outermost in: F fixed, D dynamic, Q queue,
+    // A associative, then the image of the element type.
+    static std::string Shape(const VeriTypeInfo *type)
+    {
+        std::string out;
+        while (type && type->IsUnpackedArray()) {
+            out += type->IsFixedSizeArray() ? "F" : type->IsDynamicArray() ? "D" : type->IsQueue() ? "Q" : "A";
+            type = type->GetElementType();
+        }
+        char *image = type ? type->Image() : nullptr;
+        out += std::string(" ") + (image ? image : "null");
+        Strings::free(image);
+        return out;
+    }
+
+    unsigned units_ = 0;
+};
+
+TEST_F(IdTypeInfo, UnpackedDimensionsNestFromTheFirstOutward)
+{
+    struct Case {
+        const char *decl;
+        const char *shape;
+    } cases[] = {
+        {"logic x [3][4];", "FF logic"},
+        {"int x [2][$];", "FQ int"},
+        {"int x [$][2];", "QF int"},
+        {"int x [][3];", "DF int"},
+        {"byte x [string][];", "AD byte"},
+        {"int x [*];", "A int"},
+        {"logic [7:0] x [4];", "F logic [packed dim count:1]"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.decl);
+        VeriScope *scope = Module(c.decl);
+        ASSERT_NE(scope, nullptr);
+        TypePtr type(scope->FindLocal("x")->CreateTypeInfo());
+        EXPECT_EQ(Shape(type.get()), c.shape);
+    }
+}
+
+TEST_F(IdTypeInfo, RealAssociativeIndexIsWarnedOnce)
+{
+    VeriScope *scope = Module("int x [real];");
+    ASSERT_NE(scope, nullptr);
+    MessageCollector collector;
+    TypePtr type(scope->FindLocal("x")->CreateTypeInfo());
+    const std::vector<std::string> messages = collector.Take();
+    EXPECT_EQ(Shape(type.get()), "A int") << Join(messages);
+    ASSERT_EQ(messages.size(), 1u) << Join(messages);
+    EXPECT_NE(messages[0].find("VERI-2029 real data type is not a legal type of an associative array index"),
+              std::string::npos);
+}
+
+TEST_F(IdTypeInfo, DeclarationsCompleteKindsAndNetKinds)
+{
+    struct Case {
+        const char *source;   // declares p
+        unsigned mode;
+        unsigned kind, net_kind, is_net;
+    } cases[] = {
+        {"module $(p); input p; endmodule", SYSTEM_VERILOG, VERI_LOGIC, VERI_WIRE, 1},
+        {"module $(input logic p); endmodule", SYSTEM_VERILOG, VERI_LOGIC, VERI_WIRE, 1},
+        {"module $(input int p); endmodule", SYSTEM_VERILOG, VERI_INT, VERI_VAR, 0},
+        {"module $(input reg p); endmodule", SYSTEM_VERILOG, VERI_REG, VERI_VAR, 0},
+        {"module $(output logic p); endmodule", SYSTEM_VERILOG, VERI_LOGIC, VERI_VAR, 0},
+        {"module $(ref int p); endmodule", SYSTEM_VERILOG, VERI_INT, VERI_VAR, 0},
+        {"module $(p); output p; reg p; endmodule", VERILOG_2K, VERI_REG, VERI_REG, 0},
+        {"module $; wire [1:0] p; endmodule", SYSTEM_VERILOG, VERI_LOGIC, VERI_WIRE, 1},
+        {"module $; logic p; endmodule", SYSTEM_VERILOG, VERI_LOGIC, VERI_VAR, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.source);
+        std::string text = c.source;
+        const std::string name = "k" + std::to_string(++units_);
+        text.replace(text.find('$'), 1, name);
+        const std::vector<std::string> messages = Analyse(text, c.mode);
+        EXPECT_EQ(Errors(messages), 0u) << Join(messages);
+        VeriModule *unit = Unit(name.c_str());
+        ASSERT_NE(unit, nullptr);
+        VeriIdDef *p = unit->LocalScope()->FindLocal("p");
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->GetType(), c.kind);
+        EXPECT_EQ(p->GetNetKind(), c.net_kind);
+        EXPECT_EQ(p->IsNet(), c.is_net);
+    }
+}
+
+TEST_F(IdTypeInfo, TaskPortsWithoutTypeAreVariables)
+{
+    VeriScope *scope = Module("task t; input a; endtask");
+    ASSERT_NE(scope, nullptr);
+    VeriIdDef *t = scope->FindLocal("t");
+    ASSERT_NE(t, nullptr);
+    VeriIdDef *a = t->LocalScope()->FindLocal("a");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->GetType(), (unsigned)VERI_REG);
+    EXPECT_EQ(a->IsNet(), 0u);
+}
+
+TEST_F(IdTypeInfo, OwnAndDataTypeDimensionsAnswerByLevel)
+{
+    VeriScope *scope = Module("wire [3:0] a [0:7];", VERILOG_2K);
+    ASSERT_NE(scope, nullptr);
+    VeriIdDef *a = scope->FindLocal("a");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->DimensionCount(), 1u);
+    EXPECT_EQ(a->PackedDimensionCount(), 1u);
+    // Level 0 is the own unpacked [0:7], level 1 the data type's packed [3:0].
+    ASSERT_NE(a->GetDataType(), nullptr);
+    EXPECT_EQ(a->GetDimensionAt(0), a->GetDimensions());
+    EXPECT_EQ(a->GetDimensionAt(1), a->GetDataType()->GetPackedDimensions());
+    EXPECT_NE(a->GetDimensionAt(0), nullptr);
+    EXPECT_NE(a->GetDimensionAt(1), nullptr);
+    EXPECT_EQ(a->GetDimensionAt(2), nullptr);
+}
+
+TEST_F(IdTypeInfo, ParametersTakeTheTypeOfTheirValue)
+{
+    struct Case {
+        const char *decls;   // declares p
+        const char *shape;
+        unsigned is_signed;
+    } cases[] = {
+        {"localparam r = 1.5; parameter p = r;", " real", 1},
+        {"localparam int i = 1; parameter p = i;", " int", 1},
+        {"localparam logic [7:0] v = 0; parameter p = v;", " reg [packed dim count:1]", 0},
+        {"localparam logic signed [7:0] v = 0; parameter p = v;", " reg [packed dim count:1]", 1},
+        {"localparam logic signed [7:0] v = 0; parameter unsigned p = v;", " reg [packed dim count:1]", 0},
+        {"localparam logic [7:0] v = 0; parameter int p = v;", " int", 1},
+        {"parameter p [2] = '{1, 2};", "F reg", 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.decls);
+        VeriScope *scope = Module(c.decls);
+        ASSERT_NE(scope, nullptr);
+        TypePtr type(scope->FindLocal("p")->CreateTypeInfo());
+        EXPECT_EQ(Shape(type.get()), c.shape);
+        EXPECT_EQ(type ? type->IsSigned() : 2u, c.is_signed);
+    }
+}
+
+TEST_F(IdTypeInfo, ASelfDependentParameterIsReportedOnce)
+{
+    std::vector<std::string> messages;
+    Module("parameter p = p;", SYSTEM_VERILOG, &messages);
+    EXPECT_EQ(Count(messages, "VERI-1219 value of 'p' refers to itself; value is ignored"), 1u) << Join(messages);
+}
+
+TEST_F(IdTypeInfo, ParameterConstraintsFollowTheirValue)
+{
+    struct Case {
+        const char *decls;   // declares p
+        const char *name;    // CreateName of the constraint
+    } cases[] = {
+        {"parameter p = 8'd5;", "reg[7:0]"},
+        {"localparam bit [7:0] b = 0; parameter p = b;", "bit[7:0]"},
+        {"parameter p = 8'sd5;", "reg_signed[7:0]"},
+        {"parameter p = 2.5;", "real"},
+        {"genvar g;", "integer_signed"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.decls);
+        VeriScope *scope = Module(c.decls);
+        ASSERT_NE(scope, nullptr);
+        VeriIdDef *id = scope->FindLocal(c.decls[0] == 'g' ? "g" : "p");
+        ASSERT_NE(id, nullptr);
+        ConstraintPtr constraint(id->CreateConstraint(nullptr, nullptr, 0));
+        char *name = constraint ? constraint->CreateName() : nullptr;
+        EXPECT_EQ(std::string(name ? name : "null"), c.name);
+        Strings::free(name);
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(IdTypeInfo, TypeQueriesAnswerFromDataTypeOrValue)
+{
+    VeriScope *scope = Module("class C; int m; endclass\n"
+                              "typedef struct packed {logic [3:0] f;} s_t;\n"
+                              "logic signed [7:0] sv; logic [7:0] uv; int iv; logic lv [2];\n"
+                              "C h; s_t st; wire logic [1:0] wl; tri tv;\n"
+                              "localparam signed [3:0] ps = 1; localparam pu = 4'd1; localparam pn = ps;\n"
+                              "localparam logic [7:0] pv = 0;");
+    ASSERT_NE(scope, nullptr);
+    struct Case {
+        const char *name;
+        unsigned is_signed, packed, class_type, net_type;
+    } cases[] = {
+        {"sv", 1, 1, 0, 0},
+        {"uv", 0, 1, 0, 0},
+        {"iv", 1, 0, 0, 0},
+        {"lv", 0, 0, 0, 0},   // own unpacked dimensions answer unsigned
+        {"h", 0, 0, 1, 0},
+        {"st", 0, 0, 0, 0},
+        {"wl", 0, 1, 0, VERI_WIRE},
+        {"tv", 0, 0, 0, VERI_TRI},
+        {"ps", 1, 1, 0, 0},
+        {"pu", 0, 0, 0, 0},
+        {"pn", 1, 1, 0, 0},
+        {"pv", 0, 1, 0, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        VeriIdDef *id = scope->FindLocal(c.name);
+        ASSERT_NE(id, nullptr);
+        EXPECT_EQ(id->IsSigned(), c.is_signed);
+        EXPECT_EQ(id->IsSignedType(), c.is_signed);
+        EXPECT_EQ(id->HasPackedDimensions(), c.packed);
+        EXPECT_EQ(id->HasClassType(), c.class_type);
+        EXPECT_EQ(id->GetNetType(), c.net_type);
+    }
+    EXPECT_NE(scope->FindLocal("st")->FindMemberByName("f"), nullptr);
+    EXPECT_EQ(scope->FindLocal("st")->FindMemberByName("g"), nullptr);
+    EXPECT_EQ(scope->FindLocal("iv")->FindMemberByName("f"), nullptr);
+}
+
+} // namespace
