@@ -230,17 +230,14 @@ TEST_F(PrintCorpus, PrintReadsBackToTheSameStructure)
     const std::set<std::string> unreached_expected = {
         // Abstract bases, never built themselves.
         "IdDef", "TreeNode",
-        // Not kept by the reader yet: bind directives, extern tasks and functions of
-        // interfaces, operator overloads.
-        "BindDirective", "ExternForkjoinTaskId", "OperatorBinding", "OperatorId",
+        // Not kept by the reader yet: bind directives.
+        "BindDirective",
         // Built only when directives and comments are kept as nodes, and from library map files.
         "CommentNode", "CompilerDirective", "CompilerDirectiveDouble", "CompilerDirectiveExpr",
         "CompilerDirectiveString", "CompilerDirectiveUnsigned", "LibraryDecl",
-        // Forms no fixture holds yet (the parser tests build them from inline sources).
+        // Forms the fixtures do not reach (the parser tests build them from inline sources).
         "AmsBuiltInFuncCall", "AmsConnectResolution", "AmsDisciplineAttr", "BuiltInMethodName",
-        "CaseOperator", "CaseOperatorItem", "ConstraintSet", "CovgOptionId", "DisciplinedType",
-        "IndexedExpr", "InlineConstraint", "LabelId", "NamedPort", "NetDataType", "PatternId",
-        "SequentialInstantiation",
+        "CovgOptionId", "DisciplinedType", "InlineConstraint", "LabelId", "NamedPort", "PatternId",
     };
     std::set<std::string> unreached;
 #define VERI_CLASS_ID(value, name) \
