@@ -15,7 +15,7 @@
 #include "Port.h"
 #include "Primitives.h"
 #include "RuntimeVariables.h"
-#include "equiv_helpers.h"
+#include "netlist_equiv_helpers.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "Primitives.h"
 #include "Set.h"
 #include "database_fixture.h"
-#include "equiv_helpers.h"
+#include "netlist_equiv_helpers.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "Operators.h"
 #include "Port.h"
 #include "RuntimeVariables.h"
-#include "equiv_helpers.h"
+#include "netlist_equiv_helpers.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "RuntimeVariables.h"
 #include "Strings.h"
 #include "TypeRange.h"
-#include "equiv_helpers.h"
+#include "netlist_equiv_helpers.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "Port.h"
 #include "RuntimeVariables.h"
 #include "TypeRange.h"
-#include "equiv_helpers.h"
+#include "netlist_equiv_helpers.h"
 
 namespace {
 

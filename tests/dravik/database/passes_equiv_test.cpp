@@ -14,7 +14,7 @@
 #include "Port.h"
 #include "Primitives.h"
 #include "RuntimeVariables.h"
-#include "equiv_helpers.h"
+#include "netlist_equiv_helpers.h"
 #include "random_netlist_helpers.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "RuntimeVariables.h"
 #include "TypeRange.h"
 #include "database_fixture.h"
-#include "equiv_helpers.h"
+#include "netlist_equiv_helpers.h"
 #include "ram_helpers.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "Port.h"
 #include "RuntimeVariables.h"
 #include "TypeRange.h"
-#include "equiv_helpers.h"
+#include "netlist_equiv_helpers.h"
 
 TypeRange *Words(int left, int right, int word_left, int word_right)
 {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "equiv_helpers.h"
+#include "netlist_equiv_helpers.h"
 
 class Array;
 class Instance;

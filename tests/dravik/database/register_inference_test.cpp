@@ -13,7 +13,7 @@
 #include "Port.h"
 #include "Primitives.h"
 #include "database_fixture.h"
-#include "equiv_helpers.h"
+#include "netlist_equiv_helpers.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "Port.h"
 #include "VeriWrite.h"
 #include "RuntimeVariables.h"
-#include "equiv_helpers.h"
+#include "netlist_equiv_helpers.h"
 
 namespace {
 

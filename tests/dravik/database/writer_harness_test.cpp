@@ -8,7 +8,7 @@
 #include "Netlist.h"
 #include "Operators.h"
 #include "Port.h"
-#include "equiv_helpers.h"
+#include "netlist_equiv_helpers.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "Port.h"
 #include "RuntimeVariables.h"
 #include "VeriWrite.h"
-#include "equiv_helpers.h"
+#include "netlist_equiv_helpers.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "Strings.h"
 #include "TypeRange.h"
 #include "VeriWrite.h"
-#include "equiv_helpers.h"
+#include "netlist_equiv_helpers.h"
 
 namespace {
 

@@ -5,10 +5,8 @@
 // damaged copies of it.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <random>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -73,14 +71,6 @@ protected:
         return items && index < items->Size() ? static_cast<VeriModuleItem *>(items->At(index)) : nullptr;
     }
 };
-
-std::string ReadFile(const std::string &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 const std::string kFixture = std::string(HDLX2_TEST_DATA_DIR) + "/classes/tb_classes.sv";
 
@@ -477,35 +467,11 @@ TEST_F(ParseClasses, DamagedClassSourcesRecover)
 {
     const std::string text = ReadFile(kFixture);
     ASSERT_FALSE(text.empty());
-    std::vector<std::string> tokens;
-    for (size_t i = 0; i < text.size();) {
-        size_t j = i + 1;
-        if (isalnum((unsigned char)text[i]) || text[i] == '_')
-            while (j < text.size() && (isalnum((unsigned char)text[j]) || text[j] == '_')) j++;
-        else if (isspace((unsigned char)text[i]))
-            while (j < text.size() && isspace((unsigned char)text[j])) j++;
-        tokens.push_back(text.substr(i, j - i));
-        i = j;
-    }
-    std::mt19937 random(20261217u);
     unsigned analysed = 0;
-    for (unsigned round = 0; round < 40; round++) {
-        std::vector<std::string> variants;
-        variants.push_back(text.substr(0, random() % text.size()));
-        for (unsigned change = 0; change < 2; change++) {
-            size_t at = random() % tokens.size();
-            std::string damaged;
-            for (size_t i = 0; i < tokens.size(); i++) {
-                if (i != at) damaged += tokens[i];
-                else if (change) damaged += tokens[i] + tokens[i];
-            }
-            variants.push_back(damaged);
-        }
-        for (const std::string &variant : variants) {
-            ResetReader();
-            Analyse(variant, SYSTEM_VERILOG);
-            analysed++;
-        }
+    for (const std::string &variant : DamagedVariants(text, 40, 20261217u)) {
+        ResetReader();
+        Analyse(variant, SYSTEM_VERILOG);
+        analysed++;
     }
     EXPECT_EQ(analysed, 120u);
 }

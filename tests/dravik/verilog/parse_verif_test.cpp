@@ -5,9 +5,7 @@
 // fixture per construct analysed to their end.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -61,26 +59,6 @@ std::vector<std::string> OptionMembers(VeriScope *scope, const char *name)
                           (member ? member->Name() : "?"));
     }
     return members;
-}
-
-// The compilation unit of the library work.
-VeriModule *Root()
-{
-    VeriLibrary *lib = veri_file::GetLibrary("work");
-    Map *table = lib ? lib->GetModuleTable() : nullptr;
-    if (!table) return nullptr;
-    MapIterator iter;
-    for (iter.First(table); MapItem *item = iter.Item(); iter.Next())
-        if (Strings::equal_n(static_cast<const char *>(item->Key()), "$unit", 5)) return static_cast<VeriModule *>(item->Value());
-    return nullptr;
-}
-
-std::string ReadFile(const std::string &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 }  // namespace
@@ -429,7 +407,7 @@ TEST_F(ParseVerif, AmsUnitsAndItemsAreBuilt)
     VeriModule *cm = Unit("cm");
     ASSERT_NE(cm, nullptr);
     EXPECT_EQ(cm->GetClassId(), (unsigned)ID_VeriAmsConnectModule);
-    VeriModule *root = Root();
+    VeriModule *root = CompilationUnit();
     ASSERT_NE(root, nullptr);
     std::string dump = DumpTree(root);
     for (const char *part : {"(AmsNature (AmsNatureId Voltage) (AmsNatureAttr (IdRef units)",
@@ -449,7 +427,7 @@ TEST_F(ParseVerif, CFunctionDeclarations)
     EXPECT_EQ(Count(messages, "W VERI-1726 illegal extern function declaration 'f'"), 1u) << Join(messages);
     EXPECT_EQ(Count(messages, "W VERI-1726 illegal extern function declaration 'g'"), 1u) << Join(messages);
     EXPECT_EQ(Errors(messages), 0u) << Join(messages);
-    VeriModule *root = Root();
+    VeriModule *root = CompilationUnit();
     ASSERT_NE(root, nullptr);
     std::string dump = DumpTree(root);
     EXPECT_EQ(dump.find("FunctionId f"), dump.rfind("FunctionId f")) << dump;

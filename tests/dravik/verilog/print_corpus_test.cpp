@@ -26,6 +26,7 @@
 #include "VeriModuleItem.h"
 #include "lex_helpers.h"
 #include "print_helpers.h"
+#include "shared/equiv_helpers.h"
 #include "test_tmpdir.h"
 #include "tree_dump.h"
 #include "veri_file.h"
@@ -229,17 +230,12 @@ TEST_F(PrintCorpus, PrintReadsBackToTheSameStructure)
     const std::set<std::string> unreached_expected = {
         // Abstract bases, never built themselves.
         "IdDef", "TreeNode",
-        // Not kept by the reader yet: extern tasks and functions of interfaces, operator
-        // overloads.
-        "ExternForkjoinTaskId", "OperatorBinding", "OperatorId",
         // Built only when directives and comments are kept as nodes, and from library map files.
         "CommentNode", "CompilerDirective", "CompilerDirectiveDouble", "CompilerDirectiveExpr",
         "CompilerDirectiveString", "CompilerDirectiveUnsigned", "LibraryDecl",
-        // Forms no fixture holds yet (the parser tests build them from inline sources).
+        // Forms the fixtures do not reach (the parser tests build them from inline sources).
         "AmsBuiltInFuncCall", "AmsConnectResolution", "AmsDisciplineAttr", "BuiltInMethodName",
-        "CaseOperator", "CaseOperatorItem", "ConstraintSet", "CovgOptionId", "DisciplinedType",
-        "IndexedExpr", "InlineConstraint", "LabelId", "NamedPort", "NetDataType", "PatternId",
-        "SequentialInstantiation",
+        "CovgOptionId", "DisciplinedType", "InlineConstraint", "LabelId", "NamedPort", "PatternId",
     };
     std::set<std::string> unreached;
 #define VERI_CLASS_ID(value, name) \
@@ -320,20 +316,25 @@ TEST_F(PrintCorpus, DecisionsHoldForTheTools)
     }
 }
 
-// Yosys proves the source and the print of each module equal: prep -flatten, async2sync,
-// miter -equiv and sat -tempinduct from the zero state.
-bool ProveEqual(const std::string &dir, const std::string &gold, const std::string &gate, const std::string &top,
-                std::string *log)
+// Yosys proves the source and the print of each module equal (the shared harness: prep
+// -flatten, async2sync, miter -equiv and sat -tempinduct from the zero state).
+bool ProveEqual(const std::string &gold, const std::string &gate, const std::vector<std::string> &tops, std::string *log)
 {
-    std::ostringstream script;
-    script << "read_verilog -sv " << gold << "; prep -flatten -top " << top << "; memory; opt_clean; async2sync; "
-           << "rename " << top << " gold; design -stash gold; "
-           << "read_verilog -sv " << gate << "; prep -flatten -top " << top << "; memory; opt_clean; async2sync; "
-           << "rename " << top << " gate; design -stash gate; "
-           << "design -copy-from gold -as gold gold; design -copy-from gate -as gate gate; "
-           << "miter -equiv -flatten -make_assert gold gate miter; "
-           << "sat -verify -prove-asserts -tempinduct -set-init-zero -maxsteps 12 miter";
-    return RunTool(dir, "yosys -q -p '" + script.str() + "'", log) == 0;
+    ToolDir dir;
+    std::vector<EquivCase> cases;
+    for (const std::string &top : tops) {
+        EquivCase c;
+        c.name = top;
+        c.gold = gold;
+        c.gate = gate;
+        c.top = top;
+        c.steps = 12;
+        c.strict_x = true;
+        c.sv = true;
+        c.induction = true;
+        cases.push_back(c);
+    }
+    return ProveEquivalent(dir, cases, log);
 }
 
 // The modules of a printed library text, in order.
@@ -363,10 +364,8 @@ TEST_F(PrintCorpus, YosysProvesSourceAndPrintEqual)
             Printed p1 = AnalyzeFileAndPrint(design, SYSTEM_VERILOG);
             ASSERT_TRUE(p1.ok) << design << p1.errors;
             const std::string gate = Write("gate_" + std::to_string(preserve) + "_" + Base(design), p1.text);
-            for (const std::string &top : ModuleNames(p1.text)) {
-                std::string log;
-                EXPECT_TRUE(ProveEqual(_dir, design, gate, top, &log)) << design << " module " << top << ":\n" << log;
-            }
+            std::string log;
+            EXPECT_TRUE(ProveEqual(design, gate, ModuleNames(p1.text), &log)) << design << ":\n" << log;
         }
     }
     // The harness tells a changed print from the source.
@@ -377,9 +376,7 @@ TEST_F(PrintCorpus, YosysProvesSourceAndPrintEqual)
     text.replace(plus, 3, " - ");
     const std::string broken = Write("broken.sv", text);
     std::string log;
-    bool all_equal = true;
-    for (const std::string &top : ModuleNames(text)) all_equal &= ProveEqual(_dir, design, broken, top, &log);
-    EXPECT_FALSE(all_equal) << "a changed operator went unnoticed";
+    EXPECT_FALSE(ProveEqual(design, broken, ModuleNames(text), &log)) << "a changed operator went unnoticed";
 }
 
 } // namespace

@@ -913,3 +913,20 @@ unsigned VeriAmsDisciplineId::IsContinuousDiscipline() const
     }
     return 1;
 }
+
+// ---- Extern declarations of units ----
+
+VeriModule *VeriIdDef::FindExternDeclaration() const
+{
+    VeriScope *scope = LocalScope();
+    if (!scope || !_name || !IsModuleId()) return nullptr;
+    for (VeriScope *s = scope->Upper(); s; s = s->Upper()) {
+        VeriIdDef *found = s->FindLocal(_name);
+        VeriModule *unit = found && found != this ? found->GetModule() : nullptr;
+        if (unit && unit->GetQualifier(VERI_EXTERN)) return unit;
+    }
+    LineFileWord lf = Linefile();
+    VeriLibrary *library = veri_file::GetWorkLibrary(lf ? LineFile::GetFileName(lf) : nullptr);
+    VeriModule *unit = library ? library->GetExternModule(_name, 1, 0) : nullptr;
+    return unit && unit->GetId() != this ? unit : nullptr;
+}

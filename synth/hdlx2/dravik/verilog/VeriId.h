@@ -350,6 +350,9 @@ public:
     // A constraint identifier whose declaration has a constraint block.
     virtual unsigned HasConstraintBlock() const { return 0; }
     virtual void SetHasConstraintBlock() {}
+    // The variable a constraint declaration names.
+    virtual unsigned IsConstraintName() const { return 0; }
+    virtual void SetConstraintName() {}
     // Type identifiers: declared by a forward typedef; naming a nettype.
     virtual unsigned IsForwardTypedef() const { return 0; }
     virtual void SetForwardTypedef() {}
@@ -437,6 +440,9 @@ public:
     // expression, instance connections) in the declaring scope, with its declaration
     // checks (VeriId_Resolve.cpp). The base does nothing.
     virtual void Resolve(VeriScope * /*scope*/, unsigned /*context*/) {}
+    // For a unit identifier with a scope: the unit of the same name declared "extern" in an
+    // enclosing scope, else in the work library; null when there is none.
+    VeriModule *FindExternDeclaration() const;
 
 protected:
     // Takes the string over as the name, re-keying the declaring scope.
@@ -537,6 +543,8 @@ public:
     void SetSecondaryFlag29() override { _flags2 |= 1u << 29; }
     unsigned HasConstraintBlock() const override { return (_flags2 >> 31) & 1; }
     void SetHasConstraintBlock() override { _flags2 |= 1u << 31; }
+    unsigned IsConstraintName() const override { return (_flags3 >> 8) & 1; }
+    void SetConstraintName() override { _flags3 |= 1u << 8; }
     unsigned IsHierTreeProcessed() const override { return _flags3 & 1u; }
     unsigned IsEvent() const override;
     unsigned IsReg() const override;

@@ -12,6 +12,7 @@
 #include "Strings.h"
 #include "VeriId.h"
 #include "VeriModule.h"
+#include "VeriTokens.h"
 #include "VeriUserLibrary.h"
 #include "veri_file.h"
 
@@ -74,10 +75,12 @@ unsigned VeriLibrary::AddModule(VeriModule *unit, unsigned refuse_after_errors)
         delete unit;
         return 0;
     }
-    // The clash partner: newest unit of the same name and kind family.
-    VeriModule *partner = nullptr;
+    // The clash partner: newest unit of the same name and kind family; an extern
+    // declaration meets only the extern declaration of its name.
+    const unsigned is_extern = unit->GetQualifier(VERI_EXTERN);
+    VeriModule *partner = is_extern && _extern_module_table ? (VeriModule *)_extern_module_table->GetValue(name) : nullptr;
     Array same(2);
-    for (MapItem *item = _module_table->GetItem(name); item; item = _module_table->GetNextSameKeyItem(item))
+    for (MapItem *item = is_extern ? nullptr : _module_table->GetItem(name); item; item = _module_table->GetNextSameKeyItem(item))
         same.InsertLast(item->Value());
     for (unsigned i = same.Size(); i-- > 0;) {
         VeriModule *old = (VeriModule *)same.At(i);
@@ -128,6 +131,13 @@ unsigned VeriLibrary::AddModule(VeriModule *unit, unsigned refuse_after_errors)
         partner->Info("previous definition of design element '%s' is here", name);
         RemoveModule(partner);
         replaced = partner;
+    }
+    if (is_extern) {
+        if (!_extern_module_table) _extern_module_table = new Map(STRING_HASH, 2);
+        _extern_module_table->Insert(unit->Name(), unit);
+        unit->SetLibrary(this);
+        delete replaced;
+        return 1;
     }
     _module_table->Insert(unit->Name(), unit, 0, 1);
     unit->SetLibrary(this);

@@ -15,6 +15,7 @@
 #include "VeriTokens.h"
 #include "veri_file.h"
 #include "veri_yacc.h"
+#include <cstdint>
 #include <cstring>
 #include "VeriVisitor.h"
 #include "VeriResolve_Util.h"
@@ -217,7 +218,78 @@ private:
     unsigned _order_reported = 0;
 };
 
+// A port or parameter of a definition against the one at its position in the extern
+// declaration: names and port directions must agree.
+void ReportExternMismatch(const VeriIdDef *actual, const VeriIdDef *prototype, const VeriModule *unit)
+{
+    const char *keyword = VeriNode::PrintToken(unit->GetKeyword());
+    const unsigned is_port = actual->IsPort();
+    if (!Strings::equal(actual->Name(), prototype->Name())) {
+        actual->Warning("name of %s declaration in %s definition does not match that in extern %s",
+                        is_port ? "port" : "parameter", keyword, keyword);
+        if (is_port)
+            actual->Warning("port '%s' should exactly match its corresponding port in extern %s", actual->Name(), keyword);
+        else
+            actual->Warning("parameter '%s' should exactly match its corresponding parameter in extern %s '%s'",
+                            actual->Name(), keyword, unit->Name() ? unit->Name() : "");
+    }
+    if (is_port && actual->GetDir() && prototype->GetDir() && actual->GetDir() != prototype->GetDir())
+        actual->Warning("direction of port '%s' does not match that in extern %s declaration", actual->Name(), keyword);
+}
+
 } // namespace
+
+void VeriModule::MatchExternDeclaration(const VeriModule *prototype) const
+{
+    const char *keyword = PrintToken(GetKeyword());
+    const unsigned count = _port_ids ? _port_ids->Size() : 0;
+    unsigned position = 0;
+    const Array *ports = prototype->GetPortList();
+    for (unsigned i = 0; ports && i < ports->Size(); i++) {
+        const VeriExpression *entry = static_cast<const VeriExpression *>(ports->At(i));
+        if (!entry) continue;
+        Array one(1);
+        const Array *ids = entry->IsAnsiPortDecl() ? entry->GetIds() : nullptr;
+        if (!entry->IsAnsiPortDecl()) {
+            if (VeriIdDef *id = entry->GetReferencedId()) one.InsertLast(id);
+            ids = &one;
+        }
+        if (!ids->Size()) {
+            // A port named only by its expression: its name counts.
+            const char *name = entry->GetName();
+            VeriIdDef *actual = position < count ? static_cast<VeriIdDef *>(_port_ids->At(position)) : nullptr;
+            position++;
+            if (!actual) {
+                Error("actual %s definition does not have port '%s'", keyword, name ? name : "");
+            } else if (name && !Strings::equal(actual->Name(), name)) {
+                actual->Warning("name of %s declaration in %s definition does not match that in extern %s", "port", keyword, keyword);
+                actual->Warning("port '%s' should exactly match its corresponding port in extern %s", actual->Name(), keyword);
+            }
+            continue;
+        }
+        for (unsigned j = 0; j < ids->Size(); j++, position++) {
+            const VeriIdDef *proto_id = static_cast<const VeriIdDef *>(ids->At(j));
+            VeriIdDef *actual = position < count ? static_cast<VeriIdDef *>(_port_ids->At(position)) : nullptr;
+            if (!proto_id) continue;
+            if (!actual) Error("actual %s definition does not have port '%s'", keyword, proto_id->Name() ? proto_id->Name() : "");
+            else ReportExternMismatch(actual, proto_id, this);
+        }
+    }
+    const unsigned param_count = _parameters ? _parameters->Size() : 0;
+    position = 0;
+    const Array *decls = prototype->GetParameterPortList();
+    for (unsigned i = 0; decls && i < decls->Size(); i++) {
+        const VeriModuleItem *decl = static_cast<const VeriModuleItem *>(decls->At(i));
+        const Array *ids = decl ? decl->GetIds() : nullptr;
+        for (unsigned j = 0; ids && j < ids->Size(); j++, position++) {
+            const VeriIdDef *proto_id = static_cast<const VeriIdDef *>(ids->At(j));
+            VeriIdDef *actual = position < param_count ? static_cast<VeriIdDef *>(_parameters->At(position)) : nullptr;
+            if (!proto_id) continue;
+            if (!actual) Error("actual %s definition does not have parameter '%s'", keyword, proto_id->Name() ? proto_id->Name() : "");
+            else ReportExternMismatch(actual, proto_id, this);
+        }
+    }
+}
 
 void VeriModule::FinishAnalysis()
 {
@@ -228,6 +300,12 @@ void VeriModule::FinishAnalysis()
             delete only;
             _ports->Reset();
         }
+    }
+    // An extern declaration names its ports only when it declares them.
+    const unsigned is_extern = GetQualifier(VERI_EXTERN);
+    if (is_extern && !HasAnsiPorts()) {
+        VeriResolve::TakeUnitStartNote();
+        return;
     }
     VeriScope *saved_scope = VeriNode::_present_scope;
     VeriNode::_present_scope = _scope;
@@ -278,8 +356,15 @@ void VeriModule::FinishAnalysis()
         else if (walk) port->Resolve(_scope, 6);
         port->CollectIds(_port_ids);
     }
+    if (is_extern) {
+        veri_file::SetDefaultNettype(saved_net_type);
+        DesignStack::PopModule();
+        VeriNode::_present_scope = saved_scope;
+        return;
+    }
 
     TimeUnitCheck time_units;
+    Array nested_externs(1);
     for (unsigned i = 0; _items && i < _items->Size(); i++) {
         VeriModuleItem *item = (VeriModuleItem *)_items->At(i);
         if (!item) continue;
@@ -301,6 +386,7 @@ void VeriModule::FinishAnalysis()
         item->CollectParameterDecls(_parameters, parameter_list_mark, _id);
         if (ansi && item->IsPortDecl()) item->Error("port declaration not allowed in '%s' with formal port declaration list", Name() ? Name() : "");
         if (item->IsModule() && !IsSystemVerilog()) item->Error("'%s' is not allowed in this dialect; use SystemVerilog mode instead", "nested module");
+        if (item->IsModule() && item->GetQualifier(VERI_EXTERN)) nested_externs.InsertLast((void *)(uintptr_t)i);
     }
     if (!_port_ids->Size()) {
         delete _port_ids;
@@ -309,6 +395,13 @@ void VeriModule::FinishAnalysis()
     if (!_parameters->Size()) {
         delete _parameters;
         _parameters = nullptr;
+    }
+    if (const VeriModule *prototype = _id ? _id->FindExternDeclaration() : nullptr) MatchExternDeclaration(prototype);
+    // Nested extern declarations have served the definitions that followed them.
+    for (unsigned i = 0; i < nested_externs.Size(); i++) {
+        const unsigned at = (unsigned)(uintptr_t)nested_externs.At(i);
+        delete static_cast<VeriModuleItem *>(_items->At(at));
+        _items->Insert(at, nullptr);
     }
     // Interface ports keep a unit from being a top.
     _flags &= ~(1u << 23);

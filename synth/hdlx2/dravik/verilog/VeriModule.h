@@ -48,6 +48,9 @@ public:
     // The end-of-unit analysis: port ids and parameters collected, names of the port list
     // bound in the unit scope, the checks that need the whole unit.
     virtual void FinishAnalysis();
+    // The ports and parameters of this definition against those of its extern declaration,
+    // by position: missing ones are errors, other names and directions warnings.
+    void MatchExternDeclaration(const VeriModule *prototype) const;
     void Resolve(VeriScope *scope, unsigned context) override;
     // A fold of the walk of the whole unit (class ids, names, tokens and literals of its
     // nodes and where each level of children ends): two units sign alike when they were

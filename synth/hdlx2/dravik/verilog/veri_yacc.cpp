@@ -11,6 +11,7 @@
 #include "Message.h"
 #include "RuntimeVariables.h"
 #include "Strings.h"
+#include "VeriCopy.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
 #include "VeriLibrary.h"
@@ -57,12 +58,14 @@ struct Region {
     unsigned unit_depth, module_depth, class_depth;
     unsigned port_depth, design_depth, label_depth;
     Map *directives;           // compiler directives copied for a unit (owned)
+    VeriMapForCopy *copy_map;  // a unit's identifiers taken from its extern declaration (owned)
 };
 Array *regions = nullptr;
 
 void FreeRegion(Region *r)
 {
     if (r->directives) veri_file::DeleteDirectives(r->directives, 0);
+    delete r->copy_map;
     delete r;
 }
 
@@ -88,6 +91,7 @@ unsigned veri_yacc::_in_package_export = 0;
 unsigned veri_yacc::_implicit_net_context = 0;
 unsigned veri_yacc::_in_struct_union = 0;
 unsigned veri_yacc::_in_prototype_ports = 0;
+unsigned veri_yacc::_in_extern_prototype = 0;
 unsigned veri_yacc::_local_port = 0;
 unsigned veri_yacc::_local_port_carry = 0;
 unsigned veri_yacc::_in_generate_for = 0;
@@ -162,6 +166,7 @@ void veri_yacc::StartParse(unsigned use_compilation_unit, const char *unit_name)
     _in_package = 0;
     _in_package_export = 0;
     _in_struct_union = 0;
+    _in_extern_prototype = 0;
     _in_generate_for = 0;
     _in_generate_if = 0;
     _param_keyword = 0;
@@ -258,6 +263,7 @@ void *veri_yacc::OpenRegion(VeriScope *scope, unsigned kind)
     r->design_depth = design_depth;
     r->label_depth = labels ? labels->Size() : 0;
     r->directives = nullptr;
+    r->copy_map = nullptr;
     if (!regions) regions = new Array(8);
     regions->InsertLast(r);
     return r;
@@ -325,6 +331,24 @@ void VeriYaccRegionSetScope(void *region, VeriScope *scope)
 void VeriYaccRegionSetDirectives(void *region, Map *directives)
 {
     if (region) static_cast<Region *>(region)->directives = directives;
+}
+
+void VeriYaccRegionSetCopyMap(void *region, VeriMapForCopy *map)
+{
+    if (!region) {
+        delete map;
+        return;
+    }
+    delete static_cast<Region *>(region)->copy_map;
+    static_cast<Region *>(region)->copy_map = map;
+}
+
+VeriMapForCopy *VeriYaccRegionTakeCopyMap(void *region)
+{
+    if (!region) return nullptr;
+    VeriMapForCopy *map = static_cast<Region *>(region)->copy_map;
+    static_cast<Region *>(region)->copy_map = nullptr;
+    return map;
 }
 
 Map *VeriYaccRegionTakeDirectives(void *region)

@@ -20,6 +20,7 @@ class VeriModuleItem;
 class VeriModule;
 class VeriStatement;
 class VeriDataType;
+class VeriMapForCopy;
 struct VeriParseLocation;
 struct VeriParseValue;
 
@@ -111,6 +112,7 @@ public:
     static unsigned _implicit_net_context;
     static unsigned _in_struct_union;
     static unsigned _in_prototype_ports;
+    static unsigned _in_extern_prototype;  // an interface's extern prototype: its task is extern fork-join
     static unsigned _local_port;
     static unsigned _local_port_carry;
     static unsigned _in_generate_for;
@@ -172,10 +174,13 @@ public:
     // A unit declared inside another: its identifier joins the present scope (always; a
     // name declared before is reported unless it names an extern unit).
     static void DeclareNestedUnitId(VeriTreeNode *unit);
+    static void CheckRootAssertion(VeriModuleItem *assertion);
     static void AddDescriptionTimeUnit(VeriModuleItem *item);
     // Header actions of module, interface and program declarations; unit kind: 0 module,
     // 1 interface, 2 program, 3 checker.
     static void *BeginUnit(unsigned kind);
+    // The unit region keeps a copy of the compiler directives in force for its unit.
+    static void CopyDirectivesInForce(void *region);
     static void *OpenUnitScope(VeriIdDef *id, unsigned kind, unsigned is_extern, void *region);
     static VeriModuleItem *EndUnit(unsigned kind, void *directives, void *region, unsigned lifetime,
                                    VeriIdDef *id, Map *pragmas1, Array *imports, Array *params,
@@ -183,6 +188,13 @@ public:
     static VeriModuleItem *EndExternUnit(unsigned kind, void *region, unsigned lifetime, VeriIdDef *id,
                                          Map *pragmas, Array *imports, Array *params, Array *ports,
                                          Array *comments, Array *attributes);
+    // A unit whose header ports hold ".*" takes the ports and parameters of its extern
+    // declaration: after the header its identifiers are copied into the unit's scope (the
+    // map kept in the unit's region), at the end keyword the lists are copied through them.
+    static void ImportExternDeclarationIds(void *region, VeriIdDef *id, Array *params, Array *ports);
+    static void MergeExternDeclarationLists(VeriIdDef *id, Array **params, Array **ports, VeriMapForCopy &copy_map);
+    // The header's package imports, or the extern declaration's when the header has none.
+    static Array *TakeHeaderImports(VeriIdDef *id, Array *imports);
     // The id of a unit name; kind as above, 4 package, 5 udp, 6 config.
     static VeriIdDef *MakeUnitId(char *name, unsigned kind);
     static VeriModuleItem *MakeTimeUnit(unsigned token, VeriExpression *literal, VeriExpression *precision);
@@ -193,6 +205,15 @@ public:
                                     Array *comments, char *closing_label);
     static VeriModuleItem *MakeNullItem(Array *attributes, unsigned warn);
     static VeriModuleItem *MakeElaborationTask(VeriStatement *stmt);
+    static VeriModuleItem *MakeAnalogInitial(VeriStatement *stmt);
+    // An overloaded operator's identifier, declared in the present scope beside every other
+    // overload of the same operator.
+    static VeriIdDef *DeclareOperatorId(VeriIdDef *id);
+    static VeriModuleItem *MakeOperatorBinding(VeriIdDef *oper, VeriDataType *return_type, VeriExpression *name,
+                                               Array *formal_types);
+    // The extern prototype of an interface's subprogram (forkjoin: "extern forkjoin task").
+    static void BeginExternSubprogram();
+    static VeriModuleItem *EndExternSubprogram(VeriModuleItem *prototype, unsigned forkjoin);
     static unsigned ParamKeyword();
     static void AddIdToLastDecl(Array *decls, VeriIdDef *id);
     static class VeriAnsiPortDecl *LastAnsiDecl(Array *decls);
@@ -511,6 +532,9 @@ public:
     static VeriExpression *MakeIndexedExpr(VeriExpression *expr, VeriRange *range);
     static VeriExpression *MakeSelectedName(VeriExpression *prefix, char *suffix);
     static VeriExpression *MakeScopeName(VeriExpression *prefix, char *suffix, Array *params);
+    // The text of a coverage event's class scope: the scope so far, the name and "::" (both taken).
+    static char *AppendClassScope(char *scope, char *name);
+    static void WarnUnsupportedFeature();
     static VeriExpression *MakeKeywordName(unsigned token);
     static VeriExpression *MakeFunctionCall(VeriExpression *name, Array *attributes, Array *args);
     static VeriExpression *MakeSystemCall(char *name, Array *args);

@@ -669,9 +669,9 @@ veri_expr_parser_expr
     | sequence_expr_wo_expr
     | disable_iff_property_expr
     | "$" { $$ = VeriParseValue(); $$.word.node = new VeriDollar(); }
-    | hier_ref parameter_value_assignment { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = $1; }
-    | "." "<identifier>" "(" ordered_connection ")" { VeriParserEngine::DeleteNode($4.word.node); Strings::free($2.word.str); $$ = VeriParseValue(); }
-    | "." "<identifier>" { Strings::free($2.word.str); $$ = VeriParseValue(); }
+    | hier_ref parameter_value_assignment { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeNamedType(E($1), $2.word.array, nullptr); }
+    | "." "<identifier>" "(" ordered_connection ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakePortConnect($2.word.str, E($4) ? E($4) : new VeriPortOpen()); }
+    | "." "<identifier>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeImplicitPortConnect($2.word.str); }
     | ".*" { $$ = VeriParseValue(); $$.word.node = new VeriDotStar(); }
     ;
 
@@ -711,8 +711,8 @@ plain_root_item
     | module_common_item { $$ = $1; veri_yacc::CheckRootModuleCommonItem(ITEM($1)); }
     | anonymous_program_decl
     | concurrent_assertion_item_decl
-    | assert_cover_property_statement
-    | statement_label assert_cover_property_statement { veri_yacc::EndStatementLabel($1, nullptr); VeriParserEngine::DeleteNode($2.word.node); $$ = VeriParseValue(); }
+    | assert_cover_property_statement { $$ = $1; veri_yacc::CheckRootAssertion(ITEM($1)); }
+    | statement_label assert_cover_property_statement { $$ = VeriParseValue(); $$.word.node = veri_yacc::LabelStatement(ID($1), STMT($2)); veri_yacc::CheckRootAssertion(ITEM($$)); veri_yacc::EndStatementLabel($1, $$.word.node); }
     | gate_instantiation { $$ = $1; if ($1.word.node) $1.word.node->Warning("gate instantiation cannot be in the root scope"); }
     | connect_module_decl
     | paramset_decl
@@ -730,7 +730,7 @@ module_keyword
     ;
 
 module_decl
-    : module_keyword { $$ = VeriParseValue(); $$.word.ptr = veri_yacc::BeginUnit(0); } opt_lifetime module_decl_id opt_pragma { $4.second = veri_yacc::OpenUnitScope(ID($4), 0, 0, $2.word.ptr); } opt_list_of_package_imports opt_list_of_parameters opt_list_of_ports opt_comment ";" { } opt_pragma module_items "endmodule" { $4.second = nullptr; $$ = VeriParseValue(); $$.word.node = veri_yacc::EndUnit(0, $2.word.ptr, nullptr, (unsigned)$3.word.num, ID($4), $5.word.map, $7.word.array, $8.word.array, $9.word.array, $10.word.array, $13.word.map, $14.word.array); }
+    : module_keyword { $$ = VeriParseValue(); $$.word.ptr = veri_yacc::BeginUnit(0); } opt_lifetime module_decl_id opt_pragma { $4.second = veri_yacc::OpenUnitScope(ID($4), 0, 0, $2.word.ptr); } opt_list_of_package_imports opt_list_of_parameters opt_list_of_ports opt_comment ";" { veri_yacc::ImportExternDeclarationIds($2.word.ptr, ID($4), $8.word.array, $9.word.array); } opt_pragma module_items "endmodule" { $4.second = nullptr; $$ = VeriParseValue(); $$.word.node = veri_yacc::EndUnit(0, $2.word.ptr, nullptr, (unsigned)$3.word.num, ID($4), $5.word.map, $7.word.array, $8.word.array, $9.word.array, $10.word.array, $13.word.map, $14.word.array); }
     | "extern" attr_inst module_keyword opt_lifetime module_decl_id opt_pragma { $$ = VeriParseValue(); $$.word.ptr = veri_yacc::OpenUnitScope(ID($5), 0, 1, nullptr); $5.second = $$.word.ptr; } opt_list_of_package_imports opt_list_of_parameters opt_list_of_ports opt_comment ";" { $5.second = nullptr; $$ = VeriParseValue(); $$.word.node = veri_yacc::EndExternUnit(0, $7.word.ptr, (unsigned)$4.word.num, ID($5), $6.word.map, $8.word.array, $9.word.array, $10.word.array, $11.word.array, $2.word.array); }
     ;
 
@@ -745,12 +745,12 @@ list_of_package_imports
     ;
 
 interface_decl
-    : "interface" { $$ = VeriParseValue(); $$.word.ptr = veri_yacc::BeginUnit(1); } opt_lifetime interface_decl_id opt_pragma { $4.second = veri_yacc::OpenUnitScope(ID($4), 1, 0, $2.word.ptr); } opt_list_of_package_imports opt_list_of_parameters opt_list_of_ports opt_comment ";" { } opt_pragma interface_items "endinterface" { $4.second = nullptr; $$ = VeriParseValue(); $$.word.node = veri_yacc::EndUnit(1, $2.word.ptr, nullptr, (unsigned)$3.word.num, ID($4), $5.word.map, $7.word.array, $8.word.array, $9.word.array, $10.word.array, $13.word.map, $14.word.array); }
+    : "interface" { $$ = VeriParseValue(); $$.word.ptr = veri_yacc::BeginUnit(1); } opt_lifetime interface_decl_id opt_pragma { $4.second = veri_yacc::OpenUnitScope(ID($4), 1, 0, $2.word.ptr); } opt_list_of_package_imports opt_list_of_parameters opt_list_of_ports opt_comment ";" { veri_yacc::ImportExternDeclarationIds($2.word.ptr, ID($4), $8.word.array, $9.word.array); } opt_pragma interface_items "endinterface" { $4.second = nullptr; $$ = VeriParseValue(); $$.word.node = veri_yacc::EndUnit(1, $2.word.ptr, nullptr, (unsigned)$3.word.num, ID($4), $5.word.map, $7.word.array, $8.word.array, $9.word.array, $10.word.array, $13.word.map, $14.word.array); }
     | "extern" "interface" opt_lifetime interface_decl_id opt_pragma { $$ = VeriParseValue(); $$.word.ptr = veri_yacc::OpenUnitScope(ID($4), 1, 1, nullptr); $4.second = $$.word.ptr; } opt_list_of_package_imports opt_list_of_parameters opt_list_of_ports opt_comment ";" { $4.second = nullptr; $$ = VeriParseValue(); $$.word.node = veri_yacc::EndExternUnit(1, $6.word.ptr, (unsigned)$3.word.num, ID($4), $5.word.map, $7.word.array, $8.word.array, $9.word.array, $10.word.array, nullptr); }
     ;
 
 program_decl
-    : "program" { $$ = VeriParseValue(); $$.word.ptr = veri_yacc::BeginUnit(2); } opt_lifetime program_decl_id opt_pragma { $4.second = veri_yacc::OpenUnitScope(ID($4), 2, 0, $2.word.ptr); } opt_list_of_package_imports opt_list_of_parameters opt_list_of_ports opt_comment ";" { } opt_pragma program_items "endprogram" { $4.second = nullptr; $$ = VeriParseValue(); $$.word.node = veri_yacc::EndUnit(2, $2.word.ptr, nullptr, (unsigned)$3.word.num, ID($4), $5.word.map, $7.word.array, $8.word.array, $9.word.array, $10.word.array, $13.word.map, $14.word.array); }
+    : "program" { $$ = VeriParseValue(); $$.word.ptr = veri_yacc::BeginUnit(2); } opt_lifetime program_decl_id opt_pragma { $4.second = veri_yacc::OpenUnitScope(ID($4), 2, 0, $2.word.ptr); } opt_list_of_package_imports opt_list_of_parameters opt_list_of_ports opt_comment ";" { veri_yacc::ImportExternDeclarationIds($2.word.ptr, ID($4), $8.word.array, $9.word.array); } opt_pragma program_items "endprogram" { $4.second = nullptr; $$ = VeriParseValue(); $$.word.node = veri_yacc::EndUnit(2, $2.word.ptr, nullptr, (unsigned)$3.word.num, ID($4), $5.word.map, $7.word.array, $8.word.array, $9.word.array, $10.word.array, $13.word.map, $14.word.array); }
     | "extern" "program" opt_lifetime program_decl_id opt_pragma { $$ = VeriParseValue(); $$.word.ptr = veri_yacc::OpenUnitScope(ID($4), 2, 1, nullptr); $4.second = $$.word.ptr; } opt_list_of_package_imports opt_list_of_parameters opt_list_of_ports opt_comment ";" { $4.second = nullptr; $$ = VeriParseValue(); $$.word.node = veri_yacc::EndExternUnit(2, $6.word.ptr, (unsigned)$3.word.num, ID($4), $5.word.map, $7.word.array, $8.word.array, $9.word.array, $10.word.array, nullptr); }
     ;
 
@@ -980,7 +980,7 @@ module_or_generate_item
 
 analog_construct
     : analog_block
-    | "analog" "initial" statement_or_null { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
+    | "analog" "initial" statement_or_null { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeAnalogInitial(STMT($3)); }
     ;
 
 module_or_checker_item
@@ -1047,25 +1047,25 @@ bind_directive
     ;
 
 overload_declaration
-    : "bind" overload_operator "function" func_data_type id_ref "(" overload_proto_formals ")" ";" { VeriParserEngine::DeleteNode($2.word.node); VeriParserEngine::DeleteNode($4.word.node); VeriParserEngine::DeleteNode($5.word.node); VeriParserEngine::DeleteNode($7.word.node); $$ = VeriParseValue(); }
+    : "bind" overload_operator "function" func_data_type id_ref "(" overload_proto_formals ")" ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeOperatorBinding(ID($2), DT($4), E($5), $7.word.array); }
     ;
 
 overload_operator
-    : "+" { $$ = VeriParseValue(); }
-    | "-" { $$ = VeriParseValue(); }
-    | "*" { $$ = VeriParseValue(); }
-    | "/" { $$ = VeriParseValue(); }
-    | ">" { $$ = VeriParseValue(); }
-    | "<" { $$ = VeriParseValue(); }
-    | ">=" { $$ = VeriParseValue(); }
-    | "<=" { $$ = VeriParseValue(); }
-    | "==" { $$ = VeriParseValue(); }
-    | "!=" { $$ = VeriParseValue(); }
-    | "%" { $$ = VeriParseValue(); }
-    | "++" { $$ = VeriParseValue(); }
-    | "--" { $$ = VeriParseValue(); }
-    | "**" { $$ = VeriParseValue(); }
-    | "=" { $$ = VeriParseValue(); }
+    : "+" { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareOperatorId(new VeriOperatorId(VERI_PLUS)); }
+    | "-" { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareOperatorId(new VeriOperatorId(VERI_MINUS)); }
+    | "*" { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareOperatorId(new VeriOperatorId(VERI_MUL)); }
+    | "/" { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareOperatorId(new VeriOperatorId(VERI_DIV)); }
+    | ">" { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareOperatorId(new VeriOperatorId(VERI_GT)); }
+    | "<" { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareOperatorId(new VeriOperatorId(VERI_LT)); }
+    | ">=" { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareOperatorId(new VeriOperatorId(VERI_GEQ)); }
+    | "<=" { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareOperatorId(new VeriOperatorId(VERI_LEQ)); }
+    | "==" { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareOperatorId(new VeriOperatorId(VERI_LOGEQ)); }
+    | "!=" { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareOperatorId(new VeriOperatorId(VERI_LOGNEQ)); }
+    | "%" { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareOperatorId(new VeriOperatorId(VERI_MOD)); }
+    | "++" { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareOperatorId(new VeriOperatorId(VERI_INC_OP)); }
+    | "--" { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareOperatorId(new VeriOperatorId(VERI_DEC_OP)); }
+    | "**" { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareOperatorId(new VeriOperatorId(VERI_POWER)); }
+    | "=" { $$ = VeriParseValue(); $$.word.node = veri_yacc::DeclareOperatorId(new VeriOperatorId(VERI_EQUAL)); }
     ;
 
 func_data_type_or_void
@@ -1080,8 +1080,8 @@ func_data_type
     ;
 
 overload_proto_formals
-    : func_data_type
-    | func_data_type "," func_data_type { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    : func_data_type { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOf($1.word.node); }
+    | func_data_type "," func_data_type { $$ = VeriParseValue(); $$.word.array = veri_yacc::Append(veri_yacc::ListOf($1.word.node), $3.word.node); }
     ;
 
 bind_target_instance_list
@@ -1105,7 +1105,7 @@ interface_items
 interface_item
     : attr_inst pre_comment plain_interface_item opt_comment opt_closing_label { $$ = VeriParseValue(); $$.word.node = veri_yacc::WrapItem(ITEM($3), $1.word.array, $2.word.array, nullptr, $4.word.array, $5.word.str); }
     | attr_inst ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeNullItem($1.word.array, 0); }
-    | error { $$ = VeriParseValue(); } /* recovery: skips a malformed interface_item */
+    | error { $$ = VeriParseValue(); veri_yacc::_in_extern_prototype = 0; } /* recovery: skips a malformed interface_item */
     ;
 
 plain_interface_item
@@ -1147,8 +1147,8 @@ interface_or_generate_item
     ;
 
 extern_tf_decl
-    : "extern" { } method_prototype { VeriParserEngine::DeleteNode($3.word.node); $$ = VeriParseValue(); }
-    | "extern" "forkjoin" { } named_task_proto ";" { VeriParserEngine::DeleteNode($4.word.node); $$ = VeriParseValue(); }
+    : "extern" { veri_yacc::BeginExternSubprogram(); } method_prototype { $$ = VeriParseValue(); $$.word.node = veri_yacc::EndExternSubprogram(ITEM($3), 0); }
+    | "extern" "forkjoin" { veri_yacc::BeginExternSubprogram(); } named_task_proto ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::EndExternSubprogram(ITEM($4), 1); }
     ;
 
 program_items
@@ -1330,7 +1330,7 @@ real_constraint_blocks
     ;
 
 constraint_block
-    : "solve" id_list "before " id_list opt_id_ref ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSolveBefore($2.word.array, $4.word.array, nullptr, 0); VeriParserEngine::DeleteNode($5.word.node); }
+    : "solve" id_list "before " id_list opt_id_ref ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSolveBefore($2.word.array, $4.word.array, $5.word.str, 0); }
     | constraint_expr
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed constraint_block */
     ;
@@ -1382,7 +1382,7 @@ loop_variables
 
 extended_constraint_set
     : constraint_set
-    | "solve" id_list "before " id_list opt_id_ref ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSolveBefore($2.word.array, $4.word.array, nullptr, 1); VeriParserEngine::DeleteNode($5.word.node); }
+    | "solve" id_list "before " id_list opt_id_ref ";" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSolveBefore($2.word.array, $4.word.array, $5.word.str, 1); }
     | "{" "}" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeConstraintSet(nullptr, 0); }
     ;
 
@@ -3521,7 +3521,7 @@ expr_wo_primary
     | expr "inside" instance_id_ref { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_INSIDE, nullptr, E($3)); $$.word.node->Warning("missing '{'"); }
     | expr "inside" "{" value_range_list "}" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeBinary(E($1), VERI_INSIDE, nullptr, new VeriConcat($4.word.array)); }
     | expr "dist" "{" dist_list "}" { $$ = VeriParseValue(); $$.word.node = new VeriDistOperator(E($1), $4.word.array); }
-    | "interface" "::" "<identifier>" "(" ")" { Strings::free($3.word.str); $$ = VeriParseValue(); }
+    | "interface" "::" "<identifier>" "(" ")" { $$ = VeriParseValue(); $$.word.node = new VeriFunctionCall((VeriName *)veri_yacc::MakeScopeName(new VeriKeyword(VERI_INTERFACE), $3.word.str, nullptr), new Array(1)); }
     ;
 
 extended_expr
@@ -3630,8 +3630,8 @@ primary_wo_href
     | analog_operator_call
     | built_in_function_call
     | ".<identifier>" { $$ = VeriParseValue(); $$.word.node = new VeriDotName(new VeriIdRef($1.word.str)); }
-    | primary "with" range { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
-    | primary "with" index { VeriParserEngine::DeleteNode($3.word.node); $$ = $1; }
+    | primary "with" range { $$ = VeriParseValue(); $$.word.node = new VeriWithExpr(E($1), E($3)); }
+    | primary "with" index { $$ = VeriParseValue(); $$.word.node = new VeriWithExpr(E($1), E($3)); }
     | primary "with" "{" { } constraint_blocks "}" { $$ = VeriParseValue(); $$.word.node = new VeriInlineConstraint(E($1), $5.word.array); }
     | primary "with" "(" opt_exprs ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeWithExpr(E($1), $4.word.array); }
     | primary "with" "(" opt_exprs ")" "{" { } constraint_blocks "}" { $$ = VeriParseValue(); $$.word.node = new VeriInlineConstraint(E($1), $4.word.array, $8.word.array); }
@@ -3813,9 +3813,9 @@ system_func_id
     ;
 
 class_scope
-    : "<identifier>" opt_parameter_value_assignment "::" { VeriParserEngine::DeleteNodeArray($2.word.array); Strings::free($1.word.str); $$ = VeriParseValue(); }
-    | class_scope "<identifier>" opt_parameter_value_assignment "::" { VeriParserEngine::DeleteNode($1.word.node); VeriParserEngine::DeleteNodeArray($3.word.array); Strings::free($2.word.str); $$ = VeriParseValue(); }
-    | "$unit" "::" { $$ = VeriParseValue(); }
+    : "<identifier>" opt_parameter_value_assignment "::" { VeriParserEngine::DeleteNodeArray($2.word.array); $$ = VeriParseValue(); $$.word.str = veri_yacc::AppendClassScope(nullptr, $1.word.str); }
+    | class_scope "<identifier>" opt_parameter_value_assignment "::" { VeriParserEngine::DeleteNodeArray($3.word.array); $$ = VeriParseValue(); $$.word.str = veri_yacc::AppendClassScope($1.word.str, $2.word.str); }
+    | "$unit" "::" { $$ = VeriParseValue(); veri_yacc::WarnUnsupportedFeature(); }
     ;
 
 opt_parameter_value_assignment
@@ -4376,7 +4376,7 @@ block_event_expr
 hierarchical_btf_identifier
     : hier_ref
     | hier_ref "<identifier>" { Strings::free($2.word.str); $$ = $1; }
-    | hier_ref class_scope "<identifier>" { VeriParserEngine::DeleteNode($2.word.node); Strings::free($3.word.str); $$ = $1; }
+    | hier_ref class_scope "<identifier>" { Strings::free($2.word.str); Strings::free($3.word.str); $$ = $1; }
     ;
 
 cover_point

@@ -326,6 +326,7 @@ VeriScope *veri_yacc::DeclareConstraintId(VeriName *name, unsigned outside, unsi
         if (id) {
             if (!qualified) id->SetAutomatic();
             id->SetLinefile(name->GetLinefile());
+            id->SetConstraintName();
         }
         return scope;
     }

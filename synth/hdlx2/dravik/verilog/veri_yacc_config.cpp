@@ -18,6 +18,7 @@
 void VeriYaccRegionSetScope(void *region, VeriScope *scope);
 VeriScope *VeriYaccRegionScope(void *region);
 void VeriYaccRegionScopeTaken(void *region);
+Map *VeriYaccRegionTakeDirectives(void *region);
 
 // ---- Configurations ----
 
@@ -25,6 +26,7 @@ void *veri_yacc::BeginConfiguration()
 {
     void *region = OpenRegion(nullptr, 2);
     EnterUnit(0);
+    CopyDirectivesInForce(region);
     return region;
 }
 
@@ -44,6 +46,7 @@ VeriModuleItem *veri_yacc::EndConfiguration(void *region, VeriIdDef *id, Array *
     VeriScope *scope = VeriYaccRegionScope(region);
     if (scope) CloseScopeAndRestore(scope);
     VeriConfiguration *config = new VeriConfiguration(id, local_params, designs, rules, scope);
+    config->SetCompilerDirectives(VeriYaccRegionTakeDirectives(region));
     PopDesignUnit();
     VeriYaccRegionScopeTaken(region);
     CloseRegion(region);

@@ -251,3 +251,17 @@ VeriExpression *veri_yacc::MakeScopeName(VeriExpression *prefix, char *suffix, A
 {
     return new VeriScopeName(static_cast<VeriName *>(prefix), suffix, params);
 }
+
+char *veri_yacc::AppendClassScope(char *scope, char *name)
+{
+    char *text = Strings::concat(scope ? scope : "", name ? name : "", "::");
+    Strings::free(scope);
+    Strings::free(name);
+    return text;
+}
+
+void veri_yacc::WarnUnsupportedFeature()
+{
+    VeriTreeNode here;
+    here.Warning("feature is not supported yet");
+}

@@ -27,6 +27,7 @@ VeriModuleItem *veri_yacc::WrapItem(VeriModuleItem *item, Array *attributes, Arr
                                     Array *comments, char *closing_label)
 {
     ReportUnclaimedLoopVariables(1);
+    _in_extern_prototype = 0;
     if (!item) {
         DeleteAttributeInstances(attributes);
         AddComments(nullptr, pre_comments);
@@ -68,6 +69,40 @@ VeriModuleItem *veri_yacc::MakeElaborationTask(VeriStatement *stmt)
     if (!stmt) return nullptr;
     stmt->SetElaborationTask();
     return stmt;
+}
+
+VeriModuleItem *veri_yacc::MakeAnalogInitial(VeriStatement *stmt)
+{
+    VeriInitialConstruct *block = new VeriInitialConstruct(stmt);
+    block->SetAnalog();
+    return block;
+}
+
+// ---- Operator overloads and extern subprograms of interfaces ----
+
+VeriIdDef *veri_yacc::DeclareOperatorId(VeriIdDef *id)
+{
+    VeriScope *scope = GetPresentScope();
+    if (scope && id) scope->Declare(id, 1);
+    return id;
+}
+
+VeriModuleItem *veri_yacc::MakeOperatorBinding(VeriIdDef *oper, VeriDataType *return_type, VeriExpression *name,
+                                               Array *formal_types)
+{
+    return new VeriOperatorBinding(oper, return_type, static_cast<VeriName *>(name), formal_types);
+}
+
+void veri_yacc::BeginExternSubprogram() { _in_extern_prototype = 1; }
+
+VeriModuleItem *veri_yacc::EndExternSubprogram(VeriModuleItem *prototype, unsigned forkjoin)
+{
+    _in_extern_prototype = 0;
+    if (!prototype) return nullptr;
+    prototype->SetQualifier(VERI_EXTERN);
+    if (forkjoin) prototype->SetQualifier(VERI_FORKJOIN);
+    StampLineInStartingMode(prototype, nullptr);
+    return prototype;
 }
 
 // ---- Declarations ----

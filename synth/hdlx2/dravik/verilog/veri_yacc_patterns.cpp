@@ -101,6 +101,7 @@ VeriStatement *veri_yacc::MakeCaseStatement(unsigned case_token, VeriExpression 
     if (style == VERI_INSIDE && case_token != VERI_CASE)
         stmt->Error("'inside' operator is not allowed with casex or casez");
     if (style) stmt->SetCaseStyle(style);
+    if (!items) stmt->Warning("case statement must have case items");
     stmt->ApplyCasePragmas(pragmas);
     AddPragmas(stmt, pragmas);
     return stmt;

@@ -70,6 +70,7 @@ void DeclareSimpleSubprogramId(VeriName *name, unsigned task, unsigned dpi_expor
     VeriIdDef *owner = present ? present->Owner() : nullptr;
     VeriIdDef *id;
     if (owner && owner->IsModportId()) id = new VeriPrototypeId(text);
+    else if (task && veri_yacc::_in_extern_prototype) id = new VeriExternForkjoinTaskId(text);
     else if (task) id = new VeriTaskId(text);
     else id = new VeriFunctionId(text);
     id->SetLinefile(name->GetLinefile());

@@ -23,6 +23,7 @@
 void VeriYaccRegionSetScope(void *region, VeriScope *scope);
 void VeriYaccRegionScopeTaken(void *region);
 VeriScope *VeriYaccRegionScope(void *region);
+Map *VeriYaccRegionTakeDirectives(void *region);
 
 namespace {
 
@@ -436,6 +437,7 @@ void *veri_yacc::BeginPackage()
 {
     void *region = OpenRegion(nullptr, 1);
     EnterUnit(1);
+    CopyDirectivesInForce(region);
     return region;
 }
 
@@ -467,6 +469,7 @@ VeriModuleItem *veri_yacc::EndPackageDecl(void *region, VeriScope *enclosing, un
     }
     SetPresentScope(enclosing);
     VeriModule *unit = new VeriPackage(id, items, scope);
+    unit->SetCompilerDirectives(VeriYaccRegionTakeDirectives(region));
     AddPragmas(unit, pragmas1);
     AddPragmas(unit, pragmas2);
     if (lifetime) unit->SetQualifier(lifetime);

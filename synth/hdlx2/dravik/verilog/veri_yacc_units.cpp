@@ -8,6 +8,7 @@
 #include "RuntimeVariables.h"
 #include "Strings.h"
 #include "VeriConstVal.h"
+#include "VeriCopy.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
 #include "VeriLibrary.h"
@@ -24,6 +25,8 @@ void VeriYaccRegionSetScope(void *region, VeriScope *scope);
 void VeriYaccRegionSetDirectives(void *region, Map *directives);
 Map *VeriYaccRegionTakeDirectives(void *region);
 void VeriYaccRegionScopeTaken(void *region);
+void VeriYaccRegionSetCopyMap(void *region, VeriMapForCopy *map);
+VeriMapForCopy *VeriYaccRegionTakeCopyMap(void *region);
 
 VeriIdDef *veri_yacc::MakeUnitId(char *name, unsigned kind)
 {
@@ -46,11 +49,16 @@ void *veri_yacc::BeginUnit(unsigned kind)
 {
     void *region = OpenRegion(nullptr, 1);
     EnterUnit(kind != 3 ? 1 : 0);
-    // The unit keeps the compiler directives in force where it begins (default_nettype,
-    // timescale ...): its items are resolved under them.
-    VeriMapForCopy id_map(POINTER_HASH, 2);
-    VeriYaccRegionSetDirectives(region, veri_file::CopyDirectives(veri_file::GetDirectiveMap(0), id_map));
+    CopyDirectivesInForce(region);
     return region;
+}
+
+void veri_yacc::CopyDirectivesInForce(void *region)
+{
+    const Map *in_force = veri_file::GetDirectiveMap(0);
+    if (!in_force) return;
+    VeriMapForCopy copy_map(POINTER_HASH, 2);
+    VeriYaccRegionSetDirectives(region, veri_file::CopyDirectives(in_force, copy_map));
 }
 
 void *veri_yacc::OpenUnitScope(VeriIdDef *id, unsigned kind, unsigned is_extern, void *region)
@@ -67,6 +75,16 @@ void *veri_yacc::OpenUnitScope(VeriIdDef *id, unsigned kind, unsigned is_extern,
     PushDesignUnit(id, 0);
     if (kind != 3) PushPortScope();
     return region;
+}
+
+static const char *UnitKeyword(unsigned kind)
+{
+    switch (kind) {
+    case 1: return "interface";
+    case 2: return "program";
+    case 5: return "primitive";
+    default: return "module";
+    }
 }
 
 static VeriModule *NewUnit(unsigned kind, VeriIdDef *id, Array *params, Array *ports, Array *items, VeriScope *scope)
@@ -92,6 +110,11 @@ VeriModuleItem *veri_yacc::EndUnit(unsigned kind, void *directives_region, void 
     (void)region;
     void *r = directives_region;
     LeaveUnit(kind != 3 ? 1 : 0);
+    if (VeriMapForCopy *copy_map = VeriYaccRegionTakeCopyMap(r)) {
+        MergeExternDeclarationLists(id, &params, &ports, *copy_map);
+        delete copy_map;
+    }
+    if (kind <= 2) imports = TakeHeaderImports(id, imports);
     VeriScope *scope = id ? id->LocalScope() : nullptr;
     if (!scope) scope = GetPresentScope();
     CloseScopeAndRestore(scope);
@@ -118,8 +141,7 @@ VeriModuleItem *veri_yacc::EndExternUnit(unsigned kind, void *region, unsigned l
     if (ports && ports->Size() == 1) {
         VeriExpression *only = (VeriExpression *)ports->At(0);
         if (only && only->IsDotStar())
-            only->Error("extern %s '%s' cannot have .* in its portlist", kind == 1 ? "interface" : kind == 2 ? "program" : "module",
-                        id ? id->Name() : "");
+            only->Error("extern %s '%s' cannot have .* in its portlist", UnitKeyword(kind), id ? id->Name() : "");
     }
     CloseScopeAndRestore(scope);
     VeriModule *unit = NewUnit(kind, id, params, ports, nullptr, scope);
@@ -133,6 +155,108 @@ VeriModuleItem *veri_yacc::EndExternUnit(unsigned kind, void *region, unsigned l
     VeriYaccRegionScopeTaken(region);
     CloseRegion(region);
     return unit;
+}
+
+// ---- Units declared extern before ----
+
+namespace {
+
+VeriExpression *FirstDotStar(const Array *ports)
+{
+    for (unsigned i = 0; ports && i < ports->Size(); i++) {
+        VeriExpression *port = static_cast<VeriExpression *>(ports->At(i));
+        if (port && port->IsDotStar()) return port;
+    }
+    return nullptr;
+}
+
+unsigned FirstPortIsAnsi(const VeriModule *unit)
+{
+    const Array *ports = unit->GetPortList();
+    const VeriExpression *first = ports && ports->Size() ? static_cast<const VeriExpression *>(ports->At(0)) : nullptr;
+    return first && first->IsAnsiPortDecl() ? 1 : 0;
+}
+
+unsigned HasElements(const Array *list) { return list && list->Size() ? 1 : 0; }
+
+} // namespace
+
+void veri_yacc::ImportExternDeclarationIds(void *region, VeriIdDef *id, Array *params, Array *ports)
+{
+    if (!id || !FirstDotStar(ports)) return;
+    VeriModule *prototype = id->FindExternDeclaration();
+    if (!prototype) {
+        id->Error(".* is not allowed in a port list without declaration of extern '%s'", id->Name() ? id->Name() : "");
+        return;
+    }
+    VeriScope *scope = id->LocalScope();
+    VeriScope *prototype_scope = prototype->LocalScope();
+    if (!scope || !prototype_scope) return;
+    // Header parameters give way to an ANSI prototype's own.
+    const unsigned ansi = FirstPortIsAnsi(prototype);
+    if (HasElements(params) && ansi && HasElements(prototype->GetParameterPortList())) {
+        for (unsigned i = 0; i < params->Size(); i++) {
+            VeriModuleItem *decl = static_cast<VeriModuleItem *>(params->At(i));
+            Array *ids = decl ? decl->GetIds() : nullptr;
+            for (unsigned j = 0; ids && j < ids->Size(); j++)
+                if (VeriIdDef *param = static_cast<VeriIdDef *>(ids->At(j))) scope->Undeclare(param);
+            delete decl;
+        }
+        params->Reset();
+    }
+    VeriMapForCopy *copy_map = new VeriMapForCopy(POINTER_HASH, 2);
+    const unsigned keep_params = HasElements(params) && !ansi;
+    Map *declared = prototype_scope->GetDeclarations();
+    MapIterator iter;
+    for (iter.First(declared); MapItem *item = declared ? iter.Item() : nullptr; iter.Next()) {
+        VeriIdDef *old_id = static_cast<VeriIdDef *>(item->Value());
+        if (!old_id || !old_id->Name()) continue;
+        if (old_id->IsParam() && keep_params) {
+            VeriIdDef *own = scope->FindLocal(old_id->Name());
+            if (own && own != old_id) copy_map->Insert(old_id, own, 1);
+            continue;
+        }
+        VeriIdDef *copy = old_id->CopyId(*copy_map, 0);
+        VeriIdDef *existing = nullptr;
+        if (scope->Declare(copy, 0, &existing)) continue;
+        old_id->Error("'%s' is already declared", old_id->Name());
+        if (existing) existing->Info("previous declaration of '%s' is from here", old_id->Name());
+        copy_map->Remove(old_id);
+        delete copy;
+    }
+    VeriYaccRegionSetCopyMap(region, copy_map);
+}
+
+void veri_yacc::MergeExternDeclarationLists(VeriIdDef *id, Array **params, Array **ports, VeriMapForCopy &copy_map)
+{
+    VeriModule *prototype = id ? id->FindExternDeclaration() : nullptr;
+    if (!prototype || !FirstDotStar(*ports)) return;
+    const Array *prototype_params = prototype->GetParameterPortList();
+    if (HasElements(prototype_params) && (FirstPortIsAnsi(prototype) || !HasElements(*params))) {
+        VeriTreeNode::DeleteNodeArray(*params);
+        *params = new Array(prototype_params->Size());
+        for (unsigned i = 0; i < prototype_params->Size(); i++) {
+            const VeriModuleItem *decl = static_cast<const VeriModuleItem *>(prototype_params->At(i));
+            (*params)->InsertLast(decl ? decl->CopyModuleItem(copy_map) : nullptr);
+        }
+    }
+    const Array *prototype_ports = prototype->GetPortList();
+    if (HasElements(prototype_ports)) {
+        VeriTreeNode::DeleteNodeArray(*ports);
+        *ports = VeriExpression::CopyExpressionArray(prototype_ports, copy_map);
+    }
+    // The copied identifiers take their initial values and dimensions along.
+    VeriScope::CopyDeclarationDetails(id->LocalScope(), prototype->LocalScope(), copy_map);
+}
+
+Array *veri_yacc::TakeHeaderImports(VeriIdDef *id, Array *imports)
+{
+    VeriModule *prototype = id ? id->FindExternDeclaration() : nullptr;
+    Array *prototype_imports = prototype ? prototype->GetHeaderItems() : nullptr;
+    if (!prototype_imports || (imports && imports->Size())) return imports;
+    delete imports;
+    prototype->ReleaseHeaderItems();
+    return prototype_imports;
 }
 
 // ---- Root items ----
@@ -199,6 +323,11 @@ VeriModuleItem *veri_yacc::CheckRootModuleCommonItem(VeriModuleItem *item)
     if (item->IsInstantiation()) item->Error("%s in compilation scope are not allowed", "module instantiations");
     else if (item->IsClockingDecl()) item->Error("%s in compilation scope are not allowed", "clocking declarations");
     return item;
+}
+
+void veri_yacc::CheckRootAssertion(VeriModuleItem *assertion)
+{
+    if (assertion) assertion->Warning("assert/assume/cover property statement cannot be in the root scope");
 }
 
 void veri_yacc::AddDescriptionTimeUnit(VeriModuleItem *item)

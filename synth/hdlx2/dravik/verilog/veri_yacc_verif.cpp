@@ -5,6 +5,7 @@
 
 #include "Array.h"
 #include "Strings.h"
+#include "VeriCopy.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
 #include "VeriMisc.h"
@@ -242,11 +243,18 @@ void veri_yacc::DeclareCrossBuiltIns()
 
 void veri_yacc::DeclareCoverpointItem(VeriDataType *type, VeriExpression *expr)
 {
-    // The value's type wants a copy of the coverpoint's type or expression, which the tree
-    // copy provides; until then item carries none.
-    (void)type;
-    (void)expr;
-    (void)DeclareId(new VeriPatternId(Strings::dup("item"), nullptr));
+    VeriIdDef *item = DeclareId(new VeriPatternId(Strings::dup("item"), nullptr));
+    if (!item || (!type && !expr)) return;
+    // The coverpoint's value: of the explicit type, else of the type of the expression.
+    VeriMapForCopy copy_map(POINTER_HASH, 2);
+    VeriDataType *item_type = nullptr;
+    if (type) {
+        item_type = type->CopyDataType(copy_map);
+    } else {
+        item_type = new VeriTypeOperator(expr->CopyExpr(copy_map));
+        item_type->SetLinefile(expr->GetLinefile());
+    }
+    item->SetDataTypeOrValue(item_type);
 }
 
 VeriIdDef *veri_yacc::DeclareCovergroupId(char *name)

@@ -1,7 +1,6 @@
 // Synthesizable designs that Yosys proves equal to their print: a state machine with case
 // and casez, generate loops and conditionals, parameterised instances, enums and packed
 // structs in always_ff/always_comb, signed arithmetic, shifts, part selects, literals.
-// (Type declarations wait for the reader to keep them: the states are localparams.)
 module fsm (input logic clk, input logic rst, input logic go, input logic [3:0] cmd, output logic [1:0] state, output logic busy);
   localparam logic [1:0] IDLE = 2'd0, RUN = 2'd1, WAIT = 2'd2, DONE = 2'd3;
   logic [1:0] cur, nxt;
@@ -54,4 +53,35 @@ module gen_top #(parameter N = 4) (input logic [N-1:0] a, input logic [N-1:0] b,
     end
   end
   arith #(N) u_arith (.a(a), .b(b), .sh(3'd1), .sum(s), .shl(), .sra(), .part(), .lits());
+endmodule
+
+module typed_fsm (input logic clk, input logic rst, input logic start, input logic [7:0] din, output logic [7:0] out,
+                  output logic [1:0] phase);
+  typedef enum logic [1:0] {S_IDLE, S_LOAD, S_SWAP, S_DONE} phase_t;
+  typedef struct packed { logic [3:0] hi; logic [3:0] lo; } byte_t;
+  phase_t cur, nxt;
+  byte_t acc;
+  always_ff @(posedge clk or posedge rst)
+    if (rst) begin
+      cur <= S_IDLE;
+      acc <= '0;
+    end else begin
+      cur <= nxt;
+      if (cur == S_LOAD) acc <= din;
+      else if (cur == S_SWAP) begin
+        acc.hi <= acc.lo;
+        acc.lo <= acc.hi + 4'sd1;
+      end
+    end
+  always_comb begin
+    nxt = cur;
+    case (cur)
+      S_IDLE: if (start) nxt = S_LOAD;
+      S_LOAD: nxt = S_SWAP;
+      S_SWAP: nxt = S_DONE;
+      default: nxt = S_IDLE;
+    endcase
+  end
+  assign out = acc;
+  assign phase = cur;
 endmodule

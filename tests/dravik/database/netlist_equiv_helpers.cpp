@@ -1,11 +1,6 @@
-#include "test_tmpdir.h"
-#include "equiv_helpers.h"
+#include "netlist_equiv_helpers.h"
 
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <sstream>
-#include <sys/wait.h>
 
 #include "Array.h"
 #include "Cell.h"
@@ -21,18 +16,6 @@
 #include "RuntimeVariables.h"
 #include "Strings.h"
 #include "VeriWrite.h"
-
-ToolDir::ToolDir()
-{
-    _path = hdlx2_test::MakeTempDir("equiv");
-    if (_path.empty()) ADD_FAILURE() << "cannot make a temporary directory for the tools";
-}
-
-ToolDir::~ToolDir()
-{
-    // HDLX2_KEEP_TOOLDIR (or HDLX2_KEEP_TEST_FILES) keeps the files for inspection.
-    if (!getenv("HDLX2_KEEP_TOOLDIR")) hdlx2_test::RemoveTempDir(_path);
-}
 
 void ResetDatabaseForTest()
 {
@@ -84,95 +67,6 @@ bool WriteVerilog(Netlist *top, const std::string &path, unsigned full_simulatio
     unsigned ok = writer.WriteNetlistFile(path.c_str(), top);
     RuntimeVariables::SetInt("db_verilog_writer_full_simulation", 1);
     return ok != 0;
-}
-
-std::string ReadFile(const std::string &path)
-{
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-bool WriteFile(const std::string &path, const std::string &text)
-{
-    std::ofstream out(path);
-    out << text;
-    return (bool)out;
-}
-
-int RunTool(const std::string &dir, const std::string &command, std::string *log)
-{
-    std::string full = "cd '" + dir + "' && " + command + " > tool.log 2>&1";
-    int status = system(full.c_str());
-    if (log) *log = ReadFile(dir + "/tool.log");
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-namespace {
-
-std::string Join(const std::vector<std::string> &files)
-{
-    std::string out;
-    for (const std::string &file : files) out += " '" + file + "'";
-    return out;
-}
-
-} // namespace
-
-bool IcarusCompiles(const ToolDir &dir, const std::vector<std::string> &files, std::string *log)
-{
-    return RunTool(dir.Path(), "iverilog -g2005 -o compiled.vvp" + Join(files), log) == 0;
-}
-
-bool YosysHierarchyOk(const ToolDir &dir, const std::string &file, const std::string &top, std::string *log)
-{
-    return RunTool(dir.Path(), "yosys -q -p 'read_verilog " + file + "; hierarchy -check -top " + top + "'", log) == 0;
-}
-
-bool IcarusSimulates(const ToolDir &dir, const std::vector<std::string> &files, std::string *log)
-{
-    if (RunTool(dir.Path(), "iverilog -g2005 -o sim.vvp" + Join(files) + " && vvp -n sim.vvp", log) != 0) return false;
-    return log->find("FAIL") == std::string::npos;
-}
-
-bool ProveEquivalent(const ToolDir &dir, const std::vector<EquivCase> &cases, std::string *log)
-{
-    std::string script;
-    for (const EquivCase &c : cases) {
-        const char *prep = "prep -flatten -top ";
-        script += "log CASE " + c.name + "\n";
-        script += "design -reset\n";
-        script += "read_verilog " + c.gold + "\n" + prep + c.top + "\nmemory\nopt_clean\nasync2sync\nrename " + c.top +
-                  " gold\ndesign -stash gold\n";
-        script += "read_verilog " + c.gate + "\n" + prep + c.top + "\nmemory\nopt_clean\nasync2sync\nrename " + c.top +
-                  " gate\ndesign -stash gate\n";
-        script += "design -copy-from gold -as gold gold\ndesign -copy-from gate -as gate gate\n";
-        // Division by zero and the like are X in the behavioural form: X matches anything,
-        // unless the case asks for strict X.
-        script += std::string("miter -equiv -flatten -make_assert ") + (c.strict_x ? "" : "-ignore_gold_x ") +
-                  "gold gate miter\n";
-        std::string init = c.init_undef ? "-set-init-undef " : "-set-init-zero ";
-        if (c.steps) {
-            script += "sat -verify -prove-asserts -show-ports -enable_undef -set-def-inputs " + init + "-seq " +
-                      std::to_string(c.steps) + " miter\n";
-        } else {
-            script += "sat -verify -prove-asserts -show-ports -enable_undef -set-def-inputs miter\n";
-        }
-    }
-    std::string script_path = dir.File("prove.ys");
-    WriteFile(script_path, script);
-    std::string full;
-    bool ok = RunTool(dir.Path(), "yosys -s prove.ys", &full) == 0;
-    // On failure, the log of the failing case: from its marker on.
-    size_t at = full.rfind("CASE ");
-    if (log && !ok) {
-        std::string name = at == std::string::npos ? "" : full.substr(at, full.find('\n', at) - at);
-        *log = name + "\n" + (full.size() > 5000 ? full.substr(full.size() - 5000) : full);
-    } else if (log) {
-        log->clear();
-    }
-    return ok;
 }
 
 namespace {
