@@ -30,12 +30,12 @@ unsigned IsBitRegisterType(unsigned type) { return type >= PRIM_DLATCH && type <
 unsigned IsPackage(const Netlist *netlist) { return netlist->GetAtt(" package") ? 1 : 0; }
 
 // Instances of one netlist touched by changes, in the order they were touched; each pending
-// at most once, and forgotten when deleted.
+// at most once, and forgotten when deleted. A common-subexpression pass also has a deleted
+// instance's entry taken out of its key map.
 class InstanceQueue : public InstanceWatcher {
 public:
-    explicit InstanceQueue(const Netlist *netlist, Map *keys = nullptr, Map *key_of = nullptr, Set *visited = nullptr)
-        : _netlist(netlist), _queue(64), _head(0), _pending(POINTER_HASH, 64), _keys(keys), _key_of(key_of),
-          _visited(visited)
+    explicit InstanceQueue(const Netlist *netlist, Map *keys = nullptr, unsigned visit_stamp = 0)
+        : _netlist(netlist), _queue(64), _head(0), _pending(POINTER_HASH, 64), _keys(keys), _visit_stamp(visit_stamp)
     {
     }
 
@@ -47,8 +47,7 @@ public:
     void Deleted(Instance *inst) override
     {
         _pending.Remove(inst);
-        if (_keys) ForgetCseKey(inst, _keys, _key_of);
-        if (_visited) _visited->Remove(inst);
+        if (_keys) ForgetCseKey(inst, _keys, _visit_stamp);
     }
     // The next pending instance that still exists, or null.
     Instance *Pop()
@@ -65,6 +64,7 @@ public:
     {
         if (_pending.Size()) _pending.Remove(inst);
     }
+    void SetVisitStamp(unsigned visit_stamp) { _visit_stamp = visit_stamp; }
 
 private:
     const Netlist *_netlist;
@@ -72,8 +72,7 @@ private:
     unsigned _head;
     Set _pending;
     Map *_keys;
-    Map *_key_of;
-    Set *_visited;
+    unsigned _visit_stamp;
 };
 
 // A bound on sweeps that keep changing, against rules that could undo each other.
@@ -546,32 +545,28 @@ void Netlist::Cse()
     if (!NumOfInsts()) return;
     unsigned ram_ports = RuntimeVariables::GetInt("db_stop_cse_on_ram_ports") ? 0 : 1;
     MapIterator iter;
-    Set visited(POINTER_HASH, NumOfInsts() + 1);
+    // Visited instances carry the sweep's stamp; each knows its own entry in the key map.
     Map keys(NUMBER_HASH, NumOfInsts() + 1);
-    Map key_of(POINTER_HASH, NumOfInsts() + 1);
     for (unsigned round = 0; round < kMaxFullSweeps; round++) {
         unsigned sum = 0;
         {
-            InstanceQueue work(this, &keys, &key_of, &visited);
+            InstanceQueue work(this, &keys);
             for (unsigned direction = 0; direction < 2; direction++) {
                 if (direction && !sum) break;
-                visited.Reset();
+                const unsigned stamp = DesignObj::NewPassStamp();
+                work.SetVisitStamp(stamp);
                 keys.Reset();
-                key_of.Reset();
                 if (!direction) {
                     for (iter.First(_insts); MapItem *item = iter.Item(); iter.Next()) {
-                        sum += static_cast<Instance *>(item->Value())->Cse(&visited, &keys, &key_of);
+                        sum += static_cast<Instance *>(item->Value())->Cse(stamp, &keys);
                     }
                 } else {
                     for (iter.Last(_insts); MapItem *item = iter.Item(); iter.Previous()) {
-                        sum += static_cast<Instance *>(item->Value())->Cse(&visited, &keys, &key_of);
+                        sum += static_cast<Instance *>(item->Value())->Cse(stamp, &keys);
                     }
                 }
                 // What the merges touched: their readers may now be equal to others.
-                while (Instance *inst = work.Pop()) {
-                    visited.Remove(inst);
-                    sum += inst->Cse(&visited, &keys, &key_of);
-                }
+                while (Instance *inst = work.Pop()) sum += inst->Cse(stamp, &keys, 1);
             }
         }
         if (ram_ports) {
