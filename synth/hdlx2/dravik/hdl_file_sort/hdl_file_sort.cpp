@@ -4,10 +4,12 @@
 // resets.
 #include "hdl_file_sort.h"
 
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 
 #include "Array.h"
+#include "BlockPool.h"
 #include "FileSystem.h"
 #include "Map.h"
 #include "Message.h"
@@ -40,13 +42,30 @@ unsigned s_ignore_translate_off = 1;
 
 // ---- Declared units ----
 // One declaration of a unit by a registered file. The index keeps the kind with the file,
-// so that resolving a use needs no look-up in the declaring file's own table.
+// so that resolving a use needs no look-up in the declaring file's own table, and the name
+// after them: the index's key, compared on every look-up, shares the record's memory.
 struct DeclaredUnit {
     HdlFile *file;
     unsigned kind;
+    char name[1];  // the whole name, zero-terminated
+
+    static DeclaredUnit *New(HdlFile *file, unsigned kind, const char *name)
+    {
+        const size_t length = strlen(name);
+        DeclaredUnit *unit = static_cast<DeclaredUnit *>(BlockPool::Allocate(Bytes(length)));
+        unit->file = file;
+        unit->kind = kind;
+        memcpy(unit->name, name, length + 1);
+        return unit;
+    }
+    static void Delete(DeclaredUnit *unit)
+    {
+        if (unit) BlockPool::Free(unit, Bytes(strlen(unit->name)));
+    }
+    static size_t Bytes(size_t length) { return offsetof(DeclaredUnit, name) + length + 1; }
 };
-// Library name (owned; one entry per exact spelling) -> Map unit name (the declaring file's
-// key) -> DeclaredUnit* (owned).
+// Library name (owned; one entry per exact spelling) -> Map unit name (the record's own name)
+// -> DeclaredUnit* (owned).
 Map *s_all_design_units = nullptr;
 Set *s_visible_libraries = nullptr;
 
@@ -227,7 +246,8 @@ void FreeDesignUnits()
         Strings::free((const char *)item->Key());
         Map *units = (Map *)item->Value();
         MapIterator unit_iter;
-        for (unit_iter.First(units); MapItem *unit = unit_iter.Item(); unit_iter.Next()) delete (DeclaredUnit *)unit->Value();
+        for (unit_iter.First(units); MapItem *unit = unit_iter.Item(); unit_iter.Next())
+            DeclaredUnit::Delete((DeclaredUnit *)unit->Value());
         delete units;
     }
     delete s_all_design_units;
@@ -537,8 +557,10 @@ void hdl_file_sort::EnterDeclaredUnits(HdlFile *file)
     const Map *declared = file->GetDeclaredUnits();
     if (!declared) return;
     MapIterator iter;
-    for (iter.First(declared); MapItem *item = iter.Item(); iter.Next())
-        units->Insert(item->Key(), new DeclaredUnit{file, (unsigned)Num(item->Value())}, 0, 1);
+    for (iter.First(declared); MapItem *item = iter.Item(); iter.Next()) {
+        DeclaredUnit *unit = DeclaredUnit::New(file, (unsigned)Num(item->Value()), (const char *)item->Key());
+        units->Insert(unit->name, unit, 0, 1);
+    }
 }
 
 unsigned hdl_file_sort::GetModeOfExtension(const char *extension)
