@@ -56,6 +56,20 @@ Array *Vec(std::vector<Net *> nets)
     return a;
 }
 
+// A gate instance added now (so that sweeps meet it in this order) on given nets: inputs in
+// the view's order, then the output.
+void Gate(Netlist *n, Prim *view, std::vector<Net *> in, Net *out)
+{
+    Instance *inst = n->AddInst(new Instance(nullptr, view, 0));
+    if (in.size() == 1) {
+        inst->Connect(view->GetInput(), in[0]);
+    } else {
+        inst->Connect(view->GetInput1(), in[0]);
+        inst->Connect(view->GetInput2(), in[1]);
+    }
+    inst->Connect(view->GetOutput(), out);
+}
+
 struct ShapeCase {
     const char *name;
     std::vector<std::pair<const char *, unsigned>> settings;
@@ -188,6 +202,24 @@ TEST_F(PassesShapesTest, PostElaborationShapes)
              });
          },
          {}, {"VDB-1056"}},
+        {"reader_of_a_rewired_driver", {},
+         // The xor is met first; only after the and folds does its inverted input become the
+         // inverse of its other input, a net with too many readers to tell them of the change.
+         [](Netlist *n) {
+             Net *b = In(n, "b");
+             Net *c = n->AddNet(new Net(nullptr, 0)), *a = n->AddNet(new Net(nullptr, 0));
+             Net *o = n->AddNet(new Net(nullptr, 0));
+             Gate(n, PrimXor::Get(), {a, b}, o);
+             Gate(n, PrimInv::Get(), {c}, a);
+             Gate(n, PrimAnd::Get(), {b, n->Pwr()}, c);
+             Out(n, "o", o);
+             for (const char *name : {"y0", "y1", "y2", "y3"}) {
+                 std::string out = std::string("o_") + name;
+                 Out(n, out.c_str(), n->And(b, In(n, name), 0));
+             }
+             return std::function<bool()>([n]() { return n->GetPort("o")->GetNet()->IsPwr() != 0; });
+         },
+         {{PRIM_AND, 4}, {PRIM_PWR, 1}}, {}},
         {"package_untouched", {},
          [](Netlist *n) {
              n->AddAtt(new Att(" package", nullptr));

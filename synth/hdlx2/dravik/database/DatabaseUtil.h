@@ -39,8 +39,9 @@ char *RamInitialBitText(char *value, unsigned *quoted);
 void ReconnectRamPorts(Net *ram, const Array *ports);
 
 class Map;
-// Takes an instance's entry out of a key map of common-subexpression elimination.
-void ForgetCseKey(Instance *inst, Map *keys, Map *key_of);
+// Takes an instance's entry out of the key map of the common-subexpression pass whose visit
+// stamp it carries (nothing when it carries another).
+void ForgetCseKey(Instance *inst, Map *keys, unsigned visit_stamp);
 
 // ---- Shared by the drive-condition steps of the cells (Primitives_DriveCondition.cpp) ----
 void RewireInput(Instance *inst, Port *port, Net *net);

@@ -134,10 +134,14 @@ public:
     // Equal keys for instances that may merge; 0 when the instance takes no part.
     unsigned long CseKey(unsigned with_user_outputs) const;
     // One step of common-subexpression elimination; 1 when this instance was merged into an
-    // earlier equal one (and deleted).
-    // key_of (instance -> its key in keys), when given, lets a later step of the same pass
-    // replace the instance's entry instead of adding a second one.
-    unsigned Cse(Set *visited, Map *keys, Map *key_of = nullptr);
+    // earlier equal one (and deleted). An instance is visited while its pass mark is
+    // visit_stamp: a visited instance is not taken again unless revisit is set, and then its
+    // entry in keys is replaced instead of a second one being added.
+    unsigned Cse(unsigned visit_stamp, Map *keys, unsigned revisit = 0);
+    // The key of this instance's entry in the key map of the elimination pass that visits
+    // it (0: none); valid while the instance carries that pass's visit stamp.
+    unsigned long CseEntryKey() const { return _cse_entry_key; }
+    void SetCseEntryKey(unsigned long key) { _cse_entry_key = key; }
     unsigned IsStructurallyEquivalent(const Instance *other, Set *visited, int depth) const;
     unsigned MatchesOperands(const Array *first, const Array *second, unsigned type, LineFileWord linefile) const;
     unsigned HasCascadeLoop(unsigned type, Set *visited) const;
@@ -192,6 +196,7 @@ private:
     Map *_portrefs;
     Netlist *_owner;
     Netlist *_view;
+    unsigned long _cse_entry_key = 0;
 };
 
 #endif

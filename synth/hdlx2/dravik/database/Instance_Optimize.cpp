@@ -121,38 +121,41 @@ unsigned long CseParticipantKey(const Instance *inst)
 
 } // namespace
 
-// Takes the entry of inst out of the key map (key_of tells its key).
-void ForgetCseKey(Instance *inst, Map *keys, Map *key_of)
+// Takes the entry of inst out of the key map (its entry key tells where it is).
+void ForgetCseKey(Instance *inst, Map *keys, unsigned visit_stamp)
 {
-    MapItem *known = key_of ? key_of->GetItem(inst) : nullptr;
-    if (!known) return;
-    for (MapItem *item = keys->GetItem(known->Value()); item;
-         item = keys->GetNextSameKeyItem(item)) {
+    if (inst->PassMark() != visit_stamp || !inst->CseEntryKey()) return;
+    const void *map_key = reinterpret_cast<const void *>((uintptr_t)inst->CseEntryKey());
+    inst->SetCseEntryKey(0);
+    for (MapItem *item = keys->GetItem(map_key); item; item = keys->GetNextSameKeyItem(item)) {
         if (item->Value() != inst) continue;
         keys->RemoveItem(item);
         break;
     }
-    key_of->Remove(inst);
 }
 
-unsigned Instance::Cse(Set *visited, Map *keys, Map *key_of)
+unsigned Instance::Cse(unsigned visit_stamp, Map *keys, unsigned revisit)
 {
-    if (!_view || !visited || !keys) return 0;
-    if (!visited->Insert(this)) return 0;
-    ForgetCseKey(this, keys, key_of);
+    if (!_view || !keys) return 0;
+    if (PassMark() == visit_stamp) {
+        if (!revisit) return 0;
+        ForgetCseKey(this, keys, visit_stamp);
+    }
+    SetPassMark(visit_stamp);
+    _cse_entry_key = 0;
     unsigned long key = CseParticipantKey(this);
     if (!key) return 0;
     const void *map_key = reinterpret_cast<const void *>((uintptr_t)key);
     for (MapItem *item = keys->GetItem(map_key); item; item = keys->GetNextSameKeyItem(item)) {
         Instance *earlier = static_cast<Instance *>(item->Value());
         if (!earlier || earlier == this || earlier->_view != _view) continue;
-        // The merge deletes this instance on success.
-        visited->Remove(this);
+        // The merge deletes this instance on success; while it runs the instance is not visited.
+        SetPassMark(0);
         if (_view->MergeEquivalentInsts(earlier, this)) return 1;
-        visited->Insert(this);
+        SetPassMark(visit_stamp);
     }
     keys->Insert(map_key, this, 0, 1);
-    if (key_of) key_of->Insert(this, map_key, 1);
+    _cse_entry_key = key;
     return 0;
 }
 

@@ -30,12 +30,12 @@ unsigned IsBitRegisterType(unsigned type) { return type >= PRIM_DLATCH && type <
 unsigned IsPackage(const Netlist *netlist) { return netlist->GetAtt(" package") ? 1 : 0; }
 
 // Instances of one netlist touched by changes, in the order they were touched; each pending
-// at most once, and forgotten when deleted.
+// at most once, and forgotten when deleted. A common-subexpression pass also has a deleted
+// instance's entry taken out of its key map.
 class InstanceQueue : public InstanceWatcher {
 public:
-    explicit InstanceQueue(const Netlist *netlist, Map *keys = nullptr, Map *key_of = nullptr, Set *visited = nullptr)
-        : _netlist(netlist), _queue(64), _head(0), _pending(POINTER_HASH, 64), _keys(keys), _key_of(key_of),
-          _visited(visited)
+    explicit InstanceQueue(const Netlist *netlist, Map *keys = nullptr, unsigned visit_stamp = 0)
+        : _netlist(netlist), _queue(64), _head(0), _pending(POINTER_HASH, 64), _keys(keys), _visit_stamp(visit_stamp)
     {
     }
 
@@ -47,8 +47,7 @@ public:
     void Deleted(Instance *inst) override
     {
         _pending.Remove(inst);
-        if (_keys) ForgetCseKey(inst, _keys, _key_of);
-        if (_visited) _visited->Remove(inst);
+        if (_keys) ForgetCseKey(inst, _keys, _visit_stamp);
     }
     // The next pending instance that still exists, or null.
     Instance *Pop()
@@ -72,12 +71,69 @@ private:
     unsigned _head;
     Set _pending;
     Map *_keys;
-    Map *_key_of;
-    Set *_visited;
+    unsigned _visit_stamp;
 };
 
 // A bound on sweeps that keep changing, against rules that could undo each other.
 const unsigned kMaxFullSweeps = 1000;
+
+// The instances of one netlist whose simplification may find something to do: those touched
+// since their last simplification changed nothing, and the readers of what a touched instance
+// drives (rules look through the driver of an input). Once one full sweep has run under it,
+// the sweeps that follow visit only these, in the order a full sweep would.
+class SimplifyCandidates : public InstanceWatcher {
+public:
+    explicit SimplifyCandidates(const Netlist *netlist) : _netlist(netlist), _set(POINTER_HASH, 64), _complete(0)
+    {
+        _previous = _active;
+        _active = this;
+    }
+    ~SimplifyCandidates() override { _active = _previous; }
+
+    // The tracker of the netlist, when one is active.
+    static SimplifyCandidates *Of(const Netlist *netlist)
+    {
+        for (SimplifyCandidates *c = _active; c; c = c->_previous)
+            if (c->_netlist == netlist) return c;
+        return nullptr;
+    }
+
+    void Touched(Instance *inst) override
+    {
+        if (inst->Owner() != _netlist) return;
+        _set.Insert(inst);
+        MapIterator iter;
+        for (iter.First(inst->GetPortRefs()); MapItem *item = iter.Item(); iter.Next()) {
+            const PortRef *ref = static_cast<const PortRef *>(item->Value());
+            Net *net = ref->GetNet();
+            if (ref->IsInput() || !net || net->NumOfPortRefs() > kMaxReaders) continue;
+            SetIterator load_iter;
+            for (load_iter.First(net->GetPortRefs()); SetItem *load = load_iter.Item(); load_iter.Next()) {
+                Instance *reader = static_cast<PortRef *>(load->Key())->GetInst();
+                if (reader->Owner() == _netlist) _set.Insert(reader);
+            }
+        }
+    }
+    void Deleted(Instance *inst) override { _set.Remove(inst); }
+
+    // Whether a sweep must visit the instance.
+    unsigned Visits(const Instance *inst) const { return !_complete || _set.Get(inst); }
+    // The instance's simplification changed nothing.
+    void Settled(const Instance *inst) { _set.Remove(inst); }
+    // A full sweep has run under the tracker.
+    void SetComplete() { _complete = 1; }
+
+private:
+    // Readers of a net beyond this many are left to the full sweeps (a broad net's readers
+    // look at its driver's inputs only through rules on few references).
+    static constexpr unsigned kMaxReaders = 64;
+
+    const Netlist *_netlist;
+    Set _set;
+    unsigned _complete;
+    SimplifyCandidates *_previous;
+    static inline SimplifyCandidates *_active = nullptr;
+};
 
 } // namespace
 
@@ -112,8 +168,12 @@ void Netlist::PostElaborationOptimize()
     if (wide) infer_wide();
     if (RuntimeVariables::GetInt("db_change_inplace_ram_blocking_write_before_read")) ChangeInplaceRamBlockingWrites();
     RemoveDanglingLogic(1);
-    OptimizeInstances();
-    if (RuntimeVariables::GetInt("db_cse")) Cse();
+    {
+        // After the first full simplification sweep, simplification visits only candidates.
+        SimplifyCandidates candidates(this);
+        OptimizeInstances();
+        if (RuntimeVariables::GetInt("db_cse")) Cse();
+    }
     if (verilog && RuntimeVariables::GetInt("veri_extract_multiport_rams")) CheckWritePortBlockingMix();
     if (wide) infer_wide();
     RemoveDanglingLogic(1);
@@ -154,25 +214,32 @@ void Netlist::OptimizeInstances()
     if (!NumOfInsts()) return;
     unsigned changed = 0;
     InstanceQueue work(this);
+    SimplifyCandidates *candidates = SimplifyCandidates::Of(this);
+    auto visit = [&](Instance *inst) -> unsigned {
+        if (candidates && !candidates->Visits(inst)) return 0;
+        work.Forget(inst);
+        unsigned result = inst->Optimize();
+        if (!result && candidates) candidates->Settled(inst);
+        return result;
+    };
     for (unsigned sweep = 0; sweep < kMaxFullSweeps; sweep++) {
         unsigned sum = 0;
         MapIterator iter;
         if (sweep % 2 == 0) {
             for (iter.First(_insts); MapItem *item = iter.Item(); iter.Next()) {
-                Instance *inst = static_cast<Instance *>(item->Value());
-                work.Forget(inst);
-                sum += inst->Optimize();
+                sum += visit(static_cast<Instance *>(item->Value()));
             }
         } else {
             for (iter.Last(_insts); MapItem *item = iter.Item(); iter.Previous()) {
-                Instance *inst = static_cast<Instance *>(item->Value());
-                work.Forget(inst);
-                sum += inst->Optimize();
+                sum += visit(static_cast<Instance *>(item->Value()));
             }
         }
+        if (candidates) candidates->SetComplete();
         if (!sum) break;
         changed = 1;
-        while (Instance *inst = work.Pop()) inst->Optimize();
+        while (Instance *inst = work.Pop()) {
+            if (!inst->Optimize() && candidates) candidates->Settled(inst);
+        }
     }
     if (changed) RemoveDanglingLogic(0);
 }
@@ -546,33 +613,21 @@ void Netlist::Cse()
     if (!NumOfInsts()) return;
     unsigned ram_ports = RuntimeVariables::GetInt("db_stop_cse_on_ram_ports") ? 0 : 1;
     MapIterator iter;
-    Set visited(POINTER_HASH, NumOfInsts() + 1);
+    // Visited instances carry the sweep's stamp; each knows its own entry in the key map.
     Map keys(NUMBER_HASH, NumOfInsts() + 1);
-    Map key_of(POINTER_HASH, NumOfInsts() + 1);
     for (unsigned round = 0; round < kMaxFullSweeps; round++) {
         unsigned sum = 0;
         {
-            InstanceQueue work(this, &keys, &key_of, &visited);
-            for (unsigned direction = 0; direction < 2; direction++) {
-                if (direction && !sum) break;
-                visited.Reset();
-                keys.Reset();
-                key_of.Reset();
-                if (!direction) {
-                    for (iter.First(_insts); MapItem *item = iter.Item(); iter.Next()) {
-                        sum += static_cast<Instance *>(item->Value())->Cse(&visited, &keys, &key_of);
-                    }
-                } else {
-                    for (iter.Last(_insts); MapItem *item = iter.Item(); iter.Previous()) {
-                        sum += static_cast<Instance *>(item->Value())->Cse(&visited, &keys, &key_of);
-                    }
-                }
-                // What the merges touched: their readers may now be equal to others.
-                while (Instance *inst = work.Pop()) {
-                    visited.Remove(inst);
-                    sum += inst->Cse(&visited, &keys, &key_of);
-                }
+            // One sweep, then the work list of what its merges touched (their readers may now
+            // be equal to others): every instance whose key changed is keyed again, so no two
+            // instances are left with equal keys and a confirming sweep would merge nothing.
+            const unsigned stamp = DesignObj::NewPassStamp();
+            InstanceQueue work(this, &keys, stamp);
+            keys.Reset();
+            for (iter.First(_insts); MapItem *item = iter.Item(); iter.Next()) {
+                sum += static_cast<Instance *>(item->Value())->Cse(stamp, &keys);
             }
+            while (Instance *inst = work.Pop()) sum += inst->Cse(stamp, &keys, 1);
         }
         if (ram_ports) {
             // The RAM nets that still exist (merging may have taken some away).

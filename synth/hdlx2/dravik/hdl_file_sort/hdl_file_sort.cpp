@@ -4,10 +4,12 @@
 // resets.
 #include "hdl_file_sort.h"
 
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 
 #include "Array.h"
+#include "BlockPool.h"
 #include "FileSystem.h"
 #include "Map.h"
 #include "Message.h"
@@ -40,14 +42,74 @@ unsigned s_ignore_translate_off = 1;
 
 // ---- Declared units ----
 // One declaration of a unit by a registered file. The index keeps the kind with the file,
-// so that resolving a use needs no look-up in the declaring file's own table.
+// so that resolving a use needs no look-up in the declaring file's own table, and the name
+// after them: the index's key, compared on every look-up, shares the record's memory.
 struct DeclaredUnit {
     HdlFile *file;
+    const Map *units;  // the library's unit map that holds the record
     unsigned kind;
+    char name[1];  // the whole name, zero-terminated
+
+    static DeclaredUnit *New(HdlFile *file, const Map *units, unsigned kind, const char *name)
+    {
+        const size_t length = strlen(name);
+        DeclaredUnit *unit = static_cast<DeclaredUnit *>(BlockPool::Allocate(Bytes(length)));
+        unit->file = file;
+        unit->units = units;
+        unit->kind = kind;
+        memcpy(unit->name, name, length + 1);
+        return unit;
+    }
+    static void Delete(DeclaredUnit *unit)
+    {
+        if (unit) BlockPool::Free(unit, Bytes(strlen(unit->name)));
+    }
+    static size_t Bytes(size_t length) { return offsetof(DeclaredUnit, name) + length + 1; }
 };
-// Library name (owned; one entry per exact spelling) -> Map unit name (the declaring file's
-// key) -> DeclaredUnit* (owned).
+// Library name (owned; one entry per exact spelling) -> Map unit name (the record's own name)
+// -> DeclaredUnit* (owned).
 Map *s_all_design_units = nullptr;
+
+// The look-up index of every record by its name ignoring case: open addressing with linear
+// probing over a power-of-two table at most half full, so that resolving a use reads one run
+// of slots and the records whose hash agrees. Records are numbered in the order entered.
+struct UnitSlot {
+    unsigned hash;
+    unsigned number;
+    DeclaredUnit *unit;  // null: free
+};
+UnitSlot *s_unit_slots = nullptr;
+unsigned s_unit_capacity = 0;
+unsigned s_unit_count = 0;
+
+void PlaceUnitSlot(UnitSlot *slots, unsigned capacity, const UnitSlot &slot)
+{
+    unsigned i = slot.hash & (capacity - 1);
+    while (slots[i].unit) i = (i + 1) & (capacity - 1);
+    slots[i] = slot;
+}
+
+void IndexDeclaredUnit(DeclaredUnit *unit)
+{
+    if (2 * (s_unit_count + 1) > s_unit_capacity) {
+        const unsigned capacity = s_unit_capacity ? 2 * s_unit_capacity : 64;
+        UnitSlot *slots = new UnitSlot[capacity]();
+        for (unsigned i = 0; i < s_unit_capacity; i++)
+            if (s_unit_slots[i].unit) PlaceUnitSlot(slots, capacity, s_unit_slots[i]);
+        delete[] s_unit_slots;
+        s_unit_slots = slots;
+        s_unit_capacity = capacity;
+    }
+    PlaceUnitSlot(s_unit_slots, s_unit_capacity, UnitSlot{HashStringNoCase(unit->name), s_unit_count++, unit});
+}
+
+void FreeUnitIndex()
+{
+    delete[] s_unit_slots;
+    s_unit_slots = nullptr;
+    s_unit_capacity = 0;
+    s_unit_count = 0;
+}
 Set *s_visible_libraries = nullptr;
 
 // ---- Discovery ----
@@ -208,15 +270,19 @@ unsigned KindMatches(unsigned kind, unsigned flags)
 // requirer's sense.
 HdlFile *FirstDeclaringFile(const Map *units, const FileDependency *dependency, unsigned case_sensitive)
 {
-    HdlFile *found = nullptr;
     const char *unit = dependency->GetPrimaryUnit();
-    // Equal keys come newest first: the last one that counts is the earliest.
-    for (MapItem *item = units->GetItem(unit); item; item = units->GetNextSameKeyItem(item)) {
-        const DeclaredUnit *declared = (const DeclaredUnit *)item->Value();
-        if (case_sensitive && !Strings::equal((const char *)item->Key(), unit)) continue;
-        if (KindMatches(declared->kind, dependency->GetFlags())) found = declared->file;
+    if (!unit || !s_unit_capacity) return nullptr;
+    const unsigned hash = HashStringNoCase(unit);
+    const UnitSlot *first = nullptr;
+    for (unsigned i = hash & (s_unit_capacity - 1); s_unit_slots[i].unit; i = (i + 1) & (s_unit_capacity - 1)) {
+        const UnitSlot &slot = s_unit_slots[i];
+        if (slot.hash != hash || (first && slot.number > first->number)) continue;
+        const DeclaredUnit *declared = slot.unit;
+        if (declared->units != units || !HashStringNoCase(declared->name, unit)) continue;
+        if (case_sensitive && !Strings::equal(declared->name, unit)) continue;
+        if (KindMatches(declared->kind, dependency->GetFlags())) first = &slot;
     }
-    return found;
+    return first ? first->unit->file : nullptr;
 }
 
 void FreeDesignUnits()
@@ -227,11 +293,13 @@ void FreeDesignUnits()
         Strings::free((const char *)item->Key());
         Map *units = (Map *)item->Value();
         MapIterator unit_iter;
-        for (unit_iter.First(units); MapItem *unit = unit_iter.Item(); unit_iter.Next()) delete (DeclaredUnit *)unit->Value();
+        for (unit_iter.First(units); MapItem *unit = unit_iter.Item(); unit_iter.Next())
+            DeclaredUnit::Delete((DeclaredUnit *)unit->Value());
         delete units;
     }
     delete s_all_design_units;
     s_all_design_units = nullptr;
+    FreeUnitIndex();
 }
 
 // The mode of a file of the directory: its own mode for the extension, else the table's.
@@ -537,8 +605,11 @@ void hdl_file_sort::EnterDeclaredUnits(HdlFile *file)
     const Map *declared = file->GetDeclaredUnits();
     if (!declared) return;
     MapIterator iter;
-    for (iter.First(declared); MapItem *item = iter.Item(); iter.Next())
-        units->Insert(item->Key(), new DeclaredUnit{file, (unsigned)Num(item->Value())}, 0, 1);
+    for (iter.First(declared); MapItem *item = iter.Item(); iter.Next()) {
+        DeclaredUnit *unit = DeclaredUnit::New(file, units, (unsigned)Num(item->Value()), (const char *)item->Key());
+        units->Insert(unit->name, unit, 0, 1);
+        IndexDeclaredUnit(unit);
+    }
 }
 
 unsigned hdl_file_sort::GetModeOfExtension(const char *extension)
