@@ -17,36 +17,44 @@ struct Block {
 };
 
 // Many live blocks of every pooled size: each is aligned, owned, and keeps its own bytes
-// while the others are written (no two overlap, no block is shorter than asked).
+// while the others are written (no two overlap, no block is shorter than asked). Every size
+// up to 600 bytes is asked for (the 8-byte steps and the first quarter steps above 256), then
+// sizes at random, one in fifty up to the largest pooled block.
 TEST(BlockPool, LiveBlocksOfEverySizeAreAlignedAndDisjoint)
 {
     BlockPool pool(size_t(64) << 20);
     std::mt19937 random(17);
     std::vector<Block> blocks;
     for (unsigned i = 0; i < 20000; i++) {
-        const size_t size = i < BlockPool::MAX_BLOCK ? i + 1 : 1 + random() % BlockPool::MAX_BLOCK;
+        const size_t size = i < 600 ? i + 1 : i % 50 ? 1 + random() % 600 : 1 + random() % BlockPool::MAX_BLOCK;
         Block b{static_cast<unsigned char *>(pool.Get(size)), size, (unsigned char)(i * 31 + 7)};
         ASSERT_EQ(reinterpret_cast<uintptr_t>(b.p) % BlockPool::GRANULE, 0u) << size;
         ASSERT_TRUE(pool.Owns(b.p)) << size;
         std::memset(b.p, b.fill, b.size);
         blocks.push_back(b);
     }
-    for (const Block &b : blocks)
-        for (size_t k = 0; k < b.size; k++) ASSERT_EQ(b.p[k], b.fill) << b.size;
+    for (const Block &b : blocks) {
+        size_t k = 0;
+        while (k < b.size && b.p[k] == b.fill) k++;
+        ASSERT_EQ(k, b.size) << "block of " << b.size << " bytes overwritten";
+    }
     for (size_t i = 0; i < blocks.size(); i += 2) pool.Put(blocks[i].p);
     for (size_t i = 1; i < blocks.size(); i += 2) pool.Put(blocks[i].p, blocks[i].size);
 }
 
 // A freed block is the next one of its size handed out, whether it was given back with its
-// size or without; other sizes do not take it.
+// size or without; other sizes do not take it. Up to 256 bytes sizes step by 8, above by a
+// quarter of their power of two (320, 384, 448, 512, 640, ...).
 TEST(BlockPool, FreedBlockIsReusedForItsSizeOnly)
 {
-    BlockPool pool(size_t(1) << 20);
+    BlockPool pool(size_t(4) << 20);
     struct Case {
         size_t asked, reused_by, not_by;
         bool sized;
     } cases[] = {
-        {40, 48, 32, false}, {40, 33, 16, true}, {1, 16, 17, false}, {256, 241, 240, true}, {0, 1, 17, false},
+        {40, 33, 32, false},  {40, 40, 48, true},     {1, 8, 9, false},          {0, 1, 9, false},
+        {256, 249, 248, true}, {257, 320, 321, false}, {512, 449, 513, true},    {1000, 897, 1025, false},
+        {5000, 4097, 5121, true}, {BlockPool::MAX_BLOCK, 14337, 14336, false},
     };
     for (const Case &c : cases) {
         void *block = pool.Get(c.asked);

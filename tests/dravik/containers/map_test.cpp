@@ -465,6 +465,37 @@ TEST(MapTest, CopyKeepsOrderAndFindsOldestDuplicateFirst)
     EXPECT_EQ(small_copy.GetValue(Num(1)), Num(2));
 }
 
+// A table holds no storage before its first entry: every query, a copy, a reset and a walk
+// of a never-filled map answer as for an empty one, and the first entries then land in order
+// (both with the backward scan and with bucket chains from the start).
+TEST(MapTest, NeverFilledMapAnswersAsEmptyThenFills)
+{
+    for (unsigned capacity : {0u, 5u, 6u, 64u}) {
+        SCOPED_TRACE(capacity);
+        Map map(STRING_HASH, capacity);
+        EXPECT_EQ(map.Size(), 0u);
+        EXPECT_EQ(map.GetValue("a"), nullptr);
+        EXPECT_EQ(map.GetItem("a"), nullptr);
+        EXPECT_EQ(map.Remove("a"), 0u);
+        EXPECT_EQ(map.IndexOf("a"), 0u);
+        EXPECT_EQ(Walk(map), "");
+        EXPECT_EQ(WalkBackwards(map), "");
+        Map copy(map);
+        EXPECT_EQ(copy.Size(), 0u);
+        EXPECT_EQ(copy.MemoryUsage(), map.MemoryUsage());
+        map.Reset();
+        for (Map *m : {&map, &copy}) {
+            m->Insert(kC, Num(3));
+            m->Insert(kA, Num(1));
+            EXPECT_EQ(m->Insert(kC, Num(9)), 0u);
+            EXPECT_EQ(Walk(*m), "ca");
+            EXPECT_EQ(m->GetValue("c"), Num(3));
+            EXPECT_EQ(m->IndexOf("a"), 1u);
+        }
+        EXPECT_EQ(ShapeOf(map).buckets, capacity >= 6);
+    }
+}
+
 TEST(MapTest, ResetKeepsCapacity)
 {
     Map map(STRING_HASH, 0);

@@ -173,6 +173,44 @@ TEST_F(ScopeTest, BlockLabelsLandOutsideEmptyRegions)
     EXPECT_EQ(middle.FindLocal("B"), second);
 }
 
+// From an empty region a label is found in the nearest enclosing scope that declares the
+// name, passing only through empty regions: a scope that is not empty ends the search, with
+// or without labels of other names, and a name that is not a label there answers nothing.
+TEST_F(ScopeTest, LabelsAreSeenThroughEmptyRegionsOnly)
+{
+    struct Case {
+        const char *what;
+        bool middle_empty;       // the region between the outer scope and the empty inner one
+        const char *outer_label; // label declared in the outer scope (null: none)
+        const char *outer_var;   // variable declared in the outer scope (null: none)
+        const char *middle_label;
+        const char *middle_var;
+        const char *found;       // "outer", "middle" or null
+    } cases[] = {
+        {"label of the outer scope through an empty region", true, "L", nullptr, nullptr, nullptr, "outer"},
+        {"label of the enclosing non-empty region", false, "L", nullptr, "L", nullptr, "middle"},
+        {"non-empty region without labels ends the search", false, "L", nullptr, nullptr, "w", nullptr},
+        {"non-empty region with another label ends the search", false, "L", nullptr, "K", nullptr, nullptr},
+        {"a variable of the name is no label", true, nullptr, "L", nullptr, nullptr, nullptr},
+        {"no declaration of the name", true, "K", "w", nullptr, nullptr, nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        VeriScope outer(nullptr, nullptr);
+        VeriIdDef *outer_label = c.outer_label ? new VeriLabelId(Strings::dup(c.outer_label)) : nullptr;
+        if (outer_label) ASSERT_EQ(outer.Declare(outer_label), 1u);
+        if (c.outer_var) ASSERT_EQ(outer.Declare(Var(c.outer_var)), 1u);
+        VeriScope middle(c.middle_empty ? 1u : 0u, &outer);
+        VeriIdDef *middle_label = c.middle_label ? new VeriLabelId(Strings::dup(c.middle_label)) : nullptr;
+        if (middle_label) ASSERT_EQ(middle.Declare(middle_label), 1u);
+        if (c.middle_var) ASSERT_EQ(middle.Declare(Var(c.middle_var)), 1u);
+        ASSERT_EQ(middle.IsEmptyScope() != 0, c.middle_empty);
+        VeriScope inner(1, &middle);
+        const VeriIdDef *expected = !c.found ? nullptr : std::string(c.found) == "outer" ? outer_label : middle_label;
+        EXPECT_EQ(inner.FindLabelThroughEmptyScopes("L"), expected);
+    }
+}
+
 TEST_F(ScopeTest, RegionOfALabelTakesItsFirstLabel)
 {
     VeriScope outer(nullptr, nullptr);

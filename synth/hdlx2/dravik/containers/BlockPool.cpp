@@ -17,6 +17,25 @@ char *ReserveRange(size_t bytes)
 
 } // namespace
 
+namespace {
+
+struct ClassTable {
+    unsigned bytes[BlockPool::NUM_CLASSES];
+    constexpr ClassTable() : bytes()
+    {
+        constexpr unsigned small = BlockPool::SMALL_CLASSES;
+        for (unsigned c = 0; c < small; c++) bytes[c] = (c + 1) * (unsigned)BlockPool::GRANULE;
+        for (unsigned c = small; c < BlockPool::NUM_CLASSES; c++)
+            bytes[c] = (5 + (c - small) % 4) * ((unsigned)BlockPool::SMALL_LIMIT << ((c - small) / 4) >> 2);
+    }
+};
+constexpr ClassTable kClassTable;
+static_assert(kClassTable.bytes[BlockPool::NUM_CLASSES - 1] == BlockPool::MAX_BLOCK, "the last class holds MAX_BLOCK");
+
+} // namespace
+
+const unsigned *const BlockPool::_class_bytes = kClassTable.bytes;
+
 BlockPool::BlockPool(size_t reserve)
 {
     if (!reserve) return;
@@ -51,7 +70,7 @@ BlockPool::~BlockPool()
 // Carves the next run for the class; once the range is used up blocks come from operator new.
 void *BlockPool::GetSlow(unsigned cls)
 {
-    const size_t size = (cls + 1) * GRANULE;
+    const size_t size = _class_bytes[cls];
     if ((size_t)(_end - _next_run) < RUN_BYTES) return ::operator new(size);
     char *run = _next_run;
     _next_run += RUN_BYTES;

@@ -1,13 +1,15 @@
 // Small-block pool: the allocator of the kernel's many small objects (parse-tree nodes, kernel
-// strings, the storage of small hash tables and arrays).
+// strings, the storage of hash tables and arrays).
 //
-// Blocks of up to MAX_BLOCK bytes, rounded up to a multiple of 16, come from 64 KiB runs that
-// each hold blocks of one size, carved in order from one reserved address range. The range is
-// backed by transparent huge pages where the system offers them, so that the first touch of
-// fresh memory costs one page fault per 2 MiB rather than per 4 KiB. A freed block goes on the
-// free list of its size and is the next one of that size handed out; runs are never given
-// back. Larger blocks, and every block when the range cannot be reserved, come from operator
-// new and go back to operator delete. Not thread-safe, as the kernel is not.
+// Blocks of up to MAX_BLOCK bytes come from 64 KiB runs that each hold blocks of one size,
+// carved in order from one reserved address range. Sizes up to 256 bytes round up to a
+// multiple of 8 (the alignment of every block); larger ones to a quarter step of their power
+// of two (320, 384, 448, 512, 640, ...), so that a growing table keeps to the pool as well.
+// The range is backed by transparent huge pages where the system offers them, so that the
+// first touch of fresh memory costs one page fault per 2 MiB rather than per 4 KiB. A freed
+// block goes on the free list of its size and is the next one of that size handed out; runs
+// are never given back. Larger blocks, and every block when the range cannot be reserved,
+// come from operator new and go back to operator delete. Not thread-safe, as the kernel is not.
 //
 // The process-wide pool (Allocate, Free) hands every block to operator new in a build with
 // AddressSanitizer, so that it sees each allocation, its use after release and its leak.
@@ -27,8 +29,8 @@
 
 class BlockPool {
 public:
-    static constexpr size_t MAX_BLOCK = 256;            // largest pooled block
-    static constexpr size_t GRANULE = 16;               // block sizes and alignment
+    static constexpr size_t MAX_BLOCK = 16384;           // largest pooled block
+    static constexpr size_t GRANULE = 8;                 // alignment, and size step up to 256
     static constexpr size_t RUN_BYTES = size_t(1) << 16; // one run of blocks of one size
 
     // A pool over a range of reserve bytes (rounded up to whole runs); 0 reserves nothing,
@@ -38,7 +40,7 @@ public:
     BlockPool &operator=(const BlockPool &) = delete;
     ~BlockPool();
 
-    // A block of at least bytes bytes (0 counts as 1), aligned to 16; never null.
+    // A block of at least bytes bytes (0 counts as 1), aligned to 8; never null.
     void *Get(size_t bytes)
     {
         if (bytes > MAX_BLOCK || !_base) return ::operator new(bytes ? bytes : 1);
@@ -49,7 +51,7 @@ public:
         }
         if (_bump[cls] != _bump_end[cls]) {
             char *block = _bump[cls];
-            _bump[cls] += (cls + 1) * GRANULE;
+            _bump[cls] += _class_bytes[cls];
             return block;
         }
         return GetSlow(cls);
@@ -105,9 +107,25 @@ public:
         ::operator delete(block);
     }
 
+    static constexpr size_t SMALL_LIMIT = 256;                   // end of the 8-byte steps
+    static constexpr unsigned SMALL_CLASSES = SMALL_LIMIT / GRANULE; // 8, 16, ..., 256
+    // Four classes for each power of two from 256 up to MAX_BLOCK.
+    static constexpr unsigned NUM_CLASSES = SMALL_CLASSES + 4 * 6;
+    static_assert(MAX_BLOCK == SMALL_LIMIT << 6, "six doublings of quarter steps above 256 bytes");
+    static_assert(NUM_CLASSES < 256, "a run's class is one byte");
+
 private:
-    static constexpr unsigned NUM_CLASSES = MAX_BLOCK / GRANULE;
-    static unsigned ClassOf(size_t bytes) { return (unsigned)((bytes + GRANULE - 1) / GRANULE) - (bytes != 0); }
+    // Class of a request of at most MAX_BLOCK bytes: below 256 bytes one class per 8 bytes;
+    // above, the quarter step of the power of two that holds bytes - 1.
+    static unsigned ClassOf(size_t bytes)
+    {
+        if (bytes <= SMALL_LIMIT) return (unsigned)((bytes + GRANULE - 1) / GRANULE) - (bytes != 0);
+        const size_t n = bytes - 1;
+        const unsigned e = 63u - (unsigned)__builtin_clzl(n); // n lies in [2^e, 2^(e+1))
+        const unsigned quarter = (unsigned)(n >> (e - 2)) - 4;
+        return SMALL_CLASSES + (e - 8) * 4 + quarter;
+    }
+    static const unsigned *const _class_bytes; // block size of each class
     void *GetSlow(unsigned cls);
     // Makes the process-wide pool (unless bypassed) and takes the block from it.
     static void *AllocateFirst(size_t bytes);

@@ -48,9 +48,8 @@ HashSlotTable<Item, A>::HashSlotTable(HashCompareFunc compare_func, unsigned ini
     if (!_compare_func) _compare_func = HashPointer;
     if (_compare_func == HashPointer) _key_kind = KEYS_BY_POINTER;
     if (_compare_func == HashNumber) _key_kind = KEYS_BY_NUMBER;
+    // The slot array (and bucket table) come with the first entry: many tables stay empty.
     _num_buckets = init_capacity ? init_capacity : 2;
-    _items = NewItems<Item>(_num_buckets);
-    if (_num_buckets >= MIN_BUCKET_TABLE) _buckets = NewBuckets<Item>(_num_buckets);
 }
 
 template <class Item, bool A>
@@ -58,6 +57,7 @@ HashSlotTable<Item, A>::HashSlotTable(const HashSlotTable &orig)
     : _compare_func(orig._compare_func), _num_buckets(orig._num_buckets), _size(orig._size),
       _entry_size(orig._entry_size), _key_kind(orig._key_kind)
 {
+    if (!orig._items) return;
     _items = NewItems<Item>(_num_buckets);
     if (_num_buckets >= MIN_BUCKET_TABLE) _buckets = NewBuckets<Item>(_num_buckets);
     unsigned check_size = 0;
@@ -80,7 +80,7 @@ template <class Item, bool A>
 HashSlotTable<Item, A>::~HashSlotTable()
 {
     FreeBuckets(_buckets, _num_buckets);
-    FreeItems(_items, _num_buckets);
+    if (_items) FreeItems(_items, _num_buckets);
 }
 
 // Links a slot at the front of its chain, when there are chains.
@@ -179,6 +179,10 @@ Item *HashSlotTable<Item, A>::TakeSlot(const void *key)
         slot = _garbage;
         _garbage = slot->_next;
     } else {
+        if (!_items) {
+            _items = NewItems<Item>(_num_buckets);
+            if (_num_buckets >= MIN_BUCKET_TABLE) _buckets = NewBuckets<Item>(_num_buckets);
+        }
         slot = &_items[_entry_size++];
     }
     slot->_key = const_cast<void *>(key);
@@ -266,7 +270,8 @@ unsigned HashSlotTable<Item, A>::LastLiveSlot() const
 template <class Item, bool A>
 unsigned long HashSlotTable<Item, A>::SlotBytes() const
 {
-    return (unsigned long)_num_buckets * (sizeof(Item) + (_buckets ? sizeof(Item *) : 0));
+    // The storage a table of this capacity holds once it has an entry.
+    return (unsigned long)_num_buckets * (sizeof(Item) + (_num_buckets >= MIN_BUCKET_TABLE ? sizeof(Item *) : 0));
 }
 
 // ---- Walk steps ----

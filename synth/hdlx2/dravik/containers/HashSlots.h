@@ -56,7 +56,7 @@ protected:
     unsigned LiveIndex(unsigned slot) const;
     // Index of the last live slot, NO_SLOT when there is none.
     unsigned LastLiveSlot() const;
-    // Bytes of the slot array and the bucket table.
+    // Bytes of the slot array and the bucket table (made with the first entry).
     unsigned long SlotBytes() const;
     // Memory hints for a coming look-up of key, no effect otherwise: stage 0 fetches the
     // key's bucket; stage 1, once that has arrived, the first slot of its chain; stage 2, once

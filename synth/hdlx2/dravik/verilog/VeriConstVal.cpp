@@ -7,6 +7,7 @@
 #include <cstring>
 #include <ostream>
 
+#include "BlockPool.h"
 #include "KernelAssert.h"
 #include "Message.h"
 #include "RuntimeVariables.h"
@@ -97,18 +98,21 @@ VeriConstVal::VeriConstVal(const char *text, unsigned kind, unsigned size, unsig
 
 VeriConstVal::~VeriConstVal()
 {
-    delete[] _value;
-    delete[] _zvalue;
-    delete[] _xvalue;
+    BlockPool::Free(_value);
+    BlockPool::Free(_zvalue);
+    BlockPool::Free(_xvalue);
     Strings::free(_literal_text);
 }
 
 void VeriConstVal::AllocatePlanes(unsigned with_x, unsigned with_z)
 {
-    unsigned bytes = PlaneBytes(_size);
-    _value = new unsigned char[bytes]();
-    if (with_x) _xvalue = new unsigned char[bytes]();
-    if (with_z) _zvalue = new unsigned char[bytes]();
+    // Planes of a few bytes come from the kernel's block pool (VeriCopy_Expr.cpp copies them
+    // likewise).
+    const unsigned bytes = PlaneBytes(_size);
+    auto zeroed = [bytes]() { return static_cast<unsigned char *>(memset(BlockPool::Allocate(bytes), 0, bytes)); };
+    _value = zeroed();
+    if (with_x) _xvalue = zeroed();
+    if (with_z) _zvalue = zeroed();
 }
 
 void VeriConstVal::BuildNumber(const char *text, unsigned kind, unsigned size)

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "Array.h"
+#include "BlockPool.h"
 #include "KernelAssert.h"
 #include "Map.h"
 #include "Strings.h"
@@ -42,7 +43,7 @@ unsigned char *CopyPlane(const unsigned char *plane, unsigned size)
 {
     if (!plane) return nullptr;
     const unsigned bytes = size / 8 + 3;
-    unsigned char *copy = new unsigned char[bytes];
+    unsigned char *copy = static_cast<unsigned char *>(BlockPool::Allocate(bytes)); // as VeriConstVal's planes
     memcpy(copy, plane, bytes);
     return copy;
 }

@@ -22,6 +22,10 @@ namespace {
 
 const char *const WILDCARD = "*";
 
+// Flag of a scope that has had a label declared in it (never cleared): a scope without one
+// answers no label to the scopes below it.
+constexpr unsigned kHoldsLabel = 1u << 16;
+
 LineFileWord LocationOf(const VeriTreeNode *node) { return node ? node->Linefile() : 0; }
 
 void *AsValue(LineFileWord word) { return reinterpret_cast<void *>(static_cast<uintptr_t>(word)); }
@@ -368,6 +372,7 @@ unsigned VeriScope::DeclareHere(VeriIdDef *id, unsigned force_insert, VeriIdDef 
     if (existing) *existing = static_cast<VeriIdDef *>(_declarations->GetValue(id->Name()));
     unsigned result = _declarations->Insert(id->Name(), id, 0, force_insert);
     if (result || force_insert) id->_declaring_scope = this;
+    if ((result || force_insert) && id->IsLabel()) _flags |= kHoldsLabel;
     return result;
 }
 
@@ -511,6 +516,8 @@ VeriIdDef *VeriScope::FindLocal(const char *name, const VeriTreeNode *from, cons
 VeriIdDef *VeriScope::FindLabelThroughEmptyScopes(const char *name) const
 {
     if (!(_flags & 1u) || !_upper) return nullptr;
+    // Without a label of its own, an upper scope that is not empty ends the search as well.
+    if (!(_upper->_flags & (kHoldsLabel | 1u))) return nullptr;
     if (_upper->_declarations) {
         if (VeriIdDef *id = static_cast<VeriIdDef *>(_upper->_declarations->GetValue(name)))
             return id->IsLabel() ? id : nullptr;
