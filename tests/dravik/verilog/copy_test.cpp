@@ -8,7 +8,6 @@
 #include <dirent.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <set>
 #include <sstream>
@@ -493,36 +492,6 @@ TEST_F(CopyClass, GenerateStyleRunRepointsThroughEnteredPairs)
     // Still printed by name.
     EXPECT_NE(Print(copy).find("assign a = b"), std::string::npos) << Print(copy);
     delete copy;
-}
-
-} // namespace
-
-namespace {
-
-// Not a timed test: the figures of copying every unit of the two Yosys cell libraries
-// against analysing them, printed for the record.
-TEST(CopyCost, CellLibrariesAgainstTheirAnalysis)
-{
-    for (const char *name : {"simlib.v", "simcells.v"}) {
-        const std::string path = std::string(kYosysShare) + "/" + name;
-        if (FILE *f = fopen(path.c_str(), "rb")) fclose(f);
-        else GTEST_SKIP() << path << " is not installed";
-        const auto start = std::chrono::steady_clock::now();
-        ASSERT_TRUE(AnalyzeFile(path, VERILOG_2K).ok || AnalyzeFile(path, SYSTEM_VERILOG).ok) << path;
-        const auto analysed = std::chrono::steady_clock::now();
-        unsigned units = 0;
-        for (VeriModule *unit : UnitsOf(veri_file::GetLibrary("work"))) {
-            VeriMapForCopy map(POINTER_HASH, 2);
-            delete unit->CopyUnit(map);
-            units++;
-        }
-        const auto copied = std::chrono::steady_clock::now();
-        const double analysis = std::chrono::duration<double>(analysed - start).count();
-        const double copy = std::chrono::duration<double>(copied - analysed).count();
-        printf("%s: %u units, analysis %.3f s, copy %.3f s (%.2f of the analysis)\n", name, units, analysis, copy,
-               analysis > 0 ? copy / analysis : 0.0);
-        ResetReader();
-    }
 }
 
 } // namespace
