@@ -18,7 +18,6 @@
 #include "VeriScope.h"
 #include "VeriStatement.h"
 #include "VeriTokens.h"
-#include "VeriCopy.h"
 #include "veri_file.h"
 
 void VeriYaccRegionSetScope(void *region, VeriScope *scope);
