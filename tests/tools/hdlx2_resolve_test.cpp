@@ -115,7 +115,11 @@ TEST_F(Hdlx2Resolve, KindsOfTheBoundIdentifier)
          {{5, "ERROR", "cannot access memory 'mem' directly (VERI-1002)"},
           {6, "ERROR", "part-select of memory 'mem' is not allowed (VERI-1096)"},
           {7, "ERROR", "'mem2' needs 2 dimensions (VERI-1131)"}}, 1},
-        {"memory_sv2017", "sv2017", memory, {}, 0},
+        // SystemVerilog names whole memories and their slices, which are unpacked.
+        {"memory_sv2017", "sv2017", memory,
+         {{5, "ERROR", "cannot assign an unpacked type to a packed type (VERI-1349)"},
+          {6, "ERROR", "cannot assign an unpacked type to a packed type (VERI-1349)"},
+          {7, "ERROR", "cannot assign an unpacked type to a packed type (VERI-1349)"}}, 1},
         {"function_without_parentheses", "v2001", function,
          {{6, "ERROR", "'f' is not valid in an expression (VERI-1130)"}}, 1},
         {"range_of_a_wire", "v2001", "module m;\n  wire n;\n  wire [n:0] w;\nendmodule\n",

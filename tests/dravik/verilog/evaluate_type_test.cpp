@@ -34,12 +34,12 @@ class EvaluateType : public ParseFixture {
 protected:
     EvaluateType() : ParseFixture("evaluate_type") {}
 
-    // Analyses 'module m; <decls> var probe = <expr>; endmodule' (a net declaration
+    // Analyses 'module m; <decls> var type(<expr>) probe = <expr>; endmodule' (a net declaration
     // assignment in Verilog, where a variable's initial value must be constant) and answers
     // the probe's initial value; the analysis must be clean.
     const VeriExpression *Probe(const std::string &decls, const std::string &expr, unsigned mode)
     {
-        const std::string text = "module m" + std::to_string(++units_) + ";\n" + decls + (mode == VERILOG_2K ? "\nwire probe = " : "\nvar logic probe = ") +
+        const std::string text = "module m" + std::to_string(++units_) + ";\n" + decls + (mode == VERILOG_2K ? "\nwire probe = " : "\nvar type(" + expr + ") probe = ") +
                                  expr + ";\nendmodule\n";
         std::vector<std::string> messages = Analyse(text, mode);
         EXPECT_EQ(Errors(messages), 0u) << text << Join(messages);

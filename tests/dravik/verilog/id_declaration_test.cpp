@@ -20,13 +20,6 @@ namespace {
 
 char *Name(const char *text) { return Strings::dup(text); }
 
-std::vector<std::string> Texts()
-{
-    std::vector<std::string> texts;
-    for (const RecordedMessage &m : RecordedMessages()) texts.push_back(m.id + " " + m.text);
-    return texts;
-}
-
 class IdDeclarationTest : public TreeBaseTest {};
 
 TEST_F(IdDeclarationTest, InitialValuesAreKeptOnlyByClassesThatHaveOne)

@@ -20,13 +20,6 @@
 
 namespace {
 
-std::vector<std::string> Texts()
-{
-    std::vector<std::string> texts;
-    for (const RecordedMessage &m : RecordedMessages()) texts.push_back(m.id + " " + m.text);
-    return texts;
-}
-
 using Make = std::function<VeriIdDef *()>;
 
 char *Name(const char *text) { return Strings::dup(text); }

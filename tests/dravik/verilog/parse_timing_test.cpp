@@ -53,14 +53,6 @@ std::vector<VeriTreeNode *> Find(VeriTreeNode *root, unsigned class_id)
     return collector.found;
 }
 
-std::string ReadFile(const std::string &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 class ParseTiming : public ParseFixture {
 protected:
     ParseTiming() : ParseFixture("timing") {}

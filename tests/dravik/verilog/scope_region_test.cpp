@@ -39,13 +39,6 @@ struct Package {
     VeriPackage *unit;
 };
 
-std::vector<std::string> Texts()
-{
-    std::vector<std::string> texts;
-    for (const RecordedMessage &m : RecordedMessages()) texts.push_back(m.id + " " + m.text);
-    return texts;
-}
-
 using Strings_ = std::vector<std::string>;
 
 class ScopeRegionTest : public TreeBaseTest {};
@@ -156,7 +149,9 @@ TEST_F(ScopeImportParseTest, LocalDeclarationAfterAnImportOfTheName)
         VeriIdDef *b = Unit("m")->LocalScope()->Find("b");
         ASSERT_NE(b, nullptr);
         EXPECT_EQ(b != package_b, c.local_b != 0);
-        if (c.local_b) EXPECT_EQ(b->GetDeclaringScope(), Unit("m")->LocalScope());
+        if (c.local_b) {
+            EXPECT_EQ(b->GetDeclaringScope(), Unit("m")->LocalScope());
+        }
         VeriIdDef *c_found = Unit("m")->LocalScope()->Find("c");
         EXPECT_EQ(c_found != Unit("p")->LocalScope()->FindLocal("c"), c.local_c != 0);
     }

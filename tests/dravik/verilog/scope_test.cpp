@@ -198,12 +198,20 @@ TEST_F(ScopeTest, LabelsAreSeenThroughEmptyRegionsOnly)
         SCOPED_TRACE(c.what);
         VeriScope outer(nullptr, nullptr);
         VeriIdDef *outer_label = c.outer_label ? new VeriLabelId(Strings::dup(c.outer_label)) : nullptr;
-        if (outer_label) ASSERT_EQ(outer.Declare(outer_label), 1u);
-        if (c.outer_var) ASSERT_EQ(outer.Declare(Var(c.outer_var)), 1u);
+        if (outer_label) {
+            ASSERT_EQ(outer.Declare(outer_label), 1u);
+        }
+        if (c.outer_var) {
+            ASSERT_EQ(outer.Declare(Var(c.outer_var)), 1u);
+        }
         VeriScope middle(c.middle_empty ? 1u : 0u, &outer);
         VeriIdDef *middle_label = c.middle_label ? new VeriLabelId(Strings::dup(c.middle_label)) : nullptr;
-        if (middle_label) ASSERT_EQ(middle.Declare(middle_label), 1u);
-        if (c.middle_var) ASSERT_EQ(middle.Declare(Var(c.middle_var)), 1u);
+        if (middle_label) {
+            ASSERT_EQ(middle.Declare(middle_label), 1u);
+        }
+        if (c.middle_var) {
+            ASSERT_EQ(middle.Declare(Var(c.middle_var)), 1u);
+        }
         ASSERT_EQ(middle.IsEmptyScope() != 0, c.middle_empty);
         VeriScope inner(1, &middle);
         const VeriIdDef *expected = !c.found ? nullptr : std::string(c.found) == "outer" ? outer_label : middle_label;

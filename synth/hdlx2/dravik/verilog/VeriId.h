@@ -238,9 +238,6 @@ public:
     // A signal declared in a clocking block.
     virtual unsigned IsClockingSignal() const { return 0; }
     virtual void SetClockingSignal() {}
-    // The identifier of the default clocking block.
-    virtual unsigned IsDefaultClocking() const { return 0; }
-    virtual void SetDefaultClocking() {}
     // A class member declared local or protected.
     virtual unsigned IsLocalMember() const { return 0; }
     virtual void SetLocalMember() {}
@@ -417,9 +414,6 @@ public:
     virtual VeriTypeInfo *CreateTypeInfo(VeriIdDef *on_behalf = nullptr) const;
     // The type of a value or type expression (new, or null when it cannot be told).
     static VeriTypeInfo *TypeOfValue(const VeriExpression *value, unsigned context);
-    // A signal of a clocking block.
-    virtual void SetClockingSignal() {}
-    virtual unsigned IsClockingSignal() const { return 0; }
     // This method of a subclass against the method of the same name it overrides
     // (VeriModuleItem_CheckClasses.cpp); nothing for a null one.
     void CheckVirtualMethodOverride(const VeriIdDef *overridden) const;
@@ -615,8 +609,6 @@ public:
     void ApplyDefaultDiscipline(const VeriTreeNode *from) override;
     VeriIdRef *GetReplacementRef() const { return _replacement_ref; }
     VeriTypeInfo *CreateTypeInfo(VeriIdDef *on_behalf = nullptr) const override;
-    void SetClockingSignal() override { _flags2 |= 1u << 19; }
-    unsigned IsClockingSignal() const override { return (_flags2 >> 19) & 1; }
     unsigned GetNetType() const override;
     unsigned IsGround() const override;
     unsigned HasClassType() const override;

@@ -646,7 +646,8 @@ unsigned VeriSubprogramDecl::TakeOverFromPrototype(unsigned compare_lifetimes)
 
 void VeriModuleItem::CheckPrototypeMatch(const VeriModuleItem *body) const
 {
-    if (!body || (!body->IsFunctionDecl() && !body->IsTaskDecl())) return;
+    // A DPI export names the subprogram only, without formals.
+    if (!body || (!body->IsFunctionDecl() && !body->IsTaskDecl()) || IsDPIDecl()) return;
     const VeriIdDef *own_id = GetId();
     const VeriIdDef *body_id = body->GetId();
     if (!own_id || !body_id) return;
