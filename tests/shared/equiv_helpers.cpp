@@ -88,6 +88,12 @@ bool ProveEquivalent(const ToolDir &dir, const std::vector<EquivCase> &cases, st
         script += read + c.gate + "\n" + prep + c.top + "\nmemory\nopt_clean\nasync2sync\nrename " + c.top +
                   " gate\ndesign -stash gate\n";
         script += "design -copy-from gold -as gold gold\ndesign -copy-from gate -as gate gate\n";
+        if (c.induction && c.registers_by_name) {
+            const std::string n = std::to_string(c.steps);
+            script += "equiv_make gold gate equiv\nhierarchy -top equiv\nequiv_simple -seq " + n + "\nequiv_induct -seq " +
+                      n + "\nequiv_status -assert\n";
+            continue;
+        }
         // Division by zero and the like are X in the behavioural form: X matches anything,
         // unless the case asks for strict X.
         script += std::string("miter -equiv -flatten -make_assert ") + (c.strict_x ? "" : "-ignore_gold_x ") +

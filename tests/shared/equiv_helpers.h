@@ -50,6 +50,9 @@ struct EquivCase {
     bool sv = false;
     // Sequential: proven for every reachable state (sat -tempinduct) instead of bounded.
     bool induction = false;
+    // Sequential, with induction: the registers of the two sides correspond by name, and the
+    // proof is structural (signals matched by name, each proven by induction) instead of a miter.
+    bool registers_by_name = false;
 };
 // Proves every case in one Yosys run; false (with the log) when any case fails.
 bool ProveEquivalent(const ToolDir &dir, const std::vector<EquivCase> &cases, std::string *log);

@@ -105,6 +105,24 @@ TEST_F(PassesEquivTest, EveryPassKeepsTheFunctionOfRandomNetlists)
     EXPECT_TRUE(ProveEquivalent(_dir, _proofs, &log)) << log;
 }
 
+// Passes that keep every register of random sequential netlists keep the function in every
+// reachable state, not only for a bounded number of cycles: proven by temporal induction.
+TEST_F(PassesEquivTest, PassesKeepingTheRegistersAreEqualInEveryReachableState)
+{
+    const std::vector<PassCase> &passes = Passes();
+    for (const char *name : {"post_seq", "optimize", "dangling_local"}) {
+        for (const PassCase &c : passes)
+            if (std::string(c.name) == name) QueueRandom(c, 2);
+    }
+    for (EquivCase &proof : _proofs) {
+        proof.induction = true;
+        proof.registers_by_name = true;
+        proof.steps = 4;
+    }
+    std::string log;
+    EXPECT_TRUE(ProveEquivalent(_dir, _proofs, &log)) << log;
+}
+
 // The proof notices a difference: one gate of an optimised result turned into another.
 TEST_F(PassesEquivTest, ChangedGateOfAnOptimisedResultIsNotEquivalent)
 {
@@ -135,6 +153,12 @@ TEST_F(PassesEquivTest, ChangedGateOfAnOptimisedResultIsNotEquivalent)
     proof.strict_x = true;
     std::string log;
     EXPECT_FALSE(ProveEquivalent(_dir, {proof}, &log));
+    // The structural proof by signal names notices it as well.
+    EquivCase by_name = proof;
+    by_name.induction = true;
+    by_name.registers_by_name = true;
+    by_name.steps = 4;
+    EXPECT_FALSE(ProveEquivalent(_dir, {by_name}, &log));
 }
 
 } // namespace
