@@ -1,0 +1,173 @@
+// A corpus of valid sources, one file per language area, through the host program: every file
+// analyses without an error, a crash or a warning other than those the reader gives for valid
+// code, and the printed library analyses again and prints to itself. Files of one mode are
+// analysed together; a file with a compiler directive (whose effect would reach the files
+// after it) is analysed alone.
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "test_tmpdir.h"
+#include "tool_helpers.h"
+
+namespace {
+
+const std::string kCorpus = std::string(HDLX2_TEST_DATA_DIR) + "/conformance";
+
+// Warnings the reader gives for these valid sources, by file (relative to the corpus).
+const std::map<std::string, std::vector<std::string>> &ExpectedWarnings()
+{
+    static const std::map<std::string, std::vector<std::string>> expected = {
+        {"decls/params.sv", {"VERI-1199"}},                // a body parameter becomes a localparam
+        {"dpi/dpi_import_export.sv", {"VERI-2046"}},       // "DPI" rather than "DPI-C"
+        {"generate/gen_loops_if_case.sv", {"VERI-1212"}},  // an unnamed generate loop body
+        {"inst/port_kinds.sv", {"VERI-2522"}},             // an initialised variable output port
+        {"lexical/comments.sv", {"VERI-1049"}},            // "/*" inside a block comment
+        {"lexical/line_pragma.v", {"VERI-2582"}},          // a pragma of another tool
+        {"packages/import_export.sv", {"VERI-2418"}},      // a package parameter is local
+    };
+    return expected;
+}
+
+void FilesBelow(const std::string &dir, const std::string &relative, std::vector<std::string> &files)
+{
+    DIR *d = opendir(dir.c_str());
+    if (!d) return;
+    while (dirent *entry = readdir(d)) {
+        const std::string name = entry->d_name;
+        if (name == "." || name == ".." || name == "include") continue;
+        const std::string path = dir + "/" + name, rel = relative.empty() ? name : relative + "/" + name;
+        struct stat st;
+        if (stat(path.c_str(), &st) != 0) continue;
+        if (S_ISDIR(st.st_mode)) FilesBelow(path, rel, files);
+        else if (rel.size() > 2 && (rel.compare(rel.size() - 2, 2, ".v") == 0 || rel.compare(rel.size() - 3, 3, ".sv") == 0))
+            files.push_back(rel);
+    }
+    closedir(d);
+}
+
+std::string Read(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The mode a file asks for in its first line ("// mode: sv2009"), else the one of its extension.
+std::string ModeOf(const std::string &text, const std::string &file)
+{
+    const std::string mark = "// mode: ";
+    if (text.rfind(mark, 0) == 0) return text.substr(mark.size(), text.find_first_of(" \r\n", mark.size()) - mark.size());
+    return file.size() > 3 && file.compare(file.size() - 3, 3, ".sv") == 0 ? "sv2017" : "v2001";
+}
+
+// The message ids of the diagnostics of a severity on either stream, sorted.
+std::vector<std::string> Ids(const ToolRun &run, const std::string &severity)
+{
+    std::vector<std::string> ids;
+    for (const std::string *text : {&run.out, &run.err}) {
+        std::istringstream in(*text);
+        for (std::string line; std::getline(in, line);) {
+            if (line.find(": " + severity + ": ") == std::string::npos) continue;
+            const std::string::size_type open = line.rfind('(');
+            ids.push_back(open == std::string::npos ? line : line.substr(open + 1, line.size() - open - 2));
+        }
+    }
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+std::string Lines(const ToolRun &run, const std::string &severity)
+{
+    std::string found;
+    for (const std::string *text : {&run.out, &run.err}) {
+        std::istringstream in(*text);
+        for (std::string line; std::getline(in, line);)
+            if (line.find(": " + severity + ": ") != std::string::npos) found += line + "\n";
+    }
+    return found;
+}
+
+struct Batch {
+    std::string mode;
+    std::vector<std::string> files;  // relative to the corpus
+};
+
+// The tool runs: one per mode for the files without directives, one per file for the rest.
+std::vector<Batch> Batches()
+{
+    std::vector<std::string> files;
+    FilesBelow(kCorpus, "", files);
+    std::sort(files.begin(), files.end());
+    std::map<std::string, Batch> by_mode;
+    std::vector<Batch> batches;
+    for (const std::string &file : files) {
+        const std::string text = Read(kCorpus + "/" + file);
+        const std::string mode = ModeOf(text, file);
+        if (text.find('`') != std::string::npos) {
+            batches.push_back({mode, {file}});
+            continue;
+        }
+        by_mode[mode].mode = mode;
+        by_mode[mode].files.push_back(file);
+    }
+    for (auto &entry : by_mode) batches.push_back(entry.second);
+    return batches;
+}
+
+class Hdlx2Conformance : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir = hdlx2_test::MakeTempDir("hdlx2_conformance");
+        ASSERT_FALSE(dir.empty());
+    }
+    void TearDown() override { hdlx2_test::RemoveTempDir(dir); }
+    std::string dir;
+};
+
+TEST_F(Hdlx2Conformance, ValidSourcesAnalyseCleanAndReadBackFromTheirPrint)
+{
+    const std::vector<Batch> batches = Batches();
+    size_t files = 0;
+    for (const Batch &b : batches) files += b.files.size();
+    ASSERT_GE(files, 100u) << "corpus not found below " << kCorpus;
+    unsigned n = 0;
+    for (const Batch &b : batches) {
+        std::string names;
+        std::vector<std::string> expected;
+        std::vector<std::string> args = {"-m", b.mode, "-I", kCorpus + "/include"};
+        for (const std::string &file : b.files) {
+            names += file + " ";
+            args.push_back(kCorpus + "/" + file);
+            auto hit = ExpectedWarnings().find(file);
+            if (hit != ExpectedWarnings().end()) expected.insert(expected.end(), hit->second.begin(), hit->second.end());
+        }
+        std::sort(expected.begin(), expected.end());
+        SCOPED_TRACE(b.mode + ": " + names);
+        const std::string first = dir + "/print" + std::to_string(n) + "a.sv";
+        const std::string second = dir + "/print" + std::to_string(n++) + "b.sv";
+        args.insert(args.begin(), {"--print", first});
+        ToolRun run = RunTool(args);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(Lines(run, "ERROR"), "");
+        EXPECT_EQ(Ids(run, "WARNING"), expected) << Lines(run, "WARNING");
+        if (run.status != 0) continue;
+
+        ToolRun again = RunTool({"-m", b.mode, "--print", second, first});
+        EXPECT_EQ(again.status, 0) << again.err;
+        EXPECT_EQ(Lines(again, "ERROR"), "") << Read(first);
+        EXPECT_EQ(Read(second), Read(first));
+    }
+}
+
+} // namespace
