@@ -781,6 +781,9 @@ VeriIdDef *VeriScope::FindForImport(const char *name, const VeriTreeNode *from, 
     if (d) return d;
     VeriIdDef *r = nullptr;
     if (!_imports) return nullptr;
+    // 'export *::*' passes on every imported name, also one first imported by a use that
+    // resolution found after the end-of-package export check.
+    const unsigned export_all = _exports && _exports->GetValue(nullptr);
     MapIterator iter;
     for (iter.First(_imports); MapItem *item = iter.Item(); iter.Next()) {
         VeriScope *package = static_cast<VeriScope *>(item->Key());
@@ -788,7 +791,7 @@ VeriIdDef *VeriScope::FindForImport(const char *name, const VeriTreeNode *from, 
         const Map *exported = _exports ? static_cast<Map *>(_exports->GetValue(package)) : nullptr;
         if (!names) continue;
         if (names->GetItem(name)) {
-            if (exported && (exported->GetItem(name) || exported->GetItem(WILDCARD))) {
+            if (export_all || (exported && (exported->GetItem(name) || exported->GetItem(WILDCARD)))) {
                 r = FindInImportsOf(package, name);
                 if (r) return r;
             }
