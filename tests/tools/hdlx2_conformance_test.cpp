@@ -32,6 +32,7 @@ const std::map<std::string, std::vector<std::string>> &ExpectedWarnings()
         {"inst/port_kinds.sv", {"VERI-2522"}},             // an initialised variable output port
         {"lexical/comments.sv", {"VERI-1049"}},            // "/*" inside a block comment
         {"lexical/line_pragma.v", {"VERI-2582"}},          // a pragma of another tool
+        {"lexical/pragma_line_resetall.v", {"VERI-2582", "VERI-2582"}},
         {"packages/import_export.sv", {"VERI-2418"}},      // a package parameter is local
     };
     return expected;
@@ -70,6 +71,12 @@ std::string ModeOf(const std::string &text, const std::string &file)
     return file.size() > 3 && file.compare(file.size() - 3, 3, ".sv") == 0 ? "sv2017" : "v2001";
 }
 
+// A diagnostic line of the severity, with a location ("f.sv(3): ERROR: ...") or without one.
+bool IsDiagnostic(const std::string &line, const std::string &severity)
+{
+    return line.find(": " + severity + ": ") != std::string::npos || line.rfind(severity + ": ", 0) == 0;
+}
+
 // The message ids of the diagnostics of a severity on either stream, sorted.
 std::vector<std::string> Ids(const ToolRun &run, const std::string &severity)
 {
@@ -77,7 +84,7 @@ std::vector<std::string> Ids(const ToolRun &run, const std::string &severity)
     for (const std::string *text : {&run.out, &run.err}) {
         std::istringstream in(*text);
         for (std::string line; std::getline(in, line);) {
-            if (line.find(": " + severity + ": ") == std::string::npos) continue;
+            if (!IsDiagnostic(line, severity)) continue;
             const std::string::size_type open = line.rfind('(');
             ids.push_back(open == std::string::npos ? line : line.substr(open + 1, line.size() - open - 2));
         }
@@ -92,7 +99,7 @@ std::string Lines(const ToolRun &run, const std::string &severity)
     for (const std::string *text : {&run.out, &run.err}) {
         std::istringstream in(*text);
         for (std::string line; std::getline(in, line);)
-            if (line.find(": " + severity + ": ") != std::string::npos) found += line + "\n";
+            if (IsDiagnostic(line, severity)) found += line + "\n";
     }
     return found;
 }
@@ -167,6 +174,54 @@ TEST_F(Hdlx2Conformance, ValidSourcesAnalyseCleanAndReadBackFromTheirPrint)
         EXPECT_EQ(again.status, 0) << again.err;
         EXPECT_EQ(Lines(again, "ERROR"), "") << Read(first);
         EXPECT_EQ(Read(second), Read(first));
+    }
+}
+
+// Deep or long input finishes with success or with the one error that names its limit: a
+// chain of macros each using the one before (once checked again at every link, in time
+// quadratic in the chain), an overlong decimal literal (once converted in time quadratic in
+// its digits), and the long chains that are walked in loops.
+TEST_F(Hdlx2Conformance, DeepInputFinishesWithSuccessOrOneClearError)
+{
+    auto macro_chain = [](int n) {
+        std::string text = "`define M0 1\n";
+        for (int i = 1; i < n; i++) text += "`define M" + std::to_string(i) + " (`M" + std::to_string(i - 1) + " + 1)\n";
+        return text + "module m; integer a = `M" + std::to_string(n - 1) + "; endmodule\n";
+    };
+    auto repeat = [](const std::string &piece, int n) {
+        std::string text;
+        for (int i = 0; i < n; i++) text += piece;
+        return text;
+    };
+    std::string else_ifs = "module m; integer a; initial begin if (a == 0) a = 1;\n";
+    for (int i = 1; i < 4000; i++) else_ifs += "else if (a == " + std::to_string(i) + ") a = 0;\n";
+    else_ifs += "end\nendmodule\n";
+    struct Case {
+        const char *what;
+        std::string text;
+        int status;
+        const char *error;  // the first error's text, "" when none
+    };
+    const Case cases[] = {
+        {"a chain of 3000 macros", macro_chain(3000), 0, ""},
+        {"a chain of 10500 macros", macro_chain(10500), 1,
+         "stack overflow on recursion of 'M10499'; limit of 10000 was exceeded (VERI-1244)"},
+        {"an unsized decimal of 200000 digits", "module m; integer b = " + repeat("9", 200000) + "; endmodule\n", 1,
+         "should be smaller than 2147483648"},
+        {"a sized decimal of 200000 digits", "module m; wire [7:0] b = 8'd" + repeat("7", 200000) + "; endmodule\n", 0, ""},
+        {"4000 else-if branches", else_ifs, 0, ""},
+        {"100000 nested parentheses", "module m; integer a; initial a = " + repeat("(", 100000) + "1" + repeat(")", 100000) + ";\nendmodule\n", 0, ""},
+        {"a sum of 100000 terms on one line", "module m; integer a; initial a = 1" + repeat(" + a", 100000) + ";\nendmodule\n", 0, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = dir + "/deep.sv";
+        std::ofstream(path) << c.text;
+        ToolRun run = RunTool({path});
+        EXPECT_EQ(run.status, c.status) << run.err;
+        const std::string errors = Lines(run, "ERROR");
+        if (!*c.error) EXPECT_EQ(errors, "");
+        else EXPECT_NE(errors.substr(0, errors.find('\n')).find(c.error), std::string::npos) << errors;
     }
 }
 

@@ -6,7 +6,7 @@ module ex_tagged;
     o = tagged Some (5);
     o = tagged Nib 4'h3;
     o = tagged None;
-    r = o matches tagged Some .x ? x : 0;
+    r = (o matches tagged Some .x) ? x : 0;
     if (o matches tagged Nib .n &&& n > 2) r = n;
   end
 endmodule
