@@ -370,10 +370,11 @@ unsigned VeriScope::DeclareHere(VeriIdDef *id, unsigned force_insert, VeriIdDef 
         }
     }
     if (existing) *existing = static_cast<VeriIdDef *>(_declarations->GetValue(id->Name()));
-    unsigned result = _declarations->Insert(id->Name(), id, 0, force_insert);
-    if (result || force_insert) id->_declaring_scope = this;
-    if ((result || force_insert) && id->IsLabel()) _flags |= kHoldsLabel;
-    return result;
+    // A forced entry goes in beside an existing one of the name (the map answers 0 for it).
+    const unsigned entered = _declarations->Insert(id->Name(), id, 0, force_insert) || force_insert;
+    if (entered) id->_declaring_scope = this;
+    if (entered && id->IsLabel()) _flags |= kHoldsLabel;
+    return entered;
 }
 
 unsigned VeriScope::Declare(VeriIdDef *id, unsigned force_insert, VeriIdDef **existing)
