@@ -1,4 +1,4 @@
-module ex_patterns;
+module ex_pattern_forms;
   typedef struct { int a; byte b; logic [3:0] c; } s_t;
   typedef struct packed { logic [3:0] hi, lo; } p_t;
   typedef int arr_t [4];

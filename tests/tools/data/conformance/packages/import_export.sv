@@ -5,7 +5,7 @@ package pk_base;
   function automatic byte_t inc(byte_t b);
     return b + 1;
   endfunction
-  task automatic nop(); endtask
+  task automatic nop(); ; endtask
   int shared_var;
   typedef enum { PK_A, PK_B } pk_e;
 endpackage

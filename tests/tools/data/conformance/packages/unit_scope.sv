@@ -3,7 +3,7 @@ localparam int UNIT_K = 3;
 function automatic int unit_double(int x);
   return 2 * x;
 endfunction
-task automatic unit_task(); endtask
+task automatic unit_task(); ; endtask
 int unit_var;
 class UnitClass; int a; endclass
 module pk_unit_user (input unit_nib_t n);

@@ -1,4 +1,4 @@
-module sp_args;
+module sp_args_named;
   typedef struct { int a, b; } pair_t;
   function automatic int add(int x, int y = 10, int z = x + 1);
     return x + y + z;

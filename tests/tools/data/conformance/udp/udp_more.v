@@ -1,4 +1,4 @@
-primitive ud_mux (y, s, a, b);
+primitive ud2_mux (y, s, a, b);
   output y;
   input s, a, b;
   table
@@ -11,7 +11,7 @@ primitive ud_mux (y, s, a, b);
      x 1 1 : 1;
   endtable
 endprimitive
-primitive ud_dff (q, clk, d, rst);
+primitive ud2_dff (q, clk, d, rst);
   output q;
   reg q;
   input clk, d, rst;
@@ -29,7 +29,7 @@ primitive ud_dff (q, clk, d, rst);
      f    ? 0 : ? : -;
   endtable
 endprimitive
-primitive ud_latch (q, en, d);
+primitive ud2_latch (q, en, d);
   output reg q;
   input en, d;
   table
@@ -38,9 +38,9 @@ primitive ud_latch (q, en, d);
      0 ? : ? : -;
   endtable
 endprimitive
-module ud_use (input wire clk, d, rst, s, a, b, output wire q1, q2, q3);
-  ud_mux m (q1, s, a, b);
-  ud_dff #1 f (q2, clk, d, rst);
-  ud_latch l1 (q3, s, d);
-  ud_mux arr [1:0] ({q1, q1}, s, a, b);
+module ud2_use (input wire clk, d, rst, s, a, b, output wire q1, q2, q3);
+  ud2_mux m (q1, s, a, b);
+  ud2_dff #1 f (q2, clk, d, rst);
+  ud2_latch l1 (q3, s, d);
+  ud2_mux arr [1:0] ({q1, q1}, s, a, b);
 endmodule
