@@ -204,6 +204,46 @@ TEST_F(Hdlx2Conformance, ValidSourcesAnalyseCleanAndReadBackFromTheirPrint)
     }
 }
 
+// Wrong sources next to the valid forms the corpus holds stay refused with their message.
+TEST_F(Hdlx2Conformance, WrongNeighboursOfValidFormsAreRefused)
+{
+    const std::string ifc = "interface ifc; logic en; endinterface\n";
+    const std::string cls = "class C; rand int a; endclass\nclass D; int b; endclass\n";
+    struct Case {
+        const char *what;
+        std::string text;
+        const char *error;
+    } cases[] = {
+        {"an interface instance assigned to an int", ifc + "module m; ifc bus (); int k; initial k = bus; endmodule\n",
+         "'bus' is not valid in an expression (VERI-1130)"},
+        {"randomize naming what the object's class lacks",
+         "module m;\n" + cls + "C o; initial begin o = new; void'(o.randomize(b)); end\nendmodule\n",
+         "'b' is not declared (VERI-1128)"},
+        {"a copy of an object of another class",
+         "module m;\n" + cls + "C p; D q; initial begin q = new; p = new q; end\nendmodule\n",
+         "illegal argument in copy constructor for class 'C' (VERI-2573)"},
+        {"a static variable initialised from a loop variable",
+         "module m; int n; initial for (int i = 0; i < 2; i++) begin int k = i; n += k; end endmodule\n",
+         "non-static variable 'i' cannot be used in initial expression for static variable 'k' (VERI-2194)"},
+        {"a macro made recursive after a use was checked",
+         "`define A `B\n`define B 1\nmodule m; integer x = `A;\n`define B `A\ninteger y = `A;\nendmodule\n",
+         "macro 'A' causes an infinite loop (VERI-1228)"},
+        {"a name visible in a package but not imported there, under export *::*",
+         "package pa; int v; int w; endpackage\npackage pb; import pa::*; export *::*; int u = v; endpackage\n"
+         "module m; import pb::*; int k = w; endmodule\n",
+         "'w' is not declared (VERI-1128)"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = dir + "/wrong.sv";
+        std::ofstream(path) << c.text;
+        ToolRun run = RunTool({path});
+        EXPECT_EQ(run.status, 1);
+        const std::string errors = Lines(run, "ERROR");
+        EXPECT_NE(errors.find(c.error), std::string::npos) << errors;
+    }
+}
+
 // Deep or long input finishes with success or with the one error that names its limit: a
 // chain of macros each using the one before (once checked again at every link, in time
 // quadratic in the chain), an overlong decimal literal (once converted in time quadratic in
