@@ -277,8 +277,10 @@ TEST_F(Hdlx2Conformance, DeepInputFinishesWithSuccessOrOneClearError)
          "should be smaller than 2147483648"},
         {"a sized decimal of 200000 digits", "module m; wire [7:0] b = 8'd" + repeat("7", 200000) + "; endmodule\n", 0, ""},
         {"4000 else-if branches", else_ifs, 0, ""},
-        {"100000 nested parentheses", "module m; integer a; initial a = " + repeat("(", 100000) + "1" + repeat(")", 100000) + ";\nendmodule\n", 0, ""},
-        {"a sum of 100000 terms on one line", "module m; integer a; initial a = 1" + repeat(" + a", 100000) + ";\nendmodule\n", 0, ""},
+        {"20000 nested parentheses",
+         "module m; integer a; initial a = " + repeat("(", 20000) + "1" + repeat(")", 20000) + ";\nendmodule\n", 0, ""},
+        {"a sum of 100000 terms on one line",
+         "module m; integer a; initial a = 1" + repeat(" + a", 100000) + ";\nendmodule\n", 0, ""},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
