@@ -451,6 +451,19 @@ char *Strings::dec_to_bin(const char *dec, unsigned *length)
     return r;
 }
 
+namespace {
+
+// The low 64 bits of the value of a text of decimal digits: arithmetic modulo 2^64 keeps
+// them, in one pass over the digits however many there are.
+uint64_t LowBitsOfDecimal(const char *dec)
+{
+    uint64_t v = 0;
+    for (const char *p = dec; *p; p++) v = v * 10 + (uint64_t)DigitValue(*p);
+    return v;
+}
+
+} // namespace
+
 uint32_t Strings::dec_to_uint32(const char *dec, int *overflow)
 {
     if (!dec) return 0;
@@ -465,10 +478,7 @@ uint32_t Strings::dec_to_uint32(const char *dec, int *overflow)
     }
     if (overflow) *overflow = 1;
     if (is_digits(dec)) {
-        char *bin = dec_to_bin(dec);
-        const uint64_t exact = bin_to_uint64(bin);
-        free(bin);
-        return (uint32_t)exact;
+        return (uint32_t)LowBitsOfDecimal(dec);
     }
     return (uint32_t)v;
 }
@@ -481,12 +491,7 @@ uint64_t Strings::dec_to_uint64(const char *dec, int *overflow)
         const unsigned d = (unsigned)(*p - '0');
         if (v > (UINT64_MAX - d) / 10) {
             if (overflow) *overflow = 1;
-            if (is_digits(dec)) {
-                char *bin = dec_to_bin(dec);
-                const uint64_t exact = bin_to_uint64(bin);
-                free(bin);
-                return exact;
-            }
+            if (is_digits(dec)) return LowBitsOfDecimal(dec);
             return v * 10 + d; // wraps to the low 64 bits
         }
         v = v * 10 + d;

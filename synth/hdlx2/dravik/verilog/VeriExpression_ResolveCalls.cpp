@@ -21,7 +21,24 @@ namespace VeriResolve {
 // Binds the arguments of a call of id (null: unresolved) to its formals, reports misplaced,
 // unknown, repeated and missing arguments, and resolves each argument in the context its
 // formal selects. Answers nothing; 'at' is the call.
-void ResolveCallArguments(const VeriTreeNode *at, VeriIdDef *id, Array *args, VeriScope *scope, unsigned context)
+namespace {
+
+// The scope the arguments of obj.randomize(...) are looked up in: they name members of the
+// object's class, so the class's scope when the object's type is a class, else the caller's.
+VeriScope *RandomizeArgumentScope(const VeriName *called, VeriScope *scope)
+{
+    const VeriExpression *prefix = called ? called->GetPrefix() : nullptr;
+    const VeriIdDef *object = prefix ? prefix->GetId() : nullptr;
+    const VeriDataType *type = object && object->IsVar() ? object->GetEffectiveDataType() : nullptr;
+    const VeriIdDef *named = type ? type->GetId() : nullptr;
+    VeriScope *class_scope = named && named->IsClassOrInterfaceType() ? named->LocalScope() : nullptr;
+    return class_scope ? class_scope : scope;
+}
+
+} // namespace
+
+void ResolveCallArguments(const VeriTreeNode *at, VeriIdDef *id, Array *args, VeriScope *scope, unsigned context,
+                          const VeriName *called)
 {
     Array *formals = id ? FormalsOf(id) : nullptr;
     const unsigned formal_count = formals ? formals->Size() : 0;
@@ -34,6 +51,7 @@ void ResolveCallArguments(const VeriTreeNode *at, VeriIdDef *id, Array *args, Ve
     const unsigned checks_actuals = id && !randomize && (sequence_like || id->IsTask() || id->IsFunction());
     const unsigned actual_kind = sequence_like ? TC_SEQUENCE_ARGUMENT : id && id->IsTask() ? TC_TASK_ARGUMENT : TC_FUNCTION_ARGUMENT;
     unsigned seen_named = 0, open = 0, positional = 0, stop_positional = 0;
+    if (randomize || (called && called->GetFunctionType() == 1293)) scope = RandomizeArgumentScope(called, scope);
     for (unsigned i = 0; args && i < args->Size(); i++) {
         VeriExpression *arg = static_cast<VeriExpression *>(args->At(i));
         VeriIdDef *formal = nullptr;
@@ -155,7 +173,7 @@ void VeriFunctionCall::Resolve(VeriScope *scope, unsigned context)
             if (is_void) Error("invalid use of void function '%s'", id->Name());
         }
     }
-    VeriResolve::ResolveCallArguments(this, id, _args, scope, context);
+    VeriResolve::ResolveCallArguments(this, id, _args, scope, context, _func_name);
     if (!id && _func_name->GetPrefix() && IsArrayMethodWithClauseId(_function_type))
         CheckArrayMethodWithoutWith(this, _func_name->GetPrefix(), _function_type, _args);
     if (id) {

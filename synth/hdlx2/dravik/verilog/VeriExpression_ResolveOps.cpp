@@ -557,6 +557,13 @@ void VeriDotName::Resolve(VeriScope *scope, unsigned /*context*/)
 
 void VeriWith::Resolve(VeriScope *scope, unsigned context)
 {
+    // A streaming item 'a with [i:j]' selects from the array: no method, no iterator.
+    VeriExpression *range = IsInlineConstraint() ? nullptr : GetRight();
+    if (range && range->IsRange()) {
+        Guarded(this, _left, scope, context);
+        Guarded(this, range, scope, 47);
+        return;
+    }
     // The with clause's own names (iterators, class members) wait for the types.
     if (_left) {
         if (IsInlineConstraint()) _left->Resolve(scope, context);

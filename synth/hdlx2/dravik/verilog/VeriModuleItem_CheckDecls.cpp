@@ -48,10 +48,11 @@ void VeriItemChecks::DataDeclBefore(VeriDataDecl &decl, VeriScope *scope)
         }
     }
 
-    // Variables of an automatic subprogram, and members of a class that are not static, are
-    // automatic.
+    // Variables declared 'automatic', variables of an automatic subprogram, and members of a
+    // class that are not static, are automatic.
     const VeriIdDef *subprogram = scope ? scope->GetContainingSubprogram() : nullptr;
-    const unsigned automatic = subprogram ? subprogram->IsAutomatic() : owner && owner->IsClassOrInterfaceType();
+    const unsigned automatic = decl.GetQualifier(VERI_AUTOMATIC) ||
+                               (subprogram ? subprogram->IsAutomatic() : owner && owner->IsClassOrInterfaceType());
     if (automatic && !decl.GetQualifier(VERI_STATIC) && decl.GetDeclType() != VERI_TYPEDEF && !decl.IsParameterDecl()) {
         const Array *ids = decl.GetIds();
         for (unsigned i = 0; ids && i < ids->Size(); i++) {

@@ -370,10 +370,11 @@ unsigned VeriScope::DeclareHere(VeriIdDef *id, unsigned force_insert, VeriIdDef 
         }
     }
     if (existing) *existing = static_cast<VeriIdDef *>(_declarations->GetValue(id->Name()));
-    unsigned result = _declarations->Insert(id->Name(), id, 0, force_insert);
-    if (result || force_insert) id->_declaring_scope = this;
-    if ((result || force_insert) && id->IsLabel()) _flags |= kHoldsLabel;
-    return result;
+    // A forced entry goes in beside an existing one of the name (the map answers 0 for it).
+    const unsigned entered = _declarations->Insert(id->Name(), id, 0, force_insert) || force_insert;
+    if (entered) id->_declaring_scope = this;
+    if (entered && id->IsLabel()) _flags |= kHoldsLabel;
+    return entered;
 }
 
 unsigned VeriScope::Declare(VeriIdDef *id, unsigned force_insert, VeriIdDef **existing)
@@ -781,6 +782,9 @@ VeriIdDef *VeriScope::FindForImport(const char *name, const VeriTreeNode *from, 
     if (d) return d;
     VeriIdDef *r = nullptr;
     if (!_imports) return nullptr;
+    // 'export *::*' passes on every imported name, also one first imported by a use that
+    // resolution found after the end-of-package export check.
+    const unsigned export_all = _exports && _exports->GetValue(nullptr);
     MapIterator iter;
     for (iter.First(_imports); MapItem *item = iter.Item(); iter.Next()) {
         VeriScope *package = static_cast<VeriScope *>(item->Key());
@@ -788,7 +792,7 @@ VeriIdDef *VeriScope::FindForImport(const char *name, const VeriTreeNode *from, 
         const Map *exported = _exports ? static_cast<Map *>(_exports->GetValue(package)) : nullptr;
         if (!names) continue;
         if (names->GetItem(name)) {
-            if (exported && (exported->GetItem(name) || exported->GetItem(WILDCARD))) {
+            if (export_all || (exported && (exported->GetItem(name) || exported->GetItem(WILDCARD)))) {
                 r = FindInImportsOf(package, name);
                 if (r) return r;
             }

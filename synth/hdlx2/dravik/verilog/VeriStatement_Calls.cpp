@@ -20,7 +20,8 @@
 #include "VeriVisitor.h"
 
 namespace VeriResolve {
-void ResolveCallArguments(const VeriTreeNode *at, VeriIdDef *id, Array *args, VeriScope *scope, unsigned context);
+void ResolveCallArguments(const VeriTreeNode *at, VeriIdDef *id, Array *args, VeriScope *scope, unsigned context,
+                          const VeriName *called);
 }
 
 namespace {
@@ -89,7 +90,7 @@ void VeriTaskEnable::Resolve(VeriScope *scope, unsigned context)
         if (waits) Error("functions cannot enable tasks");
         else Warning("functions may not enable tasks");
     }
-    VeriResolve::ResolveCallArguments(this, id, _args, scope, 0);
+    VeriResolve::ResolveCallArguments(this, id, _args, scope, 0, _task_name);
     if (waits) {
         if (context == 44) Warning("%s in always_comb/always_latch/always_ff is not allowed", "delay or event control");
         _timing_control_seen = 1;

@@ -134,6 +134,15 @@ unsigned InConstructor(const VeriScope *scope)
     return sub && sub->IsFunction() && sub->Name() && Strings::equal_nocase(sub->Name(), "new") ? 1 : 0;
 }
 
+// The resolve context of an assigned value: a virtual-interface target takes an interface
+// instance, which no other value may name, so its value is resolved as an actual of such a
+// formal is.
+unsigned ValueContext(const VeriExpression *target)
+{
+    const VeriIdDef *id = target ? target->GetId() : nullptr;
+    return id && id->IsVirtualInterface() ? 8 : 0;
+}
+
 } // namespace
 
 void VeriBlockingAssign::Resolve(VeriScope *scope, unsigned context)
@@ -151,7 +160,7 @@ void VeriBlockingAssign::Resolve(VeriScope *scope, unsigned context)
     // The operand of a prefix ++ or -- stands where the value does.
     const unsigned step = _oper_type == VERI_INC_OP || _oper_type == VERI_DEC_OP;
     if (step) VeriResolve::Target(_val, scope, target);
-    else VeriResolve::Expr(_val, scope, 0);
+    else VeriResolve::Expr(_val, scope, ValueContext(_lval));
     if (const VeriIdDef *assigned = _lval && _oper_type == VERI_EQUAL_ASSIGN ? _lval->GetId() : nullptr)
         VeriResolve::CheckNewOfVirtualClass(assigned->GetDataType(), _val, this);
     ResolveAttributes(scope);
@@ -176,7 +185,7 @@ void VeriNonBlockingAssign::Resolve(VeriScope *scope, unsigned context)
         FunctionTimingCheck(this, scope, context);
         _potential_always_loop = 0;
     }
-    VeriResolve::Expr(_val, scope, 0);
+    VeriResolve::Expr(_val, scope, ValueContext(_lval));
     if (!IsSystemVerilog() && InFunction(scope)) Error("functions cannot contain non-blocking assignments");
     ResolveAttributes(scope);
     if (MessagePrinter::ErrorCount() == errors) VeriExpression::CheckAssignment(_lval, _val, VERI_LEQ, this, nullptr);

@@ -55,6 +55,10 @@ Map *s_cmd_formals = nullptr;              // shares the key of s_cmd_macros
 Map *s_src_macros = nullptr;
 Map *s_src_formals = nullptr;              // shares the key of s_src_macros
 Map *s_macro_def_locations = nullptr;      // owned name -> LineFileWord
+// Names whose expansion was found free of loops since the macro tables last changed (owned
+// keys): a use of one of them is not walked again, so a chain of macros each using the one
+// before is checked in linear time however often its links are expanded.
+Set *s_loop_free_macros = nullptr;
 Map *s_macro_references = nullptr;         // NUMBER_HASH multimap
 MacroCallBackHandler *s_macro_handler = nullptr;
 
@@ -589,9 +593,23 @@ unsigned veri_file::IsPredefinedMacro(const char *name)
     return s_macro_predefs->GetItem(name) ? 1 : 0;
 }
 
+namespace {
+
+void ForgetLoopFreeMacros()
+{
+    if (!s_loop_free_macros) return;
+    SetIterator iter;
+    for (iter.First(s_loop_free_macros); SetItem *item = iter.Item(); iter.Next()) Strings::free((const char *)item->Key());
+    delete s_loop_free_macros;
+    s_loop_free_macros = nullptr;
+}
+
+} // namespace
+
 unsigned veri_file::DefineCmdLineMacro(const char *name, const char *value, const char *formals)
 {
     if (!name) return 0;
+    ForgetLoopFreeMacros();
     if (IsPredefinedMacro(name)) {
         Report(MESSAGE_ERROR, 0, "cannot re-define predefined macro '%s'", name);
         return 0;
@@ -616,6 +634,7 @@ unsigned veri_file::DefineMacro(const char *name, const char *value, const char 
         return 0;
     }
     if (location && s_macro_handler) s_macro_handler->MacroDefined(name, value, formals, location);
+    ForgetLoopFreeMacros();
     if (!s_src_macros) s_src_macros = new Map(STRING_HASH);
     unsigned replaced = RemoveOwnedEntry(s_src_macros, s_src_formals, name);
     char *key = Strings::dup(name);
@@ -635,6 +654,7 @@ unsigned veri_file::UndefineMacro(const char *name, LineFileWord location)
 {
     if (!name) return 0;
     if (location && s_macro_handler) s_macro_handler->MacroUndefined(name, location);
+    ForgetLoopFreeMacros();
     unsigned removed = RemoveOwnedEntry(s_src_macros, s_src_formals, name);
     removed |= RemoveOwnedEntry(s_cmd_macros, s_cmd_formals, name);
     return removed;
@@ -642,6 +662,7 @@ unsigned veri_file::UndefineMacro(const char *name, LineFileWord location)
 
 void veri_file::UndefineAllMacros()
 {
+    ForgetLoopFreeMacros();
     FreeStringMap(s_src_formals, 0, 1);
     FreeStringMap(s_src_macros, 1, 1);
 }
@@ -699,6 +720,8 @@ LineFileWord veri_file::GetMacroDefinitionLocation(const char *name)
 }
 
 namespace {
+
+constexpr unsigned kMaxMacroNesting = 10000;
 
 unsigned CheckRecursion(const char *outer, const char *body, Set *names, Set *checked);
 
@@ -774,6 +797,13 @@ unsigned CheckRecursion(const char *outer, const char *body, Set *names, Set *ch
                     Strings::free(name);
                     continue;
                 }
+                // Each nested use is a level of the walk (and of the expansion): bounded.
+                if (names->Size() >= kMaxMacroNesting) {
+                    Report(MESSAGE_ERROR, 0, "stack overflow on recursion of '%s'; limit of %d was exceeded", outer,
+                           (int)kMaxMacroNesting);
+                    Strings::free(name);
+                    return 0;
+                }
                 names->Insert(name);
                 unsigned ok = CheckRecursion(outer, s_src_macros ? (const char *)s_src_macros->GetValue(name) : nullptr, names, checked);
                 if (ok) ok = CheckRecursion(outer, s_cmd_macros ? (const char *)s_cmd_macros->GetValue(name) : nullptr, names, checked);
@@ -798,13 +828,21 @@ unsigned veri_file::CheckMacroRecursion(const char *name, const char *body, Set 
     if (!name) return 0;
     if ((!s_src_macros || !s_src_macros->Size()) && (!s_cmd_macros || !s_cmd_macros->Size())) return 1;
     if (!body) return 1;
+    // Without names being expanded around it, a name found free of loops stays so until the
+    // macro tables change.
+    if (!names && s_loop_free_macros && s_loop_free_macros->Get(name)) return 1;
     Set *own = names ? nullptr : new Set(STRING_HASH);
     Set *set = names ? names : own;
     unsigned inserted = set->Insert(name);
-    Set checked(STRING_HASH);
-    unsigned ok = CheckRecursion(name, body, set, &checked);
-    SetIterator iter;
-    for (iter.First(&checked); SetItem *item = iter.Item(); iter.Next()) Strings::free((const char *)item->Key());
+    Set *checked = names ? new Set(STRING_HASH) : s_loop_free_macros ? s_loop_free_macros : new Set(STRING_HASH);
+    if (!names) s_loop_free_macros = checked;
+    unsigned ok = CheckRecursion(name, body, set, checked);
+    if (ok && !names && !checked->Get(name)) checked->Insert(Strings::dup(name));
+    if (names) {
+        SetIterator iter;
+        for (iter.First(checked); SetItem *item = iter.Item(); iter.Next()) Strings::free((const char *)item->Key());
+        delete checked;
+    }
     if (inserted && names) names->Remove(name);
     delete own;
     return ok;

@@ -2807,14 +2807,14 @@ new_expr
     | "new" force_token_read "[" expr "]" { $$ = VeriParseValue(); $$.word.node = new VeriNew(E($4), nullptr); }
     | "new" force_token_read "[" expr "]" "(" list_of_arguments ")" { $$ = VeriParseValue(); $$.word.node = new VeriNew(E($4), $7.word.array); }
     | "new" force_token_read "(" argument "," list_of_arguments ")" { $$ = VeriParseValue(); Array *args = $6.word.array ? $6.word.array : new Array(2); args->InsertFirst($4.word.node); $$.word.node = new VeriNew(nullptr, args); }
-    | "new" force_token_read expr { $$ = VeriParseValue(); $$.word.node = new VeriNew(nullptr, veri_yacc::ListOf($3.word.node)); }
+    | "new" force_token_read expr { $$ = VeriParseValue(); VeriNew *node = new VeriNew(nullptr, veri_yacc::ListOf($3.word.node)); if ($2.word.num != YYTOKEN_VERI_LPAREN) node->SetCopyForm(); $$.word.node = node; }
     | "new" force_token_read "(" ")" { $$ = VeriParseValue(); $$.word.node = new VeriNew(nullptr, new Array(1)); }
     | "new" force_token_read "(" "." "<identifier>" "(" ")" ")" { $$ = VeriParseValue(); $$.word.node = new VeriNew(nullptr, veri_yacc::ListOf(veri_yacc::MakePortConnect($5.word.str, new VeriPortOpen()))); }
     | "new" force_token_read "(" "." "<identifier>" "(" expr_or_tagged_id_expr ")" ")" { $$ = VeriParseValue(); $$.word.node = new VeriNew(nullptr, veri_yacc::ListOf(veri_yacc::MakePortConnect($5.word.str, E($7)))); }
     ;
 
 force_token_read
-    : %empty { $$ = VeriParseValue(); }
+    : %empty { $$ = VeriParseValue(); $$.word.num = (unsigned)yychar; }
     | VERI_FORCE_READ
     ;
 

@@ -1,0 +1,22 @@
+module gt_all (input a, b, c, en, output [20:0] y);
+  wire w1, w2, w3;
+  and (y[0], a, b);
+  and g_and3 (y[1], a, b, c);
+  nand #1 (y[2], a, b);
+  or #(1, 2) (y[3], a, b);
+  nor (strong0, weak1) (y[4], a, b);
+  xor #(1:2:3) (y[5], a, b);
+  xnor (y[6], a, b);
+  buf (y[7], y[8], a);
+  not #2 (y[9], a);
+  bufif0 (y[10], a, en);
+  bufif1 #(1, 2, 3) (y[11], a, en);
+  notif0 (y[12], a, en);
+  notif1 (weak0, weak1) (y[13], a, en);
+  pullup (y[14]);
+  pulldown (y[15]);
+  pullup (strong1) pu (y[16]);
+  pulldown (pull0) pd (y[17]);
+  and a_arr [1:0] ({y[18], y[19]}, {a, b}, {b, c});
+  or o2 (y[20], a, b), o3 (w1, b, c);
+endmodule

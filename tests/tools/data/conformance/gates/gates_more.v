@@ -1,0 +1,21 @@
+module gt_more (input a, b, c, en, output y1, y2, y3, y4, y5, inout io1, io2);
+  wire w1, w2, w3;
+  nand #(1, 2) n1 (w1, a, b, c);
+  nor (strong0, pull1) n2 (w2, a, b);
+  xnor #3 x1 (w3, a, b);
+  bufif0 b0 (y1, a, en);
+  bufif1 #(1:2:3, 2:3:4) b1 (y2, b, en);
+  notif0 nt0 (y3, a, en);
+  notif1 nt1 (y3, b, en);
+  not nn (y4, y5, c);
+  pullup (io1);
+  pulldown pd (io2);
+  nmos m1 (y5, a, en);
+  pmos m2 (y5, b, en);
+  rnmos m3 (y5, c, en);
+  cmos cm (y5, a, en, b);
+  tran t1 (io1, io2);
+  tranif1 t2 (io1, io2, en);
+  rtranif0 #1 t3 (io1, io2, en);
+  and arr [3:0] (y1, {a, b, c, en}, 4'hf);
+endmodule

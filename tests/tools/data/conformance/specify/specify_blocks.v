@@ -1,0 +1,42 @@
+module sf_paths (input a, b, clk, d, rst, en, input [3:0] bus, output y, q, output [3:0] ybus);
+  reg notifier;
+  wire dclk, dd;
+  assign y = a & b;
+  assign q = d;
+  assign ybus = bus;
+  specify
+    specparam tPLH = 1.0, tPHL = 1.2, tSU = 0.5, tH = 0.2, tW = 2.0, tREC = 0.3;
+    (a => y) = (tPLH, tPHL);
+    (b => y) = 1;
+    (a, b *> y) = (1, 2, 3);
+    (bus *> ybus) = (1, 2, 3, 4, 5, 6);
+    (bus => ybus) = (1:2:3, 2:3:4);
+    (posedge clk => (q +: d)) = (2, 3);
+    (negedge clk => (q -: d)) = 2;
+    (clk => q) = (1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12);
+    if (en) (a => y) = 2;
+    if (!en) (b => y) = 3;
+    (posedge clk *> (q : d)) = 1;
+    (a +=> y) = 1;
+    (b -=> y) = 1;
+    $setup(d, posedge clk, tSU, notifier);
+    $hold(posedge clk, d, tH, notifier);
+    $setuphold(posedge clk, d, tSU, tH, notifier);
+    $setuphold(posedge clk, d, tSU, tH, notifier, , , dclk, dd);
+    $recovery(posedge rst, posedge clk, tREC);
+    $removal(posedge rst, posedge clk, tREC, notifier);
+    $recrem(posedge rst, posedge clk, tREC, tREC, notifier);
+    $width(posedge clk, tW, 0, notifier);
+    $period(posedge clk, 10, notifier);
+    $skew(posedge clk, negedge clk, 1);
+    $timeskew(posedge clk, negedge rst, 1);
+    $fullskew(posedge clk, negedge rst, 1, 1);
+    $nochange(posedge clk, d, 0, 0);
+    $setup(d &&& en, posedge clk &&& !rst, tSU);
+    $hold(edge[01, 0x] clk, d, tH);
+    pulsestyle_onevent y;
+    pulsestyle_ondetect q;
+    showcancelled y;
+    noshowcancelled q;
+  endspecify
+endmodule
