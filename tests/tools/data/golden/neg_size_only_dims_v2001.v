@@ -1,0 +1,8 @@
+// hdlx2: -m v2001
+// An unpacked dimension given by its size alone is SystemVerilog; Verilog 2001 needs a range.
+module sized;
+  reg mem [4];
+  wire [7:0] bus [0:1][2];
+  reg ok [0:3];
+  integer slots [0:7];
+endmodule
