@@ -554,8 +554,14 @@ void VeriRange::SetRight(VeriExpression *right) { StoreChild(_right, right); }
 
 unsigned VeriRange::HasSizeOnlyDimension() const
 {
-    for (const VeriRange *range = this; range; range = range->_next)
-        if (range->_left && !range->_right && range->_part_select_token == VERI_NONE) return 1;
+    // The grammar's "[" expr "]" dimension carries token 0 or the token of "none"; a queue
+    // bound ($), a type index and an associative wildcard are not sizes.
+    for (const VeriRange *range = this; range; range = range->_next) {
+        const unsigned token = range->_part_select_token;
+        if (range->_left && !range->_right && (token == VERI_NONE || token == 0) && !range->IsDynamicRange() &&
+            !range->IsAssociative())
+            return 1;
+    }
     return 0;
 }
 

@@ -101,6 +101,11 @@ void ResolveCallArguments(const VeriTreeNode *at, VeriIdDef *id, Array *args, Ve
         // The actual against its formal (unless resolution reported on it); a converted
         // actual takes its place in the list.
         if (formal && checks_actuals && MessagePrinter::ErrorCount() == errors) VeriExpression::CheckActualAgainstFormal(arg, formal, actual_kind, args, (int)i, nullptr, nullptr);
+        // A ref formal of a task or function binds to an object: the actual must be a name
+        // (possibly indexed or selected), not a value.
+        if (formal && !sequence_like && checks_actuals && (formal->IsRef() || formal->IsConstRef()) &&
+            MessagePrinter::ErrorCount() == errors && (!actual->AsName() || actual->IsFunctionCall()))
+            actual->Error("illegal expression for ref type port '%s'", formal->Name());
     }
     if (!id || !formals || randomize) return;
     if (connected.Size() >= formal_count && !open) return;

@@ -28,6 +28,8 @@ void MarkPortUse(VeriIdDef *id, unsigned dir)
         id->SetAssigned();
     } else if (dir == VERI_OUTPUT) {
         id->SetUsed();
+    } else if (dir == VERI_CONST) {
+        id->SetVariableBit28();  // a const ref port is read only
     }
 }
 

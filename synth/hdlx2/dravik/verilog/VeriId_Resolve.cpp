@@ -428,6 +428,14 @@ void VeriParamId::CheckUnpackedDimensions(const VeriRange *dimensions) const
 
 // ---- Instances ----
 
+void VeriResolve::CheckInstanceRangeForMode(const VeriRange *dims)
+{
+    if (!dims || VeriNode::IsSystemVerilog()) return;
+    if (dims->HasSizeOnlyDimension()) dims->Error("single value range is not allowed in this mode of Verilog");
+    else if (dims->IsDynamicRange()) dims->Error("dynamic range is not allowed in this mode of Verilog");
+    else if (dims->GetNext()) dims->Error("multiple dimensions in %s instantiation is not allowed in this mode of Verilog", "module");
+}
+
 void VeriInstId::Resolve(VeriScope *scope, unsigned /*context*/)
 {
     if (_dimensions) _dimensions->Resolve(scope, 27);
@@ -446,12 +454,7 @@ void VeriInstId::Resolve(VeriScope *scope, unsigned /*context*/)
             connect->Error("automatic variable '%s' is not allowed in non-procedural context", actual->Name());
     }
     CheckConnections();
-    if (_dimensions && !IsSystemVerilog()) {
-        if (_dimensions->HasSizeOnlyDimension()) _dimensions->Error("single value range is not allowed in this mode of Verilog");
-        else if (_dimensions->IsDynamicRange()) _dimensions->Error("dynamic range is not allowed in this mode of Verilog");
-        else if (_dimensions->GetNext())
-            _dimensions->Error("multiple dimensions in %s instantiation is not allowed in this mode of Verilog", "module");
-    }
+    VeriResolve::CheckInstanceRangeForMode(_dimensions);
     ResolveAttributes(scope);
 }
 

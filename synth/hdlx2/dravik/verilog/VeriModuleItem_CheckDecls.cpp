@@ -48,6 +48,15 @@ void VeriItemChecks::DataDeclBefore(VeriDataDecl &decl, VeriScope *scope)
         }
     }
 
+    // A const variable (also a const ref port) keeps its initial value: writes to it are refused.
+    if (decl.GetQualifier(VERI_CONST) || decl.GetDeclType() == VERI_CONST) {
+        const Array *ids = decl.GetIds();
+        for (unsigned i = 0; ids && i < ids->Size(); i++) {
+            VeriIdDef *id = static_cast<VeriIdDef *>(ids->At(i));
+            if (id && id->IsVar()) id->SetVariableBit28();
+        }
+    }
+
     // Variables declared 'automatic', variables of an automatic subprogram, and members of a
     // class that are not static, are automatic.
     const VeriIdDef *subprogram = scope ? scope->GetContainingSubprogram() : nullptr;

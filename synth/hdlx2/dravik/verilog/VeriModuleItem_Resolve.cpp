@@ -201,6 +201,7 @@ void VeriModuleInstantiation::Resolve(VeriScope *scope, unsigned /*context*/)
         VeriIdDef *inst = static_cast<VeriIdDef *>(_insts.At(i));
         if (!inst) continue;
         for (VeriRange *dim = inst->GetDimensions(); dim; dim = dim->GetNext()) dim->Resolve(scope, 9);
+        VeriResolve::CheckInstanceRangeForMode(inst->GetDimensions());
         const unsigned errors = MessagePrinter::ErrorCount();
         VeriResolve::Exprs(inst->GetPortConnects(), scope, 8);
         // Connections that resolution reported on are not checked against the ports again.

@@ -8,6 +8,7 @@ class Array;
 class VeriIdDef;
 class VeriExpression;
 class VeriModuleItem;
+class VeriRange;
 class VeriScope;
 class VeriTreeNode;
 
@@ -60,6 +61,10 @@ unsigned TakeUnitStartNote();
 // A plain 'new' (no size, not a copy) given to a target of the data type: an error at the
 // node when the type names a virtual class (through typedefs).
 void CheckNewOfVirtualClass(const VeriExpression *type, const VeriExpression *value, const VeriTreeNode *at);
+
+// Outside SystemVerilog an instance array takes one range of two bounds: a size alone, a
+// dynamic range or a second dimension is an error at the range (VeriId_Resolve.cpp).
+void CheckInstanceRangeForMode(const VeriRange *dims);
 
 } // namespace VeriResolve
 
