@@ -39,8 +39,12 @@ void CheckProcessDrivers(Ctx &context, const VeriTreeNode *process)
 // The items of a generate region, each with the region's context.
 void RegionItems(const Array *items, Ctx *context)
 {
-    for (unsigned i = 0; items && i < items->Size(); i++)
-        VeriVarUsage::Item(static_cast<VeriModuleItem *>(items->At(i)), context, 0);
+    for (unsigned i = 0; items && i < items->Size(); i++) {
+        VeriModuleItem *item = static_cast<VeriModuleItem *>(items->At(i));
+        // Sequence, property and let bodies are analysed where they are referenced.
+        if (item && (item->IsSequenceDecl() || item->IsPropertyDecl() || item->IsLetDecl())) continue;
+        VeriVarUsage::Item(item, context, 0);
+    }
 }
 
 // Runs a generate region's items with a context of its own (without a tree every
