@@ -10,6 +10,7 @@
 #include "VeriModuleItem.h"
 #include "VeriScope.h"
 #include "VeriStatement.h"
+#include "VeriStatement_State.h"
 #include "VeriTreeNode.h"
 
 void VeriVarUsageNetAssign(VeriNetRegAssign *assign, VeriVarUsageContext *context);
@@ -60,6 +61,27 @@ void LoopBody(VeriStatement *body, Ctx *context, unsigned state)
     VeriVarUsage::MergeAndDelete(context, list);
 }
 
+// A default clocking in force at the scope: declared in its unit or in a unit enclosing it.
+unsigned DefaultClockingInForce(const VeriScope *scope)
+{
+    for (const VeriScope *s = scope; s; s = s->Upper()) {
+        const VeriIdDef *owner = s->Owner();
+        if (owner && owner->GetModule() && UnitHasDefaultClocking(s)) return 1;
+    }
+    return 0;
+}
+
+// The target, or one of its prefixes, names a clocking block (a clocking drive has a clock
+// of its own).
+unsigned DrivesClockingBlock(const VeriExpression *target)
+{
+    for (unsigned depth = 0; target && depth < 64; depth++, target = target->GetPrefix()) {
+        const VeriIdDef *id = target->GetId();
+        if (id && id->IsClockingId()) return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 unsigned VeriBlockingAssign::VarUsage(VeriVarUsageContext *context, unsigned state)
@@ -77,9 +99,16 @@ unsigned VeriNonBlockingAssign::VarUsage(VeriVarUsageContext *context, unsigned 
 {
     if (state == VAR_FLOW_UNREACHABLE) return state;
     PresentScope scope(LocalScope());
+    const VeriExpression *prefix = _lval ? _lval->GetPrefix() : nullptr;
+    const VeriIdDef *prefix_id = prefix ? prefix->GetId() : nullptr;
+    if (_control && !_control->IsCycleDelay() && prefix_id && prefix_id->IsClockingId())
+        VeriVarUsageState::Error(this, "intra-assignment delay control is not allowed in an assignment to a clocking block output");
     if (VeriNode::IsAms() && _control) _control->VarUsage(context, VAR_USAGE_READ);
     VeriVarUsage::Expr(_val, context, VAR_USAGE_READ);
     Target(_lval, _val, context, VAR_USAGE_CONCURRENT_WRITE);
+    if (_control && _control->IsCycleDelay() && !DrivesClockingBlock(_lval) &&
+        !DefaultClockingInForce(VeriNode::_present_scope))
+        VeriVarUsageState::Error(this, "cycle delay in an assignment is only valid when there is a default clock");
     return VAR_FLOW_COMPLETED;
 }
 
