@@ -67,3 +67,44 @@ module valid(input clk, rst, req, ack, input [7:0] data, input [3:0] cnt, output
   endproperty
   a23: assert property (@(posedge clk) p_rec(req));
 endmodule
+module valid2 #(parameter int N = 4, parameter int D = 2) (input logic clk, rst, input logic [N-1:0] req, gnt, output logic busy);
+  sequence s_hs(r, g, int lat = D);
+    r ##[1:lat] g;
+  endsequence
+  property p_hs(r, g);
+    @(posedge clk) disable iff (rst) r |-> s_hs(r, g);
+  endproperty
+  for (genvar i = 0; i < N; i++) begin : g_chk
+    a_hs: assert property (p_hs(req[i], gnt[i]));
+    c_hs: cover property (@(posedge clk) s_hs(req[i], gnt[i], 3));
+  end
+  let onehot(v) = $onehot0(v);
+  always_ff @(posedge clk) begin
+    busy <= |req;
+    if (!onehot(gnt)) $warning("multiple grants");
+  end
+  always @(s_hs(req[0], gnt[0], 1)) begin end
+  initial begin
+    wait (req[0]);
+    @(posedge clk);
+  end
+  sequence s_cnt;
+    int c;
+    (req[0], c = 0) ##1 (req[0], c = c + 1) [*1:$] ##1 (c > 2);
+  endsequence
+  a_cnt: assert property (@(posedge clk) s_cnt |-> gnt[0]);
+  property p_ovl(int k);
+    @(posedge clk) req[0] |-> ##k gnt[0];
+  endproperty
+  a_k: assert property (p_ovl(D));
+  a_pst: assert property (@(posedge clk) $past(req, 1, !rst) != 0 |-> $changed(gnt));
+  sequence s_mc;
+    @(posedge clk) req[0] ##1 @(negedge clk) gnt[0];
+  endsequence
+  a_mc: assert property (s_mc);
+  a_im: assert property (@(posedge clk) req[1] |=> strong(##[0:$] gnt[1]));
+  a_until: assert property (@(posedge clk) req[2] |-> req[2] until gnt[2]);
+  a_impl: assert property (@(posedge clk) req[3] implies gnt[3]);
+  a_acc: assert property (@(posedge clk) accept_on(rst) req[0] |=> gnt[0]);
+  a_sync: assert property (@(posedge clk) sync_reject_on(rst) req[0] |=> gnt[0]);
+endmodule
