@@ -12,12 +12,14 @@
 # times as many. Each figure is the best of 5
 # runs (BENCH_RUNS overrides the count) by processor time (user and system), less the time of
 # a run over an empty module, so that process start-up does not hide the growth. The binary
-# is a Release build in build-release/ unless BENCH_HDLX2 names another.
+# is a Release build in build-release/ unless BENCH_HDLX2 names another; BENCH_OPTIONS adds
+# options to every run (such as --var-usage).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 runs=${BENCH_RUNS:-5}
 copies=${BENCH_COPIES:-20}
+read -r -a options <<< "${BENCH_OPTIONS:-}"
 command -v /usr/bin/time > /dev/null || { echo "bench-semantic-checks: /usr/bin/time is missing" >&2; exit 2; }
 if [ -n "${BENCH_HDLX2:-}" ]; then
   hdlx2=$BENCH_HDLX2
@@ -42,7 +44,7 @@ trap 'rm -rf "$work"' EXIT
 best_time() {
   local best=""
   for _ in $(seq "$runs"); do
-    /usr/bin/time -f "%U %S" -o "$work/time" "$hdlx2" -m sv2017 -I tests/tools/data/realcode/include "$@" \
+    /usr/bin/time -f "%U %S" -o "$work/time" "$hdlx2" -m sv2017 -I tests/tools/data/realcode/include ${options[@]+"${options[@]}"} "$@" \
       > /dev/null 2>&1 || true
     local t
     t=$(tail -n 1 "$work/time" | awk '{ printf "%.4f", $1 + $2 }')

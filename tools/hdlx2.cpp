@@ -475,7 +475,9 @@ int main(int argc, char **argv)
                                "Try 'hdlx2 --help' for more information.\n", kUsageLine);
             return kExitUsage;
         }
-        return RunOrdered(options);
+        return RunOrdered(options, [&options]() {
+            if (options.var_usage || options.ram_candidates) RunVarUsage(options);
+        });
     }
     return Analyze(options);
 }

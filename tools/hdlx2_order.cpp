@@ -117,7 +117,7 @@ bool AnyFileInSystemVerilog(const OrderRequest &request)
     return false;
 }
 
-int RunOrdered(const OrderRequest &request)
+int RunOrdered(const OrderRequest &request, const std::function<void()> &after_analysis)
 {
     MessagePrinter::SetConsoleOutput(1);
     const unsigned errors_before = MessagePrinter::TotalErrorCount();
@@ -160,6 +160,7 @@ int RunOrdered(const OrderRequest &request)
             if (!veri_file::Analyze(file->GetPath(), file->GetVerilogMode(), file->GetLibrary(), 1)) failed = true;
         }
         veri_file::EndCompilationUnit();
+        if (after_analysis) after_analysis();
         if (MessagePrinter::TotalErrorCount() != errors_before) failed = true;
         veri_file::Reset();
     }

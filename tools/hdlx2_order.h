@@ -3,6 +3,7 @@
 // units, and the files are analysed, or only printed, in dependency order.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -41,5 +42,6 @@ unsigned VerilogModeOfPath(const OrderRequest &request, std::string_view path);
 bool AnyFileInSystemVerilog(const OrderRequest &request);
 
 // Orders the files and analyses them (or prints the order); answers the exit status: 0
-// when no error was reported, 1 when one was.
-int RunOrdered(const OrderRequest &request);
+// when no error was reported, 1 when one was. after_analysis, when given, runs once every
+// file is analysed, before the libraries are cleared (its errors count too).
+int RunOrdered(const OrderRequest &request, const std::function<void()> &after_analysis = {});

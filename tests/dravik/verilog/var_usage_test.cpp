@@ -1,8 +1,9 @@
 // The variable-usage pass on analysed units: the unit's error mark, the driver tables
-// across a nested unit, and the cost of long let chains.
-#include <chrono>
+// across a nested unit, long let chains and deep else-if chains.
 #include <string>
 
+#include "VeriModuleItem.h"
+#include "VeriStatement.h"
 #include "VeriTreeNode.h"
 #include "parse_fixture.h"
 
@@ -82,17 +83,45 @@ TEST_F(VarUsage, NestedUnitKeepsTheOuterDrivers)
 
 TEST_F(VarUsage, LongLetChainsStayCheap)
 {
-    // Forty lets, each using the one before, used by a continuous assignment.
+    // Forty lets, each using the one before twice, used by a continuous assignment: were
+    // every reference to analyse its body afresh this would cost 2^40 body walks.
     std::string text = "module lets(input logic a, output logic y);\n  let l0 = a;\n";
-    for (int i = 1; i < 40; i++) text += "  let l" + std::to_string(i) + " = l" + std::to_string(i - 1) + " & a;\n";
+    for (int i = 1; i < 40; i++) {
+        const std::string before = "l" + std::to_string(i - 1);
+        text += "  let l" + std::to_string(i) + " = " + before + " & " + before + ";\n";
+    }
     text += "  assign y = l39;\nendmodule\n";
     ASSERT_EQ(Errors(Analyse(text, SYSTEM_VERILOG)), 0u);
     VeriNode::SetRtlElabMode();
-    const auto start = std::chrono::steady_clock::now();
     const std::vector<std::string> messages = Pass(Unit("lets"));
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     EXPECT_EQ(Errors(messages), 0u) << Join(messages);
-    EXPECT_LT(seconds, 1.0);
+}
+
+TEST_F(VarUsage, DeepElseIfChainsAreWalkedWithoutRecursion)
+{
+    // A 100,000-level else-if chain (deeper than the parser takes) grafted in place of the
+    // else branch of a parsed process; its innermost else is the parsed branch.
+    const std::string text = "module deep(input c, a, output logic y);\n"
+                             "  always_comb if (c) y = a; else y = 1'b0;\n"
+                             "endmodule\n";
+    ASSERT_EQ(Errors(Analyse(text, SYSTEM_VERILOG)), 0u);
+    VeriModule *unit = Unit("deep");
+    ASSERT_NE(unit, nullptr);
+    VeriModuleItem *process = nullptr;
+    for (unsigned i = 0; unit->GetItems() && i < unit->GetItems()->Size(); i++) {
+        VeriModuleItem *item = static_cast<VeriModuleItem *>(unit->GetItems()->At(i));
+        if (item && item->GetStatement()) process = item;
+    }
+    ASSERT_NE(process, nullptr);
+    VeriStatement *top = process->GetStatement();
+    ASSERT_EQ(top->GetClassId(), ID_VeriConditionalStatement);
+    VeriStatement *innermost = top->GetElseStatement();
+    VeriStatement *chain = innermost;
+    for (unsigned i = 0; i < 100000; i++) chain = new VeriConditionalStatement(nullptr, nullptr, chain);
+    ASSERT_TRUE(top->ReplaceChildStatement(innermost, chain, 0));
+    VeriNode::SetRtlElabMode();
+    const std::vector<std::string> messages = Pass(unit);
+    EXPECT_EQ(Errors(messages), 0u) << Join(messages);
 }
 
 } // namespace

@@ -912,6 +912,7 @@ public:
     ~VeriAssignInSequence() override;
     unsigned GetClassId() const override { return ID_VeriAssignInSequence; }
     VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
+    void VarUsage(VeriVarUsageContext *context, unsigned kind) override;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
     Array *GetAssignments() const { return _assignments; }
@@ -931,6 +932,7 @@ public:
     ~VeriClockedSequence() override;
     unsigned GetClassId() const override { return ID_VeriClockedSequence; }
     VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
+    void VarUsage(VeriVarUsageContext *context, unsigned kind) override;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
@@ -1012,6 +1014,7 @@ public:
     ~VeriSequenceConcat() override;
     unsigned GetClassId() const override { return ID_VeriSequenceConcat; }
     VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
+    void VarUsage(VeriVarUsageContext *context, unsigned kind) override;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
@@ -1079,6 +1082,7 @@ public:
     VeriCaseOperator(VeriExpression *cond, Array *case_items);
     ~VeriCaseOperator() override;
     unsigned GetClassId() const override { return ID_VeriCaseOperator; }
+    void VarUsage(VeriVarUsageContext *context, unsigned kind) override;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
     VeriExpression *GetCondition() const override { return _cond; }
@@ -1425,6 +1429,7 @@ public:
     VeriDollar();
     unsigned GetClassId() const override { return ID_VeriDollar; }
     VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
+    void VarUsage(VeriVarUsageContext *context, unsigned kind) override;
     void Accept(VeriVisitor &visitor) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsDollar() const override { return 1; }

@@ -384,6 +384,7 @@ public:
     ~VeriClockingSigDecl() override;
     unsigned GetClassId() const override { return ID_VeriClockingSigDecl; }
     void Resolve(VeriScope *scope, unsigned context) override;
+    unsigned VarUsage(VeriVarUsageContext *context, unsigned state) override;
     void Accept(VeriVisitor &visitor) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriClockingDirection *GetDirection() const { return _direction; }
@@ -623,6 +624,7 @@ public:
     VeriLetDecl(VeriIdDef *id, Array *ansi_io_list, VeriExpression *expr, VeriScope *scope);
     ~VeriLetDecl() override;
     unsigned GetClassId() const override { return ID_VeriLetDecl; }
+    unsigned VarUsage(VeriVarUsageContext *context, unsigned state) override;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
@@ -642,6 +644,7 @@ public:
     VeriPropertyDecl(VeriIdDef *id, Array *ansi_io_list, Array *decls, VeriExpression *spec, VeriScope *scope);
     ~VeriPropertyDecl() override;
     unsigned GetClassId() const override { return ID_VeriPropertyDecl; }
+    unsigned VarUsage(VeriVarUsageContext *context, unsigned state) override;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
@@ -1363,6 +1366,7 @@ public:
     VeriClockingDecl(VeriIdDef *id, VeriExpression *clocking_event, Array *clocking_items, VeriScope *scope);
     ~VeriClockingDecl() override;
     unsigned GetClassId() const override { return ID_VeriClockingDecl; }
+    unsigned VarUsage(VeriVarUsageContext *context, unsigned state) override;
     void Resolve(VeriScope *scope, unsigned context) override;
     void Accept(VeriVisitor &visitor) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;

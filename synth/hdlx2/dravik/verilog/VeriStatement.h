@@ -685,6 +685,7 @@ public:
                   VeriStatement *else_stmt, unsigned is_deferred);
     ~VeriAssertion() override;
     unsigned GetClassId() const override { return ID_VeriAssertion; }
+    unsigned VarUsage(VeriVarUsageContext *context, unsigned state) override;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;

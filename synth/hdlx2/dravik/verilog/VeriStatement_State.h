@@ -36,6 +36,12 @@ public:
     VeriSeqAreaGuard &operator=(const VeriSeqAreaGuard &) = delete;
 };
 
+class VeriScope;
+
+// Whether the unit the scope lies in declares a default clocking among its items
+// (generate constructs included).
+unsigned UnitHasDefaultClocking(const VeriScope *scope);
+
 // The analysis statics of one design unit's Resolve: all of them start cleared, the
 // default clocking declared among the unit's items (also inside generate constructs) is
 // in force for the whole unit, and everything is put back when the unit's Resolve ends,

@@ -80,6 +80,8 @@ public:
     VeriExpression *_event = nullptr;
 };
 
+} // namespace
+
 // A default clocking among the items of the unit the scope lies in. The unit's Resolve
 // puts it in force; a statement resolved later on its own (an item added by the edit
 // interface) looks for it here before it reports a missing clock.
@@ -95,8 +97,6 @@ unsigned UnitHasDefaultClocking(const VeriScope *scope)
     }
     return 0;
 }
-
-} // namespace
 
 VeriUnitResolveState::VeriUnitResolveState(const Array *items)
     : _default_event(VeriNode::_default_clocking_event), _current_event(VeriNode::_current_clocking_event)

@@ -28,8 +28,14 @@ unsigned VeriVarUsageState::errors = 0;
 Map *VeriVarUsageState::driver_kinds = nullptr;
 Map *VeriVarUsageState::first_drivers = nullptr;
 Map *VeriVarUsageState::assignment_kinds = nullptr;
-Set *VeriVarUsageState::bodies_done = nullptr;
+Map *VeriVarUsageState::bodies_done = nullptr;
 Set *VeriVarUsageState::functions_in_progress = nullptr;
+Set *VeriVarUsageState::formals_in_progress = nullptr;
+Array *VeriVarUsageState::call_scopes = nullptr;
+VeriExpression *VeriVarUsageState::present_clock = nullptr;
+unsigned VeriVarUsageState::multi_clocked_property = 0;
+unsigned VeriVarUsageState::sampled_value_depth = 0;
+unsigned VeriVarUsageState::dollar_allowed = 0;
 
 void VeriVarUsageState::Error(const VeriTreeNode *at, const char *format, ...)
 {
@@ -47,15 +53,18 @@ void VeriVarUsageState::Error(const VeriTreeNode *at, const char *format, ...)
 
 // ==== Usage context ====
 
+static unsigned context_serials = 0;
+
 VeriVarUsageContext::VeriVarUsageContext()
     : _id_indices(new Map(POINTER_HASH)), _ids(new Array()), _definitely_assigned(nullptr), _assigned(nullptr),
-      _read(nullptr), _flags(0), _active_ids(nullptr), _assignment_value(nullptr), _owns_map(1)
+      _read(nullptr), _flags(0), _active_ids(nullptr), _assignment_value(nullptr), _owns_map(1),
+      _serial(++context_serials)
 {
 }
 
-VeriVarUsageContext::VeriVarUsageContext(Map *indices, Array *ids)
+VeriVarUsageContext::VeriVarUsageContext(Map *indices, Array *ids, unsigned serial)
     : _id_indices(indices), _ids(ids), _definitely_assigned(nullptr), _assigned(nullptr), _read(nullptr), _flags(0),
-      _active_ids(nullptr), _assignment_value(nullptr), _owns_map(0)
+      _active_ids(nullptr), _assignment_value(nullptr), _owns_map(0), _serial(serial)
 {
 }
 
@@ -84,7 +93,7 @@ unsigned VeriVarUsageContext::GetIdIndex(VeriIdDef *id)
 
 VeriVarUsageContext *VeriVarUsageContext::Copy() const
 {
-    VeriVarUsageContext *copy = new VeriVarUsageContext(_id_indices, _ids);
+    VeriVarUsageContext *copy = new VeriVarUsageContext(_id_indices, _ids, _serial);
     if (_definitely_assigned) copy->_definitely_assigned = new BitArray(*_definitely_assigned);
     if (_assigned) copy->_assigned = new BitArray(*_assigned);
     if (_read) copy->_read = new BitArray(*_read);
@@ -149,6 +158,32 @@ void VeriVarUsageContext::Merge(const Array &branches, unsigned union_all)
         if (const BitArray *b = static_cast<const BitArray *>(assigned.At(i))) _assigned->Union(b);
         if (const BitArray *b = static_cast<const BitArray *>(read.At(i))) _read->Union(b);
     }
+}
+
+void VeriVarUsageContext::MergeSequenceBranches(unsigned oper, VeriVarUsageContext *first, VeriVarUsageContext *second)
+{
+    // A local variable assigned in one operand does not flow into the other: a read of it
+    // there, unless that operand or the context itself assigns it, is an error.
+    VeriVarUsageContext *operands[2] = {first, second};
+    for (unsigned turn = 0; turn < 2; turn++) {
+        VeriVarUsageContext *from = operands[turn];
+        VeriVarUsageContext *into = operands[1 - turn];
+        if (!from || !into) continue;
+        for (unsigned i = 0; i < _ids->Size(); i++) {
+            VeriIdDef *id = static_cast<VeriIdDef *>(_ids->At(i));
+            const unsigned index = i + 1;
+            if (id && id->IsAssertionLocalVariable() && from->IsDefinitelyAssigned(index) && into->IsReadHere(index) &&
+                !into->IsDefinitelyAssigned(index) && !IsDefinitelyAssigned(index))
+                VeriVarUsageState::Error(id, "local variable '%s' referenced in expression where it does not flow", id->Name());
+            if (into->_read) into->_read->ClearBit(index);
+        }
+    }
+    // A local variable flows out of an 'or' only when both operands assign it.
+    Array list;
+    list.InsertLast(first);
+    list.InsertLast(second);
+    const unsigned is_or = oper == VERI_OR || oper == VERI_SYS_CALL_OR_1348 || oper == VERI_SYS_CALL_OR_1349;
+    Merge(list, is_or ? 0 : 1);
 }
 
 void VeriVarUsageContext::ApplyToIds()
@@ -379,23 +414,25 @@ struct DriverTables {
     }
 };
 
-// The sets that live from the outermost pass to its end.
+// The tables that live from the outermost pass to its end.
 struct OwnedSets {
     unsigned owns = 0;
     OwnedSets()
     {
         if (VeriVarUsageState::bodies_done) return;
         owns = 1;
-        VeriVarUsageState::bodies_done = new Set(POINTER_HASH);
+        VeriVarUsageState::bodies_done = new Map(POINTER_HASH);
         VeriVarUsageState::functions_in_progress = new Set(POINTER_HASH);
+        VeriVarUsageState::formals_in_progress = new Set(POINTER_HASH);
     }
     ~OwnedSets()
     {
         if (!owns) return;
-        delete VeriVarUsageState::bodies_done;
+        VeriVarUsage::DeleteBodyRecords();
         delete VeriVarUsageState::functions_in_progress;
-        VeriVarUsageState::bodies_done = nullptr;
+        delete VeriVarUsageState::formals_in_progress;
         VeriVarUsageState::functions_in_progress = nullptr;
+        VeriVarUsageState::formals_in_progress = nullptr;
     }
 };
 

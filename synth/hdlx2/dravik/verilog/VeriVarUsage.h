@@ -102,12 +102,19 @@ public:
     // Merges the procedural branch copies: definitely-assigned intersected (united when
     // union_all), assigned and read united.
     void Merge(const Array &branches, unsigned union_all);
+    // The operands of a sequence or property operator (either may be null): the flow of
+    // assertion local variables from one operand into the other, then the merge (union
+    // form except for 'or').
+    void MergeSequenceBranches(unsigned oper, VeriVarUsageContext *first, VeriVarUsageContext *second);
     // End-of-process transfer of what was written and read onto the identifiers.
     void ApplyToIds();
 
     unsigned IsProcedural() const;
     unsigned IsRecording() const;
     unsigned GetFlags() const { return _flags; }
+    // Identifies the process the context belongs to: copies share it, a fresh context
+    // gets a new one (addresses of freed maps are reused, serials are not).
+    unsigned Serial() const { return _serial; }
     unsigned Has(unsigned flag) const { return (_flags & flag) ? 1 : 0; }
     void SetFlag(unsigned flag) { _flags |= flag; }
     void ClearFlag(unsigned flag) { _flags &= ~flag; }
@@ -123,6 +130,10 @@ public:
     void SetDefinitelyAssigned(unsigned index);
     void SetAssigned(unsigned index);
     void SetRead(unsigned index);
+    void ClearDefinitelyAssigned(unsigned index)
+    {
+        if (_definitely_assigned) _definitely_assigned->ClearBit(index);
+    }
 
     VeriExpression *GetAssignmentValue() const { return _assignment_value; }
     void SetAssignmentValue(VeriExpression *value) { _assignment_value = value; }
@@ -132,7 +143,7 @@ public:
     void AddActiveId(VeriIdDef *id);
 
 private:
-    VeriVarUsageContext(Map *indices, Array *ids);
+    VeriVarUsageContext(Map *indices, Array *ids, unsigned serial);
 
     Map *_id_indices;  // identifier -> index, shared by copies, owned by the original
     Array *_ids;       // identifiers by index - 1, shared as the map is
@@ -143,6 +154,7 @@ private:
     Set *_active_ids;
     VeriExpression *_assignment_value;
     unsigned _owns_map;
+    unsigned _serial;
 };
 
 // The statics of the pass. Each is changed only through a scoped guard and restored.
@@ -158,8 +170,14 @@ struct VeriVarUsageState {
     static Map *driver_kinds;         // variable -> driver kind (static elaboration mode)
     static Map *first_drivers;        // variable -> first driver node
     static Map *assignment_kinds;     // variable -> 6 or 8 (mixed blocking/non-blocking)
-    static Set *bodies_done;          // (declaration, node, context flags) analysed once
+    static Map *bodies_done;          // calling node -> bodies analysed for it (VeriVarUsage_Sva.cpp)
     static Set *functions_in_progress;
+    static Set *formals_in_progress;  // sequence, property and let formals whose actual is analysed
+    static Array *call_scopes;        // the callers' scopes of the bodies under analysis, innermost last
+    static VeriExpression *present_clock;     // clocking event of the innermost clocked sequence
+    static unsigned multi_clocked_property;   // the assertion's property meets several clocks
+    static unsigned sampled_value_depth;      // arguments of sampled-value functions
+    static unsigned dollar_allowed;           // '$' stands as an index
 
     // Reports at the node and counts the errors of the pass.
     static void Error(const VeriTreeNode *at, const char *format, ...) __attribute__((format(printf, 2, 3)));
@@ -199,6 +217,21 @@ unsigned IsZeroLiteral(const VeriExpression *expr);
 unsigned InInterface();
 // Answers and clears the RAM candidacy of a memory (both kinds).
 void ClearRam(VeriIdDef *id, unsigned dual, unsigned multi, const VeriTreeNode *at);
+// The sequence, property or let declaration the identifier names, else null.
+VeriModuleItem *AssertionDeclaration(const VeriIdDef *id);
+// Analyses the declaration of a sequence, property or let that node refers to, with the
+// context and kind of the reference: once per calling node, process context, context
+// flags and kind; a repeat replays what the first analysis recorded in the context.
+void DeclarationBody(VeriModuleItem *decl, const VeriTreeNode *node, VeriVarUsageContext *context, unsigned kind);
+void DeleteBodyRecords();
+// The actuals of a call of a sequence, property or let bound to the formals while the
+// declaration is analysed; the previous bindings are put back afterwards.
+void CallOfDeclaration(VeriIdDef *callee, const Array *args, const VeriTreeNode *node, VeriVarUsageContext *context,
+                       unsigned kind);
+// The repetition count or range of an SVA repetition (static elaboration).
+void CheckSvaRepetition(const VeriExpression *count);
+// The integer value of a constant expression without x or z bits; 0 when it has none.
+unsigned StaticInteger(const VeriExpression *expr, int *value);
 // One merge list step: a copy whose path did not complete is applied and deleted.
 void CloseBranch(VeriVarUsageContext *copy, unsigned result, Array &merge_list);
 // Merges the listed copies into the context and deletes them.

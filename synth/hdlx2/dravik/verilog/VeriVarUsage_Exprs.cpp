@@ -2,6 +2,8 @@
 // operands; event expressions, timing controls and connections hand theirs on.
 #include "VeriVarUsage.h"
 
+#include <initializer_list>
+
 #include "VeriTokens.h"
 
 #include "VeriExpression.h"
@@ -36,33 +38,159 @@ unsigned OperandKind(unsigned kind)
 // Expressions without operands of their own (literals, data types ...) record nothing.
 void VeriExpression::VarUsage(VeriVarUsageContext * /*context*/, unsigned /*kind*/) {}
 
+namespace {
+
+// Sequence and property operators whose left operand is a count or range.
+unsigned IsCountedPropertyOperator(unsigned oper)
+{
+    switch (oper) {
+    case VERI_ALWAYS:
+    case VERI_S_ALWAYS:
+    case VERI_EVENTUALLY:
+    case VERI_S_EVENTUALLY:
+    case VERI_NEXTTIME:
+    case VERI_S_NEXTTIME:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+unsigned IsRepetition(unsigned oper)
+{
+    return oper == VERI_CONSECUTIVE_REPEAT || oper == VERI_NON_CONSECUTIVE_REPEAT || oper == VERI_GOTO_REPEAT;
+}
+
+// 'and', 'or' and 'intersect' of sequences and properties (resolution gives 'and' and 'or'
+// their sequence and property tokens).
+unsigned IsSequenceBranching(unsigned oper)
+{
+    switch (oper) {
+    case VERI_AND:
+    case VERI_OR:
+    case VERI_INTERSECT:
+    case VERI_SYS_CALL_AND_1346:
+    case VERI_SYS_CALL_AND_1347:
+    case VERI_SYS_CALL_OR_1348:
+    case VERI_SYS_CALL_OR_1349:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+unsigned InAssertion(const Ctx *context) { return context && context->Has(Ctx::IN_ASSERTION); }
+
+// A copy for an operand of a sequence or property operator.
+Ctx *OperandCopy(Ctx *context, unsigned extra)
+{
+    if (!context) return nullptr;
+    Ctx *copy = context->Copy();
+    copy->SetFlag(Ctx::IN_SEQUENCE_OPERAND | extra);
+    return copy;
+}
+
+void MergeCopy(Ctx *context, Ctx *copy)
+{
+    if (!copy) return;
+    Array list;
+    list.InsertLast(copy);
+    VeriVarUsage::MergeAndDelete(context, list);
+}
+
+// The clocks met by the operands of a sequence operator in a multi-clocked property must
+// agree with the clock in force before them (static elaboration).
+void MultiClockCheck(const VeriTreeNode *at, const VeriExpression *entry)
+{
+    const VeriExpression *present = VeriVarUsageState::present_clock;
+    if (VeriNode::IsStaticElabMode() && VeriVarUsageState::multi_clocked_property && entry && present &&
+        !entry->IsSameEvent(present))
+        at->Warning("illegal sequence operand for multi-clock sequence");
+}
+
+} // namespace
+
 void VeriBinaryOperator::VarUsage(VeriVarUsageContext *context, unsigned kind)
 {
     if (kind == VAR_USAGE_NONE) return;
-    if (IsAssignmentOperatorToken(_oper_type)) {
+    const unsigned oper = _oper_type;
+    if (IsAssignmentOperatorToken(oper)) {
         // An assignment inside an expression writes its left operand.
-        if (!context || !context->IsProcedural())
+        if (!context || !context->IsProcedural() || InAssertion(context))
             VeriVarUsageState::Error(this, "assignment operator %s is not allowed outside of procedural statements",
-                                     PrintToken(_oper_type));
+                                     PrintToken(oper));
         VeriVarUsage::Expr(_right, context, VAR_USAGE_READ);
-        if (_oper_type != VERI_EQUAL_ASSIGN && _oper_type != VERI_EQUAL) VeriVarUsage::Expr(_left, context, VAR_USAGE_READ);
+        if (oper != VERI_EQUAL_ASSIGN && oper != VERI_EQUAL) VeriVarUsage::Expr(_left, context, VAR_USAGE_READ);
         VeriVarUsage::Expr(_left, context, VAR_USAGE_BLOCKING_WRITE);
         return;
     }
-    // Left-deep operator chains are walked along their left spine in a loop.
-    const unsigned operand_kind = OperandKind(kind);
+    const VeriExpression *entry_clock = VeriVarUsageState::present_clock;
+    if (IsCountedPropertyOperator(oper)) {
+        VeriVarUsage::Expr(_left, context, VAR_USAGE_SEQUENCE_COUNT);
+        VeriVarUsage::Expr(_right, context, kind);
+        MultiClockCheck(this, entry_clock);
+        return;
+    }
+    if (oper == VERI_DISABLE) {
+        if (context && context->Has(Ctx::IN_SEQUENCE_OPERAND)) VeriVarUsageState::Error(this, "illegal context for disable iff");
+        VeriVarUsage::Expr(_left, context, VAR_USAGE_DISABLE_CONDITION);
+        Ctx *copy = OperandCopy(context, 0);
+        VeriVarUsage::Expr(_right, copy, kind);
+        delete copy;
+        return;
+    }
+    if (IsRepetition(oper)) {
+        VeriVarUsage::Expr(_left, context, kind);
+        VeriVarUsage::Expr(_right, context, VAR_USAGE_SEQUENCE_COUNT);
+        if (VeriNode::IsStaticElabMode()) VeriVarUsage::CheckSvaRepetition(_right);
+        MultiClockCheck(this, entry_clock);
+        return;
+    }
+    if (IsSequenceBranching(oper)) {
+        Ctx *first = OperandCopy(context, 0);
+        Ctx *second = OperandCopy(context, 0);
+        entry_clock = VeriVarUsageState::present_clock;
+        VeriVarUsage::Expr(_left, first, kind);
+        VeriVarUsage::Expr(_right, second, kind);
+        if (context) context->MergeSequenceBranches(oper, first, second);
+        delete first;
+        delete second;
+        MultiClockCheck(this, entry_clock);
+        return;
+    }
+    // Left-deep operator chains are walked along their left spine in a loop; in an
+    // assertion the operands share one copy of the context, in left-to-right order.
+    const unsigned in_assertion = InAssertion(context);
+    const unsigned operand_kind =
+        in_assertion && kind >= VAR_USAGE_SEQUENCE_COUNT && kind <= VAR_USAGE_SEQUENCE ? kind : OperandKind(kind);
+    Ctx *operands = in_assertion ? OperandCopy(context, 0) : context;
+    Array spine;
     VeriExpression *node = this;
-    while (node && node->GetClassId() == ID_VeriBinaryOperator && !IsAssignmentOperatorToken(node->OperType())) {
-        VeriVarUsage::Expr(node->GetRight(), context, operand_kind);
+    while (node && node->GetClassId() == ID_VeriBinaryOperator && !IsAssignmentOperatorToken(node->OperType()) &&
+           !IsCountedPropertyOperator(node->OperType()) && !IsRepetition(node->OperType()) &&
+           node->OperType() != VERI_DISABLE && !IsSequenceBranching(node->OperType())) {
+        spine.InsertLast(node);
         node = node->GetLeft();
     }
-    VeriVarUsage::Expr(node, context, operand_kind);
+    VeriVarUsage::Expr(node, operands, operand_kind);
+    for (unsigned i = spine.Size(); i > 0; i--) {
+        const VeriExpression *op = static_cast<const VeriExpression *>(spine.At(i - 1));
+        VeriVarUsage::Expr(op->GetRight(), operands,
+                           op->OperType() == VERI_INSIDE ? (unsigned)VAR_USAGE_INSIDE_OPERAND : operand_kind);
+    }
+    if (operands != context) MergeCopy(context, operands);
 }
 
 void VeriUnaryOperator::VarUsage(VeriVarUsageContext *context, unsigned kind)
 {
     if (kind == VAR_USAGE_NONE) return;
     const unsigned oper = OperType();
+    if (InAssertion(context)) {
+        Ctx *copy = OperandCopy(context, oper == VERI_NOT ? (unsigned)Ctx::IN_NEGATION : 0u);
+        VeriVarUsage::Expr(GetArg(), copy, kind);
+        MergeCopy(context, copy);
+        return;
+    }
     if (oper == VERI_INC_OP || oper == VERI_DEC_OP) {
         VeriVarUsage::Expr(GetArg(), context, VAR_USAGE_READ);
         VeriVarUsage::Expr(GetArg(), context, VAR_USAGE_BLOCKING_WRITE);
@@ -74,6 +202,18 @@ void VeriUnaryOperator::VarUsage(VeriVarUsageContext *context, unsigned kind)
 void VeriQuestionColon::VarUsage(VeriVarUsageContext *context, unsigned kind)
 {
     if (kind == VAR_USAGE_NONE) return;
+    if (InAssertion(context)) {
+        // Property if-else and conditional operands: each branch in a copy, merged back.
+        VeriVarUsage::Expr(_if_expr, context, VAR_USAGE_READ);
+        Array list;
+        for (VeriExpression *branch : {_then_expr, _else_expr}) {
+            Ctx *copy = IsIfOperator() ? OperandCopy(context, 0) : context->Copy();
+            VeriVarUsage::Expr(branch, copy, VAR_USAGE_READ);
+            list.InsertLast(copy);
+        }
+        VeriVarUsage::MergeAndDelete(context, list);
+        return;
+    }
     const unsigned operand_kind = OperandKind(kind);
     // Else-chains (a ? b : c ? d : e) are walked along the else spine in a loop.
     VeriExpression *node = this;
@@ -123,6 +263,10 @@ void VeriFunctionCall::VarUsage(VeriVarUsageContext *context, unsigned kind)
 {
     if (kind == VAR_USAGE_NONE) return;
     VeriIdDef *function = _func_name ? _func_name->GetId() : nullptr;
+    if (VeriVarUsage::AssertionDeclaration(function)) {
+        VeriVarUsage::CallOfDeclaration(function, _args, this, context, kind);
+        return;
+    }
     // A method call reads its object (the prefix of the name).
     if (_func_name && _func_name->GetPrefix()) VeriVarUsage::Expr(_func_name->GetPrefix(), context, VAR_USAGE_PARTIAL_READ);
     const Array *formals = function ? function->GetPortIds() : nullptr;
@@ -163,6 +307,13 @@ void VeriPortConnect::VarUsage(VeriVarUsageContext *context, unsigned kind)
 void VeriRange::VarUsage(VeriVarUsageContext *context, unsigned kind)
 {
     if (kind == VAR_USAGE_NONE) return;
+    // The right bound of a delay or repetition range may be '$', and so may either bound of
+    // a range in an 'inside' set.
+    if (kind == VAR_USAGE_SEQUENCE_COUNT || kind == VAR_USAGE_INSIDE_OPERAND) {
+        VeriVarUsage::Expr(_left, context, kind);
+        VeriVarUsage::Expr(_right, context, kind == VAR_USAGE_INSIDE_OPERAND ? kind : (unsigned)VAR_USAGE_SEQUENCE_RANGE_BOUND);
+        return;
+    }
     VeriVarUsage::Expr(_left, context, OperandKind(kind));
     VeriVarUsage::Expr(_right, context, OperandKind(kind));
 }

@@ -168,6 +168,7 @@ void VeriVariable::VarUsage(VeriVarUsageContext *context, unsigned kind, VeriTre
         } else {
             SetAssignedBoth();
             VeriVarUsage::CheckMultipleDrivers(this, VAR_DRIVER_WHOLE, at);
+            if (context && context->Has(Ctx::IN_ASSERTION)) context->SetDefinitelyAssigned(index);
         }
         break;
     case VAR_USAGE_PARTIAL_CONCURRENT_WRITE:
@@ -182,6 +183,7 @@ void VeriVariable::VarUsage(VeriVarUsageContext *context, unsigned kind, VeriTre
         } else {
             SetAssignedBoth();
             VeriVarUsage::CheckMultipleDrivers(this, VAR_DRIVER_PARTIAL, at);
+            if (context && context->Has(Ctx::IN_ASSERTION)) context->SetDefinitelyAssigned(index);
         }
         break;
     case VAR_USAGE_READ_WRITE:

@@ -39,8 +39,12 @@ void CheckProcessDrivers(Ctx &context, const VeriTreeNode *process)
 // The items of a generate region, each with the region's context.
 void RegionItems(const Array *items, Ctx *context)
 {
-    for (unsigned i = 0; items && i < items->Size(); i++)
-        VeriVarUsage::Item(static_cast<VeriModuleItem *>(items->At(i)), context, 0);
+    for (unsigned i = 0; items && i < items->Size(); i++) {
+        VeriModuleItem *item = static_cast<VeriModuleItem *>(items->At(i));
+        // Sequence, property and let bodies are analysed where they are referenced.
+        if (item && (item->IsSequenceDecl() || item->IsPropertyDecl() || item->IsLetDecl())) continue;
+        VeriVarUsage::Item(item, context, 0);
+    }
 }
 
 // Runs a generate region's items with a context of its own (without a tree every
@@ -205,6 +209,39 @@ unsigned VeriNetDecl::VarUsage(VeriVarUsageContext *context, unsigned state)
 
 // ==== Instantiations ====
 
+namespace {
+
+// What one connection does to its actual (an expression, or the identifier an implicit
+// connection found) by the direction of the formal it connects to.
+void ConnectionUsage(const VeriIdDef *formal, VeriExpression *actual, VeriIdDef *implicit, VeriTreeNode *at,
+                     Ctx *context)
+{
+    const unsigned dir = formal && !formal->IsInterfacePort() ? formal->GetDir() : 0;
+    VeriVarUsageGuard<unsigned> in_connection(VeriVarUsageState::in_port_connection, 1);
+    auto use = [&](unsigned kind) {
+        if (actual) VeriVarUsage::Expr(actual, context, kind);
+        if (implicit) implicit->VarUsage(context, kind, at);
+    };
+    if (!formal) {
+        if (actual && !actual->IsPortOpen()) use(VAR_USAGE_READ_WRITE);
+        else if (implicit) use(VAR_USAGE_READ_WRITE);
+    } else if (formal->IsInterfacePort()) {
+        use(VAR_USAGE_CONCURRENT_WRITE);
+    } else if (dir == VERI_INPUT) {
+        use(VAR_USAGE_READ);
+    } else if (dir == VERI_OUTPUT) {
+        use(VAR_USAGE_CONCURRENT_WRITE);
+    } else if (dir == VERI_INOUT || dir == VERI_REF) {
+        use(VAR_USAGE_READ);
+        if (!(dir == VERI_REF && VeriNode::IsStaticElabMode())) use(VAR_USAGE_CONCURRENT_WRITE);
+    } else {
+        use(VAR_USAGE_READ_WRITE);
+    }
+}
+
+} // namespace
+
+
 unsigned VeriModuleInstantiation::VarUsage(VeriVarUsageContext *context, unsigned /*state*/)
 {
     VeriModule *unit = GetInstantiatedUnit();
@@ -246,27 +283,15 @@ unsigned VeriModuleInstantiation::VarUsage(VeriVarUsageContext *context, unsigne
                                              ".name");
             }
             if (formal) connected.Insert(formal);
-            unsigned dir = formal && !formal->IsInterfacePort() ? formal->GetDir() : 0;
-            VeriVarUsageGuard<unsigned> in_connection(VeriVarUsageState::in_port_connection, 1);
-            auto use = [&](unsigned kind) {
-                if (actual) VeriVarUsage::Expr(actual, context, kind);
-                if (implicit) implicit->VarUsage(context, kind, connection);
-            };
-            if (!formal) {
-                if (actual && !actual->IsPortOpen()) use(VAR_USAGE_READ_WRITE);
-                else if (implicit) use(VAR_USAGE_READ_WRITE);
-            } else if (formal->IsInterfacePort()) {
-                use(VAR_USAGE_CONCURRENT_WRITE);
-            } else if (dir == VERI_INPUT) {
-                use(VAR_USAGE_READ);
-            } else if (dir == VERI_OUTPUT) {
-                use(VAR_USAGE_CONCURRENT_WRITE);
-            } else if (dir == VERI_INOUT || dir == VERI_REF) {
-                use(VAR_USAGE_READ);
-                if (!(dir == VERI_REF && VeriNode::IsStaticElabMode())) use(VAR_USAGE_CONCURRENT_WRITE);
-            } else {
-                use(VAR_USAGE_READ_WRITE);
-            }
+            ConnectionUsage(formal, actual, implicit, connection, context);
+        }
+        // With '.*' each formal left unconnected connects the identifier of its name that
+        // the present scope sees, when there is one.
+        for (unsigned i = 0; formals && dot_star && i < formals->Size(); i++) {
+            VeriIdDef *formal = static_cast<VeriIdDef *>(formals->At(i));
+            if (!formal || !formal->Name() || connected.Get(formal) || !VeriNode::_present_scope) continue;
+            VeriIdDef *implicit = VeriNode::_present_scope->Find(formal->Name(), this);
+            if (implicit && implicit != formal) ConnectionUsage(formal, nullptr, implicit, inst, context);
         }
         // Formals left unconnected.
         for (unsigned i = 0; formals && !dot_star && !in_generate && i < formals->Size(); i++) {

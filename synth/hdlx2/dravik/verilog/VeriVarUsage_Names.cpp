@@ -12,6 +12,7 @@
 #include "VeriTreeNode.h"
 
 void VeriVarUsageWholeReference(VeriIdDef *id, VeriVarUsageContext *context, unsigned kind, const VeriTreeNode *at);
+unsigned VeriVarUsageFormal(VeriIdDef *formal, VeriVarUsageContext *context, unsigned kind);
 
 namespace {
 
@@ -85,10 +86,14 @@ void VeriIdRef::VarUsage(VeriVarUsageContext *context, unsigned kind)
 {
     if (kind == VAR_USAGE_NONE || !_id) return;
     VeriIdDef *id = _id;
-    // Sequences, properties, lets and functions named without arguments stand for their
-    // bodies, which are analysed where they are declared (or, for sequences and
-    // properties, not at all yet): the reference itself records nothing.
-    if (id->IsSequenceDeclId() || id->IsPropertyDeclId() || id->IsLetId()) return;
+    // A formal of a sequence, property or let stands for its actual.
+    if (VeriVarUsageFormal(id, context, kind)) return;
+    // Sequences, properties and lets named without arguments stand for their bodies.
+    if (VeriVarUsage::AssertionDeclaration(id)) {
+        if (kind != VAR_USAGE_BLOCKING_WRITE && kind != VAR_USAGE_CONCURRENT_WRITE)
+            VeriVarUsage::CallOfDeclaration(id, nullptr, this, context, kind);
+        return;
+    }
     VeriVarUsageWholeReference(id, context, kind, this);
     if (id->IsGenVar() && !VeriNode::IsAms() && !VeriVarUsageState::loop_depth && !context &&
         !VeriVarUsageState::enclosing_process_kind && kind != VAR_USAGE_GENVAR_INIT) {
@@ -181,6 +186,10 @@ void VeriSelectedName::VarUsage(VeriVarUsageContext *context, unsigned kind)
         break;
     }
     VeriIdDef *prefix_id = _prefix_id;
+    // 's.triggered', 's.ended': the sequence in sequence context.
+    const VeriModuleItem *prefix_decl = VeriVarUsage::AssertionDeclaration(prefix_id);
+    if (prefix_decl && prefix_decl->IsSequenceDecl())
+        prefix_kind = context && context->Has(Ctx::IN_ASSERTION) ? (unsigned)VAR_USAGE_SEQUENCE : (unsigned)VAR_USAGE_READ;
     // Without a resolved prefix, or through a generate block or an instance, the
     // elaboration resolves the name: only the prefix's own usage is recorded here.
     if (_prefix && !(prefix_id && (prefix_id->IsInst() || prefix_id->IsModuleId() || prefix_id->IsBlockId())))

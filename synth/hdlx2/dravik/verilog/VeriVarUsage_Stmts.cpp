@@ -10,6 +10,7 @@
 #include "VeriModuleItem.h"
 #include "VeriScope.h"
 #include "VeriStatement.h"
+#include "VeriStatement_State.h"
 #include "VeriTreeNode.h"
 
 void VeriVarUsageNetAssign(VeriNetRegAssign *assign, VeriVarUsageContext *context);
@@ -60,6 +61,27 @@ void LoopBody(VeriStatement *body, Ctx *context, unsigned state)
     VeriVarUsage::MergeAndDelete(context, list);
 }
 
+// A default clocking in force at the scope: declared in its unit or in a unit enclosing it.
+unsigned DefaultClockingInForce(const VeriScope *scope)
+{
+    for (const VeriScope *s = scope; s; s = s->Upper()) {
+        const VeriIdDef *owner = s->Owner();
+        if (owner && owner->GetModule() && UnitHasDefaultClocking(s)) return 1;
+    }
+    return 0;
+}
+
+// The target, or one of its prefixes, names a clocking block (a clocking drive has a clock
+// of its own).
+unsigned DrivesClockingBlock(const VeriExpression *target)
+{
+    for (unsigned depth = 0; target && depth < 64; depth++, target = target->GetPrefix()) {
+        const VeriIdDef *id = target->GetId();
+        if (id && id->IsClockingId()) return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 unsigned VeriBlockingAssign::VarUsage(VeriVarUsageContext *context, unsigned state)
@@ -77,9 +99,16 @@ unsigned VeriNonBlockingAssign::VarUsage(VeriVarUsageContext *context, unsigned 
 {
     if (state == VAR_FLOW_UNREACHABLE) return state;
     PresentScope scope(LocalScope());
+    const VeriExpression *prefix = _lval ? _lval->GetPrefix() : nullptr;
+    const VeriIdDef *prefix_id = prefix ? prefix->GetId() : nullptr;
+    if (_control && !_control->IsCycleDelay() && prefix_id && prefix_id->IsClockingId())
+        VeriVarUsageState::Error(this, "intra-assignment delay control is not allowed in an assignment to a clocking block output");
     if (VeriNode::IsAms() && _control) _control->VarUsage(context, VAR_USAGE_READ);
     VeriVarUsage::Expr(_val, context, VAR_USAGE_READ);
     Target(_lval, _val, context, VAR_USAGE_CONCURRENT_WRITE);
+    if (_control && _control->IsCycleDelay() && !DrivesClockingBlock(_lval) &&
+        !DefaultClockingInForce(VeriNode::_present_scope))
+        VeriVarUsageState::Error(this, "cycle delay in an assignment is only valid when there is a default clock");
     return VAR_FLOW_COMPLETED;
 }
 
@@ -117,16 +146,43 @@ unsigned VeriConditionalStatement::VarUsage(VeriVarUsageContext *context, unsign
     if (state == VAR_FLOW_UNREACHABLE) return state;
     VeriVarUsage::Expr(_if_expr, context, VAR_USAGE_READ);
     if (!IsBranching(context)) return state;
-    Array list;
-    Ctx *then_copy = context->Copy();
-    if (then_copy->EdgeCount() >= 2) then_copy->SetEdgeCount(0);
-    VeriVarUsage::CloseBranch(then_copy, _then_stmt ? VeriVarUsage::Item(_then_stmt, then_copy, VAR_FLOW_START) : 0, list);
-    Ctx *else_copy = context->Copy();
-    if (else_copy->EdgeCount() > 1) else_copy->SetEdgeCount(else_copy->EdgeCount() - 1);
-    VeriVarUsage::CloseBranch(else_copy, _else_stmt ? VeriVarUsage::Item(_else_stmt, else_copy, VAR_FLOW_START) : 0, list);
-    const unsigned completes = list.Size() ? VAR_FLOW_COMPLETED : VAR_FLOW_UNREACHABLE;
-    VeriVarUsage::MergeAndDelete(context, list);
-    return completes;
+    // An else-if chain is walked in a loop: each 'else if' runs in the else copy of the
+    // one before it, and the levels are merged back from the innermost outward.
+    Array levels;   // per level: the context, then its merge list
+    Array else_copies;
+    VeriConditionalStatement *node = this;
+    Ctx *level = context;
+    unsigned else_result = 0;
+    while (node) {
+        Array *list = new Array();
+        Ctx *then_copy = level->Copy();
+        if (then_copy->EdgeCount() >= 2) then_copy->SetEdgeCount(0);
+        VeriStatement *then_stmt = node->_then_stmt;
+        VeriVarUsage::CloseBranch(then_copy, then_stmt ? VeriVarUsage::Item(then_stmt, then_copy, VAR_FLOW_START) : 0, *list);
+        Ctx *else_copy = level->Copy();
+        if (else_copy->EdgeCount() > 1) else_copy->SetEdgeCount(else_copy->EdgeCount() - 1);
+        levels.InsertLast(level);
+        levels.InsertLast(list);
+        else_copies.InsertLast(else_copy);
+        VeriStatement *else_stmt = node->_else_stmt;
+        if (else_stmt && else_stmt->GetClassId() == ID_VeriConditionalStatement) {
+            node = static_cast<VeriConditionalStatement *>(else_stmt);
+            level = else_copy;
+            VeriVarUsage::Expr(node->_if_expr, level, VAR_USAGE_READ);
+            continue;
+        }
+        else_result = else_stmt ? VeriVarUsage::Item(else_stmt, else_copy, VAR_FLOW_START) : 0;
+        node = nullptr;
+    }
+    for (unsigned i = else_copies.Size(); i > 0; i--) {
+        Ctx *at = static_cast<Ctx *>(levels.At(2 * (i - 1)));
+        Array *list = static_cast<Array *>(levels.At(2 * (i - 1) + 1));
+        VeriVarUsage::CloseBranch(static_cast<Ctx *>(else_copies.At(i - 1)), else_result, *list);
+        else_result = list->Size() ? VAR_FLOW_COMPLETED : VAR_FLOW_UNREACHABLE;
+        VeriVarUsage::MergeAndDelete(at, *list);
+        delete list;
+    }
+    return else_result;
 }
 
 unsigned VeriCaseStatement::VarUsage(VeriVarUsageContext *context, unsigned state)
