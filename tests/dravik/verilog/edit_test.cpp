@@ -164,6 +164,8 @@ TEST_F(Edit, AddPortConnect)
         {"a connected named entry", "s i(.a(x), .b());", "a", false, "E VERI-1265 port 'a' is already connected",
          ".a(x)"},
         {"by name on a positional list", "s i(x);", "c", true, "", "(x, , w)"},
+        // No Verilog unit of that name (a VHDL entity, say): no formal gives the position.
+        {"by name on a positional list of an unknown unit", "ent i(x);", "c", false, "", "ent i (x) ;"},
     };
     for (const Case &c : cases) {
         const std::string source = std::string(units) + "module m; wire x, w; " + c.instance + " endmodule\n";
