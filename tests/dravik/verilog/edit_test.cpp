@@ -1,7 +1,10 @@
 // Tree editing: each call on a small design, the messages it reports and the printed unit
-// after it; every edited design analyses again without error.
+// after it; every edited design analyses again without error, and Icarus and Verilator take
+// it where they take its source.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -15,6 +18,8 @@
 #include "VeriScope.h"
 #include "VeriTokens.h"
 #include "lex_helpers.h"
+#include "print_helpers.h"
+#include "test_tmpdir.h"
 #include "veri_file.h"
 
 namespace {
@@ -34,13 +39,80 @@ std::string Joined(const std::vector<std::string> &messages)
     return text;
 }
 
+// An edited design and the source it was analysed from; the tool that does not support the
+// form the edit made (or "").
+struct EditedDesign {
+    std::string source;
+    std::string edited;
+    std::string unsupported_by;
+};
+
+// Icarus and Verilator, each run once over all the designs of a test: a design whose
+// source the tool accepts must be accepted once edited. Answers the refusals.
+std::string ToolRefusals(const std::vector<EditedDesign> &designs)
+{
+    using print_test::HasTool;
+    using print_test::RunTool;
+    const std::string dir = hdlx2_test::MakeTempDir("edit_tools");
+    if (dir.empty()) return "no directory for the tools";
+    // Files source_<k>.sv (each distinct source once) and edited_<i>.sv; the list file holds
+    // "<i> <k>" a line.
+    std::vector<std::string> sources;
+    std::ofstream list(dir + "/designs");
+    for (size_t i = 0; i < designs.size(); i++) {
+        size_t k = std::find(sources.begin(), sources.end(), designs[i].source) - sources.begin();
+        if (k == sources.size()) {
+            sources.push_back(designs[i].source);
+            std::ofstream(dir + "/source_" + std::to_string(k) + ".sv", std::ios::binary) << designs[i].source;
+        }
+        std::ofstream(dir + "/edited_" + std::to_string(i) + ".sv", std::ios::binary) << designs[i].edited;
+        list << i << " " << k << "\n";
+    }
+    list.close();
+    const struct {
+        const char *program;
+        const char *command;
+    } tools[] = {
+        {"iverilog", "iverilog -g2012 -o /dev/null"},
+        {"verilator", "verilator --lint-only --no-timing -Wno-fatal -Wno-lint -Wno-style -Wno-MULTITOP"},
+    };
+    std::string refusals;
+    for (const auto &tool : tools) {
+        if (!HasTool(tool.program)) continue;
+        // One run: the indices of the edited designs refused where their source is taken.
+        const std::string script = std::string("while read i k; do ") + tool.command + " source_$k.sv >/dev/null 2>&1 || continue; " +
+                                   tool.command + " edited_$i.sv >edited_$i.log 2>&1 || echo $i; done < designs";
+        std::string log;
+        RunTool(dir, script, &log);
+        std::istringstream refused(log);
+        for (std::string index; refused >> index;) {
+            const EditedDesign &design = designs[std::stoul(index)];
+            if (design.unsupported_by == tool.program) continue;
+            std::ifstream tool_log(dir + "/edited_" + index + ".log");
+            std::ostringstream why;
+            why << tool_log.rdbuf();
+            refusals += std::string(tool.program) + " refuses the edited design\n" +
+                        design.edited + "\n" + why.str() + "\n";
+        }
+    }
+    hdlx2_test::RemoveTempDir(dir);
+    return refusals;
+}
+
 class Edit : public testing::Test {
 protected:
-    void TearDown() override { ResetReader(); }
+    void TearDown() override
+    {
+        ResetReader();
+        if (!_edited.empty()) {
+            EXPECT_EQ(ToolRefusals(_edited), "");
+        }
+    }
     // Analyses the source; answers the unit of that name.
     VeriModule *Unit(const std::string &source, unsigned mode, const char *name)
     {
         ResetReader();
+        _source = source;
         MessageCollector collector;
         veri_file::Analyze(WriteTempFile("edit.sv", source).c_str(), mode, "work", 1);
         veri_file::EndCompilationUnit();
@@ -49,13 +121,16 @@ protected:
         VeriLibrary *library = veri_file::GetLibrary("work");
         return library ? library->GetModule(name, 1, 1) : nullptr;
     }
-    // The edited library printed, analysed again: its errors.
-    std::string ReanalysisErrors(unsigned mode)
+    // The edited library printed, analysed again: its errors. The design goes to the
+    // outside tools at the end of the test, beside its source (but to the one that does not
+    // support what the edit made).
+    std::string ReanalysisErrors(unsigned mode, const char *unsupported_by = "")
     {
         std::ostringstream text;
         VeriTreeNode::ResetPrinterState();
         veri_file::GetLibrary("work")->PrettyPrint(text, 0);
         const std::string printed = text.str();
+        _edited.push_back({_source, printed, unsupported_by});
         ResetReader();
         MessageCollector collector;
         veri_file::Analyze(WriteTempFile("edited.sv", printed).c_str(), mode, "work", 1);
@@ -65,6 +140,8 @@ protected:
             if (m.compare(0, 2, "E ") == 0) errors += m + "\n";
         return errors.empty() ? "" : errors + "in\n" + printed;
     }
+    std::string _source;
+    std::vector<EditedDesign> _edited;
 };
 
 TEST_F(Edit, AddPortToUnits)
@@ -234,19 +311,23 @@ std::string UnexpectedMessages(const std::string &messages, const char *expected
     return messages.find(expected) == std::string::npos ? "expected " + std::string(expected) + ", got " + messages : "";
 }
 
+// Subprograms the outside tools take, and assertion declarations they do not.
 const char *const kSubprograms = "module m(input a, output y);\n"
                                  "function automatic int f(input int p); return p; endfunction\n"
-                                 "function int h; input int q; return q; endfunction\n"
+                                 "function [7:0] h; input [7:0] q; h = q; endfunction\n"
                                  "function int n(); return 0; endfunction\n"
                                  "task t(input i); endtask\n"
-                                 "property pr(x); x; endproperty\n"
-                                 "sequence sq(x); x; endsequence\n"
                                  "assign y = a; endmodule\n";
+const char *const kAssertions = "module m(input a, output y);\n"
+                                "property pr(x); x; endproperty\n"
+                                "sequence sq(x); x; endsequence\n"
+                                "assign y = a; endmodule\n";
 
 TEST_F(Edit, AddPortToSubprogramsAndAssertions)
 {
     struct Case {
         const char *what;
+        const char *source;
         const char *item;        // the declaration in m
         const char *name;
         unsigned dir;
@@ -257,26 +338,28 @@ TEST_F(Edit, AddPortToSubprogramsAndAssertions)
         std::vector<std::string> in_order;
         unsigned dir_after;      // the port's direction once resolved (0: not checked)
         bool formal;             // made as a sequence/property formal
+        const char *unsupported_by = "";  // the outside tool without the form made
     } cases[] = {
-        {"ANSI function, appended: the last port's direction", "f", "b", 0, false, 0, true, "",
+        {"ANSI function, appended: the last port's direction", kSubprograms, "f", "b", 0, false, 0, true, "",
          {"input int p, ", "b )"}, VERI_INPUT, false},
-        {"ref argument, prepended", "f", "r", VERI_REF, false, 1, true, "", {"ref r, ", "input int p"}, VERI_REF, true},
-        {"old-style function: after its port declarations", "h", "k", VERI_INPUT, false, 0, true, "",
-         {"function int h ;", "input int q ;", "input k ;", "return q"}, VERI_INPUT, false},
-        {"function without ports", "n", "k", VERI_OUTPUT, false, 0, true, "", {"function int n(", "output k"},
-         VERI_OUTPUT, false},
-        {"task with a port expression", "t", "o", VERI_OUTPUT, true, 0, true,
+        {"ref argument, prepended", kSubprograms, "f", "r", VERI_REF, false, 1, true, "", {"ref r, ", "input int p"}, VERI_REF, true,
+         "iverilog"},
+        {"old-style function: after its port declarations", kSubprograms, "h", "k", VERI_INPUT, false, 0, true, "",
+         {"function [7:0] h ;", "input [7:0] q ;", "input k ;", "h = q"}, VERI_INPUT, false},
+        {"function without ports", kSubprograms, "n", "k", VERI_INPUT, false, 0, true, "", {"function int n(", "input k"},
+         VERI_INPUT, false},
+        {"task with a port expression", kSubprograms, "t", "o", VERI_OUTPUT, true, 0, true,
          "I VERI-2577 task cannot have named port; ignoring port expression", {"input i, ", "output o)"}, VERI_OUTPUT,
          false},
-        {"name of an argument", "f", "p", VERI_INPUT, false, 0, false, "E VERI-1116 'p' is already declared", {}, 0,
+        {"name of an argument", kSubprograms, "f", "p", VERI_INPUT, false, 0, false, "E VERI-1116 'p' is already declared", {}, 0,
          false},
-        {"property, appended", "pr", "z", 0, false, 0, true, "", {"property pr (", "x, ", "z )"}, 0, true},
-        {"sequence, prepended, with a port expression", "sq", "z", 0, true, 1, true,
+        {"property, appended", kAssertions, "pr", "z", 0, false, 0, true, "", {"property pr (", "x, ", "z )"}, 0, true},
+        {"sequence, prepended, with a port expression", kAssertions, "sq", "z", 0, true, 1, true,
          "I VERI-2577 sequence cannot have named port; ignoring port expression", {"sequence sq (", "z, ", "x )"}, 0,
          true},
     };
     for (const Case &c : cases) {
-        VeriModule *unit = Unit(kSubprograms, SYSTEM_VERILOG, "m");
+        VeriModule *unit = Unit(c.source, SYSTEM_VERILOG, "m");
         ASSERT_NE(unit, nullptr) << c.what;
         VeriModuleItem *item = unit->LocalScope()->FindLocal(c.item)->GetModuleItem();
         ASSERT_NE(item, nullptr) << c.what;
@@ -298,7 +381,7 @@ TEST_F(Edit, AddPortToSubprogramsAndAssertions)
         if (c.dir_after) {
             EXPECT_EQ(port->GetDir(), c.dir_after) << c.what;
         }
-        EXPECT_EQ(ReanalysisErrors(SYSTEM_VERILOG), "") << c.what;
+        EXPECT_EQ(ReanalysisErrors(SYSTEM_VERILOG, c.unsupported_by), "") << c.what;
     }
 }
 
@@ -348,7 +431,8 @@ TEST_F(Edit, AddPortToModports)
     const char *source = "interface bus; logic v; logic w;\n"
                          "task tk; endtask function int fn(); return 0; endfunction\n"
                          "clocking cb @(posedge v); input w; endclocking\n"
-                         "modport mp(input v); endinterface\n";
+                         "modport mp(input v); endinterface\n"
+                         "module top; bus b(); endmodule\n";
     struct Case {
         const char *what;
         const char *name;
@@ -359,16 +443,17 @@ TEST_F(Edit, AddPortToModports)
         unsigned class_id;       // of the new port; 0: refused
         const char *message;
         const char *printed;     // the modport's port list
+        const char *unsupported_by = "";  // the outside tool without the form made
     } cases[] = {
         {"a variable", "w", VERI_INPUT, false, false, 0, ID_VeriPrototypeId, "", "(input v, input w); "},
         {"a task with input", "tk", VERI_INPUT, false, false, 0, 0,
          "E VERI-2344 SystemVerilog keyword 'task' used in incorrect context", "(input v); "},
-        {"an imported task", "tk", VERI_IMPORT, false, false, 0, ID_VeriTaskId, "", "(input v, import task  tk); "},
+        {"an imported task", "tk", VERI_IMPORT, false, false, 0, ID_VeriTaskId, "", "(input v, import task  tk); ", "verilator"},
         {"an exported function, prepended", "fn", VERI_EXPORT, false, false, 1, ID_VeriFunctionId, "",
-         "(export function fn, input v); "},
+         "(export function fn, input v); ", "verilator"},
         {"a clocking block with input", "cb", VERI_INPUT, false, false, 0, ID_VeriPrototypeId,
-         "E VERI-1975 modport port 'cb' does not support declared direction input", "(input v, clocking cb ); "},
-        {"an expression port", "e", VERI_OUTPUT, true, false, 0, ID_VeriNamedPort, "", "(input v, output .e(v) ); "},
+         "E VERI-1975 modport port 'cb' does not support declared direction input", "(input v, clocking cb ); ", "verilator"},
+        {"an expression port", "e", VERI_OUTPUT, true, false, 0, ID_VeriNamedPort, "", "(input v, output .e(v) ); ", "verilator"},
         {"an undeclared name", "nosuch", VERI_INPUT, false, false, 0, 0, "E VERI-1128 'nosuch' is not declared",
          "(input v); "},
         {"a port of the modport", "v", VERI_OUTPUT, false, false, 0, 0, "E VERI-1116 'v' is already declared",
@@ -397,7 +482,7 @@ TEST_F(Edit, AddPortToModports)
         if (c.class_id == ID_VeriPrototypeId) {
             EXPECT_EQ(port->GetActualId(), found) << c.what;
         }
-        EXPECT_EQ(ReanalysisErrors(SYSTEM_VERILOG), "") << c.what;
+        EXPECT_EQ(ReanalysisErrors(SYSTEM_VERILOG, c.unsupported_by), "") << c.what;
     }
 }
 
