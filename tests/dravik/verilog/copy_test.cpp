@@ -329,11 +329,7 @@ TEST_F(Copy, CorpusCopiesPrintDumpAndResolveAlike)
         "CommentNode", "CompilerDirective", "CompilerDirectiveDouble", "CompilerDirectiveExpr",
         "CompilerDirectiveString", "CompilerDirectiveUnsigned", "LibraryDecl",
     };
-    std::set<std::string> unreached;
-#define VERI_CLASS_ID(value, name) \
-    if (!reached.count(std::string(#name).substr(4))) unreached.insert(std::string(#name).substr(4));
-#include "VeriClassIds.def"
-#undef VERI_CLASS_ID
+    const std::set<std::string> unreached = ClassesOutside(reached);
     std::string listed;
     for (const std::string &name : unreached) listed += name + " ";
     EXPECT_EQ(unreached, unreached_expected) << "never copied: " << listed;

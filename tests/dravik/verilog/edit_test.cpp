@@ -340,7 +340,8 @@ TEST_F(Edit, AddPortToSubprogramsAndAssertions)
         bool formal;             // made as a sequence/property formal
         const char *unsupported_by = "";  // the outside tool without the form made
     } cases[] = {
-        {"ANSI function, appended: the last port's direction", kSubprograms, "f", "b", 0, false, 0, true, "",
+        {"ANSI function with a port expression, appended: the last port's direction", kSubprograms, "f", "b", 0,
+         true, 0, true, "I VERI-2577 function cannot have named port; ignoring port expression",
          {"input int p, ", "b )"}, VERI_INPUT, false},
         {"ref argument, prepended", kSubprograms, "f", "r", VERI_REF, false, 1, true, "", {"ref r, ", "input int p"}, VERI_REF, true,
          "iverilog"},

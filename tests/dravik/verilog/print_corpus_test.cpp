@@ -227,11 +227,7 @@ TEST_F(PrintCorpus, PrintReadsBackToTheSameStructure)
         "AmsBuiltInFuncCall", "AmsConnectResolution", "AmsDisciplineAttr", "BuiltInMethodName",
         "CovgOptionId", "DisciplinedType", "InlineConstraint", "LabelId", "NamedPort", "PatternId",
     };
-    std::set<std::string> unreached;
-#define VERI_CLASS_ID(value, name) \
-    if (!reached.count(std::string(#name).substr(4))) unreached.insert(std::string(#name).substr(4));
-#include "VeriClassIds.def"
-#undef VERI_CLASS_ID
+    const std::set<std::string> unreached = ClassesOutside(reached);
     std::string listed;
     for (const std::string &name : unreached) listed += name + " ";
     EXPECT_EQ(unreached, unreached_expected) << "unreached: " << listed;

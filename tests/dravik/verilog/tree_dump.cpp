@@ -64,3 +64,13 @@ void CollectDumpClasses(const std::string &dump, std::set<std::string> &classes)
         if (end > at + 1) classes.insert(dump.substr(at + 1, end - at - 1));
     }
 }
+
+std::set<std::string> ClassesOutside(const std::set<std::string> &classes)
+{
+    std::set<std::string> outside;
+#define VERI_CLASS_ID(value, name) \
+    if (!classes.count(std::string(#name).substr(4))) outside.insert(std::string(#name).substr(4));
+#include "VeriClassIds.def"
+#undef VERI_CLASS_ID
+    return outside;
+}

@@ -16,3 +16,6 @@ std::string ClassNameOf(unsigned class_id);
 
 // The class names a dump holds (its "(Name" openings).
 void CollectDumpClasses(const std::string &dump, std::set<std::string> &classes);
+
+// The class names (without "Veri") of every class id the set does not hold.
+std::set<std::string> ClassesOutside(const std::set<std::string> &classes);

@@ -167,6 +167,25 @@ void DropId(VeriIdDef *id)
     delete id;
 }
 
+// The port of that name declared in the scope, or null.
+VeriIdDef *PortNamed(const VeriScope *scope, const char *name)
+{
+    VeriIdDef *id = name && scope ? scope->FindLocal(name) : nullptr;
+    return id && id->IsPort() ? id : nullptr;
+}
+
+// Takes the port out of the ANSI declaration list and the ports, and deletes it; 0 with
+// nothing changed when no declaration of the list holds it.
+unsigned RemoveAnsiPort(Array *&list, Array *ports, VeriIdDef *id)
+{
+    VeriExpression *holder = AnsiHolder(list, id);
+    if (!holder) return 0;
+    TakeOutOfAnsiList(list, holder, id);
+    RemoveElement(ports, id);
+    DropId(id);
+    return 1;
+}
+
 // The formal (made for the name) declared in the scope, or null (deleted) when the scope
 // refuses it.
 VeriIdDef *DeclareNew(VeriScope *scope, VeriIdDef *id)
@@ -372,19 +391,14 @@ VeriIdDef *VeriSubprogramDecl::AddPort(const char *name, unsigned dir, VeriDataT
 
 unsigned VeriSubprogramDecl::RemovePort(const char *name)
 {
-    if (!name || !_scope) return 0;
-    VeriIdDef *id = _scope->FindLocal(name);
-    if (!id || !id->IsPort()) return 0;
-    if (_ansi_io_list && _ansi_io_list->Size()) {
-        VeriExpression *holder = AnsiHolder(_ansi_io_list, id);
-        if (!holder) return 0;
-        TakeOutOfAnsiList(_ansi_io_list, holder, id);
-    } else {
-        if (!TakeOutOfDecls(_decls, id, 0)) return 0;
-        if (_decls && !_decls->Size()) {
-            delete _decls;
-            _decls = nullptr;
-        }
+    VeriIdDef *id = PortNamed(_scope, name);
+    if (!id) return 0;
+    if (_ansi_io_list && _ansi_io_list->Size()) return RemoveAnsiPort(_ansi_io_list, _ports, id);
+    // Old style: the first declaration item that holds it.
+    if (!TakeOutOfDecls(_decls, id, 0)) return 0;
+    if (_decls && !_decls->Size()) {
+        delete _decls;
+        _decls = nullptr;
     }
     RemoveElement(_ports, id);
     DropId(id);
@@ -410,15 +424,8 @@ VeriIdDef *VeriPropertyDecl::AddPort(const char *name, unsigned dir, VeriDataTyp
 
 unsigned VeriPropertyDecl::RemovePort(const char *name)
 {
-    if (!name || !_scope) return 0;
-    VeriIdDef *id = _scope->FindLocal(name);
-    if (!id || !id->IsPort()) return 0;
-    VeriExpression *holder = AnsiHolder(_ansi_io_list, id);
-    if (!holder) return 0;
-    TakeOutOfAnsiList(_ansi_io_list, holder, id);
-    RemoveElement(_ports, id);
-    DropId(id);
-    return 1;
+    VeriIdDef *id = PortNamed(_scope, name);
+    return id ? RemoveAnsiPort(_ansi_io_list, _ports, id) : 0;
 }
 
 // ---- Ports of modports ----
