@@ -1,6 +1,7 @@
-// Tree copy over a corpus (the printer and parser fixtures, the Yosys models) and over
-// fixtures of the constructs that need care: every unit copied with a fresh map prints and
-// dumps like the original; under a new name it prints the same but for its header name
+// Tree copy over a corpus (the printer and parser fixtures, the Yosys models, a few forms
+// none of them holds) and over fixtures of the constructs that need care: every unit
+// (compilation units too) copied with a fresh map prints and dumps like the original, and
+// the corpus copies every class that can be a node of a unit; under a new name it prints the same but for its header name
 // and is found in the library; the copy reaches only its own identifiers and scopes; it
 // stays whole when the original is deleted, and the original when the copy is.
 #include <gtest/gtest.h>
@@ -146,14 +147,50 @@ Analysed AnalyzeFile(const std::string &path, unsigned mode)
     return result;
 }
 
-// All checks on one analysed library; the failures, one a line.
-std::string CheckLibrary(const std::string &tag)
+// The classes a copy holds: its tree's nodes and the identifiers declared in its scopes
+// (some, such as pattern identifiers and labels, are not children of any node).
+void CollectCopiedClasses(const VeriModule *copy, const std::string &copy_dump, std::set<std::string> &classes)
+{
+    CollectDumpClasses(copy_dump, classes);
+    std::vector<VeriScope *> scopes;
+    CollectScopes(copy->LocalScope(), scopes);
+    CollectScopes(copy->GetPortScope(), scopes);
+    for (VeriScope *scope : scopes) {
+        MapIterator iter;
+        for (iter.First(scope->GetDeclarations()); MapItem *item = iter.Item(); iter.Next())
+            if (item->Value()) classes.insert(ClassNameOf(static_cast<const VeriIdDef *>(item->Value())->GetClassId()));
+    }
+}
+
+// All checks on one analysed library; the failures, one a line. The classes the copies
+// hold go into *reached.
+std::string CheckLibrary(const std::string &tag, std::set<std::string> *reached = nullptr)
 {
     std::string faults;
     VeriLibrary *library = veri_file::GetLibrary("work");
     std::vector<std::string> names;
-    for (VeriModule *unit : UnitsOf(library))
-        if (!unit->IsCompilationUnit() && unit->Name()) names.push_back(unit->Name());
+    for (VeriModule *unit : UnitsOf(library)) {
+        if (!unit->IsCompilationUnit()) {
+            if (unit->Name()) names.push_back(unit->Name());
+            continue;
+        }
+        // A compilation unit (what the file declares outside units) is copied with a fresh
+        // map and the copy deleted; it stays in the library under its file's name.
+        const std::string where = tag + " compilation unit: ";
+        VeriMapForCopy map(POINTER_HASH, 2);
+        VeriModule *copy = unit->CopyUnit(map);
+        if (!copy) {
+            faults += where + "no copy\n";
+            continue;
+        }
+        if (Print(copy) != Print(unit)) faults += where + "copy prints differently:\n" + Print(copy);
+        const std::string copy_dump = DumpTree(copy);
+        if (copy_dump != DumpTree(unit)) faults += where + "copy dumps differently\n";
+        if (ResolutionWalkText(copy) != ResolutionWalkText(unit)) faults += where + "copy resolves differently\n";
+        faults += ReachesOriginal(copy, map);
+        if (reached) CollectCopiedClasses(copy, copy_dump, *reached);
+        delete copy;
+    }
     // Deleting a package drops the units that use it: each unit is looked up again.
     for (const std::string &name : names) {
         VeriModule *unit = library->GetModule(name.c_str(), 1, 1);
@@ -170,7 +207,9 @@ std::string CheckLibrary(const std::string &tag)
             continue;
         }
         if (Print(copy) != printed) faults += where + "copy prints differently:\n" + Print(copy) + "\nversus\n" + printed;
-        if (DumpTree(copy) != dumped) faults += where + "copy dumps differently\n";
+        const std::string copy_dump = DumpTree(copy);
+        if (copy_dump != dumped) faults += where + "copy dumps differently\n";
+        if (reached) CollectCopiedClasses(copy, copy_dump, *reached);
         if (ResolutionWalkText(copy) != walk) faults += where + "copy resolves differently\n";
         const std::string reach = ReachesOriginal(copy, map);
         if (!reach.empty()) faults += where + reach;
@@ -246,15 +285,30 @@ TEST_F(Copy, CorpusCopiesPrintDumpAndResolveAlike)
 {
     std::vector<std::string> files = FilesIn(std::string(HDLX2_TEST_DATA_DIR) + "/print", ".v");
     for (const std::string &f : FilesIn(std::string(HDLX2_TEST_DATA_DIR) + "/print", ".sv")) files.push_back(f);
+    for (const std::string &f : FilesIn(std::string(HDLX2_TEST_DATA_DIR) + "/print", ".vams")) files.push_back(f);
     for (const std::string &f : FilesIn(std::string(HDLX2_TEST_DATA_DIR) + "/parser", ".sv")) files.push_back(f);
     for (const std::string &f : FilesIn(kYosysShare, ".v")) files.push_back(f);
+    // Forms no corpus file holds, each in a file of its own.
+    const char *const forms[][2] = {
+        {"inline_constraint.sv", "class pkt; rand int x; function void f(); void'(randomize()); endfunction endclass\n"
+                                 "module ic; pkt p = new; int ok; initial ok = p.randomize() with { x < 10; }; endmodule\n"},
+        {"modport_expression.sv", "interface bus; logic v; modport mp(output .e(v)); endinterface\n"},
+        {"ams_forms.vams", "nature Voltage; units = \"V\"; access = V; abstol = 1e-6; endnature\n"
+                           "discipline electrical; potential Voltage; potential.abstol = 1e-9; weight = 2; enddiscipline\n"
+                           "connectrules cr; connect electrical resolveto exclude; endconnectrules\n"
+                           "module a(inout electrical p, inout electrical wire n); analog V(p) <+ abs(V(n)); endmodule\n"},
+    };
+    for (const auto &form : forms) files.push_back(Write(form[0], form[1]));
     unsigned copied = 0;
     std::set<std::string> copied_files;
+    std::set<std::string> reached;
     for (const std::string &file : files) {
         const bool sv = file.size() > 3 && file.compare(file.size() - 3, 3, ".sv") == 0;
-        for (unsigned mode : {sv ? (unsigned)SYSTEM_VERILOG : (unsigned)VERILOG_2K, (unsigned)SYSTEM_VERILOG}) {
+        const bool ams = file.size() > 5 && file.compare(file.size() - 5, 5, ".vams") == 0;
+        const unsigned first = ams ? (unsigned)VERILOG_AMS : sv ? (unsigned)SYSTEM_VERILOG : (unsigned)VERILOG_2K;
+        for (unsigned mode : {first, (unsigned)SYSTEM_VERILOG}) {
             if (!AnalyzeFile(file, mode).ok) continue;
-            EXPECT_EQ(CheckLibrary(file), "");
+            EXPECT_EQ(CheckLibrary(file, &reached), "");
             copied++;
             copied_files.insert(file.substr(file.rfind('/') + 1));
             break;
@@ -266,6 +320,19 @@ TEST_F(Copy, CorpusCopiesPrintDumpAndResolveAlike)
         EXPECT_TRUE(copied_files.count("simcells.v"));
         EXPECT_TRUE(copied_files.count("simlib.v"));
     }
+    // Every class has been copied but these, which the copy of a unit never meets as a node.
+    const std::set<std::string> unreached_expected = {
+        // Abstract bases, never built themselves.
+        "IdDef", "TreeNode",
+        // Comments and directives are kept beside the tree, library declarations only in
+        // library map files.
+        "CommentNode", "CompilerDirective", "CompilerDirectiveDouble", "CompilerDirectiveExpr",
+        "CompilerDirectiveString", "CompilerDirectiveUnsigned", "LibraryDecl",
+    };
+    const std::set<std::string> unreached = ClassesOutside(reached);
+    std::string listed;
+    for (const std::string &name : unreached) listed += name + " ";
+    EXPECT_EQ(unreached, unreached_expected) << "never copied: " << listed;
 }
 
 TEST_F(Copy, FixturesOfTheConstructsThatNeedCare)

@@ -194,16 +194,6 @@ std::string DumpLibrary(VeriLibrary *library)
     return std::regex_replace(dump, std::regex("\\$unit_[A-Za-z0-9_]*"), "$$unit");
 }
 
-// The class names a dump holds ("(Name" openings).
-void CollectClasses(const std::string &dump, std::set<std::string> &classes)
-{
-    for (size_t at = dump.find('('); at != std::string::npos; at = dump.find('(', at + 1)) {
-        size_t end = at + 1;
-        while (end < dump.size() && (isalnum((unsigned char)dump[end]) || dump[end] == '_')) end++;
-        if (end > at + 1) classes.insert(dump.substr(at + 1, end - at - 1));
-    }
-}
-
 // The tree read back from the print has the source tree's structure: the same classes in
 // the same places with the same names, tokens and literal texts. The dump holds no
 // parenthesized flags, so the printer's added parentheses are masked by construction.
@@ -223,7 +213,7 @@ TEST_F(PrintCorpus, PrintReadsBackToTheSameStructure)
             ADD_FAILURE() << file.path << ": the printed text reads back to another tree; source tree at the first "
                           << "difference:\n" << p0_dump.substr(from, 400) << "\nprinted tree:\n" << p1_dump.substr(from, 400);
         }
-        CollectClasses(p0_dump, reached);
+        CollectDumpClasses(p0_dump, reached);
     }
     // Classes the corpus never builds, with why; the test above covers every other one. A
     // fixture that comes to reach one takes it off this list.
@@ -237,11 +227,7 @@ TEST_F(PrintCorpus, PrintReadsBackToTheSameStructure)
         "AmsBuiltInFuncCall", "AmsConnectResolution", "AmsDisciplineAttr", "BuiltInMethodName",
         "CovgOptionId", "DisciplinedType", "InlineConstraint", "LabelId", "NamedPort", "PatternId",
     };
-    std::set<std::string> unreached;
-#define VERI_CLASS_ID(value, name) \
-    if (!reached.count(std::string(#name).substr(4))) unreached.insert(std::string(#name).substr(4));
-#include "VeriClassIds.def"
-#undef VERI_CLASS_ID
+    const std::set<std::string> unreached = ClassesOutside(reached);
     std::string listed;
     for (const std::string &name : unreached) listed += name + " ";
     EXPECT_EQ(unreached, unreached_expected) << "unreached: " << listed;

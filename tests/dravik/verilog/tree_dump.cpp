@@ -1,6 +1,8 @@
 // The S-expression dumper of parse trees, a visitor that brackets every node it traverses.
 #include "tree_dump.h"
 
+#include <cctype>
+
 #include "Strings.h"
 #include "VeriTreeNode.h"
 #include "VeriVisitor.h"
@@ -52,4 +54,23 @@ std::string DumpTree(const VeriTreeNode *node)
     TreeDumper dumper;
     dumper.TraverseNode(const_cast<VeriTreeNode *>(node));
     return dumper.text;
+}
+
+void CollectDumpClasses(const std::string &dump, std::set<std::string> &classes)
+{
+    for (size_t at = dump.find('('); at != std::string::npos; at = dump.find('(', at + 1)) {
+        size_t end = at + 1;
+        while (end < dump.size() && (isalnum((unsigned char)dump[end]) || dump[end] == '_')) end++;
+        if (end > at + 1) classes.insert(dump.substr(at + 1, end - at - 1));
+    }
+}
+
+std::set<std::string> ClassesOutside(const std::set<std::string> &classes)
+{
+    std::set<std::string> outside;
+#define VERI_CLASS_ID(value, name) \
+    if (!classes.count(std::string(#name).substr(4))) outside.insert(std::string(#name).substr(4));
+#include "VeriClassIds.def"
+#undef VERI_CLASS_ID
+    return outside;
 }

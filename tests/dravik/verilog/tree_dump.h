@@ -4,6 +4,7 @@
 // A null node gives "()".
 #pragma once
 
+#include <set>
 #include <string>
 
 class VeriTreeNode;
@@ -12,3 +13,9 @@ std::string DumpTree(const VeriTreeNode *node);
 
 // The class name of a class id without its "Veri" prefix ("?" for an unknown id).
 std::string ClassNameOf(unsigned class_id);
+
+// The class names a dump holds (its "(Name" openings).
+void CollectDumpClasses(const std::string &dump, std::set<std::string> &classes);
+
+// The class names (without "Veri") of every class id the set does not hold.
+std::set<std::string> ClassesOutside(const std::set<std::string> &classes);

@@ -379,11 +379,16 @@ VeriScope::VeriScope(const VeriScope &old, VeriMapForCopy &id_map)
     }
     // 11. A copied upper scope takes this one as a child.
     if (_upper && _upper != old._upper) InsertChild(_upper, this);
-    // 12. The child scopes.
+    // 12. The child scopes. The scope of a design unit the copy does not hold (a unit below
+    // a compilation unit's scope) stays with that unit: no item of the copy would own it.
     if (old._children) {
         SetIterator iter;
-        for (iter.First(old._children); SetItem *item = iter.Item(); iter.Next())
-            CopyScope(static_cast<const VeriScope *>(item->Key()), id_map);
+        for (iter.First(old._children); SetItem *item = iter.Item(); iter.Next()) {
+            const VeriScope *child = static_cast<const VeriScope *>(item->Key());
+            const VeriIdDef *owner = child ? child->_owner : nullptr;
+            if (owner && owner->IsModuleId() && !id_map.GetItem(owner)) continue;
+            CopyScope(child, id_map);
+        }
     }
 }
 

@@ -33,6 +33,8 @@ public:
     // Puts the items of the list (taken over) after the old item's place, which becomes
     // null, and deletes the old item; a null list only deletes it. 1 when replaced.
     virtual unsigned ReplaceModuleItemWithList(VeriModuleItem *old_item, Array *new_items);
+    // A bind directive takes its instantiation out of the binds of the unit it binds into.
+    virtual void DetachFromBindTarget() {}
     VeriModuleItem(const VeriModuleItem &node, VeriMapForCopy &id_map);
     // Deep copy of the item; every concrete item class has its own.
     virtual VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const;
@@ -400,6 +402,10 @@ protected:
 class VeriSubprogramDecl : public VeriModuleItem {
 public:
     VeriSubprogramDecl(const VeriSubprogramDecl &node, VeriMapForCopy &id_map);
+    // Ports added and removed (VeriReplace.cpp); a port expression is not used and stays
+    // the caller's.
+    VeriIdDef *AddPort(const char *name, unsigned dir, VeriDataType *data_type, VeriExpression *port_expr, unsigned prepend) override;
+    unsigned RemovePort(const char *name) override;
     void Resolve(VeriScope *scope, unsigned context) override;
     ~VeriSubprogramDecl() override;
     VeriIdDef *GetId() const override { return _id; }
@@ -641,6 +647,10 @@ public:
     unsigned ReplaceChildModuleItem(VeriModuleItem *old_node, VeriModuleItem *new_node, unsigned delete_old) override;
     VeriPropertyDecl(const VeriPropertyDecl &node, VeriMapForCopy &id_map);
     VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
+    // Formals added and removed (VeriReplace.cpp); a port expression is not used and stays
+    // the caller's.
+    VeriIdDef *AddPort(const char *name, unsigned dir, VeriDataType *data_type, VeriExpression *port_expr, unsigned prepend) override;
+    unsigned RemovePort(const char *name) override;
     VeriPropertyDecl(VeriIdDef *id, Array *ansi_io_list, Array *decls, VeriExpression *spec, VeriScope *scope);
     ~VeriPropertyDecl() override;
     unsigned GetClassId() const override { return ID_VeriPropertyDecl; }
@@ -1124,6 +1134,7 @@ public:
     void Accept(VeriVisitor &visitor) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsBindDirective() const override { return 1; }
+    void DetachFromBindTarget() override;
     VeriScope *LocalScope() const override { return _scope; }
     const char *GetBindTargetName() const override { return _target_mod_name; }
     Array *GetTargetInstances() const override { return _target_inst_list; }
@@ -1435,6 +1446,9 @@ public:
     unsigned ReplaceChildModuleItem(VeriModuleItem *old_node, VeriModuleItem *new_node, unsigned delete_old) override;
     VeriModportDecl(const VeriModportDecl &node, VeriMapForCopy &id_map);
     VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
+    // A port standing for an object of the interface, or a named port of the expression
+    // (taken over) (VeriReplace.cpp).
+    VeriIdDef *AddPort(const char *name, unsigned dir, VeriDataType *data_type, VeriExpression *port_expr, unsigned prepend) override;
     VeriModportDecl(VeriIdDef *id, Array *modport_port_decls, VeriScope *scope);
     ~VeriModportDecl() override;
     unsigned GetClassId() const override { return ID_VeriModportDecl; }
