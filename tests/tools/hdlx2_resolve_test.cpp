@@ -134,7 +134,20 @@ TEST_F(Hdlx2Resolve, ScopesPackagesClassesAndInstances)
     const char *imports =
         "package p1; int x; endpackage\npackage p2; int x; endpackage\nmodule m;\n  import p1::*;\n  import p2::*;\n"
         "  int y;\n  assign y = x;\nendmodule\n";
+    // The checks of type names made only while no error was reported count the errors of
+    // the unit being analysed: an error in an earlier unit leaves them on, an error earlier
+    // in the same unit turns them off.
+    const char *type_names =
+        "module bad; wire y = nope; endmodule\nmodule n;\n  T v;\n  typedef logic [3:0] T;\nendmodule\n"
+        "module k;\n  typedef struct packed { logic [3:0] x; } S;\n  wire [3:0] w = S.x;\nendmodule\n"
+        "module j;\n  typedef struct packed { logic [3:0] x; } S;\n  wire q = nope2;\n  wire [3:0] w = S.x;\n"
+        "  U u;\n  typedef logic U;\nendmodule\n";
     const Case cases[] = {
+        {"type_name_checks_count_the_units_errors", "sv2017", type_names,
+         {{1, "ERROR", "'nope' is not declared (VERI-1128)"},
+          {3, "ERROR", "type 'T' is used before its declaration (VERI-1893)"},
+          {8, "ERROR", "type name 'S' cannot be used as the prefix of a hierarchical name (VERI-2488)"},
+          {12, "ERROR", "'nope2' is not declared (VERI-1128)"}}, 1},
         {"two_wildcard_imports", "sv2017", imports,
          {{7, "ERROR", "'x' is visible via multiple package imports (VERI-1390)"},
           {1, "INFO", "'x' is declared here (VERI-1310)"},
