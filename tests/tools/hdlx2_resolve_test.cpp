@@ -92,6 +92,14 @@ TEST_F(Hdlx2Resolve, UndeclaredNamesAndImplicitNets)
           {6, "ERROR", "'o3' is not declared (VERI-1128)"}}, 1},
         {"named_port_external_name", "v2001", "module m(.a(x));\n  input x;\n  wire k = a;\nendmodule\n",
          {{3, "ERROR", "'a' is not declared (VERI-1128)"}}, 1},
+        // Property, sequence and let declarations that nothing uses are bound all the same.
+        {"in_unused_assertion_declarations", "sv2017",
+         "module m(input a);\n  sequence s; a ##1 n1; endsequence\n  property p; a |-> n2; endproperty\n"
+         "  let l(x) = x + n3;\n  sequence c; a ##1 c; endsequence\nendmodule\n",
+         {{2, "ERROR", "'n1' is not declared (VERI-1128)"},
+          {3, "ERROR", "'n2' is not declared (VERI-1128)"},
+          {4, "ERROR", "'n3' is not declared (VERI-1128)"},
+          {5, "ERROR", "cyclic reference to SVA sequence 'c' (VERI-1460)"}}, 1},
     };
     for (const Case &c : cases) Check(c);
 }
@@ -134,7 +142,20 @@ TEST_F(Hdlx2Resolve, ScopesPackagesClassesAndInstances)
     const char *imports =
         "package p1; int x; endpackage\npackage p2; int x; endpackage\nmodule m;\n  import p1::*;\n  import p2::*;\n"
         "  int y;\n  assign y = x;\nendmodule\n";
+    // The checks of type names made only while no error was reported count the errors of
+    // the unit being analysed: an error in an earlier unit leaves them on, an error earlier
+    // in the same unit turns them off.
+    const char *type_names =
+        "module bad; wire y = nope; endmodule\nmodule n;\n  T v;\n  typedef logic [3:0] T;\nendmodule\n"
+        "module k;\n  typedef struct packed { logic [3:0] x; } S;\n  wire [3:0] w = S.x;\nendmodule\n"
+        "module j;\n  typedef struct packed { logic [3:0] x; } S;\n  wire q = nope2;\n  wire [3:0] w = S.x;\n"
+        "  U u;\n  typedef logic U;\nendmodule\n";
     const Case cases[] = {
+        {"type_name_checks_count_the_units_errors", "sv2017", type_names,
+         {{1, "ERROR", "'nope' is not declared (VERI-1128)"},
+          {3, "ERROR", "type 'T' is used before its declaration (VERI-1893)"},
+          {8, "ERROR", "type name 'S' cannot be used as the prefix of a hierarchical name (VERI-2488)"},
+          {12, "ERROR", "'nope2' is not declared (VERI-1128)"}}, 1},
         {"two_wildcard_imports", "sv2017", imports,
          {{7, "ERROR", "'x' is visible via multiple package imports (VERI-1390)"},
           {1, "INFO", "'x' is declared here (VERI-1310)"},
@@ -232,6 +253,18 @@ TEST_F(Hdlx2Resolve, ValidDesignsStaySilent)
          "  always_ff @(posedge clk) begin\n    s <= (s == IDLE) ? RUN : IDLE;\n    p.a <= p.a + 1;\n"
          "    q <= W'(p.a);\n  end\nendmodule\n",
          {{3, "WARNING", "parameter 'W' declared inside package 'pk' shall be treated as localparam (VERI-2418)"}}, 0},
+        {"unused_assertion_declarations", "sv2017",
+         "module m(input logic clk, rst, a, b, input logic [3:0] d);\n"
+         "  sequence s_f(x, y, int n = 1); x ##n y; endsequence\n  sequence s_ev(event e, x); @(e) x; endsequence\n"
+         "  sequence s_loc; int v; (a, v = d) ##1 (d == v); endsequence\n"
+         "  sequence s_clk(c = $inferred_clock, x); @(c) x; endsequence\n"
+         "  property p_dis(x, y); @(posedge clk) disable iff (rst) x |=> y; endproperty\n"
+         "  property p_tr; @(posedge clk) s_f(a, b).triggered |-> b; endproperty\n"
+         "  property p_rec(x); x and (1'b1 |=> p_rec(x)); endproperty\n"
+         "  property p_local(local input int lv); (1, lv = lv + 1) |-> ##1 lv > 0; endproperty\n"
+         "  let l_add(x, y = 1) = x + y;\n  property p_seq(sequence sq); sq |-> b; endproperty\nendmodule\n"
+         "package pk;\n  sequence s_pkg(x); x ##1 !x; endsequence\n  let mx(p, q) = p > q ? p : q;\nendpackage\n",
+         {}, 0},
     };
     for (const Case &c : cases) Check(c);
 }

@@ -432,27 +432,51 @@ void OnEightMegabyteStack(const std::function<void()> &work)
     pthread_attr_destroy(&attr);
 }
 
+// Chains as deep as the parser takes them resolve and sign on an 8 MB stack: a left-deep
+// sum, an else-if chain, a ?: chain in its else branches and a procedural sum. Nesting
+// that the walk cannot take in a loop is refused with the recursion-guard error.
 TEST_F(ResolveUnits, DeepInputResolvesAndSignsWithinTheStack)
 {
-    std::string sum = "module m; wire a, b; wire [31:0] y; assign y = a";
-    for (unsigned i = 1; i < 10000; i++) sum += i % 2 ? " + b" : " + a";
-    sum += ";\nendmodule\n";
-    std::string nested = "module n; wire a; wire y; assign y = ";
-    for (unsigned i = 0; i < 2500; i++) nested += "-(";
-    nested += "a";
-    for (unsigned i = 0; i < 2500; i++) nested += ")";
-    nested += ";\nendmodule\n";
-    std::vector<std::string> sum_messages, nested_messages;
-    unsigned signature = 0;
-    OnEightMegabyteStack([&] {
-        sum_messages = Analyse(sum, VERILOG_2K);
-        if (VeriModule *m = Unit("m")) signature = m->CalculateSignature() ^ m->CalculateElabSignature();
-        nested_messages = Analyse(nested, VERILOG_2K);
-    });
-    EXPECT_EQ(Errors(sum_messages), 0u) << Join(sum_messages);
-    (void)signature;
-    EXPECT_EQ(Count(nested_messages, "VERI-1244 stack overflow on recursion of 'expression'; limit of 2000 was exceeded"), 1u)
-        << Join(nested_messages);
+    auto repeat = [](const std::string &piece, unsigned n) {
+        std::string text;
+        for (unsigned i = 0; i < n; i++) text += piece;
+        return text;
+    };
+    std::string else_ifs;
+    for (unsigned i = 0; i < 9000; i++) else_ifs += (i ? "    else if (s == " : "    if (s == ") + std::to_string(i) + ") y = a;\n";
+    struct Case {
+        const char *name;
+        std::string text;
+        const char *message;   // the one error expected, or null for none
+    };
+    const Case cases[] = {
+        {"sum", "module m; wire a, b; wire [31:0] y; assign y = a" + repeat(" + b", 10000) + ";\nendmodule\n", nullptr},
+        {"else_if", "module m(input [15:0] s, input a, output reg y);\n  always @* begin\n" + else_ifs +
+                        "    else y = 0;\n  end\nendmodule\n", nullptr},
+        {"conditional", "module m; wire a, b, y; assign y = " + repeat("a ? b : ", 9000) + "a;\nendmodule\n", nullptr},
+        {"procedural_sum", "module m; reg a; integer y; initial y = a" + repeat(" - a", 10000) + ";\nendmodule\n", nullptr},
+        {"nested", "module m; wire a; wire y; assign y = " + repeat("-(", 2500) + "a" + repeat(")", 2500) + ";\nendmodule\n",
+         "VERI-1244 stack overflow on recursion of 'expression'; limit of 2000 was exceeded"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> messages;
+        unsigned signed_unit = 0;
+        OnEightMegabyteStack([&] {
+            ResetReader();
+            messages = Analyse(c.text, VERILOG_2K);
+            if (VeriModule *m = Unit("m")) {
+                (void)(m->CalculateSignature() ^ m->CalculateElabSignature());
+                signed_unit = 1;
+            }
+        });
+        if (c.message) {
+            EXPECT_EQ(Count(messages, c.message), 1u) << Join(messages);
+        } else {
+            EXPECT_EQ(Errors(messages), 0u) << Join(messages);
+            EXPECT_TRUE(signed_unit);
+        }
+    }
 }
 
 }  // namespace

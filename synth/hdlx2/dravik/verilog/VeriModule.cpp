@@ -388,6 +388,7 @@ void VeriModule::FinishAnalysis()
         if (item->IsModule() && !IsSystemVerilog()) item->Error("'%s' is not allowed in this dialect; use SystemVerilog mode instead", "nested module");
         if (item->IsModule() && item->GetQualifier(VERI_EXTERN)) nested_externs.InsertLast((void *)(uintptr_t)i);
     }
+    if (walk && !checker) VeriResolve::ResolveUnusedAssertionDecls(_items, _scope);
     if (!_port_ids->Size()) {
         delete _port_ids;
         _port_ids = nullptr;

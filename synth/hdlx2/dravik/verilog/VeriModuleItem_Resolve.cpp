@@ -5,6 +5,7 @@
 // semantic checks come with the item checks; the walk is what binds a closed unit.
 #include "Array.h"
 #include "Message.h"
+#include "Set.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
 #include "VeriMisc.h"
@@ -149,9 +150,35 @@ void VeriSubprogramDecl::Resolve(VeriScope *scope, unsigned /*context*/)
     ResolveAttributes(scope);
 }
 
+namespace {
+
+// The property, sequence and let declarations resolved since the last unit closed.
+Set *g_resolved_assertion_decls = nullptr;
+
+} // namespace
+
+void VeriResolve::NoteAssertionDeclResolved(const VeriModuleItem *decl)
+{
+    if (!g_resolved_assertion_decls) g_resolved_assertion_decls = new Set(POINTER_HASH);
+    g_resolved_assertion_decls->Insert(decl);
+}
+
+void VeriResolve::ResolveUnusedAssertionDecls(const Array *items, VeriScope *scope)
+{
+    for (unsigned i = 0; items && i < items->Size(); i++) {
+        VeriModuleItem *item = static_cast<VeriModuleItem *>(items->At(i));
+        if (!item || !(item->IsPropertyDecl() || item->IsSequenceDecl() || item->IsLetDecl())) continue;
+        if (g_resolved_assertion_decls && g_resolved_assertion_decls->Get(item)) continue;
+        item->Resolve(scope, 65);
+    }
+    delete g_resolved_assertion_decls;
+    g_resolved_assertion_decls = nullptr;
+}
+
 void VeriLetDecl::Resolve(VeriScope *scope, unsigned context)
 {
     if (VeriItemChecks::EnterAssertionDecl(this, context)) return;
+    VeriResolve::NoteAssertionDeclResolved(this);
     VeriScope *own = Own(_scope, scope);
     for (unsigned i = 0; _ansi_io_list && i < _ansi_io_list->Size(); i++)
         VeriResolve::Expr(static_cast<VeriExpression *>(_ansi_io_list->At(i)), own, 65);
@@ -163,6 +190,7 @@ void VeriLetDecl::Resolve(VeriScope *scope, unsigned context)
 void VeriPropertyDecl::Resolve(VeriScope *scope, unsigned context)
 {
     if (VeriItemChecks::EnterAssertionDecl(this, context)) return;
+    VeriResolve::NoteAssertionDeclResolved(this);
     VeriScope *own = Own(_scope, scope);
     for (unsigned i = 0; _ansi_io_list && i < _ansi_io_list->Size(); i++)
         VeriResolve::Expr(static_cast<VeriExpression *>(_ansi_io_list->At(i)), own, 65);

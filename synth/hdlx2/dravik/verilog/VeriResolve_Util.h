@@ -28,6 +28,13 @@ void Exprs(const Array *exprs, VeriScope *scope, unsigned context);
 void Items(const Array *items, VeriScope *scope, unsigned context);
 void Item(VeriModuleItem *item, VeriScope *scope, unsigned context);
 
+// Property, sequence and let declarations are resolved where they are used. Each one
+// resolved is noted; at the close of a unit the declarations among its items that no use
+// resolved are resolved once in their own scope, so that a name one of them never declares
+// is reported, and the notes are dropped.
+void NoteAssertionDeclResolved(const VeriModuleItem *decl);
+void ResolveUnusedAssertionDecls(const Array *items, VeriScope *scope);
+
 // The depth guard of the recursive resolve and signature walks: Enter answers 0 (after
 // reporting once per walk) when the nesting limit is reached; every Enter that answered 1
 // is paired with a Leave.
