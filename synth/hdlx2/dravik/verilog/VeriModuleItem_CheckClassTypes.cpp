@@ -68,7 +68,8 @@ void DistValues(const VeriDistOperator &dist)
     }
 }
 
-// The elements of the set of an 'inside' in a constraint.
+// The elements of the set of an 'inside' in a constraint; an unpacked array stands for its
+// elements.
 void InsideSet(VeriExpression *set)
 {
     const Array *elements = set && set->IsConcat() ? set->GetExpressions() : nullptr;
@@ -76,11 +77,11 @@ void InsideSet(VeriExpression *set)
         VeriExpression *element = static_cast<VeriExpression *>(elements->At(i));
         if (!element) continue;
         if (!element->IsRange()) {
-            element->CheckConstraintOperand(0);
+            element->CheckConstraintOperand(1);
             continue;
         }
-        if (element->GetLeft() && !element->GetLeft()->IsDollar()) element->GetLeft()->CheckConstraintOperand(0);
-        if (element->GetRight() && !element->GetRight()->IsDollar()) element->GetRight()->CheckConstraintOperand(0);
+        if (element->GetLeft() && !element->GetLeft()->IsDollar()) element->GetLeft()->CheckConstraintOperand(1);
+        if (element->GetRight() && !element->GetRight()->IsDollar()) element->GetRight()->CheckConstraintOperand(1);
     }
 }
 
