@@ -23,15 +23,19 @@ unsigned IsSpecial(char c) { return c == '\\' || c == ',' || c == '=' || c == '(
 // them (the usual numbers and type names) stand as they are.
 void AppendValue(std::string &name, const char *text)
 {
+    // The printer's blanks around the text (after a type keyword) are not part of it.
+    const char *end = text + Strings::len(text);
+    while (*text == ' ') text++;
+    while (end > text && (end[-1] == ' ' || end[-1] == '\n')) end--;
     unsigned plain = 1;
-    for (const char *c = text; *c; c++)
+    for (const char *c = text; c < end; c++)
         if (*c == ' ' || IsSpecial(*c)) plain = 0;
     if (plain) {
-        name += text;
+        name.append(text, end);
         return;
     }
     name += '\\';
-    for (const char *c = text; *c; c++) {
+    for (const char *c = text; c < end; c++) {
         if (*c == ' ') {
             name += '_';
             continue;
