@@ -7,6 +7,8 @@
 
 #include "Array.h"
 #include "Message.h"
+#include "Strings.h"
+#include "VeriExpression.h"
 #include "VeriId.h"
 #include "VeriModule.h"
 #include "VeriModuleItem.h"
@@ -174,3 +176,88 @@ TEST_F(ClassChecks, ClassMembersAreExemptFromTheDriverChecks)
 }
 
 } // namespace
+
+namespace {
+
+// The data declaration of the named typedef among the package's items.
+const VeriModuleItem *TypedefIn(const char *package, const char *name)
+{
+    VeriModule *unit = veri_file::GetModule(package, 1, "work");
+    const Array *items = unit ? unit->GetItems() : nullptr;
+    for (unsigned i = 0; items && i < items->Size(); i++) {
+        const VeriModuleItem *item = static_cast<const VeriModuleItem *>(items->At(i));
+        const Array *ids = item && item->IsDataDecl() ? item->GetIds() : nullptr;
+        const VeriIdDef *id = ids && ids->Size() ? static_cast<const VeriIdDef *>(ids->At(0)) : nullptr;
+        if (id && id->Name() && std::string(id->Name()) == name) return item;
+    }
+    return nullptr;
+}
+
+std::string NameOf(const VeriModuleItem *item, const Array *actuals = nullptr)
+{
+    char *name = item ? item->GetSpecializationName(actuals) : nullptr;
+    std::string text = name ? name : "(null)";
+    Strings::free(name);
+    return text;
+}
+
+} // namespace
+
+TEST_F(ClassChecks, SpecializationsAreNamedByEveryParameterValue)
+{
+    Demote("VERI-1533");
+    const std::vector<std::string> messages = Analyse(
+        "package p;\n"
+        "  class fifo #(int W = 8, type T = logic); endclass\n"
+        "  class s #(string S = \"x\"); endclass\n"
+        "  class plain; endclass\n"
+        "  typedef fifo #(16) wide;\n"
+        "  typedef fifo #(.T(bit [3:0])) nibbles;\n"
+        "  typedef fifo #(.X(1)) unknown;\n"
+        "  typedef s #(\"a b\") blank;\n"
+        "  typedef s #(\"a_b\") underscore;\n"
+        "  typedef s #(\"a,W=1\") separators;\n"
+        "  typedef int not_a_class;\n"
+        "endpackage\n",
+        5);
+    EXPECT_EQ(Errors(messages), 0u) << Join(messages);
+    VeriIdDef *fifo = Declared("p", "fifo");
+    ASSERT_TRUE(fifo && fifo->GetModuleItem());
+    const VeriModuleItem *cls = fifo->GetModuleItem();
+    EXPECT_EQ(NameOf(cls), "fifo(W=8,T=logic)");
+    EXPECT_EQ(NameOf(Declared("p", "plain")->GetModuleItem()), "plain");
+    const struct {
+        const char *type_def;
+        const char *name;
+    } cases[] = {
+        {"wide", "fifo(W=16,T=logic)"},
+        {"nibbles", "fifo(W=8,T=\\bit_[3:0])"},
+        // Distinct actuals give distinct names.
+        {"blank", "s(S=\\\"a_b\")"},
+        {"underscore", "s(S=\"a_b\")"},
+        {"separators", "s(S=\\\"a\\,W\\=1\")"},
+        {"not_a_class", "(null)"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.type_def);
+        EXPECT_EQ(NameOf(TypedefIn("p", c.type_def)), c.name);
+    }
+    {
+        // A name that is no parameter is reported when the name is made, and passed over.
+        MessageCollector collector;
+        EXPECT_EQ(NameOf(TypedefIn("p", "unknown")), "fifo(W=8,T=logic)");
+        const std::vector<std::string> named = collector.Take();
+        EXPECT_EQ(Count(named, "VERI-1533"), 1u) << Join(named);
+    }
+    // A typedef that writes actuals takes no others.
+    Array extra(1);
+    EXPECT_EQ(NameOf(TypedefIn("p", "wide"), &extra), "(null)");
+    // Naming reads the parameters only.
+    const Array *params = cls->GetParameters();
+    ASSERT_TRUE(params && params->Size() == 2u);
+    const VeriIdDef *w = static_cast<const VeriIdDef *>(params->At(0));
+    const VeriExpression *default_value = w->GetInitialValue();
+    NameOf(TypedefIn("p", "wide"));
+    EXPECT_EQ(w->GetInitialValue(), default_value);
+    EXPECT_EQ(NameOf(cls), "fifo(W=8,T=logic)");
+}

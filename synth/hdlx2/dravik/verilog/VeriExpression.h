@@ -955,6 +955,7 @@ public:
     VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
+    VeriExpression *ResolveAllButTail(VeriScope *scope, unsigned context, unsigned *tail_context) override;
     Array *GetDistList() const { return _dist_list; }
     void PrettyPrint(std::ostream &f, unsigned level) const override;
 
@@ -2411,6 +2412,8 @@ public:
     explicit VeriConstraintSet(Array *constraints);
     ~VeriConstraintSet() override;
     unsigned GetClassId() const override { return ID_VeriConstraintSet; }
+    void Resolve(VeriScope *scope, unsigned context) override;
+    VeriExpression *ResolveAllButTail(VeriScope *scope, unsigned context, unsigned *tail_context) override;
     void Accept(VeriVisitor &visitor) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     void PrettyPrintOperand(std::ostream &f, unsigned level) const override;

@@ -2,6 +2,7 @@
 // result type and checks its argument count and argument types; the argument rule of the
 // random-number functions and $itor; the argument rules of randomize() calls.
 #include "Array.h"
+#include "Set.h"
 #include "Strings.h"
 #include "VeriCheck_Util.h"
 #include "VeriExpression.h"
@@ -467,7 +468,11 @@ void VeriFunctionCall::CheckRandomizeArgument(const VeriExpression *arg, unsigne
         class_scope = containing ? containing->ScopeOfDeclaredItem() : nullptr;
     }
     if (!class_scope || !id->Name()) return;
-    const VeriIdDef *property = class_scope->FindLocal(id->Name());
+    // A property may be inherited.
+    const VeriIdDef *property = nullptr;
+    Set seen(POINTER_HASH);
+    for (const VeriScope *s = class_scope; s && !property && seen.Insert(s); s = s->GetBaseClassScope())
+        property = s->FindLocal(id->Name());
     if (!property || property->IsFunction() || !property->IsVar() || !property->IsSecondaryFlag28())
         arg->Error("%s expression is not allowed in argument of %s randomize call", "non class property", "class");
 }

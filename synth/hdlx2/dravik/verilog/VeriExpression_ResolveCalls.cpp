@@ -145,6 +145,33 @@ void CheckArrayMethodWithoutWith(const VeriExpression *call, VeriExpression *pre
 
 } // namespace
 
+// The variables named by the arguments of randomize: 'std::randomize(a)' and a plain
+// 'randomize(a)' outside classes randomise variables of the scope, 'obj.randomize(a)' and a
+// plain call inside a class properties of the object's class. A handle of a class that is
+// not known here leaves the arguments unchecked.
+static void CheckRandomizeArguments(const VeriName *func_name, const Array *args, VeriScope *scope)
+{
+    const unsigned count = args ? args->Size() : 0;
+    if (!count || !scope) return;
+    const VeriExpression *prefix = func_name->GetPrefix();
+    const unsigned keyword = prefix ? prefix->GetKeywordToken() : 0;
+    const unsigned scoped = func_name->GetClassId() == ID_VeriScopeName;
+    const VeriIdDef *class_id = nullptr;
+    if (prefix && !scoped && keyword != VERI_THIS && keyword != VERI_SUPER) {
+        const VeriIdDef *handle = prefix->GetId();
+        const VeriDataType *type = handle && handle->IsVar() ? handle->GetEffectiveDataType() : nullptr;
+        class_id = type ? type->GetId() : nullptr;
+        if (!class_id || !class_id->IsClassOrInterfaceType() || !class_id->ScopeOfDeclaredItem()) return;
+    }
+    const unsigned scope_randomize = scoped || (!prefix && !scope->GetContainingClass());
+    for (unsigned i = 0; i < count; i++) {
+        const VeriExpression *arg = static_cast<const VeriExpression *>(args->At(i));
+        // A name that resolution left unbound was reported there.
+        if (arg && arg->GetName() && !arg->GetId() && !arg->GetPrefix() && !arg->IsIndexedName()) continue;
+        VeriFunctionCall::CheckRandomizeArgument(arg, scope_randomize, count, class_id, scope);
+    }
+}
+
 void VeriFunctionCall::Resolve(VeriScope *scope, unsigned context)
 {
     if (!_func_name) return;
@@ -179,6 +206,7 @@ void VeriFunctionCall::Resolve(VeriScope *scope, unsigned context)
         }
     }
     VeriResolve::ResolveCallArguments(this, id, _args, scope, context, _func_name);
+    if (_function_type == 1293 || (id && id->GetFunctionType() == 1293)) CheckRandomizeArguments(_func_name, _args, scope);
     if (!id && _func_name->GetPrefix() && IsArrayMethodWithClauseId(_function_type))
         CheckArrayMethodWithoutWith(this, _func_name->GetPrefix(), _function_type, _args);
     if (id) {

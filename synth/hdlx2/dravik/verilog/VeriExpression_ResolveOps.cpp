@@ -10,6 +10,7 @@
 #include "VeriId.h"
 #include "VeriModule.h"
 #include "VeriModuleItem.h"
+#include "VeriModuleItem_Checks.h"
 #include "VeriResolve_Util.h"
 #include "VeriScope.h"
 #include "VeriTokens.h"
@@ -283,6 +284,20 @@ void VeriClockedSequence::Resolve(VeriScope *scope, unsigned context)
     ResolveAttributes(scope);
 }
 
+void VeriConstraintSet::Resolve(VeriScope *scope, unsigned context) { ResolveChain(this, scope, context); }
+
+// Every constraint of the set in the set's context; in a constraint the last one is the
+// chain's tail, so that nested sets cost no stack.
+VeriExpression *VeriConstraintSet::ResolveAllButTail(VeriScope *scope, unsigned context, unsigned *tail_context)
+{
+    const unsigned count = _constraints ? _constraints->Size() : 0;
+    const unsigned tail = IsChainContext(context) && count;
+    for (unsigned i = 0; i + tail < count; i++) Guarded(this, static_cast<VeriExpression *>(_constraints->At(i)), scope, context);
+    if (!tail) return nullptr;
+    *tail_context = context;
+    return static_cast<VeriExpression *>(_constraints->At(count - 1));
+}
+
 void VeriDistOperator::Resolve(VeriScope *scope, unsigned context)
 {
     Guarded(this, _arg, scope, context);
@@ -291,6 +306,14 @@ void VeriDistOperator::Resolve(VeriScope *scope, unsigned context)
         Guarded(this, item, scope, 0);
     }
     ResolveAttributes(scope);
+}
+
+// As the tail of a constraint chain ('soft x dist {...}', 'c -> x dist {...}') a dist is
+// resolved whole: its list is no chain.
+VeriExpression *VeriDistOperator::ResolveAllButTail(VeriScope *scope, unsigned context, unsigned * /*tail_context*/)
+{
+    Resolve(scope, context);
+    return nullptr;
 }
 
 // ---- ?: ----
@@ -516,6 +539,7 @@ void VeriEventExpression::Resolve(VeriScope *scope, unsigned context)
 {
     Guarded(this, _expr, scope, context);
     Guarded(this, _iff_condition, scope, 0);
+    VeriItemChecks::EventExpressionTypes(*this);
     ResolveAttributes(scope);
 }
 

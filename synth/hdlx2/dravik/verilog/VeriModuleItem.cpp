@@ -8,6 +8,7 @@
 
 #include "KernelAssert.h"
 #include "Map.h"
+#include "Message.h"
 #include "RuntimeVariables.h"
 #include "Strings.h"
 #include "VeriExpression.h"
@@ -644,6 +645,28 @@ unsigned VeriSubprogramDecl::TakeOverFromPrototype(unsigned compare_lifetimes)
     return 1;
 }
 
+namespace {
+
+// The return types written on a function prototype and on its body (a body that omits the
+// type is not compared) must be equivalent when both are known.
+void CheckReturnTypeMatch(const VeriDataType *own, const VeriDataType *body_type, const char *name)
+{
+    if (!own || !body_type) return;
+    MessagePrinter::BeginSuppression();
+    VeriTypeInfo *mine = own->CreateTypeInfo(nullptr);
+    VeriTypeInfo *theirs = body_type->CreateTypeInfo(nullptr);
+    MessagePrinter::EndSuppression();
+    const auto known = [](const VeriTypeInfo *t) {
+        return t && !t->IsTypeless() && !t->IsTypeType() && !t->DependsOnTypeParameter();
+    };
+    if (known(mine) && known(theirs) && !mine->IsEquivalent(theirs, 0, nullptr, 0))
+        body_type->Error("return type of extern method '%s' does not match prototype", name);
+    delete mine;
+    delete theirs;
+}
+
+} // namespace
+
 void VeriModuleItem::CheckPrototypeMatch(const VeriModuleItem *body) const
 {
     // A DPI export names the subprogram only, without formals.
@@ -652,6 +675,7 @@ void VeriModuleItem::CheckPrototypeMatch(const VeriModuleItem *body) const
     const VeriIdDef *body_id = body->GetId();
     if (!own_id || !body_id) return;
     const char *name = own_id->Name() ? own_id->Name() : "";
+    if (IsFunctionDecl() && body->IsFunctionDecl()) CheckReturnTypeMatch(GetDataType(), body->GetDataType(), name);
     const Array *own_ports = GetPorts();
     const Array *body_ports = body->GetPorts();
     const unsigned count = own_ports ? own_ports->Size() : 0;

@@ -188,6 +188,10 @@ public:
     virtual Array *GetPortDecls() const { return nullptr; }
     Array *GetFunctionPortList() const { return IsFunctionDecl() ? GetPortDecls() : nullptr; }
     virtual Array *GetParameters() const { return nullptr; }
+    // The name of the specialization the parameter actuals select ("fifo(W=16,T=logic)"),
+    // new string owned by the caller; null for items that name no class
+    // (VeriModuleItem_Specialization.cpp).
+    virtual char *GetSpecializationName(const Array * /*actuals*/) const { return nullptr; }
     virtual VeriDataType *GetDataType() const { return nullptr; }
     virtual unsigned GetDeclType() const { return 0; }
     virtual VeriName *GetResolutionFunction() const { return nullptr; }
@@ -321,6 +325,8 @@ public:
     VeriDataType *GetDataType() const override { return _data_type; }
     Array *GetIds() const override { return const_cast<Array *>(&_ids); }
     unsigned GetDeclType() const override { return _decl_type; }
+    // A typedef of a class: the name of the specialization its type selects.
+    char *GetSpecializationName(const Array *actuals) const override;
     VeriName *GetResolutionFunction() const override { return _resolution_function; }
     unsigned IsParameterDecl() const override { return _decl_type == 347; }
     unsigned IsLocalparamDecl() const override { return _decl_type == 441; }
@@ -1193,6 +1199,7 @@ public:
     void ResetId() override { _id = nullptr; }
     Array *GetParameters() const override { return _parameters; }
     Array *GetParameterDecls() const { return _parameter_decls; }
+    char *GetSpecializationName(const Array *actuals) const override;
     VeriTreeNode *GetBaseClassName() const override;
     Array *GetInterfaceClasses() const override { return _interface_classes; }
     VeriIdDef *GetConstructor() const override { return _constructor; }

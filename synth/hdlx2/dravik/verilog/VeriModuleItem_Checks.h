@@ -27,6 +27,10 @@ class VeriModportDecl;
 class VeriModport;
 class VeriExpression;
 class VeriIdDef;
+class VeriCoverageOption;
+class VeriEventExpression;
+class VeriTypeInfo;
+class Array;
 
 namespace VeriItemChecks {
 
@@ -101,6 +105,19 @@ void ClockingSignals(VeriClockingDecl &decl, VeriScope *scope);
 // Signals of dynamic types; the scope is the clocking block's.
 void ClockingSignalTypes(const VeriClockingSigDecl &decl, VeriScope *scope);
 
+// ---- Checks needing expression types (VeriModuleItem_CheckClassTypes.cpp) ----
+// The type of a resolved expression, computed without messages (null expression: null).
+VeriTypeInfo *TypeOf(VeriExpression *expr);
+// The operands of the items of a constraint block, nested ones included.
+void ConstraintItems(const Array *items);
+// The types of a coverpoint expression and declared type, and of cross items.
+void CoverageSpecTypes(const VeriCoverageSpec &spec);
+// The value of an option: a string for name and comment, an integer for the others.
+void CoverageOptionValue(const VeriCoverageOption &option);
+// The values of a bins declaration: integral values, an unpacked array as a set.
+void BinValueTypes(const VeriBinDecl &decl);
+// The type of an event expression and of its iff condition.
+void EventExpressionTypes(const VeriEventExpression &event);
 // ---- Modports (VeriModuleItem_CheckModports.cpp) ----
 void Modport(const VeriModport &modport, VeriScope *scope);
 // The three passes over a modport's items: what may be listed, the objects its ports stand

@@ -85,6 +85,7 @@ void VeriConstraintDecl::Resolve(VeriScope *scope, unsigned /*context*/)
 {
     VeriItemChecks::PureConstraint(*this, scope);
     VeriResolve::Exprs(_constraint_blocks, Own(_scope, scope), 39);
+    VeriItemChecks::ConstraintItems(_constraint_blocks);
     ResolveAttributes(scope);
 }
 
@@ -121,6 +122,7 @@ void VeriCoverageSpec::Resolve(VeriScope *scope, unsigned /*context*/)
     VeriResolve::Expr(_iff_expr, scope, coverpoint ? 58 : 0);
     VeriResolve::Items(_bins, own, coverpoint ? 58 : 65);
     VeriItemChecks::CoverageSpec(*this);
+    VeriItemChecks::CoverageSpecTypes(*this);
     ResolveAttributes(scope);
 }
 
@@ -132,6 +134,7 @@ void VeriCoverageOption::Resolve(VeriScope *scope, unsigned /*context*/)
     if (prefix && prefix->GetName()) name = prefix->GetName();
     const unsigned type_option = name && !strncmp(name, "type_option", 11);
     VeriResolve::Expr(_value, scope, type_option ? 9 : 0);
+    VeriItemChecks::CoverageOptionValue(*this);
     ResolveAttributes(scope);
 }
 
@@ -139,6 +142,7 @@ void VeriBinDecl::Resolve(VeriScope *scope, unsigned context)
 {
     if (_id) _id->Resolve(scope, context);
     VeriItemChecks::BinDecl(*this);
+    VeriItemChecks::BinValueTypes(*this);
     ResolveAttributes(scope);
 }
 

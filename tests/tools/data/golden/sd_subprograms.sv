@@ -10,3 +10,10 @@ module cyclic(input a, clk);
   assert property (@(posedge clk) s);
   cover property (@(posedge clk) s);
 endmodule
+module constructors;
+  class base; function new(); endfunction endclass
+  class derived extends base;
+    int x;
+    function new(); x = 1; super.new(); endfunction
+  endclass
+endmodule
