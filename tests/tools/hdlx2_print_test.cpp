@@ -76,7 +76,7 @@ TEST_F(Hdlx2Print, LongTextReachesTheFileWhole)
 TEST_F(Hdlx2Print, UnwritableFileIsReported)
 {
     // A file that cannot be made, and a device on which every write fails.
-    for (const std::string out : {_dir + "/no_such_dir/printed.v", std::string("/dev/full")}) {
+    for (const std::string &out : {_dir + "/no_such_dir/printed.v", std::string("/dev/full")}) {
         SCOPED_TRACE(out);
         ToolRun run = RunTool({"--print", out, _source});
         EXPECT_EQ(run.status, 1);
