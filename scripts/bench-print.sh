@@ -2,7 +2,8 @@
 # Figures of the Verilog printer against analysis, in a Release build (build-release/):
 # simlib.v and simcells.v of the installed Yosys and a generated design of about 200,000
 # lines, each analysed alone and analysed then printed (--print into a file); the printing
-# time is the difference. Not a test: it prints its figures. BUILD_DIR=... uses another build.
+# time is the difference of the processor times (best of three each). Not a test: it prints
+# its figures. BUILD_DIR=... uses another build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${BUILD_DIR:-build-release}
@@ -31,14 +32,11 @@ for ((m = 0; m < 2000; m++)); do
   echo "endmodule"
 done > "$gen"
 
-best() {  # best of three wall-clock seconds of a command
+best() {  # best of three processor seconds (user and system) of a command: the machine may be shared
   local best=
   for _ in 1 2 3; do
-    local t0 t1
-    t0=$(date +%s.%N)
-    "$@" > /dev/null 2>&1 || true
-    t1=$(date +%s.%N)
-    best=$(echo "$t1 - $t0" | bc -l | awk -v b="$best" '{ if (b == "" || $1 < b) print $1; else print b }')
+    /usr/bin/time -f '%U %S' -o "$work/time" "$@" > /dev/null 2>&1 || true
+    best=$(awk -v b="$best" 'END { s = $1 + $2; if (b == "" || s < b) print s; else print b }' "$work/time")
   done
   echo "$best"
 }

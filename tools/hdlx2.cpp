@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -364,22 +365,72 @@ void MakeCommandLineLibrary(const Options &options)
     VeriUserLibrary::SetPresent(library);
 }
 
-// Prints the work library into one string and writes it once (a flush per printed line
-// would be a system call each); answers false when the file cannot be written.
+// A file written in large pieces: the printer flushes at every line end, which here costs no
+// system call; the text goes out when the buffer fills and at Close. Any failed write is kept
+// and answered by Close.
+class ChunkedFileBuf : public std::streambuf {
+public:
+    explicit ChunkedFileBuf(const std::string &path) : _file(std::fopen(path.c_str(), "wb"))
+    {
+        setp(_buffer, _buffer + sizeof _buffer);
+    }
+    ~ChunkedFileBuf() override
+    {
+        if (_file) std::fclose(_file);
+    }
+    bool IsOpen() const { return _file != nullptr; }
+    // Writes what is left and closes the file; answers whether every write succeeded.
+    bool Close()
+    {
+        if (!_file) return false;
+        Drain();
+        _ok = std::fclose(_file) == 0 && _ok;
+        _file = nullptr;
+        return _ok;
+    }
+
+protected:
+    int sync() override { return 0; }
+    int_type overflow(int_type c) override
+    {
+        Drain();
+        if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+        *pptr() = traits_type::to_char_type(c);
+        pbump(1);
+        return c;
+    }
+
+private:
+    void Drain()
+    {
+        const size_t size = static_cast<size_t>(pptr() - pbase());
+        if (size && std::fwrite(pbase(), 1, size, _file) != size) _ok = false;
+        setp(_buffer, _buffer + sizeof _buffer);
+    }
+    std::FILE *_file;
+    bool _ok = true;
+    char _buffer[1 << 16];
+};
+
+// Prints the work library to its file as it goes, or to standard output after the messages of
+// the printing; answers false when the file cannot be written.
 bool PrintWorkLibrary(const Options &options)
 {
-    std::ostringstream text;
     VeriTreeNode::ResetPrinterState();
-    if (VeriLibrary *library = veri_file::GetLibrary(options.work.c_str())) library->PrettyPrint(text, 0);
+    VeriLibrary *library = veri_file::GetLibrary(options.work.c_str());
     if (options.print_file == "-") {
-        fmt::print("{}", text.str());
+        std::ostringstream text;
+        if (library) library->PrettyPrint(text, 0);
+        fmt::print("{}", text.view());
         std::fflush(stdout);
         return true;
     }
-    std::ofstream out(options.print_file, std::ios::binary | std::ios::trunc);
-    if (out) out << text.str();
-    if (out) out.close();
-    if (!out) {
+    ChunkedFileBuf buffer(options.print_file);
+    std::ostream out(&buffer);
+    // An unopened file still has the library printed, for the printer's own messages.
+    std::ostringstream discarded;
+    if (library) library->PrettyPrint(buffer.IsOpen() ? out : discarded, 0);
+    if (!buffer.Close() || !out) {
         fmt::print(stderr, "hdlx2: cannot write '{}'\n", options.print_file);
         return false;
     }

@@ -56,12 +56,32 @@ TEST_F(Hdlx2Print, PrintsTheWorkLibraryToAFileAndToStandardOutput)
     EXPECT_EQ(Read(again), kPrinted);
 }
 
+TEST_F(Hdlx2Print, LongTextReachesTheFileWhole)
+{
+    // Far more text than the writer buffers at a time: every piece arrives, in order.
+    std::string source;
+    for (int i = 0; i < 4000; i++) source += "module m" + std::to_string(i) + "(input a, output y); assign y = ~a; endmodule\n";
+    const std::string in = _dir + "/many.v";
+    std::ofstream(in) << source;
+    const std::string out = _dir + "/many_printed.v";
+    ToolRun run = RunTool({"--print", out, in});
+    EXPECT_EQ(run.status, 0) << run.err;
+    ToolRun to_stdout = RunTool({"--print=-", in});
+    const std::string printed = Read(out);
+    EXPECT_GT(printed.size(), 250000u);
+    EXPECT_NE(to_stdout.out.find(printed), std::string::npos);
+    EXPECT_NE(printed.find("module m3999 (\n"), std::string::npos);
+}
+
 TEST_F(Hdlx2Print, UnwritableFileIsReported)
 {
-    const std::string out = _dir + "/no_such_dir/printed.v";
-    ToolRun run = RunTool({"--print", out, _source});
-    EXPECT_EQ(run.status, 1);
-    EXPECT_TRUE(HasLine(run.err, "hdlx2: cannot write '" + out + "'")) << run.err;
+    // A file that cannot be made, and a device on which every write fails.
+    for (const std::string &out : {_dir + "/no_such_dir/printed.v", std::string("/dev/full")}) {
+        SCOPED_TRACE(out);
+        ToolRun run = RunTool({"--print", out, _source});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_TRUE(HasLine(run.err, "hdlx2: cannot write '" + out + "'")) << run.err;
+    }
 }
 
 TEST_F(Hdlx2Print, SetChangesARuntimeVariableBeforeAnalysis)

@@ -161,6 +161,13 @@ TEST_F(Hdlx2Resolve, ScopesPackagesClassesAndInstances)
           {1, "INFO", "'x' is declared here (VERI-1310)"},
           {2, "INFO", "'x' is declared here (VERI-1310)"},
           {7, "ERROR", "'x' is not declared (VERI-1128)"}}, 1},
+        // Bound to the module's own x, yet the function's two wildcard imports both offer one.
+        {"bound_name_under_two_wildcard_imports", "sv2017",
+         "package p1; int x; endpackage\npackage p2; int x; endpackage\nmodule m;\n  int x;\n  function int f;\n"
+         "    import p1::*;\n    import p2::*;\n    return x;\n  endfunction\nendmodule\n",
+         {{8, "ERROR", "'x' is visible via multiple package imports (VERI-1390)"},
+          {2, "INFO", "'x' is declared here (VERI-1310)"},
+          {1, "INFO", "'x' is declared here (VERI-1310)"}}, 1},
         {"package_member_missing", "sv2017", "package p; int ok; endpackage\nmodule m;\n  int z = p::nosuch;\n  int k = p::ok;\nendmodule\n",
          {{3, "ERROR", "'nosuch' is not declared under prefix 'p' (VERI-1187)"}}, 1},
         {"through_module_instance", "sv2017",

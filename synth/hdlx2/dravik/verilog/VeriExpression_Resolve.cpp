@@ -208,7 +208,7 @@ void VeriIdRef::Resolve(VeriScope *scope, unsigned context)
     } else if (context == 23 && scope) {
         if (name) SetReferencedVariable(UpwardSearch(scope, name, _id, this));
     } else if (scope) {
-        (void)scope->FindWithImportCheck(name, this, nullptr);
+        scope->CheckImportVisibility(name, this, _id);
         if (_id && In(context, {6, 7, 40})) SetReferencedVariable(nullptr);
     }
     if (!_id && context != 56 && context != 58 && scope && name) SetReferencedVariable(FindVisible(scope, name, this));
@@ -287,7 +287,7 @@ void VeriIdRef::ResolveAsTarget(VeriScope *scope, unsigned context)
             if (found || !_id) SetReferencedVariable(found ? found : _id);
         }
     } else if (scope) {
-        (void)scope->FindWithImportCheck(name, this, nullptr);
+        scope->CheckImportVisibility(name, this, _id);
         if (_id && In(context, {6, 7, 40})) SetReferencedVariable(nullptr);
     }
     if (!_id && context != 56 && scope && name) SetReferencedVariable(FindVisible(scope, name, this));
@@ -321,7 +321,7 @@ void VeriIdRef::ResolveName(VeriScope *scope, unsigned context, unsigned /*rever
     if (context == 23 && scope) {
         if (name && !_id) SetReferencedVariable(UpwardSearch(scope, name, _id, this));
     } else if (scope) {
-        (void)scope->FindWithImportCheck(name, this, nullptr);
+        scope->CheckImportVisibility(name, this, _id);
         if (_id && In(context, {6, 7})) SetReferencedVariable(nullptr);
     }
     if (!_id && scope && name) SetReferencedVariable(FindVisible(scope, name, this));
@@ -374,7 +374,7 @@ void VeriIdRef::ResolveAsPrefix(VeriScope *scope, unsigned context)
     if (_id) {
         Strings::free(_name);
         _name = nullptr;
-        if (scope) (void)scope->FindWithImportCheck(GetName(), this, nullptr);
+        if (scope) scope->CheckImportVisibility(GetName(), this, _id);
     } else if (first) {
         SetReferencedVariable(first);
     }

@@ -708,6 +708,21 @@ VeriIdDef *VeriScope::FindWithImportCheck(const char *name, const VeriTreeNode *
     return nullptr;
 }
 
+void VeriScope::CheckImportVisibility(const char *name, const VeriTreeNode *from, const VeriIdDef *bound)
+{
+    const VeriScope *home = bound ? bound->GetDeclaringScope() : nullptr;
+    for (const VeriScope *s = home ? this : nullptr; s; s = s->_upper) {
+        if (s->_with_scope) break;
+        // The look-up ends at home, before its imports, when it finds the name there.
+        if (s == home) {
+            if (name && Strings::equal(name, bound->Name())) return;
+            break;
+        }
+        if (s->_imports || s->SearchesClassHierarchy()) break;
+    }
+    (void)FindWithImportCheck(name, from, nullptr);
+}
+
 // ---- Package imports and exports ----
 
 void VeriScope::AddImport(VeriScope *package_scope, const char *name, const VeriTreeNode *from)

@@ -91,6 +91,11 @@ public:
                     const VeriScope *from_scope = nullptr);
     VeriIdDef *FindWithImportCheck(const char *name, const VeriTreeNode *from,
                                    const VeriIdDef *expected);
+    // The import checks of FindWithImportCheck (without expected) for a name whose binding is
+    // already known: skipped where they report nothing, when bound is declared under that name
+    // in this scope or one above it and no scope below that one has imports or a class
+    // hierarchy, and none up to it a with scope.
+    void CheckImportVisibility(const char *name, const VeriTreeNode *from, const VeriIdDef *bound);
     VeriIdDef *FindInClassHierarchy(const char *name, const VeriTreeNode *from,
                                     const VeriScope *from_scope, unsigned skip_own_name) const;
     VeriIdDef *FindUpToUnit(const char *name) const;

@@ -5,6 +5,10 @@
 #ifndef DRAVIK_VERI_TYPE_INFO_H
 #define DRAVIK_VERI_TYPE_INFO_H
 
+#include <cstddef>
+
+#include "BlockPool.h"
+
 class Array;
 class Map;
 class HierTreeNode;
@@ -48,6 +52,9 @@ public:
     VeriTypeInfo() : _flags(0) {}
     VeriTypeInfo(const VeriTypeInfo &) = delete;
     VeriTypeInfo &operator=(const VeriTypeInfo &) = delete;
+    // The type checks make and drop a type per operand checked: from the block pool.
+    static void *operator new(size_t bytes) { return BlockPool::Allocate(bytes); }
+    static void operator delete(void *type, size_t bytes) { BlockPool::Free(type, bytes); }
 
     // ---- Virtual operations (the root answers 0, null or does nothing) ----
     // A deep copy of the owned parts; shared maps, scopes and identifiers stay shared.
