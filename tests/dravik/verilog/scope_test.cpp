@@ -85,7 +85,7 @@ TEST_F(ScopeTest, SecondDeclarationIsRefusedAndForceKeepsBoth)
     delete second;   // not entered: still the caller's
 
     VeriVariable *forced = Var("x");
-    EXPECT_EQ(scope.Declare(forced, 1, &existing), 0u);   // entered as a second entry
+    EXPECT_EQ(scope.Declare(forced, 1, &existing), 1u);   // entered as a second entry
     EXPECT_EQ(existing, first);
     EXPECT_EQ(scope.FindLocal("x"), forced);
     EXPECT_EQ(scope.GetDeclarations()->Size(), 2u);
@@ -120,7 +120,7 @@ TEST_F(ScopeTest, FullModuleWinsOverExternModuleDeclarations)
         if (c.older_extern) older_unit.SetQualifier(VERI_EXTERN);
         if (c.newer_extern) newer_unit.SetQualifier(VERI_EXTERN);
         EXPECT_EQ(root.Declare(older), 1u);
-        EXPECT_EQ(root.Declare(newer, 1), 0u);
+        EXPECT_EQ(root.Declare(newer, 1), 1u);   // entered beside the older one
         EXPECT_EQ(root.FindLocal("m"), c.expect_newer ? newer : older);
         root.Undeclare(older);
         root.Undeclare(newer);
