@@ -100,7 +100,9 @@ void ModportSubProgVisitor::VisitIdRef(VeriIdRef &node)
 {
     VeriIdDef *id = node.GetId();
     if (!id || (_allowed_ids && _allowed_ids->Get(id))) return;
-    if (id->IsTypeParam() || id->GetFunctionDecl() || id->IsParam() || id->IsVariableBit28()) {
+    // A const variable stands for its value only through a declaring item that can be walked;
+    // one without (a plain const data declaration) is named as the offending object itself.
+    if (id->IsTypeParam() || id->GetFunctionDecl() || id->IsParam() || (id->IsVariableBit28() && id->GetModuleItem())) {
         VeriModuleItem *decl = id->GetModuleItem();
         if (!id->CanBeCalledWithoutArgs() || !decl) return;
         if (!_visited) _visited = new Set(POINTER_HASH, 2);
