@@ -55,6 +55,8 @@ TEST(Hdlx2VarUsage, OptionsParseAsDocumented)
     const std::string file = TempPath("var_usage_options");
     {
         std::ofstream(file + ".sv") << "module m(input a, output y); assign y = a; endmodule\n";
+        std::ofstream(file + "_mixed.sv") << "module mixed(input clk, a, b, output y);\n  logic x;\n  assign x = a;\n"
+                                             "  always_ff @(posedge clk) x <= b;\n  assign y = x;\nendmodule\n";
     }
     struct Case {
         std::vector<std::string> args;
@@ -68,6 +70,9 @@ TEST(Hdlx2VarUsage, OptionsParseAsDocumented)
         {{"--var-usage=rtl", file + ".sv"}, 2, "unknown variable-usage mode 'rtl'"},
         {{"--ram-candidates", "--var-usage", file + ".sv"}, 0, ""},
         {{"--set", "no_such_variable=1", "--var-usage", file + ".sv"}, 2, "unknown runtime variable"},
+        // With --sort the pass runs once the files are analysed in dependency order.
+        {{"--sort", "--var-usage", file + "_mixed.sv", file + ".sv"}, 1, "(VERI-2366)"},
+        {{"--sort", "--var-usage=static", file + ".sv"}, 0, ""},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(Show(c.args));

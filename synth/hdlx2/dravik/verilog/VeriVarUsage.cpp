@@ -51,6 +51,13 @@ void VeriVarUsageState::Error(const VeriTreeNode *at, const char *format, ...)
     if (!override_type || override_type == MESSAGE_ERROR) errors++;
 }
 
+VeriVarUsagePresentScope::VeriVarUsagePresentScope(VeriScope *scope) : _old(VeriNode::_present_scope)
+{
+    if (scope) VeriNode::_present_scope = scope;
+}
+
+VeriVarUsagePresentScope::~VeriVarUsagePresentScope() { VeriNode::_present_scope = _old; }
+
 // ==== Usage context ====
 
 static unsigned context_serials = 0;

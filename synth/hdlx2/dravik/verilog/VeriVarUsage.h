@@ -196,6 +196,19 @@ private:
     T _old;
 };
 
+// The scope of a construct is present while it is analysed; without one the present
+// scope stays.
+class VeriVarUsagePresentScope {
+public:
+    explicit VeriVarUsagePresentScope(VeriScope *scope);
+    ~VeriVarUsagePresentScope();
+    VeriVarUsagePresentScope(const VeriVarUsagePresentScope &) = delete;
+    VeriVarUsagePresentScope &operator=(const VeriVarUsagePresentScope &) = delete;
+
+private:
+    VeriScope *_old;
+};
+
 namespace VeriVarUsage {
 // Process-level driver check (static elaboration mode only).
 void CheckMultipleDrivers(VeriIdDef *id, unsigned driver_kind, const VeriTreeNode *driver);

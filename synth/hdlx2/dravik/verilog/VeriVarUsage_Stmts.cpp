@@ -19,14 +19,7 @@ namespace {
 
 using Ctx = VeriVarUsageContext;
 
-// The statement's scope is present while it is analysed.
-class PresentScope {
-public:
-    explicit PresentScope(VeriScope *scope) : _guard(VeriNode::_present_scope, scope ? scope : VeriNode::_present_scope) {}
-
-private:
-    VeriVarUsageGuard<VeriScope *> _guard;
-};
+using PresentScope = VeriVarUsagePresentScope;
 
 // The target of a procedural assignment, with the context in the in-assignment state.
 void Target(VeriExpression *target, VeriExpression *value, Ctx *context, unsigned kind)

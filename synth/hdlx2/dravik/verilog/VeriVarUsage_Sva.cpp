@@ -22,14 +22,7 @@ namespace {
 
 using Ctx = VeriVarUsageContext;
 
-// The scope of the construct is present while it is analysed.
-class PresentScope {
-public:
-    explicit PresentScope(VeriScope *scope) : _guard(VeriNode::_present_scope, scope ? scope : VeriNode::_present_scope) {}
-
-private:
-    VeriVarUsageGuard<VeriScope *> _guard;
-};
+using PresentScope = VeriVarUsagePresentScope;
 
 // What one analysis of a declaration's body for one calling node recorded in the context
 // it was given: the indexes that became read, assigned and definitely assigned there.
