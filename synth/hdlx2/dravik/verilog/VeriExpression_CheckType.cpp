@@ -22,13 +22,6 @@
 
 namespace VeriTypeCheck {
 
-unsigned IsUsable(const VeriTypeInfo *type)
-{
-    return type && !type->IsTypeType() && !type->IsTypeless() && !type->IsFromVhdl();
-}
-
-unsigned IsUnusable(const VeriTypeInfo *type) { return type && !IsUsable(type); }
-
 unsigned IsUnpackedAggregate(const VeriTypeInfo *type)
 {
     return type && type->IsNonIntegral() && !type->IsBuiltInType();
@@ -402,7 +395,7 @@ VeriTypeInfo *CheckOneOperator(VeriExpression *node, VeriTypeInfo *left_type, un
     }
     if (!left_known) left_type = Child(left, oper == VERI_MATCHES ? expected : nullptr, left_context);
     if (!right_type && right) right_type = Child(right, nullptr, right_context);
-    if (IsUnusable(left_type) || IsUnusable(right_type)) {
+    if (Unusable(left_type) || Unusable(right_type)) {
         delete left_type;
         delete right_type;
         return nullptr;
@@ -669,7 +662,7 @@ VeriTypeInfo *VeriMinTypMaxExpr::CheckType(VeriTypeInfo *expected, unsigned cont
 
 VeriTypeInfo *VeriDollar::CheckType(VeriTypeInfo *expected, unsigned context)
 {
-    if (IsUsable(expected) && context != TC_UNPACKED_BOUND && !(context == TC_PARAMETER && expected->IsIntegral())) {
+    if (Usable(expected) && context != TC_UNPACKED_BOUND && !(context == TC_PARAMETER && expected->IsIntegral())) {
         Error("illegal context for $");
     }
     return nullptr;
@@ -691,7 +684,7 @@ VeriTypeInfo *VeriRange::CheckType(VeriTypeInfo *, unsigned context)
     VeriExpression *bounds[2] = {_left, _right};
     for (VeriExpression *bound : bounds) {
         VeriTypeInfo *type = Child(bound, nullptr, TC_VALUE);
-        if (IsUsable(type) && !type->IsSingular()) bound->Error("bad operand to set membership operator");
+        if (Usable(type) && !type->IsSingular()) bound->Error("bad operand to set membership operator");
         delete type;
     }
     return nullptr;
@@ -699,12 +692,12 @@ VeriTypeInfo *VeriRange::CheckType(VeriTypeInfo *, unsigned context)
 
 VeriTypeInfo *VeriStreamingConcat::CheckType(VeriTypeInfo *expected, unsigned context)
 {
-    if (IsUsable(expected) && !expected->IsBitStream()) Error("illegal operand with streaming operator");
+    if (Usable(expected) && !expected->IsBitStream()) Error("illegal operand with streaming operator");
     for (unsigned i = 0; _exprs && i < _exprs->Size(); i++) {
         VeriExpression *element = static_cast<VeriExpression *>(_exprs->At(i));
         if (!element) continue;
         VeriTypeInfo *type = Child(element, nullptr, context == TC_QUIET ? TC_QUIET : TC_EXPRESSION);
-        if (IsUsable(type) && !type->IsBitStream()) element->Error("illegal operand with streaming operator");
+        if (Usable(type) && !type->IsBitStream()) element->Error("illegal operand with streaming operator");
         delete type;
     }
     return expected ? expected->Copy() : nullptr;
@@ -753,7 +746,7 @@ VeriTypeInfo *VeriIndexedExpr::CheckType(VeriTypeInfo *expected, unsigned contex
 {
     VeriTypeInfo *prefix = Child(_prefix, nullptr, context);
     if (!prefix || !_index) return prefix;
-    if (!IsUsable(prefix)) return prefix;
+    if (!Usable(prefix)) return prefix;
     Array selects(1);
     selects.InsertLast(_index);
     VeriTypeInfo *type = prefix->GetSelectedType(&selects, this);
@@ -778,7 +771,7 @@ VeriTypeInfo *VeriWithExpr::CheckType(VeriTypeInfo *expected, unsigned context)
 {
     if (_with_expr && _with_expr->IsRange()) {
         VeriTypeInfo *array = Child(_left, expected, context);
-        if (IsUsable(array) && array->NumOfUnpackedDims() != 1 && _left) _left->Error("illegal stream expression");
+        if (Usable(array) && array->NumOfUnpackedDims() != 1 && _left) _left->Error("illegal stream expression");
         return array;
     }
     const unsigned method = _left ? _left->GetFunctionType() : 0;

@@ -3,6 +3,8 @@
 #ifndef DRAVIK_VERI_EXPRESSION_CHECK_TYPE_H
 #define DRAVIK_VERI_EXPRESSION_CHECK_TYPE_H
 
+#include "VeriCheck_Util.h"
+
 class Array;
 class VeriExpression;
 class VeriTreeNode;
@@ -10,10 +12,9 @@ class VeriTypeInfo;
 
 namespace VeriTypeCheck {
 
-// Not the type type, not typeless, not converted from VHDL. Null is unusable.
-unsigned IsUsable(const VeriTypeInfo *type);
-// A type that ends a check: present and unusable.
-unsigned IsUnusable(const VeriTypeInfo *type);
+// Whether a type can be read by the rules: VeriCheck::Usable and VeriCheck::Unusable.
+using VeriCheck::Usable;
+using VeriCheck::Unusable;
 // Unpacked struct or union, unpacked array, class or other named type.
 unsigned IsUnpackedAggregate(const VeriTypeInfo *type);
 

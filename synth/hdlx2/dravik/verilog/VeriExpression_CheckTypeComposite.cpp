@@ -84,7 +84,7 @@ VeriTypeInfo *VeriTypeCheck::CheckConcatItems(Array *items, VeriTypeInfo *target
         unsigned accepted = 1;
         for (unsigned i = 0; i < count && accepted; i++) {
             VeriTypeInfo *type = Child(ItemAt(items, i), nullptr, context);
-            if (IsUsable(type) && !type->IsEquivalent(target, 0, nullptr, 0) && !(element && type->IsTypeCompatible(element)))
+            if (Usable(type) && !type->IsEquivalent(target, 0, nullptr, 0) && !(element && type->IsTypeCompatible(element)))
                 accepted = 0;
             delete type;
         }
@@ -115,7 +115,7 @@ VeriTypeInfo *VeriTypeCheck::CheckConcatItems(Array *items, VeriTypeInfo *target
         }
         if (context == TC_SET_MEMBER) {
             const VeriTypeInfo *element = Innermost(type);
-            if (IsUsable(type) && element && !element->IsSingular()) item->Error("bad operand to set membership operator");
+            if (Usable(type) && element && !element->IsSingular()) item->Error("bad operand to set membership operator");
         } else {
             unsigned bad = 0;
             if (type->IsReal() && !reals_allowed) {
@@ -124,7 +124,7 @@ VeriTypeInfo *VeriTypeCheck::CheckConcatItems(Array *items, VeriTypeInfo *target
             } else if (item->IsConcatItem()) {
                 item->Error("invalid target for field:value initialization");
                 bad = 1;
-            } else if (IsUsable(type) && ((type->IsString() && IsTargetContext(context)) || type->IsEvent() ||
+            } else if (Usable(type) && ((type->IsString() && IsTargetContext(context)) || type->IsEvent() ||
                                           type->IsChandle() || IsUnpackedAggregate(type))) {
                 if (type->IsEvent() || type->IsChandle()) {
                     item->Error("expression of '%s' type is not allowed in concatenation", type->IsEvent() ? "event" : "chandle");
@@ -188,7 +188,7 @@ unsigned IsTypeKey(const VeriExpression *key)
 // gave a type. Items that gave a type are replaced by their conversions for it.
 unsigned CheckPatternItems(Array *items, VeriTypeInfo *target, unsigned context, const VeriExpression *pattern)
 {
-    if (!target || !IsUsable(target)) return 1;
+    if (!target || !Usable(target)) return 1;
     const unsigned count = items ? items->Size() : 0;
     const unsigned as_target = IsTargetContext(context);
     unsigned answer = 1;
@@ -212,7 +212,7 @@ unsigned CheckPatternItems(Array *items, VeriTypeInfo *target, unsigned context,
                 }
             }
             VeriTypeInfo *type = Child(item, keyed ? target : element, context);
-            if (as_target && IsUsable(type)) {
+            if (as_target && Usable(type)) {
                 if (!type->IsBitStream()) {
                     item->Error("each member expression of assignment pattern should have a bitstream datatype");
                 } else if (element && !type->IsTypeCompatible(element)) {
@@ -296,7 +296,7 @@ unsigned CheckPatternItems(Array *items, VeriTypeInfo *target, unsigned context,
 // The elements of '{n{...}} against their target; 1 when every element gave a type.
 unsigned CheckMultiPatternItems(Array *items, VeriTypeInfo *target, unsigned context, const VeriExpression *pattern)
 {
-    if (!target || !IsUsable(target)) return 1;
+    if (!target || !Usable(target)) return 1;
     VeriTypeInfo *element = nullptr;
     if (IsArrayTarget(target) || target->IsBuiltInType()) {
         element = ElementAfterOneIndex(target);
@@ -332,7 +332,7 @@ unsigned CheckMultiPatternItems(Array *items, VeriTypeInfo *target, unsigned con
 // The '{}' form for a target that is not a queue.
 void CheckEmptyPattern(const VeriExpression *node, const VeriTypeInfo *target)
 {
-    if (!IsUsable(target) || target->IsQueue()) return;
+    if (!Usable(target) || target->IsQueue()) return;
     if (!target->IsDynamicArray()) node->Error("illegal use of empty queue operation");
     else if (!VeriNode::IsSystemVerilog2017()) node->Warning("'{}' may only be used with a queue");
 }
@@ -408,7 +408,7 @@ VeriTypeInfo *CheckUnpackedArrayConcat(Array *items, VeriTypeInfo *target, unsig
                                       target->IsVirtualInterface() || !element || element->IsTypeType() ||
                                       element->IsTypeless();
             if (!accepted && !item->ContainsHierarchicalName()) item->Error("wrong element type in unpacked array concatenation");
-        } else if (IsUsable(type) && element && IsUsable(element) && !type->IsTypeCompatible(element)) {
+        } else if (Usable(type) && element && Usable(element) && !type->IsTypeCompatible(element)) {
             unsigned accepted = 0;
             if (!target->IsQueue()) {
                 const VeriTypeInfo *item_element = type->IsUnpackedArray() ? type->GetElementType() : nullptr;
@@ -436,7 +436,7 @@ VeriTypeInfo *VeriConcat::CheckType(VeriTypeInfo *expected, unsigned context)
         if (CheckPatternItems(_exprs, expected, context, nullptr) && expected) type = expected->Copy();
         return type;
     }
-    if (IsEmptyConcat() && IsUsable(expected) && !expected->IsQueue()) {
+    if (IsEmptyConcat() && Usable(expected) && !expected->IsQueue()) {
         if (!expected->IsDynamicArray()) Error("illegal use of empty queue operation");
         else if (!VeriNode::IsSystemVerilog2017()) Warning("'{}' may only be used with a queue");
     }
@@ -638,7 +638,7 @@ void VeriExpression::CheckArrayShapes(VeriExpression *value, unsigned context) c
     if (!target_id || !value_id) return;
     VeriTypeInfo *target_type = target_id->CreateTypeInfo();
     VeriTypeInfo *value_type = value_id->CreateTypeInfo();
-    const unsigned checked = IsUsable(target_type) && IsUsable(value_type) && !target_type->IsPackedIntegral() &&
+    const unsigned checked = Usable(target_type) && Usable(value_type) && !target_type->IsPackedIntegral() &&
                              !value_type->IsPackedIntegral();
     const unsigned target_dims = checked ? target_type->NumOfUnpackedDims() : 0;
     const unsigned value_dims = checked ? value_type->NumOfUnpackedDims() : 0;

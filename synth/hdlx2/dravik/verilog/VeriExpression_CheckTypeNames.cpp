@@ -123,7 +123,7 @@ VeriTypeInfo *BaseOfIndexedName(VeriIdDef *id, VeriName *prefix)
 VeriTypeInfo *TypeParameterWithDimensions(const VeriIdDef *id, unsigned count, const VeriTreeNode *node)
 {
     VeriTypeInfo *type = id->CreateTypeInfo();
-    if (!type || !IsUsable(type)) return type;
+    if (!type || !Usable(type)) return type;
     return type->CreatePackedArray(count, node);
 }
 
@@ -172,9 +172,9 @@ VeriTypeInfo *VeriSelectedName::CheckType(VeriTypeInfo *expected, unsigned conte
     } else if (_suffix) {
         // A member the prefix's type declares, when resolution left it unbound.
         VeriTypeInfo *prefix_type = Child(_prefix, nullptr, TC_EXPRESSION);
-        if (IsUsable(prefix_type) && !prefix_type->IsUnpackedArray()) {
+        if (Usable(prefix_type) && !prefix_type->IsUnpackedArray()) {
             if (VeriTypeInfo *member = prefix_type->GetMemberType(_suffix)) type = member->Copy();
-        } else if (IsUnusable(prefix_type)) {
+        } else if (Unusable(prefix_type)) {
             // An unknown prefix: the member is unknown as well.
             type = new VeriNamedType(this);
         }
@@ -362,7 +362,7 @@ VeriTypeInfo *VeriExpression::CheckNewCall(VeriTypeInfo *expected, unsigned cont
     }
     if (!constructed && expected) constructed = expected->Copy();
     if (!constructed || !call) return constructed;
-    if (!IsUsable(constructed)) return constructed;
+    if (!Usable(constructed)) return constructed;
     if (!constructed->IsDynamicArray() && !constructed->IsClassType() && !constructed->IsCovergroupType()) {
         call->Error("'new' expression can only be assigned to a class/covergroup handle or dynamic array");
         return constructed;
@@ -378,7 +378,7 @@ VeriTypeInfo *VeriExpression::CheckNewCall(VeriTypeInfo *expected, unsigned cont
             const unsigned composite = init->IsConcat() || init->IsMultiConcat() || init->IsAssignmentPattern() ||
                                        init->IsMultiAssignmentPattern();
             VeriTypeInfo *init_type = Child(init, composite ? constructed : nullptr, TC_EXPRESSION);
-            if (IsUsable(init_type) && !init_type->IsTypeCompatible(constructed) && !constructed->IsTypeCompatible(init_type))
+            if (Usable(init_type) && !init_type->IsTypeCompatible(constructed) && !constructed->IsTypeCompatible(init_type))
                 init->Error("argument must be assignment compatible with the dynamic array");
             delete init_type;
         }
@@ -394,7 +394,7 @@ VeriTypeInfo *VeriExpression::CheckNewCall(VeriTypeInfo *expected, unsigned cont
         VeriExpression *source = static_cast<VeriExpression *>(args->At(0));
         if (!source->IsConcat() && !source->IsAssignmentPattern()) {
             VeriTypeInfo *source_type = Child(source, nullptr, TC_EXPRESSION);
-            if (IsUsable(source_type) && !source_type->IsTypeCompatible(constructed))
+            if (Usable(source_type) && !source_type->IsTypeCompatible(constructed))
                 call->Error("illegal argument in copy constructor for class '%s'", class_id->Name());
             delete source_type;
         }
