@@ -306,6 +306,12 @@ TEST_F(ParseItemsBuilt, DefinitionsAgainstTheirExternDeclarations)
          "W VERI-1612 port 'c' should exactly match its corresponding port in extern module"},
         {"extern module m #(parameter P = 1, Q = 2)(input a);\nmodule m #(parameter P = 1)(input a); endmodule", "a",
          "E VERI-2375 actual module definition does not have parameter 'Q'"},
+        // Declared inside another unit, the definition beside it is matched against it too.
+        {"module top;\nextern module m(input a, output b);\nmodule m(.*); assign b = a; endmodule\nendmodule", nullptr, nullptr},
+        {"module top;\nextern module m(input a);\nmodule m(input c); endmodule\nendmodule", nullptr,
+         "W VERI-1611 name of port declaration in module definition does not match that in extern module"},
+        {"module top;\nextern module m(input a, output b);\nmodule m(input a); endmodule\nendmodule", nullptr,
+         "E VERI-1613 actual module definition does not have port 'b'"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.source);

@@ -921,9 +921,8 @@ VeriModule *VeriIdDef::FindExternDeclaration() const
     VeriScope *scope = LocalScope();
     if (!scope || !_name || !IsModuleId()) return nullptr;
     for (VeriScope *s = scope->Upper(); s; s = s->Upper()) {
-        VeriIdDef *found = s->FindLocal(_name);
-        VeriModule *unit = found && found != this ? found->GetModule() : nullptr;
-        if (unit && unit->GetQualifier(VERI_EXTERN)) return unit;
+        VeriModule *unit = s->FindLocalExternUnit(_name);
+        if (unit && unit->GetId() != this) return unit;
     }
     LineFileWord lf = Linefile();
     VeriLibrary *library = veri_file::GetWorkLibrary(lf ? LineFile::GetFileName(lf) : nullptr);

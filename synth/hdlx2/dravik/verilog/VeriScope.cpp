@@ -422,6 +422,18 @@ unsigned VeriScope::HasOnlyBlockIds() const
 
 // ---- Local lookup ----
 
+VeriModule *VeriScope::FindLocalExternUnit(const char *name) const
+{
+    if (!_declarations || !name) return nullptr;
+    VeriModule *oldest = nullptr;
+    for (MapItem *item = _declarations->GetItem(name); item; item = _declarations->GetNextSameKeyItem(item)) {
+        const VeriIdDef *id = static_cast<VeriIdDef *>(item->Value());
+        VeriModule *module = id->IsModuleId() ? id->GetModule() : nullptr;
+        if (module && module->GetQualifier(VERI_EXTERN)) oldest = module;
+    }
+    return oldest;
+}
+
 VeriIdDef *VeriScope::FindLocalExact(const char *name, const VeriTreeNode *from, const VeriScope *from_scope,
                                      unsigned no_label_fallback) const
 {

@@ -87,6 +87,9 @@ public:
     VeriIdDef *FindLocalExact(const char *name, const VeriTreeNode *from,
                               const VeriScope *from_scope, unsigned no_label_fallback) const;
     VeriIdDef *FindLocalIgnoreCase(const char *name) const;
+    // The unit declared 'extern' under the name in this scope (the oldest), also where a full
+    // definition of the name hides it from FindLocal; null when none.
+    VeriModule *FindLocalExternUnit(const char *name) const;
     VeriIdDef *Find(const char *name, const VeriTreeNode *from = nullptr,
                     const VeriScope *from_scope = nullptr);
     VeriIdDef *FindWithImportCheck(const char *name, const VeriTreeNode *from,
