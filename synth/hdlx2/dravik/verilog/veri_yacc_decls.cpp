@@ -12,6 +12,7 @@
 #include "VeriModule.h"
 #include "VeriScope.h"
 #include "VeriTokens.h"
+#include "VeriVisitor.h"
 #include "veri_file.h"
 
 namespace {
@@ -38,6 +39,33 @@ VeriIdDef *FindClash(const char *name, const VeriTreeNode *from)
     // A name found only through an import is not a local declaration: it is hidden.
     if (found->GetDeclaringScope() != scope) return nullptr;
     return found;
+}
+
+// The names of an initial value are bound when its declaration is resolved, not while
+// they are read; a name that a wildcard import answers is still recorded as imported now,
+// as for a name read elsewhere, so that a later local declaration of it is reported.
+class WildcardAnswers : public VeriVisitor {
+public:
+    explicit WildcardAnswers(VeriScope *scope) : _scope(scope) {}
+    void VisitIdRef(VeriIdRef &node) override
+    {
+        if (!node.GetId() && node.GetName()) (void)_scope->Find(node.GetName(), &node);
+    }
+
+private:
+    VeriScope *_scope;
+};
+
+void NoteWildcardAnswers(VeriExpression *init)
+{
+    VeriScope *scope = veri_yacc::GetPresentScope();
+    if (!init || !scope) return;
+    // The record of the last name a wildcard answered belongs to the declaration's own name.
+    VeriTreeNode *last_node = veri_file::GetLastImplicitImportNode();
+    Map *last_map = veri_file::GetLastImplicitImportMap();
+    WildcardAnswers visitor(scope);
+    init->Accept(visitor);
+    veri_file::SetLastImplicitImport(last_node, last_map);
 }
 
 unsigned IsUnitScope(const VeriScope *scope)
@@ -159,13 +187,20 @@ VeriIdDef *veri_yacc::DeclareVariable(VeriIdDef *n, VeriExpression *init, unsign
         return result;
     }
     if (from) n->SetLinefile(from->GetLinefile());
-    if (init && n->IsVar()) static_cast<VeriVariable *>(n)->SetInitialValueField(init);
-    else delete init;
+    if (init && n->IsVar()) {
+        static_cast<VeriVariable *>(n)->SetInitialValueField(init);
+    } else {
+        delete init;
+        init = nullptr;
+    }
     VeriScope *scope = GetPresentScope();
     VeriScope *port_scope = GetPortScope();
     if (port && n->GetNamedPortItem() && IsUnitScope(scope) && port_scope) {
         VeriIdDef *existing = nullptr;
-        if (port_scope->Declare(n, 0, &existing)) return n;
+        if (port_scope->Declare(n, 0, &existing)) {
+            NoteWildcardAnswers(init);
+            return n;
+        }
         n->Error("explicitly declared port '%s' cannot be redeclared", n->Name());
         if (existing) existing->Info("previous declaration of '%s' is from here", existing->Name());
         delete n;
@@ -181,6 +216,7 @@ VeriIdDef *veri_yacc::DeclareVariable(VeriIdDef *n, VeriExpression *init, unsign
         delete n;
         return nullptr;
     }
+    NoteWildcardAnswers(init);
     return n;
 }
 
@@ -237,6 +273,7 @@ VeriIdDef *veri_yacc::DeclareParamId(VeriName *name, VeriRange *dims, VeriExpres
         return nullptr;
     }
     if (dims) id->SetDimensions(dims);
+    NoteWildcardAnswers(init);
     if (init) {
         VeriIdDef *ref = init->IsIdRef() ? init->GetId() : nullptr;
         if (ref && ref->IsTypeParam() && !ref->IsCovergroupType()) {
