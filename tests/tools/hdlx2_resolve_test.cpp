@@ -100,6 +100,16 @@ TEST_F(Hdlx2Resolve, UndeclaredNamesAndImplicitNets)
           {3, "ERROR", "'n2' is not declared (VERI-1128)"},
           {4, "ERROR", "'n3' is not declared (VERI-1128)"},
           {5, "ERROR", "cyclic reference to SVA sequence 'c' (VERI-1460)"}}, 1},
+        // So are those of generate blocks and of named, unnamed and fork blocks.
+        {"in_unused_block_declarations", "sv2017",
+         "module m(input a);\n  if (1) begin : g\n    sequence s; a ##1 n1; endsequence\n  end\n"
+         "  initial begin : named\n    let l1 = a + n2;\n  end\n  initial begin\n    let l2 = a + n3;\n  end\n"
+         "  initial fork\n    let l3 = a + n4;\n  join\n"
+         "  initial begin : used\n    let l4 = a;\n    $display(l4);\n  end\nendmodule\n",
+         {{3, "ERROR", "'n1' is not declared (VERI-1128)"},
+          {6, "ERROR", "'n2' is not declared (VERI-1128)"},
+          {9, "ERROR", "'n3' is not declared (VERI-1128)"},
+          {12, "ERROR", "'n4' is not declared (VERI-1128)"}}, 1},
     };
     for (const Case &c : cases) Check(c);
 }
@@ -203,6 +213,11 @@ TEST_F(Hdlx2Resolve, CallArguments)
         {"task_too_few", "sv2017",
          "module m;\n  task t(input int a, input int b = 1); endtask\n  initial t();\nendmodule\n",
          {{3, "ERROR", "port 'a' is not connected on task call 't' (VERI-1266)"}}, 1},
+        {"void_casts", "sv2017",
+         "module m;\n  task t; endtask\n  function int f(int a); return a; endfunction\n"
+         "  initial begin\n    void'(t());\n    void'(f(1));\n    void'(f(nope));\n  end\nendmodule\n",
+         {{5, "ERROR", "illegal void cast of task enable 't' (VERI-1634)"},
+          {7, "ERROR", "'nope' is not declared (VERI-1128)"}}, 1},
         {"too_few_v2001", "v2001", v2001,
          {{7, "ERROR", "'f' requires 2 arguments (VERI-1182)"},
           {8, "WARNING", "expected a system function, not system task '$display' (VERI-1620)"},
@@ -308,6 +323,19 @@ TEST_F(Hdlx2Resolve, ClassAndCoverageBodies)
          {{7, "ERROR", "cannot instantiate object of virtual class 'V' (VERI-1900)"},
           {8, "ERROR", "cannot instantiate object of virtual class 'V' (VERI-1900)"},
           {12, "ERROR", "cannot instantiate object of virtual class 'V' (VERI-1900)"}}, 1},
+        // randomize() with {...}: the object's members first, the caller's names after them;
+        // 'with (y)' takes only y from the object. A real where an integral is needed is
+        // reported, so each case shows which x was bound.
+        {"inline_constraints", "sv2017",
+         "class C;\n  rand int x, y;\n  real r;\nendclass\nmodule m;\n  C c = new;\n  real x;\n  int lim, z;\n"
+         "  initial begin\n    void'(c.randomize() with { x < lim; x -> y; });\n"
+         "    void'(c.randomize() with { r -> y; });\n"                           // 11
+         "    if (c.randomize() with { foreach (nope[i]) nope[i] > 0; }) z = 1;\n" // 12
+         "    void'(c.randomize() with (y) { x -> y; });\n"                       // 13
+         "    z = c.randomize() with { x inside {[1:lim]}; };\n  end\nendmodule\n",
+         {{11, "ERROR", "non-integral type variables are not allowed in a constraint declaration (VERI-1728)"},
+          {12, "ERROR", "'nope' is not declared (VERI-1128)"},
+          {13, "ERROR", "non-integral type variables are not allowed in a constraint declaration (VERI-1728)"}}, 1},
         {"constraint_literals", "sv2017",
          "class C;\n  rand int v;\n  constraint c1 { v != 4'b10x0; }\n  constraint c2 { v > 1.5; }\n"
          "  constraint c3 { v inside {[0:9]}; }\nendclass\n",
@@ -352,9 +380,28 @@ TEST_F(Hdlx2Resolve, BindDirectives)
 }
 
 // foreach loops count the array's dimensions from its declaration: unpacked, packed, and
-// one more for an element wider than a bit.
+// one more for an element wider than a bit. The with clause of an array method declares its
+// iterators (the one named by the argument, and 'item') typed like the array's elements: they
+// hide names of the scope, and undeclared names beside them are reported; an element type
+// the array's declaration does not show leaves the clause's messages out.
 TEST_F(Hdlx2Resolve, ForeachLoopVariables)
 {
+    const char *with_clauses =
+        "module m;\n  typedef struct { int key; } rec_t;\n  typedef int iq_t[$];\n  int q[$];\n  int a[4];\n"
+        "  rec_t recs[8];\n  iq_t tq;\n  int r[$];\n  int s;\n  string x, item;\n  initial begin\n"
+        "    r = q.find(x) with (x > nope1);\n"      // 12
+        "    r = q.find with (item > nope2);\n"      // 13
+        "    s = a.sum() with (int'(item));\n"
+        "    recs.sort(e) with (e.key);\n"
+        "    s = a.sum(y) with (y + nope3);\n"       // 16
+        "    r = q.find(q) with (q > 1);\n"
+        "    s = recs.sum() with (item.key);\n"
+        "    r = tq.find with (item > nope4);\n"
+        "    r = q.find with (item.index > 2);\n"
+        "    q.sort(x) with (-x + nope5);\n"         // 21
+        "    r = q.find(q[0]) with (item > 0);\n"    // 22
+        "    r = q.find with (item > 1 && q.sum() with (item + x.len()) > 0);\n"
+        "  end\nendmodule\n";
     const char *arrays =
         "class C;\n  rand bit b1 [4];\n  rand bit [7:0] v1 [4];\n  rand int i1 [4];\n"
         "  constraint too_many { foreach (b1[i, j]) b1[i] == 1; }\n"
@@ -373,6 +420,12 @@ TEST_F(Hdlx2Resolve, ForeachLoopVariables)
         {"variable_named_like_the_array", "sv2017",
          "module m;\n  int a [3];\n  initial foreach (a[a]) $display(1);\nendmodule\n",
          {{3, "ERROR", "'a' is already defined (VERI-1119)"}}, 1},
+        {"array_method_iterators", "sv2017", with_clauses,
+         {{12, "ERROR", "'nope1' is not declared (VERI-1128)"},
+          {13, "ERROR", "'nope2' is not declared (VERI-1128)"},
+          {16, "ERROR", "'nope3' is not declared (VERI-1128)"},
+          {21, "ERROR", "'nope5' is not declared (VERI-1128)"},
+          {22, "ERROR", "incorrect iterator argument in array manipulation method call (VERI-2321)"}}, 1},
     };
     for (const Case &c : cases) Check(c);
 }

@@ -2471,6 +2471,7 @@ public:
     VeriWithExpr(VeriExpression *left, VeriExpression *with_expr);
     ~VeriWithExpr() override;
     unsigned GetClassId() const override { return ID_VeriWithExpr; }
+    void Resolve(VeriScope *scope, unsigned context) override;
     VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
     void Accept(VeriVisitor &visitor) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
@@ -2491,6 +2492,7 @@ public:
     VeriInlineConstraint(VeriExpression *left, Array *constraint_block);
     ~VeriInlineConstraint() override;
     unsigned GetClassId() const override { return ID_VeriInlineConstraint; }
+    void Resolve(VeriScope *scope, unsigned context) override;
     VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
     void Accept(VeriVisitor &visitor) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;

@@ -581,19 +581,45 @@ void VeriDotName::Resolve(VeriScope *scope, unsigned /*context*/)
 
 void VeriWith::Resolve(VeriScope *scope, unsigned context)
 {
+    Guarded(this, _left, scope, context);
+    ResolveAttributes(scope);
+}
+
+void VeriInlineConstraint::Resolve(VeriScope *scope, unsigned context)
+{
+    if (IsTargetContext(context)) Error("illegal expression in target");
+    Guarded(this, _left, scope, context);
+    if (!_scope) _scope = new VeriScope(0, scope);
+    const VeriExpression *called = _left && _left->IsFunctionCall() ? _left->GetPrefix() : _left;
+    VeriResolve::ResolveInlineConstraints(called ? called->AsName() : nullptr, _id_list, _constraint_block, _scope);
+    ResolveAttributes(scope);
+}
+
+void VeriWithExpr::Resolve(VeriScope *scope, unsigned context)
+{
+    if (IsTargetContext(context)) Error("illegal expression in target");
     // A streaming item 'a with [i:j]' selects from the array: no method, no iterator.
-    VeriExpression *range = IsInlineConstraint() ? nullptr : GetRight();
-    if (range && range->IsRange()) {
+    if (_with_expr && _with_expr->IsRange()) {
         Guarded(this, _left, scope, context);
-        Guarded(this, range, scope, 47);
+        Guarded(this, _with_expr, scope, 47);
         return;
     }
-    // The with clause's own names (iterators, class members) wait for the types.
-    if (_left) {
-        if (IsInlineConstraint()) _left->Resolve(scope, context);
-        else _left->ResolveMethodCall(scope, context);
+    // A bin selection of a cross filtered by an expression.
+    if (context == 59) {
+        Guarded(this, _left, scope, context);
+        Guarded(this, _with_expr, scope, 59);
+        return;
     }
-    ResolveAttributes(scope);
+    // The call is resolved where it stands, the iterators and the with expression in the
+    // clause's own scope.
+    if (_left) _left->ResolveMethodCall(scope, context);
+    if (!_scope) _scope = new VeriScope(0, scope);
+    const VeriExpression *method = _left && _left->IsFunctionCall() ? _left->GetPrefix() : _left;
+    const Array *args = _left && _left->IsFunctionCall() ? _left->GetArguments() : nullptr;
+    if (VeriResolve::Enter(this)) {
+        VeriResolve::ResolveArrayMethodWith(method ? method->GetPrefix() : nullptr, args, _with_expr, scope, _scope, 0);
+        VeriResolve::Leave();
+    }
 }
 
 // ---- Data types ----

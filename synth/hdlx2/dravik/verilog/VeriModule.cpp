@@ -389,6 +389,7 @@ void VeriModule::FinishAnalysis()
         if (item->IsModule() && item->GetQualifier(VERI_EXTERN)) nested_externs.InsertLast((void *)(uintptr_t)i);
     }
     if (walk && !checker) VeriResolve::ResolveUnusedAssertionDecls(_items, _scope);
+    VeriResolve::ForgetResolvedAssertionDecls();
     if (!_port_ids->Size()) {
         delete _port_ids;
         _port_ids = nullptr;

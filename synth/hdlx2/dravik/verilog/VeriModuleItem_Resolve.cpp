@@ -171,6 +171,10 @@ void VeriResolve::ResolveUnusedAssertionDecls(const Array *items, VeriScope *sco
         if (g_resolved_assertion_decls && g_resolved_assertion_decls->Get(item)) continue;
         item->Resolve(scope, 65);
     }
+}
+
+void VeriResolve::ForgetResolvedAssertionDecls()
+{
     delete g_resolved_assertion_decls;
     g_resolved_assertion_decls = nullptr;
 }

@@ -5,13 +5,18 @@
 #include "Array.h"
 #include "Message.h"
 #include "RuntimeVariables.h"
+#include "Set.h"
+#include "Strings.h"
+#include "VeriCopy.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
 #include "VeriModuleItem.h"
+#include "VeriModuleItem_Checks.h"
 #include "VeriResolve_Util.h"
 #include "VeriScope.h"
 #include "VeriTokens.h"
 #include "VeriTreeNode.h"
+#include "VeriVisitor.h"
 
 namespace VeriResolve {
 
@@ -175,6 +180,113 @@ Array *FormalsOf(const VeriIdDef *id)
     if (!item->IsFunctionDecl() && !item->IsTaskDecl() && !item->IsPropertyDecl() && !item->IsSequenceDecl() && !item->IsLetDecl())
         return nullptr;
     return item->GetPorts();
+}
+
+// ---- With clauses of array methods ----
+
+namespace {
+
+// Declares an iterator of an array method in the with scope. It takes the array's data type
+// and its unpacked dimensions after the first when the array has dimensions of its own; an
+// array whose dimensions come from a named type gives an untyped iterator.
+void DeclareIterator(VeriScope *with_scope, const char *name, const VeriIdDef *array)
+{
+    VeriRange *first = array ? array->GetDimensions() : nullptr;
+    VeriRange *rest = nullptr;
+    if (first && first->GetNext()) {
+        VeriMapForCopy map(POINTER_HASH, 2);
+        rest = first->GetNext()->CopyRange(map);
+    }
+    VeriVariable *iterator = new VeriVariable(Strings::dup(name), rest);
+    if (first && array->GetDataType()) iterator->SetDataType(array->GetDataType());
+    iterator->SetIteratorVariable();
+    if (!with_scope->Declare(iterator)) delete iterator;
+}
+
+// Drops the bindings of plain references (names through a package or class keep theirs):
+// the parser bound them where the clause stands, before its iterators existed.
+class ResetIdRefs : public VeriVisitor {
+public:
+    void VisitIdRef(VeriIdRef &node) override { node.SetReferencedVariable(nullptr); }
+    void VisitScopeName(VeriScopeName &) override {}
+};
+
+// Resolves a part of the with clause again; without the element type its messages would be
+// guesses and are dropped.
+void ResolveWithPart(VeriExpression *expr, VeriScope *scope, unsigned context, unsigned known)
+{
+    if (!expr) return;
+    ResetIdRefs reset;
+    expr->Accept(reset);
+    if (!known) MessagePrinter::BeginSuppression();
+    expr->Resolve(scope, context);
+    if (!known) MessagePrinter::EndSuppression();
+}
+
+} // namespace
+
+void ResolveArrayMethodWith(const VeriExpression *array, const Array *args, VeriExpression *with_expr, VeriScope *scope,
+                            VeriScope *with_scope, unsigned context)
+{
+    if (!with_scope) return;
+    const VeriIdDef *array_id = array ? array->GetId() : nullptr;
+    const unsigned known = array_id && array_id->GetDimensions() && array_id->GetDataType() ? 1 : 0;
+    if (args && args->Size() == 1) {
+        VeriExpression *arg = static_cast<VeriExpression *>(args->At(0));
+        if (arg && arg->IsIdRef() && arg->GetName()) {
+            if (!with_scope->FindLocal(arg->GetName())) DeclareIterator(with_scope, arg->GetName(), array_id);
+            ResolveWithPart(arg, with_scope, 0, known);
+        } else if (arg) {
+            arg->Error("incorrect iterator argument in array manipulation method call");
+            arg->Resolve(scope, 0);
+        }
+    }
+    if (!with_scope->FindLocal("item")) DeclareIterator(with_scope, "item", array_id);
+    ResolveWithPart(with_expr, with_scope, context, known);
+}
+
+// ---- Inline constraints of randomize ----
+
+void ResolveInlineConstraints(const VeriName *called, const Array *id_list, const Array *constraints, VeriScope *with_scope)
+{
+    if (!called || !with_scope) return;
+    // obj.randomize() with {...}: the constraints name the object's members first.
+    const VeriExpression *prefix = called->GetClassId() == ID_VeriScopeName ? nullptr : called->GetPrefix();
+    const unsigned keyword = prefix ? prefix->GetKeywordToken() : 0;
+    VeriScope *class_scope = nullptr;
+    if (prefix && keyword != VERI_THIS && keyword != VERI_SUPER) {
+        const VeriIdDef *object = prefix->GetId();
+        const VeriDataType *type = object && object->IsVar() ? object->GetEffectiveDataType() : nullptr;
+        const VeriIdDef *named = type ? type->GetId() : nullptr;
+        class_scope = named && named->IsClassOrInterfaceType() ? named->LocalScope() : nullptr;
+        // Without the object's class its members cannot be told from the caller's names.
+        if (!class_scope) return;
+    }
+    if (with_scope->GetWithScope()) class_scope = nullptr;
+    // 'with (a, b)' limits the names taken from the class to those listed.
+    Set *names = nullptr;
+    for (unsigned i = 0; id_list && i < id_list->Size(); i++) {
+        VeriExpression *listed = static_cast<VeriExpression *>(id_list->At(i));
+        if (!listed) continue;
+        listed->Resolve(class_scope ? class_scope : with_scope, 40);
+        const VeriIdDef *id = class_scope ? listed->GetId() : nullptr;
+        if (!id) continue;
+        if (!names) names = new Set(STRING_HASH);
+        names->Insert(id->Name());
+    }
+    if (class_scope) {
+        with_scope->SetWithScope(class_scope);
+        with_scope->SetWithNames(names);
+    } else {
+        delete names;
+    }
+    Exprs(constraints, with_scope, 40);
+    VeriItemChecks::ConstraintItems(constraints);
+    // The link is only for the look-ups: the class may be analysed again later.
+    if (class_scope) {
+        with_scope->SetWithScope(nullptr);
+        with_scope->SetWithNames(nullptr);
+    }
 }
 
 } // namespace VeriResolve

@@ -8,6 +8,7 @@ class Array;
 class VeriIdDef;
 class VeriExpression;
 class VeriModuleItem;
+class VeriName;
 class VeriRange;
 class VeriScope;
 class VeriTreeNode;
@@ -29,11 +30,25 @@ void Items(const Array *items, VeriScope *scope, unsigned context);
 void Item(VeriModuleItem *item, VeriScope *scope, unsigned context);
 
 // Property, sequence and let declarations are resolved where they are used. Each one
-// resolved is noted; at the close of a unit the declarations among its items that no use
-// resolved are resolved once in their own scope, so that a name one of them never declares
-// is reported, and the notes are dropped.
+// resolved is noted; after the walk of a block and at the close of a unit the declarations
+// among its items that no use resolved are resolved once in their own scope, so that a name
+// one of them never declares is reported; the notes are dropped when the unit closes.
 void NoteAssertionDeclResolved(const VeriModuleItem *decl);
 void ResolveUnusedAssertionDecls(const Array *items, VeriScope *scope);
+void ForgetResolvedAssertionDecls();
+
+// The with clause of an array method called on 'array' (the call's prefix): the iterator
+// that the single argument names, and 'item', are declared in with_scope (under scope)
+// typed like the array's elements; the argument and then the with expression are resolved
+// there, the expression in the context. More than one argument is the caller's to report.
+void ResolveArrayMethodWith(const VeriExpression *array, const Array *args, VeriExpression *with_expr, VeriScope *scope,
+                            VeriScope *with_scope, unsigned context);
+
+// The constraints of 'randomize(...) with (id_list) {constraints}' called as 'called', resolved
+// in with_scope: in the class of the randomised object first (only the listed names of it,
+// with an identifier list), then where the call stands. An object whose class is not known
+// leaves them unresolved.
+void ResolveInlineConstraints(const VeriName *called, const Array *id_list, const Array *constraints, VeriScope *with_scope);
 
 // The depth guard of the recursive resolve and signature walks: Enter answers 0 (after
 // reporting once per walk) when the nesting limit is reached; every Enter that answered 1

@@ -82,6 +82,7 @@ void VeriTaskEnable::Resolve(VeriScope *scope, unsigned context)
     if (id && (id->IsFunction() || id->IsTask()) && !id->GetModuleItem()) id = nullptr;
     if (id && !id->IsTask() && !id->IsFunction()) id = nullptr;
     const unsigned task = id && id->IsTask();
+    if (task && GetQualifier(VERI_VOID)) Error("illegal void cast of task enable '%s'", id->Name());
     const unsigned from_function = task && context != 31 && VeriStmtCheck::InFunction(scope);
     // Whether the task waits matters in functions, in always_comb and before a concurrent
     // assertion of SystemVerilog 2005.
@@ -192,8 +193,9 @@ void VeriSystemTaskEnable::Resolve(VeriScope *scope, unsigned /*context*/)
 void VeriInlineConstraintStmt::Resolve(VeriScope *scope, unsigned context)
 {
     if (_left) _left->Resolve(scope, context);
-    // The constraints name members of the object's class: they are bound when its type is.
+    if (!_scope) SetScope(new VeriScope(0, scope));
     const VeriName *call = _left ? _left->GetTaskName() : nullptr;
+    VeriResolve::ResolveInlineConstraints(call, _id_list, _constraint_block, _scope);
     const VeriExpression *prefix = call ? call->GetPrefix() : nullptr;
     const VeriIdDef *handle = prefix ? prefix->GetId() : nullptr;
     const unsigned keyword = prefix ? prefix->GetKeywordToken() : 0;
@@ -210,40 +212,6 @@ void VeriInlineConstraintStmt::Resolve(VeriScope *scope, unsigned context)
 
 // ---- With clauses of array methods ----
 
-namespace {
-
-// Declares the iterator of an array method in the with scope: the array's data type and
-// its unpacked dimensions after the first. Null when the name is taken.
-VeriIdDef *DeclareIterator(VeriScope *with_scope, const char *name, const VeriIdDef *array)
-{
-    VeriRange *first = array ? array->GetDimensions() : nullptr;
-    VeriRange *rest = nullptr;
-    if (first && first->GetNext()) {
-        VeriMapForCopy map(POINTER_HASH, 2);
-        rest = first->GetNext()->CopyRange(map);
-    }
-    VeriVariable *iterator = new VeriVariable(Strings::dup(name), rest);
-    if (array && array->GetDataType()) iterator->SetDataType(array->GetDataType());
-    iterator->SetIteratorVariable();
-    if (!with_scope->Declare(iterator)) {
-        delete iterator;
-        return nullptr;
-    }
-    return iterator;
-}
-
-// Resolves an expression of the with clause; without the array's type its messages would
-// be guesses and are dropped.
-void ResolveWithPart(VeriExpression *expr, VeriScope *scope, unsigned context, unsigned known)
-{
-    if (!expr) return;
-    if (!known) MessagePrinter::BeginSuppression();
-    expr->Resolve(scope, context);
-    if (!known) MessagePrinter::EndSuppression();
-}
-
-} // namespace
-
 void VeriArrayMethodCall::Resolve(VeriScope *scope, unsigned /*context*/)
 {
     if (!_scope) SetScope(new VeriScope(0, scope));
@@ -251,22 +219,8 @@ void VeriArrayMethodCall::Resolve(VeriScope *scope, unsigned /*context*/)
     VeriName *name = call ? call->GetTaskName() : nullptr;
     if (name) name->Resolve(scope, 23);
     VeriExpression *prefix = name ? name->GetPrefix() : nullptr;
-    const VeriIdDef *array = prefix ? prefix->GetId() : nullptr;
-    const unsigned known = array && array->GetDataType() ? 1 : 0;
     Array *args = call ? call->GetArguments() : nullptr;
-    if (args && args->Size() > 1) {
-        Error("illegal left hand side of with clause");
-    } else if (args && args->Size() == 1) {
-        VeriExpression *arg = static_cast<VeriExpression *>(args->At(0));
-        if (arg && arg->IsIdRef() && arg->GetName()) {
-            if (!_scope->FindLocal(arg->GetName())) DeclareIterator(_scope, arg->GetName(), array);
-            ResolveWithPart(arg, _scope, 0, known);
-        } else if (arg) {
-            arg->Error("incorrect iterator argument in array manipulation method call");
-            arg->Resolve(scope, 0);
-        }
-    }
-    if (!_scope->FindLocal("item")) DeclareIterator(_scope, "item", array);
-    ResolveWithPart(_with_expr, _scope, 0, known);
+    if (args && args->Size() > 1) Error("illegal left hand side of with clause");
+    VeriResolve::ResolveArrayMethodWith(prefix, args, _with_expr, scope, _scope, 0);
     ResolveAttributes(scope);
 }

@@ -242,6 +242,7 @@ void VeriSeqBlock::Resolve(VeriScope *scope, unsigned context)
     }
     for (unsigned i = 0; _stmts && i < _stmts->Size(); i++)
         VeriStmtCheck::Stmt(this, static_cast<VeriModuleItem *>(_stmts->At(i)), own, context);
+    VeriResolve::ResolveUnusedAssertionDecls(_decl_items, own);
     ResolveAttributes(scope);
 }
 
@@ -267,6 +268,7 @@ void VeriParBlock::Resolve(VeriScope *scope, unsigned context)
         for (unsigned i = 0; _stmts && i < _stmts->Size(); i++)
             VeriStmtCheck::Stmt(this, static_cast<VeriModuleItem *>(_stmts->At(i)), own, stmt_context);
     }
+    VeriResolve::ResolveUnusedAssertionDecls(_decl_items, own);
     ResolveAttributes(scope);
 }
 
