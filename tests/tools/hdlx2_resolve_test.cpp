@@ -381,9 +381,9 @@ TEST_F(Hdlx2Resolve, BindDirectives)
 
 // foreach loops count the array's dimensions from its declaration: unpacked, packed, and
 // one more for an element wider than a bit. The with clause of an array method declares its
-// iterators (the one named by the argument, and 'item') typed like the array's elements: they
-// hide names of the scope, and undeclared names beside them are reported; an element type
-// the array's declaration does not show leaves the clause's messages out.
+// iterators (the one named by the argument, and 'item') typed like the array's elements, also
+// through a typedef of the array: they hide names of the scope, and undeclared names beside
+// them are reported.
 TEST_F(Hdlx2Resolve, ForeachLoopVariables)
 {
     const char *with_clauses =
@@ -424,6 +424,7 @@ TEST_F(Hdlx2Resolve, ForeachLoopVariables)
          {{12, "ERROR", "'nope1' is not declared (VERI-1128)"},
           {13, "ERROR", "'nope2' is not declared (VERI-1128)"},
           {16, "ERROR", "'nope3' is not declared (VERI-1128)"},
+          {19, "ERROR", "'nope4' is not declared (VERI-1128)"},
           {21, "ERROR", "'nope5' is not declared (VERI-1128)"},
           {22, "ERROR", "incorrect iterator argument in array manipulation method call (VERI-2321)"}}, 1},
     };

@@ -186,9 +186,23 @@ Array *FormalsOf(const VeriIdDef *id)
 
 namespace {
 
-// Declares an iterator of an array method in the with scope. It takes the array's data type
-// and its unpacked dimensions after the first when the array has dimensions of its own; an
-// array whose dimensions come from a named type gives an untyped iterator.
+// The identifier whose unpacked dimensions make the array: the array itself, or the typedef
+// its type names (through a chain of them, so deep at most); null when none shows them.
+const VeriIdDef *DimensionHolder(const VeriIdDef *array)
+{
+    const VeriIdDef *holder = array;
+    for (unsigned hops = 0; holder && !holder->GetDimensions() && hops < 64; hops++) {
+        const VeriDataType *type = holder->GetDataType();
+        const VeriIdDef *named = type && !type->GetDimensions() ? type->GetId() : nullptr;
+        const VeriModuleItem *decl = named ? named->GetModuleItem() : nullptr;
+        holder = decl && decl->IsTypedefDecl() ? named : nullptr;
+    }
+    return holder && holder->GetDimensions() ? holder : nullptr;
+}
+
+// Declares an iterator of an array method in the with scope: the element type is the data
+// type and the unpacked dimensions after the first of the identifier holding the array's
+// dimensions; without one the iterator is untyped.
 void DeclareIterator(VeriScope *with_scope, const char *name, const VeriIdDef *array)
 {
     VeriRange *first = array ? array->GetDimensions() : nullptr;
@@ -229,8 +243,8 @@ void ResolveArrayMethodWith(const VeriExpression *array, const Array *args, Veri
                             VeriScope *with_scope, unsigned context)
 {
     if (!with_scope) return;
-    const VeriIdDef *array_id = array ? array->GetId() : nullptr;
-    const unsigned known = array_id && array_id->GetDimensions() && array_id->GetDataType() ? 1 : 0;
+    const VeriIdDef *array_id = DimensionHolder(array ? array->GetId() : nullptr);
+    const unsigned known = array_id && array_id->GetDataType() ? 1 : 0;
     if (args && args->Size() == 1) {
         VeriExpression *arg = static_cast<VeriExpression *>(args->At(0));
         if (arg && arg->IsIdRef() && arg->GetName()) {
