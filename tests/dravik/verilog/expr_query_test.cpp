@@ -13,6 +13,7 @@
 #include "VeriId.h"
 #include "VeriModule.h"
 #include "VeriScope.h"
+#include "VeriSystemCallSets.h"
 #include "VeriTokens.h"
 #include "expr_helpers.h"
 #include "tree_test_support.h"
@@ -703,6 +704,43 @@ TEST_F(ExprQueryTest, SystemFunctionIdsInContext)
         unsigned id;
     } methods[] = {{"randomize", 1293}, {"new", 1315}, {"srandom", 1227}, {"size", 0}, {"display", 0}, {nullptr, 0}};
     for (const auto &row : methods) EXPECT_EQ(VeriNode::GetClassMethodId(row.name), row.id) << (row.name ? row.name : "");
+}
+
+// Every class method name of the system-call table answers its id, and names one character
+// longer or shorter (that are no method names themselves) answer 0: the quick rejection of
+// other identifiers lets no method name through wrongly and turns none away.
+TEST_F(ExprQueryTest, ClassMethodIdsOfEveryMethodNameAndItsNeighbours)
+{
+    struct NameRow {
+        unsigned id;
+        const char *lookup_name;
+    };
+    static const NameRow names[] = {
+#define VERI_SYS_CALL(enumerator, code, text, lookup_name) {code, lookup_name},
+#include "VeriSystemCalls.def"
+#undef VERI_SYS_CALL
+    };
+    auto is_method = [](unsigned id) {
+        for (unsigned method : VeriSystemCallSets::kClassMethodIds)
+            if (method == id) return true;
+        return false;
+    };
+    // The id a text names as a class method, from the tables alone.
+    auto expected_id = [&](const std::string &text) {
+        for (const NameRow &entry : names)
+            if (entry.lookup_name && text == entry.lookup_name) return is_method(entry.id) ? entry.id : 0u;
+        return 0u;
+    };
+    unsigned methods = 0;
+    for (const NameRow &entry : names) {
+        if (!entry.lookup_name || !is_method(entry.id)) continue;
+        methods++;
+        const std::string name = entry.lookup_name;
+        EXPECT_EQ(VeriNode::GetClassMethodId(name.c_str()), entry.id) << name;
+        for (const std::string &neighbour : {name + "x", name.substr(0, name.size() - 1), name + "_" + name})
+            EXPECT_EQ(VeriNode::GetClassMethodId(neighbour.c_str()), expected_id(neighbour)) << neighbour;
+    }
+    EXPECT_GT(methods, 20u);
 }
 
 // ---- Identifier questions ----
