@@ -7,8 +7,9 @@
 #
 # Without arguments the corpus is generated once, deterministically, by
 # scripts/bench_rtl_gen.py into ${XDG_CACHE_HOME:-$HOME/.cache}/hdlx2-bench (four sets of
-# 50 MB of varied RTL in some 1,300 files each, made anew when the generator changes), plus
-# the yosys simulation models. hdlx2 runs on 1, 2 and 4 sets; Verilator on the first set. With
+# 50 MB of varied RTL in some 1,300 files each, a tenth of it verification code, made anew
+# when the generator changes), plus the yosys simulation models; BENCH_CORPUS=rtl takes the
+# sets without verification code (scripts/bench-corpus.sh). hdlx2 runs on 1, 2 and 4 sets; Verilator on the first set. With
 # arguments the given files (a directory: its .v and .sv files) are the corpus, and the runs
 # at 2x and 4x are left out (the same file given twice analyses to different work).
 # Verilator runs once (it takes minutes and gigabytes; BENCH_VERILATOR_RUNS overrides that).
@@ -57,7 +58,7 @@ else
   { cat "$work/list1" "$cache/set1.f"; } > "$work/list2"
   { cat "$work/list2" "$cache/set2.f" "$cache/set3.f"; } > "$work/list4"
   scaled=1
-  corpus_name="generated RTL (${sets_mb} MB a set) and ${#models[@]} yosys models"
+  corpus_name="generated ${BENCH_CORPUS:-mixed} code (${sets_mb} MB a set) and ${#models[@]} yosys models"
 fi
 
 bytes_of() { xargs -d '\n' cat < "$1" | wc -c; }

@@ -1,14 +1,18 @@
 #!/usr/bin/env python3
 """Writes the generated RTL corpus of scripts/bench-analyse.sh, deterministically.
 
-Usage: bench_rtl_gen.py OUT_DIR SETS MEGABYTES
+Usage: bench_rtl_gen.py OUT_DIR SETS MEGABYTES [rtl]
 
 Writes SETS sets (set0, set1, ...) of at least MEGABYTES MB each under OUT_DIR. Set k is made
 from seed k and prefixes every design unit and macro with "s<k>_", so any number of sets can be
 analysed together. A file holds a package, an interface and a mix of modules (state machines,
 FIFOs, generate loops, Verilog-2001 style units with non-ANSI ports, functions and tasks,
 arithmetic), a wrapper instantiating them, line and block comments, macros with and without
-arguments and conditional text. Each set also has a file list, set<k>.f, in analysis order.
+arguments and conditional text. A tenth of each file is verification code: transaction classes
+with random fields and constraints, and checker modules with concurrent assertions, sequences
+and covergroups (the sequences and covergroups, which Verilator 5.0 does not parse, are left
+to other tools by `ifndef VERILATOR); with "rtl" that part is left out. Each set also has a file list, set<k>.f, in
+analysis order.
 """
 
 import os
@@ -17,15 +21,18 @@ import sys
 
 FILE_BYTES = 40000
 FILES_PER_DIR = 100
+VERIFICATION_SHARE = 0.1
 
 
 class Unit:
-    def __init__(self, rnd, prefix, index):
+    def __init__(self, rnd, prefix, index, verification):
         self.r = rnd
         self.p = prefix
         self.i = index
         self.out = []
         self.modules = []  # (name, kind) of the modules to instantiate in the wrapper
+        self.verification = verification
+        self.verification_bytes = 0
 
     def w(self, text):
         self.out.append(text)
@@ -240,6 +247,62 @@ class Unit:
                f"endmodule\n\n")
         self.modules.append((name, "dp"))
 
+    def checker(self, n):
+        p, i, r = self.p, self.i, self.r
+        name = f"{p}chk{i}_{n}"
+        txn = f"{p}txn{i}_{n}"
+        w = r.choice([8, 16])
+        limit = r.randint(100, 250)
+        self.w(f"// Verification {n}: a transaction class with constraints, and a checker of the\n"
+               f"// bus handshake with assertions, a sequence cover and a covergroup.\n"
+               f"class {txn};\n"
+               f"  rand logic [{w - 1}:0] data;\n"
+               f"  rand logic [3:0] tag;\n"
+               f"  rand bit valid;\n"
+               f"  int unsigned count;\n"
+               f"  constraint c_tag {{ tag inside {{[1:{r.randint(4, 14)}]}}; }}\n"
+               f"  constraint c_data {{ valid -> data != 0; data < {w}'d{limit}; }}\n"
+               f"  function new(int unsigned start = 0);\n"
+               f"    count = start;\n"
+               f"  endfunction\n"
+               f"  function void post_randomize();\n"
+               f"    count++;\n"
+               f"  endfunction\n"
+               f"  virtual function logic [{w - 1}:0] value();\n"
+               f"    return valid ? data ^ {w}'(tag) : '0;\n"
+               f"  endfunction\n"
+               f"endclass : {txn}\n\n"
+               f"module {name} #(parameter int W = 8) (input logic clk, input logic rst_n,\n"
+               f"    input logic [W-1:0] data, input logic valid, input logic ready);\n"
+               f"  {txn} item;\n"
+               f"  property p_hold;\n"
+               f"    @(posedge clk) disable iff (!rst_n) valid && !ready |=> valid && $stable(data);\n"
+               f"  endproperty\n"
+               f"  a_hold: assert property (p_hold) else $error(\"data changed while stalled\");\n"
+               f"`ifndef VERILATOR\n"
+               f"  sequence s_burst;\n"
+               f"    valid ##1 valid ##[1:{r.randint(2, 5)}] ready;\n"
+               f"  endsequence\n"
+               f"  c_burst: cover property (@(posedge clk) s_burst);\n"
+               f"  a_known: assert property (@(posedge clk) valid |-> !$isunknown(data));\n"
+               f"  covergroup cg_bus @(posedge clk);\n"
+               f"    option.per_instance = 1;\n"
+               f"    cp_data: coverpoint data {{\n"
+               f"      bins low = {{[0:{r.randint(10, 100)}]}};\n"
+               f"      bins high = {{[{r.randint(101, 200)}:$]}};\n"
+               f"    }}\n"
+               f"    cp_valid: coverpoint valid;\n"
+               f"    x_data_valid: cross cp_data, cp_valid;\n"
+               f"  endgroup\n"
+               f"  cg_bus cg = new();\n"
+               f"`endif\n"
+               f"  initial begin\n"
+               f"    item = new({r.randint(0, 9)});\n"
+               f"    if (!item.randomize()) $display(\"randomize failed\");\n"
+               f"  end\n"
+               f"endmodule : {name}\n\n")
+        self.modules.append((name, "chk"))
+
     def wrapper(self):
         p, i = self.p, self.i
         name = f"{p}top{i}"
@@ -264,6 +327,10 @@ class Unit:
                        f"      .pop(in_b[1]), .rdata({y}), .full(full{k}), .empty(empty{k}));\n")
             elif kind == "gen":
                 self.w(f"  {mod} #(.W(8)) u{k} (.clk(clk), .a({a}), .b(in_b), .y({y}));\n")
+            elif kind == "chk":
+                self.w(f"  {mod} #(.W(8)) u{k} (.clk(clk), .rst_n(rst_n), .data({a}), .valid(in_b[0]),"
+                       f" .ready(in_b[1]));\n"
+                       f"  assign {y} = {a};\n")
             elif kind == "alu":
                 self.w(f"  wire flag{k};\n"
                        f"  {mod} u{k} (clk, in_b[2:0], {a}, in_b, {y}, flag{k});\n")
@@ -279,13 +346,18 @@ class Unit:
         kinds = [self.fsm, self.fifo, self.gen, self.v2001, self.arith]
         n = 0
         while self.size() < FILE_BYTES:
-            self.r.choice(kinds)(n)
+            if self.verification and self.verification_bytes < VERIFICATION_SHARE * self.size():
+                before = self.size()
+                self.checker(n)
+                self.verification_bytes += self.size() - before
+            else:
+                self.r.choice(kinds)(n)
             n += 1
         self.wrapper()
         return "".join(self.out)
 
 
-def write_set(out_dir, k, megabytes):
+def write_set(out_dir, k, megabytes, verification):
     rnd = random.Random(1000 + k)
     prefix = f"s{k}_"
     set_dir = os.path.join(os.path.abspath(out_dir), f"set{k}")
@@ -295,7 +367,7 @@ def write_set(out_dir, k, megabytes):
     while total < megabytes * 1e6:
         sub = os.path.join(set_dir, f"d{i // FILES_PER_DIR}")
         os.makedirs(sub, exist_ok=True)
-        text = Unit(rnd, prefix, i).build()
+        text = Unit(rnd, prefix, i, verification).build()
         path = os.path.join(sub, f"{prefix}f{i}.sv")
         with open(path, "w") as f:
             f.write(text)
@@ -307,12 +379,13 @@ def write_set(out_dir, k, megabytes):
 
 
 def main():
-    if len(sys.argv) != 4:
+    if len(sys.argv) not in (4, 5) or (len(sys.argv) == 5 and sys.argv[4] != "rtl"):
         sys.stderr.write(__doc__)
         return 2
     out_dir, sets, megabytes = sys.argv[1], int(sys.argv[2]), float(sys.argv[3])
+    verification = len(sys.argv) == 4
     for k in range(sets):
-        write_set(out_dir, k, megabytes)
+        write_set(out_dir, k, megabytes, verification)
     return 0
 
 

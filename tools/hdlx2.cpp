@@ -7,6 +7,7 @@
 // source text. Exit status: 0 when no error was
 // reported, 1 when one was, 2 for a usage error.
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <streambuf>
@@ -501,8 +502,16 @@ int Analyze(const Options &options)
 
     if (MessagePrinter::TotalErrorCount() != errors_before) failed = true;
     if (!options.print_file.empty() && !PrintWorkLibrary(options)) failed = true;
+    const int status = failed ? kExitErrors : kExitClean;
+#ifndef DRAVIK_POOL_BYPASS
+    // The process ends here and its memory goes back to the system whole: taking the trees
+    // apart node by node would only cost time. Sanitizer builds, whose allocations are all
+    // tracked, still free everything so that the leak check sees what is left.
+    std::fflush(nullptr);
+    std::_Exit(status);
+#endif
     veri_file::Reset();
-    return failed ? kExitErrors : kExitClean;
+    return status;
 }
 
 }  // namespace

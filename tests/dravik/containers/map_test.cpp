@@ -256,6 +256,28 @@ TEST(MapTest, BuiltInHashes)
     EXPECT_EQ(HashString(nullptr, "ab"), 0u);
 }
 
+// A look-up with the key's hash given finds what GetItem finds, with and without a bucket
+// table: equal keys at other addresses, keys that are prefixes of each other, absent and
+// removed keys, and the newest of several entries of one key.
+TEST(MapTest, LookupWithKnownHashAgreesWithGetItem)
+{
+    const std::vector<std::string> stored = {"a", "ab", "abc", "clk", "clk_en", "b", "rst_n", "q", "d", "data"};
+    const std::vector<std::string> probes = {"a", "ab", "abc", "abcd", "", "clk", "clk_e", "zz", "data", "rst_n"};
+    for (unsigned count : {1u, 3u, 5u, 6u, 10u}) {
+        SCOPED_TRACE(testing::Message() << count << " keys");
+        Map map(STRING_HASH);
+        for (unsigned i = 0; i < count; i++) map.Insert(stored[i].c_str(), Num(i + 1));
+        map.Insert(stored[0].c_str(), Num(100), 0, 1); // a second entry of the first key
+        map.Remove(stored[count - 1].c_str());         // the newest entry of the last key goes
+        for (const std::string &probe : probes) {
+            const std::string copy = probe; // equal text, another address
+            EXPECT_EQ(StringKeyHash(copy.c_str()), HashString(copy.c_str())) << probe;
+            EXPECT_EQ(map.GetItemWithHash(copy.c_str(), StringKeyHash(copy.c_str())), map.GetItem(copy.c_str()))
+                << probe;
+        }
+    }
+}
+
 // Records are keyed by one field; a custom callback hashes and compares it.
 struct Record {
     unsigned id;

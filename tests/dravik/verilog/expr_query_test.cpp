@@ -2,6 +2,7 @@
 // implicit nets, data-type questions, pattern keys, texts and the system call ids.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 
 #include "Array.h"
@@ -13,6 +14,7 @@
 #include "VeriId.h"
 #include "VeriModule.h"
 #include "VeriScope.h"
+#include "VeriSystemCallSets.h"
 #include "VeriTokens.h"
 #include "expr_helpers.h"
 #include "tree_test_support.h"
@@ -656,6 +658,17 @@ TEST_F(ExprQueryTest, PortListExpressionsBecomePortIds)
 
 // ---- System call ids by where the name stands ----
 
+// The ids and look-up names of the system-call table, as its .def file lists them.
+struct SystemCallName {
+    unsigned id;
+    const char *lookup_name;
+};
+const SystemCallName kSystemCallNames[] = {
+#define VERI_SYS_CALL(enumerator, code, text, lookup_name) {code, lookup_name},
+#include "VeriSystemCalls.def"
+#undef VERI_SYS_CALL
+};
+
 TEST_F(ExprQueryTest, SystemFunctionIdsInContext)
 {
     TreeBuilder b(3);
@@ -675,17 +688,8 @@ TEST_F(ExprQueryTest, SystemFunctionIdsInContext)
         EXPECT_EQ(VeriNode::GetSystemFunctionId(row.name, &undotted), row.in_undotted);
         EXPECT_EQ(VeriNode::GetSystemFunctionId(row.name, &dotted), row.in_dotted);
     }
-    struct NameRow {
-        unsigned id;
-        const char *lookup_name;
-    };
-    static const NameRow names[] = {
-#define VERI_SYS_CALL(enumerator, code, text, lookup_name) {code, lookup_name},
-#include "VeriSystemCalls.def"
-#undef VERI_SYS_CALL
-    };
     unsigned system = 0, method_only = 0, neither = 0;
-    for (const NameRow &entry : names) {
+    for (const SystemCallName &entry : kSystemCallNames) {
         if (!entry.lookup_name) continue;
         unsigned id = entry.id;
         const char *text = entry.lookup_name;
@@ -703,6 +707,35 @@ TEST_F(ExprQueryTest, SystemFunctionIdsInContext)
         unsigned id;
     } methods[] = {{"randomize", 1293}, {"new", 1315}, {"srandom", 1227}, {"size", 0}, {"display", 0}, {nullptr, 0}};
     for (const auto &row : methods) EXPECT_EQ(VeriNode::GetClassMethodId(row.name), row.id) << (row.name ? row.name : "");
+}
+
+// Every class method name of the system-call table answers its id, and its neighbours (one
+// character longer or shorter, or doubled) answer the id the tables give them, 0 for a name
+// that is no method: the quick rejection of other identifiers turns no method name away and
+// lets no other name through.
+TEST_F(ExprQueryTest, ClassMethodIdsOfEveryMethodNameAndItsNeighbours)
+{
+    auto is_method = [](unsigned id) {
+        for (unsigned method : VeriSystemCallSets::kClassMethodIds)
+            if (method == id) return true;
+        return false;
+    };
+    // The id a text names as a class method, from the tables alone.
+    auto expected_id = [&](const std::string &text) {
+        for (const SystemCallName &entry : kSystemCallNames)
+            if (entry.lookup_name && text == entry.lookup_name) return is_method(entry.id) ? entry.id : 0u;
+        return 0u;
+    };
+    unsigned methods = 0;
+    for (const SystemCallName &entry : kSystemCallNames) {
+        if (!entry.lookup_name || !is_method(entry.id)) continue;
+        methods++;
+        const std::string name = entry.lookup_name;
+        EXPECT_EQ(VeriNode::GetClassMethodId(name.c_str()), entry.id) << name;
+        for (const std::string &neighbour : {name + "x", name.substr(0, name.size() - 1), name + "_" + name})
+            EXPECT_EQ(VeriNode::GetClassMethodId(neighbour.c_str()), expected_id(neighbour)) << neighbour;
+    }
+    EXPECT_EQ(methods, std::size(VeriSystemCallSets::kClassMethodIds)); // every method id has its name
 }
 
 // ---- Identifier questions ----

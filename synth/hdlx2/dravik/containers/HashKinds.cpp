@@ -20,9 +20,7 @@ unsigned HashString(const void *key, const void *other)
         while (*a && *a == *b) a++, b++;
         return *a == *b ? 1 : 0;
     }
-    unsigned h = 5381;
-    for (; *a; a++) h = h * 33 + *a;
-    return h;
+    return StringKeyHash((const char *)key);
 }
 
 unsigned HashStringNoCase(const void *key, const void *other)

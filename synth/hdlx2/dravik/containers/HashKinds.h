@@ -18,6 +18,14 @@ typedef unsigned (*HashCompareFunc)(const void *key, const void *other);
 // The callbacks of the four built-in kinds.
 // STRING_HASH: h = 5381, then h = h * 33 + byte (unsigned 32-bit); equal when the bytes agree.
 unsigned HashString(const void *key, const void *other = nullptr);
+// The STRING_HASH hash of a non-null string, inline for the tables' own look-ups and for a
+// caller that looks one name up in several tables (Map::GetItemWithHash).
+inline unsigned StringKeyHash(const char *key)
+{
+    unsigned h = 5381;
+    for (const unsigned char *p = (const unsigned char *)key; *p; p++) h = h * 33 + *p;
+    return h;
+}
 // STRING_NOCASE_HASH: as HashString over the ASCII lower-case form of each byte.
 unsigned HashStringNoCase(const void *key, const void *other = nullptr);
 // POINTER_HASH: low 32 bits of the pointer shifted right by 2; equal when identical.

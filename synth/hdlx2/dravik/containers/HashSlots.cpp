@@ -38,6 +38,15 @@ void FreeBuckets(Item **buckets, unsigned n)
     if (buckets) BlockPool::Free(buckets, n * sizeof(Item *));
 }
 
+// Equality of two non-null STRING_HASH keys.
+inline unsigned StringKeysEqual(const void *key, const void *other)
+{
+    const unsigned char *a = static_cast<const unsigned char *>(key);
+    const unsigned char *b = static_cast<const unsigned char *>(other);
+    while (*a && *a == *b) a++, b++;
+    return *a == *b ? 1 : 0;
+}
+
 } // namespace
 
 template <class Item, bool A>
@@ -48,6 +57,7 @@ HashSlotTable<Item, A>::HashSlotTable(HashCompareFunc compare_func, unsigned ini
     if (!_compare_func) _compare_func = HashPointer;
     if (_compare_func == HashPointer) _key_kind = KEYS_BY_POINTER;
     if (_compare_func == HashNumber) _key_kind = KEYS_BY_NUMBER;
+    if (_compare_func == HashString) _key_kind = KEYS_BY_STRING;
     // The slot array (and bucket table) come with the first entry: many tables stay empty.
     _num_buckets = init_capacity ? init_capacity : 2;
 }
@@ -97,17 +107,19 @@ template <class Item, bool A>
 unsigned HashSlotTable<Item, A>::Matches(const void *key, const Item *slot) const
 {
     if (slot->_key == key) return 1;
-    if (!key || !slot->_key || _key_kind != KEYS_BY_CALLBACK) return 0;
+    if (!key || !slot->_key) return 0;
+    if (_key_kind == KEYS_BY_STRING) return StringKeysEqual(key, slot->_key);
+    if (_key_kind != KEYS_BY_CALLBACK) return 0;
     return _compare_func(key, slot->_key) ? 1 : 0;
 }
 
 template <class Item, bool A>
-Item *HashSlotTable<Item, A>::Find(const void *key) const
+Item *HashSlotTable<Item, A>::FindWithHash(const void *key, unsigned hash) const
 {
-    if (_key_kind != KEYS_BY_CALLBACK) {
+    if (_key_kind == KEYS_BY_POINTER || _key_kind == KEYS_BY_NUMBER) {
         // Equal means identical for these kinds (Matches without the callback).
         if (_buckets) {
-            for (Item *p = _buckets[BucketOf(key)]; p; p = p->_next)
+            for (Item *p = _buckets[hash % _num_buckets]; p; p = p->_next)
                 if (p->_key == key) return p;
             return nullptr;
         }
@@ -118,7 +130,7 @@ Item *HashSlotTable<Item, A>::Find(const void *key) const
         return nullptr;
     }
     if (_buckets) {
-        for (Item *p = _buckets[BucketOf(key)]; p; p = p->_next)
+        for (Item *p = _buckets[hash % _num_buckets]; p; p = p->_next)
             if (Matches(key, p)) return p;
         return nullptr;
     }

@@ -35,7 +35,9 @@ protected:
     unsigned Matches(const void *key, const Item *slot) const;
     // First live slot of the key in lookup order: its chain, or the slots from the highest
     // used one down when there is no bucket table.
-    Item *Find(const void *key) const;
+    Item *Find(const void *key) const { return FindWithHash(key, _buckets ? HashOf(key) : 0); }
+    // The same with the key's hash given (HashOf(key); unused without a bucket table).
+    Item *FindWithHash(const void *key, unsigned hash) const;
     // Index of a slot of the used part, NO_SLOT for any other pointer.
     unsigned SlotIndexOf(const Item *item) const;
     // A full table grows ahead of an insertion (also when the key turns out to be present).
@@ -88,18 +90,21 @@ protected:
     unsigned _entry_size = 0;    // slots taken from the front, live or freed
     // The built-in identity kinds, whose keys are equal only when identical: their hash is
     // computed here and their chains compared without calling back.
-    enum : unsigned char { KEYS_BY_CALLBACK, KEYS_BY_POINTER, KEYS_BY_NUMBER };
+    // STRING_HASH keys are hashed and compared here as well, without the indirect calls.
+    enum : unsigned char { KEYS_BY_CALLBACK, KEYS_BY_POINTER, KEYS_BY_NUMBER, KEYS_BY_STRING };
     unsigned char _key_kind = KEYS_BY_CALLBACK;
     Item *_items = nullptr;      // slot array
     Item *_garbage = nullptr;    // free list, most recently freed first
 
-private:
     unsigned HashOf(const void *key) const
     {
+        if (_key_kind == KEYS_BY_STRING) return key ? StringKeyHash(static_cast<const char *>(key)) : 0;
         if (_key_kind == KEYS_BY_POINTER) return key ? (unsigned)(uintptr_t)key >> 2 : 0;
         if (_key_kind == KEYS_BY_NUMBER) return (unsigned)(uintptr_t)key;
         return _compare_func(key, nullptr);
     }
+
+private:
     unsigned BucketOf(const void *key) const { return HashOf(key) % _num_buckets; }
     void LinkIntoChain(Item *slot);
     void Grow();

@@ -60,6 +60,9 @@ public:
                     unsigned force_insert = 0);
     void *GetValue(const void *key) const;
     MapItem *GetItem(const void *key) const;
+    // GetItem of a key whose hash is known: StringKeyHash(key) in a STRING_HASH map, so that
+    // one name looked up in many maps is hashed once.
+    MapItem *GetItemWithHash(const void *key, unsigned hash) const { return FindWithHash(key, hash); }
     // The next entry after item, in lookup order, with a key equal to item's.
     MapItem *GetNextSameKeyItem(const MapItem *item) const;
     unsigned Remove(const void *key);

@@ -1,5 +1,6 @@
 // Analysis modes, the keyword table, token texts and terminal names of the Verilog kernel.
 #include <cmath>
+#include <cstring>
 
 #include "KernelAssert.h"
 #include "Map.h"
@@ -265,17 +266,22 @@ unsigned VeriNode::GetSystemFunctionId(const char *name, const VeriExpression *c
 
 unsigned VeriNode::GetClassMethodId(const char *name)
 {
-    // Every identifier the parser meets is asked about: the first characters of the class
-    // methods' names turn nearly all away before the table of system calls is searched.
-    static bool first_chars[256];
-    static bool first_chars_made = false;
-    if (!first_chars_made) {
+    // Every identifier the parser meets is asked about: the first character and the length
+    // of the class methods' names turn nearly all away before the table of system calls is
+    // searched. lengths[c] has bit n set when a method name of n characters (n < 64) starts
+    // with c; bit 63 stands for every longer name.
+    static unsigned long long lengths[256];
+    static bool lengths_made = false;
+    auto length_bit = [](size_t length) { return 1ull << (length < 63 ? length : 63); };
+    if (!lengths_made) {
         for (const SystemCallEntry &entry : kSystemCalls)
             for (unsigned class_method : kClassMethodIds)
-                if (entry.name && entry.code == class_method) first_chars[(unsigned char)entry.name[0]] = true;
-        first_chars_made = true;
+                if (entry.name && entry.code == class_method)
+                    lengths[(unsigned char)entry.name[0]] |= length_bit(std::strlen(entry.name));
+        lengths_made = true;
     }
-    if (!name || !first_chars[(unsigned char)name[0]]) return 0;
+    if (!name || !lengths[(unsigned char)name[0]]) return 0;
+    if (!(lengths[(unsigned char)name[0]] & length_bit(strnlen(name, 63)))) return 0;
     unsigned id = GetSystemFunctionId(name);
     for (unsigned class_method : kClassMethodIds)
         if (id == class_method) return id;

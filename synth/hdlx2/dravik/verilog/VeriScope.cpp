@@ -38,33 +38,27 @@ LineFileWord AsLocation(const MapItem *item)
 // Scopes that a lookup through package imports or exports is working on. Packages that
 // import or export each other (directly or in a ring) would otherwise recurse without end:
 // a scope met again while it is being searched answers nothing.
-class ActiveScopes {
+// Marks a scope while one kind of look-up searches it, so that a look-up that leads back to
+// a scope it is already searching ends there instead of recursing without bound.
+enum ActiveLookup : unsigned { IMPORT_LOOKUP = 1, EXPORT_LOOKUP = 2, EXPLICIT_LOOKUP = 4, WITH_LOOKUP = 8 };
+
+class ActiveScope {
 public:
-    ActiveScopes(Set *&active, const VeriScope *scope) : _active(active), _scope(scope), _entered(0)
+    ActiveScope(unsigned &marks, ActiveLookup kind) : _marks(marks), _kind(kind), _entered(!(marks & kind))
     {
-        if (!_active) _active = new Set(POINTER_HASH, 2);
-        _entered = _active->Insert(scope);
+        _marks |= kind;
     }
-    // The set stays when it empties: nearly every lookup through a with-scope or an import
-    // makes one.
-    ~ActiveScopes()
+    ~ActiveScope()
     {
-        if (_entered) _active->Remove(_scope);
+        if (_entered) _marks &= ~(unsigned)_kind;
     }
     unsigned Entered() const { return _entered; }
 
 private:
-    Set *&_active;
-    const VeriScope *_scope;
+    unsigned &_marks;
+    ActiveLookup _kind;
     unsigned _entered;
 };
-
-Set *active_import_lookups = nullptr;
-Set *active_export_lookups = nullptr;
-Set *active_explicit_lookups = nullptr;
-// Scopes whose with-scope is being searched: a with-scope that leads back (itself, another
-// with-scope or a base class of it) is not searched again, only the declarations are.
-Set *active_with_lookups = nullptr;
 
 // Replaces every key that is the very string old_key by new_key in the inner name maps
 // (removes it without new_key).
@@ -188,6 +182,7 @@ void VeriScope::InitFields(VeriScope *upper, VeriIdDef *owner)
     _imports = nullptr;
     _reserved = nullptr;
     _flags = 1u << 6;
+    _active_lookups = 0;
     _with_scope = nullptr;
     _with_names = nullptr;
     _base_class_scope = nullptr;
@@ -437,19 +432,25 @@ VeriModule *VeriScope::FindLocalExternUnit(const char *name) const
 VeriIdDef *VeriScope::FindLocalExact(const char *name, const VeriTreeNode *from, const VeriScope *from_scope,
                                      unsigned no_label_fallback) const
 {
-    if (_with_scope && name) {
-        ActiveScopes guard(active_with_lookups, this);
+    return name ? FindLocalExactHashed(name, StringKeyHash(name), from, from_scope, no_label_fallback) : nullptr;
+}
+
+VeriIdDef *VeriScope::FindLocalExactHashed(const char *name, unsigned hash, const VeriTreeNode *from,
+                                           const VeriScope *from_scope, unsigned no_label_fallback) const
+{
+    if (_with_scope) {
+        ActiveScope guard(_active_lookups, WITH_LOOKUP);
         if (guard.Entered()) {
             VeriIdDef *h = _with_scope->FindInClassHierarchy(name, nullptr, nullptr, 0);
             if (h && (!_with_names || _with_names->Get(h->Name()))) return h;
         }
     }
-    if (!_declarations || !name) return nullptr;
+    if (!_declarations) return nullptr;
 
     // A full module definition wins over 'extern module' declarations of the name.
     VeriIdDef *d = nullptr;
     VeriIdDef *oldest_extern = nullptr;
-    for (MapItem *item = _declarations->GetItem(name); item; item = _declarations->GetNextSameKeyItem(item)) {
+    for (MapItem *item = _declarations->GetItemWithHash(name, hash); item; item = _declarations->GetNextSameKeyItem(item)) {
         VeriIdDef *id = static_cast<VeriIdDef *>(item->Value());
         const VeriModule *module = id->IsModuleId() ? id->GetModule() : nullptr;
         if (module && module->GetQualifier(VERI_EXTERN)) {
@@ -518,9 +519,15 @@ VeriIdDef *VeriScope::FindLocalIgnoreCase(const char *name) const
 
 VeriIdDef *VeriScope::FindLocal(const char *name, const VeriTreeNode *from, const VeriScope *from_scope) const
 {
-    if (VeriIdDef *d = FindLocalExact(name, from, from_scope, 0)) return d;
+    return name ? FindLocalHashed(name, StringKeyHash(name), from, from_scope) : nullptr;
+}
+
+VeriIdDef *VeriScope::FindLocalHashed(const char *name, unsigned hash, const VeriTreeNode *from,
+                                      const VeriScope *from_scope) const
+{
+    if (VeriIdDef *d = FindLocalExactHashed(name, hash, from, from_scope, 0)) return d;
     // Packages converted from VHDL may be looked up without regard to case.
-    if (!name || !IsDesignUnitId(_owner) || !_owner->GetModule() || !_owner->GetModule()->IsConvertedPackage())
+    if (!IsDesignUnitId(_owner) || !_owner->GetModule() || !_owner->GetModule()->IsConvertedPackage())
         return nullptr;
     if (Strings::is_lower(name) || !RuntimeFlag("veri_ignore_case_in_converted_veri_package")) return nullptr;
     return FindLocalIgnoreCase(name);
@@ -625,8 +632,12 @@ VeriIdDef *VeriScope::FindInClassHierarchyImpl(const char *name, const VeriTreeN
 
 VeriIdDef *VeriScope::Find(const char *name, const VeriTreeNode *from, const VeriScope *from_scope)
 {
-    if (!name) return nullptr;
-    if (VeriIdDef *d = FindLocal(name, from, from_scope)) return d;
+    return name ? FindHashed(name, StringKeyHash(name), from, from_scope) : nullptr;
+}
+
+VeriIdDef *VeriScope::FindHashed(const char *name, unsigned hash, const VeriTreeNode *from, const VeriScope *from_scope)
+{
+    if (VeriIdDef *d = FindLocalHashed(name, hash, from, from_scope)) return d;
     if (SearchesClassHierarchy())
         if (VeriIdDef *d = FindInClassHierarchy(name, from, from_scope, 0)) return d;
 
@@ -669,7 +680,7 @@ VeriIdDef *VeriScope::Find(const char *name, const VeriTreeNode *from, const Ver
         return kept;
     }
     if (_upper) {
-        if (VeriIdDef *d = _upper->Find(name, from, from_scope)) return d;
+        if (VeriIdDef *d = _upper->FindHashed(name, hash, from, from_scope)) return d;
     }
     if (IsDesignUnitId(_owner) && Strings::equal(_owner->Name(), name)) return _owner;
     return nullptr;
@@ -801,7 +812,7 @@ VeriIdDef *VeriScope::FindForImport(const char *name, const VeriTreeNode *from, 
     const VeriModule *module = _owner->GetModule();
     if (!_owner->IsUnitIdOfPackage() || (module && module->IsConvertedPackage())) return FindLocal(name);
 
-    ActiveScopes guard(active_import_lookups, this);
+    ActiveScope guard(_active_lookups, IMPORT_LOOKUP);
     if (!guard.Entered()) return nullptr;
 
     VeriIdDef *d = _owner->IsCompilationUnitId() ? Find(name, from)
@@ -850,7 +861,7 @@ VeriIdDef *VeriScope::FindInExplicitImports(const char *name, const VeriTreeNode
     }
     if (!named) return nullptr;
     // Packages whose explicit imports lead back to each other end here.
-    ActiveScopes guard(active_explicit_lookups, this);
+    ActiveScope guard(_active_lookups, EXPLICIT_LOOKUP);
     if (!guard.Entered()) return nullptr;
     for (iter.First(_imports); MapItem *item = iter.Item(); iter.Next()) {
         VeriScope *package = static_cast<VeriScope *>(item->Key());
@@ -876,7 +887,7 @@ VeriIdDef *VeriScope::FindInExplicitImports(const char *name, const VeriTreeNode
 VeriIdDef *VeriScope::FindInExports(const char *name) const
 {
     if (!name || !_exports) return nullptr;
-    ActiveScopes guard(active_export_lookups, this);
+    ActiveScope guard(_active_lookups, EXPORT_LOOKUP);
     if (!guard.Entered()) return nullptr;
     MapIterator iter;
     for (iter.First(_exports); MapItem *item = iter.Item(); iter.Next()) {

@@ -185,6 +185,13 @@ private:
     friend class VeriIdDef;   // re-keys itself when its name changes
 
     void InitFields(VeriScope *upper, VeriIdDef *owner);
+    // Find, FindLocal and FindLocalExact of a non-null name with its hash (StringKeyHash),
+    // so that a look-up through many scopes hashes the name once.
+    VeriIdDef *FindHashed(const char *name, unsigned hash, const VeriTreeNode *from, const VeriScope *from_scope);
+    VeriIdDef *FindLocalHashed(const char *name, unsigned hash, const VeriTreeNode *from,
+                               const VeriScope *from_scope) const;
+    VeriIdDef *FindLocalExactHashed(const char *name, unsigned hash, const VeriTreeNode *from,
+                                    const VeriScope *from_scope, unsigned no_label_fallback) const;
     // Adds the child to the upper scope's children (tree copy).
     static void InsertChild(VeriScope *upper, VeriScope *child);
     // Import and export name maps key on identifiers' own name strings: after a rename
@@ -214,6 +221,8 @@ private:
     Map *_imports;
     void *_reserved;
     unsigned _flags;
+    // The kinds of look-up (ActiveScope in VeriScope.cpp) searching this scope now.
+    mutable unsigned _active_lookups;
     VeriScope *_with_scope;
     Set *_with_names;
     VeriScope *_base_class_scope;
