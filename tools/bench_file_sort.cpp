@@ -124,11 +124,12 @@ OrderFigures OrderPackagesOnce(unsigned count, unsigned imports_each, unsigned s
     return figures;
 }
 
-// The best of five runs of each part.
+// The best of nine runs of each part: an ordering of the base size takes about 10 ms, where
+// the noise of a loaded machine is a good part of the figure.
 OrderFigures OrderPackages(unsigned count, unsigned imports_each, unsigned seed)
 {
     OrderFigures best = OrderPackagesOnce(count, imports_each, seed);
-    for (int run = 1; run < 5; run++) {
+    for (int run = 1; run < 9; run++) {
         OrderFigures figures = OrderPackagesOnce(count, imports_each, seed);
         if (figures.scan < best.scan) best.scan = figures.scan;
         if (figures.order < best.order) best.order = figures.order;
