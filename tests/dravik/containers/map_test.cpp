@@ -433,27 +433,6 @@ TEST(MapTest, IteratorSetValue)
     EXPECT_EQ(AssertRecorder::Failed(), (std::vector<std::string>{"_map && _idx<_map->_entry_size"}));
 }
 
-// The value some slots away from the walk position: freed slots and positions past either
-// end give null, and so does every offset once the walk has ended.
-TEST(MapTest, ValueAheadReadsSlotsAroundTheWalkPosition)
-{
-    Map map(STRING_HASH, 0);
-    const char *keys[] = {kA, kB, kC, kD, kE};
-    for (uintptr_t i = 0; i < 5; i++) map.Insert(keys[i], Num(i + 1));
-    map.Remove(kC);  // slot 2 is free
-    MapIterator iter;
-    iter.First(&map);
-    iter.Next();  // at b, slot 1
-    const struct {
-        int ahead;
-        void *value;
-    } cases[] = {{0, Num(2)}, {1, nullptr}, {2, Num(4)}, {3, Num(5)}, {4, nullptr}, {-1, Num(1)}, {-2, nullptr}};
-    for (const auto &c : cases) EXPECT_EQ(iter.ValueAhead(c.ahead), c.value) << c.ahead;
-    while (iter.Item()) iter.Next();
-    for (int ahead : {-4, -1, 0, 1}) EXPECT_EQ(iter.ValueAhead(ahead), nullptr) << ahead;
-    EXPECT_EQ(MapIterator().ValueAhead(0), nullptr);
-}
-
 TEST(MapTest, CopyKeepsOrderAndFindsOldestDuplicateFirst)
 {
     Map map(NUMBER_HASH, 8);

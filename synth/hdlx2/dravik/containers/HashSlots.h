@@ -74,12 +74,6 @@ protected:
         if (with_value && first->SlotValue()) __builtin_prefetch(first->SlotValue());
     }
 
-    // Memory hint for a coming walk, no effect otherwise: fetches the first slots.
-    void PrefetchSlots() const
-    {
-        if (_items) __builtin_prefetch(_items);
-    }
-
     // The iterators' steps over slot indices; each answers the iterator's new count.
     static unsigned WalkFirst(const HashSlotTable *table, unsigned &idx, unsigned &count);
     static unsigned WalkNext(const HashSlotTable *table, unsigned &idx, unsigned &count);

@@ -146,14 +146,6 @@ MapItem *MapIterator::Item() const
     return Map::WalkItem(_map, _idx);
 }
 
-void *MapIterator::ValueAhead(int ahead) const
-{
-    if (!_map) return nullptr;
-    const long long slot = (long long)_idx + ahead;
-    if (_idx >= _map->_entry_size || slot < 0 || slot >= (long long)_map->_entry_size) return nullptr;
-    return _map->_items[slot]._value;
-}
-
 void MapIterator::SetValue(const void *value)
 {
     DRAVIK_ASSERT(_map && _idx<_map->_entry_size);

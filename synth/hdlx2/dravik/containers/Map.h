@@ -85,8 +85,6 @@ public:
     // Hints for a coming look-up of key, in stages 0, 1, 2 some while apart (each fetches what
     // the one before brought in: bucket, first slot, its key and value). Changes nothing.
     void Prefetch(const void *key, unsigned stage) const { PrefetchLookup(key, stage, 1); }
-    // Hint for a coming walk: fetches the first slots. Changes nothing.
-    void PrefetchWalk() const { PrefetchSlots(); }
 
 private:
     friend class MapIterator;
@@ -108,9 +106,6 @@ public:
     MapItem *Item() const;
     // Replaces the value of the current entry.
     void SetValue(const void *value);
-    // The value of the slot ahead slots after the current one (before it when negative): null
-    // past either end and for a free slot. A walk uses it to fetch what it reaches later.
-    void *ValueAhead(int ahead) const;
 
 private:
     unsigned _idx = 0;

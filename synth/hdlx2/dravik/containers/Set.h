@@ -67,8 +67,6 @@ public:
     unsigned IndexOf(const void *key) const;
     // Estimate of the bytes the set occupies.
     unsigned long MemoryUsage() const;
-    // Hint for a coming walk: fetches the first slots. Changes nothing.
-    void PrefetchWalk() const { PrefetchSlots(); }
 
 private:
     friend class SetIterator;

@@ -80,7 +80,7 @@ const unsigned kMaxFullSweeps = 1000;
 // Memory hints for an instance that a sweep reaches some steps later; changes nothing. The
 // instance and its references lie in the order the sweep walks, the nets they sit on do not.
 // Each stage reads what the stage before fetched: 0 the nets, 1 their reference sets and
-// driver references, 2 the slots of those sets and the driving instances.
+// driver references, 2 the driving instances.
 void PrefetchInstanceNets(const Instance *inst, unsigned stage)
 {
     const Map *refs = inst ? inst->GetPortRefs() : nullptr;
@@ -95,24 +95,50 @@ void PrefetchInstanceNets(const Instance *inst, unsigned stage)
         } else if (stage == 1) {
             __builtin_prefetch(net->GetPortRefs());
             if (driver) __builtin_prefetch(driver);
-        } else {
-            if (net->GetPortRefs()) net->GetPortRefs()->PrefetchWalk();
-            if (driver) __builtin_prefetch(driver->GetInst());
+        } else if (driver) {
+            __builtin_prefetch(driver->GetInst());
         }
     }
 }
 
-// The hints of a sweep at its current position, in its direction (1 or -1): the instance
-// kStep steps on gets stage 2, twice as far stage 1, three times as far stage 0 (stages
-// given by last_stage and below only).
-constexpr int kPrefetchStep = 6;
-void PrefetchSweep(const MapIterator &iter, int direction, unsigned last_stage)
-{
-    for (unsigned stage = 0; stage <= last_stage; stage++) {
-        const int ahead = direction * kPrefetchStep * (int)(last_stage + 1 - stage);
-        PrefetchInstanceNets(static_cast<const Instance *>(iter.ValueAhead(ahead)), stage);
+// Walks over the instances of a netlist that run ahead of a sweep, in its direction, and
+// give each stage of the hints its instance: stage 2 kPrefetchStep instances on, stage 1
+// twice and stage 0 three times as far. Each is a walk of its own, so that it reads only
+// live entries whatever the sweep deletes.
+class SweepPrefetch {
+public:
+    static constexpr unsigned kPrefetchStep = 6;
+    SweepPrefetch(const Map *insts, int direction, unsigned last_stage)
+        : _direction(direction), _last_stage(last_stage)
+    {
+        for (unsigned stage = 0; stage <= last_stage; stage++) {
+            MapIterator &iter = _ahead[stage];
+            if (direction > 0) iter.First(insts);
+            else iter.Last(insts);
+            for (unsigned i = 0; i < kPrefetchStep * (last_stage + 1 - stage); i++) Step(iter);
+        }
     }
-}
+    // Called once per instance of the sweep, before its visit.
+    void Advance()
+    {
+        for (unsigned stage = 0; stage <= _last_stage; stage++) {
+            MapIterator &iter = _ahead[stage];
+            if (MapItem *item = iter.Item()) PrefetchInstanceNets(static_cast<const Instance *>(item->Value()), stage);
+            Step(iter);
+        }
+    }
+
+private:
+    void Step(MapIterator &iter) const
+    {
+        if (!iter.Item()) return;
+        if (_direction > 0) iter.Next();
+        else iter.Previous();
+    }
+    MapIterator _ahead[3];
+    int _direction;
+    unsigned _last_stage;
+};
 
 // The instances of one netlist whose simplification may find something to do: those touched
 // since their last simplification changed nothing, and the readers of what a touched instance
@@ -265,14 +291,15 @@ void Netlist::OptimizeInstances()
         MapIterator iter;
         // A sweep that visits every instance reads the nets around each: fetch them ahead.
         const unsigned prefetch = !candidates || !candidates->IsComplete();
+        SweepPrefetch ahead(prefetch ? _insts : nullptr, sweep % 2 == 0 ? 1 : -1, 2);
         if (sweep % 2 == 0) {
             for (iter.First(_insts); MapItem *item = iter.Item(); iter.Next()) {
-                if (prefetch) PrefetchSweep(iter, 1, 2);
+                if (prefetch) ahead.Advance();
                 sum += visit(static_cast<Instance *>(item->Value()));
             }
         } else {
             for (iter.Last(_insts); MapItem *item = iter.Item(); iter.Previous()) {
-                if (prefetch) PrefetchSweep(iter, -1, 2);
+                if (prefetch) ahead.Advance();
                 sum += visit(static_cast<Instance *>(item->Value()));
             }
         }
@@ -627,26 +654,20 @@ void Netlist::MarkFaninCone(Net *net, unsigned stamp)
     work.InsertLast(net);
     for (unsigned i = 0; i < work.Size(); i++) {
         // Memory hints for the nets the walk takes next, each stage reading what the one
-        // before fetched: a net's driver reference and reference set; the set's slots and
-        // the driving instance; that instance's reference map; the map's slots.
-        if (i + 8 < work.Size()) {
-            const Net *ahead = static_cast<const Net *>(work.At(i + 8));
+        // before fetched: a net's driver reference and reference set; the driving instance;
+        // that instance's reference map.
+        if (i + 6 < work.Size()) {
+            const Net *ahead = static_cast<const Net *>(work.At(i + 6));
             __builtin_prefetch(ahead->GetPortRefs());
             if (ahead->DriverRef()) __builtin_prefetch(ahead->DriverRef());
         }
-        if (i + 6 < work.Size()) {
-            const Net *ahead = static_cast<const Net *>(work.At(i + 6));
-            if (ahead->GetPortRefs()) ahead->GetPortRefs()->PrefetchWalk();
-            if (ahead->DriverRef()) __builtin_prefetch(ahead->DriverRef()->GetInst());
-        }
         if (i + 4 < work.Size()) {
             const PortRef *driver = static_cast<const Net *>(work.At(i + 4))->DriverRef();
-            if (driver) __builtin_prefetch(driver->GetInst()->GetPortRefs());
+            if (driver) __builtin_prefetch(driver->GetInst());
         }
         if (i + 2 < work.Size()) {
             const PortRef *driver = static_cast<const Net *>(work.At(i + 2))->DriverRef();
-            const Map *refs = driver ? driver->GetInst()->GetPortRefs() : nullptr;
-            if (refs) refs->PrefetchWalk();
+            if (driver) __builtin_prefetch(driver->GetInst()->GetPortRefs());
         }
         Net *current = static_cast<Net *>(work.At(i));
         // A net lists its drivers before its loads (a RAM net keeps them in any order), so
@@ -694,8 +715,9 @@ void Netlist::Cse()
             const unsigned stamp = DesignObj::NewPassStamp();
             InstanceQueue work(this, &keys, stamp);
             keys.Reset();
+            SweepPrefetch ahead(_insts, 1, 0);
             for (iter.First(_insts); MapItem *item = iter.Item(); iter.Next()) {
-                PrefetchSweep(iter, 1, 0);
+                ahead.Advance();
                 sum += static_cast<Instance *>(item->Value())->Cse(stamp, &keys);
             }
             while (Instance *inst = work.Pop()) sum += inst->Cse(stamp, &keys, 1);
