@@ -1,7 +1,9 @@
 // bench_file_sort: figures of the source-file ordering through its public entry points
 // (hdl_file_sort::AddFile, hdl_file_sort::ResolveAndSort).
 //
-//   bench_file_sort DIR [--scan-only | --order-only]
+//   bench_file_sort DIR [--scan-only | --order-only | --order-once N]
+//
+// --order-once N orders N packages once, for a profiler to see one size alone.
 //
 // 1. Ordering: packages importing earlier packages (five imports each), registered in a
 //    shuffled order and served from memory, at a base size and at four times that; the
@@ -14,6 +16,7 @@
 #include <algorithm>
 #include <ctime>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <random>
 #include <string>
@@ -121,11 +124,12 @@ OrderFigures OrderPackagesOnce(unsigned count, unsigned imports_each, unsigned s
     return figures;
 }
 
-// The best of five runs of each part.
+// The best of nine runs of each part: an ordering of the base size takes about 10 ms, where
+// the noise of a loaded machine is a good part of the figure.
 OrderFigures OrderPackages(unsigned count, unsigned imports_each, unsigned seed)
 {
     OrderFigures best = OrderPackagesOnce(count, imports_each, seed);
-    for (int run = 1; run < 5; run++) {
+    for (int run = 1; run < 9; run++) {
         OrderFigures figures = OrderPackagesOnce(count, imports_each, seed);
         if (figures.scan < best.scan) best.scan = figures.scan;
         if (figures.order < best.order) best.order = figures.order;
@@ -228,12 +232,20 @@ ScanFigures ScanRtl(const std::string &dir, double target_megabytes)
 
 int main(int argc, char **argv)
 {
-    const std::string part = argc == 3 ? argv[2] : "";
-    if (argc < 2 || argc > 3 || (argc == 3 && part != "--scan-only" && part != "--order-only")) {
-        fmt::print(stderr, "usage: bench_file_sort DIR [--scan-only | --order-only]\n");
+    const std::string part = argc >= 3 ? argv[2] : "";
+    const unsigned once = argc == 4 && part == "--order-once" ? (unsigned)strtoul(argv[3], nullptr, 10) : 0;
+    if (argc < 2 || argc > 4 || (argc == 3 && part != "--scan-only" && part != "--order-only") ||
+        (argc == 4 && !once)) {
+        fmt::print(stderr, "usage: bench_file_sort DIR [--scan-only | --order-only | --order-once N]\n");
         return 2;
     }
     MessagePrinter::SetConsoleOutput(0);
+    if (once) {
+        OrderFigures f = OrderPackagesOnce(once, 5, 1);
+        fmt::print("ordering: {} packages, {} imports: scan {:.3f} s, ordering {:.3f} s\n", f.files, f.imports,
+                   f.scan, f.order);
+        return 0;
+    }
     if (part != "--scan-only") {
         const unsigned base = 10000;
         OrderFigures one = OrderPackages(base, 5, 1);

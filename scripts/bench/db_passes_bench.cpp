@@ -4,7 +4,8 @@
 // Prints the cells, the time per input cell (elapsed, and processor time of the process, which
 // holds on a loaded machine) and the peak memory per input cell.
 //
-// Usage: db_passes_bench CELLS [defaults|inference]
+// Usage: db_passes_bench CELLS [defaults|inference] [OUT.v]
+// With OUT.v the optimised netlist is written there, so that two builds can be compared.
 #include <sys/resource.h>
 
 #include <chrono>
@@ -17,12 +18,13 @@
 #include "Message.h"
 #include "Netlist.h"
 #include "RuntimeVariables.h"
+#include "VeriWrite.h"
 #include "random_netlist_helpers.h"
 
 int main(int argc, char **argv)
 {
     if (argc < 2) {
-        fprintf(stderr, "usage: %s CELLS [defaults|inference]\n", argv[0]);
+        fprintf(stderr, "usage: %s CELLS [defaults|inference] [OUT.v]\n", argv[0]);
         return 2;
     }
     unsigned cells = (unsigned)strtoul(argv[1], nullptr, 10);
@@ -60,6 +62,13 @@ int main(int argc, char **argv)
     printf("%s cells=%u left=%u ns_per_cell=%.0f cpu_per_cell_ns=%.0f peak_bytes_per_cell=%.0f\n",
            inference ? "inference" : "defaults", input_cells, netlist->NumOfInsts(), ns / input_cells,
            cpu_ns / input_cells, (double)usage.ru_maxrss * 1024.0 / input_cells);
+    if (argc > 3) {
+        VeriWrite writer;
+        if (!writer.WriteNetlistFile(argv[3], netlist)) {
+            fprintf(stderr, "cannot write %s\n", argv[3]);
+            return 1;
+        }
+    }
     Libset::Reset();
     return 0;
 }

@@ -77,6 +77,69 @@ private:
 // A bound on sweeps that keep changing, against rules that could undo each other.
 const unsigned kMaxFullSweeps = 1000;
 
+// Memory hints for an instance that a sweep reaches some steps later; changes nothing. The
+// instance and its references lie in the order the sweep walks, the nets they sit on do not.
+// Each stage reads what the stage before fetched: 0 the nets, 1 their reference sets and
+// driver references, 2 the driving instances.
+void PrefetchInstanceNets(const Instance *inst, unsigned stage)
+{
+    const Map *refs = inst ? inst->GetPortRefs() : nullptr;
+    if (!refs) return;
+    MapIterator iter;
+    for (iter.First(refs); MapItem *item = iter.Item(); iter.Next()) {
+        const Net *net = static_cast<const PortRef *>(item->Value())->GetNet();
+        if (!net) continue;
+        const PortRef *driver = stage ? net->DriverRef() : nullptr;
+        if (stage == 0) {
+            __builtin_prefetch(net);
+        } else if (stage == 1) {
+            __builtin_prefetch(net->GetPortRefs());
+            if (driver) __builtin_prefetch(driver);
+        } else if (driver) {
+            __builtin_prefetch(driver->GetInst());
+        }
+    }
+}
+
+// Walks over the instances of a netlist that run ahead of a sweep, in its direction, and
+// give each stage of the hints its instance: stage 2 kPrefetchStep instances on, stage 1
+// twice and stage 0 three times as far. Each is a walk of its own, so that it reads only
+// live entries whatever the sweep deletes.
+class SweepPrefetch {
+public:
+    static constexpr unsigned kPrefetchStep = 6;
+    SweepPrefetch(const Map *insts, int direction, unsigned last_stage)
+        : _direction(direction), _last_stage(last_stage)
+    {
+        for (unsigned stage = 0; stage <= last_stage; stage++) {
+            MapIterator &iter = _ahead[stage];
+            if (direction > 0) iter.First(insts);
+            else iter.Last(insts);
+            for (unsigned i = 0; i < kPrefetchStep * (last_stage + 1 - stage); i++) Step(iter);
+        }
+    }
+    // Called once per instance of the sweep, before its visit.
+    void Advance()
+    {
+        for (unsigned stage = 0; stage <= _last_stage; stage++) {
+            MapIterator &iter = _ahead[stage];
+            if (MapItem *item = iter.Item()) PrefetchInstanceNets(static_cast<const Instance *>(item->Value()), stage);
+            Step(iter);
+        }
+    }
+
+private:
+    void Step(MapIterator &iter) const
+    {
+        if (!iter.Item()) return;
+        if (_direction > 0) iter.Next();
+        else iter.Previous();
+    }
+    MapIterator _ahead[3];
+    int _direction;
+    unsigned _last_stage;
+};
+
 // The instances of one netlist whose simplification may find something to do: those touched
 // since their last simplification changed nothing, and the readers of what a touched instance
 // drives (rules look through the driver of an input). Once one full sweep has run under it,
@@ -122,6 +185,7 @@ public:
     void Settled(const Instance *inst) { _set.Remove(inst); }
     // A full sweep has run under the tracker.
     void SetComplete() { _complete = 1; }
+    unsigned IsComplete() const { return _complete; }
 
 private:
     // Readers of a net beyond this many are left to the full sweeps (a broad net's readers
@@ -225,12 +289,17 @@ void Netlist::OptimizeInstances()
     for (unsigned sweep = 0; sweep < kMaxFullSweeps; sweep++) {
         unsigned sum = 0;
         MapIterator iter;
+        // A sweep that visits every instance reads the nets around each: fetch them ahead.
+        const unsigned prefetch = !candidates || !candidates->IsComplete();
+        SweepPrefetch ahead(prefetch ? _insts : nullptr, sweep % 2 == 0 ? 1 : -1, 2);
         if (sweep % 2 == 0) {
             for (iter.First(_insts); MapItem *item = iter.Item(); iter.Next()) {
+                if (prefetch) ahead.Advance();
                 sum += visit(static_cast<Instance *>(item->Value()));
             }
         } else {
             for (iter.Last(_insts); MapItem *item = iter.Item(); iter.Previous()) {
+                if (prefetch) ahead.Advance();
                 sum += visit(static_cast<Instance *>(item->Value()));
             }
         }
@@ -584,11 +653,33 @@ void Netlist::MarkFaninCone(Net *net, unsigned stamp)
     Array work(16);
     work.InsertLast(net);
     for (unsigned i = 0; i < work.Size(); i++) {
+        // Memory hints for the nets the walk takes next, each stage reading what the one
+        // before fetched: a net's driver reference and reference set; the driving instance;
+        // that instance's reference map.
+        if (i + 6 < work.Size()) {
+            const Net *ahead = static_cast<const Net *>(work.At(i + 6));
+            __builtin_prefetch(ahead->GetPortRefs());
+            if (ahead->DriverRef()) __builtin_prefetch(ahead->DriverRef());
+        }
+        if (i + 4 < work.Size()) {
+            const PortRef *driver = static_cast<const Net *>(work.At(i + 4))->DriverRef();
+            if (driver) __builtin_prefetch(driver->GetInst());
+        }
+        if (i + 2 < work.Size()) {
+            const PortRef *driver = static_cast<const Net *>(work.At(i + 2))->DriverRef();
+            if (driver) __builtin_prefetch(driver->GetInst()->GetPortRefs());
+        }
         Net *current = static_cast<Net *>(work.At(i));
+        // A net lists its drivers before its loads (a RAM net keeps them in any order), so
+        // the walk ends at the first load instead of reading every load's reference.
+        const unsigned drivers_first = !current->IsRamNet();
         SetIterator iter;
         for (iter.First(current->GetPortRefs()); SetItem *item = iter.Item(); iter.Next()) {
             const PortRef *ref = static_cast<const PortRef *>(item->Key());
-            if (ref->IsInput()) continue;
+            if (ref->IsInput()) {
+                if (drivers_first) break;
+                continue;
+            }
             Instance *inst = ref->GetInst();
             DRAVIK_ASSERT(inst && "_the_inst");
             if (inst->PassMark() == stamp) continue;
@@ -624,7 +715,9 @@ void Netlist::Cse()
             const unsigned stamp = DesignObj::NewPassStamp();
             InstanceQueue work(this, &keys, stamp);
             keys.Reset();
+            SweepPrefetch ahead(_insts, 1, 0);
             for (iter.First(_insts); MapItem *item = iter.Item(); iter.Next()) {
+                ahead.Advance();
                 sum += static_cast<Instance *>(item->Value())->Cse(stamp, &keys);
             }
             while (Instance *inst = work.Pop()) sum += inst->Cse(stamp, &keys, 1);

@@ -285,6 +285,25 @@ HdlFile *FirstDeclaringFile(const Map *units, const FileDependency *dependency, 
     return first ? first->unit->file : nullptr;
 }
 
+// Memory hints for resolving a coming use of a unit, no effect otherwise: stage 0 fetches the
+// first index slot of its name, stage 1 (once that has arrived) the record in that slot.
+void PrefetchUnitLookup(const FileDependency *dependency, unsigned stage)
+{
+    const char *unit = dependency ? dependency->GetPrimaryUnit() : nullptr;
+    if (!unit || !s_unit_capacity) return;
+    const UnitSlot *slot = &s_unit_slots[HashStringNoCase(unit) & (s_unit_capacity - 1)];
+    if (stage == 0) __builtin_prefetch(slot);
+    else if (slot->unit) __builtin_prefetch(slot->unit);
+}
+
+// The same for every use of a file.
+void PrefetchFileLookups(const HdlFile *file, unsigned stage)
+{
+    const Array *dependencies = file->GetDependencies();
+    for (unsigned d = 0; dependencies && d < dependencies->Size(); d++)
+        PrefetchUnitLookup((const FileDependency *)dependencies->At(d), stage);
+}
+
 void FreeDesignUnits()
 {
     if (!s_all_design_units) return;
@@ -850,6 +869,10 @@ unsigned hdl_file_sort::Sort()
     // which keeps the walk below to the resolved files.
     for (unsigned i = 0; i < count; i++) {
         HdlFile *file = (HdlFile *)s_registered_files->At(i);
+        // The index slots and records of the uses are spread over memory: fetch those of
+        // the files two and four on while this one is resolved.
+        if (i + 4 < count) PrefetchFileLookups((const HdlFile *)s_registered_files->At(i + 4), 0);
+        if (i + 2 < count) PrefetchFileLookups((const HdlFile *)s_registered_files->At(i + 2), 1);
         file->_placed = 0;
         file->_visiting = 0;
         const Array *dependencies = file->GetDependencies();
