@@ -140,10 +140,12 @@ VeriTypeInfo *VeriTypeCheck::CheckConcatItems(Array *items, VeriTypeInfo *target
         if (type->IsString()) any_string = 1;
         if (!type->IsArrayFlag29()) all_string_literals = 0;
         if (!type->IsTwoState()) all_two_state = 0;
-        if (type->IsNetType() && type->GetNetTypeToken()) {
-            net_kind = type->GetNetTypeToken();
+        if (type->IsNetType()) {
+            // A net declared by its net keyword alone ('wire [3:0] w') has the keyword as type.
             const VeriTypeInfo *base = type->GetBaseType();
-            net_keyword = base && base->Type() ? base->Type() : unsigned{VERI_REG};
+            const unsigned base_token = base ? base->Type() : 0;
+            net_kind = type->GetNetTypeToken() ? type->GetNetTypeToken() : base_token ? base_token : unsigned{VERI_WIRE};
+            net_keyword = base_token ? base_token : unsigned{VERI_REG};
         }
         delete type;
     }
