@@ -1,5 +1,5 @@
-// Helpers shared by the assignment, system-call and method checks
-// (VeriExpression_CheckAssign.cpp, VeriExpression_CheckTypeSystem.cpp,
+// Helpers shared by the expression, assignment, system-call and method checks
+// (VeriExpression_CheckType*.cpp, VeriExpression_CheckAssign.cpp,
 // VeriExpression_CheckMethods.cpp); not for other files.
 #ifndef DRAVIK_VERI_CHECK_UTIL_H
 #define DRAVIK_VERI_CHECK_UTIL_H
@@ -34,6 +34,14 @@ inline VeriExpression *ArgAt(const Array *args, unsigned i)
 {
     return args && i < args->Size() ? static_cast<VeriExpression *>(args->At(i)) : nullptr;
 }
+
+// The operand rules of the operators that assign to their left side (++ --, += -= *= /=,
+// %= &= |= ^= and the shifts), for a statement as for an operator inside an expression:
+// the target's type and the value's (either may be null; ++ and -- have no value), reported
+// at the node. Other operators pass. Answers whether it reported
+// (VeriExpression_CheckAssign.cpp).
+unsigned CheckAssigningOperator(unsigned oper, const VeriTreeNode *at, const VeriTypeInfo *target,
+                                const VeriTypeInfo *value);
 
 } // namespace VeriCheck
 

@@ -98,34 +98,8 @@ void CheckOperator(unsigned oper, const VeriExpression *target, const VeriExpres
         if (IsPlainInterfaceType(target_type)) at->Error("illegal expression in target");
         return;
     }
-    case VERI_PLUS_ASSIGN:
-    case VERI_MINUS_ASSIGN:
-    case VERI_MUL_ASSIGN:
-    case VERI_DIV_ASSIGN:
-        if (target_type && target_type->IsEnumType()) {
-            at->Error("invalid operator %s in assignment to enum", VeriNode::PrintToken(oper));
-        } else if ((Usable(target_type) && !IsIntegralOrReal(target_type)) ||
-                   (Usable(value_type) && !IsIntegralOrReal(value_type))) {
-            at->Error("illegal operand for operator %s", VeriNode::PrintToken(oper));
-        }
-        return;
-    case VERI_MOD_ASSIGN:
-    case VERI_AND_ASSIGN:
-    case VERI_OR_ASSIGN:
-    case VERI_XOR_ASSIGN:
-    case VERI_LSHIFT_ASSIGN:
-    case VERI_RSHIFT_ASSIGN:
-    case VERI_ALSHIFT_ASSIGN:
-    case VERI_ARSHIFT_ASSIGN:
-        if (target_type && target_type->IsEnumType()) {
-            at->Error("invalid operator %s in assignment to enum", VeriNode::PrintToken(oper));
-        } else if ((target_type && target_type->IsReal()) || (value_type && value_type->IsReal())) {
-            at->Error("illegal context for real expression");
-        } else if ((Usable(target_type) && !target_type->IsIntegral()) || (Usable(value_type) && !value_type->IsIntegral())) {
-            at->Error("illegal operand for operator %s", VeriNode::PrintToken(oper));
-        }
-        return;
     default:
+        VeriCheck::CheckAssigningOperator(oper, at, target_type, value_type);
         return;
     }
 }
@@ -160,6 +134,47 @@ void CheckCoverageItem(const VeriExpression *expr, const VeriTypeInfo *type)
 
 } // namespace
 
+unsigned VeriCheck::CheckAssigningOperator(unsigned oper, const VeriTreeNode *at, const VeriTypeInfo *target,
+                                           const VeriTypeInfo *value)
+{
+    const char *text = VeriNode::PrintToken(oper);
+    auto either = [&](unsigned (*test)(const VeriTypeInfo *)) { return test(target) || test(value); };
+    auto not_number = [](const VeriTypeInfo *type) { return Usable(type) && !IsIntegralOrReal(type) ? 1u : 0u; };
+    auto not_integral = [](const VeriTypeInfo *type) { return Usable(type) && !type->IsIntegral() ? 1u : 0u; };
+    auto real = [](const VeriTypeInfo *type) { return Usable(type) && type->IsReal() ? 1u : 0u; };
+    const unsigned enum_target = target && target->IsEnumType();
+    switch (oper) {
+    case VERI_INC_OP:
+    case VERI_DEC_OP:
+        if (enum_target) at->Error("enum data type cannot be used with %s operator", text);
+        else if (not_number(target)) at->Error("illegal operand for operator %s", text);
+        else return 0;
+        return 1;
+    case VERI_PLUS_ASSIGN:
+    case VERI_MINUS_ASSIGN:
+    case VERI_MUL_ASSIGN:
+    case VERI_DIV_ASSIGN:
+        if (enum_target) at->Error("invalid operator %s in assignment to enum", text);
+        else if (either(not_number)) at->Error("illegal operand for operator %s", text);
+        else return 0;
+        return 1;
+    case VERI_MOD_ASSIGN:
+    case VERI_AND_ASSIGN:
+    case VERI_OR_ASSIGN:
+    case VERI_XOR_ASSIGN:
+    case VERI_LSHIFT_ASSIGN:
+    case VERI_RSHIFT_ASSIGN:
+    case VERI_ALSHIFT_ASSIGN:
+    case VERI_ARSHIFT_ASSIGN:
+        if (enum_target) at->Error("invalid operator %s in assignment to enum", text);
+        else if (either(real)) at->Error("illegal context for real expression");
+        else if (either(not_integral)) at->Error("illegal operand for operator %s", text);
+        else return 0;
+        return 1;
+    default: return 0;
+    }
+}
+
 // ---- One assignment ----
 
 unsigned VeriExpression::CheckAssignment(VeriExpression *target, VeriExpression *value, unsigned oper_token,
@@ -177,10 +192,7 @@ unsigned VeriExpression::CheckAssignment(VeriExpression *target, VeriExpression 
 
     if (!value) {
         if ((oper_token == VERI_INC_OP || oper_token == VERI_DEC_OP) && target_type) {
-            if (target_type->IsEnumType())
-                target->Error("enum data type cannot be used with %s operator", PrintToken(oper_token));
-            else if (Usable(target_type) && !IsIntegralOrReal(target_type))
-                target->Error("illegal operand for operator %s", PrintToken(oper_token));
+            VeriCheck::CheckAssigningOperator(oper_token, target, target_type, nullptr);
         }
         delete target_type;
         return MessagePrinter::ErrorCount() == errors ? 1 : 0;

@@ -319,19 +319,14 @@ VeriTypeInfo *ApplyOperator(VeriExpression *node, VeriTypeInfo *left, VeriTypeIn
     case VERI_INC_OP:
     case VERI_DEC_OP: {
         VeriTypeInfo *operand = left ? left : right;
-        if (operand && operand->IsEnumType()) {
-            node->Error("enum data type cannot be used with %s operator", VeriNode::PrintToken(oper));
-        } else if (IsNotNumber(operand)) {
-            IllegalOperand(node, oper);
-        }
+        VeriCheck::CheckAssigningOperator(oper, node, operand, nullptr);
         return keep(operand);
     }
     case VERI_PLUS_ASSIGN:
     case VERI_MINUS_ASSIGN:
     case VERI_MUL_ASSIGN:
     case VERI_DIV_ASSIGN:
-        if (left && left->IsEnumType()) node->Error("invalid operator %s in assignment to enum", VeriNode::PrintToken(oper));
-        else if (either(IsNotNumber)) IllegalOperand(node, oper);
+        VeriCheck::CheckAssigningOperator(oper, node, left, right);
         return keep(IsReal(right) ? right : left);
     case VERI_MOD_ASSIGN:
     case VERI_AND_ASSIGN:
@@ -341,9 +336,7 @@ VeriTypeInfo *ApplyOperator(VeriExpression *node, VeriTypeInfo *left, VeriTypeIn
     case VERI_RSHIFT_ASSIGN:
     case VERI_ALSHIFT_ASSIGN:
     case VERI_ARSHIFT_ASSIGN:
-        if (left && left->IsEnumType()) node->Error("invalid operator %s in assignment to enum", VeriNode::PrintToken(oper));
-        else if (either(IsReal)) node->Error("illegal context for real expression");
-        else if (either(IsNotIntegral)) IllegalOperand(node, oper);
+        VeriCheck::CheckAssigningOperator(oper, node, left, right);
         return keep(left);
     case VERI_MATCHES: return keep(left);
     default: return keep(nullptr);
