@@ -1,6 +1,7 @@
 // Helpers shared by the expression, assignment, system-call and method checks
 // (VeriExpression_CheckType*.cpp, VeriExpression_CheckAssign.cpp,
-// VeriExpression_CheckMethods.cpp); not for other files.
+// VeriExpression_CheckMethods.cpp) and the identifier types (VeriId_TypeInfo.cpp); not for
+// other files.
 #ifndef DRAVIK_VERI_CHECK_UTIL_H
 #define DRAVIK_VERI_CHECK_UTIL_H
 
@@ -42,6 +43,11 @@ inline VeriExpression *ArgAt(const Array *args, unsigned i)
 // (VeriExpression_CheckAssign.cpp).
 unsigned CheckAssigningOperator(unsigned oper, const VeriTreeNode *at, const VeriTypeInfo *target,
                                 const VeriTypeInfo *value);
+
+// The type of a value (no expected type) without the mark a check leaves on its operators,
+// so that the check the value gets where it stands still runs and reports
+// (VeriExpression_CheckType.cpp).
+VeriTypeInfo *TypeWithoutMarks(VeriExpression *value, unsigned context);
 
 } // namespace VeriCheck
 

@@ -112,6 +112,20 @@ VeriExpression *ConvertElement(Array *list, unsigned index, const VeriTypeInfo *
 
 } // namespace VeriTypeCheck
 
+namespace {
+// TypeWithoutMarks is running.
+unsigned unmarked_checks = 0;
+} // namespace
+
+VeriTypeInfo *VeriCheck::TypeWithoutMarks(VeriExpression *value, unsigned context)
+{
+    if (!value) return nullptr;
+    unmarked_checks++;
+    VeriTypeInfo *type = value->CheckType(nullptr, context);
+    unmarked_checks--;
+    return type;
+}
+
 using namespace VeriTypeCheck;
 
 // ===================================================================================
@@ -360,7 +374,7 @@ void OperandContexts(const VeriExpression *node, unsigned context, unsigned *lef
 VeriTypeInfo *CheckOneOperator(VeriExpression *node, VeriTypeInfo *left_type, unsigned left_known,
                                VeriTypeInfo *expected, unsigned context)
 {
-    node->SetBinaryOperatorFlag13();
+    if (!unmarked_checks) node->SetBinaryOperatorFlag13();
     unsigned left_context = 0;
     unsigned right_context = 0;
     OperandContexts(node, context, &left_context, &right_context);

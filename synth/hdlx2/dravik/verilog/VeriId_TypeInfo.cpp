@@ -6,6 +6,7 @@
 #include "Map.h"
 #include "Message.h"
 #include "RuntimeVariables.h"
+#include "VeriCheck_Util.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
 #include "VeriId_Util.h"
@@ -182,11 +183,12 @@ VeriTypeInfo *VeriIdDef::TypeOfValue(const VeriExpression *value, unsigned conte
     if (!value) return nullptr;
     if (const VeriDataType *data_type = value->AsDataType()) return data_type->CreateTypeInfo(nullptr);
     if (!VeriResolve::Enter(value)) return nullptr;
-    // The value is checked where it stands, in its own context; asked for its type here it
-    // reports nothing, so a value read through many references says each fault once.
+    // The value is checked where it stands, in its own context (perhaps later: a parameter
+    // may be read before its declaration is resolved); typed here it reports nothing and
+    // leaves no marks, so that check still runs and each fault is said once.
     MessagePrinter::BeginSuppression();
     quiet_values++;
-    VeriTypeInfo *type = const_cast<VeriExpression *>(value)->CheckType(nullptr, context);
+    VeriTypeInfo *type = VeriCheck::TypeWithoutMarks(const_cast<VeriExpression *>(value), context);
     quiet_values--;
     MessagePrinter::EndSuppression();
     VeriResolve::Leave();

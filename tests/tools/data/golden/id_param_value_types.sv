@@ -1,6 +1,7 @@
 // Parameters without a data type take the type of their value, so the rules of that type
 // hold where the parameter is read; a value that leads back to its parameter is reported
-// once, also through an expression.
+// once, also through an expression. A parameter read before its declaration is resolved
+// keeps the checks of its value (n).
 module m;
   parameter r = 1.5;
   parameter rr = r * 2;
@@ -15,4 +16,15 @@ module m;
     i = rr << 1;
     i = e + a;
   end
+endmodule
+module n;
+  parameter r = 1.5;
+  function int f(int x); return x; endfunction
+  parameter a = b1 + b2 + b3 + b4 + b5;
+  parameter b1 = (r % 2) + 1;
+  parameter b2 = {r % 2, 1'b0};
+  parameter b3 = -(r % 2);
+  parameter b4 = f(r % 2);
+  parameter b5 = (r % 2) ? 1 : 0;
+  logic [a:0] v;
 endmodule
