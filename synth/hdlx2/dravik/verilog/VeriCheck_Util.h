@@ -43,6 +43,8 @@ inline VeriExpression *ArgAt(const Array *args, unsigned i)
 // (VeriExpression_CheckAssign.cpp).
 unsigned CheckAssigningOperator(unsigned oper, const VeriTreeNode *at, const VeriTypeInfo *target,
                                 const VeriTypeInfo *value);
+// 1 for ++ and --, 2 for += -= *= /=, 3 for the other assigning operators, 0 for the rest.
+unsigned AssigningOperatorKind(unsigned oper);
 
 // The type of a value (no expected type) without the mark a check leaves on its operators,
 // so that the check the value gets where it stands still runs and reports

@@ -104,27 +104,6 @@ void CheckOperator(unsigned oper, const VeriExpression *target, const VeriExpres
     }
 }
 
-unsigned IsOperatorAssignment(unsigned oper)
-{
-    switch (oper) {
-    case VERI_PLUS_ASSIGN:
-    case VERI_MINUS_ASSIGN:
-    case VERI_MUL_ASSIGN:
-    case VERI_DIV_ASSIGN:
-    case VERI_MOD_ASSIGN:
-    case VERI_AND_ASSIGN:
-    case VERI_OR_ASSIGN:
-    case VERI_XOR_ASSIGN:
-    case VERI_LSHIFT_ASSIGN:
-    case VERI_RSHIFT_ASSIGN:
-    case VERI_ALSHIFT_ASSIGN:
-    case VERI_ARSHIFT_ASSIGN:
-        return 1;
-    default:
-        return 0;
-    }
-}
-
 // A coverpoint or cross reached through a covergroup-typed prefix stands for no value.
 void CheckCoverageItem(const VeriExpression *expr, const VeriTypeInfo *type)
 {
@@ -134,30 +113,15 @@ void CheckCoverageItem(const VeriExpression *expr, const VeriTypeInfo *type)
 
 } // namespace
 
-unsigned VeriCheck::CheckAssigningOperator(unsigned oper, const VeriTreeNode *at, const VeriTypeInfo *target,
-                                           const VeriTypeInfo *value)
+unsigned VeriCheck::AssigningOperatorKind(unsigned oper)
 {
-    const char *text = VeriNode::PrintToken(oper);
-    auto either = [&](unsigned (*test)(const VeriTypeInfo *)) { return test(target) || test(value); };
-    auto not_number = [](const VeriTypeInfo *type) { return Usable(type) && !IsIntegralOrReal(type) ? 1u : 0u; };
-    auto not_integral = [](const VeriTypeInfo *type) { return Usable(type) && !type->IsIntegral() ? 1u : 0u; };
-    auto real = [](const VeriTypeInfo *type) { return Usable(type) && type->IsReal() ? 1u : 0u; };
-    const unsigned enum_target = target && target->IsEnumType();
     switch (oper) {
     case VERI_INC_OP:
-    case VERI_DEC_OP:
-        if (enum_target) at->Error("enum data type cannot be used with %s operator", text);
-        else if (not_number(target)) at->Error("illegal operand for operator %s", text);
-        else return 0;
-        return 1;
+    case VERI_DEC_OP: return 1;
     case VERI_PLUS_ASSIGN:
     case VERI_MINUS_ASSIGN:
     case VERI_MUL_ASSIGN:
-    case VERI_DIV_ASSIGN:
-        if (enum_target) at->Error("invalid operator %s in assignment to enum", text);
-        else if (either(not_number)) at->Error("illegal operand for operator %s", text);
-        else return 0;
-        return 1;
+    case VERI_DIV_ASSIGN: return 2;
     case VERI_MOD_ASSIGN:
     case VERI_AND_ASSIGN:
     case VERI_OR_ASSIGN:
@@ -165,14 +129,34 @@ unsigned VeriCheck::CheckAssigningOperator(unsigned oper, const VeriTreeNode *at
     case VERI_LSHIFT_ASSIGN:
     case VERI_RSHIFT_ASSIGN:
     case VERI_ALSHIFT_ASSIGN:
-    case VERI_ARSHIFT_ASSIGN:
-        if (enum_target) at->Error("invalid operator %s in assignment to enum", text);
-        else if (either(real)) at->Error("illegal context for real expression");
-        else if (either(not_integral)) at->Error("illegal operand for operator %s", text);
-        else return 0;
-        return 1;
+    case VERI_ARSHIFT_ASSIGN: return 3;
     default: return 0;
     }
+}
+
+unsigned VeriCheck::CheckAssigningOperator(unsigned oper, const VeriTreeNode *at, const VeriTypeInfo *target,
+                                           const VeriTypeInfo *value)
+{
+    const unsigned kind = AssigningOperatorKind(oper);
+    if (!kind) return 0;
+    const char *text = VeriNode::PrintToken(oper);
+    auto not_number = [](const VeriTypeInfo *type) { return Usable(type) && !IsIntegralOrReal(type); };
+    auto not_integral = [](const VeriTypeInfo *type) { return Usable(type) && !type->IsIntegral(); };
+    auto real = [](const VeriTypeInfo *type) { return Usable(type) && type->IsReal(); };
+    const unsigned enum_target = target && target->IsEnumType();
+    if (kind == 1) {
+        if (enum_target) at->Error("enum data type cannot be used with %s operator", text);
+        else if (not_number(target)) at->Error("illegal operand for operator %s", text);
+        else return 0;
+        return 1;
+    }
+    // += -= *= /= take reals; the others (%=, the bitwise and the shifts) only integral operands.
+    if (enum_target) at->Error("invalid operator %s in assignment to enum", text);
+    else if (kind == 3 && (real(target) || real(value))) at->Error("illegal context for real expression");
+    else if (kind == 2 ? not_number(target) || not_number(value) : not_integral(target) || not_integral(value))
+        at->Error("illegal operand for operator %s", text);
+    else return 0;
+    return 1;
 }
 
 // ---- One assignment ----
@@ -200,7 +184,7 @@ unsigned VeriExpression::CheckAssignment(VeriExpression *target, VeriExpression 
 
     // The value of an operator assignment is an operand: the operator's rules below judge it,
     // not the assignment rule (e += 1 is an operator error on an enum, not a value error).
-    const unsigned operand = IsOperatorAssignment(oper_token);
+    const unsigned operand = VeriCheck::AssigningOperatorKind(oper_token) > 1;
     VeriTypeInfo *value_type =
         value->CheckType(operand ? nullptr : target_type,
                          target_type && target_type->IsVirtualInterface() ? TC_VIRTUAL_INTERFACE : TC_VALUE);

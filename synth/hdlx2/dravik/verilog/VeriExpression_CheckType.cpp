@@ -330,29 +330,17 @@ VeriTypeInfo *ApplyOperator(VeriExpression *node, VeriTypeInfo *left, VeriTypeIn
     case VERI_EQUAL_ASSIGN:
         VeriExpression::CheckAssignment(node->GetLeft(), node->GetRight(), VERI_EQUAL_ASSIGN, nullptr, nullptr);
         return keep(left);
-    case VERI_INC_OP:
-    case VERI_DEC_OP: {
+    case VERI_MATCHES: return keep(left);
+    default: break;
+    }
+    switch (VeriCheck::AssigningOperatorKind(oper)) {
+    case 1: {
         VeriTypeInfo *operand = left ? left : right;
         VeriCheck::CheckAssigningOperator(oper, node, operand, nullptr);
         return keep(operand);
     }
-    case VERI_PLUS_ASSIGN:
-    case VERI_MINUS_ASSIGN:
-    case VERI_MUL_ASSIGN:
-    case VERI_DIV_ASSIGN:
-        VeriCheck::CheckAssigningOperator(oper, node, left, right);
-        return keep(IsReal(right) ? right : left);
-    case VERI_MOD_ASSIGN:
-    case VERI_AND_ASSIGN:
-    case VERI_OR_ASSIGN:
-    case VERI_XOR_ASSIGN:
-    case VERI_LSHIFT_ASSIGN:
-    case VERI_RSHIFT_ASSIGN:
-    case VERI_ALSHIFT_ASSIGN:
-    case VERI_ARSHIFT_ASSIGN:
-        VeriCheck::CheckAssigningOperator(oper, node, left, right);
-        return keep(left);
-    case VERI_MATCHES: return keep(left);
+    case 2: VeriCheck::CheckAssigningOperator(oper, node, left, right); return keep(IsReal(right) ? right : left);
+    case 3: VeriCheck::CheckAssigningOperator(oper, node, left, right); return keep(left);
     default: return keep(nullptr);
     }
 }

@@ -145,7 +145,8 @@ VeriTypeInfo *VeriTypeCheck::CheckConcatItems(Array *items, VeriTypeInfo *target
             // A net declared by its net keyword alone ('wire [3:0] w') has the keyword as type.
             const VeriTypeInfo *base = type->GetBaseType();
             const unsigned base_token = base ? base->Type() : 0;
-            net_kind = type->GetNetTypeToken() ? type->GetNetTypeToken() : base_token ? base_token : unsigned{VERI_WIRE};
+            net_kind = type->GetNetTypeToken();
+            if (!net_kind) net_kind = base_token ? base_token : unsigned{VERI_WIRE};
             net_keyword = base_token ? base_token : unsigned{VERI_REG};
         }
         delete type;
@@ -643,7 +644,8 @@ void CheckMemberShapes(const VeriIdDef *target_id, VeriExpression *value)
     const VeriExpression *first = items && items->Size() ? static_cast<const VeriExpression *>(items->At(0)) : nullptr;
     if (!first || first->IsConcatItem()) return;
     VeriTypeInfo *type = target_id->CreateTypeInfo();
-    if (Usable(type) && (type->IsStruct() || type->IsUnion()) && !type->IsPackedIntegral() && !type->NumOfUnpackedDims()) {
+    const unsigned aggregate = Usable(type) && (type->IsStruct() || type->IsUnion());
+    if (aggregate && !type->IsPackedIntegral() && !type->NumOfUnpackedDims()) {
         const unsigned count = type->NumOfMembers() < items->Size() ? type->NumOfMembers() : items->Size();
         for (unsigned i = 0; i < count; i++) {
             VeriExpression *item = static_cast<VeriExpression *>(items->At(i));
