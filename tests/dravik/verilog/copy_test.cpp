@@ -526,6 +526,42 @@ TEST_F(CopyClass, UnderItsOwnTakenNameBesideTheOldOne)
     }
 }
 
+TEST_F(CopyClass, MethodMarksSurviveTheCopy)
+{
+    // Every mark a method's identifier carries is carried to its copy, the access marks
+    // (local, protected) of tasks among them.
+    const char *source = "package cp;\nclass c;\n"
+                         "  local task lt(); endtask\n  protected task pt(); endtask\n"
+                         "  virtual task vt(); endtask\n  task t(); endtask\n"
+                         "  local function int lf(); return 0; endfunction\n"
+                         "  protected virtual function int pf(); return 0; endfunction\nendclass\nendpackage\n";
+    VeriModule *package = nullptr;
+    VeriModuleItem *cls = PackageClass(source, &package);
+    ASSERT_NE(cls, nullptr);
+    VeriMapForCopy map(POINTER_HASH, 2);
+    VeriModuleItem *copy = cls->CopyWithName("c", map, 1);
+    ASSERT_NE(copy, nullptr);
+    ASSERT_NE(copy->LocalScope(), nullptr);
+    struct Case {
+        const char *name;
+        unsigned local, is_protected;
+    } cases[] = {
+        {"lt", 1, 0}, {"pt", 0, 1}, {"vt", 0, 0}, {"t", 0, 0}, {"lf", 1, 0}, {"pf", 0, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const VeriIdDef *old_id = cls->LocalScope()->FindLocal(c.name);
+        const VeriIdDef *new_id = copy->LocalScope()->FindLocal(c.name);
+        ASSERT_TRUE(old_id && new_id);
+        EXPECT_NE(old_id, new_id);
+        for (const VeriIdDef *id : {old_id, new_id}) {
+            EXPECT_EQ(id->IsLocalMember(), c.local);
+            EXPECT_EQ(id->IsProtectedMember(), c.is_protected);
+            EXPECT_EQ(id->IsAutomatic(), 1u);
+        }
+    }
+}
+
 TEST_F(CopyClass, GenerateStyleRunRepointsThroughEnteredPairs)
 {
     // The items of a generate block copied with the pairs of an enclosing run entered with

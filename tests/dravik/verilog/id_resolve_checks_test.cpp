@@ -109,18 +109,19 @@ TEST_F(IdResolveChecks, NamedPortsAreUnconnectedUnlessTheyNameTheirOwnObject)
         const char *name;
         VeriExpression *expr;
         unsigned unconnected;
+        unsigned is_signed;   // by the type of the port expression: an integer literal is signed
     } cases[] = {
-        {"a", new VeriIdRef(&x), 1},
-        {"b", new VeriIdRef(&b), 0},
-        {"c", nullptr, 1},
-        {"d", new VeriIntVal(1), 1},
+        {"a", new VeriIdRef(&x), 1, 0},
+        {"b", new VeriIdRef(&b), 0, 0},
+        {"c", nullptr, 1, 0},
+        {"d", new VeriIntVal(1), 1, 1},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         VeriNamedPort port(Name(c.name), c.expr);
         EXPECT_EQ(port.IsNamedPort(), 1u);
         EXPECT_EQ(port.IsUnconnectedNamedPort(), c.unconnected);
-        EXPECT_EQ(port.IsSigned(), 0u);
+        EXPECT_EQ(port.IsSigned(), c.is_signed);
     }
     EXPECT_EQ(x.IsNamedPort(), 0u);
     EXPECT_EQ(x.IsUnconnectedNamedPort(), 0u);

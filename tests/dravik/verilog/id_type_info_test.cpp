@@ -171,6 +171,16 @@ TEST_F(IdTypeInfo, ParametersTakeTheTypeOfTheirValue)
         {"localparam logic signed [7:0] v = 0; parameter unsigned p = v;", " reg [packed dim count:1]", 0},
         {"localparam logic [7:0] v = 0; parameter int p = v;", " int", 1},
         {"parameter p [2] = '{1, 2};", "F reg", 0},
+        // Values that are expressions: the type the expression checks to.
+        {"parameter p = 8'hF0 + 8'h01;", " reg [packed dim count:1]", 0},
+        {"parameter p = 4'sd3 - 4'sd5;", " reg [packed dim count:1]", 1},
+        {"parameter p = {4'hA, 4'h5};", " reg [packed dim count:1]", 0},
+        {"localparam logic [7:0] v = 0; parameter p = v[3:0];", " reg [packed dim count:1]", 0},
+        {"parameter r = 1.5; parameter p = r * 2;", " real", 1},
+        {"parameter p = 1 ? 2.5 : 1;", " real", 1},
+        {"localparam int i = 1; parameter p = i + i;", " signed int", 1},
+        {"parameter p = $clog2(16);", " integer", 1},
+        {"parameter p = \"text\";", " reg [packed dim count:1]", 0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.decls);
@@ -184,9 +194,25 @@ TEST_F(IdTypeInfo, ParametersTakeTheTypeOfTheirValue)
 
 TEST_F(IdTypeInfo, ASelfDependentParameterIsReportedOnce)
 {
-    std::vector<std::string> messages;
-    Module("parameter p = p;", SYSTEM_VERILOG, &messages);
-    EXPECT_EQ(Count(messages, "VERI-1219 value of 'p' refers to itself; value is ignored"), 1u) << Join(messages);
+    // Also when the value reaches the parameter through an expression, which is typed
+    // without messages of its own; in a ring the parameter whose value closes it is named.
+    struct Case {
+        const char *decls;
+        const char *name;
+    } cases[] = {
+        {"parameter p = p;", "p"},
+        {"parameter p = p + 1;", "p"},
+        {"parameter p = {p, 1'b0} | 2;", "p"},
+        {"parameter p = q * 2; parameter q = p;", "q"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.decls);
+        std::vector<std::string> messages;
+        Module(c.decls, SYSTEM_VERILOG, &messages);
+        const std::string text = std::string("VERI-1219 value of '") + c.name + "' refers to itself; value is ignored";
+        EXPECT_EQ(Count(messages, text), 1u) << Join(messages);
+        EXPECT_EQ(Errors(messages), 1u) << Join(messages);
+    }
 }
 
 TEST_F(IdTypeInfo, ParameterConstraintsFollowTheirValue)
@@ -240,7 +266,7 @@ TEST_F(IdTypeInfo, TypeQueriesAnswerFromDataTypeOrValue)
         {"wl", 0, 1, 0, VERI_WIRE},
         {"tv", 0, 0, 0, VERI_TRI},
         {"ps", 1, 1, 0, 0},
-        {"pu", 0, 0, 0, 0},
+        {"pu", 0, 1, 0, 0},   // typed by its value, reg [3:0]
         {"pn", 1, 1, 0, 0},
         {"pv", 0, 1, 0, 0},
     };

@@ -214,6 +214,34 @@ TEST_F(ParseClasses, QualifierTable)
 }
 
 // Constraint bodies as trees: one constraint block per row, its messages alongside.
+TEST_F(ParseClasses, PropertiesAreAutomaticUnlessStatic)
+{
+    // Marked by the class before its items are resolved, so also where its items are never
+    // resolved (an unknown base class).
+    struct Row {
+        const char *source;
+        std::vector<std::pair<const char *, unsigned>> automatic;   // property, IsAutomatic
+    } rows[] = {
+        {"class c;\n  int a;\n  static int s;\n  const int k = 1;\n  rand bit [3:0] r;\nendclass\n",
+         {{"a", 1}, {"s", 0}, {"k", 1}, {"r", 1}}},
+        {"class c;\n  function void f(); x = 1; endfunction\n  int x;\n  static int y;\nendclass\n",
+         {{"x", 1}, {"y", 0}}},
+        {"class c extends nosuch;\n  int a;\n  static int s;\nendclass\n", {{"a", 1}, {"s", 0}}},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.source);
+        ResetReader();
+        auto messages = AnalyseKept(row.source);
+        VeriModuleItem *cls = RootClass("c");
+        ASSERT_TRUE(cls && cls->LocalScope()) << Join(messages);
+        for (const auto &[name, automatic] : row.automatic) {
+            const VeriIdDef *id = cls->LocalScope()->FindLocal(name, nullptr);
+            ASSERT_NE(id, nullptr) << name;
+            EXPECT_EQ(id->IsAutomatic(), automatic) << name;
+        }
+    }
+}
+
 TEST_F(ParseClasses, ConstraintExpressionsAsTrees)
 {
     struct Row {

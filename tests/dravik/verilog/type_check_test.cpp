@@ -245,6 +245,29 @@ TEST_F(TypeCheck, OperatorsReportIllegalOperands)
     }
 }
 
+TEST_F(TypeCheck, AssigningOperatorsFollowOneRuleAsStatementsAndInsideExpressions)
+{
+    const std::string decls = "typedef enum {A, B} e_t; e_t e; real r; int i; string s; int q[$]; logic [7:0] v;";
+    struct Case {
+        const char *assignment;
+        const char *ids;
+    } cases[] = {
+        {"e += 1", "VERI-1421"}, {"e <<= 1", "VERI-1421"}, {"e++", "VERI-1420"},
+        {"r &= 1", "VERI-1340"}, {"i %= r", "VERI-1340"}, {"s += 1", "VERI-1419"},
+        {"i |= s", "VERI-1419"}, {"q++", "VERI-1419"},    {"i -= q", "VERI-1419"},
+        {"r += 1", ""},          {"i *= r", ""},          {"v ^= i", ""},
+        {"i >>>= 2", ""},        {"r--", ""},             {"v++", ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.assignment);
+        // Inside a condition and as a statement of its own.
+        EXPECT_EQ(Condition(decls, std::string("(") + c.assignment + ")"), c.ids);
+        const std::string name = "m" + std::to_string(++units_);
+        const std::string text = "module " + name + ";\n" + decls + "\ninitial " + c.assignment + ";\nendmodule\n";
+        EXPECT_EQ(Ids(Analyse(text, SYSTEM_VERILOG)), c.ids);
+    }
+}
+
 TEST_F(TypeCheck, UnaryAndConditionalOperandsAreCheckedWithTheirOperator)
 {
     struct Case {

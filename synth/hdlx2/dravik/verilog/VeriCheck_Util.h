@@ -1,6 +1,7 @@
-// Helpers shared by the assignment, system-call and method checks
-// (VeriExpression_CheckAssign.cpp, VeriExpression_CheckTypeSystem.cpp,
-// VeriExpression_CheckMethods.cpp); not for other files.
+// Helpers shared by the expression, assignment, system-call and method checks
+// (VeriExpression_CheckType*.cpp, VeriExpression_CheckAssign.cpp,
+// VeriExpression_CheckMethods.cpp) and the identifier types (VeriId_TypeInfo.cpp); not for
+// other files.
 #ifndef DRAVIK_VERI_CHECK_UTIL_H
 #define DRAVIK_VERI_CHECK_UTIL_H
 
@@ -34,6 +35,21 @@ inline VeriExpression *ArgAt(const Array *args, unsigned i)
 {
     return args && i < args->Size() ? static_cast<VeriExpression *>(args->At(i)) : nullptr;
 }
+
+// The operand rules of the operators that assign to their left side (++ --, += -= *= /=,
+// %= &= |= ^= and the shifts), for a statement as for an operator inside an expression:
+// the target's type and the value's (either may be null; ++ and -- have no value), reported
+// at the node. Other operators pass. Answers whether it reported
+// (VeriExpression_CheckAssign.cpp).
+unsigned CheckAssigningOperator(unsigned oper, const VeriTreeNode *at, const VeriTypeInfo *target,
+                                const VeriTypeInfo *value);
+// 1 for ++ and --, 2 for += -= *= /=, 3 for the other assigning operators, 0 for the rest.
+unsigned AssigningOperatorKind(unsigned oper);
+
+// The type of a value (no expected type) without the mark a check leaves on its operators,
+// so that the check the value gets where it stands still runs and reports
+// (VeriExpression_CheckType.cpp).
+VeriTypeInfo *TypeWithoutMarks(VeriExpression *value, unsigned context);
 
 } // namespace VeriCheck
 

@@ -247,7 +247,7 @@ VeriInterfaceId::VeriInterfaceId(const VeriInterfaceId &old, VeriMapForCopy &id_
 }
 
 VeriTaskId::VeriTaskId(const VeriTaskId &old, VeriMapForCopy &id_map, unsigned, const char *name)
-    : VeriIdDef(old, id_map, name), _scope(nullptr), _decl(nullptr), _task_flags(old._task_flags & 0xffu)
+    : VeriIdDef(old, id_map, name), _scope(nullptr), _decl(nullptr), _task_flags(old._task_flags)
 {
 }
 

@@ -98,56 +98,9 @@ void CheckOperator(unsigned oper, const VeriExpression *target, const VeriExpres
         if (IsPlainInterfaceType(target_type)) at->Error("illegal expression in target");
         return;
     }
-    case VERI_PLUS_ASSIGN:
-    case VERI_MINUS_ASSIGN:
-    case VERI_MUL_ASSIGN:
-    case VERI_DIV_ASSIGN:
-        if (target_type && target_type->IsEnumType()) {
-            at->Error("invalid operator %s in assignment to enum", VeriNode::PrintToken(oper));
-        } else if ((Usable(target_type) && !IsIntegralOrReal(target_type)) ||
-                   (Usable(value_type) && !IsIntegralOrReal(value_type))) {
-            at->Error("illegal operand for operator %s", VeriNode::PrintToken(oper));
-        }
-        return;
-    case VERI_MOD_ASSIGN:
-    case VERI_AND_ASSIGN:
-    case VERI_OR_ASSIGN:
-    case VERI_XOR_ASSIGN:
-    case VERI_LSHIFT_ASSIGN:
-    case VERI_RSHIFT_ASSIGN:
-    case VERI_ALSHIFT_ASSIGN:
-    case VERI_ARSHIFT_ASSIGN:
-        if (target_type && target_type->IsEnumType()) {
-            at->Error("invalid operator %s in assignment to enum", VeriNode::PrintToken(oper));
-        } else if ((target_type && target_type->IsReal()) || (value_type && value_type->IsReal())) {
-            at->Error("illegal context for real expression");
-        } else if ((Usable(target_type) && !target_type->IsIntegral()) || (Usable(value_type) && !value_type->IsIntegral())) {
-            at->Error("illegal operand for operator %s", VeriNode::PrintToken(oper));
-        }
-        return;
     default:
+        VeriCheck::CheckAssigningOperator(oper, at, target_type, value_type);
         return;
-    }
-}
-
-unsigned IsOperatorAssignment(unsigned oper)
-{
-    switch (oper) {
-    case VERI_PLUS_ASSIGN:
-    case VERI_MINUS_ASSIGN:
-    case VERI_MUL_ASSIGN:
-    case VERI_DIV_ASSIGN:
-    case VERI_MOD_ASSIGN:
-    case VERI_AND_ASSIGN:
-    case VERI_OR_ASSIGN:
-    case VERI_XOR_ASSIGN:
-    case VERI_LSHIFT_ASSIGN:
-    case VERI_RSHIFT_ASSIGN:
-    case VERI_ALSHIFT_ASSIGN:
-    case VERI_ARSHIFT_ASSIGN:
-        return 1;
-    default:
-        return 0;
     }
 }
 
@@ -159,6 +112,52 @@ void CheckCoverageItem(const VeriExpression *expr, const VeriTypeInfo *type)
 }
 
 } // namespace
+
+unsigned VeriCheck::AssigningOperatorKind(unsigned oper)
+{
+    switch (oper) {
+    case VERI_INC_OP:
+    case VERI_DEC_OP: return 1;
+    case VERI_PLUS_ASSIGN:
+    case VERI_MINUS_ASSIGN:
+    case VERI_MUL_ASSIGN:
+    case VERI_DIV_ASSIGN: return 2;
+    case VERI_MOD_ASSIGN:
+    case VERI_AND_ASSIGN:
+    case VERI_OR_ASSIGN:
+    case VERI_XOR_ASSIGN:
+    case VERI_LSHIFT_ASSIGN:
+    case VERI_RSHIFT_ASSIGN:
+    case VERI_ALSHIFT_ASSIGN:
+    case VERI_ARSHIFT_ASSIGN: return 3;
+    default: return 0;
+    }
+}
+
+unsigned VeriCheck::CheckAssigningOperator(unsigned oper, const VeriTreeNode *at, const VeriTypeInfo *target,
+                                           const VeriTypeInfo *value)
+{
+    const unsigned kind = AssigningOperatorKind(oper);
+    if (!kind) return 0;
+    const char *text = VeriNode::PrintToken(oper);
+    auto not_number = [](const VeriTypeInfo *type) { return Usable(type) && !IsIntegralOrReal(type); };
+    auto not_integral = [](const VeriTypeInfo *type) { return Usable(type) && !type->IsIntegral(); };
+    auto real = [](const VeriTypeInfo *type) { return Usable(type) && type->IsReal(); };
+    const unsigned enum_target = target && target->IsEnumType();
+    if (kind == 1) {
+        if (enum_target) at->Error("enum data type cannot be used with %s operator", text);
+        else if (not_number(target)) at->Error("illegal operand for operator %s", text);
+        else return 0;
+        return 1;
+    }
+    // += -= *= /= take reals; the others (%=, the bitwise and the shifts) only integral operands.
+    if (enum_target) at->Error("invalid operator %s in assignment to enum", text);
+    else if (kind == 3 && (real(target) || real(value))) at->Error("illegal context for real expression");
+    else if (kind == 2 ? not_number(target) || not_number(value) : not_integral(target) || not_integral(value))
+        at->Error("illegal operand for operator %s", text);
+    else return 0;
+    return 1;
+}
 
 // ---- One assignment ----
 
@@ -177,10 +176,7 @@ unsigned VeriExpression::CheckAssignment(VeriExpression *target, VeriExpression 
 
     if (!value) {
         if ((oper_token == VERI_INC_OP || oper_token == VERI_DEC_OP) && target_type) {
-            if (target_type->IsEnumType())
-                target->Error("enum data type cannot be used with %s operator", PrintToken(oper_token));
-            else if (Usable(target_type) && !IsIntegralOrReal(target_type))
-                target->Error("illegal operand for operator %s", PrintToken(oper_token));
+            VeriCheck::CheckAssigningOperator(oper_token, target, target_type, nullptr);
         }
         delete target_type;
         return MessagePrinter::ErrorCount() == errors ? 1 : 0;
@@ -188,7 +184,7 @@ unsigned VeriExpression::CheckAssignment(VeriExpression *target, VeriExpression 
 
     // The value of an operator assignment is an operand: the operator's rules below judge it,
     // not the assignment rule (e += 1 is an operator error on an enum, not a value error).
-    const unsigned operand = IsOperatorAssignment(oper_token);
+    const unsigned operand = VeriCheck::AssigningOperatorKind(oper_token) > 1;
     VeriTypeInfo *value_type =
         value->CheckType(operand ? nullptr : target_type,
                          target_type && target_type->IsVirtualInterface() ? TC_VIRTUAL_INTERFACE : TC_VALUE);

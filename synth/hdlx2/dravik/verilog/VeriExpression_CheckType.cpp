@@ -112,6 +112,20 @@ VeriExpression *ConvertElement(Array *list, unsigned index, const VeriTypeInfo *
 
 } // namespace VeriTypeCheck
 
+namespace {
+// TypeWithoutMarks is running.
+unsigned unmarked_checks = 0;
+} // namespace
+
+VeriTypeInfo *VeriCheck::TypeWithoutMarks(VeriExpression *value, unsigned context)
+{
+    if (!value) return nullptr;
+    unmarked_checks++;
+    VeriTypeInfo *type = value->CheckType(nullptr, context);
+    unmarked_checks--;
+    return type;
+}
+
 using namespace VeriTypeCheck;
 
 // ===================================================================================
@@ -316,36 +330,17 @@ VeriTypeInfo *ApplyOperator(VeriExpression *node, VeriTypeInfo *left, VeriTypeIn
     case VERI_EQUAL_ASSIGN:
         VeriExpression::CheckAssignment(node->GetLeft(), node->GetRight(), VERI_EQUAL_ASSIGN, nullptr, nullptr);
         return keep(left);
-    case VERI_INC_OP:
-    case VERI_DEC_OP: {
+    case VERI_MATCHES: return keep(left);
+    default: break;
+    }
+    switch (VeriCheck::AssigningOperatorKind(oper)) {
+    case 1: {
         VeriTypeInfo *operand = left ? left : right;
-        if (operand && operand->IsEnumType()) {
-            node->Error("enum data type cannot be used with %s operator", VeriNode::PrintToken(oper));
-        } else if (IsNotNumber(operand)) {
-            IllegalOperand(node, oper);
-        }
+        VeriCheck::CheckAssigningOperator(oper, node, operand, nullptr);
         return keep(operand);
     }
-    case VERI_PLUS_ASSIGN:
-    case VERI_MINUS_ASSIGN:
-    case VERI_MUL_ASSIGN:
-    case VERI_DIV_ASSIGN:
-        if (left && left->IsEnumType()) node->Error("invalid operator %s in assignment to enum", VeriNode::PrintToken(oper));
-        else if (either(IsNotNumber)) IllegalOperand(node, oper);
-        return keep(IsReal(right) ? right : left);
-    case VERI_MOD_ASSIGN:
-    case VERI_AND_ASSIGN:
-    case VERI_OR_ASSIGN:
-    case VERI_XOR_ASSIGN:
-    case VERI_LSHIFT_ASSIGN:
-    case VERI_RSHIFT_ASSIGN:
-    case VERI_ALSHIFT_ASSIGN:
-    case VERI_ARSHIFT_ASSIGN:
-        if (left && left->IsEnumType()) node->Error("invalid operator %s in assignment to enum", VeriNode::PrintToken(oper));
-        else if (either(IsReal)) node->Error("illegal context for real expression");
-        else if (either(IsNotIntegral)) IllegalOperand(node, oper);
-        return keep(left);
-    case VERI_MATCHES: return keep(left);
+    case 2: VeriCheck::CheckAssigningOperator(oper, node, left, right); return keep(IsReal(right) ? right : left);
+    case 3: VeriCheck::CheckAssigningOperator(oper, node, left, right); return keep(left);
     default: return keep(nullptr);
     }
 }
@@ -367,7 +362,7 @@ void OperandContexts(const VeriExpression *node, unsigned context, unsigned *lef
 VeriTypeInfo *CheckOneOperator(VeriExpression *node, VeriTypeInfo *left_type, unsigned left_known,
                                VeriTypeInfo *expected, unsigned context)
 {
-    node->SetBinaryOperatorFlag13();
+    if (!unmarked_checks) node->SetBinaryOperatorFlag13();
     unsigned left_context = 0;
     unsigned right_context = 0;
     OperandContexts(node, context, &left_context, &right_context);

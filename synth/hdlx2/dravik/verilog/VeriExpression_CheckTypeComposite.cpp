@@ -9,6 +9,7 @@
 #include "Strings.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
+#include "VeriResolve_Util.h"
 #include "VeriTokens.h"
 #include "VeriTypeInfo.h"
 
@@ -140,10 +141,13 @@ VeriTypeInfo *VeriTypeCheck::CheckConcatItems(Array *items, VeriTypeInfo *target
         if (type->IsString()) any_string = 1;
         if (!type->IsArrayFlag29()) all_string_literals = 0;
         if (!type->IsTwoState()) all_two_state = 0;
-        if (type->IsNetType() && type->GetNetTypeToken()) {
-            net_kind = type->GetNetTypeToken();
+        if (type->IsNetType()) {
+            // A net declared by its net keyword alone ('wire [3:0] w') has the keyword as type.
             const VeriTypeInfo *base = type->GetBaseType();
-            net_keyword = base && base->Type() ? base->Type() : unsigned{VERI_REG};
+            const unsigned base_token = base ? base->Type() : 0;
+            net_kind = type->GetNetTypeToken();
+            if (!net_kind) net_kind = base_token ? base_token : unsigned{VERI_WIRE};
+            net_keyword = base_token ? base_token : unsigned{VERI_REG};
         }
         delete type;
     }
@@ -629,12 +633,40 @@ unsigned ChainLength(const VeriRange *range)
     return n;
 }
 
+// A struct or union target given a concatenation or a positional pattern: each member is
+// checked against the item it pairs with in declaration order, through a reference to the
+// member standing at the item.
+void CheckMemberShapes(const VeriIdDef *target_id, VeriExpression *value)
+{
+    const unsigned class_id = value ? value->GetClassId() : 0;
+    if (class_id != ID_VeriConcat && class_id != ID_VeriAssignmentPattern) return;
+    const Array *items = value->GetExpressions();
+    const VeriExpression *first = items && items->Size() ? static_cast<const VeriExpression *>(items->At(0)) : nullptr;
+    if (!first || first->IsConcatItem()) return;
+    VeriTypeInfo *type = target_id->CreateTypeInfo();
+    const unsigned aggregate = Usable(type) && (type->IsStruct() || type->IsUnion());
+    if (aggregate && !type->IsPackedIntegral() && !type->NumOfUnpackedDims()) {
+        const unsigned count = type->NumOfMembers() < items->Size() ? type->NumOfMembers() : items->Size();
+        for (unsigned i = 0; i < count; i++) {
+            VeriExpression *item = static_cast<VeriExpression *>(items->At(i));
+            VeriIdDef *member = type->GetMemberAt(i);
+            if (!item || !member || !VeriResolve::Enter(item)) continue;
+            VeriIdRef member_ref(member);
+            member_ref.SetLinefile(item->GetLinefile());
+            member_ref.CheckArrayShapes(item, TC_EXPRESSION);
+            VeriResolve::Leave();
+        }
+    }
+    delete type;
+}
+
 } // namespace
 
 void VeriExpression::CheckArrayShapes(VeriExpression *value, unsigned context) const
 {
     const VeriIdDef *target_id = NamedObject(this);
     const VeriIdDef *value_id = NamedObject(value);
+    if (target_id && !value_id && context != TC_AGGREGATE_COMPARE) CheckMemberShapes(target_id, value);
     if (!target_id || !value_id) return;
     VeriTypeInfo *target_type = target_id->CreateTypeInfo();
     VeriTypeInfo *value_type = value_id->CreateTypeInfo();

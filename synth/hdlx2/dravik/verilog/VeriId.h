@@ -412,7 +412,7 @@ public:
     // The type of the declared object, asked on behalf of another identifier (may be null):
     // a new tree owned by the caller, or null when the identifier has no type.
     virtual VeriTypeInfo *CreateTypeInfo(VeriIdDef *on_behalf = nullptr) const;
-    // The type of a value or type expression (new, or null when it cannot be told).
+    // The type of a value or type expression, checked quietly (new, or null when unknown).
     static VeriTypeInfo *TypeOfValue(const VeriExpression *value, unsigned context);
     // This method of a subclass against the method of the same name it overrides
     // (VeriModuleItem_CheckClasses.cpp); nothing for a null one.

@@ -4,12 +4,15 @@
 #include "Array.h"
 #include "KernelAssert.h"
 #include "Map.h"
+#include "Message.h"
 #include "RuntimeVariables.h"
+#include "VeriCheck_Util.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
 #include "VeriId_Util.h"
 #include "VeriModule.h"
 #include "VeriModuleItem.h"
+#include "VeriResolve_Util.h"
 #include "VeriTokens.h"
 #include "VeriTypeInfo.h"
 #include "veri_file.h"
@@ -22,6 +25,18 @@ namespace {
 
 using VeriIdUtil::DefaultNetType;
 using VeriIdUtil::IsLegacyMode;
+
+// Suppressions TypeOfValue holds while it types a value.
+unsigned quiet_values = 0;
+
+// A parameter whose value leads back to itself: a fault of the declarations, not of one
+// place the value is read, so it is reported even while a value is typed quietly.
+void ReportSelfReference(const VeriIdDef *param)
+{
+    for (unsigned i = 0; i < quiet_values; i++) MessagePrinter::EndSuppression();
+    param->Error("value of '%s' refers to itself; value is ignored", param->Name());
+    for (unsigned i = 0; i < quiet_values; i++) MessagePrinter::BeginSuppression();
+}
 
 // The common tail: the unpacked dimensions around the type (a missing type becomes reg),
 // then the hierarchy mark.
@@ -163,11 +178,21 @@ VeriTypeInfo *VeriTreeNode::ApplyUnpackedDimensions(VeriTypeInfo *element, const
 
 VeriTypeInfo *VeriIdDef::CreateTypeInfo(VeriIdDef * /*on_behalf*/) const { return nullptr; }
 
-VeriTypeInfo *VeriIdDef::TypeOfValue(const VeriExpression *value, unsigned /*context*/)
+VeriTypeInfo *VeriIdDef::TypeOfValue(const VeriExpression *value, unsigned context)
 {
     if (!value) return nullptr;
     if (const VeriDataType *data_type = value->AsDataType()) return data_type->CreateTypeInfo(nullptr);
-    return VeriTypeInfo::TypeOfName(value);
+    if (!VeriResolve::Enter(value)) return nullptr;
+    // The value is checked where it stands, in its own context (perhaps later: a parameter
+    // may be read before its declaration is resolved); typed here it reports nothing and
+    // leaves no marks, so that check still runs and each fault is said once.
+    MessagePrinter::BeginSuppression();
+    quiet_values++;
+    VeriTypeInfo *type = VeriCheck::TypeWithoutMarks(const_cast<VeriExpression *>(value), context);
+    quiet_values--;
+    MessagePrinter::EndSuppression();
+    VeriResolve::Leave();
+    return type;
 }
 
 VeriTypeInfo *VeriVariable::CreateTypeInfo(VeriIdDef *on_behalf) const { return VariableType(this, on_behalf, _dimensions); }
@@ -288,7 +313,7 @@ VeriTypeInfo *VeriParamId::CreateTypeInfo(VeriIdDef * /*on_behalf*/) const
 {
     VeriParamId *self = const_cast<VeriParamId *>(this);
     if (HasRecursionGuard()) {
-        Error("value of '%s' refers to itself; value is ignored", Name());
+        ReportSelfReference(this);
         return nullptr;
     }
     unsigned outermost = 0;
@@ -338,7 +363,7 @@ VeriTypeInfo *VeriParamId::ComputeTypeInfo() const
     if ((!_initial_value && !_actual_type) || _dimensions) return nullptr;
     // The type follows the value; the type-token field marks the computation in progress.
     if (GetType()) {
-        Error("value of '%s' refers to itself; value is ignored", Name());
+        ReportSelfReference(this);
         return nullptr;
     }
     self->SetType(VERI_INTEGER);

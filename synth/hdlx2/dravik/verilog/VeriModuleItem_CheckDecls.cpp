@@ -57,11 +57,11 @@ void VeriItemChecks::DataDeclBefore(VeriDataDecl &decl, VeriScope *scope)
         }
     }
 
-    // Variables declared 'automatic', variables of an automatic subprogram, and members of a
-    // class that are not static, are automatic.
+    // Variables declared 'automatic' and variables of an automatic subprogram are automatic.
+    // Class properties that are not static were marked by their class before any item was
+    // resolved (VeriClass::MarkStaticMembers), so that earlier methods see them.
     const VeriIdDef *subprogram = scope ? scope->GetContainingSubprogram() : nullptr;
-    const unsigned automatic = decl.GetQualifier(VERI_AUTOMATIC) ||
-                               (subprogram ? subprogram->IsAutomatic() : owner && owner->IsClassOrInterfaceType());
+    const unsigned automatic = decl.GetQualifier(VERI_AUTOMATIC) || (subprogram && subprogram->IsAutomatic());
     if (automatic && !decl.GetQualifier(VERI_STATIC) && decl.GetDeclType() != VERI_TYPEDEF && !decl.IsParameterDecl()) {
         const Array *ids = decl.GetIds();
         for (unsigned i = 0; ids && i < ids->Size(); i++) {
