@@ -133,6 +133,12 @@ void TerminatedStatement(std::ostream &f, const VeriTreeNode *stmt, unsigned lev
     stmt->PrettyPrintPostComments(f, level, 1);
 }
 
+unsigned IsNoopComment(const VeriCommentNode *comment)
+{
+    const char *text = comment ? comment->GetCommentString() : nullptr;
+    return text && (Strings::equal(text, "// NOOP\n") || Strings::equal(text, "// NOOP"));
+}
+
 } // namespace veri_print
 
 using namespace veri_print;
@@ -160,9 +166,11 @@ unsigned IsPostComment(const VeriCommentNode *comment, LineFileWord reference)
            LineFile::LineNumber(at) >= LineFile::LineNumber(reference);
 }
 
+// The comment at i, null for an empty slot and for the printer's own "// NOOP".
 const VeriCommentNode *CommentAt(const Array *comments, unsigned i)
 {
-    return static_cast<const VeriCommentNode *>(comments->At(i));
+    const VeriCommentNode *comment = static_cast<const VeriCommentNode *>(comments->At(i));
+    return comment && !IsNoopComment(comment) ? comment : nullptr;
 }
 
 // A line comment whose text lacks its line break gets one, so that the text after it

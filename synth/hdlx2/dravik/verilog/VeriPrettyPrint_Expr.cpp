@@ -46,11 +46,6 @@ unsigned IsSequenceOperator(unsigned token)
     }
 }
 
-unsigned IsRepetition(unsigned token)
-{
-    return token == VERI_CONSECUTIVE_REPEAT || token == VERI_NON_CONSECUTIVE_REPEAT || token == VERI_GOTO_REPEAT;
-}
-
 // The binary operators printed by the general form (not disable iff, nexttime and its
 // kin, accept_on and its kin).
 unsigned IsGeneralBinaryForm(unsigned token)
@@ -180,7 +175,7 @@ void WriteBinaryTail(std::ostream &f, const VeriBinaryOperator *op, unsigned lev
     VeriTreeNode::PrettyPrintAttributes(op, f, level);
     Node(f, right, level);
     VeriTreeNode::PrettyPrintPragmaAttributes(op, f, level);
-    if (IsRepetition(token)) f << "]";
+    if (VeriNode::IsRepetitionToken(token)) f << "]";
     if (opened) f << ")";
 }
 

@@ -7,6 +7,7 @@
 class Array;
 class VeriTreeNode;
 class VeriModuleItem;
+class VeriCommentNode;
 
 namespace veri_print {
 
@@ -34,6 +35,10 @@ unsigned Protected(std::ostream &f, const VeriTreeNode *node);
 // A statement written on one line: the protected-region marker line (indented) when
 // protected, else the statement without comments, the terminator and the post comments.
 void TerminatedStatement(std::ostream &f, const VeriTreeNode *stmt, unsigned level, const char *terminator);
+
+// The "// NOOP" comment of an empty task or function body. It is the printer's own, written
+// wherever a body is empty, so when it reads back as a comment it is not printed again.
+unsigned IsNoopComment(const VeriCommentNode *comment);
 
 // Delay values: "#" and a lone step literal and " ", else "#(" the list ") ".
 void Delay(std::ostream &f, const Array *delay, unsigned level);
