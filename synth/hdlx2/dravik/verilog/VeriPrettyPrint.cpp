@@ -133,6 +133,13 @@ void TerminatedStatement(std::ostream &f, const VeriTreeNode *stmt, unsigned lev
     stmt->PrettyPrintPostComments(f, level, 1);
 }
 
+const char *PrintedName(const VeriIdDef *id)
+{
+    if (!id) return nullptr;
+    if (id->IsBlockId() && id->HasGeneratedName() && id->GetOriginalName()) return id->GetOriginalName();
+    return id->Name();
+}
+
 unsigned IsNoopComment(const VeriCommentNode *comment)
 {
     const char *text = comment ? comment->GetCommentString() : nullptr;
@@ -448,9 +455,7 @@ void VeriIdDef::PrettyPrint(std::ostream &f, unsigned level) const { PrettyPrint
 void VeriIdDef::PrettyPrintDecl(std::ostream &f, unsigned level) const
 {
     PrettyPrintPreComments(f, level);
-    const char *name = _name;
-    if (IsBlockId() && HasGeneratedName() && GetOriginalName()) name = GetOriginalName();
-    WriteName(f, name);
+    WriteName(f, PrintedName(this));
     PrettyPrintPostComments(f, level, 0);
     PrettyPrintPragmaAttributes(this, f, level);
 }

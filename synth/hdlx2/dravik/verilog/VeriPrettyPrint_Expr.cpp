@@ -489,7 +489,7 @@ void VeriTimeLiteral::PrettyPrint(std::ostream &f, unsigned) const
 void VeriIdRef::PrettyPrint(std::ostream &f, unsigned level) const
 {
     PrettyPrintPreComments(f, level);
-    WriteName(f, _name ? _name : (_id ? _id->Name() : nullptr));
+    WriteName(f, _name ? _name : PrintedName(_id));
     PrettyPrintPostComments(f, level, 0);
 }
 

@@ -8,6 +8,7 @@ class Array;
 class VeriTreeNode;
 class VeriModuleItem;
 class VeriCommentNode;
+class VeriIdDef;
 
 namespace veri_print {
 
@@ -17,6 +18,9 @@ void Newline(std::ostream &f);
 void WriteName(std::ostream &f, const char *name);
 // A member name after "." or "::": as WriteName, but the method keywords stay unescaped.
 void WriteMemberName(std::ostream &f, const char *name);
+// The name an identifier prints under, in its declaration and in references: a block
+// renamed with a uniquifying suffix keeps the name it was written with.
+const char *PrintedName(const VeriIdDef *id);
 // The text of a token.
 void Tok(std::ostream &f, unsigned token);
 // PrettyPrint of a node that may be null.
