@@ -212,8 +212,12 @@ std::string DumpLibrary(VeriLibrary *library)
     MapIterator iter;
     for (iter.First(library->GetModuleTable()); MapItem *item = iter.Item(); iter.Next())
         if (item->Value()) dump += DumpTree(static_cast<VeriModule *>(item->Value())) + "\n";
-    // A compilation unit is named after its file: masked.
-    return MaskNoopBodies(std::regex_replace(dump, std::regex("\\$unit_[A-Za-z0-9_]*"), "$$unit"));
+    // A compilation unit is named after its file: masked. The specs of one attribute
+    // instance may come back as two, one from the group and one from the pragma comment:
+    // adjacent instances (each ends with its last spec's and its own parenthesis) are merged.
+    dump = std::regex_replace(dump, std::regex("\\$unit_[A-Za-z0-9_]*"), "$$unit");
+    dump = std::regex_replace(dump, std::regex("\\)\\) \\(AttributeInstance "), ") ");
+    return MaskNoopBodies(dump);
 }
 
 // The tree read back from the print has the source tree's structure: the same classes in

@@ -336,6 +336,34 @@ unsigned IsPragmaSpec(const VeriAttributeSpec *spec)
     return SpecText(spec).find("*/") == std::string::npos ? 1 : 0;
 }
 
+// Whether a pragma comment of the node reads back to it. The reader gives the pragmas it
+// meets to the next module item it builds; it builds these items after the items inside
+// them, and expressions never take pragmas. Their pragma specs go into the attribute group.
+unsigned PragmaReadsBack(const VeriTreeNode *node)
+{
+    if (dynamic_cast<const VeriExpression *>(node)) return 0;
+    switch (node->GetClassId()) {
+    case ID_VeriAlwaysConstruct:
+    case ID_VeriInitialConstruct:
+    case ID_VeriGenerateConstruct:
+    case ID_VeriSpecifyBlock:
+    case ID_VeriCovergroup:
+    case ID_VeriSeqBlock:
+    case ID_VeriParBlock:
+    case ID_VeriFor:
+    case ID_VeriForeach:
+    case ID_VeriRepeat:
+    case ID_VeriWhile:
+    case ID_VeriWait:
+    case ID_VeriEventControlStatement:
+    case ID_VeriDelayControlStatement:
+    case ID_VeriSystemTaskEnable:
+        return 0;
+    default:
+        return 1;
+    }
+}
+
 // After a declared name: " [" the dimensions "]" and " = " the initial value, each when there.
 void WriteDimensionsAndValue(std::ostream &f, const VeriTreeNode *dimensions, const VeriTreeNode *value, unsigned level)
 {
@@ -356,8 +384,9 @@ void VeriTreeNode::PrettyPrintAttributes(const VeriTreeNode *node, std::ostream 
 {
     if (_print_attributes_off) return;
     unsigned count = 0;
+    const unsigned pragmas = node && PragmaReadsBack(node);
     ForEachSpec(node, [&](const VeriAttributeSpec *spec) {
-        if (IsPragmaSpec(spec)) return;
+        if (pragmas && IsPragmaSpec(spec)) return;
         f << (count++ ? ", " : "(* ");
         spec->PrettyPrint(f, level);
     });
@@ -367,6 +396,8 @@ void VeriTreeNode::PrettyPrintAttributes(const VeriTreeNode *node, std::ostream 
 void VeriTreeNode::PrettyPrintPragmaAttributes(const VeriTreeNode *node, std::ostream &f, unsigned level)
 {
     unsigned count = 0;
+    // With the group off, the comment holds every pragma spec.
+    if (!node || (!PragmaReadsBack(node) && !_print_attributes_off)) return;
     ForEachSpec(node, [&](const VeriAttributeSpec *spec) {
         if (!IsPragmaSpec(spec)) return;
         f << (count++ ? ", " : " /* dravik ");
