@@ -22,6 +22,7 @@
 #include "VeriMisc.h"
 #include "VeriModule.h"
 #include "VeriModuleItem.h"
+#include "VeriScope.h"
 #include "VeriStatement.h"
 #include "VeriTokens.h"
 #include "lex_helpers.h"
@@ -431,6 +432,43 @@ TEST_F(PrintTest, LabelledGenerateBlockPrintsItsLabelOnce)
     VeriGenerateBlock block(label, Nodes({}), nullptr);
     EXPECT_EQ(Print(block, 1), "    g : begin\n    end\n");
     delete label;
+}
+
+// With veri_make_pretty_print_legal_for_type_parameter_override set, an instantiation
+// without parameter values passes the default types that the instantiated unit cannot
+// see (here made invisible by taking the typedef out of its scope) and the defaults of
+// the values typed by them; package-scoped types and visible ones are never passed.
+TEST_F(PrintTest, InvisibleDefaultTypesArePassedExplicitly)
+{
+    const std::string path = WriteTempFile("legal_types.sv",
+        "package p; typedef logic [3:0] nib_t; endpackage\n"
+        "typedef logic [2:0] tri_t;\n"
+        "module m #(type T = tri_t, parameter T V = 2, parameter int W = 3) (); endmodule\n"
+        "module q #(type T = p::nib_t) (); endmodule\n"
+        "module top; m u (); q v (); endmodule\n");
+    ASSERT_TRUE(veri_file::Analyze(path.c_str(), SYSTEM_VERILOG, "work", 1));
+    veri_file::EndCompilationUnit();
+    VeriLibrary *library = veri_file::GetLibrary("work");
+    VeriModule *m = library ? library->GetModule("m") : nullptr;
+    VeriModule *top = library ? library->GetModule("top") : nullptr;
+    ASSERT_TRUE(m && top && m->LocalScope());
+    auto print_top = [&](unsigned legal) {
+        RuntimeVariables::SetInt("veri_make_pretty_print_legal_for_type_parameter_override", legal);
+        char *text = top->PrettyPrintToString();
+        std::string printed = text ? text : "";
+        Strings::free(text);
+        RuntimeVariables::SetInt("veri_make_pretty_print_legal_for_type_parameter_override", 0);
+        return printed;
+    };
+    EXPECT_NE(print_top(1).find("    m u () ; \n    q v () ; "), std::string::npos) << print_top(1);
+    VeriIdDef *type = m->LocalScope()->Find("tri_t");
+    ASSERT_TRUE(type && type->GetDeclaringScope());
+    VeriScope *declaring = type->GetDeclaringScope();
+    ASSERT_TRUE(declaring->Undeclare(type));
+    const std::string legal = print_top(1), plain = print_top(0);
+    declaring->Declare(type);
+    EXPECT_NE(legal.find("    m #(.T(tri_t ), .V(2)) u () ; \n    q v () ; "), std::string::npos) << legal;
+    EXPECT_NE(plain.find("    m u () ; \n"), std::string::npos) << plain;
 }
 
 // Blocks of an if or case chain that reuse a label are renamed with a suffix (g_0) while

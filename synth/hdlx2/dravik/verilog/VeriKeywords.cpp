@@ -209,11 +209,6 @@ unsigned VeriNode::IsAssignmentOperatorToken(unsigned token)
     return token == VERI_EQUAL_ASSIGN || (token >= VERI_INC_OP && token <= VERI_ARSHIFT_ASSIGN);
 }
 
-unsigned VeriNode::IsRepetitionToken(unsigned token)
-{
-    return token == VERI_CONSECUTIVE_REPEAT || token == VERI_NON_CONSECUTIVE_REPEAT || token == VERI_GOTO_REPEAT;
-}
-
 // ---- System call identifiers ----
 
 namespace {

@@ -382,9 +382,9 @@ void WriteDimensionsAndValue(std::ostream &f, const VeriTreeNode *dimensions, co
 
 void VeriTreeNode::PrettyPrintAttributes(const VeriTreeNode *node, std::ostream &f, unsigned level)
 {
-    if (_print_attributes_off) return;
+    if (_print_attributes_off || !node || !node->GetAttributes()) return;
     unsigned count = 0;
-    const unsigned pragmas = node && PragmaReadsBack(node);
+    const unsigned pragmas = PragmaReadsBack(node);
     ForEachSpec(node, [&](const VeriAttributeSpec *spec) {
         if (pragmas && IsPragmaSpec(spec)) return;
         f << (count++ ? ", " : "(* ");
@@ -395,9 +395,10 @@ void VeriTreeNode::PrettyPrintAttributes(const VeriTreeNode *node, std::ostream 
 
 void VeriTreeNode::PrettyPrintPragmaAttributes(const VeriTreeNode *node, std::ostream &f, unsigned level)
 {
+    if (!node || !node->GetAttributes()) return;
+    // The group takes the pragma specs of such a node, unless groups are off.
+    if (!PragmaReadsBack(node) && !_print_attributes_off) return;
     unsigned count = 0;
-    // With the group off, the comment holds every pragma spec.
-    if (!node || (!PragmaReadsBack(node) && !_print_attributes_off)) return;
     ForEachSpec(node, [&](const VeriAttributeSpec *spec) {
         if (!IsPragmaSpec(spec)) return;
         f << (count++ ? ", " : " /* dravik ");

@@ -15,6 +15,7 @@
 #include "VeriMisc.h"
 #include "VeriModuleItem.h"
 #include "VeriPrettyPrint_Util.h"
+#include "VeriTokenGroups.h"
 #include "VeriTokens.h"
 
 using namespace veri_print;
@@ -175,7 +176,7 @@ void WriteBinaryTail(std::ostream &f, const VeriBinaryOperator *op, unsigned lev
     VeriTreeNode::PrettyPrintAttributes(op, f, level);
     Node(f, right, level);
     VeriTreeNode::PrettyPrintPragmaAttributes(op, f, level);
-    if (VeriNode::IsRepetitionToken(token)) f << "]";
+    if (IsRepetitionToken(token)) f << "]";
     if (opened) f << ")";
 }
 

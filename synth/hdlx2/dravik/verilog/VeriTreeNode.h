@@ -115,8 +115,6 @@ public:
     // interconnect, ground, wreal.
     static unsigned IsNetToken(unsigned token);
     static unsigned IsAssignmentOperatorToken(unsigned token);
-    // The sequence repetitions [* ], [= ] and [-> ].
-    static unsigned IsRepetitionToken(unsigned token);
     // Id (token number 1000..1466) of a system task, system function or built-in
     // method name given without "$"; 0 when none.
     static unsigned GetSystemFunctionId(const char *name);

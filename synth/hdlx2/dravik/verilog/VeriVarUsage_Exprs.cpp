@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 
+#include "VeriTokenGroups.h"
 #include "VeriTokens.h"
 
 #include "VeriExpression.h"
