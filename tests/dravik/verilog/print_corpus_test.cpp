@@ -182,6 +182,28 @@ TEST_F(PrintCorpus, CommentsSettleOneRoundLater)
 
 // ---- Structure ----
 
+// A task or function without statements prints the "; // NOOP" line, which reads back as
+// one null statement: a null statement that ends a task or function is masked.
+std::string MaskNoopBodies(std::string dump)
+{
+    const std::string null_stmt = " (NullStatement)";
+    for (size_t at = dump.find(null_stmt); at != std::string::npos; at = dump.find(null_stmt, at)) {
+        const size_t end = at + null_stmt.size();
+        size_t open = std::string::npos;
+        for (size_t i = at, depth = 0; open == std::string::npos && i-- > 0;) {
+            if (dump[i] == ')') depth++;
+            else if (dump[i] == '(' && !depth) open = i;
+            else if (dump[i] == '(') depth--;
+        }
+        const bool last = end < dump.size() && dump[end] == ')';
+        const bool body = open != std::string::npos &&
+                          (dump.compare(open, 9, "(TaskDecl") == 0 || dump.compare(open, 13, "(FunctionDecl") == 0);
+        if (last && body) dump.erase(at, null_stmt.size());
+        else at = end;
+    }
+    return dump;
+}
+
 // The units of a library dumped one a line, in the library's order.
 std::string DumpLibrary(VeriLibrary *library)
 {
@@ -190,8 +212,12 @@ std::string DumpLibrary(VeriLibrary *library)
     MapIterator iter;
     for (iter.First(library->GetModuleTable()); MapItem *item = iter.Item(); iter.Next())
         if (item->Value()) dump += DumpTree(static_cast<VeriModule *>(item->Value())) + "\n";
-    // A compilation unit is named after its file: masked.
-    return std::regex_replace(dump, std::regex("\\$unit_[A-Za-z0-9_]*"), "$$unit");
+    // A compilation unit is named after its file: masked. The specs of one attribute
+    // instance may come back as two, one from the group and one from the pragma comment:
+    // adjacent instances (each ends with its last spec's and its own parenthesis) are merged.
+    dump = std::regex_replace(dump, std::regex("\\$unit_[A-Za-z0-9_]*"), "$$unit");
+    dump = std::regex_replace(dump, std::regex("\\)\\) \\(AttributeInstance "), ") ");
+    return MaskNoopBodies(dump);
 }
 
 // The tree read back from the print has the source tree's structure: the same classes in
@@ -224,8 +250,7 @@ TEST_F(PrintCorpus, PrintReadsBackToTheSameStructure)
         "CommentNode", "CompilerDirective", "CompilerDirectiveDouble", "CompilerDirectiveExpr",
         "CompilerDirectiveString", "CompilerDirectiveUnsigned", "LibraryDecl",
         // Forms the fixtures do not reach (the parser tests build them from inline sources).
-        "AmsBuiltInFuncCall", "AmsConnectResolution", "AmsDisciplineAttr", "BuiltInMethodName",
-        "CovgOptionId", "DisciplinedType", "InlineConstraint", "LabelId", "NamedPort", "PatternId",
+        "AmsConnectResolution", "AmsDisciplineAttr", "CovgOptionId", "DisciplinedType", "LabelId", "PatternId",
     };
     const std::set<std::string> unreached = ClassesOutside(reached);
     std::string listed;

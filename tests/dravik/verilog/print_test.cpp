@@ -22,6 +22,7 @@
 #include "VeriMisc.h"
 #include "VeriModule.h"
 #include "VeriModuleItem.h"
+#include "VeriScope.h"
 #include "VeriStatement.h"
 #include "VeriTokens.h"
 #include "lex_helpers.h"
@@ -295,6 +296,15 @@ TEST_F(PrintTest, CommentsStayAtTheirPlaces)
     EXPECT_NE(printed.text.find("    wire a ; // after a\n"), std::string::npos) << printed.text;
     EXPECT_NE(printed.text.find("/* before c */\n    wire c ; "), std::string::npos) << printed.text;
 
+    // A comment from an included file prints before the item it is attached to, although
+    // its line lies after the item's; a non-ANSI port's comma precedes its comment.
+    const std::string include = WriteTempFile("print_inc.vh", "\n\n\n\n\n// included\n");
+    printed = AnalyzeAndPrint("module m (a, // first\n  b);\n  input a, b;\n`include \"" + include + "\"\n  wire w;\nendmodule\n",
+                              VERILOG_2K);
+    ASSERT_TRUE(printed.ok) << printed.errors;
+    EXPECT_NE(printed.text.find("module m (a, // first\n        b) ;"), std::string::npos) << printed.text;
+    EXPECT_NE(printed.text.find("    // included\n    wire w ; "), std::string::npos) << printed.text;
+
     // A file that ends in a line comment without its line break: the end keyword stays code.
     printed = AnalyzeAndPrint("module m;\n  wire a; // last", VERILOG_2K);
     EXPECT_EQ(printed.text.find("// lastendmodule"), std::string::npos) << printed.text;
@@ -323,11 +333,47 @@ TEST_F(PrintTest, AttributeGroupsAndPragmaComments)
         EXPECT_EQ(Print(assign, 0), "(* note=\"a*/b\" *) x = y /* dravik keep=1 */  ;\n");
     }
 
+    // A spec without value prints in the pragma comment only where the reader gives that
+    // comment back to the same node: items built before the items inside them, and
+    // expressions, take it in the group. Either way the text prints back to itself.
+    struct AttrCase {
+        const char *item;     // inside "module m(input clk, a, c, output reg r, output y);"
+        const char *printed;  // a part of the print
+    };
+    const std::vector<AttrCase> attr_cases = {
+        {"(* keep *) wire w;", "    wire w /* dravik keep=1 */  ; "},
+        {"(* inst *) n u (.a(a));", "    n u (.a(a)) /* dravik inst=1 */  ; "},
+        {"n u ((* conn *) .a(a));", "    n u ((* conn=1 *) .a(a)) ; "},
+        {"assign y = a + (* op *) c;", "    assign y = (a + (* op=1 *) c) ; "},
+        {"(* ff *) always @(posedge clk) r <= a;", "    (* ff=1 *) always\n"},
+        {"(* ini *) initial r = 0;", "    (* ini=1 *) initial\n"},
+        {"initial (* blk *) begin r = 0; end", "        (* blk=1 *) begin\n"},
+        {"initial (* lp *) repeat (2) r = 0;", "        (* lp=1 *) repeat (2)\n"},
+        // The label prefix of an event control comes before its indent.
+        {"initial (* ev *) @(posedge clk) r = 0;", "(* ev=1 *)         @(posedge clk)\n"},
+        {"initial (* st *) $display(a);", "        (* st=1 *) $display (a) ;"},
+        {"always @* (* cs *) case (a) 1'b0: r = 0; default: r = 1; endcase", "        case (a) /* dravik cs=1 */ \n"},
+        {"initial (* asg *) r = 0;", "        r = 0 /* dravik asg=1 */  ;"},
+        {"(* gen *) generate endgenerate", "    (* gen=1 *) generate\n"},
+    };
+    for (const AttrCase &c : attr_cases) {
+        const std::string source = std::string("module n(input a); endmodule\nmodule m(input clk, a, c, output reg r, output y);\n") +
+                                   c.item + "\nendmodule\n";
+        Printed p1 = AnalyzeAndPrint(source, SYSTEM_VERILOG, "attr.sv");
+        ASSERT_TRUE(p1.ok) << c.item << ": " << p1.errors;
+        EXPECT_NE(p1.text.find(c.printed), std::string::npos) << c.item << ":\n" << p1.text;
+        Printed p2 = AnalyzeAndPrint(p1.text, SYSTEM_VERILOG, "attr_p1.sv");
+        EXPECT_EQ(p2.text, p1.text) << c.item;
+    }
+
     // Attributes off drops the group, not the pragma comment.
     VeriTreeNode::_print_attributes_off = 1;
     Printed quiet = AnalyzeAndPrint("module m;\n(* keep *) wire a;\n(* keep = 1 *) wire b;\nendmodule\n", VERILOG_2K);
     EXPECT_EQ(quiet.text.find("(*"), std::string::npos) << quiet.text;
     EXPECT_NE(quiet.text.find("/* dravik keep=1 */"), std::string::npos) << quiet.text;
+    // With the groups off, the specs a group would take instead stay in the comment.
+    quiet = AnalyzeAndPrint("module m(input a); reg r; (* ff *) always @* r = a; endmodule\n", VERILOG_2K);
+    EXPECT_NE(quiet.text.find("    always /* dravik ff=1 */ \n"), std::string::npos) << quiet.text;
 
     // With both switches set, neither a group nor a source comment appears.
     VeriTreeNode::_print_comments_off = 1;
@@ -386,6 +432,94 @@ TEST_F(PrintTest, LabelledGenerateBlockPrintsItsLabelOnce)
     VeriGenerateBlock block(label, Nodes({}), nullptr);
     EXPECT_EQ(Print(block, 1), "    g : begin\n    end\n");
     delete label;
+}
+
+// With veri_make_pretty_print_legal_for_type_parameter_override set, an instantiation
+// without parameter values passes the default types that the instantiated unit cannot
+// see (here made invisible by taking the typedef out of its scope) and the defaults of
+// the values typed by them; package-scoped types and visible ones are never passed.
+TEST_F(PrintTest, InvisibleDefaultTypesArePassedExplicitly)
+{
+    const std::string path = WriteTempFile("legal_types.sv",
+        "package p; typedef logic [3:0] nib_t; endpackage\n"
+        "typedef logic [2:0] tri_t;\n"
+        "module m #(type T = tri_t, parameter T V = 2, parameter int W = 3) (); endmodule\n"
+        "module q #(type T = p::nib_t) (); endmodule\n"
+        "module top; m u (); q v (); endmodule\n");
+    ASSERT_TRUE(veri_file::Analyze(path.c_str(), SYSTEM_VERILOG, "work", 1));
+    veri_file::EndCompilationUnit();
+    VeriLibrary *library = veri_file::GetLibrary("work");
+    VeriModule *m = library ? library->GetModule("m") : nullptr;
+    VeriModule *top = library ? library->GetModule("top") : nullptr;
+    ASSERT_TRUE(m && top && m->LocalScope());
+    auto print_top = [&](unsigned legal) {
+        RuntimeVariables::SetInt("veri_make_pretty_print_legal_for_type_parameter_override", legal);
+        char *text = top->PrettyPrintToString();
+        std::string printed = text ? text : "";
+        Strings::free(text);
+        RuntimeVariables::SetInt("veri_make_pretty_print_legal_for_type_parameter_override", 0);
+        return printed;
+    };
+    EXPECT_NE(print_top(1).find("    m u () ; \n    q v () ; "), std::string::npos) << print_top(1);
+    VeriIdDef *type = m->LocalScope()->Find("tri_t");
+    ASSERT_TRUE(type && type->GetDeclaringScope());
+    VeriScope *declaring = type->GetDeclaringScope();
+    ASSERT_TRUE(declaring->Undeclare(type));
+    const std::string legal = print_top(1), plain = print_top(0);
+    declaring->Declare(type);
+    EXPECT_NE(legal.find("    m #(.T(tri_t ), .V(2)) u () ; \n    q v () ; "), std::string::npos) << legal;
+    EXPECT_NE(plain.find("    m u () ; \n"), std::string::npos) << plain;
+}
+
+// Blocks of an if or case chain that reuse a label are renamed with a suffix (g_0) while
+// names are made for unnamed blocks; declarations and references print the written name.
+TEST_F(PrintTest, RenamedGenerateLabelsPrintTheirWrittenName)
+{
+    Set("veri_create_name_for_unnamed_gen_block", 1);
+    const char *source = "module m #(parameter P = 1) (output [1:0] y);\n"
+                         "  if (P == 1) begin : g wire w = 1'b1; assign y[0] = g.w; end\n"
+                         "  else begin : g wire w = 1'b0; assign y[0] = g.w; end\n"
+                         "  case (P) 0: begin : h wire v = 1'b0; assign y[1] = h.v; end\n"
+                         "  default: begin : h wire v = 1'b1; assign y[1] = h.v; end endcase\n"
+                         "endmodule\n";
+    Printed p1 = AnalyzeAndPrint(source, VERILOG_2K);
+    ASSERT_TRUE(p1.ok) << p1.errors;
+    EXPECT_EQ(p1.text.find("_0"), std::string::npos) << p1.text;
+    for (const char *text : {"begin : g\n", "assign y[0] = g.w ; ", "begin : h\n", "assign y[1] = h.v ; "}) {
+        size_t count = 0;
+        for (size_t at = p1.text.find(text); at != std::string::npos; at = p1.text.find(text, at + 1)) count++;
+        EXPECT_EQ(count, 2u) << text << "\n" << p1.text;
+    }
+    EXPECT_EQ(AnalyzeAndPrint(p1.text, VERILOG_2K).text, p1.text);
+    Set("veri_create_name_for_unnamed_gen_block", 0);
+}
+
+// A task or function without statements prints "; // NOOP", which reads back as a null
+// statement; a body of one bare null statement prints the same, so the text is a fixed
+// point, also when comments are kept (the printer's own comment is not printed twice).
+TEST_F(PrintTest, EmptyBodiesReadBackToThemselves)
+{
+    struct BodyCase {
+        const char *item;
+        const char *printed;
+    };
+    const std::vector<BodyCase> cases = {
+        {"task t; endtask", "    task  t ; \n        ; // NOOP\n    endtask\n"},
+        {"task t; ; endtask", "    task  t ; \n        ; // NOOP\n    endtask\n"},
+        {"task t; integer i; endtask", "    task  t ; \n        integer i ; \n        ; // NOOP\n    endtask\n"},
+        {"function integer f; input a; ; endfunction", "        input a ; \n        ; // NOOP\n    endfunction\n"},
+        {"task t; begin end endtask", "    task  t ; \n        begin\n        end\n    endtask\n"},
+    };
+    for (unsigned comments : {0u, 1u}) {
+        Set("veri_preserve_comments", comments);
+        for (const BodyCase &c : cases) {
+            Printed p1 = AnalyzeAndPrint(std::string("module m;\n  ") + c.item + "\nendmodule\n", SYSTEM_VERILOG, "body.sv");
+            ASSERT_TRUE(p1.ok) << c.item << ": " << p1.errors;
+            EXPECT_NE(p1.text.find(c.printed), std::string::npos) << c.item << ":\n" << p1.text;
+            Printed p2 = AnalyzeAndPrint(p1.text, SYSTEM_VERILOG, "body_p1.sv");
+            EXPECT_EQ(p2.text, p1.text) << c.item << " (comments " << comments << ")";
+        }
+    }
 }
 
 TEST_F(PrintTest, StringLiteralsKeepZeroBytes)

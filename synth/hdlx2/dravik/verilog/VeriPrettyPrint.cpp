@@ -133,6 +133,19 @@ void TerminatedStatement(std::ostream &f, const VeriTreeNode *stmt, unsigned lev
     stmt->PrettyPrintPostComments(f, level, 1);
 }
 
+const char *PrintedName(const VeriIdDef *id)
+{
+    if (!id) return nullptr;
+    if (id->IsBlockId() && id->HasGeneratedName() && id->GetOriginalName()) return id->GetOriginalName();
+    return id->Name();
+}
+
+unsigned IsNoopComment(const VeriCommentNode *comment)
+{
+    const char *text = comment ? comment->GetCommentString() : nullptr;
+    return text && (Strings::equal(text, "// NOOP\n") || Strings::equal(text, "// NOOP"));
+}
+
 } // namespace veri_print
 
 using namespace veri_print;
@@ -160,9 +173,11 @@ unsigned IsPostComment(const VeriCommentNode *comment, LineFileWord reference)
            LineFile::LineNumber(at) >= LineFile::LineNumber(reference);
 }
 
+// The comment at i, null for an empty slot and for the printer's own "// NOOP".
 const VeriCommentNode *CommentAt(const Array *comments, unsigned i)
 {
-    return static_cast<const VeriCommentNode *>(comments->At(i));
+    const VeriCommentNode *comment = static_cast<const VeriCommentNode *>(comments->At(i));
+    return comment && !IsNoopComment(comment) ? comment : nullptr;
 }
 
 // A line comment whose text lacks its line break gets one, so that the text after it
@@ -321,6 +336,34 @@ unsigned IsPragmaSpec(const VeriAttributeSpec *spec)
     return SpecText(spec).find("*/") == std::string::npos ? 1 : 0;
 }
 
+// Whether a pragma comment of the node reads back to it. The reader gives the pragmas it
+// meets to the next module item it builds; it builds these items after the items inside
+// them, and expressions never take pragmas. Their pragma specs go into the attribute group.
+unsigned PragmaReadsBack(const VeriTreeNode *node)
+{
+    if (dynamic_cast<const VeriExpression *>(node)) return 0;
+    switch (node->GetClassId()) {
+    case ID_VeriAlwaysConstruct:
+    case ID_VeriInitialConstruct:
+    case ID_VeriGenerateConstruct:
+    case ID_VeriSpecifyBlock:
+    case ID_VeriCovergroup:
+    case ID_VeriSeqBlock:
+    case ID_VeriParBlock:
+    case ID_VeriFor:
+    case ID_VeriForeach:
+    case ID_VeriRepeat:
+    case ID_VeriWhile:
+    case ID_VeriWait:
+    case ID_VeriEventControlStatement:
+    case ID_VeriDelayControlStatement:
+    case ID_VeriSystemTaskEnable:
+        return 0;
+    default:
+        return 1;
+    }
+}
+
 // After a declared name: " [" the dimensions "]" and " = " the initial value, each when there.
 void WriteDimensionsAndValue(std::ostream &f, const VeriTreeNode *dimensions, const VeriTreeNode *value, unsigned level)
 {
@@ -339,10 +382,11 @@ void WriteDimensionsAndValue(std::ostream &f, const VeriTreeNode *dimensions, co
 
 void VeriTreeNode::PrettyPrintAttributes(const VeriTreeNode *node, std::ostream &f, unsigned level)
 {
-    if (_print_attributes_off) return;
+    if (_print_attributes_off || !node || !node->GetAttributes()) return;
     unsigned count = 0;
+    const unsigned pragmas = PragmaReadsBack(node);
     ForEachSpec(node, [&](const VeriAttributeSpec *spec) {
-        if (IsPragmaSpec(spec)) return;
+        if (pragmas && IsPragmaSpec(spec)) return;
         f << (count++ ? ", " : "(* ");
         spec->PrettyPrint(f, level);
     });
@@ -351,6 +395,9 @@ void VeriTreeNode::PrettyPrintAttributes(const VeriTreeNode *node, std::ostream 
 
 void VeriTreeNode::PrettyPrintPragmaAttributes(const VeriTreeNode *node, std::ostream &f, unsigned level)
 {
+    if (!node || !node->GetAttributes()) return;
+    // The group takes the pragma specs of such a node, unless groups are off.
+    if (!PragmaReadsBack(node) && !_print_attributes_off) return;
     unsigned count = 0;
     ForEachSpec(node, [&](const VeriAttributeSpec *spec) {
         if (!IsPragmaSpec(spec)) return;
@@ -440,9 +487,7 @@ void VeriIdDef::PrettyPrint(std::ostream &f, unsigned level) const { PrettyPrint
 void VeriIdDef::PrettyPrintDecl(std::ostream &f, unsigned level) const
 {
     PrettyPrintPreComments(f, level);
-    const char *name = _name;
-    if (IsBlockId() && HasGeneratedName() && GetOriginalName()) name = GetOriginalName();
-    WriteName(f, name);
+    WriteName(f, PrintedName(this));
     PrettyPrintPostComments(f, level, 0);
     PrettyPrintPragmaAttributes(this, f, level);
 }

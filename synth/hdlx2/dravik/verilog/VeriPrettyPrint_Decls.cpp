@@ -260,6 +260,26 @@ unsigned IsPrototypeOnly(const VeriModuleItem *decl)
     return decl->GetQualifier(VERI_EXTERN) || decl->GetQualifier(VERI_PURE);
 }
 
+// A body printed as the "; // NOOP" line: no statement, or the one bare null statement
+// that this line reads back as, so that the printed text prints back to itself.
+unsigned IsEmptyBody(const Array *stmts)
+{
+    if (!stmts || !stmts->Size()) return 1;
+    if (stmts->Size() != 1) return 0;
+    const VeriModuleItem *only = static_cast<const VeriModuleItem *>(stmts->At(0));
+    if (!only || !only->IsNullStatement() || only->GetLabel() || only->GetAttributes()) return 0;
+    const Array *comments = only->GetComments();
+    for (unsigned i = 0; comments && i < comments->Size(); i++)
+        if (comments->At(i) && !IsNoopComment(static_cast<const VeriCommentNode *>(comments->At(i)))) return 0;
+    return 1;
+}
+
+void WriteNoop(std::ostream &f, unsigned level)
+{
+    f << VeriNode::PrintLevel(level) << "; // NOOP";
+    Newline(f);
+}
+
 } // namespace
 
 // The arguments of a C function of the early "extern" form, written so that they read back
@@ -330,13 +350,8 @@ void VeriFunctionDecl::PrettyPrint(std::ostream &f, unsigned level) const
     PrettyPrintPostComments(f, level, 1);
     if (!_decls && !_stmts && IsPrototypeOnly(this)) return;
     Items(f, _decls, level + 1);
-    Items(f, _stmts, level + 1);
-    if (!_stmts || !_stmts->Size()) {
-        if (_stmts || !_decls) {
-            f << PrintLevel(level + 1) << "; // NOOP";
-            Newline(f);
-        }
-    }
+    if (!IsEmptyBody(_stmts)) Items(f, _stmts, level + 1);
+    else if (_stmts || !_decls) WriteNoop(f, level + 1);
     f << PrintLevel(level) << PrintToken(VERI_ENDFUNCTION);
     Newline(f);
 }
@@ -368,11 +383,8 @@ void VeriTaskDecl::PrettyPrint(std::ostream &f, unsigned level) const
     PrettyPrintPostComments(f, level, 1);
     if (!_decls && !_stmts && IsPrototypeOnly(this)) return;
     Items(f, _decls, level + 1);
-    Items(f, _stmts, level + 1);
-    if (!_stmts || !_stmts->Size()) {
-        f << PrintLevel(level + 1) << "; // NOOP";
-        Newline(f);
-    }
+    if (IsEmptyBody(_stmts)) WriteNoop(f, level + 1);
+    else Items(f, _stmts, level + 1);
     f << PrintLevel(level) << PrintToken(VERI_ENDTASK);
     Newline(f);
 }

@@ -15,6 +15,7 @@
 #include "VeriMisc.h"
 #include "VeriModuleItem.h"
 #include "VeriPrettyPrint_Util.h"
+#include "VeriTokenGroups.h"
 #include "VeriTokens.h"
 
 using namespace veri_print;
@@ -44,11 +45,6 @@ unsigned IsSequenceOperator(unsigned token)
     default:
         return 0;
     }
-}
-
-unsigned IsRepetition(unsigned token)
-{
-    return token == VERI_CONSECUTIVE_REPEAT || token == VERI_NON_CONSECUTIVE_REPEAT || token == VERI_GOTO_REPEAT;
 }
 
 // The binary operators printed by the general form (not disable iff, nexttime and its
@@ -180,7 +176,7 @@ void WriteBinaryTail(std::ostream &f, const VeriBinaryOperator *op, unsigned lev
     VeriTreeNode::PrettyPrintAttributes(op, f, level);
     Node(f, right, level);
     VeriTreeNode::PrettyPrintPragmaAttributes(op, f, level);
-    if (IsRepetition(token)) f << "]";
+    if (IsRepetitionToken(token)) f << "]";
     if (opened) f << ")";
 }
 
@@ -494,7 +490,7 @@ void VeriTimeLiteral::PrettyPrint(std::ostream &f, unsigned) const
 void VeriIdRef::PrettyPrint(std::ostream &f, unsigned level) const
 {
     PrettyPrintPreComments(f, level);
-    WriteName(f, _name ? _name : (_id ? _id->Name() : nullptr));
+    WriteName(f, _name ? _name : PrintedName(_id));
     PrettyPrintPostComments(f, level, 0);
 }
 

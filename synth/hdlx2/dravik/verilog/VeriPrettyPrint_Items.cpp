@@ -127,11 +127,12 @@ namespace {
 
 // The default types of the instantiated unit's type parameters (and the defaults of the
 // value parameters typed by them), passed by name, for an elaborated copy whose types
-// are not visible inside the unit.
-void WriteExplicitTypeParameters(std::ostream &f, const VeriName *unit_name)
+// are not visible inside the unit. The unit is the one the unit name is bound to, else the
+// one of that name in the libraries (unit names of instantiations are bound only to
+// nested units).
+void WriteExplicitTypeParameters(std::ostream &f, const VeriModuleInstantiation *instantiation)
 {
-    const VeriIdDef *unit_id = unit_name ? unit_name->GetId() : nullptr;
-    const VeriModuleItem *unit = unit_id ? static_cast<const VeriModuleItem *>(unit_id->GetModule()) : nullptr;
+    const VeriModuleItem *unit = instantiation->GetInstantiatedUnit();
     const Array *parameters = unit ? unit->GetParameters() : nullptr;
     if (!parameters) return;
     VeriScope *scope = unit->LocalScope();
@@ -147,7 +148,7 @@ void WriteExplicitTypeParameters(std::ostream &f, const VeriName *unit_name)
         if (type_name && type_name->IsScopeName()) continue;
         if (p->IsTypeParam()) {
             if (scope && scope->Find(d->Name()) == d) continue;
-            typed.Insert(d);
+            typed.Insert(p);
         } else if (!typed.GetItem(d)) {
             continue;
         }
@@ -174,7 +175,7 @@ void VeriModuleInstantiation::PrettyPrint(std::ostream &f, unsigned level) const
         PrettyPrintExprList(_param_values, f, level + 1);
         f << ") ";
     } else if (RuntimeVariables::GetInt("veri_make_pretty_print_legal_for_type_parameter_override")) {
-        WriteExplicitTypeParameters(f, _module_name);
+        WriteExplicitTypeParameters(f, this);
     }
     PrettyPrintList(&_insts, f, level + 1, nullptr);
     CloseItemFrame(f, this, level, " ; ");

@@ -7,6 +7,8 @@
 class Array;
 class VeriTreeNode;
 class VeriModuleItem;
+class VeriCommentNode;
+class VeriIdDef;
 
 namespace veri_print {
 
@@ -16,6 +18,9 @@ void Newline(std::ostream &f);
 void WriteName(std::ostream &f, const char *name);
 // A member name after "." or "::": as WriteName, but the method keywords stay unescaped.
 void WriteMemberName(std::ostream &f, const char *name);
+// The name an identifier prints under, in its declaration and in references: a block
+// renamed with a uniquifying suffix keeps the name it was written with.
+const char *PrintedName(const VeriIdDef *id);
 // The text of a token.
 void Tok(std::ostream &f, unsigned token);
 // PrettyPrint of a node that may be null.
@@ -34,6 +39,10 @@ unsigned Protected(std::ostream &f, const VeriTreeNode *node);
 // A statement written on one line: the protected-region marker line (indented) when
 // protected, else the statement without comments, the terminator and the post comments.
 void TerminatedStatement(std::ostream &f, const VeriTreeNode *stmt, unsigned level, const char *terminator);
+
+// The "// NOOP" comment of an empty task or function body. It is the printer's own, written
+// wherever a body is empty, so when it reads back as a comment it is not printed again.
+unsigned IsNoopComment(const VeriCommentNode *comment);
 
 // Delay values: "#" and a lone step literal and " ", else "#(" the list ") ".
 void Delay(std::ostream &f, const Array *delay, unsigned level);

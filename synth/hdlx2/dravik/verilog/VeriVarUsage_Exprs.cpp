@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 
+#include "VeriTokenGroups.h"
 #include "VeriTokens.h"
 
 #include "VeriExpression.h"
@@ -54,11 +55,6 @@ unsigned IsCountedPropertyOperator(unsigned oper)
     default:
         return 0;
     }
-}
-
-unsigned IsRepetition(unsigned oper)
-{
-    return oper == VERI_CONSECUTIVE_REPEAT || oper == VERI_NON_CONSECUTIVE_REPEAT || oper == VERI_GOTO_REPEAT;
 }
 
 // 'and', 'or' and 'intersect' of sequences and properties (resolution gives 'and' and 'or'
@@ -139,7 +135,7 @@ void VeriBinaryOperator::VarUsage(VeriVarUsageContext *context, unsigned kind)
         delete copy;
         return;
     }
-    if (IsRepetition(oper)) {
+    if (IsRepetitionToken(oper)) {
         VeriVarUsage::Expr(_left, context, kind);
         VeriVarUsage::Expr(_right, context, VAR_USAGE_SEQUENCE_COUNT);
         if (VeriNode::IsStaticElabMode()) VeriVarUsage::CheckSvaRepetition(_right);
@@ -167,7 +163,7 @@ void VeriBinaryOperator::VarUsage(VeriVarUsageContext *context, unsigned kind)
     Array spine;
     VeriExpression *node = this;
     while (node && node->GetClassId() == ID_VeriBinaryOperator && !IsAssignmentOperatorToken(node->OperType()) &&
-           !IsCountedPropertyOperator(node->OperType()) && !IsRepetition(node->OperType()) &&
+           !IsCountedPropertyOperator(node->OperType()) && !IsRepetitionToken(node->OperType()) &&
            node->OperType() != VERI_DISABLE && !IsSequenceBranching(node->OperType())) {
         spine.InsertLast(node);
         node = node->GetLeft();

@@ -6,8 +6,7 @@ module stmts (input logic clk, input logic rst, input logic [3:0] sel, output lo
   task automatic bump(input int n, output int m);
     m = n + 1;
   endtask
-  // An empty task prints "; // NOOP", which reads back as a null statement: it settles
-  // one round later, so the fixed-point fixture holds the null statement itself.
+  // A body of one null statement prints as an empty one, "; // NOOP".
   task t;
     ;
   endtask

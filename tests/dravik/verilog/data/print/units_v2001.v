@@ -65,3 +65,16 @@ module top (p0, p1, p2, p3, p4, p5, p6, p7, p8, p9, p10, p11, p12, p13, p14, p15
     #(1.5) $finish;
   end
 endmodule
+
+// Ports named apart from the nets they connect, and tasks without statements.
+module named_ports (.d(din), .q({qa, qb}));
+  input din;
+  output qa, qb;
+  assign qa = din;
+  assign qb = ~din;
+  task t_empty;
+  endtask
+  task t_decl_only;
+    integer i;
+  endtask
+endmodule

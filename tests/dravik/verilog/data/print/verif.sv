@@ -91,3 +91,33 @@ module verif_top(input logic clk, input logic [7:0] a, output logic [7:0] y);
 endmodule
 
 bind verif_top ck_req u_bound(clk, a[2], a[3]);
+
+// Type parameters of classes and interfaces, ports of a modport named apart from their
+// expressions, constraints inline in expressions, built-in methods called unqualified and
+// subprograms without statements.
+interface tif #(type D = bit) ();
+  D data, copy;
+  modport mp (input .in(data), output .out(copy));
+endinterface
+class holder #(type E = int, int M = 1);
+  rand E item;
+  function void reseed();
+    void'(randomize());
+    srandom(M);
+  endfunction
+  function void nothing();
+  endfunction
+  task idle;
+  endtask
+endclass
+module holder_top;
+  holder #(logic [3:0], 2) h;
+  holder #(.E(bit [2:0])) h2;
+  tif #(.D(logic [3:0])) bus ();
+  int ok;
+  initial begin
+    h = new;
+    ok = h.randomize() with { item < 4; };
+    if (h.randomize() with (item) { item > 1; }) ok = 1;
+  end
+endmodule
