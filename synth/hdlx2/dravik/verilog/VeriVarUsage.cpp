@@ -373,6 +373,7 @@ void VeriVarUsage::MergeAndDelete(VeriVarUsageContext *context, Array &merge_lis
 // ==== Unit entry ====
 
 void VeriVarUsageClass(VeriModuleItem *class_item);
+void VeriVarUsageCovergroup(VeriModuleItem *covergroup);
 
 namespace {
 
@@ -481,6 +482,7 @@ void VeriModule::AnalyzeVarUsage()
                                              Name());
             }
             if (item->IsClass()) VeriVarUsageClass(item);
+            if (item->IsCovergroup()) VeriVarUsageCovergroup(item);
             item->VarUsage(nullptr, 0);
         }
         if (VeriVarUsageState::errors) MarkVarUsageErrors();
