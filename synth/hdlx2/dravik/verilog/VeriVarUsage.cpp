@@ -63,23 +63,21 @@ VeriVarUsagePresentScope::~VeriVarUsagePresentScope() { VeriNode::_present_scope
 static unsigned context_serials = 0;
 
 VeriVarUsageContext::VeriVarUsageContext()
-    : _id_indices(new Map(POINTER_HASH)), _ids(new Array()), _definitely_assigned(nullptr), _assigned(nullptr),
-      _read(nullptr), _flags(0), _active_ids(nullptr), _assignment_value(nullptr), _owns_map(1),
-      _serial(++context_serials)
+    : _id_indices(new Map(POINTER_HASH)), _ids(new Array()), _flags(0), _active_ids(nullptr), _assignment_value(nullptr),
+      _owns_map(1), _serial(++context_serials)
 {
 }
 
-VeriVarUsageContext::VeriVarUsageContext(Map *indices, Array *ids, unsigned serial)
-    : _id_indices(indices), _ids(ids), _definitely_assigned(nullptr), _assigned(nullptr), _read(nullptr), _flags(0),
-      _active_ids(nullptr), _assignment_value(nullptr), _owns_map(0), _serial(serial)
+VeriVarUsageContext::VeriVarUsageContext(const VeriVarUsageContext &orig, unsigned copied_flags)
+    : _id_indices(orig._id_indices), _ids(orig._ids), _definitely_assigned(orig._definitely_assigned),
+      _assigned(orig._assigned), _read(orig._read), _flags(copied_flags),
+      _active_ids(orig._active_ids ? new ::Set(*orig._active_ids) : nullptr), _assignment_value(nullptr), _owns_map(0),
+      _serial(orig._serial)
 {
 }
 
 VeriVarUsageContext::~VeriVarUsageContext()
 {
-    delete _definitely_assigned;
-    delete _assigned;
-    delete _read;
     delete _active_ids;
     if (_owns_map) {
         delete _id_indices;
@@ -100,13 +98,7 @@ unsigned VeriVarUsageContext::GetIdIndex(VeriIdDef *id)
 
 VeriVarUsageContext *VeriVarUsageContext::Copy() const
 {
-    VeriVarUsageContext *copy = new VeriVarUsageContext(_id_indices, _ids, _serial);
-    if (_definitely_assigned) copy->_definitely_assigned = new BitArray(*_definitely_assigned);
-    if (_assigned) copy->_assigned = new BitArray(*_assigned);
-    if (_read) copy->_read = new BitArray(*_read);
-    if (_active_ids) copy->_active_ids = new ::Set(*_active_ids);
-    copy->_flags = _flags & COPIED_MASK;
-    return copy;
+    return new VeriVarUsageContext(*this, _flags & COPIED_MASK);
 }
 
 unsigned VeriVarUsageContext::IsProcedural() const
@@ -125,16 +117,6 @@ void VeriVarUsageContext::SetEdgeCount(unsigned count)
     _flags = (_flags & ~EDGE_MASK) | (count << EDGE_SHIFT);
 }
 
-static void SetIn(BitArray *&bits, unsigned index)
-{
-    if (!bits) bits = new BitArray();
-    bits->SetBit(index);
-}
-
-void VeriVarUsageContext::SetDefinitelyAssigned(unsigned index) { SetIn(_definitely_assigned, index); }
-void VeriVarUsageContext::SetAssigned(unsigned index) { SetIn(_assigned, index); }
-void VeriVarUsageContext::SetRead(unsigned index) { SetIn(_read, index); }
-
 void VeriVarUsageContext::AddActiveId(VeriIdDef *id)
 {
     if (!_active_ids) _active_ids = new ::Set(POINTER_HASH);
@@ -147,23 +129,19 @@ void VeriVarUsageContext::Merge(const Array &branches, unsigned union_all)
     for (unsigned i = 0; i < branches.Size(); i++) {
         const VeriVarUsageContext *branch = static_cast<const VeriVarUsageContext *>(branches.At(i));
         if (!branch || !branch->IsProcedural()) continue;
-        definite.InsertLast(branch->_definitely_assigned);
-        assigned.InsertLast(branch->_assigned);
-        read.InsertLast(branch->_read);
+        definite.InsertLast(&branch->_definitely_assigned);
+        assigned.InsertLast(&branch->_assigned);
+        read.InsertLast(&branch->_read);
     }
     if (!definite.Size()) return;
-    if (!_definitely_assigned) _definitely_assigned = new BitArray();
     if (union_all) {
-        for (unsigned i = 0; i < definite.Size(); i++)
-            if (const BitArray *b = static_cast<const BitArray *>(definite.At(i))) _definitely_assigned->Union(b);
+        for (unsigned i = 0; i < definite.Size(); i++) _definitely_assigned.Union(static_cast<const BitArray *>(definite.At(i)));
     } else {
-        _definitely_assigned->IntersectAll(&definite);
+        _definitely_assigned.IntersectAll(&definite);
     }
-    if (!_assigned) _assigned = new BitArray();
-    if (!_read) _read = new BitArray();
     for (unsigned i = 0; i < assigned.Size(); i++) {
-        if (const BitArray *b = static_cast<const BitArray *>(assigned.At(i))) _assigned->Union(b);
-        if (const BitArray *b = static_cast<const BitArray *>(read.At(i))) _read->Union(b);
+        _assigned.Union(static_cast<const BitArray *>(assigned.At(i)));
+        _read.Union(static_cast<const BitArray *>(read.At(i)));
     }
 }
 
@@ -182,7 +160,7 @@ void VeriVarUsageContext::MergeSequenceBranches(unsigned oper, VeriVarUsageConte
             if (id && id->IsAssertionLocalVariable() && from->IsDefinitelyAssigned(index) && into->IsReadHere(index) &&
                 !into->IsDefinitelyAssigned(index) && !IsDefinitelyAssigned(index))
                 VeriVarUsageState::Error(id, "local variable '%s' referenced in expression where it does not flow", id->Name());
-            if (into->_read) into->_read->ClearBit(index);
+            into->_read.ClearBit(index);
         }
     }
     // A local variable flows out of an 'or' only when both operands assign it.
@@ -395,6 +373,7 @@ void VeriVarUsage::MergeAndDelete(VeriVarUsageContext *context, Array &merge_lis
 // ==== Unit entry ====
 
 void VeriVarUsageClass(VeriModuleItem *class_item);
+void VeriVarUsageCovergroup(VeriModuleItem *covergroup);
 
 namespace {
 
@@ -503,6 +482,7 @@ void VeriModule::AnalyzeVarUsage()
                                              Name());
             }
             if (item->IsClass()) VeriVarUsageClass(item);
+            if (item->IsCovergroup()) VeriVarUsageCovergroup(item);
             item->VarUsage(nullptr, 0);
         }
         if (VeriVarUsageState::errors) MarkVarUsageErrors();

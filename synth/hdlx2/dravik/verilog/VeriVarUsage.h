@@ -124,16 +124,13 @@ public:
     unsigned ProcessKind() const { return (_flags & PROCESS_MASK) >> PROCESS_SHIFT; }
     void SetProcessKind(unsigned kind) { _flags = (_flags & ~PROCESS_MASK) | ((kind & 3u) << PROCESS_SHIFT); }
 
-    unsigned IsDefinitelyAssigned(unsigned index) const { return _definitely_assigned && _definitely_assigned->GetBit(index); }
-    unsigned IsAssignedHere(unsigned index) const { return _assigned && _assigned->GetBit(index); }
-    unsigned IsReadHere(unsigned index) const { return _read && _read->GetBit(index); }
-    void SetDefinitelyAssigned(unsigned index);
-    void SetAssigned(unsigned index);
-    void SetRead(unsigned index);
-    void ClearDefinitelyAssigned(unsigned index)
-    {
-        if (_definitely_assigned) _definitely_assigned->ClearBit(index);
-    }
+    unsigned IsDefinitelyAssigned(unsigned index) const { return _definitely_assigned.GetBit(index); }
+    unsigned IsAssignedHere(unsigned index) const { return _assigned.GetBit(index); }
+    unsigned IsReadHere(unsigned index) const { return _read.GetBit(index); }
+    void SetDefinitelyAssigned(unsigned index) { _definitely_assigned.SetBit(index); }
+    void SetAssigned(unsigned index) { _assigned.SetBit(index); }
+    void SetRead(unsigned index) { _read.SetBit(index); }
+    void ClearDefinitelyAssigned(unsigned index) { _definitely_assigned.ClearBit(index); }
 
     VeriExpression *GetAssignmentValue() const { return _assignment_value; }
     void SetAssignmentValue(VeriExpression *value) { _assignment_value = value; }
@@ -143,13 +140,15 @@ public:
     void AddActiveId(VeriIdDef *id);
 
 private:
-    VeriVarUsageContext(Map *indices, Array *ids, unsigned serial);
+    // A copy of the original's bit arrays, sharing its index map.
+    explicit VeriVarUsageContext(const VeriVarUsageContext &orig, unsigned copied_flags);
 
     Map *_id_indices;  // identifier -> index, shared by copies, owned by the original
     Array *_ids;       // identifiers by index - 1, shared as the map is
-    BitArray *_definitely_assigned;
-    BitArray *_assigned;
-    BitArray *_read;
+    // Held in the context: branch copies are made for every branch of every statement.
+    BitArray _definitely_assigned;
+    BitArray _assigned;
+    BitArray _read;
     unsigned _flags;
     Set *_active_ids;
     VeriExpression *_assignment_value;

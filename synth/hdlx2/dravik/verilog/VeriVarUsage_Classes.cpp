@@ -1,21 +1,285 @@
-// The variable-usage pass at classes: a pure virtual method belongs to an abstract class.
+// The variable-usage pass at classes: pure methods only in abstract classes, the pure
+// methods and constraints of the base classes and the methods of the implemented interface
+// classes implemented, the random-variable rules of constraint blocks and the transition
+// bins of covergroups.
 #include "VeriVarUsage.h"
 
+#include <initializer_list>
+
+#include "Strings.h"
+#include "VeriExpression.h"
 #include "VeriId.h"
 #include "VeriModuleItem.h"
+#include "VeriScope.h"
 #include "VeriTokens.h"
+#include "VeriVisitor.h"
 
+namespace {
+
+const char *NameOf(const VeriIdDef *id) { return id && id->Name() ? id->Name() : ""; }
+
+const char *NameOf(const VeriModuleItem *item) { return item ? NameOf(item->GetId()) : ""; }
+
+unsigned IsMethod(const VeriModuleItem *item) { return item && (item->IsFunctionDecl() || item->IsTaskDecl()); }
+
+unsigned IsInterfaceClass(const VeriModuleItem *cls) { return cls && cls->GetQualifier(VERI_INTERFACE) ? 1 : 0; }
+
+unsigned IsAbstract(const VeriModuleItem *cls) { return cls && cls->GetQualifier(VERI_VIRTUAL) ? 1 : 0; }
+
+// ---- Requirements of the base and interface classes ----
+
+// The pure methods and constraints of the base classes (base) and the methods of the
+// implemented interface classes (interface), in the order met; a satisfied entry is nulled.
+struct Requirements {
+    Array base;
+    Array interface;
+
+    static unsigned HasName(const Array &list, const char *name)
+    {
+        for (unsigned i = 0; i < list.Size(); i++)
+            if (list.At(i) && Strings::equal(NameOf(static_cast<const VeriModuleItem *>(list.At(i))), name)) return 1;
+        return 0;
+    }
+    static void RemoveName(Array &list, const char *name)
+    {
+        for (unsigned i = 0; i < list.Size(); i++)
+            if (list.At(i) && Strings::equal(NameOf(static_cast<const VeriModuleItem *>(list.At(i))), name))
+                list.Insert(i, nullptr);
+    }
+    unsigned Empty() const
+    {
+        for (const Array *list : {&base, &interface})
+            for (unsigned i = 0; i < list->Size(); i++)
+                if (list->At(i)) return 0;
+        return 1;
+    }
+};
+
+VeriModuleItem *ClassOfName(const VeriTreeNode *name)
+{
+    const VeriIdDef *id = name ? name->GetId() : nullptr;
+    VeriModuleItem *item = id ? id->GetModuleItem() : nullptr;
+    return item && item->IsClass() ? item : nullptr;
+}
+
+// Requirements of a class: with base_walk (a base class) or for an interface class, its pure
+// constraints and pure virtual methods; the interface classes it implements or extends when
+// it is not reached as a base; then its base class as a base. Each class is visited once.
+void Collect(const VeriModuleItem *cls, Requirements &into, unsigned base_walk, Set &seen)
+{
+    if (!cls || !seen.Insert(cls)) return;
+    const unsigned interface_class = IsInterfaceClass(cls);
+    if (interface_class || base_walk) {
+        const Array *items = cls->GetItems();
+        for (unsigned i = 0; items && i < items->Size(); i++) {
+            VeriModuleItem *item = static_cast<VeriModuleItem *>(items->At(i));
+            if (!item || !item->GetId() || !item->GetQualifier(VERI_PURE)) continue;
+            if (!item->IsConstraintDecl() && !(IsMethod(item) && item->GetQualifier(VERI_VIRTUAL))) continue;
+            (interface_class ? into.interface : into.base).InsertLast(item);
+        }
+    }
+    const Array *interfaces = base_walk ? nullptr : cls->GetInterfaceClasses();
+    for (unsigned i = 0; interfaces && i < interfaces->Size(); i++)
+        Collect(ClassOfName(static_cast<const VeriTreeNode *>(interfaces->At(i))), into, 0, seen);
+    Collect(cls->GetBaseClassItem(), into, 1, seen);
+}
+
+// A method of the class (or of a base class) satisfies the requirements of its name: a base
+// requirement for any method, an interface requirement for a virtual one. A pure method
+// satisfies them only when it is redeclared in an abstract class.
+void SatisfyByMethod(const VeriModuleItem *method, Requirements &reqs, unsigned redeclare_allowed)
+{
+    const char *name = NameOf(method);
+    if (!*name) return;
+    if (method->GetQualifier(VERI_PURE) && !redeclare_allowed) return;
+    if (Requirements::HasName(reqs.base, name)) {
+        Requirements::RemoveName(reqs.base, name);
+        Requirements::RemoveName(reqs.interface, name);
+        return;
+    }
+    if (method->GetQualifier(VERI_VIRTUAL) && Requirements::HasName(reqs.interface, name)) {
+        Requirements::RemoveName(reqs.base, name);
+        Requirements::RemoveName(reqs.interface, name);
+    }
+}
+
+// A constraint block overriding pure constraints of its name: the static qualifiers agree.
+void SatisfyByConstraint(const VeriModuleItem *constraint, Requirements &reqs, unsigned report)
+{
+    const char *name = NameOf(constraint);
+    if (!*name) return;
+    for (unsigned i = 0; report && i < reqs.base.Size(); i++) {
+        const VeriModuleItem *req = static_cast<const VeriModuleItem *>(reqs.base.At(i));
+        if (!req || !req->IsConstraintDecl() || !Strings::equal(NameOf(req), name)) continue;
+        if (!req->GetQualifier(VERI_STATIC) != !constraint->GetQualifier(VERI_STATIC))
+            VeriVarUsageState::Error(constraint, "static qualifier for constraint block '%s' does not match pure constraint",
+                                     name);
+    }
+    Requirements::RemoveName(reqs.base, name);
+}
+
+// ---- Constraints ----
+
+// Whether an expression refers to a variable declared rand or randc. A name left unresolved
+// counts as random: the rules below say nothing about what they cannot see.
+class RandReferences : public VeriVisitor {
+public:
+    explicit RandReferences(const VeriModuleItem *cls) : _class(cls) {}
+    unsigned rand = 0;
+    unsigned randc = 0;
+
+    void VisitIdRef(VeriIdRef &node) override { Note(node.GetId()); }
+    void VisitSelectedName(VeriSelectedName &node) override
+    {
+        Note(node.GetId(), 1);
+        VeriVisitor::VisitSelectedName(node);
+    }
+
+    // A member selected from a value whose declaration is not found counts as random too.
+    void Note(const VeriIdDef *id, unsigned member = 0)
+    {
+        if (!id) {
+            rand = 1;
+            return;
+        }
+        // A member of the class or a base class, else a member of a struct type.
+        const VeriModuleItem *decl = _class ? _class->FindMemberItem(id, VERI_RAND) : nullptr;
+        if (!decl) decl = id->GetModuleItem();
+        if (!decl && member) rand = 1;
+        if (!decl || !decl->IsDataDecl()) return;
+        if (decl->GetQualifier(VERI_RANDC)) randc = 1;
+        else if (decl->GetQualifier(VERI_RAND)) rand = 1;
+    }
+
+private:
+    const VeriModuleItem *_class;
+};
+
+// The rules of distributions and solve-before orderings in a constraint block.
+class ConstraintRules : public VeriVisitor {
+public:
+    ConstraintRules(const VeriModuleItem *cls, VeriScope *scope) : _class(cls), _scope(scope) {}
+    void VisitDistOperator(VeriDistOperator &node) override
+    {
+        RandReferences refs(_class);
+        refs.TraverseNode(node.GetArg());
+        if (!refs.rand && !refs.randc)
+            VeriVarUsageState::Error(&node, "distribution expression in a constraint must contain at least one random variable");
+        if (refs.randc) VeriVarUsageState::Error(&node, "randc variables cannot be used in distribution and solve-before");
+    }
+    void VisitSolveBefore(VeriSolveBefore &node) override
+    {
+        unsigned randc = 0;
+        for (const Array *list : {node.GetSolveList(), node.GetBeforeList()}) {
+            for (unsigned i = 0; list && i < list->Size(); i++) {
+                VeriExpression *element = static_cast<VeriExpression *>(list->At(i));
+                const VeriIdDef *id = ElementId(element);
+                if (!id) continue;
+                RandReferences refs(_class);
+                refs.Note(id);
+                if (refs.randc) randc = 1;
+                else if (!refs.rand)
+                    VeriVarUsageState::Error(element, "non-rand variable '%s' cannot be used in solve-before", NameOf(id));
+            }
+        }
+        if (randc) VeriVarUsageState::Error(&node, "randc variables cannot be used in distribution and solve-before");
+    }
+
+private:
+    // The names of an ordering are left unresolved by resolution: a plain name is looked
+    // up from the constraint block.
+    const VeriIdDef *ElementId(const VeriExpression *element) const
+    {
+        if (!element) return nullptr;
+        if (const VeriIdDef *id = element->GetId()) return id;
+        if (!element->IsIdRef() || !_scope || !element->GetName()) return nullptr;
+        return _scope->Find(element->GetName());
+    }
+
+    const VeriModuleItem *_class;
+    VeriScope *_scope;
+};
+
+// ---- Coverage ----
+
+// Transition bins of a covergroup: a transition of one step needs a repetition.
+class CoverageRules : public VeriVisitor {
+public:
+    void VisitTransSet(VeriTransSet &node) override
+    {
+        const Array *steps = node.GetRangeLists();
+        if (steps && steps->Size() == 1) {
+            const VeriTransRangeList *step = static_cast<const VeriTransRangeList *>(steps->At(0));
+            if (step && !step->GetRepetition())
+                VeriVarUsageState::Error(step, "transition bin specification of zero-length is not allowed");
+        }
+        VeriVisitor::VisitTransSet(node);
+    }
+};
+
+} // namespace
+
+// The class checks of the pass, made once per class as its unit (or enclosing class) is
+// analysed.
 void VeriVarUsageClass(VeriModuleItem *class_item)
 {
     if (!class_item || !class_item->IsClass()) return;
-    // Virtual and interface classes may hold pure virtual methods.
-    if (class_item->GetQualifier(VERI_VIRTUAL) || class_item->GetQualifier(VERI_INTERFACE)) return;
+    const unsigned interface_class = IsInterfaceClass(class_item);
+    const unsigned abstract = IsAbstract(class_item);
+    Requirements reqs;
+    if (!interface_class) {
+        Set seen(POINTER_HASH);
+        seen.Insert(class_item);
+        const Array *interfaces = class_item->GetInterfaceClasses();
+        for (unsigned i = 0; interfaces && i < interfaces->Size(); i++)
+            Collect(ClassOfName(static_cast<const VeriTreeNode *>(interfaces->At(i))), reqs, 0, seen);
+        Collect(class_item->GetBaseClassItem(), reqs, 1, seen);
+    }
     const Array *items = class_item->GetItems();
     for (unsigned i = 0; items && i < items->Size(); i++) {
-        const VeriModuleItem *item = static_cast<const VeriModuleItem *>(items->At(i));
-        if (!item || !(item->IsFunctionDecl() || item->IsTaskDecl()) || !item->GetQualifier(VERI_PURE)) continue;
-        const VeriIdDef *method = item->GetId();
-        VeriVarUsageState::Error(item, "pure virtual method '%s' can only exist in an abstract class",
-                                 method && method->Name() ? method->Name() : "");
+        VeriModuleItem *item = static_cast<VeriModuleItem *>(items->At(i));
+        if (!item) continue;
+        if (item->IsConstraintDecl()) {
+            ConstraintRules rules(class_item, item->LocalScope());
+            rules.TraverseNode(item);
+            if (!interface_class) SatisfyByConstraint(item, reqs, 1);
+        } else if (item->IsCovergroup()) {
+            CoverageRules rules;
+            rules.TraverseNode(item);
+        } else if (item->IsClass()) {
+            VeriVarUsageClass(item);
+        }
+        if (!IsMethod(item)) continue;
+        // Virtual and interface classes may hold pure virtual methods.
+        if (item->GetQualifier(VERI_PURE) && !abstract && !interface_class)
+            VeriVarUsageState::Error(item, "pure virtual method '%s' can only exist in an abstract class", NameOf(item));
+        if (!interface_class) SatisfyByMethod(item, reqs, abstract);
     }
+    if (interface_class) return;
+    // Requirements left may be met by an intermediate base class.
+    Set walked(POINTER_HASH);
+    walked.Insert(class_item);
+    for (const VeriModuleItem *base = class_item->GetBaseClassItem(); base && !reqs.Empty() && walked.Insert(base);
+         base = base->GetBaseClassItem()) {
+        const Array *base_items = base->GetItems();
+        for (unsigned i = 0; base_items && i < base_items->Size(); i++) {
+            const VeriModuleItem *item = static_cast<const VeriModuleItem *>(base_items->At(i));
+            if (!item || (item->GetQualifier(VERI_PURE) && !abstract)) continue;
+            if (IsMethod(item)) SatisfyByMethod(item, reqs, 1);
+            else if (item->IsConstraintDecl()) SatisfyByConstraint(item, reqs, 0);
+        }
+    }
+    for (const Array *list : {&reqs.base, &reqs.interface})
+        for (unsigned i = 0; i < list->Size(); i++)
+            if (const VeriModuleItem *req = static_cast<const VeriModuleItem *>(list->At(i)))
+                VeriVarUsageState::Error(class_item, "class '%s' must implement/redeclare '%s' from interface/base classes",
+                                         NameOf(class_item), NameOf(req));
+}
+
+// The coverage rules of a covergroup outside a class.
+void VeriVarUsageCovergroup(VeriModuleItem *covergroup)
+{
+    if (!covergroup || !covergroup->IsCovergroup()) return;
+    CoverageRules rules;
+    rules.TraverseNode(covergroup);
 }

@@ -7,6 +7,7 @@
 #include "VeriTokenGroups.h"
 #include "VeriTokens.h"
 
+#include "Strings.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
 #include "VeriTreeNode.h"
@@ -269,9 +270,29 @@ void VeriFunctionCall::VarUsage(VeriVarUsageContext *context, unsigned kind)
     VeriVarUsage::CallArguments(_args, formals, context);
 }
 
+namespace {
+
+// $past, $rose, $fell, $stable, $changed, $sampled and their global-clock forms.
+unsigned IsSampledValueFunction(const char *name)
+{
+    static const char *const names[] = {"past", "rose", "fell", "stable", "changed", "sampled",
+                                        "past_gclk", "rose_gclk", "fell_gclk", "stable_gclk", "changed_gclk",
+                                        "future_gclk", "rising_gclk", "falling_gclk", "steady_gclk", "changing_gclk"};
+    if (!name) return 0;
+    if (*name == '$') name++;
+    for (const char *known : names)
+        if (Strings::equal(name, known)) return 1;
+    return 0;
+}
+
+} // namespace
+
 void VeriSystemFunctionCall::VarUsage(VeriVarUsageContext *context, unsigned kind)
 {
     if (kind == VAR_USAGE_NONE) return;
+    const unsigned sampled = IsSampledValueFunction(GetName());
+    VeriVarUsageGuard<unsigned> depth(VeriVarUsageState::sampled_value_depth,
+                                      VeriVarUsageState::sampled_value_depth + sampled);
     VeriVarUsage::Exprs(GetArguments(), context, VAR_USAGE_READ);
 }
 

@@ -347,10 +347,82 @@ unsigned VeriGenerateConstruct::VarUsage(VeriVarUsageContext *context, unsigned 
     return VAR_FLOW_ITEM;
 }
 
+namespace {
+
+// The alternatives of a generate if or case exclude each other: without a hierarchy tree all
+// of them are analysed, and drivers in two of them are no multiple drivers. Each alternative
+// starts from the driver tables as they were before the construct; afterwards the tables
+// hold what the alternatives added (the first alternative's driver where several add one).
+class GenerateAlternatives {
+public:
+    GenerateAlternatives()
+        : _active(VeriNode::IsStaticElabMode()), _kinds(_active ? Copy(VeriVarUsageState::driver_kinds) : nullptr),
+          _firsts(_active ? Copy(VeriVarUsageState::first_drivers) : nullptr)
+    {
+    }
+    ~GenerateAlternatives()
+    {
+        if (!_active) return;
+        Fold();
+        Install(_result_kinds, _result_firsts);
+        delete _kinds;
+        delete _firsts;
+    }
+    GenerateAlternatives(const GenerateAlternatives &) = delete;
+    GenerateAlternatives &operator=(const GenerateAlternatives &) = delete;
+
+    // Called before each alternative.
+    void Begin()
+    {
+        if (!_active || !_count++) return;
+        Fold();
+        Install(Copy(_kinds), Copy(_firsts));
+    }
+
+private:
+    static Map *Copy(const Map *map) { return map ? new Map(*map) : nullptr; }
+    static void Install(Map *kinds, Map *firsts)
+    {
+        delete VeriVarUsageState::driver_kinds;
+        delete VeriVarUsageState::first_drivers;
+        VeriVarUsageState::driver_kinds = kinds;
+        VeriVarUsageState::first_drivers = firsts;
+    }
+    static void Add(Map *&into, Map *&from)
+    {
+        if (!into) {
+            into = from;
+            from = nullptr;
+            return;
+        }
+        MapIterator iter;
+        for (iter.First(from); MapItem *item = iter.Item(); iter.Next())
+            if (!into->GetItem(item->Key())) into->Insert(item->Key(), item->Value());
+    }
+    // The tables of the alternative just analysed join the result.
+    void Fold()
+    {
+        Add(_result_kinds, VeriVarUsageState::driver_kinds);
+        Add(_result_firsts, VeriVarUsageState::first_drivers);
+    }
+
+    unsigned _active;
+    unsigned _count = 0;
+    Map *_kinds;
+    Map *_firsts;
+    Map *_result_kinds = nullptr;
+    Map *_result_firsts = nullptr;
+};
+
+} // namespace
+
 unsigned VeriGenerateConditional::VarUsage(VeriVarUsageContext *context, unsigned /*state*/)
 {
     VeriVarUsage::Expr(_if_expr, nullptr, VAR_USAGE_READ);
+    GenerateAlternatives alternatives;
+    alternatives.Begin();
     GenerateRegion(_then_item, nullptr, _then_scope, context);
+    alternatives.Begin();
     GenerateRegion(_else_item, nullptr, _else_scope, context);
     return VAR_FLOW_ITEM;
 }
@@ -358,9 +430,11 @@ unsigned VeriGenerateConditional::VarUsage(VeriVarUsageContext *context, unsigne
 unsigned VeriGenerateCase::VarUsage(VeriVarUsageContext *context, unsigned /*state*/)
 {
     VeriVarUsage::Expr(_cond, nullptr, VAR_USAGE_READ);
+    GenerateAlternatives alternatives;
     for (unsigned i = 0; _case_items && i < _case_items->Size(); i++) {
         VeriGenerateCaseItem *item = static_cast<VeriGenerateCaseItem *>(_case_items->At(i));
         if (!item) continue;
+        alternatives.Begin();
         VeriVarUsage::Exprs(item->GetConditions(), nullptr, VAR_USAGE_READ);
         GenerateRegion(item->GetItem(), nullptr, item->LocalScope(), context);
     }

@@ -5,6 +5,7 @@
 #include "VeriTokens.h"
 
 #include "RuntimeVariables.h"
+#include "Strings.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
 #include "VeriModuleItem.h"
@@ -78,6 +79,19 @@ void ElementRamRules(VeriIdDef *memory, const VeriExpression *index, Ctx *contex
     if (!zero && context && context->IsProcedural() && context->EdgeCount() != 1 && partial_write &&
         !RuntimeVariables::GetInt("veri_allow_asynchronous_ram"))
         VeriVarUsage::ClearRam(memory, 0, 1, at);
+}
+
+// 'ended' and 'matched' are not allowed in a 'disable iff' condition, and neither they nor
+// 'triggered' in the argument of a sampled-value function.
+void SequenceMethodContext(const VeriSelectedName *name, unsigned kind)
+{
+    const char *method = name->GetSuffix();
+    if (!method) return;
+    const unsigned ended = Strings::equal(method, "ended") || Strings::equal(method, "matched");
+    if (ended && kind == VAR_USAGE_DISABLE_CONDITION)
+        VeriVarUsageState::Error(name, "method %s is not allowed in disable iff condition", method);
+    if ((ended || Strings::equal(method, "triggered")) && VeriVarUsageState::sampled_value_depth)
+        VeriVarUsageState::Error(name, "method %s is not allowed in argument of sampled value function", method);
 }
 
 } // namespace
@@ -187,9 +201,14 @@ void VeriSelectedName::VarUsage(VeriVarUsageContext *context, unsigned kind)
     }
     VeriIdDef *prefix_id = _prefix_id;
     // 's.triggered', 's.ended': the sequence in sequence context.
-    const VeriModuleItem *prefix_decl = VeriVarUsage::AssertionDeclaration(prefix_id);
-    if (prefix_decl && prefix_decl->IsSequenceDecl())
+    // The prefix may be a call of the sequence, 's(x).triggered'.
+    const VeriExpression *called = _prefix && _prefix->GetClassId() == ID_VeriFunctionCall ? _prefix->GetPrefix() : nullptr;
+    const VeriModuleItem *prefix_decl =
+        VeriVarUsage::AssertionDeclaration(prefix_id ? prefix_id : called ? called->GetId() : nullptr);
+    if (prefix_decl && prefix_decl->IsSequenceDecl()) {
         prefix_kind = context && context->Has(Ctx::IN_ASSERTION) ? (unsigned)VAR_USAGE_SEQUENCE : (unsigned)VAR_USAGE_READ;
+        SequenceMethodContext(this, kind);
+    }
     // Without a resolved prefix, or through a generate block or an instance, the
     // elaboration resolves the name: only the prefix's own usage is recorded here.
     if (_prefix && !(prefix_id && (prefix_id->IsInst() || prefix_id->IsModuleId() || prefix_id->IsBlockId())))
