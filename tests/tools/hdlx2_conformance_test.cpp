@@ -228,6 +228,8 @@ TEST_F(Hdlx2Conformance, WrongNeighboursOfValidFormsAreRefused)
         {"a macro made recursive after a use was checked",
          "`define A `B\n`define B 1\nmodule m; integer x = `A;\n`define B `A\ninteger y = `A;\nendmodule\n",
          "macro 'A' causes an infinite loop (VERI-1228)"},
+        {"an unpacked array as the condition of ?:", "module m; int a [2]; int x; initial x = a ? 1 : 0; endmodule\n",
+         "illegal context for unpacked expression (VERI-1384)"},
         {"a name visible in a package but not imported there, under export *::*",
          "package pa; int v; int w; endpackage\npackage pb; import pa::*; export *::*; int u = v; endpackage\n"
          "module m; import pb::*; int k = w; endmodule\n",
