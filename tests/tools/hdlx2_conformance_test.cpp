@@ -1,6 +1,6 @@
 // A corpus of valid sources, one file per language area, through the host program: every file
-// analyses without an error, a crash or a warning other than those the reader gives for valid
-// code, and the printed library analyses again and prints to itself. A tool run analyses
+// analyses and passes the variable-usage pass without an error, a crash or a warning other than
+// those given for valid code, and the printed library analyses again and prints to itself. A tool run analyses
 // several files of one mode, with a file between any two that undefines every macro of the
 // corpus, so that each file starts from no macros of the others. Files whose print would not
 // read back into itself next to others are placed with care: a file declaring compilation-unit
@@ -30,18 +30,21 @@ namespace {
 
 const std::string kCorpus = std::string(HDLX2_TEST_DATA_DIR) + "/conformance";
 
-// Warnings the reader gives for these valid sources, by file (relative to the corpus).
+// Warnings the reader and the variable-usage pass give for these valid sources, by file
+// (relative to the corpus).
 const std::map<std::string, std::vector<std::string>> &ExpectedWarnings()
 {
     static const std::map<std::string, std::vector<std::string>> expected = {
         {"decls/params.sv", {"VERI-1199"}},                // a body parameter becomes a localparam
         {"dpi/dpi_import_export.sv", {"VERI-2046"}},       // "DPI" rather than "DPI-C"
         {"generate/gen_loops_if_case.sv", {"VERI-1212"}},  // an unnamed generate loop body
+        {"inst/connections.sv", {"VERI-1927"}},            // an output left out of a positional list
         {"inst/port_kinds.sv", {"VERI-2522"}},             // an initialised variable output port
         {"lexical/comments.sv", {"VERI-1049"}},            // "/*" inside a block comment
         {"lexical/line_pragma.v", {"VERI-2582"}},          // a pragma of another tool
         {"lexical/pragma_line_resetall.v", {"VERI-2582", "VERI-2582"}},
         {"packages/import_export.sv", {"VERI-2418"}},      // a package parameter is local
+        {"realistic/v2001_datapath.v", {"VERI-1927"}},     // an output left out of a positional list
     };
     return expected;
 }
@@ -298,7 +301,7 @@ BatchRuns RunBatch(const Batch &b, const std::string &reset, const std::string &
 {
     BatchRuns runs;
     const std::string first = print_stem + "a.sv", second = print_stem + "b.sv";
-    std::vector<std::string> args = {"--print", first, "-m", b.mode, "-I", kCorpus + "/include"};
+    std::vector<std::string> args = {"--var-usage", "--print", first, "-m", b.mode, "-I", kCorpus + "/include"};
     for (const std::string &file : b.files) {
         if (&file != &b.files.front()) args.push_back(reset);
         args.push_back(kCorpus + "/" + file);
@@ -382,6 +385,9 @@ TEST_F(Hdlx2Conformance, WrongNeighboursOfValidFormsAreRefused)
         {"a macro made recursive after a use was checked",
          "`define A `B\n`define B 1\nmodule m; integer x = `A;\n`define B `A\ninteger y = `A;\nendmodule\n",
          "macro 'A' causes an infinite loop (VERI-1228)"},
+        {"a procedural assignment to a net of a user net type",
+         "package p; nettype logic [1:0] pn; endpackage\nmodule m; import p::*; pn n; initial n = 1; endmodule\n",
+         "procedural assignment to a non-register 'n' is not permitted (VERI-1100)"},
         {"an unpacked array as the condition of ?:", "module m; int a [2]; int x; initial x = a ? 1 : 0; endmodule\n",
          "illegal context for unpacked expression (VERI-1384)"},
         {"a name visible in a package but not imported there, under export *::*",
