@@ -6,13 +6,17 @@ primitive rl_udp_mux2 (y, s, a, b);
   output y;
   input s, a, b;
   table
-  // s a b : y
-     0 0 ? : 0;
-     0 1 ? : 1;
-     1 ? 0 : 0;
-     1 ? 1 : 1;
-     x 0 0 : 0;
-     x 1 1 : 1;
+  // s a b : y   (equal data inputs decide the output whatever the select)
+     ? 0 0 : 0;
+     ? 1 1 : 1;
+     0 0 1 : 0;
+     0 1 0 : 1;
+     1 0 1 : 1;
+     1 1 0 : 0;
+     0 0 x : 0;
+     0 1 x : 1;
+     1 x 0 : 0;
+     1 x 1 : 1;
   endtable
 endprimitive
 
