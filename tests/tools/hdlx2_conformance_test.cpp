@@ -1,16 +1,24 @@
 // A corpus of valid sources, one file per language area, through the host program: every file
-// analyses without an error, a crash or a warning other than those the reader gives for valid
-// code, and the printed library analyses again and prints to itself. Files of one mode are
-// analysed together; a file with a compiler directive (whose effect would reach the files
-// after it) is analysed alone.
+// analyses and passes the variable-usage pass without an error, a crash or a warning other than
+// those given for valid code, and the printed library analyses again and prints to itself. A tool run analyses
+// several files of one mode, with a file between any two that undefines every macro of the
+// corpus, so that each file starts from no macros of the others. Files whose print would not
+// read back into itself next to others are placed with care: a file declaring compilation-unit
+// items (the print places them apart from the units of the other files) goes one to a run, a
+// file with a directive whose state the print carries to the units after it (`default_nettype,
+// `resetall, ...) last in a run of its own, and the files that give each of their units a
+// `timescale last in one run of their mode. The runs go in parallel.
 #include <dirent.h>
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <fstream>
+#include <atomic>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -22,18 +30,21 @@ namespace {
 
 const std::string kCorpus = std::string(HDLX2_TEST_DATA_DIR) + "/conformance";
 
-// Warnings the reader gives for these valid sources, by file (relative to the corpus).
+// Warnings the reader and the variable-usage pass give for these valid sources, by file
+// (relative to the corpus).
 const std::map<std::string, std::vector<std::string>> &ExpectedWarnings()
 {
     static const std::map<std::string, std::vector<std::string>> expected = {
         {"decls/params.sv", {"VERI-1199"}},                // a body parameter becomes a localparam
         {"dpi/dpi_import_export.sv", {"VERI-2046"}},       // "DPI" rather than "DPI-C"
         {"generate/gen_loops_if_case.sv", {"VERI-1212"}},  // an unnamed generate loop body
+        {"inst/connections.sv", {"VERI-1927"}},            // an output left out of a positional list
         {"inst/port_kinds.sv", {"VERI-2522"}},             // an initialised variable output port
         {"lexical/comments.sv", {"VERI-1049"}},            // "/*" inside a block comment
         {"lexical/line_pragma.v", {"VERI-2582"}},          // a pragma of another tool
         {"lexical/pragma_line_resetall.v", {"VERI-2582", "VERI-2582"}},
         {"packages/import_export.sv", {"VERI-2418"}},      // a package parameter is local
+        {"realistic/v2001_datapath.v", {"VERI-1927"}},     // an output left out of a positional list
     };
     return expected;
 }
@@ -50,11 +61,11 @@ const std::map<std::string, std::string> &RoundTripWaived()
 }
 
 // Whether a text declares something outside any design unit (in the compilation unit, whose
-// items the print places apart from the units of the other files).
+// items the print places apart from the units of the other files), or may through an include.
 bool HasUnitScopeItems(const std::string &text)
 {
     static const char *const kStarts[] = {"typedef ", "localparam ", "parameter ", "function ", "task ", "class ",
-                                          "virtual class ", "interface class ", "import ", "let "};
+                                          "virtual class ", "interface class ", "import ", "let ", "bind ", "`include"};
     std::istringstream in(text);
     for (std::string line; std::getline(in, line);)
         for (const char *start : kStarts)
@@ -128,33 +139,144 @@ std::string Lines(const ToolRun &run, const std::string &severity)
     return found;
 }
 
-struct Batch {
-    std::string mode;
-    std::vector<std::string> files;  // relative to the corpus
-    bool round_trip = true;
-};
-
-// The tool runs: one per mode for the plain files, one per file for a file with a directive,
-// with compilation-unit items or without a round trip.
-std::vector<Batch> Batches()
+// The word after each backquote of a text, with its offset: directives and macro uses ("``"
+// and "`"" are token pasting and quoting inside macro texts, not directives).
+std::vector<std::pair<std::string, size_t>> DirectiveWords(const std::string &text)
 {
-    std::vector<std::string> files;
-    FilesBelow(kCorpus, "", files);
-    std::sort(files.begin(), files.end());
-    std::map<std::string, Batch> by_mode;
-    std::vector<Batch> batches;
-    for (const std::string &file : files) {
-        const std::string text = Read(kCorpus + "/" + file);
-        const std::string mode = ModeOf(text, file);
-        const bool waived = RoundTripWaived().count(file) != 0;
-        if (text.find('`') != std::string::npos || HasUnitScopeItems(text) || waived) {
-            batches.push_back({mode, {file}, !waived});
+    auto word_char = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$'; };
+    std::vector<std::pair<std::string, size_t>> words;
+    for (size_t i = text.find('`'); i != std::string::npos; i = text.find('`', i + 1)) {
+        if (i + 1 < text.size() && text[i + 1] == '`') {
+            i++;
             continue;
         }
-        by_mode[mode].mode = mode;
-        by_mode[mode].files.push_back(file);
+        size_t end = i + 1;
+        while (end < text.size() && word_char(text[end])) end++;
+        if (end > i + 1) words.emplace_back(text.substr(i + 1, end - i - 1), i);
     }
-    for (auto &entry : by_mode) batches.push_back(entry.second);
+    return words;
+}
+
+// The sorted files of the corpus (relative to it), their texts, and the names the files and the
+// includes give to `define.
+struct Corpus {
+    std::vector<std::string> files;
+    std::vector<std::string> texts;
+    std::set<std::string> macros;
+};
+
+const Corpus &LoadCorpus()
+{
+    static const Corpus corpus = [] {
+        Corpus c;
+        FilesBelow(kCorpus, "", c.files);
+        std::sort(c.files.begin(), c.files.end());
+        for (const std::string &file : c.files) c.texts.push_back(Read(kCorpus + "/" + file));
+        std::vector<std::string> texts = c.texts;
+        if (DIR *d = opendir((kCorpus + "/include").c_str())) {
+            while (dirent *entry = readdir(d))
+                if (entry->d_name[0] != '.') texts.push_back(Read(kCorpus + "/include/" + entry->d_name));
+            closedir(d);
+        }
+        for (const std::string &text : texts) {
+            for (const auto &[word, at] : DirectiveWords(text)) {
+                if (word != "define") continue;
+                const size_t name = text.find_first_not_of(" \t", at + 7);
+                const size_t end = text.find_first_of(" \t\r\n(", name);
+                if (name != std::string::npos) c.macros.insert(text.substr(name, end - name));
+            }
+        }
+        return c;
+    }();
+    return corpus;
+}
+
+// What of a file decides the runs it may share.
+enum class Kind {
+    kPlain,      // no directive beyond macros, conditions and includes
+    kUnitItems,  // compilation-unit items, or an include that may hold some
+    kTimed,      // `timescale before its first unit, else only macros and closed `celldefine regions
+    kState,      // another directive, or a macro use the corpus does not define
+};
+
+Kind KindOf(const std::string &text, const std::set<std::string> &macros)
+{
+    static const std::set<std::string> kMacroDirectives = {"define", "undef", "undefineall", "ifdef", "ifndef",
+                                                           "elsif", "else", "endif", "include", "__FILE__", "__LINE__"};
+    static const std::set<std::string> kTimedDirectives = {"timescale", "celldefine", "endcelldefine"};
+    size_t first_timescale = std::string::npos;
+    bool timed_only = true, any = false;
+    int open_cells = 0;
+    for (const auto &[word, at] : DirectiveWords(text)) {
+        if (kMacroDirectives.count(word) || macros.count(word)) continue;
+        if (!kTimedDirectives.count(word)) timed_only = false;
+        any = true;
+        if (word == "timescale") first_timescale = std::min(first_timescale, at);
+        open_cells += word == "celldefine" ? 1 : word == "endcelldefine" ? -1 : 0;
+    }
+    if (!any) return HasUnitScopeItems(text) ? Kind::kUnitItems : Kind::kPlain;
+    // Every unit of a timed file has its own time scale, which the print writes before it.
+    static const char *const kUnits[] = {"module ", "macromodule ", "primitive ", "interface ", "program ",
+                                         "package ", "checker ", "config "};
+    size_t first_unit = std::string::npos;
+    for (const char *unit : kUnits)
+        for (size_t at = text.find(unit); at != std::string::npos; at = text.find(unit, at + 1))
+            if (at == 0 || text[at - 1] == '\n') first_unit = std::min(first_unit, at);
+    const bool timed = timed_only && open_cells == 0 && !HasUnitScopeItems(text) && first_timescale < first_unit;
+    return timed ? Kind::kTimed : Kind::kState;
+}
+
+struct Batch {
+    std::string mode;
+    std::vector<std::string> files;  // relative to the corpus, in analysis order
+    bool round_trip = true;
+    bool unit_items = false;  // holds the one file with compilation-unit items it may have
+    bool state = false;       // ends with the one file with a state directive it may have
+};
+
+// The tool runs. Per mode: a run for each file with a state directive (that file last), one run
+// whose last files are the timed files, and a file with compilation-unit items in each of them
+// (more runs when they do not suffice); the plain files go first, spread over the runs of their
+// mode. A file whose round trip is waived runs alone.
+std::vector<Batch> Batches(const Corpus &corpus)
+{
+    std::vector<Batch> batches;
+    std::vector<std::pair<std::string, std::string>> timed, unit_files;  // mode, file
+    std::map<std::string, std::vector<std::string>> plain;
+    for (size_t i = 0; i < corpus.files.size(); i++) {
+        const std::string &file = corpus.files[i];
+        const std::string mode = ModeOf(corpus.texts[i], file);
+        const Kind kind = KindOf(corpus.texts[i], corpus.macros);
+        if (RoundTripWaived().count(file)) batches.push_back({mode, {file}, false});
+        else if (kind == Kind::kState) batches.push_back({mode, {file}, true, HasUnitScopeItems(corpus.texts[i]), true});
+        else if (kind == Kind::kTimed) timed.emplace_back(mode, file);
+        else if (kind == Kind::kUnitItems) unit_files.emplace_back(mode, file);
+        else plain[mode].push_back(file);
+    }
+    auto run_of = [&](const std::string &mode, auto fits) -> Batch & {
+        for (Batch &b : batches)
+            if (b.mode == mode && b.round_trip && fits(b)) return b;
+        batches.push_back({mode, {}});
+        return batches.back();
+    };
+    for (const auto &[mode, file] : timed) {
+        run_of(mode, [](const Batch &b) { return !b.state; }).files.push_back(file);
+    }
+    for (const auto &[mode, file] : unit_files) {
+        Batch &b = run_of(mode, [](const Batch &b) { return !b.unit_items; });
+        b.files.insert(b.files.begin(), file);
+        b.unit_items = true;
+    }
+    for (const auto &[mode, files] : plain) {
+        run_of(mode, [](const Batch &) { return true; });
+        std::vector<Batch *> runs;
+        for (Batch &b : batches)
+            if (b.mode == mode && b.round_trip) runs.push_back(&b);
+        for (size_t i = 0; i < files.size(); i++) {
+            std::vector<std::string> &into = runs[i % runs.size()]->files;
+            into.insert(into.begin(), files[i]);
+        }
+    }
     return batches;
 }
 
@@ -169,38 +291,73 @@ protected:
     std::string dir;
 };
 
+// The two runs of a batch: the analysis that prints the library, and the analysis of that print.
+struct BatchRuns {
+    ToolRun run, again;
+    std::string first, second;  // the two prints
+};
+
+BatchRuns RunBatch(const Batch &b, const std::string &reset, const std::string &print_stem)
+{
+    BatchRuns runs;
+    const std::string first = print_stem + "a.sv", second = print_stem + "b.sv";
+    std::vector<std::string> args = {"--var-usage", "--print", first, "-m", b.mode, "-I", kCorpus + "/include"};
+    for (const std::string &file : b.files) {
+        if (&file != &b.files.front()) args.push_back(reset);
+        args.push_back(kCorpus + "/" + file);
+    }
+    runs.run = RunTool(args);
+    runs.first = Read(first);
+    if (runs.run.status != 0 || !b.round_trip) return runs;
+    runs.again = RunTool({"-m", b.mode, "--print", second, first});
+    runs.second = Read(second);
+    return runs;
+}
+
 TEST_F(Hdlx2Conformance, ValidSourcesAnalyseCleanAndReadBackFromTheirPrint)
 {
-    const std::vector<Batch> batches = Batches();
+    const Corpus &corpus = LoadCorpus();
+    ASSERT_GE(corpus.files.size(), 100u) << "corpus not found below " << kCorpus;
+    const std::vector<Batch> batches = Batches(corpus);
     size_t files = 0;
     for (const Batch &b : batches) files += b.files.size();
-    ASSERT_GE(files, 100u) << "corpus not found below " << kCorpus;
-    unsigned n = 0;
-    for (const Batch &b : batches) {
+    ASSERT_EQ(files, corpus.files.size());
+
+    const std::string reset = dir + "/macro_reset.v";
+    std::string reset_text;
+    for (const std::string &name : corpus.macros) reset_text += "`undef " + name + "\n";
+    std::ofstream(reset) << reset_text;
+
+    std::vector<BatchRuns> results(batches.size());
+    std::atomic<size_t> next{0};
+    auto worker = [&] {
+        for (size_t i; (i = next++) < batches.size();)
+            results[i] = RunBatch(batches[i], reset, dir + "/print" + std::to_string(i));
+    };
+    std::vector<std::thread> pool;
+    const unsigned workers = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
+    for (unsigned w = 0; w < workers; w++) pool.emplace_back(worker);
+    for (std::thread &t : pool) t.join();
+
+    for (size_t i = 0; i < batches.size(); i++) {
+        const Batch &b = batches[i];
+        const BatchRuns &r = results[i];
         std::string names;
         std::vector<std::string> expected;
-        std::vector<std::string> args = {"-m", b.mode, "-I", kCorpus + "/include"};
         for (const std::string &file : b.files) {
             names += file + " ";
-            args.push_back(kCorpus + "/" + file);
             auto hit = ExpectedWarnings().find(file);
             if (hit != ExpectedWarnings().end()) expected.insert(expected.end(), hit->second.begin(), hit->second.end());
         }
         std::sort(expected.begin(), expected.end());
         SCOPED_TRACE(b.mode + ": " + names);
-        const std::string first = dir + "/print" + std::to_string(n) + "a.sv";
-        const std::string second = dir + "/print" + std::to_string(n++) + "b.sv";
-        args.insert(args.begin(), {"--print", first});
-        ToolRun run = RunTool(args);
-        EXPECT_EQ(run.status, 0) << run.err;
-        EXPECT_EQ(Lines(run, "ERROR"), "");
-        EXPECT_EQ(Ids(run, "WARNING"), expected) << Lines(run, "WARNING");
-        if (run.status != 0 || !b.round_trip) continue;
-
-        ToolRun again = RunTool({"-m", b.mode, "--print", second, first});
-        EXPECT_EQ(again.status, 0) << again.err;
-        EXPECT_EQ(Lines(again, "ERROR"), "") << Read(first);
-        EXPECT_EQ(Read(second), Read(first));
+        EXPECT_EQ(r.run.status, 0) << r.run.err;
+        EXPECT_EQ(Lines(r.run, "ERROR"), "");
+        EXPECT_EQ(Ids(r.run, "WARNING"), expected) << Lines(r.run, "WARNING");
+        if (r.run.status != 0 || !b.round_trip) continue;
+        EXPECT_EQ(r.again.status, 0) << r.again.err;
+        EXPECT_EQ(Lines(r.again, "ERROR"), "") << r.first;
+        EXPECT_EQ(r.second, r.first);
     }
 }
 
@@ -228,6 +385,11 @@ TEST_F(Hdlx2Conformance, WrongNeighboursOfValidFormsAreRefused)
         {"a macro made recursive after a use was checked",
          "`define A `B\n`define B 1\nmodule m; integer x = `A;\n`define B `A\ninteger y = `A;\nendmodule\n",
          "macro 'A' causes an infinite loop (VERI-1228)"},
+        {"a procedural assignment to a net of a user net type",
+         "package p; nettype logic [1:0] pn; endpackage\nmodule m; import p::*; pn n; initial n = 1; endmodule\n",
+         "procedural assignment to a non-register 'n' is not permitted (VERI-1100)"},
+        {"an unpacked array as the condition of ?:", "module m; int a [2]; int x; initial x = a ? 1 : 0; endmodule\n",
+         "illegal context for unpacked expression (VERI-1384)"},
         {"a name visible in a package but not imported there, under export *::*",
          "package pa; int v; int w; endpackage\npackage pb; import pa::*; export *::*; int u = v; endpackage\n"
          "module m; import pb::*; int k = w; endmodule\n",

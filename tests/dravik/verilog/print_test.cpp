@@ -203,6 +203,9 @@ TEST_F(PrintTest, UnitsAndItemsPrintTheirExactText)
         {"discarded array method call",
          "module m; int q[$]; initial void'(q.find() with (item > 1)); endmodule", SYSTEM_VERILOG,
          "void'(q.find () with ((item > 1)))", false},
+        // A final block once printed as an initial block.
+        {"final block", "module m; final $display(\"x\"); endmodule", SYSTEM_VERILOG,
+         "    final\n        $display (\"x\") ;\n", false},
     };
     for (const UnitCase &c : cases) {
         Printed printed = AnalyzeAndPrint(c.source, c.mode);

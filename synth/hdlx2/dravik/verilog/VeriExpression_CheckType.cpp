@@ -511,7 +511,10 @@ VeriTypeInfo *VeriQuestionColon::CheckType(VeriTypeInfo *expected, unsigned cont
     for (unsigned i = levels.Size(); i-- > 0;) {
         VeriExpression *level = static_cast<VeriExpression *>(levels.At(i));
         VeriTypeInfo *condition = Child(level->GetCondition(), nullptr, TC_VALUE);
+        // A condition of no readable type (a method call on an array of a type parameter's
+        // elements) has nothing to refuse.
         if (condition && !condition->IsClassType() && !condition->IsVirtualInterface() && !condition->IsFromVhdl() &&
+            !condition->IsTypeless() && !condition->IsTypeType() &&
             (condition->IsUnpackedArray() || (condition->IsNonIntegral() && (condition->IsStruct() || condition->IsUnion())))) {
             level->GetCondition()->Error("illegal context for %s", "unpacked expression");
         }

@@ -348,9 +348,8 @@ void VeriTypeRef::SetReferencedVariable(VeriIdDef *id)
     if (_type_name) _type_name->SetReferencedVariable(id);
 }
 
-// A user net type is recorded on its typedef identifier by the nettype declaration,
-// which the module-item classes make; until then no reference names one.
-unsigned VeriTypeRef::IsNetType() const { return 0; }
+// A user net type is recorded on its typedef identifier by the nettype declaration.
+unsigned VeriTypeRef::IsNetType() const { return _id && _id->IsTypeIdFlag2() ? 1 : 0; }
 
 unsigned VeriTypeRef::IsTagged() const
 {

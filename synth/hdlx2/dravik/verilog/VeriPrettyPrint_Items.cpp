@@ -73,9 +73,11 @@ void VeriAlwaysConstruct::PrettyPrint(std::ostream &f, unsigned level) const
     WriteProcess(f, this, PrintToken(keyword), _stmt, level);
 }
 
+// The reader keeps a final block as an initial construct with the final qualifier.
 void VeriInitialConstruct::PrettyPrint(std::ostream &f, unsigned level) const
 {
-    WriteProcess(f, this, _is_analog ? "analog initial" : PrintToken(VERI_INITIAL), _stmt, level);
+    const char *keyword = _is_analog ? "analog initial" : PrintToken(GetQualifier(VERI_FINAL) ? VERI_FINAL : VERI_INITIAL);
+    WriteProcess(f, this, keyword, _stmt, level);
 }
 
 // ---- Assignments, defparams and aliases ----

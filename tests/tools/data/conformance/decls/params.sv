@@ -10,8 +10,8 @@ module de_params #(parameter int W = 8, parameter type T = logic [W-1:0], localp
   assign y = a;
 endmodule
 module de_params_user;
-  logic [15:0] x, y;
+  logic [15:0] x, y, y2;
   de_params #(.W(16)) u1 (.a(x), .y(y));
-  de_params #(16, logic [15:0]) u2 (x, y);
+  de_params #(16, logic [15:0]) u2 (x, y2);
   de_params #(.T(logic [15:0]), .W(16), .S("zz")) u3 (.a(x), .y());
 endmodule
