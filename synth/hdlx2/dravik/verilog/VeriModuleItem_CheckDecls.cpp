@@ -10,6 +10,7 @@
 #include "VeriModuleItem_Checks.h"
 #include "VeriScope.h"
 #include "VeriTokens.h"
+#include "VeriTypeInfo.h"
 
 namespace {
 
@@ -73,6 +74,37 @@ void VeriItemChecks::DataDeclBefore(VeriDataDecl &decl, VeriScope *scope)
     if ((VeriNode::IsVerilog95() || VeriNode::IsVerilog2000()) && unit && decl.IsPortDecl()) {
         const VeriDataType *type = decl.GetDataType();
         if (type && type->GetType() == VERI_REAL) decl.Error("real type port is not allowed in this mode of Verilog");
+    }
+}
+
+void VeriItemChecks::DataDeclTypes(const VeriDataDecl &decl)
+{
+    VeriDataType *type = decl.GetDataType();
+    const Array *ids = decl.GetIds();
+    if (!type || !ids) return;
+    const VeriRange *packed = static_cast<const VeriRange *>(type->GetDimensions());
+    const unsigned multiple_packed = !VeriNode::IsSystemVerilog() && packed && packed->IsRange() && packed->GetNext();
+    const unsigned randc = decl.GetQualifier(VERI_RANDC), rand = decl.GetQualifier(VERI_RAND);
+    unsigned invalid_random = 0;
+    if (rand || randc) {
+        VeriTypeInfo *info = type->CreateTypeInfo(nullptr);
+        const VeriTypeInfo *element = info;
+        while (element && element->IsUnpackedArray() && element->GetElementType()) element = element->GetElementType();
+        if (!element || element->IsTypeless() || element->IsTypeType()) {
+            invalid_random = 0;
+        } else if (randc) {
+            invalid_random = !element->IsIntegral();
+        } else {
+            invalid_random = element->IsReal() || element->IsEvent() || element->IsString() || element->IsChandle() ||
+                             (element->IsUnion() && !element->IsIntegral());
+        }
+        delete info;
+    }
+    for (unsigned i = 0; i < ids->Size(); i++) {
+        const VeriIdDef *id = static_cast<const VeriIdDef *>(ids->At(i));
+        if (!id || id->GetDataType() != type) continue;
+        if (multiple_packed) id->Warning("multiple packed dimensions are not allowed in this mode of Verilog");
+        if (invalid_random) id->Error("invalid data type for random variable '%s'", id->Name() ? id->Name() : "");
     }
 }
 

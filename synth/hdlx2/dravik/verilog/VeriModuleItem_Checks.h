@@ -39,6 +39,9 @@ namespace VeriItemChecks {
 // in generate blocks, real ports in Verilog modes.
 void DataDeclBefore(VeriDataDecl &decl, VeriScope *scope);
 // Strengths of a net declaration.
+// After the data type is resolved: the element types of random variables, several packed
+// dimensions outside SystemVerilog.
+void DataDeclTypes(const VeriDataDecl &decl);
 void NetDeclStrength(const VeriNetDecl &decl);
 void ContinuousAssignStrength(const VeriContinuousAssign &assign);
 // A second default disable iff among the items of the same scope.
@@ -65,6 +68,9 @@ void SubprogramAfter(VeriSubprogramDecl &decl, VeriScope *scope);
 unsigned ModuleInstantiation(VeriModuleInstantiation &inst, VeriScope *scope);
 void GateInstantiation(const VeriGateInstantiation &gate);
 void GenerateBlock(const VeriGenerateBlock &block, VeriScope *scope);
+// The labels of the branch blocks of if- and case-generates among the items of one scope:
+// a label that another construct of the scope uses, or that the scope declares otherwise.
+void GenerateBlockLabels(const Array *items, VeriScope *scope);
 void TimingCheckArguments(const VeriSystemTimingCheck &check);
 void Table(VeriTable &table, VeriScope *scope);
 // 1 while the items of a generate ... endgenerate region are resolved.
