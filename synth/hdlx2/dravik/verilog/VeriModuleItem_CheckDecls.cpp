@@ -82,7 +82,7 @@ void VeriItemChecks::DataDeclTypes(const VeriDataDecl &decl)
     VeriDataType *type = decl.GetDataType();
     const Array *ids = decl.GetIds();
     if (!type || !ids) return;
-    const VeriRange *packed = static_cast<const VeriRange *>(type->GetDimensions());
+    const VeriRange *packed = type->GetPackedDimensions();
     const unsigned multiple_packed = !VeriNode::IsSystemVerilog() && packed && packed->IsRange() && packed->GetNext();
     const unsigned randc = decl.GetQualifier(VERI_RANDC), rand = decl.GetQualifier(VERI_RAND);
     unsigned invalid_random = 0;
