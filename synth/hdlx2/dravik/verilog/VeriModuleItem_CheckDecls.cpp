@@ -58,6 +58,16 @@ void VeriItemChecks::DataDeclBefore(VeriDataDecl &decl, VeriScope *scope)
         }
     }
 
+    // A constant member that is static takes its value where it is declared.
+    if (owner && owner->IsClassOrInterfaceType() && decl.GetQualifier(VERI_CONST) && decl.GetQualifier(VERI_STATIC)) {
+        const Array *ids = decl.GetIds();
+        for (unsigned i = 0; ids && i < ids->Size(); i++) {
+            const VeriIdDef *id = static_cast<const VeriIdDef *>(ids->At(i));
+            if (id && !id->GetInitialValue())
+                decl.Error("instance constant '%s' cannot be declared static", id->Name() ? id->Name() : "");
+        }
+    }
+
     // Variables declared 'automatic', variables of an automatic subprogram, and members of a
     // class that are not static, are automatic.
     const VeriIdDef *subprogram = scope ? scope->GetContainingSubprogram() : nullptr;
@@ -151,6 +161,21 @@ void VeriItemChecks::DefaultDisableIff(const VeriModuleItem &item, VeriScope *sc
 
 void VeriItemChecks::NetAliasMembers(const VeriNetAlias &alias)
 {
+    // Only nets are aliased: a member whose type is a variable's is refused (concatenations
+    // are left to their elements' declarations).
+    const Array *all = alias.GetMembers();
+    for (unsigned i = 0; i <= (all ? all->Size() : 0); i++) {
+        VeriExpression *member = i ? static_cast<VeriExpression *>(all->At(i - 1)) : alias.GetLeft();
+        if (!member || member->IsConcat()) continue;
+        VeriTypeInfo *type = TypeOf(member);
+        const unsigned variable = type && !type->IsTypeless() && !type->IsNetType() && type->IsVariableType();
+        delete type;
+        if (variable) {
+            member->Error("aliasing can be done only on net types");
+            break;
+        }
+    }
+
     const VeriExpression *left = alias.GetLeft();
     const VeriIdDef *first = left ? left->GetId() : nullptr;
     const Array *members = alias.GetMembers();

@@ -1,6 +1,7 @@
 // The semantic checks of declarations, subprograms, assertion declarations, instantiations,
 // generate constructs, UDP tables and specify items, called from the items' Resolve
-// (VeriModuleItem_Resolve.cpp). Only for the Veri*_Resolve* and VeriModuleItem_Check* files.
+// (VeriModuleItem_Resolve.cpp). Only for the Veri*_Resolve*, VeriModuleItem_Check* and VeriStatement_*
+// files.
 #ifndef DRAVIK_VERI_MODULE_ITEM_CHECKS_H
 #define DRAVIK_VERI_MODULE_ITEM_CHECKS_H
 

@@ -12,11 +12,13 @@
 #include "VeriExpression.h"
 #include "VeriId.h"
 #include "VeriModuleItem.h"
+#include "VeriModuleItem_Checks.h"
 #include "VeriResolve_Util.h"
 #include "VeriScope.h"
 #include "VeriStatement.h"
 #include "VeriStatement_Util.h"
 #include "VeriTokens.h"
+#include "VeriTypeInfo.h"
 #include "VeriVisitor.h"
 
 namespace VeriResolve {
@@ -168,6 +170,13 @@ void VeriSystemTaskEnable::Resolve(VeriScope *scope, unsigned /*context*/)
     ResolveAttributes(scope);
     // $monitor and $dumpvars read their arguments after the call has returned.
     if ((code >= 1004 && code <= 1007) || code == 1343) VeriStmtCheck::AutomaticReferences(_args);
+    // $readmem and $writemem fill or dump an unpacked array.
+    if ((code == 1028 || code == 1047 || code == 1248 || code == 1249) && _args && _args->Size() >= 2) {
+        VeriTypeInfo *type = VeriItemChecks::TypeOf(static_cast<VeriExpression *>(_args->At(1)));
+        const unsigned array = !type || type->IsTypeless() || type->IsTypeType() || type->IsUnpackedArray();
+        delete type;
+        if (!array) Error("second argument of '$%s' must be a memory", _name && *_name == '$' ? _name + 1 : _name ? _name : "");
+    }
     const unsigned formatted = (code >= 1000 && code <= 1007) || (code >= 1009 && code <= 1016) || code == 1463;
     if (!formatted || code == 1008) return;
     const char *task = _name ? _name : "";
