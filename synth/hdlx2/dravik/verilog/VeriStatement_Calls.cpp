@@ -11,6 +11,8 @@
 #include "VeriCopy.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
+#include "VeriLibrary.h"
+#include "VeriModule.h"
 #include "VeriModuleItem.h"
 #include "VeriModuleItem_Checks.h"
 #include "VeriResolve_Util.h"
@@ -20,6 +22,7 @@
 #include "VeriTokens.h"
 #include "VeriTypeInfo.h"
 #include "VeriVisitor.h"
+#include "veri_file.h"
 
 namespace VeriResolve {
 void ResolveCallArguments(const VeriTreeNode *at, VeriIdDef *id, Array *args, VeriScope *scope, unsigned context,
@@ -194,6 +197,38 @@ void VeriSystemTaskEnable::Resolve(VeriScope *scope, unsigned /*context*/)
         pending += CountSpecifiers(arg, task);
     }
     if (pending) Warning("missing or empty argument against format specification for '%s'", task);
+}
+
+// ---- Checker instantiations in procedural code ----
+
+void VeriSequentialInstantiation::Resolve(VeriScope *scope, unsigned context)
+{
+    if (!_unit_name) return;
+    if (_unit_name->GetPrefix() && _unit_name->GetClassId() != ID_VeriScopeName) {
+        ReportSyntaxError(_unit_name, _unit_name->GetName());
+        return;
+    }
+    // Only a checker may be instantiated among statements.
+    _unit_name->Resolve(scope, 23);
+    const VeriIdDef *id = _unit_name->GetId();
+    const VeriModule *unit = id ? id->GetModule() : nullptr;
+    if (!id && _unit_name->GetName()) {
+        VeriLibrary *library = _library ? _library : veri_file::GetWorkLibrary();
+        unit = library ? library->GetModule(_unit_name->GetName(), 1, 1) : nullptr;
+    }
+    if ((unit && !unit->IsChecker()) || (id && !unit && !id->IsCheckerId())) {
+        Error("only checker instantiations are allowed in a sequential area");
+        return;
+    }
+    unsigned in_fork = context == 31 || context == 32;
+    for (const VeriScope *s = scope; s && !in_fork; s = s->Upper()) in_fork = (s->GetFlags() & 0x100u) != 0;
+    if (in_fork) Error("checker instance is not allowed in fork-join block");
+    for (unsigned i = 0; i < _insts.Size(); i++) {
+        const VeriIdDef *inst = static_cast<const VeriIdDef *>(_insts.At(i));
+        const Array *actuals = inst ? inst->GetPortConnects() : nullptr;
+        VeriResolve::Exprs(actuals, scope, 51);
+    }
+    ResolveAttributes(scope);
 }
 
 // ---- randomize () with { ... } ----
