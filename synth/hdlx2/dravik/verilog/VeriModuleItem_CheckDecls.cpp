@@ -120,6 +120,16 @@ void VeriItemChecks::DataDeclTypes(const VeriDataDecl &decl)
 
 void VeriItemChecks::NetDeclStrength(const VeriNetDecl &decl)
 {
+    // scalared and vectored qualify vectors: a known one-bit type without packed dimension
+    // takes neither.
+    if (decl.GetQualifier(VERI_SCALARED) || decl.GetQualifier(VERI_VECTORED)) {
+        VeriDataType *type = decl.GetDataType();
+        VeriTypeInfo *info = type && !type->GetPackedDimensions() ? type->CreateTypeInfo(nullptr) : nullptr;
+        const unsigned scalar = info && !info->IsTypeless() && !info->IsTypeType() && !info->NumOfPackedDims() &&
+                                info->BaseWidth() == 1;
+        delete info;
+        if (scalar) type->Warning("keywords 'scalared' and 'vectored' can only be used with vectored data types");
+    }
     const VeriStrength *strength = decl.GetStrength();
     if (!strength || !strength->GetLVal()) return;
     if (IsChargeStrength(strength->GetLVal())) {
