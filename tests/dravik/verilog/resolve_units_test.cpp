@@ -212,6 +212,47 @@ TEST_F(ResolveUnits, UnnamedGenerateBlocksGetGeneratedNames)
     RuntimeVariables::SetInt("veri_create_name_for_unnamed_gen_block", 0);
 }
 
+// The labels of the branch blocks of if- and case-generates belong to the scope around
+// the construct: a label another construct of that scope uses, or that the scope declares
+// otherwise, is a second declaration, whether or not unnamed blocks are named; the
+// branches of one construct share a label freely.
+TEST_F(ResolveUnits, GenerateBranchLabelsClashAcrossConstructs)
+{
+    struct Case {
+        const char *items;
+        std::vector<std::string> clashing;
+    };
+    const Case cases[] = {
+        {"if (P) begin : g end else if (P > 1) begin : g end else begin : g end", {}},
+        {"case (P) 0: begin : g end 1: if (P) begin : g end default: begin : g end endcase", {}},
+        {"if (P) begin : g end\n  if (!P) begin : g end", {"g"}},
+        {"if (P) begin : g end\n  case (P) 0: begin : h end 1: begin : g end endcase", {"g"}},
+        {"if (P) begin : g end\n  wire g;", {"g"}},
+        {"for (genvar i = 0; i < 2; i++) begin : g end\n  generate if (P) begin : g end endgenerate", {"g"}},
+        {"if (P) begin : b if (P) begin : g end end\n  if (P) begin : g end", {}},
+        {"for (genvar i = 0; i < 2; i++) begin : l if (i) begin : g end if (!i) begin : g end end", {"g"}},
+        {"if (P) for (genvar i = 0; i < 2; i++) begin : g end\n  if (!P) for (genvar i = 0; i < 2; i++) begin : g end", {}},
+        {"if (P) begin : m end", {}},
+    };
+    for (unsigned naming = 0; naming < 2; naming++) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(c.items) + (naming ? " with naming" : ""));
+            ResetReader();
+            RuntimeVariables::SetInt("veri_create_name_for_unnamed_gen_block", naming);
+            std::vector<std::string> messages =
+                Analyse(std::string("module m;\n  parameter P = 1;\n  ") + c.items + "\nendmodule\n", SYSTEM_VERILOG);
+            std::vector<std::string> expected;
+            for (const std::string &name : c.clashing) expected.push_back("E VERI-1116 '" + name + "' is already declared");
+            std::vector<std::string> errors;
+            for (const std::string &m : messages)
+                if (m.rfind("E ", 0) == 0 && m.find("VERI-1072") == std::string::npos) errors.push_back(m);
+            EXPECT_EQ(errors, expected) << Join(messages);
+            EXPECT_EQ(Count(messages, "VERI-1967 previous declaration of"), c.clashing.size()) << Join(messages);
+        }
+    }
+    RuntimeVariables::SetInt("veri_create_name_for_unnamed_gen_block", 0);
+}
+
 TEST_F(ResolveUnits, BoundInstanceNamedLikeAWireOfTheTarget)
 {
     std::vector<std::string> messages = Analyse(

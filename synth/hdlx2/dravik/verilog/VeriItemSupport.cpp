@@ -205,4 +205,12 @@ void Disown(VeriScope *scope, VeriIdDef *id)
     if (id->ScopeOfDeclaredItem() == scope) id->SetScopeOfDeclaredItem(nullptr);
 }
 
+void ForgetBranchName(VeriScope *branch_scope, const VeriModuleItem *item)
+{
+    VeriIdDef *owner = branch_scope ? branch_scope->Owner() : nullptr;
+    if (!owner) return;
+    if (item && owner->GetModuleItem() == item) owner->ResetModuleItem();
+    if (owner->ScopeOfDeclaredItem() == branch_scope) owner->SetScopeOfDeclaredItem(nullptr);
+}
+
 } // namespace veri_item

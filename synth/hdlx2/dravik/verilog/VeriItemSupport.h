@@ -87,6 +87,9 @@ VeriIdDef *DeclareHiddenLabel(VeriScope *scope, const char *name, VeriModuleItem
 void DeleteHiddenLabel(VeriScope *scope, const char *name, const VeriModuleItem *item);
 // The scope forgets the identifier as its owner (and the identifier its scope).
 void Disown(VeriScope *scope, VeriIdDef *id);
+// Before a branch of an if- or case-generate goes: the name generated for a branch that is
+// not a block names the branch's item and scope; it forgets both.
+void ForgetBranchName(VeriScope *branch_scope, const VeriModuleItem *item);
 
 } // namespace veri_item
 

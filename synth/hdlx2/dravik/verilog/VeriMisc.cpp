@@ -345,6 +345,7 @@ VeriGenerateCaseItem::~VeriGenerateCaseItem()
 {
     DeleteNodes(_conditions);
     _conditions = nullptr;
+    veri_item::ForgetBranchName(_scope, _item);
     delete _item;
     _item = nullptr;
     VeriScope *scope = _scope;

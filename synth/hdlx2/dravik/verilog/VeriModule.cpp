@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <cstring>
 #include "VeriVisitor.h"
+#include "VeriModuleItem_Checks.h"
 #include "VeriResolve_Util.h"
 #include "VeriStatement_State.h"
 #include "HashKinds.h"
@@ -419,6 +420,7 @@ void VeriModule::FinishAnalysis()
     if (upper_unit && upper_unit != this && upper_unit->IsCompilationUnit() && upper_unit->GetLibrary())
         _scope->DependsOn(upper);
     ResolveAttributes(_scope);
+    if (walk) VeriItemChecks::GenerateBlockLabels(_items, _scope);
     if (walk) NameGenerateBlocks();
 
     veri_file::SetDefaultNettype(saved_net_type);

@@ -10,6 +10,7 @@
 #include "VeriModuleItem_Checks.h"
 #include "VeriScope.h"
 #include "VeriTokens.h"
+#include "VeriTypeInfo.h"
 
 namespace {
 
@@ -57,6 +58,16 @@ void VeriItemChecks::DataDeclBefore(VeriDataDecl &decl, VeriScope *scope)
         }
     }
 
+    // A constant member that is static takes its value where it is declared.
+    if (owner && owner->IsClassOrInterfaceType() && decl.GetQualifier(VERI_CONST) && decl.GetQualifier(VERI_STATIC)) {
+        const Array *ids = decl.GetIds();
+        for (unsigned i = 0; ids && i < ids->Size(); i++) {
+            const VeriIdDef *id = static_cast<const VeriIdDef *>(ids->At(i));
+            if (id && !id->GetInitialValue())
+                decl.Error("instance constant '%s' cannot be declared static", id->Name() ? id->Name() : "");
+        }
+    }
+
     // Variables declared 'automatic' and variables of an automatic subprogram are automatic.
     // Class properties that are not static were marked by their class before any item was
     // resolved (VeriClass::MarkStaticMembers), so that earlier methods see them.
@@ -76,8 +87,49 @@ void VeriItemChecks::DataDeclBefore(VeriDataDecl &decl, VeriScope *scope)
     }
 }
 
+void VeriItemChecks::DataDeclTypes(const VeriDataDecl &decl)
+{
+    VeriDataType *type = decl.GetDataType();
+    const Array *ids = decl.GetIds();
+    if (!type || !ids) return;
+    const VeriRange *packed = type->GetPackedDimensions();
+    const unsigned multiple_packed = !VeriNode::IsSystemVerilog() && packed && packed->IsRange() && packed->GetNext();
+    const unsigned randc = decl.GetQualifier(VERI_RANDC), rand = decl.GetQualifier(VERI_RAND);
+    unsigned invalid_random = 0;
+    if (rand || randc) {
+        VeriTypeInfo *info = type->CreateTypeInfo(nullptr);
+        const VeriTypeInfo *element = info;
+        while (element && element->IsUnpackedArray() && element->GetElementType()) element = element->GetElementType();
+        if (!element || element->IsTypeless() || element->IsTypeType()) {
+            invalid_random = 0;
+        } else if (randc) {
+            invalid_random = !element->IsIntegral();
+        } else {
+            invalid_random = element->IsReal() || element->IsEvent() || element->IsString() || element->IsChandle() ||
+                             (element->IsUnion() && !element->IsIntegral());
+        }
+        delete info;
+    }
+    for (unsigned i = 0; i < ids->Size(); i++) {
+        const VeriIdDef *id = static_cast<const VeriIdDef *>(ids->At(i));
+        if (!id || id->GetDataType() != type) continue;
+        if (multiple_packed) id->Warning("multiple packed dimensions are not allowed in this mode of Verilog");
+        if (invalid_random) id->Error("invalid data type for random variable '%s'", id->Name() ? id->Name() : "");
+    }
+}
+
 void VeriItemChecks::NetDeclStrength(const VeriNetDecl &decl)
 {
+    // scalared and vectored qualify vectors: a known one-bit type without packed dimension
+    // takes neither.
+    if (decl.GetQualifier(VERI_SCALARED) || decl.GetQualifier(VERI_VECTORED)) {
+        VeriDataType *type = decl.GetDataType();
+        VeriTypeInfo *info = type && !type->GetPackedDimensions() ? type->CreateTypeInfo(nullptr) : nullptr;
+        const unsigned scalar = info && !info->IsTypeless() && !info->IsTypeType() && !info->NumOfPackedDims() &&
+                                info->BaseWidth() == 1;
+        delete info;
+        if (scalar) type->Warning("keywords 'scalared' and 'vectored' can only be used with vectored data types");
+    }
     const VeriStrength *strength = decl.GetStrength();
     if (!strength || !strength->GetLVal()) return;
     if (IsChargeStrength(strength->GetLVal())) {
@@ -119,6 +171,21 @@ void VeriItemChecks::DefaultDisableIff(const VeriModuleItem &item, VeriScope *sc
 
 void VeriItemChecks::NetAliasMembers(const VeriNetAlias &alias)
 {
+    // Only nets are aliased: a member whose type is a variable's is refused (concatenations
+    // are left to their elements' declarations).
+    const Array *all = alias.GetMembers();
+    for (unsigned i = 0; i <= (all ? all->Size() : 0); i++) {
+        VeriExpression *member = i ? static_cast<VeriExpression *>(all->At(i - 1)) : alias.GetLeft();
+        if (!member || member->IsConcat()) continue;
+        VeriTypeInfo *type = TypeOf(member);
+        const unsigned variable = type && !type->IsTypeless() && !type->IsNetType() && type->IsVariableType();
+        delete type;
+        if (variable) {
+            member->Error("aliasing can be done only on net types");
+            break;
+        }
+    }
+
     const VeriExpression *left = alias.GetLeft();
     const VeriIdDef *first = left ? left->GetId() : nullptr;
     const Array *members = alias.GetMembers();

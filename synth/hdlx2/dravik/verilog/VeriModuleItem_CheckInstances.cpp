@@ -1,5 +1,6 @@
 // Checks of module, checker and gate instantiations, generate blocks, system timing checks
 // and UDP tables.
+#include <cstdint>
 #include <cstring>
 #include <initializer_list>
 
@@ -299,6 +300,36 @@ void CheckUdpPorts(const VeriTable &table, const VeriModule &primitive, VeriScop
     }
 }
 
+// The labels of the blocks that form the branches of one if- or case-generate (nested
+// conditionals of a branch included, as in else-if chains) land in the scope around the
+// construct: the chain is walked with a work list, so long chains use no stack.
+void CollectBranchLabels(VeriModuleItem *construct, Array *labels)
+{
+    Array pending(4);
+    pending.InsertLast(construct);
+    while (pending.Size()) {
+        VeriModuleItem *item = static_cast<VeriModuleItem *>(pending.RemoveLast());
+        if (!item) continue;
+        if (item->IsGenerateBlock()) {
+            VeriIdDef *label = item->GetId();
+            if (label && !label->HasGeneratedName() && label->Name() && label->Name()[0] != ' ') labels->InsertLast(label);
+            continue;
+        }
+        if (item->GetClassId() == ID_VeriGenerateConditional) {
+            const VeriGenerateConditional *cond = static_cast<const VeriGenerateConditional *>(item);
+            // Pushed in reverse, so that the then branch is taken first.
+            pending.InsertLast(cond->GetElseItem());
+            pending.InsertLast(cond->GetThenItem());
+        } else if (item->GetClassId() == ID_VeriGenerateCase) {
+            const Array *case_items = static_cast<const VeriGenerateCase *>(item)->GetCaseItems();
+            for (unsigned i = case_items ? case_items->Size() : 0; i > 0; i--) {
+                const VeriGenerateCaseItem *case_item = static_cast<const VeriGenerateCaseItem *>(case_items->At(i - 1));
+                if (case_item) pending.InsertLast(case_item->GetItem());
+            }
+        }
+    }
+}
+
 } // namespace
 
 unsigned VeriItemChecks::BeginGenerateBranches()
@@ -359,6 +390,55 @@ void VeriItemChecks::GenerateBlock(const VeriGenerateBlock &block, VeriScope *sc
 {
     if (scope && !(scope->GetFlags() & 2u) && VeriNode::IsSystemVerilog() && !g_within_generate_region)
         block.Warning("generate block is only allowed inside a loop or conditional generate in SystemVerilog mode");
+}
+
+void VeriItemChecks::GenerateBlockLabels(const Array *items, VeriScope *scope)
+{
+    if (!items || !scope) return;
+    // name -> the first branch label of that name; label -> the construct it belongs to.
+    Map first_label(STRING_HASH), construct_of(POINTER_HASH);
+    const Map *declared = scope->GetDeclarations();
+    Array regions(2), positions(2);
+    regions.InsertLast(const_cast<Array *>(items));
+    positions.InsertLast(nullptr);
+    Array labels(4);
+    while (regions.Size()) {
+        const Array *list = static_cast<const Array *>(regions.GetLast());
+        const unsigned at = (unsigned)(uintptr_t)positions.GetLast();
+        if (at >= list->Size()) {
+            regions.RemoveLast();
+            positions.RemoveLast();
+            continue;
+        }
+        positions.Insert(positions.Size() - 1, (void *)(uintptr_t)(at + 1));
+        VeriModuleItem *item = static_cast<VeriModuleItem *>(list->At(at));
+        if (!item) continue;
+        if (item->IsGenerateConstruct()) {
+            // The items of a generate region belong to the scope around it.
+            if (item->GetItems()) {
+                regions.InsertLast(item->GetItems());
+                positions.InsertLast(nullptr);
+            }
+            continue;
+        }
+        if (item->GetClassId() != ID_VeriGenerateConditional && item->GetClassId() != ID_VeriGenerateCase) continue;
+        labels.Reset();
+        CollectBranchLabels(item, &labels);
+        for (unsigned i = 0; i < labels.Size(); i++) {
+            VeriIdDef *label = static_cast<VeriIdDef *>(labels.At(i));
+            // Branches of one construct may share a label: only one of them is built.
+            VeriIdDef *earlier = static_cast<VeriIdDef *>(first_label.GetValue(label->Name()));
+            if (earlier && construct_of.GetValue(earlier) == item) continue;
+            if (!earlier && declared) earlier = static_cast<VeriIdDef *>(declared->GetValue(label->Name()));
+            if (earlier && earlier != label) {
+                label->Error("'%s' is already declared", label->Name());
+                earlier->Info("previous declaration of '%s' is from here", label->Name());
+                continue;
+            }
+            first_label.Insert(label->Name(), label);
+            construct_of.Insert(label, item);
+        }
+    }
 }
 
 void VeriItemChecks::TimingCheckArguments(const VeriSystemTimingCheck &check)

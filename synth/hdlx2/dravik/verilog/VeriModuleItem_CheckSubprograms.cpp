@@ -1,6 +1,7 @@
 // Checks of function and task declarations and the re-resolution guard of let, sequence
 // and property declarations.
 #include <cstring>
+#include <initializer_list>
 
 #include "Array.h"
 #include "Map.h"
@@ -12,6 +13,7 @@
 #include "VeriScope.h"
 #include "VeriStatement.h"
 #include "VeriTokens.h"
+#include "VeriVisitor.h"
 
 namespace {
 
@@ -87,6 +89,23 @@ void CheckConstructorStatements(const VeriSubprogramDecl &decl, const VeriIdDef 
     if (!base_new->CanBeCalledWithoutArgs())
         decl.Error("super.new() should be called when a super class constructor has non-default arguments");
 }
+
+// A static method has no object: 'this' and 'super' in its body are refused. The
+// constraints of a randomize ... with name the randomized object and are not entered.
+class StaticMethodObjectRefs : public VeriVisitor {
+public:
+    void VisitKeyword(VeriKeyword &node) override
+    {
+        const unsigned token = node.GetKeywordToken();
+        if (token == VERI_THIS || token == VERI_SUPER)
+            node.Error("illegal reference to %s from static function/task", VeriNode::PrintToken(token));
+        VeriVisitor::VisitKeyword(node);
+    }
+    void VisitInlineConstraintStmt(VeriInlineConstraintStmt &) override {}
+    void VisitInlineConstraint(VeriInlineConstraint &) override {}
+    void VisitWithExpr(VeriWithExpr &) override {}
+    void VisitWithStmt(VeriWithStmt &) override {}
+};
 
 } // namespace
 
@@ -187,6 +206,11 @@ void VeriItemChecks::SubprogramAfter(VeriSubprogramDecl &decl, VeriScope *scope)
         const VeriExpression *prefix = name->GetPrefix();
         VeriIdDef *prefix_id = prefix ? prefix->GetId() : nullptr;
         if (prefix_id && prefix_id->IsClassOrInterfaceType()) class_id = prefix_id;
+    }
+    if (class_id && decl.GetQualifier(VERI_STATIC) && !IsNamed(id, "new")) {
+        StaticMethodObjectRefs refs;
+        for (const Array *list : {decl.GetDecls(), decl.GetStatements()})
+            for (unsigned i = 0; list && i < list->Size(); i++) refs.TraverseNode(static_cast<VeriTreeNode *>(list->At(i)));
     }
     if (class_id && IsNamed(id, "new")) CheckConstructorStatements(decl, class_id);
     else if (class_id && !qualified) id->CheckVirtualMethodOverride(OverriddenVirtualMethod(*id, holder));

@@ -1,6 +1,7 @@
 // The semantic checks of declarations, subprograms, assertion declarations, instantiations,
 // generate constructs, UDP tables and specify items, called from the items' Resolve
-// (VeriModuleItem_Resolve.cpp). Only for the Veri*_Resolve* and VeriModuleItem_Check* files.
+// (VeriModuleItem_Resolve.cpp). Only for the Veri*_Resolve*, VeriModuleItem_Check* and VeriStatement_*
+// files.
 #ifndef DRAVIK_VERI_MODULE_ITEM_CHECKS_H
 #define DRAVIK_VERI_MODULE_ITEM_CHECKS_H
 
@@ -39,6 +40,9 @@ namespace VeriItemChecks {
 // in generate blocks, real ports in Verilog modes.
 void DataDeclBefore(VeriDataDecl &decl, VeriScope *scope);
 // Strengths of a net declaration.
+// After the data type is resolved: the element types of random variables, several packed
+// dimensions outside SystemVerilog.
+void DataDeclTypes(const VeriDataDecl &decl);
 void NetDeclStrength(const VeriNetDecl &decl);
 void ContinuousAssignStrength(const VeriContinuousAssign &assign);
 // A second default disable iff among the items of the same scope.
@@ -65,6 +69,9 @@ void SubprogramAfter(VeriSubprogramDecl &decl, VeriScope *scope);
 unsigned ModuleInstantiation(VeriModuleInstantiation &inst, VeriScope *scope);
 void GateInstantiation(const VeriGateInstantiation &gate);
 void GenerateBlock(const VeriGenerateBlock &block, VeriScope *scope);
+// The labels of the branch blocks of if- and case-generates among the items of one scope:
+// a label that another construct of the scope uses, or that the scope declares otherwise.
+void GenerateBlockLabels(const Array *items, VeriScope *scope);
 void TimingCheckArguments(const VeriSystemTimingCheck &check);
 void Table(VeriTable &table, VeriScope *scope);
 // 1 while the items of a generate ... endgenerate region are resolved.

@@ -73,6 +73,7 @@ void VeriDataDecl::Resolve(VeriScope *scope, unsigned context)
     VeriItemChecks::DataDeclBefore(*this, scope);
     const unsigned typedef_decl = _decl_type == VERI_TYPEDEF;
     if (_data_type) _data_type->Resolve(scope, typedef_decl ? 61 : 27);
+    if (!typedef_decl) VeriItemChecks::DataDeclTypes(*this);
     if (_resolution_function) _resolution_function->Resolve(scope, 23);
     if (IsPortDecl()) ApplyDefaultNetType(&_ids, _data_type, scope);
     // Identifiers of a typedef name their type; others resolve their own expressions.
@@ -309,6 +310,7 @@ void VeriGenerateFor::Resolve(VeriScope *scope, unsigned context)
     VeriResolve::Expr(_cond, loop, 9);
     VeriResolve::Item(_rep, loop, 22);
     VeriResolve::Items(_items, Own(_scope, loop), context);
+    VeriItemChecks::GenerateBlockLabels(_items, Own(_scope, loop));
     ResolveAttributes(scope);
 }
 
@@ -316,6 +318,7 @@ void VeriGenerateBlock::Resolve(VeriScope *scope, unsigned context)
 {
     VeriItemChecks::GenerateBlock(*this, scope);
     VeriResolve::Items(_items, Own(_scope, scope), context);
+    VeriItemChecks::GenerateBlockLabels(_items, Own(_scope, scope));
     ResolveAttributes(scope);
 }
 

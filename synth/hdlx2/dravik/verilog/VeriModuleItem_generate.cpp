@@ -207,6 +207,8 @@ VeriGenerateConditional::~VeriGenerateConditional()
 {
     delete _if_expr;
     _if_expr = nullptr;
+    veri_item::ForgetBranchName(_then_scope, _then_item);
+    veri_item::ForgetBranchName(_else_scope, _else_item);
     delete _then_item;
     _then_item = nullptr;
     VeriScope *then_scope = _then_scope;
@@ -225,6 +227,7 @@ VeriGenerateConditional::~VeriGenerateConditional()
         if (item->GetClassId() == ID_VeriGenerateConditional) {
             VeriGenerateConditional *link = static_cast<VeriGenerateConditional *>(item);
             next = link->_else_item;
+            veri_item::ForgetBranchName(link->_else_scope, link->_else_item);
             else_scopes.InsertLast(link->_else_scope);
             link->_else_item = nullptr;
             link->_else_scope = nullptr;

@@ -767,6 +767,7 @@ public:
     ~VeriSequentialInstantiation() override;
     unsigned GetClassId() const override { return ID_VeriSequentialInstantiation; }
     void Accept(VeriVisitor &visitor) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsInstantiation() const override { return 1; }
     VeriName *GetModuleName() const override { return _unit_name; }

@@ -11,13 +11,18 @@
 #include "VeriCopy.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
+#include "VeriLibrary.h"
+#include "VeriModule.h"
 #include "VeriModuleItem.h"
+#include "VeriModuleItem_Checks.h"
 #include "VeriResolve_Util.h"
 #include "VeriScope.h"
 #include "VeriStatement.h"
 #include "VeriStatement_Util.h"
 #include "VeriTokens.h"
+#include "VeriTypeInfo.h"
 #include "VeriVisitor.h"
+#include "veri_file.h"
 
 namespace VeriResolve {
 void ResolveCallArguments(const VeriTreeNode *at, VeriIdDef *id, Array *args, VeriScope *scope, unsigned context,
@@ -169,6 +174,13 @@ void VeriSystemTaskEnable::Resolve(VeriScope *scope, unsigned /*context*/)
     ResolveAttributes(scope);
     // $monitor and $dumpvars read their arguments after the call has returned.
     if ((code >= 1004 && code <= 1007) || code == 1343) VeriStmtCheck::AutomaticReferences(_args);
+    // $readmem and $writemem fill or dump an unpacked array.
+    if ((code == 1028 || code == 1047 || code == 1248 || code == 1249) && _args && _args->Size() >= 2) {
+        VeriTypeInfo *type = VeriItemChecks::TypeOf(static_cast<VeriExpression *>(_args->At(1)));
+        const unsigned array = !type || type->IsTypeless() || type->IsTypeType() || type->IsUnpackedArray();
+        delete type;
+        if (!array) Error("second argument of '$%s' must be a memory", _name && *_name == '$' ? _name + 1 : _name ? _name : "");
+    }
     const unsigned formatted = (code >= 1000 && code <= 1007) || (code >= 1009 && code <= 1016) || code == 1463;
     if (!formatted || code == 1008) return;
     const char *task = _name ? _name : "";
@@ -186,6 +198,38 @@ void VeriSystemTaskEnable::Resolve(VeriScope *scope, unsigned /*context*/)
         pending += CountSpecifiers(arg, task);
     }
     if (pending) Warning("missing or empty argument against format specification for '%s'", task);
+}
+
+// ---- Checker instantiations in procedural code ----
+
+void VeriSequentialInstantiation::Resolve(VeriScope *scope, unsigned context)
+{
+    if (!_unit_name) return;
+    if (_unit_name->GetPrefix() && _unit_name->GetClassId() != ID_VeriScopeName) {
+        ReportSyntaxError(_unit_name, _unit_name->GetName());
+        return;
+    }
+    // Only a checker may be instantiated among statements.
+    _unit_name->Resolve(scope, 23);
+    const VeriIdDef *id = _unit_name->GetId();
+    const VeriModule *unit = id ? id->GetModule() : nullptr;
+    if (!id && _unit_name->GetName()) {
+        VeriLibrary *library = _library ? _library : veri_file::GetWorkLibrary();
+        unit = library ? library->GetModule(_unit_name->GetName(), 1, 1) : nullptr;
+    }
+    if ((unit && !unit->IsChecker()) || (id && !unit && !id->IsCheckerId())) {
+        Error("only checker instantiations are allowed in a sequential area");
+        return;
+    }
+    unsigned in_fork = context == 31 || context == 32;
+    for (const VeriScope *s = scope; s && !in_fork; s = s->Upper()) in_fork = (s->GetFlags() & 0x100u) != 0;
+    if (in_fork) Error("checker instance is not allowed in fork-join block");
+    for (unsigned i = 0; i < _insts.Size(); i++) {
+        const VeriIdDef *inst = static_cast<const VeriIdDef *>(_insts.At(i));
+        const Array *actuals = inst ? inst->GetPortConnects() : nullptr;
+        VeriResolve::Exprs(actuals, scope, 51);
+    }
+    ResolveAttributes(scope);
 }
 
 // ---- randomize () with { ... } ----

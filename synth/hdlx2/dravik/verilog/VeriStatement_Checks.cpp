@@ -171,6 +171,10 @@ void VeriBlockingAssign::Resolve(VeriScope *scope, unsigned context)
     if (step) VeriExpression::CheckAssignment(_lval ? _lval : _val, nullptr, (unsigned)_oper_type, this, nullptr);
     else VeriExpression::CheckAssignment(_lval, _val, (unsigned)_oper_type, this, nullptr);
     if (!step && _oper_type == VERI_EQUAL_ASSIGN && _lval && IsStaticElabMode()) _lval->CheckUnpackedArrayWidths(_val);
+    // A UDP output takes one initial value: from its declaration or from the initial statement.
+    const VeriIdDef *target_id = _lval ? _lval->GetId() : nullptr;
+    const VeriIdDef *unit_id = target_id && target_id->GetInitialValue() && scope ? scope->GetContainingModule() : nullptr;
+    if (unit_id && unit_id->IsUdpId()) Error("cannot have multiple initializations in UDP");
 }
 
 void VeriNonBlockingAssign::Resolve(VeriScope *scope, unsigned context)

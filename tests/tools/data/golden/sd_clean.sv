@@ -95,3 +95,10 @@ primitive mux(output o, input s, a, b);
     ? 0 0 : 0 ;
   endtable
 endprimitive
+// Properties may refer to themselves.
+module recursive_properties(input a, clk);
+  property p1; a |=> p1; endproperty
+  property p2(x); x and nexttime p2(x); endproperty
+  assert property (@(posedge clk) p1);
+  cover property (@(posedge clk) p2(a));
+endmodule
