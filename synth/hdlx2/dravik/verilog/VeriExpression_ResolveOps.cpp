@@ -597,13 +597,14 @@ void VeriInlineConstraint::Resolve(VeriScope *scope, unsigned context)
 
 void VeriWithExpr::Resolve(VeriScope *scope, unsigned context)
 {
-    if (IsTargetContext(context)) Error("illegal expression in target");
-    // A streaming item 'a with [i:j]' selects from the array: no method, no iterator.
+    // A streaming item 'a with [i:j]' selects from the array: no method, no iterator. It may
+    // stand in a streaming target, which unpacks into the selected elements.
     if (_with_expr && _with_expr->IsRange()) {
         Guarded(this, _left, scope, context);
         Guarded(this, _with_expr, scope, 47);
         return;
     }
+    if (IsTargetContext(context)) Error("illegal expression in target");
     // A bin selection of a cross filtered by an expression.
     if (context == 59) {
         Guarded(this, _left, scope, context);
