@@ -394,6 +394,11 @@ TEST_F(Hdlx2Conformance, WrongNeighboursOfValidFormsAreRefused)
          "package pa; int v; int w; endpackage\npackage pb; import pa::*; export *::*; int u = v; endpackage\n"
          "module m; import pb::*; int k = w; endmodule\n",
          "'w' is not declared (VERI-1128)"},
+        {"an array method with a with clause in a streaming target",
+         "module m; int a [4]; bit [127:0] x; initial {>> {a.find with (item > 1)}} = x; endmodule\n",
+         "illegal expression in target (VERI-1042)"},
+        {"a macro default whose brackets do not close before the comma",
+         "`define M(a = f(1, b = 2) a\nmodule m; endmodule\n", "poorly formed formal for macro definition 'M' (VERI-1688)"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

@@ -580,6 +580,24 @@ void HandDirectiveLine(const char *line)
     if (start_word || end_word) StartBlock(start_word ? start_word : end_word);
 }
 
+// The end of a formal's default text: the next comma outside double quotes and outside matched
+// (), [] and {}, or the end of the text; *open_string tells whether a string was left open.
+const char *DefaultTextEnd(const char *p, unsigned *open_string)
+{
+    const char *start = p;
+    unsigned in_string = 0;
+    unsigned depth = 0;
+    for (; *p; p++) {
+        if (*p == '"' && (p == start || p[-1] != '\\')) in_string = !in_string;
+        else if (in_string) continue;
+        else if (*p == '(' || *p == '[' || *p == '{') depth++;
+        else if ((*p == ')' || *p == ']' || *p == '}') && depth) depth--;
+        else if (*p == ',' && !depth) break;
+    }
+    if (open_string) *open_string = in_string;
+    return p;
+}
+
 }  // namespace
 
 // ==== Lifecycle ====
@@ -1104,10 +1122,7 @@ unsigned veri_preproc::NormalizeMacroFormals(char *formals)
             while (IsSpace(*p)) p++;
             const char *start = p;
             unsigned in_string = 0;
-            while (*p && (in_string || *p != ',')) {
-                if (*p == '"' && (p == start || p[-1] != '\\')) in_string = !in_string;
-                p++;
-            }
+            p = DefaultTextEnd(p, &in_string);
             if (in_string) veri_lex::Report(MESSAGE_ERROR, "near %s : illegal character in macro parameter", start);
             const char *end = p;
             while (end > start && IsSpace(end[-1])) end--;
@@ -1574,11 +1589,9 @@ char *veri_preproc::ExpandMacro(const char *value, const char *formal_text, cons
     Array *formals = new Array(4), *defaults = new Array(4);
     unsigned defaults_count = 0;
     if (formal_text && *formal_text) {
-        const char *p = formal_text, *start = p;
-        unsigned in_string = 0;
-        for (;; p++) {
-            if (*p == '"' && (p == formal_text || p[-1] != '\\')) in_string = !in_string;
-            if (*p && (in_string || *p != ',')) continue;
+        // Names hold no quotes or brackets, so the text splits where the defaults end.
+        for (const char *start = formal_text;;) {
+            const char *p = DefaultTextEnd(start, nullptr);
             char *piece = CopyRange(start, p);
             char *eq = sv ? strchr(piece, '=') : nullptr;
             if (eq) {

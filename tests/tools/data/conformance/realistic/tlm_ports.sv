@@ -122,6 +122,17 @@ package rl_tlm_pkg;
     extern function new();
     extern function bit compare(rl_tlm_beat other);
     extern function string convert2string();
+
+    // Reads a beat back from bytes: the sequence number, then as many lane values as follow.
+    function int unsigned unpack(byte unsigned raw []);
+      byte unsigned values [];
+      int unsigned n = raw.size() > 2 ? raw.size() - 2 : 0;
+      if (n > 4) n = 4;
+      values = new [n];
+      { >> byte {seq, values with [0 +: n]}} = raw;
+      foreach (values[i]) lanes[i].value = values[i];
+      return n;
+    endfunction
   endclass
 
   constraint rl_tlm_beat::c_kind { kind dist { B_DATA := 8, B_LAST := 1, B_ERR := 1 }; }
@@ -188,6 +199,7 @@ package rl_tlm_pkg;
       for (int i = 0; i < count; i++) begin
         rl_tlm_beat b = new;
         if (!b.randomize() with { seq == i; }) $fatal(1, "randomize");
+        if (i == 0 && b.unpack('{8'h00, 8'h00, 8'h11, 8'h22}) != 2) $error("unpack");
         ap.write(b);
         out.put(b);
       end

@@ -14,6 +14,10 @@
 `define RL_VL_INFO(ID, MSG) \
   rl_vl_report::get().emit(rl_vl_report::INFO, ID, MSG, `__FILE__, `__LINE__)
 
+// A note with defaults that hold commas inside calls and quotes.
+`define RL_VL_NOTE(MSG, ID = "note,vl", SEV = rl_vl_report::INFO, TAG = $sformatf("[%s:%0d]", "vl", 0)) \
+  rl_vl_report::get().emit(SEV, ID, {TAG, " ", MSG})
+
 package rl_vl_pkg;
   typedef class rl_vl_object;
   typedef class rl_vl_component;
@@ -422,6 +426,7 @@ module rl_vl_top;
     env = rl_vl_env::type_id::create("env");
     dly = new(2);
     rl_vl_driver::cbs_t::add(null, dly);
+    `RL_VL_NOTE("building");
     env.do_build();
     rl_vl_driver::cbs_t::add(env.drv, dly, 0);
     env.do_connect();
@@ -436,6 +441,8 @@ module rl_vl_top;
     names = names.unique();
     $display("%p errors=%0d cbs=%0d", names, rl_vl_report::get().count(rl_vl_report::ERROR),
              rl_vl_driver::cbs_t::count(env.drv));
+    `RL_VL_NOTE("factory", "top", rl_vl_report::WARNING);
+    `RL_VL_NOTE("tagged", , , "<top>");
     rl_vl_factory::get().print();
     $finish;
   end
