@@ -2265,6 +2265,8 @@ sequence_expr_wo_expr
     | sequence_expr "intersect" sequence_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSequenceBinary((unsigned)$2.word.num, E($1), E($3)); }
     | sequence_expr "and" sequence_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSequenceBinary((unsigned)$2.word.num, E($1), E($3)); }
     | "first_match" "(" sequence_expr ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSequenceUnary((unsigned)$1.word.num, E($3)); }
+    /* first_match (s, items): the match items kept on the sequence inside */
+    | "first_match" "(" sequence_expr "," func_blocking_assignment_list ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSequenceUnary((unsigned)$1.word.num, veri_yacc::MakeAssignInSequence(E($3), $5.word.array)); }
     | expr "throughout" sequence_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSequenceBinary((unsigned)$2.word.num, E($1), E($3)); }
     | sequence_expr "within " sequence_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSequenceBinary((unsigned)$2.word.num, E($1), E($3)); }
     | clocking_event sequence_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeClockedSequence(E($1), E($2)); } %prec VERI_CLOCKING_EVENT

@@ -80,6 +80,12 @@ module rl_sd_port_checks #(parameter int IDW = 4, parameter int MAXLAT = 12) (
     accept_on (flush) (req |=> ##[1:MAXLAT] rsp);
   endproperty
 
+  // The tag is caught on the first grant only.
+  property p_first_grant;
+    logic [IDW-1:0] tag;
+    first_match(req ##[1:4] gnt, tag = req_id) |=> ##[0:MAXLAT] rsp && rsp_id == tag;
+  endproperty
+
   property p_recursive_alive(x);
     x and (1'b1 |=> p_recursive_alive(x));
   endproperty
@@ -92,6 +98,7 @@ module rl_sd_port_checks #(parameter int IDW = 4, parameter int MAXLAT = 12) (
   a_flush : assert property (p_no_req_during_flush);
   a_until : assert property (p_until_forms);
   a_abort : assert property (p_abort);
+  a_first_grant : assert property (p_first_grant);
   a_seq_ops : assert property (
     req |-> first_match(##[1:3] gnt) ##1 (rsp [= 1:2] intersect (##[2:6] 1'b1)) or (req ##1 err) within (##[0:8] 1'b1)
   );
