@@ -397,6 +397,14 @@ TEST_F(Hdlx2Conformance, WrongNeighboursOfValidFormsAreRefused)
         {"an array method with a with clause in a streaming target",
          "module m; int a [4]; bit [127:0] x; initial {>> {a.find with (item > 1)}} = x; endmodule\n",
          "illegal expression in target (VERI-1042)"},
+        {"a match item naming an undeclared variable at the end of an implication",
+         "module m (input logic clk, a, b); property p; int y; @(posedge clk) a |-> (b, y = dd); endproperty\n"
+         "assert property (p); endmodule\n",
+         "'dd' is not declared (VERI-1128)"},
+        {"a match item of first_match naming an undeclared variable",
+         "module m (input logic clk, a, b); property p; @(posedge clk) first_match(a ##1 b, yy = a) |-> b; endproperty\n"
+         "assert property (p); endmodule\n",
+         "'yy' is not declared (VERI-1128)"},
         {"a macro default whose brackets do not close before the comma",
          "`define M(a = f(1, b = 2) a\nmodule m; endmodule\n", "poorly formed formal for macro definition 'M' (VERI-1688)"},
     };

@@ -232,6 +232,14 @@ void VeriUnaryOperator::Resolve(VeriScope *scope, unsigned context) { ResolveCha
 
 VeriExpression *VeriUnaryOperator::ResolveAllButTail(VeriScope *scope, unsigned context, unsigned *tail_context)
 {
+    // A sequence with match items, also as the tail of a chain: the items (assignments,
+    // increments, task calls), then the sequence they follow.
+    if (GetClassId() == ID_VeriAssignInSequence) {
+        VeriResolve::Items(static_cast<VeriAssignInSequence *>(this)->GetAssignments(), scope, 0);
+        ResolveAttributes(scope);
+        *tail_context = context == 65 ? 65 : 38;
+        return _arg;
+    }
     if (IsTargetContext(context)) Error("illegal expression in target");
     if (context == 50) context = 65;
     unsigned arg_context = context;
@@ -269,13 +277,8 @@ VeriExpression *VeriUnaryOperator::ResolveAllButTail(VeriScope *scope, unsigned 
     return nullptr;
 }
 
-void VeriAssignInSequence::Resolve(VeriScope *scope, unsigned context)
-{
-    Guarded(this, _arg, scope, context == 65 ? 65 : 38);
-    // The match items are statements (assignments, increments, task calls).
-    VeriResolve::Items(_assignments, scope, 0);
-    ResolveAttributes(scope);
-}
+// The chain step of VeriUnaryOperator resolves the match items and hands on the sequence.
+void VeriAssignInSequence::Resolve(VeriScope *scope, unsigned context) { ResolveChain(this, scope, context); }
 
 void VeriClockedSequence::Resolve(VeriScope *scope, unsigned context)
 {

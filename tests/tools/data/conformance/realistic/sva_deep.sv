@@ -86,6 +86,12 @@ module rl_sd_port_checks #(parameter int IDW = 4, parameter int MAXLAT = 12) (
     first_match(req ##[1:4] gnt, tag = req_id) |=> ##[0:MAXLAT] rsp && rsp_id == tag;
   endproperty
 
+  // The data word is caught where the response ends the implication.
+  property p_capture_on_response;
+    logic [31:0] word;
+    req && gnt |=> ##[1:MAXLAT] (rsp, word = data, $display("word %h", word));
+  endproperty
+
   property p_recursive_alive(x);
     x and (1'b1 |=> p_recursive_alive(x));
   endproperty
@@ -99,6 +105,7 @@ module rl_sd_port_checks #(parameter int IDW = 4, parameter int MAXLAT = 12) (
   a_until : assert property (p_until_forms);
   a_abort : assert property (p_abort);
   a_first_grant : assert property (p_first_grant);
+  c_capture : cover property (p_capture_on_response);
   a_seq_ops : assert property (
     req |-> first_match(##[1:3] gnt) ##1 (rsp [= 1:2] intersect (##[2:6] 1'b1)) or (req ##1 err) within (##[0:8] 1'b1)
   );
