@@ -154,6 +154,9 @@ TEST_F(ParseAssertions, OperatorNodesCarryTheirOperands)
         {"a or posedge b", "(BinaryOperator or (IdRef a) (EventExpression posedge (IdRef b)))"},
         {"first_match(a ##[1:2] b)",
          "(UnaryOperator first_match (SequenceConcat ## (IdRef a) (IdRef b) (Range (IntVal 1) (IntVal 2))))"},
+        {"first_match(a ##1 b, $display(a))",
+         "(UnaryOperator first_match (AssignInSequence , (SequenceConcat ## (IdRef a) (IdRef b) (IntVal 1)) "
+         "(SystemTaskEnable display (IdRef a))))"},
         {"strong(a) and weak(b)", "(BinaryOperator and (UnaryOperator strong (IdRef a)) (UnaryOperator weak (IdRef b)))"},
         {"nexttime [2] a", "(BinaryOperator nexttime (IntVal 2) (IdRef a))"},
         {"always [1:$] a", "(BinaryOperator always (Range (IntVal 1) (Dollar)) (IdRef a))"},
