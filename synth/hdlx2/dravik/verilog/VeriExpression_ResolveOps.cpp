@@ -487,7 +487,7 @@ void VeriRange::Resolve(VeriScope *scope, unsigned context)
             const unsigned bound = context == 42 ? 26 : context;
             Guarded(range, range->_left, scope, bound);
             Guarded(range, range->_right, scope, bound);
-        } else if (context == 47 || context == 0) {
+        } else if (context == 47) {
             Guarded(range, range->_left, scope, 0);
             Guarded(range, range->_right, scope, 0);
         } else if (context != 65) {
