@@ -205,10 +205,6 @@ void VeriNonBlockingAssign::Resolve(VeriScope *scope, unsigned context)
     }
     VeriResolve::Expr(_val, scope, ValueContext(_lval));
     if (IsDynamicTarget(_lval)) _lval->Warning("dynamic variables shall not be written with non-blocking assignments");
-    const VeriIdDef *target_id = _lval->GetId();
-    if (_control && _control->IsCycleDelay() && target_id && !target_id->IsClockingSignal())
-        Error("assignment to non-clocking block signal/variable '%s' is not allowed in cycle delay intra-assignment",
-              target_id->Name() ? target_id->Name() : "");
     if (!IsSystemVerilog() && InFunction(scope)) Error("functions cannot contain non-blocking assignments");
     ResolveAttributes(scope);
     if (MessagePrinter::ErrorCount() == errors) VeriExpression::CheckAssignment(_lval, _val, VERI_LEQ, this, nullptr);

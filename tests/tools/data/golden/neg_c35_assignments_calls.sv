@@ -1,6 +1,5 @@
-// Non-blocking writes of dynamic variables, cycle delays before a write of something that is
-// no clocking signal, and $cast of aggregates; elements of dynamic arrays, clocking signals
-// and single values pass.
+// Non-blocking writes of dynamic variables and $cast of aggregates; elements of dynamic
+// arrays and single values pass.
 module neg_c35_assignments_calls(input logic clk, input logic d);
   typedef struct { int a; } us_t;
   typedef struct packed { logic [3:0] a; } ps_t;
@@ -13,8 +12,6 @@ module neg_c35_assignments_calls(input logic clk, input logic d);
   us_t u1;
   ps_t p;
   e_t e;
-  logic r;
-  clocking cb @(posedge clk); output r; endclocking
   always @(posedge clk) begin
     s <= "x";
     dq <= {1, 2};
@@ -24,8 +21,6 @@ module neg_c35_assignments_calls(input logic clk, input logic d);
     plain <= 1;
   end
   initial begin
-    plain <= ##2 1;
-    cb.r <= ##1 d;
     $cast(u1, plain);
     $cast(plain, arr);
     $cast(e, plain);
