@@ -45,6 +45,9 @@ void DataDeclBefore(VeriDataDecl &decl, VeriScope *scope);
 // dimensions outside SystemVerilog.
 void DataDeclTypes(const VeriDataDecl &decl);
 void NetDeclStrength(const VeriNetDecl &decl);
+// After the identifiers are resolved: initial values of variables outside design units in
+// the Verilog modes, non-constant initial values of output port variables.
+void DataDeclInitialValues(const VeriDataDecl &decl, const VeriScope *scope);
 void ContinuousAssignStrength(const VeriContinuousAssign &assign);
 // A second default disable iff among the items of the same scope.
 void DefaultDisableIff(const VeriModuleItem &item, VeriScope *scope);
