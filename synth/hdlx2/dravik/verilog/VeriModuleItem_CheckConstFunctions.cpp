@@ -40,6 +40,8 @@ constexpr unsigned kStatic = 1u << 0;      // a static class method
 constexpr unsigned kUsedAsConst = 1u << 1; // the function is called where a constant is needed
 constexpr unsigned kStrict = 1u << 2;      // the analysis reports
 constexpr unsigned kInConstraint = 1u << 4; // inside randomize ... with
+constexpr unsigned kConstructor = 1u << 5;  // a class constructor
+constexpr unsigned kInTarget = 1u << 6;     // the plain name an assignment writes
 
 class FuncVisitor : public VeriVisitor {
 public:
@@ -49,9 +51,26 @@ public:
     unsigned _non_local_resolved = 0;             // that reference names an identifier
     const VeriSystemFunctionCall *_system_call = nullptr; // the first disallowed system function
 
+    ~FuncVisitor() override { delete _assigned_constants; }
+
     void VisitIdRef(VeriIdRef &node) override
     {
-        if (VeriIdDef *id = node.GetId()) CheckReference(id, node);
+        VeriIdDef *id = node.GetId();
+        if (!id) return;
+        CheckReference(id, node);
+        // A constant member takes its value once in the constructor.
+        if ((_flags & kConstructor) && (_flags & kInTarget) && id->IsVar() && id->IsVariableBit28() && !_locals->Get(id)) {
+            if (!_assigned_constants) _assigned_constants = new Set(POINTER_HASH);
+            if (!_assigned_constants->Insert(id))
+                node.Warning("constant '%s' cannot be initialized more than once in constructor", id->Name() ? id->Name() : "");
+        }
+    }
+
+    void VisitBlockingAssign(VeriBlockingAssign &node) override { VisitAssignment(node.GetTarget(), node.GetControl(), node.GetValue()); }
+
+    void VisitNonBlockingAssign(VeriNonBlockingAssign &node) override
+    {
+        VisitAssignment(node.GetLValue(), node.GetControl(), node.GetValue());
     }
 
     void VisitScopeName(VeriScopeName &node) override
@@ -118,6 +137,17 @@ public:
     }
 
 private:
+    // The target is walked as a target when it is a plain name.
+    void VisitAssignment(VeriExpression *target, VeriTreeNode *control, VeriExpression *value)
+    {
+        const unsigned flags = _flags;
+        if (target && target->IsIdRef()) _flags |= kInTarget;
+        TraverseNode(target);
+        _flags = flags;
+        TraverseNode(control);
+        TraverseNode(value);
+    }
+
     void Record(const VeriTreeNode &node, unsigned resolved)
     {
         if (_non_local) return;
@@ -158,6 +188,7 @@ private:
     VeriIdDef *_func;
     const Set *_locals;
     unsigned _flags;
+    Set *_assigned_constants = nullptr; // constant members a constructor assigned so far
 };
 
 const char *FunctionName(const VeriIdDef *id) { return id ? (id->Name() ? id->Name() : "") : "this"; }
@@ -172,6 +203,7 @@ unsigned Analyse(VeriFunctionDecl &decl, unsigned strict)
     const VeriScope *upper = decl.LocalScope() ? decl.LocalScope()->Upper() : nullptr;
     unsigned flags = strict ? kStrict : 0;
     if (upper && upper->GetContainingClass() && decl.GetQualifier(VERI_STATIC)) flags |= kStatic;
+    if (upper && upper->GetContainingClass() && id && id->Name() && Strings::equal(id->Name(), "new")) flags |= kConstructor;
     const unsigned used = decl.IsUsedAsConstantFunction();
     if (used) flags |= kUsedAsConst;
     FuncVisitor visitor(id, &locals, flags);

@@ -37,7 +37,9 @@ void VeriItemChecks::DataDeclInitialValues(const VeriDataDecl &decl, const VeriS
         const VeriExpression *init = id ? id->GetInitialValue() : nullptr;
         if (!init || !id->IsVar() || id->IsNet() || id->IsParam()) continue;
         const char *name = id->Name() ? id->Name() : "";
-        if (!VeriNode::IsSystemVerilog() && !VeriNode::IsAms() && !in_unit && !in_generate && !id->GetDir())
+        // Named blocks and subprograms; the variable a for loop declares takes the loop's start.
+        const unsigned local_owner = owner && (owner->IsBlockId() || owner->IsFunction() || owner->IsTask());
+        if (!VeriNode::IsSystemVerilog() && !VeriNode::IsAms() && local_owner && !in_generate && !id->GetDir())
             id->Warning("non-module variable '%s' cannot be initialized at declaration", name);
         if (in_unit && id->GetDir() == VERI_OUTPUT && !init->IsConstExpr())
             id->Warning("non-constant initial value of non-net output port '%s' is not allowed", name);
