@@ -454,4 +454,28 @@ TEST(VeriSystemCalls, Lookups)
     }
 }
 
+// The system functions a constant function may call: each id once, one of the two kinds,
+// and each the id that a call of that name carries.
+TEST(VeriSystemCalls, ConstantFunctionCallsAreKnownIdsOnce)
+{
+    const struct {
+        unsigned id;
+        unsigned kind;
+    } rows[] = {
+#define CONST_FUNCTION_SYSTEM_CALL(id, kind) {id, kind},
+#include "VeriConstFunctionSystemCalls.def"
+#undef CONST_FUNCTION_SYSTEM_CALL
+    };
+    std::set<unsigned> ids;
+    unsigned queries = 0;
+    for (const auto &row : rows) {
+        EXPECT_TRUE(ids.insert(row.id).second) << row.id;
+        EXPECT_TRUE(row.kind == 1 || row.kind == 2) << row.id;
+        queries += row.kind == 2;
+        EXPECT_EQ(VeriNode::GetSystemFunctionId(VeriNode::PrintToken(row.id)), row.id) << VeriNode::PrintToken(row.id);
+    }
+    EXPECT_EQ(ids.size(), 48u);
+    EXPECT_EQ(queries, 12u);
+}
+
 } // namespace

@@ -176,7 +176,10 @@ void CheckFunctionUse(VeriIdDef *id, unsigned context, const VeriTreeNode *at)
 {
     VeriModuleItem *decl = id->GetModuleItem();
     if (!decl || !decl->IsFunctionDecl()) return;
-    if (In(context, {9, 10, 11, 13, 25, 26, 64})) decl->SetUsedAsConstantFunction();
+    if (In(context, {9, 10, 11, 13, 25, 26, 64})) {
+        decl->SetUsedAsConstantFunction();
+        if (!decl->CanBeConstantFunction()) at->Error("'%s' is not a valid constant function call", id->Name());
+    }
     if (decl->GetType() == VERI_VOID && id->GetFunctionType() != 1315 &&
         In(context, {0, 1, 2, 3, 4, 8, 9, 10, 11, 15, 17, 24, 33, 37, 38, 56, 57, 59, 63}))
         at->Error("invalid use of void function '%s'", id->Name());
@@ -494,12 +497,26 @@ void VeriBuiltInMethodName::ResolveAsPrefix(VeriScope * /*scope*/, unsigned /*co
 
 namespace {
 
-// Context of an index (step 7): constant where the name must be static.
+// Whether a slice of the id may have bounds known only at run time: the id's type is
+// unknown, typeless or the type of types, or holds a queue at some level.
+unsigned TakesVariableSlice(const VeriIdDef *id)
+{
+    if (!id) return 1;
+    VeriTypeInfo *type = id->CreateTypeInfo();
+    unsigned variable = type ? 0 : 1;
+    for (const VeriTypeInfo *level = type; level && !variable; level = level->GetElementType())
+        variable = level->IsQueue() || level->IsTypeless() || level->IsTypeType();
+    delete type;
+    return variable;
+}
+
+// Context of an index (step 7): constant where the name must be static; a slice of a queue
+// (or of something untyped) is a value range, any other slice needs constant bounds.
 unsigned IndexContext(const VeriIdDef *id, unsigned context, const VeriExpression *index)
 {
     if (In(context, {18, 19, 25, 28})) return 9;
     if (id && (id->IsInst() || (id->IsInterfacePort() && !id->IsVar()))) return 9;
-    (void)index;
+    if (index && index->IsRange() && TakesVariableSlice(id)) return 47;
     return 0;
 }
 
@@ -539,9 +556,7 @@ void VeriIndexedId::Resolve(VeriScope *scope, unsigned context)
         if (context == 21 && _id && !_id->IsNet()) {
             Error("bit-select or part-select is not allowed in a %s statement for non-net '%s'", "force", _id->Name());
         } else {
-            unsigned index_context = context == 21 ? 9 : IndexContext(_id, context, _index);
-            if (!index_context && _index->IsRange()) index_context = 47;
-            _index->Resolve(scope, index_context == 47 ? 0 : index_context);
+            _index->Resolve(scope, context == 21 ? 9 : IndexContext(_id, context, _index));
         }
     }
     if (IsTypeCheckedSelect(_id, scope, context)) delete CheckType(nullptr, TC_EXPRESSION);

@@ -80,6 +80,14 @@ static unsigned OperandContexts(const VeriExpression *at, unsigned oper, unsigne
         if ((oper == VERI_CASEEQ || oper == VERI_CASENEQ) && In(context, {39, 40}))
             at->Error("operator %s is not allowed in %s", VeriNode::PrintToken(oper), VeriNode::PrintResolveContext(context));
         break;
+    case 519:  // := and :/ of a dist item: the value may be a value range, the weight is an expression
+    case 520:
+        if (context == 47) {
+            const VeriExpression *value = at->GetLeft();
+            *left = value && value->IsRange() ? 47 : 0;
+            *right = 0;
+        }
+        break;
     case 529:  // inside
         *left = In(context, {39, 40}) ? context : 0;
         *right = In(context, {10, 11}) ? context : 47;
@@ -305,8 +313,11 @@ void VeriDistOperator::Resolve(VeriScope *scope, unsigned context)
 {
     Guarded(this, _arg, scope, context);
     for (unsigned i = 0; _dist_list && i < _dist_list->Size(); i++) {
+        // A value range of the list may have bounds that vary; a weighted item passes that
+        // on to its value (VeriBinaryOperator with := or :/).
         VeriExpression *item = static_cast<VeriExpression *>(_dist_list->At(i));
-        Guarded(this, item, scope, 0);
+        const unsigned weighted = item && (item->OperType() == 519 || item->OperType() == 520);
+        Guarded(this, item, scope, item && (item->IsRange() || weighted) ? 47 : 0);
     }
     ResolveAttributes(scope);
 }
@@ -490,7 +501,7 @@ void VeriRange::Resolve(VeriScope *scope, unsigned context)
             const unsigned bound = context == 42 ? 26 : context;
             Guarded(range, range->_left, scope, bound);
             Guarded(range, range->_right, scope, bound);
-        } else if (context == 47 || context == 0) {
+        } else if (context == 47) {
             Guarded(range, range->_left, scope, 0);
             Guarded(range, range->_right, scope, 0);
         } else if (context != 65) {
@@ -509,7 +520,7 @@ void VeriRange::Resolve(VeriScope *scope, unsigned context)
 void VeriIndexedExpr::Resolve(VeriScope *scope, unsigned context)
 {
     Guarded(this, _prefix, scope, context);
-    Guarded(this, _index, scope, 0);
+    Guarded(this, _index, scope, _index && _index->IsRange() ? 47 : 0);
     CheckTypeForMessages(this, context);
     ResolveAttributes(scope);
 }

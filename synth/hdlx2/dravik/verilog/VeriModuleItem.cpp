@@ -11,6 +11,7 @@
 #include "Message.h"
 #include "RuntimeVariables.h"
 #include "Strings.h"
+#include "VeriCopy.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
 #include "VeriItemSupport.h"
@@ -665,6 +666,31 @@ void CheckReturnTypeMatch(const VeriDataType *own, const VeriDataType *body_type
     delete theirs;
 }
 
+// The default values of a class method's formal in its prototype and in its extern body:
+// the body may repeat the prototype's, but may not bring one of its own; it takes a copy of
+// one it does not repeat, so that calls may leave that argument out.
+void CheckDefaultMatch(const VeriIdDef *mine, VeriIdDef *theirs)
+{
+    const VeriExpression *my_default = mine->GetInitialValue();
+    const VeriExpression *their_default = theirs->GetInitialValue();
+    const char *formal = theirs->Name() ? theirs->Name() : "";
+    if (my_default && their_default) {
+        char *my_text = my_default->PrettyPrintToString();
+        char *their_text = their_default->PrettyPrintToString();
+        if (!Strings::equal(my_text, their_text))
+            theirs->Warning("mismatch in default argument value for '%s'; %s in prototype versus %s in extern method body",
+                            formal, my_text ? my_text : "", their_text ? their_text : "");
+        Strings::free(my_text);
+        Strings::free(their_text);
+    } else if (their_default) {
+        theirs->Error("default value for '%s' is not allowed in an extern method body when not specified inside a class",
+                      formal);
+    } else if (my_default) {
+        VeriMapForCopy id_map(POINTER_HASH, 2);
+        theirs->SetInitialValue(my_default->CopyExpr(id_map));
+    }
+}
+
 } // namespace
 
 void VeriModuleItem::CheckPrototypeMatch(const VeriModuleItem *body) const
@@ -678,6 +704,8 @@ void VeriModuleItem::CheckPrototypeMatch(const VeriModuleItem *body) const
     if (IsFunctionDecl() && body->IsFunctionDecl()) CheckReturnTypeMatch(GetDataType(), body->GetDataType(), name);
     const Array *own_ports = GetPorts();
     const Array *body_ports = body->GetPorts();
+    const VeriScope *own_scope = LocalScope();
+    const unsigned in_class = own_scope && own_scope->Upper() && own_scope->Upper()->GetContainingClass();
     const unsigned count = own_ports ? own_ports->Size() : 0;
     if (count != (body_ports ? body_ports->Size() : 0)) {
         body->Error("formal count of extern method '%s' does not match prototype", name);
@@ -685,7 +713,7 @@ void VeriModuleItem::CheckPrototypeMatch(const VeriModuleItem *body) const
     }
     for (unsigned i = 0; i < count; i++) {
         const VeriIdDef *mine = static_cast<VeriIdDef *>(own_ports->At(i));
-        const VeriIdDef *theirs = static_cast<VeriIdDef *>(body_ports->At(i));
+        VeriIdDef *theirs = static_cast<VeriIdDef *>(body_ports->At(i));
         if (!mine || !theirs) continue;
         if (!Strings::equal(mine->Name(), theirs->Name()))
             theirs->Error("formal name of extern method '%s' does not match prototype", name);
@@ -700,6 +728,7 @@ void VeriModuleItem::CheckPrototypeMatch(const VeriModuleItem *body) const
             theirs->Error("formal port direction %s does not match prototype direction %s for port '%s'",
                           PrintToken(theirs->GetDir()), PrintToken(mine->GetDir()),
                           theirs->Name() ? theirs->Name() : "");
+        if (in_class) CheckDefaultMatch(mine, theirs);
     }
 }
 

@@ -26,6 +26,26 @@ unsigned NetTypeOf(const VeriDataType *type)
 
 } // namespace
 
+void VeriItemChecks::DataDeclInitialValues(const VeriDataDecl &decl, const VeriScope *scope)
+{
+    const VeriIdDef *owner = scope ? scope->Owner() : nullptr;
+    const unsigned in_unit = owner && owner->IsModuleId();
+    const unsigned in_generate = scope && (scope->GetFlags() & 2u);
+    const Array *ids = decl.GetIds();
+    for (unsigned i = 0; ids && i < ids->Size(); i++) {
+        const VeriIdDef *id = static_cast<const VeriIdDef *>(ids->At(i));
+        const VeriExpression *init = id ? id->GetInitialValue() : nullptr;
+        if (!init || !id->IsVar() || id->IsNet() || id->IsParam()) continue;
+        const char *name = id->Name() ? id->Name() : "";
+        // Named blocks and subprograms; the variable a for loop declares takes the loop's start.
+        const unsigned local_owner = owner && (owner->IsBlockId() || owner->IsFunction() || owner->IsTask());
+        if (!VeriNode::IsSystemVerilog() && !VeriNode::IsAms() && local_owner && !in_generate && !id->GetDir())
+            id->Warning("non-module variable '%s' cannot be initialized at declaration", name);
+        if (in_unit && id->GetDir() == VERI_OUTPUT && !init->IsConstExpr())
+            id->Warning("non-constant initial value of non-net output port '%s' is not allowed", name);
+    }
+}
+
 void VeriItemChecks::DataDeclBefore(VeriDataDecl &decl, VeriScope *scope)
 {
     VeriIdDef *owner = scope ? scope->Owner() : nullptr;

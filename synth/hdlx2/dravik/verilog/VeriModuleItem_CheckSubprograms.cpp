@@ -214,7 +214,11 @@ void VeriItemChecks::SubprogramAfter(VeriSubprogramDecl &decl, VeriScope *scope)
     }
     if (class_id && IsNamed(id, "new")) CheckConstructorStatements(decl, class_id);
     else if (class_id && !qualified) id->CheckVirtualMethodOverride(OverriddenVirtualMethod(*id, holder));
-    if (!decl.IsFunctionDecl()) return;
+    if (!decl.IsFunctionDecl()) {
+        StaticTaskReferences(decl);
+        return;
+    }
+    ConstantFunction(static_cast<VeriFunctionDecl &>(decl), 1);
     // A declaration in the function's own scope that takes the function's name.
     const VeriDataType *type = decl.GetDataType();
     const unsigned is_void = type && type->GetType() == VERI_VOID;

@@ -10,6 +10,7 @@ class VeriNetDecl;
 class VeriContinuousAssign;
 class VeriNetAlias;
 class VeriSubprogramDecl;
+class VeriFunctionDecl;
 class VeriModuleItem;
 class VeriModuleInstantiation;
 class VeriGateInstantiation;
@@ -44,6 +45,9 @@ void DataDeclBefore(VeriDataDecl &decl, VeriScope *scope);
 // dimensions outside SystemVerilog.
 void DataDeclTypes(const VeriDataDecl &decl);
 void NetDeclStrength(const VeriNetDecl &decl);
+// After the identifiers are resolved: initial values of variables outside design units in
+// the Verilog modes, non-constant initial values of output port variables.
+void DataDeclInitialValues(const VeriDataDecl &decl, const VeriScope *scope);
 void ContinuousAssignStrength(const VeriContinuousAssign &assign);
 // A second default disable iff among the items of the same scope.
 void DefaultDisableIff(const VeriModuleItem &item, VeriScope *scope);
@@ -61,6 +65,15 @@ void LeaveAssertionDecl(const VeriModuleItem *decl, unsigned context);
 void SubprogramBefore(VeriSubprogramDecl &decl, VeriScope *scope);
 // After: the statements of a constructor, a local named as a non-void function.
 void SubprogramAfter(VeriSubprogramDecl &decl, VeriScope *scope);
+
+// ---- Constant functions (VeriModuleItem_CheckConstFunctions.cpp) ----
+// Whether the function may be a constant function: sets or clears its mark and, when the
+// function is used where a constant is needed, reports why it cannot be one (strict: only
+// references that name an identifier count). Functions it calls there are marked and
+// analysed in turn. Answers 1 when nothing was reported.
+unsigned ConstantFunction(VeriFunctionDecl &decl, unsigned strict);
+// A static class task: references to non-static members.
+void StaticTaskReferences(VeriSubprogramDecl &decl);
 
 // ---- Instantiations, generates, UDP tables, specify (VeriModuleItem_CheckInstances.cpp) ----
 // Before the instantiation's children are resolved: parameter actuals, strength, the unit

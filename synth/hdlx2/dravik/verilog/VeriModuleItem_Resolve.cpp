@@ -78,6 +78,7 @@ void VeriDataDecl::Resolve(VeriScope *scope, unsigned context)
     if (IsPortDecl()) ApplyDefaultNetType(&_ids, _data_type, scope);
     // Identifiers of a typedef name their type; others resolve their own expressions.
     if (!typedef_decl) ResolveIds(&_ids, scope, context == 65 ? 0 : context);
+    if (!typedef_decl) VeriItemChecks::DataDeclInitialValues(*this, scope);
     ResolveAttributes(scope);
 }
 

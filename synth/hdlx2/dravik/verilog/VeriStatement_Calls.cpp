@@ -168,6 +168,15 @@ void VeriSystemTaskEnable::Resolve(VeriScope *scope, unsigned /*context*/)
     if (code == 1205 && _args && _args->Size() == 2) {
         VeriResolve::Target(static_cast<VeriExpression *>(_args->At(0)), scope, 20);
         VeriResolve::Expr(static_cast<VeriExpression *>(_args->At(1)), scope, 0);
+        // Both sides of a cast are single values: no unpacked array, structure or union.
+        for (unsigned i = 0; i < 2; i++) {
+            VeriExpression *arg = static_cast<VeriExpression *>(_args->At(i));
+            VeriTypeInfo *type = arg ? VeriItemChecks::TypeOf(arg) : nullptr;
+            const unsigned aggregate = type && !type->IsTypeless() && !type->IsTypeType() &&
+                                       (type->IsUnpackedArray() || ((type->IsStruct() || type->IsUnion()) && !type->IsSingular()));
+            delete type;
+            if (aggregate) arg->Error("%s of $cast must be singular", i ? "source expression" : "destination variable");
+        }
     } else {
         VeriResolve::Exprs(_args, scope, 63);
     }

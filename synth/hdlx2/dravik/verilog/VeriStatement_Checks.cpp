@@ -145,6 +145,20 @@ unsigned ValueContext(const VeriExpression *target)
 
 } // namespace
 
+namespace {
+
+// A target named whole whose type is a string, a dynamic or associative array or a queue.
+unsigned IsDynamicTarget(const VeriExpression *target)
+{
+    const VeriIdDef *id = target && target->IsIdRef() ? target->GetId() : nullptr;
+    VeriTypeInfo *type = id ? id->CreateTypeInfo() : nullptr;
+    const unsigned dynamic = type && (type->IsString() || type->IsDynamicArray() || type->IsAssociativeArray() || type->IsQueue());
+    delete type;
+    return dynamic;
+}
+
+} // namespace
+
 void VeriBlockingAssign::Resolve(VeriScope *scope, unsigned context)
 {
     DeferredCheck(this, context);
@@ -190,6 +204,7 @@ void VeriNonBlockingAssign::Resolve(VeriScope *scope, unsigned context)
         _potential_always_loop = 0;
     }
     VeriResolve::Expr(_val, scope, ValueContext(_lval));
+    if (IsDynamicTarget(_lval)) _lval->Warning("dynamic variables shall not be written with non-blocking assignments");
     if (!IsSystemVerilog() && InFunction(scope)) Error("functions cannot contain non-blocking assignments");
     ResolveAttributes(scope);
     if (MessagePrinter::ErrorCount() == errors) VeriExpression::CheckAssignment(_lval, _val, VERI_LEQ, this, nullptr);

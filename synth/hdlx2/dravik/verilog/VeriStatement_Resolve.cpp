@@ -55,7 +55,11 @@ void VeriDeAssign::Resolve(VeriScope *scope, unsigned /*context*/)
 
 void VeriCaseItem::Resolve(VeriScope *scope, unsigned context)
 {
-    VeriResolve::Exprs(_conditions, scope, 0);
+    // Only the items of a case inside are ranges; their bounds may vary.
+    for (unsigned i = 0; _conditions && i < _conditions->Size(); i++) {
+        VeriExpression *condition = static_cast<VeriExpression *>(_conditions->At(i));
+        VeriResolve::Expr(condition, scope, condition && condition->IsRange() ? 47 : 0);
+    }
     Stmt(this, _stmt, Own(_scope, scope), context);
     ResolveAttributes(scope);
 }
