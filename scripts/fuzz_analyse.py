@@ -28,9 +28,10 @@ DEFAULT_SEEDS = [
     os.path.join(ROOT, "tests/tools/data/conformance"),
     os.path.join(ROOT, "tests/tools/data/golden"),
     os.path.join(ROOT, "tests/tools/data/realcode"),
+    os.path.join(ROOT, "tests/tools/data/order_vhdl"),
     "/usr/share/yosys/simlib.v",
 ]
-SOURCE_EXTENSIONS = (".v", ".sv", ".vh", ".svh", ".vams", ".va", ".inc")
+SOURCE_EXTENSIONS = (".v", ".sv", ".vh", ".svh", ".vams", ".va", ".inc", ".vhd", ".vhdl")
 MODES = ["v95", "v2001", "sv2009", "sv2017", "ams"]
 OPTION_SETS = [
     [],
@@ -298,7 +299,8 @@ def run_one(job):
             f.write(data)
         cmd = [args.tool, "-m", mode, "-I", work] + options + [file]
         env = dict(os.environ)
-        env["ASAN_OPTIONS"] = "detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=0"
+        # No fill of fresh memory: it costs much on huge inputs and finds nothing the checks miss.
+        env["ASAN_OPTIONS"] = "detect_leaks=1:abort_on_error=1:max_malloc_fill_size=0"
         env["UBSAN_OPTIONS"] = "print_stacktrace=1:halt_on_error=1"
         env["TMPDIR"] = work
         timed_out = False
