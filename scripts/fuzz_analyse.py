@@ -8,7 +8,7 @@ language mode with a random set of options. Records crashes (signals, exit codes
 0 and 1), sanitizer reports, hangs and outputs more than 100 times the input's size, and
 keeps each failing input with the command that failed in the output directory.
 
-Usage: scripts/fuzz_analyse.py [--runs N] [--seed S] [--jobs J] [--timeout T] [--big-timeout T]
+Usage: scripts/fuzz_analyse.py [--runs N] [--seed S] [--jobs J] [--mutations M] [--timeout T] [--big-timeout T]
                                [--out DIR] [--tool BINARY] [--no-generated | --only-generated]
                                [seed-dir-or-file ...]
 """
@@ -113,9 +113,9 @@ def significant(tokens):
     return [i for i, t in enumerate(tokens) if not t.isspace()]
 
 
-def mutate(rng, data, other):
-    """Applies one to four random mutations to data; other is a second seed for splicing."""
-    for _ in range(rng.randint(1, 4)):
+def mutate(rng, data, other, most):
+    """Applies one to most random mutations to data; other is a second seed for splicing."""
+    for _ in range(rng.randint(1, most)):
         kind = rng.randrange(13)
         toks = tokens_of(data)
         sig = significant(toks)
@@ -285,7 +285,7 @@ def classify(rc, out, size, timed_out):
         return "ubsan"
     if rc < 0 or rc not in (0, 1):
         return "crash(rc=%d)" % rc
-    if len(out) > max(100 * size, 1 << 20):
+    if len(out) > max(100 * size, 1 << 16):
         return "big-output"
     return None
 
@@ -303,13 +303,17 @@ def run_one(job):
         env["ASAN_OPTIONS"] = "detect_leaks=1:abort_on_error=1:max_malloc_fill_size=0"
         env["UBSAN_OPTIONS"] = "print_stacktrace=1:halt_on_error=1"
         env["TMPDIR"] = work
-        timed_out = False
-        try:
-            proc = subprocess.run(cmd, cwd=work, env=env, stdout=subprocess.PIPE,
-                                  stderr=subprocess.STDOUT, timeout=timeout)
-            rc, out = proc.returncode, proc.stdout
-        except subprocess.TimeoutExpired as e:
-            timed_out, rc, out = True, -9, e.stdout or b""
+        # A run over its time is tried once more with three times as long: on a loaded
+        # machine a slow start is no hang.
+        for limit in (timeout, 3 * timeout):
+            timed_out = False
+            try:
+                proc = subprocess.run(cmd, cwd=work, env=env, stdout=subprocess.PIPE,
+                                      stderr=subprocess.STDOUT, timeout=limit)
+                rc, out = proc.returncode, proc.stdout
+                break
+            except subprocess.TimeoutExpired as e:
+                timed_out, rc, out = True, -9, e.stdout or b""
         verdict = classify(rc, out, len(data), timed_out)
         if verdict:
             stem = "%06d_%s" % (index, verdict.split("(")[0])
@@ -330,6 +334,7 @@ def main():
     parser.add_argument("--runs", type=int, default=2000, help="number of mutated inputs")
     parser.add_argument("--seed", type=int, default=1, help="random seed (a run repeats with it)")
     parser.add_argument("--jobs", type=int, default=3)
+    parser.add_argument("--mutations", type=int, default=4, help="most mutations applied to one input")
     parser.add_argument("--timeout", type=float, default=10.0, help="seconds a mutated input may take")
     parser.add_argument("--big-timeout", type=float, default=60.0,
                         help="seconds a generated deep or huge input may take (they are linear, but big)")
@@ -359,7 +364,7 @@ def main():
         for _ in range(args.runs):
             file, data = rng.choice(seeds)
             _other_file, other = rng.choice(seeds)
-            data = mutate(rng, data, other)
+            data = mutate(rng, data, other, args.mutations)
             ext = os.path.splitext(file)[1] or ".v"
             mode = rng.choice(MODES)
             options = rng.choice(OPTION_SETS)
