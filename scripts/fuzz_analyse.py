@@ -116,7 +116,7 @@ def significant(tokens):
 def mutate(rng, data, other, most):
     """Applies one to most random mutations to data; other is a second seed for splicing."""
     for _ in range(rng.randint(1, most)):
-        kind = rng.randrange(13)
+        kind = rng.randrange(14)
         toks = tokens_of(data)
         sig = significant(toks)
         if not sig:
@@ -176,6 +176,15 @@ def mutate(rng, data, other, most):
                     ["0", "-1", "2147483647", "2147483648", "4294967296", "99999999999999999999",
                      "1'b0", "0'b1", "65536'h1", "2147483648'h0", "'hx", "32'sd-5", "1e400"])
                 data = join(toks)
+        elif kind == 13:  # flip the keyword set of a stretch of the text
+            lines = data.split(b"\n")
+            a = rng.randrange(len(lines))
+            version = rng.choice([b"1364-1995", b"1364-2001", b"1364-2005", b"1800-2005", b"1800-2009",
+                                  b"1800-2017", b"VAMS-2.3", b"no-such"])
+            lines.insert(a, b"`begin_keywords \"" + version + b"\"")
+            if rng.random() < 0.7:
+                lines.insert(rng.randrange(a, len(lines)) + 1, b"`end_keywords")
+            data = b"\n".join(lines)
         else:  # repeat a whole line many times
             lines = data.split(b"\n")
             a = rng.randrange(len(lines))

@@ -130,19 +130,12 @@ void Array::InsertFirst(const void *elem)
     _size++;
 }
 
-// Room for n more elements; at least doubles the capacity, so that many short appends
-// (one port list after another) stay linear.
-void Array::GrowFor(unsigned n)
-{
-    if (_capacity >= _size + n) return;
-    SetCapacity(_size + n > _capacity * 2 ? _size + n : _capacity * 2);
-}
-
 void Array::Append(const Array *other)
 {
     if (!other || !other->_size) return;
     const unsigned n = other->_size;
-    GrowFor(n);
+    // At least doubling, so that many short appends (one port list after another) stay linear.
+    if (_capacity < _size + n) SetCapacity(_size + n > _capacity * 2 ? _size + n : _capacity * 2);
     if (_capacity < 2) SetCapacity(_capacity * 2);
     // other may be this array: read its elements through the moved buffer.
     for (unsigned i = 0; i < n; i++) _data.buffer[_size + i] = other->Elem(i);
@@ -153,7 +146,7 @@ void Array::Prepend(const Array *other)
 {
     if (!other || !other->_size) return;
     const unsigned n = other->_size;
-    GrowFor(n);
+    if (_capacity < _size + n) SetCapacity(_size + n > _capacity * 2 ? _size + n : _capacity * 2);
     if (_capacity < 2) SetCapacity(_capacity * 2);
     std::memmove(_data.buffer + n, _data.buffer, _size * sizeof(void *));
     if (other == this) {

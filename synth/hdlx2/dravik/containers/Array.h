@@ -66,7 +66,6 @@ private:
     void SetElem(unsigned i, const void *e);
     void SetCapacity(unsigned n);
     void GrowForOne();
-    void GrowFor(unsigned n);
 
     union {
         void *word;    // the single element while the capacity is below 2
