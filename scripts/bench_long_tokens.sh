@@ -8,7 +8,8 @@
 #
 # Usage: bash scripts/bench_long_tokens.sh [path/to/hdlx2]
 # Without a path it uses build/tools/hdlx2 and builds it when missing. RUNS (default 3)
-# sets how many runs of each file are timed; the fastest counts.
+# sets how many runs of each file are timed; the fastest counts. OPTIONS (default none) are
+# passed to every run: OPTIONS=--sort times the dependency scan of the file as well.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -21,6 +22,7 @@ if [ ! -x "$tool" ]; then
   bash scripts/build.sh >/dev/null
 fi
 runs=${RUNS:-3}
+read -r -a options <<<"${OPTIONS:-}"
 work=$(mktemp -d "${TMPDIR:-/tmp}/bench_long_tokens.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
@@ -47,7 +49,7 @@ time_file() {
   for ((i = 0; i < runs; i++)); do
     start=$(date +%s%N)
     status=0
-    "$tool" "$path" >/dev/null 2>"$work/stderr" || status=$?
+    "$tool" ${options[@]+"${options[@]}"} "$path" >/dev/null 2>"$work/stderr" || status=$?
     end=$(date +%s%N)
     if [ "$status" -ne 0 ]; then
       echo "bench_long_tokens: $tool $path exited with $status:" >&2

@@ -73,6 +73,24 @@ TEST_F(Hdlx2Print, LongTextReachesTheFileWhole)
     EXPECT_NE(printed.find("module m3999 (\n"), std::string::npos);
 }
 
+TEST_F(Hdlx2Print, DirectivesOfOneFileDoNotReachTheUnitsOfTheNext)
+{
+    const std::string timed = _dir + "/timed.v", strict = _dir + "/strict.v", plain = _dir + "/plain.v";
+    std::ofstream(timed) << "`timescale 1ns/1ps\nmodule t; endmodule\n";
+    std::ofstream(strict) << "`default_nettype none\nmodule s(input wire x); endmodule\n";
+    std::ofstream(plain) << "module p; assign y = 1'b1; endmodule\n";
+    const std::string out = _dir + "/printed.v", again = _dir + "/again.v";
+    ToolRun run = RunTool({"--print", out, timed, strict, plain});
+    ASSERT_EQ(run.status, 0) << run.err;
+    // Read back as one file, the printed text gives every unit the directives it had.
+    const std::string printed = Read(out);
+    EXPECT_NE(printed.find("`resetall\n`default_nettype none\nmodule s"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("`resetall\nmodule p"), std::string::npos) << printed;
+    ToolRun round = RunTool({"--print", again, out});
+    EXPECT_EQ(round.status, 0) << round.err;
+    EXPECT_EQ(Read(again), printed);
+}
+
 TEST_F(Hdlx2Print, UnwritableFileIsReported)
 {
     // A file that cannot be made, and a device on which every write fails.

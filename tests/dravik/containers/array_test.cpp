@@ -168,6 +168,18 @@ TEST(ArrayTest, AppendPrependAndSlices)
     q.Prepend(&q);
     EXPECT_EQ(Elements(q), (V{1, 2, 1, 2}));
 
+    // Appends of a few elements at a time grow the capacity by doubling, not by the few:
+    // a thousand of them reallocate about ten times.
+    Array grown(1);
+    unsigned reallocations = 0;
+    for (unsigned i = 0; i < 1000; i++) {
+        const unsigned before = ArrayTestAccess::Capacity(grown);
+        grown.Append(i % 2 ? one : abc);
+        if (ArrayTestAccess::Capacity(grown) != before) reallocations++;
+    }
+    EXPECT_EQ(grown.Size(), 2000u);
+    EXPECT_LE(reallocations, 12u);
+
     Array unchanged(1);
     unchanged.Append(nullptr);
     unchanged.Prepend(nullptr);

@@ -261,6 +261,17 @@ TEST(PreprocMacro, DoublingMacrosStayBounded)
     LexResult small = LexText("`define B0 w\n`define B1 `B0 `B0\n`define B2 `B1 `B1\n`B2", V2K);
     EXPECT_EQ(CompactTokens(small), "w w w w");
     RuntimeVariables::SetInt(limit, 0);
+
+    // Under the default limit, doubling texts of a few characters each stop after a bounded
+    // number of expansions too, not after the millions their bytes alone would allow.
+    ResetReader();
+    std::string many = "`define C0 w\n";
+    for (int i = 1; i <= 60; i++)
+        many += std::string("`define C") + std::to_string(i) + " `C" + std::to_string(i - 1) + " `C" + std::to_string(i - 1) + "\n";
+    many += "`C60\n";
+    LexResult bounded = LexText(many, V2K);
+    EXPECT_EQ(MessagesWith(bounded, "E VERI-1228 macro").size(), 1u) << bounded.Messages().substr(0, 2000);
+    EXPECT_LT(bounded.tokens.size(), 200000u);
 }
 
 TEST(PreprocMacro, EarlyExpansionSwitches)

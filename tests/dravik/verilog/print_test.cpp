@@ -358,6 +358,9 @@ TEST_F(PrintTest, AttributeGroupsAndPragmaComments)
         {"always @* (* cs *) case (a) 1'b0: r = 0; default: r = 1; endcase", "        case (a) /* dravik cs=1 */ \n"},
         {"initial (* asg *) r = 0;", "        r = 0 /* dravik asg=1 */  ;"},
         {"(* gen *) generate endgenerate", "    (* gen=1 *) generate\n"},
+        // A name that prints escaped goes into the group: pragma comments read plain words.
+        {"wire w /* dravik and keep */;", "    (* \\and =1 *) wire w /* dravik keep=1 */  ; "},
+        {"(* \\a+b , keep *) wire w;", "    (* \\a+b =1 *) wire w /* dravik keep=1 */  ; "},
     };
     for (const AttrCase &c : attr_cases) {
         const std::string source = std::string("module n(input a); endmodule\nmodule m(input clk, a, c, output reg r, output y);\n") +
@@ -411,6 +414,24 @@ TEST_F(PrintTest, DirectivesAndTheLastDefaultNetType)
                            "\n`default_nettype wire\nmodule b ;\nendmodule\n\n\n");
     // Output does not depend on earlier prints.
     EXPECT_EQ(second.str(), first.str());
+
+    // A unit without a directive the unit printed before it set starts with `resetall, so
+    // that the directive does not reach it on reading back; the reader gives a `resetall to
+    // every unit after it, so from then on each unit starts with one.
+    VeriLibrary timed("print_lib3");
+    timed.AddModule(Unit("t1", {new VeriCompilerDirectiveString("timescale", "1ns/1ps")}));
+    timed.AddModule(Unit("t2", {}));
+    timed.AddModule(Unit("t3", {new VeriCompilerDirectiveString("timescale", "1ps/1ps"),
+                                new VeriCompilerDirectiveUnsigned("default_nettype", VERI_NONE, 1)}));
+    timed.AddModule(Unit("t4", {new VeriCompilerDirectiveString("timescale", "1ps/1ps")}));
+    timed.AddModule(Unit("t5", {new VeriCompilerDirective("resetall")}));
+    std::ostringstream timed_text;
+    timed.PrettyPrint(timed_text, 0);
+    EXPECT_EQ(timed_text.str(), "\n`timescale 1ns/1ps\nmodule t1 ;\nendmodule\n\n\n"
+                                "\n`resetall\nmodule t2 ;\nendmodule\n\n\n"
+                                "\n`resetall\n`timescale 1ps/1ps\n`default_nettype none\nmodule t3 ;\nendmodule\n\n\n"
+                                "\n`resetall\n`timescale 1ps/1ps\nmodule t4 ;\nendmodule\n\n\n"
+                                "\n`resetall\nmodule t5 ;\nendmodule\n\n\n");
 
     // Without a directive before, none is written.
     VeriLibrary plain("print_lib2");

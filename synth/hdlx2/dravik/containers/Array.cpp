@@ -134,7 +134,8 @@ void Array::Append(const Array *other)
 {
     if (!other || !other->_size) return;
     const unsigned n = other->_size;
-    if (_capacity < _size + n) SetCapacity(_size + n);
+    // At least doubling, so that many short appends (one port list after another) stay linear.
+    if (_capacity < _size + n) SetCapacity(_size + n > _capacity * 2 ? _size + n : _capacity * 2);
     if (_capacity < 2) SetCapacity(_capacity * 2);
     // other may be this array: read its elements through the moved buffer.
     for (unsigned i = 0; i < n; i++) _data.buffer[_size + i] = other->Elem(i);
@@ -145,7 +146,7 @@ void Array::Prepend(const Array *other)
 {
     if (!other || !other->_size) return;
     const unsigned n = other->_size;
-    if (_capacity < _size + n) SetCapacity(_size + n);
+    if (_capacity < _size + n) SetCapacity(_size + n > _capacity * 2 ? _size + n : _capacity * 2);
     if (_capacity < 2) SetCapacity(_capacity * 2);
     std::memmove(_data.buffer + n, _data.buffer, _size * sizeof(void *));
     if (other == this) {

@@ -48,14 +48,14 @@ struct FileSortPosition {
     void Clear() { *this = FileSortPosition(); }
 };
 
-// Reads at most 8192 bytes, and at most size, into buffer: the count read, 0 at the end of
-// the stream, -1 when the stream turned bad.
+// Reads at most size bytes into buffer: the count read, 0 at the end of the stream, -1 when
+// the stream turned bad. The scanners ask for more than a block while a long token is
+// unfinished, so that it takes few refills (each rescans the token).
 inline int FileSortRead(dravik_stream *stream, char *buffer, int size)
 {
     if (!stream || !buffer || size <= 0) return 0;
     if (stream->eof() || stream->fail()) return 0;
-    int count = size < 8192 ? size : 8192;
-    stream->read(buffer, count);
+    stream->read(buffer, size);
     int got = (int)stream->gcount();
     if (stream->bad()) return -1;
     return got > 0 ? got : 0;

@@ -35,6 +35,7 @@ constexpr unsigned kFileBufferSize = 262144;
 constexpr unsigned kMaxIncludeDepth = 200;
 constexpr unsigned kMaxActiveExpansions = 102;
 constexpr unsigned long kDefaultExpansionLimit = 16UL * 1024 * 1024;
+constexpr unsigned long kExpansionOverhead = 128;  // what one expansion counts for beyond its text
 
 // ---- Inputs ----
 struct IncludeEntry {
@@ -215,8 +216,9 @@ void PushExpansion(const char *name, char *text)
 {
     const unsigned outermost = !ExpansionActive();
     if (outermost) s_expansion_total = 0;
-    // What is read again counts, the held paste prefix with it.
-    const unsigned long length = Strings::len(text) + Strings::len(s_paste_prefix);
+    // What is read again counts, the held paste prefix with it, and each expansion for its
+    // bookkeeping: short texts doubling stop after a bounded number of expansions too.
+    const unsigned long length = Strings::len(text) + Strings::len(s_paste_prefix) + kExpansionOverhead;
     const unsigned count = file_sort_veri_lex::EnterMacroExpansion(name);
     if (count > kMaxActiveExpansions || s_expansion_total + length > ExpansionLimit()) {
         LeaveMacroExpansion();

@@ -44,6 +44,7 @@ void VeriTreeNode::ResetPrinterState()
 {
     _print_list_limit = 0;
     _print_last_default_nettype = 0;
+    veri_print::ForgetPrintedDirectives();
 }
 
 namespace veri_print {
@@ -328,12 +329,14 @@ std::string SpecText(const VeriAttributeSpec *spec)
     return text.str();
 }
 
-// A pragma spec goes into the comment unless its text would end the comment early.
+// A pragma spec goes into the comment unless its text would end the comment early or its
+// name prints escaped (a keyword, say): pragma comments read plain words only.
 unsigned IsPragmaSpec(const VeriAttributeSpec *spec)
 {
     const VeriExpression *value = spec->GetValue();
     if (!value || value->Linefile()) return 0;
-    return SpecText(spec).find("*/") == std::string::npos ? 1 : 0;
+    const std::string text = SpecText(spec);
+    return text.find("*/") == std::string::npos && text[0] != '\\' ? 1 : 0;
 }
 
 // Whether a pragma comment of the node reads back to it. The reader gives the pragmas it
@@ -635,6 +638,7 @@ char *VeriTreeNode::PrettyPrintToString() const
 void VeriLibrary::PrettyPrint(std::ostream &f, unsigned level) const
 {
     VeriTreeNode::_print_last_default_nettype = 0;
+    veri_print::ForgetPrintedDirectives();
     if (_extern_module_table) {
         MapIterator iter;
         for (iter.First(_extern_module_table); MapItem *item = iter.Item(); iter.Next())

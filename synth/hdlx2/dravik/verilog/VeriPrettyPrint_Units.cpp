@@ -3,6 +3,7 @@
 // per unit and timeunit declarations, with the unit-level routines they share: the
 // directives before a unit, its header comments, its port list and ANSI port
 // declarations.
+#include <cstring>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -10,6 +11,7 @@
 #include "Array.h"
 #include "LineFile.h"
 #include "Map.h"
+#include "Strings.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
 #include "VeriMisc.h"
@@ -60,12 +62,72 @@ void WriteUnitTail(std::ostream &f, const VeriModule *unit, unsigned level, unsi
     }
 }
 
+// The names of the directives the last printed unit left in effect, each between line
+// ends ("\nname\n").
+char *s_directives_in_effect = nullptr;
+
+// Whether a directive left in effect is missing from the unit's directives.
+unsigned LacksDirectiveInEffect(const Map *directives)
+{
+    if (!s_directives_in_effect) return 0;
+    for (const char *name = s_directives_in_effect + 1; *name;) {
+        const char *end = strchr(name, '\n');
+        if (!end) break;
+        char *word = Strings::dup(name);
+        word[end - name] = 0;
+        const unsigned missing = Directive(directives, word) ? 0 : 1;
+        Strings::free(word);
+        if (missing) return 1;
+        name = end + 1;
+    }
+    return 0;
+}
+
+// A `resetall is in effect too: the reader gives it to every unit after it.
+void RememberDirectives(const Map *directives, unsigned reset)
+{
+    veri_print::ForgetPrintedDirectives();
+    char *names = Strings::dup(reset ? "\nresetall\n" : "\n");
+    s_directives_in_effect = names;
+    if (!directives) return;
+    MapIterator iter;
+    for (iter.First(directives); MapItem *item = iter.Item(); iter.Next()) {
+        const char *name = (const char *)item->Key();
+        // `default_nettype is tracked on its own; a unit closes its `celldefine and
+        // `unconnected_drive itself.
+        if (!name || Strings::equal(name, "default_nettype") || Strings::equal(name, "celldefine") ||
+            Strings::equal(name, "unconnected_drive"))
+            continue;
+        char *longer = Strings::concat(names, name, "\n");
+        Strings::free(names);
+        s_directives_in_effect = names = longer;
+    }
+}
+
 } // namespace
+
+void veri_print::ForgetPrintedDirectives()
+{
+    Strings::free(s_directives_in_effect);
+    s_directives_in_effect = nullptr;
+}
 
 // ---- Unit-level routines ----
 
 void VeriModule::PrettyPrintDirectives(std::ostream &f, unsigned) const
 {
+    // Directives stay in effect for the units read after them: a unit that lacks one the
+    // unit printed before it set starts with `resetall (unless it has its own).
+    unsigned &last = VeriTreeNode::_print_last_default_nettype;
+    const unsigned own_reset = Directive(_compiler_directives, "resetall") ? 1 : 0;
+    const unsigned reset = !own_reset && LacksDirectiveInEffect(_compiler_directives);
+    if (reset) {
+        f << "`resetall";
+        Newline(f);
+    }
+    // `resetall puts the default net type back to wire.
+    if ((reset || own_reset) && last) last = VERI_WIRE;
+    RememberDirectives(_compiler_directives, reset);
     if (_compiler_directives) {
         MapIterator iter;
         for (iter.First(_compiler_directives); MapItem *item = iter.Item(); iter.Next())
@@ -73,7 +135,6 @@ void VeriModule::PrettyPrintDirectives(std::ostream &f, unsigned) const
     }
     const VeriCompilerDirective *nettype = Directive(_compiler_directives, "default_nettype");
     const unsigned d = nettype ? nettype->GetUnsignedValue() : (unsigned)VERI_WIRE;
-    unsigned &last = VeriTreeNode::_print_last_default_nettype;
     if (!last) {
         if (nettype) last = d;
         return;

@@ -52,6 +52,10 @@ void Delay(std::ostream &f, const Array *delay, unsigned level);
 unsigned OpenItemFrame(std::ostream &f, const VeriModuleItem *item, unsigned level);
 void CloseItemFrame(std::ostream &f, const VeriModuleItem *item, unsigned level, const char *terminator);
 
+// Forgets the compiler directives the units printed so far left in effect (a new print
+// starts from none).
+void ForgetPrintedDirectives();
+
 } // namespace veri_print
 
 #endif

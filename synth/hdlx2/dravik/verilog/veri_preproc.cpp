@@ -248,6 +248,9 @@ unsigned ExpansionStackEmpty()
     return !s_expansion_marks || !s_expansion_marks->Size();
 }
 
+// The size one expansion counts for beyond its text.
+constexpr unsigned long kExpansionOverhead = 128;
+
 unsigned long ExpansionSizeLimit()
 {
     const char *name = "veri_max_macro_expansion_size";
@@ -306,9 +309,11 @@ void PushExpansion(const char *name, char *text)
         }
         return;
     }
-    unsigned long length = Strings::len(text);
     // One expansion, with all the expansions nested in it, has a bounded size: a macro
-    // set that doubles its text at each level would otherwise never end.
+    // set that doubles its text at each level would otherwise never end. Each nested
+    // expansion counts for its bookkeeping too, so that short texts doubling (a few bytes
+    // each) stop after a bounded number of expansions as well.
+    const unsigned long length = Strings::len(text) + kExpansionOverhead;
     if (s_expansion_total + length > ExpansionSizeLimit()) {
         s_expansion_counts->Insert(key, (void *)(uintptr_t)(count - 1), 1);
         if (!s_expansion_limit_reported) veri_lex::Report(MESSAGE_ERROR, "macro '%s' causes an infinite loop", name);

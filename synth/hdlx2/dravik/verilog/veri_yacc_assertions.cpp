@@ -367,8 +367,20 @@ VeriExpression *veri_yacc::MakeClockingEvent(Array *events)
     return new VeriDelayOrEventControl(nullptr, nullptr, events ? events : new Array(1));
 }
 
+namespace {
+
+// A cycle delay that stands alone (a statement, an intra-assignment delay) waits a fixed
+// number of cycles: a range or a [*] / [+] shorthand belongs in sequences only.
+void CheckFixedCycleDelay(VeriExpression *delay)
+{
+    if (delay && delay->IsRange()) VeriTreeNode::ReportSyntaxError(delay, "[");
+}
+
+} // namespace
+
 VeriStatement *veri_yacc::MakeClockingDrive(VeriExpression *lvalue, VeriExpression *delay, VeriExpression *value)
 {
+    CheckFixedCycleDelay(delay);
     VeriDelayOrEventControl *control = new VeriDelayOrEventControl(delay, nullptr, nullptr);
     control->SetCycleDelay();
     return new VeriNonBlockingAssign(lvalue, control, value);
@@ -376,6 +388,7 @@ VeriStatement *veri_yacc::MakeClockingDrive(VeriExpression *lvalue, VeriExpressi
 
 VeriStatement *veri_yacc::MakeCycleDelayStatement(VeriExpression *delay, VeriStatement *stmt)
 {
+    CheckFixedCycleDelay(delay);
     VeriDelayControlStatement *control = new VeriDelayControlStatement(delay, stmt);
     control->SetCycleDelay();
     return control;

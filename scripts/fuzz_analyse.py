@@ -1,0 +1,399 @@
+#!/usr/bin/env python3
+"""Mutation fuzzer of the host program's analysis.
+
+Takes seed sources, mutates them (truncation, token and line deletion, duplication and swaps,
+inserted keywords and operators, renamed identifiers, dropped block ends, spliced files),
+adds generated deep and huge inputs, and runs the host program on each input in a random
+language mode with a random set of options. Records crashes (signals, exit codes other than
+0 and 1), sanitizer reports, hangs and outputs more than 100 times the input's size, and
+keeps each failing input with the command that failed in the output directory.
+
+Usage: scripts/fuzz_analyse.py [--runs N] [--seed S] [--jobs J] [--mutations M] [--timeout T] [--big-timeout T]
+                               [--out DIR] [--tool BINARY] [--no-generated | --only-generated]
+                               [seed-dir-or-file ...]
+"""
+
+import argparse
+import concurrent.futures
+import os
+import random
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+DEFAULT_SEEDS = [
+    os.path.join(ROOT, "tests/tools/data/conformance"),
+    os.path.join(ROOT, "tests/tools/data/golden"),
+    os.path.join(ROOT, "tests/tools/data/realcode"),
+    os.path.join(ROOT, "tests/tools/data/order_vhdl"),
+    "/usr/share/yosys/simlib.v",
+]
+SOURCE_EXTENSIONS = (".v", ".sv", ".vh", ".svh", ".vams", ".va", ".inc", ".vhd", ".vhdl")
+MODES = ["v95", "v2001", "sv2009", "sv2017", "ams"]
+OPTION_SETS = [
+    [],
+    ["--print", "-"],
+    ["--var-usage"],
+    ["--var-usage=static"],
+    ["--ram-candidates"],
+    ["--sort"],
+    ["-l"],
+    ["--sort", "-l"],
+    ["--var-usage", "--print", "-"],
+]
+KEYWORDS = (
+    "module endmodule begin end if else case casez casex endcase default for while repeat forever "
+    "generate endgenerate genvar function endfunction task endtask always always_ff always_comb "
+    "always_latch initial assign wire reg logic bit int integer real parameter localparam input "
+    "output inout fork join join_any join_none class endclass interface endinterface modport "
+    "package endpackage import export typedef struct union enum packed signed unsigned virtual "
+    "property endproperty sequence endsequence assert assume cover restrict expect disable iff "
+    "posedge negedge edge or and not nand nor xor xnor buf bufif0 bufif1 primitive endprimitive "
+    "table endtable specify endspecify config endconfig library design instance cell use liblist "
+    "checker endchecker program endprogram clocking endclocking covergroup endgroup coverpoint "
+    "bins constraint solve before randomize rand randc with inside dist foreach unique priority "
+    "return break continue automatic static const ref let void string chandle event type "
+    "this super new null extern pure context local protected "
+    "discipline enddiscipline nature endnature analog branch electrical ground wreal "
+    "`define `ifdef `ifndef `else `elsif `endif `include `timescale `default_nettype `undef "
+    "`celldefine `resetall `line `pragma `begin_keywords `end_keywords `__FILE__ `__LINE__"
+).split()
+OPERATORS = (
+    "+ - * / % ** == != === !== ==? !=? < <= > >= && || ! ~ & | ^ ~& ~| ~^ << >> <<< >>> "
+    "? : ; , . ( ) [ ] { } '{ # ## @ @@ = += -= <= -> ->> |-> |=> <-> :: .* 'b 'h 'd 'o "
+    "'sb 4'b1x0z 32'hFFFF_FFFF 1'bz \" (* *) /* */ // \\ $ $display $clog2 $bits"
+).split()
+TOKEN_RE = re.compile(
+    r"//[^\n]*|/\*.*?\*/|\"(?:\\.|[^\"\\\n])*\"|`?[A-Za-z_$][A-Za-z0-9_$]*|\\\S+|"
+    r"\d+'[sS]?[bBoOdDhH][0-9a-fA-FxXzZ_?]+|'[sS]?[bBoOdDhH][0-9a-fA-FxXzZ_?]+|"
+    r"\d[\d_]*(?:\.\d+)?(?:[eE][-+]?\d+)?|\s+|[^\s\w]{1,3}|.",
+    re.S,
+)
+IDENT_RE = re.compile(r"^[A-Za-z_][A-Za-z0-9_$]*$")
+END_WORDS = ("end", "endmodule", "endcase", "endfunction", "endtask", "endgenerate", "join",
+             "endclass", "endpackage", "endinterface", "endproperty", "endsequence", "endgroup")
+
+
+def collect_seeds(paths):
+    seeds = []
+    for path in paths:
+        if os.path.isdir(path):
+            for base, _dirs, files in os.walk(path):
+                for name in sorted(files):
+                    if name.endswith(SOURCE_EXTENSIONS):
+                        seeds.append(os.path.join(base, name))
+        elif os.path.isfile(path):
+            seeds.append(path)
+    texts = []
+    for file in sorted(seeds):
+        with open(file, "rb") as f:
+            data = f.read()
+        if os.path.basename(file) == "simlib.v":
+            # One seed per module of the cell library.
+            for chunk in re.split(rb"(?m)^(?=module\b)", data):
+                if b"endmodule" in chunk:
+                    texts.append((file, chunk))
+        else:
+            texts.append((file, data))
+    return texts
+
+
+def tokens_of(data):
+    return TOKEN_RE.findall(data.decode("latin-1"))
+
+
+def join(tokens):
+    return "".join(tokens).encode("latin-1")
+
+
+def significant(tokens):
+    return [i for i, t in enumerate(tokens) if not t.isspace()]
+
+
+def mutate(rng, data, other, most):
+    """Applies one to most random mutations to data; other is a second seed for splicing."""
+    for _ in range(rng.randint(1, most)):
+        kind = rng.randrange(14)
+        toks = tokens_of(data)
+        sig = significant(toks)
+        if not sig:
+            return data + other
+        i = rng.choice(sig)
+        if kind == 0:  # truncate at a byte
+            data = data[: rng.randrange(len(data) + 1)]
+        elif kind == 1:  # truncate at a token
+            data = join(toks[:i])
+        elif kind == 2:  # delete a run of tokens
+            del toks[i : i + rng.randint(1, 5)]
+            data = join(toks)
+        elif kind == 3:  # duplicate a run of tokens
+            n = rng.randint(1, 8)
+            toks[i:i] = toks[i : i + n]
+            data = join(toks)
+        elif kind == 4:  # swap two tokens
+            j = rng.choice(sig)
+            toks[i], toks[j] = toks[j], toks[i]
+            data = join(toks)
+        elif kind == 5:  # insert a keyword or operator
+            toks.insert(i, " " + rng.choice(KEYWORDS + OPERATORS) + " ")
+            data = join(toks)
+        elif kind == 6:  # replace an identifier by another one of the file or a keyword
+            idents = [k for k in sig if IDENT_RE.match(toks[k])]
+            if idents:
+                k = rng.choice(idents)
+                toks[k] = toks[rng.choice(idents)] if rng.random() < 0.6 else rng.choice(KEYWORDS)
+                data = join(toks)
+        elif kind == 7:  # drop an end word
+            ends = [k for k in sig if toks[k] in END_WORDS]
+            if ends:
+                del toks[rng.choice(ends)]
+                data = join(toks)
+        elif kind == 8:  # line edits
+            lines = data.split(b"\n")
+            a = rng.randrange(len(lines))
+            b = rng.randrange(len(lines))
+            op = rng.randrange(3)
+            if op == 0:
+                del lines[a]
+            elif op == 1:
+                lines.insert(a, lines[b])
+            else:
+                lines[a], lines[b] = lines[b], lines[a]
+            data = b"\n".join(lines)
+        elif kind == 9:  # splice with another file
+            data = data[: rng.randrange(len(data) + 1)] + other[rng.randrange(len(other) + 1) :]
+        elif kind == 10:  # odd bytes
+            pos = rng.randrange(len(data) + 1)
+            data = data[:pos] + rng.choice([b"\0", b"\xff\xfe", b"\xc3", b"\r", b"\r\n", b"\t\v\f",
+                                            b"\\", b"`", b"\"", b"/*", b"*/", b"(*", b"//"]) + data[pos:]
+        elif kind == 11:  # change a number
+            nums = [k for k in sig if toks[k][0].isdigit()]
+            if nums:
+                toks[rng.choice(nums)] = rng.choice(
+                    ["0", "-1", "2147483647", "2147483648", "4294967296", "99999999999999999999",
+                     "1'b0", "0'b1", "65536'h1", "2147483648'h0", "'hx", "32'sd-5", "1e400"])
+                data = join(toks)
+        elif kind == 13:  # flip the keyword set of a stretch of the text
+            lines = data.split(b"\n")
+            a = rng.randrange(len(lines))
+            version = rng.choice([b"1364-1995", b"1364-2001", b"1364-2005", b"1800-2005", b"1800-2009",
+                                  b"1800-2017", b"VAMS-2.3", b"no-such"])
+            lines.insert(a, b"`begin_keywords \"" + version + b"\"")
+            if rng.random() < 0.7:
+                lines.insert(rng.randrange(a, len(lines)) + 1, b"`end_keywords")
+            data = b"\n".join(lines)
+        else:  # repeat a whole line many times
+            lines = data.split(b"\n")
+            a = rng.randrange(len(lines))
+            lines[a:a] = [lines[a]] * rng.randint(2, 200)
+            data = b"\n".join(lines)
+    return data
+
+
+def generated_inputs():
+    """Deep and huge inputs, each (name, bytes, extra files); a name's extension decides its mode."""
+    n = 100000
+    deep = []
+
+    def mod(body):
+        return ("module m;\n" + body + "\nendmodule\n").encode()
+
+    deep.append(("parens.v", mod("wire w = " + "(" * n + "1" + ")" * n + ";")))
+    deep.append(("parens_open.v", mod("wire w = " + "(" * n + "1;")))
+    deep.append(("begin_end.v", mod("initial " + "begin " * n + "end " * n)))
+    deep.append(("begin_open.v", mod("initial " + "begin " * n)))
+    deep.append(("if_nest.v", mod("reg a; initial " + "if (a) " * n + "a = 1;")))
+    deep.append(("else_if.v", mod("reg a; initial if (a) a = 0;" + " else if (a) a = 1;" * n)))
+    deep.append(("ternary.v", mod("wire a; wire w = " + "a ? 1 : " * n + "0;")))
+    deep.append(("ternary_mid.v", mod("wire a; wire w = " + "a ? " * n + "1" + " : 0" * n + ";")))
+    deep.append(("concat.v", mod("wire a; wire w = " + "{" * n + "a" + "}" * n + ";")))
+    deep.append(("replication.v", mod("wire a; wire w = " + "{2{" * 2000 + "a" + "}}" * 2000 + ";")))
+    deep.append(("gen_if.v", mod("generate " + "if (1) begin " * n + "end " * n + "endgenerate")))
+    deep.append(("gen_for.v", mod("genvar i; " + "for (i=0;i<1;i=i+1) begin " * 3000 + "end " * 3000)))
+    deep.append(("case_items.v", mod("reg [31:0] a; reg b; always @* case (a) "
+                                     + " ".join("%d: b = 1;" % k for k in range(n)) + " endcase")))
+    deep.append(("chain_add.v", mod("wire a; wire w = a" + " + a" * 1000000 + ";")))
+    deep.append(("chain_mixed.v", mod("wire a; wire w = a" + "".join(
+        " %s a" % op for op in ["+", "*", "&", "|", "^", "<<", "&&", "||", "=="] * 111111) + ";")))
+    deep.append(("chain_right.sv", mod("logic a; logic w; assign w = " + "a ** " * 200000 + "a;")))
+    deep.append(("unary.v", mod("wire a; wire w = " + "~" * n + "a;")))
+    deep.append(("unary_minus.v", mod("wire a; wire w = " + "- " * n + "a;")))
+    deep.append(("neg_paren.v", mod("wire a; wire w = " + "-(" * n + "a" + ")" * n + ";")))
+    deep.append(("index_chain.v", mod("wire [1:0] a; wire w = a" + "[0]" * n + ";")))
+    deep.append(("macro_exp.v", ("".join("`define M%d `M%d `M%d\n" % (k, k + 1, k + 1) for k in range(60))
+                                 + "`define M60 x\nmodule m; wire w = `M0; endmodule\n").encode()))
+    deep.append(("macro_rec.v", b"`define R `R\nmodule m; wire w = `R; endmodule\n"))
+    deep.append(("macro_mutual.v", b"`define A `B\n`define B `A\nmodule m; wire w = `A; endmodule\n"))
+    deep.append(("macro_arg_rec.v", b"`define F(x) `F(x)\nmodule m; wire w = `F(1); endmodule\n"))
+    deep.append(("macro_long_chain.v", ("".join("`define M%d `M%d\n" % (k, k + 1) for k in range(n))
+                                        + "`define M%d 1\nmodule m; wire w = `M0; endmodule\n" % n).encode()))
+    deep.append(("ifdef_nest.v", ("`ifdef X\n" * n + "`endif\n" * n + "module m; endmodule\n").encode()))
+    deep.append(("ifdef_open.v", ("`ifndef X\n" * n + "module m; endmodule\n").encode()))
+    deep.append(("self_include.v", b"`include \"self_include.v\"\nmodule m; endmodule\n"))
+    deep.append(("long_ident.v", mod("wire " + "a" * 10000000 + ";")))
+    deep.append(("long_ident_use.v", mod("wire w = " + "b" * 10000000 + ";")))
+    deep.append(("long_escaped.v", mod("wire \\" + "x" * 10000000 + " ;")))
+    deep.append(("long_string.v", mod("initial $display(\"" + "s" * 10000000 + "\");")))
+    deep.append(("long_comment.v", ("/*" + "c" * 10000000 + "*/" + "module m; endmodule").encode()))
+    deep.append(("long_number.v", mod("wire [7:0] w = " + "1" * 1000000 + ";")))
+    deep.append(("long_hex.v", mod("wire [7:0] w = 'h" + "f" * 1000000 + ";")))
+    deep.append(("wide_literal.v", mod("wire [7:0] w = 2147483648'h1;")))
+    deep.append(("wide_literal2.v", mod("wire [7:0] w = 2147483647'h1 + 4294967295'b0;")))
+    deep.append(("wide_literal3.v", mod("wire [7:0] w = 1073741824'hx;")))
+    deep.append(("wide_range.v", mod("wire [2147483647:0] w; wire [0:-2147483648] v;")))
+    deep.append(("wide_param.v", mod("parameter [2147483647:0] P = 1; wire [P:0] w;")))
+    deep.append(("nul.v", b"module m;\0 wire\0 w; endmodule\0\n"))
+    deep.append(("nul_only.v", b"\0" * 1000))
+    deep.append(("non_utf8.v", b"module m; wire \xff\xfe\xc3(; // \x80\x81\nendmodule \xe2\x82\n"))
+    deep.append(("crlf.v", b"module m;\r\n wire w;\r\n `define X 1 \\\r\n + 2\r\n assign w = `X;\r\nendmodule\r\n"))
+    deep.append(("lone_cr.v", b"module m;\r wire w;\r `define X 1 \\\r + 2\r assign w = `X;\rendmodule\r"))
+    deep.append(("no_newline.v", b"module m; wire w; endmodule // end"))
+    deep.append(("no_newline_directive.v", b"module m; endmodule\n`define X"))
+    deep.append(("no_newline_string.v", b"module m; initial $display(\"abc"))
+    deep.append(("empty.v", b""))
+    deep.append(("many_modules.v", "".join("module m%d; endmodule\n" % k for k in range(n)).encode()))
+    deep.append(("many_ports.v", ("module m(" + ", ".join("input p%d" % k for k in range(n)) + "); endmodule\n").encode()))
+    deep.append(("many_instances.v", ("module c; endmodule\nmodule m;\n" + "".join(
+        "c u%d();\n" % k for k in range(n)) + "endmodule\n").encode()))
+    deep.append(("deep_hier.v", ("".join("module m%d; m%d u(); endmodule\n" % (k, k + 1) for k in range(20000))
+                                 + "module m20000; endmodule\n").encode()))
+    deep.append(("rec_inst.v", b"module m; m u(); endmodule\n"))
+    deep.append(("param_rec.v", mod("parameter P = P + 1; wire [P:0] w;")))
+    deep.append(("func_rec.v", mod("function integer f(input integer x); f = f(x + 1); endfunction "
+                                   "localparam P = f(0);")))
+    deep.append(("struct_nest.sv", ("module m; typedef " + "struct packed { " * 20000 + "logic a;"
+                                    + " } f;" * 20000 + " t; endmodule\n").encode()))
+    deep.append(("seq_chain.sv", mod("logic clk, a; assert property (@(posedge clk) a" + " ##1 a" * n + ");")))
+    deep.append(("seq_paren.sv", mod("logic clk, a; assert property (@(posedge clk) " + "(" * n + "a" + ")" * n + ");")))
+    deep.append(("prop_not.sv", mod("logic clk, a; assert property (@(posedge clk) " + "not " * n + "a);")))
+    deep.append(("attr_nest.v", mod("(* a = " + "(" * n + "1" + ")" * n + " *) wire w;")))
+    deep.append(("fork_nest.sv", mod("initial " + "fork " * 20000 + "join " * 20000)))
+    deep.append(("class_nest.sv", ("class c0;\n" + "".join("class c%d;\n" % k for k in range(1, 5000))
+                                   + "endclass\n" * 5000).encode()))
+    deep.append(("assign_pattern.sv", mod("logic [1:0] w = " + "'{" * 50000 + "0" + "}" * 50000 + ";")))
+    deep.append(("call_nest.v", mod("function f(input x); f = x; endfunction wire w = "
+                                    + "f(" * n + "1" + ")" * n + ";")))
+    deep.append(("nested_comments.v", ("/*" * n + "*/" + "module m; endmodule").encode()))
+    deep.append(("dollar_junk.v", mod("initial " + "$" * n + ";")))
+    deep.append(("backtick_junk.v", ("`" * n + "\nmodule m; endmodule\n").encode()))
+    deep.append(("timescale_bad.v", b"`timescale 1000000000000000000000ns / 1fs\nmodule m; endmodule\n"))
+    deep.append(("line_huge.v", b"`line 4294967296 \"x.v\" 0\nmodule m; wire w = ; endmodule\n"))
+    return deep
+
+
+def classify(rc, out, size, timed_out):
+    if timed_out:
+        return "hang"
+    text = out.decode("latin-1")
+    if "AddressSanitizer" in text or "LeakSanitizer" in text:
+        return "asan"
+    if "runtime error:" in text or "UndefinedBehaviorSanitizer" in text:
+        return "ubsan"
+    if rc < 0 or rc not in (0, 1):
+        return "crash(rc=%d)" % rc
+    if len(out) > max(100 * size, 1 << 16):
+        return "big-output"
+    return None
+
+
+def run_one(job):
+    index, name, data, mode, options, timeout, args = job
+    work = tempfile.mkdtemp(prefix="fuzz_analyse_")
+    try:
+        file = os.path.join(work, name)
+        with open(file, "wb") as f:
+            f.write(data)
+        cmd = [args.tool, "-m", mode, "-I", work] + options + [file]
+        env = dict(os.environ)
+        # No fill of fresh memory: it costs much on huge inputs and finds nothing the checks miss.
+        env["ASAN_OPTIONS"] = "detect_leaks=1:abort_on_error=1:max_malloc_fill_size=0"
+        env["UBSAN_OPTIONS"] = "print_stacktrace=1:halt_on_error=1"
+        env["TMPDIR"] = work
+        # A run over its time is tried once more with three times as long: on a loaded
+        # machine a slow start is no hang.
+        for limit in (timeout, 3 * timeout):
+            timed_out = False
+            try:
+                proc = subprocess.run(cmd, cwd=work, env=env, stdout=subprocess.PIPE,
+                                      stderr=subprocess.STDOUT, timeout=limit)
+                rc, out = proc.returncode, proc.stdout
+                break
+            except subprocess.TimeoutExpired as e:
+                timed_out, rc, out = True, -9, e.stdout or b""
+        verdict = classify(rc, out, len(data), timed_out)
+        if verdict:
+            stem = "%06d_%s" % (index, verdict.split("(")[0])
+            keep = os.path.join(args.out, stem + "_" + name)
+            with open(keep, "wb") as f:
+                f.write(data)
+            with open(os.path.join(args.out, stem + ".log"), "wb") as f:
+                f.write(("verdict: %s\ncommand: %s\n\n" % (verdict, " ".join(
+                    cmd[:-1] + [keep]))).encode())
+                f.write(out[-20000:])
+        return index, verdict, name, mode, options
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--runs", type=int, default=2000, help="number of mutated inputs")
+    parser.add_argument("--seed", type=int, default=1, help="random seed (a run repeats with it)")
+    parser.add_argument("--jobs", type=int, default=3)
+    parser.add_argument("--mutations", type=int, default=4, help="most mutations applied to one input")
+    parser.add_argument("--timeout", type=float, default=10.0, help="seconds a mutated input may take")
+    parser.add_argument("--big-timeout", type=float, default=60.0,
+                        help="seconds a generated deep or huge input may take (they are linear, but big)")
+    parser.add_argument("--out", default="fuzz-out", help="where failing inputs are kept")
+    parser.add_argument("--tool", default=os.path.join(ROOT, "build-asan/tools/hdlx2"))
+    parser.add_argument("--no-generated", action="store_true", help="skip the deep and huge inputs")
+    parser.add_argument("--only-generated", action="store_true", help="run only the deep and huge inputs")
+    parser.add_argument("seeds", nargs="*", help="seed files or directories")
+    args = parser.parse_args()
+    os.makedirs(args.out, exist_ok=True)
+    # Run a copy, so that a rebuild during the run does not disturb it.
+    tool_copy = os.path.join(args.out, "hdlx2.under-test")
+    shutil.copy2(args.tool, tool_copy)
+    args.tool = os.path.abspath(tool_copy)
+    rng = random.Random(args.seed)
+    seeds = collect_seeds(args.seeds or DEFAULT_SEEDS)
+    if not seeds:
+        sys.exit("no seed files")
+
+    jobs = []
+    if not args.no_generated:
+        for name, data in generated_inputs():
+            mode = "sv2017" if name.endswith(".sv") else "v2001"
+            for options in ([], ["--print", "-"], ["--var-usage"], ["-l", "--sort"]):
+                jobs.append((len(jobs), name, data, mode, options, args.big_timeout, args))
+    if not args.only_generated:
+        for _ in range(args.runs):
+            file, data = rng.choice(seeds)
+            _other_file, other = rng.choice(seeds)
+            data = mutate(rng, data, other, args.mutations)
+            ext = os.path.splitext(file)[1] or ".v"
+            mode = rng.choice(MODES)
+            options = rng.choice(OPTION_SETS)
+            jobs.append((len(jobs), "input" + ext, data, mode, options, args.timeout, args))
+
+    found = {}
+    done = 0
+    with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
+        for index, verdict, name, mode, options in pool.map(run_one, jobs):
+            done += 1
+            if verdict:
+                found.setdefault(verdict.split("(")[0], []).append(index)
+                print("%06d %-12s %s -m %s %s" % (index, verdict, name, mode, " ".join(options)), flush=True)
+            if done % 200 == 0:
+                print("... %d of %d inputs" % (done, len(jobs)), file=sys.stderr, flush=True)
+    print("%d inputs run, %d failing (%s); failing inputs in %s" % (
+        len(jobs), sum(len(v) for v in found.values()),
+        ", ".join("%s %d" % (k, len(v)) for k, v in sorted(found.items())) or "none", args.out))
+    sys.exit(1 if found else 0)
+
+
+if __name__ == "__main__":
+    main()
