@@ -10,6 +10,7 @@
 
 #include "Message.h"
 #include "Strings.h"
+#include "VeriConstVal.h"
 #include "VeriConstraint.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
@@ -189,6 +190,48 @@ TEST_F(IdTypeInfo, ParametersTakeTheTypeOfTheirValue)
         TypePtr type(scope->FindLocal("p")->CreateTypeInfo());
         EXPECT_EQ(Shape(type.get()), c.shape);
         EXPECT_EQ(type ? type->IsSigned() : 2u, c.is_signed);
+    }
+}
+
+// 'parameter p0 = <first>; parameter p1 = p0 + 1; ...' with n links.
+std::string Chain(unsigned n, const char *first)
+{
+    std::string text = std::string("parameter p0 = ") + first + ";\n";
+    for (unsigned i = 1; i < n; i++)
+        text += "parameter p" + std::to_string(i) + " = p" + std::to_string(i - 1) + " + 1;\n";
+    return text;
+}
+
+TEST_F(IdTypeInfo, ParameterChainsFollowTheirFirstValue)
+{
+    // Each link's type is known once the link before it is; a changed value anywhere is
+    // seen by every later query, and a chain deeper than the walk's limit read from its
+    // end after a change answers without running out of stack.
+    struct Case {
+        unsigned links;
+        const char *first;
+        const char *analysed;   // shape of the last link after analysis
+        const char *changed;    // ... after p0 becomes 2.5
+    } cases[] = {
+        {2, "1", " signed int", " real"},
+        {40, "4'd1", " reg [packed dim count:1]", " real"},
+        {40, "1.5", " real", " real"},
+        {20000, "1", " signed int", " null"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.links) + " links from " + c.first);
+        VeriScope *scope = Module(Chain(c.links, c.first));
+        ASSERT_NE(scope, nullptr);
+        const std::string last = "p" + std::to_string(c.links - 1);
+        TypePtr analysed(scope->FindLocal(last.c_str())->CreateTypeInfo());
+        EXPECT_EQ(Shape(analysed.get()), c.analysed);
+        // The same question again answers alike.
+        TypePtr again(scope->FindLocal(last.c_str())->CreateTypeInfo());
+        EXPECT_EQ(Shape(again.get()), c.analysed);
+        VeriIdDef *first = scope->FindLocal("p0");
+        ASSERT_TRUE(first->SetInitialValue(new VeriRealVal(2.5)));
+        TypePtr changed(scope->FindLocal(last.c_str())->CreateTypeInfo());
+        EXPECT_EQ(Shape(changed.get()), c.changed);
     }
 }
 

@@ -477,6 +477,34 @@ TEST_F(TypeCheck, NamesTakeTheirDeclaredTypesThroughSelectsAndMembers)
     }
 }
 
+TEST_F(TypeCheck, ArrayMethodsWithAClauseTypeAlikeCalledOrNamed)
+{
+    // `q.sum with (...)` names the method, `q.sum() with (...)` calls it: the array is found
+    // one level further out for the call, and both forms answer alike.
+    struct Case {
+        const char *expr;
+        const char *image;
+    } cases[] = {
+        {"q.sum with (item > 1)", "reg"},
+        {"q.sum() with (item > 1)", "reg"},
+        {"q.sum with (null)", "null"},
+        {"q.sum() with (null)", "null"},
+        {"q.product() with (int'(item))", "int"},
+        {"q.find with (item > 1)", "Q int"},
+        {"q.find() with (item > 1)", "Q int"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.expr);
+        Condition("int q [$];", c.expr);
+        ASSERT_NE(condition_, nullptr);
+        Collector collector;
+        TypePtr type(condition_->CheckType(nullptr, TC_EXPRESSION));
+        std::string image = type && type->IsQueue() ? "Q " + ImageOf(type->GetElementType()) : ImageOf(type.get());
+        EXPECT_EQ(image, c.image);
+        EXPECT_EQ(Ids(collector.Take()), "");
+    }
+}
+
 TEST_F(TypeCheck, AnEnumTargetBindsItsLiteralAndRefusesOtherValues)
 {
     Condition("typedef enum {RED, GREEN} e_t; e_t t;", "1");

@@ -218,7 +218,7 @@ VeriParamId::VeriParamId(const VeriParamId &old, VeriMapForCopy &id_map, unsigne
 
 void VeriParamId::SetCopiedValue(VeriDataType *data_type)
 {
-    if (!_data_type) _data_type = data_type;
+    if (!_data_type) _data_type = data_type, ValuesChanged();
 }
 
 // ---- Design units, subprograms, blocks ----

@@ -396,7 +396,10 @@ VeriExpression *VeriExpression::CheckActualAgainstFormal(VeriExpression *actual,
 
     VeriTypeInfo *own_formal_type = formal_type ? nullptr : formal->CreateTypeInfo();
     const VeriTypeInfo *type = formal_type ? formal_type : own_formal_type;
-    if (Unusable(type)) {
+    // A formal declared through a type parameter has the type of the actual parameter,
+    // which a specialisation (`C#(virtual bus_if)::set(...)`) or an override sets; its
+    // default says nothing about the call.
+    if (Unusable(type) || (own_formal_type && own_formal_type->DependsOnTypeParameter())) {
         delete own_formal_type;
         return actual;
     }

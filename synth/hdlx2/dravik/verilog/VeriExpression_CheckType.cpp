@@ -777,7 +777,10 @@ VeriTypeInfo *VeriWithExpr::CheckType(VeriTypeInfo *expected, unsigned context)
         method == VERI_SYS_CALL_SUM || method == VERI_SYS_CALL_XOR) {
         VeriTypeInfo *type = Child(_with_expr, nullptr, context);
         if (type) return Tail(type, expected, this, context);
+        // The array before the method name: `q.sum with` names the method, `q.sum() with`
+        // calls it, one level further out.
         const VeriExpression *array = _left ? _left->GetPrefix() : nullptr;
+        if (array && _left->IsFunctionCall()) array = array->GetPrefix();
         const VeriIdDef *array_id = array ? array->GetId() : nullptr;
         return array_id && array_id->GetActualDataType() ? nullptr : BuiltIn(VERI_TYPE);
     }

@@ -3,15 +3,19 @@
 // unpacked objects. In the quiet context (14) the pattern checks print nothing.
 #include "VeriExpression_CheckType.h"
 
+#include <cstdint>
+
 #include "Array.h"
 #include "Message.h"
 #include "RuntimeVariables.h"
 #include "Strings.h"
+#include "VeriConstraint.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
 #include "VeriResolve_Util.h"
 #include "VeriTokens.h"
 #include "VeriTypeInfo.h"
+#include "VeriVisitor.h"
 
 using namespace VeriTypeCheck;
 
@@ -626,6 +630,39 @@ unsigned DimensionWidth(const VeriRange *range)
     return range->GetConstantWidth();
 }
 
+// The declared data type of an identifier names a parameter: its widths are not known
+// before elaboration.
+unsigned MentionsParameter(const VeriIdDef *id)
+{
+    class ParameterVisit : public VeriVisitor {
+    public:
+        void VisitIdRef(VeriIdRef &node) override
+        {
+            const VeriIdDef *ref = node.GetId();
+            if (ref && (ref->IsParam() || ref->IsTypeParam())) _found = 1;
+            VeriVisitor::VisitIdRef(node);
+        }
+        unsigned _found = 0;
+    } visit;
+    VeriDataType *data_type = id->GetDataType();
+    if (data_type) data_type->Accept(visit);
+    return visit._found;
+}
+
+// The bit width of one element of an identifier declared with its unpacked dimensions;
+// 0 when unknown.
+uint64_t ElementWidth(const VeriIdDef *id)
+{
+    MessagePrinter::BeginSuppression();
+    VeriConstraint *element = id->CreateConstraint(nullptr, nullptr, 1);
+    MessagePrinter::EndSuppression();
+    const uint64_t width = element ? element->NumOfBits() : 0;
+    delete element;
+    return width;
+}
+
+constexpr uint64_t kMaxCount = 0x7fffffffu;
+
 unsigned ChainLength(const VeriRange *range)
 {
     unsigned n = 0;
@@ -687,9 +724,13 @@ void VeriExpression::CheckArrayShapes(VeriExpression *value, unsigned context) c
     const VeriRange *target_range = target_id->GetDimensions();
     const VeriRange *value_range = value_id->GetDimensions();
     if (ChainLength(target_range) != target_dims || ChainLength(value_range) != value_dims) return;
+    // Element counts in 64 bits: a product beyond 2^31-1 counts as unknown.
+    uint64_t target_count = 1, value_count = 1;
     for (; target_range && value_range; target_range = target_range->GetNext(), value_range = value_range->GetNext()) {
         const unsigned target_width = DimensionWidth(target_range);
         const unsigned value_width = DimensionWidth(value_range);
+        target_count = target_count > kMaxCount ? 0 : target_count * target_width;
+        value_count = value_count > kMaxCount ? 0 : value_count * value_width;
         if (target_width && value_width && target_width != value_width) {
             if (compare) {
                 value->Error("illegal aggregate comparison because the aggregates to be compared must be type equivalent");
@@ -698,5 +739,17 @@ void VeriExpression::CheckArrayShapes(VeriExpression *value, unsigned context) c
             }
             return;
         }
+    }
+    // Equal element counts: the elements must be of one width (unless a parameter may
+    // still change a declared width).
+    if (!target_count || target_count != value_count || target_count > kMaxCount) return;
+    if (MentionsParameter(target_id) || MentionsParameter(value_id)) return;
+    const uint64_t target_element = ElementWidth(target_id);
+    const uint64_t value_element = ElementWidth(value_id);
+    if (!target_element || !value_element || target_element == value_element) return;
+    if (compare) {
+        value->Error("illegal aggregate comparison because the aggregates to be compared must be type equivalent");
+    } else {
+        value->Error("array element widths (%d versus %d) do not match", (int)target_element, (int)value_element);
     }
 }

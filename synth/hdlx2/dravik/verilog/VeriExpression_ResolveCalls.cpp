@@ -35,6 +35,19 @@ VeriScope *RandomizeArgumentScope(const VeriName *called, VeriScope *scope)
     return class_scope ? class_scope : scope;
 }
 
+// An interface instance given to a formal declared with a type parameter as its type: the
+// actual parameter decides what the argument may be (`C#(virtual bus_if)::set(..., bus)`),
+// so the instance is taken as for an interface port.
+unsigned NamesInstanceForTypeParameter(const VeriIdDef *formal, const VeriExpression *actual, VeriScope *scope)
+{
+    const VeriDataType *data_type = formal->GetDataType();
+    const VeriIdDef *type_id = data_type && data_type->IsTypeRef() ? data_type->GetId() : nullptr;
+    if (!type_id || !type_id->IsParam() || !type_id->IsTypeParam()) return 0;
+    const char *name = actual && actual->IsIdRef() ? actual->GetName() : nullptr;
+    const VeriIdDef *named = name && scope ? scope->Find(name) : nullptr;
+    return named && (named->IsInst() || named->IsInterfacePort()) ? 1 : 0;
+}
+
 } // namespace
 
 void ResolveCallArguments(const VeriTreeNode *at, VeriIdDef *id, Array *args, VeriScope *scope, unsigned context,
@@ -93,7 +106,8 @@ void ResolveCallArguments(const VeriTreeNode *at, VeriIdDef *id, Array *args, Ve
         unsigned arg_context = context;
         if (is_let) arg_context = 65;
         else if (context == 41) arg_context = 0;
-        else if (!formal || formal->IsInterfacePort()) arg_context = id ? 8 : context;
+        else if (!formal || formal->IsInterfacePort() || NamesInstanceForTypeParameter(formal, actual, scope))
+            arg_context = id ? 8 : context;
         else if ((formal->IsOutput() || formal->IsInout()) && context != 9 && context != 10) arg_context = 20;
         const unsigned errors = MessagePrinter::ErrorCount();
         if (arg_context == 20) actual->ResolveAsTarget(scope, arg_context);

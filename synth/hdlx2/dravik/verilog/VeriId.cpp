@@ -167,6 +167,8 @@ VeriIdDef::VeriIdDef(char *name) : VeriTreeNode(0), _name(name), _declaring_scop
 
 VeriIdDef::~VeriIdDef()
 {
+    // Kept parameter types may name this identifier.
+    VeriParamId::ValuesChanged();
     // An identifier deleted while still declared leaves no entry (and no freed key) behind.
     if (VeriScope *scope = _declaring_scope) {
         scope->Undeclare(this);
@@ -467,6 +469,8 @@ VeriParamId::~VeriParamId()
     _value_ranges = nullptr;
     Strings::free(_decl_library_name);
     Strings::free(_decl_unit_name);
+    delete _value_type;
+    _value_type = nullptr;
 }
 
 unsigned VeriParamId::IsEnumLiteral() const
@@ -507,6 +511,7 @@ void VeriParamId::SetDimensions(VeriRange *dimensions)
     if (!dimensions || dimensions == _dimensions) return;
     delete _dimensions;
     _dimensions = dimensions;
+    ValuesChanged();
     MarkUnpacked(_dimensions);
     CheckUnpackedDimensions(_dimensions);
 }
@@ -515,6 +520,7 @@ VeriExpression *VeriParamId::TakeInitialValue()
 {
     VeriExpression *value = _initial_value;
     _initial_value = nullptr;
+    ValuesChanged();
     return value;
 }
 

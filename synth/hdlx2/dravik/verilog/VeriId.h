@@ -884,7 +884,7 @@ public:
     unsigned IsParam() const override { return 1; }
     unsigned IsTypeParam() const override { return (_param_flags >> 25) & 1; }
     void SetTypeParam() override { _param_flags |= 1u << 25; }
-    void SetActualType(VeriExpression *actual) override { _actual_type = actual; }
+    void SetActualType(VeriExpression *actual) override { _actual_type = actual, ValuesChanged(); }
     VeriExpression *GetActualType() const override { return _actual_type; }
     unsigned IsEnumLiteral() const override;
     VeriDataType *GetEffectiveDataType() const override;
@@ -928,8 +928,9 @@ public:
     void SetConstraint(VeriConstraint *constraint) override;
     VeriConstraint *TakeConstraint() override;
     VeriTypeInfo *CreateTypeInfo(VeriIdDef *on_behalf = nullptr) const override;
-    // Deletes the copies that the outermost parameter type query keeps.
-    static void ClearTypeInfoCache();
+    // A parameter's type taken from its value is kept until some value, data type or
+    // identifier changes: each such change calls ValuesChanged, which drops every kept type.
+    static void ValuesChanged() { _values_epoch++; }
     // The checks of unpacked dimensions given to a parameter (VeriId_Resolve.cpp).
     void CheckUnpackedDimensions(const VeriRange *dimensions) const;
     unsigned IsSigned() const override;
@@ -938,7 +939,7 @@ public:
     VeriIdDef *FindMemberByName(const char *name) const override;
     unsigned HasValue() const override { return 1; }
 
-    void SetInitialValueField(VeriExpression *value) { _initial_value = value; }
+    void SetInitialValueField(VeriExpression *value) { _initial_value = value, ValuesChanged(); }
     // Value-range constraints: the array and its nodes are owned.
     void SetValueRangesField(Array *ranges) { _value_ranges = ranges; }
 
@@ -953,12 +954,19 @@ protected:
     Array *_value_ranges;
     char *_decl_library_name;
     char *_decl_unit_name;
-    // Parameter -> copy of its type information (or null), during one outermost query.
-    static Map *_type_info_cache;
 
 private:
     // The type before the unpacked dimensions.
     VeriTypeInfo *ComputeTypeInfo() const;
+    // The type that follows the value (owned, under the kept copy).
+    VeriTypeInfo *TypeFromValue() const;
+
+    // The kept type from the value (owned; may be null) and the epoch and analysis mode it
+    // was computed under (epoch 0: nothing kept).
+    mutable VeriTypeInfo *_value_type = nullptr;
+    mutable unsigned _value_type_epoch = 0;
+    mutable unsigned _value_type_mode = 0;
+    static unsigned _values_epoch;
 };
 
 // ---- Design units ----

@@ -105,6 +105,8 @@ void VeriTypeId::SetDataType(VeriDataType *data_type)
                   PrintToken(new_kind));
     }
     VeriVariable::SetDataType(data_type);
+    // Parameter types kept from values may follow this type.
+    VeriParamId::ValuesChanged();
 }
 
 // ---- Initial values ----
@@ -136,6 +138,7 @@ unsigned VeriParamId::SetInitialValue(VeriExpression *value)
     if (_initial_value && _actual_type == _initial_value) _actual_type = nullptr;
     delete _initial_value;
     _initial_value = value;
+    ValuesChanged();
     return 1;
 }
 
@@ -160,6 +163,7 @@ void VeriParamId::SetDataType(VeriDataType *data_type)
         }
     }
     _data_type = data_type;
+    ValuesChanged();
     if (data_type && (data_type->GetType() & 0x7ffu)) SetType(data_type->GetType());
 }
 

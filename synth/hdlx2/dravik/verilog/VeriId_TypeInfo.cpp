@@ -1,6 +1,6 @@
 // Type information of declared identifiers: each class builds the type of the object it
 // declares from its data type, its kinds and its unpacked dimensions; parameters also from
-// their value, under a cache that lives for one outermost parameter query.
+// their value, kept by the parameter until some value changes.
 #include "Array.h"
 #include "KernelAssert.h"
 #include "Map.h"
@@ -19,8 +19,6 @@
 
 using VeriIdUtil::GuardScope;
 
-Map *VeriParamId::_type_info_cache = nullptr;
-
 namespace {
 
 using VeriIdUtil::DefaultNetType;
@@ -28,11 +26,14 @@ using VeriIdUtil::IsLegacyMode;
 
 // Suppressions TypeOfValue holds while it types a value.
 unsigned quiet_values = 0;
+// Self references met so far.
+unsigned self_reference_count = 0;
 
 // A parameter whose value leads back to itself: a fault of the declarations, not of one
 // place the value is read, so it is reported even while a value is typed quietly.
 void ReportSelfReference(const VeriIdDef *param)
 {
+    self_reference_count++;
     for (unsigned i = 0; i < quiet_values; i++) MessagePrinter::EndSuppression();
     param->Error("value of '%s' refers to itself; value is ignored", param->Name());
     for (unsigned i = 0; i < quiet_values; i++) MessagePrinter::BeginSuppression();
@@ -309,23 +310,14 @@ VeriTypeInfo *VeriPatternId::CreateTypeInfo(VeriIdDef * /*on_behalf*/) const
 
 // ---- Parameters ----
 
+unsigned VeriParamId::_values_epoch = 1;
+
 VeriTypeInfo *VeriParamId::CreateTypeInfo(VeriIdDef * /*on_behalf*/) const
 {
     VeriParamId *self = const_cast<VeriParamId *>(this);
     if (HasRecursionGuard()) {
         ReportSelfReference(this);
         return nullptr;
-    }
-    unsigned outermost = 0;
-    if (_type_info_cache) {
-        MapItem *item = _type_info_cache->GetItem(this);
-        if (item) {
-            const VeriTypeInfo *cached = static_cast<const VeriTypeInfo *>(item->Value());
-            return cached ? cached->Copy() : nullptr;
-        }
-    } else {
-        _type_info_cache = new Map(POINTER_HASH, 2);
-        outermost = 1;
     }
     self->SetRecursionGuard();
     VeriTypeInfo *type = ComputeTypeInfo();
@@ -335,13 +327,6 @@ VeriTypeInfo *VeriParamId::CreateTypeInfo(VeriIdDef * /*on_behalf*/) const
         type = ApplyUnpackedDimensions(type, _dimensions, this);
     }
     self->ClearRecursionGuard();
-    if (outermost) {
-        ClearTypeInfoCache();
-    } else if (_type_info_cache) {
-        // A second entry for one parameter would leak the first copy.
-        DRAVIK_ASSERT(!_type_info_cache->GetItem(this));
-        _type_info_cache->Insert(this, type ? type->Copy() : nullptr);
-    }
     if (type && IsHierTreeProcessed()) type->SetHierProcessed();
     if (type && IsTypeParam()) type->SetTypeParamType();
     return type;
@@ -361,7 +346,31 @@ VeriTypeInfo *VeriParamId::ComputeTypeInfo() const
     }
     if (IsTypeParam()) return nullptr;
     if ((!_initial_value && !_actual_type) || _dimensions) return nullptr;
-    // The type follows the value; the type-token field marks the computation in progress.
+    // The type follows the value. Kept, a chain of parameters each defined by the one
+    // before is typed once per link rather than once per link and reader.
+    const unsigned mode = VeriNode::GetAnalysisMode();
+    if (_value_type_epoch == _values_epoch && _value_type_mode == mode) return _value_type ? _value_type->Copy() : nullptr;
+    const unsigned names = VeriNamedType::NamesMet();
+    const unsigned refusals = VeriResolve::Refusals();
+    const unsigned self_references = self_reference_count;
+    const unsigned epoch = _values_epoch;
+    VeriTypeInfo *type = TypeFromValue();
+    // A result that met an unresolved name, the depth limit or a cycle is not final, nor is
+    // one computed while some value changed.
+    if (names != VeriNamedType::NamesMet() || refusals != VeriResolve::Refusals() ||
+        self_references != self_reference_count || epoch != _values_epoch)
+        return type;
+    delete _value_type;
+    _value_type = type ? type->Copy() : nullptr;
+    _value_type_epoch = epoch;
+    _value_type_mode = mode;
+    return type;
+}
+
+VeriTypeInfo *VeriParamId::TypeFromValue() const
+{
+    VeriParamId *self = const_cast<VeriParamId *>(this);
+    // The type-token field marks the computation in progress.
     if (GetType()) {
         ReportSelfReference(this);
         return nullptr;
@@ -370,17 +379,8 @@ VeriTypeInfo *VeriParamId::ComputeTypeInfo() const
     VeriTypeInfo *value_type = TypeOfValue(_actual_type ? _actual_type : _initial_value, 0);
     self->SetType(0);
     VeriTypeInfo *type = ParamTypeOfValue(this, value_type);
-    const unsigned signing = data_type ? data_type->GetSigning() : 0;
+    const unsigned signing = _data_type ? _data_type->GetSigning() : 0;
     if (type && signing == VERI_SIGNED) type->SetSigned();
     else if (type && signing == VERI_UNSIGNED) type->SetUnsigned();
     return type;
-}
-
-void VeriParamId::ClearTypeInfoCache()
-{
-    if (!_type_info_cache) return;
-    MapIterator iter;
-    for (iter.First(_type_info_cache); MapItem *item = iter.Item(); iter.Next()) delete static_cast<VeriTypeInfo *>(item->Value());
-    delete _type_info_cache;
-    _type_info_cache = nullptr;
 }

@@ -713,9 +713,12 @@ VeriNamedType::VeriNamedType(VeriIdDef *id)
 {
 }
 
+unsigned VeriNamedType::_names_met = 0;
+
 VeriNamedType::VeriNamedType(VeriName *name)
     : _name_node(name), _id(name ? name->GetId() : nullptr), _is_virtual(0), _name(nullptr), _owner_node(nullptr)
 {
+    _names_met++;
 }
 
 VeriNamedType::~VeriNamedType() { Strings::free(_name); }

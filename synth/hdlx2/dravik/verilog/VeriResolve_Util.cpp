@@ -74,6 +74,7 @@ constexpr unsigned kMaxDepth = 2000;
 constexpr uintptr_t kStackBudget = 6u << 20;
 unsigned depth = 0;
 unsigned reported = 0;
+unsigned refusals = 0;
 uintptr_t stack_base = 0;
 
 uintptr_t StackUsed()
@@ -89,11 +90,14 @@ unsigned Enter(const VeriTreeNode *at)
     if (depth >= kMaxDepth || StackUsed() > kStackBudget) {
         if (!reported && at) at->Error("stack overflow on recursion of '%s'; limit of %d was exceeded", "expression", (int)kMaxDepth);
         reported = 1;
+        refusals++;
         return 0;
     }
     depth++;
     return 1;
 }
+
+unsigned Refusals() { return refusals; }
 
 void Leave()
 {

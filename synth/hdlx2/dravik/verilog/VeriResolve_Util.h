@@ -55,6 +55,8 @@ void ResolveInlineConstraints(const VeriName *called, const Array *id_list, cons
 // is paired with a Leave.
 unsigned Enter(const VeriTreeNode *at);
 void Leave();
+// How many Enter calls were refused so far (results computed under a refusal are partial).
+unsigned Refusals();
 
 // ---- Identifier kinds the identifier model does not answer itself ----
 unsigned IsSequenceId(const VeriIdDef *id);

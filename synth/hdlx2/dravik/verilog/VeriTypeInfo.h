@@ -585,6 +585,9 @@ public:
     explicit VeriNamedType(VeriIdDef *id);
     explicit VeriNamedType(VeriName *name);
     ~VeriNamedType() override;
+    // How many types of unresolved name nodes were made so far: a result that made one
+    // depends on resolution still to come and on the node's lifetime, so it is not kept.
+    static unsigned NamesMet() { return _names_met; }
     VeriTypeInfo *Copy() const override;
     char *Image() const override;
     unsigned IsNamedType() const override { return 1; }
@@ -631,6 +634,7 @@ protected:
     unsigned _is_virtual;
     char *_name;
     HierTreeNode *_owner_node;
+    static unsigned _names_met;
 };
 
 #endif

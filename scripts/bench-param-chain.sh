@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# How analysis time grows with a chain of untyped parameters, each defined by the one before
+# (`parameter p0 = 1; parameter p1 = p0 + 1; ...` in one module): processor seconds of an
+# hdlx2 binary (a Release build) at each length and the time per link against the shortest.
+# The chain is typed once per link, so the time per link stays flat. Not a test.
+#
+#   bash scripts/bench-param-chain.sh HDLX2 [LENGTH...]     (default lengths 10000 30000 100000)
+#
+# BENCH_RUNS (default 3) sets the number of runs; the best is kept.
+set -euo pipefail
+[ $# -ge 1 ] || { echo "usage: bench-param-chain.sh HDLX2 [LENGTH...]" >&2; exit 2; }
+tool=$1
+shift
+lengths=("$@")
+[ ${#lengths[@]} -gt 0 ] || lengths=(10000 30000 100000)
+runs=${BENCH_RUNS:-3}
+command -v /usr/bin/time > /dev/null || { echo "bench-param-chain: /usr/bin/time is missing" >&2; exit 2; }
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/bench_param_chain.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+printf "%-8s %8s %12s %8s %s\n" "links" "cpu s" "us/link" "ratio" "errors"
+base=""
+for n in "${lengths[@]}"; do
+  file="$work/chain$n.sv"
+  awk -v n="$n" 'BEGIN {
+    print "module chain;"
+    print "  parameter p0 = 1;"
+    for (i = 1; i < n; i++) printf "  parameter p%d = p%d + 1;\n", i, i - 1
+    printf "  localparam int last = p%d;\n", n - 1
+    print "endmodule"
+  }' > "$file"
+  best=""
+  for ((run = 0; run < runs; run++)); do
+    /usr/bin/time -f '%U %S' -o "$work/time" "$tool" -m sv2017 "$file" > "$work/out" 2>&1 || true
+    cpu=$(awk '{print $1 + $2}' "$work/time")
+    if [ -z "$best" ] || awk -v a="$cpu" -v b="$best" 'BEGIN {exit !(a < b)}'; then best=$cpu; fi
+  done
+  errors=$(grep -c ': ERROR: ' "$work/out" || true)
+  per=$(awk -v s="$best" -v n="$n" 'BEGIN {printf "%.2f", s / n * 1e6}')
+  [ -n "$base" ] || base=$per
+  awk -v n="$n" -v s="$best" -v p="$per" -v b="$base" -v e="$errors" \
+    'BEGIN {printf "%-8d %8.2f %12.2f %8.2f %d\n", n, s, p, (b > 0 ? p / b : 0), e}'
+done
