@@ -65,7 +65,7 @@ unsigned long Instance::CseKey(unsigned with_user_outputs) const
     Port *cin = type == OPER_LESS_THAN ? view->GetCin() : nullptr;
     uint64_t key = PointerMix(view);
     MapIterator iter;
-    for (iter.First(_portrefs); MapItem *item = iter.Item(); iter.Next()) {
+    for (iter.First(&_portrefs); MapItem *item = iter.Item(); iter.Next()) {
         const PortRef *ref = static_cast<const PortRef *>(item->Value());
         Port *port = ref->GetPort();
         Net *net = ref->GetNet();
@@ -169,7 +169,7 @@ unsigned Instance::IsStructurallyEquivalent(const Instance *other, Set *visited,
     if (!visited || !visited->Insert(this)) return 0;
     Map pairs(POINTER_HASH, 4);  // this-side driver -> the other-side driver compared with it
     MapIterator iter;
-    for (iter.First(_portrefs); MapItem *item = iter.Item(); iter.Next()) {
+    for (iter.First(&_portrefs); MapItem *item = iter.Item(); iter.Next()) {
         const PortRef *ref = static_cast<const PortRef *>(item->Value());
         if (ref->GetPort()->GetDir() == DIR_OUT) continue;
         Net *mine = ref->GetNet();

@@ -79,8 +79,8 @@ const unsigned kMaxFullSweeps = 1000;
 
 // Memory hints for an instance that a sweep reaches some steps later; changes nothing. The
 // instance and its references lie in the order the sweep walks, the nets they sit on do not.
-// Each stage reads what the stage before fetched: 0 the nets, 1 their reference sets and
-// driver references, 2 the driving instances.
+// Each stage reads what the stage before fetched: 0 the nets (each with its reference set's
+// header), 1 the sets' slots and the driver references, 2 the driving instances.
 void PrefetchInstanceNets(const Instance *inst, unsigned stage)
 {
     const Map *refs = inst ? inst->GetPortRefs() : nullptr;
@@ -91,9 +91,11 @@ void PrefetchInstanceNets(const Instance *inst, unsigned stage)
         if (!net) continue;
         const PortRef *driver = stage ? net->DriverRef() : nullptr;
         if (stage == 0) {
+            // The net's block holds its reference set's header; it spans two lines.
             __builtin_prefetch(net);
+            __builtin_prefetch(reinterpret_cast<const char *>(net) + 64);
         } else if (stage == 1) {
-            __builtin_prefetch(net->GetPortRefs());
+            net->GetPortRefs()->PrefetchSlots();
             if (driver) __builtin_prefetch(driver);
         } else if (driver) {
             __builtin_prefetch(driver->GetInst());
@@ -658,7 +660,7 @@ void Netlist::MarkFaninCone(Net *net, unsigned stamp)
         // that instance's reference map.
         if (i + 6 < work.Size()) {
             const Net *ahead = static_cast<const Net *>(work.At(i + 6));
-            __builtin_prefetch(ahead->GetPortRefs());
+            ahead->GetPortRefs()->PrefetchSlots();
             if (ahead->DriverRef()) __builtin_prefetch(ahead->DriverRef());
         }
         if (i + 4 < work.Size()) {
