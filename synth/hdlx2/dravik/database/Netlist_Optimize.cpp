@@ -526,8 +526,12 @@ void Netlist::RemoveDanglingLogic(unsigned from_roots)
     unsigned allow_external = RuntimeVariables::GetInt("db_allow_external_nets");
     if (!from_roots) {
         // Net pass and instance pass, driven by work lists of what a deletion touched. An
-        // object is pending while it carries the pass's mark.
+        // object is pending while it carries the pass's mark. The first round walks the nets
+        // and then the instances in table order instead of listing them all first: a net pass
+        // deletes only the net it looks at, and an instance pass makes no other instance
+        // deletable, so the order and the outcome are those of a full list.
         const unsigned pending = DesignObj::NewPassStamp();
+        const unsigned handled = DesignObj::NewPassStamp();
         auto enqueue = [pending](Array *queue, DesignObj *obj) {
             if (obj->PassMark() == pending) return;
             obj->SetPassMark(pending);
@@ -538,44 +542,53 @@ void Netlist::RemoveDanglingLogic(unsigned from_roots)
             obj->SetPassMark(0);
             return 1;
         };
-        Array net_queue(NumOfNets() + 1);
-        Array inst_queue(NumOfInsts() + 1);
+        Array net_queue(16);
+        Array inst_queue(16);
+        // Deletes a dangling net; its instances go on the list.
+        auto visit_net = [&](Net *net) {
+            if (preserve_user_nets && net->IsUserDeclared()) return;
+            if (net->NumOfAtts() && !RamNetWithoutUse(net)) return;
+            if (!net->IsDangling()) return;
+            if (net->IsUserDeclared()) RegisterMessage(net->Driver(), net);
+            SetIterator ref_iter;
+            for (ref_iter.First(net->GetPortRefs()); SetItem *ref = ref_iter.Item(); ref_iter.Next()) {
+                enqueue(&inst_queue, static_cast<PortRef *>(ref->Key())->GetInst());
+            }
+            delete net;
+        };
+        // Deletes an instance that drives nothing; its nets go on the list.
+        auto visit_inst = [&](Instance *inst) {
+            if (!LocalSweepDeletes(inst, preserve_user_instances)) return;
+            MapIterator ref_iter;
+            for (ref_iter.First(inst->GetPortRefs()); MapItem *ref = ref_iter.Item(); ref_iter.Next()) {
+                Net *net = static_cast<PortRef *>(ref->Value())->GetNet();
+                if (net && net->Owner() == this) enqueue(&net_queue, net);
+            }
+            delete inst;
+        };
         MapIterator iter;
-        for (iter.First(_nets); MapItem *item = iter.Item(); iter.Next()) {
-            enqueue(&net_queue, static_cast<Net *>(item->Value()));
+        for (iter.First(_nets); MapItem *item = iter.Item(); iter.Next()) visit_net(static_cast<Net *>(item->Value()));
+        // The instances of deleted nets first, then every other one in table order.
+        for (unsigned i = 0; i < inst_queue.Size(); i++) {
+            Instance *inst = static_cast<Instance *>(inst_queue.At(i));
+            if (!take(inst)) continue;
+            inst->SetPassMark(handled);
+            visit_inst(inst);
         }
-        unsigned first_round = 1;
-        while (net_queue.Size() || first_round) {
+        inst_queue.Reset();
+        for (iter.First(_insts); MapItem *item = iter.Item(); iter.Next()) {
+            Instance *inst = static_cast<Instance *>(item->Value());
+            if (inst->PassMark() != handled) visit_inst(inst);
+        }
+        while (net_queue.Size()) {
             for (unsigned i = 0; i < net_queue.Size(); i++) {
                 Net *net = static_cast<Net *>(net_queue.At(i));
-                if (!take(net)) continue;
-                if (preserve_user_nets && net->IsUserDeclared()) continue;
-                if (net->NumOfAtts() && !RamNetWithoutUse(net)) continue;
-                if (!net->IsDangling()) continue;
-                if (net->IsUserDeclared()) RegisterMessage(net->Driver(), net);
-                SetIterator ref_iter;
-                for (ref_iter.First(net->GetPortRefs()); SetItem *ref = ref_iter.Item(); ref_iter.Next()) {
-                    enqueue(&inst_queue, static_cast<PortRef *>(ref->Key())->GetInst());
-                }
-                delete net;
+                if (take(net)) visit_net(net);
             }
             net_queue.Reset();
-            if (first_round) {
-                for (iter.First(_insts); MapItem *item = iter.Item(); iter.Next()) {
-                    enqueue(&inst_queue, static_cast<Instance *>(item->Value()));
-                }
-                first_round = 0;
-            }
             for (unsigned i = 0; i < inst_queue.Size(); i++) {
                 Instance *inst = static_cast<Instance *>(inst_queue.At(i));
-                if (!take(inst)) continue;
-                if (!LocalSweepDeletes(inst, preserve_user_instances)) continue;
-                MapIterator ref_iter;
-                for (ref_iter.First(inst->GetPortRefs()); MapItem *ref = ref_iter.Item(); ref_iter.Next()) {
-                    Net *net = static_cast<PortRef *>(ref->Value())->GetNet();
-                    if (net && net->Owner() == this) enqueue(&net_queue, net);
-                }
-                delete inst;
+                if (take(inst)) visit_inst(inst);
             }
             inst_queue.Reset();
         }
