@@ -174,8 +174,10 @@ public:
             if (ref->IsInput() || !net || net->NumOfPortRefs() > kMaxReaders) continue;
             SetIterator load_iter;
             for (load_iter.First(net->GetPortRefs()); SetItem *load = load_iter.Item(); load_iter.Next()) {
-                Instance *reader = static_cast<PortRef *>(load->Key())->GetInst();
-                if (reader->Owner() == _netlist) _set.Insert(reader);
+                // A reader in another netlist (an external net) may enter the set without
+                // harm: sweeps visit this netlist's instances only, and a deleted instance
+                // leaves the set. So the reader itself need not be read.
+                _set.Insert(static_cast<PortRef *>(load->Key())->GetInst());
             }
         }
     }
