@@ -203,6 +203,10 @@ private:
     static inline SimplifyCandidates *_active = nullptr;
 };
 
+// Whether dangling-logic removal from the roots, run again right after a run, could remove
+// more (defined with the removal).
+unsigned RootSweepMayRemoveMore(const Netlist *netlist);
+
 } // namespace
 
 // ---- The driver ----
@@ -233,9 +237,18 @@ void Netlist::PostElaborationOptimize()
         }
         RemoveDanglingLogic(1);
     };
+    // Wide inference ends with a removal from the roots; the removal that follows it is
+    // left out where it would find nothing more.
+    auto remove_dangling_after = [this](unsigned inferred) {
+        if (!inferred || RootSweepMayRemoveMore(this)) RemoveDanglingLogic(1);
+    };
     if (wide) infer_wide();
-    if (RuntimeVariables::GetInt("db_change_inplace_ram_blocking_write_before_read")) ChangeInplaceRamBlockingWrites();
-    RemoveDanglingLogic(1);
+    unsigned ram_writes = 0;
+    if (RuntimeVariables::GetInt("db_change_inplace_ram_blocking_write_before_read")) {
+        ChangeInplaceRamBlockingWrites();
+        ram_writes = 1;
+    }
+    remove_dangling_after(wide && !ram_writes);
     {
         // After the first full simplification sweep, simplification visits only candidates.
         SimplifyCandidates candidates(this);
@@ -244,7 +257,7 @@ void Netlist::PostElaborationOptimize()
     }
     if (verilog && RuntimeVariables::GetInt("veri_extract_multiport_rams")) CheckWritePortBlockingMix();
     if (wide) infer_wide();
-    RemoveDanglingLogic(1);
+    remove_dangling_after(wide);
     (void)CheckConnectivity(0);
     if (RuntimeVariables::GetInt("db_mark_flops_driving_user_nets")) MarkFlopsDrivingUserNets();
 }
@@ -491,6 +504,19 @@ void RegisterMessage(const Instance *inst, const Net *net)
 unsigned RamNetWithoutUse(const Net *net)
 {
     return net->IsRamNet() && !net->NumOfPortRefs() && !net->HasUserAttributes();
+}
+
+// A removal from the roots keeps exactly what its roots reach, and what it deletes lies on no
+// path from a root, so a second run finds the same roots and deletes nothing; except that a
+// RAM net with attributes stops being a root once it has lost its last reference.
+unsigned RootSweepMayRemoveMore(const Netlist *netlist)
+{
+    MapIterator iter;
+    for (iter.First(netlist->GetNets()); MapItem *item = iter.Item(); iter.Next()) {
+        const Net *net = static_cast<const Net *>(item->Value());
+        if (net->NumOfAtts() && RamNetWithoutUse(net)) return 1;
+    }
+    return 0;
 }
 
 // An instance that the local sweep may delete.
