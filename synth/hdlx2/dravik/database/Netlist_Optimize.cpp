@@ -74,6 +74,17 @@ private:
     unsigned _visit_stamp;
 };
 
+// Whether any instance was added, connected, disconnected or deleted while it lived.
+class ChangeWatch : public InstanceWatcher {
+public:
+    void Touched(Instance *) override { _changed = 1; }
+    void Deleted(Instance *) override { _changed = 1; }
+    unsigned Changed() const { return _changed; }
+
+private:
+    unsigned _changed = 0;
+};
+
 // A bound on sweeps that keep changing, against rules that could undo each other.
 const unsigned kMaxFullSweeps = 1000;
 
@@ -751,6 +762,7 @@ void Netlist::Cse()
     Map keys(NUMBER_HASH, NumOfInsts() + 1);
     for (unsigned round = 0; round < kMaxFullSweeps; round++) {
         unsigned sum = 0;
+        (void)TakeCseKeyCollisions();
         {
             // One sweep, then the work list of what its merges touched (their readers may now
             // be equal to others): every instance whose key changed is keyed again, so no two
@@ -765,14 +777,22 @@ void Netlist::Cse()
             }
             while (Instance *inst = work.Pop()) sum += inst->Cse(stamp, &keys, 1);
         }
+        const unsigned collisions = TakeCseKeyCollisions();
+        unsigned ram_merges = 0;
         if (ram_ports) {
             // The RAM nets that still exist (merging may have taken some away).
             for (iter.First(_nets); MapItem *item = iter.Item(); iter.Next()) {
                 Net *net = static_cast<Net *>(item->Value());
-                if (net->IsRamNet()) sum += net->MergeEquivalentRamPorts();
+                if (net->IsRamNet()) ram_merges += net->MergeEquivalentRamPorts();
             }
         }
+        sum += ram_merges;
         if (!sum) break;
+        ChangeWatch watch;
         OptimizeInstances();
+        // The round left every key in the map current and, without collisions, distinct; the
+        // RAM ports as its RAM step found them. Where simplification then changed nothing, the
+        // next round would merge nothing: it is left out.
+        if (!collisions && !ram_merges && !watch.Changed()) break;
     }
 }
