@@ -50,6 +50,22 @@ void NotifyNetChanged(const Net *net, unsigned driver_changed)
     }
 }
 
+// Takes each reference of an instance off its net and deletes it (with its map entry where
+// remove_entries is set), telling the watchers about each net.
+void ReleasePortRefs(Map *refs, unsigned remove_entries)
+{
+    MapIterator iter;
+    for (iter.First(refs); MapItem *item = iter.Item(); iter.Next()) {
+        PortRef *ref = static_cast<PortRef *>(item->Value());
+        Net *net = ref->GetNet();
+        unsigned was_driver = ref->IsDriver();
+        if (net) net->RemovePortRef(ref);
+        if (remove_entries) refs->RemoveItem(item);
+        delete ref;
+        if (InstanceWatcher::Active()) NotifyNetChanged(net, was_driver);
+    }
+}
+
 } // namespace
 
 Instance::Instance(const char *name, Netlist *view, LineFileWord linefile)
@@ -72,15 +88,7 @@ Instance::~Instance()
     }
     if (_owner) _owner->RemoveInst(this);
     if (_view) _view->RemoveRef(this);
-    MapIterator iter;
-    for (iter.First(&_portrefs); MapItem *item = iter.Item(); iter.Next()) {
-        PortRef *ref = static_cast<PortRef *>(item->Value());
-        Net *net = ref->GetNet();
-        unsigned was_driver = ref->IsDriver();
-        if (net) net->RemovePortRef(ref);
-        delete ref;
-        if (net && InstanceWatcher::Active()) NotifyNetChanged(net, was_driver);
-    }
+    ReleasePortRefs(&_portrefs, 0);
 }
 
 const char *Instance::SetName(const char *name)
@@ -180,16 +188,7 @@ void Instance::ForgetPortRef(PortRef *port_ref)
 void Instance::Detach()
 {
     if (_owner) _owner->RemoveInst(this);
-    MapIterator iter;
-    for (iter.First(&_portrefs); MapItem *item = iter.Item(); iter.Next()) {
-        PortRef *ref = static_cast<PortRef *>(item->Value());
-        Net *net = ref->GetNet();
-        unsigned was_driver = ref->IsDriver();
-        if (net) net->RemovePortRef(ref);
-        _portrefs.RemoveItem(item);
-        delete ref;
-        if (InstanceWatcher::Active()) NotifyNetChanged(net, was_driver);
-    }
+    ReleasePortRefs(&_portrefs, 1);
 }
 
 PortRef *Instance::GetPortRef(const Port *port) const
