@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Figures of the source-file ordering, in a Release build (build-release/): the scan and the
-# ordering of 10,000 packages with 50,000 imports given shuffled and of four times that, and
+# ordering of 10,000 packages with 50,000 imports given shuffled and of four times that (and the
+# same from 40,000 packages, where the figures are large enough to stand above the noise), and
 # the scanning speed over about 50 MB of generated RTL. Not a test: it prints its figures.
 # Arguments are passed on: --scan-only or --order-only runs one part.
 set -euo pipefail

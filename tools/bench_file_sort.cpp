@@ -6,8 +6,8 @@
 // --order-once N orders N packages once, for a profiler to see one size alone.
 //
 // 1. Ordering: packages importing earlier packages (five imports each), registered in a
-//    shuffled order and served from memory, at a base size and at four times that; the
-//    scan (registration) and the ordering are timed apart.
+//    shuffled order and served from memory, at a base size and at four times that, for bases
+//    of 10,000 and 40,000 packages; the scan (registration) and the ordering are timed apart.
 // 2. Scanning: about 50 MB of generated RTL (comments, macros, includes, instances) written
 //    below DIR and registered from the disk.
 #include <sys/stat.h>
@@ -124,12 +124,12 @@ OrderFigures OrderPackagesOnce(unsigned count, unsigned imports_each, unsigned s
     return figures;
 }
 
-// The best of nine runs of each part: an ordering of the base size takes about 10 ms, where
+// The best of some runs of each part: an ordering of the base size takes about 10 ms, where
 // the noise of a loaded machine is a good part of the figure.
-OrderFigures OrderPackages(unsigned count, unsigned imports_each, unsigned seed)
+OrderFigures OrderPackages(unsigned count, unsigned imports_each, unsigned seed, int runs)
 {
     OrderFigures best = OrderPackagesOnce(count, imports_each, seed);
-    for (int run = 1; run < 9; run++) {
+    for (int run = 1; run < runs; run++) {
         OrderFigures figures = OrderPackagesOnce(count, imports_each, seed);
         if (figures.scan < best.scan) best.scan = figures.scan;
         if (figures.order < best.order) best.order = figures.order;
@@ -247,13 +247,18 @@ int main(int argc, char **argv)
         return 0;
     }
     if (part != "--scan-only") {
-        const unsigned base = 10000;
-        OrderFigures one = OrderPackages(base, 5, 1);
-        OrderFigures four = OrderPackages(4 * base, 5, 2);
-        for (const OrderFigures *f : {&one, &four})
-            fmt::print("ordering: {} packages, {} imports: scan {:.3f} s, ordering {:.3f} s\n", f->files, f->imports,
-                       f->scan, f->order);
-        fmt::print("ordering at 4x: {:.2f} times the base (n log n allows 5)\n", four.order / one.order);
+        // The base of 10,000 packages orders in a few milliseconds, where timer and load noise
+        // weigh; the pair from 40,000 packages shows the growth on figures ten times as large.
+        for (unsigned base : {10000u, 40000u}) {
+            const int runs = base > 10000 ? 3 : 9;
+            OrderFigures one = OrderPackages(base, 5, 1, runs);
+            OrderFigures four = OrderPackages(4 * base, 5, 2, runs);
+            for (const OrderFigures *f : {&one, &four})
+                fmt::print("ordering: {} packages, {} imports: scan {:.3f} s, ordering {:.3f} s\n", f->files,
+                           f->imports, f->scan, f->order);
+            fmt::print("ordering at 4x from {}: {:.2f} times the base (n log n allows 5)\n", base,
+                       four.order / one.order);
+        }
     }
     if (part != "--order-only") {
         ScanFigures scan = ScanRtl(argv[1], 50);

@@ -22,8 +22,10 @@
 #include "Netlist.h"
 #include "Operators.h"
 #include "Port.h"
+#include "PortRef.h"
 #include "Primitives.h"
 #include "SaveRestore.h"
+#include "Set.h"
 #include "Strings.h"
 #include "TypeRange.h"
 #include "VeriWrite.h"
@@ -623,6 +625,26 @@ Library *BuildRoundTripLibrary()
     return lib;
 }
 
+// Nets whose driver and load counts disagree with their references, by name.
+std::vector<std::string> NetsWithWrongCounts(const Netlist *netlist)
+{
+    std::vector<std::string> wrong;
+    MapIterator iter;
+    for (iter.First(netlist->GetNets()); MapItem *item = iter.Item(); iter.Next()) {
+        const Net *net = static_cast<const Net *>(item->Value());
+        unsigned loads = 0, drivers = 0;
+        SetIterator refs;
+        for (refs.First(net->GetPortRefs()); SetItem *ref = refs.Item(); refs.Next()) {
+            if (static_cast<const PortRef *>(ref->Key())->IsInput()) loads++;
+            else drivers++;
+        }
+        if (net->HasMultipleLoads() != (loads > 1 ? 1u : 0u) ||
+            (!net->IsRamNet() && net->HasMultipleDrivers() != (drivers > 1 ? 1u : 0u)))
+            wrong.push_back(net->Name() ? net->Name() : "(unnamed)");
+    }
+    return wrong;
+}
+
 std::string WriteLibraryText(Library *lib, const std::string &path)
 {
     VeriWrite writer;
@@ -659,6 +681,10 @@ TEST_F(DumpTest, RoundTripKeepsTextAndBytes)
     Netlist *mid = back->GetCell("mid", 1)->GetFirstNetlist();
     EXPECT_EQ(mid->GetInst("u0", 0)->View(), mid->GetInst("u1", 0)->View());
     EXPECT_EQ(mid->GetNet("mc", 0)->InitValue(), '1');
+    // A restored net counts its loads from zero, as its references come back.
+    for (const char *cell : {"top", "mid", "leaf"}) {
+        EXPECT_EQ(NetsWithWrongCounts(back->GetCell(cell, 1)->GetFirstNetlist()), std::vector<std::string>()) << cell;
+    }
 }
 
 TEST_F(DumpTest, RoundTripIntoAProcessThatHasTheCells)

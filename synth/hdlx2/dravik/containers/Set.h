@@ -67,6 +67,11 @@ public:
     unsigned IndexOf(const void *key) const;
     // Estimate of the bytes the set occupies.
     unsigned long MemoryUsage() const;
+    // Memory hint for a coming walk: fetches the first slots; no effect otherwise.
+    void PrefetchSlots() const
+    {
+        if (_items) __builtin_prefetch(_items);
+    }
 
 private:
     friend class SetIterator;

@@ -42,6 +42,9 @@ class Map;
 // Takes an instance's entry out of the key map of the common-subexpression pass whose visit
 // stamp it carries (nothing when it carries another).
 void ForgetCseKey(Instance *inst, Map *keys, unsigned visit_stamp);
+// The number of entries that common-subexpression visits have put into a key map beside an
+// entry of the same key (a merge refused, or another view) since the last call.
+unsigned TakeCseKeyCollisions();
 
 // ---- Shared by the drive-condition steps of the cells (Primitives_DriveCondition.cpp) ----
 void RewireInput(Instance *inst, Port *port, Net *net);

@@ -50,10 +50,26 @@ void NotifyNetChanged(const Net *net, unsigned driver_changed)
     }
 }
 
+// Takes each reference of an instance off its net and deletes it (with its map entry where
+// remove_entries is set), telling the watchers about each net.
+void ReleasePortRefs(Map *refs, unsigned remove_entries)
+{
+    MapIterator iter;
+    for (iter.First(refs); MapItem *item = iter.Item(); iter.Next()) {
+        PortRef *ref = static_cast<PortRef *>(item->Value());
+        Net *net = ref->GetNet();
+        unsigned was_driver = ref->IsDriver();
+        if (net) net->RemovePortRef(ref);
+        if (remove_entries) refs->RemoveItem(item);
+        delete ref;
+        if (InstanceWatcher::Active()) NotifyNetChanged(net, was_driver);
+    }
+}
+
 } // namespace
 
 Instance::Instance(const char *name, Netlist *view, LineFileWord linefile)
-    : DesignObj(name, linefile), _portrefs(nullptr), _owner(nullptr), _view(view)
+    : DesignObj(name, linefile), _owner(nullptr), _view(view), _portrefs(POINTER_HASH, 2)
 {
     if (_view) _view->AddRef(this);
 }
@@ -72,18 +88,7 @@ Instance::~Instance()
     }
     if (_owner) _owner->RemoveInst(this);
     if (_view) _view->RemoveRef(this);
-    if (_portrefs) {
-        MapIterator iter;
-        for (iter.First(_portrefs); MapItem *item = iter.Item(); iter.Next()) {
-            PortRef *ref = static_cast<PortRef *>(item->Value());
-            Net *net = ref->GetNet();
-            unsigned was_driver = ref->IsDriver();
-            if (net) net->RemovePortRef(ref);
-            delete ref;
-            if (net && InstanceWatcher::Active()) NotifyNetChanged(net, was_driver);
-        }
-        delete _portrefs;
-    }
+    ReleasePortRefs(&_portrefs, 0);
 }
 
 const char *Instance::SetName(const char *name)
@@ -101,7 +106,7 @@ unsigned Instance::IsUserDeclared() const { return (!_view || _view->Type() == C
 unsigned long Instance::MemSize() const
 {
     unsigned long size = DesignObj::MemSize() + sizeof(*this);
-    if (_portrefs) size += _portrefs->MemoryUsage() + _portrefs->Size() * sizeof(PortRef);
+    size += _portrefs.MemoryUsage() - sizeof(Map) + _portrefs.Size() * sizeof(PortRef);
     return size;
 }
 
@@ -135,7 +140,6 @@ Fsm *Instance::GetFsm() const
 void Instance::Connect(Port *port, Net *net, LineFileWord linefile)
 {
     if (!port || !net) return;
-    if (!_portrefs) _portrefs = new Map(POINTER_HASH, 2);
     DRAVIK_ASSERT(port->Owner() == _view);
     if (port->Owner() != _view) return;
     if (net->Owner() != _owner && !RuntimeVariables::GetInt("db_allow_external_nets")) {
@@ -144,7 +148,7 @@ void Instance::Connect(Port *port, Net *net, LineFileWord linefile)
         return;
     }
     PortRef *ref = new PortRef(port, net, this, linefile);
-    if (!_portrefs->Insert(port, ref)) {
+    if (!_portrefs.Insert(port, ref)) {
         Error("port '%s' is already connected to instance '%s'", port->Name(), Name());
         delete ref;
         return;
@@ -161,13 +165,13 @@ void Instance::Connect(Port *port, Net *net, LineFileWord linefile)
 
 void Instance::Disconnect(Port *port)
 {
-    if (!port || !_portrefs) return;
-    PortRef *ref = static_cast<PortRef *>(_portrefs->GetValue(port));
+    if (!port) return;
+    PortRef *ref = static_cast<PortRef *>(_portrefs.GetValue(port));
     if (!ref) return;
     Net *net = ref->GetNet();
     unsigned was_driver = ref->IsDriver();
     if (net) net->RemovePortRef(ref);
-    _portrefs->Remove(port);
+    _portrefs.Remove(port);
     delete ref;
     if (InstanceWatcher::Active()) {
         InstanceWatcher::NotifyTouched(this);
@@ -177,30 +181,20 @@ void Instance::Disconnect(Port *port)
 
 void Instance::ForgetPortRef(PortRef *port_ref)
 {
-    if (!port_ref || !_portrefs) return;
-    _portrefs->Remove(port_ref->GetPort());
+    if (!port_ref) return;
+    _portrefs.Remove(port_ref->GetPort());
 }
 
 void Instance::Detach()
 {
     if (_owner) _owner->RemoveInst(this);
-    if (!_portrefs) return;
-    MapIterator iter;
-    for (iter.First(_portrefs); MapItem *item = iter.Item(); iter.Next()) {
-        PortRef *ref = static_cast<PortRef *>(item->Value());
-        Net *net = ref->GetNet();
-        unsigned was_driver = ref->IsDriver();
-        if (net) net->RemovePortRef(ref);
-        _portrefs->RemoveItem(item);
-        delete ref;
-        if (InstanceWatcher::Active()) NotifyNetChanged(net, was_driver);
-    }
+    ReleasePortRefs(&_portrefs, 1);
 }
 
 PortRef *Instance::GetPortRef(const Port *port) const
 {
-    if (!port || !_portrefs) return nullptr;
-    return static_cast<PortRef *>(_portrefs->GetValue(port));
+    if (!port) return nullptr;
+    return static_cast<PortRef *>(_portrefs.GetValue(port));
 }
 
 Net *Instance::GetNet(const Port *port) const
@@ -209,7 +203,7 @@ Net *Instance::GetNet(const Port *port) const
     return ref ? ref->GetNet() : nullptr;
 }
 
-unsigned Instance::NumOfPortRefs() const { return _portrefs ? _portrefs->Size() : 0; }
+unsigned Instance::NumOfPortRefs() const { return _portrefs.Size(); }
 
 Net *Instance::GetIndexedPortNet(unsigned index) const { return _view ? GetNet(_view->GetPortAt(index)) : nullptr; }
 
@@ -296,7 +290,7 @@ void Instance::ReplaceView(Netlist *new_view, unsigned by_name, unsigned with_bu
     if (!with_buses && by_name) {
         Array old_ports(NumOfPortRefs() + 1);
         MapIterator iter;
-        for (iter.First(_portrefs); MapItem *item = iter.Item(); iter.Next()) old_ports.InsertLast(item->Key());
+        for (iter.First(&_portrefs); MapItem *item = iter.Item(); iter.Next()) old_ports.InsertLast(item->Key());
         for (unsigned i = 0; i < old_ports.Size(); i++) {
             Port *old_port = static_cast<Port *>(old_ports.At(i));
             DRAVIK_ASSERT(old_port);

@@ -6,11 +6,11 @@
 
 #include "DesignObj.h"
 #include "KernelAssert.h"
+#include "Map.h"
 #include "Netlist.h"
 
 class Array;
 class Fsm;
-class Map;
 class Net;
 class Port;
 class PortRef;
@@ -90,7 +90,7 @@ public:
     Net *GetNet(const Port *port) const;
     unsigned NumOfPortRefs() const;
     // Port references in connection order (port -> PortRef), null before the first.
-    Map *GetPortRefs() const { return _portrefs; }
+    Map *GetPortRefs() const { return const_cast<Map *>(&_portrefs); }
 
     // ---- Nets on the typed ports of the view ----
     Net *GetInput() const { return _view ? GetNet(_view->GetInput()) : nullptr; }
@@ -193,9 +193,11 @@ private:
     void CollapseBusOnto(PortBus *old_bus, Port *target);
     void DisconnectBus(PortBus *old_bus);
 
-    Map *_portrefs;
+    // The connections in the instance's own block, so that reaching an instance from one
+    // of its nets fetches the reference map's header with it.
     Netlist *_owner;
     Netlist *_view;
+    Map _portrefs;
     unsigned long _cse_entry_key = 0;
 };
 

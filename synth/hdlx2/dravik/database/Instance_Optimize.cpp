@@ -65,7 +65,7 @@ unsigned long Instance::CseKey(unsigned with_user_outputs) const
     Port *cin = type == OPER_LESS_THAN ? view->GetCin() : nullptr;
     uint64_t key = PointerMix(view);
     MapIterator iter;
-    for (iter.First(_portrefs); MapItem *item = iter.Item(); iter.Next()) {
+    for (iter.First(&_portrefs); MapItem *item = iter.Item(); iter.Next()) {
         const PortRef *ref = static_cast<const PortRef *>(item->Value());
         Port *port = ref->GetPort();
         Net *net = ref->GetNet();
@@ -121,6 +121,17 @@ unsigned long CseParticipantKey(const Instance *inst)
 
 } // namespace
 
+namespace {
+unsigned s_cse_key_collisions = 0;
+} // namespace
+
+unsigned TakeCseKeyCollisions()
+{
+    const unsigned count = s_cse_key_collisions;
+    s_cse_key_collisions = 0;
+    return count;
+}
+
 // Takes the entry of inst out of the key map (its entry key tells where it is).
 void ForgetCseKey(Instance *inst, Map *keys, unsigned visit_stamp)
 {
@@ -146,7 +157,9 @@ unsigned Instance::Cse(unsigned visit_stamp, Map *keys, unsigned revisit)
     unsigned long key = CseParticipantKey(this);
     if (!key) return 0;
     const void *map_key = reinterpret_cast<const void *>((uintptr_t)key);
+    unsigned collision = 0;
     for (MapItem *item = keys->GetItem(map_key); item; item = keys->GetNextSameKeyItem(item)) {
+        collision = 1;
         Instance *earlier = static_cast<Instance *>(item->Value());
         if (!earlier || earlier == this || earlier->_view != _view) continue;
         // The merge deletes this instance on success; while it runs the instance is not visited.
@@ -154,6 +167,7 @@ unsigned Instance::Cse(unsigned visit_stamp, Map *keys, unsigned revisit)
         if (_view->MergeEquivalentInsts(earlier, this)) return 1;
         SetPassMark(visit_stamp);
     }
+    s_cse_key_collisions += collision;
     keys->Insert(map_key, this, 0, 1);
     _cse_entry_key = key;
     return 0;
@@ -169,7 +183,7 @@ unsigned Instance::IsStructurallyEquivalent(const Instance *other, Set *visited,
     if (!visited || !visited->Insert(this)) return 0;
     Map pairs(POINTER_HASH, 4);  // this-side driver -> the other-side driver compared with it
     MapIterator iter;
-    for (iter.First(_portrefs); MapItem *item = iter.Item(); iter.Next()) {
+    for (iter.First(&_portrefs); MapItem *item = iter.Item(); iter.Next()) {
         const PortRef *ref = static_cast<const PortRef *>(item->Value());
         if (ref->GetPort()->GetDir() == DIR_OUT) continue;
         Net *mine = ref->GetNet();

@@ -146,14 +146,14 @@ const Net *ConstantMuxSelect(const Net *net, unsigned *inverting)
 // ---- Construction and destruction ----
 
 Net::Net(const char *name, LineFileWord linefile)
-    : DesignObj(name, linefile), _ports(nullptr), _portrefs(nullptr), _bus(nullptr), _init_value(0),
-      _num_loads(0), _wired(nullptr), _the_owner(nullptr), _driver(nullptr)
+    : DesignObj(name, linefile), _driver(nullptr), _the_owner(nullptr), _num_loads(0), _init_value(0),
+      _portrefs(POINTER_HASH, 2), _ports(nullptr), _bus(nullptr), _wired(nullptr)
 {
 }
 
 Net::Net(const Net &from)
-    : DesignObj(from), _ports(nullptr), _portrefs(nullptr), _bus(nullptr), _init_value(from._init_value),
-      _num_loads(0), _wired(nullptr), _the_owner(nullptr), _driver(nullptr)
+    : DesignObj(from), _driver(nullptr), _the_owner(nullptr), _num_loads(0), _init_value(from._init_value),
+      _portrefs(POINTER_HASH, 2), _ports(nullptr), _bus(nullptr), _wired(nullptr)
 {
     DRAVIK_ASSERT(!from.IsWired());
 }
@@ -190,14 +190,11 @@ Net::~Net()
         delete _ports;
     }
     _driver = nullptr;
-    if (_portrefs) {
-        SetIterator iter;
-        for (iter.First(_portrefs); SetItem *item = iter.Item(); iter.Next()) {
-            PortRef *ref = static_cast<PortRef *>(item->Key());
-            ref->GetInst()->ForgetPortRef(ref);
-            delete ref;
-        }
-        delete _portrefs;
+    SetIterator iter;
+    for (iter.First(&_portrefs); SetItem *item = iter.Item(); iter.Next()) {
+        PortRef *ref = static_cast<PortRef *>(item->Key());
+        ref->GetInst()->ForgetPortRef(ref);
+        delete ref;
     }
 }
 
@@ -221,7 +218,7 @@ unsigned long Net::MemSize() const
 {
     unsigned long size = sizeof(*this) + DesignObj::MemSize();
     if (_ports) size += _ports->MemoryUsage();
-    if (_portrefs) size += _portrefs->MemoryUsage() + _portrefs->Size() * sizeof(PortRef);
+    size += _portrefs.MemoryUsage() - sizeof(Set) + _portrefs.Size() * sizeof(PortRef);
     return size;
 }
 
@@ -276,9 +273,8 @@ void Net::DisconnectPort(Port *port)
 // Drivers before loads: a driver goes before the first load, a load after the last driver.
 void Net::PlaceRef(PortRef *port_ref)
 {
-    if (!_portrefs) _portrefs = new Set(POINTER_HASH, 2);
-    if (IsRamNet() || !_portrefs->Size()) {
-        _portrefs->Insert(port_ref);
+    if (IsRamNet() || !_portrefs.Size()) {
+        _portrefs.Insert(port_ref);
         return;
     }
     // Scan from both ends at once, so the work is bounded by the smaller side.
@@ -287,8 +283,8 @@ void Net::PlaceRef(PortRef *port_ref)
     PortRef *prev_front = nullptr;
     PortRef *prev_back = nullptr;
     SetIterator front, back;
-    front.First(_portrefs);
-    back.Last(_portrefs);
+    front.First(&_portrefs);
+    back.Last(&_portrefs);
     for (;;) {
         SetItem *front_item = front.Item();
         SetItem *back_item = back.Item();
@@ -316,14 +312,14 @@ void Net::PlaceRef(PortRef *port_ref)
     }
     if (port_ref->IsDriver()) {
         if (first_load) {
-            _portrefs->InsertBefore(port_ref, first_load);
+            _portrefs.InsertBefore(port_ref, first_load);
         } else {
-            _portrefs->Insert(port_ref);
+            _portrefs.Insert(port_ref);
         }
     } else if (last_driver) {
-        _portrefs->InsertAfter(port_ref, last_driver);
+        _portrefs.InsertAfter(port_ref, last_driver);
     } else {
-        _portrefs->Insert(port_ref);
+        _portrefs.Insert(port_ref);
     }
 }
 
@@ -375,13 +371,13 @@ void Net::AddPortRef(PortRef *port_ref)
 void Net::RemovePortRef(PortRef *port_ref)
 {
     DRAVIK_ASSERT(port_ref);
-    if (!port_ref || !_portrefs) return;
-    if (_portrefs->Remove(port_ref) && port_ref->IsInput()) _num_loads--;
+    if (!port_ref) return;
+    if (_portrefs.Remove(port_ref) && port_ref->IsInput()) _num_loads--;
     if (_driver != port_ref) return;
     // Choose again among the driver references left, as if they had been added in order.
     _driver = nullptr;
     SetIterator iter;
-    for (iter.First(_portrefs); SetItem *item = iter.Item(); iter.Next()) {
+    for (iter.First(&_portrefs); SetItem *item = iter.Item(); iter.Next()) {
         PortRef *ref = static_cast<PortRef *>(item->Key());
         if (!ref->IsDriver()) {
             if (IsRamNet()) continue;
@@ -395,7 +391,7 @@ void Net::RemovePortRef(PortRef *port_ref)
 
 Instance *Net::Driver() const { return _driver ? _driver->GetInst() : nullptr; }
 
-unsigned Net::NumOfPortRefs() const { return _portrefs ? _portrefs->Size() : 0; }
+unsigned Net::NumOfPortRefs() const { return _portrefs.Size(); }
 
 unsigned Net::NumOfPorts() const { return _ports ? _ports->Size() : 0; }
 
@@ -414,11 +410,10 @@ Port *Net::FirstPort() const { return _ports && _ports->Size() ? static_cast<Por
 
 unsigned Net::HasMultipleDrivers() const
 {
-    if (!_portrefs) return 0;
-    if (!IsRamNet()) return _portrefs->Size() - _num_loads > 1 ? 1 : 0;
+    if (!IsRamNet()) return _portrefs.Size() - _num_loads > 1 ? 1 : 0;
     unsigned count = 0;
     SetIterator iter;
-    for (iter.First(_portrefs); SetItem *item = iter.Item(); iter.Next()) {
+    for (iter.First(&_portrefs); SetItem *item = iter.Item(); iter.Next()) {
         const PortRef *ref = static_cast<const PortRef *>(item->Key());
         if (IsRamNet()) {
             if (ref->IsOutput() && ++count > 1) return 1;
@@ -543,10 +538,10 @@ Port *Net::FindPortThroughBuffers(unsigned direction, Set *loop_check) const
     if (port || direction == DIR_INOUT) return port;
     Set local(POINTER_HASH, 2);
     if (!loop_check) loop_check = &local;
-    if (!loop_check->Insert(this) || !_portrefs) return nullptr;
+    if (!loop_check->Insert(this) || !_portrefs.Size()) return nullptr;
     SetIterator iter;
     if (direction == DIR_OUT) {
-        for (iter.First(_portrefs); SetItem *item = iter.Item(); iter.Next()) {
+        for (iter.First(&_portrefs); SetItem *item = iter.Item(); iter.Next()) {
             const PortRef *ref = static_cast<const PortRef *>(item->Key());
             if (!ref->IsInput()) continue;
             Instance *inst = ref->GetInst();
@@ -565,7 +560,7 @@ Port *Net::FindPortThroughBuffers(unsigned direction, Set *loop_check) const
         }
         return nullptr;
     }
-    for (iter.First(_portrefs); SetItem *item = iter.Item(); iter.Next()) {
+    for (iter.First(&_portrefs); SetItem *item = iter.Item(); iter.Next()) {
         const PortRef *ref = static_cast<const PortRef *>(item->Key());
         if (!ref->IsDriver()) break;
         unsigned type = ref->GetInst()->Type();
@@ -867,15 +862,13 @@ Net *Net::ResolveWired()
                 q->SetNetInternal(r);
             }
         }
-        if (b->_portrefs) {
-            SetIterator iter;
-            for (iter.First(b->_portrefs); SetItem *item = iter.Item(); iter.Next()) {
-                PortRef *ref = static_cast<PortRef *>(item->Key());
-                Instance *inst = ref->GetInst();
-                Port *port = ref->GetPort();
-                inst->Disconnect(port);
-                inst->Connect(port, r);
-            }
+        SetIterator ref_iter;
+        for (ref_iter.First(&b->_portrefs); SetItem *item = ref_iter.Item(); ref_iter.Next()) {
+            PortRef *ref = static_cast<PortRef *>(item->Key());
+            Instance *inst = ref->GetInst();
+            Port *port = ref->GetPort();
+            inst->Disconnect(port);
+            inst->Connect(port, r);
         }
         Net *next = b->_wired;
         b->_wired = nullptr;

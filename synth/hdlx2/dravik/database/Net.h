@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "DesignObj.h"
+#include "Set.h"
 
 class Array;
 class Instance;
@@ -20,7 +21,6 @@ class Netlist;
 class NetBus;
 class Port;
 class PortRef;
-class Set;
 class TypeRange;
 
 class Net : public DesignObj {
@@ -83,7 +83,7 @@ public:
     unsigned NumOfPortRefs() const;
     unsigned NumOfPorts() const;
     // Walk with SetIterator, entries removed during a walk are skipped.
-    Set *GetPortRefs() const { return _portrefs; }
+    Set *GetPortRefs() const { return const_cast<Set *>(&_portrefs); }
     Set *GetPorts() const { return _ports; }
     Port *GetPortByDir(unsigned direction) const;
     Port *FirstPort() const;
@@ -164,16 +164,19 @@ private:
     void CheckConstantConflict(Net *other, Net *g, LineFileWord linefile);
     void ReportExternalMerge(Net *other, LineFileWord linefile);
 
-    Set *_ports;
-    Set *_portrefs;
-    NetBus *_bus;
-    char _init_value;
+    // What the passes read of every net they reach comes first, the reference set in the
+    // net's own block: a walk that reaches a net in no order of memory then fetches one
+    // place for the net and its references' header rather than two.
+    PortRef *_driver;
+    Netlist *_the_owner;
     // The number of load references (input ports) among _portrefs, so that the load and
     // driver counts of a net with a large fan-out need no walk.
     unsigned _num_loads;
+    char _init_value;
+    Set _portrefs;
+    Set *_ports;
+    NetBus *_bus;
     Net *_wired;
-    Netlist *_the_owner;
-    PortRef *_driver;
 };
 
 class WideNet : public Net {

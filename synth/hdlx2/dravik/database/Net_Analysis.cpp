@@ -161,7 +161,7 @@ unsigned Net::CheckDrivers(unsigned silent)
     if (main_driver && main_driver->Type() == PRIM_FORCE) return 0;
     Array drivers(4);
     SetIterator iter;
-    for (iter.First(_portrefs); SetItem *item = iter.Item(); iter.Next()) {
+    for (iter.First(&_portrefs); SetItem *item = iter.Item(); iter.Next()) {
         PortRef *ref = static_cast<PortRef *>(item->Key());
         if (!ref->IsDriver()) break;
         drivers.InsertLast(ref);
@@ -234,7 +234,7 @@ unsigned Net::CheckDrivers(unsigned silent)
         Warning("net '%s' does not have a driver", Name());
         return 0;
     }
-    for (iter.First(_portrefs); SetItem *item = iter.Item(); iter.Next()) {
+    for (iter.First(&_portrefs); SetItem *item = iter.Item(); iter.Next()) {
         PortRef *ref = static_cast<PortRef *>(item->Key());
         Instance *inst = ref->GetInst();
         if (!ref->GetPort()->Name() || !inst->Name() || !inst->IsUserDeclared()) continue;
@@ -490,7 +490,7 @@ unsigned Net::IsDangling() const
 {
     if (NumOfPorts() || _num_loads) return 0;
     SetIterator iter;
-    for (iter.First(_portrefs); SetItem *item = iter.Item(); iter.Next()) {
+    for (iter.First(&_portrefs); SetItem *item = iter.Item(); iter.Next()) {
         const PortRef *ref = static_cast<const PortRef *>(item->Key());
         if (!ref->IsOutput()) return 0;
         if (ref->GetInst()->GetFsm()) return 0;

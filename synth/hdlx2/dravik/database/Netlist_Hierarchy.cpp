@@ -176,7 +176,7 @@ unsigned Instance::Flatten(Array *new_instances, const char *separator)
     // Step 1: outer nets of ports that share an inner net become one.
     Set handled(POINTER_HASH, 8);
     MapIterator iter;
-    for (iter.First(_portrefs); MapItem *item = iter.Item(); iter.Next()) {
+    for (iter.First(&_portrefs); MapItem *item = iter.Item(); iter.Next()) {
         PortRef *ref = static_cast<PortRef *>(item->Value());
         Net *inner = ref->GetPort()->GetNet();
         Net *outer = ref->GetNet();

@@ -74,13 +74,24 @@ private:
     unsigned _visit_stamp;
 };
 
+// Whether any instance was added, connected, disconnected or deleted while it lived.
+class ChangeWatch : public InstanceWatcher {
+public:
+    void Touched(Instance *) override { _changed = 1; }
+    void Deleted(Instance *) override { _changed = 1; }
+    unsigned Changed() const { return _changed; }
+
+private:
+    unsigned _changed = 0;
+};
+
 // A bound on sweeps that keep changing, against rules that could undo each other.
 const unsigned kMaxFullSweeps = 1000;
 
 // Memory hints for an instance that a sweep reaches some steps later; changes nothing. The
 // instance and its references lie in the order the sweep walks, the nets they sit on do not.
-// Each stage reads what the stage before fetched: 0 the nets, 1 their reference sets and
-// driver references, 2 the driving instances.
+// Each stage reads what the stage before fetched: 0 the nets (each with its reference set's
+// header), 1 the sets' slots and the driver references, 2 the driving instances.
 void PrefetchInstanceNets(const Instance *inst, unsigned stage)
 {
     const Map *refs = inst ? inst->GetPortRefs() : nullptr;
@@ -91,9 +102,11 @@ void PrefetchInstanceNets(const Instance *inst, unsigned stage)
         if (!net) continue;
         const PortRef *driver = stage ? net->DriverRef() : nullptr;
         if (stage == 0) {
+            // The net's block holds its reference set's header; it spans two lines.
             __builtin_prefetch(net);
+            __builtin_prefetch(reinterpret_cast<const char *>(net) + 64);
         } else if (stage == 1) {
-            __builtin_prefetch(net->GetPortRefs());
+            net->GetPortRefs()->PrefetchSlots();
             if (driver) __builtin_prefetch(driver);
         } else if (driver) {
             __builtin_prefetch(driver->GetInst());
@@ -172,8 +185,10 @@ public:
             if (ref->IsInput() || !net || net->NumOfPortRefs() > kMaxReaders) continue;
             SetIterator load_iter;
             for (load_iter.First(net->GetPortRefs()); SetItem *load = load_iter.Item(); load_iter.Next()) {
-                Instance *reader = static_cast<PortRef *>(load->Key())->GetInst();
-                if (reader->Owner() == _netlist) _set.Insert(reader);
+                // A reader in another netlist (an external net) may enter the set without
+                // harm: sweeps visit this netlist's instances only, and a deleted instance
+                // leaves the set. So the reader itself need not be read.
+                _set.Insert(static_cast<PortRef *>(load->Key())->GetInst());
             }
         }
     }
@@ -198,6 +213,10 @@ private:
     SimplifyCandidates *_previous;
     static inline SimplifyCandidates *_active = nullptr;
 };
+
+// Whether dangling-logic removal from the roots, run again right after a run, could remove
+// more (defined with the removal).
+unsigned RootSweepMayRemoveMore(const Netlist *netlist);
 
 } // namespace
 
@@ -229,9 +248,18 @@ void Netlist::PostElaborationOptimize()
         }
         RemoveDanglingLogic(1);
     };
+    // Wide inference ends with a removal from the roots; the removal that follows it is
+    // left out where it would find nothing more.
+    auto remove_dangling_after = [this](unsigned inferred) {
+        if (!inferred || RootSweepMayRemoveMore(this)) RemoveDanglingLogic(1);
+    };
     if (wide) infer_wide();
-    if (RuntimeVariables::GetInt("db_change_inplace_ram_blocking_write_before_read")) ChangeInplaceRamBlockingWrites();
-    RemoveDanglingLogic(1);
+    unsigned ram_writes = 0;
+    if (RuntimeVariables::GetInt("db_change_inplace_ram_blocking_write_before_read")) {
+        ChangeInplaceRamBlockingWrites();
+        ram_writes = 1;
+    }
+    remove_dangling_after(wide && !ram_writes);
     {
         // After the first full simplification sweep, simplification visits only candidates.
         SimplifyCandidates candidates(this);
@@ -240,7 +268,7 @@ void Netlist::PostElaborationOptimize()
     }
     if (verilog && RuntimeVariables::GetInt("veri_extract_multiport_rams")) CheckWritePortBlockingMix();
     if (wide) infer_wide();
-    RemoveDanglingLogic(1);
+    remove_dangling_after(wide);
     (void)CheckConnectivity(0);
     if (RuntimeVariables::GetInt("db_mark_flops_driving_user_nets")) MarkFlopsDrivingUserNets();
 }
@@ -489,6 +517,19 @@ unsigned RamNetWithoutUse(const Net *net)
     return net->IsRamNet() && !net->NumOfPortRefs() && !net->HasUserAttributes();
 }
 
+// A removal from the roots keeps exactly what its roots reach, and what it deletes lies on no
+// path from a root, so a second run finds the same roots and deletes nothing; except that a
+// RAM net with attributes stops being a root once it has lost its last reference.
+unsigned RootSweepMayRemoveMore(const Netlist *netlist)
+{
+    MapIterator iter;
+    for (iter.First(netlist->GetNets()); MapItem *item = iter.Item(); iter.Next()) {
+        const Net *net = static_cast<const Net *>(item->Value());
+        if (net->NumOfAtts() && RamNetWithoutUse(net)) return 1;
+    }
+    return 0;
+}
+
 // An instance that the local sweep may delete.
 unsigned LocalSweepDeletes(const Instance *inst, unsigned preserve_user_instances)
 {
@@ -524,8 +565,12 @@ void Netlist::RemoveDanglingLogic(unsigned from_roots)
     unsigned allow_external = RuntimeVariables::GetInt("db_allow_external_nets");
     if (!from_roots) {
         // Net pass and instance pass, driven by work lists of what a deletion touched. An
-        // object is pending while it carries the pass's mark.
+        // object is pending while it carries the pass's mark. The first round walks the nets
+        // and then the instances in table order instead of listing them all first: a net pass
+        // deletes only the net it looks at, and an instance pass makes no other instance
+        // deletable, so the order and the outcome are those of a full list.
         const unsigned pending = DesignObj::NewPassStamp();
+        const unsigned handled = DesignObj::NewPassStamp();
         auto enqueue = [pending](Array *queue, DesignObj *obj) {
             if (obj->PassMark() == pending) return;
             obj->SetPassMark(pending);
@@ -536,44 +581,53 @@ void Netlist::RemoveDanglingLogic(unsigned from_roots)
             obj->SetPassMark(0);
             return 1;
         };
-        Array net_queue(NumOfNets() + 1);
-        Array inst_queue(NumOfInsts() + 1);
+        Array net_queue(16);
+        Array inst_queue(16);
+        // Deletes a dangling net; its instances go on the list.
+        auto visit_net = [&](Net *net) {
+            if (preserve_user_nets && net->IsUserDeclared()) return;
+            if (net->NumOfAtts() && !RamNetWithoutUse(net)) return;
+            if (!net->IsDangling()) return;
+            if (net->IsUserDeclared()) RegisterMessage(net->Driver(), net);
+            SetIterator ref_iter;
+            for (ref_iter.First(net->GetPortRefs()); SetItem *ref = ref_iter.Item(); ref_iter.Next()) {
+                enqueue(&inst_queue, static_cast<PortRef *>(ref->Key())->GetInst());
+            }
+            delete net;
+        };
+        // Deletes an instance that drives nothing; its nets go on the list.
+        auto visit_inst = [&](Instance *inst) {
+            if (!LocalSweepDeletes(inst, preserve_user_instances)) return;
+            MapIterator ref_iter;
+            for (ref_iter.First(inst->GetPortRefs()); MapItem *ref = ref_iter.Item(); ref_iter.Next()) {
+                Net *net = static_cast<PortRef *>(ref->Value())->GetNet();
+                if (net && net->Owner() == this) enqueue(&net_queue, net);
+            }
+            delete inst;
+        };
         MapIterator iter;
-        for (iter.First(_nets); MapItem *item = iter.Item(); iter.Next()) {
-            enqueue(&net_queue, static_cast<Net *>(item->Value()));
+        for (iter.First(_nets); MapItem *item = iter.Item(); iter.Next()) visit_net(static_cast<Net *>(item->Value()));
+        // The instances of deleted nets first, then every other one in table order.
+        for (unsigned i = 0; i < inst_queue.Size(); i++) {
+            Instance *inst = static_cast<Instance *>(inst_queue.At(i));
+            if (!take(inst)) continue;
+            inst->SetPassMark(handled);
+            visit_inst(inst);
         }
-        unsigned first_round = 1;
-        while (net_queue.Size() || first_round) {
+        inst_queue.Reset();
+        for (iter.First(_insts); MapItem *item = iter.Item(); iter.Next()) {
+            Instance *inst = static_cast<Instance *>(item->Value());
+            if (inst->PassMark() != handled) visit_inst(inst);
+        }
+        while (net_queue.Size()) {
             for (unsigned i = 0; i < net_queue.Size(); i++) {
                 Net *net = static_cast<Net *>(net_queue.At(i));
-                if (!take(net)) continue;
-                if (preserve_user_nets && net->IsUserDeclared()) continue;
-                if (net->NumOfAtts() && !RamNetWithoutUse(net)) continue;
-                if (!net->IsDangling()) continue;
-                if (net->IsUserDeclared()) RegisterMessage(net->Driver(), net);
-                SetIterator ref_iter;
-                for (ref_iter.First(net->GetPortRefs()); SetItem *ref = ref_iter.Item(); ref_iter.Next()) {
-                    enqueue(&inst_queue, static_cast<PortRef *>(ref->Key())->GetInst());
-                }
-                delete net;
+                if (take(net)) visit_net(net);
             }
             net_queue.Reset();
-            if (first_round) {
-                for (iter.First(_insts); MapItem *item = iter.Item(); iter.Next()) {
-                    enqueue(&inst_queue, static_cast<Instance *>(item->Value()));
-                }
-                first_round = 0;
-            }
             for (unsigned i = 0; i < inst_queue.Size(); i++) {
                 Instance *inst = static_cast<Instance *>(inst_queue.At(i));
-                if (!take(inst)) continue;
-                if (!LocalSweepDeletes(inst, preserve_user_instances)) continue;
-                MapIterator ref_iter;
-                for (ref_iter.First(inst->GetPortRefs()); MapItem *ref = ref_iter.Item(); ref_iter.Next()) {
-                    Net *net = static_cast<PortRef *>(ref->Value())->GetNet();
-                    if (net && net->Owner() == this) enqueue(&net_queue, net);
-                }
-                delete inst;
+                if (take(inst)) visit_inst(inst);
             }
             inst_queue.Reset();
         }
@@ -658,7 +712,7 @@ void Netlist::MarkFaninCone(Net *net, unsigned stamp)
         // that instance's reference map.
         if (i + 6 < work.Size()) {
             const Net *ahead = static_cast<const Net *>(work.At(i + 6));
-            __builtin_prefetch(ahead->GetPortRefs());
+            ahead->GetPortRefs()->PrefetchSlots();
             if (ahead->DriverRef()) __builtin_prefetch(ahead->DriverRef());
         }
         if (i + 4 < work.Size()) {
@@ -708,6 +762,7 @@ void Netlist::Cse()
     Map keys(NUMBER_HASH, NumOfInsts() + 1);
     for (unsigned round = 0; round < kMaxFullSweeps; round++) {
         unsigned sum = 0;
+        (void)TakeCseKeyCollisions();
         {
             // One sweep, then the work list of what its merges touched (their readers may now
             // be equal to others): every instance whose key changed is keyed again, so no two
@@ -722,14 +777,22 @@ void Netlist::Cse()
             }
             while (Instance *inst = work.Pop()) sum += inst->Cse(stamp, &keys, 1);
         }
+        const unsigned collisions = TakeCseKeyCollisions();
+        unsigned ram_merges = 0;
         if (ram_ports) {
             // The RAM nets that still exist (merging may have taken some away).
             for (iter.First(_nets); MapItem *item = iter.Item(); iter.Next()) {
                 Net *net = static_cast<Net *>(item->Value());
-                if (net->IsRamNet()) sum += net->MergeEquivalentRamPorts();
+                if (net->IsRamNet()) ram_merges += net->MergeEquivalentRamPorts();
             }
         }
+        sum += ram_merges;
         if (!sum) break;
+        ChangeWatch watch;
         OptimizeInstances();
+        // The round left every key in the map current and, without collisions, distinct; the
+        // RAM ports as its RAM step found them. Where simplification then changed nothing, the
+        // next round would merge nothing: it is left out.
+        if (!collisions && !ram_merges && !watch.Changed()) break;
     }
 }
