@@ -354,17 +354,15 @@ unsigned VeriModport::VarUsage(VeriVarUsageContext *context, unsigned state)
 }
 
 // A modport port standing for an expression ('.name(expression)') reads the expression as an
-// input and writes it as an output.
+// input. An output is driven by the modules that write it through the modport, where their
+// writes are recorded: recorded here as well, as a driver of its own, it would be taken for a
+// second driver of what the interface's own tasks or processes write.
 unsigned VeriModportDecl::VarUsage(VeriVarUsageContext * /*context*/, unsigned state)
 {
     for (unsigned i = 0; _ports && i < _ports->Size(); i++) {
         const VeriIdDef *port = static_cast<const VeriIdDef *>(_ports->At(i));
         VeriExpression *expr = port ? port->GetNamedPortItem() : nullptr;
-        if (!expr) continue;
-        if (port->GetDir() == VERI_INPUT)
-            VeriVarUsage::Expr(expr, nullptr, VAR_USAGE_READ);
-        else if (port->GetDir() == VERI_OUTPUT)
-            VeriVarUsage::Expr(expr, nullptr, VAR_USAGE_BLOCKING_WRITE);
+        if (expr && port->GetDir() == VERI_INPUT) VeriVarUsage::Expr(expr, nullptr, VAR_USAGE_READ);
     }
     return state;
 }
