@@ -10,7 +10,7 @@
 # and the clean fixtures of tests/tools/data/golden that scripts/bench-semantic-checks.sh
 # uses. The designs are small, so each is replicated (every unit renamed per copy, all copies
 # in one file): the "1x" input holds BENCH_COPIES/10 copies, the "10x" input BENCH_COPIES
-# (default 200). Every figure is the best of BENCH_RUNS (default 5) runs by processor time
+# (default 2000). Every figure is the best of BENCH_RUNS (default 5) runs by processor time
 # (user and system, read with microsecond resolution from the kernel's accounting of the
 # child), less the best time of a run over an empty module. Plain and --var-usage runs
 # alternate, so that a change in the machine's load hits both alike. The added share is
@@ -42,7 +42,7 @@ import os, re, resource, subprocess, sys
 work = os.environ["BENCH_WORK"]
 hdlx2 = os.environ["BENCH_HDLX2_BIN"]
 runs = int(os.environ.get("BENCH_RUNS", "5"))
-copies = max(10, int(os.environ.get("BENCH_COPIES", "200")))
+copies = max(10, int(os.environ.get("BENCH_COPIES", "2000")))
 base_args = [hdlx2, "-m", "sv2017", "-I", "tests/tools/data/realcode/include"]
 unit = re.compile(r"^\s*(?:module|macromodule|interface|program|package|checker|primitive)\s+([A-Za-z_][A-Za-z0-9_$]*)", re.M)
 
