@@ -38,6 +38,7 @@ const std::map<std::string, std::vector<std::string>> &ExpectedWarnings()
         {"decls/params.sv", {"VERI-1199"}},                // a body parameter becomes a localparam
         {"dpi/dpi_import_export.sv", {"VERI-2046"}},       // "DPI" rather than "DPI-C"
         {"generate/gen_loops_if_case.sv", {"VERI-1212"}},  // an unnamed generate loop body
+        {"inst/bind_alias.sv", {"VERI-1789"}},             // a bind of an instance path (not for synthesis)
         {"inst/connections.sv", {"VERI-1927"}},            // an output left out of a positional list
         {"inst/port_kinds.sv", {"VERI-2522"}},             // an initialised variable output port
         {"lexical/comments.sv", {"VERI-1049"}},            // "/*" inside a block comment

@@ -20,6 +20,7 @@ public:
     VeriAmsAnalogEventExpr(unsigned event_token, Array *args);
     ~VeriAmsAnalogEventExpr() override;
     unsigned GetClassId() const override { return ID_VeriAmsAnalogEventExpr; }
+    void VarUsage(VeriVarUsageContext *context, unsigned kind) override;
     void Accept(VeriVisitor &visitor) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned GetEventToken() const { return _event_token; }
@@ -39,6 +40,7 @@ public:
     VeriAmsBuiltInFuncCall(unsigned function_token, Array *args);
     ~VeriAmsBuiltInFuncCall() override;
     unsigned GetClassId() const override { return ID_VeriAmsBuiltInFuncCall; }
+    void VarUsage(VeriVarUsageContext *context, unsigned kind) override;
     void Accept(VeriVisitor &visitor) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     // ddt to last_crossing.
@@ -97,6 +99,7 @@ public:
     VeriAmsBranchContribution(VeriExpression *target, VeriExpression *value);
     ~VeriAmsBranchContribution() override;
     unsigned GetClassId() const override { return ID_VeriAmsBranchContribution; }
+    unsigned VarUsage(VeriVarUsageContext *context, unsigned state) override;
     void Accept(VeriVisitor &visitor) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriExpression *GetTarget() const { return _target; }
@@ -116,6 +119,7 @@ public:
     VeriAmsIndirectBranchAssign(VeriExpression *target, VeriExpression *equation);
     ~VeriAmsIndirectBranchAssign() override;
     unsigned GetClassId() const override { return ID_VeriAmsIndirectBranchAssign; }
+    unsigned VarUsage(VeriVarUsageContext *context, unsigned state) override;
     void Accept(VeriVisitor &visitor) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriExpression *GetTarget() const { return _target; }
@@ -179,6 +183,7 @@ public:
     explicit VeriAmsAnalogBlock(VeriStatement *stmt);
     ~VeriAmsAnalogBlock() override;
     unsigned GetClassId() const override { return ID_VeriAmsAnalogBlock; }
+    unsigned VarUsage(VeriVarUsageContext *context, unsigned state) override;
     void Accept(VeriVisitor &visitor) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriStatement *GetStatement() const override { return _stmt; }
@@ -196,6 +201,7 @@ public:
     VeriAmsBranchDecl(Array *terminals, Array *branch_ids);
     ~VeriAmsBranchDecl() override;
     unsigned GetClassId() const override { return ID_VeriAmsBranchDecl; }
+    unsigned VarUsage(VeriVarUsageContext *context, unsigned state) override;
     void Accept(VeriVisitor &visitor) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     Array *GetBranchTerminals() const override { return _terminals; }

@@ -2497,6 +2497,7 @@ public:
     void Accept(VeriVisitor &visitor) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsInlineConstraint() const override { return 1; }
+    void VarUsage(VeriVarUsageContext *context, unsigned kind) override;
     void SetConstraintItems(Array *items) override;
     void SetConstraintIds(Array *ids) override;
     Array *GetConstraintBlock() const override { return _constraint_block; }

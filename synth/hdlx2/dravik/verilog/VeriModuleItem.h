@@ -1136,6 +1136,7 @@ public:
     VeriBindDirective(VeriName *target_inst, VeriModuleItem *instantiation, VeriScope *scope);
     ~VeriBindDirective() override;
     unsigned GetClassId() const override { return ID_VeriBindDirective; }
+    unsigned VarUsage(VeriVarUsageContext *context, unsigned state) override;
     void Resolve(VeriScope *scope, unsigned context) override;
     void Accept(VeriVisitor &visitor) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
@@ -1438,6 +1439,7 @@ public:
     explicit VeriModport(Array *modport_decls);
     ~VeriModport() override;
     unsigned GetClassId() const override { return ID_VeriModport; }
+    unsigned VarUsage(VeriVarUsageContext *context, unsigned state) override;
     void Resolve(VeriScope *scope, unsigned context) override;
     void Accept(VeriVisitor &visitor) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
@@ -1459,6 +1461,7 @@ public:
     VeriModportDecl(VeriIdDef *id, Array *modport_port_decls, VeriScope *scope);
     ~VeriModportDecl() override;
     unsigned GetClassId() const override { return ID_VeriModportDecl; }
+    unsigned VarUsage(VeriVarUsageContext *context, unsigned state) override;
     void Resolve(VeriScope *scope, unsigned context) override;
     void Accept(VeriVisitor &visitor) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;

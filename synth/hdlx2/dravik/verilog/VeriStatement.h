@@ -839,6 +839,7 @@ public:
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     void PrettyPrintWithoutComments(std::ostream &f, unsigned level) const override;
     unsigned IsInlineConstraintStmt() const override { return 1; }
+    unsigned VarUsage(VeriVarUsageContext *context, unsigned state) override;
     Array *GetConstraintBlock() const override { return _constraint_block; }
     Array *GetIdList() const { return _id_list; }
     // Replaces the identifier list of 'with (a, b)'; an element that is no plain

@@ -32,6 +32,7 @@ Map *VeriVarUsageState::bodies_done = nullptr;
 Set *VeriVarUsageState::functions_in_progress = nullptr;
 Set *VeriVarUsageState::formals_in_progress = nullptr;
 Array *VeriVarUsageState::call_scopes = nullptr;
+Array *VeriVarUsageState::active_genvars = nullptr;
 VeriExpression *VeriVarUsageState::present_clock = nullptr;
 unsigned VeriVarUsageState::multi_clocked_property = 0;
 unsigned VeriVarUsageState::sampled_value_depth = 0;
@@ -438,6 +439,8 @@ void VeriModule::AnalyzeVarUsage()
         VeriVarUsageGuard<VeriScope *> scope(VeriNode::_present_scope, _scope);
         VeriVarUsageGuard<unsigned> loops(VeriVarUsageState::loop_depth, 0);
         VeriVarUsageGuard<unsigned> generate_loops(VeriVarUsageState::in_generate_loop, 0);
+        Array genvars;
+        VeriVarUsageGuard<Array *> active_genvars(VeriVarUsageState::active_genvars, &genvars);
         VeriVarUsageGuard<unsigned> errors(VeriVarUsageState::errors, 0);
         VeriVarUsageGuard<unsigned> nesting(VeriVarUsageState::nesting, VeriVarUsageState::nesting + 1);
         OwnedSets sets;

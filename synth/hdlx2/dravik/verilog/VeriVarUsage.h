@@ -173,6 +173,7 @@ struct VeriVarUsageState {
     static Set *functions_in_progress;
     static Set *formals_in_progress;  // sequence, property and let formals whose actual is analysed
     static Array *call_scopes;        // the callers' scopes of the bodies under analysis, innermost last
+    static Array *active_genvars;     // genvars of the enclosing generate loops, innermost last
     static VeriExpression *present_clock;     // clocking event of the innermost clocked sequence
     static unsigned multi_clocked_property;   // the assertion's property meets several clocks
     static unsigned sampled_value_depth;      // arguments of sampled-value functions

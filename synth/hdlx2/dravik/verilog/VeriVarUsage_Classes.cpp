@@ -9,10 +9,14 @@
 #include "Strings.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
+#include "VeriLibrary.h"
+#include "VeriModule.h"
 #include "VeriModuleItem.h"
 #include "VeriScope.h"
+#include "VeriStatement.h"
 #include "VeriTokens.h"
 #include "VeriVisitor.h"
+#include "veri_file.h"
 
 namespace {
 
@@ -124,7 +128,8 @@ void SatisfyByConstraint(const VeriModuleItem *constraint, Requirements &reqs, u
 // counts as random: the rules below say nothing about what they cannot see.
 class RandReferences : public VeriVisitor {
 public:
-    explicit RandReferences(const VeriModuleItem *cls) : _class(cls) {}
+    // Identifiers in random (an inline constraint's randomize arguments) count as rand.
+    explicit RandReferences(const VeriModuleItem *cls, const Array *random = nullptr) : _class(cls), _random(random) {}
     unsigned rand = 0;
     unsigned randc = 0;
 
@@ -142,6 +147,11 @@ public:
             rand = 1;
             return;
         }
+        for (unsigned i = 0; _random && i < _random->Size(); i++) {
+            if (_random->At(i) != id) continue;
+            rand = 1;
+            return;
+        }
         // A member of the class or a base class, else a member of a struct type.
         const VeriModuleItem *decl = _class ? _class->FindMemberItem(id, VERI_RAND) : nullptr;
         if (!decl) decl = id->GetModuleItem();
@@ -153,15 +163,19 @@ public:
 
 private:
     const VeriModuleItem *_class;
+    const Array *_random;
 };
 
 // The rules of distributions and solve-before orderings in a constraint block.
 class ConstraintRules : public VeriVisitor {
 public:
-    ConstraintRules(const VeriModuleItem *cls, VeriScope *scope) : _class(cls), _scope(scope) {}
+    ConstraintRules(const VeriModuleItem *cls, VeriScope *scope, const Array *random = nullptr)
+        : _class(cls), _scope(scope), _random(random)
+    {
+    }
     void VisitDistOperator(VeriDistOperator &node) override
     {
-        RandReferences refs(_class);
+        RandReferences refs(_class, _random);
         refs.TraverseNode(node.GetArg());
         if (!refs.rand && !refs.randc)
             VeriVarUsageState::Error(&node, "distribution expression in a constraint must contain at least one random variable");
@@ -175,7 +189,7 @@ public:
                 VeriExpression *element = static_cast<VeriExpression *>(list->At(i));
                 const VeriIdDef *id = ElementId(element);
                 if (!id) continue;
-                RandReferences refs(_class);
+                RandReferences refs(_class, _random);
                 refs.Note(id);
                 if (refs.randc) randc = 1;
                 else if (!refs.rand)
@@ -198,6 +212,7 @@ private:
 
     const VeriModuleItem *_class;
     VeriScope *_scope;
+    const Array *_random;
 };
 
 // ---- Coverage ----
@@ -216,6 +231,21 @@ public:
         VeriVisitor::VisitTransSet(node);
     }
 };
+
+// The interface or modport a class member's data type names, else null. An interface name
+// is no type in a class's scope, so resolution leaves a plain one unbound: it is looked up
+// among the units.
+const VeriIdDef *InterfaceTypeOf(const VeriModuleItem *decl)
+{
+    if (!decl->IsDataDecl() || decl->IsTypedefDecl() || decl->GetQualifier(VERI_VIRTUAL)) return nullptr;
+    const VeriDataType *type = decl->GetDataType();
+    if (!type || type->IsVirtualInterface()) return nullptr;
+    if (const VeriIdDef *id = type->GetId()) return id->IsInterfaceId() || id->IsModportId() ? id : nullptr;
+    if (type->GetClassId() != ID_VeriTypeRef || !type->GetPrefix() || !type->GetPrefix()->IsIdRef()) return nullptr;
+    VeriLibrary *library = veri_file::GetWorkLibrary();
+    const VeriModule *unit = library ? library->GetModule(type->GetName(), 1) : nullptr;
+    return unit && unit->IsInterface() ? unit->GetId() : nullptr;
+}
 
 } // namespace
 
@@ -239,6 +269,8 @@ void VeriVarUsageClass(VeriModuleItem *class_item)
     for (unsigned i = 0; items && i < items->Size(); i++) {
         VeriModuleItem *item = static_cast<VeriModuleItem *>(items->At(i));
         if (!item) continue;
+        if (InterfaceTypeOf(item))
+            VeriVarUsageState::Error(item, "interface type objects cannot be declared within a class");
         if (item->IsConstraintDecl()) {
             ConstraintRules rules(class_item, item->LocalScope());
             rules.TraverseNode(item);
@@ -282,4 +314,59 @@ void VeriVarUsageCovergroup(VeriModuleItem *covergroup)
     if (!covergroup || !covergroup->IsCovergroup()) return;
     CoverageRules rules;
     rules.TraverseNode(covergroup);
+}
+
+// ---- Inline constraints ----
+
+namespace {
+
+// 'randomize(...) with {...}': the call is analysed, then the constraint items under the
+// rules of constraint blocks, the identifiers named as randomize arguments counting as rand.
+// The class of the object whose randomize method is called ('obj.randomize'), else null.
+const VeriModuleItem *RandomizedClass(const VeriExpression *method_name)
+{
+    const VeriExpression *object = method_name ? method_name->GetPrefix() : nullptr;
+    const VeriIdDef *id = object ? object->GetId() : nullptr;
+    const VeriDataType *type = id ? id->GetDataType() : nullptr;
+    const VeriIdDef *type_id = type ? type->GetId() : nullptr;
+    const VeriModuleItem *cls = type_id ? type_id->GetModuleItem() : nullptr;
+    return cls && cls->IsClass() ? cls : nullptr;
+}
+
+void InlineConstraint(const VeriExpression *method_name, VeriScope *scope, const Array *args, const Array *items,
+                      VeriVarUsageContext *context)
+{
+    VeriVarUsagePresentScope present(scope);
+    const VeriModuleItem *cls = RandomizedClass(method_name);
+    Array random;
+    for (unsigned i = 0; args && i < args->Size(); i++) {
+        const VeriExpression *arg = static_cast<const VeriExpression *>(args->At(i));
+        if (const VeriIdDef *id = arg ? arg->GetId() : nullptr) random.InsertLast(id);
+    }
+    ConstraintRules rules(cls, cls && cls->LocalScope() ? cls->LocalScope() : scope, &random);
+    for (unsigned i = 0; items && i < items->Size(); i++) {
+        VeriExpression *item = static_cast<VeriExpression *>(items->At(i));
+        if (!item) continue;
+        VeriVarUsage::Expr(item, context, VAR_USAGE_READ);
+        rules.TraverseNode(item);
+    }
+}
+
+} // namespace
+
+void VeriInlineConstraint::VarUsage(VeriVarUsageContext *context, unsigned kind)
+{
+    if (kind == VAR_USAGE_NONE) return;
+    VeriVarUsage::Expr(_left, context, kind);
+    InlineConstraint(_left ? _left->GetPrefix() : nullptr, _scope, _left ? _left->GetArguments() : nullptr,
+                     _constraint_block, context);
+}
+
+unsigned VeriInlineConstraintStmt::VarUsage(VeriVarUsageContext *context, unsigned state)
+{
+    if (state == VAR_FLOW_UNREACHABLE) return state;
+    const unsigned result = VeriVarUsage::Item(_left, context, state);
+    InlineConstraint(_left ? _left->GetTaskName() : nullptr, _scope, _left ? _left->GetArguments() : nullptr,
+                     _constraint_block, context);
+    return result;
 }

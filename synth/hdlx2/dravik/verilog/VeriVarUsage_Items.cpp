@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "RuntimeVariables.h"
+#include "Strings.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
 #include "VeriMisc.h"
@@ -15,6 +16,8 @@
 #include "VeriScope.h"
 #include "VeriStatement.h"
 #include "VeriTreeNode.h"
+#include "veri_file.h"
+#include "VeriVisitor.h"
 
 namespace {
 
@@ -41,8 +44,10 @@ void RegionItems(const Array *items, Ctx *context)
 {
     for (unsigned i = 0; items && i < items->Size(); i++) {
         VeriModuleItem *item = static_cast<VeriModuleItem *>(items->At(i));
-        // Sequence, property and let bodies are analysed where they are referenced.
+        // Sequence, property and let bodies are analysed where they are referenced, and a
+        // checker with ports where it is instantiated.
         if (item && (item->IsSequenceDecl() || item->IsPropertyDecl() || item->IsLetDecl())) continue;
+        if (item && item->IsChecker() && item->GetPorts() && item->GetPorts()->Size()) continue;
         VeriVarUsage::Item(item, context, 0);
     }
 }
@@ -339,6 +344,57 @@ unsigned VeriGateInstantiation::VarUsage(VeriVarUsageContext *context, unsigned 
     return VAR_FLOW_ITEM;
 }
 
+// ==== Modports and binds ====
+
+unsigned VeriModport::VarUsage(VeriVarUsageContext *context, unsigned state)
+{
+    for (unsigned i = 0; _modport_decls && i < _modport_decls->Size(); i++)
+        VeriVarUsage::Item(static_cast<VeriModuleItem *>(_modport_decls->At(i)), context, state);
+    return state;
+}
+
+// A modport port standing for an expression ('.name(expression)') reads the expression as an
+// input. An output is driven by the modules that write it through the modport, where their
+// writes are recorded: recorded here as well, as a driver of its own, it would be taken for a
+// second driver of what the interface's own tasks or processes write.
+unsigned VeriModportDecl::VarUsage(VeriVarUsageContext * /*context*/, unsigned state)
+{
+    for (unsigned i = 0; _ports && i < _ports->Size(); i++) {
+        const VeriIdDef *port = static_cast<const VeriIdDef *>(_ports->At(i));
+        VeriExpression *expr = port ? port->GetNamedPortItem() : nullptr;
+        if (expr && port->GetDir() == VERI_INPUT) VeriVarUsage::Expr(expr, nullptr, VAR_USAGE_READ);
+    }
+    return state;
+}
+
+// The bound instantiation is analysed in the scope of the unit it goes into. Targets that
+// analysis refused (packages, configurations, checkers, primitives) are left alone.
+unsigned VeriBindDirective::VarUsage(VeriVarUsageContext *context, unsigned state)
+{
+    if (state == VAR_FLOW_UNREACHABLE || VeriNode::IsStaticElabMode()) return state;
+    if (!_instantiation || !(_target_mod_name || (_target_inst_list && _target_inst_list->Size()))) return VAR_FLOW_ITEM;
+    const char *name = TargetUnitName();
+    if (!name) {
+        Warning("only simple module names as bind targets are supported for synthesis");
+        return VAR_FLOW_ITEM;
+    }
+    if (veri_file::IsUserBlackBox(name)) {
+        Warning("bind to black box module '%s' is ignored", name);
+        return VAR_FLOW_ITEM;
+    }
+    VeriModule *target = FindTargetUnit();
+    if (!target) {
+        VeriVarUsage::Exprs(_target_inst_list, context, VAR_USAGE_READ);
+        return VAR_FLOW_ITEM;
+    }
+    if (target->IsPackage() || target->IsConfiguration() || target->IsChecker() || target->IsPrimitive() ||
+        !target->LocalScope())
+        return VAR_FLOW_ITEM;
+    VeriVarUsagePresentScope present(target->LocalScope());
+    VeriVarUsage::Item(_instantiation, context, 0);
+    return VAR_FLOW_ITEM;
+}
+
 // ==== Generate constructs ====
 
 unsigned VeriGenerateConstruct::VarUsage(VeriVarUsageContext *context, unsigned /*state*/)
@@ -441,12 +497,73 @@ unsigned VeriGenerateCase::VarUsage(VeriVarUsageContext *context, unsigned /*sta
     return VAR_FLOW_ITEM;
 }
 
+namespace {
+
+// Genvars named by the initial value of a generate loop that no enclosing loop drives.
+class InactiveGenvars : public VeriVisitor {
+public:
+    explicit InactiveGenvars(const Array &active) : _active(active) {}
+    void VisitIdRef(VeriIdRef &node) override
+    {
+        const VeriIdDef *id = node.GetId();
+        if (!id || !id->IsGenVar()) return;
+        for (unsigned i = 0; i < _active.Size(); i++)
+            if (_active.At(i) == id) return;
+        if (!_reported) VeriVarUsageState::Error(&node, "invalid rhs in generate loop initialization assignment");
+        _reported = 1;
+    }
+
+private:
+    const Array &_active;
+    unsigned _reported = 0;
+};
+
+// The initial assignment of a generate loop: its value is read and may name only the
+// genvars of enclosing loops; its genvar must not be one of them. Answers the genvar to
+// make active for the body, or null.
+VeriIdDef *GenvarInit(VeriModuleItem *initial, Ctx *context)
+{
+    if (!initial) return nullptr;
+    VeriIdDef *genvar = initial->GetId();
+    VeriExpression *value = nullptr;
+    if (genvar && initial->GetClassId() == ID_VeriGenVarAssign) {
+        value = static_cast<VeriGenVarAssign *>(initial)->GetValue();
+    } else if (const Array *ids = initial->GetIds()) {
+        genvar = ids->Size() == 1 ? static_cast<VeriIdDef *>(ids->At(0)) : nullptr;
+        value = genvar ? genvar->GetInitialValue() : nullptr;
+    }
+    if (!genvar) return nullptr;
+    Array &active = *VeriVarUsageState::active_genvars;
+    if (value) {
+        VeriVarUsage::Expr(value, context, VAR_USAGE_READ);
+        InactiveGenvars check(active);
+        check.TraverseNode(value);
+    }
+    // Inside a loop its genvar's name finds the loop scope's copy of the genvar (a
+    // parameter holding the index): a nested loop assigning it reuses the genvar.
+    const unsigned copy = !genvar->IsGenVar();
+    if (copy && !genvar->IsParam()) return nullptr;
+    for (unsigned i = 0; i < active.Size(); i++) {
+        const VeriIdDef *outer = static_cast<const VeriIdDef *>(active.At(i));
+        if (copy ? !Strings::equal(outer->Name(), genvar->Name()) : outer != genvar) continue;
+        VeriVarUsageState::Error(initial, "genvar '%s' is already used in this scope", genvar->Name());
+        return nullptr;
+    }
+    return copy ? nullptr : genvar;
+}
+
+} // namespace
+
 unsigned VeriGenerateFor::VarUsage(VeriVarUsageContext *context, unsigned /*state*/)
 {
     VeriVarUsageGuard<VeriScope *> present(VeriNode::_present_scope, _scope ? _scope : VeriNode::_present_scope);
+    VeriIdDef *genvar = VeriVarUsageState::active_genvars ? GenvarInit(_initial, nullptr) : nullptr;
     VeriVarUsage::Expr(_cond, nullptr, VAR_USAGE_READ);
     VeriVarUsageGuard<unsigned> loop(VeriVarUsageState::in_generate_loop, VeriVarUsageState::in_generate_loop + 1);
+    VeriVarUsageGuard<unsigned> depth(VeriVarUsageState::loop_depth, VeriVarUsageState::loop_depth + 1);
+    if (genvar) VeriVarUsageState::active_genvars->InsertLast(genvar);
     GenerateRegion(nullptr, _items, _scope, context);
+    if (genvar) VeriVarUsageState::active_genvars->RemoveLast();
     return VAR_FLOW_ITEM;
 }
 
