@@ -151,7 +151,11 @@ unsigned RuntimeVariables::IsDeclared(const char *name)
 {
     if (!int_table || !string_table) Initialize();
     if (!name) return 0;
-    return (int_table->GetItem(name) || string_table->GetItem(name)) ? 1 : 0;
+    // The declaring literal is found by its address; other texts are hashed once for both
+    // tables (both key on strings).
+    if (address_cache->GetItem(name)) return 1;
+    const unsigned hash = StringKeyHash(name);
+    return (int_table->GetItemWithHash(name, hash) || string_table->GetItemWithHash(name, hash)) ? 1 : 0;
 }
 
 void RuntimeVariables::DeclareInt(const char *name, unsigned value)

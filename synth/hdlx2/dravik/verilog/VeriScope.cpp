@@ -363,8 +363,10 @@ unsigned VeriScope::DeclareHere(VeriIdDef *id, unsigned force_insert, VeriIdDef 
             if (existing) *existing = found;
             return 0;
         }
+        // FindLocal answers any entry of the name, so there is none to report.
+    } else if (existing) {
+        *existing = static_cast<VeriIdDef *>(_declarations->GetValue(id->Name()));
     }
-    if (existing) *existing = static_cast<VeriIdDef *>(_declarations->GetValue(id->Name()));
     // A forced entry goes in beside an existing one of the name (the map answers 0 for it).
     const unsigned entered = _declarations->Insert(id->Name(), id, 0, force_insert) || force_insert;
     if (entered) id->_declaring_scope = this;

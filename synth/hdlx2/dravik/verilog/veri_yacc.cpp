@@ -106,8 +106,11 @@ LineFileWord veri_yacc::GetCurrentLinefile()
 {
     LineFileWord linefile = test_linefile ? test_linefile : veri_file::GetCurrentLinefile();
     if (!linefile) return 0;
-    if (_parser_line) linefile = LineFile::WithLineNumber(linefile, _parser_line);
-    if (_parser_file_id) linefile = LineFile::WithFileId(linefile, _parser_file_id);
+    const unsigned parsing = VeriParserEngine::IsParsing();
+    const unsigned line = parsing ? VeriParserEngine::PresentLine() : _parser_line;
+    const unsigned file_id = parsing ? VeriParserEngine::PresentFileId() : _parser_file_id;
+    if (line) linefile = LineFile::WithLineNumber(linefile, line);
+    if (file_id) linefile = LineFile::WithFileId(linefile, file_id);
     if (in_macro_expansion) linefile = LineFile::FileOnly(linefile);
     return linefile;
 }

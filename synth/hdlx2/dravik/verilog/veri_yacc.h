@@ -36,7 +36,8 @@ public:
     static unsigned IsInMacroExpansion();
     // Set by the scanner while the current text comes from a macro expansion.
     static void SetInMacroExpansion(unsigned flag);
-    // The parser's own line and file (0 clears each).
+    // The parser's own line and file outside a parse (0 clears each); while the parser
+    // runs, the location of the production it reduces stands in their place.
     static void SetParserLine(unsigned line) { _parser_line = line; }
     static void SetParserFileId(unsigned file_id) { _parser_file_id = file_id; }
     // The line of the last module item made.
@@ -795,7 +796,7 @@ public:
     static void RemoveTopUnit(const VeriModule *unit);
     static void ResetTopUnits();
 private:
-    // The parser's own line and file; set at every reduction, so kept inline.
+    // The parser's own line and file outside a parse.
     static inline unsigned _parser_line = 0;
     static inline unsigned _parser_file_id = 0;
 };

@@ -62,11 +62,13 @@ void VeriParserEngine::SetErrorSink(ErrorSink sink) { error_sink = sink; }
 
 int VeriParserEngine::Parse()
 {
+    _parsing = 1;
     int result = veri_yyparse();
     // The labels of constructs that error recovery or the abort threw away are gone; the
     // identifiers belong to their scopes.
     UnwindLabels(0);
     // Nodes made after the parse take the scanner's location again.
+    _parsing = 0;
     veri_yacc::SetParserLine(0);
     veri_yacc::SetParserFileId(0);
     return result;

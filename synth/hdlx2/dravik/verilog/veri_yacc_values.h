@@ -131,12 +131,10 @@ public:
         // Stores from the local record: result may be any of the stack's entries for all the
         // compiler knows, so reading it back would reload every field.
         result = loc;
+        // Nodes made by the action take their line and file from here, read only when a node
+        // asks (veri_yacc::GetCurrentLinefile through PresentLine and PresentFileId).
         _present_location = loc;
         _location_computed = 1;
-        // Nodes made by the action take their line and file from here (veri_yacc::GetCurrentLinefile).
-        const int line = _use_starting_linefile_info ? loc.first_line : loc.last_line;
-        veri_yacc::SetParserLine(line > 0 ? (unsigned)line : 0);
-        veri_yacc::SetParserFileId(loc.file_id > 0 ? (unsigned)loc.file_id : 0);
     }
 
     // The location of the production being reduced (or of the last error shift).
@@ -150,6 +148,10 @@ public:
         int line = _use_starting_linefile_info ? _present_location.first_line : _present_location.last_line;
         return line > 0 ? (unsigned)line : 0;
     }
+    // The present location's file part (0 for none).
+    static unsigned PresentFileId() { return _present_location.file_id > 0 ? (unsigned)_present_location.file_id : 0; }
+    // 1 while Parse runs: nodes made then take the present line and file.
+    static unsigned IsParsing() { return _parsing; }
 
     // ---- The scanner as token source (veri_yacc_engine.cpp) ----
     // The scanner's next token: its code (0 or below: end of input), the value its kind
@@ -208,6 +210,7 @@ private:
     static inline VeriParseLocation _present_location = {0, 0, 0, 0, 0, 0};
     static inline unsigned _location_computed = 0;
     static inline unsigned _use_starting_linefile_info = 0;
+    static inline unsigned _parsing = 0;
     static inline ReductionObserver _reduction_observer = nullptr;
 };
 
