@@ -44,6 +44,9 @@ void DataDeclBefore(VeriDataDecl &decl, VeriScope *scope);
 // dimensions outside SystemVerilog.
 void DataDeclTypes(const VeriDataDecl &decl);
 void NetDeclStrength(const VeriNetDecl &decl);
+// The data type of a net (wire int, wire string ...): 4-state integral, or unpacked
+// aggregates of such; reg_allowed lets a reg element stand.
+void NetDataType(const VeriDataType *type, unsigned reg_allowed);
 void ContinuousAssignStrength(const VeriContinuousAssign &assign);
 // A second default disable iff among the items of the same scope.
 void DefaultDisableIff(const VeriModuleItem &item, VeriScope *scope);
