@@ -13,12 +13,10 @@
 
 #include <algorithm>
 #include <fstream>
-#include <atomic>
 #include <map>
 #include <set>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -330,15 +328,9 @@ TEST_F(Hdlx2Conformance, ValidSourcesAnalyseCleanAndReadBackFromTheirPrint)
     std::ofstream(reset) << reset_text;
 
     std::vector<BatchRuns> results(batches.size());
-    std::atomic<size_t> next{0};
-    auto worker = [&] {
-        for (size_t i; (i = next++) < batches.size();)
-            results[i] = RunBatch(batches[i], reset, dir + "/print" + std::to_string(i));
-    };
-    std::vector<std::thread> pool;
-    const unsigned workers = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
-    for (unsigned w = 0; w < workers; w++) pool.emplace_back(worker);
-    for (std::thread &t : pool) t.join();
+    RunOnThreads(batches.size(), 8, [&](size_t i) {
+        results[i] = RunBatch(batches[i], reset, dir + "/print" + std::to_string(i));
+    });
 
     for (size_t i = 0; i < batches.size(); i++) {
         const Batch &b = batches[i];

@@ -5,8 +5,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -81,4 +84,16 @@ bool HasLine(const std::string &text, const std::string &line)
     for (std::string got; std::getline(in, got);)
         if (got == line) return true;
     return false;
+}
+
+void RunOnThreads(size_t count, unsigned workers, const std::function<void(size_t)> &job)
+{
+    workers = std::max(1u, std::min(workers, std::thread::hardware_concurrency()));
+    std::atomic<size_t> next{0};
+    auto worker = [&] {
+        for (size_t i; (i = next++) < count;) job(i);
+    };
+    std::vector<std::thread> pool;
+    for (unsigned w = 0; w < workers; w++) pool.emplace_back(worker);
+    for (std::thread &t : pool) t.join();
 }

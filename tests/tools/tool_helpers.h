@@ -2,6 +2,8 @@
 // standard output and standard error caught apart.
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,5 +22,8 @@ std::string Show(const std::vector<std::string> &args);
 bool HasLine(const std::string &text, const std::string &line);
 // The path of the program.
 std::string ToolPath();
+// Calls job(i) once for each i below count, on up to `workers` threads (at least one, at most
+// the machine's cores). Jobs must write only their own results.
+void RunOnThreads(size_t count, unsigned workers, const std::function<void(size_t)> &job);
 // A new empty file in the test's temporary directory, named after the stem.
 std::string TempPath(const char *stem);

@@ -523,7 +523,7 @@ protected:
     TypeInfoMembers() : ParseFixture("type_info_members") {}
 };
 
-TEST_F(TypeInfoMembers, StructMembersAreCheckedWhenFirstTyped)
+TEST_F(TypeInfoMembers, StructMembersAreCheckedWhenResolved)
 {
     struct Case {
         const char *decl;
@@ -542,15 +542,19 @@ TEST_F(TypeInfoMembers, StructMembersAreCheckedWhenFirstTyped)
         SCOPED_TRACE(c.decl);
         const std::vector<std::string> analysed =
             Analyse(std::string("module m;\n") + c.decl + "\n  t v;\nendmodule\n", SYSTEM_VERILOG);
-        ASSERT_EQ(Errors(analysed), 0u) << Join(analysed);
+        // The members are checked as the type is resolved, whether or not it is used.
+        std::string ids;
+        for (const std::string &m : analysed)
+            if ((m[0] == 'E' || m[0] == 'W') && m.substr(2, 9) != "VERI-1072" && m.substr(2, 9) != "VERI-1206")
+                ids += (ids.empty() ? "" : " ") + m.substr(2, 9);
+        EXPECT_EQ(ids, c.messages) << Join(analysed);
+        if (Errors(analysed)) continue;
         VeriIdDef *v = Unit("m")->LocalScope()->FindLocal("v");
         ASSERT_NE(v, nullptr);
         Collector collector;
         TypePtr first(v->CreateTypeInfo());
         ASSERT_NE(first, nullptr);
-        std::string ids;
-        for (const std::string &m : collector.Take()) ids += (ids.empty() ? "" : " ") + m.substr(2, 9);
-        EXPECT_EQ(ids, c.messages);
+        EXPECT_TRUE(collector.Take().empty());
         // The member types are kept: a second type says nothing.
         Collector again;
         TypePtr second(v->CreateTypeInfo());

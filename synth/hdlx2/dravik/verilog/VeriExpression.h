@@ -1965,6 +1965,12 @@ public:
                                                      unsigned signing, VeriConstEvalFrame *frame, VeriDataFlow *flow);
 
 protected:
+    // Resolve's checks of the packed dimensions: a size alone or an empty [] (outside DPI
+    // declarations) is refused, and a fixed-width keyword type loses its packed dimensions.
+    void CheckPackedDimensions(VeriScope *scope);
+    // Deletes the dimensions not marked unpacked; answers how many there were.
+    unsigned DropPackedDimensions();
+
     unsigned _type : 12;
     unsigned _signing : 15;
     unsigned _is_virtual_interface : 1;
@@ -2190,6 +2196,8 @@ public:
 
 protected:
     void TakeLiterals(unsigned keep_literal_types);
+    // Resolve's checks of the base type and of the enum's own packed dimensions.
+    void CheckBaseType();
 
     VeriDataType *_base_type;
     Array *_ids;

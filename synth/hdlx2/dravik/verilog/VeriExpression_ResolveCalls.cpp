@@ -325,7 +325,11 @@ void VeriSystemFunctionCall::Resolve(VeriScope *scope, unsigned context)
         if (count < 1 || count > 4) Error("system call '%s' expects one argument", name);
         VeriResolve::Expr(Arg(_args, 0), scope, 0);
         VeriExpression *ticks = Arg(_args, 1);
-        if (ticks && ticks->IsConst() && ticks->Integer() < 1) ticks->Error("number of ticks for $past must be 1 or greater");
+        // A literal, or a negated literal (below 1 whatever its magnitude), of fewer than one tick.
+        const VeriExpression *negated = ticks && ticks->GetClassId() == ID_VeriUnaryOperator &&
+                                                ticks->OperType() == VERI_MINUS ? ticks->GetArg() : nullptr;
+        if ((ticks && ticks->IsConst() && ticks->Integer() < 1) || (negated && negated->IsConst()))
+            ticks->Error("number of ticks for $past must be 1 or greater");
         VeriResolve::Expr(ticks, scope, 9);
         VeriResolve::Expr(Arg(_args, 2), scope, 0);
         VeriResolve::Expr(Arg(_args, 3), scope, 15);

@@ -639,12 +639,71 @@ void VeriWithExpr::Resolve(VeriScope *scope, unsigned context)
 
 // ---- Data types ----
 
+namespace {
+
+// The keyword types of fixed width, which take no packed dimensions.
+unsigned IsFixedWidthKeyword(unsigned type)
+{
+    return In(type, {VERI_REAL, VERI_REALTIME, VERI_SHORTREAL, VERI_INTEGER, VERI_TIME, VERI_BYTE, VERI_INT,
+                     VERI_LONGINT, VERI_SHORTINT});
+}
+
+// Whether the scope lies in a DPI import or export, whose formals may be open arrays ([]).
+unsigned WithinDpiDeclaration(const VeriScope *scope)
+{
+    for (; scope; scope = scope->Upper()) {
+        const VeriIdDef *owner = scope->Owner();
+        if (!owner) continue;
+        const VeriModuleItem *item = owner->GetModuleItem();
+        return item && item->IsDPIDecl();
+    }
+    return 0;
+}
+
+} // namespace
+
+void VeriDataType::CheckPackedDimensions(VeriScope *scope)
+{
+    for (const VeriRange *range = _dimensions; range; range = range->GetNext()) {
+        if (range->IsUnpackedDimension()) continue;
+        if (range->GetLeft() && !range->GetRight() && In(range->GetRangeToken(), {0, VERI_NONE}) &&
+            !range->IsDynamicRange() && !range->IsAssociative())
+            range->Error("single value range is not allowed in packed dimension");
+        else if (!range->GetLeft() && !range->GetRight() && range->GetRangeToken() == VERI_NONE &&
+                 !WithinDpiDeclaration(scope))
+            range->Error("packed dimension must specify a range");
+    }
+    if (IsFixedWidthKeyword(_type) && DropPackedDimensions())
+        Error("cannot have packed dimensions of type '%s'", PrintToken(_type));
+}
+
+unsigned VeriDataType::DropPackedDimensions()
+{
+    VeriRange *kept = nullptr, *last = nullptr;
+    unsigned dropped = 0;
+    for (VeriRange *range = _dimensions; range;) {
+        VeriRange *next = range->TakeNext();
+        if (range->IsUnpackedDimension()) {
+            if (last) last->Append(range);
+            else kept = range;
+            last = range;
+        } else {
+            dropped++;
+            delete range;
+        }
+        range = next;
+    }
+    _dimensions = kept;
+    return dropped;
+}
+
 void VeriDataType::Resolve(VeriScope *scope, unsigned context)
 {
     if (_signing && In(_type, {VERI_REAL, VERI_REALTIME, VERI_SHORTREAL})) {
         Warning("sign is ignored on type '%s'", PrintToken(_type));
         _signing = 0;
     }
+    CheckPackedDimensions(scope);
     if (_dimensions) _dimensions->Resolve(scope, context == 61 ? 27 : In(context, {12, 27}) ? context : 27);
     ResolveAttributes(scope);
 }
@@ -680,15 +739,41 @@ void VeriTypeRef::Resolve(VeriScope *scope, unsigned context)
 void VeriStructUnion::Resolve(VeriScope *scope, unsigned context)
 {
     VeriResolve::Items(_decls, _scope ? _scope : scope, 65);
+    if (!_is_packed && DropPackedDimensions())
+        Error("cannot have packed dimensions of unpacked type '%s'", "structure/union");
+    // The first typing of the members makes their checks, so that they are reported for
+    // every declared type, used or not.
+    if (!_member_types) delete CreateTypeInfo(nullptr);
     VeriDataType::Resolve(scope, context);
 }
 
 void VeriEnum::Resolve(VeriScope *scope, unsigned context)
 {
     Guarded(this, _base_type, scope, 27);
+    CheckBaseType();
     for (unsigned i = 0; _ids && i < _ids->Size(); i++)
         if (VeriIdDef *id = static_cast<VeriIdDef *>(_ids->At(i))) id->Resolve(scope, 0);
     VeriDataType::Resolve(scope, context);
+}
+
+void VeriEnum::CheckBaseType()
+{
+    VeriTypeInfo *base = _base_type ? _base_type->CreateTypeInfo(nullptr) : nullptr;
+    const unsigned known = base && !base->IsTypeless() && !base->IsTypeType() && !base->DependsOnTypeParameter() &&
+                           !(base->IsNamedType() && !base->IsClassType());
+    if (known) {
+        const VeriTypeInfo *element = base;
+        while (element->GetElementType()) element = element->GetElementType();
+        if (!base->IsIntegral() || element->IsStruct() || element->IsUnion() || element->IsEnumType() ||
+            element->IsReal() || element->IsEvent() || element->IsChandle() || base->NumOfPackedDims() > 1)
+            Error("illegal enumeration base type");
+    }
+    // Packed dimensions of the enum itself stand only on a one-bit base.
+    const unsigned wide = !_base_type || (known && base->BaseWidth() > 1);
+    delete base;
+    if (!wide || !GetPackedDimensions()) return;
+    const unsigned keyword = _base_type && _base_type->GetType() ? _base_type->GetType() : (unsigned)VERI_INT;
+    if (DropPackedDimensions()) Error("cannot have packed dimensions of type '%s'", PrintToken(keyword));
 }
 
 void VeriTypeOperator::Resolve(VeriScope *scope, unsigned context)

@@ -6,6 +6,7 @@
 #include "VeriId.h"
 #include "VeriModule.h"
 #include "VeriModuleItem.h"
+#include "VeriModuleItem_Checks.h"
 #include "VeriResolve_Util.h"
 #include "VeriScope.h"
 #include "VeriTokens.h"
@@ -42,6 +43,7 @@ void VeriAnsiPortDecl::ResolveAnsiPort(VeriScope *scope, unsigned *prev_dir, uns
     VeriIdDef *owner = scope ? scope->Owner() : nullptr;
     const unsigned in_unit = !subprogram && owner && owner->IsModuleId();
     if (_data_type) _data_type->Resolve(scope, _dir || subprogram ? 27 : 62);
+    VeriItemChecks::NetDataType(_data_type, 0);
     unsigned type = _data_type ? _data_type->GetType() : 0;
     if (in_unit && type == VERI_REAL && (IsVerilog95() || IsVerilog2000()))
         Error("real type port is not allowed in this mode of Verilog");

@@ -131,12 +131,19 @@ VeriTypeInfo *VeriStructUnion::CreateTypeInfo(VeriIdDef *declared_id) const
                 if (member_type->IsChandle()) member->Error("illegal reference to chandle type");
                 else if (member_type->IsDynamicType()) member->Error("dynamic types are not allowed in non-tagged unions");
             }
+            // A named type that is not a class is a type not defined yet (a forward typedef).
+            const unsigned undefined = member_type->IsNamedType() && !member_type->IsClassType();
             if (_is_packed) {
-                if (member_type->IsNonIntegral())
+                if (member_type->IsNonIntegral() && !undefined)
                     member->Error("unpacked member '%s' is not allowed in a packed struct/union", member->Name());
                 if (decl && (decl->GetQualifier(VERI_RAND) || decl->GetQualifier(VERI_RANDC)))
                     member->Error("field '%s' of packed struct/union may not be declared rand or randc", member->Name());
             }
+            if (!_is_tagged && member_type->Type() == VERI_VOID && !member_type->GetElementType())
+                member->Error("a void type may only be used in a tagged union");
+            if ((_is_packed || _type == VERI_UNION) && member->GetInitialValue())
+                member->Error("member field '%s' of %s cannot be initialized at declaration", member->Name(),
+                              _type == VERI_UNION ? "union" : "packed structure");
         }
         if (first_build && !_is_packed && _signing == VERI_SIGNED)
             Error("illegal usage of signing with unpacked struct/union type");

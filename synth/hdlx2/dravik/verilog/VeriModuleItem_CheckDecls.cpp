@@ -165,6 +165,21 @@ void VeriItemChecks::NetDeclStrength(const VeriNetDecl &decl)
     }
 }
 
+void VeriItemChecks::NetDataType(const VeriDataType *type, unsigned reg_allowed)
+{
+    if (!type || type->GetClassId() != ID_VeriNetDataType) return;
+    const unsigned kind = type->GetNetType();
+    if (kind == VERI_WREAL || kind == VERI_GROUND || kind == VERI_INTERCONNECT) return;
+    const VeriDataType *inner = type->GetDataType();
+    if (inner && inner->GetTypeName() && !inner->GetId() && inner->GetName()) {
+        inner->Error("'%s' is not declared", inner->GetName());
+        return;
+    }
+    VeriTypeInfo *info = inner ? inner->CreateTypeInfo(nullptr) : nullptr;
+    if (info) info->CheckNetDataType(inner, reg_allowed);
+    delete info;
+}
+
 void VeriItemChecks::ContinuousAssignStrength(const VeriContinuousAssign &assign)
 {
     const VeriStrength *strength = assign.GetStrength();

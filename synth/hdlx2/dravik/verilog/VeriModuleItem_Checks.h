@@ -48,6 +48,9 @@ void NetDeclStrength(const VeriNetDecl &decl);
 // After the identifiers are resolved: initial values of variables outside design units in
 // the Verilog modes, non-constant initial values of output port variables.
 void DataDeclInitialValues(const VeriDataDecl &decl, const VeriScope *scope);
+// The data type of a net (wire int, wire string ...): 4-state integral, or unpacked
+// aggregates of such; reg_allowed lets a reg element stand.
+void NetDataType(const VeriDataType *type, unsigned reg_allowed);
 void ContinuousAssignStrength(const VeriContinuousAssign &assign);
 // A second default disable iff among the items of the same scope.
 void DefaultDisableIff(const VeriModuleItem &item, VeriScope *scope);

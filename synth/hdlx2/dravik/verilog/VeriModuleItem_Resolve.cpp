@@ -86,6 +86,7 @@ void VeriNetDecl::Resolve(VeriScope *scope, unsigned context)
 {
     VeriDataDecl::Resolve(scope, context);
     VeriItemChecks::NetDeclStrength(*this);
+    VeriItemChecks::NetDataType(_data_type, _strength || GetQualifier(VERI_SCALARED) || GetQualifier(VERI_VECTORED));
     VeriResolve::Exprs(_delay, scope, 14);
 }
 
