@@ -176,10 +176,7 @@ void CheckFunctionUse(VeriIdDef *id, unsigned context, const VeriTreeNode *at)
 {
     VeriModuleItem *decl = id->GetModuleItem();
     if (!decl || !decl->IsFunctionDecl()) return;
-    if (In(context, {9, 10, 11, 13, 25, 26, 64})) {
-        decl->SetUsedAsConstantFunction();
-        if (!decl->CanBeConstantFunction()) at->Error("'%s' is not a valid constant function call", id->Name());
-    }
+    if (In(context, {9, 10, 11, 13, 25, 26, 64})) VeriResolve::ConstantFunctionUse(decl, at, id->Name());
     if (decl->GetType() == VERI_VOID && id->GetFunctionType() != 1315 &&
         In(context, {0, 1, 2, 3, 4, 8, 9, 10, 11, 15, 17, 24, 33, 37, 38, 56, 57, 59, 63}))
         at->Error("invalid use of void function '%s'", id->Name());

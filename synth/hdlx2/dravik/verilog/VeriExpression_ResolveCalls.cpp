@@ -235,10 +235,7 @@ void VeriFunctionCall::Resolve(VeriScope *scope, unsigned context)
             }
         }
         VeriModuleItem *decl = id->GetFunctionDecl();
-        if (decl && In(context, {9, 10, 11, 13, 25, 26})) {
-            decl->SetUsedAsConstantFunction();
-            if (!decl->CanBeConstantFunction()) Error("'%s' is not a valid constant function call", id->Name());
-        }
+        if (decl && In(context, {9, 10, 11, 13, 25, 26})) VeriResolve::ConstantFunctionUse(decl, this, id->Name());
     }
     ResolveAttributes(scope);
 }

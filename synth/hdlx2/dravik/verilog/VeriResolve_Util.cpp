@@ -99,6 +99,12 @@ unsigned Enter(const VeriTreeNode *at)
 
 unsigned Refusals() { return refusals; }
 
+void ConstantFunctionUse(VeriModuleItem *decl, const VeriTreeNode *at, const char *name)
+{
+    decl->SetUsedAsConstantFunction();
+    if (!decl->CanBeConstantFunction()) at->Error("'%s' is not a valid constant function call", name);
+}
+
 void Leave()
 {
     if (depth) depth--;

@@ -58,6 +58,10 @@ void Leave();
 // How many Enter calls were refused so far (results computed under a refusal are partial).
 unsigned Refusals();
 
+// A function called where a constant is needed: marks its declaration so used and reports
+// the call when the declaration is known not to be a constant function.
+void ConstantFunctionUse(VeriModuleItem *decl, const VeriTreeNode *at, const char *name);
+
 // ---- Identifier kinds the identifier model does not answer itself ----
 unsigned IsSequenceId(const VeriIdDef *id);
 unsigned IsPropertyId(const VeriIdDef *id);
