@@ -86,6 +86,14 @@ unsigned DesignObj::NewPassStamp()
     return last;
 }
 
+unsigned DesignObj::NewWorkStamp()
+{
+    static unsigned last = 0;
+    last = (last + 1) & 0x7fffffffu;
+    if (!last) last = 1;
+    return last;
+}
+
 unsigned long DesignObj::MemSize() const
 {
     unsigned long size = Strings::len(_name) + 1;

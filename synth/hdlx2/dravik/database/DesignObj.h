@@ -99,6 +99,11 @@ public:
     unsigned PassMark() const { return _pass_mark; }
     void SetPassMark(unsigned stamp) { _pass_mark = stamp; }
     static unsigned NewPassStamp();
+    // A second mark of the same kind, for a pass that runs while nested passes use the pass
+    // marks; its stamps (31 bits) come from NewWorkStamp.
+    unsigned WorkMark() const { return _work_mark; }
+    void SetWorkMark(unsigned stamp) { _work_mark = stamp; }
+    static unsigned NewWorkStamp();
 
     // ---- Attributes (names compared ignoring case) ----
     // Takes ownership of att. 1 when no attribute of that name existed; 0 when one
@@ -153,7 +158,9 @@ private:
     unsigned _pass_mark = 0;
     // Set once the object has had an attribute map in the side table: objects that never had
     // one (most of them) answer attribute questions without a look-up.
-    unsigned char _has_att_map = 0;
+    unsigned _has_att_map : 1 = 0;
+    // Shares the word with the flag above, so that objects keep their size.
+    unsigned _work_mark : 31 = 0;
 
     static Map *_att_table;        // object -> its attribute map
     static Map *_message_ids;      // format text -> "VDB-" id

@@ -156,10 +156,12 @@ private:
 // The instances of one netlist whose simplification may find something to do: those touched
 // since their last simplification changed nothing, and the readers of what a touched instance
 // drives (rules look through the driver of an input). Once one full sweep has run under it,
-// the sweeps that follow visit only these, in the order a full sweep would.
+// the sweeps that follow visit only these, in the order a full sweep would. A candidate
+// carries the tracker's work mark (no look-up table; a deleted instance takes its mark along).
 class SimplifyCandidates : public InstanceWatcher {
 public:
-    explicit SimplifyCandidates(const Netlist *netlist) : _netlist(netlist), _set(POINTER_HASH, 64), _complete(0)
+    explicit SimplifyCandidates(const Netlist *netlist)
+        : _netlist(netlist), _stamp(DesignObj::NewWorkStamp()), _complete(0)
     {
         _previous = _active;
         _active = this;
@@ -177,7 +179,7 @@ public:
     void Touched(Instance *inst) override
     {
         if (inst->Owner() != _netlist) return;
-        _set.Insert(inst);
+        inst->SetWorkMark(_stamp);
         MapIterator iter;
         for (iter.First(inst->GetPortRefs()); MapItem *item = iter.Item(); iter.Next()) {
             const PortRef *ref = static_cast<const PortRef *>(item->Value());
@@ -185,19 +187,19 @@ public:
             if (ref->IsInput() || !net || net->NumOfPortRefs() > kMaxReaders) continue;
             SetIterator load_iter;
             for (load_iter.First(net->GetPortRefs()); SetItem *load = load_iter.Item(); load_iter.Next()) {
-                // A reader in another netlist (an external net) may enter the set without
-                // harm: sweeps visit this netlist's instances only, and a deleted instance
-                // leaves the set. So the reader itself need not be read.
-                _set.Insert(static_cast<PortRef *>(load->Key())->GetInst());
+                // A reader in another netlist (an external net) keeps the mark of its own
+                // netlist's tracker.
+                Instance *reader = static_cast<PortRef *>(load->Key())->GetInst();
+                if (reader->Owner() == _netlist) reader->SetWorkMark(_stamp);
             }
         }
     }
-    void Deleted(Instance *inst) override { _set.Remove(inst); }
+    void Deleted(Instance *) override {}
 
     // Whether a sweep must visit the instance.
-    unsigned Visits(const Instance *inst) const { return !_complete || _set.Get(inst); }
+    unsigned Visits(const Instance *inst) const { return !_complete || inst->WorkMark() == _stamp; }
     // The instance's simplification changed nothing.
-    void Settled(const Instance *inst) { _set.Remove(inst); }
+    void Settled(Instance *inst) { inst->SetWorkMark(0); }
     // A full sweep has run under the tracker.
     void SetComplete() { _complete = 1; }
     unsigned IsComplete() const { return _complete; }
@@ -208,7 +210,7 @@ private:
     static constexpr unsigned kMaxReaders = 64;
 
     const Netlist *_netlist;
-    Set _set;
+    unsigned _stamp;
     unsigned _complete;
     SimplifyCandidates *_previous;
     static inline SimplifyCandidates *_active = nullptr;
