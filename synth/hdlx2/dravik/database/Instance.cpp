@@ -28,15 +28,17 @@ InstanceWatcher::~InstanceWatcher()
 namespace {
 
 // A net's references changed: its readers see another value, and rules that count the
-// references of a small net may now apply to the instances left on it.
-void NotifyNetChanged(const Net *net, unsigned driver_changed)
+// references of a small net may now apply to the instances left on it. The watchers were
+// just told about told_inst (when given): telling them again right away changes nothing.
+void NotifyNetChanged(const Net *net, unsigned driver_changed, const Instance *told_inst = nullptr)
 {
     Set *refs = net ? net->GetPortRefs() : nullptr;
     if (!refs) return;
     if (refs->Size() <= 3) {
         SetIterator iter;
         for (iter.First(refs); SetItem *item = iter.Item(); iter.Next()) {
-            InstanceWatcher::NotifyTouched(static_cast<PortRef *>(item->Key())->GetInst());
+            Instance *inst = static_cast<PortRef *>(item->Key())->GetInst();
+            if (inst != told_inst) InstanceWatcher::NotifyTouched(inst);
         }
         return;
     }
@@ -46,7 +48,7 @@ void NotifyNetChanged(const Net *net, unsigned driver_changed)
     for (iter.Last(refs); SetItem *item = iter.Item(); iter.Previous()) {
         PortRef *ref = static_cast<PortRef *>(item->Key());
         if (ref->IsDriver() && !net->IsRamNet()) break;
-        InstanceWatcher::NotifyTouched(ref->GetInst());
+        if (ref->GetInst() != told_inst) InstanceWatcher::NotifyTouched(ref->GetInst());
     }
 }
 
@@ -159,7 +161,7 @@ void Instance::Connect(Port *port, Net *net, LineFileWord linefile)
     net->AddPortRef(ref);
     if (InstanceWatcher::Active()) {
         InstanceWatcher::NotifyTouched(this);
-        NotifyNetChanged(net, ref->IsDriver());
+        NotifyNetChanged(net, ref->IsDriver(), this);
     }
 }
 
@@ -175,7 +177,7 @@ void Instance::Disconnect(Port *port)
     delete ref;
     if (InstanceWatcher::Active()) {
         InstanceWatcher::NotifyTouched(this);
-        NotifyNetChanged(net, was_driver);
+        NotifyNetChanged(net, was_driver, this);
     }
 }
 
