@@ -1,6 +1,10 @@
 // The variable-usage pass through the host program: the yosys simulation models and the
-// realcode corpus stay free of messages in both modes, and the options parse as documented.
+// realcode corpus stay free of messages in both modes, the conformance corpus in static
+// mode too, and the options parse as documented.
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -12,6 +16,7 @@
 namespace {
 
 const std::string kRealcode = std::string(HDLX2_TEST_DATA_DIR) + "/realcode";
+const std::string kCorpus = std::string(HDLX2_TEST_DATA_DIR) + "/conformance";
 
 // The error and warning lines of a run, from either stream.
 std::string Diagnostics(const ToolRun &run)
@@ -47,6 +52,56 @@ TEST(Hdlx2VarUsage, CorporaGiveNoMessageInEitherMode)
             EXPECT_EQ(run.status, 0) << run.err;
             EXPECT_EQ(Diagnostics(run), "");
         }
+    }
+}
+
+// The message ids of a run's lines that are errors or name one of the ids, in order.
+std::vector<std::string> IdsOf(const ToolRun &run, const std::vector<std::string> &ids)
+{
+    std::vector<std::string> found;
+    for (const std::string *text : {&run.out, &run.err}) {
+        std::istringstream in(*text);
+        for (std::string line; std::getline(in, line);) {
+            const size_t open = line.rfind("(VERI-");
+            if (open == std::string::npos) continue;
+            const std::string id = line.substr(open + 1, line.size() - open - 2);
+            if (line.find(": ERROR: ") != std::string::npos || std::count(ids.begin(), ids.end(), id)) found.push_back(id);
+        }
+    }
+    return found;
+}
+
+// Each file of the conformance corpus alone in static mode (the corpus test runs the RTL
+// mode): no error, and the process-driver check speaks only where an initial block and an
+// always_ff write one variable (every initial and always construct is a process driver).
+TEST(Hdlx2VarUsage, ConformanceCorpusInStaticModeKeepsToTheProcessDriverRule)
+{
+    namespace fs = std::filesystem;
+    const std::vector<std::string> driver_ids = {"VERI-1924", "VERI-1971", "VERI-1972", "VERI-1318", "VERI-2402"};
+    const std::map<std::string, std::vector<std::string>> expected = {
+        {"assigns/sv_assigns.sv", {"VERI-1924", "VERI-1971", "VERI-1972", "VERI-1972"}},
+    };
+    std::vector<std::string> files;
+    for (const auto &entry : fs::recursive_directory_iterator(kCorpus)) {
+        const std::string rel = fs::relative(entry.path(), kCorpus).string();
+        const std::string ext = entry.path().extension().string();
+        if (entry.is_regular_file() && rel.rfind("include/", 0) != 0 && (ext == ".v" || ext == ".sv")) files.push_back(rel);
+    }
+    std::sort(files.begin(), files.end());
+    ASSERT_GE(files.size(), 100u) << "corpus not found below " << kCorpus;
+    std::vector<ToolRun> runs(files.size());
+    RunOnThreads(files.size(), 8, [&](size_t i) {
+        std::ifstream in(kCorpus + "/" + files[i]);
+        std::string first, mode = files[i].size() > 3 && files[i].compare(files[i].size() - 3, 3, ".sv") == 0 ? "sv2017" : "v2001";
+        std::getline(in, first);
+        if (first.rfind("// mode: ", 0) == 0) mode = first.substr(9, first.find_first_of(" \r", 9) - 9);
+        runs[i] = RunTool({"-m", mode, "-I", kCorpus + "/include", "--var-usage=static", kCorpus + "/" + files[i]});
+    });
+    for (size_t i = 0; i < files.size(); i++) {
+        SCOPED_TRACE(files[i]);
+        const auto known = expected.find(files[i]);
+        EXPECT_EQ(IdsOf(runs[i], driver_ids), known == expected.end() ? std::vector<std::string>() : known->second)
+            << runs[i].err;
     }
 }
 

@@ -31,6 +31,7 @@ Map *VeriVarUsageState::assignment_kinds = nullptr;
 Map *VeriVarUsageState::bodies_done = nullptr;
 Set *VeriVarUsageState::functions_in_progress = nullptr;
 Set *VeriVarUsageState::formals_in_progress = nullptr;
+Map *VeriVarUsageState::local_actuals = nullptr;
 Array *VeriVarUsageState::call_scopes = nullptr;
 Array *VeriVarUsageState::active_genvars = nullptr;
 VeriExpression *VeriVarUsageState::present_clock = nullptr;
@@ -411,6 +412,7 @@ struct OwnedSets {
         VeriVarUsageState::bodies_done = new Map(POINTER_HASH);
         VeriVarUsageState::functions_in_progress = new Set(POINTER_HASH);
         VeriVarUsageState::formals_in_progress = new Set(POINTER_HASH);
+        VeriVarUsageState::local_actuals = new Map(POINTER_HASH);
     }
     ~OwnedSets()
     {
@@ -418,8 +420,10 @@ struct OwnedSets {
         VeriVarUsage::DeleteBodyRecords();
         delete VeriVarUsageState::functions_in_progress;
         delete VeriVarUsageState::formals_in_progress;
+        delete VeriVarUsageState::local_actuals;
         VeriVarUsageState::functions_in_progress = nullptr;
         VeriVarUsageState::formals_in_progress = nullptr;
+        VeriVarUsageState::local_actuals = nullptr;
     }
 };
 
@@ -468,7 +472,7 @@ void VeriModule::AnalyzeVarUsage()
         }
         for (unsigned i = 0; _ports && i < _ports->Size(); i++) {
             VeriExpression *port = static_cast<VeriExpression *>(_ports->At(i));
-            if (port && port->IsAnsiPortDecl()) port->VarUsage(nullptr, VAR_USAGE_READ);
+            if (port && port->IsAnsiPortDecl()) VeriVarUsage::AnsiPortDecl(port->AsAnsiPortDecl());
         }
         const unsigned dynamic_tasks = RuntimeVariables::GetInt("veri_dynamic_varusage_analysis");
         for (unsigned i = 0; _items && i < _items->Size(); i++) {

@@ -10,6 +10,7 @@
 
 class VeriIdDef;
 class VeriExpression;
+class VeriAnsiPortDecl;
 class VeriTreeNode;
 class VeriModule;
 class VeriModuleItem;
@@ -172,6 +173,7 @@ struct VeriVarUsageState {
     static Map *bodies_done;          // calling node -> bodies analysed for it (VeriVarUsage_Sva.cpp)
     static Set *functions_in_progress;
     static Set *formals_in_progress;  // sequence, property and let formals whose actual is analysed
+    static Map *local_actuals;        // local-variable formal -> actual of the call under analysis
     static Array *call_scopes;        // the callers' scopes of the bodies under analysis, innermost last
     static Array *active_genvars;     // genvars of the enclosing generate loops, innermost last
     static VeriExpression *present_clock;     // clocking event of the innermost clocked sequence
@@ -220,6 +222,8 @@ void Exprs(const Array *exprs, VeriVarUsageContext *context, unsigned kind);
 // (null when unknown): actuals are read unless their formal is an output, and written where
 // it is an output or inout.
 void CallArguments(const Array *args, const Array *formals, VeriVarUsageContext *context);
+// A unit's ANSI port declaration: interface ports without a direction, default values read.
+void AnsiPortDecl(const VeriAnsiPortDecl *decl);
 // Analyses an item or statement and answers its flow state (null passes the state).
 unsigned Item(VeriModuleItem *item, VeriVarUsageContext *context, unsigned state);
 // The identifier is a variable whose data type is not a net type.

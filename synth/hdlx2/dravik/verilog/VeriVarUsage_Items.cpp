@@ -127,6 +127,15 @@ void DecideRamCandidacy(VeriIdDef *id, const VeriModuleItem *decl, const Ctx *co
         id->SetDualPortRamCandidate();
 }
 
+// An interface port takes no direction ('input bus_if p'); a virtual interface is a
+// variable and may have one.
+void CheckInterfacePortDirection(const VeriIdDef *id, unsigned dir)
+{
+    if (dir != VERI_INPUT && dir != VERI_OUTPUT && dir != VERI_INOUT && dir != VERI_REF) return;
+    if (!id->IsPort() || id->IsVirtualInterface() || !id->IsInterfacePort()) return;
+    VeriVarUsageState::Error(id, "interface port '%s' cannot be declared with a direction", id->Name());
+}
+
 // A net assignment: the value is read continuously, the target written concurrently.
 void NetAssign(VeriNetRegAssign *assign, Ctx *context)
 {
@@ -188,6 +197,7 @@ unsigned VeriDataDecl::VarUsage(VeriVarUsageContext *context, unsigned state)
         VeriIdDef *id = static_cast<VeriIdDef *>(_ids.At(i));
         if (!id) continue;
         if (force_ram && !id->GetAttribute("force_ram")) id->AddAttribute("force_ram", nullptr);
+        CheckInterfacePortDirection(id, GetDir());
         if (id->IsVar() && !IsTypedefDecl()) DecideRamCandidacy(id, this, context);
         VeriExpression *value = id->GetInitialValue();
         if (!value || id->IsParam() || IsTypedefDecl()) continue;
@@ -197,6 +207,17 @@ unsigned VeriDataDecl::VarUsage(VeriVarUsageContext *context, unsigned state)
         }
     }
     return VAR_FLOW_ITEM;
+}
+
+void VeriVarUsage::AnsiPortDecl(const VeriAnsiPortDecl *decl)
+{
+    const Array *ids = decl ? decl->GetIds() : nullptr;
+    for (unsigned i = 0; ids && i < ids->Size(); i++) {
+        VeriIdDef *id = static_cast<VeriIdDef *>(ids->At(i));
+        if (!id) continue;
+        CheckInterfacePortDirection(id, decl->GetDir());
+        if (!id->GetActualType()) Expr(id->GetInitialValue(), nullptr, VAR_USAGE_READ);
+    }
 }
 
 unsigned VeriNetDecl::VarUsage(VeriVarUsageContext *context, unsigned state)

@@ -67,6 +67,27 @@ BodyRecord *FindRecord(const VeriModuleItem *decl, const VeriTreeNode *node, con
     return nullptr;
 }
 
+// The actual a call binds to a formal. A local-variable formal is a variable that keeps
+// no actual itself: the pass keeps its binding.
+VeriExpression *BoundActual(const VeriIdDef *formal)
+{
+    if (!formal->IsAssertionLocalVariable()) return formal->GetActualType();
+    const Map *locals = VeriVarUsageState::local_actuals;
+    return locals ? static_cast<VeriExpression *>(locals->GetValue(formal)) : nullptr;
+}
+
+void BindActual(VeriIdDef *formal, VeriExpression *actual)
+{
+    Map *locals = VeriVarUsageState::local_actuals;
+    if (!formal->IsAssertionLocalVariable()) {
+        formal->SetActualType(actual);
+    } else if (locals && actual) {
+        locals->Insert(formal, actual, 1);
+    } else if (locals) {
+        locals->Remove(formal);
+    }
+}
+
 // The formals of sequences, properties and lets (module ports with a port expression
 // carry an actual too and are not formals of this kind).
 unsigned IsAssertionFormal(const VeriIdDef *id)
@@ -291,22 +312,30 @@ void VeriVarUsage::CallOfDeclaration(VeriIdDef *callee, const Array *args, const
             if (formal->IsOutput() || formal->IsInout()) Expr(actual, context, VAR_USAGE_BLOCKING_WRITE);
         }
         bound.InsertLast(formal);
-        previous.InsertLast(formal->GetActualType());
-        formal->SetActualType(actual);
+        previous.InsertLast(BoundActual(formal));
+        BindActual(formal, actual);
     }
     DeclarationBody(decl, node, context, kind);
     for (unsigned i = bound.Size(); i > 0; i--)
-        static_cast<VeriIdDef *>(bound.At(i - 1))->SetActualType(static_cast<VeriExpression *>(previous.At(i - 1)));
+        BindActual(static_cast<VeriIdDef *>(bound.At(i - 1)), static_cast<VeriExpression *>(previous.At(i - 1)));
 }
 
 // A reference of a formal of a sequence, property or let: its actual (or default) stands
 // in its place, analysed in the caller's scope. Answers 1 when the formal was handled.
+// A local-variable formal is a variable of its own, except when the caller passes it a
+// local variable: reads and writes of the formal are then those of the caller's variable,
+// so that what flows out of the sequence is seen on that variable.
 unsigned VeriVarUsageFormal(VeriIdDef *formal, VeriVarUsageContext *context, unsigned kind)
 {
-    if (!IsAssertionFormal(formal) || formal->IsAssertionLocalVariable()) return 0;
+    VeriExpression *actual = BoundActual(formal);
+    if (formal->IsAssertionLocalVariable()) {
+        const VeriIdDef *passed = actual ? actual->GetReferencedId() : nullptr;
+        if (!passed || !passed->IsAssertionLocalVariable()) return 0;
+    } else if (!IsAssertionFormal(formal)) {
+        return 0;
+    }
     Set *in_progress = VeriVarUsageState::formals_in_progress;
     if (in_progress && in_progress->Get(formal)) return 1;
-    VeriExpression *actual = formal->GetActualType();
     const unsigned bound = actual ? 1 : 0;
     if (!actual) actual = formal->GetInitialValue();
     if (!actual) return 1;
@@ -465,7 +494,7 @@ unsigned VeriPropertyDecl::VarUsage(VeriVarUsageContext *context, unsigned kind)
     Array passed;
     for (unsigned i = 0; i < formals.Size(); i++) {
         const VeriIdDef *formal = static_cast<const VeriIdDef *>(formals.At(i));
-        VeriExpression *actual = formal->GetActualType();
+        VeriExpression *actual = BoundActual(formal);
         VeriIdDef *id = triggered && actual ? actual->GetReferencedId() : nullptr;
         passed.InsertLast(id);
         if (!id) continue;
@@ -474,7 +503,7 @@ unsigned VeriPropertyDecl::VarUsage(VeriVarUsageContext *context, unsigned kind)
     for (unsigned i = 0; i < formals.Size(); i++) {
         VeriIdDef *formal = static_cast<VeriIdDef *>(formals.At(i));
         if (!formal->IsOutput()) formal->VarUsage(work, VAR_USAGE_BLOCKING_WRITE, this);
-        if (!formal->GetActualType()) VeriVarUsage::Expr(formal->GetInitialValue(), work, VAR_USAGE_READ);
+        if (!BoundActual(formal)) VeriVarUsage::Expr(formal->GetInitialValue(), work, VAR_USAGE_READ);
     }
     for (unsigned i = 0; _decls && i < _decls->Size(); i++) {
         VeriModuleItem *item = static_cast<VeriModuleItem *>(_decls->At(i));
