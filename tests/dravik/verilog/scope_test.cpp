@@ -333,6 +333,45 @@ TEST_F(ScopeTest, FindThroughEnclosingScopes)
     delete top;
 }
 
+TEST_F(ScopeTest, FindThroughVeryDeepNesting)
+{
+    // Far more nested regions than a call per region could take on the stack.
+    constexpr unsigned kDepth = 200000;
+    VeriScope root(nullptr, nullptr);
+    VeriModuleId *outer = new VeriModuleId(Strings::dup("m"));
+    VeriModuleId *inner = new VeriModuleId(Strings::dup("m"));
+    VeriScope outer_unit(&root, outer);
+    VeriScope inner_unit(&outer_unit, inner);
+    VeriVariable *top_var = Var("top_var"), *mid_var = Var("mid_var");
+    root.Declare(top_var);
+    Array scopes(kDepth);
+    VeriScope *upper = &inner_unit;
+    for (unsigned i = 0; i < kDepth; i++) {
+        upper = new VeriScope(upper, nullptr);
+        scopes.InsertLast(upper);
+        if (i == kDepth / 2) upper->Declare(mid_var);
+    }
+    struct Case {
+        VeriScope *from;
+        const char *name;
+        VeriIdDef *expected;
+    } cases[] = {
+        {upper, "top_var", top_var},
+        {upper, "mid_var", mid_var},
+        {static_cast<VeriScope *>(scopes.At(kDepth / 2 - 1)), "mid_var", nullptr},
+        {upper, "m", outer},   // the outermost unit of the name
+        {&inner_unit, "m", outer},
+        {upper, "nowhere", nullptr},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        EXPECT_EQ(k.from->Find(k.name), k.expected);
+    }
+    for (unsigned i = kDepth; i-- > 0;) delete static_cast<VeriScope *>(scopes.At(i));
+    delete inner;
+    delete outer;
+}
+
 TEST_F(ScopeTest, FindThroughBaseClasses)
 {
     Class base("A");

@@ -639,53 +639,57 @@ VeriIdDef *VeriScope::Find(const char *name, const VeriTreeNode *from, const Ver
 
 VeriIdDef *VeriScope::FindHashed(const char *name, unsigned hash, const VeriTreeNode *from, const VeriScope *from_scope)
 {
-    if (VeriIdDef *d = FindLocalHashed(name, hash, from, from_scope)) return d;
-    if (SearchesClassHierarchy())
-        if (VeriIdDef *d = FindInClassHierarchy(name, from, from_scope, 0)) return d;
-
-    VeriIdDef *kept = nullptr;
-    VeriScope *kept_package = nullptr;
-    Map *kept_names = nullptr;
-    unsigned ambiguous = 0;
-    if (_imports) {
-        MapIterator iter;
-        for (iter.First(_imports); MapItem *item = iter.Item(); iter.Next()) {
-            VeriScope *package = static_cast<VeriScope *>(item->Key());
-            Map *names = static_cast<Map *>(item->Value());
-            MapItem *wildcard = names ? names->GetItem(WILDCARD) : nullptr;
-            if (!wildcard) continue;
-            VeriIdDef *h = package->FindForImport(name, nullptr, 0);
-            h = SeenThroughWildcard(package, name, h, from, AsLocation(wildcard));
-            if (!h) continue;
-            if (kept && kept != h) {
-                ambiguous = 1;
-                break;
+    // Walks the enclosing scopes in a loop, so that deeply nested regions do not nest calls.
+    // When no scope declares or imports the name, the outermost design unit of that name
+    // answers.
+    VeriIdDef *unit_of_name = nullptr;
+    for (VeriScope *scope = this; scope; scope = scope->_upper) {
+        if (VeriIdDef *d = scope->FindLocalHashed(name, hash, from, from_scope)) return d;
+        if (scope->SearchesClassHierarchy())
+            if (VeriIdDef *d = scope->FindInClassHierarchy(name, from, from_scope, 0)) return d;
+        if (scope->_imports) {
+            // The one identifier the name denotes through the scope's wildcard imports; seen
+            // through two packages it is ambiguous there and the enclosing scopes decide.
+            VeriIdDef *kept = nullptr;
+            VeriScope *kept_package = nullptr;
+            Map *kept_names = nullptr;
+            unsigned ambiguous = 0;
+            MapIterator iter;
+            for (iter.First(scope->_imports); MapItem *item = iter.Item(); iter.Next()) {
+                VeriScope *package = static_cast<VeriScope *>(item->Key());
+                Map *names = static_cast<Map *>(item->Value());
+                MapItem *wildcard = names ? names->GetItem(WILDCARD) : nullptr;
+                if (!wildcard) continue;
+                VeriIdDef *h = package->FindForImport(name, nullptr, 0);
+                h = SeenThroughWildcard(package, name, h, from, AsLocation(wildcard));
+                if (!h) continue;
+                if (kept && kept != h) {
+                    ambiguous = 1;
+                    break;
+                }
+                kept = h;
+                kept_package = package;
+                kept_names = names;
             }
-            kept = h;
-            kept_package = package;
-            kept_names = names;
+            if (kept && !ambiguous) {
+                // The name becomes an explicit import from that package.
+                kept_names->Insert(kept->Name(), AsValue(AsLocation(kept_names->GetItem(WILDCARD))));
+                veri_file::SetLastImplicitImport(const_cast<VeriTreeNode *>(from), kept_names);
+                VeriNode::CountImportUse(kept, 0);
+                VeriScope *unit_scope = IsDesignUnitId(kept_package->_owner) ? kept_package
+                                        : kept_package->_upper ? kept_package->_upper->GetContainingModuleScope()
+                                                               : nullptr;
+                const VeriIdDef *unit = unit_scope ? unit_scope->_owner : nullptr;
+                if (unit && unit->IsUnitIdOfPackage() && Strings::equal(unit->Name(), "std") && unit->GetModule()) {
+                    const VeriLibrary *library = unit->GetModule()->GetLibrary();
+                    if (library && Strings::equal(library->GetName(), "std")) scope->_flags |= 1u << 7;
+                }
+                return kept;
+            }
         }
+        if (IsDesignUnitId(scope->_owner) && Strings::equal(scope->_owner->Name(), name)) unit_of_name = scope->_owner;
     }
-    if (kept && !ambiguous) {
-        // The name becomes an explicit import from that package.
-        kept_names->Insert(kept->Name(), AsValue(AsLocation(kept_names->GetItem(WILDCARD))));
-        veri_file::SetLastImplicitImport(const_cast<VeriTreeNode *>(from), kept_names);
-        VeriNode::CountImportUse(kept, 0);
-        VeriScope *unit_scope = IsDesignUnitId(kept_package->_owner) ? kept_package
-                                : kept_package->_upper ? kept_package->_upper->GetContainingModuleScope()
-                                                       : nullptr;
-        const VeriIdDef *unit = unit_scope ? unit_scope->_owner : nullptr;
-        if (unit && unit->IsUnitIdOfPackage() && Strings::equal(unit->Name(), "std") && unit->GetModule()) {
-            const VeriLibrary *library = unit->GetModule()->GetLibrary();
-            if (library && Strings::equal(library->GetName(), "std")) _flags |= 1u << 7;
-        }
-        return kept;
-    }
-    if (_upper) {
-        if (VeriIdDef *d = _upper->FindHashed(name, hash, from, from_scope)) return d;
-    }
-    if (IsDesignUnitId(_owner) && Strings::equal(_owner->Name(), name)) return _owner;
-    return nullptr;
+    return unit_of_name;
 }
 
 VeriIdDef *VeriScope::FindWithImportCheck(const char *name, const VeriTreeNode *from, const VeriIdDef *expected)
