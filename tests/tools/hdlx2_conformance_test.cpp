@@ -404,6 +404,9 @@ TEST_F(Hdlx2Conformance, WrongNeighboursOfValidFormsAreRefused)
          "illegal context for type operator (VERI-2462)"},
         {"a variable compared with a type", "module m; int x; initial if (x == type(int)) x = 1; endmodule\n",
          "'x' is not a type (VERI-1281)"},
+        {"a variable as an item of a case over a type",
+         "module m #(parameter type T = int) (); int x; initial case (type(T)) x: x = 1; endcase endmodule\n",
+         "'x' is not a type (VERI-1281)"},
         {"a macro default whose brackets do not close before the comma",
          "`define M(a = f(1, b = 2) a\nmodule m; endmodule\n", "poorly formed formal for macro definition 'M' (VERI-1688)"},
     };
