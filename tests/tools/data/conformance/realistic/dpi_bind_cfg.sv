@@ -1,7 +1,7 @@
 // A verification harness around a small codec: a C reference model reached through pure
-// and context imports, imported tasks, open arrays, chandles and strings, functions and tasks
-// exported back to C, checkers bound into the design module and into one instance with
-// wildcard connections, timing cells with pulse style and cancelled-pulse specifications,
+// and context imports, imported tasks, open arrays, chandles and strings, formals given by
+// their type alone, functions and tasks exported back to C, checkers bound into the design
+// module and into one instance with wildcard connections, timing cells with pulse style and cancelled-pulse specifications,
 // and configurations choosing cells per instance and through a nested configuration.
 package dbc_model;
   import "DPI-C" pure function int unsigned ref_crc(input int unsigned seed, input byte unsigned data []);
@@ -14,6 +14,8 @@ package dbc_model;
   import "DPI-C" function string ref_name(input chandle h);
   import "DPI-C" ref_log2 = function int log2_of(input longint unsigned v);
   import "DPI-C" function void ref_matrix(input int m [][], output int trace);
+  import "DPI-C" pure function real ref_scale(real, int);
+  import "DPI-C" context task ref_step(input chandle, output int);
 endpackage
 
 module dbc_codec #(parameter int W = 16) (
@@ -145,7 +147,8 @@ module dbc_tb;
       din = {buffer[0], buffer[1]};
     end
     ref_wait_idle(null, 100);
-    $display("gain %f", ref_gain(2.5, 1));
+    $display("gain %f", ref_gain(2.5, 1) * ref_scale(0.5, 3));
+    ref_step(null, trace);
     $finish;
   end
 endmodule
