@@ -1,8 +1,9 @@
 // A verification harness around a small codec: a C reference model reached through pure
 // and context imports, imported tasks, open arrays, chandles and strings, formals given by
 // their type alone, functions and tasks exported back to C, checkers bound into the design
-// module and into one instance with wildcard connections, timing cells with pulse style and cancelled-pulse specifications,
-// and configurations choosing cells per instance and through a nested configuration.
+// module and into one instance with wildcard connections, timing cells with pulse style and
+// cancelled-pulse specifications, and configurations choosing cells per instance and through
+// a nested configuration.
 package dbc_model;
   import "DPI-C" pure function int unsigned ref_crc(input int unsigned seed, input byte unsigned data []);
   import "DPI-C" pure function real ref_gain(input real x, input int shift);
