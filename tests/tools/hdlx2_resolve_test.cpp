@@ -285,6 +285,13 @@ TEST_F(Hdlx2Resolve, ValidDesignsStaySilent)
          "  always_ff @(posedge clk) begin\n    s <= (s == IDLE) ? RUN : IDLE;\n    p.a <= p.a + 1;\n"
          "    q <= W'(p.a);\n  end\nendmodule\n",
          {{3, "WARNING", "parameter 'W' declared inside package 'pk' shall be treated as localparam (VERI-2418)"}}, 0},
+        // Method prototypes may give a port by its type alone; the bodies name it.
+        {"nameless_method_prototype_ports", "sv2017",
+         "virtual class A;\n  pure virtual function int f(int, string);\n  extern function void g(int);\nendclass\n"
+         "function void A::g(int x); endfunction\n"
+         "class B extends A;\n  virtual function int f(int a, string s); return a; endfunction\nendclass\n"
+         "module m;\n  B b;\n  int k;\n  initial begin b = new; k = b.f(1, \"s\"); b.g(2); end\nendmodule\n",
+         {}, 0},
         {"unused_assertion_declarations", "sv2017",
          "module m(input logic clk, rst, a, b, input logic [3:0] d);\n"
          "  sequence s_f(x, y, int n = 1); x ##n y; endsequence\n  sequence s_ev(event e, x); @(e) x; endsequence\n"

@@ -195,7 +195,12 @@ Array *FormalsOf(const VeriIdDef *id)
 unsigned PositionalFormals(const VeriIdDef *id, Array &slots)
 {
     const VeriModuleItem *item = id ? id->GetModuleItem() : nullptr;
-    const Array *decls = item && item->GetId() == id && (item->IsFunctionDecl() || item->IsTaskDecl()) ? item->GetPortDecls() : nullptr;
+    return item && item->GetId() == id ? PositionalFormals(item, slots) : 0;
+}
+
+unsigned PositionalFormals(const VeriModuleItem *item, Array &slots)
+{
+    const Array *decls = item && (item->IsFunctionDecl() || item->IsTaskDecl()) ? item->GetPortDecls() : nullptr;
     unsigned nameless = 0;
     for (unsigned i = 0; decls && i < decls->Size(); i++) {
         const VeriTreeNode *decl = static_cast<const VeriTreeNode *>(decls->At(i));

@@ -74,6 +74,7 @@ Array *FormalsOf(const VeriIdDef *id);
 // prototype declares by its type alone (import "DPI-C" function real sin(real)); answers
 // whether there is such a port (else slots stay empty and FormalsOf holds every position).
 unsigned PositionalFormals(const VeriIdDef *id, Array &slots);
+unsigned PositionalFormals(const VeriModuleItem *subprogram, Array &slots);
 
 // The structural signature of a subtree (elab: the elaboration signature).
 unsigned FoldSignature(const VeriTreeNode *node, unsigned elab);
