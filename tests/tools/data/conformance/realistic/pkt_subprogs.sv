@@ -1,8 +1,8 @@
 // A packet parser and its checker written around subroutines: formals of every direction
-// with defaults, binding by name and by position, ref and const ref arguments, static and
-// automatic lifetimes, functions returning structs and arrays, void functions and discarded
-// results, $cast called as a function and as a task, casts to sizes, signedness and types, and
-// tagged unions decoded with case matches and if matches.
+// with defaults (outputs and refs included), binding by name and by position, ref and const
+// ref arguments, static and automatic lifetimes, functions returning structs and arrays, void
+// functions and discarded results, $cast called as a function and as a task, casts to sizes,
+// signedness and types, and tagged unions decoded with case matches and if matches.
 package ps_pkg;
   typedef enum logic [2:0] {OP_NOP, OP_READ, OP_WRITE, OP_ACK, OP_NACK} op_e;
   typedef struct packed {
@@ -130,7 +130,19 @@ module ps_checker;
   logic [15:0] wide;
   shortint    sh;
 
+  int discard, calls;
+
+  // Outputs and refs left out of a call fall back to the variables their defaults name.
+  task automatic measure(input int n, output int result = discard, ref int counter = calls, input string tag = "m");
+    result = n * 2;
+    counter++;
+  endtask
+
   initial begin
+    measure(3);
+    measure(4, total);
+    measure(.n(5), .tag("x"));
+    measure(6, .counter(lo));
     data = split(32'h0403_0201, .swap(1));
     total = checksum(data, .seed(1));
     bump(total);
