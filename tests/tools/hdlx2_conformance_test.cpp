@@ -43,6 +43,7 @@ const std::map<std::string, std::vector<std::string>> &ExpectedWarnings()
         {"lexical/line_pragma.v", {"VERI-2582"}},          // a pragma of another tool
         {"lexical/pragma_line_resetall.v", {"VERI-2582", "VERI-2582"}},
         {"packages/import_export.sv", {"VERI-2418"}},      // a package parameter is local
+        {"realistic/dpi_bind_cfg.sv", {"VERI-1789"}},      // a bind of an instance path (not for synthesis)
         {"realistic/v2001_datapath.v", {"VERI-1927"}},     // an output left out of a positional list
     };
     return expected;
@@ -398,6 +399,14 @@ TEST_F(Hdlx2Conformance, WrongNeighboursOfValidFormsAreRefused)
          "module m (input logic clk, a, b); property p; @(posedge clk) first_match(a ##1 b, yy = a) |-> b; endproperty\n"
          "assert property (p); endmodule\n",
          "'yy' is not declared (VERI-1128)"},
+        {"a type operator as an operand of arithmetic",
+         "module m #(parameter type T = int) (); initial if (type(T) + 1) $display(\"a\"); endmodule\n",
+         "illegal context for type operator (VERI-2462)"},
+        {"a variable compared with a type", "module m; int x; initial if (x == type(int)) x = 1; endmodule\n",
+         "'x' is not a type (VERI-1281)"},
+        {"a variable as an item of a case over a type",
+         "module m #(parameter type T = int) (); int x; initial case (type(T)) x: x = 1; endcase endmodule\n",
+         "'x' is not a type (VERI-1281)"},
         {"a macro default whose brackets do not close before the comma",
          "`define M(a = f(1, b = 2) a\nmodule m; endmodule\n", "poorly formed formal for macro definition 'M' (VERI-1688)"},
     };

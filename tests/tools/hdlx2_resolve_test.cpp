@@ -222,6 +222,16 @@ TEST_F(Hdlx2Resolve, CallArguments)
          {{7, "ERROR", "'f' requires 2 arguments (VERI-1182)"},
           {8, "WARNING", "expected a system function, not system task '$display' (VERI-1620)"},
           {8, "ERROR", "system function call '$display' is not allowed here (VERI-1183)"}}, 1},
+        // Ports a prototype gives by their type alone bind by position.
+        {"nameless_prototype_ports", "sv2017",
+         "module m;\n  import \"DPI-C\" pure function real sin(real);\n"
+         "  import \"DPI-C\" task tk(output int, input string s = \"d\");\n  real r; int i;\n"
+         "  initial begin\n    r = sin(0.5); tk(i); tk(i, \"e\");\n    r = sin();\n    r = sin(1.0, 2.0);\n"
+         "    tk(.s(\"e\"));\n    tk(i, 5);\n  end\nendmodule\n",
+         {{7, "ERROR", "'sin' requires 1 arguments (VERI-1182)"},
+          {8, "ERROR", "'sin' requires 1 arguments (VERI-1182)"},
+          {9, "ERROR", "'tk' requires 2 arguments (VERI-1182)"},
+          {10, "ERROR", "assigning a packed type to a string requires a cast (VERI-1437)"}}, 1},
         {"fread_counts", "v2001", fread,
          {{5, "ERROR", "'fread' requires 4 arguments (VERI-1182)"},
           {7, "ERROR", "'fread' must have at least 2 arguments (VERI-2498)"}}, 1},
@@ -275,6 +285,13 @@ TEST_F(Hdlx2Resolve, ValidDesignsStaySilent)
          "  always_ff @(posedge clk) begin\n    s <= (s == IDLE) ? RUN : IDLE;\n    p.a <= p.a + 1;\n"
          "    q <= W'(p.a);\n  end\nendmodule\n",
          {{3, "WARNING", "parameter 'W' declared inside package 'pk' shall be treated as localparam (VERI-2418)"}}, 0},
+        // Method prototypes may give a port by its type alone; the bodies name it.
+        {"nameless_method_prototype_ports", "sv2017",
+         "virtual class A;\n  pure virtual function int f(int, string);\n  extern function void g(int);\nendclass\n"
+         "function void A::g(int x); endfunction\n"
+         "class B extends A;\n  virtual function int f(int a, string s); return a; endfunction\nendclass\n"
+         "module m;\n  B b;\n  int k;\n  initial begin b = new; k = b.f(1, \"s\"); b.g(2); end\nendmodule\n",
+         {}, 0},
         {"unused_assertion_declarations", "sv2017",
          "module m(input logic clk, rst, a, b, input logic [3:0] d);\n"
          "  sequence s_f(x, y, int n = 1); x ##n y; endsequence\n  sequence s_ev(event e, x); @(e) x; endsequence\n"

@@ -72,6 +72,10 @@ TEST(PreprocMacro, ExpansionTable)
         {SV05, "`define M(a=f(1,2),b=\"p,q\") a+b\n`M()", "f ( 1 , 2 ) + \"p,q\"", ""},
         {SV05, "`define M(a=[1,2],b={3,4},c) a+b+c\n`M(,,5)", "[ 1 , 2 ] + { 3 , 4 } + 5", ""},
         {SV05, "`define M(a=g((1),[2,3]),b=0) a+b\n`M(,7)", "g ( ( 1 ) , [ 2 , 3 ] ) + 7", ""},
+        // Brackets inside a string default belong to it, not to the formal list.
+        {SV05, "`define M(a=\")\") f(a);\n`M() `M(\"x\")", "f ( \")\" ) ; f ( \"x\" ) ;", ""},
+        {SV05, "`define M(a=\"(\",b=\")(\\\")\") a+b\n`M()", "\"(\" + \")(\\\")\"", ""},
+        {SV05, "`define M(a=\"x) a", "", "E VERI-1076 near \"x : illegal character in macro parameter"},
         {V2K, "`define M(a=1,b) a+b", "", "E VERI-1076 near =1,b : illegal character in macro parameter"},
         {V2K, "`define M(a b) a", "", "illegal macro parameter near 'b'"},
         {V2K, "`define M(a,) a", "", "E VERI-1734 empty parameter not allowed in macro definition"},

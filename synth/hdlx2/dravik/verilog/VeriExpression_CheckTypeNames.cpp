@@ -244,7 +244,8 @@ VeriTypeInfo *VeriFunctionCall::CheckType(VeriTypeInfo *expected, unsigned conte
     if (!id && _function_type) return Tail(_func_name->FindBuiltInFunction(_args, 0, context), expected, this, context);
     VeriTypeInfo *type = Child(_func_name, expected, context);
     if (id && !(_function_type == VERI_SYS_CALL_RANDOMIZE || Strings::equal(id->Name(), "randomize"))) {
-        const Array *formals = VeriResolve::FormalsOf(id);
+        Array slots(2);
+        const Array *formals = VeriResolve::PositionalFormals(id, slots) ? &slots : VeriResolve::FormalsOf(id);
         const unsigned kind = VeriResolve::IsPropertyId(id) || VeriResolve::IsSequenceId(id) || id->IsLetId()
                                   ? TC_SEQUENCE_ARGUMENT
                                   : TC_FUNCTION_ARGUMENT;

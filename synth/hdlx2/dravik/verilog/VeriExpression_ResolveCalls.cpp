@@ -48,13 +48,25 @@ unsigned NamesInstanceForTypeParameter(const VeriIdDef *formal, const VeriExpres
     return named && (named->IsInst() || named->IsInterfacePort()) ? 1 : 0;
 }
 
+// Whether a slot from position on is a port without a name.
+unsigned NamelessFrom(const Array &slots, unsigned position)
+{
+    for (unsigned i = position; i < slots.Size(); i++)
+        if (!slots.At(i)) return 1;
+    return 0;
+}
+
 } // namespace
 
 void ResolveCallArguments(const VeriTreeNode *at, VeriIdDef *id, Array *args, VeriScope *scope, unsigned context,
                           const VeriName *called)
 {
     Array *formals = id ? FormalsOf(id) : nullptr;
-    const unsigned formal_count = formals ? formals->Size() : 0;
+    // Ports a prototype gives by their type alone take positional arguments too.
+    Array slots(2);
+    const unsigned nameless = PositionalFormals(id, slots);
+    const Array *by_position = nameless ? &slots : formals;
+    const unsigned formal_count = by_position ? by_position->Size() : 0;
     VeriScope *formal_scope = id ? id->ScopeOfDeclaredItem() : nullptr;
     if (!formal_scope && id && id->GetModuleItem()) formal_scope = id->GetModuleItem()->LocalScope();
     const unsigned is_let = id && id->IsLetId();
@@ -63,7 +75,7 @@ void ResolveCallArguments(const VeriTreeNode *at, VeriIdDef *id, Array *args, Ve
     const unsigned sequence_like = is_let || IsSequenceId(id) || IsPropertyId(id);
     const unsigned checks_actuals = id && !randomize && (sequence_like || id->IsTask() || id->IsFunction());
     const unsigned actual_kind = sequence_like ? TC_SEQUENCE_ARGUMENT : id && id->IsTask() ? TC_TASK_ARGUMENT : TC_FUNCTION_ARGUMENT;
-    unsigned seen_named = 0, open = 0, positional = 0, stop_positional = 0;
+    unsigned seen_named = 0, open = 0, positional = 0, stop_positional = 0, nameless_given = 0;
     if (randomize || (called && called->GetFunctionType() == 1293)) scope = RandomizeArgumentScope(called, scope);
     for (unsigned i = 0; args && i < args->Size(); i++) {
         VeriExpression *arg = static_cast<VeriExpression *>(args->At(i));
@@ -90,10 +102,11 @@ void ResolveCallArguments(const VeriTreeNode *at, VeriIdDef *id, Array *args, Ve
         } else {
             if (seen_named) (arg ? arg : at)->Error("positional arguments must occur before named arguments");
             // The arguments of randomize name the variables to randomise, not formals.
-            if (!stop_positional && formals && !randomize) {
+            if (!stop_positional && by_position && !randomize) {
                 if (positional < formal_count) {
-                    formal = static_cast<VeriIdDef *>(formals->At(positional));
+                    formal = static_cast<VeriIdDef *>(by_position->At(positional));
                     if (formal) connected.Insert(formal, formal);
+                    else if (nameless) nameless_given++;
                 } else if (id) {
                     at->Error("'%s' requires %d arguments", id->Name(), (int)formal_count);
                     stop_positional = 1;
@@ -121,14 +134,16 @@ void ResolveCallArguments(const VeriTreeNode *at, VeriIdDef *id, Array *args, Ve
             MessagePrinter::ErrorCount() == errors && (!actual->AsName() || actual->IsFunctionCall()))
             actual->Error("illegal expression for ref type port '%s'", formal->Name());
     }
-    if (!id || !formals || randomize) return;
-    if (connected.Size() >= formal_count && !open) return;
-    if (!VeriNode::IsSystemVerilog()) {
+    if (!id || !by_position || randomize) return;
+    if (connected.Size() + nameless_given >= formal_count && !open) return;
+    // A port without a name cannot be named in the message; the count stands for it.
+    if (!VeriNode::IsSystemVerilog() || (nameless && positional < formal_count && !stop_positional &&
+                                         NamelessFrom(slots, positional))) {
         if (!stop_positional) at->Error("'%s' requires %d arguments", id->Name(), (int)formal_count);
         return;
     }
     for (unsigned i = 0; i < formal_count; i++) {
-        VeriIdDef *formal = static_cast<VeriIdDef *>(formals->At(i));
+        VeriIdDef *formal = static_cast<VeriIdDef *>(by_position->At(i));
         if (formal && !connected.GetItem(formal) && !formal->GetInitialValue())
             at->Error("port '%s' is not connected on %s call '%s'", formal->Name(), id->IsTask() ? "task" : "function",
                       id->Name());

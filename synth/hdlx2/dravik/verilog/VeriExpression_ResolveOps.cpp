@@ -79,6 +79,9 @@ static unsigned OperandContexts(const VeriExpression *at, unsigned oper, unsigne
     case VERI_CASEEQ: case VERI_CASENEQ: case VERI_LOGEQ: case VERI_LOGNEQ:
         if ((oper == VERI_CASEEQ || oper == VERI_CASENEQ) && In(context, {39, 40}))
             at->Error("operator %s is not allowed in %s", VeriNode::PrintToken(oper), VeriNode::PrintResolveContext(context));
+        // A comparison of types: both sides are data types.
+        if ((at->GetLeft() && at->GetLeft()->IsTypeOperator()) || (at->GetRight() && at->GetRight()->IsTypeOperator()))
+            *left = *right = 27;
         break;
     case 519:  // := and :/ of a dist item: the value may be a value range, the weight is an expression
     case 520:

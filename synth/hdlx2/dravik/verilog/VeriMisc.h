@@ -112,7 +112,8 @@ public:
     ~VeriCaseItem() override;
     unsigned GetClassId() const override { return ID_VeriCaseItem; }
     void Accept(VeriVisitor &visitor) override;
-    void Resolve(VeriScope *scope, unsigned context);
+    // Item expressions are data types when the case expression is a type.
+    void Resolve(VeriScope *scope, unsigned context, unsigned of_type = 0);
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriScope *LocalScope() const override { return _scope; }
     Array *GetConditions() const { return _conditions; }
@@ -155,7 +156,7 @@ public:
     ~VeriGenerateCaseItem() override;
     unsigned GetClassId() const override { return ID_VeriGenerateCaseItem; }
     void Accept(VeriVisitor &visitor) override;
-    void Resolve(VeriScope *scope, unsigned context);
+    void Resolve(VeriScope *scope, unsigned context, unsigned of_type = 0);
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriScope *LocalScope() const override { return _scope; }
     Array *GetConditions() const { return _conditions; }

@@ -16,6 +16,7 @@
 #include "VeriId.h"
 #include "VeriItemSupport.h"
 #include "VeriMisc.h"
+#include "VeriResolve_Util.h"
 #include "VeriScope.h"
 #include "VeriStatement.h"
 #include "VeriTokens.h"
@@ -702,7 +703,9 @@ void VeriModuleItem::CheckPrototypeMatch(const VeriModuleItem *body) const
     if (!own_id || !body_id) return;
     const char *name = own_id->Name() ? own_id->Name() : "";
     if (IsFunctionDecl() && body->IsFunctionDecl()) CheckReturnTypeMatch(GetDataType(), body->GetDataType(), name);
-    const Array *own_ports = GetPorts();
+    // A prototype port given by its type alone matches the body's port at its position.
+    Array slots(2);
+    const Array *own_ports = VeriResolve::PositionalFormals(this, slots) ? &slots : GetPorts();
     const Array *body_ports = body->GetPorts();
     const VeriScope *own_scope = LocalScope();
     const unsigned in_class = own_scope && own_scope->Upper() && own_scope->Upper()->GetContainingClass();

@@ -14,6 +14,7 @@
 #include "VeriModule.h"
 #include "VeriModuleItem.h"
 #include "VeriModuleItem_Checks.h"
+#include "VeriResolve_Util.h"
 #include "VeriScope.h"
 #include "VeriStatement.h"
 #include "VeriTokens.h"
@@ -352,8 +353,10 @@ void VeriIdDef::CheckVirtualMethodOverride(const VeriIdDef *overridden) const
         delete mine;
         delete theirs;
     }
-    const Array *formals = GetPortIds();
-    const Array *super_formals = overridden->GetPortIds();
+    // A prototype port given by its type alone counts at its position.
+    Array slots(2), super_slots(2);
+    const Array *formals = VeriResolve::PositionalFormals(this, slots) ? &slots : GetPortIds();
+    const Array *super_formals = VeriResolve::PositionalFormals(overridden, super_slots) ? &super_slots : overridden->GetPortIds();
     if (CountOf(formals) != CountOf(super_formals)) {
         Error("port count %d of '%s' in subclass does not match with port count %d in superclass",
               static_cast<int>(CountOf(formals)), name, static_cast<int>(CountOf(super_formals)));

@@ -296,10 +296,12 @@ void VeriGenerateConditional::Resolve(VeriScope *scope, unsigned context)
 
 void VeriGenerateCase::Resolve(VeriScope *scope, unsigned context)
 {
-    VeriResolve::Expr(_cond, scope, 9);
+    const unsigned of_type = _cond && _cond->IsTypeOperator();
+    VeriResolve::Expr(_cond, scope, of_type ? 27 : 9);
     const unsigned quiet = VeriItemChecks::BeginGenerateBranches();
     for (unsigned i = 0; _case_items && i < _case_items->Size(); i++)
-        if (VeriGenerateCaseItem *item = static_cast<VeriGenerateCaseItem *>(_case_items->At(i))) item->Resolve(scope, context);
+        if (VeriGenerateCaseItem *item = static_cast<VeriGenerateCaseItem *>(_case_items->At(i)))
+            item->Resolve(scope, context, of_type);
     if (_cond) _cond->CheckCaseItems(_case_items);
     VeriItemChecks::EndGenerateBranches(quiet);
     ResolveAttributes(scope);
@@ -388,9 +390,9 @@ void VeriDefParamAssign::Resolve(VeriScope *scope, unsigned context)
     ResolveAttributes(scope);
 }
 
-void VeriGenerateCaseItem::Resolve(VeriScope *scope, unsigned context)
+void VeriGenerateCaseItem::Resolve(VeriScope *scope, unsigned context, unsigned of_type)
 {
-    VeriResolve::Exprs(_conditions, scope, 9);
+    VeriResolve::Exprs(_conditions, scope, of_type ? 27 : 9);
     VeriResolve::Item(_item, Own(_scope, scope), context);
     ResolveAttributes(scope);
 }

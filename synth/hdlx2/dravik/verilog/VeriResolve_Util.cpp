@@ -192,6 +192,34 @@ Array *FormalsOf(const VeriIdDef *id)
     return item->GetPorts();
 }
 
+unsigned PositionalFormals(const VeriIdDef *id, Array &slots)
+{
+    const VeriModuleItem *item = id ? id->GetModuleItem() : nullptr;
+    return item && item->GetId() == id ? PositionalFormals(item, slots) : 0;
+}
+
+unsigned PositionalFormals(const VeriModuleItem *item, Array &slots)
+{
+    const Array *decls = item && (item->IsFunctionDecl() || item->IsTaskDecl()) ? item->GetPortDecls() : nullptr;
+    unsigned nameless = 0;
+    for (unsigned i = 0; decls && i < decls->Size(); i++) {
+        const VeriTreeNode *decl = static_cast<const VeriTreeNode *>(decls->At(i));
+        if (!decl) continue;
+        const Array *ids = nullptr;
+        if (const VeriModuleItem *decl_item = dynamic_cast<const VeriModuleItem *>(decl)) ids = decl_item->GetIds();
+        else if (const VeriExpression *port = dynamic_cast<const VeriExpression *>(decl)) ids = port->GetIds();
+        if (!ids || !ids->Size()) {
+            slots.InsertLast(nullptr);
+            nameless = 1;
+            continue;
+        }
+        for (unsigned k = 0; ids && k < ids->Size(); k++)
+            if (ids->At(k)) slots.InsertLast(ids->At(k));
+    }
+    if (!nameless) slots.Reset();
+    return nameless;
+}
+
 // ---- With clauses of array methods ----
 
 namespace {

@@ -70,6 +70,11 @@ unsigned IsNamedPortId(const VeriIdDef *id);
 unsigned IsMemory(const VeriIdDef *id);
 // The formals of a subprogram, sequence or property identifier (identifiers), or null.
 Array *FormalsOf(const VeriIdDef *id);
+// The formals of a subprogram by position into slots, a null slot for each port that a
+// prototype declares by its type alone (import "DPI-C" function real sin(real)); answers
+// whether there is such a port (else slots stay empty and FormalsOf holds every position).
+unsigned PositionalFormals(const VeriIdDef *id, Array &slots);
+unsigned PositionalFormals(const VeriModuleItem *subprogram, Array &slots);
 
 // The structural signature of a subtree (elab: the elaboration signature).
 unsigned FoldSignature(const VeriTreeNode *node, unsigned elab);

@@ -237,7 +237,7 @@ void VeriCaseStatement::Resolve(VeriScope *scope, unsigned context)
     for (unsigned i = 0; _case_items && i < _case_items->Size(); i++) {
         VeriCaseItem *item = static_cast<VeriCaseItem *>(_case_items->At(i));
         if (!item) continue;
-        item->Resolve(scope, context);
+        item->Resolve(scope, context, _cond && _cond->IsTypeOperator());
         if (item->IsDefault() && defaults++) item->Error("default case should appear only once");
     }
     // Items against the case expression; set-membership and pattern items compare

@@ -53,12 +53,12 @@ void VeriDeAssign::Resolve(VeriScope *scope, unsigned /*context*/)
     ResolveAttributes(scope);
 }
 
-void VeriCaseItem::Resolve(VeriScope *scope, unsigned context)
+void VeriCaseItem::Resolve(VeriScope *scope, unsigned context, unsigned of_type)
 {
     // Only the items of a case inside are ranges; their bounds may vary.
     for (unsigned i = 0; _conditions && i < _conditions->Size(); i++) {
         VeriExpression *condition = static_cast<VeriExpression *>(_conditions->At(i));
-        VeriResolve::Expr(condition, scope, condition && condition->IsRange() ? 47 : 0);
+        VeriResolve::Expr(condition, scope, of_type ? 27 : condition && condition->IsRange() ? 47 : 0);
     }
     Stmt(this, _stmt, Own(_scope, scope), context);
     ResolveAttributes(scope);
