@@ -2,7 +2,8 @@
 // either direction, through interface classes and specialisations; out-of-block return
 // types named through the class or declared outside it; mode methods on objects, constraint
 // blocks and random variables; display arguments with values; exported bodies named
-// through interface ports; genvars of the design element itself.
+// through interface ports; genvars of the design element itself; checker formals that
+// are not interfaces.
 typedef int outer_t;
 interface class shape_ic; endclass
 class base_c; endclass
@@ -32,6 +33,9 @@ endclass
 function holder_c::inner_t holder_c::scoped(); return 0; endfunction
 function outer_t holder_c::outer(); return 0; endfunction
 interface bus_if; extern task put(input int a); endinterface
+typedef logic [3:0] nibble_t;
+checker plain_ck(logic x, nibble_t n, event e, sequence s, property p, untyped u);
+endchecker
 module c36_checks_clean(input logic clk, input logic a, bus_if port, interface any_port);
   base_c b; mid_c m; leaf_c l; shape_ic s; param_c #(2) p; holder_c h;
   int plain, v;

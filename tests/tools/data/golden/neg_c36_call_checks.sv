@@ -1,9 +1,12 @@
 // Display arguments that name something without a value, a task with an output attached to
 // a sequence, subprogram bodies named through something other than an interface port,
-// genvars from outside the design element, and operator bindings.
+// genvars from outside the design element, operator bindings, and checker formals of
+// interface type.
 genvar outside_g;
 interface bus_if; extern task put(input int a); endinterface
 module sub_m; endmodule
+checker bus_ck(bus_if b, logic x);
+endchecker
 task automatic fill(output int o); o = 1; endtask
 module neg_c36_call_checks(input logic clk, input logic a, bus_if port);
   task show; endtask
