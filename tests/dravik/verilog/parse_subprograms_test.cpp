@@ -205,7 +205,7 @@ TEST_F(ParseSubprograms, LifetimeBeforeTheKeywordIsApplied)
 
 TEST_F(ParseSubprograms, DottedTaskNameJoinsItsParts)
 {
-    auto messages = Analyse("module m;\n  task a.t; endtask\nendmodule\n", SYSTEM_VERILOG);
+    auto messages = Analyse("interface i; endinterface\nmodule m(i a);\n  task a.t; endtask\nendmodule\n", SYSTEM_VERILOG);
     auto subprograms = Subprograms("m");
     ASSERT_EQ(subprograms.size(), 1u) << Join(messages);
     ASSERT_NE(subprograms[0]->GetId(), nullptr);

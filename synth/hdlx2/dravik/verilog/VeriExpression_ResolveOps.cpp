@@ -246,7 +246,12 @@ VeriExpression *VeriUnaryOperator::ResolveAllButTail(VeriScope *scope, unsigned 
     // A sequence with match items, also as the tail of a chain: the items (assignments,
     // increments, task calls), then the sequence they follow.
     if (GetClassId() == ID_VeriAssignInSequence) {
-        VeriResolve::Items(static_cast<VeriAssignInSequence *>(this)->GetAssignments(), scope, 0);
+        // A task called there is attached to the sequence.
+        const Array *items = static_cast<VeriAssignInSequence *>(this)->GetAssignments();
+        for (unsigned i = 0; items && i < items->Size(); i++) {
+            VeriModuleItem *item = static_cast<VeriModuleItem *>(items->At(i));
+            if (item) item->Resolve(scope, item->GetClassId() == ID_VeriTaskEnable ? 38 : 0);
+        }
         ResolveAttributes(scope);
         *tail_context = context == 65 ? 65 : 38;
         return _arg;

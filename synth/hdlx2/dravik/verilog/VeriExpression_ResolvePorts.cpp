@@ -4,12 +4,14 @@
 #include "Array.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
+#include "VeriLibrary.h"
 #include "VeriModule.h"
 #include "VeriModuleItem.h"
 #include "VeriModuleItem_Checks.h"
 #include "VeriResolve_Util.h"
 #include "VeriScope.h"
 #include "VeriTokens.h"
+#include "veri_file.h"
 
 void VeriExpression::ResolveAnsiPort(VeriScope *scope, unsigned * /*prev_dir*/, unsigned * /*prev_kind*/,
                                      unsigned /*default_net_type*/, unsigned * /*prev_type*/, unsigned /*default_type*/)
@@ -32,6 +34,24 @@ void MarkPortUse(VeriIdDef *id, unsigned dir)
     } else if (dir == VERI_CONST) {
         id->SetVariableBit28();  // a const ref port is read only
     }
+}
+
+} // namespace
+
+namespace {
+
+// A port of interface type: the interface keyword or the name of an interface (a type name
+// that binds to nothing in scope is looked up among the units of the work library).
+unsigned NamesInterface(const VeriIdDef *id, const VeriDataType *type)
+{
+    if (id->IsInterfacePort() || (type && type->GetTypeKeyword() == VERI_INTERFACE)) return 1;
+    const VeriIdDef *type_id = type ? type->GetId() : nullptr;
+    const VeriModule *unit = type_id && type_id->IsModuleId() ? type_id->GetModule() : nullptr;
+    if (!type_id && type && type->IsTypeRef() && type->GetName()) {
+        VeriLibrary *work = veri_file::GetWorkLibrary();
+        unit = work ? work->GetModule(type->GetName(), 1, 1) : nullptr;
+    }
+    return unit && unit->IsInterface() ? 1 : 0;
 }
 
 } // namespace
@@ -90,6 +110,8 @@ void VeriAnsiPortDecl::ResolveAnsiPort(VeriScope *scope, unsigned *prev_dir, uns
         }
         MarkPortUse(id, dir);
         id->Resolve(scope, 65);
+        if (unit && unit->IsChecker() && NamesInterface(id, _data_type))
+            id->Error("checker formal argument '%s' may not be of interface type", id->Name());
     }
     if (in_unit && (dir == VERI_INPUT || dir == VERI_OUTPUT || dir == VERI_INOUT))
         VeriResolveApplyDefaultNetType(_ids, _data_type, scope);

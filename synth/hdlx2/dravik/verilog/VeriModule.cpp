@@ -115,6 +115,13 @@ unsigned VeriModule::AddModuleItem(VeriModuleItem *item, unsigned position, unsi
         delete item;
         return 0;
     }
+    return InsertItem(item, position, no_resolve);
+}
+
+unsigned VeriModule::AddRootItem(VeriModuleItem *item) { return item ? InsertItem(item, 0, 0) : 1; }
+
+unsigned VeriModule::InsertItem(VeriModuleItem *item, unsigned position, unsigned no_resolve)
+{
     if (!_items) _items = new Array(4);
     if (!position || position == _items->Size() + 1) {
         _items->InsertLast(item);

@@ -64,6 +64,10 @@ public:
     // recorded in map when given).
     void AddBindInstances(VeriModuleItem *instantiation, Map *map, unsigned declare);
     unsigned AddModuleItem(VeriModuleItem *item, unsigned position, unsigned no_resolve) override;
+    // Appends and resolves an item the parser read at the root of a compilation unit. Unlike
+    // AddModuleItem it takes the item also after errors: each item is still checked, and a later
+    // out-of-block method body still meets its prototype.
+    unsigned AddRootItem(VeriModuleItem *item);
     Array *GetPorts() const override { return _port_ids; }
     Array *GetParameters() const override { return _parameters; }
     Array *GetPortList() const { return _ports; }
@@ -147,6 +151,8 @@ protected:
     // Deletes what the unit owns; run by the most derived destructor first, so that the
     // unit still answers as its own kind (keyword, package) while its scope goes.
     void DestroyUnit();
+    // Inserts at position (0 appends) and resolves unless no_resolve; see AddModuleItem.
+    unsigned InsertItem(VeriModuleItem *item, unsigned position, unsigned no_resolve);
 
     VeriIdDef *_id;
     Array *_parameter_ports;

@@ -1507,6 +1507,9 @@ public:
     ~VeriOperatorBinding() override;
     unsigned GetClassId() const override { return ID_VeriOperatorBinding; }
     void Accept(VeriVisitor &visitor) override;
+    // Binds the return type, the function and the formal types; every binding is reported
+    // as not supported.
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriIdDef *GetId() const override { return _id; }
     void ResetId() override { _id = nullptr; }

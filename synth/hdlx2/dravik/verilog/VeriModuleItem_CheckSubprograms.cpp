@@ -131,6 +131,26 @@ void VeriItemChecks::LeaveAssertionDecl(const VeriModuleItem *decl, unsigned con
     g_assertion_done->Insert(decl, reinterpret_cast<void *>(static_cast<unsigned long>(context + 1)), 1);
 }
 
+namespace {
+
+// The return type of an out-of-block method stands outside its class: a type the class (or
+// a base) declares must be named through the class. A name bound to a type outside the
+// class is left alone.
+void CheckOutOfBlockReturnType(const VeriSubprogramDecl &decl, const VeriIdDef *class_id)
+{
+    const VeriDataType *type = decl.GetDataType();
+    const VeriName *type_name = type && type->IsTypeRef() ? type->GetTypeName() : nullptr;
+    if (!type_name || type_name->GetClassId() != ID_VeriIdRef || !type_name->GetName()) return;
+    const VeriScope *class_scope = class_id->ScopeOfDeclaredItem();
+    VeriIdDef *found = class_scope ? class_scope->FindInClassHierarchy(type_name->GetName(), type_name, class_scope, 1) : nullptr;
+    if (!found || found->GetClassId() != ID_VeriTypeId || found->IsVar()) return;
+    if (type_name->GetId() && type_name->GetId() != found) return;
+    type_name->Error("return type of function '%s' needs to use class resolution operator to indicate internal type '%s'",
+                     NameOf(decl.GetId()), type_name->GetName());
+}
+
+} // namespace
+
 void VeriItemChecks::SubprogramBefore(VeriSubprogramDecl &decl, VeriScope *scope)
 {
     VeriIdDef *id = decl.GetId();
@@ -146,7 +166,19 @@ void VeriItemChecks::SubprogramBefore(VeriSubprogramDecl &decl, VeriScope *scope
         VeriIdDef *prefix_id = prefix ? prefix->GetId() : nullptr;
         if (prefix_id && prefix_id->IsClassOrInterfaceType()) class_id = prefix_id;
     }
+    if (name && name->GetClassId() == ID_VeriSelectedName) {
+        // port.f: the body of a subprogram that an interface port's interface exports. A port,
+        // or a name whose type is named (an interface port whose kind is not settled yet), is
+        // left alone.
+        const VeriExpression *prefix = name->GetPrefix();
+        const char *component = prefix ? prefix->GetName() : nullptr;
+        const VeriIdDef *port = component && scope ? scope->Find(component) : nullptr;
+        const VeriDataType *port_type = port && port->IsVar() ? port->GetEffectiveDataType() : nullptr;
+        if (component && (!port || (!port->IsPort() && !(port_type && !port_type->GetType()))))
+            prefix->Error("hierarchical name of the export task/function '%s' should begin with an interface port name", component);
+    }
     const unsigned is_function = decl.IsFunctionDecl();
+    if (is_function && class_id && name && name->GetClassId() == ID_VeriScopeName) CheckOutOfBlockReturnType(decl, class_id);
     const unsigned constructor = is_function && class_id && IsNamed(id, "new");
     if (constructor && decl.GetQualifier(VERI_VIRTUAL)) {
         decl.Warning("class constructor should not be declared virtual");
@@ -227,4 +259,23 @@ void VeriItemChecks::SubprogramAfter(VeriSubprogramDecl &decl, VeriScope *scope)
     if (!local || local == id || local->IsPort()) return;
     local->Error("'%s' is already declared", id->Name());
     id->Info("previous declaration of '%s' is from here", id->Name());
+}
+
+// ---- Operator bindings ----
+
+void VeriOperatorBinding::Resolve(VeriScope *scope, unsigned /*context*/)
+{
+    if (_data_type) _data_type->Resolve(scope, 27);
+    if (_func_name) _func_name->Resolve(scope, 23);
+    for (unsigned i = 0; _formal_types && i < _formal_types->Size(); i++)
+        if (VeriDataType *type = static_cast<VeriDataType *>(_formal_types->At(i))) type->Resolve(scope, 27);
+    // The binary operators that take exactly two operands.
+    const int token = _id ? _id->GetOperatorToken() : 0;
+    const unsigned binary = token == VERI_MUL || token == VERI_DIV || token == VERI_GT || token == VERI_LT ||
+                            token == VERI_GEQ || token == VERI_LEQ || token == VERI_LOGEQ || token == VERI_LOGNEQ ||
+                            token == VERI_POWER;
+    const unsigned formals = _formal_types ? _formal_types->Size() : 0;
+    if (binary && formals != 2) Error("'%s' requires %d arguments", _id->Name() ? _id->Name() : "operator", 2);
+    Warning("operator overloading is not supported yet");
+    if (IsSystemVerilog2017()) Warning("%s is deprecated in IEEE Std 1800-2017", "operator overloading");
 }

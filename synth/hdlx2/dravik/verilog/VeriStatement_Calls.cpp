@@ -71,6 +71,58 @@ unsigned TaskWaits(const VeriIdDef *task)
     return visit._timing;
 }
 
+// Whether a method's prefix is an object handle: this, super, or a variable of a class (or
+// interface) type, of a parameter or of a type parameter.
+unsigned IsObjectHandle(const VeriExpression *prefix)
+{
+    const unsigned keyword = prefix->GetKeywordToken();
+    if (keyword == VERI_THIS || keyword == VERI_SUPER) return 1;
+    const VeriIdDef *handle = prefix->GetId();
+    const VeriDataType *type = handle && handle->IsVar() ? handle->GetEffectiveDataType() : nullptr;
+    const VeriIdDef *named = type ? type->GetId() : nullptr;
+    return named && (named->IsParam() || named->IsClassOrInterfaceType() || named->IsTypeParam()) ? 1 : 0;
+}
+
+// The scope of the class whose member a method prefix names: that of the prefix's own
+// prefix (this, super or a class handle), else the class around the call; null when unknown.
+const VeriScope *MemberClassScope(const VeriExpression *prefix, const VeriScope *scope)
+{
+    const VeriExpression *outer = prefix->GetPrefix();
+    const VeriIdDef *here = scope ? scope->GetContainingClass() : nullptr;
+    const VeriScope *here_scope = here ? here->ScopeOfDeclaredItem() : nullptr;
+    if (!outer) return here_scope;
+    const unsigned keyword = outer->GetKeywordToken();
+    if (keyword == VERI_THIS) return here_scope;
+    if (keyword == VERI_SUPER) return here_scope ? here_scope->GetBaseClassScope() : nullptr;
+    const VeriIdDef *handle = outer->GetId();
+    const VeriDataType *type = handle && handle->IsVar() ? handle->GetEffectiveDataType() : nullptr;
+    const VeriIdDef *named = type ? type->GetId() : nullptr;
+    return named && named->IsClassOrInterfaceType() ? named->ScopeOfDeclaredItem() : nullptr;
+}
+
+// constraint_mode and rand_mode called on a class member rather than on an object: the
+// member must be a constraint block, or a rand or randc variable.
+void CheckModeMethodPrefix(const VeriTaskEnable &call, const VeriName *name, const VeriScope *scope)
+{
+    const char *method = name->GetName();
+    const unsigned constraint_mode = method && !strcmp(method, "constraint_mode");
+    if (!constraint_mode && !(method && !strcmp(method, "rand_mode"))) return;
+    const VeriExpression *prefix = name->GetPrefix();
+    const VeriIdDef *member = prefix ? prefix->GetId() : nullptr;
+    if (!member || !member->Name() || IsObjectHandle(prefix)) return;
+    const VeriScope *class_scope = MemberClassScope(prefix, scope);
+    const VeriIdDef *class_id = class_scope ? class_scope->Owner() : nullptr;
+    const VeriModuleItem *class_item = class_id ? class_id->GetModuleItem() : nullptr;
+    // Only a member of a class known here is judged.
+    if (!class_item || !class_item->IsClass() || !class_item->FindMemberItem(member, 0)) return;
+    if (constraint_mode) {
+        if (!class_item->FindMemberItem(member, VERI_CONSTRAINT))
+            call.Error("prefix '%s' of constraint_mode is not the object handle containing the constraint block", member->Name());
+    } else if (!class_item->FindMemberItem(member, VERI_RAND)) {
+        call.Error("prefix '%s' of rand_mode should be an object handle or a variable of type rand or randc", member->Name());
+    }
+}
+
 } // namespace
 
 void VeriTaskEnable::Resolve(VeriScope *scope, unsigned context)
@@ -88,7 +140,9 @@ void VeriTaskEnable::Resolve(VeriScope *scope, unsigned context)
     if (id && !id->IsTask() && !id->IsFunction()) id = nullptr;
     const unsigned task = id && id->IsTask();
     if (task && GetQualifier(VERI_VOID)) Error("illegal void cast of task enable '%s'", id->Name());
-    const unsigned from_function = task && context != 31 && VeriStmtCheck::InFunction(scope);
+    // A task attached to a sequence (context 38) is not called from a function, although the
+    // sequence's scope answers as one.
+    const unsigned from_function = task && context != 31 && context != 38 && VeriStmtCheck::InFunction(scope);
     // Whether the task waits matters in functions, in always_comb and before a concurrent
     // assertion of SystemVerilog 2005.
     const unsigned waits = task && (from_function || context == 44 || IsSystemVerilog2005()) ? TaskWaits(id) : 0;
@@ -97,6 +151,14 @@ void VeriTaskEnable::Resolve(VeriScope *scope, unsigned context)
         else Warning("functions may not enable tasks");
     }
     VeriResolve::ResolveCallArguments(this, id, _args, scope, 0, _task_name);
+    if (_task_name->GetPrefix()) CheckModeMethodPrefix(*this, _task_name, scope);
+    // A task attached to a sequence only reads its arguments.
+    const Array *formals = task && context == 38 ? id->GetPortIds() : nullptr;
+    for (unsigned i = 0; formals && i < formals->Size(); i++) {
+        const VeriIdDef *formal = static_cast<const VeriIdDef *>(formals->At(i));
+        if (formal && (formal->IsOutput() || formal->IsInout()))
+            formal->Error("task attached to the sequence cannot have out and inout formal arguments");
+    }
     if (waits) {
         if (context == 44) Warning("%s in always_comb/always_latch/always_ff is not allowed", "delay or event control");
         _timing_control_seen = 1;
@@ -107,6 +169,19 @@ void VeriTaskEnable::Resolve(VeriScope *scope, unsigned context)
 namespace {
 
 unsigned IsEmptyArgument(const VeriExpression *arg) { return !arg || arg->IsPortOpen() ? 1 : 0; }
+
+// A plain name that stands for something without a value: a task, a design unit, an
+// instance, a named block, a modport or a clocking block.
+unsigned NamesNoValue(const VeriExpression *arg)
+{
+    if (arg->GetClassId() != ID_VeriIdRef) return 0;
+    const VeriIdDef *id = arg->GetId();
+    if (!id) {
+        VeriLibrary *work = arg->GetName() ? veri_file::GetWorkLibrary() : nullptr;
+        return work && work->GetModule(arg->GetName(), 1, 1) ? 1 : 0;
+    }
+    return id->IsTask() || id->IsModuleId() || id->IsInst() || id->IsBlockId() || id->IsModportId() || id->IsClockingId();
+}
 
 // The arguments a format text asks for; a specifier no task knows is reported at the
 // format. The text is the literal as printed, in its quotes.
@@ -155,6 +230,35 @@ unsigned CountSpecifiers(const VeriExpression *format, const char *task)
     return count;
 }
 
+// The class a type names when its whole line of derivation is known: plain classes without
+// parameters, each base a class by its own name. A handle of an interface class, or a class
+// derived through a specialisation, a type parameter or a typedef, is left alone.
+const VeriModuleItem *PlainClassOf(const VeriTypeInfo *type)
+{
+    if (!type || type->IsTypeless() || !type->IsNamedType() || !type->IsClassType() || type->IsInterfaceClass())
+        return nullptr;
+    const VeriIdDef *id = type->GetTypeId();
+    const VeriModuleItem *item = id ? id->GetModuleItem() : nullptr;
+    if (!item || !item->IsClass() || item->GetId() != id) return nullptr;
+    Set seen(POINTER_HASH);
+    for (const VeriModuleItem *c = item; c; c = c->GetBaseClassItem()) {
+        const Array *params = c->GetParameters();
+        if (!seen.Insert(c) || (params && params->Size())) return nullptr;
+        if (c->GetBaseClassName() && !c->GetBaseClassItem()) return nullptr;
+    }
+    return item;
+}
+
+// $cast between class handles: the classes must lie on one line of derivation, either way.
+void CheckClassCast(const VeriTreeNode &call, VeriTypeInfo *to, VeriTypeInfo *from)
+{
+    const VeriModuleItem *target = PlainClassOf(to), *source = PlainClassOf(from);
+    if (!target || !source || target == source) return;
+    if (to->IsDerivedFrom(from) || from->IsDerivedFrom(to)) return;
+    call.Error("$cast to type '%s' from '%s' is illegal", target->GetId()->Name() ? target->GetId()->Name() : "class",
+               source->GetId()->Name() ? source->GetId()->Name() : "a different class");
+}
+
 } // namespace
 
 void VeriSystemTaskEnable::Resolve(VeriScope *scope, unsigned /*context*/)
@@ -169,14 +273,18 @@ void VeriSystemTaskEnable::Resolve(VeriScope *scope, unsigned /*context*/)
         VeriResolve::Target(static_cast<VeriExpression *>(_args->At(0)), scope, 20);
         VeriResolve::Expr(static_cast<VeriExpression *>(_args->At(1)), scope, 0);
         // Both sides of a cast are single values: no unpacked array, structure or union.
+        VeriTypeInfo *types[2] = {nullptr, nullptr};
         for (unsigned i = 0; i < 2; i++) {
             VeriExpression *arg = static_cast<VeriExpression *>(_args->At(i));
             VeriTypeInfo *type = arg ? VeriItemChecks::TypeOf(arg) : nullptr;
             const unsigned aggregate = type && !type->IsTypeless() && !type->IsTypeType() &&
                                        (type->IsUnpackedArray() || ((type->IsStruct() || type->IsUnion()) && !type->IsSingular()));
-            delete type;
+            types[i] = type;
             if (aggregate) arg->Error("%s of $cast must be singular", i ? "source expression" : "destination variable");
         }
+        if (!GetQualifier(VERI_VOID)) CheckClassCast(*this, types[0], types[1]);
+        delete types[0];
+        delete types[1];
     } else {
         VeriResolve::Exprs(_args, scope, 63);
     }
@@ -202,6 +310,8 @@ void VeriSystemTaskEnable::Resolve(VeriScope *scope, unsigned /*context*/)
             if (empty) Warning("missing or empty argument against format specification for '%s'", task);
             pending--;
         }
+        if (!empty && NamesNoValue(arg))
+            arg->Error("illegal argument in %s; expected %s", task, "an expression that returns a value");
         if (empty || have_format || !arg->IsStringLiteral()) continue;
         have_format = 1;
         pending += CountSpecifiers(arg, task);
@@ -251,15 +361,10 @@ void VeriInlineConstraintStmt::Resolve(VeriScope *scope, unsigned context)
     VeriResolve::ResolveInlineConstraints(call, _id_list, _constraint_block, _scope);
     const VeriExpression *prefix = call ? call->GetPrefix() : nullptr;
     const VeriIdDef *handle = prefix ? prefix->GetId() : nullptr;
-    const unsigned keyword = prefix ? prefix->GetKeywordToken() : 0;
     const unsigned scoped = call && call->GetClassId() == ID_VeriScopeName;
-    if (handle && !_constraint_block && !scoped && keyword != VERI_THIS && keyword != VERI_SUPER &&
-        call->GetName() && !strcmp(call->GetName(), "randomize")) {
-        const VeriDataType *type = handle->IsVar() ? handle->GetEffectiveDataType() : nullptr;
-        const VeriIdDef *named = type ? type->GetId() : nullptr;
-        if (!named || (!named->IsParam() && !named->IsClassOrInterfaceType() && !named->IsTypeParam()))
-            Error("prefix of randomize is not a class id");
-    }
+    if (handle && !_constraint_block && !scoped && call->GetName() && !strcmp(call->GetName(), "randomize") &&
+        !IsObjectHandle(prefix))
+        Error("prefix of randomize is not a class id");
     ResolveAttributes(scope);
 }
 

@@ -37,6 +37,16 @@ void VeriGenVarAssign::Resolve(VeriScope *scope, unsigned context)
     // A generate-loop header assigns genvars; a procedural loop header variables.
     const unsigned generate = context == 22;
     if (_id) _id->CheckReference(generate ? 22 : 20, this, 0);
+    if (_id && _id->IsGenVar()) {
+        // A genvar belongs to the design element whose loops use it.
+        const VeriScope *s = scope;
+        for (unsigned depth = 0; s && depth < 100000 && !s->FindLocal(_id->Name()); s = s->Upper(), depth++) {
+            const VeriIdDef *owner = s->Owner();
+            if (owner && owner->IsModuleId()) break;
+        }
+        if (!s || s->FindLocal(_id->Name()) != _id)
+            Warning("genvar '%s' should be declared within design element where it is used", _id->Name() ? _id->Name() : "");
+    }
     VeriResolve::Expr(_value, scope, generate ? 9 : 0);
     ResolveAttributes(scope);
 }

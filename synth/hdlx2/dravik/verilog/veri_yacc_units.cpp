@@ -279,11 +279,11 @@ VeriModuleItem *veri_yacc::AddRootItem(VeriModuleItem *item)
     else if (VeriNode::IsAms() && (item->IsFunctionDecl() || item->IsTaskDecl()))
         item->Error("function/task declaration in root scope violates Verilog AMS syntax");
     VeriModule *cu = veri_file::GetCompilationUnit(1, nullptr);
-    if (!cu || !cu->AddModuleItem(item, 0, 0)) {
-        if (!cu) delete item;
+    if (!cu) {
+        delete item;
         return nullptr;
     }
-    return item;
+    return cu->AddRootItem(item) ? item : nullptr;
 }
 
 void veri_yacc::FinishRootItem(VeriModuleItem *item, Array *pre_comments, Array *comments, unsigned had_attributes,
@@ -338,7 +338,7 @@ void veri_yacc::AddDescriptionTimeUnit(VeriModuleItem *item)
         delete item;
         return;
     }
-    cu->AddModuleItem(item, 0, 0);
+    cu->AddRootItem(item);
 }
 
 VeriModuleItem *veri_yacc::MakeTimeUnit(unsigned token, VeriExpression *literal, VeriExpression *precision)
