@@ -2,7 +2,7 @@
 """Scaling sweep of the host program's analysis.
 
 For each construct, generates an input of size n and one of size 4n, runs the host program on
-both with each option set and prints the processor times (less that of an empty module in
+both with each option set and prints the user times (less that of an empty module in
 the same mode: the start-up cost) and their ratio. n is doubled from the construct's start
 until the plain run takes at least --target seconds more than the start-up. A linear run gives a ratio near 4 and n log n one near 5; ratios
 above --flag are marked "<<" as likely quadratic.
@@ -197,6 +197,17 @@ def g_class_members(n):
     return "sv2017", {"t.sv": "class c;\n" + lines("int a%(k)d; function int f%(k)d(); return a%(k)d; endfunction\n", n) + "endclass\n"}, []
 
 
+def g_macro_formals(n):
+    return "v2001", {"t.v": "`define M(" + ", ".join("a%d" % k for k in range(n)) + ") "
+                     + " + ".join("(a%d)" % k for k in range(n)) + "\n"
+                     + mod("wire [31:0] w = `M(" + ", ".join("%d" % k for k in range(n)) + ");")}, []
+
+
+def g_struct_pattern(n):
+    return "sv2017", {"t.sv": mod("typedef struct packed {" + " ".join("logic f%d;" % k for k in range(n))
+                                  + "} s_t; s_t v = '{" + ", ".join("f%d: 1'b1" % k for k in range(n)) + "};")}, []
+
+
 def g_statements(n):
     return "v2001", {"t.v": mod("reg [31:0] a, b;\ninitial begin\n" + lines("a = b + %(k)d;\n", n) + "end")}, []
 
@@ -242,11 +253,13 @@ CONSTRUCTS = [
     ("instance-chain", g_instance_chain, 500),
     ("class-inheritance", g_class_inheritance, 100),
     ("class-members", g_class_members, 1000),
+    ("macro-formals", g_macro_formals, 1000),
+    ("struct-pattern", g_struct_pattern, 1000),
     ("statements", g_statements, 2000),
     ("modports", g_interface_modports, 1000),
 ]
 # Constructs whose n may not pass a limit of the reader (the depth guard).
-LIMITS = {"expression-depth": 200}
+LIMITS = {"expression-depth": 200, "generate-nested": 2000}
 
 
 def run(tool, work, gen, n, options, repeat):
@@ -258,11 +271,12 @@ def run(tool, work, gen, n, options, repeat):
     cmd = [tool, "-m", mode, "-I", work] + extra + options + [main]
     best = None
     for _ in range(repeat):
-        # Processor time of the child, not wall time: the machine may be shared and loaded.
+        # User time of the child, not wall time: the machine may be shared and loaded, and
+        # the system time (mostly zeroing fresh pages) varies much with the load.
         before = resource.getrusage(resource.RUSAGE_CHILDREN)
         proc = subprocess.run(cmd, cwd=work, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
         after = resource.getrusage(resource.RUSAGE_CHILDREN)
-        spent = after.ru_utime + after.ru_stime - before.ru_utime - before.ru_stime
+        spent = after.ru_utime - before.ru_utime
         best = spent if best is None else min(best, spent)
     if proc.returncode not in (0, 1):
         sys.stderr.write("%s: exit %d\n%s\n" % (" ".join(cmd[:1] + cmd[1:-1]), proc.returncode,
@@ -277,7 +291,7 @@ def main():
     parser.add_argument("--tool", default=os.path.join(ROOT, "build-release/tools/hdlx2"))
     parser.add_argument("--target", type=float, default=0.1, help="least seconds of the size-n plain run")
     parser.add_argument("--flag", type=float, default=6.0, help="ratio marked as likely quadratic")
-    parser.add_argument("--repeat", type=int, default=2, help="runs of each input; the best time counts")
+    parser.add_argument("--repeat", type=int, default=3, help="runs of each input; the best time counts")
     parser.add_argument("--only", help="comma-separated construct names")
     parser.add_argument("--options", default=",".join(OPTION_SETS), help="comma-separated option sets")
     args = parser.parse_args()
@@ -286,6 +300,8 @@ def main():
     work = tempfile.mkdtemp(prefix="scaling_sweep_")
     flagged = 0
     try:
+        # Run a copy, so that a rebuild during the sweep does not disturb it.
+        args.tool = shutil.copy2(args.tool, os.path.join(work, "hdlx2.under-test"))
         print("%-22s %-10s %7s %8s %8s %6s" % ("construct", "options", "n", "t(n)", "t(4n)", "ratio"))
         for name, gen, start in CONSTRUCTS:
             if only and name not in only:
