@@ -2,8 +2,11 @@
 """Mutation fuzzer of the host program's analysis.
 
 Takes seed sources, mutates them (truncation, token and line deletion, duplication and swaps,
-inserted keywords and operators, renamed identifiers, dropped block ends, spliced files),
-adds generated deep and huge inputs, and runs the host program on each input in a random
+inserted keywords and operators, renamed identifiers, dropped block ends, spliced files) and
+applies mutations that know some of the grammar (an expression replaced by one from another
+seed, statements swapped across blocks, lines wrapped in generate, begin or fork blocks,
+operators changed, literals given another base, size or digits, attributes and pragmas
+inserted, `ifdef toggled around lines), adds generated deep and huge inputs, and runs the host program on each input in a random
 language mode with a random set of options. Records crashes (signals, exit codes other than
 0 and 1), sanitizer reports, hangs and outputs more than 100 times the input's size, and
 keeps each failing input with the command that failed in the output directory.
@@ -73,6 +76,40 @@ TOKEN_RE = re.compile(
     re.S,
 )
 IDENT_RE = re.compile(r"^[A-Za-z_][A-Za-z0-9_$]*$")
+# Binary operators a mutation swaps for one another.
+BINARY_OPERATORS = ("+ - * / % ** == != === !== ==? !=? < <= > >= && || & | ^ ~^ ^~ << >> <<< >>> "
+                    "-> <->").split()
+LITERAL_RE = re.compile(r"^(\d+)?'([sS]?)([bBoOdDhH])([0-9a-fA-FxXzZ_?]+)$")
+# Right-hand sides of assignments and parameter values in the seeds: the pool of expressions.
+EXPRESSION_RE = re.compile(rb"[^=!<>]=\s*([^;=\n]{1,160}?)\s*[;,)]")
+STATEMENT_RE = re.compile(rb"^\s*[A-Za-z_][^;\n]{0,160};\s*$")
+WRAPPERS = [
+    (b"generate", b"endgenerate"),
+    (b"begin", b"end"),
+    (b"begin : fz_blk", b"end : fz_blk"),
+    (b"fork", b"join"),
+    (b"fork", b"join_none"),
+    (b"if (1) begin", b"end"),
+    (b"if (0) begin : fz_if end else begin", b"end"),
+    (b"for (genvar fz_i = 0; fz_i < 2; fz_i = fz_i + 1) begin : fz_for", b"end"),
+    (b"case (1) 1: begin", b"end endcase"),
+    (b"initial begin", b"end"),
+    (b"always @* begin", b"end"),
+    (b"module fz_m;", b"endmodule"),
+    (b"package fz_p;", b"endpackage"),
+    (b"class fz_c;", b"endclass"),
+    (b"function void fz_f();", b"endfunction"),
+    (b"task fz_t;", b"endtask"),
+]
+ATTRIBUTES = [
+    "(* keep *)", "(* full_case, parallel_case *)", "(* a = 1, b = \"s\", c *)", "(* *)",
+    "(* x = (* y *) 1 *)", "(* syn_keep = 1'b1 *)", "(* a = 32'hffff_ffff + 1 *)",
+    "// synopsys translate_off\n", "// synopsys translate_on\n", "// synthesis full_case\n",
+    "/* synthesis syn_keep = 1 */", "// pragma translate_off\n", "// pragma translate_on\n",
+    "\n`pragma protect begin\n", "\n`pragma protect end\n", "\n`pragma once\n", "\n`pragma\n",
+    "\n`pragma reset all\n", "/* synopsys parallel_case */",
+]
+IFDEF_NAMES = [b"FZ_UNSET", b"FZ_SET", b"SYNTHESIS", b"__FILE__"]
 END_WORDS = ("end", "endmodule", "endcase", "endfunction", "endtask", "endgenerate", "join",
              "endclass", "endpackage", "endinterface", "endproperty", "endsequence", "endgroup")
 
@@ -113,9 +150,117 @@ def significant(tokens):
     return [i for i, t in enumerate(tokens) if not t.isspace()]
 
 
-def mutate(rng, data, other, most):
+def expression_pool(seeds):
+    """Expressions and statements of the seeds, for the mutations that swap them in."""
+    expressions, statements = [], []
+    for _file, data in seeds:
+        expressions.extend(e for e in (m.group(1) for m in EXPRESSION_RE.finditer(data))
+                           if all(e.count(a) == e.count(b) for a, b in (b"()", b"[]", b"{}")))
+        statements.extend(line.strip() for line in data.split(b"\n") if STATEMENT_RE.match(line))
+    return expressions or [b"1"], statements or [b"x = 1;"]
+
+
+def random_literal(rng):
+    size = rng.choice(["", "", "1", "4", "8", "32", "33", "64", "65", "128", "0", "2147483647", "4294967297"])
+    base = rng.choice("bodhBODH")
+    signed = rng.choice(["", "", "s", "S"])
+    alphabet = {"b": "01xz?_", "o": "01234567xz_", "d": "0123456789_", "h": "0123456789abcdefxz?_"}[base.lower()]
+    digits = "".join(rng.choice(alphabet) for _ in range(rng.choice([1, 1, 2, 8, 17, 40, 300])))
+    if base in "dD" and rng.random() < 0.5:
+        digits = rng.choice(["x", "z", "?", "_1", "99999999999999999999999"])
+    return "%s'%s%s%s" % (size, signed, base, digits)
+
+
+def mutate_grammar(rng, data, other, pool):
+    """Applies one mutation that knows a little of the grammar; pool is (expressions, statements)."""
+    expressions, statements = pool
+    kind = rng.randrange(8)
+    if kind == 0:  # replace an expression by one of the pool
+        spots = list(EXPRESSION_RE.finditer(data))
+        if spots:
+            m = rng.choice(spots)
+            return data[: m.start(1)] + rng.choice(expressions) + data[m.end(1) :]
+    elif kind == 1:  # swap statements across blocks, or bring one in from another seed
+        lines = data.split(b"\n")
+        spots = [k for k, line in enumerate(lines) if STATEMENT_RE.match(line)]
+        if spots:
+            a = rng.choice(spots)
+            if rng.random() < 0.5:
+                b = rng.choice(spots)
+                lines[a], lines[b] = lines[b], lines[a]
+            else:
+                lines[a] = rng.choice(statements)
+            return b"\n".join(lines)
+    elif kind == 2:  # wrap a run of lines in a block
+        lines = data.split(b"\n")
+        a = rng.randrange(len(lines))
+        b = min(len(lines), a + rng.randint(1, 12))
+        head, tail = rng.choice(WRAPPERS)
+        lines[a:b] = [head] + lines[a:b] + [tail]
+        return b"\n".join(lines)
+    elif kind == 3:  # change an operator
+        toks = tokens_of(data)
+        ops = [k for k, t in enumerate(toks) if t in BINARY_OPERATORS]
+        if ops:
+            toks[rng.choice(ops)] = rng.choice(BINARY_OPERATORS)
+            return join(toks)
+    elif kind == 4:  # change a literal's size, base or digits
+        toks = tokens_of(data)
+        lits = [k for k, t in enumerate(toks) if LITERAL_RE.match(t)]
+        if lits:
+            k = rng.choice(lits)
+            m = LITERAL_RE.match(toks[k])
+            size, signed, base, digits = m.groups()
+            part = rng.randrange(3)
+            new = random_literal(rng)
+            n = LITERAL_RE.match(new)
+            if part == 0:
+                toks[k] = "%s'%s%s%s" % (n.group(1) or "", signed, base, digits)
+            elif part == 1:
+                toks[k] = "%s'%s%s%s" % (size or "", signed, n.group(3), digits)
+            else:
+                toks[k] = "%s'%s%s%s" % (size or "", signed, base, n.group(4))
+            return join(toks)
+        toks.insert(rng.randrange(len(toks) + 1), " " + random_literal(rng) + " ")
+        return join(toks)
+    elif kind == 5:  # insert an attribute or a pragma
+        toks = tokens_of(data)
+        sig = significant(toks)
+        if sig:
+            toks.insert(rng.choice(sig), " " + rng.choice(ATTRIBUTES) + " ")
+            return join(toks)
+    elif kind == 6:  # toggle `ifdef around lines, or drop one conditional directive
+        lines = data.split(b"\n")
+        conds = [k for k, line in enumerate(lines)
+                 if re.match(rb"\s*`(ifdef|ifndef|elsif|else|endif)\b", line)]
+        if conds and rng.random() < 0.3:
+            del lines[rng.choice(conds)]
+        else:
+            a = rng.randrange(len(lines))
+            b = min(len(lines), a + rng.randint(1, 10))
+            name = rng.choice(IFDEF_NAMES)
+            head = rng.choice([b"`ifdef ", b"`ifndef "]) + name
+            middle = [b"`else"] + lines[a:b] if rng.random() < 0.3 else []
+            lines[a:b] = [head] + lines[a:b] + middle + [b"`endif"]
+            if name == b"FZ_SET":
+                lines.insert(0, b"`define FZ_SET")
+        return b"\n".join(lines)
+    else:  # copy a block of another seed in
+        lines = data.split(b"\n")
+        others = other.split(b"\n")
+        a = rng.randrange(len(others))
+        pos = rng.randrange(len(lines) + 1)
+        lines[pos:pos] = others[a : a + rng.randint(1, 20)]
+        return b"\n".join(lines)
+    return data
+
+
+def mutate(rng, data, other, most, pool):
     """Applies one to most random mutations to data; other is a second seed for splicing."""
     for _ in range(rng.randint(1, most)):
+        if rng.random() < 0.5:
+            data = mutate_grammar(rng, data, other, pool)
+            continue
         kind = rng.randrange(14)
         toks = tokens_of(data)
         sig = significant(toks)
@@ -362,6 +507,7 @@ def main():
     seeds = collect_seeds(args.seeds or DEFAULT_SEEDS)
     if not seeds:
         sys.exit("no seed files")
+    pool = expression_pool(seeds)
 
     jobs = []
     if not args.no_generated:
@@ -373,7 +519,7 @@ def main():
         for _ in range(args.runs):
             file, data = rng.choice(seeds)
             _other_file, other = rng.choice(seeds)
-            data = mutate(rng, data, other, args.mutations)
+            data = mutate(rng, data, other, args.mutations, pool)
             ext = os.path.splitext(file)[1] or ".v"
             mode = rng.choice(MODES)
             options = rng.choice(OPTION_SETS)

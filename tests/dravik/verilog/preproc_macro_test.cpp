@@ -65,6 +65,10 @@ TEST(PreprocMacro, ExpansionTable)
         {V2K, "`define O(x) x\n`O(`O(3))", "3", ""},
         {V2K, "`define P 1\n`define Q `P + `P\n`Q", "1 + 1", ""},
         {V2K, "`define DUP(a,a) a\n`DUP(1,2)", "1", "W VERI-1735 encountered duplicate formal name 'a'; actual value '2' will be ignored"},
+        {V2K, "`define D3(a,b,a) a+b\n`D3(1,2,3)", "1 + 2", "W VERI-1735 encountered duplicate formal name 'a'; actual value '3' will be ignored"},
+        // Only whole names are formals: not a longer name that starts with one.
+        {V2K, "`define M(a,ab,abc) abc-ab-a-abcd-a_b-ba\n`M(1,2,3)", "3 - 2 - 1 - abcd - a_b - ba", ""},
+        {V2K, "`define M(x$,x) x$+x+x$$\n`M(p,q)", "p + q + x$$", ""},
         {SV05, "`define M(a=1,b) a+b\n`M(,2)", "1 + 2", ""},
         {SV05, "`define M(a=1,b=7) a+b\n`M(5)", "5 + 7", ""},
         {SV05, "`define M(a=1,b) a+b\n`M(/* none */,2)", "1 + 2", ""},

@@ -475,7 +475,8 @@ void OnEightMegabyteStack(const std::function<void()> &work)
 
 // Chains as deep as the parser takes them resolve and sign on an 8 MB stack: a left-deep
 // sum, an else-if chain, a ?: chain in its else branches and a procedural sum. Nesting
-// that the walk cannot take in a loop is refused with the recursion-guard error.
+// that the walk cannot take in a loop, and a name of too many parts, are refused with the
+// recursion-guard error.
 TEST_F(ResolveUnits, DeepInputResolvesAndSignsWithinTheStack)
 {
     auto repeat = [](const std::string &piece, unsigned n) {
@@ -498,6 +499,8 @@ TEST_F(ResolveUnits, DeepInputResolvesAndSignsWithinTheStack)
         {"procedural_sum", "module m; reg a; integer y; initial y = a" + repeat(" - a", 10000) + ";\nendmodule\n", nullptr},
         {"nested", "module m; wire a; wire y; assign y = " + repeat("-(", 2500) + "a" + repeat(")", 2500) + ";\nendmodule\n",
          "VERI-1244 stack overflow on recursion of 'expression'; limit of 2000 was exceeded"},
+        {"hierarchical_name", "module m; wire y = u" + repeat(".u", 400000) + ";\nendmodule\n",
+         "VERI-1244 stack overflow on recursion of 'expression'; limit of 1000 was exceeded"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

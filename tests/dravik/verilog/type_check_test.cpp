@@ -324,6 +324,9 @@ TEST_F(TypeCheck, CompositesAreCheckedAgainstTheirTarget)
     } cases[] = {
         {"typedef struct {int a; int b;} s_t; s_t t;", "'{a: 1}", "VERI-1652", "struct  { int a ; int b ; }"},
         {"typedef struct {int a; int b;} s_t; s_t t;", "'{a: 1, default: 0}", "", "struct  { int a ; int b ; }"},
+        // Member keys in any order cover their own members, and only those.
+        {"typedef struct {int a; int b; int c;} s_t; s_t t;", "'{c: 1, a: 2}", "VERI-1652", "struct  { int a ; int b ; int c ; }"},
+        {"typedef struct {int a; int b; int c;} s_t; s_t t;", "'{c: 1, b: 2, a: 3}", "", "struct  { int a ; int b ; int c ; }"},
         {"typedef struct {int a; int b;} s_t; s_t t;", "'{1, 2, 3}", "VERI-1427", "null"},
         {"typedef struct {int a; int b;} s_t; s_t t;", "'{int: 0}", "", "struct  { int a ; int b ; }"},
         {"typedef struct {int a; int b;} s_t; s_t t;", "'{c: 0}", "VERI-1128 VERI-1652", "null"},

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "Array.h"
+#include "Map.h"
 #include "Message.h"
 #include "RuntimeVariables.h"
 #include "Strings.h"
@@ -244,6 +245,9 @@ unsigned CheckPatternItems(Array *items, VeriTypeInfo *target, unsigned context,
             covered.Insert(m, reinterpret_cast<void *>(1));
             if (IsStructOrUnpackedArray(target->GetMemberTypeAt(m))) covered_aggregate = 1;
         };
+        // Position (plus one) of each member, made at the first member key: a scan of the
+        // members for each key is quadratic in a wide structure.
+        Map positions(POINTER_HASH, 1);
         for (unsigned i = 0; i < count; i++) {
             VeriExpression *item = ItemAt(items, i);
             if (!item) continue;
@@ -262,8 +266,14 @@ unsigned CheckPatternItems(Array *items, VeriTypeInfo *target, unsigned context,
                     }
                     delete key_type;
                 } else if (const VeriIdDef *member = MemberOfKey(target, key)) {
-                    for (unsigned m = 0; m < members; m++)
-                        if (target->GetMemberAt(m) == member) cover(m);
+                    if (!positions.Size()) {
+                        for (unsigned m = 0; m < members; m++) {
+                            const VeriIdDef *at = target->GetMemberAt(m);
+                            if (at) positions.Insert(at, reinterpret_cast<void *>(uintptr_t(m) + 1));
+                        }
+                    }
+                    const uintptr_t at = reinterpret_cast<uintptr_t>(positions.GetValue(member));
+                    if (at) cover(unsigned(at - 1));
                 }
             } else {
                 VeriTypeInfo *member_type = i < members ? target->GetMemberTypeAt(i) : nullptr;

@@ -1640,13 +1640,19 @@ char *veri_preproc::ExpandMacro(const char *value, const char *formal_text, cons
         }
         while (actuals->Size() < formals->Size()) actuals->InsertLast(Strings::dup(""));
     }
-    for (unsigned i = 1; i < formals->Size(); i++)
-        for (unsigned j = 0; j < i; j++)
-            if (Strings::equal((const char *)formals->At(i), (const char *)formals->At(j))) {
-                veri_lex::Report(MESSAGE_WARNING, "encountered duplicate formal name '%s'; actual value '%s' will be ignored",
-                                 (const char *)formals->At(i), (const char *)actuals->At(i));
-                break;
-            }
+    // The first formal of each name, and the longest name: a name of the text is looked up
+    // rather than compared with every formal, which is quadratic in a macro of many formals.
+    Map first_formal(STRING_HASH, formals->Size() ? formals->Size() : 1);
+    unsigned long longest = 0;
+    for (unsigned i = 0; i < formals->Size(); i++) {
+        const char *formal = (const char *)formals->At(i);
+        const unsigned long n = Strings::len(formal);
+        if (n > longest) longest = n;
+        if (!first_formal.Insert(formal, reinterpret_cast<void *>(uintptr_t(i))))
+            veri_lex::Report(MESSAGE_WARNING, "encountered duplicate formal name '%s'; actual value '%s' will be ignored",
+                             formal, (const char *)actuals->At(i));
+    }
+    char *name_buffer = Strings::allocate(longest + 1);
 
     // Substitution.
     unsigned concat_early = RuntimeVariables::GetInt("veri_expand_concatenated_macros_early") ? 1 : 0;
@@ -1703,26 +1709,20 @@ char *veri_preproc::ExpandMacro(const char *value, const char *formal_text, cons
             continue;
         }
         if (IsIdChar(c)) {
-            if (boundary) {
-                unsigned matched = 0;
-                for (unsigned i = 0; i < formals->Size(); i++) {
-                    const char *formal = (const char *)formals->At(i);
-                    unsigned long n = Strings::len(formal);
-                    if (n && !strncmp(p, formal, n) && !IsIdChar(p[n])) {
+            if (boundary && longest) {
+                // Formals are plain names: one matches when the whole name here equals it.
+                unsigned long n = 1;
+                while (n <= longest && IsIdChar(p[n])) n++;
+                if (n <= longest) {
+                    memcpy(name_buffer, p, n);
+                    name_buffer[n] = 0;
+                    if (MapItem *formal = first_formal.GetItem(name_buffer)) {
                         // The first formal of a name is the one substituted.
-                        unsigned first = i;
-                        for (unsigned j = 0; j < i; j++)
-                            if (Strings::equal(formal, (const char *)formals->At(j))) {
-                                first = j;
-                                break;
-                            }
-                        out.Append((const char *)actuals->At(first));
+                        out.Append((const char *)actuals->At((unsigned)reinterpret_cast<uintptr_t>(formal->Value())));
                         p += n;
-                        matched = 1;
-                        break;
+                        continue;
                     }
                 }
-                if (matched) continue;
             }
             out.Add(c);
             boundary = 0;
@@ -1733,6 +1733,7 @@ char *veri_preproc::ExpandMacro(const char *value, const char *formal_text, cons
         boundary = 1;
         p++;
     }
+    Strings::free(name_buffer);
     char *substituted = out.Take();
     if (!substituted) substituted = Strings::dup("");
     if (concat_early) substituted = ReplaceConcatenatedUses(substituted);

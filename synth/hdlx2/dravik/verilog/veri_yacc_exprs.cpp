@@ -183,8 +183,22 @@ VeriExpression *veri_yacc::MakeIndexedExpr(VeriExpression *expr, VeriRange *rang
     return expr;
 }
 
+// Later walks of a name recurse down its prefixes, so a name of more parts than this is
+// refused (with one error: a name whose prefix was refused is dropped too).
+static const unsigned kMaxNameParts = 1000;
+
 VeriExpression *veri_yacc::MakeSelectedName(VeriExpression *prefix, char *suffix)
 {
+    unsigned parts = 1;
+    for (const VeriExpression *part = prefix; part && parts <= kMaxNameParts; part = part->GetPrefix()) parts++;
+    if (!prefix || parts > kMaxNameParts) {
+        if (prefix) {
+            prefix->Error("stack overflow on recursion of '%s'; limit of %d was exceeded", "expression", (int)kMaxNameParts);
+        }
+        delete prefix;
+        Strings::free(suffix);
+        return nullptr;
+    }
     return new VeriSelectedName(static_cast<VeriName *>(prefix), suffix);
 }
 

@@ -1,0 +1,333 @@
+#!/usr/bin/env python3
+"""Scaling sweep of the host program's analysis.
+
+For each construct, generates an input of size n and one of size 4n, runs the host program on
+both with each option set and prints the user times (less that of an empty module in
+the same mode: the start-up cost) and their ratio. n is doubled from the construct's start
+until the plain run takes at least --target seconds more than the start-up. A linear run gives a ratio near 4 and n log n one near 5; ratios
+above --flag are marked "<<" as likely quadratic.
+
+Usage: scripts/scaling_sweep.py [--tool BINARY] [--target SECONDS] [--flag RATIO] [--repeat R]
+                                [--only NAME[,NAME...]] [--options plain,print,var-usage,sort,list]
+"""
+
+import argparse
+import os
+import resource
+import shutil
+import subprocess
+import sys
+import tempfile
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+OPTION_SETS = {
+    "plain": [],
+    "print": ["--print", "-"],
+    "var-usage": ["--var-usage"],
+    "sort": ["--sort"],
+    "list": ["-l"],
+}
+
+
+def mod(body, header=""):
+    return "module m%s;\n%s\nendmodule\n" % (header, body)
+
+
+def lines(fmt, n):
+    return "".join(fmt % {"k": k, "j": k + 1} for k in range(n))
+
+
+# Each generator takes n and gives (mode, {file name: text}, extra arguments); the first file
+# is the one analysed, the others are for `include.
+def g_modules(n):
+    return "v2001", {"t.v": lines("module m%(k)d(input a, output b); assign b = a; endmodule\n", n)}, []
+
+
+def g_packages(n):
+    return "sv2017", {"t.sv": lines("package p%(k)d; localparam int A = %(k)d; typedef logic [3:0] t; endpackage\n", n)}, []
+
+
+def g_classes(n):
+    return "sv2017", {"t.sv": lines("class c%(k)d; int a; function int f(); return a; endfunction endclass\n", n)}, []
+
+
+def g_functions(n):
+    return "v2001", {"t.v": mod(lines("function integer f%(k)d(input integer x); f%(k)d = x + %(k)d; endfunction\n", n))}, []
+
+
+def g_tasks(n):
+    return "v2001", {"t.v": mod("reg r;\n" + lines("task t%(k)d(input x); r = x; endtask\n", n))}, []
+
+
+def g_ports(n):
+    return "v2001", {"t.v": "module m(" + ", ".join("input p%d" % k for k in range(n)) + ");\nendmodule\n"}, []
+
+
+def g_parameters(n):
+    return "v2001", {"t.v": mod(lines("parameter P%(k)d = %(k)d;\n", n))}, []
+
+
+def g_parameter_uses(n):
+    return "v2001", {"t.v": mod("parameter P0 = 1;\n" + lines("parameter P%(j)d = P%(k)d + 1;\n", n))}, []
+
+
+def g_declarations(n):
+    return "v2001", {"t.v": mod(lines("wire [7:0] w%(k)d;\n", n))}, []
+
+
+def g_assigns(n):
+    return "v2001", {"t.v": mod("wire w0;\n" + lines("wire w%(j)d = w%(k)d;\n", n))}, []
+
+
+def g_enum_literals(n):
+    return "sv2017", {"t.sv": mod("typedef enum {" + ", ".join("E%d" % k for k in range(n)) + "} e_t; e_t v = E0;")}, []
+
+
+def g_struct_members(n):
+    return "sv2017", {"t.sv": mod("typedef struct packed {" + " ".join("logic f%d;" % k for k in range(n))
+                                  + "} s_t; s_t v; assign v.f0 = 1'b1;")}, []
+
+
+def g_case_items(n):
+    return "v2001", {"t.v": mod("reg [31:0] a; reg [31:0] b; always @* case (a)\n"
+                                + lines("%(k)d: b = %(k)d;\n", n) + "default: b = 0;\nendcase")}, []
+
+
+def g_instances(n):
+    return "v2001", {"t.v": "module c(input a); endmodule\n" + mod("wire w;\n" + lines("c u%(k)d(w);\n", n))}, []
+
+
+def g_generate_flat(n):
+    return "v2001", {"t.v": mod("genvar i;\n" + lines("if (1) begin : g%(k)d wire w; end\n", n))}, []
+
+
+def g_generate_for(n):
+    return "v2001", {"t.v": mod(lines("genvar i%(k)d; for (i%(k)d = 0; i%(k)d < 2; i%(k)d = i%(k)d + 1) begin : g%(k)d wire w; end\n", n))}, []
+
+
+def g_generate_nested(n):
+    return "v2001", {"t.v": mod("generate\n" + lines("if (1) begin : g%(k)d\n", n) + "wire w;\n" + "end\n" * n
+                                + "endgenerate")}, []
+
+
+def g_generate_for_nested(n):
+    return "v2001", {"t.v": mod(lines("genvar i%(k)d;\n", n) + lines("for (i%(k)d = 0; i%(k)d < 1; i%(k)d = i%(k)d + 1) begin : g%(k)d\n", n)
+                                + "wire w;\n" + "end\n" * n)}, []
+
+
+def g_named_blocks(n):
+    return "v2001", {"t.v": mod("reg r;\ninitial begin\n" + lines("begin : b%(k)d reg x; x = r; end\n", n) + "end")}, []
+
+
+def g_always_blocks(n):
+    return "v2001", {"t.v": mod("reg clk, a;\n" + lines("reg q%(k)d; always @(posedge clk) q%(k)d <= a;\n", n))}, []
+
+
+def g_concatenation(n):
+    return "v2001", {"t.v": mod("wire a; wire [%d:0] w = {" % (n - 1) + ", ".join(["a"] * n) + "};")}, []
+
+
+def g_argument_list(n):
+    return "v2001", {"t.v": mod("initial $display(" + ", ".join("%d" % k for k in range(n)) + ");")}, []
+
+
+def g_function_arguments(n):
+    return "v2001", {"t.v": mod("function integer f(" + ", ".join("input integer a%d" % k for k in range(n))
+                                + "); f = a0; endfunction\ninteger r; initial r = f(" + ", ".join("%d" % k for k in range(n)) + ");")}, []
+
+
+def g_else_if(n):
+    return "v2001", {"t.v": mod("reg [31:0] a, b; always @* if (a == 0) b = 0;\n" + lines("else if (a == %(j)d) b = %(k)d;\n", n)
+                                + "else b = 1;")}, []
+
+
+def g_expression_depth(n):
+    # Depth n (kept under the depth guard) in 400 assignments: the work grows with n.
+    expr = "(" * n + "a" + " + a)" * n
+    return "v2001", {"t.v": mod("wire a;\n" + "".join("wire w%d = %s;\n" % (k, expr) for k in range(400)))}, []
+
+
+def g_operator_chain(n):
+    return "v2001", {"t.v": mod("wire a; wire w = a" + " + a" * n + ";")}, []
+
+
+def g_macros(n):
+    return "v2001", {"t.v": lines("`define M%(k)d (%(k)d + 1)\n", n) + mod(lines("wire [31:0] w%(k)d = `M%(k)d;\n", n))}, []
+
+
+def g_macro_uses(n):
+    return "v2001", {"t.v": "`define ADD(a, b) ((a) + (b))\n" + mod("wire [31:0] x;\n" + lines("wire [31:0] w%(k)d = `ADD(x, %(k)d);\n", n))}, []
+
+
+def g_includes(n):
+    files = {"t.v": lines("`include \"inc%(k)d.vh\"\n", n) + mod(lines("wire [31:0] w%(k)d = `I%(k)d;\n", n))}
+    for k in range(n):
+        files["inc%d.vh" % k] = "`define I%d %d\n" % (k, k)
+    return "v2001", files, []
+
+
+def g_imports(n):
+    # n packages of 50 items each, all imported with p::* into one module that uses a name of each.
+    pkgs = "".join("package p%d;\n" % k + "".join("localparam int A%d_%d = %d;\n" % (k, i, i) for i in range(50))
+                   + "endpackage\n" for k in range(n))
+    body = lines("import p%(k)d::*;\n", n) + lines("int v%(k)d = A%(k)d_7;\n", n)
+    return "sv2017", {"t.sv": pkgs + mod(body)}, []
+
+
+def g_import_big_package(n):
+    # One package of n items, imported with p::* into 200 modules that use some of its names.
+    pkg = "package p;\n" + lines("localparam int A%(k)d = %(k)d;\n", n) + "endpackage\n"
+    mods = "".join("module m%d; import p::*; int v = A%d; endmodule\n" % (k, k % n) for k in range(200))
+    return "sv2017", {"t.sv": pkg + mods}, []
+
+
+def g_hierarchical_name(n):
+    return "v2001", {"t.v": mod("wire w = " + ".".join("u%d" % k for k in range(n)) + ".x;")}, []
+
+
+def g_instance_chain(n):
+    return "v2001", {"t.v": lines("module m%(k)d; m%(j)d u(); endmodule\n", n) + "module m%d; endmodule\n" % n}, []
+
+
+def g_class_inheritance(n):
+    return "sv2017", {"t.sv": "class c0; int a; endclass\n" + lines("class c%(j)d extends c%(k)d; endclass\n", n)}, []
+
+
+def g_class_members(n):
+    return "sv2017", {"t.sv": "class c;\n" + lines("int a%(k)d; function int f%(k)d(); return a%(k)d; endfunction\n", n) + "endclass\n"}, []
+
+
+def g_macro_formals(n):
+    return "v2001", {"t.v": "`define M(" + ", ".join("a%d" % k for k in range(n)) + ") "
+                     + " + ".join("(a%d)" % k for k in range(n)) + "\n"
+                     + mod("wire [31:0] w = `M(" + ", ".join("%d" % k for k in range(n)) + ");")}, []
+
+
+def g_struct_pattern(n):
+    return "sv2017", {"t.sv": mod("typedef struct packed {" + " ".join("logic f%d;" % k for k in range(n))
+                                  + "} s_t; s_t v = '{" + ", ".join("f%d: 1'b1" % k for k in range(n)) + "};")}, []
+
+
+def g_statements(n):
+    return "v2001", {"t.v": mod("reg [31:0] a, b;\ninitial begin\n" + lines("a = b + %(k)d;\n", n) + "end")}, []
+
+
+def g_interface_modports(n):
+    return "sv2017", {"t.sv": "interface i;\n" + lines("logic s%(k)d;\n", n) + "modport mp(" + ", ".join("input s%d" % k for k in range(n))
+                      + ");\nendinterface\n"}, []
+
+
+CONSTRUCTS = [
+    ("modules", g_modules, 1000),
+    ("packages", g_packages, 1000),
+    ("classes", g_classes, 1000),
+    ("functions", g_functions, 1000),
+    ("tasks", g_tasks, 1000),
+    ("ports", g_ports, 2000),
+    ("parameters", g_parameters, 2000),
+    ("parameter-uses", g_parameter_uses, 2000),
+    ("declarations", g_declarations, 2000),
+    ("assigns", g_assigns, 2000),
+    ("enum-literals", g_enum_literals, 2000),
+    ("struct-members", g_struct_members, 2000),
+    ("case-items", g_case_items, 2000),
+    ("instances", g_instances, 2000),
+    ("generate-flat", g_generate_flat, 1000),
+    ("generate-for", g_generate_for, 1000),
+    ("generate-nested", g_generate_nested, 100),
+    ("generate-for-nested", g_generate_for_nested, 100),
+    ("named-blocks", g_named_blocks, 1000),
+    ("always-blocks", g_always_blocks, 1000),
+    ("concatenation", g_concatenation, 5000),
+    ("argument-list", g_argument_list, 5000),
+    ("function-arguments", g_function_arguments, 1000),
+    ("else-if", g_else_if, 1000),
+    ("expression-depth", g_expression_depth, 50),
+    ("operator-chain", g_operator_chain, 10000),
+    ("macros", g_macros, 1000),
+    ("macro-uses", g_macro_uses, 1000),
+    ("includes", g_includes, 200),
+    ("imports", g_imports, 50),
+    ("import-big-package", g_import_big_package, 1000),
+    ("hierarchical-name", g_hierarchical_name, 1000),
+    ("instance-chain", g_instance_chain, 500),
+    ("class-inheritance", g_class_inheritance, 100),
+    ("class-members", g_class_members, 1000),
+    ("macro-formals", g_macro_formals, 1000),
+    ("struct-pattern", g_struct_pattern, 1000),
+    ("statements", g_statements, 2000),
+    ("modports", g_interface_modports, 1000),
+]
+# Constructs whose n may not pass a limit of the reader (the depth guard).
+LIMITS = {"expression-depth": 200, "generate-nested": 2000}
+
+
+def run(tool, work, gen, n, options, repeat):
+    mode, files, extra = gen(n)
+    for name, text in files.items():
+        with open(os.path.join(work, name), "w") as f:
+            f.write(text)
+    main = os.path.join(work, next(iter(files)))
+    cmd = [tool, "-m", mode, "-I", work] + extra + options + [main]
+    best = None
+    for _ in range(repeat):
+        # User time of the child, not wall time: the machine may be shared and loaded, and
+        # the system time (mostly zeroing fresh pages) varies much with the load.
+        before = resource.getrusage(resource.RUSAGE_CHILDREN)
+        proc = subprocess.run(cmd, cwd=work, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        after = resource.getrusage(resource.RUSAGE_CHILDREN)
+        spent = after.ru_utime - before.ru_utime
+        best = spent if best is None else min(best, spent)
+    if proc.returncode not in (0, 1):
+        sys.stderr.write("%s: exit %d\n%s\n" % (" ".join(cmd[:1] + cmd[1:-1]), proc.returncode,
+                                                proc.stderr.decode("latin-1")[-2000:]))
+    for name in files:
+        os.remove(os.path.join(work, name))
+    return best
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--tool", default=os.path.join(ROOT, "build-release/tools/hdlx2"))
+    parser.add_argument("--target", type=float, default=0.1, help="least seconds of the size-n plain run")
+    parser.add_argument("--flag", type=float, default=6.0, help="ratio marked as likely quadratic")
+    parser.add_argument("--repeat", type=int, default=3, help="runs of each input; the best time counts")
+    parser.add_argument("--only", help="comma-separated construct names")
+    parser.add_argument("--options", default=",".join(OPTION_SETS), help="comma-separated option sets")
+    args = parser.parse_args()
+    only = set(args.only.split(",")) if args.only else None
+    option_names = args.options.split(",")
+    work = tempfile.mkdtemp(prefix="scaling_sweep_")
+    flagged = 0
+    try:
+        # Run a copy, so that a rebuild during the sweep does not disturb it.
+        args.tool = shutil.copy2(args.tool, os.path.join(work, "hdlx2.under-test"))
+        print("%-22s %-10s %7s %8s %8s %6s" % ("construct", "options", "n", "t(n)", "t(4n)", "ratio"))
+        for name, gen, start in CONSTRUCTS:
+            if only and name not in only:
+                continue
+            n = start
+            limit = LIMITS.get(name)
+            mode = gen(1)[0]
+            empty = lambda _n: (mode, {"t.sv" if mode.startswith("sv") else "t.v": "module e; endmodule\n"}, [])
+            base = {o: run(args.tool, work, empty, 1, OPTION_SETS[o], 3) for o in option_names}
+            # Grow n until the plain run is long enough (or 4n would pass the reader's limit).
+            while run(args.tool, work, gen, n, [], 1) - base.get("plain", 0) < args.target \
+                    and (not limit or 2 * n <= limit) and n < 10000000:
+                n *= 2
+            for option_name in option_names:
+                options = OPTION_SETS[option_name]
+                small = max(run(args.tool, work, gen, n, options, args.repeat) - base[option_name], 0.001)
+                big = max(run(args.tool, work, gen, 4 * n, options, args.repeat) - base[option_name], 0.001)
+                ratio = big / small if small > 0 else 0.0
+                mark = " <<" if ratio > args.flag else ""
+                flagged += bool(mark)
+                print("%-22s %-10s %7d %8.3f %8.3f %6.2f%s" % (name, option_name, n, small, big, ratio, mark),
+                      flush=True)
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+    print("%d runs above ratio %.1f" % (flagged, args.flag))
+
+
+if __name__ == "__main__":
+    main()
