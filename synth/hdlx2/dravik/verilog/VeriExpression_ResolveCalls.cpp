@@ -55,6 +55,10 @@ void ResolveCallArguments(const VeriTreeNode *at, VeriIdDef *id, Array *args, Ve
 {
     Array *formals = id ? FormalsOf(id) : nullptr;
     const unsigned formal_count = formals ? formals->Size() : 0;
+    // Through a class specialisation (`C#(string)::f(...)`) the formals have the types its
+    // actual parameters give them.
+    VeriParamBindings bindings(args);
+    if (id && called && called->IsScopeName()) called->ResolveSpecializationScope(bindings, 0);
     VeriScope *formal_scope = id ? id->ScopeOfDeclaredItem() : nullptr;
     if (!formal_scope && id && id->GetModuleItem()) formal_scope = id->GetModuleItem()->LocalScope();
     const unsigned is_let = id && id->IsLetId();

@@ -70,6 +70,8 @@ unsigned IsNamedPortId(const VeriIdDef *id);
 unsigned IsMemory(const VeriIdDef *id);
 // The formals of a subprogram, sequence or property identifier (identifiers), or null.
 Array *FormalsOf(const VeriIdDef *id);
+// The class a typedef names (`typedef C#(8) c8_t;`, also through further typedefs), or null.
+const VeriIdDef *ClassOfTypedef(const VeriIdDef *id);
 
 // The structural signature of a subtree (elab: the elaboration signature).
 unsigned FoldSignature(const VeriTreeNode *node, unsigned elab);
