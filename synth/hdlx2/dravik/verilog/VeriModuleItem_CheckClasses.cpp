@@ -39,10 +39,8 @@ VeriIdDef *NamedClassId(const VeriExpression *name)
 }
 
 // The scope on the base links from 'from' whose base is 'to' (a ring would close there),
-// or null; rings already in the links end the walk.
-// Rings in the base links are found by a second walk at twice the pace: the walks meet
-// inside a ring. Nothing is allocated, so a deep chain of classes, each walked once as it
-// is resolved, costs no more than the steps.
+// or null. A ring already in the links ends the walk: a second walk at twice the pace meets
+// the first inside it, so nothing is allocated for the walk.
 VeriScope *LinkBackTo(VeriScope *from, const VeriScope *to)
 {
     VeriScope *fast = from;
@@ -103,15 +101,13 @@ unsigned EndsBeforeRing(const VeriClass &cls)
 unsigned ClosesUncheckedRing(const VeriClass &cls)
 {
     if (!cls.IsClassFlag(5) && EndsBeforeRing(cls)) return 0;
-    // Resolved again: its bases may have changed, and the runs with them.
-    if (cls.IsClassFlag(5)) VeriItemChecks::ForgetClassRuns();
     unsigned unchecked = 0;
     const VeriModuleItem *fast = BaseClassOf(&cls);
     for (const VeriModuleItem *c = BaseClassOf(&cls); c; c = BaseClassOf(c)) {
         if (c == &cls) return unchecked;
         if (!static_cast<const VeriClass *>(c)->IsClassFlag(5)) unchecked = 1;
+        // A ring that does not pass through 'cls', found as in LinkBackTo.
         for (unsigned step = 0; step < 2 && fast; step++) fast = BaseClassOf(fast);
-        // A ring that does not pass through 'cls'.
         if (fast && fast == BaseClassOf(c)) return 0;
     }
     return 0;
@@ -293,6 +289,8 @@ void VeriItemChecks::ForgetClassRuns()
 
 void VeriItemChecks::ClassBase(VeriClass &cls, VeriScope *own)
 {
+    // Resolved again: its base may have changed, and the runs of resolved classes with it.
+    if (cls.IsClassFlag(5)) ForgetClassRuns();
     const VeriTreeNode *base_name = cls.GetBaseClassName();
     VeriIdDef *base = NamedClassId(static_cast<const VeriExpression *>(base_name));
     VeriClass *base_class = ClassOf(base);

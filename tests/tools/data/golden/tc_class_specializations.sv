@@ -99,6 +99,33 @@ package cfg_pkg;
     endfunction
   endclass
 
+  // A registry that hands out its one instance through a typedef of itself.
+  class component_registry #(type T = object_base, string Tname = "<unknown>");
+    typedef component_registry #(T, Tname) this_type;
+    local static this_type me;
+    static function this_type get();
+      if (me == null) me = new;
+      return me;
+    endfunction
+    static function T create(string name);
+      T made = new(name);
+      return made;
+    endfunction
+    function string type_name();
+      return Tname;
+    endfunction
+  endclass
+
+  class component extends object_base;
+    typedef component_registry #(component, "component") type_id;
+    static function type_id get_type();
+      return type_id::get();
+    endfunction
+    function new(string name = "component");
+      super.new(name);
+    endfunction
+  endclass
+
   class counter #(type T = int);
     static T total;
     static function void add(T amount);
@@ -170,5 +197,16 @@ module tc_class_specializations;
     counter #(int)::add_twice(3);
     counter #(real)::add(1.5);
     counter #()::add(7);
+  end
+
+  // The registry through the typedef of the registered class.
+  component c;
+  component::type_id creg;
+  initial begin
+    c = component::type_id::create("c");
+    o = component::type_id::create("o");
+    creg = component::get_type();
+    creg = component::type_id::get();
+    s = component::type_id::get().type_name();
   end
 endmodule
