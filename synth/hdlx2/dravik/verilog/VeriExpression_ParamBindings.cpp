@@ -160,13 +160,17 @@ void FollowTypedef(const VeriIdDef *id, VeriParamBindings &bindings, unsigned ty
 
 VeriIdDef *VeriScopeName::ResolveSpecializationScope(VeriParamBindings &bindings, unsigned type_params_only) const
 {
-    // Every level out to the first name: a level with parameter values binds the class it
-    // names, a typedef prefix binds through its type.
-    for (const VeriExpression *name = this; name; name = name->GetPrefix()) {
+    // Every level from the first name in: a level with parameter values binds the class it
+    // names, a typedef prefix binds through its type. A later level binds last, so that in
+    // `C#(byte)::long_t::f` the typedef inside C#(byte) decides what C's parameters are.
+    Array levels(4);
+    for (const VeriExpression *name = this; name; name = name->IsScopeName() ? name->GetPrefix() : nullptr)
+        levels.InsertLast(name);
+    for (unsigned i = levels.Size(); i-- > 0;) {
+        const VeriExpression *name = static_cast<const VeriExpression *>(levels.At(i));
         const Array *values = name->IsScopeName() ? static_cast<const VeriName *>(name)->GetParamValues() : nullptr;
         if (values) BindClass(name->GetId(), values, bindings, type_params_only);
         else if (name != this) FollowTypedef(name->GetId(), bindings, type_params_only);
-        if (!name->IsScopeName()) break;
     }
     return GetId();
 }
