@@ -15,6 +15,7 @@
 #include "VeriExpression.h"
 #include "VeriId.h"
 #include "VeriModule.h"
+#include "VeriModuleItem.h"
 #include "VeriScope.h"
 #include "VeriStatement.h"
 #include "VeriTokens.h"
@@ -505,6 +506,61 @@ TEST_F(TypeCheck, ArrayMethodsWithAClauseTypeAlikeCalledOrNamed)
         std::string image = type && type->IsQueue() ? "Q " + ImageOf(type->GetElementType()) : ImageOf(type.get());
         EXPECT_EQ(image, c.image);
         EXPECT_EQ(Ids(collector.Take()), "");
+    }
+}
+
+TEST_F(TypeCheck, SpecialisedNamesBindClassParametersForTheQuestionOnly)
+{
+    // A class whose own typedef specialises it again binds T twice for one name, the typedef
+    // last; the parameters are restored, latest binding first, after every question. An
+    // unspecialised name, or one with `#()`, answers a type that elaboration settles.
+    const char *kClass =
+        "class C #(type T = int, int W = 4);\n"
+        "  typedef C #(longint) long_t;\n"
+        "  static function T get(); return T'(0); endfunction\n"
+        "  static function logic [W-1:0] bits(); return '0; endfunction\n"
+        "endclass\n"
+        "typedef C #(shortint) short_t;\n"
+        "typedef short_t again_t;\n";
+    struct Case {
+        const char *expr;
+        const char *image;
+    } cases[] = {
+        {"C #(byte)::get()", "byte"},
+        {"C #(.T(string))::get()", "string"},
+        {"C #()::get()", "null"},
+        {"C #(byte, 16)::bits()", "logic [packed dim count:1]"},
+        {"C #(.W(2))::bits()", "logic [packed dim count:1]"},
+        {"short_t::get()", "shortint"},
+        {"again_t::get()", "shortint"},
+        {"C #(byte)::long_t::get()", "longint"},
+        {"C::get()", "null"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.expr);
+        Condition(kClass, c.expr);
+        ASSERT_NE(condition_, nullptr);
+        VeriIdDef *cls = scope_->Find("C");
+        ASSERT_NE(cls, nullptr);
+        const Array *params = cls->GetModuleItem() ? cls->GetModuleItem()->GetParameters() : nullptr;
+        ASSERT_TRUE(params && params->Size() == 2);
+        VeriIdDef *t = static_cast<VeriIdDef *>(params->At(0));
+        VeriIdDef *w = static_cast<VeriIdDef *>(params->At(1));
+        const VeriExpression *t_value = t->GetInitialValue();
+        const VeriDataType *t_type = t->GetDataType();
+        const VeriExpression *w_value = w->GetInitialValue();
+        Collector collector;
+        TypePtr type(condition_->CheckType(nullptr, TC_EXPRESSION));
+        const unsigned settled = type && !type->IsNamedType() && !type->DependsOnTypeParameter();
+        EXPECT_EQ(settled ? ImageOf(type.get()) : "null", c.image);
+        EXPECT_EQ(Ids(collector.Take()), "");
+        EXPECT_EQ(t->GetInitialValue(), t_value);
+        EXPECT_EQ(t->GetDataType(), t_type);
+        EXPECT_EQ(w->GetInitialValue(), w_value);
+        TypePtr t_info(t->CreateTypeInfo());
+        ASSERT_NE(t_info, nullptr);
+        EXPECT_TRUE(t_info->DependsOnTypeParameter());
+        EXPECT_EQ(ImageOf(t_info.get()), "type");
     }
 }
 

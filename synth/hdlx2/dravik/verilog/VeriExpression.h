@@ -10,6 +10,7 @@
 #ifndef DRAVIK_VERI_EXPRESSION_H
 #define DRAVIK_VERI_EXPRESSION_H
 
+#include "Array.h"
 #include "VeriTreeNode.h"
 
 class VeriIdDef;
@@ -22,6 +23,7 @@ class VeriAnsiPortDecl;
 class VeriMinTypMaxExpr;
 class VeriDataFlow;
 class VeriIdRef;
+class VeriParamBindings;
 class VeriBaseValue;
 class VeriConstEvalFrame;
 class VeriConstraint;
@@ -302,6 +304,16 @@ public:
     // The actual of a type parameter as a new data-type node owned by the caller, or null
     // (VeriExpression_ConvertToDataType.cpp); with flag clear a name of an object is refused.
     virtual VeriDataType *ConvertToDataType(VeriIdDef *type_parameter, int flag) const;
+    // Binds the class parameters of the specialisations the name goes through (`C#(8)::f`,
+    // `C#(.T(string))::x`, a typedef of `C#(byte)`) to their actuals while 'bindings' lives,
+    // only type parameters with type_params_only; answers the identifier the name reaches
+    // (VeriExpression_ParamBindings.cpp). The base binds nothing and answers null.
+    virtual VeriIdDef *ResolveSpecializationScope(VeriParamBindings & /*bindings*/, unsigned /*type_params_only*/) const
+    {
+        return nullptr;
+    }
+    // Puts back what the bindings replaced, the latest first, and frees their temporaries.
+    static void RestoreTemporaryBindings(VeriParamBindings &bindings);
 
     // ---- Type checks (VeriExpression_CheckType*.cpp) ----
     // The analysis-time type of the expression, its operands checked on the way and the
@@ -493,6 +505,7 @@ public:
     explicit VeriIdRef(VeriIdDef *id);
     ~VeriIdRef() override;
     unsigned GetClassId() const override { return ID_VeriIdRef; }
+    VeriIdDef *ResolveSpecializationScope(VeriParamBindings &bindings, unsigned type_params_only) const override;
     VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
     VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
     void VarUsage(VeriVarUsageContext *context, unsigned kind) override;
@@ -756,6 +769,7 @@ public:
     VeriScopeName(VeriName *prefix, char *suffix, Array *param_values);
     ~VeriScopeName() override;
     unsigned GetClassId() const override { return ID_VeriScopeName; }
+    VeriIdDef *ResolveSpecializationScope(VeriParamBindings &bindings, unsigned type_params_only) const override;
     VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
     VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
     void Accept(VeriVisitor &visitor) override;
@@ -2062,6 +2076,7 @@ public:
     unsigned UnpackedDimensionCount() const override;
     VeriDataType *GetActualDataType() const override;
     unsigned IsSignedExpr() const override;
+    VeriIdDef *ResolveSpecializationScope(VeriParamBindings &bindings, unsigned type_params_only) const override;
     VeriTypeInfo *CreateTypeInfo(VeriIdDef *declared_id) const override;
     VeriName *GetTypeName() const override { return _type_name; }
     void SetReferencedVariable(VeriIdDef *id) override;
@@ -2550,6 +2565,27 @@ protected:
     VeriExpression *_constraint;
     VeriScope *_scope;
     Array *_implicit_decls;
+};
+
+// The class parameters bound for one question by ResolveSpecializationScope: each bound
+// parameter is saved once per binding, and the destructor puts every saved value back in
+// reverse order (RestoreTemporaryBindings), so every exit restores the tree. Expressions
+// given as the context (a call's arguments) keep the parameters of a class they name
+// anything inside unbound: their own types would change with the binding.
+class VeriParamBindings {
+public:
+    explicit VeriParamBindings(const Array *context = nullptr) : _context(context) {}
+    ~VeriParamBindings() { VeriExpression::RestoreTemporaryBindings(*this); }
+    VeriParamBindings(const VeriParamBindings &) = delete;
+    VeriParamBindings &operator=(const VeriParamBindings &) = delete;
+
+    // Nothing is bound.
+    unsigned IsEmpty() const { return _saved.Size() == 0 ? 1 : 0; }
+
+    Array _saved;                // of saved bindings (owned), in binding order
+    Array _type_refs;            // temporary type references over borrowed names (owned)
+    const Array *_context;       // expressions that keep a class they reach into unbound
+    unsigned _typedef_depth = 0; // typedefs of specialisations followed
 };
 
 #endif

@@ -640,19 +640,50 @@ unsigned DimensionWidth(const VeriRange *range)
     return range->GetConstantWidth();
 }
 
-// The declared data type of an identifier names a parameter: its widths are not known
-// before elaboration.
+// The declared data type of an identifier names a parameter that an override may change:
+// its widths are not known before elaboration. Typedefs are followed to their types and
+// localparams to their values, which fix the width when they name no such parameter.
 unsigned MentionsParameter(const VeriIdDef *id)
 {
     class ParameterVisit : public VeriVisitor {
     public:
         void VisitIdRef(VeriIdRef &node) override
         {
-            const VeriIdDef *ref = node.GetId();
-            if (ref && (ref->IsParam() || ref->IsTypeParam())) _found = 1;
+            Check(node.GetId());
             VeriVisitor::VisitIdRef(node);
         }
+        void VisitSelectedName(VeriSelectedName &node) override
+        {
+            Check(node.GetId());
+            VeriVisitor::VisitSelectedName(node);
+        }
+        void Follow(VeriTreeNode *node)
+        {
+            // Unknown, or too deep to follow: counts as changeable.
+            if (!node || _depth >= 32) {
+                _found = 1;
+                return;
+            }
+            _depth++;
+            TraverseNode(node);
+            _depth--;
+        }
         unsigned _found = 0;
+
+    private:
+        void Check(const VeriIdDef *ref)
+        {
+            if (!ref || _found || ref->IsClassOrInterfaceType()) return;
+            if (ref->IsParam()) {
+                const unsigned fixed = ref->GetKind() == VERI_LOCALPARAM && !ref->IsTypeParam() &&
+                                       !ref->IsGenerateLoopIndexParam();
+                if (!fixed) _found = 1;
+                else Follow(ref->GetInitialValue());
+            } else if (ref->IsTypeParam()) {
+                Follow(ref->GetDataType());
+            }
+        }
+        unsigned _depth = 0;
     } visit;
     VeriDataType *data_type = id->GetDataType();
     if (data_type) data_type->Accept(visit);

@@ -203,10 +203,17 @@ VeriTypeInfo *VeriScopeName::CheckType(VeriTypeInfo *expected, unsigned context)
     for (const VeriExpression *prefix = _prefix; prefix && !specialised; prefix = prefix->GetPrefix()) {
         const Array *values = prefix->IsScopeName() ? static_cast<const VeriName *>(prefix)->GetParamValues() : nullptr;
         if (values && !(values->Size() == 1 && !values->At(0))) specialised = 1;
+        // A typedef of a class (of a specialisation, as a rule) counts alike.
+        const VeriIdDef *prefix_id = prefix->GetId();
+        if (prefix_id && !prefix_id->IsClassOrInterfaceType() && VeriResolve::ClassOfTypedef(prefix_id)) specialised = 1;
     }
     if (specialised && _id) {
+        // The identifier's type with the class parameters standing for the actuals; what
+        // still depends on a type parameter is settled by elaboration.
+        VeriParamBindings bindings;
+        ResolveSpecializationScope(bindings, 0);
         VeriTypeInfo *type = _id->CreateTypeInfo();
-        if (type && (_id->IsTypeParam() || type->DependsOnTypeParameter())) {
+        if (type && ((_id->IsTypeParam() && bindings.IsEmpty()) || type->DependsOnTypeParameter())) {
             delete type;
             return new VeriNamedType(this);
         }
@@ -244,6 +251,8 @@ VeriTypeInfo *VeriFunctionCall::CheckType(VeriTypeInfo *expected, unsigned conte
     if (!id && _function_type) return Tail(_func_name->FindBuiltInFunction(_args, 0, context), expected, this, context);
     VeriTypeInfo *type = Child(_func_name, expected, context);
     if (id && !(_function_type == VERI_SYS_CALL_RANDOMIZE || Strings::equal(id->Name(), "randomize"))) {
+        VeriParamBindings bindings(_args);
+        if (_func_name->IsScopeName()) _func_name->ResolveSpecializationScope(bindings, 0);
         Array slots(2);
         const Array *formals = VeriResolve::PositionalFormals(id, slots) ? &slots : VeriResolve::FormalsOf(id);
         const unsigned kind = VeriResolve::IsPropertyId(id) || VeriResolve::IsSequenceId(id) || id->IsLetId()

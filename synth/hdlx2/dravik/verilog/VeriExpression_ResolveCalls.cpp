@@ -67,6 +67,10 @@ void ResolveCallArguments(const VeriTreeNode *at, VeriIdDef *id, Array *args, Ve
     const unsigned nameless = PositionalFormals(id, slots);
     const Array *by_position = nameless ? &slots : formals;
     const unsigned formal_count = by_position ? by_position->Size() : 0;
+    // Through a class specialisation (`C#(string)::f(...)`) the formals have the types its
+    // actual parameters give them.
+    VeriParamBindings bindings(args);
+    if (id && called && called->IsScopeName()) called->ResolveSpecializationScope(bindings, 0);
     VeriScope *formal_scope = id ? id->ScopeOfDeclaredItem() : nullptr;
     if (!formal_scope && id && id->GetModuleItem()) formal_scope = id->GetModuleItem()->LocalScope();
     const unsigned is_let = id && id->IsLetId();

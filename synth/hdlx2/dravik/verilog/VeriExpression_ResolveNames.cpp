@@ -242,7 +242,11 @@ VeriIdDef *BindScopeMember(VeriScopeName *name, VeriScope *scope, unsigned conte
         if (report) name->Error("'%s' is not a valid package or class type prefix for '::'", prefix_id->Name());
         return nullptr;
     }
-    VeriScope *search = SearchScopeOf(prefix_id);
+    // A typedef of a class (`typedef C#(8) c8_t; c8_t::f`) reaches into the class's scope; a
+    // member not found there is left to elaboration, which knows the class's bases.
+    const VeriIdDef *typedef_class = is_class || is_package || is_local ? nullptr : VeriResolve::ClassOfTypedef(prefix_id);
+    const VeriIdDef *class_id = typedef_class ? typedef_class : is_class ? prefix_id : nullptr;
+    VeriScope *search = SearchScopeOf(typedef_class ? typedef_class : prefix_id);
     if (!search) return nullptr;  // a type parameter or typedef whose class is not known yet
     VeriIdDef *id = nullptr;
     if (is_package) {
@@ -250,17 +254,17 @@ VeriIdDef *BindScopeMember(VeriScopeName *name, VeriScope *scope, unsigned conte
         if (id && scope) scope->DependsOn(search);
     } else {
         id = search->FindLocal(suffix);
-        if (!id && is_class) id = search->FindInClassHierarchy(suffix, name, scope, 0);
+        if (!id && class_id) id = search->FindInClassHierarchy(suffix, name, scope, 0);
     }
     // C::new names the class's constructor, declared or implicit.
-    const unsigned is_new = is_class && !strcmp(suffix, "new");
+    const unsigned is_new = class_id && !strcmp(suffix, "new");
     if (!id && report && (is_package || is_class) && !is_new) {
         Array *actuals = name->GetParamValues();
         const unsigned specialised = actuals && !(actuals->Size() == 1 && !actuals->At(0));
         const unsigned parameterised = prefix_item && prefix_item->GetParameters();
         if (!(parameterised && specialised)) name->Error("'%s' is not declared under prefix '%s'", suffix, prefix_id->Name());
     }
-    if (id && is_class && report && scope && !is_new && !IsStaticLike(id) && !scope->IsWithinClass(prefix_id))
+    if (id && class_id && report && scope && !is_new && !IsStaticLike(id) && !scope->IsWithinClass(class_id))
         name->Error("illegal reference to non-static identifier '%s' from class scope", id->Name());
     return id;
 }

@@ -940,6 +940,22 @@ public:
     unsigned HasValue() const override { return 1; }
 
     void SetInitialValueField(VeriExpression *value) { _initial_value = value, ValuesChanged(); }
+
+    // A class specialisation (`C#(string)::f`) binds the parameter to its actual for the span
+    // of one question (VeriExpression_ParamBindings.cpp): the value, and for a type parameter
+    // its data type and type token, are swapped in borrowed, and swapped back by a second
+    // call with what the first answered. Nothing is freed either way.
+    struct TemporaryBinding {
+        VeriExpression *value;
+        VeriDataType *data_type;
+        VeriExpression *actual_type;
+        unsigned type_token;
+        unsigned bound;
+    };
+    TemporaryBinding SwapTemporaryBinding(const TemporaryBinding &binding);
+    // The parameter stands for the actual of a specialisation: its type is no longer the
+    // default that an override may change.
+    unsigned IsTemporarilyBound() const { return (_param_flags >> 30) & 1; }
     // Value-range constraints: the array and its nodes are owned.
     void SetValueRangesField(Array *ranges) { _value_ranges = ranges; }
 

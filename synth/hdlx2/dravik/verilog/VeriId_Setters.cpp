@@ -142,6 +142,18 @@ unsigned VeriParamId::SetInitialValue(VeriExpression *value)
     return 1;
 }
 
+VeriParamId::TemporaryBinding VeriParamId::SwapTemporaryBinding(const TemporaryBinding &binding)
+{
+    TemporaryBinding previous = {_initial_value, _data_type, _actual_type, GetType(), IsTemporarilyBound()};
+    _initial_value = binding.value;
+    _data_type = binding.data_type;
+    _actual_type = binding.actual_type;
+    if (IsTypeParam()) SetType(binding.type_token);
+    _param_flags = binding.bound ? (_param_flags | (1u << 30)) : (_param_flags & ~(1u << 30));
+    ValuesChanged();
+    return previous;
+}
+
 unsigned VeriGenVarId::SetInitialValue(VeriExpression *value)
 {
     if (!value) return 0;

@@ -321,14 +321,17 @@ VeriTypeInfo *VeriParamId::CreateTypeInfo(VeriIdDef * /*on_behalf*/) const
     }
     self->SetRecursionGuard();
     VeriTypeInfo *type = ComputeTypeInfo();
-    if (type && IsTypeParam()) type->SetTypeParamType();
+    // A parameter bound to a specialisation's actual has that actual's type (which carries
+    // the mark itself when it names a type parameter); otherwise the type is the default.
+    const unsigned mark = IsTypeParam() && !IsTemporarilyBound();
+    if (type && mark) type->SetTypeParamType();
     if (_dimensions) {
         if (!type) type = new VeriBuiltInType(VERI_REG);
         type = ApplyUnpackedDimensions(type, _dimensions, this);
     }
     self->ClearRecursionGuard();
     if (type && IsHierTreeProcessed()) type->SetHierProcessed();
-    if (type && IsTypeParam()) type->SetTypeParamType();
+    if (type && mark) type->SetTypeParamType();
     return type;
 }
 

@@ -40,13 +40,60 @@ VeriIdDef *NamedClassId(const VeriExpression *name)
 }
 
 // The scope on the base links from 'from' whose base is 'to' (a ring would close there),
-// or null; rings already in the links end the walk.
+// or null. A ring already in the links ends the walk: a second walk at twice the pace meets
+// the first inside it, so nothing is allocated for the walk.
 VeriScope *LinkBackTo(VeriScope *from, const VeriScope *to)
 {
-    Set seen(POINTER_HASH);
-    for (VeriScope *s = from; s && seen.Insert(s); s = s->GetBaseClassScope())
+    VeriScope *fast = from;
+    for (VeriScope *s = from; s; s = s->GetBaseClassScope()) {
         if (s->GetBaseClassScope() == to) return s;
+        for (unsigned step = 0; step < 2 && fast; step++) fast = fast->GetBaseClassScope();
+        if (fast && fast == s->GetBaseClassScope()) return nullptr;
+    }
     return nullptr;
+}
+
+const VeriModuleItem *BaseClassOf(const VeriModuleItem *c)
+{
+    const VeriModuleItem *base = c ? c->GetBaseClassItem() : nullptr;
+    return base && base->IsClass() ? base : nullptr;
+}
+
+// Runs of resolved classes along the bases: a resolved class maps to the last class of the
+// run of resolved classes above it, as its own check found it. Classes resolved in the
+// order they extend each other are then passed in one step each, rather than the whole
+// chain above them. The bases of a resolved class never change while it lives, so a run
+// stays a run; any class going away forgets every run.
+Map *resolved_runs = nullptr;
+
+const VeriModuleItem *RunEnd(const VeriModuleItem *c)
+{
+    const VeriModuleItem *end = resolved_runs ? static_cast<const VeriModuleItem *>(resolved_runs->GetValue(c)) : nullptr;
+    return end ? end : c;
+}
+
+// The quick walk over the runs: 1 when the bases of 'cls' (not yet resolved) end within a few
+// runs without coming back to it; the run found above it is kept for it.
+unsigned EndsBeforeRing(const VeriClass &cls)
+{
+    const VeriModuleItem *first_run_end = nullptr;
+    unsigned in_first_run = 1;
+    const VeriModuleItem *c = BaseClassOf(&cls);
+    for (unsigned steps = 0; c; steps++) {
+        if (c == &cls || steps >= 64) return 0;
+        if (static_cast<const VeriClass *>(c)->IsClassFlag(5)) {
+            c = RunEnd(c);
+            if (in_first_run) first_run_end = c;
+        } else {
+            in_first_run = 0;
+        }
+        c = BaseClassOf(c);
+    }
+    if (first_run_end) {
+        if (!resolved_runs) resolved_runs = new Map(POINTER_HASH, 64);
+        resolved_runs->Insert(&cls, first_run_end, 1);
+    }
+    return 1;
 }
 
 // 1 when the bases named from 'cls' lead back to it through a class that was resolved
@@ -54,12 +101,15 @@ VeriScope *LinkBackTo(VeriScope *from, const VeriScope *to)
 // not refuse the ring itself.
 unsigned ClosesUncheckedRing(const VeriClass &cls)
 {
-    Set seen(POINTER_HASH);
+    if (!cls.IsClassFlag(5) && EndsBeforeRing(cls)) return 0;
     unsigned unchecked = 0;
-    for (const VeriModuleItem *c = cls.GetBaseClassItem(); c && c->IsClass(); c = c->GetBaseClassItem()) {
+    const VeriModuleItem *fast = BaseClassOf(&cls);
+    for (const VeriModuleItem *c = BaseClassOf(&cls); c; c = BaseClassOf(c)) {
         if (c == &cls) return unchecked;
-        if (!seen.Insert(c)) return 0;
         if (!static_cast<const VeriClass *>(c)->IsClassFlag(5)) unchecked = 1;
+        // A ring that does not pass through 'cls', found as in LinkBackTo.
+        for (unsigned step = 0; step < 2 && fast; step++) fast = BaseClassOf(fast);
+        if (fast && fast == BaseClassOf(c)) return 0;
     }
     return 0;
 }
@@ -232,8 +282,16 @@ private:
 
 // ---- Classes ----
 
+void VeriItemChecks::ForgetClassRuns()
+{
+    delete resolved_runs;
+    resolved_runs = nullptr;
+}
+
 void VeriItemChecks::ClassBase(VeriClass &cls, VeriScope *own)
 {
+    // Resolved again: its base may have changed, and the runs of resolved classes with it.
+    if (cls.IsClassFlag(5)) ForgetClassRuns();
     const VeriTreeNode *base_name = cls.GetBaseClassName();
     VeriIdDef *base = NamedClassId(static_cast<const VeriExpression *>(base_name));
     VeriClass *base_class = ClassOf(base);

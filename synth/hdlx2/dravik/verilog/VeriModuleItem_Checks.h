@@ -103,6 +103,8 @@ void EndGenerateBranches(unsigned started);
 // The extends clause: the kind of the base, its static members, the link of the class scope
 // to the base's scope (refused when it would close a ring of bases).
 void ClassBase(VeriClass &cls, VeriScope *own);
+// Drops what ClassBase keeps about chains of resolved classes (a class is going away).
+void ForgetClassRuns();
 // The implements clause (of an interface class: its extends clause).
 void ClassInterfaces(const VeriClass &cls);
 // Marks the members of the class scope (local and protected ones as such) and notes static

@@ -9,6 +9,7 @@
 #include "VeriId.h"
 #include "VeriItemSupport.h"
 #include "VeriMisc.h"
+#include "VeriModuleItem_Checks.h"
 #include "VeriScope.h"
 #include "VeriTokens.h"
 #include "veri_file.h"
@@ -66,6 +67,7 @@ VeriClass::VeriClass(VeriIdDef *id, Array *parameter_decls, VeriName *base_class
 
 VeriClass::~VeriClass()
 {
+    VeriItemChecks::ForgetClassRuns();
     VeriIdDef *id = _id;
     _id = nullptr;
     if (id && id->GetModuleItem() == this) id->DetachFromItem();

@@ -182,6 +182,17 @@ unsigned IsNamedPortId(const VeriIdDef *id) { return id && id->GetClassId() == I
 
 unsigned IsMemory(const VeriIdDef *id) { return id && id->IsVar() && id->GetDimensions() ? 1 : 0; }
 
+const VeriIdDef *ClassOfTypedef(const VeriIdDef *id)
+{
+    for (unsigned depth = 0; id && depth < 32; depth++) {
+        if (id->IsClassOrInterfaceType()) return id;
+        if (id->IsParam() || !id->IsTypeParam()) return nullptr;
+        const VeriDataType *data_type = id->GetDataType();
+        id = data_type && data_type->IsTypeRef() ? data_type->GetId() : nullptr;
+    }
+    return nullptr;
+}
+
 Array *FormalsOf(const VeriIdDef *id)
 {
     if (!id) return nullptr;

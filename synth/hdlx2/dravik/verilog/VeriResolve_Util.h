@@ -75,6 +75,8 @@ Array *FormalsOf(const VeriIdDef *id);
 // whether there is such a port (else slots stay empty and FormalsOf holds every position).
 unsigned PositionalFormals(const VeriIdDef *id, Array &slots);
 unsigned PositionalFormals(const VeriModuleItem *subprogram, Array &slots);
+// The class a typedef names (`typedef C#(8) c8_t;`, also through further typedefs), or null.
+const VeriIdDef *ClassOfTypedef(const VeriIdDef *id);
 
 // The structural signature of a subtree (elab: the elaboration signature).
 unsigned FoldSignature(const VeriTreeNode *node, unsigned elab);

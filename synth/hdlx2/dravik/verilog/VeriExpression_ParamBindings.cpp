@@ -1,0 +1,203 @@
+// Class parameters bound to the actuals of a class specialisation for one question, so that
+// `C#(string)::f(s)` checks its arguments against f's formals with T standing for string and
+// `C#(8)::g()` answers g's type with W standing for 8. Each bound parameter has its value
+// (for a type parameter also its data type and type token) swapped for the actual, which
+// stays owned where it is written; VeriParamBindings puts everything back when it goes.
+#include "Array.h"
+#include "Map.h"
+#include "VeriExpression.h"
+#include "VeriId.h"
+#include "VeriModuleItem.h"
+#include "VeriScope.h"
+#include "VeriVisitor.h"
+
+namespace {
+
+struct SavedBinding {
+    VeriParamId *param;
+    VeriParamId::TemporaryBinding previous;
+};
+
+// Typedefs of specialisations followed for one question (`typedef a_t b_t; b_t::f`).
+constexpr unsigned kMaxTypedefDepth = 32;
+
+unsigned Within(const VeriScope *scope, const VeriScope *outer)
+{
+    for (; scope; scope = scope->Upper())
+        if (scope == outer) return 1;
+    return 0;
+}
+
+// Whether an expression names something declared inside a class: an actual that does
+// (`C#(T)` inside C itself) would make a parameter stand for itself.
+class ReachesInto : public VeriVisitor {
+public:
+    explicit ReachesInto(const VeriScope *scope) : _scope(scope) {}
+    void VisitIdRef(VeriIdRef &node) override { Check(node.GetId()); }
+    void VisitSelectedName(VeriSelectedName &node) override
+    {
+        Check(node.GetId());
+        VeriVisitor::VisitSelectedName(node);
+    }
+    void VisitTypeRef(VeriTypeRef &node) override
+    {
+        Check(node.GetId());
+        VeriVisitor::VisitTypeRef(node);
+    }
+    unsigned _found = 0;
+
+private:
+    void Check(const VeriIdDef *id)
+    {
+        if (id && Within(id->GetDeclaringScope(), _scope)) _found = 1;
+    }
+    const VeriScope *_scope;
+};
+
+unsigned Reaches(const VeriExpression *expression, const VeriScope *scope)
+{
+    if (!expression) return 0;
+    ReachesInto visit(scope);
+    visit.TraverseNode(const_cast<VeriExpression *>(expression));
+    return visit._found;
+}
+
+unsigned ContextReaches(const Array *context, const VeriScope *scope)
+{
+    for (unsigned i = 0; context && i < context->Size(); i++)
+        if (Reaches(static_cast<const VeriExpression *>(context->At(i)), scope)) return 1;
+    return 0;
+}
+
+unsigned Holds(const Array *list, const void *element)
+{
+    for (unsigned i = 0; list && i < list->Size(); i++)
+        if (list->At(i) == element) return 1;
+    return 0;
+}
+
+// The data type a type parameter takes from its actual: a data-type node as written, or a
+// temporary reference over a name of a type (kept in the bindings); null for anything else.
+VeriDataType *TypeOfActual(VeriExpression *actual, VeriParamBindings &bindings)
+{
+    if (VeriDataType *data_type = actual->AsDataType()) return data_type;
+    const VeriIdDef *id = actual->AsName() ? actual->GetId() : nullptr;
+    if (!id || !(id->IsTypeParam() || id->IsClassOrInterfaceType())) return nullptr;
+    VeriTypeRef *reference = new VeriTypeRef(static_cast<VeriName *>(actual), 0, nullptr);
+    reference->SetLinefile(actual->GetLinefile());
+    bindings._type_refs.InsertLast(reference);
+    return reference;
+}
+
+void Bind(VeriParamId *param, VeriExpression *actual, VeriParamBindings &bindings)
+{
+    VeriParamId::TemporaryBinding binding = {param->GetInitialValue(), param->GetDataType(), param->GetActualType(),
+                                             param->GetType(), 1};
+    if (actual && param->IsTypeParam()) {
+        VeriDataType *data_type = TypeOfActual(actual, bindings);
+        if (!data_type) return;
+        binding = {data_type, data_type, nullptr, data_type->GetType(), 1};
+    } else if (actual) {
+        binding.value = actual;
+        binding.actual_type = nullptr;
+    }
+    SavedBinding *saved = new SavedBinding{param, param->SwapTemporaryBinding(binding)};
+    bindings._saved.InsertLast(saved);
+}
+
+// Binds the parameters of the class a specialisation names to its actuals; a parameter
+// without an actual keeps its default but is bound all the same: the specialisation fixes
+// it. An actual (or a context expression) reaching into the class leaves the class unbound.
+void BindClass(const VeriIdDef *class_id, const Array *values, VeriParamBindings &bindings, unsigned type_params_only)
+{
+    const VeriModuleItem *item = class_id ? class_id->GetModuleItem() : nullptr;
+    if (!item || !item->IsClass()) return;
+    const Array *params = item->GetParameters();
+    const VeriScope *scope = item->LocalScope();
+    const unsigned count = params ? params->Size() : 0;
+    if (!count || !scope) return;
+    const unsigned defaults = !values || (values->Size() == 1 && !values->At(0));
+    if (defaults && static_cast<const VeriClass *>(item)->IsClassFlag(7)) return;
+    Map actuals(POINTER_HASH, count);
+    unsigned position = 0;
+    for (unsigned i = 0; !defaults && i < values->Size(); i++) {
+        VeriExpression *value = static_cast<VeriExpression *>(values->At(i));
+        const char *named = value ? value->GetNamedFormal() : nullptr;
+        const VeriIdDef *param = nullptr;
+        if (named) {
+            param = scope->FindLocal(named);
+            if (!Holds(params, param)) continue;
+            value = value->GetConnection() == value ? nullptr : value->GetConnection();
+        } else {
+            param = position < count ? static_cast<const VeriIdDef *>(params->At(position)) : nullptr;
+            position++;
+        }
+        if (!param || !value) continue;
+        if (Reaches(value, scope)) return;
+        actuals.Insert(param, value);
+    }
+    if (ContextReaches(bindings._context, scope)) return;
+    for (unsigned i = 0; i < count; i++) {
+        VeriIdDef *id = static_cast<VeriIdDef *>(params->At(i));
+        if (!id || !id->IsParam() || id->GetClassId() != ID_VeriParamId) continue;
+        if (type_params_only && !id->IsTypeParam()) continue;
+        Bind(static_cast<VeriParamId *>(id), static_cast<VeriExpression *>(actuals.GetValue(id)), bindings);
+    }
+}
+
+// A typedef of a specialisation (`typedef C#(8) c8_t; c8_t::f`) binds through its type.
+void FollowTypedef(const VeriIdDef *id, VeriParamBindings &bindings, unsigned type_params_only)
+{
+    if (!id || id->IsParam() || !id->IsTypeParam()) return;
+    const VeriDataType *data_type = id->GetDataType();
+    if (!data_type || !data_type->IsTypeRef() || bindings._typedef_depth >= kMaxTypedefDepth) return;
+    bindings._typedef_depth++;
+    data_type->ResolveSpecializationScope(bindings, type_params_only);
+    bindings._typedef_depth--;
+}
+
+} // namespace
+
+VeriIdDef *VeriScopeName::ResolveSpecializationScope(VeriParamBindings &bindings, unsigned type_params_only) const
+{
+    // Every level from the first name in: a level with parameter values binds the class it
+    // names, a typedef prefix binds through its type. A later level binds last, so that in
+    // `C#(byte)::long_t::f` the typedef inside C#(byte) decides what C's parameters are.
+    Array levels(4);
+    for (const VeriExpression *name = this; name; name = name->IsScopeName() ? name->GetPrefix() : nullptr)
+        levels.InsertLast(name);
+    for (unsigned i = levels.Size(); i-- > 0;) {
+        const VeriExpression *name = static_cast<const VeriExpression *>(levels.At(i));
+        const Array *values = name->IsScopeName() ? static_cast<const VeriName *>(name)->GetParamValues() : nullptr;
+        if (values) BindClass(name->GetId(), values, bindings, type_params_only);
+        else if (name != this) FollowTypedef(name->GetId(), bindings, type_params_only);
+    }
+    return GetId();
+}
+
+VeriIdDef *VeriIdRef::ResolveSpecializationScope(VeriParamBindings &bindings, unsigned type_params_only) const
+{
+    FollowTypedef(_id, bindings, type_params_only);
+    return _id;
+}
+
+VeriIdDef *VeriTypeRef::ResolveSpecializationScope(VeriParamBindings &bindings, unsigned type_params_only) const
+{
+    return _type_name ? _type_name->ResolveSpecializationScope(bindings, type_params_only) : nullptr;
+}
+
+void VeriExpression::RestoreTemporaryBindings(VeriParamBindings &bindings)
+{
+    for (unsigned i = bindings._saved.Size(); i-- > 0;) {
+        SavedBinding *saved = static_cast<SavedBinding *>(bindings._saved.At(i));
+        saved->param->SwapTemporaryBinding(saved->previous);
+        delete saved;
+    }
+    bindings._saved.Reset();
+    for (unsigned i = 0; i < bindings._type_refs.Size(); i++) {
+        VeriTypeRef *reference = static_cast<VeriTypeRef *>(bindings._type_refs.At(i));
+        reference->ReplaceChildName(reference->GetTypeName(), nullptr, 0);
+        delete reference;
+    }
+    bindings._type_refs.Reset();
+}
