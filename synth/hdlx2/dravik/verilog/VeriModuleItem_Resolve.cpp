@@ -384,6 +384,9 @@ void VeriDefParamAssign::Resolve(VeriScope *scope, unsigned context)
     // The target is found by upward search and elaboration; the value is a constant.
     if (_lval) _lval->Resolve(scope, 23);
     (void)context;
+    // A target found by name must be a parameter; unresolved paths are left to elaboration.
+    const VeriIdDef *target = _lval ? _lval->GetId() : nullptr;
+    if (target && !target->IsParam()) _lval->Error("'%s' is not a parameter", target->Name());
     VeriResolve::Expr(_val, scope, 10);
     ResolveAttributes(scope);
 }

@@ -276,14 +276,14 @@ VeriIdDef *NamedFormal(const VeriModule *unit, const Array *formals, const char 
         VeriIdDef *port = static_cast<VeriIdDef *>(formals->At(f));
         if (port && port->Name() && !std::strcmp(port->Name(), name)) return port;
     }
+    const unsigned header = HeaderPortNamed(unit, name);
     VeriIdDef *found = unit->LocalScope() ? unit->LocalScope()->FindLocal(name) : nullptr;
-    if (found && (found->IsPort() || found->IsImplicitlyDeclared())) return found;
+    if (found && header != 2 && (found->IsPort() || found->IsImplicitlyDeclared())) return found;
     if (in_generate) return nullptr;
-    if (found) {
+    if (found && header != 2) {
         VeriVarUsageState::Error(at, "no definition could be found for port '%s'", name);
         return nullptr;
     }
-    const unsigned header = HeaderPortNamed(unit, name);
     if (header == 1) return nullptr;
     if (header == 2)
         VeriVarUsageState::Error(at, "complex non-ANSI port '%s' cannot be referred by name", name);
@@ -313,9 +313,11 @@ unsigned VeriModuleInstantiation::VarUsage(VeriVarUsageContext *context, unsigne
     const unsigned in_generate = context && context->Has(Ctx::IN_GENERATE);
     // Connections are checked against the unit's ports only when those are known here: not
     // for a paramset, an extern unit or a black box.
-    const unsigned checked = formals && !unit->IsParamset() && !veri_file::IsUserBlackBox(unit->Name());
+    const unsigned checked = unit && !unit->GetQualifier(VERI_EXTERN) && !unit->IsParamset() &&
+                             !veri_file::IsUserBlackBox(unit->Name());
     const Array *header = checked ? unit->GetPortList() : nullptr;
-    const unsigned port_count = checked ? std::max(formals->Size(), header ? header->Size() : 0u) : 0;
+    const unsigned port_count =
+        checked ? std::max(formals ? formals->Size() : 0u, header ? header->Size() : 0u) : 0;
     const unsigned repeated_port = checked && HasRepeatedPort(formals);
     for (unsigned n = 0; n < _insts.Size(); n++) {
         VeriInstId *inst = static_cast<VeriInstId *>(_insts.At(n));
