@@ -93,7 +93,8 @@ void ResolveCallArguments(const VeriTreeNode *at, VeriIdDef *id, Array *args, Ve
             if (!stop_positional && formals && !randomize) {
                 if (positional < formal_count) {
                     formal = static_cast<VeriIdDef *>(formals->At(positional));
-                    if (formal) connected.Insert(formal, formal);
+                    // An empty argument leaves its formal to its default.
+                    if (formal && arg) connected.Insert(formal, formal);
                 } else if (id) {
                     at->Error("'%s' requires %d arguments", id->Name(), (int)formal_count);
                     stop_positional = 1;
