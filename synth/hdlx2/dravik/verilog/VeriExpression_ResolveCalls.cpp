@@ -109,8 +109,12 @@ void ResolveCallArguments(const VeriTreeNode *at, VeriIdDef *id, Array *args, Ve
             if (!stop_positional && by_position && !randomize) {
                 if (positional < formal_count) {
                     formal = static_cast<VeriIdDef *>(by_position->At(positional));
-                    if (formal) connected.Insert(formal, formal);
-                    else if (nameless) nameless_given++;
+                    // An empty argument leaves its formal to its default.
+                    if (formal) {
+                        if (arg) connected.Insert(formal, formal);
+                    } else if (nameless) {
+                        nameless_given++;
+                    }
                 } else if (id) {
                     at->Error("'%s' requires %d arguments", id->Name(), (int)formal_count);
                     stop_positional = 1;
@@ -316,6 +320,13 @@ VeriExpression *Arg(const Array *args, unsigned i)
     return args && i < args->Size() ? static_cast<VeriExpression *>(args->At(i)) : nullptr;
 }
 
+// Constant expressions (parameter values, ranges, generate conditions) are not type-checked
+// by their items: a system call's own checks (argument counts and types) are made here.
+void CheckInConstantContext(VeriSystemFunctionCall *call, unsigned context)
+{
+    if (In(context, {9, 10, 11, 13, 25, 26})) delete call->CheckType(nullptr, TC_EXPRESSION);
+}
+
 } // namespace
 
 void VeriSystemFunctionCall::Resolve(VeriScope *scope, unsigned context)
@@ -354,6 +365,7 @@ void VeriSystemFunctionCall::Resolve(VeriScope *scope, unsigned context)
                Strings::equal(name, "unpacked_dimensions")) {
         // A type or an expression.
         for (unsigned i = 0; _args && i < _args->Size(); i++) VeriResolve::Expr(Arg(_args, i), scope, 65);
+        CheckInConstantContext(this, context);
         return;
     } else if (Strings::equal(name, "cast")) {
         if (count != 2) Error("'%s' requires %d arguments", name, 2);
@@ -363,6 +375,7 @@ void VeriSystemFunctionCall::Resolve(VeriScope *scope, unsigned context)
     }
     // Generic tail.
     VeriResolve::Exprs(_args, scope, 24);
+    CheckInConstantContext(this, context);
     ResolveAttributes(scope);
 }
 

@@ -367,10 +367,31 @@ void VeriTable::Resolve(VeriScope *scope, unsigned /*context*/)
 
 // ---- Small nodes ----
 
+namespace {
+
+// Whether a target carries a bit- or part-select, itself or in an element of its concatenation.
+unsigned HasSelect(const VeriExpression *target)
+{
+    if (!target) return 0;
+    if (target->GetDimensions() || (target->GetIndexes() && target->GetIndexes()->Size())) return 1;
+    const Array *elements = target->IsConcat() ? target->GetExpressions() : nullptr;
+    for (unsigned i = 0; elements && i < elements->Size(); i++)
+        if (HasSelect(static_cast<const VeriExpression *>(elements->At(i)))) return 1;
+    return 0;
+}
+
+} // namespace
+
 void VeriNetRegAssign::Resolve(VeriScope *scope, unsigned context)
 {
     const unsigned errors = MessagePrinter::ErrorCount();
     VeriResolve::Target(_lval, scope, context);
+    // A procedural continuous assignment ('assign' in a process) writes whole variables.
+    if ((context == 20 || context == 57) && HasSelect(_lval)) {
+        const VeriIdDef *target = _lval->GetId();
+        _lval->Error("bit-select or part-select is not allowed in a %s statement for non-net '%s'", "assign",
+                     target && target->Name() ? target->Name() : "");
+    }
     VeriResolve::Expr(_val, scope, 0);
     ResolveAttributes(scope);
     // Sides that resolution reported on are not checked again.
@@ -386,6 +407,9 @@ void VeriDefParamAssign::Resolve(VeriScope *scope, unsigned context)
     // The target is found by upward search and elaboration; the value is a constant.
     if (_lval) _lval->Resolve(scope, 23);
     (void)context;
+    // A target found by name must be a parameter; unresolved paths are left to elaboration.
+    const VeriIdDef *target = _lval ? _lval->GetId() : nullptr;
+    if (target && !target->IsParam()) _lval->Error("'%s' is not a parameter", target->Name());
     VeriResolve::Expr(_val, scope, 10);
     ResolveAttributes(scope);
 }

@@ -4,6 +4,7 @@
 
 #include "VeriTokens.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "RuntimeVariables.h"
@@ -265,6 +266,63 @@ void ConnectionUsage(const VeriIdDef *formal, VeriExpression *actual, VeriIdDef 
     }
 }
 
+// How a named connection's name stands in a non-ANSI header: 1 when the header names an
+// explicit port of that name, 2 when the name is that of an identifier inside a port
+// expression that is not a plain name (a select or a concatenation), 0 otherwise.
+unsigned HeaderPortNamed(const VeriModule *unit, const char *name)
+{
+    const Array *header = unit->GetPortList();
+    for (unsigned i = 0; header && i < header->Size(); i++) {
+        const VeriExpression *port = static_cast<const VeriExpression *>(header->At(i));
+        if (!port) continue;
+        const char *named = port->GetNamedFormal();
+        if (named && !std::strcmp(named, name)) return 1;
+        if (named || port->IsIdRef()) continue;
+        const Array *parts = port->IsConcat() ? port->GetExpressions() : nullptr;
+        for (unsigned k = 0; k < (parts ? parts->Size() : 1); k++) {
+            const VeriExpression *part = parts ? static_cast<const VeriExpression *>(parts->At(k)) : port;
+            const VeriIdDef *id = part ? part->GetId() : nullptr;
+            if (id && id->Name() && !std::strcmp(id->Name(), name)) return 2;
+        }
+    }
+    return 0;
+}
+
+// The formal a named connection reaches, or null; reports a name the unit has no port of
+// (errors, not under a generate construct, where elaboration decides).
+VeriIdDef *NamedFormal(const VeriModule *unit, const Array *formals, const char *name, VeriTreeNode *at,
+                       unsigned in_generate)
+{
+    for (unsigned f = 0; formals && f < formals->Size(); f++) {
+        VeriIdDef *port = static_cast<VeriIdDef *>(formals->At(f));
+        if (port && port->Name() && !std::strcmp(port->Name(), name)) return port;
+    }
+    const unsigned header = HeaderPortNamed(unit, name);
+    VeriIdDef *found = unit->LocalScope() ? unit->LocalScope()->FindLocal(name) : nullptr;
+    if (found && header != 2 && (found->IsPort() || found->IsImplicitlyDeclared())) return found;
+    if (in_generate) return nullptr;
+    if (found && header != 2) {
+        VeriVarUsageState::Error(at, "no definition could be found for port '%s'", name);
+        return nullptr;
+    }
+    if (header == 1) return nullptr;
+    if (header == 2)
+        VeriVarUsageState::Error(at, "complex non-ANSI port '%s' cannot be referred by name", name);
+    else
+        VeriVarUsageState::Error(at, "cannot find port '%s' on this module", name);
+    if (unit->GetId()) unit->GetId()->Info("'%s' is declared here", unit->GetId()->Name());
+    return nullptr;
+}
+
+// Whether some port stands at more than one position of the unit's header (module m(a, a)).
+unsigned HasRepeatedPort(const Array *formals)
+{
+    Set seen(POINTER_HASH);
+    for (unsigned i = 0; formals && i < formals->Size(); i++)
+        if (formals->At(i) && !seen.Insert(formals->At(i))) return 1;
+    return 0;
+}
+
 } // namespace
 
 
@@ -274,6 +332,14 @@ unsigned VeriModuleInstantiation::VarUsage(VeriVarUsageContext *context, unsigne
     if (unit && unit->IsPackage()) return VAR_FLOW_ITEM;
     const Array *formals = unit && !unit->GetQualifier(VERI_EXTERN) ? unit->GetPorts() : nullptr;
     const unsigned in_generate = context && context->Has(Ctx::IN_GENERATE);
+    // Connections are checked against the unit's ports only when those are known here: not
+    // for a paramset, an extern unit or a black box.
+    const unsigned checked = unit && !unit->GetQualifier(VERI_EXTERN) && !unit->IsParamset() &&
+                             !veri_file::IsUserBlackBox(unit->Name());
+    const Array *header = checked ? unit->GetPortList() : nullptr;
+    const unsigned port_count =
+        checked ? std::max(formals ? formals->Size() : 0u, header ? header->Size() : 0u) : 0;
+    const unsigned repeated_port = checked && HasRepeatedPort(formals);
     for (unsigned n = 0; n < _insts.Size(); n++) {
         VeriInstId *inst = static_cast<VeriInstId *>(_insts.At(n));
         if (!inst) continue;
@@ -294,12 +360,26 @@ unsigned VeriModuleInstantiation::VarUsage(VeriVarUsageContext *context, unsigne
             const char *formal_name = dot_ref ? dot_ref->GetName() : connection->GetNamedFormal();
             VeriExpression *actual = dot_name ? nullptr : formal_name ? connection->GetConnection() : connection;
             VeriIdDef *formal = nullptr;
-            for (unsigned f = 0; formal_name && formals && !formal && f < formals->Size(); f++) {
-                VeriIdDef *port = static_cast<VeriIdDef *>(formals->At(f));
-                if (port && port->Name() && !std::strcmp(port->Name(), formal_name)) formal = port;
+            if (formal_name && checked) {
+                formal = NamedFormal(unit, formals, formal_name, connection, in_generate);
+            } else if (formal_name && unit && unit->LocalScope()) {
+                formal = unit->LocalScope()->FindLocal(formal_name);
+            } else if (!formal_name && checked && i >= port_count) {
+                if (!connection->IsPortOpen() || port_count || connections->Size() > 1) {
+                    // The remaining connections have no formal to be checked against.
+                    if (!in_generate)
+                        VeriVarUsageState::Error(connection, "'%s' requires %d arguments", unit->Name(), (int)port_count);
+                    break;
+                }
+            } else if (!formal_name && formals && i < formals->Size()) {
+                formal = static_cast<VeriIdDef *>(formals->At(i));
             }
-            if (formal_name && !formal && unit && unit->LocalScope()) formal = unit->LocalScope()->FindLocal(formal_name);
-            if (!formal_name && formals && i < formals->Size()) formal = static_cast<VeriIdDef *>(formals->At(i));
+            if (formal && checked && connected.Get(formal) && (formal_name || !repeated_port)) {
+                if (in_generate)
+                    connection->Warning("port '%s' is already connected", formal->Name());
+                else
+                    VeriVarUsageState::Error(connection, "port '%s' is already connected", formal->Name());
+            }
             VeriIdDef *implicit = nullptr;
             if (dot_name) {
                 // '.name': the identifier of that name in the present scope.
@@ -578,10 +658,11 @@ VeriIdDef *GenvarInit(VeriModuleItem *initial, Ctx *context)
 unsigned VeriGenerateFor::VarUsage(VeriVarUsageContext *context, unsigned /*state*/)
 {
     VeriVarUsageGuard<VeriScope *> present(VeriNode::_present_scope, _scope ? _scope : VeriNode::_present_scope);
-    VeriIdDef *genvar = VeriVarUsageState::active_genvars ? GenvarInit(_initial, nullptr) : nullptr;
-    VeriVarUsage::Expr(_cond, nullptr, VAR_USAGE_READ);
+    // The loop header belongs to the loop: its genvar is read there.
     VeriVarUsageGuard<unsigned> loop(VeriVarUsageState::in_generate_loop, VeriVarUsageState::in_generate_loop + 1);
     VeriVarUsageGuard<unsigned> depth(VeriVarUsageState::loop_depth, VeriVarUsageState::loop_depth + 1);
+    VeriIdDef *genvar = VeriVarUsageState::active_genvars ? GenvarInit(_initial, nullptr) : nullptr;
+    VeriVarUsage::Expr(_cond, nullptr, VAR_USAGE_READ);
     if (genvar) VeriVarUsageState::active_genvars->InsertLast(genvar);
     GenerateRegion(nullptr, _items, _scope, context);
     if (genvar) VeriVarUsageState::active_genvars->RemoveLast();

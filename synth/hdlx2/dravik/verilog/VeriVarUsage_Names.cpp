@@ -109,10 +109,12 @@ void VeriIdRef::VarUsage(VeriVarUsageContext *context, unsigned kind)
         return;
     }
     VeriVarUsageWholeReference(id, context, kind, this);
-    if (id->IsGenVar() && !VeriNode::IsAms() && !VeriVarUsageState::loop_depth && !context &&
-        !VeriVarUsageState::enclosing_process_kind && kind != VAR_USAGE_GENVAR_INIT) {
-        // A genvar outside a generate loop at module level is reported by resolution.
-    }
+    // A genvar has a value only inside the generate loop it controls. Subprogram bodies count
+    // their loops afresh, so a function inside a generate loop is told by the loop nesting.
+    if (id->IsGenVar() && !VeriNode::IsAms() && !VeriVarUsageState::loop_depth &&
+        !VeriVarUsageState::in_generate_loop && (!context || context->IsProcedural()) &&
+        !VeriVarUsageState::enclosing_process_kind && kind != VAR_USAGE_GENVAR_INIT)
+        VeriVarUsageState::Error(this, "invalid context for genvar '%s'", id->Name());
     id->VarUsage(context, kind, this);
 }
 
