@@ -29,20 +29,8 @@ case "$mode" in
   time) ;;
   *) echo "bench-var-usage: BENCH_MODE is 'instructions' or 'time', not '$mode'" >&2; exit 2 ;;
 esac
-if [ -n "${BENCH_HDLX2:-}" ]; then
-  hdlx2=$BENCH_HDLX2
-else
-  cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DHDLX2_BUILD_TESTS=OFF > /dev/null
-  cmake --build build-release -j 3 --target hdlx2 > /dev/null
-  hdlx2="$root/build-release/tools/hdlx2"
-fi
-if [ $# -gt 0 ]; then
-  designs=("$@")
-else
-  designs=(tests/tools/data/realcode/*.sv tests/tools/data/realcode/*.v
-           tests/tools/data/golden/cc_clean_*.sv tests/tools/data/golden/sd_clean.sv
-           tests/tools/data/golden/ss_clean.sv)
-fi
+# shellcheck source=scripts/bench-release-hdlx2.sh
+source scripts/bench-release-hdlx2.sh "$@"
 work=$(mktemp -d "${TMPDIR:-/tmp}/bench_var_usage.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
