@@ -21,21 +21,8 @@ root=$(pwd)
 copies=${BENCH_COPIES:-20}
 read -r -a options <<< "${BENCH_OPTIONS:-}"
 command -v valgrind > /dev/null || { echo "bench-semantic-checks: valgrind is missing" >&2; exit 2; }
-if [ -n "${BENCH_HDLX2:-}" ]; then
-  hdlx2=$BENCH_HDLX2
-else
-  cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DHDLX2_BUILD_TESTS=OFF > /dev/null
-  cmake --build build-release --target hdlx2 > /dev/null
-  hdlx2="$root/build-release/tools/hdlx2"
-fi
-
-if [ $# -gt 0 ]; then
-  designs=("$@")
-else
-  designs=(tests/tools/data/realcode/*.sv tests/tools/data/realcode/*.v
-           tests/tools/data/golden/cc_clean_*.sv tests/tools/data/golden/sd_clean.sv
-           tests/tools/data/golden/ss_clean.sv)
-fi
+# shellcheck source=scripts/bench-release-hdlx2.sh
+source scripts/bench-release-hdlx2.sh "$@"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/bench_semantic.XXXXXX")
 trap 'rm -rf "$work"' EXIT
@@ -52,12 +39,13 @@ instructions() {
 }
 
 # A copy of the design whose units carry the suffix: every name declared as a module,
-# interface, program, package or checker is renamed wherever it is written.
+# interface, program, package or checker is renamed wherever it is written ('interface class'
+# declares a class, which lives in the renamed package, not a unit).
 replicate() {
   local source=$1 suffix=$2 target=$3
   local names name
   names=$(grep -oE '^[[:space:]]*(module|macromodule|interface|program|package|checker|primitive)[[:space:]]+[A-Za-z_][A-Za-z0-9_$]*' "$source" |
-          awk '{ print $2 }' | sort -u)
+          awk '$2 != "class" { print $2 }' | sort -u)
   local script=""
   for name in $names; do script="${script}s/\\b${name}\\b/${name}${suffix}/g;"; done
   sed -E "$script" "$source" > "$target"
