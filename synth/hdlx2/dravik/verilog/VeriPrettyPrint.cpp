@@ -322,20 +322,21 @@ template <typename Each> void ForEachSpec(const VeriTreeNode *node, Each each)
     }
 }
 
-std::string SpecText(const VeriAttributeSpec *spec)
+std::string AttributeText(const VeriAttributeSpec *spec)
 {
     std::ostringstream text;
     spec->PrettyPrint(text, 0);
     return text.str();
 }
 
-// A pragma spec goes into the comment unless its text would end the comment early or its
-// name prints escaped (a keyword, say): pragma comments read plain words only.
-unsigned IsPragmaSpec(const VeriAttributeSpec *spec)
+// An attribute from a pragma goes back into the comment unless its text would end the
+// comment early or its name prints escaped (a keyword, say): pragma comments read plain
+// words only.
+unsigned IsPragmaSpec(const VeriAttributeSpec *attribute)
 {
-    const VeriExpression *value = spec->GetValue();
+    const VeriExpression *value = attribute->GetValue();
     if (!value || value->Linefile()) return 0;
-    const std::string text = SpecText(spec);
+    const std::string text = AttributeText(attribute);
     return text.find("*/") == std::string::npos && text[0] != '\\' ? 1 : 0;
 }
 
