@@ -66,6 +66,13 @@ void OnlyAllowed(const VeriTreeNode *at, unsigned oper, const char *where, unsig
               VeriNode::PrintResolveContext(context));
 }
 
+// A streaming concatenation stands only as a whole side of an assignment or as the operand
+// of a cast: an operator that takes it as an operand reports it.
+void StreamingOperand(const VeriTreeNode *at, const VeriExpression *operand)
+{
+    if (operand && operand->IsStreamingConcat()) at->Error("use casting for streaming concatenation with other operators");
+}
+
 } // namespace
 
 // ---- Binary operators ----
@@ -172,6 +179,11 @@ VeriExpression *VeriBinaryOperator::ResolveAllButTail(VeriScope *scope, unsigned
         if (ctx == 50) ctx = 65;
         unsigned left = ctx, right = ctx;
         op->_oper_type = OperandContexts(op, op->_oper_type, ctx, &left, &right) & 0xfffu;
+        // An assignment in an expression takes a streaming source as an assignment does.
+        if (op->_oper_type != 413) {
+            StreamingOperand(op, op->_left);
+            StreamingOperand(op, op->_right);
+        }
         // The assertion being resolved notes that its property has a disable iff.
         if (op->_oper_type == VERI_DISABLE) VeriNode::_disable_iff_seen = 1;
         spine.InsertLast(op);
@@ -283,6 +295,7 @@ VeriExpression *VeriUnaryOperator::ResolveAllButTail(VeriScope *scope, unsigned 
         break;
     }
     if (arg_context == 47) arg_context = 0;
+    StreamingOperand(this, _arg);
     if (_arg && IsChainContext(arg_context)) {
         ResolveAttributes(scope);
         *tail_context = arg_context;
@@ -350,6 +363,7 @@ VeriExpression *VeriQuestionColon::ResolveAllButTail(VeriScope *scope, unsigned 
     while (node && node->IsQuestionColon()) {
         VeriQuestionColon *qc = static_cast<VeriQuestionColon *>(node);
         if (IsTargetContext(context)) qc->Error("illegal expression in target");
+        StreamingOperand(qc, qc->_if_expr);
         Guarded(qc, qc->_if_expr, scope, 0);
         VeriScope *then_scope = scope;
         if (qc->_if_expr && (qc->_if_expr->IsPatternMatch() || qc->_if_expr->IsCondPredicate()) && qc->_if_expr->LocalScope())
@@ -375,6 +389,7 @@ VeriExpression *VeriQuestionColon::ResolveAllButTail(VeriScope *scope, unsigned 
 
 void VeriQuestionColon::ResolveAsTarget(VeriScope *scope, unsigned context)
 {
+    StreamingOperand(this, _if_expr);
     Guarded(this, _if_expr, scope, 0);
     VeriScope *then_scope = scope;
     if (_if_expr && (_if_expr->IsPatternMatch() || _if_expr->IsCondPredicate()) && _if_expr->LocalScope())

@@ -380,19 +380,52 @@ unsigned HasSelect(const VeriExpression *target)
     return 0;
 }
 
+// The value of a procedural continuous assignment or force (target contexts 20 and 21) is
+// kept up to date for as long as the assignment holds, so it may not read automatic
+// variables (context 57); a string target takes a string expression (context 4).
+unsigned ProceduralValueContext(VeriExpression *target, unsigned context)
+{
+    if (context != 20 && context != 21) return 0;
+    if (!target || target->IsConcat() || target->IsMultiConcat() || target->IsAssignmentPattern() ||
+        target->IsMultiAssignmentPattern())
+        return 57;
+    VeriTypeInfo *type = VeriItemChecks::TypeOf(target);
+    const unsigned string = type && type->IsString();
+    delete type;
+    return string ? 4 : 57;
+}
+
+// A procedural continuous assignment or force outlives the activation that made it, so its
+// target may not be an automatic variable either (the whole target or an element of its
+// concatenation).
+void AutomaticTargets(const VeriExpression *target, unsigned depth)
+{
+    if (!target || depth > 64) return;
+    if (target->IsConcat()) {
+        const Array *elements = target->GetExpressions();
+        for (unsigned i = 0; elements && i < elements->Size(); i++)
+            AutomaticTargets(static_cast<const VeriExpression *>(elements->At(i)), depth + 1);
+        return;
+    }
+    const VeriIdDef *id = target->GetId();
+    if (id && id->IsAutomatic())
+        target->Error("automatic variable '%s' is not allowed in procedural continuous assignments", id->Name());
+}
+
 } // namespace
 
 void VeriNetRegAssign::Resolve(VeriScope *scope, unsigned context)
 {
     const unsigned errors = MessagePrinter::ErrorCount();
     VeriResolve::Target(_lval, scope, context);
+    if (context == 20 || context == 21) AutomaticTargets(_lval, 0);
     // A procedural continuous assignment ('assign' in a process) writes whole variables.
-    if ((context == 20 || context == 57) && HasSelect(_lval)) {
+    if (context == 20 && HasSelect(_lval)) {
         const VeriIdDef *target = _lval->GetId();
         _lval->Error("bit-select or part-select is not allowed in a %s statement for non-net '%s'", "assign",
                      target && target->Name() ? target->Name() : "");
     }
-    VeriResolve::Expr(_val, scope, 0);
+    VeriResolve::Expr(_val, scope, ProceduralValueContext(_lval, context));
     ResolveAttributes(scope);
     // Sides that resolution reported on are not checked again.
     if (!_lval || !_val || MessagePrinter::ErrorCount() != errors) return;

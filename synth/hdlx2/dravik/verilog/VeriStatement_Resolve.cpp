@@ -53,7 +53,7 @@ void VeriGenVarAssign::Resolve(VeriScope *scope, unsigned context)
 
 void VeriAssign::Resolve(VeriScope *scope, unsigned /*context*/)
 {
-    if (_assign) _assign->Resolve(scope, GetClassId() == ID_VeriForce ? 21 : 57);
+    if (_assign) _assign->Resolve(scope, GetClassId() == ID_VeriForce ? 21 : 20);
     ResolveAttributes(scope);
 }
 
