@@ -321,6 +321,57 @@ void VeriSystemTaskEnable::Resolve(VeriScope *scope, unsigned /*context*/)
 
 // ---- Checker instantiations in procedural code ----
 
+namespace {
+
+unsigned IsFormalOf(const Array *formals, const VeriIdDef *id)
+{
+    for (unsigned i = 0; formals && i < formals->Size(); i++)
+        if (formals->At(i) == id) return 1;
+    return 0;
+}
+
+// The connections of a checker instance bound to the checker's formals as the arguments of a
+// task enable are: a named formal must be a port of the checker, a positional one must have a
+// formal at its position, and no formal is connected twice. '.*' binds what is left.
+void BindCheckerConnections(const VeriTreeNode &stmt, const VeriModule &checker, const Array *connections)
+{
+    const Array *formals = checker.GetPorts();
+    const unsigned count = formals ? formals->Size() : 0;
+    const VeriScope *checker_scope = checker.LocalScope();
+    const char *name = checker.Name() ? checker.Name() : "";
+    Set connected(POINTER_HASH);
+    unsigned position = 0, named = 0, stopped = 0;
+    for (unsigned i = 0; connections && i < connections->Size(); i++) {
+        const VeriExpression *connection = static_cast<const VeriExpression *>(connections->At(i));
+        if (connection && connection->IsDotStar()) continue;
+        const char *formal_name = connection ? connection->GetNamedFormal() : nullptr;
+        const VeriIdDef *formal = nullptr;
+        if (formal_name) {
+            named = 1;
+            formal = checker_scope ? checker_scope->FindLocal(formal_name) : nullptr;
+            if (!formal) {
+                connection->Error("'%s' has no port called '%s'", name, formal_name);
+                if (checker.GetId()) checker.GetId()->Info("'%s' is declared here", name);
+            } else if (!IsFormalOf(formals, formal)) {
+                connection->Error("no definition could be found for port '%s'", formal_name);
+                formal = nullptr;
+            }
+        } else {
+            if (named) (connection ? connection : &stmt)->Error("positional arguments must occur before named arguments");
+            if (position < count) {
+                if (connection && !connection->IsPortOpen()) formal = static_cast<const VeriIdDef *>(formals->At(position));
+            } else if (!stopped) {
+                stmt.Error("'%s' requires %d arguments", name, (int)count);
+                stopped = 1;
+            }
+            position++;
+        }
+        if (formal && !connected.Insert(formal)) connection->Error("port '%s' is already connected", formal->Name());
+    }
+}
+
+} // namespace
+
 void VeriSequentialInstantiation::Resolve(VeriScope *scope, unsigned context)
 {
     if (!_unit_name) return;
@@ -346,6 +397,7 @@ void VeriSequentialInstantiation::Resolve(VeriScope *scope, unsigned context)
     for (unsigned i = 0; i < _insts.Size(); i++) {
         const VeriIdDef *inst = static_cast<const VeriIdDef *>(_insts.At(i));
         const Array *actuals = inst ? inst->GetPortConnects() : nullptr;
+        if (unit) BindCheckerConnections(*this, *unit, actuals);
         VeriResolve::Exprs(actuals, scope, 51);
     }
     ResolveAttributes(scope);
