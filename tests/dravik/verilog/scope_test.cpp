@@ -967,7 +967,8 @@ TEST_F(ScopeTest, ManyWildcardImportsAnswerAsFew)
                 middle.AddExport(&source.scope, "z", nullptr);
             }
             for (const auto &package : packages) unit.AddImport(&package->scope, nullptr, nullptr);
-            VeriTreeNode use(LineFile::Encode("use.sv", 7));
+            // A line of its own for each run: the printer says an error once per location.
+            VeriTreeNode use(LineFile::Encode("use.sv", count));
             // First look-ups: every filler name through its own package.
             for (unsigned k = 0; k < count; k++) EXPECT_EQ(unit.Find(fillers[k]->Name(), &use), fillers[k]);
             EXPECT_EQ(unit.Find("w", &use), expected);
