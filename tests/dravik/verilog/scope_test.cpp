@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "Array.h"
 #include "KernelAssert.h"
@@ -911,6 +913,95 @@ TEST_F(ScopeTest, WithScopeRingEndsTheLookup)
     EXPECT_EQ(a.FindLocal("in_a"), in_a);
     EXPECT_EQ(b.FindLocal("in_a"), in_a);
     EXPECT_EQ(a.FindLocal("none"), nullptr);
+}
+
+// A scope with many wildcard imports answers through an index of what they show; each row
+// is asked with a few imports and with many, and both must answer alike.
+TEST_F(ScopeTest, ManyWildcardImportsAnswerAsFew)
+{
+    enum Where { IN_ONE, IN_TWO, RE_EXPORTED, DECLARED_LATER, IMPORTED_LATER, RENAMED_LATER, REMOVED_LATER, NOWHERE };
+    struct Case {
+        const char *what;
+        Where where;
+    } cases[] = {
+        {"declared in one package", IN_ONE},
+        {"declared in two packages: ambiguous", IN_TWO},
+        {"re-exported by a package", RE_EXPORTED},
+        {"declared in a package after the first look-ups", DECLARED_LATER},
+        {"its package imported after the first look-ups", IMPORTED_LATER},
+        {"a package's declaration renamed to it", RENAMED_LATER},
+        {"its declaration deleted after it was found", REMOVED_LATER},
+        {"declared in no package", NOWHERE},
+    };
+    for (const Case &c : cases) {
+        for (unsigned count : {3u, 40u}) {
+            SCOPED_TRACE(std::string(c.what) + ", " + std::to_string(count) + " packages");
+            RecordedMessages().clear();
+            std::vector<std::unique_ptr<Package>> packages;
+            std::vector<VeriVariable *> fillers;
+            for (unsigned k = 0; k < count; k++) {
+                packages.push_back(std::make_unique<Package>(("f" + std::to_string(k)).c_str()));
+                fillers.push_back(Var(("a" + std::to_string(k)).c_str()));
+                packages.back()->scope.Declare(fillers.back());
+            }
+            Package source("source"), late("late");
+            VeriVariable *z = Var("z");
+            source.scope.Declare(z);
+            VeriScope root(nullptr, nullptr);
+            VeriVariable *outer = Var("w");
+            root.Declare(outer);
+            VeriScope unit(&root, nullptr);
+            VeriScope &middle = packages[count / 2]->scope;
+            VeriIdDef *expected = outer;
+            VeriVariable *w = nullptr;
+            if (c.where == IN_ONE || c.where == IN_TWO || c.where == REMOVED_LATER) {
+                middle.Declare(w = new LocatedVar("w", LineFile::Encode("p.sv", 2)));
+                expected = w;
+            }
+            if (c.where == IN_TWO) {
+                packages.back()->scope.Declare(new LocatedVar("w", LineFile::Encode("q.sv", 2)));
+                expected = outer;
+            }
+            if (c.where == RE_EXPORTED) {
+                middle.AddImport(&source.scope, "z", nullptr);
+                middle.AddExport(&source.scope, "z", nullptr);
+            }
+            for (const auto &package : packages) unit.AddImport(&package->scope, nullptr, nullptr);
+            // A line of its own for each run: the printer says an error once per location.
+            VeriTreeNode use(LineFile::Encode("use.sv", count));
+            // First look-ups: every filler name through its own package.
+            for (unsigned k = 0; k < count; k++) EXPECT_EQ(unit.Find(fillers[k]->Name(), &use), fillers[k]);
+            EXPECT_EQ(unit.Find("w", &use), expected);
+            switch (c.where) {
+            case DECLARED_LATER: middle.Declare(w = Var("w")), expected = w; break;
+            case IMPORTED_LATER:
+                late.scope.Declare(w = Var("w"));
+                unit.AddImport(&late.scope, nullptr, nullptr);
+                expected = w;
+                break;
+            case RENAMED_LATER:
+                fillers[1]->SetName("w");
+                expected = fillers[1];
+                break;
+            case REMOVED_LATER:
+                delete w;
+                expected = outer;
+                break;
+            default: break;
+            }
+            EXPECT_EQ(unit.Find("w", &use), expected);
+            EXPECT_EQ(unit.Find("z", &use), c.where == RE_EXPORTED ? z : nullptr);
+            EXPECT_EQ(unit.Find(fillers[0]->Name(), &use), fillers[0]);
+            EXPECT_EQ(unit.FindLocal("w"), expected == outer ? nullptr : expected);
+            EXPECT_EQ(unit.FindWithImportCheck("w", &use, nullptr), expected);
+            if (c.where == IN_TWO) {
+                ASSERT_FALSE(RecordedMessages().empty());
+                EXPECT_EQ(RecordedMessages()[0].text, "'w' is visible via multiple package imports");
+            } else {
+                EXPECT_TRUE(RecordedMessages().empty());
+            }
+        }
+    }
 }
 
 } // namespace

@@ -281,6 +281,8 @@ Map *CopyNameMap(const Map *names, VeriScope *p, VeriScope *g, const VeriMapForC
 VeriScope::VeriScope(const VeriScope &old, VeriMapForCopy &id_map)
 {
     InitFields(nullptr, nullptr);
+    // The copy's import tables and declarations change what import indexes list.
+    ImportsChanged();
     // 1. Flags; 2. the pair.
     _flags = old._flags;
     id_map.Insert(&old, this);

@@ -25,6 +25,9 @@ const char *const WILDCARD = "*";
 // Flag of a scope that has had a label declared in it (never cleared): a scope without one
 // answers no label to the scopes below it.
 constexpr unsigned kHoldsLabel = 1u << 16;
+// Flag of a scope some scope has imported from (never cleared): its declarations are listed
+// in import indexes.
+constexpr unsigned kImportedFrom = 1u << 17;
 
 LineFileWord LocationOf(const VeriTreeNode *node) { return node ? node->Linefile() : 0; }
 
@@ -169,6 +172,187 @@ unsigned RuntimeFlag(const char *name)
 
 } // namespace
 
+// ---- Index of the names a scope with many imports sees through them ----
+
+// Built for a scope with this many imported packages or more; below that the walks over
+// the imports are short.
+constexpr unsigned kIndexedImports = 8;
+
+// What a scope's imports make visible, for look-ups that would otherwise ask every imported
+// package: for each name, the positions (in the order of the import table) of the packages
+// whose import names hold it, and of the wildcard-imported packages that may declare it.
+// Both are supersets: the look-ups run their own rules on the packages listed, in table
+// order, and skip only packages that could give them nothing. A package's names are its
+// declarations, its own name and the names it imports by name; packages that export, or are
+// not plain packages, are listed for every name. Any change to what a package declares,
+// imports or exports, or to an import table, other than a name a look-up adds here, makes
+// every index stale.
+struct VeriScope::ImportIndex {
+    explicit ImportIndex(unsigned long at_epoch)
+        : epoch(at_epoch), packages(8), maps(8), positions(POINTER_HASH, 8), wildcard(STRING_HASH, 64),
+          named(STRING_HASH, 8), unlisted(2)
+    {
+    }
+    ~ImportIndex()
+    {
+        DeleteLists(wildcard);
+        DeleteLists(named);
+    }
+    ImportIndex(const ImportIndex &) = delete;
+    ImportIndex &operator=(const ImportIndex &) = delete;
+
+    static void DeleteLists(Map &lists)
+    {
+        MapIterator iter;
+        for (iter.First(&lists); MapItem *item = iter.Item(); iter.Next()) delete static_cast<Array *>(item->Value());
+    }
+    static const Array *ListOf(const Map &lists, const char *name, unsigned hash)
+    {
+        const MapItem *item = lists.GetItemWithHash(name, hash);
+        return item ? static_cast<const Array *>(item->Value()) : nullptr;
+    }
+    // Adds the position to the name's ascending list (once).
+    static void AddPosition(Map &lists, const char *name, uintptr_t at)
+    {
+        Array *list = static_cast<Array *>(lists.GetValue(name));
+        if (!list) {
+            list = new Array(1);
+            lists.Insert(name, list);
+        }
+        unsigned i = list->Size();
+        while (i && reinterpret_cast<uintptr_t>(list->At(i - 1)) > at) i--;
+        if (i && reinterpret_cast<uintptr_t>(list->At(i - 1)) == at) return;
+        list->Insert(i, reinterpret_cast<void *>(at));
+    }
+
+    // Lists the package and its import names at the next position.
+    void Add(VeriScope *package, Map *names);
+
+    // The packages and import name maps at the positions of two ascending lists, in table
+    // order, as pairs; copied out, as the look-ups on them may make the index stale.
+    void Collect(const Array *a, const Array *b, Array &pairs) const
+    {
+        unsigned i = 0;
+        unsigned j = 0;
+        const unsigned na = a ? a->Size() : 0;
+        const unsigned nb = b ? b->Size() : 0;
+        while (i < na || j < nb) {
+            const uintptr_t pa = i < na ? reinterpret_cast<uintptr_t>(a->At(i)) : UINTPTR_MAX;
+            const uintptr_t pb = j < nb ? reinterpret_cast<uintptr_t>(b->At(j)) : UINTPTR_MAX;
+            const uintptr_t at = pa < pb ? pa : pb;
+            if (pa == at) i++;
+            if (pb == at) j++;
+            pairs.InsertLast(packages.At(static_cast<unsigned>(at)));
+            pairs.InsertLast(maps.At(static_cast<unsigned>(at)));
+        }
+    }
+
+    unsigned long epoch;
+    Array packages;   // the imported packages, in table order
+    Array maps;       // their import name maps
+    Map positions;    // package -> position + 1
+    Map wildcard;     // name -> positions of wildcard-imported packages that declare it
+    Map named;        // name -> positions whose import names hold it
+    Array unlisted;   // positions of wildcard-imported packages listed for every name
+};
+
+namespace {
+
+unsigned long import_epoch = 1;
+
+// 1 when a wildcard import of the package shows at most its declarations, its own name
+// and the names it imports itself by name: a plain package that exports nothing.
+unsigned ShowsOnlyItsNames(const VeriScope *package)
+{
+    const VeriIdDef *owner = package->Owner();
+    if (!owner || !owner->IsUnitIdOfPackage() || owner->IsCompilationUnitId()) return 0;
+    const VeriModule *module = owner->GetModule();
+    if (module && module->IsConvertedPackage()) return 0;
+    return !package->GetExports() && !package->GetWithScope() && !package->IsEmptyScope() && package->GetDeclarations();
+}
+
+} // namespace
+
+void VeriScope::ImportsChanged() { import_epoch++; }
+
+// Defined before its callers, so that the common case (few imports) is decided in line.
+inline VeriScope::ImportIndex *VeriScope::CurrentImportIndex() const
+{
+    if (!_imports || _imports->Size() < kIndexedImports) return nullptr;
+    return RefreshedImportIndex();
+}
+
+VeriScope::ImportIndex *VeriScope::RefreshedImportIndex() const
+{
+    if (VeriNode::IsRtlElabMode()) return nullptr;
+    if (_import_index && _import_index->epoch == import_epoch) return _import_index;
+    delete _import_index;
+    ImportIndex *index = _import_index = new ImportIndex(import_epoch);
+    MapIterator iter;
+    for (iter.First(_imports); MapItem *item = iter.Item(); iter.Next())
+        index->Add(static_cast<VeriScope *>(item->Key()), static_cast<Map *>(item->Value()));
+    return index;
+}
+
+void VeriScope::ImportIndex::Add(VeriScope *package, Map *names)
+{
+    const uintptr_t at = packages.Size();
+    packages.InsertLast(package);
+    maps.InsertLast(names);
+    positions.Insert(package, reinterpret_cast<void *>(at + 1));
+    if (!names) return;
+    MapIterator each;
+    for (each.First(names); MapItem *entry = each.Item(); each.Next()) {
+        const char *key = static_cast<const char *>(entry->Key());
+        if (!Strings::equal(key, WILDCARD)) AddPosition(named, key, at);
+    }
+    if (!names->GetItem(WILDCARD)) return;
+    if (!package || !ShowsOnlyItsNames(package)) {
+        unlisted.InsertLast(reinterpret_cast<void *>(at));
+        return;
+    }
+    MapIterator decls;
+    for (decls.First(package->_declarations); MapItem *entry = decls.Item(); decls.Next())
+        AddPosition(wildcard, static_cast<const char *>(entry->Key()), at);
+    if (package->_owner->Name()) AddPosition(wildcard, package->_owner->Name(), at);
+    MapIterator own;
+    for (own.First(package->_imports); MapItem *used = own.Item(); own.Next()) {
+        MapIterator each_used;
+        for (each_used.First(static_cast<Map *>(used->Value())); MapItem *entry = each_used.Item(); each_used.Next()) {
+            const char *key = static_cast<const char *>(entry->Key());
+            if (!Strings::equal(key, WILDCARD)) AddPosition(wildcard, key, at);
+        }
+    }
+}
+
+void VeriScope::TakeIntoImportIndex(VeriScope *package, Map *names, unsigned new_package)
+{
+    // Indexes that list this scope's names see its imports.
+    if (_flags & kImportedFrom) {
+        ImportsChanged();
+        return;
+    }
+    if (!_import_index || _import_index->epoch != import_epoch) return;
+    // A package new to the table that comes last in it takes the next position.
+    MapIterator last;
+    last.Last(_imports);
+    if (new_package && last.Item() && last.Item()->Key() == package) {
+        _import_index->Add(package, names);
+        return;
+    }
+    delete _import_index;
+    _import_index = nullptr;
+}
+
+void VeriScope::NoteImportedName(const VeriScope *package, const char *name) const
+{
+    // Indexes list the names a package imports itself.
+    if (_flags & kImportedFrom) ImportsChanged();
+    if (!_import_index || _import_index->epoch != import_epoch || !name) return;
+    if (const void *at = _import_index->positions.GetValue(package))
+        ImportIndex::AddPosition(_import_index->named, name, reinterpret_cast<uintptr_t>(at) - 1);
+}
+
 // ---- Construction and destruction ----
 
 void VeriScope::InitFields(VeriScope *upper, VeriIdDef *owner)
@@ -180,7 +364,7 @@ void VeriScope::InitFields(VeriScope *upper, VeriIdDef *owner)
     _dependants = nullptr;
     _children = nullptr;
     _imports = nullptr;
-    _reserved = nullptr;
+    _import_index = nullptr;
     _flags = 1u << 6;
     _active_lookups = 0;
     _with_scope = nullptr;
@@ -233,7 +417,10 @@ VeriScope::~VeriScope()
     }
     delete _depends_on;
     _depends_on = nullptr;
-    _reserved = nullptr;
+    // What the imports of other scopes show may change with this one gone.
+    ImportsChanged();
+    delete _import_index;
+    _import_index = nullptr;
 
     // 2. Units that use this one are dropped for re-analysis.
     if (_dependants && _dependants->Size()) DropDependants();
@@ -371,6 +558,7 @@ unsigned VeriScope::DeclareHere(VeriIdDef *id, unsigned force_insert, VeriIdDef 
     const unsigned entered = _declarations->Insert(id->Name(), id, 0, force_insert) || force_insert;
     if (entered) id->_declaring_scope = this;
     if (entered && id->IsLabel()) _flags |= kHoldsLabel;
+    if (entered && (_flags & kImportedFrom)) ImportsChanged();
     return entered;
 }
 
@@ -403,6 +591,7 @@ unsigned VeriScope::Undeclare(VeriIdDef *id)
         if (item->Value() != id) continue;
         unsigned result = _declarations->RemoveItem(item);
         if (id->_declaring_scope == this) id->_declaring_scope = nullptr;
+        if (_flags & kImportedFrom) ImportsChanged();
         return result;
     }
     return 0;
@@ -654,26 +843,33 @@ VeriIdDef *VeriScope::FindHashed(const char *name, unsigned hash, const VeriTree
             VeriScope *kept_package = nullptr;
             Map *kept_names = nullptr;
             unsigned ambiguous = 0;
-            MapIterator iter;
-            for (iter.First(scope->_imports); MapItem *item = iter.Item(); iter.Next()) {
-                VeriScope *package = static_cast<VeriScope *>(item->Key());
-                Map *names = static_cast<Map *>(item->Value());
+            // 1 to stop: the name is ambiguous.
+            auto consider = [&](VeriScope *package, Map *names) -> unsigned {
                 MapItem *wildcard = names ? names->GetItem(WILDCARD) : nullptr;
-                if (!wildcard) continue;
+                if (!wildcard) return 0;
                 VeriIdDef *h = package->FindForImport(name, nullptr, 0);
                 h = SeenThroughWildcard(package, name, h, from, AsLocation(wildcard));
-                if (!h) continue;
-                if (kept && kept != h) {
-                    ambiguous = 1;
-                    break;
-                }
+                if (!h) return 0;
+                if (kept && kept != h) return ambiguous = 1;
                 kept = h;
                 kept_package = package;
                 kept_names = names;
+                return 0;
+            };
+            if (const ImportIndex *index = scope->CurrentImportIndex()) {
+                Array pairs(4);
+                index->Collect(ImportIndex::ListOf(index->wildcard, name, hash), &index->unlisted, pairs);
+                for (unsigned i = 0; i + 1 < pairs.Size(); i += 2)
+                    if (consider(static_cast<VeriScope *>(pairs.At(i)), static_cast<Map *>(pairs.At(i + 1)))) break;
+            } else {
+                MapIterator iter;
+                for (iter.First(scope->_imports); MapItem *item = iter.Item(); iter.Next())
+                    if (consider(static_cast<VeriScope *>(item->Key()), static_cast<Map *>(item->Value()))) break;
             }
             if (kept && !ambiguous) {
                 // The name becomes an explicit import from that package.
                 kept_names->Insert(kept->Name(), AsValue(AsLocation(kept_names->GetItem(WILDCARD))));
+                scope->NoteImportedName(kept_package, kept->Name());
                 veri_file::SetLastImplicitImport(const_cast<VeriTreeNode *>(from), kept_names);
                 VeriNode::CountImportUse(kept, 0);
                 VeriScope *unit_scope = IsDesignUnitId(kept_package->_owner) ? kept_package
@@ -701,25 +897,26 @@ VeriIdDef *VeriScope::FindWithImportCheck(const char *name, const VeriTreeNode *
 
     VeriIdDef *first = nullptr;
     if (_imports) {
-        MapIterator iter;
-        for (iter.First(_imports); MapItem *item = iter.Item(); iter.Next()) {
-            VeriScope *package = static_cast<VeriScope *>(item->Key());
-            Map *names = static_cast<Map *>(item->Value());
+        // 1 to stop: the answer is found or the name is ambiguous.
+        VeriIdDef *answered = nullptr;
+        auto consider = [&](VeriScope *package, Map *names) -> unsigned {
             MapItem *wildcard = names ? names->GetItem(WILDCARD) : nullptr;
-            if (!wildcard) continue;
+            if (!wildcard) return 0;
             // The location compared is the one recorded for the name itself.
             VeriIdDef *h = package->FindLocal(name);
             h = SeenThroughWildcard(package, name, h, from, AsLocation(names->GetItem(name)));
-            if (!h) continue;
+            if (!h) return 0;
             if (h == expected && !names->GetItem(name)) {
                 names->Insert(h->Name(), AsValue(AsLocation(wildcard)));
-                return h;
+                NoteImportedName(package, h->Name());
+                answered = h;
+                return 1;
             }
             if (!first) {
                 first = h;
-                continue;
+                return 0;
             }
-            if (h == first) continue;
+            if (h == first) return 0;
             const VeriTreeNode *at = from ? from : h;
             unsigned errors_before = MessagePrinter::ErrorCount();
             at->Error("'%s' is visible via multiple package imports", first->Name());
@@ -727,8 +924,19 @@ VeriIdDef *VeriScope::FindWithImportCheck(const char *name, const VeriTreeNode *
                 h->Info("'%s' is declared here", h->Name());
                 first->Info("'%s' is declared here", first->Name());
             }
-            break;
+            return 1;
+        };
+        if (const ImportIndex *index = CurrentImportIndex()) {
+            Array pairs(4);
+            index->Collect(ImportIndex::ListOf(index->wildcard, name, StringKeyHash(name)), &index->unlisted, pairs);
+            for (unsigned i = 0; i + 1 < pairs.Size(); i += 2)
+                if (consider(static_cast<VeriScope *>(pairs.At(i)), static_cast<Map *>(pairs.At(i + 1)))) break;
+        } else {
+            MapIterator iter;
+            for (iter.First(_imports); MapItem *item = iter.Item(); iter.Next())
+                if (consider(static_cast<VeriScope *>(item->Key()), static_cast<Map *>(item->Value()))) break;
         }
+        if (answered) return answered;
     }
     if (_upper) {
         if (VeriIdDef *d = _upper->FindWithImportCheck(name, from, expected)) return d;
@@ -786,16 +994,20 @@ void VeriScope::AddImport(VeriScope *package_scope, const char *name, const Veri
             }
         }
     }
+    const unsigned imported_before = _imports ? _imports->Size() : 0;
     Map *names = NameMapOf(_imports, package_scope);
+    package_scope->_flags |= kImportedFrom;
     if (names->GetItem(name ? name : WILDCARD)) return;
     if (!name) names->Insert(WILDCARD, AsValue(LocationOf(from)));
     else if (d) names->Insert(d->Name(), AsValue(LocationOf(from)));
     DependsOn(package_scope);
+    TakeIntoImportIndex(package_scope, names, _imports->Size() != imported_before);
 }
 
 void VeriScope::AddExport(VeriScope *package_scope, const char *name, const VeriTreeNode *from)
 {
     if (name && !package_scope) return;
+    ImportsChanged();
     // A null package key stands for '*::*'; the map never holds the pair (0, 0).
     Map *names = NameMapOf(_exports, package_scope);
     if (names->GetItem(name ? name : WILDCARD)) return;
@@ -859,21 +1071,8 @@ VeriIdDef *VeriScope::FindForImport(const char *name, const VeriTreeNode *from, 
 VeriIdDef *VeriScope::FindInExplicitImports(const char *name, const VeriTreeNode *from) const
 {
     if (!name || !_imports) return nullptr;
-    unsigned named = 0;
-    MapIterator iter;
-    for (iter.First(_imports); MapItem *item = iter.Item(); iter.Next()) {
-        const Map *names = static_cast<Map *>(item->Value());
-        if (names && names->GetItem(name)) named = 1;
-    }
-    if (!named) return nullptr;
-    // Packages whose explicit imports lead back to each other end here.
-    ActiveScope guard(_active_lookups, EXPLICIT_LOOKUP);
-    if (!guard.Entered()) return nullptr;
-    for (iter.First(_imports); MapItem *item = iter.Item(); iter.Next()) {
-        VeriScope *package = static_cast<VeriScope *>(item->Key());
-        const Map *names = static_cast<Map *>(item->Value());
-        const MapItem *entry = names ? names->GetItem(name) : nullptr;
-        if (!entry) continue;
+    // What one package whose import names hold the name answers for it.
+    auto answer = [&](VeriScope *package, const MapItem *entry) -> VeriIdDef * {
         VeriIdDef *d = package->FindLocal(name);
         if (from) {
             if (!d) d = package->FindInExports(name);
@@ -885,7 +1084,38 @@ VeriIdDef *VeriScope::FindInExplicitImports(const char *name, const VeriTreeNode
             d = package->FindInExports(name);
         }
         if (d && package->_declarations && package->_declarations->GetValue(name) == d) VeriNode::CountImportUse(d, 1);
-        if (d) return d;
+        return d;
+    };
+    if (const ImportIndex *index = CurrentImportIndex()) {
+        const Array *listed = ImportIndex::ListOf(index->named, name, StringKeyHash(name));
+        if (!listed) return nullptr;
+        Array pairs(2);
+        index->Collect(listed, nullptr, pairs);
+        ActiveScope guard(_active_lookups, EXPLICIT_LOOKUP);
+        if (!guard.Entered()) return nullptr;
+        for (unsigned i = 0; i + 1 < pairs.Size(); i += 2) {
+            const Map *names = static_cast<Map *>(pairs.At(i + 1));
+            const MapItem *entry = names ? names->GetItem(name) : nullptr;
+            if (!entry) continue;
+            if (VeriIdDef *d = answer(static_cast<VeriScope *>(pairs.At(i)), entry)) return d;
+        }
+        return nullptr;
+    }
+    unsigned named = 0;
+    MapIterator iter;
+    for (iter.First(_imports); MapItem *item = iter.Item(); iter.Next()) {
+        const Map *names = static_cast<Map *>(item->Value());
+        if (names && names->GetItem(name)) named = 1;
+    }
+    if (!named) return nullptr;
+    // Packages whose explicit imports lead back to each other end here.
+    ActiveScope guard(_active_lookups, EXPLICIT_LOOKUP);
+    if (!guard.Entered()) return nullptr;
+    for (iter.First(_imports); MapItem *item = iter.Item(); iter.Next()) {
+        const Map *names = static_cast<Map *>(item->Value());
+        const MapItem *entry = names ? names->GetItem(name) : nullptr;
+        if (!entry) continue;
+        if (VeriIdDef *d = answer(static_cast<VeriScope *>(item->Key()), entry)) return d;
     }
     return nullptr;
 }
@@ -920,6 +1150,7 @@ void VeriScope::RekeyNameMapsBelow(const char *old_key, const char *new_key)
 void VeriScope::RekeyImportedName(const char *old_key, const char *new_key)
 {
     if (!old_key) return;
+    ImportsChanged();
     // This unit and every unit that uses it, directly or through others.
     Array pending(2);
     Set seen(POINTER_HASH, 2);
@@ -959,6 +1190,7 @@ void VeriScope::DependsOn(VeriScope *other)
 void VeriScope::NoLongerDependsOn(VeriScope *other, unsigned cleanup)
 {
     if (!other) return;
+    ImportsChanged();
     if (_depends_on) {
         _depends_on->Remove(other);
         if (cleanup && !_depends_on->Size()) {
@@ -981,6 +1213,7 @@ void VeriScope::DropDependants()
 {
     const VeriIdDef *this_unit = IsDesignUnitId(_owner) ? _owner : _upper ? _upper->GetContainingModule() : nullptr;
     DRAVIK_ASSERT(this_unit);
+    ImportsChanged();
     // Deleting a dependant unit can delete further dependants: always take the next one
     // from the live set.
     while (_dependants && _dependants->Size()) {

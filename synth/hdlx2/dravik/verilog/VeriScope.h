@@ -50,11 +50,19 @@ public:
     void SetUpper(VeriScope *upper);
     void SetBaseClassScope(VeriScope *scope);
     void SetGenerateScope() { _flags |= 1u << 1; }
-    void SetWithScope(VeriScope *scope) { _with_scope = scope; }
+    void SetWithScope(VeriScope *scope)
+    {
+        if (scope != _with_scope) ImportsChanged();
+        _with_scope = scope;
+    }
     // Takes the set over (null allowed); deletes the previous one.
     void SetWithNames(Set *names);
     // The owner link; identifiers clear it when they go.
-    void SetOwner(VeriIdDef *owner) { _owner = owner; }
+    void SetOwner(VeriIdDef *owner)
+    {
+        if (owner != _owner) ImportsChanged();
+        _owner = owner;
+    }
     VeriScope *Upper() const { return _upper; }
     VeriIdDef *Owner() const { return _owner; }
     VeriScope *GetBaseClassScope() const { return _base_class_scope; }
@@ -67,7 +75,11 @@ public:
     Set *GetDependsOn() const { return _depends_on; }
     Set *GetDependants() const { return _dependants; }
     unsigned GetFlags() const { return _flags; }
-    void SetFlagBits(unsigned bits) { _flags |= bits; }
+    void SetFlagBits(unsigned bits)
+    {
+        if (bits & 1u) ImportsChanged();
+        _flags |= bits;
+    }
     void ClearFlagBits(unsigned bits) { _flags &= ~bits; }
     unsigned IsEmptyScope() const { return _flags & 1u; }
 
@@ -183,6 +195,18 @@ public:
 
 private:
     friend class VeriIdDef;   // re-keys itself when its name changes
+    struct ImportIndex;
+
+    // Makes every scope's import index stale (VeriScope.cpp).
+    static void ImportsChanged();
+    // The index of what the imports show, current, for a scope with many imports; null for
+    // the others.
+    ImportIndex *CurrentImportIndex() const;
+    ImportIndex *RefreshedImportIndex() const;
+    // After an import of the package into this scope was recorded in its names.
+    void TakeIntoImportIndex(VeriScope *package, Map *names, unsigned new_package);
+    // After a look-up added the name to the package's import names here.
+    void NoteImportedName(const VeriScope *package, const char *name) const;
 
     void InitFields(VeriScope *upper, VeriIdDef *owner);
     // Find, FindLocal and FindLocalExact of a non-null name with its hash (StringKeyHash),
@@ -219,7 +243,7 @@ private:
     Set *_dependants;
     Set *_children;
     Map *_imports;
-    void *_reserved;
+    mutable ImportIndex *_import_index;
     unsigned _flags;
     // The kinds of look-up (ActiveScope in VeriScope.cpp) searching this scope now.
     mutable unsigned _active_lookups;

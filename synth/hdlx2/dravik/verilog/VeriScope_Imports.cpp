@@ -107,6 +107,7 @@ void WalkDependenciesPostOrder(VeriScope *start, Set *visited, Visit visit)
 void VeriScope::ProcessExports()
 {
     if (!_exports) return;
+    ImportsChanged();
     unsigned all_seen = 0;
     LineFileWord all_location = 0;
     MapIterator iter;
