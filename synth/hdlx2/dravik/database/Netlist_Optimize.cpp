@@ -88,9 +88,6 @@ private:
 // A bound on sweeps that keep changing, against rules that could undo each other.
 const unsigned kMaxFullSweeps = 1000;
 
-// How far ahead of a walk over the nets their blocks are fetched.
-const unsigned kNetPrefetchStep = 8;
-
 // Memory hints for an instance that a sweep reaches some steps later; changes nothing. The
 // instance and its references lie in the order the sweep walks, the nets they sit on do not.
 // Each stage reads what the stage before fetched: 0 the nets (each with its reference set's
@@ -643,21 +640,7 @@ void Netlist::RemoveDanglingLogic(unsigned from_roots)
             delete inst;
         };
         MapIterator iter;
-        {
-            // The walk reads each net's block: fetch the blocks some nets ahead (a walk of its
-            // own, as the current net may be deleted).
-            MapIterator ahead;
-            ahead.First(_nets);
-            for (unsigned i = 0; i < kNetPrefetchStep && ahead.Item(); i++) ahead.Next();
-            for (iter.First(_nets); MapItem *item = iter.Item(); iter.Next()) {
-                if (MapItem *next = ahead.Item()) {
-                    __builtin_prefetch(next->Value());
-                    __builtin_prefetch(static_cast<const char *>(next->Value()) + 64);
-                    ahead.Next();
-                }
-                visit_net(static_cast<Net *>(item->Value()));
-            }
-        }
+        for (iter.First(_nets); MapItem *item = iter.Item(); iter.Next()) visit_net(static_cast<Net *>(item->Value()));
         // The instances of deleted nets first, then every other one in table order.
         for (unsigned i = 0; i < inst_queue.Size(); i++) {
             Instance *inst = static_cast<Instance *>(inst_queue.At(i));
@@ -666,9 +649,7 @@ void Netlist::RemoveDanglingLogic(unsigned from_roots)
             visit_inst(inst);
         }
         inst_queue.Reset();
-        SweepPrefetch ahead(_insts, 1, 0);
         for (iter.First(_insts); MapItem *item = iter.Item(); iter.Next()) {
-            ahead.Advance();
             Instance *inst = static_cast<Instance *>(item->Value());
             if (inst->PassMark() != handled) visit_inst(inst);
         }
