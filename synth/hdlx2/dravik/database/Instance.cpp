@@ -38,7 +38,7 @@ void NotifyNetChanged(const Net *net, unsigned driver_changed, const Instance *t
         SetIterator iter;
         for (iter.First(refs); SetItem *item = iter.Item(); iter.Next()) {
             Instance *inst = static_cast<PortRef *>(item->Key())->GetInst();
-            if (inst != told_inst) InstanceWatcher::NotifyTouched(inst);
+            if (inst != told_inst) InstanceWatcher::NotifyTouched(inst, 0);
         }
         return;
     }
@@ -48,7 +48,7 @@ void NotifyNetChanged(const Net *net, unsigned driver_changed, const Instance *t
     for (iter.Last(refs); SetItem *item = iter.Item(); iter.Previous()) {
         PortRef *ref = static_cast<PortRef *>(item->Key());
         if (ref->IsDriver() && !net->IsRamNet()) break;
-        if (ref->GetInst() != told_inst) InstanceWatcher::NotifyTouched(ref->GetInst());
+        if (ref->GetInst() != told_inst) InstanceWatcher::NotifyTouched(ref->GetInst(), 0);
     }
 }
 
@@ -160,7 +160,7 @@ void Instance::Connect(Port *port, Net *net, LineFileWord linefile)
     }
     net->AddPortRef(ref);
     if (InstanceWatcher::Active()) {
-        InstanceWatcher::NotifyTouched(this);
+        InstanceWatcher::NotifyTouched(this, ref->IsDriver());
         NotifyNetChanged(net, ref->IsDriver(), this);
     }
 }
@@ -176,7 +176,7 @@ void Instance::Disconnect(Port *port)
     _portrefs.Remove(port);
     delete ref;
     if (InstanceWatcher::Active()) {
-        InstanceWatcher::NotifyTouched(this);
+        InstanceWatcher::NotifyTouched(this, was_driver);
         NotifyNetChanged(net, was_driver, this);
     }
 }

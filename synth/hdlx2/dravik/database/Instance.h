@@ -26,14 +26,16 @@ public:
     InstanceWatcher(const InstanceWatcher &) = delete;
     InstanceWatcher &operator=(const InstanceWatcher &) = delete;
 
-    // An instance was added, connected or disconnected, or a net it reads changed driver.
-    virtual void Touched(Instance *inst) = 0;
+    // An instance was added, connected or disconnected, or a net it reads changed driver;
+    // outputs_changed is set where the nets it drives may have changed (added, or a driving
+    // port connected or disconnected).
+    virtual void Touched(Instance *inst, unsigned outputs_changed) = 0;
     // An instance is about to be deleted.
     virtual void Deleted(Instance *inst) = 0;
 
-    static void NotifyTouched(Instance *inst)
+    static void NotifyTouched(Instance *inst, unsigned outputs_changed)
     {
-        for (InstanceWatcher *w = _current; w; w = w->_previous) w->Touched(inst);
+        for (InstanceWatcher *w = _current; w; w = w->_previous) w->Touched(inst, outputs_changed);
     }
     static void NotifyDeleted(Instance *inst)
     {
@@ -137,7 +139,13 @@ public:
     // earlier equal one (and deleted). An instance is visited while its pass mark is
     // visit_stamp: a visited instance is not taken again unless revisit is set, and then its
     // entry in keys is replaced instead of a second one being added.
-    unsigned Cse(unsigned visit_stamp, Map *keys, unsigned revisit = 0);
+    struct CseSettings {
+        unsigned preserve_user_nets;  // db_preserve_user_nets
+        unsigned stop_on_registers;   // db_stop_cse_on_registers
+        // The settings as the runtime variables give them now (read once per pass).
+        static CseSettings Current();
+    };
+    unsigned Cse(unsigned visit_stamp, Map *keys, const CseSettings &settings, unsigned revisit = 0);
     // The key of this instance's entry in the key map of the elimination pass that visits
     // it (0: none); valid while the instance carries that pass's visit stamp.
     unsigned long CseEntryKey() const { return _cse_entry_key; }

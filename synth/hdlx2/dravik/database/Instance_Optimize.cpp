@@ -88,15 +88,15 @@ unsigned long Instance::CseKey(unsigned with_user_outputs) const
 namespace {
 
 // The key of an instance that takes part in elimination, else 0.
-unsigned long CseParticipantKey(const Instance *inst)
+unsigned long CseParticipantKey(const Instance *inst, const Instance::CseSettings &settings)
 {
     Netlist *view = inst->View();
     if (!view->IsPrimitive() && !view->IsOperator()) return 0;
     if (view->IsAssertion() || inst->GetAtt("strength0") || inst->GetAtt("strength1")) return 0;
     unsigned type = view->Type();
     if (IsExcludedCseType(type)) return 0;
-    unsigned preserve_user = RuntimeVariables::GetInt("db_preserve_user_nets");
-    if (IsRegisterType(type) && RuntimeVariables::GetInt("db_stop_cse_on_registers")) {
+    unsigned preserve_user = settings.preserve_user_nets;
+    if (IsRegisterType(type) && settings.stop_on_registers) {
         Net *q = inst->GetOutput();
         if (!q || !q->HasMultipleDrivers()) return 0;
     }
@@ -120,6 +120,12 @@ unsigned long CseParticipantKey(const Instance *inst)
 }
 
 } // namespace
+
+Instance::CseSettings Instance::CseSettings::Current()
+{
+    return {RuntimeVariables::GetInt("db_preserve_user_nets") ? 1u : 0u,
+            RuntimeVariables::GetInt("db_stop_cse_on_registers") ? 1u : 0u};
+}
 
 namespace {
 unsigned s_cse_key_collisions = 0;
@@ -145,7 +151,7 @@ void ForgetCseKey(Instance *inst, Map *keys, unsigned visit_stamp)
     }
 }
 
-unsigned Instance::Cse(unsigned visit_stamp, Map *keys, unsigned revisit)
+unsigned Instance::Cse(unsigned visit_stamp, Map *keys, const CseSettings &settings, unsigned revisit)
 {
     if (!_view || !keys) return 0;
     if (PassMark() == visit_stamp) {
@@ -154,7 +160,7 @@ unsigned Instance::Cse(unsigned visit_stamp, Map *keys, unsigned revisit)
     }
     SetPassMark(visit_stamp);
     _cse_entry_key = 0;
-    unsigned long key = CseParticipantKey(this);
+    unsigned long key = CseParticipantKey(this, settings);
     if (!key) return 0;
     const void *map_key = reinterpret_cast<const void *>((uintptr_t)key);
     unsigned collision = 0;

@@ -713,7 +713,7 @@ Instance *Netlist::AddInst(Instance *inst)
     if (_indexed_expression_depth && !IsOperator()) inst->AddAtt(new Att("indexed_expression", "1"));
     NameNewInst(inst);
     Register(_insts, inst, this);
-    if (InstanceWatcher::Active()) InstanceWatcher::NotifyTouched(inst);
+    if (InstanceWatcher::Active()) InstanceWatcher::NotifyTouched(inst, 1);
     return inst;
 }
 

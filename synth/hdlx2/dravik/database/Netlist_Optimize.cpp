@@ -39,7 +39,7 @@ public:
     {
     }
 
-    void Touched(Instance *inst) override
+    void Touched(Instance *inst, unsigned) override
     {
         if (inst->Owner() != _netlist) return;
         if (_pending.Insert(inst)) _queue.InsertLast(inst);
@@ -77,7 +77,7 @@ private:
 // Whether any instance was added, connected, disconnected or deleted while it lived.
 class ChangeWatch : public InstanceWatcher {
 public:
-    void Touched(Instance *) override { _changed = 1; }
+    void Touched(Instance *, unsigned) override { _changed = 1; }
     void Deleted(Instance *) override { _changed = 1; }
     unsigned Changed() const { return _changed; }
 
@@ -157,11 +157,18 @@ private:
 // since their last simplification changed nothing, and the readers of what a touched instance
 // drives (rules look through the driver of an input). Once one full sweep has run under it,
 // the sweeps that follow visit only these, in the order a full sweep would. A candidate
-// carries the tracker's work mark (no look-up table; a deleted instance takes its mark along).
+// carries one of the tracker's work marks (no look-up table; a deleted instance takes its mark
+// along): the first stamp marks a candidate, the later ones a candidate whose readers were
+// marked while that stamp was current.
+//
+// A change makes many touches of one instance in a row (each connection, each net around it);
+// its readers are marked again only where that could mark more: its driven nets changed, a
+// reader has settled since, or a broad net's readers were left out.
 class SimplifyCandidates : public InstanceWatcher {
 public:
     explicit SimplifyCandidates(const Netlist *netlist)
-        : _netlist(netlist), _stamp(DesignObj::NewWorkStamp()), _complete(0)
+        : _netlist(netlist), _stamp(DesignObj::NewWorkStamp()), _spread(DesignObj::NewWorkStamp()),
+          _spread_current(1), _complete(0)
     {
         _previous = _active;
         _active = this;
@@ -176,30 +183,46 @@ public:
         return nullptr;
     }
 
-    void Touched(Instance *inst) override
+    void Touched(Instance *inst, unsigned outputs_changed) override
     {
         if (inst->Owner() != _netlist) return;
-        inst->SetWorkMark(_stamp);
+        // The readers marked at its last touch still carry their marks, and a reader added
+        // since was touched itself.
+        if (!outputs_changed && _spread_current && inst->WorkMark() == _spread) return;
+        if (!_spread_current) {
+            _spread = DesignObj::NewWorkStamp();
+            _spread_current = 1;
+        }
+        unsigned all_readers = 1;
         MapIterator iter;
         for (iter.First(inst->GetPortRefs()); MapItem *item = iter.Item(); iter.Next()) {
             const PortRef *ref = static_cast<const PortRef *>(item->Value());
             Net *net = ref->GetNet();
-            if (ref->IsInput() || !net || net->NumOfPortRefs() > kMaxReaders) continue;
+            if (ref->IsInput() || !net) continue;
+            if (net->NumOfPortRefs() > kMaxReaders) {
+                all_readers = 0;
+                continue;
+            }
             SetIterator load_iter;
             for (load_iter.First(net->GetPortRefs()); SetItem *load = load_iter.Item(); load_iter.Next()) {
                 // A reader in another netlist (an external net) keeps the mark of its own
                 // netlist's tracker.
                 Instance *reader = static_cast<PortRef *>(load->Key())->GetInst();
-                if (reader->Owner() == _netlist) reader->SetWorkMark(_stamp);
+                if (reader->Owner() == _netlist && !IsCandidate(reader)) reader->SetWorkMark(_stamp);
             }
         }
+        inst->SetWorkMark(all_readers ? _spread : _stamp);
     }
     void Deleted(Instance *) override {}
 
     // Whether a sweep must visit the instance.
-    unsigned Visits(const Instance *inst) const { return !_complete || inst->WorkMark() == _stamp; }
+    unsigned Visits(const Instance *inst) const { return !_complete || IsCandidate(inst); }
     // The instance's simplification changed nothing.
-    void Settled(Instance *inst) { inst->SetWorkMark(0); }
+    void Settled(Instance *inst)
+    {
+        inst->SetWorkMark(0);
+        _spread_current = 0;
+    }
     // A full sweep has run under the tracker.
     void SetComplete() { _complete = 1; }
     unsigned IsComplete() const { return _complete; }
@@ -209,8 +232,17 @@ private:
     // look at its driver's inputs only through rules on few references).
     static constexpr unsigned kMaxReaders = 64;
 
+    // The tracker's marks are the stamps from _stamp to _spread (31 bits, counted round).
+    unsigned IsCandidate(const Instance *inst) const
+    {
+        const unsigned mark = inst->WorkMark();
+        return mark && ((mark - _stamp) & 0x7fffffffu) <= ((_spread - _stamp) & 0x7fffffffu);
+    }
+
     const Netlist *_netlist;
     unsigned _stamp;
+    unsigned _spread;
+    unsigned _spread_current;
     unsigned _complete;
     SimplifyCandidates *_previous;
     static inline SimplifyCandidates *_active = nullptr;
@@ -759,6 +791,7 @@ void Netlist::Cse()
 {
     if (!NumOfInsts()) return;
     unsigned ram_ports = RuntimeVariables::GetInt("db_stop_cse_on_ram_ports") ? 0 : 1;
+    const Instance::CseSettings settings = Instance::CseSettings::Current();
     MapIterator iter;
     // Visited instances carry the sweep's stamp; each knows its own entry in the key map.
     Map keys(NUMBER_HASH, NumOfInsts() + 1);
@@ -775,9 +808,9 @@ void Netlist::Cse()
             SweepPrefetch ahead(_insts, 1, 0);
             for (iter.First(_insts); MapItem *item = iter.Item(); iter.Next()) {
                 ahead.Advance();
-                sum += static_cast<Instance *>(item->Value())->Cse(stamp, &keys);
+                sum += static_cast<Instance *>(item->Value())->Cse(stamp, &keys, settings);
             }
-            while (Instance *inst = work.Pop()) sum += inst->Cse(stamp, &keys, 1);
+            while (Instance *inst = work.Pop()) sum += inst->Cse(stamp, &keys, settings, 1);
         }
         const unsigned collisions = TakeCseKeyCollisions();
         unsigned ram_merges = 0;

@@ -1,0 +1,94 @@
+// The repeated simplification sweeps of the post-elaboration passes visit, after their first
+// full sweep, only the instances a change touched and their readers. They must end in the very
+// netlist that full sweeps give: for seeded random netlists (long chains in a shuffled order,
+// duplicate and constant cones, registers), the netlist written after the passes equals, text
+// for text, the one written after the same passes run one by one with untracked sweeps.
+#include <gtest/gtest.h>
+#include <string>
+
+#include "Instance.h"
+#include "Libset.h"
+#include "Map.h"
+#include "Netlist.h"
+#include "RuntimeVariables.h"
+#include "database_fixture.h"
+#include "netlist_equiv_helpers.h"
+#include "random_netlist_helpers.h"
+
+namespace {
+
+using SweepWorklistTest = DatabaseTest;
+
+// The steps of PostElaborationOptimize with the default settings, each sweep a full one.
+void PassesOneByOne(Netlist *n)
+{
+    n->ResolveWiredNets();
+    if (n->IsVerilog()) n->ConvertSelfLoadingAsyncDffs();
+    if (RuntimeVariables::GetInt("db_infer_set_reset_registers")) {
+        unsigned preserve_x = RuntimeVariables::GetInt("db_preserve_x") ? 1 : 0;
+        Net *gnd = nullptr;
+        Net *pwr = nullptr;
+        MapIterator iter;
+        for (iter.First(n->GetInsts()); MapItem *item = iter.Item(); iter.Next()) {
+            static_cast<Instance *>(item->Value())->InferSetResetRegister(preserve_x, &gnd, &pwr);
+        }
+    }
+    if (RuntimeVariables::GetInt("db_change_inplace_ram_blocking_write_before_read")) {
+        n->ChangeInplaceRamBlockingWrites();
+    }
+    n->RemoveDanglingLogic(1);
+    n->OptimizeInstances();
+    if (RuntimeVariables::GetInt("db_cse")) n->Cse();
+    if (n->IsVerilog() && RuntimeVariables::GetInt("veri_extract_multiport_rams")) n->CheckWritePortBlockingMix();
+    n->RemoveDanglingLogic(1);
+    (void)n->CheckConnectivity(0);
+    if (RuntimeVariables::GetInt("db_mark_flops_driving_user_nets")) n->MarkFlopsDrivingUserNets();
+}
+
+TEST_F(SweepWorklistTest, TrackedSweepsEndWhereFullSweepsEnd)
+{
+    struct Shape {
+        const char *name;
+        unsigned cells;
+        unsigned chain;
+        unsigned mux_chain;
+        unsigned sequential;
+    };
+    const Shape shapes[] = {
+        {"gates", 400, 0, 0, 0},
+        {"gate_chain", 200, 1500, 0, 0},
+        {"mux_chain", 200, 1500, 1, 0},
+        {"registers", 600, 300, 0, 1},
+    };
+    ToolDir dir;
+    for (const Shape &s : shapes) {
+        for (unsigned seed = 1; seed <= 3; seed++) {
+            std::string texts[2];
+            for (unsigned tracked = 0; tracked < 2; tracked++) {
+                Libset::Reset();
+                RandomNetlistShape shape;
+                shape.seed = seed * 104729 + s.cells;
+                shape.cells = s.cells;
+                shape.chain = s.chain;
+                shape.mux_chain = s.mux_chain;
+                shape.sequential = s.sequential;
+                shape.duplicates = 15;
+                shape.constants = 15;
+                shape.buses = 4;
+                Netlist *n = BuildRandomNetlist(s.name, shape);
+                if (tracked) {
+                    n->PostElaborationOptimize();
+                } else {
+                    PassesOneByOne(n);
+                }
+                std::string path = dir.File(std::string(s.name) + (tracked ? "_tracked.v" : "_full.v"));
+                ASSERT_TRUE(WriteVerilog(n, path, 1)) << s.name;
+                texts[tracked] = ReadFile(path);
+            }
+            ASSERT_FALSE(texts[0].empty()) << s.name;
+            EXPECT_EQ(texts[0], texts[1]) << s.name << " seed " << seed;
+        }
+    }
+}
+
+} // namespace
