@@ -8,7 +8,7 @@ until the plain run takes at least --target seconds more than the start-up. A li
 above --flag are marked "<<" as likely quadratic.
 
 Usage: scripts/scaling_sweep.py [--tool BINARY] [--target SECONDS] [--flag RATIO] [--repeat R]
-                                [--only NAME[,NAME...]] [--options plain,print,var-usage,sort,list]
+                                [--only NAME[,NAME...]] [--options plain,print,var-usage,static,sort,list]
 """
 
 import argparse
