@@ -6,13 +6,17 @@ inserted keywords and operators, renamed identifiers, dropped block ends, splice
 applies mutations that know some of the grammar (an expression replaced by one from another
 seed, statements swapped across blocks, lines wrapped in generate, begin or fork blocks,
 operators changed, literals given another base, size or digits, attributes and pragmas
-inserted, `ifdef toggled around lines), adds generated deep and huge inputs, and runs the host program on each input in a random
+inserted, `ifdef toggled around lines), mutations of whole units and names (a unit duplicated
+or nested in its own body, any end keyword dropped, two names swapped everywhere, a `define,
+`undef or `include of a missing file inserted, a keyword of a later standard used in an earlier
+mode), adds generated deep and huge inputs, and runs the host program on each input in a random
 language mode with a random set of options. Records crashes (signals, exit codes other than
 0 and 1), sanitizer reports, hangs and outputs more than 100 times the input's size, and
 keeps each failing input with the command that failed in the output directory.
 
 Usage: scripts/fuzz_analyse.py [--runs N] [--seed S] [--jobs J] [--mutations M] [--timeout T] [--big-timeout T]
                                [--out DIR] [--tool BINARY] [--no-generated | --only-generated]
+                               [--option-sets K ...]
                                [seed-dir-or-file ...]
 """
 
@@ -32,8 +36,13 @@ DEFAULT_SEEDS = [
     os.path.join(ROOT, "tests/tools/data/golden"),
     os.path.join(ROOT, "tests/tools/data/realcode"),
     os.path.join(ROOT, "tests/tools/data/order_vhdl"),
+    os.path.join(ROOT, "tests/dravik/verilog/data"),
     "/usr/share/yosys/simlib.v",
 ]
+# Seeds drawn as often as all others together: whole designs and verification code, whose
+# constructs (classes, assertions, coverage, timing, configurations, analog) are few elsewhere.
+PREFERRED_RE = re.compile(rb"\b(class|property|sequence|covergroup|specify|config|discipline|constraint|"
+                          rb"primitive|checker|clocking|randsequence|bind)\b")
 SOURCE_EXTENSIONS = (".v", ".sv", ".vh", ".svh", ".vams", ".va", ".inc", ".vhd", ".vhdl")
 MODES = ["v95", "v2001", "sv2009", "sv2017", "ams"]
 OPTION_SETS = [
@@ -110,6 +119,33 @@ ATTRIBUTES = [
     "\n`pragma reset all\n", "/* synopsys parallel_case */",
 ]
 IFDEF_NAMES = [b"FZ_UNSET", b"FZ_SET", b"SYNTHESIS", b"__FILE__"]
+# Units a mutation duplicates or nests in themselves: (opening keyword, closing keyword).
+UNITS = [(b"module", b"endmodule"), (b"macromodule", b"endmodule"), (b"interface", b"endinterface"),
+         (b"program", b"endprogram"), (b"package", b"endpackage"), (b"class", b"endclass"),
+         (b"checker", b"endchecker"), (b"primitive", b"endprimitive"), (b"config", b"endconfig"),
+         (b"covergroup", b"endgroup"), (b"function", b"endfunction"), (b"task", b"endtask"),
+         (b"property", b"endproperty"), (b"sequence", b"endsequence"), (b"specify", b"endspecify"),
+         (b"generate", b"endgenerate"), (b"clocking", b"endclocking"), (b"case", b"endcase"),
+         (b"table", b"endtable"), (b"fork", b"join"), (b"begin", b"end")]
+# Keywords of each language mode's later standards: in the earlier mode they are plain names.
+LATER_KEYWORDS = {
+    "v95": ("automatic cell config design endconfig endgenerate generate genvar incdir include "
+            "instance liblist library localparam noshowcancelled pulsestyle_ondetect "
+            "pulsestyle_onevent showcancelled signed unsigned use uwire").split(),
+    "v2001": ("uwire alias always_comb always_ff always_latch assert assume before bind bins binsof bit "
+              "break byte chandle class clocking const constraint context continue cover covergroup "
+              "coverpoint cross dist do endclass endclocking endgroup endinterface endpackage "
+              "endprogram endproperty endsequence enum expect export extends extern final "
+              "first_match foreach forkjoin iff ignore_bins illegal_bins import inside int interface "
+              "intersect join_any join_none local logic longint matches modport new null package "
+              "packed priority program property protected pure rand randc randcase randsequence ref "
+              "return sequence shortint shortreal solve static string struct super tagged this "
+              "throughout timeprecision timeunit type typedef union unique var virtual void wait_order "
+              "wildcard with within accept_on checker endchecker eventually global implies let "
+              "nexttime reject_on restrict s_always s_eventually s_nexttime s_until s_until_with "
+              "strong sync_accept_on sync_reject_on unique0 until until_with untyped weak "
+              "implements interconnect nettype soft").split(),
+}
 END_WORDS = ("end", "endmodule", "endcase", "endfunction", "endtask", "endgenerate", "join",
              "endclass", "endpackage", "endinterface", "endproperty", "endsequence", "endgroup")
 
@@ -255,9 +291,96 @@ def mutate_grammar(rng, data, other, pool):
     return data
 
 
-def mutate(rng, data, other, most, pool):
+def unit_spans(data):
+    """(start, body start, end start, end stop) of the units of data whose keywords pair up."""
+    toks = tokens_of(data)
+    offsets, at = [], 0
+    for t in toks:
+        offsets.append(at)
+        at += len(t)
+    spans = []
+    for head, tail in UNITS:
+        head, tail = head.decode(), tail.decode()
+        stack = []
+        for k, t in enumerate(toks):
+            if t == head and (head != "class" or k == 0 or toks[k - 1].strip() not in ("interface", "virtual")):
+                stack.append(k)
+            elif t == tail and stack:
+                a = stack.pop()
+                semi = next((j for j in range(a, k) if toks[j] == ";"), a)
+                spans.append((offsets[a], offsets[semi] + 1, offsets[k], offsets[k] + len(t)))
+    return spans
+
+
+def mutate_structure(rng, data, mode, kind=None):
+    """Applies one mutation of whole units, names or directives; mode is the run's language mode."""
+    kind = rng.randrange(7) if kind is None else kind
+    if kind in (0, 1):  # duplicate a unit, or nest a unit in its own body
+        spans = unit_spans(data)
+        if spans:
+            start, body, end, stop = rng.choice(spans)
+            unit = data[start:stop]
+            if kind == 0:
+                at = rng.choice([stop, len(data), start])
+                return data[:at] + b"\n" + unit + b"\n" + data[at:]
+            at = rng.choice([body] + [body + m.end() for m in re.finditer(rb"\n", data[body:end])])
+            inner = unit if rng.random() < 0.6 else data[body:end]
+            return data[:at] + b"\n" + inner + b"\n" + data[at:]
+    elif kind == 2:  # delete an end keyword of any kind
+        toks = tokens_of(data)
+        ends = [k for k, t in enumerate(toks) if re.match(r"^(end[a-z_]*|join(_any|_none)?)$", t)]
+        if ends:
+            del toks[rng.choice(ends)]
+            return join(toks)
+    elif kind == 3:  # swap every use of two names
+        toks = tokens_of(data)
+        names = sorted({t for t in toks if IDENT_RE.match(t) and t not in KEYWORDS})
+        if len(names) >= 2:
+            a, b = rng.sample(names, 2)
+            return join([b if t == a else a if t == b else t for t in toks])
+    elif kind == 4:  # a directive at a line start: define or undefine a macro, include a missing file
+        lines = data.split(b"\n")
+        toks = tokens_of(data)
+        used = sorted({t[1:] for t in toks if t.startswith("`") and IDENT_RE.match(t[1:])}
+                      | {t for t in toks if IDENT_RE.match(t)}) or ["FZ"]
+        name = rng.choice(used).encode()
+        directive = rng.choice([
+            b"`define " + name, b"`define " + name + b" 1", b"`define " + name + b"(a) a",
+            b"`define " + name + b" `" + name, b"`undef " + name, b"`undefineall",
+            b"`include \"fz_missing.vh\"", b"`include <fz_missing.vh>", b"`include \"\"",
+            b"`include " + name, b"`include `" + name, b"`" + name, b"`ifdef " + name])
+        lines.insert(rng.randrange(len(lines) + 1), directive)
+        return b"\n".join(lines)
+    elif kind == 5:  # a keyword of a later standard, in a mode where it is a plain name
+        later = LATER_KEYWORDS.get(mode)
+        if later:
+            toks = tokens_of(data)
+            sig = significant(toks)
+            if not sig:
+                return data
+            word = rng.choice(later)
+            if rng.random() < 0.5:
+                toks.insert(rng.choice(sig), " " + word + " ")
+            else:  # rename a name of the file to the keyword everywhere
+                names = sorted({t for t in toks if IDENT_RE.match(t) and t not in KEYWORDS})
+                if names:
+                    old = rng.choice(names)
+                    toks = [word if t == old else t for t in toks]
+            return join(toks)
+    else:  # truncate just before or after a random token
+        toks = tokens_of(data)
+        sig = significant(toks)
+        if sig:
+            return join(toks[: rng.choice(sig) + rng.randrange(2)])
+    return data
+
+
+def mutate(rng, data, other, most, pool, mode="sv2017"):
     """Applies one to most random mutations to data; other is a second seed for splicing."""
     for _ in range(rng.randint(1, most)):
+        if rng.random() < 0.25:
+            data = mutate_structure(rng, data, mode)
+            continue
         if rng.random() < 0.5:
             data = mutate_grammar(rng, data, other, pool)
             continue
@@ -496,6 +619,8 @@ def main():
     parser.add_argument("--tool", default=os.path.join(ROOT, "build-asan/tools/hdlx2"))
     parser.add_argument("--no-generated", action="store_true", help="skip the deep and huge inputs")
     parser.add_argument("--only-generated", action="store_true", help="run only the deep and huge inputs")
+    parser.add_argument("--option-sets", type=int, nargs="*",
+                        help="indexes into the option sets (0 plain, 1 --print, 2 --var-usage, ...) to draw from")
     parser.add_argument("seeds", nargs="*", help="seed files or directories")
     args = parser.parse_args()
     os.makedirs(args.out, exist_ok=True)
@@ -515,14 +640,19 @@ def main():
             mode = "sv2017" if name.endswith(".sv") else "v2001"
             for options in ([], ["--print", "-"], ["--var-usage"], ["-l", "--sort"]):
                 jobs.append((len(jobs), name, data, mode, options, args.big_timeout, args))
+    preferred = [s for s in seeds if "realistic" in s[0] or s[0].endswith((".vhd", ".vhdl"))
+                 or PREFERRED_RE.search(s[1])] or seeds
+    option_sets = [OPTION_SETS[k] for k in args.option_sets] if args.option_sets else OPTION_SETS
     if not args.only_generated:
         for _ in range(args.runs):
-            file, data = rng.choice(seeds)
+            file, data = rng.choice(preferred if rng.random() < 0.5 else seeds)
             _other_file, other = rng.choice(seeds)
-            data = mutate(rng, data, other, args.mutations, pool)
-            ext = os.path.splitext(file)[1] or ".v"
             mode = rng.choice(MODES)
-            options = rng.choice(OPTION_SETS)
+            data = mutate(rng, data, other, args.mutations, pool, mode)
+            if mode in LATER_KEYWORDS and rng.random() < 0.3:
+                data = mutate_structure(rng, data, mode, 5)
+            ext = os.path.splitext(file)[1] or ".v"
+            options = rng.choice(option_sets)
             jobs.append((len(jobs), "input" + ext, data, mode, options, args.timeout, args))
 
     found = {}

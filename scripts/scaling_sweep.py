@@ -8,7 +8,7 @@ until the plain run takes at least --target seconds more than the start-up. A li
 above --flag are marked "<<" as likely quadratic.
 
 Usage: scripts/scaling_sweep.py [--tool BINARY] [--target SECONDS] [--flag RATIO] [--repeat R]
-                                [--only NAME[,NAME...]] [--options plain,print,var-usage,sort,list]
+                                [--only NAME[,NAME...]] [--options plain,print,var-usage,static,sort,list]
 """
 
 import argparse
@@ -24,6 +24,7 @@ OPTION_SETS = {
     "plain": [],
     "print": ["--print", "-"],
     "var-usage": ["--var-usage"],
+    "static": ["--var-usage=static"],
     "sort": ["--sort"],
     "list": ["-l"],
 }
@@ -217,6 +218,98 @@ def g_interface_modports(n):
                       + ");\nendinterface\n"}, []
 
 
+def g_covergroups(n):
+    return "sv2017", {"t.sv": mod("logic clk; logic [3:0] a;\n" + lines(
+        "covergroup cg%(k)d @(posedge clk); coverpoint a; endgroup\ncg%(k)d c%(k)d = new;\n", n))}, []
+
+
+def g_coverpoints(n):
+    return "sv2017", {"t.sv": mod("logic clk; logic [7:0] a;\ncovergroup cg @(posedge clk);\n"
+                                  + lines("cp%(k)d: coverpoint a { bins b%(k)d = {%(k)d}; bins r%(k)d[] = {[0:3]}; }\n", n)
+                                  + "endgroup\ncg c = new;")}, []
+
+
+def g_cover_bins(n):
+    return "sv2017", {"t.sv": mod("logic clk; logic [31:0] a;\ncovergroup cg @(posedge clk);\ncoverpoint a {\n"
+                                  + lines("bins b%(k)d = {%(k)d};\n", n) + "}\nendgroup\ncg c = new;")}, []
+
+
+def g_sequence_chain(n):
+    return "sv2017", {"t.sv": mod("logic clk, a, b;\nassert property (@(posedge clk) a" + " ##1 b" * n + ");")}, []
+
+
+def g_property_chain(n):
+    return "sv2017", {"t.sv": mod("logic clk, a, b;\n" + lines("property p%(k)d; @(posedge clk) a |-> ##1 b; endproperty\n"
+                                                              "assert property (p%(k)d);\n", n))}, []
+
+
+def g_property_operators(n):
+    return "sv2017", {"t.sv": mod("logic clk, a, b;\nassert property (@(posedge clk) a" + " and b or a" * n + ");")}, []
+
+
+def g_constraints(n):
+    return "sv2017", {"t.sv": "class c;\nrand int a; rand int b;\n"
+                      + lines("constraint k%(k)d { a > %(k)d; b < a + %(k)d; }\n", n) + "endclass\n"}, []
+
+
+def g_rand_members(n):
+    return "sv2017", {"t.sv": "class c;\n" + lines("rand bit [7:0] a%(k)d; randc bit [3:0] b%(k)d;\n", n)
+                      + "constraint k { a0 < a1; }\nendclass\n"}, []
+
+
+def g_specify_paths(n):
+    return "v2001", {"t.v": "module m(" + ", ".join("input a%d, output y%d" % (k, k) for k in range(n)) + ");\n"
+                     + lines("buf b%(k)d(y%(k)d, a%(k)d);\n", n) + "specify\n"
+                     + lines("(a%(k)d => y%(k)d) = (1, 2);\n", n) + "endspecify\nendmodule\n"}, []
+
+
+def g_udp_rows(n):
+    bits = max(1, (n - 1).bit_length())
+    rows = "".join(" ".join(format(k, "0%db" % bits)) + " : 1;\n" for k in range(n))
+    return "v2001", {"t.v": "primitive u(output y, " + ", ".join("input i%d" % k for k in range(bits))
+                     + ");\ntable\n" + rows + "endtable\nendprimitive\n"}, []
+
+
+def g_config_rules(n):
+    return "v2001", {"t.v": "module top; endmodule\n" + lines("module c%(k)d; endmodule\n", n)
+                     + "config cfg;\ndesign work.top;\ndefault liblist work;\n"
+                     + lines("instance top.u%(k)d use work.c%(k)d;\n", n)
+                     + lines("cell c%(k)d liblist work;\n", n) + "endconfig\n"}, []
+
+
+def g_long_string(n):
+    return "v2001", {"t.v": mod("initial $display(\"" + "abc%d " * (n * 50) + "\", " + ", ".join(["1"] * (n * 50)) + ");")}, []
+
+
+def g_display_arguments(n):
+    return "v2001", {"t.v": mod("reg [7:0] r;\ninitial $display(\"%d\", " + ", ".join("r + %d, \"s%d\"" % (k, k) for k in range(n)) + ");")}, []
+
+
+def g_binds(n):
+    return "sv2017", {"t.sv": "module chk(input a); endmodule\n" + lines("module t%(k)d; logic a; endmodule\n", n)
+                      + lines("bind t%(k)d chk c%(k)d(.a(a));\n", n)}, []
+
+
+def g_interface_ports(n):
+    return "sv2017", {"t.sv": "interface i; logic s; modport mp(input s); endinterface\n"
+                      + "module m(" + ", ".join("i.mp p%d" % k for k in range(n)) + ");\n"
+                      + lines("wire w%(k)d = p%(k)d.s;\n", n) + "endmodule\n"}, []
+
+
+def g_many_modports(n):
+    return "sv2017", {"t.sv": "interface i;\nlogic a, b;\n" + lines("modport mp%(k)d(input a, output b);\n", n)
+                      + "endinterface\n"}, []
+
+
+def g_function_case(n):
+    return "v2001", {"t.v": mod("function [31:0] f(input [31:0] a);\ncase (a)\n" + lines("%(k)d: f = %(j)d;\n", n)
+                                + "default: f = 0;\nendcase\nendfunction\nwire [31:0] w = f(3);")}, []
+
+
+def g_streaming(n):
+    return "sv2017", {"t.sv": mod("logic a; logic [%d:0] w;\nassign w = {<< {" % (n - 1) + ", ".join(["a"] * n) + "}};")}, []
+
+
 CONSTRUCTS = [
     ("modules", g_modules, 1000),
     ("packages", g_packages, 1000),
@@ -257,6 +350,24 @@ CONSTRUCTS = [
     ("struct-pattern", g_struct_pattern, 1000),
     ("statements", g_statements, 2000),
     ("modports", g_interface_modports, 1000),
+    ("covergroups", g_covergroups, 200),
+    ("coverpoints", g_coverpoints, 200),
+    ("cover-bins", g_cover_bins, 500),
+    ("sequence-chain", g_sequence_chain, 1000),
+    ("property-chain", g_property_chain, 200),
+    ("property-operators", g_property_operators, 1000),
+    ("constraints", g_constraints, 200),
+    ("rand-members", g_rand_members, 500),
+    ("specify-paths", g_specify_paths, 200),
+    ("udp-rows", g_udp_rows, 256),
+    ("config-rules", g_config_rules, 200),
+    ("long-string", g_long_string, 100),
+    ("display-arguments", g_display_arguments, 1000),
+    ("binds", g_binds, 200),
+    ("interface-ports", g_interface_ports, 200),
+    ("many-modports", g_many_modports, 500),
+    ("function-case", g_function_case, 1000),
+    ("streaming", g_streaming, 2000),
 ]
 # Constructs whose n may not pass a limit of the reader (the depth guard).
 LIMITS = {"expression-depth": 200, "generate-nested": 2000}

@@ -713,6 +713,8 @@ TEST_F(GrammarReport, ValueTableCoversEverySymbolOnce)
         {"expr", VERI_VALUE_NODE},                   {"opt_dimensions", VERI_VALUE_NODE},
         {"signing", VERI_VALUE_NONE},                {"<identifier>", VERI_VALUE_STRING},
         {"<number>", VERI_VALUE_NONE},               {"$@1", VERI_VALUE_NONE},
+        // A token code, not a node: freeing it crashed the recovery of a bad method header.
+        {"virtual_interface", VERI_VALUE_NONE},
     };
     for (const Row &row : rows) EXPECT_EQ(VeriParserEngine::ValueKindOf(row.symbol), row.kind) << row.symbol;
 }

@@ -250,6 +250,9 @@ TEST_F(Parser, SyntaxErrorsAndRecovery)
          "syntax error near '=' | syntax error near ';' | module 'm' is ignored due to previous errors", 0},
         {"garbage at the top level", "module m; endmodule\n+ + +\nmodule n; endmodule\n", VERILOG_2K,
          "syntax error near '+'", 1},
+        {"method header cut off after its 'virtual' return type",
+         "class c;\n virtual function virtual\n function int f(); return 1; endfunction\nendclass\n", SYSTEM_VERILOG,
+         "syntax error near 'function' | SystemVerilog keyword 'function' used in incorrect context", 0},
     };
     for (const Row &row : rows) {
         Outcome outcome = ParseSource(row.text, row.mode);

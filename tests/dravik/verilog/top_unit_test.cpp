@@ -107,6 +107,32 @@ TEST_F(TopUnit, ReaderRegistersTheUnitsNothingInstantiates)
     EXPECT_EQ(veri_yacc::GetTopUnits(), nullptr);
 }
 
+// Each unit is in the list once, however often it is added; a removed unit may come back,
+// at the end.
+TEST_F(TopUnit, AddAndRemoveKeepEachUnitOnce)
+{
+    Analyze("module x; endmodule\nmodule y; endmodule\n");
+    VeriModule *x = veri_file::GetModule("x", 1, "work");
+    VeriModule *y = veri_file::GetModule("y", 1, "work");
+    ASSERT_TRUE(x && y);
+    veri_yacc::AddTopUnit(x);
+    veri_yacc::AddTopUnit(y);
+    veri_yacc::AddTopUnit(x);
+    EXPECT_EQ(Names(veri_yacc::GetTopUnits()), "x y");
+    veri_yacc::RemoveTopUnit(x);
+    veri_yacc::RemoveTopUnit(x);
+    EXPECT_EQ(Names(veri_yacc::GetTopUnits()), "y");
+    veri_yacc::AddTopUnit(x);
+    veri_yacc::AddTopUnit(y);
+    EXPECT_EQ(Names(veri_yacc::GetTopUnits()), "y x");
+    veri_yacc::ResetTopUnits();
+    veri_yacc::AddTopUnit(y);
+    EXPECT_EQ(Names(veri_yacc::GetTopUnits()), "y");
+    // A reset takes the list before the units go.
+    veri_file::Reset();
+    EXPECT_EQ(veri_yacc::GetTopUnits(), nullptr);
+}
+
 // Two tops of one name from two libraries: the first registered wins, the warning names
 // the second and its library.
 TEST_F(TopUnit, FindTopUnitWarnsOfASecondMatch)

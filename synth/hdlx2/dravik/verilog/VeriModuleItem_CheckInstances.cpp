@@ -247,6 +247,15 @@ char *RowText(const char *row)
 
 unsigned IsEdgeSymbol(char c) { return VeriNode::PrintUdpEdge(c) || c == 'r' || c == 'f' || c == 'p' || c == 'n' || c == '*'; }
 
+// Whether a table symbol stands only for itself (a level or an elementary transition): two
+// such symbols overlap only when they are equal.
+unsigned IsElementaryUdpSymbol(char c)
+{
+    Set covers(NUMBER_HASH, 2);
+    VeriNode::ExpandUdpSymbol(c, &covers);
+    return covers.Size() == 1 && covers.GetItem(reinterpret_cast<void *>(static_cast<uintptr_t>(static_cast<unsigned char>(c))));
+}
+
 unsigned InputsOverlap(const char *a, const char *b, unsigned inputs)
 {
     for (unsigned i = 0; i < inputs; i++)
@@ -479,7 +488,12 @@ void VeriItemChecks::Table(VeriTable &table, VeriScope *scope)
     const unsigned port_count = ports ? ports->Size() : 0;
     const unsigned inputs = port_count ? port_count - 1 : 0;
     const Array *entries = table.GetTableEntries();
+    // Rows by input field. A row of elementary symbols only overlaps the row of its own input
+    // field and the rows with wider symbols, so only those are compared with it: a long table
+    // of plain rows is checked in linear time.
     Map rows(STRING_HASH);
+    Array wide_rows(4);
+    unsigned char elementary[256] = {};   // 0: not yet known, 1: elementary, 2: wider
     for (unsigned i = 0; entries && i < entries->Size(); i++) {
         const char *row = static_cast<const char *>(entries->At(i));
         if (!row) continue;
@@ -527,9 +541,22 @@ void VeriItemChecks::Table(VeriTable &table, VeriScope *scope)
         }
         const char state = sequential ? row[inputs + 1] : 0;
         const char next = sequential ? row[inputs + 3] : row[inputs + 1];
+        char *key = Strings::allocate(inputs + 1);
+        memcpy(key, row, inputs);
+        key[inputs] = 0;
+        unsigned plain = 1;
+        for (unsigned k = 0; k < inputs; k++) {
+            unsigned char &known = elementary[static_cast<unsigned char>(row[k])];
+            if (!known) known = IsElementaryUdpSymbol(row[k]) ? 1 : 2;
+            if (known == 2) plain = 0;
+        }
+        const char *same_inputs = static_cast<const char *>(rows.GetValue(key));
+        const unsigned candidates = plain ? wide_rows.Size() + 1 : rows.Size();
         unsigned conflict = 0;
-        for (unsigned r = 0; r < rows.Size() && !conflict; r++) {
-            const char *earlier = static_cast<const char *>(rows.GetValueAt(r));
+        for (unsigned r = 0; r < candidates && !conflict; r++) {
+            const char *earlier = !plain                ? static_cast<const char *>(rows.GetValueAt(r))
+                                  : r < wide_rows.Size() ? static_cast<const char *>(wide_rows.At(r))
+                                                         : same_inputs;
             if (!earlier || strlen(earlier) != len || !InputsOverlap(earlier, row, inputs)) continue;
             if (!sequential) {
                 conflict = earlier[inputs + 1] != next;
@@ -545,11 +572,12 @@ void VeriItemChecks::Table(VeriTable &table, VeriScope *scope)
             Strings::free(text);
         }
         // Keyed on the input field: a row whose inputs are already there is not added.
-        char *key = Strings::allocate(inputs + 1);
-        memcpy(key, row, inputs);
-        key[inputs] = 0;
-        if (rows.GetItem(key)) Strings::free(key);
-        else rows.Insert(key, row);
+        if (rows.GetItem(key)) {
+            Strings::free(key);
+        } else {
+            rows.Insert(key, row);
+            if (!plain) wide_rows.InsertLast(const_cast<char *>(row));
+        }
     }
     for (unsigned r = 0; r < rows.Size(); r++) Strings::free(static_cast<char *>(rows.GetKeyAt(r)));
     CheckUdpPorts(table, *primitive, scope);

@@ -166,12 +166,16 @@ void VeriItemChecks::ModportDecl(VeriModportDecl &decl, VeriScope *scope)
 
     // Pass 2: the object each simple port stands for.
     const VeriIdDef *unit = interface_scope ? interface_scope->Owner() : nullptr;
+    // The interface's identifiers, collected for the first port expression only: a modport
+    // of plain names does not walk the whole interface (many modports would each walk it).
     Set interface_ids(POINTER_HASH);
-    if (interface_scope) interface_scope->CollectAllIds(&interface_ids);
+    unsigned collected = 0;
     for (unsigned i = 0; ports && i < ports->Size(); i++) {
         VeriIdDef *port = static_cast<VeriIdDef *>(ports->At(i));
         if (!port || !port->Name()) continue;
         if (VeriExpression *expr = port->GetNamedPortItem()) {
+            if (!collected && interface_scope) interface_scope->CollectAllIds(&interface_ids);
+            collected = 1;
             ModportExprVisitor checking(&interface_ids, port, decl.GetId(), unit);
             checking.TraverseNode(expr);
             continue;

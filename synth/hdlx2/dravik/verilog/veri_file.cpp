@@ -383,6 +383,8 @@ void veri_file::RemoveAllModules()
 {
     MessageType old = MessagePrinter::GetTypeOfId("VERI-1233");
     MessagePrinter::SetTypeOfId("VERI-1233", MESSAGE_IGNORE);
+    // The top list goes first: the units then leave no list as they go.
+    veri_yacc::ResetTopUnits();
     if (s_compilation_unit && !s_compilation_unit->GetLibrary()) delete s_compilation_unit;
     s_compilation_unit = nullptr;
     if (s_all_libraries) {
@@ -425,6 +427,8 @@ void veri_file::Reset()
 
     MessageType old = MessagePrinter::GetTypeOfId("VERI-1233");
     MessagePrinter::SetTypeOfId("VERI-1233", MESSAGE_IGNORE);
+    // The top list goes first: the units then leave no list as they go.
+    veri_yacc::ResetTopUnits();
     if (s_compilation_unit && !s_compilation_unit->GetLibrary()) delete s_compilation_unit;
     s_compilation_unit = nullptr;
     if (s_all_libraries) {
@@ -438,7 +442,6 @@ void veri_file::Reset()
         s_all_libraries = nullptr;
     }
     s_work_library = nullptr;
-    veri_yacc::ResetTopUnits();
     if (old) MessagePrinter::SetTypeOfId("VERI-1233", old);
     else MessagePrinter::ClearTypeOfId("VERI-1233");
 

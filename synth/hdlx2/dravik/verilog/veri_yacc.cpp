@@ -10,6 +10,7 @@
 #include "Map.h"
 #include "Message.h"
 #include "RuntimeVariables.h"
+#include "Set.h"
 #include "Strings.h"
 #include "VeriCopy.h"
 #include "VeriExpression.h"
@@ -696,15 +697,18 @@ void veri_yacc::Warn(const char *format, ...)
 namespace {
 
 Array *s_static_elab_tops = nullptr;
+Set *s_static_elab_top_set = nullptr;   // the same units, for the membership tests
 
 } // namespace
 
 void veri_yacc::AddTopUnit(VeriModule *unit)
 {
     if (!unit) return;
-    if (!s_static_elab_tops) s_static_elab_tops = new Array(4);
-    for (unsigned i = 0; i < s_static_elab_tops->Size(); i++)
-        if (s_static_elab_tops->At(i) == unit) return;
+    if (!s_static_elab_tops) {
+        s_static_elab_tops = new Array(4);
+        s_static_elab_top_set = new Set(POINTER_HASH);
+    }
+    if (!s_static_elab_top_set->Insert(unit)) return;
     s_static_elab_tops->InsertLast(unit);
 }
 
@@ -731,7 +735,7 @@ const Array *veri_yacc::GetTopUnits() { return s_static_elab_tops; }
 
 void veri_yacc::RemoveTopUnit(const VeriModule *unit)
 {
-    if (!unit || !s_static_elab_tops) return;
+    if (!unit || !s_static_elab_tops || !s_static_elab_top_set->Remove(unit)) return;
     for (unsigned i = s_static_elab_tops->Size(); i-- > 0;)
         if (s_static_elab_tops->At(i) == unit) s_static_elab_tops->Remove(i);
 }
@@ -740,4 +744,6 @@ void veri_yacc::ResetTopUnits()
 {
     delete s_static_elab_tops;
     s_static_elab_tops = nullptr;
+    delete s_static_elab_top_set;
+    s_static_elab_top_set = nullptr;
 }
