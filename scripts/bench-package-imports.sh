@@ -9,14 +9,15 @@
 # re-exporting package by wildcard and read 20 names through each. It is analysed at 1x, 4x
 # and 16x (BENCH_SCALES overrides the list), best of 3 runs (BENCH_RUNS) by processor time.
 # Target: the time per source line at each scale within 20% of the time per line at 1x.
+# BENCH_COUNT=instructions counts instructions with callgrind instead of timing (for a
+# loaded machine; smaller scales suit it, e.g. BENCH_SCALES="1 2 4").
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
-runs=${BENCH_RUNS:-3}
 scales=${BENCH_SCALES:-"1 4 16"}
 
 bash scripts/install-deps.sh
-command -v /usr/bin/time > /dev/null || { echo "bench-package-imports: /usr/bin/time is missing" >&2; exit 2; }
+source scripts/bench-measure.sh
 cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DHDLX2_BUILD_TESTS=OFF > /dev/null
 cmake --build build-release -j 3 --target hdlx2 > /dev/null
 hdlx2="$root/build-release/tools/hdlx2"
@@ -48,23 +49,21 @@ with open(path, "w") as f:
 EOF
 }
 
-printf "%-6s %10s %12s %14s %10s\n" scale lines "cpu s" "us per line" ratio
+unit=$(measure_unit)
+per_unit=$([ "$unit" = Minstr ] && echo "instr per line" || echo "us per line")
+printf "%-6s %10s %12s %14s %10s\n" scale lines "$unit" "$per_unit" ratio
 base=""
 status=0
 for k in $scales; do
   src="$work/design_$k.sv"
   generate "$k" "$src"
   lines=$(wc -l < "$src")
-  best=""
-  for _ in $(seq "$runs"); do
-    /usr/bin/time -f "%U %S" -o "$work/time" "$hdlx2" -m sv2017 "$src" > "$work/out" 2>&1 || {
-      echo "bench-package-imports: hdlx2 failed at ${k}x:" >&2
-      head -20 "$work/out" >&2
-      exit 1
-    }
-    t=$(awk '{ print $1 + $2 }' "$work/time")
-    if [ -z "$best" ] || awk -v a="$t" -v b="$best" 'BEGIN { exit !(a < b) }'; then best=$t; fi
-  done
+  best=$(measure "$work" "$hdlx2" -m sv2017 "$src")
+  if grep -q ': ERROR: ' "$work/out"; then
+    echo "bench-package-imports: hdlx2 reported errors at ${k}x:" >&2
+    head -20 "$work/out" >&2
+    exit 1
+  fi
   per_line=$(awk -v t="$best" -v n="$lines" 'BEGIN { printf "%.3f", t * 1e6 / n }')
   [ -n "$base" ] || base=$per_line
   ratio=$(awk -v a="$per_line" -v b="$base" 'BEGIN { printf "%.2f", a / b }')

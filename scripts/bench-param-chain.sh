@@ -6,19 +6,22 @@
 #
 #   bash scripts/bench-param-chain.sh HDLX2 [LENGTH...]     (default lengths 10000 30000 100000)
 #
-# BENCH_RUNS (default 3) sets the number of runs; the best is kept.
+# BENCH_RUNS (default 3) sets the number of runs; the best is kept. BENCH_COUNT=instructions
+# counts instructions with callgrind instead (for a loaded machine; shorter lengths suit it).
 set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/bench-measure.sh
 [ $# -ge 1 ] || { echo "usage: bench-param-chain.sh HDLX2 [LENGTH...]" >&2; exit 2; }
-tool=$1
+tool=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 shift
 lengths=("$@")
 [ ${#lengths[@]} -gt 0 ] || lengths=(10000 30000 100000)
-runs=${BENCH_RUNS:-3}
-command -v /usr/bin/time > /dev/null || { echo "bench-param-chain: /usr/bin/time is missing" >&2; exit 2; }
+unit=$(measure_unit)
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/bench_param_chain.XXXXXX")
 trap 'rm -rf "$work"' EXIT
-printf "%-8s %8s %12s %8s %s\n" "links" "cpu s" "us/link" "ratio" "errors"
+per_unit=$([ "$unit" = Minstr ] && echo "instr/link" || echo "us/link")
+printf "%-8s %8s %12s %8s %s\n" "links" "$unit" "$per_unit" "ratio" "errors"
 base=""
 for n in "${lengths[@]}"; do
   file="$work/chain$n.sv"
@@ -29,12 +32,7 @@ for n in "${lengths[@]}"; do
     printf "  localparam int last = p%d;\n", n - 1
     print "endmodule"
   }' > "$file"
-  best=""
-  for ((run = 0; run < runs; run++)); do
-    /usr/bin/time -f '%U %S' -o "$work/time" "$tool" -m sv2017 "$file" > "$work/out" 2>&1 || true
-    cpu=$(awk '{print $1 + $2}' "$work/time")
-    if [ -z "$best" ] || awk -v a="$cpu" -v b="$best" 'BEGIN {exit !(a < b)}'; then best=$cpu; fi
-  done
+  best=$(measure "$work" "$tool" -m sv2017 "$file")
   errors=$(grep -c ': ERROR: ' "$work/out" || true)
   per=$(awk -v s="$best" -v n="$n" 'BEGIN {printf "%.2f", s / n * 1e6}')
   [ -n "$base" ] || base=$per

@@ -564,6 +564,64 @@ TEST_F(TypeCheck, SpecialisedNamesBindClassParametersForTheQuestionOnly)
     }
 }
 
+TEST_F(TypeCheck, TypeReferencesThroughASpecialisationAnswerWithItsActuals)
+{
+    // A variable typed `C #(byte)::T` has the type the actual gives T: its data type's
+    // questions and its type information bind the class parameters while they are asked,
+    // and leave them as they were.
+    const char *kClass =
+        "class C #(type T = int, int W = 4);\n"
+        "  typedef logic [W-1:0] word_t;\n"
+        "endclass\n"
+        "typedef C #(shortint) short_c;\n"
+        "C #(byte)::T vb;\n"
+        "C #(.T(string))::T vs;\n"
+        "C #(int unsigned)::T vu;\n"
+        "C #(integer)::T vi;\n"
+        "short_c::T vt;\n"
+        "C #(byte, 16)::word_t vw;\n"
+        "C::T vc;\n";
+    struct Case {
+        const char *name;
+        unsigned base_width;
+        unsigned integer; // the `integer` keyword
+        unsigned is_signed;
+        const char *image; // "param" while the type still stands for a parameter
+    } cases[] = {
+        {"vb", 8, 0, 1, "byte"},
+        {"vs", 0, 0, 0, "string"},
+        {"vu", 32, 0, 0, "unsigned int"},
+        {"vi", 32, 1, 1, "integer"},
+        {"vt", 16, 0, 1, "shortint"},
+        {"vw", 1, 0, 0, "logic [packed dim count:1]"},
+        {"vc", 32, 0, 1, "param"},
+    };
+    EXPECT_EQ(Condition(kClass, "1"), "");
+    ASSERT_NE(scope_, nullptr);
+    VeriIdDef *cls = scope_->Find("C");
+    ASSERT_NE(cls, nullptr);
+    const Array *params = cls->GetModuleItem() ? cls->GetModuleItem()->GetParameters() : nullptr;
+    ASSERT_TRUE(params && params->Size() == 2);
+    VeriIdDef *t = static_cast<VeriIdDef *>(params->At(0));
+    const VeriExpression *t_value = t->GetInitialValue();
+    const VeriDataType *t_type = t->GetDataType();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        VeriIdDef *id = scope_->Find(c.name);
+        ASSERT_NE(id, nullptr);
+        const VeriDataType *data_type = id->GetDataType();
+        ASSERT_TRUE(data_type && data_type->IsTypeRef());
+        EXPECT_EQ(data_type->BaseWidth(), c.base_width);
+        EXPECT_EQ(data_type->IsIntegerType(), c.integer);
+        EXPECT_EQ(data_type->IsSignedExpr(), c.is_signed);
+        TypePtr type(id->CreateTypeInfo());
+        ASSERT_NE(type, nullptr);
+        EXPECT_EQ(type->DependsOnTypeParameter() ? "param" : ImageOf(type.get()), c.image);
+        EXPECT_EQ(t->GetInitialValue(), t_value);
+        EXPECT_EQ(t->GetDataType(), t_type);
+    }
+}
+
 TEST_F(TypeCheck, AnEnumTargetBindsItsLiteralAndRefusesOtherValues)
 {
     Condition("typedef enum {RED, GREEN} e_t; e_t t;", "1");

@@ -2581,6 +2581,9 @@ public:
 
     // Nothing is bound.
     unsigned IsEmpty() const { return _saved.Size() == 0 ? 1 : 0; }
+    // The name reaches its object through a class specialisation: parameter values on it or
+    // on a prefix (`C#(8)::f`, `C#(byte)::T`), or a prefix that is a typedef of a class.
+    static unsigned Specialises(const VeriExpression *name);
 
     Array _saved;                // of saved bindings (owned), in binding order
     Array _type_refs;            // temporary type references over borrowed names (owned)

@@ -628,7 +628,67 @@ const VeriIdDef *NamedObject(const VeriExpression *expr)
     return id && !id->IsInst() ? id : nullptr;
 }
 
-// Width of one unpacked dimension from its literal bounds ([N] counts N); 0 when unknown.
+// Whether a tree names a parameter that an override may change, so that the widths it
+// gives are not known before elaboration. Typedefs are followed to their types and
+// localparams to their values, which fix the width when they name no such parameter; so
+// is a parameter that a class specialisation binds for the question (`C#(8)::f(a)`).
+class ChangeableParameterVisit : public VeriVisitor {
+public:
+    void VisitIdRef(VeriIdRef &node) override
+    {
+        Check(node.GetId());
+        VeriVisitor::VisitIdRef(node);
+    }
+    void VisitSelectedName(VeriSelectedName &node) override
+    {
+        Check(node.GetId());
+        VeriVisitor::VisitSelectedName(node);
+    }
+    void Follow(VeriTreeNode *node)
+    {
+        // Unknown, or too deep to follow: counts as changeable.
+        if (!node || _depth >= 32) {
+            _found = 1;
+            return;
+        }
+        _depth++;
+        TraverseNode(node);
+        _depth--;
+    }
+    unsigned _found = 0;
+
+private:
+    void Check(const VeriIdDef *ref)
+    {
+        if (!ref || _found || ref->IsClassOrInterfaceType()) return;
+        const unsigned bound =
+            ref->GetClassId() == ID_VeriParamId && static_cast<const VeriParamId *>(ref)->IsTemporarilyBound();
+        if (bound) {
+            if (ref->IsTypeParam()) Follow(ref->GetDataType());
+            else Follow(ref->GetInitialValue());
+        } else if (ref->IsParam()) {
+            const unsigned fixed =
+                ref->GetKind() == VERI_LOCALPARAM && !ref->IsTypeParam() && !ref->IsGenerateLoopIndexParam();
+            if (!fixed) _found = 1;
+            else Follow(ref->GetInitialValue());
+        } else if (ref->IsTypeParam()) {
+            Follow(ref->GetDataType());
+        }
+    }
+    unsigned _depth = 0;
+};
+
+// The declared data type of an identifier names a changeable parameter.
+unsigned MentionsParameter(const VeriIdDef *id)
+{
+    ChangeableParameterVisit visit;
+    VeriDataType *data_type = id->GetDataType();
+    if (data_type) data_type->Accept(visit);
+    return visit._found;
+}
+
+// Width of one unpacked dimension ([N] counts N); bounds other than literals are evaluated
+// when they name no changeable parameter. 0 when unknown.
 unsigned DimensionWidth(const VeriRange *range)
 {
     if (!range) return 0;
@@ -637,57 +697,18 @@ unsigned DimensionWidth(const VeriRange *range)
         const int size = left->Integer();
         return size > 0 ? static_cast<unsigned>(size) : 0;
     }
-    return range->GetConstantWidth();
-}
-
-// The declared data type of an identifier names a parameter that an override may change:
-// its widths are not known before elaboration. Typedefs are followed to their types and
-// localparams to their values, which fix the width when they name no such parameter.
-unsigned MentionsParameter(const VeriIdDef *id)
-{
-    class ParameterVisit : public VeriVisitor {
-    public:
-        void VisitIdRef(VeriIdRef &node) override
-        {
-            Check(node.GetId());
-            VeriVisitor::VisitIdRef(node);
-        }
-        void VisitSelectedName(VeriSelectedName &node) override
-        {
-            Check(node.GetId());
-            VeriVisitor::VisitSelectedName(node);
-        }
-        void Follow(VeriTreeNode *node)
-        {
-            // Unknown, or too deep to follow: counts as changeable.
-            if (!node || _depth >= 32) {
-                _found = 1;
-                return;
-            }
-            _depth++;
-            TraverseNode(node);
-            _depth--;
-        }
-        unsigned _found = 0;
-
-    private:
-        void Check(const VeriIdDef *ref)
-        {
-            if (!ref || _found || ref->IsClassOrInterfaceType()) return;
-            if (ref->IsParam()) {
-                const unsigned fixed = ref->GetKind() == VERI_LOCALPARAM && !ref->IsTypeParam() &&
-                                       !ref->IsGenerateLoopIndexParam();
-                if (!fixed) _found = 1;
-                else Follow(ref->GetInitialValue());
-            } else if (ref->IsTypeParam()) {
-                Follow(ref->GetDataType());
-            }
-        }
-        unsigned _depth = 0;
-    } visit;
-    VeriDataType *data_type = id->GetDataType();
-    if (data_type) data_type->Accept(visit);
-    return visit._found;
+    if (const unsigned width = range->GetConstantWidth()) return width;
+    if (!left || range->GetRangeToken() || range->HasDollar() || range->IsAssociative()) return 0;
+    ChangeableParameterVisit visit;
+    visit.Follow(const_cast<VeriExpression *>(left));
+    if (range->GetRight()) visit.Follow(range->GetRight());
+    if (visit._found) return 0;
+    MessagePrinter::BeginSuppression();
+    VeriConstraint *evaluated = range->EvaluateType(nullptr, nullptr, nullptr);
+    MessagePrinter::EndSuppression();
+    const unsigned width = evaluated && evaluated->IsRangeConstraint() ? evaluated->Length() : 0;
+    delete evaluated;
+    return width;
 }
 
 // The bit width of one element of an identifier declared with its unpacked dimensions;

@@ -199,14 +199,7 @@ VeriTypeInfo *VeriScopeName::CheckType(VeriTypeInfo *expected, unsigned context)
     if (_trailing_name) return new VeriNamedType(this);
     // A name through a class specialisation: what a type parameter stands for depends on the
     // actual parameters, which only elaboration settles.
-    unsigned specialised = _param_values && !(_param_values->Size() == 1 && !_param_values->At(0));
-    for (const VeriExpression *prefix = _prefix; prefix && !specialised; prefix = prefix->GetPrefix()) {
-        const Array *values = prefix->IsScopeName() ? static_cast<const VeriName *>(prefix)->GetParamValues() : nullptr;
-        if (values && !(values->Size() == 1 && !values->At(0))) specialised = 1;
-        // A typedef of a class (of a specialisation, as a rule) counts alike.
-        const VeriIdDef *prefix_id = prefix->GetId();
-        if (prefix_id && !prefix_id->IsClassOrInterfaceType() && VeriResolve::ClassOfTypedef(prefix_id)) specialised = 1;
-    }
+    const unsigned specialised = VeriParamBindings::Specialises(this);
     if (specialised && _id) {
         // The identifier's type with the class parameters standing for the actuals; what
         // still depends on a type parameter is settled by elaboration.
@@ -241,6 +234,32 @@ VeriIdDef *FormalFor(const Array *formals, const VeriExpression *actual, unsigne
     return nullptr;
 }
 
+// An argument in the place of a port that a prototype declares by its type alone
+// (`import "DPI-C" function int f(int, string)`): an input is checked against that type.
+void CheckAgainstNamelessPort(VeriExpression *actual, const Array &decls, unsigned position)
+{
+    if (position >= decls.Size()) return;
+    // A port without a direction takes the one before it; the first is an input.
+    unsigned direction = VERI_INPUT;
+    const VeriExpression *port = nullptr;
+    for (unsigned i = 0; i <= position; i++) {
+        const VeriTreeNode *decl = static_cast<const VeriTreeNode *>(decls.At(i));
+        const VeriExpression *ansi = dynamic_cast<const VeriExpression *>(decl);
+        port = ansi && ansi->GetClassId() == ID_VeriAnsiPortDecl ? ansi : nullptr;
+        const unsigned dir = port ? static_cast<const VeriAnsiPortDecl *>(port)->GetDir() : 0;
+        if (dir) direction = dir;
+    }
+    const VeriDataType *data_type = port ? port->GetDataType() : nullptr;
+    if (!data_type || direction != VERI_INPUT) return;
+    VeriTypeInfo *formal_type = data_type->CreateTypeInfo(nullptr);
+    if (Usable(formal_type) && !formal_type->DependsOnTypeParameter()) {
+        VeriTypeInfo *actual_type = actual->CheckType(formal_type, TC_VALUE);
+        if (actual_type) actual_type->CheckAssignment(formal_type, actual, TC_VALUE);
+        delete actual_type;
+    }
+    delete formal_type;
+}
+
 } // namespace
 
 VeriTypeInfo *VeriFunctionCall::CheckType(VeriTypeInfo *expected, unsigned context)
@@ -253,8 +272,9 @@ VeriTypeInfo *VeriFunctionCall::CheckType(VeriTypeInfo *expected, unsigned conte
     if (id && !(_function_type == VERI_SYS_CALL_RANDOMIZE || Strings::equal(id->Name(), "randomize"))) {
         VeriParamBindings bindings(_args);
         if (_func_name->IsScopeName()) _func_name->ResolveSpecializationScope(bindings, 0);
-        Array slots(2);
-        const Array *formals = VeriResolve::PositionalFormals(id, slots) ? &slots : VeriResolve::FormalsOf(id);
+        Array slots(2), slot_decls(2);
+        const unsigned nameless = VeriResolve::PositionalFormals(id, slots, &slot_decls);
+        const Array *formals = nameless ? &slots : VeriResolve::FormalsOf(id);
         const unsigned kind = VeriResolve::IsPropertyId(id) || VeriResolve::IsSequenceId(id) || id->IsLetId()
                                   ? TC_SEQUENCE_ARGUMENT
                                   : TC_FUNCTION_ARGUMENT;
@@ -262,6 +282,7 @@ VeriTypeInfo *VeriFunctionCall::CheckType(VeriTypeInfo *expected, unsigned conte
             VeriExpression *actual = static_cast<VeriExpression *>(_args->At(i));
             VeriIdDef *formal = actual ? FormalFor(formals, actual, i) : nullptr;
             if (formal) CheckActualAgainstFormal(actual, formal, kind, _args, static_cast<int>(i), nullptr, nullptr);
+            else if (nameless && actual && !actual->GetNamedFormal()) CheckAgainstNamelessPort(actual, slot_decls, i);
         }
     }
     return type;

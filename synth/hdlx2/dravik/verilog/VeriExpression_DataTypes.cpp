@@ -291,13 +291,23 @@ VeriDataType *VeriTypeRef::ReferencedType() const { return _id ? _id->GetEffecti
 namespace {
 
 // Asks the type a reference names, under the type identifier's recursion mark, so that
-// a typedef cycle answers 'none'.
-template <class Result, class Query> Result AskReferenced(VeriIdDef *id, Result none, Query query)
+// a typedef cycle answers 'none'. Through a class specialisation (`C#(byte)::T`) the class
+// parameters stand for the actuals while the question is asked.
+template <class Result, class Query>
+Result AskReferenced(const VeriTypeRef *ref, Result none, Query query, unsigned type_params_only = 0)
 {
+    VeriIdDef *id = ref->GetId();
     if (!id || id->HasRecursionGuard()) return none;
     id->SetRecursionGuard();
-    VeriDataType *data_type = id->GetEffectiveDataType();
-    Result result = data_type ? query(data_type) : none;
+    Result result = none;
+    const VeriName *name = ref->GetTypeName();
+    if (VeriParamBindings::Specialises(name)) {
+        VeriParamBindings bindings;
+        name->ResolveSpecializationScope(bindings, type_params_only);
+        if (VeriDataType *data_type = id->GetEffectiveDataType()) result = query(data_type);
+    } else if (VeriDataType *data_type = id->GetEffectiveDataType()) {
+        result = query(data_type);
+    }
     id->ClearRecursionGuard();
     return result;
 }
@@ -310,7 +320,8 @@ unsigned VeriTypeRef::GetType() const { return _id ? _id->GetType() : 0; }
 
 Map *VeriTypeRef::GetEnumLiterals() const
 {
-    return AskReferenced(_id, (Map *)nullptr, [](VeriDataType *type) { return type->GetEnumLiterals(); });
+    return AskReferenced(
+        this, (Map *)nullptr, [](VeriDataType *type) { return type->GetEnumLiterals(); }, 1);
 }
 
 const char *VeriTypeRef::GetName() const { return _type_name ? _type_name->GetName() : nullptr; }
@@ -339,7 +350,7 @@ unsigned VeriTypeRef::IsSignedExpr() const
     if (_signing == VERI_UNSIGNED) return 0;
     if (_id && _id->GetDimensions()) return 0;
     if (ConsiderExplicitSignedness() && _dimensions) return 0;
-    return AskReferenced(_id, 0u, [](VeriDataType *type) { return type->IsSignedExpr(); });
+    return AskReferenced(this, 0u, [](VeriDataType *type) { return type->IsSignedExpr(); });
 }
 
 void VeriTypeRef::SetReferencedVariable(VeriIdDef *id)
@@ -353,27 +364,27 @@ unsigned VeriTypeRef::IsNetType() const { return _id && _id->IsTypeIdFlag2() ? 1
 
 unsigned VeriTypeRef::IsTagged() const
 {
-    return AskReferenced(_id, 0u, [](VeriDataType *type) { return type->IsTagged(); });
+    return AskReferenced(this, 0u, [](VeriDataType *type) { return type->IsTagged(); });
 }
 
 unsigned VeriTypeRef::IsEnumType() const
 {
-    return AskReferenced(_id, 0u, [](VeriDataType *type) { return type->IsEnumType(); });
+    return AskReferenced(this, 0u, [](VeriDataType *type) { return type->IsEnumType(); });
 }
 
 unsigned VeriTypeRef::IsUnionType() const
 {
-    return AskReferenced(_id, 0u, [](VeriDataType *type) { return type->IsUnionType(); });
+    return AskReferenced(this, 0u, [](VeriDataType *type) { return type->IsUnionType(); });
 }
 
 unsigned VeriTypeRef::IsStructType() const
 {
-    return AskReferenced(_id, 0u, [](VeriDataType *type) { return type->IsStructType(); });
+    return AskReferenced(this, 0u, [](VeriDataType *type) { return type->IsStructType(); });
 }
 
 unsigned VeriTypeRef::IsIntegerType() const
 {
-    return AskReferenced(_id, 0u, [](VeriDataType *type) { return type->IsIntegerType(); });
+    return AskReferenced(this, 0u, [](VeriDataType *type) { return type->IsIntegerType(); });
 }
 
 unsigned VeriTypeRef::HasInterfacePrefix() const
@@ -388,7 +399,7 @@ unsigned VeriTypeRef::IsPacked() const { return _id ? _id->IsScalar() : 0; }
 
 unsigned VeriTypeRef::BaseWidth() const
 {
-    return AskReferenced(_id, 0u, [](VeriDataType *type) { return type->BaseWidth(); });
+    return AskReferenced(this, 0u, [](VeriDataType *type) { return type->BaseWidth(); });
 }
 
 unsigned VeriTypeRef::GetNetType() const { return IsNetType() ? (unsigned)VERI_WIRE : 0; }
@@ -402,19 +413,19 @@ VeriIdDef *VeriTypeRef::FindMember(const char *name) const
                                                           : scope->FindLocal(name);
         if (member) return member;
     }
-    return AskReferenced(_id, (VeriIdDef *)nullptr, [name](VeriDataType *type) { return type->FindMember(name); });
+    return AskReferenced(this, (VeriIdDef *)nullptr, [name](VeriDataType *type) { return type->FindMember(name); });
 }
 
 VeriScope *VeriTypeRef::GetMemberScope() const
 {
     if (!_id || _id->HasRecursionGuard()) return nullptr;
     if (VeriScope *scope = _id->ScopeOfDeclaredItem()) return scope;
-    return AskReferenced(_id, (VeriScope *)nullptr, [](VeriDataType *type) { return type->GetMemberScope(); });
+    return AskReferenced(this, (VeriScope *)nullptr, [](VeriDataType *type) { return type->GetMemberScope(); });
 }
 
 Array *VeriTypeRef::GetEnumIds() const
 {
-    return AskReferenced(_id, (Array *)nullptr, [](VeriDataType *type) { return type->GetEnumIds(); });
+    return AskReferenced(this, (Array *)nullptr, [](VeriDataType *type) { return type->GetEnumIds(); });
 }
 
 VeriRange *VeriTypeRef::GetDimensionAt(unsigned n) const
@@ -447,7 +458,7 @@ unsigned VeriTypeRef::IsVirtualInterface() const
 {
     // Its own mark (virtual intf), or that of the type it names (a typedef of one).
     if (_is_virtual_interface) return 1;
-    return AskReferenced(_id, 0u, [](VeriDataType *type) { return type->IsVirtualInterface(); });
+    return AskReferenced(this, 0u, [](VeriDataType *type) { return type->IsVirtualInterface(); });
 }
 
 void VeriTypeRef::SetVirtualInterface()

@@ -8,6 +8,7 @@
 #include "VeriExpression.h"
 #include "VeriId.h"
 #include "VeriModuleItem.h"
+#include "VeriResolve_Util.h"
 #include "VeriScope.h"
 #include "VeriVisitor.h"
 
@@ -141,7 +142,10 @@ void BindClass(const VeriIdDef *class_id, const Array *values, VeriParamBindings
         VeriIdDef *id = static_cast<VeriIdDef *>(params->At(i));
         if (!id || !id->IsParam() || id->GetClassId() != ID_VeriParamId) continue;
         if (type_params_only && !id->IsTypeParam()) continue;
-        Bind(static_cast<VeriParamId *>(id), static_cast<VeriExpression *>(actuals.GetValue(id)), bindings);
+        // A type parameter without an actual stands for its default type.
+        VeriExpression *actual = static_cast<VeriExpression *>(actuals.GetValue(id));
+        if (!actual && id->IsTypeParam()) actual = id->GetInitialValue();
+        Bind(static_cast<VeriParamId *>(id), actual, bindings);
     }
 }
 
@@ -157,6 +161,29 @@ void FollowTypedef(const VeriIdDef *id, VeriParamBindings &bindings, unsigned ty
 }
 
 } // namespace
+
+namespace {
+
+unsigned CarriesValues(const VeriExpression *name)
+{
+    const Array *values = name->IsScopeName() ? static_cast<const VeriName *>(name)->GetParamValues() : nullptr;
+    return values && !(values->Size() == 1 && !values->At(0));
+}
+
+} // namespace
+
+unsigned VeriParamBindings::Specialises(const VeriExpression *name)
+{
+    if (!name || !name->IsScopeName()) return 0;
+    if (CarriesValues(name)) return 1;
+    for (const VeriExpression *prefix = name->GetPrefix(); prefix; prefix = prefix->GetPrefix()) {
+        if (CarriesValues(prefix)) return 1;
+        // A typedef of a class (of a specialisation, as a rule) counts alike.
+        const VeriIdDef *prefix_id = prefix->GetId();
+        if (prefix_id && !prefix_id->IsClassOrInterfaceType() && VeriResolve::ClassOfTypedef(prefix_id)) return 1;
+    }
+    return 0;
+}
 
 VeriIdDef *VeriScopeName::ResolveSpecializationScope(VeriParamBindings &bindings, unsigned type_params_only) const
 {

@@ -183,7 +183,15 @@ VeriTypeInfo *VeriTypeRef::CreateTypeInfo(VeriIdDef *declared_id) const
         type = _type_name ? new VeriNamedType(_type_name) : new VeriNamedType(ref);
         if (const unsigned kind = NetKindOf(declared_id)) type->SetNetType(kind);
     } else {
-        type = ref->CreateTypeInfo();
+        // Through a class specialisation (`C#(byte)::T`) the class parameters stand for the
+        // actuals while the type is built.
+        if (VeriParamBindings::Specialises(_type_name)) {
+            VeriParamBindings bindings;
+            _type_name->ResolveSpecializationScope(bindings, 0);
+            type = ref->CreateTypeInfo();
+        } else {
+            type = ref->CreateTypeInfo();
+        }
         if (!type) return nullptr;
         if (const unsigned kind = NetKindOf(declared_id)) type->SetNetType(kind);
         if (!(ref->IsParam() && type->GetDeclaration())) type->SetDeclaration(ref);

@@ -203,31 +203,38 @@ Array *FormalsOf(const VeriIdDef *id)
     return item->GetPorts();
 }
 
-unsigned PositionalFormals(const VeriIdDef *id, Array &slots)
+unsigned PositionalFormals(const VeriIdDef *id, Array &slots, Array *decls)
 {
     const VeriModuleItem *item = id ? id->GetModuleItem() : nullptr;
-    return item && item->GetId() == id ? PositionalFormals(item, slots) : 0;
+    return item && item->GetId() == id ? PositionalFormals(item, slots, decls) : 0;
 }
 
-unsigned PositionalFormals(const VeriModuleItem *item, Array &slots)
+unsigned PositionalFormals(const VeriModuleItem *item, Array &slots, Array *decls)
 {
-    const Array *decls = item && (item->IsFunctionDecl() || item->IsTaskDecl()) ? item->GetPortDecls() : nullptr;
+    const Array *port_decls = item && (item->IsFunctionDecl() || item->IsTaskDecl()) ? item->GetPortDecls() : nullptr;
     unsigned nameless = 0;
-    for (unsigned i = 0; decls && i < decls->Size(); i++) {
-        const VeriTreeNode *decl = static_cast<const VeriTreeNode *>(decls->At(i));
+    for (unsigned i = 0; port_decls && i < port_decls->Size(); i++) {
+        const VeriTreeNode *decl = static_cast<const VeriTreeNode *>(port_decls->At(i));
         if (!decl) continue;
         const Array *ids = nullptr;
         if (const VeriModuleItem *decl_item = dynamic_cast<const VeriModuleItem *>(decl)) ids = decl_item->GetIds();
         else if (const VeriExpression *port = dynamic_cast<const VeriExpression *>(decl)) ids = port->GetIds();
         if (!ids || !ids->Size()) {
             slots.InsertLast(nullptr);
+            if (decls) decls->InsertLast(decl);
             nameless = 1;
             continue;
         }
-        for (unsigned k = 0; ids && k < ids->Size(); k++)
-            if (ids->At(k)) slots.InsertLast(ids->At(k));
+        for (unsigned k = 0; ids && k < ids->Size(); k++) {
+            if (!ids->At(k)) continue;
+            slots.InsertLast(ids->At(k));
+            if (decls) decls->InsertLast(decl);
+        }
     }
-    if (!nameless) slots.Reset();
+    if (!nameless) {
+        slots.Reset();
+        if (decls) decls->Reset();
+    }
     return nameless;
 }
 

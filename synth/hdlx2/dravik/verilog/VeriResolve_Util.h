@@ -73,8 +73,9 @@ Array *FormalsOf(const VeriIdDef *id);
 // The formals of a subprogram by position into slots, a null slot for each port that a
 // prototype declares by its type alone (import "DPI-C" function real sin(real)); answers
 // whether there is such a port (else slots stay empty and FormalsOf holds every position).
-unsigned PositionalFormals(const VeriIdDef *id, Array &slots);
-unsigned PositionalFormals(const VeriModuleItem *subprogram, Array &slots);
+// With decls, each slot's port declaration stands at the slot's position there.
+unsigned PositionalFormals(const VeriIdDef *id, Array &slots, Array *decls = nullptr);
+unsigned PositionalFormals(const VeriModuleItem *subprogram, Array &slots, Array *decls = nullptr);
 // The class a typedef names (`typedef C#(8) c8_t;`, also through further typedefs), or null.
 const VeriIdDef *ClassOfTypedef(const VeriIdDef *id);
 

@@ -194,6 +194,7 @@ void veri_yacc::EndParse()
     DiscardAllRegions();
     ApplyPendingAttributePragmas(present_scope, 1);
     ForgetDefaultClockings(nullptr);
+    ForgetBaseClassScopes();
     delete labels;
     labels = nullptr;
     while (PortScopeDepth()) delete PopPortScope();

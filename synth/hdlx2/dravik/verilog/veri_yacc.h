@@ -677,6 +677,8 @@ public:
     // its class scope becomes the present class scope's base.
     static VeriExpression *MakeExtendsClass(VeriExpression *name, unsigned has_params, Array *params, Array *args);
     static void LinkBaseClassScope(VeriExpression *base);
+    // Forgets which class scopes this parse linked as bases (the end of a parse).
+    static void ForgetBaseClassScopes();
     static VeriExpression *MakeInterfaceClassType(VeriExpression *name, Array *params);
     static VeriModuleItem *ClassTimeUnit(VeriModuleItem *item);
     static VeriModuleItem *ClassPackageImport(VeriModuleItem *item);

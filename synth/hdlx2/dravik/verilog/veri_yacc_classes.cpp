@@ -6,6 +6,7 @@
 
 #include "Array.h"
 #include "Map.h"
+#include "Set.h"
 #include "Strings.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
@@ -165,6 +166,20 @@ VeriExpression *veri_yacc::MakeExtendsClass(VeriExpression *name, unsigned has_p
     return base;
 }
 
+namespace {
+
+// The class scopes this parse made the base of another class. A scope that is no one's
+// base cannot be reached from any base chain, so linking it under a base closes no ring.
+Set *linked_bases = nullptr;
+
+} // namespace
+
+void veri_yacc::ForgetBaseClassScopes()
+{
+    delete linked_bases;
+    linked_bases = nullptr;
+}
+
 // Without analysis-time type checking the base name's identifier stands for its class: a
 // class (or one still being declared) that opens a scope gives that scope. A class that
 // names itself gets no base scope, so that no walk up the base chain goes round a ring.
@@ -183,9 +198,12 @@ void veri_yacc::LinkBaseClassScope(VeriExpression *base)
                     id->Name() ? id->Name() : "");
         return;
     }
-    // The base's own base chain must not lead back here either.
+    // The base's own base chain must not lead back here either; it can only when this
+    // scope is already the base of another class.
+    if (!linked_bases) linked_bases = new Set(POINTER_HASH);
     unsigned steps = 0;
-    for (VeriScope *s = base_scope; s && steps < 100000; s = s->GetBaseClassScope(), steps++) {
+    for (VeriScope *s = base_scope; linked_bases->Get(present) && s && steps < 100000;
+         s = s->GetBaseClassScope(), steps++) {
         if (s == present) {
             const char *class_name = self && self->Name() ? self->Name() : "";
             base->Error("class '%s' may not extend class '%s' to avoid recursion", class_name,
@@ -194,6 +212,7 @@ void veri_yacc::LinkBaseClassScope(VeriExpression *base)
         }
     }
     present->SetBaseClassScope(base_scope);
+    linked_bases->Insert(base_scope);
 }
 
 VeriExpression *veri_yacc::MakeInterfaceClassType(VeriExpression *name, Array *params)

@@ -1,8 +1,9 @@
 // Static methods called through class specialisations: type and value parameters, defaults,
 // nested specialisations, typedefs of specialisations, interface handles as type actuals,
 // configuration-database and factory patterns, and specialisations named inside the class
-// itself. The arguments are checked against the formals the actuals give. Every call is
-// valid: nothing is reported.
+// itself, arrays shaped by value parameters and types named through a specialisation. The
+// arguments are checked against the formals the actuals give. Every call is valid: nothing
+// is reported.
 interface bus_if (input logic clk);
   logic [7:0] data;
   logic valid;
@@ -126,6 +127,20 @@ package cfg_pkg;
     endfunction
   endclass
 
+  // Arrays shaped by a value parameter: the formals take the shape the actuals give.
+  class buffer #(int W = 4, type E = logic [W-1:0]);
+    typedef E word_t;
+    static function void fill(logic [W-1:0] x[W]);
+    endfunction
+    static function void load(E x[W], int count);
+    endfunction
+    static function int total(int x[2*W]);
+      return x.sum();
+    endfunction
+  endclass
+
+  typedef buffer #(8) buffer8;
+
   class counter #(type T = int);
     static T total;
     static function void add(T amount);
@@ -197,6 +212,37 @@ module tc_class_specializations;
     counter #(int)::add_twice(3);
     counter #(real)::add(1.5);
     counter #()::add(7);
+  end
+
+  // Array shapes through value parameters, and types named through a specialisation.
+  parameter P = 8;
+  logic [7:0] a8[8];
+  logic [3:0] a4[4];
+  logic [15:0] w16[16];
+  int n8[8];
+  int n16[16];
+  byte bytes4[4];
+  logic [P-1:0] ap[P];
+  store #(string)::T named_string;
+  store #()::T named_int;
+  buffer #(16)::word_t word16;
+  buffer #(2, byte)::E named_byte;
+  initial begin
+    buffer #(8)::fill(a8);
+    buffer #()::fill(a4);
+    buffer #(.W(4))::fill(a4);
+    buffer8::fill(a8);
+    buffer #(16)::load(w16, 16);
+    buffer #(4, byte)::load(bytes4, 4);
+    i = buffer #(4)::total(n8);
+    i = buffer8::total(n16);
+    buffer #(P)::fill(ap);
+    buffer #(P)::fill(a8);
+    named_string = "text";
+    named_string = s;
+    named_int = 3;
+    word16 = m16;
+    named_byte = b;
   end
 
   // The registry through the typedef of the registered class.
