@@ -9,6 +9,7 @@
 
 #include "RuntimeVariables.h"
 #include "Strings.h"
+#include "VeriConstraint.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
 #include "VeriMisc.h"
@@ -63,6 +64,39 @@ void GenerateRegion(VeriModuleItem *item, const Array *items, VeriScope *scope, 
     VeriVarUsageGuard<VeriScope *> present(VeriNode::_present_scope, scope ? scope : VeriNode::_present_scope);
     if (item) VeriVarUsage::Item(item, &region, 0);
     RegionItems(items, &region);
+}
+
+// Bit size of a data type, 0 when it cannot be told.
+unsigned DataTypeBits(const VeriDataType *type)
+{
+    VeriConstraint *constraint = type ? type->EvaluateTypeInNewFrame() : nullptr;
+    const unsigned bits = constraint ? constraint->NumOfBits() : 0;
+    delete constraint;
+    return bits;
+}
+
+// The members of a packed union that is not tagged are all of one size: each member is
+// compared with the one before it (a member of unknown size compares with nothing).
+// Struct and union members are checked in turn.
+void CheckUnionMemberSizes(const VeriDataType *type)
+{
+    if (!type || type->GetClassId() != ID_VeriStructUnion) return;
+    const Array *decls = type->GetDecls();
+    const unsigned compare = type->IsUnionType() && type->IsPacked() && !type->IsTagged();
+    unsigned previous = 0;
+    for (unsigned i = 0; decls && i < decls->Size(); i++) {
+        const VeriModuleItem *decl = static_cast<const VeriModuleItem *>(decls->At(i));
+        const VeriDataType *member_type = decl ? decl->GetDataType() : nullptr;
+        CheckUnionMemberSizes(member_type);
+        const Array *ids = decl && compare ? decl->GetIds() : nullptr;
+        if (!ids || !ids->Size()) continue;
+        const unsigned bits = DataTypeBits(member_type);
+        for (unsigned j = 0; j < ids->Size(); j++) {
+            if (bits && previous && bits != previous)
+                VeriVarUsageState::Error(type, "packed union contains members of different size");
+            previous = bits;
+        }
+    }
 }
 
 // Element type of a declared memory excludes it from RAM inference.
@@ -193,6 +227,7 @@ unsigned VeriContinuousAssign::VarUsage(VeriVarUsageContext *context, unsigned /
 unsigned VeriDataDecl::VarUsage(VeriVarUsageContext *context, unsigned state)
 {
     if (state == VAR_FLOW_UNREACHABLE) return state;
+    if (VeriNode::IsStaticElabMode()) CheckUnionMemberSizes(GetDataType());
     const unsigned force_ram = GetAttribute("force_ram") ? 1 : 0;
     for (unsigned i = 0; i < _ids.Size(); i++) {
         VeriIdDef *id = static_cast<VeriIdDef *>(_ids.At(i));
