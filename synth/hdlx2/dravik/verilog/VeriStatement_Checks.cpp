@@ -228,6 +228,28 @@ void VeriConditionalStatement::Resolve(VeriScope *scope, unsigned context)
     VeriStmtCheck::Stmt(this, node, scope, context);
 }
 
+namespace {
+
+// A randcase weight is a non-negative integral value: a negated literal or a value of a
+// non-integral type is refused.
+void CheckRandcaseWeights(const VeriCaseItem *item)
+{
+    const Array *weights = item->GetConditions();
+    for (unsigned i = 0; weights && i < weights->Size(); i++) {
+        VeriExpression *weight = static_cast<VeriExpression *>(weights->At(i));
+        if (!weight) continue;
+        const VeriExpression *operand = weight->GetClassId() == ID_VeriUnaryOperator ? weight->GetArg() : nullptr;
+        if (weight->OperType() == VERI_MINUS && operand && operand->IsConst())
+            weight->Error("weight in randcase is negative");
+        VeriTypeInfo *type = weight->CheckType(nullptr, TC_EXPRESSION);
+        if (type && !type->IsIntegral() && !type->IsTypeless() && !type->IsTypeType())
+            weight->Error("weight in randcase must be a non-negative integral value");
+        delete type;
+    }
+}
+
+} // namespace
+
 void VeriCaseStatement::Resolve(VeriScope *scope, unsigned context)
 {
     DeferredCheck(this, context);
@@ -238,6 +260,7 @@ void VeriCaseStatement::Resolve(VeriScope *scope, unsigned context)
         VeriCaseItem *item = static_cast<VeriCaseItem *>(_case_items->At(i));
         if (!item) continue;
         item->Resolve(scope, context, _cond && _cond->IsTypeOperator());
+        if (GetCaseStyle() == VERI_RANDCASE) CheckRandcaseWeights(item);
         if (item->IsDefault() && defaults++) item->Error("default case should appear only once");
     }
     // Items against the case expression; set-membership and pattern items compare

@@ -21,6 +21,7 @@ unsigned VeriVarUsageState::nesting = 0;
 unsigned VeriVarUsageState::loop_depth = 0;
 unsigned VeriVarUsageState::in_generate_loop = 0;
 unsigned VeriVarUsageState::in_instance_ports = 0;
+unsigned VeriVarUsageState::in_cast = 0;
 unsigned VeriVarUsageState::in_port_connection = 0;
 unsigned VeriVarUsageState::enclosing_process_kind = 0;
 unsigned VeriVarUsageState::in_initial_event_control = 0;

@@ -163,6 +163,7 @@ struct VeriVarUsageState {
     static unsigned loop_depth;       // enclosing loop bodies
     static unsigned in_generate_loop; // generate-loop bodies
     static unsigned in_instance_ports;
+    static unsigned in_cast; // an operand of a cast is being analysed
     static unsigned in_port_connection;
     static unsigned enclosing_process_kind;
     static unsigned in_initial_event_control;

@@ -245,6 +245,7 @@ void VeriConcatItem::VarUsage(VeriVarUsageContext *context, unsigned kind)
 void VeriCast::VarUsage(VeriVarUsageContext *context, unsigned kind)
 {
     if (kind == VAR_USAGE_NONE) return;
+    VeriVarUsageGuard<unsigned> in_cast(VeriVarUsageState::in_cast, 1);
     VeriVarUsage::Expr(GetExpr(), context, OperandKind(kind));
 }
 

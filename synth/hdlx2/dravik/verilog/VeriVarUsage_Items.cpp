@@ -5,10 +5,12 @@
 #include "VeriTokens.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "RuntimeVariables.h"
 #include "Strings.h"
+#include "VeriConstraint.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
 #include "VeriMisc.h"
@@ -63,6 +65,68 @@ void GenerateRegion(VeriModuleItem *item, const Array *items, VeriScope *scope, 
     VeriVarUsageGuard<VeriScope *> present(VeriNode::_present_scope, scope ? scope : VeriNode::_present_scope);
     if (item) VeriVarUsage::Item(item, &region, 0);
     RegionItems(items, &region);
+}
+
+// Bit size of a data type, 0 when it cannot be told.
+unsigned DataTypeBits(const VeriDataType *type)
+{
+    VeriConstraint *constraint = type ? type->EvaluateTypeInNewFrame() : nullptr;
+    const unsigned bits = constraint ? constraint->NumOfBits() : 0;
+    delete constraint;
+    return bits;
+}
+
+// Width of a declared dimension whose bounds evaluate, 0 otherwise.
+uint64_t DeclaredWidth(const VeriRange *range)
+{
+    if (range->IsDynamicRange() || range->IsAssociative()) return 0;
+    int left = 0, right = 0;
+    if (!VeriVarUsage::StaticInteger(range->GetLeft(), &left)) return 0;
+    if (!range->GetRight()) return left > 0 ? (uint64_t)left : 0;
+    if (!VeriVarUsage::StaticInteger(range->GetRight(), &right)) return 0;
+    const int64_t difference = (int64_t)left - (int64_t)right;
+    return (uint64_t)(difference < 0 ? -difference : difference) + 1;
+}
+
+// A declared dimension holds at most 2**veri_max_array_size elements.
+void CheckDeclaredRanges(const VeriRange *range)
+{
+    int limit = RuntimeVariables::GetInt("veri_max_array_size");
+    if (limit >= 32) limit = 31;
+    if (limit < 0) limit = 0;
+    for (; range; range = range->GetNext()) {
+        const uint64_t width = DeclaredWidth(range);
+        if (width && ((width - 1) >> limit)) VeriVarUsageState::Error(range, "range width is larger than 2**%d bits", limit);
+    }
+}
+
+// The checks of a declared data type in static mode: the sizes of its dimensions and, for
+// a struct or union, of its members; the members of a packed union that is not tagged are
+// all of one size (each member is compared with the one before it, a member of unknown
+// size with nothing).
+void CheckDeclaredType(const VeriDataType *type)
+{
+    if (!type) return;
+    CheckDeclaredRanges(type->GetDimensions());
+    if (type->GetClassId() != ID_VeriStructUnion) return;
+    const Array *decls = type->GetDecls();
+    const unsigned compare = type->IsUnionType() && type->IsPacked() && !type->IsTagged();
+    unsigned previous = 0;
+    for (unsigned i = 0; decls && i < decls->Size(); i++) {
+        const VeriModuleItem *decl = static_cast<const VeriModuleItem *>(decls->At(i));
+        const VeriDataType *member_type = decl ? decl->GetDataType() : nullptr;
+        CheckDeclaredType(member_type);
+        const Array *ids = decl ? decl->GetIds() : nullptr;
+        const unsigned bits = compare && ids && ids->Size() ? DataTypeBits(member_type) : 0;
+        for (unsigned j = 0; ids && j < ids->Size(); j++) {
+            const VeriIdDef *member = static_cast<const VeriIdDef *>(ids->At(j));
+            if (member) CheckDeclaredRanges(member->GetDimensions());
+            if (!compare) continue;
+            if (bits && previous && bits != previous)
+                VeriVarUsageState::Error(type, "packed union contains members of different size");
+            previous = bits;
+        }
+    }
 }
 
 // Element type of a declared memory excludes it from RAM inference.
@@ -193,6 +257,13 @@ unsigned VeriContinuousAssign::VarUsage(VeriVarUsageContext *context, unsigned /
 unsigned VeriDataDecl::VarUsage(VeriVarUsageContext *context, unsigned state)
 {
     if (state == VAR_FLOW_UNREACHABLE) return state;
+    if (VeriNode::IsStaticElabMode()) {
+        CheckDeclaredType(GetDataType());
+        for (unsigned i = 0; i < _ids.Size(); i++) {
+            const VeriIdDef *id = static_cast<const VeriIdDef *>(_ids.At(i));
+            if (id) CheckDeclaredRanges(id->GetDimensions());
+        }
+    }
     const unsigned force_ram = GetAttribute("force_ram") ? 1 : 0;
     for (unsigned i = 0; i < _ids.Size(); i++) {
         VeriIdDef *id = static_cast<VeriIdDef *>(_ids.At(i));
@@ -227,9 +298,12 @@ unsigned VeriNetDecl::VarUsage(VeriVarUsageContext *context, unsigned state)
     for (unsigned i = 0; i < _ids.Size(); i++) {
         VeriIdDef *id = static_cast<VeriIdDef *>(_ids.At(i));
         VeriExpression *value = id ? id->GetInitialValue() : nullptr;
-        if (!value) continue;
-        VeriVarUsage::Expr(value, context, VAR_USAGE_CONTINUOUS_READ);
-        id->VarUsage(context, VAR_USAGE_CONCURRENT_WRITE, nullptr);
+        if (value) {
+            VeriVarUsage::Expr(value, context, VAR_USAGE_CONTINUOUS_READ);
+            id->VarUsage(context, VAR_USAGE_CONCURRENT_WRITE, nullptr);
+        }
+        // The net's own dimensions; its data type is not looked at.
+        if (id && VeriNode::IsStaticElabMode()) CheckDeclaredRanges(id->GetDimensions());
     }
     return VAR_FLOW_ITEM;
 }
@@ -704,6 +778,10 @@ void SubprogramBody(unsigned flag, VeriVarUsageContext *outer, VeriScope *scope,
 unsigned VeriFunctionDecl::VarUsage(VeriVarUsageContext *outer, unsigned state)
 {
     if (state == VAR_FLOW_UNREACHABLE) return state;
+    // Only a class has a constructor.
+    const VeriIdDef *function = GetId();
+    if (function && Strings::equal_nocase(function->Name(), "new") && !(_scope && _scope->GetContainingClass()))
+        VeriVarUsageState::Error(this, "function 'new' is allowed only in class context");
     SubprogramBody(Ctx::IN_FUNCTION, outer, _scope, _decls, _stmts);
     return VAR_FLOW_ITEM;
 }

@@ -11,6 +11,7 @@
 #include "VeriModuleItem.h"
 #include "VeriScope.h"
 #include "VeriTreeNode.h"
+#include "VeriTypeInfo.h"
 
 void VeriVarUsageWholeReference(VeriIdDef *id, VeriVarUsageContext *context, unsigned kind, const VeriTreeNode *at);
 unsigned VeriVarUsageFormal(VeriIdDef *formal, VeriVarUsageContext *context, unsigned kind);
@@ -94,6 +95,25 @@ void SequenceMethodContext(const VeriSelectedName *name, unsigned kind)
         VeriVarUsageState::Error(name, "method %s is not allowed in argument of sampled value function", method);
 }
 
+// Outside procedural code - a continuous assignment, or a module-level instance connection -
+// elements of dynamic variables are not read; the operand of a cast is left to the cast.
+unsigned OutsideProcedural(const Ctx *context, unsigned kind)
+{
+    if (VeriVarUsageState::in_cast || kind == VAR_USAGE_CONCURRENT_WRITE || kind == VAR_USAGE_PARTIAL_CONCURRENT_WRITE)
+        return 0;
+    return kind == VAR_USAGE_CONTINUOUS_READ || (!context && VeriVarUsageState::in_instance_ports);
+}
+
+// A prefix of dynamic type that is neither a class nor a fixed-size array.
+unsigned IsDynamicPrefix(VeriExpression *prefix)
+{
+    VeriTypeInfo *type = prefix ? prefix->CheckType(nullptr, TC_EXPRESSION) : nullptr;
+    const unsigned dynamic = type && type->IsDynamicType() && !type->IsClassType() && !type->IsFixedSizeArray() &&
+                             !type->IsTypeless() && !type->IsTypeType();
+    delete type;
+    return dynamic;
+}
+
 } // namespace
 
 void VeriIdRef::VarUsage(VeriVarUsageContext *context, unsigned kind)
@@ -128,6 +148,8 @@ void VeriIndexedId::VarUsage(VeriVarUsageContext *context, unsigned kind)
         _prefix->VarUsage(context, prefix_kind);
     }
     ElementRamRules(_id, _index, context, kind, prefix_kind, this);
+    if (_id && !_id->IsParam() && OutsideProcedural(context, kind) && IsDynamicPrefix(_prefix))
+        VeriVarUsageState::Error(this, "elements of dynamic variables are only allowed in procedural blocks");
     const unsigned constant = (kind == VAR_USAGE_CONCURRENT_WRITE && IsConcurrent(context)) || (_id && _id->IsInst());
     if (_index) {
         if (_index->IsRange()) {
@@ -245,6 +267,13 @@ void VeriSelectedName::VarUsage(VeriVarUsageContext *context, unsigned kind)
         return;
     }
     if (prefix_id->IsBlockId()) return;
+    if (!prefix_id->IsParam() && !suffix->IsSecondaryFlag22() && OutsideProcedural(context, kind)) {
+        if (prefix_id->IsVirtualInterface())
+            VeriVarUsageState::Error(this, "virtual interface variable '%s' cannot be used outside procedural blocks",
+                                     prefix_id->Name());
+        else if (IsDynamicPrefix(_prefix))
+            VeriVarUsageState::Error(this, "elements of dynamic variables are only allowed in procedural blocks");
+    }
     if (kind == VAR_USAGE_BLOCKING_WRITE || kind == VAR_USAGE_CONCURRENT_WRITE) VeriVarUsage::ClearRam(suffix, 1, 1, this);
     if (write && (suffix->IsAssignedSecondBit() || suffix->IsAssignedBit18())) VeriVarUsage::ClearRam(suffix, 1, 0, this);
     const VeriDataType *prefix_type = prefix_id->GetDataType();
