@@ -367,6 +367,9 @@ TEST_F(Hdlx2Conformance, WrongNeighboursOfValidFormsAreRefused)
     } cases[] = {
         {"an interface instance assigned to an int", ifc + "module m; ifc bus (); int k; initial k = bus; endmodule\n",
          "'bus' is not valid in an expression (VERI-1130)"},
+        {"an interface instance assigned to an object's member whose type parameter is not an interface",
+         ifc + "class W #(type T = int); T v; endclass\nmodule m; ifc bus (); W w; initial w.v = bus; endmodule\n",
+         "'bus' is not valid in an expression (VERI-1130)"},
         {"randomize naming what the object's class lacks",
          "module m;\n" + cls + "C o; initial begin o = new; void'(o.randomize(b)); end\nendmodule\n",
          "'b' is not declared (VERI-1128)"},

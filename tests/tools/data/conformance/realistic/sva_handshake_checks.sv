@@ -129,6 +129,8 @@ module sh_props (input logic clk, input logic rst_n, input logic req, input logi
   a_fell : assert property ($fell(busy) |-> $past(last, 1));
   a_edge : assert property (@(negedge clk) disable iff (!rst_n) !(gnt && $isunknown(id)));
   a_always : assert property (gnt |=> always [0:2] busy);
+  a_every : assert property (always gnt |-> ##1 busy);
+  a_settle : assert property (gnt |-> s_eventually busy ##1 !busy);
   a_until : assert property (req && !gnt |-> req until_with gnt);
   c_data : cover property (s_data_follows);
   c_twice : cover sequence (s_gnt_twice);

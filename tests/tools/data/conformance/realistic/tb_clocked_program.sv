@@ -155,6 +155,29 @@ module cp_top;
 
   default clocking @(posedge clk); endclocking
 
+  // A bus watcher whose interface type is a class parameter, set from the instance.
+  class cp_watch #(type VIF = virtual cp_bus_if);
+    VIF vif;
+    int unsigned selects;
+    task automatic count(int unsigned cycles);
+      repeat (cycles) @(posedge vif.clk) if (vif.sel) selects++;
+    endtask
+  endclass
+
+  cp_watch watch;
+  cp_watch #(virtual cp_bus_if) watch_mon;
+
+  initial begin
+    watch = new();
+    watch.vif = bus;
+    watch_mon = new();
+    watch_mon.vif = bus;
+    fork
+      watch.count(50);
+      watch_mon.count(20);
+    join_none
+  end
+
   initial begin
     ##200;
     $display("timeout");
