@@ -159,8 +159,7 @@ TEST_F(Hdlx2Verif, AmsUnitsAreListed)
 }
 
 // A disciplined net declared again with the ground keyword or a net kind is completed by it
-// (the usual `electrical gnd; ground gnd;`); a second discipline is refused with a warning;
-// a continuous assignment to a net of a continuous discipline is refused.
+// (the usual `electrical gnd; ground gnd;`); a second discipline is refused with a warning.
 TEST_F(Hdlx2Verif, DisciplinedNetsTakeGroundAndNetKinds)
 {
     const std::string natures = "nature Voltage; units = \"V\"; access = V; abstol = 1e-6; endnature\n"
@@ -175,7 +174,6 @@ TEST_F(Hdlx2Verif, DisciplinedNetsTakeGroundAndNetKinds)
         {"electrical a, gnd; ground gnd; analog V(a, gnd) <+ 0.0;", ""},
         {"electrical x; wire x;", ""},
         {"electrical x; electrical x;", "data object 'x' is already declared (VERI-2170)"},
-        {"electrical x; assign x = 1;", "cannot assign to analog net 'x' (VERI-1793)"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.items);

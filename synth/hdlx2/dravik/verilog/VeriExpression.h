@@ -1928,8 +1928,7 @@ public:
     virtual unsigned IsIntegerType() const;
     virtual unsigned IsInterconnectType() const;
     virtual unsigned HasInterfacePrefix() const { return 0; }
-    // Names an AMS discipline (GetDisciplineId); with continuous_only, one of the continuous domain.
-    virtual unsigned HasDiscipline(unsigned continuous_only) const;
+    virtual unsigned HasDiscipline(unsigned /*continuous_only*/) const { return 0; }
     virtual unsigned IsPacked() const { return IsUnpackedDimension() ? 0 : 1; }
     // Width of one base element, dimensions left out.
     virtual unsigned BaseWidth() const;

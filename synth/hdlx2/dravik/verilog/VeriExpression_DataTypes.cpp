@@ -253,12 +253,6 @@ VeriName *VeriNetDataType::GetResolutionFunction() const
     return _data_type ? _data_type->GetResolutionFunction() : nullptr;
 }
 
-unsigned VeriDataType::HasDiscipline(unsigned continuous_only) const
-{
-    const VeriIdDef *discipline = GetDisciplineId();
-    return discipline && (!continuous_only || discipline->IsContinuousDiscipline()) ? 1 : 0;
-}
-
 VeriIdDef *VeriNetDataType::GetDisciplineId() const { return _data_type ? _data_type->GetDisciplineId() : nullptr; }
 
 // ---- VeriTypeRef ----
