@@ -134,10 +134,12 @@ unsigned InConstructor(const VeriScope *scope)
     return sub && sub->IsFunction() && sub->Name() && Strings::equal_nocase(sub->Name(), "new") ? 1 : 0;
 }
 
-// The member a name reaches through an object of a class (obj.member) while resolution has
-// not bound it: the members of a parameterised class are bound by the type check.
+// The member a name reaches through an object of a class (obj.member, obj.member[i]) while
+// resolution has not bound it: the members of a parameterised class are bound by the type check.
 const VeriIdDef *MemberThroughObject(const VeriExpression *target)
 {
+    if (target && target->IsIndexedName() && target->GetPrefix() && !target->GetPrefix()->IsIndexedName())
+        target = target->GetPrefix();
     if (!target || target->GetClassId() != ID_VeriSelectedName || !target->GetSuffix()) return nullptr;
     const VeriExpression *prefix = target->GetPrefix();
     const VeriIdDef *object = prefix ? prefix->GetId() : nullptr;

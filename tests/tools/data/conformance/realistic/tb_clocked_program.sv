@@ -158,12 +158,22 @@ module cp_top;
   // A bus watcher whose interface type is a class parameter, set from the instance.
   class cp_watch #(type VIF = virtual cp_bus_if);
     VIF vif;
+    VIF spares[2];
     int unsigned selects;
     task automatic count(int unsigned cycles);
       repeat (cycles) @(posedge vif.clk) if (vif.sel) selects++;
     endtask
   endclass
 
+  // A registry of interfaces by name, filled from the instances.
+  class cp_registry #(type T = int);
+    static T entries[string];
+    static function void put(string name, T value);
+      entries[name] = value;
+    endfunction
+  endclass
+
+  cp_bus_if spare_bus [2] (clk);
   cp_watch watch;
   cp_watch #(virtual cp_bus_if) watch_mon;
 
@@ -172,6 +182,10 @@ module cp_top;
     watch.vif = bus;
     watch_mon = new();
     watch_mon.vif = bus;
+    watch.spares[0] = spare_bus[0];
+    watch.spares[1] <= spare_bus[1];
+    cp_registry #(virtual cp_bus_if)::put("main", bus);
+    cp_registry #(virtual cp_bus_if)::put("spare", spare_bus[1]);
     fork
       watch.count(50);
       watch_mon.count(20);
