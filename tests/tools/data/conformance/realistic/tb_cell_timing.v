@@ -22,16 +22,18 @@ primitive tct_udp_dff (q, d, cp, cdn, notifier);
   endtable
 endprimitive
 
-primitive tct_udp_mux (y, a, b, s);
+primitive tct_udp_mux (y, s, a, b);
   output y;
-  input a, b, s;
+  input s, a, b;
   table
-     0 ? 0 : 0;
-     1 ? 0 : 1;
-     ? 0 1 : 0;
-     ? 1 1 : 1;
-     0 0 x : 0;
-     1 1 x : 1;
+  // s a b : y   (s selects b)
+     0 0 ? : 0;
+     0 1 ? : 1;
+     1 ? 0 : 0;
+     1 ? 1 : 1;
+     x 0 0 : 0;
+     x 1 1 : 1;
+     ? x x : x;
   endtable
 endprimitive
 
@@ -42,7 +44,7 @@ module tct_sdff (q, qn, d, si, se, cp, cdn);
   wire d_dly, si_dly, se_dly, cp_dly, cdn_dly, dsel;
   wire se_on, se_off, check_d, check_si;
 
-  tct_udp_mux u_mux (dsel, d_dly, si_dly, se_dly);
+  tct_udp_mux u_mux (dsel, se_dly, d_dly, si_dly);
   tct_udp_dff u_ff (q, dsel, cp_dly, cdn_dly, notifier);
   not (qn, q);
 
