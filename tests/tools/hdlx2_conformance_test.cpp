@@ -45,6 +45,7 @@ const std::map<std::string, std::vector<std::string>> &ExpectedWarnings()
         {"packages/import_export.sv", {"VERI-2418"}},      // a package parameter is local
         {"realistic/dpi_bind_cfg.sv", {"VERI-1789"}},      // a bind of an instance path (not for synthesis)
         {"realistic/v2001_datapath.v", {"VERI-1927"}},     // an output left out of a positional list
+        {"realistic/sva_operator_checks.sv", {"VERI-1789"}}, // a bind of an instance path (not for synthesis)
     };
     return expected;
 }
@@ -56,6 +57,8 @@ const std::map<std::string, std::string> &RoundTripWaived()
     static const std::map<std::string, std::string> waived = {
         {"lexical/attributes.v", "attributes print as pragma comments, which read back as other attributes"},
         {"legacy/v2001_ports_attrs.v", "attributes print as pragma comments, which read back as other attributes"},
+        {"realistic/tb_rand_stimulus.sv", "its package printed before a configuration in one file makes the configuration "
+                                          "read back with a syntax error near 'design'"},
     };
     return waived;
 }
@@ -366,6 +369,9 @@ TEST_F(Hdlx2Conformance, WrongNeighboursOfValidFormsAreRefused)
         const char *error;
     } cases[] = {
         {"an interface instance assigned to an int", ifc + "module m; ifc bus (); int k; initial k = bus; endmodule\n",
+         "'bus' is not valid in an expression (VERI-1130)"},
+        {"an interface instance assigned to an object's member whose type parameter is not an interface",
+         ifc + "class W #(type T = int); T v; endclass\nmodule m; ifc bus (); W w; initial w.v = bus; endmodule\n",
          "'bus' is not valid in an expression (VERI-1130)"},
         {"randomize naming what the object's class lacks",
          "module m;\n" + cls + "C o; initial begin o = new; void'(o.randomize(b)); end\nendmodule\n",

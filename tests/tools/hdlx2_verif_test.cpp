@@ -157,3 +157,34 @@ TEST_F(Hdlx2Verif, AmsUnitsAreListed)
     EXPECT_NE(run.out.find("unit module fast library='work' ports=0 "), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("unit connectmodule cm library='work' ports=2 "), std::string::npos) << run.out;
 }
+
+// A disciplined net declared again with the ground keyword or a net kind is completed by it
+// (the usual `electrical gnd; ground gnd;`); a second discipline is refused with a warning.
+TEST_F(Hdlx2Verif, DisciplinedNetsTakeGroundAndNetKinds)
+{
+    const std::string natures = "nature Voltage; units = \"V\"; access = V; abstol = 1e-6; endnature\n"
+                                "nature Current; units = \"A\"; access = I; abstol = 1e-12; endnature\n"
+                                "discipline electrical; potential Voltage; flow Current; enddiscipline\n";
+    struct Case {
+        const char *items;
+        const char *message;  // empty: no warning and no error
+    } cases[] = {
+        {"electrical gnd; ground gnd;", ""},
+        {"ground gnd; electrical gnd;", ""},
+        {"electrical a, gnd; ground gnd; analog V(a, gnd) <+ 0.0;", ""},
+        {"electrical x; wire x;", ""},
+        {"electrical x; electrical x;", "data object 'x' is already declared (VERI-2170)"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.items);
+        const std::string path = Write("g.vams", natures + "module m; " + c.items + " endmodule\n");
+        ToolRun run = RunTool({"-m", "ams", path});
+        const std::string all = run.out + run.err;
+        if (*c.message) {
+            EXPECT_NE(all.find(c.message), std::string::npos) << all;
+        } else {
+            EXPECT_EQ(run.status, 0) << all;
+            EXPECT_EQ(all.find("WARNING"), std::string::npos) << all;
+        }
+    }
+}

@@ -36,14 +36,17 @@ VeriScope *RandomizeArgumentScope(const VeriName *called, VeriScope *scope)
 }
 
 // An interface instance given to a formal declared with a type parameter as its type: the
-// actual parameter decides what the argument may be (`C#(virtual bus_if)::set(..., bus)`),
-// so the instance is taken as for an interface port.
+// actual parameter decides what the argument may be (`C#(virtual bus_if)::set(..., bus)`,
+// also an element of an instance array, `bus[1]`), so the instance is taken as for an
+// interface port.
 unsigned NamesInstanceForTypeParameter(const VeriIdDef *formal, const VeriExpression *actual, VeriScope *scope)
 {
     const VeriDataType *data_type = formal->GetDataType();
     const VeriIdDef *type_id = data_type && data_type->IsTypeRef() ? data_type->GetId() : nullptr;
     if (!type_id || !type_id->IsParam() || !type_id->IsTypeParam()) return 0;
-    const char *name = actual && actual->IsIdRef() ? actual->GetName() : nullptr;
+    const unsigned named_whole = actual && (actual->IsIdRef() || (actual->IsIndexedName() && actual->GetPrefix() &&
+                                                                   actual->GetPrefix()->IsIdRef()));
+    const char *name = named_whole ? actual->GetName() : nullptr;
     const VeriIdDef *named = name && scope ? scope->Find(name) : nullptr;
     return named && (named->IsInst() || named->IsInterfacePort()) ? 1 : 0;
 }

@@ -13,6 +13,15 @@ namespace {
 
 const char *NameOf(const VeriIdDef *id) { return id->Name() ? id->Name() : ""; }
 
+// Whether a data type carries an AMS discipline (with continuous_only, one of the continuous
+// domain): a reference to a discipline (`electrical`) answers through the discipline it names.
+unsigned CarriesDiscipline(const VeriDataType *type, unsigned continuous_only)
+{
+    if (type->HasDiscipline(continuous_only)) return 1;
+    const VeriIdDef *discipline = type->GetDisciplineId();
+    return discipline && (!continuous_only || discipline->IsContinuousDiscipline()) ? 1 : 0;
+}
+
 } // namespace
 
 void VeriVariable::SetDataType(VeriDataType *data_type)
@@ -31,17 +40,17 @@ void VeriVariable::SetDataType(VeriDataType *data_type)
         const unsigned completes_port = IsPort() && !current->GetType() && !current->GetTypeName();
         if (!completes_port) {
             unsigned replace = 0;
-            if (ams && current->GetType() && data_type->HasDiscipline(0)) {
+            if (ams && current->GetType() && CarriesDiscipline(data_type, 0)) {
                 SetType(current->GetType());
                 SetNetKind(current->GetType());
                 replace = 1;
-            } else if (ams && current->HasDiscipline(0) && data_type->GetType()) {
+            } else if (ams && CarriesDiscipline(current, 0) && data_type->GetType()) {
                 SetType(data_type->GetType());
                 SetNetKind(data_type->GetType());
             } else if (IsTypeParam() || IsVariableBit25()) {
                 data_type->Error("'%s' is already declared", NameOf(this));
                 current->Info("previous declaration of '%s' is from here", NameOf(this));
-            } else if (data_type->GetType() == VERI_GROUND && current->HasDiscipline(1)) {
+            } else if (data_type->GetType() == VERI_GROUND && CarriesDiscipline(current, 1)) {
                 SetNetKind(VERI_GROUND);
                 SetType(VERI_GROUND);
             } else if (ams && (data_type->GetType() || data_type->GetTypeName())) {

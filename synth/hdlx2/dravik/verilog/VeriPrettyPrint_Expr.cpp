@@ -193,6 +193,22 @@ const VeriBinaryOperator *ChainedLeft(const VeriExpression *expr)
     return static_cast<const VeriBinaryOperator *>(expr);
 }
 
+// Whether an operand writes parentheses around itself, so that an operator writing its
+// operand in parentheses adds none (the print reads back into the same tree).
+unsigned WritesOwnParentheses(const VeriExpression *expr)
+{
+    if (!expr) return 0;
+    switch (expr->GetClassId()) {
+    case ID_VeriSequenceConcat:
+    case ID_VeriClockedSequence:
+        return expr->IsParenthesized();
+    default:
+        break;
+    }
+    const VeriBinaryOperator *op = ChainedLeft(expr);
+    return op && OpensParenthesis(op);
+}
+
 } // namespace
 
 void VeriBinaryOperator::PrettyPrint(std::ostream &f, unsigned level) const
@@ -220,6 +236,10 @@ void VeriBinaryOperator::PrettyPrint(std::ostream &f, unsigned level) const
             f << "[ ";
             _left->PrettyPrint(f, level);
             f << "] ";
+        }
+        if (WritesOwnParentheses(_right)) {
+            Node(f, _right, level);
+            return;
         }
         f << "(";
         Node(f, _right, level);
