@@ -5,17 +5,18 @@
 // level and edge entries, and a transistor-level latch and multiplexer built from them.
 `timescale 1ns / 1ps
 
-primitive sw6_mux_udp (y, s, a, b);
+primitive sw6_maj_udp (y, a, b, c);
   output y;
-  input s, a, b;
+  input a, b, c;
   table
-  // s a b : y
+  // a b c : y   (b stands for 0 or 1)
      0 0 ? : 0;
-     0 1 ? : 1;
-     1 ? 0 : 0;
+     0 ? 0 : 0;
+     ? 0 0 : 0;
+     1 1 ? : 1;
      1 ? 1 : 1;
-     x 0 0 : 0;
-     x 1 1 : 1;
+     ? 1 1 : 1;
+     x b x : x;
   endtable
 endprimitive
 
@@ -152,7 +153,7 @@ module sw6_cell_top (y, d, ck, rn, sel, pre_n, eval);
   wire bus, m;
   sw6_dff     u_ff  (y[0], d, ck, rn);
   sw6_pass_mux u_mx (m, d, y[0], sel);
-  sw6_mux_udp u_um  (y[1], sel, m, d);
+  sw6_maj_udp u_um  (y[1], sel, m, d);
   sw6_dyn_node u_dn (y[2], pre_n, eval, m);
   sw6_bus_keeper u_bk (bus, sel, d);
 endmodule
