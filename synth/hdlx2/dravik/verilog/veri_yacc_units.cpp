@@ -65,7 +65,10 @@ void *veri_yacc::OpenUnitScope(VeriIdDef *id, unsigned kind, unsigned is_extern,
     VeriScope *scope = OpenScope(id, 0, 0, 0);
     if (id) id->SetScopeOfDeclaredItem(scope);
     VeriYaccRegionSetScope(region, scope);
-    if (kind <= 2) _in_unit_header = 1;
+    if (kind <= 2) {
+        _in_unit_header = 1;
+        _virtual_ansi_port = 0;
+    }
     if (is_extern) {
         void *region = OpenRegion(scope, 1);
         _resolve_references = 0;
@@ -109,6 +112,7 @@ VeriModuleItem *veri_yacc::EndUnit(unsigned kind, void *directives_region, void 
 {
     (void)region;
     void *r = directives_region;
+    EndUnitHeader();
     LeaveUnit(kind != 3 ? 1 : 0);
     if (VeriMapForCopy *copy_map = VeriYaccRegionTakeCopyMap(r)) {
         MergeExternDeclarationLists(id, &params, &ports, *copy_map);
