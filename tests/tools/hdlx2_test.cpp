@@ -141,6 +141,51 @@ TEST(Hdlx2Tool, ModeReachesTheReader)
     }
 }
 
+// "uwire" names a net kind in SystemVerilog; in Verilog 2000 (also under begin_keywords
+// "1364-2005") it stays an identifier unless veri_uwire_is_keyword_under_verilog_2k is set.
+TEST(Hdlx2Tool, UwireIsAVerilog2001KeywordOnlyOnRequest)
+{
+    const std::string as_name = "module u;\n  wire uwire;\n  assign uwire = 1'b1;\nendmodule\n";
+    const std::string as_net = "module u(input wire a, output uwire y);\n  uwire [3:0] b;\n"
+                               "  assign b = {4{a}};\n  assign y = &b;\nendmodule\n";
+    const std::string as_net_2005 = "`begin_keywords \"1364-2005\"\n" + as_net + "`end_keywords\n";
+    const std::string on = "veri_uwire_is_keyword_under_verilog_2k=1";
+    const struct {
+        const std::string *text;
+        const char *mode;
+        bool keyword_requested;
+        const char *error;  // null: analyses without a message
+    } cases[] = {
+        {&as_name, "v2001", false, nullptr},
+        {&as_name, "v2001", true, "syntax error near 'uwire'"},
+        {&as_name, "sv2005", false, "syntax error near 'uwire'"},
+        {&as_net, "v2001", false, "'uwire' is an unknown type"},
+        {&as_net, "v2001", true, nullptr},
+        {&as_net_2005, "v2001", false, "'uwire' is an unknown type"},
+        {&as_net_2005, "v2001", true, nullptr},
+        {&as_net, "sv2005", false, nullptr},
+        {&as_net, "sv2017", true, nullptr},
+        {&as_net, "ams", false, nullptr},
+    };
+    for (const auto &c : cases) {
+        const std::string path = TempPath("uwire");
+        std::ofstream(path) << *c.text;
+        std::vector<std::string> args = {"-m", c.mode};
+        if (c.keyword_requested) args.insert(args.end(), {"--set", on});
+        args.push_back(path);
+        ToolRun run = RunTool(args);
+        SCOPED_TRACE(Show(args) + "\n" + *c.text + run.out + run.err);
+        if (c.error) {
+            EXPECT_EQ(run.status, 1);
+            EXPECT_NE((run.out + run.err).find(c.error), std::string::npos);
+        } else {
+            EXPECT_EQ(run.status, 0);
+            EXPECT_EQ((run.out + run.err).find("ERROR"), std::string::npos);
+            EXPECT_EQ((run.out + run.err).find("WARNING"), std::string::npos);
+        }
+    }
+}
+
 // Without -m the file's extension chooses the mode, both when files are analysed as given and
 // when they are ordered first; -m overrides it for every file.
 TEST(Hdlx2Tool, ExtensionChoosesTheModeUnlessOneIsGiven)

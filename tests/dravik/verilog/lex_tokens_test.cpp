@@ -147,6 +147,10 @@ TEST(LexKeywords, ConfigAndExtendsPushKeywordSets)
     ResetReader();
     r = LexText("logic config logic endconfig", SV12);
     EXPECT_EQ(r.Summary(), "logic config logic endconfig");
+    // A configuration inside the class-extension set keeps its words and adds its own.
+    ResetReader();
+    r = LexText("extends config design until endconfig until", SV05);
+    EXPECT_EQ(r.Summary(), "extends config design until endconfig until");
 }
 
 TEST(LexLiterals, ValuesAndMessages)

@@ -407,6 +407,31 @@ TEST_F(ParseClasses, ClassExtendingItselfIsRefused)
     }
 }
 
+// "extends" in a class header leaves the keywords of the file's mode as they are: words of
+// later editions stay names in a 1800-2005 file, and a configuration after the class keeps
+// its own words.
+TEST_F(ParseClasses, BaseClassesLeaveTheKeywordsOfTheMode)
+{
+    const std::string classes = "class a; endclass\nclass b extends a; endclass\n";
+    const std::string interface_classes = "interface class ia; endclass\ninterface class ib extends ia; endclass\n";
+    static const struct {
+        unsigned mode;
+        bool interface_classes;
+        const char *after;
+    } cases[] = {
+        {SYSTEM_VERILOG_2005, false, "module m; int soft, implements, until; endmodule\n"},
+        {SYSTEM_VERILOG_2009, false, "module m; int soft, implements; endmodule\n"},
+        {SYSTEM_VERILOG, true, "module m; endmodule\nconfig c; design work.m; default liblist work; endconfig\n"},
+        {SYSTEM_VERILOG_2005, false, "module m; endmodule\nconfig c; design work.m; endconfig\nmodule n; int until; endmodule\n"},
+    };
+    for (const auto &c : cases) {
+        ResetReader();
+        const std::string text = classes + (c.interface_classes ? interface_classes : "") + c.after;
+        auto messages = Analyse(text, c.mode);
+        EXPECT_EQ(Count(messages, "E VERI"), 0u) << text << Join(messages);
+    }
+}
+
 // Implications, ifs and foreach loops nest up to 10,000 levels in a constraint; one more
 // level is refused with one error that names the limit, and nothing overflows the stack.
 TEST_F(ParseClasses, ConstraintNestingIsBounded)

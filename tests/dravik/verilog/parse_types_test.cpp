@@ -552,6 +552,41 @@ TEST_F(ParseTypes, DeclarationForms)
     EXPECT_EQ(c_decl->GetQualifier(VERI_CONST), 1u);
 }
 
+// A header port whose data type is a virtual interface reads as the non-ANSI declaration
+// does (a variable port of that type, refused as a unit port), not as a syntax error; the
+// virtual interface types of the unit's body and of subprogram ports are unaffected.
+TEST_F(ParseTypes, VirtualInterfaceHeaderPorts)
+{
+    static const struct {
+        const char *unit;
+        const char *message;  // null: no message at all
+    } cases[] = {
+        {"module m(input virtual ifc v); endmodule", "E VERI-1567 virtual interface 'v' cannot be used as port"},
+        {"module m(output logic a, input virtual interface ifc.mp v); endmodule",
+         "E VERI-1567 virtual interface 'v' cannot be used as port"},
+        {"module m(v); input virtual ifc v; endmodule", "E VERI-1567 virtual interface 'v' cannot be used as port"},
+        {"program p(ref virtual ifc #(.W(2)) v); endprogram", "E VERI-1567 virtual interface 'v' cannot be used as port"},
+        {"interface j #(parameter N = 1)(input virtual ifc v [N]); endinterface",
+         "E VERI-1567 virtual interface 'v' cannot be used as port"},
+        {"module m(input virtual logic v); endmodule", "E VERI-2346 use of virtual qualifier is not allowed here"},
+        {"module m(input logic a, output logic b);\n"
+         "  virtual ifc h;\n"
+         "  task t(input virtual ifc v, input a); h = v; endtask\n"
+         "endmodule",
+         nullptr},
+        {"module m(input ifc.mp p, input logic a);\n  virtual interface ifc.mp h;\nendmodule", nullptr},
+    };
+    for (const auto &c : cases) {
+        ResetReader();
+        Analysis a = Analyze(std::string("interface ifc #(parameter W = 1); logic [W-1:0] s; modport mp (input s);"
+                                         " endinterface\n") +
+                             c.unit + "\n");
+        EXPECT_FALSE(a.Has("syntax error")) << c.unit << "\n" << a.All();
+        if (c.message) EXPECT_TRUE(a.Has(c.message)) << c.unit << "\n" << a.All();
+        else EXPECT_TRUE(a.messages.empty()) << c.unit << "\n" << a.All();
+    }
+}
+
 TEST_F(ParseTypes, RedeclaredDataObjects)
 {
     static const struct {

@@ -97,6 +97,33 @@ TEST_F(VarUsage, LongLetChainsStayCheap)
     EXPECT_EQ(Errors(messages), 0u) << Join(messages);
 }
 
+// A let call in the actual of another let's formal, at the top of a body and deeper: the
+// inner call's scope bookkeeping leaves the outer call's intact (the sanitizer build
+// reports a use after free otherwise), and the reads through the actuals still count.
+TEST_F(VarUsage, LetCallsInsideLetActuals)
+{
+    static const char *const uses[] = {
+        "  always_ff @(posedge clk) m[idx(a)] <= merged(m[idx(a)], d, d);\n",
+        "  assign y = merged(idx(merged(a, d, idx(d))), a, d);\n",
+        "  always_comb begin y = 8'(merged(idx(a), idx(d), a)); end\n",
+    };
+    for (const char *use : uses) {
+        for (int mode = 0; mode < 2; mode++) {
+            ResetReader();
+            const std::string text = std::string("module lets(input logic clk, input logic [7:0] a, d, output logic [7:0] y);\n"
+                                                 "  logic [7:0] m [4];\n"
+                                                 "  let idx(v) = v[1:0];\n"
+                                                 "  let merged(o, n, k) = (o & ~k) | (n & k);\n") +
+                                     use + "endmodule\n";
+            ASSERT_EQ(Errors(Analyse(text, SYSTEM_VERILOG)), 0u) << text;
+            if (mode) VeriNode::SetStaticElabMode();
+            else VeriNode::SetRtlElabMode();
+            const std::vector<std::string> messages = Pass(Unit("lets"));
+            EXPECT_EQ(Errors(messages), 0u) << text << Join(messages);
+        }
+    }
+}
+
 TEST_F(VarUsage, DeepElseIfChainsAreWalkedWithoutRecursion)
 {
     // A 100,000-level else-if chain (deeper than the parser takes) grafted in place of the

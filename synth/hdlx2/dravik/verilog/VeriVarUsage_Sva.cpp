@@ -340,7 +340,7 @@ unsigned VeriVarUsageFormal(VeriIdDef *formal, VeriVarUsageContext *context, uns
     if (!actual) actual = formal->GetInitialValue();
     if (!actual) return 1;
     if (in_progress) in_progress->Insert(formal);
-    Array *scopes = VeriVarUsageState::call_scopes;
+    Array *&scopes = VeriVarUsageState::call_scopes;
     VeriScope *caller = bound && scopes && scopes->Size() ? static_cast<VeriScope *>(scopes->GetLast()) : nullptr;
     // The actual belongs to the caller: nested formals in it find their own caller below.
     if (caller) scopes->RemoveLast();
@@ -348,7 +348,11 @@ unsigned VeriVarUsageFormal(VeriIdDef *formal, VeriVarUsageContext *context, uns
         PresentScope scope(caller);
         VeriVarUsage::Expr(actual, context, kind);
     }
-    if (caller) scopes->InsertLast(caller);
+    // A call in the actual frees the list when it leaves it empty.
+    if (caller) {
+        if (!scopes) scopes = new Array();
+        scopes->InsertLast(caller);
+    }
     if (in_progress) in_progress->Remove(formal);
     return 1;
 }

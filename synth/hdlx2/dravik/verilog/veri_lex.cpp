@@ -82,7 +82,6 @@ unsigned s_open_begin_keywords = 0;
 // ---- Token flags ----
 unsigned s_escaped_name = 0;
 unsigned s_paramset = 0;
-int s_open_class_count = 0;
 unsigned s_protected_flag = 0;
 
 // ---- Pragmas and comments ----
@@ -256,6 +255,9 @@ char *KeyTrigger(const char *key)
     if (!key) return Strings::dup("<unknown>");
     return FirstWord(key);
 }
+
+// The flags of the class-extension set (128): every SystemVerilog group on.
+constexpr unsigned kClassExtensionFlags = 0xBF;
 
 unsigned KeywordSetFlags(unsigned set)
 {
@@ -1044,7 +1046,6 @@ void veri_lex::FreeAll()
     s_comments = nullptr;
     Strings::free(s_trigger);
     s_trigger = nullptr;
-    s_open_class_count = 0;
     veri_preproc::FreeAll();
 }
 
@@ -1080,6 +1081,8 @@ unsigned veri_lex::EnclosingKeywordSet()
         unsigned below = (unsigned)(uintptr_t)s_keyword_sets->At(s_keyword_sets->Size() - 2);
         if (below) set = below;
     }
+    // A configuration inside the class-extension set keeps that set's groups.
+    if (set == 128) return kClassExtensionFlags;
     return set == 64 ? 0x02 : KeywordSetFlags(set);
 }
 
@@ -1088,7 +1091,7 @@ void veri_lex::ComputeKeywordFlags()
     unsigned set = CurrentKeywordSet();
     switch (set) {
     case 64: s_keyword_flags = EnclosingKeywordSet() | 0x40; break;
-    case 128: s_keyword_flags = 0xBF; break;
+    case 128: s_keyword_flags = kClassExtensionFlags; break;
     case 256: s_keyword_flags = EnclosingKeywordSet() | 0x100; break;
     default: s_keyword_flags = KeywordSetFlags(set); break;
     }
@@ -1145,8 +1148,8 @@ unsigned veri_lex::UwireIsKeyword()
     return (s_keyword_flags & bit) ? 1 : 0;
 }
 
-int veri_lex::OpenClassCount() { return s_open_class_count; }
-void veri_lex::SetOpenClassCount(int count) { s_open_class_count = count; }
+// The class declarations the parser has open: "extends" in a class header finds at least one.
+int veri_lex::OpenClassCount() { return (int)veri_yacc::GetClassDepth(); }
 
 // ==== Syntax errors ====
 

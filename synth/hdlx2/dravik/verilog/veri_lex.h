@@ -225,7 +225,6 @@ public:
     static unsigned AttributeOpener();
     static unsigned UwireIsKeyword();
     static int OpenClassCount();
-    static void SetOpenClassCount(int count);
     static void ClearPushedBack();
     // The preprocessor's entry for a grave accent and a name.
     static int Directive();

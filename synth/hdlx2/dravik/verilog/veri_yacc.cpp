@@ -100,6 +100,8 @@ unsigned veri_yacc::_in_generate_if = 0;
 unsigned veri_yacc::_param_keyword = 0;
 unsigned veri_yacc::_in_ref_port = 0;
 unsigned veri_yacc::_decl_type = 0;
+unsigned veri_yacc::_in_unit_header = 0;
+unsigned veri_yacc::_virtual_ansi_port = 0;
 
 // ---- Locations ----
 
@@ -176,6 +178,8 @@ void veri_yacc::StartParse(unsigned use_compilation_unit, const char *unit_name)
     _param_keyword = 0;
     _in_ref_port = 0;
     _decl_type = 0;
+    _in_unit_header = 0;
+    _virtual_ansi_port = 0;
     if (labels && labels->Size()) KernelAssertFailed("!last_label", __FILE__, __LINE__);
     unit_depth = 0;
     module_depth = 0;

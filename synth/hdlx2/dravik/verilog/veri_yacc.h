@@ -121,6 +121,8 @@ public:
     static unsigned _param_keyword;
     static unsigned _in_ref_port;
     static unsigned _decl_type;       // the declaration token of the data declaration being parsed
+    static unsigned _in_unit_header;  // between a module, interface or program name and its header's ';'
+    static unsigned _virtual_ansi_port;  // the ANSI port made next has a virtual interface type
 
     // ---- Pending attribute pragmas ----
     static void AddPendingAttributePragma(const char *target, const char *name, const char *value);
@@ -193,6 +195,8 @@ public:
     // declaration: after the header its identifiers are copied into the unit's scope (the
     // map kept in the unit's region), at the end keyword the lists are copied through them.
     static void ImportExternDeclarationIds(void *region, VeriIdDef *id, Array *params, Array *ports);
+    // The header's ';': the unit's port list is over.
+    static void EndUnitHeader();
     static void MergeExternDeclarationLists(VeriIdDef *id, Array **params, Array **ports, VeriMapForCopy &copy_map);
     // The header's package imports, or the extern declaration's when the header has none.
     static Array *TakeHeaderImports(VeriIdDef *id, Array *imports);

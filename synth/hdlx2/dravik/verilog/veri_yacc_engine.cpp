@@ -39,6 +39,12 @@ const ValueKindEntry value_kind_table[] = {
 #undef VERI_PARSER_VALUE
 };
 
+// Whether a token is a port direction, which an ANSI port's data type follows.
+bool IsPortDirection(int code)
+{
+    return code == VERI_INPUT || code == VERI_OUTPUT || code == VERI_INOUT || code == VERI_REF;
+}
+
 } // namespace
 
 int veri_yylex()
@@ -93,6 +99,14 @@ void VeriParserEngine::StartLocations(unsigned use_starting)
 int VeriParserEngine::ScannerToken(VeriParseValue *value, VeriParseLocation *location)
 {
     int code = verilex();
+    // "virtual" ["interface"] after the direction of a unit header's ANSI port: the port
+    // grammar reads the interface name that follows as a named type, and the port made from
+    // it is marked virtual (veri_yacc::MakeAnsiPort).
+    if (code == VERI_VIRTUAL && veri_yacc::_in_unit_header && IsPortDirection(last_token_code)) {
+        code = verilex();
+        if (code == VERI_INTERFACE) code = verilex();
+        veri_yacc::_virtual_ansi_port = 1;
+    }
     last_token_code = code;
     // Only the kinds that carry a value copy it, so that no stale word of an earlier token
     // (a string already handed over) travels with a valueless one.

@@ -127,6 +127,13 @@ VeriExpression *veri_yacc::MakeAnsiPort(unsigned dir, unsigned var, VeriDataType
 {
     VeriAnsiPortDecl *decl = new VeriAnsiPortDecl(dir, type, id);
     if (var) decl->SetKind(VERI_VAR);
+    // "virtual" ["interface"] before the type (dropped by the token source): a variable port
+    // holding a virtual interface handle.
+    if (_virtual_ansi_port) {
+        _virtual_ansi_port = 0;
+        if (type && type->IsTypeRef()) type->SetVirtualInterface();
+        else decl->Error("use of virtual qualifier is not allowed here");
+    }
     return decl;
 }
 

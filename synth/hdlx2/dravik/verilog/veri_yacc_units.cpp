@@ -65,6 +65,10 @@ void *veri_yacc::OpenUnitScope(VeriIdDef *id, unsigned kind, unsigned is_extern,
     VeriScope *scope = OpenScope(id, 0, 0, 0);
     if (id) id->SetScopeOfDeclaredItem(scope);
     VeriYaccRegionSetScope(region, scope);
+    if (kind <= 2) {
+        _in_unit_header = 1;
+        _virtual_ansi_port = 0;
+    }
     if (is_extern) {
         void *region = OpenRegion(scope, 1);
         _resolve_references = 0;
@@ -108,6 +112,7 @@ VeriModuleItem *veri_yacc::EndUnit(unsigned kind, void *directives_region, void 
 {
     (void)region;
     void *r = directives_region;
+    EndUnitHeader();
     LeaveUnit(kind != 3 ? 1 : 0);
     if (VeriMapForCopy *copy_map = VeriYaccRegionTakeCopyMap(r)) {
         MergeExternDeclarationLists(id, &params, &ports, *copy_map);
@@ -136,6 +141,7 @@ VeriModuleItem *veri_yacc::EndExternUnit(unsigned kind, void *region, unsigned l
                                          Array *imports, Array *params, Array *ports, Array *comments,
                                          Array *attributes)
 {
+    EndUnitHeader();
     VeriScope *scope = id ? id->LocalScope() : nullptr;
     if (ports && ports->Size() == 1) {
         VeriExpression *only = (VeriExpression *)ports->At(0);
@@ -180,8 +186,15 @@ unsigned HasElements(const Array *list) { return list && list->Size() ? 1 : 0; }
 
 } // namespace
 
+void veri_yacc::EndUnitHeader()
+{
+    _in_unit_header = 0;
+    _virtual_ansi_port = 0;
+}
+
 void veri_yacc::ImportExternDeclarationIds(void *region, VeriIdDef *id, Array *params, Array *ports)
 {
+    EndUnitHeader();
     if (!id || !FirstDotStar(ports)) return;
     VeriModule *prototype = id->FindExternDeclaration();
     if (!prototype) {
