@@ -57,8 +57,6 @@ const std::map<std::string, std::string> &RoundTripWaived()
     static const std::map<std::string, std::string> waived = {
         {"lexical/attributes.v", "attributes print as pragma comments, which read back as other attributes"},
         {"legacy/v2001_ports_attrs.v", "attributes print as pragma comments, which read back as other attributes"},
-        {"realistic/tb_rand_stimulus.sv", "its package printed before a configuration in one file makes the configuration "
-                                          "read back with a syntax error near 'design'"},
     };
     return waived;
 }
