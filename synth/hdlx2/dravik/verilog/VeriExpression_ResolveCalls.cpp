@@ -39,11 +39,20 @@ VeriScope *RandomizeArgumentScope(const VeriName *called, VeriScope *scope)
 // actual parameter decides what the argument may be (`C#(virtual bus_if)::set(..., bus)`,
 // also an element of an instance array, `bus[1]`), so the instance is taken as for an
 // interface port.
+unsigned NamesInstance(const VeriExpression *actual, VeriScope *scope);
+
 unsigned NamesInstanceForTypeParameter(const VeriIdDef *formal, const VeriExpression *actual, VeriScope *scope)
 {
     const VeriDataType *data_type = formal->GetDataType();
     const VeriIdDef *type_id = data_type && data_type->IsTypeRef() ? data_type->GetId() : nullptr;
     if (!type_id || !type_id->IsParam() || !type_id->IsTypeParam()) return 0;
+    return NamesInstance(actual, scope);
+}
+
+// Whether an actual names an interface instance (or an element of an instance array) or an
+// interface port.
+unsigned NamesInstance(const VeriExpression *actual, VeriScope *scope)
+{
     const unsigned named_whole = actual && (actual->IsIdRef() || (actual->IsIndexedName() && actual->GetPrefix() &&
                                                                    actual->GetPrefix()->IsIdRef()));
     const char *name = named_whole ? actual->GetName() : nullptr;
@@ -131,7 +140,10 @@ void ResolveCallArguments(const VeriTreeNode *at, VeriIdDef *id, Array *args, Ve
         if (is_let) arg_context = 65;
         else if (context == 41) arg_context = 0;
         else if (!formal || formal->IsInterfacePort() || NamesInstanceForTypeParameter(formal, actual, scope))
-            arg_context = id ? 8 : context;
+            // A method through a handle is bound only by the handle's type, which may take an
+            // interface as a type parameter (`h.add(bus)`, `h.q.push_back(bus)`): an instance is
+            // then taken as for an interface port.
+            arg_context = id || (called && called->GetPrefix() && NamesInstance(actual, scope)) ? 8 : context;
         else if ((formal->IsOutput() || formal->IsInout()) && context != 9 && context != 10) arg_context = 20;
         const unsigned errors = MessagePrinter::ErrorCount();
         if (arg_context == 20) actual->ResolveAsTarget(scope, arg_context);

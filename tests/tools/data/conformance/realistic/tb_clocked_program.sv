@@ -173,9 +173,18 @@ module cp_top;
     endfunction
   endclass
 
+  // A pool of handles kept by an object, filled through its methods.
+  class cp_pool #(type T = int);
+    T items[$];
+    function void add(T value);
+      items.push_back(value);
+    endfunction
+  endclass
+
   cp_bus_if spare_bus [2] (clk);
   cp_watch watch;
   cp_watch #(virtual cp_bus_if) watch_mon;
+  cp_pool #(virtual cp_bus_if) pool;
 
   initial begin
     watch = new();
@@ -186,6 +195,10 @@ module cp_top;
     watch.spares[1] <= spare_bus[1];
     cp_registry #(virtual cp_bus_if)::put("main", bus);
     cp_registry #(virtual cp_bus_if)::put("spare", spare_bus[1]);
+    pool = new();
+    pool.add(bus);
+    pool.add(spare_bus[0]);
+    pool.items.push_back(spare_bus[1]);
     fork
       watch.count(50);
       watch_mon.count(20);
