@@ -35,20 +35,6 @@ VeriScope *RandomizeArgumentScope(const VeriName *called, VeriScope *scope)
     return class_scope ? class_scope : scope;
 }
 
-// An interface instance given to a formal declared with a type parameter as its type: the
-// actual parameter decides what the argument may be (`C#(virtual bus_if)::set(..., bus)`,
-// also an element of an instance array, `bus[1]`), so the instance is taken as for an
-// interface port.
-unsigned NamesInstance(const VeriExpression *actual, VeriScope *scope);
-
-unsigned NamesInstanceForTypeParameter(const VeriIdDef *formal, const VeriExpression *actual, VeriScope *scope)
-{
-    const VeriDataType *data_type = formal->GetDataType();
-    const VeriIdDef *type_id = data_type && data_type->IsTypeRef() ? data_type->GetId() : nullptr;
-    if (!type_id || !type_id->IsParam() || !type_id->IsTypeParam()) return 0;
-    return NamesInstance(actual, scope);
-}
-
 // Whether an actual names an interface instance (or an element of an instance array) or an
 // interface port.
 unsigned NamesInstance(const VeriExpression *actual, VeriScope *scope)
@@ -58,6 +44,18 @@ unsigned NamesInstance(const VeriExpression *actual, VeriScope *scope)
     const char *name = named_whole ? actual->GetName() : nullptr;
     const VeriIdDef *named = name && scope ? scope->Find(name) : nullptr;
     return named && (named->IsInst() || named->IsInterfacePort()) ? 1 : 0;
+}
+
+// An interface instance given to a formal declared with a type parameter as its type: the
+// actual parameter decides what the argument may be (`C#(virtual bus_if)::set(..., bus)`,
+// also an element of an instance array, `bus[1]`), so the instance is taken as for an
+// interface port.
+unsigned NamesInstanceForTypeParameter(const VeriIdDef *formal, const VeriExpression *actual, VeriScope *scope)
+{
+    const VeriDataType *data_type = formal->GetDataType();
+    const VeriIdDef *type_id = data_type && data_type->IsTypeRef() ? data_type->GetId() : nullptr;
+    if (!type_id || !type_id->IsParam() || !type_id->IsTypeParam()) return 0;
+    return NamesInstance(actual, scope);
 }
 
 // Whether a slot from position on is a port without a name.

@@ -322,10 +322,10 @@ template <typename Each> void ForEachSpec(const VeriTreeNode *node, Each each)
     }
 }
 
-std::string AttributeText(const VeriAttributeSpec *spec)
+std::string AttributeText(const VeriAttributeSpec *attribute)
 {
     std::ostringstream text;
-    spec->PrettyPrint(text, 0);
+    attribute->PrettyPrint(text, 0);
     return text.str();
 }
 
