@@ -352,29 +352,12 @@ int veri_lex::StateBelowTop() { return VeriFlexStackAt(VeriFlexStackDepth() - 1)
 
 // ==== Locations ====
 
-void veri_lex::UpdateLocation()
+namespace {
+
+// The location update of a match met with pushed-back or hidden text or with a macro
+// expansion open; kept apart so that the common update saves no registers.
+[[gnu::noinline]] void UpdateLocationAfterExpansion()
 {
-    // The common match first: no pushed-back or hidden text and no macro expansion open. The
-    // token starts where the last one ended (column 1 before any) and ends after its text,
-    // or at the start of the next line when it takes the newline.
-    if (!s_pushed_back && !s_hidden_count && !s_macro_counts && !s_macro_marks) {
-        const unsigned length = (unsigned)verileng;
-        const int32_t column = verilloc.last_column ? verilloc.last_column : 1;
-        verilloc.hidden = 0;
-        verilloc.first_line = verilloc.last_line;
-        verilloc.first_column = column;
-        s_token_line = (unsigned)verilloc.last_line;
-        if (length && veritext[length - 1] == '\n') {
-            verilloc.last_column = 1;
-            verilloc.last_line++;
-            s_token_end_column = (unsigned)column;
-        } else {
-            verilloc.last_column = column + (int32_t)length;
-            s_token_end_column = (unsigned)verilloc.last_column;
-        }
-        s_pushed_back_line = 0;
-        return;
-    }
     verilloc.hidden = s_hidden_count ? 1 : 0;
     if (!verilloc.first_column) verilloc.first_column = 1;
     if (!verilloc.last_column) verilloc.last_column = 1;
@@ -402,6 +385,34 @@ void veri_lex::UpdateLocation()
     s_token_end_column = (unsigned)(ends_line ? verilloc.first_column : verilloc.last_column);
     s_pushed_back = 0;
     s_hidden_count = 0;
+    s_pushed_back_line = 0;
+}
+
+}  // namespace
+
+void veri_lex::UpdateLocation()
+{
+    // The common match: no pushed-back or hidden text and no macro expansion open. The
+    // token starts where the last one ended (column 1 before any) and ends after its text,
+    // or at the start of the next line when it takes the newline.
+    if ((s_pushed_back | s_hidden_count) || s_macro_counts || s_macro_marks) {
+        UpdateLocationAfterExpansion();
+        return;
+    }
+    const unsigned length = (unsigned)verileng;
+    const int32_t column = verilloc.last_column ? verilloc.last_column : 1;
+    verilloc.hidden = 0;
+    verilloc.first_line = verilloc.last_line;
+    verilloc.first_column = column;
+    s_token_line = (unsigned)verilloc.last_line;
+    if (length && veritext[length - 1] == '\n') {
+        verilloc.last_column = 1;
+        verilloc.last_line++;
+        s_token_end_column = (unsigned)column;
+    } else {
+        verilloc.last_column = column + (int32_t)length;
+        s_token_end_column = (unsigned)verilloc.last_column;
+    }
     s_pushed_back_line = 0;
 }
 
