@@ -278,6 +278,38 @@ TEST(MapTest, LookupWithKnownHashAgreesWithGetItem)
     }
 }
 
+// A string look-up answers the entry of the whole text, whatever the other keys share with
+// it (first characters, prefixes) and whether or not the map has a bucket table; keys of
+// equal text at another address, and the empty key, are found; a case-blind map matches
+// keys that differ in the case of their first character.
+TEST(MapTest, StringLookupComparesWholeText)
+{
+    const std::vector<std::string> stored = {"", "c", "clk", "clk_en", "cnt", "Clk", "d", "data", "dat"};
+    struct Row {
+        unsigned kind;
+        const char *probe;
+        int index; // position in stored of the entry found, -1 for none
+    } rows[] = {
+        {STRING_HASH, "", 0},          {STRING_HASH, "c", 1},        {STRING_HASH, "clk", 2},
+        {STRING_HASH, "clk_en", 3},    {STRING_HASH, "cnt", 4},      {STRING_HASH, "Clk", 5},
+        {STRING_HASH, "dat", 8},       {STRING_HASH, "clk_e", -1},   {STRING_HASH, "cl", -1},
+        {STRING_HASH, "cnt0", -1},     {STRING_HASH, "x", -1},       {STRING_HASH, "CLK", -1},
+        {STRING_NOCASE_HASH, "CLK_EN", 3}, {STRING_NOCASE_HASH, "DATA", 7},
+    };
+    for (unsigned count : {3u, 5u, 9u}) { // 9 keys have a bucket table, 3 and 5 none
+        for (const Row &row : rows) {
+            // Case-blind, "Clk" would answer for "clk": left out of those maps.
+            Map map(row.kind);
+            for (unsigned i = 0; i < count; i++)
+                if (row.kind == STRING_HASH || stored[i] != "Clk") map.Insert(stored[i].c_str(), Num(i + 1));
+            const std::string probe = row.probe; // equal text at another address
+            const int expected = row.index < (int)count ? row.index : -1;
+            SCOPED_TRACE(testing::Message() << "kind " << row.kind << " keys " << count << " probe '" << probe << "'");
+            EXPECT_EQ(map.GetValue(probe.c_str()), expected < 0 ? nullptr : Num((uintptr_t)expected + 1));
+        }
+    }
+}
+
 // Records are keyed by one field; a custom callback hashes and compares it.
 struct Record {
     unsigned id;

@@ -129,6 +129,25 @@ Item *HashSlotTable<Item, A>::FindWithHash(const void *key, unsigned hash) const
         }
         return nullptr;
     }
+    if (_key_kind == KEYS_BY_STRING && key) {
+        // Matches for string keys, with a key of another first character passed over before
+        // the full comparison: most slots met on the way differ there.
+        const unsigned char first = *static_cast<const unsigned char *>(key);
+        auto same = [key, first](const Item *p) {
+            const unsigned char *other = static_cast<const unsigned char *>(p->_key);
+            return other == key || (other && *other == first && StringKeysEqual(key, other));
+        };
+        if (_buckets) {
+            for (Item *p = _buckets[hash % _num_buckets]; p; p = p->_next)
+                if (same(p)) return p;
+            return nullptr;
+        }
+        for (unsigned i = _entry_size; i-- > 0;) {
+            Item *p = &_items[i];
+            if (SlotIsLive(*p) && same(p)) return p;
+        }
+        return nullptr;
+    }
     if (_buckets) {
         for (Item *p = _buckets[hash % _num_buckets]; p; p = p->_next)
             if (Matches(key, p)) return p;
