@@ -223,6 +223,12 @@ private:
     // transitively) is replaced by the new string, or removed when there is none.
     void RekeyImportedName(const char *old_key, const char *new_key);
     void RekeyNameMapsBelow(const char *old_key, const char *new_key);
+    // The same for an identifier no scope declares now, in the users of every scope that
+    // undeclared it (new_key null: it is being deleted, and is forgotten).
+    static void RekeyUndeclared(const VeriIdDef *id, const char *old_key, const char *new_key);
+    // Ends the note that the identifier was undeclared from the scope (null id: every note of
+    // the scope).
+    static void ForgetUndeclaredKeys(const VeriIdDef *id, const VeriScope *scope);
     unsigned DeclareHere(VeriIdDef *id, unsigned force_insert, VeriIdDef **existing);
     VeriScope *DesignUnitScope();
     VeriIdDef *FindInImportsOf(VeriScope *package_scope, const char *name) const;
