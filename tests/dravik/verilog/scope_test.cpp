@@ -395,6 +395,39 @@ TEST_F(ScopeTest, FindThroughBaseClasses)
     EXPECT_EQ(derived.scope.FindInClassHierarchy("B", nullptr, nullptr, 0), named_like_derived);
 }
 
+TEST_F(ScopeTest, FindThroughAVeryLongBaseClassChain)
+{
+    // Far more base classes than a call per class could take on the stack; each class
+    // declares one member.
+    constexpr unsigned kDepth = 100000;
+    std::vector<std::unique_ptr<Class>> classes;
+    std::vector<VeriVariable *> members;
+    for (unsigned i = 0; i < kDepth; i++) {
+        const std::string n = std::to_string(i);
+        classes.push_back(std::make_unique<Class>(("c" + n).c_str()));
+        members.push_back(Var(("a" + n).c_str()));
+        classes.back()->scope.Declare(members.back());
+        if (i) classes.back()->scope.SetBaseClassScope(&classes[i - 1]->scope);
+    }
+    const VeriScope &last = classes.back()->scope;
+    const VeriScope &middle = classes[kDepth / 2]->scope;
+    struct Case {
+        const VeriScope *from;
+        const char *name;
+        VeriIdDef *expected;
+    } cases[] = {
+        {&last, "a0", members.front()},
+        {&last, "a50000", members[kDepth / 2]},
+        {&last, "a99999", members.back()},
+        {&middle, "a99999", nullptr},   // a derived class's member is not seen from its base
+        {&last, "nowhere", nullptr},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        EXPECT_EQ(k.from->FindInClassHierarchy(k.name, nullptr, nullptr, 0), k.expected);
+    }
+}
+
 TEST_F(ScopeTest, CircularClassExtensionEndsTheLookup)
 {
     Class a("a");

@@ -803,15 +803,29 @@ VeriIdDef *VeriScope::FindInClassHierarchyImpl(const char *name, const VeriTreeN
                                                const VeriScope *from_scope, unsigned skip_own_name,
                                                Set *visited) const
 {
-    if (!visited->Insert(this)) return nullptr;
-    if (VeriIdDef *d = FindLocal(name, from, from_scope)) return d;
-    if (!skip_own_name && _base_class_scope && _owner && Strings::equal(_owner->Name(), name) &&
-        RuntimeFlag("veri_prefer_enclosing_class_over_base_class_members"))
-        return _owner;
-    if (_base_class_scope) {
-        if (VeriIdDef *d = _base_class_scope->FindInClassHierarchyImpl(name, from, from_scope, skip_own_name, visited))
-            return d;
+    // The chain of base classes is walked in a loop (chains may be tens of thousands of
+    // classes long), the name hashed once. Each class's interface-class step follows the
+    // search of all its bases, the deepest class first, as in a nested search.
+    const unsigned hash = StringKeyHash(name);
+    Array chain(4);
+    for (const VeriScope *s = this; s; s = s->_base_class_scope) {
+        if (!visited->Insert(s)) break;
+        if (VeriIdDef *d = s->FindLocalHashed(name, hash, from, from_scope)) return d;
+        if (!skip_own_name && s->_base_class_scope && s->_owner && Strings::equal(s->_owner->Name(), name) &&
+            RuntimeFlag("veri_prefer_enclosing_class_over_base_class_members"))
+            return s->_owner;
+        chain.InsertLast(s);
     }
+    for (unsigned i = chain.Size(); i-- > 0;) {
+        const VeriScope *s = static_cast<const VeriScope *>(chain.At(i));
+        if (VeriIdDef *d = s->FindInInterfaceBases(name, from, skip_own_name, visited)) return d;
+    }
+    return nullptr;
+}
+
+VeriIdDef *VeriScope::FindInInterfaceBases(const char *name, const VeriTreeNode *from, unsigned skip_own_name,
+                                           Set *visited) const
+{
     const VeriModuleItem *decl = _owner ? _owner->GetModuleItem() : nullptr;
     if (!decl || !decl->GetQualifier(VERI_INTERFACE)) return nullptr;
 

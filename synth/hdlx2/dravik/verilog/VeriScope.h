@@ -239,6 +239,9 @@ private:
     VeriIdDef *FindInClassHierarchyImpl(const char *name, const VeriTreeNode *from,
                                         const VeriScope *from_scope, unsigned skip_own_name,
                                         Set *visited) const;
+    // The interface-class step of one class of the chain.
+    VeriIdDef *FindInInterfaceBases(const char *name, const VeriTreeNode *from, unsigned skip_own_name,
+                                    Set *visited) const;
     VeriScope *FindDeclaringScopeImpl(const VeriIdDef *id, int *found_via_import,
                                       unsigned search_all, const VeriScope *stop, Set *visited);
 
