@@ -395,6 +395,39 @@ TEST_F(ScopeTest, FindThroughBaseClasses)
     EXPECT_EQ(derived.scope.FindInClassHierarchy("B", nullptr, nullptr, 0), named_like_derived);
 }
 
+TEST_F(ScopeTest, FindThroughAVeryLongBaseClassChain)
+{
+    // Far more base classes than a call per class could take on the stack; each class
+    // declares one member.
+    constexpr unsigned kDepth = 100000;
+    std::vector<std::unique_ptr<Class>> classes;
+    std::vector<VeriVariable *> members;
+    for (unsigned i = 0; i < kDepth; i++) {
+        const std::string n = std::to_string(i);
+        classes.push_back(std::make_unique<Class>(("c" + n).c_str()));
+        members.push_back(Var(("a" + n).c_str()));
+        classes.back()->scope.Declare(members.back());
+        if (i) classes.back()->scope.SetBaseClassScope(&classes[i - 1]->scope);
+    }
+    const VeriScope &last = classes.back()->scope;
+    const VeriScope &middle = classes[kDepth / 2]->scope;
+    struct Case {
+        const VeriScope *from;
+        const char *name;
+        VeriIdDef *expected;
+    } cases[] = {
+        {&last, "a0", members.front()},
+        {&last, "a50000", members[kDepth / 2]},
+        {&last, "a99999", members.back()},
+        {&middle, "a99999", nullptr},   // a derived class's member is not seen from its base
+        {&last, "nowhere", nullptr},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        EXPECT_EQ(k.from->FindInClassHierarchy(k.name, nullptr, nullptr, 0), k.expected);
+    }
+}
+
 TEST_F(ScopeTest, CircularClassExtensionEndsTheLookup)
 {
     Class a("a");
@@ -476,6 +509,75 @@ TEST_F(ScopeTest, InterfaceClassWithConflictingBaseParameters)
     RecordedMessages().clear();
     EXPECT_EQ(j.scope.FindInClassHierarchy("P", nullptr, nullptr, 0), p1);   // no node, no message
     EXPECT_TRUE(RecordedMessages().empty());
+}
+
+// An identifier taken out of a package and then deleted or renamed while a user's import
+// names are keyed by its name string: the keys follow (or go), so that later look-ups read
+// no freed string.
+TEST_F(ScopeTest, ImportKeysOfAnUndeclaredIdentifierFollowItToItsEnd)
+{
+    struct Case {
+        const char *what;
+        unsigned wildcard;   // imported with p::* (noted by a look-up) rather than p::x
+        unsigned rename;     // renamed to "z" before it is deleted
+    };
+    const Case cases[] = {
+        {"explicit import, deleted", 0, 0},
+        {"wildcard import, deleted", 1, 0},
+        {"explicit import, renamed then deleted", 0, 1},
+        {"wildcard import, renamed then deleted", 1, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Package p("p");
+        VeriVariable *x = Var("x");
+        p.scope.Declare(x);
+        VeriModuleId *m = new VeriModuleId(Strings::dup("m"));
+        VeriScope user(nullptr, m);
+        user.AddImport(&p.scope, c.wildcard ? nullptr : "x", nullptr);
+        ASSERT_EQ(user.Find("x"), x);
+        const Map *names = static_cast<Map *>(user.GetImports()->GetValue(&p.scope));
+        ASSERT_NE(names, nullptr);
+        ASSERT_NE(names->GetItem("x"), nullptr);
+
+        EXPECT_EQ(p.scope.Undeclare(x), 1u);
+        if (c.rename) {
+            const char *renamed = x->SetName("z");
+            EXPECT_EQ(names->GetItem("x"), nullptr);
+            ASSERT_NE(names->GetItem("z"), nullptr);
+            EXPECT_EQ(names->GetItem("z")->Key(), renamed);
+        }
+        delete x;
+        // Every key is read by these look-ups: none may be the freed name.
+        EXPECT_EQ(names->GetItem("x"), nullptr);
+        EXPECT_EQ(names->GetItem("z"), nullptr);
+        EXPECT_EQ(user.Find("x"), nullptr);
+        // A new x is seen through the wildcard; the explicit import went with the old one,
+        // as it does when a declared identifier is deleted.
+        VeriVariable *again = Var("x");
+        p.scope.Declare(again);
+        EXPECT_EQ(user.Find("x"), c.wildcard ? again : nullptr);
+        delete m;
+    }
+}
+
+// An identifier undeclared and declared again where it was keeps its import keys: deleting
+// it later (with its scope) leaves nothing behind.
+TEST_F(ScopeTest, RedeclaredIdentifierKeepsItsImportKeys)
+{
+    Package p("p");
+    VeriVariable *x = Var("x");
+    p.scope.Declare(x);
+    VeriModuleId *m = new VeriModuleId(Strings::dup("m"));
+    VeriScope user(nullptr, m);
+    user.AddImport(&p.scope, "x", nullptr);
+    EXPECT_EQ(p.scope.Undeclare(x), 1u);
+    EXPECT_EQ(p.scope.Declare(x), 1u);
+    const Map *names = static_cast<Map *>(user.GetImports()->GetValue(&p.scope));
+    ASSERT_NE(names->GetItem("x"), nullptr);
+    EXPECT_EQ(names->GetItem("x")->Key(), x->Name());
+    EXPECT_EQ(user.Find("x"), x);
+    delete m;
 }
 
 TEST_F(ScopeTest, WildcardImportBecomesExplicit)

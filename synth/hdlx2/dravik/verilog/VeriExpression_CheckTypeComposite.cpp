@@ -767,10 +767,11 @@ void VeriExpression::CheckArrayShapes(VeriExpression *value, unsigned context) c
     const VeriIdDef *value_id = NamedObject(value);
     if (target_id && !value_id && context != TC_AGGREGATE_COMPARE) CheckMemberShapes(target_id, value);
     if (!target_id || !value_id) return;
+    // The value's type is built only for an unpacked target (most targets are packed).
     VeriTypeInfo *target_type = target_id->CreateTypeInfo();
-    VeriTypeInfo *value_type = value_id->CreateTypeInfo();
-    const unsigned checked = Usable(target_type) && Usable(value_type) && !target_type->IsPackedIntegral() &&
-                             !value_type->IsPackedIntegral();
+    const unsigned unpacked_target = Usable(target_type) && !target_type->IsPackedIntegral();
+    VeriTypeInfo *value_type = unpacked_target ? value_id->CreateTypeInfo() : nullptr;
+    const unsigned checked = unpacked_target && Usable(value_type) && !value_type->IsPackedIntegral();
     const unsigned target_dims = checked ? target_type->NumOfUnpackedDims() : 0;
     const unsigned value_dims = checked ? value_type->NumOfUnpackedDims() : 0;
     delete target_type;

@@ -172,8 +172,11 @@ VeriIdDef::~VeriIdDef()
     // An identifier deleted while still declared leaves no entry (and no freed key) behind.
     if (VeriScope *scope = _declaring_scope) {
         scope->Undeclare(this);
+        VeriScope::ForgetUndeclaredKeys(this, scope);
         scope->RekeyImportedName(_name, nullptr);
     }
+    // Users of scopes it was undeclared from may still key on its name.
+    VeriScope::RekeyUndeclared(this, _name, nullptr);
     Strings::free(_name);
     _name = nullptr;
 }
@@ -200,6 +203,8 @@ void VeriIdDef::TakeName(char *name)
     if (scope) {
         scope->Undeclare(this);
         scope->RekeyImportedName(_name, name);
+    } else {
+        VeriScope::RekeyUndeclared(this, _name, name);
     }
     Strings::free(_name);
     _name = name;

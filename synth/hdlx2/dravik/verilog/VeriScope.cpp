@@ -29,6 +29,12 @@ constexpr unsigned kHoldsLabel = 1u << 16;
 // in import indexes.
 constexpr unsigned kImportedFrom = 1u << 17;
 
+// Identifiers taken out of a scope that others import from, while the import name maps of
+// those others may still be keyed by their name strings: identifier -> that scope (one item
+// per scope). Deleting or renaming such an identifier re-keys those maps before its name is
+// freed; declaring it again in the scope, or deleting the scope, ends the entry.
+Map *undeclared_import_keys = nullptr;
+
 LineFileWord LocationOf(const VeriTreeNode *node) { return node ? node->Linefile() : 0; }
 
 void *AsValue(LineFileWord word) { return reinterpret_cast<void *>(static_cast<uintptr_t>(word)); }
@@ -405,6 +411,8 @@ void VeriScope::DeleteNameMaps(Map *maps)
 
 VeriScope::~VeriScope()
 {
+    // 0. Identifiers once undeclared here no longer re-key the maps of this scope's users.
+    if (undeclared_import_keys) ForgetUndeclaredKeys(nullptr, this);
     // 1. Units this one uses forget it.
     while (_depends_on && _depends_on->Size()) {
         VeriScope *used = static_cast<VeriScope *>(_depends_on->GetAt(0));
@@ -557,6 +565,7 @@ unsigned VeriScope::DeclareHere(VeriIdDef *id, unsigned force_insert, VeriIdDef 
     // A forced entry goes in beside an existing one of the name (the map answers 0 for it).
     const unsigned entered = _declarations->Insert(id->Name(), id, 0, force_insert) || force_insert;
     if (entered) id->_declaring_scope = this;
+    if (entered && undeclared_import_keys) ForgetUndeclaredKeys(id, this);
     if (entered && id->IsLabel()) _flags |= kHoldsLabel;
     if (entered && (_flags & kImportedFrom)) ImportsChanged();
     return entered;
@@ -591,7 +600,12 @@ unsigned VeriScope::Undeclare(VeriIdDef *id)
         if (item->Value() != id) continue;
         unsigned result = _declarations->RemoveItem(item);
         if (id->_declaring_scope == this) id->_declaring_scope = nullptr;
-        if (_flags & kImportedFrom) ImportsChanged();
+        if (_flags & kImportedFrom) {
+            ImportsChanged();
+            ForgetUndeclaredKeys(id, this);
+            if (!undeclared_import_keys) undeclared_import_keys = new Map(POINTER_HASH, 2);
+            undeclared_import_keys->Insert(id, this, 0, 1);
+        }
         return result;
     }
     return 0;
@@ -789,15 +803,29 @@ VeriIdDef *VeriScope::FindInClassHierarchyImpl(const char *name, const VeriTreeN
                                                const VeriScope *from_scope, unsigned skip_own_name,
                                                Set *visited) const
 {
-    if (!visited->Insert(this)) return nullptr;
-    if (VeriIdDef *d = FindLocal(name, from, from_scope)) return d;
-    if (!skip_own_name && _base_class_scope && _owner && Strings::equal(_owner->Name(), name) &&
-        RuntimeFlag("veri_prefer_enclosing_class_over_base_class_members"))
-        return _owner;
-    if (_base_class_scope) {
-        if (VeriIdDef *d = _base_class_scope->FindInClassHierarchyImpl(name, from, from_scope, skip_own_name, visited))
-            return d;
+    // The chain of base classes is walked in a loop (chains may be tens of thousands of
+    // classes long), the name hashed once. Each class's interface-class step follows the
+    // search of all its bases, the deepest class first, as in a nested search.
+    const unsigned hash = StringKeyHash(name);
+    Array chain(4);
+    for (const VeriScope *s = this; s; s = s->_base_class_scope) {
+        if (!visited->Insert(s)) break;
+        if (VeriIdDef *d = s->FindLocalHashed(name, hash, from, from_scope)) return d;
+        if (!skip_own_name && s->_base_class_scope && s->_owner && Strings::equal(s->_owner->Name(), name) &&
+            RuntimeFlag("veri_prefer_enclosing_class_over_base_class_members"))
+            return s->_owner;
+        chain.InsertLast(s);
     }
+    for (unsigned i = chain.Size(); i-- > 0;) {
+        const VeriScope *s = static_cast<const VeriScope *>(chain.At(i));
+        if (VeriIdDef *d = s->FindInInterfaceBases(name, from, skip_own_name, visited)) return d;
+    }
+    return nullptr;
+}
+
+VeriIdDef *VeriScope::FindInInterfaceBases(const char *name, const VeriTreeNode *from, unsigned skip_own_name,
+                                           Set *visited) const
+{
     const VeriModuleItem *decl = _owner ? _owner->GetModuleItem() : nullptr;
     if (!decl || !decl->GetQualifier(VERI_INTERFACE)) return nullptr;
 
@@ -1145,6 +1173,42 @@ void VeriScope::RekeyNameMapsBelow(const char *old_key, const char *new_key)
     SetIterator iter;
     for (iter.First(_children); SetItem *item = iter.Item(); iter.Next())
         static_cast<VeriScope *>(item->Key())->RekeyNameMapsBelow(old_key, new_key);
+}
+
+void VeriScope::ForgetUndeclaredKeys(const VeriIdDef *id, const VeriScope *scope)
+{
+    if (!undeclared_import_keys) return;
+    if (id) {
+        for (MapItem *item = undeclared_import_keys->GetItem(id); item;
+             item = undeclared_import_keys->GetNextSameKeyItem(item)) {
+            if (item->Value() != scope) continue;
+            undeclared_import_keys->RemoveItem(item);
+            break;
+        }
+    } else {
+        Array gone(2);
+        MapIterator iter;
+        for (iter.First(undeclared_import_keys); MapItem *item = iter.Item(); iter.Next())
+            if (item->Value() == scope) gone.InsertLast(item);
+        for (unsigned i = 0; i < gone.Size(); i++) undeclared_import_keys->RemoveItem(static_cast<MapItem *>(gone.At(i)));
+    }
+    if (!undeclared_import_keys->Size()) {
+        delete undeclared_import_keys;
+        undeclared_import_keys = nullptr;
+    }
+}
+
+void VeriScope::RekeyUndeclared(const VeriIdDef *id, const char *old_key, const char *new_key)
+{
+    if (!undeclared_import_keys || !id) return;
+    Array scopes(2);
+    for (MapItem *item = undeclared_import_keys->GetItem(id); item; item = undeclared_import_keys->GetNextSameKeyItem(item))
+        scopes.InsertLast(item->Value());
+    for (unsigned i = 0; i < scopes.Size(); i++) {
+        VeriScope *scope = static_cast<VeriScope *>(scopes.At(i));
+        scope->RekeyImportedName(old_key, new_key);
+        if (!new_key) ForgetUndeclaredKeys(id, scope);
+    }
 }
 
 void VeriScope::RekeyImportedName(const char *old_key, const char *new_key)

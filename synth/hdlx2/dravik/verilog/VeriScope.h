@@ -223,6 +223,12 @@ private:
     // transitively) is replaced by the new string, or removed when there is none.
     void RekeyImportedName(const char *old_key, const char *new_key);
     void RekeyNameMapsBelow(const char *old_key, const char *new_key);
+    // The same for an identifier no scope declares now, in the users of every scope that
+    // undeclared it (new_key null: it is being deleted, and is forgotten).
+    static void RekeyUndeclared(const VeriIdDef *id, const char *old_key, const char *new_key);
+    // Ends the note that the identifier was undeclared from the scope (null id: every note of
+    // the scope).
+    static void ForgetUndeclaredKeys(const VeriIdDef *id, const VeriScope *scope);
     unsigned DeclareHere(VeriIdDef *id, unsigned force_insert, VeriIdDef **existing);
     VeriScope *DesignUnitScope();
     VeriIdDef *FindInImportsOf(VeriScope *package_scope, const char *name) const;
@@ -233,6 +239,9 @@ private:
     VeriIdDef *FindInClassHierarchyImpl(const char *name, const VeriTreeNode *from,
                                         const VeriScope *from_scope, unsigned skip_own_name,
                                         Set *visited) const;
+    // The interface-class step of one class of the chain.
+    VeriIdDef *FindInInterfaceBases(const char *name, const VeriTreeNode *from, unsigned skip_own_name,
+                                    Set *visited) const;
     VeriScope *FindDeclaringScopeImpl(const VeriIdDef *id, int *found_via_import,
                                       unsigned search_all, const VeriScope *stop, Set *visited);
 
