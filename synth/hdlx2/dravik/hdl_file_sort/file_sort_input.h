@@ -30,10 +30,8 @@ struct FileSortPosition {
             from = pending;
             pending = 0;
         }
-        // Most matches are short words and operators: a plain loop costs less than memchr.
-        if (length - from < 16) {
-            for (unsigned i = from; i < length; i++)
-                if (text[i] == '\n') location = LineFile::NextLine(location);
+        if (length - from == 1) {
+            if (text[from] == '\n') location = LineFile::NextLine(location);
             return 1;
         }
         for (const char *p = text + from; (p = (const char *)memchr(p, '\n', length - (unsigned)(p - text))); p++)
