@@ -53,6 +53,20 @@ TEST_F(TablesTest, VerilogKeywordTable)
     EXPECT_EQ(hdl_file_sort::GetVerilogToken(""), 0);
     EXPECT_EQ(hdl_file_sort::GetVerilogToken(nullptr), 0);
     EXPECT_EQ(hdl_file_sort::GetVerilogToken("analog"), (int)VERI_ANALOG);
+
+    // The scanner looks words up in its buffer by length: the characters after them count not.
+    struct Span {
+        const char *text;
+        unsigned long length;
+        const char *word;  // the keyword found, or null
+    };
+    const Span spans[] = {{"modules", 6, "module"}, {"module", 5, nullptr},     {"endmodule;", 3, "end"},
+                          {"always_ff", 6, "always"}, {"always_ff(", 9, "always_ff"}, {"if", 0, nullptr},
+                          {"Module", 6, nullptr},     {"logicx", 5, "logic"}};
+    for (const Span &s : spans) {
+        const VeriKeywordInfo *info = hdl_file_sort::GetVerilogKeywordInfo(s.text, s.length);
+        EXPECT_STREQ(info ? info->text : nullptr, s.word) << s.text << " " << s.length;
+    }
 }
 
 TEST_F(TablesTest, DirectivesTriggersAndMessages)

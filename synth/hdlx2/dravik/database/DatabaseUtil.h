@@ -29,6 +29,31 @@ void FinishMerge(Instance *inst1, Instance *inst2);
 // The register message of an instance that goes away with its user output net q.
 void ReportOptimizedRegister(const Instance *inst, const Net *q, const char *reason);
 
+// The runtime variables the cell simplifications read for every instance. A pass of
+// Netlist::OptimizeInstances reads them once (OptimizeSettingsScope); outside a pass each
+// question reads the variable.
+enum OptimizeSetting : unsigned {
+    OPT_PRESERVE_X,
+    OPT_REGISTER_DRIVEN_BY_CONSTANT,
+    OPT_MERGE_CASCADED_MUXES,
+    OPT_WIDE_OPERATORS,
+    OPT_INFO_ON_OPTIMIZED_SEQUENTIAL,
+    OPT_SETTING_COUNT
+};
+unsigned GetOptimizeSetting(OptimizeSetting which);
+class OptimizeSettingsScope {
+public:
+    OptimizeSettingsScope();
+    ~OptimizeSettingsScope();
+    OptimizeSettingsScope(const OptimizeSettingsScope &) = delete;
+    OptimizeSettingsScope &operator=(const OptimizeSettingsScope &) = delete;
+
+private:
+    unsigned _values[OPT_SETTING_COUNT];
+    const OptimizeSettingsScope *_outer;
+    friend unsigned GetOptimizeSetting(OptimizeSetting which);
+};
+
 // The bit characters of a RAM's initial value (Net_Ram.cpp): after "'b" or "'sb", or after
 // a double quote (the rest of the value then keeps only bit characters, quoted set); null
 // when the value has neither.

@@ -79,13 +79,21 @@ T *Lookup(const Map *table, const char *name, unsigned case_insensitive)
 unsigned IsFlipFlopType(unsigned type) { return type == PRIM_DFF || type == PRIM_DFFRS; }
 
 // "<prefix><n>" from a running counter, until is_free accepts one.
+// Written by hand: every unnamed instance and net takes one, and formatting them costs
+// several times the rest of naming.
 template <class IsFree>
 char *CountedName(const char *prefix, unsigned *counter, IsFree is_free)
 {
-    char *candidate = nullptr;
+    const unsigned long length = Strings::len(prefix);
+    char *candidate = Strings::allocate(length + 10);  // a prefix and up to ten digits
+    memcpy(candidate, prefix, length);
     do {
-        Strings::free(candidate);
-        candidate = DbFormat("%s%u", prefix, ++*counter);
+        char digits[10];
+        unsigned n = 0;
+        for (unsigned value = ++*counter; value || !n; value /= 10) digits[n++] = (char)('0' + value % 10);
+        char *p = candidate + length;
+        while (n) *p++ = digits[--n];
+        *p = 0;
     } while (!is_free(candidate));
     return candidate;
 }

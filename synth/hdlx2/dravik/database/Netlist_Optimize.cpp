@@ -338,6 +338,7 @@ void Netlist::ConvertSelfLoadingAsyncDffs()
 void Netlist::OptimizeInstances()
 {
     if (!NumOfInsts()) return;
+    const OptimizeSettingsScope settings;
     unsigned changed = 0;
     InstanceQueue work(this);
     SimplifyCandidates *candidates = SimplifyCandidates::Of(this);

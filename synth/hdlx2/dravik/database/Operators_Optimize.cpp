@@ -368,7 +368,7 @@ unsigned OperSelectorBase::OptimizeInstance(Instance *inst) const
         }
         if (all_same) return JoinSingle(inst, cin, 1);
     }
-    if (n == 1 && !RuntimeVariables::GetInt("db_preserve_x") && (!cin || cin->IsX())) {
+    if (n == 1 && !GetOptimizeSetting(OPT_PRESERVE_X) && (!cin || cin->IsX())) {
         Net *s = At(&sel, 0);
         Net *d = At(&data, 0);
         if (s && d && !s->IsConstant() && !d->IsConstant()) return JoinSingle(inst, d, 1);
@@ -562,7 +562,7 @@ unsigned RewireWideMux(const OperWideMux *cell, Instance *inst, Net *cond, const
         inst->Connect(cell->GetControl(), j);
         return 1;
     }
-    if (!RuntimeVariables::GetInt("db_merge_cascaded_muxes") || !size) return 0;
+    if (!GetOptimizeSetting(OPT_MERGE_CASCADED_MUXES) || !size) return 0;
     Array m0(4), m1(4);
     // Through d0: o = c ? d1 : (s ? m1 : m0).
     if (Instance *m = CascadedWideMux(inst, d0, size)) {
@@ -668,7 +668,7 @@ unsigned MergeGateSlices(Instance *inst, unsigned type, const Array *a, const Ar
 unsigned OperWideBinary::OptimizeInstance(Instance *inst) const
 {
     if (!inst || inst->View() != this || !inst->Owner()) return 0;
-    if (!RuntimeVariables::GetInt("db_optimize_wide_operators")) return 0;
+    if (!GetOptimizeSetting(OPT_WIDE_OPERATORS)) return 0;
     Array a(4), b(4);
     OperandNets(inst, &Netlist::GetInput1Bit, _lsize, &a);
     OperandNets(inst, &Netlist::GetInput2Bit, _rsize, &b);
@@ -678,7 +678,7 @@ unsigned OperWideBinary::OptimizeInstance(Instance *inst) const
 unsigned OperUnaryBus::OptimizeInstance(Instance *inst) const
 {
     if (!inst || inst->View() != this || !inst->Owner() || _type != OPER_WIDE_INV) return 0;
-    if (!RuntimeVariables::GetInt("db_optimize_wide_operators")) return 0;
+    if (!GetOptimizeSetting(OPT_WIDE_OPERATORS)) return 0;
     Array a(4);
     OperandNets(inst, &Netlist::GetInputBit, _size, &a);
     return MergeGateSlices(inst, _type, &a, nullptr);
@@ -687,7 +687,7 @@ unsigned OperUnaryBus::OptimizeInstance(Instance *inst) const
 unsigned OperWideMux::OptimizeInstance(Instance *inst) const
 {
     if (!inst || inst->View() != this || !inst->Owner()) return 0;
-    if (!RuntimeVariables::GetInt("db_optimize_wide_operators")) return 0;
+    if (!GetOptimizeSetting(OPT_WIDE_OPERATORS)) return 0;
     Net *cond = inst->GetControl();
     if (!cond) return 0;
     Array d0(4), d1(4);
@@ -739,7 +739,7 @@ unsigned OperWideMux::OptimizeInstance(Instance *inst) const
 unsigned OperWideSelect::OptimizeInstance(Instance *inst) const
 {
     if (!inst || inst->View() != this || !inst->Owner() || _type != OPER_WIDE_SELECTOR) return 0;
-    if (!RuntimeVariables::GetInt("db_optimize_wide_operators")) return 0;
+    if (!GetOptimizeSetting(OPT_WIDE_OPERATORS)) return 0;
     if (!_num_branches || !_size) return 0;
     Array sel(4);
     OperandNets(inst, &Netlist::GetInput1Bit, _select_size, &sel);
@@ -878,8 +878,8 @@ unsigned OperWideRegister::OptimizeInstance(Instance *inst) const
 {
     if (!inst || inst->View() != this) return 0;
     if (_type != OPER_WIDE_DLATCH && _type != OPER_WIDE_DLATCHRS) return 0;
-    if (!RuntimeVariables::GetInt("db_optimize_wide_operators")) return 0;
-    if (!RuntimeVariables::GetInt("db_optimize_register_driven_by_constant")) return 0;
+    if (!GetOptimizeSetting(OPT_WIDE_OPERATORS)) return 0;
+    if (!GetOptimizeSetting(OPT_REGISTER_DRIVEN_BY_CONSTANT)) return 0;
     if (!GndOrOpen(inst->GetClockNet())) return 0;
     for (unsigned i = 0; i < _size; i++) {
         if (!GndOrOpen(inst->GetInput2Net(i))) return 0;

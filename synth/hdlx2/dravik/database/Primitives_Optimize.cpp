@@ -35,10 +35,34 @@ unsigned SameInitialValue(const Net *a, const Net *b)
     return x == y;
 }
 
+namespace {
+
+const char *const kOptimizeSettingNames[OPT_SETTING_COUNT] = {
+    "db_preserve_x", "db_optimize_register_driven_by_constant", "db_merge_cascaded_muxes",
+    "db_optimize_wide_operators", "db_info_on_optimized_sequential_logic"};
+
+const OptimizeSettingsScope *s_optimize_settings = nullptr;
+
+} // namespace
+
+OptimizeSettingsScope::OptimizeSettingsScope() : _outer(s_optimize_settings)
+{
+    for (unsigned i = 0; i < OPT_SETTING_COUNT; i++) _values[i] = RuntimeVariables::GetInt(kOptimizeSettingNames[i]);
+    s_optimize_settings = this;
+}
+
+OptimizeSettingsScope::~OptimizeSettingsScope() { s_optimize_settings = _outer; }
+
+unsigned GetOptimizeSetting(OptimizeSetting which)
+{
+    if (which >= OPT_SETTING_COUNT) return 0;
+    return s_optimize_settings ? s_optimize_settings->_values[which] : RuntimeVariables::GetInt(kOptimizeSettingNames[which]);
+}
+
 void ReportOptimizedRegister(const Instance *inst, const Net *q, const char *reason)
 {
     if (!inst || !q || !q->IsUserDeclared()) return;
-    if (!RuntimeVariables::GetInt("db_info_on_optimized_sequential_logic")) return;
+    if (!GetOptimizeSetting(OPT_INFO_ON_OPTIMIZED_SEQUENTIAL)) return;
     inst->Info("register on net '%s' is optimized away because of %s", q->Name(), reason);
 }
 
@@ -71,7 +95,7 @@ unsigned ToConstant(Instance *inst, Net *o, unsigned type)
     return c ? JoinOutput(inst, o, c, 0) : 0;
 }
 
-unsigned PreserveX() { return RuntimeVariables::GetInt("db_preserve_x"); }
+unsigned PreserveX() { return GetOptimizeSetting(OPT_PRESERVE_X); }
 
 unsigned IsOneOfConstants(const Net *net) { return net->IsGnd() || net->IsPwr() || net->IsX(); }
 
@@ -84,7 +108,7 @@ unsigned GateNets(const Instance *inst, Net **a0, Net **a1, Net **o)
     return *a0 && *a1 && *o;
 }
 
-unsigned RegisterOptimizationOn() { return RuntimeVariables::GetInt("db_optimize_register_driven_by_constant") ? 1 : 0; }
+unsigned RegisterOptimizationOn() { return GetOptimizeSetting(OPT_REGISTER_DRIVEN_BY_CONSTANT) ? 1 : 0; }
 
 void DeleteRegister(Instance *inst, const Net *q, unsigned report)
 {
@@ -261,7 +285,7 @@ unsigned PrimMux::OptimizeInstance(Instance *inst) const
         inst->Connect(GetControl(), j);
         return 1;
     }
-    if (!RuntimeVariables::GetInt("db_merge_cascaded_muxes")) return 0;
+    if (!GetOptimizeSetting(OPT_MERGE_CASCADED_MUXES)) return 0;
     if (Instance *m = CascadedMux(inst, a0)) {
         Net *m0 = m->GetInput1();
         Net *m1 = m->GetInput2();

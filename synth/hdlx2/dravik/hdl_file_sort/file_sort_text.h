@@ -33,6 +33,18 @@ struct FileSortText {
         length += n;
         data[length] = 0;
     }
+    // Replaces the contents with n characters of text: one per token the scan reads.
+    void Assign(const char *text, unsigned long n)
+    {
+        if (n + 1 > capacity) {
+            length = 0;
+            Append(text, n);
+            return;
+        }
+        if (n) memcpy(data, text, n);
+        data[n] = 0;
+        length = n;
+    }
     void Append(const char *text) { Append(text, Strings::len(text)); }
     void Append(char c) { Append(&c, 1); }
     // Replaces the contents, keeping the storage.

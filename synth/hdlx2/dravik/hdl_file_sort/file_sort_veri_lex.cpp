@@ -191,14 +191,20 @@ void LeaveMacroExpansion()
     s_expansion_marks->Remove(s_expansion_marks->Size() - 2, 2);
 }
 
-unsigned long ExpansionLimit()
+// The settings the expansions read, taken once when a file is opened: every macro reference
+// asks for them.
+unsigned long s_expansion_limit = kDefaultExpansionLimit;
+unsigned s_expand_early = 0;
+
+void ReadExpansionSettings()
 {
     const char *name = "veri_max_macro_expansion_size";
-    if (RuntimeVariables::IsDeclared(name)) {
-        if (unsigned value = RuntimeVariables::GetInt(name)) return value;
-    }
-    return kDefaultExpansionLimit;
+    const unsigned value = RuntimeVariables::IsDeclared(name) ? RuntimeVariables::GetInt(name) : 0;
+    s_expansion_limit = value ? value : kDefaultExpansionLimit;
+    s_expand_early = RuntimeVariables::GetInt("veri_expand_concatenated_macros_early") ? 1 : 0;
 }
+
+unsigned long ExpansionLimit() { return s_expansion_limit; }
 
 void ReleasePastePrefix()
 {
@@ -276,14 +282,18 @@ void ResetProtectFlags()
 
 // ---- Include search ----
 
+// A candidate is a regular file and, with listed, a name its directory's listing holds. The
+// status comes first: a missing candidate costs no listing, and every file of a project
+// misses in most directories of the search (the cache is cleared after each file).
 unsigned Accepts(const char *candidate, const char *directory, const char *name, unsigned listed)
 {
+    if (!FileSystem::IsFile(candidate)) return 0;
     if (listed && !FileSystem::HasDirectory(name)) {
         const char *dir = directory ? directory : ".";
         FileSystem::CacheDirectory(dir);
         if (!FileSystem::DirectoryContains(dir, name)) return 0;
     }
-    return FileSystem::IsFile(candidate);
+    return 1;
 }
 
 // ---- Protected text ----
@@ -614,6 +624,7 @@ unsigned file_sort_veri_lex::OpenFile(const char *path)
     s_skipping = new BitArray(1024);
     s_cond_depth = 0;
     s_comments_as_hdl = 0;
+    ReadExpansionSettings();
     ResetRecogniser();
     return 1;
 }
@@ -1428,6 +1439,23 @@ char *FinishPastes(char *text)
     return out.Take();
 }
 
+// The characters that end a run of plain body text in ExpandMacro: the end of the text, a
+// backtick, a quote or a slash always, and those of names when the macro has formals. A table,
+// as the runs are short and a set of 66 characters is slow to search with strcspn.
+constexpr unsigned char kBodyStop = 1, kNameStop = 2;
+struct BodyStops {
+    unsigned char of[256] = {};
+    constexpr BodyStops()
+    {
+        of[0] = kBodyStop | kNameStop;
+        of['`'] = of['"'] = of['/'] = kBodyStop;
+        for (unsigned c = 0; c < 256; c++)
+            if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '$')
+                of[c] = kNameStop;
+    }
+};
+constexpr BodyStops kBodyStops;
+
 } // namespace
 
 char *file_sort_veri_lex::ExpandMacro(const char *body, const char *formals, const char *actuals)
@@ -1445,18 +1473,18 @@ char *file_sort_veri_lex::ExpandMacro(const char *body, const char *formals, con
         if (actual && !any_default) return actual;
         return fallback ? fallback : "";
     };
-    const unsigned early = RuntimeVariables::GetInt("veri_expand_concatenated_macros_early") ? 1 : 0;
+    const unsigned early = s_expand_early;
     FileSortText out;
     const char *p = body ? body : "";
     unsigned in_string = 0;
     char last = 0;  // the character before p in the body
     // Characters that start something in a body; with formals, names too.
-    const char *specials = list.names.Size() ? "`\"/abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ_$0123456789"
-                                             : "`\"/";
+    const unsigned char stops = list.names.Size() ? (kBodyStop | kNameStop) : kBodyStop;
     while (*p) {
         char c = *p;
         if (!in_string) {
-            const unsigned long run = strcspn(p, specials);
+            unsigned long run = 0;
+            while (!(kBodyStops.of[(unsigned char)p[run]] & stops)) run++;
             if (run) {
                 out.Append(p, run);
                 last = p[run - 1];
@@ -1873,7 +1901,7 @@ int file_sort_veri_scan::Word()
 {
     const char *text = file_sort_veritext;
     SetTokenText(text, file_sort_verileng);
-    const VeriKeywordInfo *info = hdl_file_sort::GetVerilogKeywordInfo(text);
+    const VeriKeywordInfo *info = hdl_file_sort::GetVerilogKeywordInfo(text, (unsigned long)file_sort_verileng);
     if (!info || !KeywordHolds(info)) return VERI_IDENTIFIER;
     switch (info->token) {
     case VERI_TABLE: Enter(S_UDP); break;

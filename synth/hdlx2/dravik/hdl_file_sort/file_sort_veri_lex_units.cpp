@@ -29,8 +29,7 @@ const char *s_library = nullptr;
 void Assign(Token &to, const Token &from)
 {
     to.code = from.code;
-    to.text.length = 0;
-    to.text.Append(from.text.Text(), from.text.length);
+    to.text.Assign(from.text.Text(), from.text.length);
 }
 
 void Swap(Token &a, Token &b)
@@ -59,8 +58,7 @@ void NextToken()
         token = 0;
     }
     s_current.code = token;
-    s_current.text.length = 0;
-    s_current.text.Append(token ? file_sort_veri_lex::TokenText() : "", token ? file_sort_veri_lex::TokenLength() : 0);
+    s_current.text.Assign(token ? file_sort_veri_lex::TokenText() : "", token ? file_sort_veri_lex::TokenLength() : 0);
 }
 
 // The current token is read again next, after the given one, which becomes current.

@@ -121,7 +121,6 @@ Map *s_known_units = nullptr;            // unit -> library or null; the caller'
 Array *s_required_units = nullptr;       // FileDependency*
 
 // ---- Tables ----
-Map *s_verilog_keywords = nullptr;       // word -> const VeriKeywordInfo*
 Map *s_verilog_directives = nullptr;     // name -> argument text or null
 Set *s_veri_pragma_triggers = nullptr;   // owned words
 Set *s_vhdl_pragma_triggers = nullptr;
@@ -146,6 +145,44 @@ const VeriKeywordInfo kVerilogKeywords[] = {
 #include "FileSortVeriKeywords.def"
 #undef SORT_VERI_KEYWORD
 };
+
+// The scanner asks for every word it reads: an open-addressed table of the keywords, looked
+// up by the word's characters and length, with no string hashing of the general maps.
+struct KeywordTable {
+    static constexpr unsigned kSlots = 1024;  // a power of two, over twice the keywords
+    const VeriKeywordInfo *slots[kSlots] = {};
+    unsigned char lengths[kSlots] = {};
+    unsigned built = 0;
+
+    static unsigned Hash(const char *word, unsigned long length)
+    {
+        unsigned h = 2166136261u;
+        for (unsigned long i = 0; i < length; i++) h = (h ^ (unsigned char)word[i]) * 16777619u;
+        return h;
+    }
+    void Build()
+    {
+        for (const VeriKeywordInfo &keyword : kVerilogKeywords) {
+            const unsigned long length = Strings::len(keyword.text);
+            // The first entry of a word holds, as the table enters them.
+            if (Find(keyword.text, length)) continue;
+            unsigned at = Hash(keyword.text, length) & (kSlots - 1);
+            while (slots[at]) at = (at + 1) & (kSlots - 1);
+            slots[at] = &keyword;
+            lengths[at] = (unsigned char)length;
+        }
+        built = 1;
+    }
+    const VeriKeywordInfo *Find(const char *word, unsigned long length) const
+    {
+        if (length > 255) return nullptr;
+        for (unsigned at = Hash(word, length) & (kSlots - 1); slots[at]; at = (at + 1) & (kSlots - 1)) {
+            if (lengths[at] == length && memcmp(slots[at]->text, word, length) == 0) return slots[at];
+        }
+        return nullptr;
+    }
+};
+KeywordTable s_verilog_keywords;
 
 struct DirectiveEntry {
     const char *name;
@@ -1135,16 +1172,19 @@ unsigned hdl_file_sort::Discover(FileDependency *dependency, HdlFile *requirer, 
 
 void hdl_file_sort::InitVerilogKeywords()
 {
-    if (s_verilog_keywords) return;
-    s_verilog_keywords = new Map(STRING_HASH, 397);
-    for (const VeriKeywordInfo &keyword : kVerilogKeywords) s_verilog_keywords->Insert(keyword.text, &keyword);
+    if (!s_verilog_keywords.built) s_verilog_keywords.Build();
 }
 
 const VeriKeywordInfo *hdl_file_sort::GetVerilogKeywordInfo(const char *word)
 {
+    return word ? GetVerilogKeywordInfo(word, Strings::len(word)) : nullptr;
+}
+
+const VeriKeywordInfo *hdl_file_sort::GetVerilogKeywordInfo(const char *word, unsigned long length)
+{
     if (!word) return nullptr;
     InitVerilogKeywords();
-    return (const VeriKeywordInfo *)s_verilog_keywords->GetValue(word);
+    return s_verilog_keywords.Find(word, length);
 }
 
 unsigned hdl_file_sort::IsVerilogKeyword(const char *word, unsigned mode)
@@ -1559,8 +1599,6 @@ void hdl_file_sort::ResetAll()
     delete s_verilog_directives;
     s_verilog_directives = nullptr;
     FileSortFreeStrings(s_include_dirs);
-    delete s_verilog_keywords;
-    s_verilog_keywords = nullptr;
     delete s_known_units;
     s_known_units = nullptr;
     FreeMapOfMaps(s_directory_ext_modes, 1);

@@ -268,6 +268,8 @@ public:
     static int GetVerilogToken(const char *word);
     // The scanner's entry for a word, or null when it is no keyword at all.
     static const VeriKeywordInfo *GetVerilogKeywordInfo(const char *word);
+    // The same for the length characters at word (no terminator needed).
+    static const VeriKeywordInfo *GetVerilogKeywordInfo(const char *word, unsigned long length);
     static void InitDirectives();
     static unsigned IsDirective(const char *name);
     static void InitPragmaTriggers();
