@@ -537,6 +537,9 @@ public:
     static VeriExpression *MakeIndexedExpr(VeriExpression *expr, VeriRange *range);
     static VeriExpression *MakeSelectedName(VeriExpression *prefix, char *suffix);
     static VeriExpression *MakeScopeName(VeriExpression *prefix, char *suffix, Array *params);
+    // The actuals of a specialisation before '::': `#()` (one open entry) becomes the one null
+    // entry that stands for the specialisation with every parameter at its default.
+    static Array *SpecializationValues(Array *values);
     // The text of a coverage event's class scope: the scope so far, the name and "::" (both taken).
     static char *AppendClassScope(char *scope, char *name);
     static void WarnUnsupportedFeature();
