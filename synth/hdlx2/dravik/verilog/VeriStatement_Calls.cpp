@@ -123,6 +123,17 @@ void CheckModeMethodPrefix(const VeriTaskEnable &call, const VeriName *name, con
     }
 }
 
+// A member of a clocking block named as a statement (`cb.a;`): resolution leaves the member
+// to elaboration, but the block's own scope already tells that it is no task.
+void CheckClockingMemberEnable(const VeriTaskEnable &call, const VeriName &name)
+{
+    const VeriExpression *prefix = name.GetPrefix();
+    const VeriIdDef *block = prefix && name.GetClassId() == ID_VeriSelectedName ? prefix->GetId() : nullptr;
+    const VeriScope *members = block && block->IsClockingId() ? block->LocalScope() : nullptr;
+    const VeriIdDef *member = members && name.GetSuffix() ? members->FindLocal(name.GetSuffix()) : nullptr;
+    if (member && !member->IsTask() && !member->IsFunction()) call.Error("'%s' is not a task", member->Name());
+}
+
 } // namespace
 
 void VeriTaskEnable::Resolve(VeriScope *scope, unsigned context)
@@ -136,6 +147,7 @@ void VeriTaskEnable::Resolve(VeriScope *scope, unsigned context)
     if (_task_name->GetName() && !strcmp(_task_name->GetName(), "new") && prefix && prefix->GetKeywordToken() != VERI_SUPER)
         Error("keyword new is not expected to be used in this context");
     if (id && !id->IsTask() && !id->IsFunction() && !id->IsProductionId()) Error("'%s' is not a task", id->Name());
+    if (!id) CheckClockingMemberEnable(*this, *_task_name);
     if (id && (id->IsFunction() || id->IsTask()) && !id->GetModuleItem()) id = nullptr;
     if (id && !id->IsTask() && !id->IsFunction()) id = nullptr;
     const unsigned task = id && id->IsTask();

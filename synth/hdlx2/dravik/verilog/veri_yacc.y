@@ -64,6 +64,8 @@
 
 int veri_yylex();
 void veri_yyerror(const char *message);
+/* The lookahead code, defined further down by the parser, is read by a destructor. */
+extern int veri_yychar;
 
 #define YYMAXDEPTH 100000
 
@@ -609,6 +611,8 @@ void veri_yyerror(const char *message);
 %destructor { veri_yacc::DiscardRegion($$.second); } "foreach"
 /* The struct and union keywords carry the member scope's region until the type is built. */
 %destructor { veri_yacc::DiscardRegion($$.second); } "struct" "union "
+/* Error recovery that pops the specify keyword skips the rest of the block (veri_yacc_timing.cpp). */
+%destructor { yychar = veri_yacc::SkipAbandonedSpecify(yymsg, yychar, YYTOKEN_VERI_YYEMPTY); } "specify"
 /* Randsequence, coverage and paramset keywords carry the region of what they open. */
 %destructor { veri_yacc::DiscardRegion($$.second); } "randsequence" "coverpoint" "cross" "paramset"
 %destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_production_id production_id covergroup_decl_id
@@ -3337,7 +3341,7 @@ clocking_direction
     ;
 
 specify_block
-    : "specify" { } specify_items "endspecify" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSpecifyBlock($3.word.array); }
+    : "specify" { (void)$1; } specify_items "endspecify" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSpecifyBlock($3.word.array); }
     ;
 
 specify_items
