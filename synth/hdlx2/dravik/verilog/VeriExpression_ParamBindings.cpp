@@ -133,7 +133,8 @@ void BindClass(const VeriIdDef *class_id, const Array *values, VeriParamBindings
             param = position < count ? static_cast<const VeriIdDef *>(params->At(position)) : nullptr;
             position++;
         }
-        if (!param || !value) continue;
+        // An open entry (`#(, 16)`) leaves its parameter at the default.
+        if (!param || !value || value->IsPortOpen()) continue;
         if (Reaches(value, scope)) return;
         actuals.Insert(param, value);
     }
@@ -164,10 +165,11 @@ void FollowTypedef(const VeriIdDef *id, VeriParamBindings &bindings, unsigned ty
 
 namespace {
 
+// A level with a parameter value list; `#()` (one null entry) is the specialisation with
+// every parameter at its default.
 unsigned CarriesValues(const VeriExpression *name)
 {
-    const Array *values = name->IsScopeName() ? static_cast<const VeriName *>(name)->GetParamValues() : nullptr;
-    return values && !(values->Size() == 1 && !values->At(0));
+    return name->IsScopeName() && static_cast<const VeriName *>(name)->GetParamValues() ? 1 : 0;
 }
 
 } // namespace

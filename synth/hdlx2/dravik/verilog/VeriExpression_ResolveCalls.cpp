@@ -18,6 +18,51 @@ using VeriResolve::In;
 
 namespace VeriResolve {
 
+namespace {
+
+// The identifier a plain or indexed name stands for: the bound one, else the one its name
+// finds in scope (when given), so that a name may be asked about before it is resolved.
+const VeriIdDef *NamedId(const VeriExpression *name, VeriScope *scope)
+{
+    if (!name) return nullptr;
+    if (const VeriIdDef *id = name->GetId()) return id;
+    const unsigned plain = name->IsIdRef() || (name->IsIndexedName() && name->GetPrefix() && name->GetPrefix()->IsIdRef());
+    const char *text = plain ? name->GetName() : nullptr;
+    return text && scope ? scope->Find(text) : nullptr;
+}
+
+} // namespace
+
+unsigned NamesInstance(const VeriExpression *actual, VeriScope *scope)
+{
+    const unsigned named_whole = actual && (actual->IsIdRef() || (actual->IsIndexedName() && actual->GetPrefix() &&
+                                                                   actual->GetPrefix()->IsIdRef()));
+    const char *name = named_whole ? actual->GetName() : nullptr;
+    const VeriIdDef *named = name && scope ? scope->Find(name) : nullptr;
+    return named && (named->IsInst() || named->IsInterfacePort()) ? 1 : 0;
+}
+
+const VeriIdDef *MemberThroughObject(const VeriExpression *name, VeriScope *scope)
+{
+    if (name && name->IsIndexedName() && name->GetPrefix() && !name->GetPrefix()->IsIndexedName())
+        name = name->GetPrefix();
+    if (!name || name->GetClassId() != ID_VeriSelectedName || !name->GetSuffix()) return nullptr;
+    const VeriIdDef *object = NamedId(name->GetPrefix(), scope);
+    const VeriDataType *type = object && object->IsVar() ? object->GetEffectiveDataType() : nullptr;
+    const VeriIdDef *class_id = type ? ClassOfTypedef(type->GetId()) : nullptr;
+    VeriScope *class_scope = class_id ? class_id->LocalScope() : nullptr;
+    return class_scope ? class_scope->FindInClassHierarchy(name->GetSuffix(), nullptr, nullptr, 1) : nullptr;
+}
+
+unsigned IsVirtualInterfaceValue(const VeriExpression *expr, VeriScope *scope)
+{
+    // A call answers by its function's return type.
+    if (expr && expr->IsFunctionCall()) expr = expr->GetPrefix();
+    const VeriIdDef *id = NamedId(expr, scope);
+    if (!id) id = MemberThroughObject(expr, scope);
+    return id && id->IsVirtualInterface() ? 1 : 0;
+}
+
 // Binds the arguments of a call of id (null: unresolved) to its formals, reports misplaced,
 // unknown, repeated and missing arguments, and resolves each argument in the context its
 // formal selects. Answers nothing; 'at' is the call.
@@ -33,17 +78,6 @@ VeriScope *RandomizeArgumentScope(const VeriName *called, VeriScope *scope)
     const VeriIdDef *named = type ? type->GetId() : nullptr;
     VeriScope *class_scope = named && named->IsClassOrInterfaceType() ? named->LocalScope() : nullptr;
     return class_scope ? class_scope : scope;
-}
-
-// Whether an actual names an interface instance (or an element of an instance array) or an
-// interface port.
-unsigned NamesInstance(const VeriExpression *actual, VeriScope *scope)
-{
-    const unsigned named_whole = actual && (actual->IsIdRef() || (actual->IsIndexedName() && actual->GetPrefix() &&
-                                                                   actual->GetPrefix()->IsIdRef()));
-    const char *name = named_whole ? actual->GetName() : nullptr;
-    const VeriIdDef *named = name && scope ? scope->Find(name) : nullptr;
-    return named && (named->IsInst() || named->IsInterfacePort()) ? 1 : 0;
 }
 
 // An interface instance given to a formal declared with a type parameter as its type: the

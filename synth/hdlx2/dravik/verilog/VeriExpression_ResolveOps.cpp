@@ -73,6 +73,19 @@ void StreamingOperand(const VeriTreeNode *at, const VeriExpression *operand)
     if (operand && operand->IsStreamingConcat()) at->Error("use casting for streaming concatenation with other operators");
 }
 
+// An operand of a comparison: an interface instance compared with a virtual-interface value
+// stands for the handle it would be assigned to, so it is resolved as an actual of a
+// virtual-interface formal is (context 8); any other operand is resolved as a target in the
+// comparison's context.
+void CompareOperand(const VeriTreeNode *at, VeriExpression *operand, const VeriExpression *other, VeriScope *scope,
+                    unsigned context)
+{
+    if (VeriResolve::NamesInstance(operand, scope) && VeriResolve::IsVirtualInterfaceValue(other, scope))
+        Guarded(at, operand, scope, 8);
+    else
+        Guarded(at, operand, scope, context, 1);
+}
+
 } // namespace
 
 // ---- Binary operators ----
@@ -192,9 +205,11 @@ VeriExpression *VeriBinaryOperator::ResolveAllButTail(VeriScope *scope, unsigned
         leaf = op->_left;
         ctx = left;
     }
-    const unsigned compare_leaf = spine.Size() && In(static_cast<VeriBinaryOperator *>(spine.GetLast())->_oper_type,
-                                                     {VERI_CASEEQ, VERI_CASENEQ, VERI_LOGEQ, VERI_LOGNEQ});
-    Guarded(this, leaf, scope, ctx, compare_leaf);
+    const VeriBinaryOperator *innermost = spine.Size() ? static_cast<VeriBinaryOperator *>(spine.GetLast()) : nullptr;
+    if (innermost && In(innermost->_oper_type, {VERI_CASEEQ, VERI_CASENEQ, VERI_LOGEQ, VERI_LOGNEQ}))
+        CompareOperand(this, leaf, innermost->_right, scope, ctx);
+    else
+        Guarded(this, leaf, scope, ctx);
     for (unsigned i = spine.Size(); i-- > 0;) {
         VeriBinaryOperator *op = static_cast<VeriBinaryOperator *>(spine.At(i));
         const unsigned op_context = static_cast<unsigned>(reinterpret_cast<uintptr_t>(contexts.At(2 * i)));
@@ -212,7 +227,8 @@ VeriExpression *VeriBinaryOperator::ResolveAllButTail(VeriScope *scope, unsigned
         const unsigned mark = right_operand && right_operand->GetClassId() == ID_VeriBinaryOperator &&
                               !right_operand->IsBinaryOperatorFlag13();
         if (mark) right_operand->SetBinaryOperatorFlag13();
-        Guarded(op, right_operand, scope, right, compare);
+        if (compare) CompareOperand(op, right_operand, op->_left, scope, right);
+        else Guarded(op, right_operand, scope, right);
         if (mark && op->_right == right_operand) right_operand->ClearOperatorBit13();
         // Assignment operators: the left side is a target.
         if (assignment) {

@@ -79,6 +79,17 @@ unsigned PositionalFormals(const VeriModuleItem *subprogram, Array &slots, Array
 // The class a typedef names (`typedef C#(8) c8_t;`, also through further typedefs), or null.
 const VeriIdDef *ClassOfTypedef(const VeriIdDef *id);
 
+// Whether an actual names an interface instance (or an element of an instance array) or an
+// interface port (VeriExpression_ResolveCalls.cpp).
+unsigned NamesInstance(const VeriExpression *actual, VeriScope *scope);
+// The member a name reaches through an object of a class (obj.member, obj.member[i]) while
+// resolution has not bound it: the members of a parameterised class are bound by the type
+// check. An object not bound yet is looked up in scope (when given).
+const VeriIdDef *MemberThroughObject(const VeriExpression *name, VeriScope *scope);
+// Whether an expression names a virtual-interface value: a variable, element, member or
+// function result of such a type, bound or (with a scope) not resolved yet.
+unsigned IsVirtualInterfaceValue(const VeriExpression *expr, VeriScope *scope);
+
 // The structural signature of a subtree (elab: the elaboration signature).
 unsigned FoldSignature(const VeriTreeNode *node, unsigned elab);
 

@@ -123,6 +123,17 @@ void CheckModeMethodPrefix(const VeriTaskEnable &call, const VeriName *name, con
     }
 }
 
+// A member of a clocking block named as a statement (`cb.a;`): resolution leaves the member
+// to elaboration, but the block's own scope already tells that it is no task.
+void CheckClockingMemberEnable(const VeriTaskEnable &call, const VeriName &name)
+{
+    const VeriExpression *prefix = name.GetPrefix();
+    const VeriIdDef *block = prefix && name.GetClassId() == ID_VeriSelectedName ? prefix->GetId() : nullptr;
+    const VeriScope *members = block && block->IsClockingId() ? block->LocalScope() : nullptr;
+    const VeriIdDef *member = members && name.GetSuffix() ? members->FindLocal(name.GetSuffix()) : nullptr;
+    if (member && !member->IsTask() && !member->IsFunction()) call.Error("'%s' is not a task", member->Name());
+}
+
 } // namespace
 
 void VeriTaskEnable::Resolve(VeriScope *scope, unsigned context)
@@ -136,6 +147,7 @@ void VeriTaskEnable::Resolve(VeriScope *scope, unsigned context)
     if (_task_name->GetName() && !strcmp(_task_name->GetName(), "new") && prefix && prefix->GetKeywordToken() != VERI_SUPER)
         Error("keyword new is not expected to be used in this context");
     if (id && !id->IsTask() && !id->IsFunction() && !id->IsProductionId()) Error("'%s' is not a task", id->Name());
+    if (!id) CheckClockingMemberEnable(*this, *_task_name);
     if (id && (id->IsFunction() || id->IsTask()) && !id->GetModuleItem()) id = nullptr;
     if (id && !id->IsTask() && !id->IsFunction()) id = nullptr;
     const unsigned task = id && id->IsTask();
@@ -332,8 +344,9 @@ unsigned IsFormalOf(const Array *formals, const VeriIdDef *id)
 
 // The connections of a checker instance bound to the checker's formals as the arguments of a
 // task enable are: a named formal must be a port of the checker, a positional one must have a
-// formal at its position, and no formal is connected twice. '.*' binds what is left.
-void BindCheckerConnections(const VeriTreeNode &stmt, const VeriModule &checker, const Array *connections)
+// formal at its position, and no formal is connected twice. '.*' binds what is left. Each
+// connection's formal (null: none or not bound) goes into bound at the connection's position.
+void BindCheckerConnections(const VeriTreeNode &stmt, const VeriModule &checker, const Array *connections, Array &bound)
 {
     const Array *formals = checker.GetPorts();
     const unsigned count = formals ? formals->Size() : 0;
@@ -343,6 +356,7 @@ void BindCheckerConnections(const VeriTreeNode &stmt, const VeriModule &checker,
     unsigned position = 0, named = 0, stopped = 0;
     for (unsigned i = 0; connections && i < connections->Size(); i++) {
         const VeriExpression *connection = static_cast<const VeriExpression *>(connections->At(i));
+        bound.InsertLast(nullptr);
         if (connection && connection->IsDotStar()) continue;
         const char *formal_name = connection ? connection->GetNamedFormal() : nullptr;
         const VeriIdDef *formal = nullptr;
@@ -367,6 +381,27 @@ void BindCheckerConnections(const VeriTreeNode &stmt, const VeriModule &checker,
             position++;
         }
         if (formal && !connected.Insert(formal)) connection->Error("port '%s' is already connected", formal->Name());
+        else if (formal) bound.Insert(i, formal);
+    }
+}
+
+// Resolves the connections of one checker instance and checks each actual against the formal
+// it binds (unless its resolution reported on it). The check may put a converted actual in
+// the connection's place, so each connection is read from the list when its turn comes. A
+// connection without an actual ('.a()', '.name', '.*') is left to the formal's default or to
+// elaboration, as are the slices an instance array connects.
+void CheckCheckerConnections(const VeriIdDef &inst, Array *connections, const Array &bound, VeriScope *scope)
+{
+    for (unsigned i = 0; connections && i < connections->Size(); i++) {
+        VeriExpression *connection = static_cast<VeriExpression *>(connections->At(i));
+        if (!connection) continue;
+        const unsigned errors = MessagePrinter::ErrorCount();
+        connection->Resolve(scope, 51);
+        VeriIdDef *formal = i < bound.Size() ? static_cast<VeriIdDef *>(bound.At(i)) : nullptr;
+        if (!formal || inst.GetDimensions() || MessagePrinter::ErrorCount() != errors) continue;
+        if (connection->IsDotName() || (connection->GetNamedFormal() && connection->GetConnection() == connection)) continue;
+        VeriExpression::CheckActualAgainstFormal(connection, formal, TC_SEQUENCE_ARGUMENT, connections, (int)i, nullptr,
+                                                 nullptr);
     }
 }
 
@@ -396,9 +431,11 @@ void VeriSequentialInstantiation::Resolve(VeriScope *scope, unsigned context)
     if (in_fork) Error("checker instance is not allowed in fork-join block");
     for (unsigned i = 0; i < _insts.Size(); i++) {
         const VeriIdDef *inst = static_cast<const VeriIdDef *>(_insts.At(i));
-        const Array *actuals = inst ? inst->GetPortConnects() : nullptr;
-        if (unit) BindCheckerConnections(*this, *unit, actuals);
-        VeriResolve::Exprs(actuals, scope, 51);
+        Array *actuals = inst ? inst->GetPortConnects() : nullptr;
+        Array bound(actuals && actuals->Size() ? actuals->Size() : 1);
+        if (unit) BindCheckerConnections(*this, *unit, actuals, bound);
+        if (inst) CheckCheckerConnections(*inst, actuals, bound, scope);
+        else VeriResolve::Exprs(actuals, scope, 51);
     }
     ResolveAttributes(scope);
 }

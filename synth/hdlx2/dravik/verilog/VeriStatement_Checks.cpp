@@ -134,30 +134,13 @@ unsigned InConstructor(const VeriScope *scope)
     return sub && sub->IsFunction() && sub->Name() && Strings::equal_nocase(sub->Name(), "new") ? 1 : 0;
 }
 
-// The member a name reaches through an object of a class (obj.member, obj.member[i]) while
-// resolution has not bound it: the members of a parameterised class are bound by the type check.
-const VeriIdDef *MemberThroughObject(const VeriExpression *target)
-{
-    if (target && target->IsIndexedName() && target->GetPrefix() && !target->GetPrefix()->IsIndexedName())
-        target = target->GetPrefix();
-    if (!target || target->GetClassId() != ID_VeriSelectedName || !target->GetSuffix()) return nullptr;
-    const VeriExpression *prefix = target->GetPrefix();
-    const VeriIdDef *object = prefix ? prefix->GetId() : nullptr;
-    const VeriDataType *type = object && object->IsVar() ? object->GetEffectiveDataType() : nullptr;
-    const VeriIdDef *class_id = type ? VeriResolve::ClassOfTypedef(type->GetId()) : nullptr;
-    VeriScope *class_scope = class_id ? class_id->LocalScope() : nullptr;
-    return class_scope ? class_scope->FindInClassHierarchy(target->GetSuffix(), nullptr, nullptr, 1) : nullptr;
-}
-
 // The resolve context of an assigned value: a virtual-interface target takes an interface
 // instance, which no other value may name, so its value is resolved as an actual of such a
 // formal is. A member reached through an object of a parameterised class is not bound yet:
 // its declaration tells (typed by a type parameter, by that parameter's default).
 unsigned ValueContext(const VeriExpression *target)
 {
-    const VeriIdDef *id = target ? target->GetId() : nullptr;
-    if (!id) id = MemberThroughObject(target);
-    return id && id->IsVirtualInterface() ? 8 : 0;
+    return VeriResolve::IsVirtualInterfaceValue(target, nullptr) ? 8 : 0;
 }
 
 } // namespace

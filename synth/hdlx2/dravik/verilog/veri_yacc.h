@@ -537,6 +537,9 @@ public:
     static VeriExpression *MakeIndexedExpr(VeriExpression *expr, VeriRange *range);
     static VeriExpression *MakeSelectedName(VeriExpression *prefix, char *suffix);
     static VeriExpression *MakeScopeName(VeriExpression *prefix, char *suffix, Array *params);
+    // The actuals of a specialisation before '::': `#()` (one open entry) becomes the one null
+    // entry that stands for the specialisation with every parameter at its default.
+    static Array *SpecializationValues(Array *values);
     // The text of a coverage event's class scope: the scope so far, the name and "::" (both taken).
     static char *AppendClassScope(char *scope, char *name);
     static void WarnUnsupportedFeature();
@@ -757,6 +760,11 @@ public:
     static VeriModuleItem *MakeSpecifyItem(Array *attributes, Array *pre_comments, VeriModuleItem *item,
                                            Array *comments);
     static void WarnSpecifyParameter(VeriModuleItem *decl);
+    // Error recovery popping the specify keyword (why: the parser's message) throws the block
+    // away: the rest of its items, up to its endspecify, are skipped, so that they are not
+    // read as module items. Answers the lookahead code the parser goes on with (empty: read
+    // the next token); a token that ends or starts a design unit stops the skip and stays.
+    static int SkipAbandonedSpecify(const char *why, int lookahead, int empty);
     static VeriModuleItem *MakePulseControl(unsigned style, Array *terminals);
     static VeriModuleItem *MakeSpecparamDecl(VeriRange *dimension, Array *ids);
     // pulse: a (reject, error) limit pair.

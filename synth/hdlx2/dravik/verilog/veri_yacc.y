@@ -64,6 +64,8 @@
 
 int veri_yylex();
 void veri_yyerror(const char *message);
+/* The lookahead code, defined further down by the parser, is read by a destructor. */
+extern int veri_yychar;
 
 #define YYMAXDEPTH 100000
 
@@ -609,6 +611,8 @@ void veri_yyerror(const char *message);
 %destructor { veri_yacc::DiscardRegion($$.second); } "foreach"
 /* The struct and union keywords carry the member scope's region until the type is built. */
 %destructor { veri_yacc::DiscardRegion($$.second); } "struct" "union "
+/* Error recovery that pops the specify keyword skips the rest of the block (veri_yacc_timing.cpp). */
+%destructor { yychar = veri_yacc::SkipAbandonedSpecify(yymsg, yychar, YYTOKEN_VERI_YYEMPTY); } "specify"
 /* Randsequence, coverage and paramset keywords carry the region of what they open. */
 %destructor { veri_yacc::DiscardRegion($$.second); } "randsequence" "coverpoint" "cross" "paramset"
 %destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_production_id production_id covergroup_decl_id
@@ -1364,7 +1368,7 @@ foreach_array_ref
     | "$unit" "::" "<identifier>" { $$ = VeriParseValue(); $$.word.node = new VeriScopeName((VeriName *)veri_yacc::MakeKeywordName(VERI_DOLLAR_UNIT), $3.word.str, nullptr); if (veri_yacc::_in_package) $$.word.node->Error("references to the %s are not allowed in packages", "compilation unit"); }
     | "local" "::" "<identifier>" { $$ = VeriParseValue(); $$.word.node = new VeriScopeName((VeriName *)veri_yacc::MakeKeywordName(VERI_LOCAL), $3.word.str, nullptr); }
     | foreach_array_ref "::" "<identifier>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeScopeName(E($1), $3.word.str, nullptr); }
-    | foreach_array_ref parameter_value_assignment "::" "<identifier>" { $$ = VeriParseValue(); $$.word.node = E($1) ? veri_yacc::MakeScopeName(((VeriName *)E($1))->CreateScopeName($2.word.array), $4.word.str, nullptr) : nullptr; if (!E($1)) { VeriParserEngine::DeleteNodeArray($2.word.array); Strings::free($4.word.str); } }
+    | foreach_array_ref parameter_value_assignment "::" "<identifier>" { $$ = VeriParseValue(); $$.word.node = E($1) ? veri_yacc::MakeScopeName(((VeriName *)E($1))->CreateScopeName(veri_yacc::SpecializationValues($2.word.array)), $4.word.str, nullptr) : nullptr; if (!E($1)) { VeriParserEngine::DeleteNodeArray($2.word.array); Strings::free($4.word.str); } }
     | foreach_array_ref "(" list_of_arguments ")" "." "<identifier>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeForeachMemberRef(E($1), $3.word.array, 1, nullptr, nullptr, $6.word.str); }
     | foreach_array_ref real_attr_inst "(" list_of_arguments ")" "." "<identifier>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeForeachMemberRef(E($1), $4.word.array, 1, $2.word.array, nullptr, $7.word.str); }
     | foreach_array_ref "." "<identifier>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeForeachMemberRef(E($1), nullptr, 0, nullptr, nullptr, $3.word.str); }
@@ -1688,7 +1692,7 @@ simple_type
 named_type
     : id_ref
     | named_type "::" "<identifier>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeScopeName(E($1), $3.word.str, nullptr); }
-    | named_type "#" "(" list_of_param_assignments ")" "::" "<identifier>" { $$ = VeriParseValue(); $$.word.node = new VeriScopeName(veri_yacc::MakeParameterizedName(E($1), $4.word.array, nullptr), $7.word.str, nullptr); }
+    | named_type "#" "(" list_of_param_assignments ")" "::" "<identifier>" { $$ = VeriParseValue(); $$.word.node = new VeriScopeName(veri_yacc::MakeParameterizedName(E($1), veri_yacc::SpecializationValues($4.word.array), nullptr), $7.word.str, nullptr); }
     | "$unit" "::" "<identifier>" { $$ = VeriParseValue(); $$.word.node = new VeriScopeName((VeriName *)veri_yacc::MakeKeywordName(VERI_DOLLAR_UNIT), $3.word.str, nullptr); if (veri_yacc::_in_package) $$.word.node->Error("references to the %s are not allowed in packages", "compilation unit"); }
     ;
 
@@ -3337,7 +3341,7 @@ clocking_direction
     ;
 
 specify_block
-    : "specify" { } specify_items "endspecify" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSpecifyBlock($3.word.array); }
+    : "specify" { (void)$1; } specify_items "endspecify" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSpecifyBlock($3.word.array); }
     ;
 
 specify_items
@@ -3757,8 +3761,8 @@ hier_ref
     : id_ref
     | hier_ref "::" "<identifier>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeScopeName(E($1), $3.word.str, nullptr); }
     | hier_ref "::" "new" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeScopeName(E($1), Strings::dup("new"), nullptr); }
-    | hier_ref parameter_value_assignment "::" "new" { $$ = VeriParseValue(); $$.word.node = E($1) ? veri_yacc::MakeScopeName(((VeriName *)E($1))->CreateScopeName($2.word.array), Strings::dup("new"), nullptr) : nullptr; if (!E($1)) VeriParserEngine::DeleteNodeArray($2.word.array); }
-    | hier_ref parameter_value_assignment "::" "<identifier>" { $$ = VeriParseValue(); $$.word.node = E($1) ? veri_yacc::MakeScopeName(((VeriName *)E($1))->CreateScopeName($2.word.array), $4.word.str, nullptr) : nullptr; if (!E($1)) { VeriParserEngine::DeleteNodeArray($2.word.array); Strings::free($4.word.str); } }
+    | hier_ref parameter_value_assignment "::" "new" { $$ = VeriParseValue(); $$.word.node = E($1) ? veri_yacc::MakeScopeName(((VeriName *)E($1))->CreateScopeName(veri_yacc::SpecializationValues($2.word.array)), Strings::dup("new"), nullptr) : nullptr; if (!E($1)) VeriParserEngine::DeleteNodeArray($2.word.array); }
+    | hier_ref parameter_value_assignment "::" "<identifier>" { $$ = VeriParseValue(); $$.word.node = E($1) ? veri_yacc::MakeScopeName(((VeriName *)E($1))->CreateScopeName(veri_yacc::SpecializationValues($2.word.array)), $4.word.str, nullptr) : nullptr; if (!E($1)) { VeriParserEngine::DeleteNodeArray($2.word.array); Strings::free($4.word.str); } }
     | "this" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeKeywordName(VERI_THIS); }
     | "super" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeKeywordName(VERI_SUPER); }
     | "$root" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeKeywordName(VERI_DOLLAR_ROOT); if (veri_yacc::_in_package) $$.word.node->Error("references to the %s are not allowed in packages", "instance hierarchy"); }

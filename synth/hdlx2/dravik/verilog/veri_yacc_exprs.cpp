@@ -266,6 +266,15 @@ VeriExpression *veri_yacc::MakeScopeName(VeriExpression *prefix, char *suffix, A
     return new VeriScopeName(static_cast<VeriName *>(prefix), suffix, params);
 }
 
+Array *veri_yacc::SpecializationValues(Array *values)
+{
+    VeriExpression *only = values && values->Size() == 1 ? static_cast<VeriExpression *>(values->At(0)) : nullptr;
+    if (!only || !only->IsPortOpen()) return values;
+    delete only;
+    values->Insert(0, nullptr);
+    return values;
+}
+
 char *veri_yacc::AppendClassScope(char *scope, char *name)
 {
     char *text = Strings::concat(scope ? scope : "", name ? name : "", "::");

@@ -13,9 +13,16 @@
 #include "VeriScope.h"
 #include "VeriStatement.h"
 #include "VeriTokens.h"
+#include "veri_lex.h"
+#include "veri_yacc_parser.hh"
 #include "veri_yacc_values.h"
 #include "HashKinds.h"
 #include "KernelAssert.h"
+
+#include <cstring>
+
+// The parser's token source (veri_yacc_engine.cpp).
+int veri_yylex();
 
 void VeriYaccRegionSetScope(void *region, VeriScope *scope);
 VeriScope *VeriYaccRegionScope(void *region);
@@ -273,6 +280,44 @@ VeriModuleItem *veri_yacc::MakeSpecifyItem(Array *attributes, Array *pre_comment
 void veri_yacc::WarnSpecifyParameter(VeriModuleItem *decl)
 {
     if (decl) decl->Warning("parameter declaration cannot be inside a specify block");
+}
+
+namespace {
+
+// A token that cannot stand in a specify block but ends or starts a design unit (or the
+// input's end): a block that lost its endspecify gives up no unit after it.
+unsigned EndsUnitText(int code)
+{
+    static const int kCodes[] = {VERI_ENDMODULE, VERI_MODULE,    VERI_MACROMODULE, VERI_PRIMITIVE, VERI_ENDPRIMITIVE,
+                                 VERI_INTERFACE, VERI_ENDINTERFACE, VERI_PROGRAM,  VERI_ENDPROGRAM, VERI_PACKAGE,
+                                 VERI_CHECKER,   VERI_CONFIG};
+    if (code <= 0) return 1;
+    for (int known : kCodes)
+        if (code == known) return 1;
+    return 0;
+}
+
+// Frees the kernel string a skipped token carries.
+void DropTokenValue(int code)
+{
+    if (code > 0 && veri_lex::TokenHasString(code)) Strings::free(veri_yylval.word.str);
+    veri_yylval = VeriParseValue();
+}
+
+} // namespace
+
+int veri_yacc::SkipAbandonedSpecify(const char *why, int lookahead, int empty)
+{
+    if (!why || strncmp(why, "Error: popping", 14) != 0) return lookahead;
+    for (int code = lookahead;; code = veri_yylex()) {
+        if (code == empty) continue;
+        if (code == VERI_ENDSPECIFY) {
+            DropTokenValue(code);
+            return empty;
+        }
+        if (EndsUnitText(code)) return code;
+        DropTokenValue(code);
+    }
 }
 
 VeriModuleItem *veri_yacc::MakePulseControl(unsigned style, Array *terminals)

@@ -1,7 +1,9 @@
 // A testbench harness whose agents hold virtual interface handles: interface ports copied
 // into handles with and without the interface keyword, with a modport and with parameter
 // values, handles passed to tasks and functions by value and by reference, a driver task
-// using the clocking block through the handle and a program taking a modport port.
+// using the clocking block through the handle and a program taking a modport port; handles
+// compared with the instances they were set from (whole, as array elements, through a
+// modport, a class member or a function result) and instances passed to handle formals.
 interface vp6_bus_if #(parameter int W = 8) (input logic clk);
   logic         valid, ready;
   logic [W-1:0] data;
@@ -113,5 +115,50 @@ module vp6_tb;
   initial begin
     #20 u_sw.swap(h1, h2);
     if (hw == null || hm == null) $error("handles not set");
+  end
+endmodule
+
+class vp6_agent;
+  virtual vp6_bus_if vif;
+  function new(virtual vp6_bus_if v); vif = v; endfunction
+  function virtual vp6_bus_if handle(); return vif; endfunction
+endclass
+
+module vp6_handle_checks;
+  logic clk = 1'b0;
+  bit   use_second;
+  vp6_bus_if lane [2] (.clk);
+  vp6_bus_if spare (.clk);
+  virtual vp6_bus_if        cur;
+  virtual vp6_bus_if        pool [2];
+  virtual vp6_bus_if.mon    watch;
+  vp6_agent                 agent;
+
+  function automatic bit is_spare(virtual vp6_bus_if v);
+    return v == spare;
+  endfunction
+  task automatic attach(virtual vp6_bus_if v);
+    cur = v;
+  endtask
+  function automatic virtual vp6_bus_if chosen();
+    return cur;
+  endfunction
+
+  initial begin
+    cur = use_second ? lane[1] : lane[0];
+    pool[0] = lane[0];
+    pool[1] = use_second ? spare : lane[1];
+    watch = spare;
+    agent = new(lane[0]);
+    attach(spare);
+    attach(lane[1]);
+    if (cur == lane[1] && lane[0] != cur) $display("on lane 1");
+    if (cur === spare || spare !== pool[1]) $display("spare in use");
+    if (pool[0] == lane[0] && pool[1] != spare) $display("lanes in order");
+    if (watch == spare) $display("watching the spare");
+    if (agent.vif == lane[0] && lane[1] != agent.vif) $display("agent on lane 0");
+    if (agent.handle() == lane[0] || chosen() != spare) $display("handles agree");
+    if (is_spare(spare) && !is_spare(lane[0])) $display("spare found");
+    wait (cur != null);
   end
 endmodule
