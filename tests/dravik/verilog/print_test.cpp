@@ -203,6 +203,11 @@ TEST_F(PrintTest, UnitsAndItemsPrintTheirExactText)
         {"discarded array method call",
          "module m; int q[$]; initial void'(q.find() with (item > 1)); endmodule", SYSTEM_VERILOG,
          "void'(q.find () with ((item > 1)))", false},
+        // A modport item once printed its signal's unpacked dimensions, which read back as a syntax error.
+        {"modport items of arrays and initialised signals",
+         "interface i; logic [7:0] d [2]; logic [1:0] w [2] = '{2'd0, 2'd1}; logic v = 1'b0;\n"
+         "  modport mp (output d, w, v); endinterface",
+         SYSTEM_VERILOG, "    modport mp (output d, w, v); \n", false},
         // A final block once printed as an initial block.
         {"final block", "module m; final $display(\"x\"); endmodule", SYSTEM_VERILOG,
          "    final\n        $display (\"x\") ;\n", false},

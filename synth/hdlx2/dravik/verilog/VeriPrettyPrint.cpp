@@ -534,11 +534,9 @@ void VeriNamedPort::PrettyPrintDecl(std::ostream &f, unsigned level) const
     f << ") ";
 }
 
-void VeriPrototypeId::PrettyPrintDecl(std::ostream &f, unsigned level) const
-{
-    if (_actual_id) _actual_id->PrettyPrint(f, level);
-    else VeriIdDef::PrettyPrintDecl(f, level);
-}
+// A modport item names its actual: the actual's dimensions and initial value belong to the
+// actual's own declaration, so only the name is printed.
+void VeriPrototypeId::PrettyPrintDecl(std::ostream &f, unsigned level) const { VeriIdDef::PrettyPrintDecl(f, level); }
 
 void VeriInstId::PrettyPrintDecl(std::ostream &f, unsigned level) const
 {
