@@ -4,7 +4,7 @@
 // always block sensitive to an "or" list, functions with ranged return values and integer
 // loops, tasks with input and output lists, a prescaled timer with capture and compare, a GPIO
 // block with open-drain pins through bufif0 gates, parameters overridden by defparam and by
-// #(...) in instantiation order, and `define constants.
+// #(...) in instantiation order, and text macros for the register map.
 `define TMR_CTRL  3'h0
 `define TMR_COUNT 3'h1
 `define TMR_CMP   3'h2
