@@ -6,22 +6,19 @@
 `timescale 1ns / 10ps
 `celldefine
 
-primitive udp_dff_r (q, d, clk, rst_n);
+primitive udp_dff_s (q, d, clk, set);
     output q;
     reg q;
-    input d, clk, rst_n;
-    initial q = 1'b0;
+    input d, clk, set;
+    initial q = 1'b1;
     table
-    //  d   clk  rst_n : q : q+
-        ?   ?    0     : ? : 0;
-        0   r    1     : ? : 0;
-        1   r    1     : ? : 1;
-        0   (x1) 1     : 0 : 0;
-        1   (x1) 1     : 1 : 1;
-        ?   f    1     : ? : -;
-        ?   (?0) 1     : ? : -;
-        *   ?    1     : ? : -;
-        ?   ?    (?1)  : ? : -;
+    //  d   clk  set : q : q+
+        ?   ?    1   : ? : 1;
+        0   p    0   : ? : 0;
+        1   p    0   : ? : 1;
+        ?   n    0   : ? : -;
+        *   ?    0   : ? : -;
+        ?   ?    (?0) : ? : -;
     endtable
 endprimitive
 
@@ -36,16 +33,16 @@ primitive udp_latch (q, d, en);
     endtable
 endprimitive
 
-primitive udp_mux2 (y, a, b, s);
+primitive udp_maj3 (y, a, b, c);
     output y;
-    input a, b, s;
+    input a, b, c;
     table
-        0 ? 0 : 0;
-        1 ? 0 : 1;
-        ? 0 1 : 0;
+        1 1 ? : 1;
+        1 ? 1 : 1;
         ? 1 1 : 1;
-        0 0 x : 0;
-        1 1 x : 1;
+        0 0 ? : 0;
+        0 ? 0 : 0;
+        ? 0 0 : 0;
     endtable
 endprimitive
 
@@ -151,13 +148,13 @@ module io_ring (clk, rst_n, pads, od_pad, core_out, core_oe, core_in, od_in, lat
     generate
         for (i = 0; i < 4; i = i + 1) begin : g_pad
             pad_bidir u_pad (.pad(pads[i]), .a(q[i]), .oe(core_oe[i]), .y(core_in[i]));
-            udp_dff_r u_ff (q[i], core_out[i], clk, rst_n);
+            udp_dff_s u_ff (q[i], core_out[i], clk, ~rst_n);
             bus_keeper u_keep (pads[i]);
         end
     endgenerate
 
     pad_od u_od (.pad(od_pad), .a(core_out[0]), .y(od_in));
     udp_latch u_lat (latch_q, core_out[1], clk);
-    udp_mux2 u_mux (mux_y, core_out[2], core_out[3], core_oe[0]);
+    udp_maj3 u_maj (mux_y, core_out[2], core_out[3], core_oe[0]);
 endmodule
 `endcelldefine
