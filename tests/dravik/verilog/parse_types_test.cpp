@@ -569,6 +569,13 @@ TEST_F(ParseTypes, VirtualInterfaceHeaderPorts)
         {"interface j #(parameter N = 1)(input virtual ifc v [N]); endinterface",
          "E VERI-1567 virtual interface 'v' cannot be used as port"},
         {"module m(input virtual logic v); endmodule", "E VERI-2346 use of virtual qualifier is not allowed here"},
+        // Without a direction: the first port is an inout, a later one takes the direction before it.
+        {"module m(virtual ifc v); endmodule", "E VERI-1567 virtual interface 'v' cannot be used as port"},
+        {"module m(input logic a, virtual interface ifc.mp v); endmodule",
+         "E VERI-1567 virtual interface 'v' cannot be used as port"},
+        {"program p((* mark *) virtual ifc v [2]); endprogram", "E VERI-1567 virtual interface 'v' cannot be used as port"},
+        // The "(" of type(...) in a parameter list is no port start.
+        {"module m #(parameter type T = type(virtual ifc))(input logic a); endmodule", nullptr},
         {"module m(input logic a, output logic b);\n"
          "  virtual ifc h;\n"
          "  task t(input virtual ifc v, input a); h = v; endtask\n"

@@ -203,6 +203,16 @@ TEST_F(PrintTest, UnitsAndItemsPrintTheirExactText)
         {"discarded array method call",
          "module m; int q[$]; initial void'(q.find() with (item > 1)); endmodule", SYSTEM_VERILOG,
          "void'(q.find () with ((item > 1)))", false},
+        // A modport item once printed its signal's unpacked dimensions, which read back as a syntax error.
+        {"modport items of arrays and initialised signals",
+         "interface i; logic [7:0] d [2]; logic [1:0] w [2] = '{2'd0, 2'd1}; logic v = 1'b0;\n"
+         "  modport mp (output d, w, v); endinterface",
+         SYSTEM_VERILOG, "    modport mp (output d, w, v); \n", false},
+        // Attributes of positional connections were once dropped from the print.
+        {"attributes of positional connections",
+         "module n(input a, b, output y); endmodule\n"
+         "module m; wire x, w; wire [1:0] z; n u ((* keep *) x, (* mark = 2 *) z[0], w); endmodule",
+         VERILOG_2K, "    n u ((* keep=1 *) x, (* mark=2 *) z[0], w) ; \n", false},
         // A final block once printed as an initial block.
         {"final block", "module m; final $display(\"x\"); endmodule", SYSTEM_VERILOG,
          "    final\n        $display (\"x\") ;\n", false},

@@ -186,6 +186,50 @@ TEST_F(StatementChecks, WithClauseIteratorsTakeTheElementType)
     }
 }
 
+// A method called on an element of a multi-dimensional array works on the dimensions the
+// selects leave: its iterator is typed one level further in, also into the typedef of the
+// element type, and the with expression checks against that type.
+TEST_F(StatementChecks, WithClauseIteratorsOfASelectedElement)
+{
+    const std::vector<std::string> messages = Analyse("module m;\n"
+                                                      "typedef logic [7:0] row_t [3];\n"
+                                                      "logic [7:0] cube[2][3][4];\n"
+                                                      "row_t rows[2];\n"
+                                                      "int r;\n"
+                                                      "initial r = cube[1].sum() with (int'(item.sum()));\n"
+                                                      "initial r = cube[1][2].sum() with (item + 8'd1);\n"
+                                                      "initial r = rows[0].sum(x) with (x + 8'd1);\n"
+                                                      "initial r = rows.sum() with (int'(item.sum()));\n"
+                                                      "endmodule\n",
+                                                      5);
+    ASSERT_EQ(Errors(messages), 0u) << Join(messages);
+    VeriScope *unit_scope = Unit("m")->LocalScope();
+    VeriIdDef *row_t = unit_scope->FindLocal("row_t");
+    ASSERT_NE(row_t, nullptr);
+    struct Expect {
+        unsigned item;
+        const char *iterator;
+        const VeriDataType *type;
+        unsigned dimensions;
+    };
+    const VeriDataType *byte_type = unit_scope->FindLocal("cube")->GetDataType();
+    for (const Expect &e : {Expect{4, "item", byte_type, 1}, Expect{5, "item", byte_type, 0},
+                            Expect{6, "x", row_t->GetDataType(), 0},
+                            Expect{7, "item", unit_scope->FindLocal("rows")->GetDataType(), 0}}) {
+        SCOPED_TRACE(e.item);
+        VeriStatement *assign = Body("m", e.item);
+        ASSERT_TRUE(assign && assign->GetClassId() == ID_VeriBlockingAssign);
+        VeriExpression *with = static_cast<VeriBlockingAssign *>(assign)->GetValue();
+        ASSERT_TRUE(with && with->LocalScope());
+        VeriIdDef *iterator = with->LocalScope()->FindLocal(e.iterator);
+        ASSERT_NE(iterator, nullptr);
+        EXPECT_EQ(iterator->GetDataType(), e.type);
+        unsigned n = 0;
+        for (VeriRange *dim = iterator->GetDimensions(); dim; dim = dim->GetNext()) n++;
+        EXPECT_EQ(n, e.dimensions);
+    }
+}
+
 TEST_F(StatementChecks, DefaultClockingGivesModuleLevelAssertionsTheirClock)
 {
     const std::vector<std::string> messages = Analyse("module m(input clk, a, b);\n"

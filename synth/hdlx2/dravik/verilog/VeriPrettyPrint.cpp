@@ -534,11 +534,28 @@ void VeriNamedPort::PrettyPrintDecl(std::ostream &f, unsigned level) const
     f << ") ";
 }
 
-void VeriPrototypeId::PrettyPrintDecl(std::ostream &f, unsigned level) const
+// A modport item names its actual: the actual's dimensions and initial value belong to the
+// actual's own declaration, so only the name is printed.
+void VeriPrototypeId::PrettyPrintDecl(std::ostream &f, unsigned level) const { VeriIdDef::PrettyPrintDecl(f, level); }
+
+namespace {
+
+// Whether a port connection prints its attribute instances itself: named connections, open
+// positions, operators (between their operands) and calls (after the name).
+unsigned PrintsOwnAttributes(const VeriTreeNode *connect)
 {
-    if (_actual_id) _actual_id->PrettyPrint(f, level);
-    else VeriIdDef::PrettyPrintDecl(f, level);
+    switch (connect->GetClassId()) {
+    case ID_VeriPortConnect:
+    case ID_VeriPortOpen:
+    case ID_VeriUnaryOperator:
+    case ID_VeriBinaryOperator:
+    case ID_VeriIfOperator:
+    case ID_VeriFunctionCall: return 1;
+    default: return 0;
+    }
 }
+
+} // namespace
 
 void VeriInstId::PrettyPrintDecl(std::ostream &f, unsigned level) const
 {
@@ -566,6 +583,7 @@ void VeriInstId::PrettyPrintDecl(std::ostream &f, unsigned level) const
             if (i + 1 < n) f << ", ";
             continue;
         }
+        if (!PrintsOwnAttributes(connect)) PrettyPrintAttributes(connect, f, level + 1);
         if (connect->PrettyPrintInList(f, level + 1, i + 1 < n)) since_break = 0;
     }
     f << ")";

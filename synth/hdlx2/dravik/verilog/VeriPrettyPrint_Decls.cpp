@@ -41,6 +41,11 @@ void WriteIdList(std::ostream &f, const Array *ids, const VeriDataType *type, un
         ListBreak(f, i, level);
         const VeriIdDef *id = static_cast<const VeriIdDef *>(ids->At(i));
         if (!id) continue;
+        // A modport item answers for its actual, whose declaration parts are printed there.
+        if (id->IsPrototypeId()) {
+            id->PrettyPrint(f, level + 1);
+            continue;
+        }
         if (DeclaredElsewhere(id, type, kind)) {
             WriteName(f, id->Name());
             const VeriRange *dims = id->GetDimensions();

@@ -242,33 +242,79 @@ unsigned PositionalFormals(const VeriModuleItem *item, Array &slots, Array *decl
 
 namespace {
 
+// The typedef a data type names, when it names one without adding dimensions of its own.
+const VeriIdDef *NamedTypedef(const VeriDataType *type)
+{
+    const VeriIdDef *named = type && !type->GetDimensions() ? type->GetId() : nullptr;
+    const VeriModuleItem *decl = named ? named->GetModuleItem() : nullptr;
+    return decl && decl->IsTypedefDecl() ? named : nullptr;
+}
+
 // The identifier whose unpacked dimensions make the array: the array itself, or the typedef
 // its type names (through a chain of them, so deep at most); null when none shows them.
 const VeriIdDef *DimensionHolder(const VeriIdDef *array)
 {
     const VeriIdDef *holder = array;
-    for (unsigned hops = 0; holder && !holder->GetDimensions() && hops < 64; hops++) {
-        const VeriDataType *type = holder->GetDataType();
-        const VeriIdDef *named = type && !type->GetDimensions() ? type->GetId() : nullptr;
-        const VeriModuleItem *decl = named ? named->GetModuleItem() : nullptr;
-        holder = decl && decl->IsTypedefDecl() ? named : nullptr;
-    }
+    for (unsigned hops = 0; holder && !holder->GetDimensions() && hops < 64; hops++)
+        holder = NamedTypedef(holder->GetDataType());
     return holder && holder->GetDimensions() ? holder : nullptr;
 }
 
-// Declares an iterator of an array method in the with scope: the element type is the data
-// type and the unpacked dimensions after the first of the identifier holding the array's
-// dimensions; without one the iterator is untyped.
-void DeclareIterator(VeriScope *with_scope, const char *name, const VeriIdDef *array)
+// How many unpacked dimensions the method's prefix selects away with single indexes
+// (h[1].sum() works on the second dimension of h); a slice keeps its dimension and ends the
+// count.
+unsigned SelectedDimensions(const VeriExpression *array)
 {
-    VeriRange *first = array ? array->GetDimensions() : nullptr;
+    if (array && array->IsIndexedId()) {
+        const VeriExpression *index = array->GetDimensions();
+        return index && !index->IsRange() ? 1 : 0;
+    }
+    const Array *indexes = array && array->IsIndexedMemoryId() ? array->GetIndexes() : nullptr;
+    unsigned count = 0;
+    for (unsigned i = 0; indexes && i < indexes->Size(); i++) {
+        const VeriExpression *index = static_cast<const VeriExpression *>(indexes->At(i));
+        if (!index || index->IsRange()) break;
+        count++;
+    }
+    return count;
+}
+
+// The dimension an array method works on and the identifier holding it (with the element's
+// data type): the first unpacked dimension the prefix leaves, looking into the typedef of
+// the element type when the prefix selects all of the identifier's own.
+struct MethodDimension {
+    const VeriIdDef *holder = nullptr;
+    VeriRange *dim = nullptr;
+};
+
+MethodDimension DimensionOfMethod(const VeriExpression *array)
+{
+    MethodDimension result;
+    result.holder = DimensionHolder(array ? array->GetId() : nullptr);
+    result.dim = result.holder ? result.holder->GetDimensions() : nullptr;
+    unsigned left = SelectedDimensions(array);
+    for (unsigned hops = 0; result.holder && left && hops < 64; hops++) {
+        for (; result.dim && left; left--) result.dim = result.dim->GetNext();
+        if (result.dim) break;
+        result.holder = DimensionHolder(NamedTypedef(result.holder->GetDataType()));
+        result.dim = result.holder ? result.holder->GetDimensions() : nullptr;
+    }
+    if (!result.dim) result.holder = nullptr;
+    return result;
+}
+
+// Declares an iterator of an array method in the with scope: the element type is the
+// holder's data type and its unpacked dimensions after the one the method works on; without
+// a holder the iterator is untyped.
+void DeclareIterator(VeriScope *with_scope, const char *name, const MethodDimension &array)
+{
     VeriRange *rest = nullptr;
-    if (first && first->GetNext()) {
+    if (array.dim && array.dim->GetNext()) {
         VeriMapForCopy map(POINTER_HASH, 2);
-        rest = first->GetNext()->CopyRange(map);
+        rest = array.dim->GetNext()->CopyRange(map);
     }
     VeriVariable *iterator = new VeriVariable(Strings::dup(name), rest);
-    if (first && array->GetDataType()) iterator->SetDataType(array->GetDataType());
+    if (array.holder && array.holder->GetDataType()) iterator->SetDataType(array.holder->GetDataType());
     iterator->SetIteratorVariable();
     if (!with_scope->Declare(iterator)) delete iterator;
 }
@@ -299,19 +345,19 @@ void ResolveArrayMethodWith(const VeriExpression *array, const Array *args, Veri
                             VeriScope *with_scope, unsigned context)
 {
     if (!with_scope) return;
-    const VeriIdDef *array_id = DimensionHolder(array ? array->GetId() : nullptr);
-    const unsigned known = array_id && array_id->GetDataType() ? 1 : 0;
+    const MethodDimension array_dim = DimensionOfMethod(array);
+    const unsigned known = array_dim.holder && array_dim.holder->GetDataType() ? 1 : 0;
     if (args && args->Size() == 1) {
         VeriExpression *arg = static_cast<VeriExpression *>(args->At(0));
         if (arg && arg->IsIdRef() && arg->GetName()) {
-            if (!with_scope->FindLocal(arg->GetName())) DeclareIterator(with_scope, arg->GetName(), array_id);
+            if (!with_scope->FindLocal(arg->GetName())) DeclareIterator(with_scope, arg->GetName(), array_dim);
             ResolveWithPart(arg, with_scope, 0, known);
         } else if (arg) {
             arg->Error("incorrect iterator argument in array manipulation method call");
             arg->Resolve(scope, 0);
         }
     }
-    if (!with_scope->FindLocal("item")) DeclareIterator(with_scope, "item", array_id);
+    if (!with_scope->FindLocal("item")) DeclareIterator(with_scope, "item", array_dim);
     ResolveWithPart(with_expr, with_scope, context, known);
 }
 

@@ -22,6 +22,7 @@ namespace {
 VeriParserEngine::TokenSource token_source = nullptr;
 VeriParserEngine::ErrorSink error_sink = nullptr;
 int last_token_code = 0;   // the code ScannerToken delivered last
+int before_last_code = 0;  // the code it delivered before that
 
 Array *label_stack = nullptr;
 
@@ -43,6 +44,15 @@ const ValueKindEntry value_kind_table[] = {
 bool IsPortDirection(int code)
 {
     return code == VERI_INPUT || code == VERI_OUTPUT || code == VERI_INOUT || code == VERI_REF;
+}
+
+// Whether the last two tokens of a unit header may stand right before an ANSI port's data
+// type: a direction, or the start of a port written without one (after the list's "(", a
+// "," or an attribute instance; the "(" of a parameter list or of type(...) is not one).
+bool StartsAnsiPortType(int last, int before_last)
+{
+    if (IsPortDirection(last) || last == VERI_COMMA || last == VERI_ATTR_END) return true;
+    return last == VERI_LPAREN && before_last != VERI_POUND && before_last != VERI_TYPE;
 }
 
 } // namespace
@@ -99,14 +109,15 @@ void VeriParserEngine::StartLocations(unsigned use_starting)
 int VeriParserEngine::ScannerToken(VeriParseValue *value, VeriParseLocation *location)
 {
     int code = verilex();
-    // "virtual" ["interface"] after the direction of a unit header's ANSI port: the port
-    // grammar reads the interface name that follows as a named type, and the port made from
-    // it is marked virtual (veri_yacc::MakeAnsiPort).
-    if (code == VERI_VIRTUAL && veri_yacc::_in_unit_header && IsPortDirection(last_token_code)) {
+    // "virtual" ["interface"] where a unit header's ANSI port type starts (after its
+    // direction, or in its place): the port grammar reads the interface name that follows as
+    // a named type, and the port made from it is marked virtual (veri_yacc::MakeAnsiPort).
+    if (code == VERI_VIRTUAL && veri_yacc::_in_unit_header && StartsAnsiPortType(last_token_code, before_last_code)) {
         code = verilex();
         if (code == VERI_INTERFACE) code = verilex();
         veri_yacc::_virtual_ansi_port = 1;
     }
+    before_last_code = last_token_code;
     last_token_code = code;
     // Only the kinds that carry a value copy it, so that no stale word of an earlier token
     // (a string already handed over) travels with a valueless one.
