@@ -28,6 +28,7 @@ package covh_pkg;
         bins tiny = {[1:3]};
         bins words[] = {[4:64]} with (item % 4 == 0);
         bins big = {[65:$]};
+        bins first_big = {[65:$]} iff (count == 0);
         illegal_bins zero = {0};
       }
       cp_src: coverpoint d.src[15:12] {
