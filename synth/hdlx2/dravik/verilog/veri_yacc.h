@@ -537,6 +537,8 @@ public:
     static VeriExpression *MakeIndexedExpr(VeriExpression *expr, VeriRange *range);
     static VeriExpression *MakeSelectedName(VeriExpression *prefix, char *suffix);
     static VeriExpression *MakeScopeName(VeriExpression *prefix, char *suffix, Array *params);
+    // local::this and local::super: the keyword is kept as the suffix of a scope name under local.
+    static VeriExpression *MakeLocalKeywordScope(const char *keyword);
     // The text of a coverage event's class scope: the scope so far, the name and "::" (both taken).
     static char *AppendClassScope(char *scope, char *name);
     static void WarnUnsupportedFeature();

@@ -266,6 +266,13 @@ VeriExpression *veri_yacc::MakeScopeName(VeriExpression *prefix, char *suffix, A
     return new VeriScopeName(static_cast<VeriName *>(prefix), suffix, params);
 }
 
+VeriExpression *veri_yacc::MakeLocalKeywordScope(const char *keyword)
+{
+    VeriScopeName *name = new VeriScopeName(static_cast<VeriName *>(MakeKeywordName(VERI_LOCAL)), Strings::dup(keyword), nullptr);
+    name->SetSuffixIsKeyword();
+    return name;
+}
+
 char *veri_yacc::AppendClassScope(char *scope, char *name)
 {
     char *text = Strings::concat(scope ? scope : "", name ? name : "", "::");

@@ -118,7 +118,8 @@ package lag_pkg;
       repeat (n) begin
         if (m_sent % 4 == 3) p = new_long();
         else p = new;
-        if (!p.randomize() with { gap == 0 -> payload.size() < 4; soft gap == local::burst; })
+        if (!p.randomize() with { gap == 0 -> payload.size() < 4; soft gap == local::burst;
+                                  gap != local::this.m_sent % 10; })
           $error("packet not randomised");
         to_driver.put(p);
         m_sent++;
@@ -129,6 +130,17 @@ package lag_pkg;
     local function lag_long_packet new_long();
       lag_long_packet l = new;
       return l;
+    endfunction
+  endclass
+
+  // A sequencer whose packets' gaps follow the number of packets the base class has sent.
+  class lag_paced_sequencer extends lag_sequencer;
+    function new(lag_channel #(lag_packet, 2) ch);
+      super.new(ch);
+    endfunction
+
+    function bit pace(lag_packet p);
+      return p.randomize(gap) with { gap == local::super.m_sent % 4; };
     endfunction
   endclass
 
