@@ -273,6 +273,13 @@ VeriExpression *veri_yacc::MakeLocalKeywordScope(const char *keyword)
     return name;
 }
 
+VeriExpression *veri_yacc::MakeKeywordSuffixName(VeriExpression *prefix, char *suffix)
+{
+    VeriExpression *name = MakeSelectedName(prefix, suffix);
+    if (name) static_cast<VeriSelectedName *>(name)->SetSuffixIsKeyword();
+    return name;
+}
+
 char *veri_yacc::AppendClassScope(char *scope, char *name)
 {
     char *text = Strings::concat(scope ? scope : "", name ? name : "", "::");

@@ -3,8 +3,9 @@
 // overrides in disciplines, a digital-to-analog connect module chosen by connect rules, a
 // diode with value ranges, a string parameter with its allowed values, an alias parameter and
 // a parameter set, an analog function, noise and small-signal sources, Laplace and
-// z-domain filters, timers and threshold events, a ladder walked with a genvar, port branches
-// and a digital counter reading a real-valued net.
+// z-domain filters, timers and threshold events, a ladder walked with a genvar, port branches,
+// nature attributes read through a node's discipline and a digital counter reading a
+// real-valued net.
 nature Voltage
   units = "V";
   access = V;
@@ -190,9 +191,13 @@ module tb_ams_mixed_signal;
   msx_fast_diode u_d2 (vfilt, gnd);
   msx_clock #(.period(20n)) u_clk (vclk);
 
+  real tolerances;
+
   analog begin
     V(vctl) <+ 0.9 + 0.2 * sin(2 * 3.14159265 * 1e4 * $abstime);
     sampled = V(vclk);
+    // The tolerances of the nodes' natures, reached through their disciplines.
+    tolerances = vctl.potential.abstol + vq.potential.abstol + vfine.flow.abstol;
   end
 
   assign level = 0.75;
