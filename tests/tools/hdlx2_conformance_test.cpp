@@ -66,7 +66,8 @@ const std::map<std::string, std::string> &RoundTripWaived()
 bool HasUnitScopeItems(const std::string &text)
 {
     static const char *const kStarts[] = {"typedef ", "localparam ", "parameter ", "function ", "task ", "class ",
-                                          "virtual class ", "interface class ", "import ", "let ", "bind ", "`include"};
+                                          "virtual class ", "interface class ", "import ", "let ", "bind ", "`include",
+                                          "nature ", "discipline ", "connectrules "};
     std::istringstream in(text);
     for (std::string line; std::getline(in, line);)
         for (const char *start : kStarts)

@@ -216,6 +216,23 @@ TEST_F(PrintTest, UnitsAndItemsPrintTheirExactText)
         // A final block once printed as an initial block.
         {"final block", "module m; final $display(\"x\"); endmodule", SYSTEM_VERILOG,
          "    final\n        $display (\"x\") ;\n", false},
+        // A lifetime of a program or interface the print once left out, and names once dropped
+        // whole or in part: local::this and local::super in an inline constraint, a nature
+        // reached through a node.
+        {"automatic program", "program automatic p; int n; endprogram", SYSTEM_VERILOG, "\nprogram automatic p ;\n",
+         false},
+        {"static interface", "interface static i; endinterface", SYSTEM_VERILOG, "\ninterface static i ;\n", false},
+        {"local::this and local::super",
+         "class o; rand int a; endclass\nclass b; int base_a; endclass\n"
+         "class c extends b; o h; int a;\n"
+         "  function void f(); void'(h.randomize() with { a == local::this.a; a != local::super.base_a; }); endfunction\n"
+         "endclass",
+         SYSTEM_VERILOG, "{ (a == local::this.a) ; (a != local::super.base_a) ;", false},
+        {"nature of a node",
+         "nature V_n; units = \"V\"; access = V; abstol = 1e-6; endnature\n"
+         "discipline el; potential V_n; enddiscipline\n"
+         "module n (a); inout a; el a; real t; analog t = a.potential.abstol; endmodule",
+         VERILOG_AMS, "t = a.potential.abstol ;", false},
     };
     for (const UnitCase &c : cases) {
         Printed printed = AnalyzeAndPrint(c.source, c.mode);

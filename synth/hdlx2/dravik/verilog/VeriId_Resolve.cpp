@@ -318,7 +318,8 @@ void VeriVariable::Resolve(VeriScope *scope, unsigned /*context*/)
         // A value that resolution reported on is not checked again.
         if (MessagePrinter::ErrorCount() == errors)
             CheckInitialValue(this, IsPropertyFormal() || IsSeqPropertyFormal() ? TC_SEQUENCE_ACTUAL : TC_INITIAL_VALUE, 1);
-        if (_initial_value && !IsPort()) _initial_value->CheckStaticInitialValue(this);
+        // The values of a bin select what is counted when the group samples; they initialise nothing.
+        if (_initial_value && !IsPort() && !IsBinsId()) _initial_value->CheckStaticInitialValue(this);
         if (_initial_value && IsStaticElabMode()) {
             VeriIdRef ref(this);
             ref.SetLinefile(GetLinefile());

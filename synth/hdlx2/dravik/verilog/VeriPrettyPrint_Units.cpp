@@ -342,6 +342,9 @@ void WriteInterfaceOrProgram(std::ostream &f, const VeriModule *unit, unsigned l
     const unsigned is_extern = unit->GetQualifier(VERI_EXTERN);
     if (is_extern) f << VeriNode::PrintToken(VERI_EXTERN) << " ";
     f << VeriNode::PrintToken(keyword) << " ";
+    // The lifetime decides that of the unit's variables, so the print keeps it.
+    if (unit->GetQualifier(VERI_STATIC)) f << VeriNode::PrintToken(VERI_STATIC) << " ";
+    if (unit->GetQualifier(VERI_AUTOMATIC)) f << VeriNode::PrintToken(VERI_AUTOMATIC) << " ";
     Node(f, id, level);
     f << " ";
     if (header_items) VeriTreeNode::PrettyPrintList(header_items, f, level, nullptr);

@@ -540,6 +540,10 @@ public:
     // The actuals of a specialisation before '::': `#()` (one open entry) becomes the one null
     // entry that stands for the specialisation with every parameter at its default.
     static Array *SpecializationValues(Array *values);
+    // local::this and local::super: the keyword is kept as the suffix of a scope name under local.
+    static VeriExpression *MakeLocalKeywordScope(const char *keyword);
+    // prefix.suffix where the suffix is a keyword (potential, flow, branch), not a member name.
+    static VeriExpression *MakeKeywordSuffixName(VeriExpression *prefix, char *suffix);
     // The text of a coverage event's class scope: the scope so far, the name and "::" (both taken).
     static char *AppendClassScope(char *scope, char *name);
     static void WarnUnsupportedFeature();

@@ -3777,16 +3777,16 @@ hier_ref
     | hier_ref dimensions "." "unique" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSelectedName(veri_yacc::MakeIndexedName(E($1), RANGE($2)), Strings::dup("unique")); }
     | hier_ref "." "new" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSelectedName(E($1), Strings::dup("new")); }
     | "local" "::" "<identifier>" { $$ = VeriParseValue(); $$.word.node = new VeriScopeName((VeriName *)veri_yacc::MakeKeywordName(VERI_LOCAL), $3.word.str, nullptr); }
-    | "local" "::" "super" { $$ = VeriParseValue(); }
-    | "local" "::" "this" { $$ = VeriParseValue(); }
+    | "local" "::" "super" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeLocalKeywordScope("super"); }
+    | "local" "::" "this" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeLocalKeywordScope("this"); }
     | hier_ref "." "<identifier>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSelectedName(E($1), $3.word.str); }
     | hier_ref ".<identifier>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSelectedName(E($1), $2.word.str); }
     | hier_ref dimensions ".<identifier>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSelectedName(veri_yacc::MakeIndexedName(E($1), RANGE($2)), $3.word.str); }
     | hier_ref dimensions "." "<identifier>" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeSelectedName(veri_yacc::MakeIndexedName(E($1), RANGE($2)), $4.word.str); }
-    | hier_ref "." pot_or_flow { Strings::free($3.word.str); $$ = $1; }
-    | "potential" { $$ = VeriParseValue(); }
-    | "flow" { $$ = VeriParseValue(); }
-    | hier_ref "." "branch"
+    | hier_ref "." pot_or_flow { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeKeywordSuffixName(E($1), $3.word.str); }
+    | "potential" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeKeywordName(VERI_POTENTIAL); }
+    | "flow" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeKeywordName(VERI_FLOW); }
+    | hier_ref "." "branch" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeKeywordSuffixName(E($1), Strings::dup("branch")); }
     ;
 
 delay_event_hier_ref

@@ -150,7 +150,7 @@ VeriTreeNode *veri_yacc::MakeAttrOverride(char *pot_or_flow, char *attribute, Ve
 VeriExpression *veri_yacc::MakeNatureAccess(VeriExpression *discipline, char *pot_or_flow)
 {
     VeriSelectedName *name = static_cast<VeriSelectedName *>(MakeSelectedName(discipline, pot_or_flow));
-    name->SetNatureAccess();
+    if (name) name->SetNatureAccess();
     return name;
 }
 

@@ -275,6 +275,20 @@ Array *veri_yacc::SpecializationValues(Array *values)
     return values;
 }
 
+VeriExpression *veri_yacc::MakeLocalKeywordScope(const char *keyword)
+{
+    VeriScopeName *name = new VeriScopeName(static_cast<VeriName *>(MakeKeywordName(VERI_LOCAL)), Strings::dup(keyword), nullptr);
+    name->SetSuffixIsKeyword();
+    return name;
+}
+
+VeriExpression *veri_yacc::MakeKeywordSuffixName(VeriExpression *prefix, char *suffix)
+{
+    VeriExpression *name = MakeSelectedName(prefix, suffix);
+    if (name) static_cast<VeriSelectedName *>(name)->SetSuffixIsKeyword();
+    return name;
+}
+
 char *veri_yacc::AppendClassScope(char *scope, char *name)
 {
     char *text = Strings::concat(scope ? scope : "", name ? name : "", "::");
