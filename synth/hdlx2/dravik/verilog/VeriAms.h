@@ -252,6 +252,9 @@ public:
     ~VeriAmsDiscipline() override;
     unsigned GetClassId() const override { return ID_VeriAmsDiscipline; }
     void Accept(VeriVisitor &visitor) override;
+    // Binds the natures; one nature is not both potential and flow, and an attribute
+    // override sets only abstol, ddt_nature or idt_nature.
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriIdDef *GetId() const override { return _id; }
     void ResetId() override { _id = nullptr; }
@@ -271,6 +274,9 @@ public:
     ~VeriAmsNature() override;
     unsigned GetClassId() const override { return ID_VeriAmsNature; }
     void Accept(VeriVisitor &visitor) override;
+    // A base nature sets abstol, access and units; a derived one keeps its base's units and
+    // access and derives from a nature.
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriIdDef *GetId() const override { return _id; }
     void ResetId() override { _id = nullptr; }

@@ -2,7 +2,9 @@
 // that refuses what an analog block may not hold, contribution statements, analog
 // operators and analog events with their argument counts and contexts.
 #include "Array.h"
+#include "Strings.h"
 #include "VeriAms.h"
+#include "VeriId.h"
 #include "VeriResolve_Util.h"
 #include "VeriTokens.h"
 #include "VeriVisitor.h"
@@ -265,5 +267,76 @@ void VeriAmsAnalogEventExpr::Resolve(VeriScope *scope, unsigned context)
     }
     default: break;
     }
+    ResolveAttributes(scope);
+}
+
+namespace {
+
+// The nature declaration an identifier names, or null.
+const VeriAmsNature *NatureOf(const VeriIdDef *id)
+{
+    const VeriModuleItem *decl = id && id->IsAmsNatureId() ? id->GetNature() : nullptr;
+    return decl && decl->GetClassId() == ID_VeriAmsNature ? static_cast<const VeriAmsNature *>(decl) : nullptr;
+}
+
+// The nature at the end of a parent chain of plain names; a ring stops at its length bound.
+const VeriAmsNature *BaseNatureOf(const VeriAmsNature *nature)
+{
+    for (unsigned depth = 0; nature && nature->GetParent() && depth < 64; depth++) {
+        const VeriAmsNature *parent = NatureOf(nature->GetParent()->GetId());
+        if (!parent) break;
+        nature = parent;
+    }
+    return nature;
+}
+
+} // namespace
+
+void VeriAmsNature::Resolve(VeriScope *scope, unsigned /*context*/)
+{
+    const char *name = _id && _id->Name() ? _id->Name() : "";
+    if (!_parent) {
+        if (!GetNatureAttribute("abstol") || !GetNatureAttribute("access") || !GetNatureAttribute("units"))
+            Error("all required attributes (abstol, access and units) must be specified for base nature '%s'", name);
+        ResolveAttributes(scope);
+        return;
+    }
+    // A parent written as discipline.potential or discipline.flow is left to its discipline.
+    if (_parent->GetClassId() == ID_VeriIdRef) {
+        _parent->Resolve(scope, 65);
+        const VeriIdDef *parent = _parent->GetId();
+        if (parent && !parent->IsAmsNatureId()) Error("nature '%s' can only be derived from another nature", name);
+    }
+    if (GetNatureAttribute("units")) Error("derived nature '%s' cannot define or change attribute units", name);
+    const VeriExpression *access = GetNatureAttribute("access");
+    const VeriAmsNature *base = BaseNatureOf(this);
+    const VeriExpression *base_access = base && base != this ? base->GetNatureAttribute("access") : nullptr;
+    if (access && base_access && access->GetName() && base_access->GetName() &&
+        !Strings::equal(access->GetName(), base_access->GetName()))
+        Error("derived nature '%s' cannot change attribute access", name);
+    ResolveAttributes(scope);
+}
+
+void VeriAmsDiscipline::Resolve(VeriScope *scope, unsigned /*context*/)
+{
+    const char *name = _id && _id->Name() ? _id->Name() : "";
+    const VeriIdDef *potential = nullptr, *flow = nullptr;
+    for (unsigned i = 0; _items && i < _items->Size(); i++) {
+        const VeriAmsDisciplineItem *item = static_cast<const VeriAmsDisciplineItem *>(_items->At(i));
+        if (!item) continue;
+        if (item->IsNatureBinding() && item->GetBoundNature()) {
+            VeriName *nature = item->GetBoundNature();
+            nature->Resolve(scope, 23);
+            const char *keyword = item->GetBoundNatureName();
+            (keyword && Strings::equal(keyword, "flow") ? flow : potential) = nature->GetId();
+        } else if (item->IsAttributeOverride() && item->GetAttributeName()) {
+            const char *attribute = item->GetAttributeName()->GetSuffix();
+            if (attribute && !Strings::equal(attribute, "abstol") && !Strings::equal(attribute, "ddt_nature") &&
+                !Strings::equal(attribute, "idt_nature"))
+                item->Error("attribute '%s' cannot be overridden from discipline '%s'", attribute, name);
+        }
+    }
+    if (potential && potential == flow)
+        Error("nature '%s' cannot be specified for both potential and flow in discipline '%s'", potential->Name(), name);
     ResolveAttributes(scope);
 }
