@@ -39,6 +39,15 @@ unsigned VeriAmsBuiltInFuncCall::IsAnalogOperator() const
     return _function_token >= VERI_DDT && _function_token <= VERI_LAST_CROSSING ? 1 : 0;
 }
 
+unsigned VeriAmsBuiltInFuncCall::IsConstExpr() const
+{
+    for (unsigned i = 0; _args && i < _args->Size(); i++) {
+        const VeriExpression *arg = static_cast<const VeriExpression *>(_args->At(i));
+        if (arg && !arg->IsConstExpr()) return 0;
+    }
+    return 1;
+}
+
 VeriAmsInf::VeriAmsInf(unsigned is_negative) : _token(is_negative ? 1 : 0) {}
 
 VeriDisciplinedType::VeriDisciplinedType(unsigned type, unsigned signing, VeriRange *dimensions,

@@ -21,6 +21,8 @@ public:
     ~VeriAmsAnalogEventExpr() override;
     unsigned GetClassId() const override { return ID_VeriAmsAnalogEventExpr; }
     void VarUsage(VeriVarUsageContext *context, unsigned kind) override;
+    // Counts its arguments; initial_step and final_step belong in analog blocks.
+    void Resolve(VeriScope *scope, unsigned context) override;
     void Accept(VeriVisitor &visitor) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned GetEventToken() const { return _event_token; }
@@ -41,10 +43,14 @@ public:
     ~VeriAmsBuiltInFuncCall() override;
     unsigned GetClassId() const override { return ID_VeriAmsBuiltInFuncCall; }
     void VarUsage(VeriVarUsageContext *context, unsigned kind) override;
+    // Counts its arguments; an analog operator other than ddx belongs in an analog block.
+    void Resolve(VeriScope *scope, unsigned context) override;
     void Accept(VeriVisitor &visitor) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     // ddt to last_crossing.
     unsigned IsAnalogOperator() const override;
+    // Every argument is constant.
+    unsigned IsConstExpr() const override;
     unsigned GetFunctionToken() const { return _function_token; }
     Array *GetArgs() const { return _args; }
 
@@ -100,6 +106,7 @@ public:
     ~VeriAmsBranchContribution() override;
     unsigned GetClassId() const override { return ID_VeriAmsBranchContribution; }
     unsigned VarUsage(VeriVarUsageContext *context, unsigned state) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void Accept(VeriVisitor &visitor) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriExpression *GetTarget() const { return _target; }
@@ -120,6 +127,7 @@ public:
     ~VeriAmsIndirectBranchAssign() override;
     unsigned GetClassId() const override { return ID_VeriAmsIndirectBranchAssign; }
     unsigned VarUsage(VeriVarUsageContext *context, unsigned state) override;
+    void Resolve(VeriScope *scope, unsigned context) override;
     void Accept(VeriVisitor &visitor) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriExpression *GetTarget() const { return _target; }
@@ -184,9 +192,14 @@ public:
     ~VeriAmsAnalogBlock() override;
     unsigned GetClassId() const override { return ID_VeriAmsAnalogBlock; }
     unsigned VarUsage(VeriVarUsageContext *context, unsigned state) override;
+    // Resolves the statement, then refuses what an analog block may not hold.
+    void Resolve(VeriScope *scope, unsigned context) override;
     void Accept(VeriVisitor &visitor) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriStatement *GetStatement() const override { return _stmt; }
+
+    // 1 while the statement of an analog block is resolved.
+    static unsigned _within_analog_block;
 
 protected:
     VeriStatement *_stmt;
@@ -239,6 +252,9 @@ public:
     ~VeriAmsDiscipline() override;
     unsigned GetClassId() const override { return ID_VeriAmsDiscipline; }
     void Accept(VeriVisitor &visitor) override;
+    // Binds the natures; one nature is not both potential and flow, and an attribute
+    // override sets only abstol, ddt_nature or idt_nature.
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriIdDef *GetId() const override { return _id; }
     void ResetId() override { _id = nullptr; }
@@ -258,6 +274,9 @@ public:
     ~VeriAmsNature() override;
     unsigned GetClassId() const override { return ID_VeriAmsNature; }
     void Accept(VeriVisitor &visitor) override;
+    // A base nature sets abstol, access and units; a derived one keeps its base's units and
+    // access and derives from a nature.
+    void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriIdDef *GetId() const override { return _id; }
     void ResetId() override { _id = nullptr; }

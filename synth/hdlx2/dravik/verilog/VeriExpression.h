@@ -1928,7 +1928,9 @@ public:
     virtual unsigned IsIntegerType() const;
     virtual unsigned IsInterconnectType() const;
     virtual unsigned HasInterfacePrefix() const { return 0; }
-    virtual unsigned HasDiscipline(unsigned /*continuous_only*/) const { return 0; }
+    // The discipline it names (`electrical`, `wire electrical`), of the continuous domain
+    // with continuous_only.
+    virtual unsigned HasDiscipline(unsigned continuous_only) const;
     virtual unsigned IsPacked() const { return IsUnpackedDimension() ? 0 : 1; }
     // Width of one base element, dimensions left out.
     virtual unsigned BaseWidth() const;

@@ -214,6 +214,12 @@ unsigned VeriNetDataType::IsUnionType() const { return _data_type ? _data_type->
 
 unsigned VeriNetDataType::IsIntegerType() const { return _data_type ? _data_type->IsIntegerType() : 0; }
 
+unsigned VeriDataType::HasDiscipline(unsigned continuous_only) const
+{
+    const VeriIdDef *discipline = GetDisciplineId();
+    return discipline && (!continuous_only || discipline->IsContinuousDiscipline()) ? 1 : 0;
+}
+
 unsigned VeriNetDataType::HasDiscipline(unsigned continuous_only) const
 {
     return _data_type ? _data_type->HasDiscipline(continuous_only) : 0;

@@ -227,6 +227,23 @@ void CheckArrayMethodWithoutWith(const VeriExpression *call, VeriExpression *pre
     delete prefix_type;
 }
 
+// In AMS mode a call of no declared function with a plain name and one or two arguments is
+// an access function of a discipline, V(a) or I(a, b): its arguments name nets, ports and
+// branches, which are no values. Resolves them; answers whether the call is one.
+unsigned ResolveAccessFunction(const VeriExpression *call, const VeriName *name, const Array *args, VeriScope *scope)
+{
+    if (!VeriNode::IsAms() || !name || name->GetClassId() != ID_VeriIdRef || !args || !args->Size() || args->Size() > 2)
+        return 0;
+    for (unsigned i = 0; i < args->Size(); i++)
+        if (!args->At(i) || static_cast<const VeriExpression *>(args->At(i))->GetConnection() != args->At(i)) return 0;
+    VeriResolve::Exprs(args, scope, 8);
+    const VeriIdDef *first = static_cast<const VeriExpression *>(args->At(0))->GetId();
+    const VeriIdDef *second = args->Size() == 2 ? static_cast<const VeriExpression *>(args->At(1))->GetId() : nullptr;
+    if (first && first == second)
+        call->Error("call to access function '%s' with repeated argument '%s'", name->GetName(), first->Name());
+    return 1;
+}
+
 } // namespace
 
 // The variables named by the arguments of randomize: 'std::randomize(a)' and a plain
@@ -288,6 +305,10 @@ void VeriFunctionCall::Resolve(VeriScope *scope, unsigned context)
             if (context == 38 && property) Error("property instance '%s' is not allowed in a sequence expression", id->Name());
             if (is_void) Error("invalid use of void function '%s'", id->Name());
         }
+    }
+    if (!id && !_function_type && ResolveAccessFunction(this, _func_name, _args, scope)) {
+        ResolveAttributes(scope);
+        return;
     }
     VeriResolve::ResolveCallArguments(this, id, _args, scope, context, _func_name);
     if (_function_type == 1293 || (id && id->GetFunctionType() == 1293)) CheckRandomizeArguments(_func_name, _args, scope);

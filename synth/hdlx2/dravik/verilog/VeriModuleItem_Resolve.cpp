@@ -369,17 +369,6 @@ void VeriTable::Resolve(VeriScope *scope, unsigned /*context*/)
 
 namespace {
 
-// Whether a target carries a bit- or part-select, itself or in an element of its concatenation.
-unsigned HasSelect(const VeriExpression *target)
-{
-    if (!target) return 0;
-    if (target->GetDimensions() || (target->GetIndexes() && target->GetIndexes()->Size())) return 1;
-    const Array *elements = target->IsConcat() ? target->GetExpressions() : nullptr;
-    for (unsigned i = 0; elements && i < elements->Size(); i++)
-        if (HasSelect(static_cast<const VeriExpression *>(elements->At(i)))) return 1;
-    return 0;
-}
-
 // The value of a procedural continuous assignment or force (target contexts 20 and 21) is
 // kept up to date for as long as the assignment holds, so it may not read automatic
 // variables (context 57); a string target takes a string expression (context 4).
@@ -420,7 +409,7 @@ void VeriNetRegAssign::Resolve(VeriScope *scope, unsigned context)
     VeriResolve::Target(_lval, scope, context);
     if (context == 20 || context == 21) AutomaticTargets(_lval, 0);
     // A procedural continuous assignment ('assign' in a process) writes whole variables.
-    if (context == 20 && HasSelect(_lval)) {
+    if (context == 20 && VeriResolve::HasSelect(_lval)) {
         const VeriIdDef *target = _lval->GetId();
         _lval->Error("bit-select or part-select is not allowed in a %s statement for non-net '%s'", "assign",
                      target && target->Name() ? target->Name() : "");

@@ -182,6 +182,16 @@ unsigned IsNamedPortId(const VeriIdDef *id) { return id && id->GetClassId() == I
 
 unsigned IsMemory(const VeriIdDef *id) { return id && id->IsVar() && id->GetDimensions() ? 1 : 0; }
 
+unsigned HasSelect(const VeriExpression *target)
+{
+    if (!target) return 0;
+    if (target->GetDimensions() || (target->GetIndexes() && target->GetIndexes()->Size())) return 1;
+    const Array *elements = target->IsConcat() ? target->GetExpressions() : nullptr;
+    for (unsigned i = 0; elements && i < elements->Size(); i++)
+        if (HasSelect(static_cast<const VeriExpression *>(elements->At(i)))) return 1;
+    return 0;
+}
+
 const VeriIdDef *ClassOfTypedef(const VeriIdDef *id)
 {
     for (unsigned depth = 0; id && depth < 32; depth++) {
