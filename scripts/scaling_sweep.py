@@ -557,7 +557,7 @@ CONSTRUCTS = [
     ("events", g_events, 1000),
 ]
 # Constructs whose n may not pass a limit of the reader (the depth guard).
-LIMITS = {"expression-depth": 200, "generate-nested": 2000}
+LIMITS = {"expression-depth": 200, "generate-nested": 2000, "typedef-chain": 1000}
 
 
 def run(tool, work, gen, n, options, repeat):
