@@ -2,7 +2,12 @@
 """Mutation fuzzer of the host program's analysis.
 
 Takes seed sources, mutates them (truncation, token and line deletion, duplication and swaps,
-inserted keywords and operators, renamed identifiers, dropped block ends, spliced files) and
+inserted keywords and operators, renamed identifiers, dropped block ends, spliced files), of deep,
+open or broken text (token ranges of another seed spliced in, token ranges repeated up to 500
+times from openers like `(`, `begin`, `(*`, `{`, `'{`, `[`, attributes, strings, comments and `ifdef
+left open, extreme number literals, reversed, negative and huge ranges, names made keywords or
+escaped names, cuts inside a token, NUL and non-ASCII bytes, a stretch cut at random bytes
+moved into an included file) and
 applies mutations that know some of the grammar (an expression replaced by one from another
 seed, statements swapped across blocks, lines wrapped in generate, begin or fork blocks,
 operators changed, literals given another base, size or digits, attributes and pragmas
@@ -32,10 +37,7 @@ import tempfile
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 DEFAULT_SEEDS = [
-    os.path.join(ROOT, "tests/tools/data/conformance"),
-    os.path.join(ROOT, "tests/tools/data/golden"),
-    os.path.join(ROOT, "tests/tools/data/realcode"),
-    os.path.join(ROOT, "tests/tools/data/order_vhdl"),
+    os.path.join(ROOT, "tests/tools/data"),
     os.path.join(ROOT, "tests/dravik/verilog/data"),
     "/usr/share/yosys/simlib.v",
 ]
@@ -44,7 +46,7 @@ DEFAULT_SEEDS = [
 PREFERRED_RE = re.compile(rb"\b(class|property|sequence|covergroup|specify|config|discipline|constraint|"
                           rb"primitive|checker|clocking|randsequence|bind)\b")
 SOURCE_EXTENSIONS = (".v", ".sv", ".vh", ".svh", ".vams", ".va", ".inc", ".vhd", ".vhdl")
-MODES = ["v95", "v2001", "sv2009", "sv2017", "ams"]
+MODES = ["v95", "v2001", "sv2005", "sv2009", "sv2017", "ams"]
 OPTION_SETS = [
     [],
     ["--print", "-"],
@@ -375,9 +377,96 @@ def mutate_structure(rng, data, mode, kind=None):
     return data
 
 
+# Openers a repeated token range starts at: repeated many times they nest deeply.
+OPENERS = ["(", "begin", "(*", "{", "'{", "[", "fork", "if", "case", "#(", "@(", "module", "class", "`ifdef"]
+# Texts left open at a random place: attributes, strings, comments, directives and blocks never closed.
+UNBALANCED = ["(* ", "(* a = ", "(* a = (* b *) ", "\"abc", "\"\\", "/* ", "/* /* ", "`ifdef FZ_X\n",
+              "`ifndef FZ_X\n", "`ifdef FZ_X\n`else\n", "`else\n", "`endif\n", "`elsif FZ_X\n",
+              "`define FZ_M(a, ", "`define FZ_M \\\n", "`FZ_M(", "'{", "{", "(", "[", "begin ", "fork ",
+              "`\"", "`begin_keywords \"1800-2017\"\n", "`include \"", "`line 1 \"x", "\\"]
+EXTREME_NUMBERS = ["100000'h0", "'1", "'0", "'x", "'z", "'bz", "32'sd-1", "1e999", "1.0e-999", "8'bx?z1",
+                   "16'hx_?z", "0'd0", "4294967296'hf", "1_000_000_000_000_000_000", "65536'b1", "2'b", "'h",
+                   "12'd99999999999", "-2147483648", "'sh8000_0000", "1048576'sd1", "2147483647'o7",
+                   "64'hFFFF_FFFF_FFFF_FFFF_F", "3.4e38", "1.7976931348623157e308", "0.0", "1step", "1e-400s",
+                   "100000000000000000000ns", "32'd4294967296", "8'h1__", "'d_", "5'b10x?z", "1'sbx"]
+RANGE_RE = re.compile(rb"\[([^\[\]:;]{1,40}):([^\[\]:;]{1,40})\]")
+EXTREME_RANGES = [b"[-1:-8]", b"[0:-2147483648]", b"[2147483647:0]", b"[1'bx:0]", b"[$:0]", b"[-5:5]", b"[3:3]",
+                  b"[0+:-1]", b"[0-:100000]", b"[4294967296:0]", b"[100000:0]", b"[1e9:0]", b"[32'hx:'z]",
+                  b"[-2147483648:2147483647]", b"[1:0][0:1][-1:1]"]
+ESCAPED_NAMES = ["\\a+b ", "\\module ", "\\end ", "\\begin ", "\\" + "x" * 300 + " ", "\\\xff\xfe ",
+                 "\\[0] ", "\\a.b ", "\\`define ", "\\\"q\" ", "\\(*a*) ", "\\1 ", "\\$x "]
+ODD_BYTES = [b"\0", b"\0\0\0", b"\x80", b"\xff", b"\xef\xbb\xbf", b"\xe2\x80\xa8", b"\xc0\x80", b"\xf4\x90\x80\x80",
+             b"\x1b[0m", b"\x7f", b"\xa0", b"\xc3\xa9", b"\xfe\xff\0m"]
+
+
+def mutate_unbalanced(rng, data, other):
+    """One mutation of deep, open, extreme or broken text; other is a second seed for splicing."""
+    toks = tokens_of(data)
+    sig = significant(toks)
+    if not sig:
+        return data + other
+    kind = rng.randrange(8)
+    if kind == 0:  # splice a token range of another seed in
+        others = tokens_of(other)
+        if others:
+            a = rng.randrange(len(others))
+            toks[rng.choice(sig):rng.choice(sig)] = others[a:a + rng.randint(1, 60)]
+            return join(toks)
+    elif kind == 1:  # repeat a token range 1 to 500 times, mostly from an opener: deep nesting
+        opens = [k for k in sig if toks[k] in OPENERS]
+        a = rng.choice(opens) if opens and rng.random() < 0.7 else rng.choice(sig)
+        b = a + rng.randint(1, 6)
+        toks[a:a] = toks[a:b] * rng.randint(1, 500)
+        return join(toks)
+    elif kind == 2:  # leave an attribute, string, comment, directive or block open
+        text = rng.choice(UNBALANCED)
+        if rng.random() < 0.5:
+            toks.insert(rng.choice(sig), " " + text)
+            return join(toks)
+        pos = rng.randrange(len(data) + 1)
+        return data[:pos] + text.encode("latin-1") + data[pos:]
+    elif kind == 3:  # a number literal made extreme
+        nums = [k for k in sig if toks[k][0].isdigit() or toks[k].startswith("'")]
+        k = rng.choice(nums) if nums else rng.choice(sig)
+        if nums:
+            toks[k] = rng.choice(EXTREME_NUMBERS)
+        else:
+            toks.insert(k, " " + rng.choice(EXTREME_NUMBERS) + " ")
+        return join(toks)
+    elif kind == 4:  # a range reversed or made negative or huge
+        spots = list(RANGE_RE.finditer(data))
+        if spots:
+            m = rng.choice(spots)
+            new = (b"[" + m.group(2) + b":" + m.group(1) + b"]" if rng.random() < 0.4
+                   else rng.choice(EXTREME_RANGES))
+            return data[:m.start()] + new + data[m.end():]
+    elif kind == 5:  # a name replaced by a keyword or an escaped name
+        idents = [k for k in sig if IDENT_RE.match(toks[k])]
+        if idents:
+            k = rng.choice(idents)
+            if rng.random() < 0.3:  # every use of the name
+                old = toks[k]
+                new = rng.choice(ESCAPED_NAMES)
+                return join([new if t == old else t for t in toks])
+            toks[k] = rng.choice(ESCAPED_NAMES) if rng.random() < 0.6 else rng.choice(KEYWORDS)
+            return join(toks)
+    elif kind == 6:  # cut inside a token
+        long = [k for k in sig if len(toks[k]) > 1]
+        if long:
+            k = rng.choice(long)
+            return join(toks[:k]) + toks[k][:rng.randrange(1, len(toks[k]))].encode("latin-1")
+    else:  # NUL and non-ASCII bytes, inside tokens too
+        pos = rng.randrange(len(data) + 1)
+        return data[:pos] + rng.choice(ODD_BYTES) * rng.choice([1, 1, 1, 3, 100]) + data[pos:]
+    return data
+
+
 def mutate(rng, data, other, most, pool, mode="sv2017"):
     """Applies one to most random mutations to data; other is a second seed for splicing."""
     for _ in range(rng.randint(1, most)):
+        if rng.random() < 0.3:
+            data = mutate_unbalanced(rng, data, other)
+            continue
         if rng.random() < 0.25:
             data = mutate_structure(rng, data, mode)
             continue
@@ -459,6 +548,15 @@ def mutate(rng, data, other, most, pool, mode="sv2017"):
             lines[a:a] = [lines[a]] * rng.randint(2, 200)
             data = b"\n".join(lines)
     return data
+
+
+def split_include(rng, data):
+    """Moves a stretch cut at random bytes into an included file: comments, strings, directives
+    and blocks then open in one file and close in the other. Gives (main text, {name: text})."""
+    a = rng.randrange(len(data) + 1)
+    b = rng.randrange(a, len(data) + 1)
+    include = b"\n`include \"fz_part.vh\"\n" if rng.random() < 0.7 else b"`include \"fz_part.vh\""
+    return data[:a] + include + data[b:], {"fz_part.vh": data[a:b]}
 
 
 def generated_inputs():
@@ -549,6 +647,27 @@ def generated_inputs():
     deep.append(("backtick_junk.v", ("`" * n + "\nmodule m; endmodule\n").encode()))
     deep.append(("timescale_bad.v", b"`timescale 1000000000000000000000ns / 1fs\nmodule m; endmodule\n"))
     deep.append(("line_huge.v", b"`line 4294967296 \"x.v\" 0\nmodule m; wire w = ; endmodule\n"))
+    deep.append(("attr_in_attr.v", mod("(* a = " + "(* b = " * n + "1" + " *)" * n + " *) wire w;")))
+    deep.append(("attr_open_many.v", mod("(* a = " * n + "wire w;")))
+    deep.append(("index_nest.v", mod("wire [1:0] a; wire w = " + "a[" * n + "0" + "]" * n + ";")))
+    deep.append(("index_open.v", mod("wire [1:0] a; wire w = " + "a[" * n + "0;")))
+    deep.append(("pattern_open.sv", mod("logic w = " + "'{" * n + "0;")))
+    deep.append(("multi_concat_nest.v", mod("wire w = " + "{1{" * n + "1" + "}}" * n + ";")))
+    deep.append(("param_value_nest.v", ("module c #(parameter P = 1)(); endmodule\n"
+                                        + mod("c #(" + "(" * n + "1" + ")" * n + ") u();").decode()).encode()))
+    deep.append(("event_nest.v", mod("reg a; always @(" + "(" * n + "a" + ")" * n + ") a = 1;")))
+    deep.append(("case_nest.v", mod("reg a; initial " + "case (a) 1: " * 20000 + "a = 1;" + " endcase" * 20000)))
+    deep.append(("macro_call_nest.v", ("`define F(x) (x)\n" + mod(
+        "wire w = " + "`F(" * 20000 + "1" + ")" * 20000 + ";").decode()).encode()))
+    deep.append(("class_param_nest.sv", ("class c #(type T = int); endclass\n"
+                                         + mod("c#(" + "c#(" * 5000 + "int" + ")" * 5000 + ") x;").decode()).encode()))
+    deep.append(("type_op_nest.sv", mod("var " + "type(" * n + "int" + ")" * n + " x;")))
+    deep.append(("seq_repeat_chain.sv", mod("logic clk, a; assert property (@(posedge clk) "
+                                            + "a [*1:$] ##1 " * 20000 + "a);")))
+    deep.append(("ifdef_else_nest.v", ("`ifdef A\n" + "`ifdef B\n`else\n" * n + "`endif\n" * n
+                                       + "`endif\nmodule m; endmodule\n").encode()))
+    deep.append(("extreme_literals.v", mod("real r = 1e999, s = -1e999 * 0.0, t = 1e-999; "
+                                           "wire [7:0] w = 100000000'h0 + 16777216'hx + 'z + 32'sd-1;")))
     return deep
 
 
@@ -568,12 +687,16 @@ def classify(rc, out, size, timed_out):
 
 
 def run_one(job):
-    index, name, data, mode, options, timeout, args = job
+    index, name, data, mode, options, timeout, args = job[:7]
+    parts = job[7] if len(job) > 7 else {}
     work = tempfile.mkdtemp(prefix="fuzz_analyse_")
     try:
         file = os.path.join(work, name)
         with open(file, "wb") as f:
             f.write(data)
+        for part_name, part in parts.items():
+            with open(os.path.join(work, part_name), "wb") as f:
+                f.write(part)
         cmd = [args.tool, "-m", mode, "-I", work] + options + [file]
         env = dict(os.environ)
         # No fill of fresh memory: it costs much on huge inputs and finds nothing the checks miss.
@@ -597,6 +720,9 @@ def run_one(job):
             keep = os.path.join(args.out, stem + "_" + name)
             with open(keep, "wb") as f:
                 f.write(data)
+            for part_name, part in parts.items():
+                with open(os.path.join(args.out, stem + "_" + part_name), "wb") as f:
+                    f.write(part)
             with open(os.path.join(args.out, stem + ".log"), "wb") as f:
                 f.write(("verdict: %s\ncommand: %s\n\n" % (verdict, " ".join(
                     cmd[:-1] + [keep]))).encode())
@@ -653,7 +779,10 @@ def main():
                 data = mutate_structure(rng, data, mode, 5)
             ext = os.path.splitext(file)[1] or ".v"
             options = rng.choice(option_sets)
-            jobs.append((len(jobs), "input" + ext, data, mode, options, args.timeout, args))
+            parts = {}
+            if rng.random() < 0.1:
+                data, parts = split_include(rng, data)
+            jobs.append((len(jobs), "input" + ext, data, mode, options, args.timeout, args, parts))
 
     found = {}
     done = 0

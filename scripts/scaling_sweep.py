@@ -310,6 +310,160 @@ def g_streaming(n):
     return "sv2017", {"t.sv": mod("logic a; logic [%d:0] w;\nassign w = {<< {" % (n - 1) + ", ".join(["a"] * n) + "}};")}, []
 
 
+def g_typedefs(n):
+    return "sv2017", {"t.sv": mod("typedef logic [7:0] b_t;\n" + lines("typedef b_t t%(k)d;\nt%(k)d v%(k)d;\n", n))}, []
+
+
+def g_typedef_chain(n):
+    return "sv2017", {"t.sv": mod("typedef logic [7:0] t0;\n" + lines("typedef t%(k)d t%(j)d;\n", n) + "t%d v;" % n)}, []
+
+
+def g_enum_types(n):
+    return "sv2017", {"t.sv": mod(lines("typedef enum logic [1:0] {A%(k)d, B%(k)d, C%(k)d} e%(k)d;\ne%(k)d v%(k)d = B%(k)d;\n", n))}, []
+
+
+def g_named_connections(n):
+    return "v2001", {"t.v": "module c(" + ", ".join("input p%d" % k for k in range(n)) + "); endmodule\n"
+                     + mod("wire " + ", ".join("w%d" % k for k in range(n)) + ";\nc u(" + ", ".join(
+                         ".p%d(w%d)" % (k, k) for k in range(n)) + ");")}, []
+
+
+def g_parameter_overrides(n):
+    return "v2001", {"t.v": "module c;\n" + lines("parameter P%(k)d = 0;\n", n) + "endmodule\n"
+                     + mod("c #(" + ", ".join(".P%d(%d)" % (k, k) for k in range(n)) + ") u();")}, []
+
+
+def g_defparams(n):
+    return "v2001", {"t.v": "module c; parameter P = 0; endmodule\n" + mod(lines("c u%(k)d();\ndefparam u%(k)d.P = %(k)d;\n", n))}, []
+
+
+def g_lets(n):
+    return "sv2017", {"t.sv": mod("logic a, b;\n" + lines("let l%(k)d(x, y) = x & y | %(k)d;\nwire w%(k)d = l%(k)d(a, b);\n", n))}, []
+
+
+def g_checkers(n):
+    return "sv2017", {"t.sv": lines("checker ch%(k)d(logic clk, logic a); assert property (@(posedge clk) a); endchecker\n", n)
+                      + mod("logic clk, a;\n" + lines("ch%(k)d u%(k)d(clk, a);\n", n))}, []
+
+
+def g_dpi_imports(n):
+    return "sv2017", {"t.sv": mod(lines("import \"DPI-C\" function int f%(k)d(input int a, output int b);\n", n)
+                                  + "int r; initial r = f0(1, r);")}, []
+
+
+def g_fork_branches(n):
+    return "sv2017", {"t.sv": mod("int a;\ninitial fork\n" + lines("begin a = %(k)d; #1; end\n", n) + "join")}, []
+
+
+def g_specparams(n):
+    return "v2001", {"t.v": "module m(input a, output y);\nbuf b(y, a);\nspecify\n"
+                     + lines("specparam t%(k)d = %(k)d;\n", n) + "(a => y) = (t0, t1);\nendspecify\nendmodule\n"}, []
+
+
+def g_timing_checks(n):
+    return "v2001", {"t.v": "module m(input clk, " + ", ".join("input d%d" % k for k in range(n)) + ");\nreg nt;\nspecify\n"
+                     + lines("$setup(d%(k)d, posedge clk, 1, nt);\n$hold(posedge clk, d%(k)d, 1);\n", n)
+                     + "endspecify\nendmodule\n"}, []
+
+
+def g_randcase_items(n):
+    return "sv2017", {"t.sv": mod("int a;\ninitial randcase\n" + lines("%(j)d: a = %(k)d;\n", n) + "endcase")}, []
+
+
+def g_randsequence(n):
+    return "sv2017", {"t.sv": mod("int a;\ninitial randsequence(p0)\n" + lines("p%(k)d: p%(j)d | q;\n", n)
+                                  + "p%d: q;\nq: { a = 1; };\nendsequence" % n)}, []
+
+
+def g_clocking_signals(n):
+    return "sv2017", {"t.sv": mod("logic clk;\nlogic " + ", ".join("s%d" % k for k in range(n)) + ";\n"
+                                  + "clocking cb @(posedge clk);\n" + lines("input #1 s%(k)d;\n", n) + "endclocking")}, []
+
+
+def g_extern_methods(n):
+    return "sv2017", {"t.sv": "class c;\n" + lines("extern function int f%(k)d(int a);\n", n) + "endclass\n"
+                      + lines("function int c::f%(k)d(int a); return a + %(k)d; endfunction\n", n)}, []
+
+
+def g_net_list(n):
+    return "v2001", {"t.v": mod("wire " + ", ".join("w%d" % k for k in range(n)) + ";")}, []
+
+
+def g_gate_list(n):
+    return "v2001", {"t.v": mod("wire a, b;\nwire [%d:0] y;\nand " % (n - 1)
+                                + ", ".join("g%d(y[%d], a, b)" % (k, k) for k in range(n)) + ";")}, []
+
+
+def g_ifdef_chain(n):
+    return "v2001", {"t.v": "`define D%d\n`ifdef X0\n" % n + lines("`elsif D%(j)d\nmodule m%(j)d; endmodule\n", n)
+                     + "`endif\n"}, []
+
+
+def g_macro_body(n):
+    return "v2001", {"t.v": "`define M(a) " + " + ".join(["(a)"] * n) + "\n" + mod("wire [31:0] w = `M(1);")}, []
+
+
+def g_immediate_asserts(n):
+    return "sv2017", {"t.sv": mod("int a;\ninitial begin\n" + lines("assert (a != %(k)d) else $error(\"a%(k)d\");\n", n) + "end")}, []
+
+
+def g_cross_coverage(n):
+    return "sv2017", {"t.sv": mod("logic clk; logic [1:0] " + ", ".join("a%d" % k for k in range(n)) + ";\ncovergroup cg @(posedge clk);\n"
+                                  + lines("cp%(k)d: coverpoint a%(k)d;\n", n)
+                                  + lines("x%(k)d: cross cp%(k)d, cp0;\n", n) + "endgroup")}, []
+
+
+def g_array_literal(n):
+    return "sv2017", {"t.sv": mod("int a [%d] = '{" % n + ", ".join(str(k) for k in range(n)) + "};")}, []
+
+
+def g_struct_types(n):
+    return "sv2017", {"t.sv": mod(lines("typedef struct packed { logic [3:0] a; logic b; } s%(k)d;\ns%(k)d v%(k)d;\nwire w%(k)d = v%(k)d.b;\n", n))}, []
+
+
+def g_generate_case(n):
+    return "v2001", {"t.v": mod("parameter P = 3;\ngenerate case (P)\n" + lines("%(k)d: begin : b%(k)d wire w; end\n", n)
+                                + "default: begin : d wire w; end\nendcase endgenerate")}, []
+
+
+def g_header_imports(n):
+    return "sv2017", {"t.sv": lines("package p%(k)d; localparam int A%(k)d = %(k)d; endpackage\n", n)
+                      + "module m import " + ", ".join("p%d::*" % k for k in range(n)) + ";\n();\n"
+                      + "localparam int B = A0;\nendmodule\n"}, []
+
+
+def g_task_calls(n):
+    return "v2001", {"t.v": mod("reg r;\ntask t(input x); r = x; endtask\ninitial begin\n" + lines("t(%(k)d);\n", n) + "end")}, []
+
+
+def g_hier_references(n):
+    return "v2001", {"t.v": "module c; wire s; endmodule\n" + mod(lines("c u%(k)d();\nwire w%(k)d = u%(k)d.s;\n", n))}, []
+
+
+def g_class_objects(n):
+    return "sv2017", {"t.sv": "class c; int a; endclass\n" + mod("initial begin\n" + lines("c o%(k)d = new; o%(k)d.a = %(k)d;\n", n) + "end")}, []
+
+
+def g_virtual_interfaces(n):
+    return "sv2017", {"t.sv": "interface i; logic s; endinterface\nclass c;\n" + lines("virtual i v%(k)d;\n", n)
+                      + "function void f(); v0.s = 1; endfunction\nendclass\n"}, []
+
+
+def g_analog_contributions(n):
+    return "ams", {"t.vams": "discipline electrical; enddiscipline\nmodule m(" + ", ".join("p%d" % k for k in range(n))
+                   + ");\nelectrical " + ", ".join("p%d" % k for k in range(n)) + ";\nanalog begin\n"
+                   + lines("V(p%(k)d) <+ %(k)d;\n", n) + "end\nendmodule\n"}, []
+
+
+def g_foreach_constraints(n):
+    return "sv2017", {"t.sv": "class c;\n" + lines("rand int a%(k)d[4];\nconstraint k%(k)d { foreach (a%(k)d[i]) a%(k)d[i] < i + %(k)d; }\n", n)
+                      + "endclass\n"}, []
+
+
+def g_events(n):
+    return "sv2017", {"t.sv": mod(lines("event e%(k)d;\n", n) + "initial begin\n" + lines("-> e%(k)d; @(e%(k)d);\n", n) + "end")}, []
+
+
 CONSTRUCTS = [
     ("modules", g_modules, 1000),
     ("packages", g_packages, 1000),
@@ -368,9 +522,42 @@ CONSTRUCTS = [
     ("many-modports", g_many_modports, 500),
     ("function-case", g_function_case, 1000),
     ("streaming", g_streaming, 2000),
+    ("typedefs", g_typedefs, 1000),
+    ("typedef-chain", g_typedef_chain, 250),
+    ("enum-types", g_enum_types, 500),
+    ("named-connections", g_named_connections, 1000),
+    ("parameter-overrides", g_parameter_overrides, 1000),
+    ("defparams", g_defparams, 500),
+    ("lets", g_lets, 500),
+    ("checkers", g_checkers, 200),
+    ("dpi-imports", g_dpi_imports, 500),
+    ("fork-branches", g_fork_branches, 1000),
+    ("specparams", g_specparams, 1000),
+    ("timing-checks", g_timing_checks, 500),
+    ("randcase-items", g_randcase_items, 1000),
+    ("randsequence", g_randsequence, 500),
+    ("clocking-signals", g_clocking_signals, 500),
+    ("extern-methods", g_extern_methods, 500),
+    ("net-list", g_net_list, 5000),
+    ("gate-list", g_gate_list, 1000),
+    ("ifdef-chain", g_ifdef_chain, 1000),
+    ("macro-body", g_macro_body, 2000),
+    ("immediate-asserts", g_immediate_asserts, 1000),
+    ("cross-coverage", g_cross_coverage, 200),
+    ("array-literal", g_array_literal, 5000),
+    ("struct-types", g_struct_types, 500),
+    ("generate-case", g_generate_case, 1000),
+    ("header-imports", g_header_imports, 50),
+    ("task-calls", g_task_calls, 2000),
+    ("hier-references", g_hier_references, 500),
+    ("class-objects", g_class_objects, 500),
+    ("virtual-interfaces", g_virtual_interfaces, 500),
+    ("analog-contributions", g_analog_contributions, 500),
+    ("foreach-constraints", g_foreach_constraints, 200),
+    ("events", g_events, 1000),
 ]
 # Constructs whose n may not pass a limit of the reader (the depth guard).
-LIMITS = {"expression-depth": 200, "generate-nested": 2000}
+LIMITS = {"expression-depth": 200, "generate-nested": 2000, "typedef-chain": 1000}
 
 
 def run(tool, work, gen, n, options, repeat):

@@ -457,12 +457,12 @@ TEST_F(ResolveUnits, AnsiPortsInheritFromThePortBefore)
     }
 }
 
-// Runs the work on a thread of its own with an 8 MB stack.
-void OnEightMegabyteStack(const std::function<void()> &work)
+// Runs the work on a thread of its own with a stack of the given size.
+void OnStackOf(size_t bytes, const std::function<void()> &work)
 {
     pthread_attr_t attr;
     ASSERT_EQ(pthread_attr_init(&attr), 0);
-    ASSERT_EQ(pthread_attr_setstacksize(&attr, 8u << 20), 0);
+    ASSERT_EQ(pthread_attr_setstacksize(&attr, bytes), 0);
     pthread_t thread;
     auto run = [](void *arg) -> void * {
         (*static_cast<const std::function<void()> *>(arg))();
@@ -472,6 +472,8 @@ void OnEightMegabyteStack(const std::function<void()> &work)
     pthread_join(thread, nullptr);
     pthread_attr_destroy(&attr);
 }
+
+void OnEightMegabyteStack(const std::function<void()> &work) { OnStackOf(8u << 20, work); }
 
 // Chains as deep as the parser takes them resolve and sign on an 8 MB stack: a left-deep
 // sum, an else-if chain, a ?: chain in its else branches and a procedural sum. Nesting
@@ -519,6 +521,48 @@ TEST_F(ResolveUnits, DeepInputResolvesAndSignsWithinTheStack)
         } else {
             EXPECT_EQ(Errors(messages), 0u) << Join(messages);
             EXPECT_TRUE(signed_unit);
+        }
+    }
+}
+
+// The questions asked of a type (its dimensions, whether it is a virtual interface) follow a
+// typedef chain one level a typedef: a chain of a few levels answers through all of them,
+// and one deeper than the depth guard is refused with the recursion-guard error instead of
+// running out of a 2 MB stack.
+TEST_F(ResolveUnits, TypedefChainsAnswerWithinTheDepthGuard)
+{
+    auto chain = [](unsigned n) {
+        std::string text = "module m;\n  typedef logic [7:0] t0;\n";
+        for (unsigned i = 0; i < n; i++)
+            text += "  typedef t" + std::to_string(i) + " t" + std::to_string(i + 1) + ";\n";
+        return text + "  t" + std::to_string(n) + " v [2];\n  wire [7:0] w = v[1];\nendmodule\n";
+    };
+    const char *refusal = "VERI-1244 stack overflow on recursion of 'expression'; limit of 2000 was exceeded";
+    struct Case {
+        unsigned levels;
+        bool refused;
+    };
+    for (const Case &c : {Case{3, false}, Case{1500, false}, Case{8000, true}}) {
+        SCOPED_TRACE(c.levels);
+        std::vector<std::string> messages;
+        unsigned packed = 0, unpacked = 0;
+        OnStackOf(2u << 20, [&] {
+            ResetReader();
+            messages = Analyse(chain(c.levels), SYSTEM_VERILOG);
+            VeriModule *m = Unit("m");
+            VeriIdDef *v = m ? m->LocalScope()->FindLocal("v") : nullptr;
+            if (v) {
+                packed = v->PackedDimensionCount();
+                unpacked = v->DimensionCount();
+            }
+        });
+        if (c.refused) {
+            EXPECT_GE(Count(messages, refusal), 1u) << Join(messages);
+            EXPECT_EQ(Count(messages, refusal), Errors(messages)) << Join(messages);
+        } else {
+            EXPECT_EQ(Errors(messages), 0u) << Join(messages);
+            EXPECT_EQ(packed, 1u);
+            EXPECT_EQ(unpacked, 1u);
         }
     }
 }

@@ -12,6 +12,7 @@
 #include "VeriId.h"
 #include "VeriMisc.h"
 #include "VeriModuleItem.h"
+#include "VeriResolve_Util.h"
 #include "VeriScope.h"
 #include "VeriTokens.h"
 
@@ -298,12 +299,13 @@ namespace {
 
 // Asks the type a reference names, under the type identifier's recursion mark, so that
 // a typedef cycle answers 'none'. Through a class specialisation (`C#(byte)::T`) the class
-// parameters stand for the actuals while the question is asked.
+// parameters stand for the actuals while the question is asked. Each typedef of a chain
+// is a level of the depth guard: a chain too deep for the stack is reported and answers 'none'.
 template <class Result, class Query>
 Result AskReferenced(const VeriTypeRef *ref, Result none, Query query, unsigned type_params_only = 0)
 {
     VeriIdDef *id = ref->GetId();
-    if (!id || id->HasRecursionGuard()) return none;
+    if (!id || id->HasRecursionGuard() || !VeriResolve::Enter(ref)) return none;
     id->SetRecursionGuard();
     Result result = none;
     const VeriName *name = ref->GetTypeName();
@@ -315,6 +317,7 @@ Result AskReferenced(const VeriTypeRef *ref, Result none, Query query, unsigned 
         result = query(data_type);
     }
     id->ClearRecursionGuard();
+    VeriResolve::Leave();
     return result;
 }
 

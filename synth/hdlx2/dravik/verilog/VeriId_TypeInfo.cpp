@@ -87,9 +87,10 @@ VeriTypeInfo *UntypedVariableType(const VeriIdDef *id, const VeriIdDef *on_behal
 }
 
 // The variable rule: data type or kinds, the variable marks, then the unpacked dimensions.
+// Each typedef of a chain is a level of the depth guard.
 VeriTypeInfo *VariableType(const VeriIdDef *id, const VeriIdDef *on_behalf, const VeriRange *dimensions)
 {
-    if (id->HasRecursionGuard()) return nullptr;
+    if (id->HasRecursionGuard() || !VeriResolve::Enter(id)) return nullptr;
     VeriTypeInfo *type = nullptr;
     {
         GuardScope guard(id);
@@ -100,6 +101,7 @@ VeriTypeInfo *VariableType(const VeriIdDef *id, const VeriIdDef *on_behalf, cons
         if (type && data_type && id->GetNetKind() == VERI_VAR) type->SetNetType(VERI_VAR);
         type = Tail(id, type, dimensions);
     }
+    VeriResolve::Leave();
     return type;
 }
 

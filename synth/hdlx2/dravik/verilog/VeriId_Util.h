@@ -4,19 +4,23 @@
 #define DRAVIK_VERI_ID_UTIL_H
 
 #include "VeriId.h"
+#include "VeriResolve_Util.h"
 #include "VeriTokens.h"
 #include "veri_file.h"
 
 namespace VeriIdUtil {
 
 // Answers a query under the identifier's recursion mark: 'none' while the mark is set.
+// Each identifier a query passes through (a typedef of a chain) is a level of the depth
+// guard: a chain too deep for the stack is reported and answers 'none'.
 template <class Result, class Query> Result Guarded(const VeriIdDef *id, Result none, Query query)
 {
     VeriIdDef *self = const_cast<VeriIdDef *>(id);
-    if (self->HasRecursionGuard()) return none;
+    if (self->HasRecursionGuard() || !VeriResolve::Enter(id)) return none;
     self->SetRecursionGuard();
     Result result = query();
     self->ClearRecursionGuard();
+    VeriResolve::Leave();
     return result;
 }
 
