@@ -512,8 +512,9 @@ TEST_F(TypeCheck, ArrayMethodsWithAClauseTypeAlikeCalledOrNamed)
 TEST_F(TypeCheck, SpecialisedNamesBindClassParametersForTheQuestionOnly)
 {
     // A class whose own typedef specialises it again binds T twice for one name, the typedef
-    // last; the parameters are restored, latest binding first, after every question. An
-    // unspecialised name, or one with `#()`, answers a type that elaboration settles.
+    // last; the parameters are restored, latest binding first, after every question. `#()`
+    // is the specialisation with every parameter at its default; an unspecialised name
+    // answers a type that elaboration settles.
     const char *kClass =
         "class C #(type T = int, int W = 4);\n"
         "  typedef C #(longint) long_t;\n"
@@ -528,7 +529,7 @@ TEST_F(TypeCheck, SpecialisedNamesBindClassParametersForTheQuestionOnly)
     } cases[] = {
         {"C #(byte)::get()", "byte"},
         {"C #(.T(string))::get()", "string"},
-        {"C #()::get()", "null"},
+        {"C #()::get()", "int"},
         {"C #(byte, 16)::bits()", "logic [packed dim count:1]"},
         {"C #(.W(2))::bits()", "logic [packed dim count:1]"},
         {"short_t::get()", "shortint"},
