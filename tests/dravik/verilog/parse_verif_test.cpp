@@ -371,7 +371,7 @@ TEST_F(ParseVerif, AmsValueRangesKeepBoundsAndKinds)
 // Disciplines, natures, branches, analog functions, paramsets, connect rules and modules.
 TEST_F(ParseVerif, AmsUnitsAndItemsAreBuilt)
 {
-    auto messages = Analyse("nature Voltage; units = \"V\"; access = V; endnature\n"
+    auto messages = Analyse("nature Voltage; units = \"V\"; access = V; abstol = 1e-6; endnature\n"
                             "nature Vsub : electrical.potential; endnature\n"
                             "discipline electrical; potential Voltage; potential.abstol = 1e-3; domain continuous;\n"
                             "enddiscipline\n"

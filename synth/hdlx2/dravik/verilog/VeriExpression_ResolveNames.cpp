@@ -138,32 +138,13 @@ static unsigned BindSuffix(VeriSelectedName *name, VeriIdDef *prefix_id, VeriSco
     }
     // Members through the prefix's type: struct/union members, class handles, virtual
     // interfaces.
-    if (!search || (prefix_id->IsVar() && !prefix_id->IsClockingId())) {
+    if (!search || prefix_id->IsVar()) {
         *id = VeriTypeInfo::FindMemberOfName(prefix, suffix);
         return *id ? 1 : 0;
     }
     *id = search->FindLocal(suffix);
     if (!*id && search->FindInUnnamedChildScopes(suffix)) return 0;
     return *id ? 1 : 0;
-}
-
-// A signal of a clocking block is written only when it is an output and read only when it
-// is an input; gate outputs and explicit ports (18, 19) are no non-blocking drivers.
-// Answers the context in which the signal itself is checked: a written one as a plain target.
-static unsigned CheckClockingSignal(const VeriSelectedName *name, const VeriIdDef *prefix_id, const VeriIdDef *signal,
-                                    unsigned context)
-{
-    if (!prefix_id->IsClockingId()) return context;
-    const unsigned dir = signal->GetDir();
-    if (context == 18 || context == 19)
-        name->Error("clocking block signal '%s' can only be driven by a non-blocking assignment", signal->Name());
-    if (VeriResolve::In(context, {18, 19, 20, 53})) {
-        if (dir == VERI_INPUT) name->Error("clocking block input signal '%s' cannot be driven", signal->Name());
-        return 5;
-    }
-    if (context != 8 && context != 65 && dir == VERI_OUTPUT)
-        name->Error("clocking block output signal '%s' cannot be read", signal->Name());
-    return context;
 }
 
 void VeriSelectedName::Resolve(VeriScope *scope, unsigned context)
@@ -207,8 +188,7 @@ void VeriSelectedName::Resolve(VeriScope *scope, unsigned context)
             !_id->IsTask())
             Warning("illegal reference of '%s' inside interface '%s'", _id->Name(), _prefix_id->Name());
     }
-    const unsigned checked_context = CheckClockingSignal(this, _prefix_id, _id, context);
-    if (!_id->IsVariableBit25()) _id->CheckReference(checked_context, this, 0);
+    if (!_id->IsVariableBit25()) _id->CheckReference(context, this, 0);
     _id->CheckClassMemberAccess(scope, this);
     if (!In(context, {14, 15, 17, 24, 56, 58, 63, 65})) _id->ClearOnehotCandidate();
     ResolveAttributes(scope);

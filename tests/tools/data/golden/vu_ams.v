@@ -9,9 +9,9 @@ discipline electrical; potential Voltage; flow Current; enddiscipline
 discipline switched; domain discrete; enddiscipline
 nature Millivolt : Voltage; endnature
 nature Microvolt : Millivolt; endnature
-nature Volt_again; units = "V"; access = Va; endnature
-nature Kelvin; units = "K"; access = Temp; endnature
-nature Watt; units = "W"; access = Pwr; endnature
+nature Volt_again; units = "V"; access = Va; abstol = 1e-6; endnature
+nature Kelvin; units = "K"; access = Temp; abstol = 1e-3; endnature
+nature Watt; units = "W"; access = Pwr; abstol = 1e-3; endnature
 discipline fine; potential Microvolt; flow Current; enddiscipline
 discipline same_units; potential Volt_again; enddiscipline
 discipline thermal; potential Kelvin; flow Watt; enddiscipline
