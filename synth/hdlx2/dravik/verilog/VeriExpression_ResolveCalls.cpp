@@ -237,8 +237,12 @@ unsigned ResolveAccessFunction(const VeriExpression *call, const VeriName *name,
     for (unsigned i = 0; i < args->Size(); i++)
         if (!args->At(i) || static_cast<const VeriExpression *>(args->At(i))->GetConnection() != args->At(i)) return 0;
     VeriResolve::Exprs(args, scope, 8);
-    const VeriIdDef *first = static_cast<const VeriExpression *>(args->At(0))->GetId();
-    const VeriIdDef *second = args->Size() == 2 ? static_cast<const VeriExpression *>(args->At(1))->GetId() : nullptr;
+    // Only two plain names can repeat: V(a[0], a[1]) names two different nets of one array.
+    const VeriExpression *arg0 = static_cast<const VeriExpression *>(args->At(0));
+    const VeriExpression *arg1 = args->Size() == 2 ? static_cast<const VeriExpression *>(args->At(1)) : nullptr;
+    const unsigned plain = arg1 && arg0->GetClassId() == ID_VeriIdRef && arg1->GetClassId() == ID_VeriIdRef;
+    const VeriIdDef *first = plain ? arg0->GetId() : nullptr;
+    const VeriIdDef *second = plain ? arg1->GetId() : nullptr;
     if (first && first == second)
         call->Error("call to access function '%s' with repeated argument '%s'", name->GetName(), first->Name());
     return 1;
