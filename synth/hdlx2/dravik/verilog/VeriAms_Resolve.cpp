@@ -228,7 +228,7 @@ void VeriAmsIndirectBranchAssign::Resolve(VeriScope *scope, unsigned /*context*/
                     PrintToken(static_cast<const VeriAmsBuiltInFuncCall *>(left)->GetFunctionToken()));
 }
 
-void VeriAmsBuiltInFuncCall::Resolve(VeriScope *scope, unsigned context)
+void VeriAmsBuiltInFuncCall::Resolve(VeriScope *scope, unsigned /*context*/)
 {
     VeriResolve::Exprs(_args, scope, TakesCoefficientArguments(_function_token) ? 65 : 0);
     const ArgLimits limits = LimitsOf(_function_token);
@@ -238,7 +238,6 @@ void VeriAmsBuiltInFuncCall::Resolve(VeriScope *scope, unsigned context)
     if (IsAnalogOperator() && _function_token != VERI_DDX && !VeriAmsAnalogBlock::_within_analog_block)
         Error("analog operator %s cannot be used outside an analog block", PrintToken(_function_token));
     ResolveAttributes(scope);
-    (void)context;
 }
 
 void VeriAmsAnalogEventExpr::Resolve(VeriScope *scope, unsigned context)

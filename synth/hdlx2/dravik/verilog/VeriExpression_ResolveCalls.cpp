@@ -20,25 +20,28 @@ namespace VeriResolve {
 
 namespace {
 
+// The identifier the text of a plain name or of an element of one (a, a[i]) finds in scope.
+const VeriIdDef *FindPlainName(const VeriExpression *name, VeriScope *scope)
+{
+    const unsigned plain = name && (name->IsIdRef() || (name->IsIndexedName() && name->GetPrefix() &&
+                                                         name->GetPrefix()->IsIdRef()));
+    const char *text = plain ? name->GetName() : nullptr;
+    return text && scope ? scope->Find(text) : nullptr;
+}
+
 // The identifier a plain or indexed name stands for: the bound one, else the one its name
 // finds in scope (when given), so that a name may be asked about before it is resolved.
 const VeriIdDef *NamedId(const VeriExpression *name, VeriScope *scope)
 {
-    if (!name) return nullptr;
-    if (const VeriIdDef *id = name->GetId()) return id;
-    const unsigned plain = name->IsIdRef() || (name->IsIndexedName() && name->GetPrefix() && name->GetPrefix()->IsIdRef());
-    const char *text = plain ? name->GetName() : nullptr;
-    return text && scope ? scope->Find(text) : nullptr;
+    const VeriIdDef *id = name ? name->GetId() : nullptr;
+    return id ? id : FindPlainName(name, scope);
 }
 
 } // namespace
 
 unsigned NamesInstance(const VeriExpression *actual, VeriScope *scope)
 {
-    const unsigned named_whole = actual && (actual->IsIdRef() || (actual->IsIndexedName() && actual->GetPrefix() &&
-                                                                   actual->GetPrefix()->IsIdRef()));
-    const char *name = named_whole ? actual->GetName() : nullptr;
-    const VeriIdDef *named = name && scope ? scope->Find(name) : nullptr;
+    const VeriIdDef *named = FindPlainName(actual, scope);
     return named && (named->IsInst() || named->IsInterfacePort()) ? 1 : 0;
 }
 

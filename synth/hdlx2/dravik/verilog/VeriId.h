@@ -1483,7 +1483,6 @@ public:
     ~VeriPrototypeId() override;
     unsigned GetClassId() const override { return ID_VeriPrototypeId; }
     void Accept(VeriVisitor &visitor) override;
-    void PrettyPrintDecl(std::ostream &f, unsigned level) const override;
     // Signatures (VeriId_Signature.cpp).
     unsigned CalculateSignature() const override;
     unsigned CalculateElabSignature() const override;

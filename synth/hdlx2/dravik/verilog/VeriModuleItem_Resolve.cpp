@@ -409,11 +409,7 @@ void VeriNetRegAssign::Resolve(VeriScope *scope, unsigned context)
     VeriResolve::Target(_lval, scope, context);
     if (context == 20 || context == 21) AutomaticTargets(_lval, 0);
     // A procedural continuous assignment ('assign' in a process) writes whole variables.
-    if (context == 20 && VeriResolve::HasSelect(_lval)) {
-        const VeriIdDef *target = _lval->GetId();
-        _lval->Error("bit-select or part-select is not allowed in a %s statement for non-net '%s'", "assign",
-                     target && target->Name() ? target->Name() : "");
-    }
+    if (context == 20) VeriResolve::RefuseSelectedTarget(_lval, "assign");
     VeriResolve::Expr(_val, scope, ProceduralValueContext(_lval, context));
     ResolveAttributes(scope);
     // Sides that resolution reported on are not checked again.

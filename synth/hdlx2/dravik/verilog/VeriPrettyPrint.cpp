@@ -534,10 +534,6 @@ void VeriNamedPort::PrettyPrintDecl(std::ostream &f, unsigned level) const
     f << ") ";
 }
 
-// A modport item names its actual: the actual's dimensions and initial value belong to the
-// actual's own declaration, so only the name is printed.
-void VeriPrototypeId::PrettyPrintDecl(std::ostream &f, unsigned level) const { VeriIdDef::PrettyPrintDecl(f, level); }
-
 namespace {
 
 // Whether a port connection prints its attribute instances itself: named connections, open

@@ -182,6 +182,8 @@ unsigned IsNamedPortId(const VeriIdDef *id) { return id && id->GetClassId() == I
 
 unsigned IsMemory(const VeriIdDef *id) { return id && id->IsVar() && id->GetDimensions() ? 1 : 0; }
 
+namespace {
+
 unsigned HasSelect(const VeriExpression *target)
 {
     if (!target) return 0;
@@ -190,6 +192,16 @@ unsigned HasSelect(const VeriExpression *target)
     for (unsigned i = 0; elements && i < elements->Size(); i++)
         if (HasSelect(static_cast<const VeriExpression *>(elements->At(i)))) return 1;
     return 0;
+}
+
+} // namespace
+
+void RefuseSelectedTarget(const VeriExpression *target, const char *statement)
+{
+    if (!HasSelect(target)) return;
+    const VeriIdDef *id = target->GetId();
+    target->Error("bit-select or part-select is not allowed in a %s statement for non-net '%s'", statement,
+                  id && id->Name() ? id->Name() : "");
 }
 
 const VeriIdDef *ClassOfTypedef(const VeriIdDef *id)

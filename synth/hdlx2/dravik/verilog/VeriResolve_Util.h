@@ -68,8 +68,10 @@ unsigned IsPropertyId(const VeriIdDef *id);
 unsigned IsNamedPortId(const VeriIdDef *id);
 // A Verilog memory: an identifier with unpacked dimensions of its own.
 unsigned IsMemory(const VeriIdDef *id);
-// Whether a target carries a bit- or part-select, itself or in an element of its concatenation.
-unsigned HasSelect(const VeriExpression *target);
+// A procedural continuous assignment holds whole variables: a target with a bit- or
+// part-select (itself or in an element of its concatenation) is refused in the statement
+// named ("assign", "deassign").
+void RefuseSelectedTarget(const VeriExpression *target, const char *statement);
 // The formals of a subprogram, sequence or property identifier (identifiers), or null.
 Array *FormalsOf(const VeriIdDef *id);
 // The formals of a subprogram by position into slots, a null slot for each port that a

@@ -63,9 +63,7 @@ void VeriDeAssign::Resolve(VeriScope *scope, unsigned /*context*/)
     VeriResolve::Target(_lval, scope, release ? 21 : 20);
     // A deassign ends a procedural continuous assignment, which holds whole variables.
     const VeriIdDef *target = _lval ? _lval->GetId() : nullptr;
-    if (!release && VeriResolve::HasSelect(_lval) && !(target && target->IsNet()))
-        _lval->Error("bit-select or part-select is not allowed in a %s statement for non-net '%s'", "deassign",
-                     target && target->Name() ? target->Name() : "");
+    if (!release && !(target && target->IsNet())) VeriResolve::RefuseSelectedTarget(_lval, "deassign");
     ResolveAttributes(scope);
 }
 
