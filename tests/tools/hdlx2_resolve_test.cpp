@@ -466,4 +466,33 @@ TEST_F(Hdlx2Resolve, DeclaredIdentifiersResolveWhatTheyOwn)
     for (const Case &c : cases) Check(c);
 }
 
+// Counts that need no elaboration-time constant, or take one through a formal: the ranges of
+// the property operators take a sequence or property formal as ## and [* do (a variable or a
+// real stays refused), and a replication of a string or string literal takes any count.
+TEST_F(Hdlx2Resolve, CountsOfPropertyOperatorsAndStringReplication)
+{
+    const char *formals =
+        "module m(input logic clk, a, b);\n  int v;\n"
+        "  property p1(int n); @(posedge clk) a |-> s_eventually [1:n] b; endproperty\n"
+        "  property p2(n); @(posedge clk) a |-> always [1:n] b; endproperty\n"
+        "  property p3(int n); @(posedge clk) a |-> nexttime [n] b; endproperty\n"
+        "  property p4(int n); @(posedge clk) a |-> eventually [n:n+2] b or s_always [1:n] b; endproperty\n"
+        "  a1: assert property (p1(3));\n"
+        "  a2: assert property (@(posedge clk) a |-> nexttime [v] b);\n"
+        "  a3: assert property (@(posedge clk) a |-> always [1:v] b);\n"
+        "  a4: assert property (@(posedge clk) a |-> s_nexttime [2.5] b);\nendmodule\n";
+    const char *replication =
+        "module m;\n  int n;\n  string s;\n  logic [7:0] v;\n"
+        "  initial begin\n    s = {n{s, \"-\"}};\n    s = {n{\" \"}};\n    $display(\"%s\", {n + 1{s}});\n"
+        "    v = {n{1'b1}};\n  end\nendmodule\n";
+    const Case cases[] = {
+        {"property_operator_ranges", "sv2017", formals,
+         {{8, "ERROR", "'v' is not a constant (VERI-1188)"},
+          {9, "ERROR", "'v' is not a constant (VERI-1188)"},
+          {10, "ERROR", "illegal context for real expression (VERI-1340)"}}, 1},
+        {"string_replication", "sv2017", replication, {{9, "ERROR", "'n' is not a constant (VERI-1188)"}}, 1},
+    };
+    for (const Case &c : cases) Check(c);
+}
+
 }  // namespace

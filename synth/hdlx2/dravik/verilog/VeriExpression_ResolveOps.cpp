@@ -5,6 +5,7 @@
 // other nesting is bounded by the depth guard.
 #include "Array.h"
 #include "LineFile.h"
+#include "Message.h"
 #include "Map.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
@@ -161,7 +162,9 @@ static unsigned OperandContexts(const VeriExpression *at, unsigned oper, unsigne
             at->Error("operator %s returns a %s; it cannot be used where a %s is expected", VeriNode::PrintToken(oper),
                       "property", VeriNode::PrintResolveContext(context));
         if (VeriNode::IsSystemVerilog2005()) at->Error("operator %s is not allowed in SystemVerilog-2005 mode", VeriNode::PrintToken(oper));
-        *left = 9;
+        // The count or range is a cycle count as that of ## and [*: a sequence or property
+        // formal with a constant actual may stand in it.
+        *left = 13;
         *right = 37;
         break;
     case 604: case 605: case 606: case 607: case 608:  // implies until s_until until_with s_until_with
@@ -447,15 +450,35 @@ void VeriStreamingConcat::Resolve(VeriScope *scope, unsigned context)
     ResolveAttributes(scope);
 }
 
+namespace {
+
+// Whether an element of a replication is a string or a string literal: its count may then
+// be any integral expression, and the replication is a string.
+unsigned HasStringElement(const Array *exprs)
+{
+    unsigned found = 0;
+    MessagePrinter::BeginSuppression();
+    for (unsigned i = 0; exprs && i < exprs->Size() && !found; i++) {
+        VeriExpression *expr = static_cast<VeriExpression *>(exprs->At(i));
+        VeriTypeInfo *type = expr ? expr->CheckType(nullptr, TC_EXPRESSION) : nullptr;
+        found = type && (type->IsString() || type->IsArrayFlag29());
+        delete type;
+    }
+    MessagePrinter::EndSuppression();
+    return found;
+}
+
+} // namespace
+
 void VeriMultiConcat::Resolve(VeriScope *scope, unsigned context)
 {
     if (In(context, {5, 18, 19, 21, 22, 28, 53})) Error("illegal expression in target");
     else if (context == 20) Error("illegal multi-concatenation expression in target");
-    Guarded(this, _repeat, scope, context == 4 ? 0 : 9);
     if (VeriResolve::Enter(this)) {
         VeriResolve::Exprs(_exprs, scope, context);
         VeriResolve::Leave();
     }
+    Guarded(this, _repeat, scope, context == 4 || HasStringElement(_exprs) ? 0 : 9);
     ResolveAttributes(scope);
 }
 

@@ -145,7 +145,7 @@ program automatic cp_test (cp_bus_if.tb bus, cp_bus_if.mon mon);
     if (mon.mon_cb.sel && mon.mon_cb.ready && !mon.mon_cb.wr) cp_regs_dump[mon.mon_cb.addr[4:2]] = mon.mon_cb.rdata;
 endprogram
 
-module cp_top;
+module cpg_top;
   logic clk = 1'b0;
   always #5 clk = ~clk;
 

@@ -3,7 +3,7 @@
 // illegal and ignored values, transition bins with repetition, wildcard bins, crosses with
 // selections by binsof and intersect, bins filtered by with clauses, options and type
 // options, covergroups held by classes and built in their constructors, and coverage queries.
-package tc_pkg;
+package tcm_pkg;
   typedef enum bit [2:0] {OP_ADD, OP_SUB, OP_AND, OP_OR, OP_XOR, OP_LD, OP_ST, OP_BR} tc_op_e;
 
   class tc_instr;
@@ -51,7 +51,7 @@ endpackage
 
 module tc_decoder_cov (input logic clk, input logic rst_n, input logic valid, input logic [31:0] instr,
                        input logic [1:0] mode, input logic stall);
-  import tc_pkg::*;
+  import tcm_pkg::*;
 
   logic [2:0] opc;
   logic [3:0] flags;
