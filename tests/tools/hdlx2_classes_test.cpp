@@ -66,6 +66,21 @@ TEST_F(Hdlx2Classes, TableOfCases)
          {"(1): ERROR: timeunit cannot be specified here (VERI-2395)"}},
         {"an interface class nested in a class", "class o; interface class i; endclass endclass\n", 1,
          {"(1): ERROR: illegal nested interface class 'i' within 'o' (VERI-2032)"}},
+        // outer::inner::m names the prototype in the nested class; its body goes into the
+        // outer class, and the missing bodies of a nested class are asked for once the
+        // outer class's scope has ended too.
+        {"out-of-block methods of a nested class",
+         "package p;\n  class o;\n    class i; extern function int get(int d = 1); extern function new(); endclass\n"
+         "  endclass\n  function int o::i::get(int d); return d; endfunction\n  function o::i::new(); endfunction\n"
+         "endpackage\n", 0,
+         {"(5): INFO: moving out-of-block method 'get' to container class 'o' (VERI-2291)",
+          "(6): INFO: moving out-of-block method 'new' to container class 'o' (VERI-2291)"}},
+        {"out-of-block bodies naming what a nested class lacks",
+         "package p;\n  class o;\n    class i; extern function void f(); extern function void g(); endclass\n"
+         "  endclass\n  function void o::i::f(); endfunction\n  function void o::i::h(); endfunction\n"
+         "  function void o::j::g(); endfunction\nendpackage\n", 1,
+         {"(6): ERROR: 'h' is not declared (VERI-1128)", "(7): ERROR: 'g' is not declared (VERI-1128)",
+          "(3): ERROR: body of extern method 'g' is never defined (VERI-2136)"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

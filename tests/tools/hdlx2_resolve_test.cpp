@@ -469,7 +469,7 @@ TEST_F(Hdlx2Resolve, DeclaredIdentifiersResolveWhatTheyOwn)
 // Counts that need no elaboration-time constant, or take one through a formal: the ranges of
 // the property operators take a sequence or property formal as ## and [* do (a variable or a
 // real stays refused), and a replication of a string or string literal takes any count.
-TEST_F(Hdlx2Resolve, CountsOfPropertyOperatorsAndStringReplication)
+TEST_F(Hdlx2Resolve, CountsAndConstantsThroughFormals)
 {
     const char *formals =
         "module m(input logic clk, a, b);\n  int v;\n"
@@ -491,6 +491,34 @@ TEST_F(Hdlx2Resolve, CountsOfPropertyOperatorsAndStringReplication)
           {9, "ERROR", "'v' is not a constant (VERI-1188)"},
           {10, "ERROR", "illegal context for real expression (VERI-1340)"}}, 1},
         {"string_replication", "sv2017", replication, {{9, "ERROR", "'n' is not a constant (VERI-1188)"}}, 1},
+        // The ticks of $past are such a count too.
+        {"past_ticks", "sv2017",
+         "module m(input logic clk, a);\n  int v;\n  let at(s, n = 1) = $past(s, n);\n"
+         "  property p(int n); @(posedge clk) a |-> $past(a, n); endproperty\n  a1: assert property (p(2));\n"
+         "  a2: assert property (@(posedge clk) at(a, 2) || $past(a, v));\nendmodule\n",
+         {{6, "ERROR", "'v' is not a constant (VERI-1188)"}}, 1},
+        // A let in a constant expression is constant when its actuals are: they are
+        // checked where it is called, also through a let called in its body.
+        {"let_in_constant_expressions", "sv2017",
+         "module m;\n  let max2(a, b) = (a > b) ? a : b;\n  let clamp(v, lo = 0, hi = 9) = max2(v, lo) > hi ? hi : max2(v, lo);\n"
+         "  localparam int P = max2(3, 4), Q = clamp(.v(P), .hi(2));\n  wire [clamp(P + Q):0] w;\n  int v;\n"
+         "  localparam int R = max2(v, 3);\nendmodule\n",
+         {{7, "ERROR", "'v' is not a constant (VERI-1188)"}}, 1},
+    };
+    for (const Case &c : cases) Check(c);
+}
+
+// A property of a package is resolved again for each use: an and or or of property operands
+// decided at the first resolution keeps its operands properties.
+TEST_F(Hdlx2Resolve, PackagePropertiesResolveAgainAlike)
+{
+    const Case cases[] = {
+        {"property_and_or_reused", "sv2017",
+         "package p;\n  property q(clk, r, b, n);\n    @(posedge clk) r |-> nexttime [n] b and always [1:n] !r;\n"
+         "  endproperty\n  property s(clk, r, b);\n    @(posedge clk) (nexttime b) or (s_eventually r);\n  endproperty\n"
+         "endpackage\nmodule m(input logic clk, a, b);\n  import p::*;\n  a1: assert property (q(clk, a, !b, 3));\n"
+         "  a2: assert property (q(clk, b, a, 1));\n  a3: assert property (s(clk, a, b));\nendmodule\n",
+         {}, 0},
     };
     for (const Case &c : cases) Check(c);
 }

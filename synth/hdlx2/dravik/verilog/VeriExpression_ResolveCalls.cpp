@@ -172,7 +172,7 @@ void ResolveCallArguments(const VeriTreeNode *at, VeriIdDef *id, Array *args, Ve
         }
         if (!actual) continue;
         unsigned arg_context = context;
-        if (is_let) arg_context = 65;
+        if (is_let) arg_context = In(context, {9, 10, 11, 25}) ? context : 65;
         else if (context == 41) arg_context = 0;
         else if (!formal || formal->IsInterfacePort() || NamesInstanceForTypeParameter(formal, actual, scope))
             // A method through a handle is bound only by the handle's type, which may take an
@@ -251,6 +251,32 @@ unsigned ResolveAccessFunction(const VeriExpression *call, const VeriName *name,
     return 1;
 }
 
+// A let used in a constant expression is constant when its body is with its actuals in
+// place of its formals, and its actuals are resolved as constants where it is called: while
+// the body is resolved for such a use, its formals count as constants.
+class LetFormalsAsConstants {
+public:
+    explicit LetFormalsAsConstants(const VeriIdDef *let) : _marked(2)
+    {
+        const Array *formals = VeriResolve::FormalsOf(let);
+        for (unsigned i = 0; formals && i < formals->Size(); i++) {
+            VeriIdDef *formal = static_cast<VeriIdDef *>(formals->At(i));
+            if (!formal || !formal->IsSeqPropertyFormal() || formal->IsVariableBit28()) continue;
+            formal->SetVariableBit28();
+            _marked.InsertLast(formal);
+        }
+    }
+    ~LetFormalsAsConstants()
+    {
+        for (unsigned i = 0; i < _marked.Size(); i++) static_cast<VeriIdDef *>(_marked.At(i))->ClearVariableBit28();
+    }
+    LetFormalsAsConstants(const LetFormalsAsConstants &) = delete;
+    LetFormalsAsConstants &operator=(const LetFormalsAsConstants &) = delete;
+
+private:
+    Array _marked;
+};
+
 } // namespace
 
 // The variables named by the arguments of randomize: 'std::randomize(a)' and a plain
@@ -326,7 +352,12 @@ void VeriFunctionCall::Resolve(VeriScope *scope, unsigned context)
             VeriModuleItem *decl = id->GetModuleItem();
             if (decl && decl->GetId() == id && !id->HasRecursionGuard()) {
                 id->SetRecursionGuard();
-                decl->Resolve(scope, context == 50 ? (sequence ? 38 : 37) : context);
+                if (id->IsLetId() && In(context, {9, 10, 11, 25})) {
+                    LetFormalsAsConstants constants(id);
+                    decl->Resolve(scope, context);
+                } else {
+                    decl->Resolve(scope, context == 50 ? (sequence ? 38 : 37) : context);
+                }
                 id->ClearRecursionGuard();
             } else if (decl && sequence) {
                 Error("cyclic reference to SVA %s '%s'", "sequence", id->Name());
@@ -432,7 +463,9 @@ void VeriSystemFunctionCall::Resolve(VeriScope *scope, unsigned context)
                                                 ticks->OperType() == VERI_MINUS ? ticks->GetArg() : nullptr;
         if ((ticks && ticks->IsConst() && ticks->Integer() < 1) || (negated && negated->IsConst()))
             ticks->Error("number of ticks for $past must be 1 or greater");
-        VeriResolve::Expr(ticks, scope, 9);
+        // The number of ticks is a cycle count as that of ##: a formal of the enclosing
+        // sequence, property or let may give it.
+        VeriResolve::Expr(ticks, scope, 13);
         VeriResolve::Expr(Arg(_args, 2), scope, 0);
         VeriResolve::Expr(Arg(_args, 3), scope, 15);
         return;

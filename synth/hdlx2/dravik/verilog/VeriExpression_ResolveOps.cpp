@@ -96,6 +96,10 @@ void CompareOperand(const VeriTreeNode *at, VeriExpression *operand, const VeriE
 static unsigned OperandContexts(const VeriExpression *at, unsigned oper, unsigned context, unsigned *left, unsigned *right)
 {
     *left = *right = context;
+    // A declaration resolved again (a property of a package for each use) holds the variant
+    // its first resolution chose: decide again from the plain operator.
+    if (oper == 1346 || oper == 1347) oper = 293;
+    else if (oper == 1348 || oper == 1349) oper = 345;
     switch (oper) {
     case VERI_CASEEQ: case VERI_CASENEQ: case VERI_LOGEQ: case VERI_LOGNEQ:
         if ((oper == VERI_CASEEQ || oper == VERI_CASENEQ) && In(context, {39, 40}))

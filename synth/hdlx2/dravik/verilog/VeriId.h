@@ -380,6 +380,7 @@ public:
     // A const variable: its value is its initial value.
     virtual unsigned IsVariableBit28() const { return 0; }
     virtual void SetVariableBit28() {}
+    virtual void ClearVariableBit28() {}
     // A subprogram whose body may still come: no declaration, or an extern one in an
     // interface outside any class.
     virtual unsigned IsExternMethodWithoutBody() const { return 0; }
@@ -550,6 +551,7 @@ public:
     void SetForeachIndexVariable() override { _flags2 |= 1u << 21; }
     unsigned IsVariableBit28() const override { return (_flags >> 28) & 1; }
     void SetVariableBit28() override { _flags |= 1u << 28; }
+    void ClearVariableBit28() override { _flags &= ~(1u << 28); }
     unsigned IsAccessibleOutsideModport() const override { return 0; }
     void SetRecursionGuard() override { _flags2 |= 1u << 26; }
     void ClearRecursionGuard() override { _flags2 &= ~(1u << 26); }

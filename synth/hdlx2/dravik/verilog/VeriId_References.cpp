@@ -270,7 +270,7 @@ void VeriIdDef::CheckReference(unsigned context, const VeriTreeNode *at, unsigne
             untyped_ok = 0;
             covergroup_ok = !IsRef() && !IsConstRef();
         }
-        if (!IsParam() && !IsGenVar() && !IsFunction() && !formal_ok && !untyped_ok && !covergroup_ok)
+        if (!IsParam() && !IsGenVar() && !IsFunction() && !IsLetId() && !formal_ok && !untyped_ok && !covergroup_ok)
             report->Error("'%s' is not a constant", name);
         if (GetType() == VERI_REAL) report->Error("illegal context for real expression");
         if (!no_mark) SetUsed();

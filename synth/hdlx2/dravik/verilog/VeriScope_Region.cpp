@@ -20,6 +20,15 @@ const char *NameOf(const VeriIdDef *id) { return id && id->Name() ? id->Name() :
 
 unsigned IsClassOrCovergroup(const VeriModuleItem *item) { return item && (item->IsClass() || item->IsCovergroup()); }
 
+// A class's own scope: its owner is the class's type identifier (whose declaration is not
+// built yet while the scope closes). Only a class scope of those owned by type identifiers
+// may declare a class.
+unsigned IsClassScope(const VeriScope *scope)
+{
+    const VeriIdDef *owner = scope ? scope->Owner() : nullptr;
+    return owner && owner->GetClassId() == ID_VeriTypeId;
+}
+
 } // namespace
 
 // ---- End of region ----
@@ -38,7 +47,9 @@ void VeriScope::CheckIncompleteDeclarations()
                 d->Error("body of '%s' was not found in the scope where export DPI is declared", NameOf(d));
             continue;
         }
-        if (item && item->IsClass() && item_scope) item_scope->CheckExternMethodBodies();
+        // A nested class is checked with its outermost class: the bodies of its methods
+        // (outer::inner::m) come after the outer class closes.
+        if (item && item->IsClass() && item_scope && !IsClassScope(this)) item_scope->CheckExternMethodBodies();
         if (!d->IsTypeParam() || d->IsParam() || !d->IsForwardTypedef() || d->GetEffectiveDataType()) continue;
         if (IsClassOrCovergroup(item)) continue;
         VeriIdDef *f = _upper ? _upper->Find(d->Name()) : nullptr;
@@ -61,6 +72,10 @@ void VeriScope::CheckExternMethodBodies()
     for (unsigned i = 0; items && i < items->Size(); i++) {
         const VeriModuleItem *c = static_cast<VeriModuleItem *>(items->At(i));
         if (!c) continue;
+        if (c->IsClass()) {
+            if (VeriScope *nested = c->LocalScope()) nested->CheckExternMethodBodies();
+            continue;
+        }
         VeriIdDef *m = c->GetId();
         if (!m || !c->GetQualifier(VERI_EXTERN)) continue;
         if (c->IsTaskDecl() || c->IsFunctionDecl()) {
