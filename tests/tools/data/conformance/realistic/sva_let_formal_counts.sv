@@ -1,3 +1,4 @@
+// mode: sv2009
 // Shorthands and parameterised checks kept in packages: let declarations with untyped, typed
 // and defaulted formals used in constant expressions (parameters, ranges, generate conditions),
 // in continuous and procedural code, in constraints and covergroup guards and in assertions;

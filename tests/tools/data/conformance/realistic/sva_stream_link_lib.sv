@@ -1,3 +1,4 @@
+// mode: sv2012
 // An assertion library for a credit-based streaming link, kept apart from the design and bound
 // in: sequences and properties with typed and untyped formals and defaults, local variables
 // passed through sequence arguments, sampled-value functions with their own clocks, the

@@ -1,3 +1,4 @@
+// mode: sv2012
 // A transaction ledger of a checking layer that leans on aggregate types: queues bounded and
 // unbounded, queues of structures with string members filled by patterns with member names
 // and defaults, associative arrays keyed by strings, class handles, enums and wildcards,

@@ -1,3 +1,4 @@
+// mode: sv2012
 // Functional coverage of a four-way arbiter: a covergroup with ref and value arguments and its
 // own sample function, bins built from ranges with with-clauses and from expressions over the
 // arguments, transition bins with consecutive, goto and non-consecutive repetition, illegal

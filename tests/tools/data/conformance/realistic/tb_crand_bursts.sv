@@ -1,3 +1,4 @@
+// mode: sv2012
 // Constrained-random generation of memory bursts: random and cyclic arrays sized by
 // constraints, per-element and uniqueness rules, weighted distributions mixing := and :/,
 // ordering hints, soft limits a test overrides, implications and if-else chains, ranges

@@ -1,3 +1,4 @@
+// mode: sv2009
 // A bridge to a C reference model: imports of every kind (pure functions, context tasks and
 // functions, open arrays of one and two dimensions, chandle handles, strings in and out, bit
 // and logic vectors, structures, reals, imports named apart from their C symbol), exports of

@@ -1,3 +1,4 @@
+// mode: sv2005
 // A program-based environment in the older class-library style: classes declared inside the
 // program with forward typedefs, static tasks and protected static state, a logger whose
 // macros wrap do-while(0) bodies and if/else pairs safe under a dangling else, channels over

@@ -1,3 +1,4 @@
+// mode: sv2009
 // A command-script generator and its file-driven twin: a randsequence grammar with weighted
 // alternatives whose weights are expressions, productions taking arguments and returning
 // values, rand join of several productions (with and without a bias), if/case/repeat inside

@@ -1,3 +1,4 @@
+// mode: sv2012
 // Sequences, a sequencer and a driver of a hand-written kit joined by a request/response
 // handshake: items passed through typed mailboxes, grants signalled with events, sequences
 // started on a sequencer and arbitrated by prio, responses routed back by id, and
