@@ -69,17 +69,19 @@ TEST_F(Hdlx2Classes, TableOfCases)
         // outer::inner::m names the prototype in the nested class; its body goes into the
         // outer class, and the missing bodies of a nested class are asked for once the
         // outer class's scope has ended too.
-        {"out-of-block methods of a nested class",
-         "package p;\n  class o;\n    class i; extern function int get(int d = 1); extern function new(); endclass\n"
+        {"out-of-block methods and constraints of a nested class",
+         "package p;\n  class o;\n    class i; rand int v; extern function int get(int d = 1); extern function new();\n"
+         "      extern constraint c; endclass\n"
          "  endclass\n  function int o::i::get(int d); return d; endfunction\n  function o::i::new(); endfunction\n"
-         "endpackage\n", 0,
-         {"(5): INFO: moving out-of-block method 'get' to container class 'o' (VERI-2291)",
-          "(6): INFO: moving out-of-block method 'new' to container class 'o' (VERI-2291)"}},
+         "  constraint o::i::c { v > 0; }\nendpackage\n", 0,
+         {"(6): INFO: moving out-of-block method 'get' to container class 'o' (VERI-2291)",
+          "(7): INFO: moving out-of-block method 'new' to container class 'o' (VERI-2291)"}},
         {"out-of-block bodies naming what a nested class lacks",
          "package p;\n  class o;\n    class i; extern function void f(); extern function void g(); endclass\n"
          "  endclass\n  function void o::i::f(); endfunction\n  function void o::i::h(); endfunction\n"
-         "  function void o::j::g(); endfunction\nendpackage\n", 1,
+         "  function void o::j::g(); endfunction\n  constraint o::i::zz { 1; }\nendpackage\n", 1,
          {"(6): ERROR: 'h' is not declared (VERI-1128)", "(7): ERROR: 'g' is not declared (VERI-1128)",
+          "(8): ERROR: 'zz' is not declared (VERI-1128)",
           "(3): ERROR: body of extern method 'g' is never defined (VERI-2136)"}},
     };
     for (const Case &c : cases) {

@@ -400,6 +400,9 @@ public:
                                     VeriDataType *return_type);
     // 1 when the out-of-block method of a nested class went into its container class.
     static unsigned MoveNestedClassMethod(VeriModuleItem *decl);
+    // The class a scope name such as outer::inner names through the classes enclosing it,
+    // from the present scope inward (the outer names bound on the way), or null.
+    static VeriIdDef *NestedClass(VeriExpression *prefix);
     static void CheckDpiSubprogram(Array *ports, VeriDataType *return_type, unsigned export_flag, unsigned pure);
     // Header actions: the name declared, its scope opened in a region; the end actions build
     // the node and make the scope present before the name present again.

@@ -364,6 +364,8 @@ VeriScope *veri_yacc::DeclareConstraintId(VeriName *name, unsigned outside, unsi
         }
         const char *prefix_name = prefix->GetName() ? prefix->GetName() : "";
         VeriIdDef *cls = OwnDeclaration(scope, prefix_name, prefix);
+        // outer::inner::c names the prototype in the class nested in outer.
+        if (!cls && prefix->IsScopeName()) cls = NestedClass(prefix);
         if (!cls || !cls->IsClassOrInterfaceType()) {
             prefix->Error("'%s' is not a type", prefix_name);
             continue;

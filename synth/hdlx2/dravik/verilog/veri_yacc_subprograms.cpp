@@ -98,25 +98,6 @@ void DeclareDottedSubprogramId(VeriName *name, unsigned task)
     OpenSubprogramScope(id);
 }
 
-// The class a scope name such as outer::inner names through the classes that enclose it,
-// from the present scope inward; each outer name is bound to its class on the way. Null when
-// a name on the way is not a class.
-VeriIdDef *NestedClass(VeriExpression *prefix)
-{
-    Array chain(2);
-    for (VeriExpression *p = prefix; p && chain.Size() < 64; p = p->GetPrefix()) chain.InsertLast(p);
-    VeriScope *scope = veri_yacc::GetPresentScope();
-    VeriIdDef *cls = nullptr;
-    for (unsigned i = chain.Size(); i-- > 0 && scope;) {
-        VeriExpression *link = static_cast<VeriExpression *>(chain.At(i));
-        cls = link->GetName() ? scope->FindLocal(link->GetName(), link) : nullptr;
-        if (!cls || !cls->IsClassOrInterfaceType()) return nullptr;
-        if (i) link->SetReferencedVariable(cls);
-        scope = cls->ScopeOfDeclaredItem();
-    }
-    return cls;
-}
-
 // C::m: the identifier of the extern prototype of m in class C; the body's scope hangs
 // under the class's scope. outer::inner::m names the prototype in the class nested in outer.
 void DeclareClassMethodId(VeriName *name, unsigned task)
@@ -137,7 +118,7 @@ void DeclareClassMethodId(VeriName *name, unsigned task)
         const char *prefix_name = prefix->GetName() ? prefix->GetName() : "";
         VeriScope *present = veri_yacc::GetPresentScope();
         VeriIdDef *cls = present ? present->FindLocal(prefix_name, prefix) : nullptr;
-        if (!cls && prefix->IsScopeName()) cls = NestedClass(prefix);
+        if (!cls && prefix->IsScopeName()) cls = veri_yacc::NestedClass(prefix);
         if (!cls) {
             cls = prefix->GetId();
             // Class declarations do not declare their names yet: a method of a class that
@@ -244,6 +225,22 @@ void veri_yacc::CheckSubprogramBody(VeriName *name, VeriScope *scope, Array *por
     }
     // The body's own declaration sets the type anew.
     id->ResetDataType();
+}
+
+VeriIdDef *veri_yacc::NestedClass(VeriExpression *prefix)
+{
+    Array chain(2);
+    for (VeriExpression *p = prefix; p && chain.Size() < 64; p = p->GetPrefix()) chain.InsertLast(p);
+    VeriScope *scope = GetPresentScope();
+    VeriIdDef *cls = nullptr;
+    for (unsigned i = chain.Size(); i-- > 0 && scope;) {
+        VeriExpression *link = static_cast<VeriExpression *>(chain.At(i));
+        cls = link->GetName() ? scope->FindLocal(link->GetName(), link) : nullptr;
+        if (!cls || !cls->IsClassOrInterfaceType()) return nullptr;
+        if (i) link->SetReferencedVariable(cls);
+        scope = cls->ScopeOfDeclaredItem();
+    }
+    return cls;
 }
 
 unsigned veri_yacc::MoveNestedClassMethod(VeriModuleItem *decl)

@@ -1,8 +1,9 @@
 // A register layer built from nested classes: a block class holding its register, field and
 // map classes as nested declarations, their methods declared extern and defined after the
 // block with outer::inner::method names, nested types reached from outside through the block's
-// scope, static members of the outer class read from the nested ones, a register sequence
-// walking the map with front-door and back-door accesses, and a predictor fed by a monitor.
+// scope, an extern constraint of a nested class defined after the block, static members of
+// the outer class read from the nested ones, a register sequence walking the map with
+// front-door and back-door accesses, and a predictor fed by a monitor.
 package rnm_pkg;
   typedef enum {RNM_RW, RNM_RO, RNM_W1C, RNM_RC} rnm_access_e;
   typedef enum {RNM_OK, RNM_NOT_OK} rnm_status_e;
@@ -27,6 +28,8 @@ package rnm_pkg;
       string name;
       bit [11:0] offset;
       field fields [$];
+      rand bit [31:0] value;
+      extern constraint c_fields;
       extern function new(string name, bit [11:0] offset);
       extern function field add_field(string name, int unsigned lsb, int unsigned width,
                                       rnm_access_e access = RNM_RW);
@@ -75,6 +78,12 @@ package rnm_pkg;
     if (access == RNM_RC) mirror = 0;
     else mirror = (rdata & mask()) >> lsb;
   endfunction
+
+  // A random value keeps the read-only fields at their mirrors.
+  constraint rnm_block::register::c_fields {
+    foreach (fields[i])
+      if (fields[i].access == RNM_RO) ((value >> fields[i].lsb) & ((32'h1 << fields[i].width) - 1)) == fields[i].mirror;
+  }
 
   function rnm_block::register::new(string name, bit [11:0] offset);
     this.name = name;
@@ -174,7 +183,8 @@ module rnm_tb;
     pred = new(blk);
     foreach (blk.map.by_offset[a]) begin
       r = blk.map.by_offset[a];
-      bus_write(a, ~r.get_mirror());
+      if (!r.randomize()) $error("%s: no legal value", r.name);
+      bus_write(a, r.value);
       bus_read(a, d);
       if (d !== r.get_mirror()) $display("%s: read %h, mirror %h", r.name, d, r.get_mirror());
     end
