@@ -716,6 +716,17 @@ void VeriDelayOrEventControl::PrettyPrint(std::ostream &f, unsigned level) const
         _repeat_count->PrettyPrint(f, level);
         f << ") ";
     }
+    // @name and @$name (a clocking event without parentheses) keep their bare form: in
+    // parentheses the name would read back as an event expression around it.
+    const VeriTreeNode *only = _event_control->Size() == 1 ? static_cast<const VeriTreeNode *>(_event_control->At(0)) : nullptr;
+    const unsigned bare = only && (only->GetClassId() == ID_VeriIdRef || only->GetClassId() == ID_VeriSelectedName ||
+                                   only->GetClassId() == ID_VeriSystemFunctionCall);
+    if (bare) {
+        f << "@";
+        Node(f, only, level);
+        f << " ";
+        return;
+    }
     f << "@(";
     if (!_event_control->Size()) f << "*";
     for (unsigned i = 0; i < _event_control->Size(); i++) {
