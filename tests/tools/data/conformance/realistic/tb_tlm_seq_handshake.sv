@@ -38,16 +38,27 @@ package tsh_pkg;
     endfunction
   endclass
 
+  // Subscribers by connection number, so that one can be taken off again.
   class tsh_analysis_port #(type T = int);
-    local tsh_if_write #(T) m_subs [$];
-    function void connect(tsh_if_write #(T) s);
-      m_subs.push_back(s);
+    local tsh_if_write #(T) m_by_id [int unsigned];
+    local int unsigned m_next_id = 1;
+    function int unsigned connect(tsh_if_write #(T) s);
+      m_by_id[m_next_id] = s;
+      return m_next_id++;
     endfunction
-    function void write(T t);
-      foreach (m_subs[i]) m_subs[i].write(t);
+    function void disconnect(int unsigned id);
+      if (m_by_id.exists(id)) m_by_id.delete(id);
+    endfunction
+    function int unsigned write(T t);
+      int unsigned id;
+      if (m_by_id.first(id))
+        do begin
+          m_by_id[id].write(t);
+          write++;
+        end while (m_by_id.next(id));
     endfunction
     function int size();
-      return m_subs.size();
+      return m_by_id.num();
     endfunction
   endclass
 
@@ -92,7 +103,7 @@ package tsh_pkg;
 
     task send(tsh_item it);
       if (!m_rsp.exists(it.seq_id)) m_rsp[it.seq_id] = new;
-      req_ap.write(it);
+      void'(req_ap.write(it));
       m_req.put(it);
       @item_done_ev;
       m_lock.put();
@@ -212,7 +223,8 @@ module tsh_tb;
     tsh_driver drv = new(sqr);
     tsh_scoreboard sb = new;
     tsh_rand_seq low = new("low", 4), high = new("high", 2);
-    sqr.req_ap.connect(sb.req_export);
+    void'(sqr.req_ap.connect(sb.req_export));
+    sqr.req_ap.disconnect(sqr.req_ap.connect(sb.rsp_export));
     high.only_cmd = 8'h10;
     fork
       drv.run();
