@@ -497,13 +497,15 @@ TEST_F(Hdlx2Resolve, CountsAndConstantsThroughFormals)
          "  property p(int n); @(posedge clk) a |-> $past(a, n); endproperty\n  a1: assert property (p(2));\n"
          "  a2: assert property (@(posedge clk) at(a, 2) || $past(a, v));\nendmodule\n",
          {{6, "ERROR", "'v' is not a constant (VERI-1188)"}}, 1},
-        // A let in a constant expression is constant when its actuals are: they are
-        // checked where it is called, also through a let called in its body.
+        // A let in a constant expression is constant when its body is with its actuals in
+        // place of its formals, also through a let called in its body; a formal given a
+        // variable is no constant there, unless the body only asks for its width.
         {"let_in_constant_expressions", "sv2017",
          "module m;\n  let max2(a, b) = (a > b) ? a : b;\n  let clamp(v, lo = 0, hi = 9) = max2(v, lo) > hi ? hi : max2(v, lo);\n"
-         "  localparam int P = max2(3, 4), Q = clamp(.v(P), .hi(2));\n  wire [clamp(P + Q):0] w;\n  int v;\n"
-         "  localparam int R = max2(v, 3);\nendmodule\n",
-         {{7, "ERROR", "'v' is not a constant (VERI-1188)"}}, 1},
+         "  let width(x) = $bits(x);\n  typedef struct packed { logic [3:0] f; } s_t;\n  int v;\n"
+         "  localparam int P = max2(3, 4), Q = clamp(.v(P), .hi(2)), W = width(v) + width(s_t);\n"
+         "  wire [clamp(max2(P, Q) + 1):0] w;\n  localparam int R = max2(v, 3);\nendmodule\n",
+         {{2, "ERROR", "'a' is not a constant (VERI-1188)"}}, 1},
     };
     for (const Case &c : cases) Check(c);
 }

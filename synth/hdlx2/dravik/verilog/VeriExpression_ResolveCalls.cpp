@@ -13,6 +13,7 @@
 #include "VeriScope.h"
 #include "VeriTokens.h"
 #include "VeriTypeInfo.h"
+#include "VeriVisitor.h"
 
 using VeriResolve::In;
 
@@ -172,7 +173,7 @@ void ResolveCallArguments(const VeriTreeNode *at, VeriIdDef *id, Array *args, Ve
         }
         if (!actual) continue;
         unsigned arg_context = context;
-        if (is_let) arg_context = In(context, {9, 10, 11, 25}) ? context : 65;
+        if (is_let) arg_context = 65;
         else if (context == 41) arg_context = 0;
         else if (!formal || formal->IsInterfacePort() || NamesInstanceForTypeParameter(formal, actual, scope))
             // A method through a handle is bound only by the handle's type, which may take an
@@ -251,20 +252,64 @@ unsigned ResolveAccessFunction(const VeriExpression *call, const VeriName *name,
     return 1;
 }
 
+// Whether an actual of a let names only constants: parameters, genvars, types, functions,
+// lets and formals that stand for constants themselves (all its names are bound by now).
+class ConstantNames : public VeriVisitor {
+public:
+    unsigned _constant = 1;
+    void VisitIdRef(VeriIdRef &node) override { Name(node.GetId()); }
+    // pkg::P and C::P: the name the selection ends in.
+    void VisitSelectedName(VeriSelectedName &node) override { Name(node.GetId()); }
+
+private:
+    void Name(const VeriIdDef *id)
+    {
+        if (!id || !(id->IsParam() || id->IsGenVar() || id->IsTypeParam() || id->IsClassOrInterfaceType() ||
+                     id->IsFunction() || id->IsLetId() || (id->IsSeqPropertyFormal() && id->IsVariableBit28())))
+            _constant = 0;
+    }
+};
+
+unsigned NamesOnlyConstants(VeriExpression *actual)
+{
+    if (!actual) return 0;
+    if (actual->IsConstExpr()) return 1;
+    ConstantNames names;
+    names.TraverseNode(actual);
+    return names._constant;
+}
+
 // A let used in a constant expression is constant when its body is with its actuals in
-// place of its formals, and its actuals are resolved as constants where it is called: while
-// the body is resolved for such a use, its formals count as constants.
+// place of its formals: while the body is resolved for such a use, each formal whose actual
+// (or, left out, whose default) names only constants counts as a constant.
 class LetFormalsAsConstants {
 public:
-    explicit LetFormalsAsConstants(const VeriIdDef *let) : _marked(2)
+    LetFormalsAsConstants(const VeriIdDef *let, const Array *args) : _marked(2)
     {
         const Array *formals = VeriResolve::FormalsOf(let);
+        const VeriModuleItem *decl = let ? let->GetModuleItem() : nullptr;
+        VeriScope *scope = decl ? decl->LocalScope() : nullptr;
+        Map actuals(POINTER_HASH, 2);  // formal -> its actual
+        for (unsigned i = 0; args && i < args->Size(); i++) {
+            const VeriExpression *arg = static_cast<const VeriExpression *>(args->At(i));
+            if (!arg) continue;
+            const char *named = arg->GetNamedFormal();
+            VeriIdDef *formal = nullptr;
+            if (named) formal = scope ? scope->FindLocal(named) : nullptr;
+            else if (formals && i < formals->Size()) formal = static_cast<VeriIdDef *>(formals->At(i));
+            VeriExpression *actual = arg->GetConnection();
+            if (formal && actual && !(named && actual == arg)) actuals.Insert(formal, actual);
+        }
         for (unsigned i = 0; formals && i < formals->Size(); i++) {
             VeriIdDef *formal = static_cast<VeriIdDef *>(formals->At(i));
             if (!formal || !formal->IsSeqPropertyFormal() || formal->IsVariableBit28()) continue;
-            formal->SetVariableBit28();
+            VeriExpression *actual = static_cast<VeriExpression *>(actuals.GetValue(formal));
+            if (!NamesOnlyConstants(actual ? actual : formal->GetInitialValue())) continue;
             _marked.InsertLast(formal);
         }
+        // Marked after all are judged: an actual naming another formal of this let is not
+        // made constant by it.
+        for (unsigned i = 0; i < _marked.Size(); i++) static_cast<VeriIdDef *>(_marked.At(i))->SetVariableBit28();
     }
     ~LetFormalsAsConstants()
     {
@@ -353,7 +398,7 @@ void VeriFunctionCall::Resolve(VeriScope *scope, unsigned context)
             if (decl && decl->GetId() == id && !id->HasRecursionGuard()) {
                 id->SetRecursionGuard();
                 if (id->IsLetId() && In(context, {9, 10, 11, 25})) {
-                    LetFormalsAsConstants constants(id);
+                    LetFormalsAsConstants constants(id, _args);
                     decl->Resolve(scope, context);
                 } else {
                     decl->Resolve(scope, context == 50 ? (sequence ? 38 : 37) : context);

@@ -482,7 +482,8 @@ void VeriMultiConcat::Resolve(VeriScope *scope, unsigned context)
         VeriResolve::Exprs(_exprs, scope, context);
         VeriResolve::Leave();
     }
-    Guarded(this, _repeat, scope, context == 4 || HasStringElement(_exprs) ? 0 : 9);
+    const unsigned free_count = context == 4 || (_repeat && !_repeat->IsConstExpr() && HasStringElement(_exprs));
+    Guarded(this, _repeat, scope, free_count ? 0 : 9);
     ResolveAttributes(scope);
 }
 

@@ -230,7 +230,9 @@ void veri_yacc::CheckSubprogramBody(VeriName *name, VeriScope *scope, Array *por
 VeriIdDef *veri_yacc::NestedClass(VeriExpression *prefix)
 {
     Array chain(2);
-    for (VeriExpression *p = prefix; p && chain.Size() < 64; p = p->GetPrefix()) chain.InsertLast(p);
+    VeriExpression *p = prefix;
+    for (; p && chain.Size() < 64; p = p->GetPrefix()) chain.InsertLast(p);
+    if (p) return nullptr;  // deeper than any nesting of classes written
     VeriScope *scope = GetPresentScope();
     VeriIdDef *cls = nullptr;
     for (unsigned i = chain.Size(); i-- > 0 && scope;) {
