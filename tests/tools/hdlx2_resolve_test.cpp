@@ -510,11 +510,19 @@ TEST_F(Hdlx2Resolve, CountsAndConstantsThroughFormals)
     for (const Case &c : cases) Check(c);
 }
 
-// A property of a package is resolved again for each use: an and or or of property operands
-// decided at the first resolution keeps its operands properties.
-TEST_F(Hdlx2Resolve, PackagePropertiesResolveAgainAlike)
+// Property operands keep their property context: a property of a package is resolved again
+// for each use, and an and or or decided at the first resolution keeps its operands
+// properties; a clock on the last operand of an implication (a multi-clock property) leaves
+// the property under it a property.
+TEST_F(Hdlx2Resolve, PropertyOperandsKeepTheirContexts)
 {
     const Case cases[] = {
+        {"clocked_last_operand", "sv2017",
+         "module m(input logic c1, c2, a, b, c);\n"
+         "  a1: assert property (@(posedge c1) a |-> @(negedge c2) b and c);\n"
+         "  a2: assert property (@(posedge c1) a |=> @(posedge c2) nexttime b or not (b until c));\n"
+         "  a3: assert property (@(posedge c1) a |-> @(negedge c2) nb);\nendmodule\n",
+         {{4, "ERROR", "'nb' is not declared (VERI-1128)"}}, 1},
         {"property_and_or_reused", "sv2017",
          "package p;\n  property q(clk, r, b, n);\n    @(posedge clk) r |-> nexttime [n] b and always [1:n] !r;\n"
          "  endproperty\n  property s(clk, r, b);\n    @(posedge clk) (nexttime b) or (s_eventually r);\n  endproperty\n"

@@ -949,6 +949,9 @@ public:
     void VarUsage(VeriVarUsageContext *context, unsigned kind) override;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
+    // As the last operand of a property or sequence operator: the clock, then the clocked
+    // operand in the context it came with.
+    VeriExpression *ResolveAllButTail(VeriScope *scope, unsigned context, unsigned *tail_context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsClockedSequence() const override { return 1; }
     VeriExpression *GetClockingEvent() const override { return _event_expr; }

@@ -339,6 +339,18 @@ void VeriClockedSequence::Resolve(VeriScope *scope, unsigned context)
     ResolveAttributes(scope);
 }
 
+VeriExpression *VeriClockedSequence::ResolveAllButTail(VeriScope *scope, unsigned context, unsigned *tail_context)
+{
+    Guarded(this, _event_expr, scope, 17);
+    ResolveAttributes(scope);
+    if (_arg && IsChainContext(context)) {
+        *tail_context = context;
+        return _arg;
+    }
+    Guarded(this, _arg, scope, context);
+    return nullptr;
+}
+
 void VeriConstraintSet::Resolve(VeriScope *scope, unsigned context) { ResolveChain(this, scope, context); }
 
 // Every constraint of the set in the set's context; in a constraint the last one is the

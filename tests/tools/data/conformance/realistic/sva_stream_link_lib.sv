@@ -158,6 +158,7 @@ module svs_checks (input logic clk, rst_n, v_in, r_out, v_out, r_in,
   // Multi-clock: a request seen on clk is answered on the falling edge within two cycles.
   a_mclk: assert property (@(posedge clk) v_in ##1 @(negedge clk) ##[0:2] r_out);
   a_mclk_impl: assert property (@(posedge clk) v_in |=> @(negedge clk) (v_out or !r_out));
+  a_mclk_next: assert property (@(posedge clk) v_in |=> @(negedge clk) nexttime !r_out or v_out and not (r_in until v_out));
 
   localparam int DRAIN_CYCLES = 64;
   task automatic wait_drain();
