@@ -586,7 +586,7 @@ unsigned file_sort_veri_lex::WrapFile()
 void file_sort_veri_lex::PushBackText(const char *text)
 {
     unsigned long length = Strings::len(text);
-    if (!length) return;
+    if (!length || HadFault()) return;
     if (!FlexInsert(text, length)) {
         FatalError("flex scanner push-back overflow");
         return;
@@ -681,6 +681,7 @@ void file_sort_veri_lex::EndScan()
 
 void file_sort_veri_lex::FatalError(const char *message)
 {
+    if (HadFault()) return;  // the scan is ending already
     hdl_file_sort::Error(s_pos.location, "%s", message ? message : "fatal scanner error");
     Fault();
 }
