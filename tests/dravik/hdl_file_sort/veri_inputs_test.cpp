@@ -221,6 +221,27 @@ TEST_F(VeriInputsTest, LongMacroChain)
     EXPECT_EQ(Uses(file), "work.sub+instance");
 }
 
+// Macro arguments and definition bodies over many lines are collected in time linear in their
+// length (each piece once, not the text so far again with every line).
+TEST_F(VeriInputsTest, LongArgumentListsAndBodies)
+{
+    const unsigned lines = 200000;
+    std::string many_lines;
+    for (unsigned i = 0; i < lines; i++) many_lines += " \n";
+    HdlFile *file = ScanText("`define M(a) a u1 ();\nmodule m; `M(" + many_lines + "sub" + many_lines + ") endmodule\n"
+                             "module next_m; endmodule\n", 6, "args.sv");
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(Declares(file), "module:m module:next_m");
+    EXPECT_EQ(Uses(file), "work.sub+instance");
+    std::string continued;
+    for (unsigned i = 0; i < lines; i++) continued += " \\\n";
+    file = ScanText("`define B" + continued + " sub\nmodule m; `B u1 (); endmodule\nmodule next_m; endmodule\n", 6,
+                    "body.sv");
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(Declares(file), "module:m module:next_m");
+    EXPECT_EQ(Uses(file), "work.sub+instance");
+}
+
 // A stream that turns bad ends the file's scan with an error; what was found stays.
 TEST_F(VeriInputsTest, FailingInputEndsTheScanKeepingWhatWasFound)
 {

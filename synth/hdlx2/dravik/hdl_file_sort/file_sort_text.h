@@ -54,6 +54,12 @@ struct FileSortText {
         if (data) data[0] = 0;
         Append(text ? text : "");
     }
+    // Makes the contents empty, keeping the storage.
+    void Empty()
+    {
+        length = 0;
+        if (data) data[0] = 0;
+    }
     const char *Text() const { return data ? data : ""; }
     void SwapWith(FileSortText &other)
     {

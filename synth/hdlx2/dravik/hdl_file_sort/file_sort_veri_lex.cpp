@@ -63,7 +63,7 @@ char s_name_directive = 0;               // 'd' ifdef, 'n' ifndef, 'e' elsif, 's
 // ---- Macro definition ----
 char *s_define_name = nullptr;
 char *s_define_formals = nullptr;
-char *s_define_body = nullptr;
+FileSortText s_define_body;
 FileSortText s_formals_text;
 unsigned s_formals_depth = 0;
 unsigned s_in_comment = 0;               // carried by AppendMacroText from text to text
@@ -73,7 +73,7 @@ unsigned s_in_string = 0;
 char *s_call_name = nullptr;
 char *s_call_value = nullptr;
 char *s_call_formals = nullptr;
-char *s_call_args = nullptr;
+FileSortText s_call_args;              // storage kept from call to call
 unsigned s_call_depth = 0;
 // How many expansions of a macro are still being read.
 struct ActiveCount {
@@ -254,7 +254,7 @@ void FreeCall()
     FreeString(s_call_name);
     FreeString(s_call_value);
     FreeString(s_call_formals);
-    FreeString(s_call_args);
+    s_call_args.Empty();
     s_call_depth = 0;
 }
 
@@ -262,7 +262,7 @@ void FreeDefinition()
 {
     FreeString(s_define_name);
     FreeString(s_define_formals);
-    FreeString(s_define_body);
+    s_define_body.Clear();
     s_formals_text.Clear();
     s_formals_depth = 0;
 }
@@ -271,7 +271,6 @@ void FinishDefinition(char *body)
 {
     if (s_define_name) hdl_file_sort::DefineMacro(s_define_name, body, s_define_formals);
     Strings::free(body);
-    s_define_body = nullptr;
     FreeDefinition();
 }
 
@@ -1098,11 +1097,8 @@ unsigned file_sort_veri_lex::CheckMacroFormals(char *text)
     return valid;
 }
 
-char *file_sort_veri_lex::AppendMacroText(char *buffer, const char *text, unsigned join_lines)
+void file_sort_veri_lex::AppendMacroText(FileSortText &out, const char *text, unsigned join_lines)
 {
-    FileSortText out;
-    if (buffer) out.Append(buffer);
-    Strings::free(buffer);
     const char *p = text ? text : "";
     unsigned backticks = 0;  // run of backticks just before p
     while (*p) {
@@ -1173,14 +1169,13 @@ char *file_sort_veri_lex::AppendMacroText(char *buffer, const char *text, unsign
         if (out.data[out.length - 1] == '\n') out.data[--out.length] = 0;
         if (out.length && out.data[out.length - 1] == '\r') out.data[--out.length] = 0;
     }
-    return out.Take();
 }
 
 void file_sort_veri_lex::AddDefineLine(const char *line, unsigned long length)
 {
     (void)length;
     const char *p = line;
-    if (!s_define_body || !*s_define_body) {
+    if (!s_define_body.length) {
         for (;;) {
             while (IsBlank(*p)) p++;
             if (p[0] == '\\' && p[1] == '\n') p += 2;
@@ -1190,11 +1185,9 @@ void file_sort_veri_lex::AddDefineLine(const char *line, unsigned long length)
     }
     unsigned long n = Strings::len(line);
     const unsigned continues = (n >= 2 && line[n - 1] == '\n' && (line[n - 2] == '\\' || (n >= 3 && line[n - 2] == '\r' && line[n - 3] == '\\')));
-    if (*p && !(p[0] == '\n' && (!s_define_body || !*s_define_body)))
-        s_define_body = AppendMacroText(s_define_body, p, 0);
+    if (*p && !(p[0] == '\n' && !s_define_body.length)) AppendMacroText(s_define_body, p, 0);
     if (continues || s_in_comment) return;
-    char *body = s_define_body;
-    s_define_body = nullptr;
+    char *body = s_define_body.data ? s_define_body.Take() : nullptr;
     unsigned long b = Strings::len(body);
     if (b && body[b - 1] == '\n') body[--b] = 0;
     if (b && body[b - 1] == '\r') body[--b] = 0;
@@ -1249,7 +1242,7 @@ void file_sort_veri_scan::MacroArgument(char kind, const char *text)
         if (--s_call_depth == 0) {
             char *name = s_call_name;
             s_call_name = nullptr;
-            char *expansion = file_sort_veri_lex::ExpandMacro(s_call_value, s_call_formals, s_call_args);
+            char *expansion = file_sort_veri_lex::ExpandMacro(s_call_value, s_call_formals, s_call_args.Text());
             FreeCall();
             PopState();
             PushExpansion(name, expansion);
@@ -1257,7 +1250,7 @@ void file_sort_veri_scan::MacroArgument(char kind, const char *text)
             return;
         }
     }
-    s_call_args = file_sort_veri_lex::AppendMacroText(s_call_args, text, 1);
+    file_sort_veri_lex::AppendMacroText(s_call_args, text, 1);
 }
 
 unsigned file_sort_veri_lex::EnterMacroExpansion(const char *name)
@@ -1306,19 +1299,6 @@ int file_sort_veri_scan::GlueName(const char *text)
 
 namespace {
 
-struct MacroArgumentList {
-    Array names;     // char*, owned
-    Array defaults;  // char* or null, owned
-    Array actuals;   // char*, owned
-
-    ~MacroArgumentList()
-    {
-        for (unsigned i = 0; i < names.Size(); i++) Strings::free((const char *)names.At(i));
-        for (unsigned i = 0; i < defaults.Size(); i++) Strings::free((const char *)defaults.At(i));
-        for (unsigned i = 0; i < actuals.Size(); i++) Strings::free((const char *)actuals.At(i));
-    }
-};
-
 char *Slice(const char *from, const char *to)
 {
     char *s = Strings::allocate((unsigned long)(to - from));
@@ -1327,8 +1307,37 @@ char *Slice(const char *from, const char *to)
     return s;
 }
 
-// Trims white space, keeping a trailing one that ends an escaped name.
-char *Trimmed(const char *from, const char *to)
+// The formals of a macro and the actuals of a reference as pieces [begin, end) of their texts,
+// which outlive the list: an expansion copies nothing before it writes its text. Each piece is
+// two elements, its begin and end; a formal without default has two null elements there.
+struct MacroArgumentList {
+    Array names{16};
+    Array defaults{16};
+    Array actuals{16};
+
+    static unsigned Count(const Array &pieces) { return pieces.Size() / 2; }
+    static const char *Begin(const Array &pieces, unsigned i) { return (const char *)pieces.At(2 * i); }
+    static const char *End(const Array &pieces, unsigned i) { return (const char *)pieces.At(2 * i + 1); }
+    static void Add(Array &pieces, const char *begin, const char *end)
+    {
+        pieces.InsertLast(begin);
+        pieces.InsertLast(end);
+    }
+};
+
+// The list of the expansion being made: expansions never nest, and each one needs a list
+// (kept for the process, as the scan's own tables are).
+MacroArgumentList &EmptyArgumentList()
+{
+    static MacroArgumentList *list = new MacroArgumentList;
+    list->names.Reset();
+    list->defaults.Reset();
+    list->actuals.Reset();
+    return *list;
+}
+
+// Trims white space from [from, to), keeping a trailing one that ends an escaped name.
+void AddTrimmed(Array &pieces, const char *from, const char *to)
 {
     while (from < to && IsWhite(*from)) from++;
     const char *end = to;
@@ -1338,7 +1347,7 @@ char *Trimmed(const char *from, const char *to)
         while (word > from && !IsWhite(word[-1])) word--;
         if (*word == '\\') end++;
     }
-    return Slice(from, end);
+    MacroArgumentList::Add(pieces, from, end);
 }
 
 void SplitFormals(const char *formals, MacroArgumentList &list)
@@ -1357,8 +1366,9 @@ void SplitFormals(const char *formals, MacroArgumentList &list)
             p++;
         }
         const char *eq = defaults ? (const char *)memchr(start, '=', (size_t)(p - start)) : nullptr;
-        list.names.InsertLast(Trimmed(start, eq ? eq : p));
-        list.defaults.InsertLast(eq ? Trimmed(eq + 1, p) : nullptr);
+        AddTrimmed(list.names, start, eq ? eq : p);
+        if (eq) AddTrimmed(list.defaults, eq + 1, p);
+        else MacroArgumentList::Add(list.defaults, nullptr, nullptr);
         if (p < end) p++;
     }
 }
@@ -1372,7 +1382,7 @@ void SplitActuals(const char *actuals, MacroArgumentList &list)
     for (;;) {
         char c = *p;
         if (!c || (c == ',' && depth == 0)) {
-            list.actuals.InsertLast(Trimmed(start, p));
+            AddTrimmed(list.actuals, start, p);
             if (!c) break;
             start = ++p;
             continue;
@@ -1394,11 +1404,10 @@ void SplitActuals(const char *actuals, MacroArgumentList &list)
     }
 }
 
-unsigned CountQuotes(const char *text)
+unsigned CountQuotes(const char *text, unsigned long length)
 {
     unsigned n = 0;
-    for (const char *p = text; *p; p++)
-        if (*p == '"') n++;
+    for (const char *p = text, *end = text + length; (p = (const char *)memchr(p, '"', (size_t)(end - p))); p++) n++;
     return n;
 }
 
@@ -1461,18 +1470,23 @@ constexpr BodyStops kBodyStops;
 
 char *file_sort_veri_lex::ExpandMacro(const char *body, const char *formals, const char *actuals)
 {
-    MacroArgumentList list;
+    MacroArgumentList &list = EmptyArgumentList();
     SplitFormals(formals, list);
     if (formals) SplitActuals(actuals ? actuals : "", list);
+    const unsigned formal_count = MacroArgumentList::Count(list.names);
     unsigned any_default = 0;
-    for (unsigned i = 0; i < list.defaults.Size(); i++)
-        if (list.defaults.At(i)) any_default = 1;
-    auto actual_of = [&](unsigned i) -> const char * {
-        const char *actual = i < list.actuals.Size() ? (const char *)list.actuals.At(i) : nullptr;
-        const char *fallback = (const char *)list.defaults.At(i);
-        if (actual && *actual) return actual;
-        if (actual && !any_default) return actual;
-        return fallback ? fallback : "";
+    for (unsigned i = 0; i < formal_count; i++)
+        if (MacroArgumentList::Begin(list.defaults, i)) any_default = 1;
+    // The text of formal i: its actual, or its default when the actual is missing (or empty
+    // while some formal has a default).
+    auto append_actual = [&](FileSortText &to, unsigned i) {
+        const Array *from = &list.defaults;
+        if (i < MacroArgumentList::Count(list.actuals)) {
+            const unsigned empty = MacroArgumentList::Begin(list.actuals, i) == MacroArgumentList::End(list.actuals, i);
+            if (!empty || !any_default) from = &list.actuals;
+        }
+        const char *begin = MacroArgumentList::Begin(*from, i);
+        if (begin) to.Append(begin, (unsigned long)(MacroArgumentList::End(*from, i) - begin));
     };
     const unsigned early = s_expand_early;
     FileSortText out;
@@ -1480,7 +1494,7 @@ char *file_sort_veri_lex::ExpandMacro(const char *body, const char *formals, con
     unsigned in_string = 0;
     char last = 0;  // the character before p in the body
     // Characters that start something in a body; with formals, names too.
-    const unsigned char stops = list.names.Size() ? (kBodyStop | kNameStop) : kBodyStop;
+    const unsigned char stops = formal_count ? (kBodyStop | kNameStop) : kBodyStop;
     while (*p) {
         char c = *p;
         if (!in_string) {
@@ -1554,15 +1568,15 @@ char *file_sort_veri_lex::ExpandMacro(const char *body, const char *formals, con
             p++;
             continue;
         }
-        if (IsIdChar(c) && !IsIdChar(last) && list.names.Size()) {
+        if (IsIdChar(c) && !IsIdChar(last) && formal_count) {
             const char *end = p;
             while (IsIdChar(*end)) end++;
             unsigned long n = (unsigned long)(end - p);
             unsigned replaced = 0;
-            for (unsigned i = 0; i < list.names.Size(); i++) {
-                const char *formal = (const char *)list.names.At(i);
-                if (Strings::len(formal) == n && strncmp(formal, p, n) == 0) {
-                    out.Append(actual_of(i));
+            for (unsigned i = 0; i < formal_count; i++) {
+                const char *formal = MacroArgumentList::Begin(list.names, i);
+                if ((unsigned long)(MacroArgumentList::End(list.names, i) - formal) == n && memcmp(formal, p, n) == 0) {
+                    append_actual(out, i);
                     replaced = 1;
                     break;
                 }
@@ -1576,7 +1590,7 @@ char *file_sort_veri_lex::ExpandMacro(const char *body, const char *formals, con
         last = c;
         p++;
     }
-    if (!ExpansionActive() && !In(S_MSTRING) && !In(S_USELIB) && !(out.data && CountQuotes(out.data) % 2))
+    if (!ExpansionActive() && !In(S_MSTRING) && !In(S_USELIB) && !(out.data && CountQuotes(out.data, out.length) % 2))
         out.Append(' ');
     char *result = out.Take();
     if (early) result = ExpandPastedMacros(result);
