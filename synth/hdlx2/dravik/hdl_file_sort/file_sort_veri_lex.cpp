@@ -70,9 +70,10 @@ unsigned s_in_comment = 0;               // carried by AppendMacroText from text
 unsigned s_in_string = 0;
 
 // ---- Macro use ----
-char *s_call_name = nullptr;
-char *s_call_value = nullptr;
-char *s_call_formals = nullptr;
+// The reference whose arguments are read; the storage is kept from call to call.
+FileSortText s_call_name;
+FileSortText s_call_value;
+FileSortText s_call_formals;
 FileSortText s_call_args;              // storage kept from call to call
 unsigned s_call_depth = 0;
 // How many expansions of a macro are still being read.
@@ -233,10 +234,13 @@ void PushExpansion(const char *name, char *text)
         return;
     }
     s_expansion_total += length;
-    char *glued = file_sort_veri_lex::TakePastePrefix(text);
+    if (s_paste_prefix) {
+        char *glued = file_sort_veri_lex::TakePastePrefix(text);
+        Strings::free(text);
+        text = glued;
+    }
+    file_sort_veri_lex::PushBackText(text);
     Strings::free(text);
-    file_sort_veri_lex::PushBackText(glued);
-    Strings::free(glued);
 }
 
 // ---- Conditional compilation ----
@@ -251,9 +255,9 @@ void Skip(unsigned d)
 
 void FreeCall()
 {
-    FreeString(s_call_name);
-    FreeString(s_call_value);
-    FreeString(s_call_formals);
+    s_call_name.Empty();
+    s_call_value.Empty();
+    s_call_formals.Empty();
     s_call_args.Empty();
     s_call_depth = 0;
 }
@@ -648,6 +652,7 @@ void file_sort_veri_lex::EndScan()
     ClearFault();
     FreeDefinition();
     FreeCall();
+    for (FileSortText *kept : {&s_call_name, &s_call_value, &s_call_formals, &s_call_args}) kept->Clear();
     if (s_active_counts) {
         MapIterator iter;
         for (iter.First(s_active_counts); MapItem *item = iter.Item(); iter.Next()) {
@@ -803,6 +808,7 @@ enum DirectiveAction : unsigned {
 unsigned ActionOf(const char *word)
 {
     static Map *actions = nullptr;
+    static unsigned char starts[256] = {};  // the first characters of the table's words
     if (!actions) {
         static const struct {
             const char *word;
@@ -820,9 +826,12 @@ unsigned ActionOf(const char *word)
                        {"__FILE__", D_NONE},         {"switch", D_NONE},
                        {"default_switch_strength", D_NONE}, {"default_rswitch_strength", D_NONE}};
         actions = new Map(STRING_HASH, 47);  // kept for the process: the scan's own table
-        for (const auto &entry : entries) actions->Insert(entry.word, (void *)(uintptr_t)entry.action);
+        for (const auto &entry : entries) {
+            actions->Insert(entry.word, (void *)(uintptr_t)entry.action);
+            starts[(unsigned char)entry.word[0]] = 1;
+        }
     }
-    unsigned action = (unsigned)(uintptr_t)actions->GetValue(word);
+    unsigned action = starts[(unsigned char)word[0]] ? (unsigned)(uintptr_t)actions->GetValue(word) : 0;
     if (!action && hdl_file_sort::IsDirective(word)) action = D_NONE;
     return action;
 }
@@ -1209,9 +1218,9 @@ void file_sort_veri_scan::MacroReference(const char *text, unsigned no_directive
         if (hdl_file_sort::CheckMacroRecursion(stored, value, nullptr)) {
             if (formals) {
                 FreeCall();
-                s_call_name = Strings::dup(stored);
-                s_call_value = Strings::dup(value);
-                s_call_formals = Strings::dup(formals);
+                s_call_name.Set(stored);
+                s_call_value.Set(value);
+                s_call_formals.Set(formals);
                 s_in_comment = s_in_string = 0;
                 Enter(S_ARGS);
                 in_arguments = 1;
@@ -1240,13 +1249,11 @@ void file_sort_veri_scan::MacroArgument(char kind, const char *text)
             return;
         }
         if (--s_call_depth == 0) {
-            char *name = s_call_name;
-            s_call_name = nullptr;
-            char *expansion = file_sort_veri_lex::ExpandMacro(s_call_value, s_call_formals, s_call_args.Text());
-            FreeCall();
+            char *expansion =
+                file_sort_veri_lex::ExpandMacro(s_call_value.Text(), s_call_formals.Text(), s_call_args.Text());
             PopState();
-            PushExpansion(name, expansion);
-            Strings::free(name);
+            PushExpansion(s_call_name.Text(), expansion);
+            FreeCall();
             return;
         }
     }
@@ -1307,22 +1314,41 @@ char *Slice(const char *from, const char *to)
     return s;
 }
 
-// The formals of a macro and the actuals of a reference as pieces [begin, end) of their texts,
-// which outlive the list: an expansion copies nothing before it writes its text. Each piece is
-// two elements, its begin and end; a formal without default has two null elements there.
-struct MacroArgumentList {
-    Array names{16};
-    Array defaults{16};
-    Array actuals{16};
+// Pieces [begin, end) of texts that outlive them.
+struct TextPieces {
+    struct Piece {
+        const char *begin;
+        const char *end;
+        unsigned long Length() const { return (unsigned long)(end - begin); }
+    };
+    Piece *items = nullptr;
+    unsigned count = 0;
+    unsigned capacity = 0;
 
-    static unsigned Count(const Array &pieces) { return pieces.Size() / 2; }
-    static const char *Begin(const Array &pieces, unsigned i) { return (const char *)pieces.At(2 * i); }
-    static const char *End(const Array &pieces, unsigned i) { return (const char *)pieces.At(2 * i + 1); }
-    static void Add(Array &pieces, const char *begin, const char *end)
+    TextPieces() = default;
+    TextPieces(const TextPieces &) = delete;
+    TextPieces &operator=(const TextPieces &) = delete;
+    ~TextPieces() { delete[] items; }
+    void Add(const char *begin, const char *end)
     {
-        pieces.InsertLast(begin);
-        pieces.InsertLast(end);
+        if (count == capacity) {
+            capacity = capacity ? 2 * capacity : 16;
+            Piece *grown = new Piece[capacity];
+            if (count) memcpy(grown, items, count * sizeof(Piece));
+            delete[] items;
+            items = grown;
+        }
+        items[count++] = Piece{begin, end};
     }
+};
+
+// The formals of a macro and the actuals of a reference as pieces of their texts: an
+// expansion copies nothing before it writes its text. A formal without default has a piece
+// with null ends there.
+struct MacroArgumentList {
+    TextPieces names;
+    TextPieces defaults;
+    TextPieces actuals;
 };
 
 // The list of the expansion being made: expansions never nest, and each one needs a list
@@ -1330,14 +1356,12 @@ struct MacroArgumentList {
 MacroArgumentList &EmptyArgumentList()
 {
     static MacroArgumentList *list = new MacroArgumentList;
-    list->names.Reset();
-    list->defaults.Reset();
-    list->actuals.Reset();
+    list->names.count = list->defaults.count = list->actuals.count = 0;
     return *list;
 }
 
 // Trims white space from [from, to), keeping a trailing one that ends an escaped name.
-void AddTrimmed(Array &pieces, const char *from, const char *to)
+void AddTrimmed(TextPieces &pieces, const char *from, const char *to)
 {
     while (from < to && IsWhite(*from)) from++;
     const char *end = to;
@@ -1347,7 +1371,7 @@ void AddTrimmed(Array &pieces, const char *from, const char *to)
         while (word > from && !IsWhite(word[-1])) word--;
         if (*word == '\\') end++;
     }
-    MacroArgumentList::Add(pieces, from, end);
+    pieces.Add(from, end);
 }
 
 void SplitFormals(const char *formals, MacroArgumentList &list)
@@ -1368,7 +1392,7 @@ void SplitFormals(const char *formals, MacroArgumentList &list)
         const char *eq = defaults ? (const char *)memchr(start, '=', (size_t)(p - start)) : nullptr;
         AddTrimmed(list.names, start, eq ? eq : p);
         if (eq) AddTrimmed(list.defaults, eq + 1, p);
-        else MacroArgumentList::Add(list.defaults, nullptr, nullptr);
+        else list.defaults.Add(nullptr, nullptr);
         if (p < end) p++;
     }
 }
@@ -1473,20 +1497,16 @@ char *file_sort_veri_lex::ExpandMacro(const char *body, const char *formals, con
     MacroArgumentList &list = EmptyArgumentList();
     SplitFormals(formals, list);
     if (formals) SplitActuals(actuals ? actuals : "", list);
-    const unsigned formal_count = MacroArgumentList::Count(list.names);
+    const unsigned formal_count = list.names.count;
     unsigned any_default = 0;
     for (unsigned i = 0; i < formal_count; i++)
-        if (MacroArgumentList::Begin(list.defaults, i)) any_default = 1;
+        if (list.defaults.items[i].begin) any_default = 1;
     // The text of formal i: its actual, or its default when the actual is missing (or empty
     // while some formal has a default).
     auto append_actual = [&](FileSortText &to, unsigned i) {
-        const Array *from = &list.defaults;
-        if (i < MacroArgumentList::Count(list.actuals)) {
-            const unsigned empty = MacroArgumentList::Begin(list.actuals, i) == MacroArgumentList::End(list.actuals, i);
-            if (!empty || !any_default) from = &list.actuals;
-        }
-        const char *begin = MacroArgumentList::Begin(*from, i);
-        if (begin) to.Append(begin, (unsigned long)(MacroArgumentList::End(*from, i) - begin));
+        const TextPieces::Piece *piece = &list.defaults.items[i];
+        if (i < list.actuals.count && (list.actuals.items[i].Length() || !any_default)) piece = &list.actuals.items[i];
+        if (piece->begin) to.Append(piece->begin, piece->Length());
     };
     const unsigned early = s_expand_early;
     FileSortText out;
@@ -1574,8 +1594,8 @@ char *file_sort_veri_lex::ExpandMacro(const char *body, const char *formals, con
             unsigned long n = (unsigned long)(end - p);
             unsigned replaced = 0;
             for (unsigned i = 0; i < formal_count; i++) {
-                const char *formal = MacroArgumentList::Begin(list.names, i);
-                if ((unsigned long)(MacroArgumentList::End(list.names, i) - formal) == n && memcmp(formal, p, n) == 0) {
+                const TextPieces::Piece &formal = list.names.items[i];
+                if (formal.Length() == n && memcmp(formal.begin, p, n) == 0) {
                     append_actual(out, i);
                     replaced = 1;
                     break;

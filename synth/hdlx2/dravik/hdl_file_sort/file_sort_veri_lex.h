@@ -40,7 +40,7 @@ public:
     static void PushState(int condition);
     static void PopState();
     // Text of the last token: an identifier's name (an escaped one without its backslash and
-    // ending blank), a keyword's word, a literal as written.
+    // ending blank), a keyword's word, a literal as written; empty for operators.
     static const char *TokenText();
     static unsigned long TokenLength();
     static LineFileWord CurrentLocation();
