@@ -696,17 +696,20 @@ void file_sort_veri_scan::CommentWithWord(const char *text, unsigned block)
 {
     const char *word = text + 2;
     while (IsBlank(*word)) word++;
-    unsigned long n = Strings::len(word);
-    char *copy = Strings::dup(word);
-    copy[n - 1] = 0;  // the blank after the word
+    const unsigned long n = Strings::len(word) - 1;  // without the blank after the word
+    // Most comments start with a word that is no trigger: it is looked at in place.
+    char local[64];
+    char *copy = n < sizeof local ? local : Strings::allocate(n);
+    memcpy(copy, word, n);
+    copy[n] = 0;
     if (hdl_file_sort::IsVeriPragmaTrigger(copy)) {
         Strings::free(s_trigger);
-        s_trigger = copy;
+        s_trigger = copy == local ? Strings::dup(local) : copy;
         Enter(block ? S_BCOMMENT : S_LCOMMENT);
         Enter(S_PRAGMA);
         return;
     }
-    Strings::free(copy);
+    if (copy != local) Strings::free(copy);
     if (s_comments_as_hdl) {
         FlexLess(2);
         return;
