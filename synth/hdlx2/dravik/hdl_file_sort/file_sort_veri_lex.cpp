@@ -1116,14 +1116,11 @@ void file_sort_veri_lex::AppendMacroText(FileSortText &out, const char *text, un
     while (*p) {
         char c = *p;
         if (s_in_comment) {
-            if (c == '*' && p[1] == '/') {
-                out.Append("*/", 2);
-                p += 2;
-                s_in_comment = 0;
-                continue;
-            }
-            out.Append(c);
-            p++;
+            const char *close = strstr(p, "*/");
+            const char *end = close ? close + 2 : p + Strings::len(p);
+            out.Append(p, (unsigned long)(end - p));
+            p = end;
+            if (close) s_in_comment = 0;
             continue;
         }
         if (c == '"') {
@@ -1143,8 +1140,10 @@ void file_sort_veri_lex::AppendMacroText(FileSortText &out, const char *text, un
                 p += 2;
                 continue;
             }
-            out.Append(c);
-            p++;
+            // Up to the next quote or backslash.
+            const unsigned long run = 1 + strcspn(p + 1, "\"\\");
+            out.Append(p, run);
+            p += run;
             continue;
         }
         if (c == '/' && p[1] == '/') {
@@ -1173,9 +1172,14 @@ void file_sort_veri_lex::AppendMacroText(FileSortText &out, const char *text, un
             backticks = 0;
             continue;
         }
-        backticks = c == '`' ? backticks + 1 : 0;
-        out.Append(c);
-        p++;
+        // Plain text up to the next quote, slash or backslash; the backticks at its end are
+        // those before that character.
+        const unsigned long run = 1 + strcspn(p + 1, "\"/\\");
+        unsigned long ticks = 0;
+        while (ticks < run && p[run - 1 - ticks] == '`') ticks++;
+        backticks = ticks == run ? backticks + (unsigned)run : (unsigned)ticks;
+        out.Append(p, run);
+        p += run;
     }
     if (join_lines && out.length) {
         if (out.data[out.length - 1] == '\n') out.data[--out.length] = 0;
