@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Array.h"
 #include "LineFile.h"
 #include "Protect.h"
 #include "Strings.h"
@@ -240,6 +241,23 @@ TEST_F(VeriInputsTest, LongArgumentListsAndBodies)
     ASSERT_NE(file, nullptr);
     EXPECT_EQ(Declares(file), "module:m module:next_m");
     EXPECT_EQ(Uses(file), "work.sub+instance");
+}
+
+// A list of 100,000 instances of one module: the recogniser goes from one instance to the
+// next in a loop, not a call deeper per instance.
+TEST_F(VeriInputsTest, LongInstanceList)
+{
+    const unsigned count = 100000;
+    std::string text = "module m; sub ";
+    for (unsigned i = 0; i < count; i++) text += std::string(i ? ", u" : "u") + std::to_string(i) + " (a)";
+    HdlFile *file = ScanText(text + ";\nendmodule\nmodule next_m; endmodule\n", 6, "list.sv");
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(Declares(file), "module:m module:next_m");
+    const Array *uses = file->GetDependencies();
+    ASSERT_NE(uses, nullptr);
+    EXPECT_EQ(uses->Size(), count);
+    for (unsigned i = 0; i < uses->Size(); i++)
+        ASSERT_STREQ(((const FileDependency *)uses->At(i))->GetPrimaryUnit(), "sub") << i;
 }
 
 // A stream that turns bad ends the file's scan with an error; what was found stays.
