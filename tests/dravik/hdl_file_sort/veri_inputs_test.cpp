@@ -270,6 +270,30 @@ TEST_F(VeriInputsTest, FailingInputEndsTheScanKeepingWhatWasFound)
     EXPECT_EQ(Messages(), " input in flex scanner failed\n");
     // The next file is scanned as usual.
     EXPECT_EQ(Declares(ScanText("module third; endmodule", 6, "good.sv")), "module:third");
+
+    // The fault at the end of the first block read (8192 characters): a token ended before it
+    // is seen, and the recogniser sees the end after it; a token it cuts is not seen.
+    struct Case {
+        const char *name;
+        const char *before;  // the last characters of the first block
+        const char *uses;
+    };
+    const Case cases[] = {
+        {"after_a_name", "class C extends B  ", "work.B+class"},
+        {"after_punctuation", "class C extends P::B;  ", "work.P+package work.B+class"},
+        {"in_a_name", "class C extends Ba", "-"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        hdl_file_sort::ResetAll();
+        RecordedMessages().clear();
+        const std::string before = c.before;
+        ServeFailingFile("cut.sv", std::string(8192 - before.size(), ' ') + before + "se; endclass\n", 1);
+        ASSERT_TRUE(hdl_file_sort::AddFile("cut.sv", "work", 6, 2));
+        EXPECT_EQ(Declares(LastFile()), "class:C");
+        EXPECT_EQ(Uses(LastFile()), c.uses);
+        EXPECT_EQ(Messages(), " input in flex scanner failed\n");
+    }
 }
 
 // Tokens and texts longer than a buffer.

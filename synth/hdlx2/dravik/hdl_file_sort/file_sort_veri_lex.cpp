@@ -1942,10 +1942,8 @@ int NumberToken(const char *text) { return strpbrk(text, ".eE") ? VERI_REAL_NUM 
 int file_sort_veri_scan::Word()
 {
     const char *text = file_sort_veritext;
-    unsigned long length = (unsigned long)file_sort_verileng;  // the word and the white space after it
-    while (length && IsWhite(text[length - 1])) length--;
-    SetTokenText(text, (long)length);
-    const VeriKeywordInfo *info = hdl_file_sort::GetVerilogKeywordInfo(text, length);
+    SetTokenText(text, file_sort_verileng);
+    const VeriKeywordInfo *info = hdl_file_sort::GetVerilogKeywordInfo(text, (unsigned long)file_sort_verileng);
     if (!info || !KeywordHolds(info)) return VERI_IDENTIFIER;
     switch (info->token) {
     case VERI_TABLE: Enter(S_UDP); break;
