@@ -61,6 +61,14 @@ struct FileSortText {
         if (data) data[0] = 0;
     }
     const char *Text() const { return data ? data : ""; }
+    // Exchanges the contents and storage with other's.
+    void SwapWith(FileSortText &other)
+    {
+        char *d = data;
+        unsigned long l = length, c = capacity;
+        data = other.data, length = other.length, capacity = other.capacity;
+        other.data = d, other.length = l, other.capacity = c;
+    }
     // The contents as a new kernel string; the buffer is given away.
     char *Take()
     {

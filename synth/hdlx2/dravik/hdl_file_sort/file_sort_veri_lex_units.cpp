@@ -34,6 +34,14 @@ void Assign(Token &to, const Token &from)
     to.text.Assign(from.text.Text(), from.text.length);
 }
 
+// The token goes to the slot to; what from holds afterwards is not used (its storage is
+// to's old one): a token moved between slots is not copied.
+void Move(Token &to, Token &from)
+{
+    to.code = from.code;
+    to.text.SwapWith(from.text);
+}
+
 
 int Cur() { return s_cur->code; }
 const char *CurText() { return s_cur->text.Text(); }
@@ -45,8 +53,7 @@ void NextToken()
     s_cur = s_prev;
     s_prev = previous;
     if (s_unread_count) {
-        Token &unread = s_unread[--s_unread_count];
-        Assign(*s_cur, unread);
+        Move(*s_cur, s_unread[--s_unread_count]);
         return;
     }
     int token = s_ended ? 0 : file_sort_verilex();
@@ -62,7 +69,7 @@ void NextToken()
 void ReadAgainAfter(int code, const char *text)
 {
     if (s_cur->code <= 0) return;  // nothing follows the end
-    if (s_unread_count < sizeof s_unread / sizeof s_unread[0]) Assign(s_unread[s_unread_count++], *s_cur);
+    if (s_unread_count < sizeof s_unread / sizeof s_unread[0]) Move(s_unread[s_unread_count++], *s_cur);
     s_cur->code = code;
     s_cur->text.Set(text);
 }
@@ -71,7 +78,7 @@ void ReadAgainAfter(int code, const char *text)
 void ReadAgain()
 {
     if (s_cur->code <= 0) return;
-    if (s_unread_count < sizeof s_unread / sizeof s_unread[0]) Assign(s_unread[s_unread_count++], *s_cur);
+    if (s_unread_count < sizeof s_unread / sizeof s_unread[0]) Move(s_unread[s_unread_count++], *s_cur);
     Assign(*s_cur, *s_prev);
 }
 
