@@ -1,9 +1,10 @@
 // bench_file_sort: figures of the source-file ordering through its public entry points
 // (hdl_file_sort::AddFile, hdl_file_sort::ResolveAndSort).
 //
-//   bench_file_sort DIR [--scan-only | --order-only | --order-once N]
+//   bench_file_sort DIR [--scan-only | --scan-once | --order-only | --order-once N]
 //
-// --order-once N orders N packages once, for a profiler to see one size alone.
+// --order-once N orders N packages once, and --scan-once scans the RTL once, for a profiler
+// to see one run alone.
 //
 // 1. Ordering: packages importing earlier packages (five imports each), registered in a
 //    shuffled order and served from memory, at a base size and at four times that, for bases
@@ -188,7 +189,7 @@ struct ScanFigures {
     unsigned files = 0;
 };
 
-ScanFigures ScanRtl(const std::string &dir, double target_megabytes)
+ScanFigures ScanRtl(const std::string &dir, double target_megabytes, int runs)
 {
     std::mt19937 random(7);
     std::ofstream(dir + "/bench_defs.svh") << "`ifndef BENCH_DEFS\n`define BENCH_DEFS\n"
@@ -209,9 +210,9 @@ ScanFigures ScanRtl(const std::string &dir, double target_megabytes)
         paths.push_back(path);
         bytes += (double)text.size();
     }
-    // The best of three runs: the files are in the system's cache after the first.
+    // The best of the runs: the files are in the system's cache after the first.
     ScanFigures figures;
-    for (int run = 0; run < 3; run++) {
+    for (int run = 0; run < runs; run++) {
         hdl_file_sort::ResetAll();
         hdl_file_sort::AddIncludeDir(dir.c_str());
         double start = CpuSeconds();
@@ -234,9 +235,10 @@ int main(int argc, char **argv)
 {
     const std::string part = argc >= 3 ? argv[2] : "";
     const unsigned once = argc == 4 && part == "--order-once" ? (unsigned)strtoul(argv[3], nullptr, 10) : 0;
-    if (argc < 2 || argc > 4 || (argc == 3 && part != "--scan-only" && part != "--order-only") ||
+    const bool scan_once = part == "--scan-once";
+    if (argc < 2 || argc > 4 || (argc == 3 && part != "--scan-only" && part != "--order-only" && !scan_once) ||
         (argc == 4 && !once)) {
-        fmt::print(stderr, "usage: bench_file_sort DIR [--scan-only | --order-only | --order-once N]\n");
+        fmt::print(stderr, "usage: bench_file_sort DIR [--scan-only | --scan-once | --order-only | --order-once N]\n");
         return 2;
     }
     MessagePrinter::SetConsoleOutput(0);
@@ -246,7 +248,7 @@ int main(int argc, char **argv)
                    f.scan, f.order);
         return 0;
     }
-    if (part != "--scan-only") {
+    if (part != "--scan-only" && !scan_once) {
         // The base of 10,000 packages orders in a few milliseconds, where timer and load noise
         // weigh; the pair from 40,000 packages shows the growth on figures ten times as large.
         for (unsigned base : {10000u, 40000u}) {
@@ -261,7 +263,7 @@ int main(int argc, char **argv)
         }
     }
     if (part != "--order-only") {
-        ScanFigures scan = ScanRtl(argv[1], 50);
+        ScanFigures scan = ScanRtl(argv[1], 50, scan_once ? 1 : 3);
         fmt::print("scanning: {} files, {:.1f} MB in {:.3f} s: {:.1f} MB/s\n", scan.files, scan.megabytes,
                    scan.seconds, scan.megabytes / scan.seconds);
     }

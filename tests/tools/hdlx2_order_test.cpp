@@ -249,6 +249,46 @@ TEST_F(OrderToolTest, DiscoveryFromLibraryDirectories)
     EXPECT_NE(sorted.out.find("Analyzing Verilog file 'lib/foo.v'"), std::string::npos) << sorted.out;
 }
 
+// What the scan sees follows the options: -D macros, the --vhdl-std edition, and every
+// --discover directory.
+TEST_F(OrderToolTest, MacrosEditionsAndDirectoriesReachTheScan)
+{
+    Write("a.sv", "`ifdef USE_P\nmodule a; import p::*; x i1 (); y i2 (); endmodule\n`else\nmodule a; endmodule\n`endif\n");
+    Write("p.sv", "package p; endpackage\n");
+    Write("l1/x.v", "module x; endmodule\n");
+    Write("l2/y.v", "module y; endmodule\n");
+    const std::string tool = "cd '" + _dir + "' && '" + ToolPath() + "' ";
+    ToolRun run = RunShell(tool + "-D USE_P --discover l1 --discover l2 --print-order a.sv p.sv");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(PrintedPaths(run.out), (std::vector<std::string>{"p.sv", "a.sv", "l1/x.v", "l2/y.v"})) << run.out;
+    run = RunShell(tool + "--discover l1 --discover l2 --print-order a.sv p.sv");
+    EXPECT_EQ(PrintedPaths(run.out), (std::vector<std::string>{"a.sv", "p.sv"})) << run.out;
+
+    // An extended identifier (not in VHDL-87), a context declaration (2008 on), a word reserved
+    // from 2008 and in 93 with PSL, a conditional-analysis branch (2019).
+    Write("ed.vhd", "entity e is end;\nentity \\ext\\ is end;\ncontext ctx is end context;\nentity default is end;\n"
+                    "`if VHDL_VERSION = \"2008\" then\nentity not_2019 is end;\n`end\n");
+    struct Case {
+        const char *edition;
+        int status;
+        const char *declares;
+    };
+    const Case cases[] = {
+        {"87", 1, "entity:e,entity:\\ext\\,entity:default,entity:not_2019"},
+        {"93", 0, "entity:e,entity:\\ext\\,entity:default,entity:not_2019"},
+        {"2000", 0, "entity:e,entity:\\ext\\,entity:default,entity:not_2019"},
+        {"2008", 0, "entity:e,entity:\\ext\\,context:ctx,entity:not_2019"},
+        {"2019", 0, "entity:e,entity:\\ext\\,context:ctx"},
+        {"93psl", 0, "entity:e,entity:\\ext\\,entity:not_2019"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.edition);
+        run = RunShell(tool + "--vhdl-std " + c.edition + " --print-order ed.vhd");
+        EXPECT_EQ(run.status, c.status) << run.err;
+        EXPECT_EQ(run.out, std::string("1 ed.vhd library=work declares=") + c.declares + " uses=std.standard+package\n");
+    }
+}
+
 // Thirty thousand packages, each importing the one before, given last-first through a file
 // list: printed first-to-last by a program whose stack is 512 KiB.
 TEST_F(OrderToolTest, LongChainThroughAFileListWithASmallStack)

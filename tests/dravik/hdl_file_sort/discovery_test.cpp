@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include "FileSystem.h"
+#include "LineFile.h"
 #include "Strings.h"
 #include "file_sort_helpers.h"
 #include "test_tmpdir.h"
+#include "veri_file.h"
 
 namespace {
 
@@ -128,6 +130,33 @@ TEST_F(DiscoveryTest, RegisteredFilesCompareByExactPath)
     hdl_file_sort::AddLibraryDirectory(Dir("lib").c_str(), "work");
     ASSERT_TRUE(hdl_file_sort::ResolveAndSort());
     EXPECT_EQ(RelativeOrder(), "lib/Foo.v user/u.v lib/foo.v*");
+    // With file names that ignore case, lib/foo.v is the registered file.
+    hdl_file_sort::ResetAll();
+    LineFile::SetCaseInsensitiveFileNames(1);
+    ASSERT_TRUE(hdl_file_sort::AddFile(upper.c_str(), "work", 0, 2));
+    ASSERT_TRUE(hdl_file_sort::AddFile(user.c_str(), "work", 0, 2));
+    hdl_file_sort::AddLibraryDirectory(Dir("lib").c_str(), "work");
+    const unsigned sorted = hdl_file_sort::ResolveAndSort();
+    LineFile::SetCaseInsensitiveFileNames(0);
+    ASSERT_TRUE(sorted);
+    EXPECT_EQ(RelativeOrder(), "lib/Foo.v user/u.v");
+}
+
+// A unit the Verilog reader has analysed already is not looked for.
+TEST_F(DiscoveryTest, UnitsOfTheReaderAreNotSearchedFor)
+{
+    Write("lib/a.v", "module a; endmodule\n");
+    Write("lib/b.v", "module b; endmodule\n");
+    std::string analysed = Write("analysed/a.v", "module a; endmodule\n");
+    std::string user = Write("user/u.v", "module u; a x (); b y (); endmodule\n");
+    veri_file::Reset();
+    ASSERT_TRUE(veri_file::Analyze(analysed.c_str(), VERILOG_2K, "work"));
+    ASSERT_TRUE(hdl_file_sort::AddFile(user.c_str(), "work", 0, 2));
+    hdl_file_sort::AddLibraryDirectory(Dir("lib").c_str(), "work");
+    const unsigned sorted = hdl_file_sort::ResolveAndSort();
+    veri_file::Reset();
+    ASSERT_TRUE(sorted);
+    EXPECT_EQ(RelativeOrder(), "user/u.v lib/b.v*");
 }
 
 TEST_F(DiscoveryTest, DirectoryModesRequiredUnitsAndTheLiblist)

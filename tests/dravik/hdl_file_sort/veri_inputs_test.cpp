@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Array.h"
 #include "LineFile.h"
 #include "Protect.h"
 #include "Strings.h"
@@ -221,6 +222,44 @@ TEST_F(VeriInputsTest, LongMacroChain)
     EXPECT_EQ(Uses(file), "work.sub+instance");
 }
 
+// Macro arguments and definition bodies over many lines are collected in time linear in their
+// length (each piece once, not the text so far again with every line).
+TEST_F(VeriInputsTest, LongArgumentListsAndBodies)
+{
+    const unsigned lines = 200000;
+    std::string many_lines;
+    for (unsigned i = 0; i < lines; i++) many_lines += " \n";
+    HdlFile *file = ScanText("`define M(a) a u1 ();\nmodule m; `M(" + many_lines + "sub" + many_lines + ") endmodule\n"
+                             "module next_m; endmodule\n", 6, "args.sv");
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(Declares(file), "module:m module:next_m");
+    EXPECT_EQ(Uses(file), "work.sub+instance");
+    std::string continued;
+    for (unsigned i = 0; i < lines; i++) continued += " \\\n";
+    file = ScanText("`define B" + continued + " sub\nmodule m; `B u1 (); endmodule\nmodule next_m; endmodule\n", 6,
+                    "body.sv");
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(Declares(file), "module:m module:next_m");
+    EXPECT_EQ(Uses(file), "work.sub+instance");
+}
+
+// A list of 100,000 instances of one module: the recogniser goes from one instance to the
+// next in a loop, not a call deeper per instance.
+TEST_F(VeriInputsTest, LongInstanceList)
+{
+    const unsigned count = 100000;
+    std::string text = "module m; sub ";
+    for (unsigned i = 0; i < count; i++) text += std::string(i ? ", u" : "u") + std::to_string(i) + " (a)";
+    HdlFile *file = ScanText(text + ";\nendmodule\nmodule next_m; endmodule\n", 6, "list.sv");
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(Declares(file), "module:m module:next_m");
+    const Array *uses = file->GetDependencies();
+    ASSERT_NE(uses, nullptr);
+    EXPECT_EQ(uses->Size(), count);
+    for (unsigned i = 0; i < uses->Size(); i++)
+        ASSERT_STREQ(((const FileDependency *)uses->At(i))->GetPrimaryUnit(), "sub") << i;
+}
+
 // A stream that turns bad ends the file's scan with an error; what was found stays.
 TEST_F(VeriInputsTest, FailingInputEndsTheScanKeepingWhatWasFound)
 {
@@ -231,6 +270,30 @@ TEST_F(VeriInputsTest, FailingInputEndsTheScanKeepingWhatWasFound)
     EXPECT_EQ(Messages(), " input in flex scanner failed\n");
     // The next file is scanned as usual.
     EXPECT_EQ(Declares(ScanText("module third; endmodule", 6, "good.sv")), "module:third");
+
+    // The fault at the end of the first block read (8192 characters): a token ended before it
+    // is seen, and the recogniser sees the end after it; a token it cuts is not seen.
+    struct Case {
+        const char *name;
+        const char *before;  // the last characters of the first block
+        const char *uses;
+    };
+    const Case cases[] = {
+        {"after_a_name", "class C extends B  ", "work.B+class"},
+        {"after_punctuation", "class C extends P::B;  ", "work.P+package work.B+class"},
+        {"in_a_name", "class C extends Ba", "-"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        hdl_file_sort::ResetAll();
+        RecordedMessages().clear();
+        const std::string before = c.before;
+        ServeFailingFile("cut.sv", std::string(8192 - before.size(), ' ') + before + "se; endclass\n", 1);
+        ASSERT_TRUE(hdl_file_sort::AddFile("cut.sv", "work", 6, 2));
+        EXPECT_EQ(Declares(LastFile()), "class:C");
+        EXPECT_EQ(Uses(LastFile()), c.uses);
+        EXPECT_EQ(Messages(), " input in flex scanner failed\n");
+    }
 }
 
 // Tokens and texts longer than a buffer.

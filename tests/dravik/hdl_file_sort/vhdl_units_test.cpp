@@ -277,6 +277,20 @@ TEST_F(VhdlUnitsTest, FailingInputEndsTheScanKeepingWhatWasFound)
     EXPECT_EQ(Declares(ScanText("entity third is end;", kVhdl93, "good.vhd")), "entity:third");
 }
 
+// Tokens longer than a buffer: the buffer grows for them.
+TEST_F(VhdlUnitsTest, LongTokens)
+{
+    const std::string big(600000, 'a');
+    for (const std::string &text : {"package p is constant s : string := \"" + big + "\"; end;\npackage q is end;",
+                                    "package p is end; -- " + big + "\npackage q is end;"}) {
+        hdl_file_sort::ResetAll();
+        HdlFile *file = ScanText(text, kVhdl93, "long.vhd");
+        ASSERT_NE(file, nullptr);
+        EXPECT_EQ(Declares(file), "package:p package:q");
+        EXPECT_EQ(Messages(), "");
+    }
+}
+
 // The scan gets through any text to its end.
 TEST_F(VhdlUnitsTest, TruncatedAndOddText)
 {

@@ -8,7 +8,13 @@
 #include <cstdlib>
 #include <cstring>
 
-// Where a scanner fault jumps to: the scan of the file ends there, the process goes on.
+// A scanner fault ends the scan of the file, never the process. The fault is a flag: the
+// scanner answers the end of the input at its next rule (YY_USER_ACTION) or refill and
+// after every token, so the recogniser sees the tokens before the fault and then the end.
+// Only flex's own routines cannot come back from a fault (they go on with a null buffer):
+// the few calls that reach them in use (a new buffer, a deeper state stack) set a jump
+// target for that call. Growing a buffer for a long token is the one such case inside the
+// scanner: FileSortFlexKeepRoom grows it beforehand, where a failure can come back.
 struct FileSortFaultGuard {
     jmp_buf *target = nullptr;
     unsigned fatal = 0;
@@ -91,10 +97,42 @@ inline void *Reallocate(void *user, unsigned long size)
 
 } // namespace file_sort_flex_storage
 
+// The contents of a flex buffer always leave kFlexSpare bytes of its size free: a refill then
+// has room to read into, and flex never grows the buffer itself.
+constexpr unsigned long kFlexSpare = 2;
+constexpr unsigned long kFlexLargest = 0x7ffffff0UL;
+
+// Grows the storage of a flex buffer to at least needed + kFlexSpare bytes (twice its size
+// when that is more); 0 when it cannot be had.
+template <class FlexBuffer>
+unsigned FileSortFlexGrow(FlexBuffer *b, unsigned long needed)
+{
+    const unsigned long size = (unsigned long)b->yy_buf_size;
+    if (needed + kFlexSpare <= size) return 1;
+    unsigned long grown = size * 2 > needed + kFlexSpare ? size * 2 : needed + kFlexSpare;
+    if (grown > kFlexLargest) grown = kFlexLargest;
+    if (needed + kFlexSpare > grown) return 0;
+    // Two more bytes for flex's end-of-buffer marks.
+    char *storage = (char *)file_sort_flex_storage::Reallocate(b->yy_ch_buf, grown + 2);
+    if (!storage) return 0;
+    b->yy_ch_buf = storage;
+    b->yy_buf_size = (int)grown;
+    return 1;
+}
+
+// After a refill that read up to end: keeps the spare room for the next one. Flex grows a
+// full buffer in the middle of a token and cannot come back from a failure there; this can.
+template <class FlexBuffer>
+unsigned FileSortFlexKeepRoom(FlexBuffer *b, const char *end)
+{
+    return b ? FileSortFlexGrow(b, (unsigned long)(end - b->yy_ch_buf)) : 0;
+}
+
 // Inserts length bytes of text in front of the read position of a flex buffer, so that they
 // are scanned next; the matched token stays in front of them. The consumed text before the
 // token is the room for it; without enough room the unread contents move to the end of the
-// storage, which grows to at least twice its size when it must. 0 when storage cannot be had.
+// storage (before its spare room), which grows to at least twice its size when it must. 0
+// when storage cannot be had.
 template <class FlexBuffer>
 unsigned FileSortFlexInsert(FlexBuffer *b, char *&text_ptr, char *&c_buf_p, int &n_chars, char &hold_char,
                             const char *text, unsigned long length)
@@ -108,18 +146,13 @@ unsigned FileSortFlexInsert(FlexBuffer *b, char *&text_ptr, char *&c_buf_p, int 
     unsigned long chars = (unsigned long)n_chars;
     const unsigned long token_len = scan_off - token_off;
     if (token_off < length) {
-        unsigned long size = (unsigned long)b->yy_buf_size;
-        unsigned long needed = chars - token_off + length;
-        if (needed > size) {
-            unsigned long grown = size * 2 > needed ? size * 2 : needed;
-            if (grown > 0x7ffffff0UL) return 0;
-            char *storage = (char *)file_sort_flex_storage::Reallocate(buf, grown + 2);
-            if (!storage) return 0;
-            buf = storage;
-            b->yy_ch_buf = storage;
-            b->yy_buf_size = (int)grown;
-            size = grown;
+        if (!FileSortFlexGrow(b, chars - token_off + length)) {
+            hold_char = *c_buf_p;
+            *c_buf_p = 0;
+            return 0;
         }
+        buf = b->yy_ch_buf;
+        const unsigned long size = (unsigned long)b->yy_buf_size - kFlexSpare;
         // The token and what follows it go to the end of the storage.
         const unsigned long moved = chars - token_off;
         const unsigned long new_token_off = size - moved;

@@ -54,7 +54,14 @@ struct FileSortText {
         if (data) data[0] = 0;
         Append(text ? text : "");
     }
+    // Makes the contents empty, keeping the storage.
+    void Empty()
+    {
+        length = 0;
+        if (data) data[0] = 0;
+    }
     const char *Text() const { return data ? data : ""; }
+    // Exchanges the contents and storage with other's.
     void SwapWith(FileSortText &other)
     {
         char *d = data;

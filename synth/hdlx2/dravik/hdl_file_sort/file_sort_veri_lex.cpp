@@ -63,17 +63,18 @@ char s_name_directive = 0;               // 'd' ifdef, 'n' ifndef, 'e' elsif, 's
 // ---- Macro definition ----
 char *s_define_name = nullptr;
 char *s_define_formals = nullptr;
-char *s_define_body = nullptr;
+FileSortText s_define_body;
 FileSortText s_formals_text;
 unsigned s_formals_depth = 0;
 unsigned s_in_comment = 0;               // carried by AppendMacroText from text to text
 unsigned s_in_string = 0;
 
 // ---- Macro use ----
-char *s_call_name = nullptr;
-char *s_call_value = nullptr;
-char *s_call_formals = nullptr;
-char *s_call_args = nullptr;
+// The reference whose arguments are read; the storage is kept from call to call.
+FileSortText s_call_name;
+FileSortText s_call_value;
+FileSortText s_call_formals;
+FileSortText s_call_args;              // storage kept from call to call
 unsigned s_call_depth = 0;
 // How many expansions of a macro are still being read.
 struct ActiveCount {
@@ -233,10 +234,13 @@ void PushExpansion(const char *name, char *text)
         return;
     }
     s_expansion_total += length;
-    char *glued = file_sort_veri_lex::TakePastePrefix(text);
+    if (s_paste_prefix) {
+        char *glued = file_sort_veri_lex::TakePastePrefix(text);
+        Strings::free(text);
+        text = glued;
+    }
+    file_sort_veri_lex::PushBackText(text);
     Strings::free(text);
-    file_sort_veri_lex::PushBackText(glued);
-    Strings::free(glued);
 }
 
 // ---- Conditional compilation ----
@@ -251,10 +255,10 @@ void Skip(unsigned d)
 
 void FreeCall()
 {
-    FreeString(s_call_name);
-    FreeString(s_call_value);
-    FreeString(s_call_formals);
-    FreeString(s_call_args);
+    s_call_name.Empty();
+    s_call_value.Empty();
+    s_call_formals.Empty();
+    s_call_args.Empty();
     s_call_depth = 0;
 }
 
@@ -262,7 +266,7 @@ void FreeDefinition()
 {
     FreeString(s_define_name);
     FreeString(s_define_formals);
-    FreeString(s_define_body);
+    s_define_body.Clear();
     s_formals_text.Clear();
     s_formals_depth = 0;
 }
@@ -271,7 +275,6 @@ void FinishDefinition(char *body)
 {
     if (s_define_name) hdl_file_sort::DefineMacro(s_define_name, body, s_define_formals);
     Strings::free(body);
-    s_define_body = nullptr;
     FreeDefinition();
 }
 
@@ -586,7 +589,7 @@ unsigned file_sort_veri_lex::WrapFile()
 void file_sort_veri_lex::PushBackText(const char *text)
 {
     unsigned long length = Strings::len(text);
-    if (!length) return;
+    if (!length || HadFault()) return;
     if (!FlexInsert(text, length)) {
         FatalError("flex scanner push-back overflow");
         return;
@@ -649,6 +652,7 @@ void file_sort_veri_lex::EndScan()
     ClearFault();
     FreeDefinition();
     FreeCall();
+    for (FileSortText *kept : {&s_call_name, &s_call_value, &s_call_formals, &s_call_args}) kept->Clear();
     if (s_active_counts) {
         MapIterator iter;
         for (iter.First(s_active_counts); MapItem *item = iter.Item(); iter.Next()) {
@@ -681,6 +685,7 @@ void file_sort_veri_lex::EndScan()
 
 void file_sort_veri_lex::FatalError(const char *message)
 {
+    if (HadFault()) return;  // the scan is ending already
     hdl_file_sort::Error(s_pos.location, "%s", message ? message : "fatal scanner error");
     Fault();
 }
@@ -691,17 +696,20 @@ void file_sort_veri_scan::CommentWithWord(const char *text, unsigned block)
 {
     const char *word = text + 2;
     while (IsBlank(*word)) word++;
-    unsigned long n = Strings::len(word);
-    char *copy = Strings::dup(word);
-    copy[n - 1] = 0;  // the blank after the word
+    const unsigned long n = Strings::len(word) - 1;  // without the blank after the word
+    // Most comments start with a word that is no trigger: it is looked at in place.
+    char local[64];
+    char *copy = n < sizeof local ? local : Strings::allocate(n);
+    memcpy(copy, word, n);
+    copy[n] = 0;
     if (hdl_file_sort::IsVeriPragmaTrigger(copy)) {
         Strings::free(s_trigger);
-        s_trigger = copy;
+        s_trigger = copy == local ? Strings::dup(local) : copy;
         Enter(block ? S_BCOMMENT : S_LCOMMENT);
         Enter(S_PRAGMA);
         return;
     }
-    Strings::free(copy);
+    if (copy != local) Strings::free(copy);
     if (s_comments_as_hdl) {
         FlexLess(2);
         return;
@@ -803,6 +811,7 @@ enum DirectiveAction : unsigned {
 unsigned ActionOf(const char *word)
 {
     static Map *actions = nullptr;
+    static unsigned char starts[256] = {};  // the first characters of the table's words
     if (!actions) {
         static const struct {
             const char *word;
@@ -820,9 +829,12 @@ unsigned ActionOf(const char *word)
                        {"__FILE__", D_NONE},         {"switch", D_NONE},
                        {"default_switch_strength", D_NONE}, {"default_rswitch_strength", D_NONE}};
         actions = new Map(STRING_HASH, 47);  // kept for the process: the scan's own table
-        for (const auto &entry : entries) actions->Insert(entry.word, (void *)(uintptr_t)entry.action);
+        for (const auto &entry : entries) {
+            actions->Insert(entry.word, (void *)(uintptr_t)entry.action);
+            starts[(unsigned char)entry.word[0]] = 1;
+        }
     }
-    unsigned action = (unsigned)(uintptr_t)actions->GetValue(word);
+    unsigned action = starts[(unsigned char)word[0]] ? (unsigned)(uintptr_t)actions->GetValue(word) : 0;
     if (!action && hdl_file_sort::IsDirective(word)) action = D_NONE;
     return action;
 }
@@ -1097,24 +1109,18 @@ unsigned file_sort_veri_lex::CheckMacroFormals(char *text)
     return valid;
 }
 
-char *file_sort_veri_lex::AppendMacroText(char *buffer, const char *text, unsigned join_lines)
+void file_sort_veri_lex::AppendMacroText(FileSortText &out, const char *text, unsigned join_lines)
 {
-    FileSortText out;
-    if (buffer) out.Append(buffer);
-    Strings::free(buffer);
     const char *p = text ? text : "";
     unsigned backticks = 0;  // run of backticks just before p
     while (*p) {
         char c = *p;
         if (s_in_comment) {
-            if (c == '*' && p[1] == '/') {
-                out.Append("*/", 2);
-                p += 2;
-                s_in_comment = 0;
-                continue;
-            }
-            out.Append(c);
-            p++;
+            const char *close = strstr(p, "*/");
+            const char *end = close ? close + 2 : p + Strings::len(p);
+            out.Append(p, (unsigned long)(end - p));
+            p = end;
+            if (close) s_in_comment = 0;
             continue;
         }
         if (c == '"') {
@@ -1134,8 +1140,10 @@ char *file_sort_veri_lex::AppendMacroText(char *buffer, const char *text, unsign
                 p += 2;
                 continue;
             }
-            out.Append(c);
-            p++;
+            // Up to the next quote or backslash.
+            const unsigned long run = 1 + strcspn(p + 1, "\"\\");
+            out.Append(p, run);
+            p += run;
             continue;
         }
         if (c == '/' && p[1] == '/') {
@@ -1164,22 +1172,26 @@ char *file_sort_veri_lex::AppendMacroText(char *buffer, const char *text, unsign
             backticks = 0;
             continue;
         }
-        backticks = c == '`' ? backticks + 1 : 0;
-        out.Append(c);
-        p++;
+        // Plain text up to the next quote, slash or backslash; the backticks at its end are
+        // those before that character.
+        const unsigned long run = 1 + strcspn(p + 1, "\"/\\");
+        unsigned long ticks = 0;
+        while (ticks < run && p[run - 1 - ticks] == '`') ticks++;
+        backticks = ticks == run ? backticks + (unsigned)run : (unsigned)ticks;
+        out.Append(p, run);
+        p += run;
     }
     if (join_lines && out.length) {
         if (out.data[out.length - 1] == '\n') out.data[--out.length] = 0;
         if (out.length && out.data[out.length - 1] == '\r') out.data[--out.length] = 0;
     }
-    return out.Take();
 }
 
 void file_sort_veri_lex::AddDefineLine(const char *line, unsigned long length)
 {
     (void)length;
     const char *p = line;
-    if (!s_define_body || !*s_define_body) {
+    if (!s_define_body.length) {
         for (;;) {
             while (IsBlank(*p)) p++;
             if (p[0] == '\\' && p[1] == '\n') p += 2;
@@ -1189,11 +1201,9 @@ void file_sort_veri_lex::AddDefineLine(const char *line, unsigned long length)
     }
     unsigned long n = Strings::len(line);
     const unsigned continues = (n >= 2 && line[n - 1] == '\n' && (line[n - 2] == '\\' || (n >= 3 && line[n - 2] == '\r' && line[n - 3] == '\\')));
-    if (*p && !(p[0] == '\n' && (!s_define_body || !*s_define_body)))
-        s_define_body = AppendMacroText(s_define_body, p, 0);
+    if (*p && !(p[0] == '\n' && !s_define_body.length)) AppendMacroText(s_define_body, p, 0);
     if (continues || s_in_comment) return;
-    char *body = s_define_body;
-    s_define_body = nullptr;
+    char *body = s_define_body.data ? s_define_body.Take() : nullptr;
     unsigned long b = Strings::len(body);
     if (b && body[b - 1] == '\n') body[--b] = 0;
     if (b && body[b - 1] == '\r') body[--b] = 0;
@@ -1215,9 +1225,9 @@ void file_sort_veri_scan::MacroReference(const char *text, unsigned no_directive
         if (hdl_file_sort::CheckMacroRecursion(stored, value, nullptr)) {
             if (formals) {
                 FreeCall();
-                s_call_name = Strings::dup(stored);
-                s_call_value = Strings::dup(value);
-                s_call_formals = Strings::dup(formals);
+                s_call_name.Set(stored);
+                s_call_value.Set(value);
+                s_call_formals.Set(formals);
                 s_in_comment = s_in_string = 0;
                 Enter(S_ARGS);
                 in_arguments = 1;
@@ -1246,17 +1256,15 @@ void file_sort_veri_scan::MacroArgument(char kind, const char *text)
             return;
         }
         if (--s_call_depth == 0) {
-            char *name = s_call_name;
-            s_call_name = nullptr;
-            char *expansion = file_sort_veri_lex::ExpandMacro(s_call_value, s_call_formals, s_call_args);
-            FreeCall();
+            char *expansion =
+                file_sort_veri_lex::ExpandMacro(s_call_value.Text(), s_call_formals.Text(), s_call_args.Text());
             PopState();
-            PushExpansion(name, expansion);
-            Strings::free(name);
+            PushExpansion(s_call_name.Text(), expansion);
+            FreeCall();
             return;
         }
     }
-    s_call_args = file_sort_veri_lex::AppendMacroText(s_call_args, text, 1);
+    file_sort_veri_lex::AppendMacroText(s_call_args, text, 1);
 }
 
 unsigned file_sort_veri_lex::EnterMacroExpansion(const char *name)
@@ -1305,19 +1313,6 @@ int file_sort_veri_scan::GlueName(const char *text)
 
 namespace {
 
-struct MacroArgumentList {
-    Array names;     // char*, owned
-    Array defaults;  // char* or null, owned
-    Array actuals;   // char*, owned
-
-    ~MacroArgumentList()
-    {
-        for (unsigned i = 0; i < names.Size(); i++) Strings::free((const char *)names.At(i));
-        for (unsigned i = 0; i < defaults.Size(); i++) Strings::free((const char *)defaults.At(i));
-        for (unsigned i = 0; i < actuals.Size(); i++) Strings::free((const char *)actuals.At(i));
-    }
-};
-
 char *Slice(const char *from, const char *to)
 {
     char *s = Strings::allocate((unsigned long)(to - from));
@@ -1326,8 +1321,54 @@ char *Slice(const char *from, const char *to)
     return s;
 }
 
-// Trims white space, keeping a trailing one that ends an escaped name.
-char *Trimmed(const char *from, const char *to)
+// Pieces [begin, end) of texts that outlive them.
+struct TextPieces {
+    struct Piece {
+        const char *begin;
+        const char *end;
+        unsigned long Length() const { return (unsigned long)(end - begin); }
+    };
+    Piece *items = nullptr;
+    unsigned count = 0;
+    unsigned capacity = 0;
+
+    TextPieces() = default;
+    TextPieces(const TextPieces &) = delete;
+    TextPieces &operator=(const TextPieces &) = delete;
+    ~TextPieces() { delete[] items; }
+    void Add(const char *begin, const char *end)
+    {
+        if (count == capacity) {
+            capacity = capacity ? 2 * capacity : 16;
+            Piece *grown = new Piece[capacity];
+            if (count) memcpy(grown, items, count * sizeof(Piece));
+            delete[] items;
+            items = grown;
+        }
+        items[count++] = Piece{begin, end};
+    }
+};
+
+// The formals of a macro and the actuals of a reference as pieces of their texts: an
+// expansion copies nothing before it writes its text. A formal without default has a piece
+// with null ends there.
+struct MacroArgumentList {
+    TextPieces names;
+    TextPieces defaults;
+    TextPieces actuals;
+};
+
+// The list of the expansion being made: expansions never nest, and each one needs a list
+// (kept for the process, as the scan's own tables are).
+MacroArgumentList &EmptyArgumentList()
+{
+    static MacroArgumentList *list = new MacroArgumentList;
+    list->names.count = list->defaults.count = list->actuals.count = 0;
+    return *list;
+}
+
+// Trims white space from [from, to), keeping a trailing one that ends an escaped name.
+void AddTrimmed(TextPieces &pieces, const char *from, const char *to)
 {
     while (from < to && IsWhite(*from)) from++;
     const char *end = to;
@@ -1337,7 +1378,7 @@ char *Trimmed(const char *from, const char *to)
         while (word > from && !IsWhite(word[-1])) word--;
         if (*word == '\\') end++;
     }
-    return Slice(from, end);
+    pieces.Add(from, end);
 }
 
 void SplitFormals(const char *formals, MacroArgumentList &list)
@@ -1356,8 +1397,9 @@ void SplitFormals(const char *formals, MacroArgumentList &list)
             p++;
         }
         const char *eq = defaults ? (const char *)memchr(start, '=', (size_t)(p - start)) : nullptr;
-        list.names.InsertLast(Trimmed(start, eq ? eq : p));
-        list.defaults.InsertLast(eq ? Trimmed(eq + 1, p) : nullptr);
+        AddTrimmed(list.names, start, eq ? eq : p);
+        if (eq) AddTrimmed(list.defaults, eq + 1, p);
+        else list.defaults.Add(nullptr, nullptr);
         if (p < end) p++;
     }
 }
@@ -1371,7 +1413,7 @@ void SplitActuals(const char *actuals, MacroArgumentList &list)
     for (;;) {
         char c = *p;
         if (!c || (c == ',' && depth == 0)) {
-            list.actuals.InsertLast(Trimmed(start, p));
+            AddTrimmed(list.actuals, start, p);
             if (!c) break;
             start = ++p;
             continue;
@@ -1393,11 +1435,10 @@ void SplitActuals(const char *actuals, MacroArgumentList &list)
     }
 }
 
-unsigned CountQuotes(const char *text)
+unsigned CountQuotes(const char *text, unsigned long length)
 {
     unsigned n = 0;
-    for (const char *p = text; *p; p++)
-        if (*p == '"') n++;
+    for (const char *p = text, *end = text + length; (p = (const char *)memchr(p, '"', (size_t)(end - p))); p++) n++;
     return n;
 }
 
@@ -1460,18 +1501,19 @@ constexpr BodyStops kBodyStops;
 
 char *file_sort_veri_lex::ExpandMacro(const char *body, const char *formals, const char *actuals)
 {
-    MacroArgumentList list;
+    MacroArgumentList &list = EmptyArgumentList();
     SplitFormals(formals, list);
     if (formals) SplitActuals(actuals ? actuals : "", list);
+    const unsigned formal_count = list.names.count;
     unsigned any_default = 0;
-    for (unsigned i = 0; i < list.defaults.Size(); i++)
-        if (list.defaults.At(i)) any_default = 1;
-    auto actual_of = [&](unsigned i) -> const char * {
-        const char *actual = i < list.actuals.Size() ? (const char *)list.actuals.At(i) : nullptr;
-        const char *fallback = (const char *)list.defaults.At(i);
-        if (actual && *actual) return actual;
-        if (actual && !any_default) return actual;
-        return fallback ? fallback : "";
+    for (unsigned i = 0; i < formal_count; i++)
+        if (list.defaults.items[i].begin) any_default = 1;
+    // The text of formal i: its actual, or its default when the actual is missing (or empty
+    // while some formal has a default).
+    auto append_actual = [&](FileSortText &to, unsigned i) {
+        const TextPieces::Piece *piece = &list.defaults.items[i];
+        if (i < list.actuals.count && (list.actuals.items[i].Length() || !any_default)) piece = &list.actuals.items[i];
+        if (piece->begin) to.Append(piece->begin, piece->Length());
     };
     const unsigned early = s_expand_early;
     FileSortText out;
@@ -1479,7 +1521,7 @@ char *file_sort_veri_lex::ExpandMacro(const char *body, const char *formals, con
     unsigned in_string = 0;
     char last = 0;  // the character before p in the body
     // Characters that start something in a body; with formals, names too.
-    const unsigned char stops = list.names.Size() ? (kBodyStop | kNameStop) : kBodyStop;
+    const unsigned char stops = formal_count ? (kBodyStop | kNameStop) : kBodyStop;
     while (*p) {
         char c = *p;
         if (!in_string) {
@@ -1553,15 +1595,15 @@ char *file_sort_veri_lex::ExpandMacro(const char *body, const char *formals, con
             p++;
             continue;
         }
-        if (IsIdChar(c) && !IsIdChar(last) && list.names.Size()) {
+        if (IsIdChar(c) && !IsIdChar(last) && formal_count) {
             const char *end = p;
             while (IsIdChar(*end)) end++;
             unsigned long n = (unsigned long)(end - p);
             unsigned replaced = 0;
-            for (unsigned i = 0; i < list.names.Size(); i++) {
-                const char *formal = (const char *)list.names.At(i);
-                if (Strings::len(formal) == n && strncmp(formal, p, n) == 0) {
-                    out.Append(actual_of(i));
+            for (unsigned i = 0; i < formal_count; i++) {
+                const TextPieces::Piece &formal = list.names.items[i];
+                if (formal.Length() == n && memcmp(formal.begin, p, n) == 0) {
+                    append_actual(out, i);
                     replaced = 1;
                     break;
                 }
@@ -1575,7 +1617,7 @@ char *file_sort_veri_lex::ExpandMacro(const char *body, const char *formals, con
         last = c;
         p++;
     }
-    if (!ExpansionActive() && !In(S_MSTRING) && !In(S_USELIB) && !(out.data && CountQuotes(out.data) % 2))
+    if (!ExpansionActive() && !In(S_MSTRING) && !In(S_USELIB) && !(out.data && CountQuotes(out.data, out.length) % 2))
         out.Append(' ');
     char *result = out.Take();
     if (early) result = ExpandPastedMacros(result);

@@ -13,6 +13,7 @@
 
 class Protect;
 class dravik_stream;
+struct FileSortText;
 
 // Token kinds of the scan that the Verilog grammar has no terminal for.
 enum FileSortVeriToken : int {
@@ -39,7 +40,7 @@ public:
     static void PushState(int condition);
     static void PopState();
     // Text of the last token: an identifier's name (an escaped one without its backslash and
-    // ending blank), a keyword's word, a literal as written.
+    // ending blank), a keyword's word, a literal as written; empty for operators.
     static const char *TokenText();
     static unsigned long TokenLength();
     static LineFileWord CurrentLocation();
@@ -72,8 +73,8 @@ public:
     // Adds one line of a definition body; finishes the definition at a line that does not
     // continue.
     static void AddDefineLine(const char *line, unsigned long length);
-    // New string: buffer (freed) followed by the text, rewritten as a macro text is kept.
-    static char *AppendMacroText(char *buffer, const char *text, unsigned join_lines);
+    // Appends the text to out, rewritten as a macro text is kept.
+    static void AppendMacroText(FileSortText &out, const char *text, unsigned join_lines);
     // The number of expansions of the macro whose text is still being read, counting this one.
     static unsigned EnterMacroExpansion(const char *name);
     // New string: the held paste prefix followed by the text (released).

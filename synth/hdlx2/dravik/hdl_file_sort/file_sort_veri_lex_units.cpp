@@ -17,8 +17,10 @@ struct Token {
     FileSortText text;
 };
 
-Token s_current;
-Token s_previous;
+// The current and the previous token: two slots that change roles as each token is read.
+Token s_slots[2];
+Token *s_cur = &s_slots[0];
+Token *s_prev = &s_slots[1];
 Token s_unread[4];       // tokens to read again, the last first
 unsigned s_unread_count = 0;
 unsigned s_ended = 0;
@@ -32,24 +34,26 @@ void Assign(Token &to, const Token &from)
     to.text.Assign(from.text.Text(), from.text.length);
 }
 
-void Swap(Token &a, Token &b)
+// The token goes to the slot to; what from holds afterwards is not used (its storage is
+// to's old one): a token moved between slots is not copied.
+void Move(Token &to, Token &from)
 {
-    int code = a.code;
-    a.code = b.code;
-    b.code = code;
-    a.text.SwapWith(b.text);
+    to.code = from.code;
+    to.text.SwapWith(from.text);
 }
 
-int Cur() { return s_current.code; }
-const char *CurText() { return s_current.text.Text(); }
+
+int Cur() { return s_cur->code; }
+const char *CurText() { return s_cur->text.Text(); }
 
 // The current token becomes the previous one and the next token is read.
 void NextToken()
 {
-    Swap(s_previous, s_current);
+    Token *previous = s_cur;
+    s_cur = s_prev;
+    s_prev = previous;
     if (s_unread_count) {
-        Token &unread = s_unread[--s_unread_count];
-        Assign(s_current, unread);
+        Move(*s_cur, s_unread[--s_unread_count]);
         return;
     }
     int token = s_ended ? 0 : file_sort_verilex();
@@ -57,25 +61,25 @@ void NextToken()
         s_ended = 1;
         token = 0;
     }
-    s_current.code = token;
-    s_current.text.Assign(token ? file_sort_veri_lex::TokenText() : "", token ? file_sort_veri_lex::TokenLength() : 0);
+    s_cur->code = token;
+    s_cur->text.Assign(token ? file_sort_veri_lex::TokenText() : "", token ? file_sort_veri_lex::TokenLength() : 0);
 }
 
 // The current token is read again next, after the given one, which becomes current.
 void ReadAgainAfter(int code, const char *text)
 {
-    if (s_current.code <= 0) return;  // nothing follows the end
-    if (s_unread_count < sizeof s_unread / sizeof s_unread[0]) Assign(s_unread[s_unread_count++], s_current);
-    s_current.code = code;
-    s_current.text.Set(text);
+    if (s_cur->code <= 0) return;  // nothing follows the end
+    if (s_unread_count < sizeof s_unread / sizeof s_unread[0]) Move(s_unread[s_unread_count++], *s_cur);
+    s_cur->code = code;
+    s_cur->text.Set(text);
 }
 
 // The current token is read again next, after the previous one.
 void ReadAgain()
 {
-    if (s_current.code <= 0) return;
-    if (s_unread_count < sizeof s_unread / sizeof s_unread[0]) Assign(s_unread[s_unread_count++], s_current);
-    Assign(s_current, s_previous);
+    if (s_cur->code <= 0) return;
+    if (s_unread_count < sizeof s_unread / sizeof s_unread[0]) Move(s_unread[s_unread_count++], *s_cur);
+    Assign(*s_cur, *s_prev);
 }
 
 void Depend(const char *unit, const char *library, unsigned flags)
@@ -123,8 +127,8 @@ void SkipLabelAfter(int keyword, const char *text)
     do NextToken();
     while (Cur() > 0 && Cur() != VERI_IDENTIFIER && Cur() != VERI_NEW);
     if (Cur() > 0) {
-        s_current.code = keyword;
-        s_current.text.Set(text);
+        s_cur->code = keyword;
+        s_cur->text.Set(text);
     }
 }
 
@@ -147,10 +151,10 @@ struct ScopedNames {
     // the new current token in the same way).
     unsigned Note(unsigned scoped_flags)
     {
-        if (Cur() == VERI_COLON_COLON && s_previous.code == VERI_IDENTIFIER) Depend(s_previous.text.Text(), nullptr, scoped_flags);
+        if (Cur() == VERI_COLON_COLON && s_prev->code == VERI_IDENTIFIER) Depend(s_prev->text.Text(), nullptr, scoped_flags);
         if (Cur() == VERI_TYPE) in_type = 1;
         else if (Cur() == VERI_PARAMETER || Cur() == VERI_LOCALPARAM) in_type = 0;
-        if (in_type && Cur() == VERI_IDENTIFIER && s_previous.code == VERI_EQUAL) {
+        if (in_type && Cur() == VERI_IDENTIFIER && s_prev->code == VERI_EQUAL) {
             FileSortText type;
             type.Set(CurText());
             NextToken();
@@ -190,7 +194,7 @@ unsigned SkipDimensions()
         for (;;) {
             NextToken();
             if (Cur() <= 0 || Cur() == VERI_SEMI) return 1;
-            if (Cur() == VERI_COLON_COLON && s_previous.code == VERI_IDENTIFIER) Depend(s_previous.text.Text(), nullptr, DEP_PACKAGE);
+            if (Cur() == VERI_COLON_COLON && s_prev->code == VERI_IDENTIFIER) Depend(s_prev->text.Text(), nullptr, DEP_PACKAGE);
             if (Cur() == VERI_RBRACK) break;
         }
         NextToken();
@@ -308,7 +312,7 @@ const char *LibraryOrNull(const FileSortText &library) { return library.data ? l
 void DesignUnit()
 {
     const int keyword = Cur();
-    if (keyword == VERI_INTERFACE && s_previous.code == VERI_VIRTUAL) {
+    if (keyword == VERI_INTERFACE && s_prev->code == VERI_VIRTUAL) {
         // "virtual interface I v": a use of interface I, no declaration.
         NextToken();
         if (Cur() == VERI_IDENTIFIER) Depend(CurText(), nullptr, DEP_INSTANCE);
@@ -466,8 +470,8 @@ void Typedef()
     while (depth) {
         NextToken();
         if (Cur() <= 0) return;
-        if (Cur() == VERI_COLON_COLON && s_previous.code == VERI_IDENTIFIER)
-            Depend(s_previous.text.Text(), nullptr, DEP_PACKAGE | DEP_CLASS);
+        if (Cur() == VERI_COLON_COLON && s_prev->code == VERI_IDENTIFIER)
+            Depend(s_prev->text.Text(), nullptr, DEP_PACKAGE | DEP_CLASS);
         if (Cur() == VERI_LBRACE) depth++;
         else if (Cur() == VERI_RBRACE) depth--;
     }
@@ -533,14 +537,14 @@ void Cell(unsigned is_use)
 
 void Identifier()
 {
-    const int before = s_previous.code;
+    const int before = s_prev->code;
     NextToken();  // the identifier is the previous token now
     if (Cur() == VERI_COLON_COLON) {
-        Depend(s_previous.text.Text(), nullptr, DEP_PACKAGE | DEP_CLASS);
+        Depend(s_prev->text.Text(), nullptr, DEP_PACKAGE | DEP_CLASS);
         return;
     }
     if (s_procedural == 0 && IsStatementStart(before)) {
-        CheckInstantiation(s_previous.text.Text());
+        CheckInstantiation(s_prev->text.Text());
         return;
     }
     ReadAgain();
@@ -653,10 +657,10 @@ unsigned file_sort_veri_scan::UnitDepth() { return s_unit_depth; }
 
 void file_sort_veri_scan::ResetRecogniser()
 {
-    s_current.code = 0;
-    s_current.text.Clear();
-    s_previous.code = 0;
-    s_previous.text.Clear();
+    s_cur->code = 0;
+    s_cur->text.Clear();
+    s_prev->code = 0;
+    s_prev->text.Clear();
     for (Token &t : s_unread) t.text.Clear();
     s_unread_count = 0;
     s_ended = 0;
@@ -669,7 +673,7 @@ void file_sort_veri_lex::ResetUnitDepth() { s_unit_depth = 0; }
 void file_sort_veri_lex::CollectUnits(const char *library)
 {
     s_library = library ? library : "work";
-    s_current.code = 1;  // no token: the first one read has nothing before it
+    s_cur->code = 1;  // no token: the first one read has nothing before it
     for (;;) {
         NextToken();
         if (Cur() <= 0) break;

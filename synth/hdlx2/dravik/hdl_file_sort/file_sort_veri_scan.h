@@ -26,8 +26,13 @@ int FlexStateBelow(unsigned depth);
 void FlexDestroy();
 // yyless: keeps the first n characters of the match and gives the rest back to the input.
 void FlexLess(int n);
-// A scanner fault: the scan of the file is abandoned.
+// A scanner fault: the scan of the file is abandoned (file_sort_flex.h).
 void Fault();
+// A fault in flex's own routines: reported, and jumps to the call's guard.
+void FlexFatal(const char *message);
+// YY_INPUT: the bytes read into buffer, keeping room for the next refill; 0 at the end or
+// after a fault.
+int FlexRefill(char *buffer, int size);
 unsigned HadFault();
 void ClearFault();
 

@@ -143,7 +143,7 @@ int file_sort_vhdl_lex::ReadInput(char *buffer, int size)
 void file_sort_vhdl_lex::PushBackText(const char *text)
 {
     unsigned long length = Strings::len(text);
-    if (!length || !s_stream) return;
+    if (!length || !s_stream || HadFault()) return;
     if (!FlexInsert(text, length)) {
         FatalError("flex scanner push-back overflow");
         return;
@@ -153,6 +153,7 @@ void file_sort_vhdl_lex::PushBackText(const char *text)
 
 void file_sort_vhdl_lex::FatalError(const char *message)
 {
+    if (HadFault()) return;  // the scan is ending already
     hdl_file_sort::Error(s_pos.location, "%s", message ? message : "fatal scanner error");
     Fault();
 }

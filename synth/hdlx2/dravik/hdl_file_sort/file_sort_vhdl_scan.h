@@ -18,8 +18,15 @@ void FlexPopBuffer();
 unsigned FlexInsert(const char *text, unsigned long length);
 void FlexLess(int n);
 void FlexDestroy();
+// A scanner fault: the scan of the file is abandoned (file_sort_flex.h).
 void Fault();
+// A fault in flex's own routines: reported, and jumps to the call's guard.
+void FlexFatal(const char *message);
+unsigned HadFault();
 void ClearFault();
+// YY_INPUT: the bytes read into buffer, keeping room for the next refill; 0 at the end or
+// after a fault.
+int FlexRefill(char *buffer, int size);
 
 // ---- State and locations ----
 void Account(const char *text, unsigned length);

@@ -122,6 +122,9 @@ Array *s_required_units = nullptr;       // FileDependency*
 
 // ---- Tables ----
 Map *s_verilog_directives = nullptr;     // name -> argument text or null
+// The characters a directive name starts with: most names after a backtick are macros, and
+// the look-up is spared for those that start otherwise.
+unsigned char s_directive_starts[256] = {};
 Set *s_veri_pragma_triggers = nullptr;   // owned words
 Set *s_vhdl_pragma_triggers = nullptr;
 
@@ -1214,14 +1217,17 @@ void hdl_file_sort::InitDirectives()
 {
     if (s_verilog_directives) return;
     s_verilog_directives = new Map(STRING_HASH, 31);
-    for (const DirectiveEntry &directive : kDirectives) s_verilog_directives->Insert(directive.name, directive.argument);
+    for (const DirectiveEntry &directive : kDirectives) {
+        s_verilog_directives->Insert(directive.name, directive.argument);
+        s_directive_starts[(unsigned char)directive.name[0]] = 1;
+    }
 }
 
 unsigned hdl_file_sort::IsDirective(const char *name)
 {
     if (!name) return 0;
     InitDirectives();
-    return s_verilog_directives->GetItem(name) ? 1 : 0;
+    return s_directive_starts[(unsigned char)name[0]] && s_verilog_directives->GetItem(name) ? 1 : 0;
 }
 
 void hdl_file_sort::InitPragmaTriggers()
