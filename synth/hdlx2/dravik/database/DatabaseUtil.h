@@ -38,6 +38,7 @@ enum OptimizeSetting : unsigned {
     OPT_MERGE_CASCADED_MUXES,
     OPT_WIDE_OPERATORS,
     OPT_INFO_ON_OPTIMIZED_SEQUENTIAL,
+    OPT_PRESERVE_USER_NETS,
     OPT_SETTING_COUNT
 };
 unsigned GetOptimizeSetting(OptimizeSetting which);

@@ -319,8 +319,11 @@ unsigned Instance::Optimize()
 {
     if (!_view) return 0;
     if (_view->IsPrimitive()) {
-        Net *o = GetOutput();
-        if (o && o->IsUserDeclared() && RuntimeVariables::GetInt("db_preserve_user_nets")) return 0;
+        // The output net is read only where user nets are kept.
+        if (GetOptimizeSetting(OPT_PRESERVE_USER_NETS)) {
+            Net *o = GetOutput();
+            if (o && o->IsUserDeclared()) return 0;
+        }
         Map *atts = GetAttributes();
         MapIterator iter;
         for (iter.First(atts); MapItem *item = iter.Item(); iter.Next()) {
