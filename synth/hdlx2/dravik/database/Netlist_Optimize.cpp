@@ -420,6 +420,7 @@ void Netlist::ChangeInplaceRamBlockingWrites()
 
 void Netlist::CheckWritePortBlockingMix()
 {
+    if (!MayHaveRamNets()) return;
     MapIterator iter;
     for (iter.First(_nets); MapItem *item = iter.Item(); iter.Next()) {
         Net *ram = static_cast<Net *>(item->Value());
@@ -576,6 +577,7 @@ unsigned RamNetWithoutUse(const Net *net)
 // RAM net with attributes stops being a root once it has lost its last reference.
 unsigned RootSweepMayRemoveMore(const Netlist *netlist)
 {
+    if (!netlist->MayHaveRamNets()) return 0;
     MapIterator iter;
     for (iter.First(netlist->GetNets()); MapItem *item = iter.Item(); iter.Next()) {
         const Net *net = static_cast<const Net *>(item->Value());
@@ -843,7 +845,7 @@ void Netlist::Cse()
         }
         const unsigned collisions = TakeCseKeyCollisions();
         unsigned ram_merges = 0;
-        if (ram_ports) {
+        if (ram_ports && MayHaveRamNets()) {
             // The RAM nets that still exist (merging may have taken some away).
             for (iter.First(_nets); MapItem *item = iter.Item(); iter.Next()) {
                 Net *net = static_cast<Net *>(item->Value());
