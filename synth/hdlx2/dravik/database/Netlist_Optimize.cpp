@@ -768,7 +768,7 @@ void Netlist::MarkFaninCone(Net *net, unsigned stamp)
         // that instance's reference map.
         if (i + 6 < work.Size()) {
             const Net *ahead = static_cast<const Net *>(work.At(i + 6));
-            ahead->GetPortRefs()->PrefetchSlots();
+            if (ahead->NumOfDriverRefs() > 1 || ahead->IsRamNet()) ahead->GetPortRefs()->PrefetchSlots();
             if (ahead->DriverRef()) __builtin_prefetch(ahead->DriverRef());
         }
         if (i + 4 < work.Size()) {
@@ -780,19 +780,11 @@ void Netlist::MarkFaninCone(Net *net, unsigned stamp)
             if (driver) __builtin_prefetch(driver->GetInst()->GetPortRefs());
         }
         Net *current = static_cast<Net *>(work.At(i));
-        // A net lists its drivers before its loads (a RAM net keeps them in any order), so
-        // the walk ends at the first load instead of reading every load's reference.
-        const unsigned drivers_first = !current->IsRamNet();
-        SetIterator iter;
-        for (iter.First(current->GetPortRefs()); SetItem *item = iter.Item(); iter.Next()) {
-            const PortRef *ref = static_cast<const PortRef *>(item->Key());
-            if (ref->IsInput()) {
-                if (drivers_first) break;
-                continue;
-            }
+        // Marks the instance of a driver reference and takes its inputs.
+        auto take_driver = [&](const PortRef *ref) {
             Instance *inst = ref->GetInst();
             DRAVIK_ASSERT(inst && "_the_inst");
-            if (inst->PassMark() == stamp) continue;
+            if (inst->PassMark() == stamp) return;
             inst->SetPassMark(stamp);
             MapIterator ref_iter;
             for (ref_iter.First(inst->GetPortRefs()); MapItem *in_item = ref_iter.Item(); ref_iter.Next()) {
@@ -803,6 +795,25 @@ void Netlist::MarkFaninCone(Net *net, unsigned stamp)
                 input->SetPassMark(stamp);
                 if (input->Owner() == this) work.InsertLast(input);
             }
+        };
+        // A net lists its drivers before its loads (a RAM net keeps them in any order), so
+        // the walk ends at the first load instead of reading every load's reference; a net
+        // with at most one driver reference has it as its driver, and its references are
+        // not read at all.
+        const unsigned drivers_first = !current->IsRamNet();
+        if (drivers_first && current->NumOfDriverRefs() <= 1) {
+            const PortRef *ref = current->DriverRef();
+            if (ref && !ref->IsInput()) take_driver(ref);
+            continue;
+        }
+        SetIterator iter;
+        for (iter.First(current->GetPortRefs()); SetItem *item = iter.Item(); iter.Next()) {
+            const PortRef *ref = static_cast<const PortRef *>(item->Key());
+            if (ref->IsInput()) {
+                if (drivers_first) break;
+                continue;
+            }
+            take_driver(ref);
         }
     }
 }
