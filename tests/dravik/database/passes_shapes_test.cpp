@@ -70,6 +70,37 @@ void Gate(Netlist *n, Prim *view, std::vector<Net *> in, Net *out)
     inst->Connect(view->GetOutput(), out);
 }
 
+// Logic whose AND k equals the AND e only after elimination merged g1 and g2 and
+// simplification followed: the second round of elimination must merge them.
+std::function<bool()> EqualAfterALaterMerge(Netlist *n, unsigned untouched_first)
+{
+    Net *x = In(n, "x"), *y = In(n, "y"), *z = In(n, "z"), *w = In(n, "w");
+    Net *e = n->AddNet(new Net(nullptr, 0));
+    if (untouched_first) Gate(n, PrimAnd::Get(), {x, y}, e);
+    Net *g1 = n->AddNet(new Net(nullptr, 0)), *g2 = n->AddNet(new Net(nullptr, 0));
+    Net *t = n->AddNet(new Net(nullptr, 0)), *m = n->AddNet(new Net(nullptr, 0));
+    Net *k = n->AddNet(new Net(nullptr, 0));
+    Gate(n, PrimAnd::Get(), {z, w}, g1);
+    Gate(n, PrimAnd::Get(), {w, z}, g2);
+    Gate(n, PrimXor::Get(), {g1, g2}, t);
+    Gate(n, PrimOr::Get(), {t, y}, m);
+    Gate(n, PrimAnd::Get(), {x, m}, k);
+    if (!untouched_first) Gate(n, PrimAnd::Get(), {x, y}, e);
+    // More readers of y: the OR leaving y and k coming onto it then touch none of the others
+    // (a change on a net of at most three references touches them all), so e stays untouched.
+    Net *iy = n->AddNet(new Net(nullptr, 0)), *xy = n->AddNet(new Net(nullptr, 0));
+    Net *oy = n->AddNet(new Net(nullptr, 0));
+    Gate(n, PrimInv::Get(), {y}, iy);
+    Gate(n, PrimXnor::Get(), {y, w}, xy);
+    Gate(n, PrimOr::Get(), {y, z}, oy);
+    Out(n, "e", e);
+    Out(n, "k", k);
+    Out(n, "iy", iy);
+    Out(n, "xy", xy);
+    Out(n, "oy", oy);
+    return [n]() { return SameNet(n, "e", "k"); };
+}
+
 struct ShapeCase {
     const char *name;
     std::vector<std::pair<const char *, unsigned>> settings;
@@ -148,6 +179,15 @@ TEST_F(PassesShapesTest, PostElaborationShapes)
              return std::function<bool()>();
          },
          {{PRIM_AND, 1}}, {}},
+        // Equal only once a first round of elimination has let simplification rewire one of
+        // them: g1 and g2 merge, g1 ^ g1 is 0, 0 | y is y, and k becomes x & y. The untouched
+        // e comes before k in the instance order, then after it.
+        {"equal_after_a_later_merge", {},
+         [](Netlist *n) { return EqualAfterALaterMerge(n, 1); },
+         {{PRIM_AND, 1}, {PRIM_INV, 1}, {PRIM_XNOR, 1}, {PRIM_OR, 1}}, {}},
+        {"equal_after_a_later_merge_untouched_last", {},
+         [](Netlist *n) { return EqualAfterALaterMerge(n, 0); },
+         {{PRIM_AND, 1}, {PRIM_INV, 1}, {PRIM_XNOR, 1}, {PRIM_OR, 1}}, {}},
         {"and_beside_swapped_and_without_cse", {{"db_cse", 0}},
          [](Netlist *n) {
              Net *x = In(n, "x"), *y = In(n, "y");

@@ -38,6 +38,7 @@ enum OptimizeSetting : unsigned {
     OPT_MERGE_CASCADED_MUXES,
     OPT_WIDE_OPERATORS,
     OPT_INFO_ON_OPTIMIZED_SEQUENTIAL,
+    OPT_PRESERVE_USER_NETS,
     OPT_SETTING_COUNT
 };
 unsigned GetOptimizeSetting(OptimizeSetting which);
@@ -64,9 +65,9 @@ char *RamInitialBitText(char *value, unsigned *quoted);
 void ReconnectRamPorts(Net *ram, const Array *ports);
 
 class Map;
-// Takes an instance's entry out of the key map of the common-subexpression pass whose visit
-// stamp it carries (nothing when it carries another).
-void ForgetCseKey(Instance *inst, Map *keys, unsigned visit_stamp);
+// Takes an instance's entry out of the key map of the common-subexpression pass (nothing when
+// the map holds none for it).
+void ForgetCseKey(Instance *inst, Map *keys);
 // The number of entries that common-subexpression visits have put into a key map beside an
 // entry of the same key (a merge refused, or another view) since the last call.
 unsigned TakeCseKeyCollisions();

@@ -136,18 +136,30 @@ public:
     // Equal keys for instances that may merge; 0 when the instance takes no part.
     unsigned long CseKey(unsigned with_user_outputs) const;
     // One step of common-subexpression elimination; 1 when this instance was merged into an
-    // earlier equal one (and deleted). An instance is visited while its pass mark is
-    // visit_stamp: a visited instance is not taken again unless revisit is set, and then its
-    // entry in keys is replaced instead of a second one being added.
+    // earlier equal one (and deleted). The key map lives through the rounds of one pass: it
+    // holds one entry for each instance keyed so far (key -> instance, newest first among
+    // equal keys), and a round counts only the entries of the instances it has visited, as
+    // if it had started with an empty map. A visited instance carries one of the round's
+    // stamps and is not taken again unless revisit is set; then its entry is replaced.
     struct CseSettings {
         unsigned preserve_user_nets;  // db_preserve_user_nets
         unsigned stop_on_registers;   // db_stop_cse_on_registers
         // The settings as the runtime variables give them now (read once per pass).
         static CseSettings Current();
     };
-    unsigned Cse(unsigned visit_stamp, Map *keys, const CseSettings &settings, unsigned revisit = 0);
-    // The key of this instance's entry in the key map of the elimination pass that visits
-    // it (0: none); valid while the instance carries that pass's visit stamp.
+    struct CseRound {
+        Map *keys;
+        // The keys that have had an entry beside an entry of another instance.
+        Set *shared;
+        // The mark of a visited instance whose entry the round made.
+        unsigned stamp;
+        // In a round after the first (else 0): the mark of a visited instance that kept its
+        // entry of an earlier round, its key being its alone and unchanged since.
+        unsigned kept_stamp;
+    };
+    unsigned Cse(const CseRound &round, const CseSettings &settings, unsigned revisit = 0);
+    // The key of this instance's entry in the key map of the elimination pass that keys it
+    // (0: none); the pass takes the entry out when the instance changes or goes.
     unsigned long CseEntryKey() const { return _cse_entry_key; }
     void SetCseEntryKey(unsigned long key) { _cse_entry_key = key; }
     unsigned IsStructurallyEquivalent(const Instance *other, Set *visited, int depth) const;

@@ -87,6 +87,18 @@ unsigned long Instance::CseKey(unsigned with_user_outputs) const
 
 namespace {
 
+// Whether the participant key of an instance may change while its own connections stay as
+// they are: through its attributes, a register output's other drivers, a buffer output's
+// attributes or a user output net's declaration.
+unsigned KeyMayChangeUntouched(const Instance *inst, const Instance::CseSettings &settings)
+{
+    if (inst->NumOfAtts()) return 1;
+    const Netlist *view = inst->View();
+    const unsigned type = view->Type();
+    if (type == PRIM_BUF || (IsRegisterType(type) && settings.stop_on_registers)) return 1;
+    return settings.preserve_user_nets && (type == OPER_WIDE_BUFFER || !view->IsCombinational());
+}
+
 // The key of an instance that takes part in elimination, else 0.
 unsigned long CseParticipantKey(const Instance *inst, const Instance::CseSettings &settings)
 {
@@ -139,9 +151,9 @@ unsigned TakeCseKeyCollisions()
 }
 
 // Takes the entry of inst out of the key map (its entry key tells where it is).
-void ForgetCseKey(Instance *inst, Map *keys, unsigned visit_stamp)
+void ForgetCseKey(Instance *inst, Map *keys)
 {
-    if (inst->PassMark() != visit_stamp || !inst->CseEntryKey()) return;
+    if (!inst->CseEntryKey()) return;
     const void *map_key = reinterpret_cast<const void *>((uintptr_t)inst->CseEntryKey());
     inst->SetCseEntryKey(0);
     for (MapItem *item = keys->GetItem(map_key); item; item = keys->GetNextSameKeyItem(item)) {
@@ -151,29 +163,58 @@ void ForgetCseKey(Instance *inst, Map *keys, unsigned visit_stamp)
     }
 }
 
-unsigned Instance::Cse(unsigned visit_stamp, Map *keys, const CseSettings &settings, unsigned revisit)
+unsigned Instance::Cse(const CseRound &round, const CseSettings &settings, unsigned revisit)
 {
+    Map *keys = round.keys;
     if (!_view || !keys) return 0;
-    if (PassMark() == visit_stamp) {
-        if (!revisit) return 0;
-        ForgetCseKey(this, keys, visit_stamp);
+    const unsigned mark = PassMark();
+    const unsigned visited = mark == round.stamp || (round.kept_stamp && mark == round.kept_stamp);
+    if (visited && !revisit) return 0;
+    unsigned long key = 0;
+    if (!visited && round.kept_stamp && _cse_entry_key && !KeyMayChangeUntouched(this, settings)) {
+        // Untouched since its entry was made in an earlier round (a change takes the entry
+        // out): the same key. Where no other instance has had that key, the round's look-up
+        // would find nothing and the entry is the one the round would make.
+        key = _cse_entry_key;
+        DRAVIK_ASSERT(key == CseParticipantKey(this, settings));
+        if (!round.shared->Get(reinterpret_cast<const void *>((uintptr_t)key))) {
+            SetPassMark(round.kept_stamp);
+            return 0;
+        }
     }
-    SetPassMark(visit_stamp);
-    _cse_entry_key = 0;
-    unsigned long key = CseParticipantKey(this, settings);
+    ForgetCseKey(this, keys);
+    SetPassMark(round.stamp);
+    if (!key) key = CseParticipantKey(this, settings);
     if (!key) return 0;
     const void *map_key = reinterpret_cast<const void *>((uintptr_t)key);
+    // The instances of the key that the round has visited, newest entry first; an entry kept
+    // from an earlier round is older than every other entry of its key (there is at most one).
     unsigned collision = 0;
-    for (MapItem *item = keys->GetItem(map_key); item; item = keys->GetNextSameKeyItem(item)) {
+    unsigned other_entry = 0;
+    Instance *kept = nullptr;
+    auto try_merge = [&](Instance *earlier) -> unsigned {
         collision = 1;
-        Instance *earlier = static_cast<Instance *>(item->Value());
-        if (!earlier || earlier == this || earlier->_view != _view) continue;
+        if (earlier->_view != _view) return 0;
         // The merge deletes this instance on success; while it runs the instance is not visited.
         SetPassMark(0);
         if (_view->MergeEquivalentInsts(earlier, this)) return 1;
-        SetPassMark(visit_stamp);
+        SetPassMark(round.stamp);
+        return 0;
+    };
+    for (MapItem *item = keys->GetItem(map_key); item; item = keys->GetNextSameKeyItem(item)) {
+        Instance *earlier = static_cast<Instance *>(item->Value());
+        if (!earlier || earlier == this) continue;
+        other_entry = 1;
+        const unsigned earlier_mark = earlier->PassMark();
+        if (round.kept_stamp && earlier_mark == round.kept_stamp) {
+            kept = earlier;
+        } else if (earlier_mark == round.stamp && try_merge(earlier)) {
+            return 1;
+        }
     }
+    if (kept && try_merge(kept)) return 1;
     s_cse_key_collisions += collision;
+    if (other_entry) round.shared->Insert(map_key);
     keys->Insert(map_key, this, 0, 1);
     _cse_entry_key = key;
     return 0;
@@ -278,8 +319,11 @@ unsigned Instance::Optimize()
 {
     if (!_view) return 0;
     if (_view->IsPrimitive()) {
-        Net *o = GetOutput();
-        if (o && o->IsUserDeclared() && RuntimeVariables::GetInt("db_preserve_user_nets")) return 0;
+        // The output net is read only where user nets are kept.
+        if (GetOptimizeSetting(OPT_PRESERVE_USER_NETS)) {
+            Net *o = GetOutput();
+            if (o && o->IsUserDeclared()) return 0;
+        }
         Map *atts = GetAttributes();
         MapIterator iter;
         for (iter.First(atts); MapItem *item = iter.Item(); iter.Next()) {

@@ -81,6 +81,8 @@ public:
     Instance *Driver() const;
     PortRef *DriverRef() const { return _driver; }
     unsigned NumOfPortRefs() const;
+    // The references that are not loads (outputs and inouts), counted without a walk.
+    unsigned NumOfDriverRefs() const { return _portrefs.Size() - _num_loads; }
     unsigned NumOfPorts() const;
     // Walk with SetIterator, entries removed during a walk are skipped.
     Set *GetPortRefs() const { return const_cast<Set *>(&_portrefs); }

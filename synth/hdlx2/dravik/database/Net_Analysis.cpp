@@ -157,6 +157,9 @@ PortRef *FindOrigin(const Net *net, PortRef *start, char **path)
 
 unsigned Net::CheckDrivers(unsigned silent)
 {
+    // A driven net with one driver reference has nothing to report; its references and its
+    // driver are not read (the drivers of any net but a RAM net are its first references).
+    if (_driver && !IsRamNet() && _portrefs.Size() - _num_loads < 2) return 0;
     Instance *main_driver = Driver();
     if (main_driver && main_driver->Type() == PRIM_FORCE) return 0;
     Array drivers(4);
@@ -488,7 +491,9 @@ unsigned Net::IsMergeableWith(const Net *other) const
 
 unsigned Net::IsDangling() const
 {
-    if (NumOfPorts() || _num_loads) return 0;
+    // The load count lies beside the driver in the net's first line; the port set is read
+    // only for a net without loads.
+    if (_num_loads || NumOfPorts()) return 0;
     SetIterator iter;
     for (iter.First(&_portrefs); SetItem *item = iter.Item(); iter.Next()) {
         const PortRef *ref = static_cast<const PortRef *>(item->Key());

@@ -616,6 +616,7 @@ Net *Netlist::AddNet(Net *net)
     DRAVIK_ASSERT(!net->Owner());
     if (net->Owner()) return net;
     NameInNetSpace(net, net->Bus() ? 1 : 0);
+    if (net->IsRamNet()) _may_have_ram_nets = 1;
     return Register(_nets, net, this);
 }
 

@@ -67,6 +67,8 @@ public:
     unsigned NumOfPorts() const;
     unsigned NumOfPortBuses() const;
     unsigned NumOfNets() const;
+    // 0 when no RAM net has been added to this netlist, so that RAM steps need no walk.
+    unsigned MayHaveRamNets() const { return _may_have_ram_nets; }
     unsigned NumOfNetBuses() const;
     unsigned NumOfInsts() const;
     unsigned NumOfFsms() const;
@@ -342,6 +344,7 @@ private:
     Map *_type_ranges;
     Map *_id_vs_netbus;
     Map *_port_ref_index;
+    unsigned _may_have_ram_nets = 0;
 
     static Netlist *_present_design;
 };

@@ -30,12 +30,11 @@ unsigned IsBitRegisterType(unsigned type) { return type >= PRIM_DLATCH && type <
 unsigned IsPackage(const Netlist *netlist) { return netlist->GetAtt(" package") ? 1 : 0; }
 
 // Instances of one netlist touched by changes, in the order they were touched; each pending
-// at most once, and forgotten when deleted. A common-subexpression pass also has a deleted
-// instance's entry taken out of its key map.
+// at most once, and forgotten when deleted.
 class InstanceQueue : public InstanceWatcher {
 public:
-    explicit InstanceQueue(const Netlist *netlist, Map *keys = nullptr, unsigned visit_stamp = 0)
-        : _netlist(netlist), _queue(64), _head(0), _pending(POINTER_HASH, 64), _keys(keys), _visit_stamp(visit_stamp)
+    explicit InstanceQueue(const Netlist *netlist)
+        : _netlist(netlist), _queue(64), _head(0), _pending(POINTER_HASH, 64)
     {
     }
 
@@ -44,11 +43,7 @@ public:
         if (inst->Owner() != _netlist) return;
         if (_pending.Insert(inst)) _queue.InsertLast(inst);
     }
-    void Deleted(Instance *inst) override
-    {
-        _pending.Remove(inst);
-        if (_keys) ForgetCseKey(inst, _keys, _visit_stamp);
-    }
+    void Deleted(Instance *inst) override { _pending.Remove(inst); }
     // The next pending instance that still exists, or null.
     Instance *Pop()
     {
@@ -70,8 +65,32 @@ private:
     Array _queue;
     unsigned _head;
     Set _pending;
+};
+
+// The entries of a common-subexpression pass's key map stay right across its rounds: the
+// entry of an instance that changes is taken out, unless the running round has visited the
+// instance (it keeps its entry until the round visits it again), as is the entry of one that
+// is deleted.
+class CseEntryWatch : public InstanceWatcher {
+public:
+    explicit CseEntryWatch(Map *keys) : _keys(keys) {}
+
+    void Touched(Instance *inst, unsigned) override
+    {
+        if (!inst->CseEntryKey()) return;
+        if (_round) {
+            const unsigned mark = inst->PassMark();
+            if (mark == _round->stamp || (_round->kept_stamp && mark == _round->kept_stamp)) return;
+        }
+        ForgetCseKey(inst, _keys);
+    }
+    void Deleted(Instance *inst) override { ForgetCseKey(inst, _keys); }
+    // The round that runs; null between rounds.
+    void SetRound(const Instance::CseRound *round) { _round = round; }
+
+private:
     Map *_keys;
-    unsigned _visit_stamp;
+    const Instance::CseRound *_round = nullptr;
 };
 
 // Whether any instance was added, connected, disconnected or deleted while it lived.
@@ -401,6 +420,7 @@ void Netlist::ChangeInplaceRamBlockingWrites()
 
 void Netlist::CheckWritePortBlockingMix()
 {
+    if (!MayHaveRamNets()) return;
     MapIterator iter;
     for (iter.First(_nets); MapItem *item = iter.Item(); iter.Next()) {
         Net *ram = static_cast<Net *>(item->Value());
@@ -557,6 +577,7 @@ unsigned RamNetWithoutUse(const Net *net)
 // RAM net with attributes stops being a root once it has lost its last reference.
 unsigned RootSweepMayRemoveMore(const Netlist *netlist)
 {
+    if (!netlist->MayHaveRamNets()) return 0;
     MapIterator iter;
     for (iter.First(netlist->GetNets()); MapItem *item = iter.Item(); iter.Next()) {
         const Net *net = static_cast<const Net *>(item->Value());
@@ -747,7 +768,7 @@ void Netlist::MarkFaninCone(Net *net, unsigned stamp)
         // that instance's reference map.
         if (i + 6 < work.Size()) {
             const Net *ahead = static_cast<const Net *>(work.At(i + 6));
-            ahead->GetPortRefs()->PrefetchSlots();
+            if (ahead->NumOfDriverRefs() > 1 || ahead->IsRamNet()) ahead->GetPortRefs()->PrefetchSlots();
             if (ahead->DriverRef()) __builtin_prefetch(ahead->DriverRef());
         }
         if (i + 4 < work.Size()) {
@@ -759,19 +780,11 @@ void Netlist::MarkFaninCone(Net *net, unsigned stamp)
             if (driver) __builtin_prefetch(driver->GetInst()->GetPortRefs());
         }
         Net *current = static_cast<Net *>(work.At(i));
-        // A net lists its drivers before its loads (a RAM net keeps them in any order), so
-        // the walk ends at the first load instead of reading every load's reference.
-        const unsigned drivers_first = !current->IsRamNet();
-        SetIterator iter;
-        for (iter.First(current->GetPortRefs()); SetItem *item = iter.Item(); iter.Next()) {
-            const PortRef *ref = static_cast<const PortRef *>(item->Key());
-            if (ref->IsInput()) {
-                if (drivers_first) break;
-                continue;
-            }
+        // Marks the instance of a driver reference and takes its inputs.
+        auto take_driver = [&](const PortRef *ref) {
             Instance *inst = ref->GetInst();
             DRAVIK_ASSERT(inst && "_the_inst");
-            if (inst->PassMark() == stamp) continue;
+            if (inst->PassMark() == stamp) return;
             inst->SetPassMark(stamp);
             MapIterator ref_iter;
             for (ref_iter.First(inst->GetPortRefs()); MapItem *in_item = ref_iter.Item(); ref_iter.Next()) {
@@ -782,6 +795,25 @@ void Netlist::MarkFaninCone(Net *net, unsigned stamp)
                 input->SetPassMark(stamp);
                 if (input->Owner() == this) work.InsertLast(input);
             }
+        };
+        // A net lists its drivers before its loads (a RAM net keeps them in any order), so
+        // the walk ends at the first load instead of reading every load's reference; a net
+        // with at most one driver reference has it as its driver, and its references are
+        // not read at all.
+        const unsigned drivers_first = !current->IsRamNet();
+        if (drivers_first && current->NumOfDriverRefs() <= 1) {
+            const PortRef *ref = current->DriverRef();
+            if (ref && !ref->IsInput()) take_driver(ref);
+            continue;
+        }
+        SetIterator iter;
+        for (iter.First(current->GetPortRefs()); SetItem *item = iter.Item(); iter.Next()) {
+            const PortRef *ref = static_cast<const PortRef *>(item->Key());
+            if (ref->IsInput()) {
+                if (drivers_first) break;
+                continue;
+            }
+            take_driver(ref);
         }
     }
 }
@@ -794,8 +826,13 @@ void Netlist::Cse()
     unsigned ram_ports = RuntimeVariables::GetInt("db_stop_cse_on_ram_ports") ? 0 : 1;
     const Instance::CseSettings settings = Instance::CseSettings::Current();
     MapIterator iter;
-    // Visited instances carry the sweep's stamp; each knows its own entry in the key map.
+    // Visited instances carry a stamp of the round; each knows its own entry in the key map.
+    // The map keeps its entries from round to round: a later round visits every instance as
+    // the first does, but an instance untouched since the round before, whose key no other
+    // instance has had, keeps its entry unread, as the look-up of its key would find nothing.
     Map keys(NUMBER_HASH, NumOfInsts() + 1);
+    Set shared(NUMBER_HASH);
+    CseEntryWatch entry_watch(&keys);
     for (unsigned round = 0; round < kMaxFullSweeps; round++) {
         unsigned sum = 0;
         (void)TakeCseKeyCollisions();
@@ -804,18 +841,22 @@ void Netlist::Cse()
             // be equal to others): every instance whose key changed is keyed again, so no two
             // instances are left with equal keys and a confirming sweep would merge nothing.
             const unsigned stamp = DesignObj::NewPassStamp();
-            InstanceQueue work(this, &keys, stamp);
-            keys.Reset();
-            SweepPrefetch ahead(_insts, 1, 0);
+            const Instance::CseRound visits = {&keys, &shared, stamp, round ? DesignObj::NewPassStamp() : 0};
+            InstanceQueue work(this);
+            entry_watch.SetRound(&visits);
+            // The first round reads the nets around every instance; the later ones mostly
+            // keep entries and read none.
+            SweepPrefetch ahead(round ? nullptr : _insts, 1, 0);
             for (iter.First(_insts); MapItem *item = iter.Item(); iter.Next()) {
-                ahead.Advance();
-                sum += static_cast<Instance *>(item->Value())->Cse(stamp, &keys, settings);
+                if (!round) ahead.Advance();
+                sum += static_cast<Instance *>(item->Value())->Cse(visits, settings);
             }
-            while (Instance *inst = work.Pop()) sum += inst->Cse(stamp, &keys, settings, 1);
+            while (Instance *inst = work.Pop()) sum += inst->Cse(visits, settings, 1);
+            entry_watch.SetRound(nullptr);
         }
         const unsigned collisions = TakeCseKeyCollisions();
         unsigned ram_merges = 0;
-        if (ram_ports) {
+        if (ram_ports && MayHaveRamNets()) {
             // The RAM nets that still exist (merging may have taken some away).
             for (iter.First(_nets); MapItem *item = iter.Item(); iter.Next()) {
                 Net *net = static_cast<Net *>(item->Value());

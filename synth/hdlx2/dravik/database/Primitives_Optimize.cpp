@@ -39,7 +39,7 @@ namespace {
 
 const char *const kOptimizeSettingNames[OPT_SETTING_COUNT] = {
     "db_preserve_x", "db_optimize_register_driven_by_constant", "db_merge_cascaded_muxes",
-    "db_optimize_wide_operators", "db_info_on_optimized_sequential_logic"};
+    "db_optimize_wide_operators", "db_info_on_optimized_sequential_logic", "db_preserve_user_nets"};
 
 const OptimizeSettingsScope *s_optimize_settings = nullptr;
 
