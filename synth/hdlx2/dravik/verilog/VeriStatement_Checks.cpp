@@ -5,10 +5,12 @@
 #include "Array.h"
 #include "Message.h"
 #include "Strings.h"
+#include "VeriCheck_Util.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
 #include "VeriMisc.h"
 #include "VeriModuleItem.h"
+#include "VeriModuleItem_Checks.h"
 #include "VeriResolve_Util.h"
 #include "VeriScope.h"
 #include "VeriStatement.h"
@@ -219,7 +221,16 @@ void VeriConditionalStatement::Resolve(VeriScope *scope, unsigned context)
     while (node && node->GetClassId() == ID_VeriConditionalStatement) {
         VeriConditionalStatement *cond = static_cast<VeriConditionalStatement *>(node);
         DeferredCheck(cond, context);
+        const unsigned errors = MessagePrinter::ErrorCount();
         VeriResolve::Expr(cond->_if_expr, scope, 0);
+        // A fixed-size array or an unpacked struct or union has no truth value to test (the
+        // type is taken without the messages of its check; a condition that resolution
+        // reported on is not judged again).
+        VeriTypeInfo *tested = MessagePrinter::ErrorCount() == errors ? VeriItemChecks::TypeOf(cond->_if_expr) : nullptr;
+        if (VeriCheck::IsUnpackedCondition(tested) && !tested->IsDynamicArray() && !tested->IsAssociativeArray() &&
+            !tested->IsQueue())
+            cond->_if_expr->Error("illegal context for %s", "unpacked expression");
+        delete tested;
         VeriScope *then_scope = cond->_if_expr && cond->_if_expr->LocalScope() ? cond->_if_expr->LocalScope() : scope;
         VeriStmtCheck::Stmt(cond, cond->_then_stmt, then_scope, context);
         cond->ResolveAttributes(scope);

@@ -237,6 +237,11 @@ void VeriSelectedName::VarUsage(VeriVarUsageContext *context, unsigned kind)
     // elaboration resolves the name: only the prefix's own usage is recorded here.
     if (_prefix && !(prefix_id && (prefix_id->IsInst() || prefix_id->IsModuleId() || prefix_id->IsBlockId())))
         _prefix->VarUsage(context, prefix_kind);
+    // A package is entered with '::', not with a dot.
+    if (prefix_id && prefix_id->IsUnitIdOfPackage() && !scope_name) {
+        VeriVarUsageState::Error(this, "incorrect hierarchical reference within package '%s'", prefix_id->Name());
+        Info("use class scope resolution operator '::' instead of dot '.'");
+    }
     VeriIdDef *suffix = _id;
     if (prefix_id && !suffix && _suffix && prefix_id->IsClockingId()) {
         // A clocking-block signal: declared in the clocking block's scope.
