@@ -74,7 +74,10 @@ void VeriDataDecl::Resolve(VeriScope *scope, unsigned context)
     const unsigned typedef_decl = _decl_type == VERI_TYPEDEF;
     if (_data_type) _data_type->Resolve(scope, typedef_decl ? 61 : 27);
     if (!typedef_decl) VeriItemChecks::DataDeclTypes(*this);
-    if (_resolution_function) _resolution_function->Resolve(scope, 23);
+    if (_resolution_function) {
+        _resolution_function->Resolve(scope, 23);
+        VeriItemChecks::NettypeResolution(*this);
+    }
     if (IsPortDecl()) ApplyDefaultNetType(&_ids, _data_type, scope);
     // Identifiers of a typedef name their type; others resolve their own expressions.
     if (!typedef_decl) ResolveIds(&_ids, scope, context == 65 ? 0 : context);
