@@ -280,6 +280,32 @@ static void CheckRandomizeArguments(const VeriName *func_name, const Array *args
     }
 }
 
+namespace {
+
+// A function called from a constraint runs while the solver does: it is automatic (an
+// imported function keeps no state of its own) and only reads its arguments.
+void CheckConstraintCall(const VeriFunctionCall &call, const VeriIdDef *id, unsigned is_void, unsigned assertion)
+{
+    const unsigned method = call.GetFunctionType();
+    if (method == 1260 || method == 1292) call.Warning("illegal call to %s in constraint block", id->Name());
+    if (id->IsFunction()) {
+        const VeriModuleItem *decl = id->GetModuleItem();
+        if (!id->IsAutomatic() && !(decl && decl->IsDPIDecl()))
+            call.Error("only automatic functions are allowed in a constraint block");
+        const Array *formals = id->GetPortIds();
+        for (unsigned i = 0; formals && i < formals->Size(); i++) {
+            const VeriIdDef *formal = static_cast<const VeriIdDef *>(formals->At(i));
+            const unsigned dir = formal ? formal->GetDir() : (unsigned)VERI_INPUT;
+            if (dir != VERI_INPUT && dir != VERI_CONST)
+                call.Error("only input and const ref ports are allowed in a function called from a constraint block");
+        }
+    }
+    if (is_void) call.Error("invalid use of void function '%s'", id->Name());
+    if (assertion) call.Error("'%s' is not valid in an expression", id->Name());
+}
+
+} // namespace
+
 void VeriFunctionCall::Resolve(VeriScope *scope, unsigned context)
 {
     if (!_func_name) return;
@@ -311,6 +337,8 @@ void VeriFunctionCall::Resolve(VeriScope *scope, unsigned context)
         } else if (context == 37 || context == 38) {
             if (context == 38 && property) Error("property instance '%s' is not allowed in a sequence expression", id->Name());
             if (is_void) Error("invalid use of void function '%s'", id->Name());
+        } else if (context == 39 || context == 40) {
+            CheckConstraintCall(*this, id, is_void, property || sequence);
         }
     }
     if (!id && !_function_type && ResolveAccessFunction(this, _func_name, _args, scope)) {
