@@ -66,9 +66,41 @@ VeriModuleItem *veri_yacc::MakeNullItem(Array *attributes, unsigned warn)
 
 VeriModuleItem *veri_yacc::MakeElaborationTask(VeriStatement *stmt)
 {
-    if (!stmt) return nullptr;
+    // Only $error, $fatal, $info and $warning run at elaboration; any other system task
+    // among the items is refused (and dropped).
+    const VeriSystemTaskEnable *task =
+        stmt && stmt->GetClassId() == ID_VeriSystemTaskEnable ? static_cast<const VeriSystemTaskEnable *>(stmt) : nullptr;
+    const unsigned code = task ? task->GetFunctionType() : 0;
+    if (code != 1208 && code != 1210 && code != 1214 && code != 1231) {
+        const char *name = task && task->GetName() ? task->GetName() : nullptr;
+        char *text = name ? Strings::concat(*name == '$' ? "" : "$", name) : Strings::dup("<unknown>");
+        ReportSyntaxErrorHere(text);
+        Strings::free(text);
+        delete stmt;
+        return nullptr;
+    }
+    if (!VeriNode::IsSystemVerilog2009OrLater())
+        VeriTreeNode(GetPresentLinefile()).Warning("illegal elaboration system task %s", VeriNode::PrintToken(code));
     stmt->SetElaborationTask();
     return stmt;
+}
+
+VeriModuleItem *veri_yacc::CheckCheckerParameter(VeriModuleItem *decl)
+{
+    if (!decl) return decl;
+    if (!RuntimeVariables::GetInt("veri_allow_parameter_in_checker")) {
+        decl->Error("checker cannot have parameter declarations");
+    } else {
+        const VeriDataType *type = decl->GetDataType();
+        if (type && type->GetTypeKeyword() == VERI_TYPE) decl->Error("type parameter is not allowed inside checker");
+    }
+    return decl;
+}
+
+VeriModuleItem *veri_yacc::CheckProgramAlias(VeriModuleItem *alias)
+{
+    if (alias) alias->Warning("alias declaration cannot be inside a program");
+    return alias;
 }
 
 VeriModuleItem *veri_yacc::MakeAnalogInitial(VeriStatement *stmt)
