@@ -161,6 +161,32 @@ unsigned IsDynamicTarget(const VeriExpression *target)
 
 } // namespace
 
+namespace {
+
+// An embedded covergroup is made by the constructor of its class: 'cg = new' elsewhere is
+// refused. target is the context the target was resolved in (53 in a constructor).
+void CheckEmbeddedCovergroupNew(const VeriTreeNode &at, VeriExpression *lval, const VeriExpression *val,
+                                const VeriScope *scope, unsigned target)
+{
+    if (!lval || !val || !val->IsNew() || lval->IsConcat() || lval->IsMultiConcat() || lval->IsAssignmentPattern() ||
+        lval->IsMultiAssignmentPattern())
+        return;
+    VeriTypeInfo *type = VeriItemChecks::TypeOf(lval);
+    const VeriIdDef *group = type && type->IsCovergroupType() ? type->GetTypeId() : nullptr;
+    delete type;
+    const VeriModuleItem *decl = group ? group->GetModuleItem() : nullptr;
+    const VeriScope *own = decl ? decl->LocalScope() : nullptr;
+    const VeriScope *around = own ? own->Upper() : nullptr;
+    const VeriIdDef *owner = around ? around->GetContainingClass() : nullptr;
+    if (!owner) return;
+    const VeriIdDef *here = scope ? scope->GetContainingClass() : nullptr;
+    if (target == 53 && !(here && here != owner)) return;
+    at.Error("embedded coverage group '%s' cannot be instantiated outside the 'new' method of the encompassing class",
+             group->Name() ? group->Name() : "");
+}
+
+} // namespace
+
 void VeriBlockingAssign::Resolve(VeriScope *scope, unsigned context)
 {
     DeferredCheck(this, context);
@@ -179,6 +205,7 @@ void VeriBlockingAssign::Resolve(VeriScope *scope, unsigned context)
     else VeriResolve::Expr(_val, scope, ValueContext(_lval));
     if (const VeriIdDef *assigned = _lval && _oper_type == VERI_EQUAL_ASSIGN ? _lval->GetId() : nullptr)
         VeriResolve::CheckNewOfVirtualClass(assigned->GetDataType(), _val, this);
+    if (_oper_type == VERI_EQUAL_ASSIGN) CheckEmbeddedCovergroupNew(*this, _lval, _val, scope, target);
     ResolveAttributes(scope);
     // A side that resolution reported on is not checked again (no follow-on errors). A ++
     // or -- checks its operand as the target. The check may replace the value: the
