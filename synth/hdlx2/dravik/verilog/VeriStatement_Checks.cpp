@@ -233,6 +233,12 @@ void VeriNonBlockingAssign::Resolve(VeriScope *scope, unsigned context)
         _potential_always_loop = 0;
     }
     VeriResolve::Expr(_val, scope, ValueContext(_lval));
+    // A cycle delay within the assignment counts the cycles of the clocking block that drives
+    // the target: only a clocking-block signal takes one.
+    const VeriIdDef *target_id = _lval->GetId();
+    if (_control && _control->IsCycleDelay() && target_id && !target_id->IsClockingSignal())
+        Error("assignment to non-clocking block signal/variable '%s' is not allowed in cycle delay intra-assignment",
+              target_id->Name() ? target_id->Name() : "");
     if (IsDynamicTarget(_lval)) _lval->Warning("dynamic variables shall not be written with non-blocking assignments");
     if (!IsSystemVerilog() && InFunction(scope)) Error("functions cannot contain non-blocking assignments");
     ResolveAttributes(scope);
