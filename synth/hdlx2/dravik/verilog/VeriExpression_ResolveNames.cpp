@@ -266,6 +266,23 @@ VeriIdDef *BindScopeMember(VeriScopeName *name, VeriScope *scope, unsigned conte
     }
     if (id && class_id && report && scope && !is_new && !IsStaticLike(id) && !scope->IsWithinClass(class_id))
         name->Error("illegal reference to non-static identifier '%s' from class scope", id->Name());
+    // A parameterised class is named with its parameters (P#(..)::x, P#()::x) from outside.
+    // Types are left alone: the return type of an out-of-block method (function P::T P::f)
+    // names its class unspecialised, and is resolved outside the class.
+    const VeriModuleItem *class_item = class_id == prefix_id ? prefix_item : nullptr;
+    const unsigned type_context = context == 12 || context == 27 || context == 61 || context == 62;
+    if (id && class_item && class_item->GetParameters() && class_item->GetParameters()->Size() && report && scope &&
+        !type_context && !id->IsTypeParam() && id->GetClassId() != ID_VeriTypeId &&
+        !is_new && !name->GetParamValues() && !prefix->GetParamValues() && IsStaticLike(id) &&
+        !scope->IsWithinClass(class_id)) {
+        if (id->IsParam())
+            name->Error("illegal class resolution operator for parameterized class '%s'; expected explicit specialization form",
+                        class_id->Name());
+        else
+            name->Warning("cannot use unspecialized class resolution operator for parameterized class '%s' when accessing "
+                          "'%s'; expected explicit specialization form",
+                          class_id->Name(), id->Name());
+    }
     return id;
 }
 
