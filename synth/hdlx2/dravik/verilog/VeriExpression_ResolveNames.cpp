@@ -162,6 +162,9 @@ void VeriSelectedName::Resolve(VeriScope *scope, unsigned context)
     const VeriIdDef *declaring_owner = declared_in ? declared_in->Owner() : nullptr;
     const unsigned embedded_covergroup =
         _prefix_id->IsCovergroupType() && declaring_owner && declaring_owner->IsClassOrInterfaceType();
+    // A covergroup type is no instance: its members are reached through a variable of it.
+    if (_prefix_id->IsCovergroupType() && !embedded_covergroup && !_prefix_id->IsVar())
+        Error("covergroup identifier '%s' cannot be used as the prefix for '%s'", _prefix_id->Name(), _suffix);
     if (_prefix_id->IsTypeParam() && !VeriResolve::UnitErrorCount() && !_prefix_id->IsClassOrInterfaceType() &&
         !embedded_covergroup && !In(context, {10, 11, 12, 27, 42, 59, 61, 62, 65}) && !IsScopeName() &&
         !_prefix->GetKeywordToken())
@@ -256,6 +259,11 @@ VeriIdDef *BindScopeMember(VeriScopeName *name, VeriScope *scope, unsigned conte
         id = search->FindLocal(suffix);
         if (!id && class_id) id = search->FindInClassHierarchy(suffix, name, scope, 0);
     }
+    // cg::get_coverage() is the one method of a covergroup type; the others need an instance.
+    const unsigned method =
+        !id && report && prefix_id->IsCovergroupType() ? VeriNode::GetSystemFunctionId(suffix, name) & 0x1fffffffu : 0;
+    if (method && method != 1236)
+        name->Error("covergroup instance variable is required to call non-static method %s", suffix);
     // C::new names the class's constructor, declared or implicit.
     const unsigned is_new = class_id && !strcmp(suffix, "new");
     if (!id && report && (is_package || is_class) && !is_new) {
