@@ -185,6 +185,15 @@ void VeriSelectedName::Resolve(VeriScope *scope, unsigned context)
     }
     _id = id;
     if (_function_type) _function_type = 0;
+    // The formal arguments of a covergroup are seen inside the covergroup only.
+    const VeriScope *formal_scope = _id->IsPort() ? _id->GetDeclaringScope() : nullptr;
+    const VeriIdDef *group = formal_scope ? formal_scope->Owner() : nullptr;
+    if (group && group->IsCovergroupType()) {
+        const VeriScope *up = scope;
+        while (up && up->Owner() != group) up = up->Upper();
+        if (!up)
+            Error("covergroup formal argument '%s' cannot be accessed outside the covergroup '%s'", _id->Name(), group->Name());
+    }
     if (_prefix_id->IsInterfaceId() && !_prefix_id->IsInst()) {
         VeriIdDef *unit = scope ? scope->GetContainingModule() : nullptr;
         if (unit != _prefix_id && !_id->IsModportId() && !_id->IsInst() && !_id->IsModuleId() && !_id->IsFunction() &&
