@@ -66,20 +66,14 @@ VeriModuleItem *veri_yacc::MakeNullItem(Array *attributes, unsigned warn)
 
 VeriModuleItem *veri_yacc::MakeElaborationTask(VeriStatement *stmt)
 {
-    // Only $error, $fatal, $info and $warning run at elaboration; any other system task
-    // among the items is refused (and dropped).
+    if (!stmt) return nullptr;
+    // $error, $fatal, $info and $warning run at elaboration from SystemVerilog 2009 on. Other
+    // system tasks among the items (the $attribute of older designs) are kept as they are.
     const VeriSystemTaskEnable *task =
-        stmt && stmt->GetClassId() == ID_VeriSystemTaskEnable ? static_cast<const VeriSystemTaskEnable *>(stmt) : nullptr;
+        stmt->GetClassId() == ID_VeriSystemTaskEnable ? static_cast<const VeriSystemTaskEnable *>(stmt) : nullptr;
     const unsigned code = task ? task->GetFunctionType() : 0;
-    if (code != 1208 && code != 1210 && code != 1214 && code != 1231) {
-        const char *name = task && task->GetName() ? task->GetName() : nullptr;
-        char *text = name ? Strings::concat(*name == '$' ? "" : "$", name) : Strings::dup("<unknown>");
-        ReportSyntaxErrorHere(text);
-        Strings::free(text);
-        delete stmt;
-        return nullptr;
-    }
-    if (!VeriNode::IsSystemVerilog2009OrLater())
+    const unsigned elaboration = code == 1208 || code == 1210 || code == 1214 || code == 1231;
+    if (elaboration && !VeriNode::IsSystemVerilog2009OrLater())
         VeriTreeNode(GetPresentLinefile()).Warning("illegal elaboration system task %s", VeriNode::PrintToken(code));
     stmt->SetElaborationTask();
     return stmt;

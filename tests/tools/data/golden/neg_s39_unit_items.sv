@@ -1,7 +1,6 @@
 // Items a unit kind does not take: a parameter in a checker, an alias in a program (a
-// warning), a system task other than the four elaboration tasks among module items (a
-// syntax error; the task is dropped). Elaboration tasks stand among the items of modules,
-// generate blocks and checkers.
+// warning). Elaboration tasks stand among the items of modules, generate blocks and
+// checkers.
 module s39_unit_items_clean #(parameter int W = 4) ();
   $info("width %0d", W);
   if (W > 8) begin : too_wide
@@ -23,7 +22,3 @@ checker neg_s39_checker_parameter(logic clk);
   parameter int DEPTH = 2;
   localparam int LIMIT = DEPTH + 1;
 endchecker
-module neg_s39_module_display;
-  $display("not an elaboration task");
-  $monitor("nor is this");
-endmodule
