@@ -147,6 +147,30 @@ static unsigned BindSuffix(VeriSelectedName *name, VeriIdDef *prefix_id, VeriSco
     return *id ? 1 : 0;
 }
 
+namespace {
+
+// s.triggered and s(a).matched observe a sequence from outside: it takes no local variable in.
+void CheckSequenceMethodFormals(const VeriSelectedName &name)
+{
+    const unsigned method = VeriNode::IsSystemVerilog() && name.GetSuffix()
+                                ? VeriNode::GetSystemFunctionId(name.GetSuffix(), &name) & 0x1fffffffu
+                                : 0;
+    if (method != 1355 && method != 1334) return;
+    const VeriExpression *prefix = name.GetPrefix();
+    const VeriExpression *called = prefix && prefix->GetClassId() == ID_VeriFunctionCall ? prefix->GetPrefix() : nullptr;
+    const VeriIdDef *sequence = prefix && prefix->GetId() ? prefix->GetId() : called ? called->GetId() : nullptr;
+    const Array *formals = VeriResolve::IsSequenceId(sequence) ? sequence->GetPortIds() : nullptr;
+    for (unsigned i = 0; formals && i < formals->Size(); i++) {
+        const VeriIdDef *formal = static_cast<const VeriIdDef *>(formals->At(i));
+        if (formal && formal->IsAssertionLocalVariable() && (formal->GetDir() == VERI_INPUT || formal->GetDir() == VERI_INOUT))
+            name.Error("methods triggered or matched cannot be applied to the instance of sequence '%s' having input or "
+                       "inout local var formal '%s'",
+                       sequence->Name(), formal->Name());
+    }
+}
+
+} // namespace
+
 void VeriSelectedName::Resolve(VeriScope *scope, unsigned context)
 {
     if (!_prefix || !_suffix) return;
@@ -156,6 +180,7 @@ void VeriSelectedName::Resolve(VeriScope *scope, unsigned context)
     const unsigned prefix_context = _prefix->IsFunctionCall() || In(context, {11, 12, 27, 61, 62}) ? context : 23;
     _prefix->ResolveName(scope, prefix_context, _function_type == 1320);
     _prefix_id = _prefix->GetId();
+    CheckSequenceMethodFormals(*this);
     if (!_prefix_id) return;
     // A covergroup embedded in a class is also the class's variable of that covergroup.
     const VeriScope *declared_in = _prefix_id->GetDeclaringScope();

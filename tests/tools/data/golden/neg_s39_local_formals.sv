@@ -1,6 +1,7 @@
 // A local variable formal of a sequence or property holds a sampled value of an integral or
 // packed type: real, string, event, chandle, class handles, dynamic and associative arrays
-// are refused.
+// are refused. triggered and matched observe a sequence from outside, so the sequence takes
+// no local variable in (an output one it may give back).
 class s39_local_handle; endclass
 module s39_local_formals_clean;
   logic clk, a;
@@ -11,6 +12,12 @@ module s39_local_formals_clean;
   property tagged_ok(local input flit_t f);
     a;
   endproperty
+  sequence gives(local output int v); (a, v = 1); endsequence
+  sequence plain(x); x; endsequence
+  int q;
+  initial wait (gives(q).triggered);
+  initial wait (plain(a).triggered);
+  assert property (@(posedge clk) plain(a).matched);
 endmodule
 module neg_s39_local_formals;
   logic a;
@@ -20,4 +27,13 @@ module neg_s39_local_formals;
   sequence s_handle(local input s39_local_handle h); a; endsequence
   sequence s_dynamic(local input int d []); a; endsequence
   property p_assoc(local input int m [string]); a; endproperty
+endmodule
+module neg_s39_sequence_methods;
+  logic clk, a;
+  sequence takes(local input int v); a; endsequence
+  sequence shares(local inout bit w); a; endsequence
+  bit b;
+  initial wait (takes(1).triggered);
+  initial wait (shares(b).triggered);
+  assert property (@(posedge clk) takes(2).matched);
 endmodule
