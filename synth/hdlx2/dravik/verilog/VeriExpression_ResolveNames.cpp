@@ -149,6 +149,21 @@ static unsigned BindSuffix(VeriSelectedName *name, VeriIdDef *prefix_id, VeriSco
 
 namespace {
 
+// A covergroup embedded in a class is also the class's variable of that covergroup.
+unsigned IsEmbeddedCovergroup(const VeriIdDef *id)
+{
+    const VeriScope *declared_in = id->GetDeclaringScope();
+    const VeriIdDef *declaring_owner = declared_in ? declared_in->Owner() : nullptr;
+    return id->IsCovergroupType() && declaring_owner && declaring_owner->IsClassOrInterfaceType() ? 1 : 0;
+}
+
+// A covergroup type is no instance: its members are reached through a variable of it.
+void CheckCovergroupPrefix(const VeriSelectedName &name, const VeriIdDef *prefix_id)
+{
+    if (prefix_id->IsCovergroupType() && !IsEmbeddedCovergroup(prefix_id) && !prefix_id->IsVar())
+        name.Error("covergroup identifier '%s' cannot be used as the prefix for '%s'", prefix_id->Name(), name.GetSuffix());
+}
+
 // s.triggered and s(a).matched observe a sequence from outside: it takes no local variable in.
 void CheckSequenceMethodFormals(const VeriSelectedName &name)
 {
@@ -182,14 +197,8 @@ void VeriSelectedName::Resolve(VeriScope *scope, unsigned context)
     _prefix_id = _prefix->GetId();
     CheckSequenceMethodFormals(*this);
     if (!_prefix_id) return;
-    // A covergroup embedded in a class is also the class's variable of that covergroup.
-    const VeriScope *declared_in = _prefix_id->GetDeclaringScope();
-    const VeriIdDef *declaring_owner = declared_in ? declared_in->Owner() : nullptr;
-    const unsigned embedded_covergroup =
-        _prefix_id->IsCovergroupType() && declaring_owner && declaring_owner->IsClassOrInterfaceType();
-    // A covergroup type is no instance: its members are reached through a variable of it.
-    if (_prefix_id->IsCovergroupType() && !embedded_covergroup && !_prefix_id->IsVar())
-        Error("covergroup identifier '%s' cannot be used as the prefix for '%s'", _prefix_id->Name(), _suffix);
+    const unsigned embedded_covergroup = IsEmbeddedCovergroup(_prefix_id);
+    CheckCovergroupPrefix(*this, _prefix_id);
     if (_prefix_id->IsTypeParam() && !VeriResolve::UnitErrorCount() && !_prefix_id->IsClassOrInterfaceType() &&
         !embedded_covergroup && !In(context, {10, 11, 12, 27, 42, 59, 61, 62, 65}) && !IsScopeName() &&
         !_prefix->GetKeywordToken())
@@ -239,6 +248,7 @@ void VeriSelectedName::ResolveName(VeriScope *scope, unsigned context, unsigned 
     _prefix->ResolveName(scope, prefix_context, reverse);
     _prefix_id = _prefix->GetId();
     if (!_prefix_id) return;
+    CheckCovergroupPrefix(*this, _prefix_id);
     VeriModuleItem *decl = _prefix_id->GetModuleItem();
     if ((decl && (decl->IsGenerateFor() || decl->IsGenerateBlock())) || _prefix_id->HasGeneratedName()) return;
     VeriIdDef *id = nullptr;

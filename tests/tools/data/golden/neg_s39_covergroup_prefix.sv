@@ -45,6 +45,7 @@ module neg_s39_covergroup_prefix;
   initial begin
     r = lim.hi;
     r = cg.get_coverage();
+    r = cg.cp.get_coverage();
     cg.sample();
     r = cg::get_inst_coverage();
     cg::stop();
