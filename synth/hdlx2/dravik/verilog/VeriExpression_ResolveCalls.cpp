@@ -183,6 +183,12 @@ void ResolveCallArguments(const VeriTreeNode *at, VeriIdDef *id, Array *args, Ve
         const unsigned errors = MessagePrinter::ErrorCount();
         if (arg_context == 20) actual->ResolveAsTarget(scope, arg_context);
         else actual->Resolve(scope, arg_context);
+        // A clocked sequence (@(posedge clk) s) is no value for a subprogram; a sequence or
+        // property argument takes its clock from the instance.
+        if (actual->IsClockedSequence() && id && (id->IsFunction() || id->IsTask()) && !sequence_like)
+            actual->Error("function/task argument cannot contain a clocked expression");
+        else if (actual->IsClockedSequence() && sequence_like)
+            actual->Warning("clocked expression cannot be in the argument of a property/sequence");
         // The actual against its formal (unless resolution reported on it); a converted
         // actual takes its place in the list.
         if (formal && checks_actuals && MessagePrinter::ErrorCount() == errors) VeriExpression::CheckActualAgainstFormal(arg, formal, actual_kind, args, (int)i, nullptr, nullptr);
