@@ -164,26 +164,6 @@ void CheckCovergroupPrefix(const VeriSelectedName &name, const VeriIdDef *prefix
         name.Error("covergroup identifier '%s' cannot be used as the prefix for '%s'", prefix_id->Name(), name.GetSuffix());
 }
 
-// s.triggered and s(a).matched observe a sequence from outside: it takes no local variable in.
-void CheckSequenceMethodFormals(const VeriSelectedName &name)
-{
-    const unsigned method = VeriNode::IsSystemVerilog() && name.GetSuffix()
-                                ? VeriNode::GetSystemFunctionId(name.GetSuffix(), &name) & 0x1fffffffu
-                                : 0;
-    if (method != 1355 && method != 1334) return;
-    const VeriExpression *prefix = name.GetPrefix();
-    const VeriExpression *called = prefix && prefix->GetClassId() == ID_VeriFunctionCall ? prefix->GetPrefix() : nullptr;
-    const VeriIdDef *sequence = prefix && prefix->GetId() ? prefix->GetId() : called ? called->GetId() : nullptr;
-    const Array *formals = VeriResolve::IsSequenceId(sequence) ? sequence->GetPortIds() : nullptr;
-    for (unsigned i = 0; formals && i < formals->Size(); i++) {
-        const VeriIdDef *formal = static_cast<const VeriIdDef *>(formals->At(i));
-        if (formal && formal->IsAssertionLocalVariable() && (formal->GetDir() == VERI_INPUT || formal->GetDir() == VERI_INOUT))
-            name.Error("methods triggered or matched cannot be applied to the instance of sequence '%s' having input or "
-                       "inout local var formal '%s'",
-                       sequence->Name(), formal->Name());
-    }
-}
-
 } // namespace
 
 void VeriSelectedName::Resolve(VeriScope *scope, unsigned context)
@@ -195,7 +175,6 @@ void VeriSelectedName::Resolve(VeriScope *scope, unsigned context)
     const unsigned prefix_context = _prefix->IsFunctionCall() || In(context, {11, 12, 27, 61, 62}) ? context : 23;
     _prefix->ResolveName(scope, prefix_context, _function_type == 1320);
     _prefix_id = _prefix->GetId();
-    CheckSequenceMethodFormals(*this);
     if (!_prefix_id) return;
     const unsigned embedded_covergroup = IsEmbeddedCovergroup(_prefix_id);
     CheckCovergroupPrefix(*this, _prefix_id);

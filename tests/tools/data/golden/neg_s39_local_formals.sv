@@ -1,7 +1,6 @@
 // A local variable formal of a sequence or property holds a sampled value of an integral or
 // packed type: real, string, event, chandle, class handles, dynamic and associative arrays
-// are refused. triggered and matched observe a sequence from outside, so the sequence takes
-// no local variable in (an output one it may give back).
+// are refused.
 class s39_local_handle; endclass
 module s39_local_formals_clean;
   logic clk, a;
@@ -27,13 +26,4 @@ module neg_s39_local_formals;
   sequence s_handle(local input s39_local_handle h); a; endsequence
   sequence s_dynamic(local input int d []); a; endsequence
   property p_assoc(local input int m [string]); a; endproperty
-endmodule
-module neg_s39_sequence_methods;
-  logic clk, a;
-  sequence takes(local input int v); a; endsequence
-  sequence shares(local inout bit w); a; endsequence
-  bit b;
-  initial wait (takes(1).triggered);
-  initial wait (shares(b).triggered);
-  assert property (@(posedge clk) takes(2).matched);
 endmodule
