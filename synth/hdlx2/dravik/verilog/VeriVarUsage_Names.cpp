@@ -8,10 +8,13 @@
 #include "Strings.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
+#include "VeriLibrary.h"
+#include "VeriModule.h"
 #include "VeriModuleItem.h"
 #include "VeriScope.h"
 #include "VeriTreeNode.h"
 #include "VeriTypeInfo.h"
+#include "veri_file.h"
 
 void VeriVarUsageWholeReference(VeriIdDef *id, VeriVarUsageContext *context, unsigned kind, const VeriTreeNode *at);
 unsigned VeriVarUsageFormal(VeriIdDef *formal, VeriVarUsageContext *context, unsigned kind);
@@ -116,9 +119,31 @@ unsigned IsDynamicPrefix(VeriExpression *prefix)
 
 } // namespace
 
+namespace {
+
+// A name left unbound that names a design unit: from inside a package only packages and
+// interfaces are reached (a package holds no references into the design hierarchy).
+void CheckUnitReferenceFromPackage(const VeriTreeNode &at, const char *name, const VeriModule *unit)
+{
+    const VeriIdDef *here = VeriNode::_present_scope ? VeriNode::_present_scope->GetContainingModule() : nullptr;
+    const VeriModule *package = here ? here->GetModule() : nullptr;
+    if (!package || !package->IsPackage() || package->IsCompilationUnit() || !name) return;
+    VeriLibrary *work = veri_file::GetWorkLibrary();
+    if (!unit) unit = work ? work->GetModule(name, 1, 1) : nullptr;
+    if (!unit || unit->IsPackage() || unit->IsInterface()) return;
+    VeriVarUsageState::Error(&at, "hierarchical reference from package '%s' into %s '%s' is not allowed",
+                             here->Name() ? here->Name() : "", VeriNode::PrintToken(unit->GetKeyword()), name);
+}
+
+} // namespace
+
 void VeriIdRef::VarUsage(VeriVarUsageContext *context, unsigned kind)
 {
-    if (kind == VAR_USAGE_NONE || !_id) return;
+    if (kind == VAR_USAGE_NONE) return;
+    if (!_id) {
+        CheckUnitReferenceFromPackage(*this, GetName(), nullptr);
+        return;
+    }
     VeriIdDef *id = _id;
     // A formal of a sequence, property or let stands for its actual.
     if (VeriVarUsageFormal(id, context, kind)) return;
@@ -237,6 +262,9 @@ void VeriSelectedName::VarUsage(VeriVarUsageContext *context, unsigned kind)
     // elaboration resolves the name: only the prefix's own usage is recorded here.
     if (_prefix && !(prefix_id && (prefix_id->IsInst() || prefix_id->IsModuleId() || prefix_id->IsBlockId())))
         _prefix->VarUsage(context, prefix_kind);
+    // A design unit named as the prefix of a path (top.y) is out of a package's reach.
+    if (prefix_id && prefix_id->IsModuleId() && _prefix && _prefix->GetClassId() == ID_VeriIdRef)
+        CheckUnitReferenceFromPackage(*_prefix, prefix_id->Name(), prefix_id->GetModule());
     // A package is entered with '::', not with a dot.
     if (prefix_id && prefix_id->IsUnitIdOfPackage() && !scope_name) {
         VeriVarUsageState::Error(this, "incorrect hierarchical reference within package '%s'", prefix_id->Name());
