@@ -135,6 +135,25 @@ void CheckUnitReferenceFromPackage(const VeriTreeNode &at, const char *name, con
                              here->Name() ? here->Name() : "", VeriNode::PrintToken(unit->GetKeyword()), name);
 }
 
+// Writing inst.option.per_instance (and the other options fixed with the model) outside
+// the covergroup.
+void CheckCoverageOptionWrite(const VeriTreeNode &at, const VeriIdDef *option, const char *member)
+{
+    if (!option->IsCovgOptionId() || !option->Name()) return;
+    static const char *const kOptions[] = {"per_instance", "get_inst_coverage", "auto_bin_max", "detect_overlap"};
+    static const char *const kTypeOptions[] = {"strobe", "merge_instances"};
+    unsigned fixed = 0;
+    if (Strings::equal(option->Name(), "option")) {
+        for (const char *name : kOptions) fixed |= Strings::equal(member, name);
+    } else if (Strings::equal(option->Name(), "type_option")) {
+        for (const char *name : kTypeOptions) fixed |= Strings::equal(member, name);
+    }
+    if (!fixed) return;
+    for (const VeriScope *scope = VeriNode::_present_scope; scope; scope = scope->Upper())
+        if (scope->Owner() && scope->Owner()->IsCovergroupType()) return;
+    VeriVarUsageState::Error(&at, "'%s.%s' can only be assigned from inside the covergroup declaration", option->Name(), member);
+}
+
 } // namespace
 
 void VeriIdRef::VarUsage(VeriVarUsageContext *context, unsigned kind)
@@ -262,6 +281,9 @@ void VeriSelectedName::VarUsage(VeriVarUsageContext *context, unsigned kind)
     // elaboration resolves the name: only the prefix's own usage is recorded here.
     if (_prefix && !(prefix_id && (prefix_id->IsInst() || prefix_id->IsModuleId() || prefix_id->IsBlockId())))
         _prefix->VarUsage(context, prefix_kind);
+    // Options that shape the coverage model are set in the covergroup declaration only.
+    if ((kind == VAR_USAGE_BLOCKING_WRITE || kind == VAR_USAGE_CONCURRENT_WRITE) && prefix_id && _suffix)
+        CheckCoverageOptionWrite(*this, prefix_id, _suffix);
     // A design unit named as the prefix of a path (top.y) is out of a package's reach.
     if (prefix_id && prefix_id->IsModuleId() && _prefix && _prefix->GetClassId() == ID_VeriIdRef)
         CheckUnitReferenceFromPackage(*_prefix, prefix_id->Name(), prefix_id->GetModule());
