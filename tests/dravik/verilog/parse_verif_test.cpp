@@ -75,7 +75,7 @@ TEST_F(ParseVerif, RandsequenceProductionsKeepScopesWeightsAndCodeBlocks)
                             "      main : first second := 3 { x = 5; } | second := (x) ;\n"
                             "      first : { int y; y = 1; } ;\n"
                             "      second : repeat (2) first ;\n"
-                            "      void third (int k) : rand join (0.5) first second | rand join first ;\n"
+                            "      void third (int k) : rand join (0.5) first second | rand join first second ;\n"
                             "      fourth : case (x) 0, 1 : first ; default : second ; endcase ;\n"
                             "    endsequence\n"
                             "endmodule\n",

@@ -1,7 +1,7 @@
 // Helpers shared by the expression, assignment, system-call and method checks
 // (VeriExpression_CheckType*.cpp, VeriExpression_CheckAssign.cpp,
-// VeriExpression_CheckMethods.cpp) and the identifier types (VeriId_TypeInfo.cpp); not for
-// other files.
+// VeriExpression_CheckMethods.cpp), the identifier types (VeriId_TypeInfo.cpp) and the
+// statement checks (VeriStatement_Checks.cpp); not for other files.
 #ifndef DRAVIK_VERI_CHECK_UTIL_H
 #define DRAVIK_VERI_CHECK_UTIL_H
 
@@ -19,6 +19,16 @@ inline unsigned Usable(const VeriTypeInfo *type)
 
 // A type that is known but stops every rule.
 inline unsigned Unusable(const VeriTypeInfo *type) { return type && !Usable(type) ? 1 : 0; }
+
+// A condition's type that cannot be tested: an unpacked array, struct or union. A class
+// handle, a virtual interface and a type the rules cannot read are tested.
+inline unsigned IsUnpackedCondition(const VeriTypeInfo *type)
+{
+    return Usable(type) && !type->IsClassType() && !type->IsVirtualInterface() &&
+                   (type->IsUnpackedArray() || (type->IsNonIntegral() && (type->IsStruct() || type->IsUnion())))
+               ? 1
+               : 0;
+}
 
 // Static or RTL elaboration is running.
 inline unsigned Elaborating() { return VeriNode::IsStaticElabMode() || VeriNode::IsRtlElabMode() ? 1 : 0; }

@@ -513,11 +513,7 @@ VeriTypeInfo *VeriQuestionColon::CheckType(VeriTypeInfo *expected, unsigned cont
         VeriTypeInfo *condition = Child(level->GetCondition(), nullptr, TC_VALUE);
         // A condition of no readable type (a method call on an array of a type parameter's
         // elements) has nothing to refuse.
-        if (condition && !condition->IsClassType() && !condition->IsVirtualInterface() && !condition->IsFromVhdl() &&
-            !condition->IsTypeless() && !condition->IsTypeType() &&
-            (condition->IsUnpackedArray() || (condition->IsNonIntegral() && (condition->IsStruct() || condition->IsUnion())))) {
-            level->GetCondition()->Error("illegal context for %s", "unpacked expression");
-        }
+        if (VeriCheck::IsUnpackedCondition(condition)) level->GetCondition()->Error("illegal context for %s", "unpacked expression");
         delete condition;
         VeriTypeInfo *then_type = Child(level->GetThenExpression(), expected, context);
         VeriTypeInfo *result = nullptr;

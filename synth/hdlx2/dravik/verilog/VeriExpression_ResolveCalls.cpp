@@ -184,6 +184,12 @@ void ResolveCallArguments(const VeriTreeNode *at, VeriIdDef *id, Array *args, Ve
         const unsigned errors = MessagePrinter::ErrorCount();
         if (arg_context == 20) actual->ResolveAsTarget(scope, arg_context);
         else actual->Resolve(scope, arg_context);
+        // A clocked sequence (@(posedge clk) s) is no value for a subprogram; a sequence or
+        // property argument takes its clock from the instance.
+        if (actual->IsClockedSequence() && id && (id->IsFunction() || id->IsTask()) && !sequence_like)
+            actual->Error("function/task argument cannot contain a clocked expression");
+        else if (actual->IsClockedSequence() && sequence_like)
+            actual->Warning("clocked expression cannot be in the argument of a property/sequence");
         // The actual against its formal (unless resolution reported on it); a converted
         // actual takes its place in the list.
         if (formal && checks_actuals && MessagePrinter::ErrorCount() == errors) VeriExpression::CheckActualAgainstFormal(arg, formal, actual_kind, args, (int)i, nullptr, nullptr);
@@ -351,6 +357,32 @@ static void CheckRandomizeArguments(const VeriName *func_name, const Array *args
     }
 }
 
+namespace {
+
+// A function called from a constraint runs while the solver does: it is automatic (an
+// imported function keeps no state of its own) and only reads its arguments.
+void CheckConstraintCall(const VeriFunctionCall &call, const VeriIdDef *id, unsigned is_void, unsigned assertion)
+{
+    const unsigned method = call.GetFunctionType();
+    if (method == 1260 || method == 1292) call.Warning("illegal call to %s in constraint block", id->Name());
+    if (id->IsFunction()) {
+        const VeriModuleItem *decl = id->GetModuleItem();
+        if (!id->IsAutomatic() && !(decl && decl->IsDPIDecl()))
+            call.Error("only automatic functions are allowed in a constraint block");
+        const Array *formals = id->GetPortIds();
+        for (unsigned i = 0; formals && i < formals->Size(); i++) {
+            const VeriIdDef *formal = static_cast<const VeriIdDef *>(formals->At(i));
+            const unsigned dir = formal ? formal->GetDir() : (unsigned)VERI_INPUT;
+            if (dir != VERI_INPUT && dir != VERI_CONST)
+                call.Error("only input and const ref ports are allowed in a function called from a constraint block");
+        }
+    }
+    if (is_void) call.Error("invalid use of void function '%s'", id->Name());
+    if (assertion) call.Error("'%s' is not valid in an expression", id->Name());
+}
+
+} // namespace
+
 void VeriFunctionCall::Resolve(VeriScope *scope, unsigned context)
 {
     if (!_func_name) return;
@@ -382,6 +414,8 @@ void VeriFunctionCall::Resolve(VeriScope *scope, unsigned context)
         } else if (context == 37 || context == 38) {
             if (context == 38 && property) Error("property instance '%s' is not allowed in a sequence expression", id->Name());
             if (is_void) Error("invalid use of void function '%s'", id->Name());
+        } else if (context == 39 || context == 40) {
+            CheckConstraintCall(*this, id, is_void, property || sequence);
         }
     }
     if (!id && !_function_type && ResolveAccessFunction(this, _func_name, _args, scope)) {
@@ -480,6 +514,58 @@ void CheckInConstantContext(VeriSystemFunctionCall *call, unsigned context)
 
 } // namespace
 
+namespace {
+
+// The argument counts of system functions as resolution checks them (the calls with rules of
+// their own are handled in Resolve): at least min and at most max arguments (max 0: no
+// limit); 'one' reports "expects one argument", otherwise "requires %d arguments" with the
+// count named; sv marks the functions of SystemVerilog.
+struct SystemCallCount {
+    const char *name;
+    unsigned min, max, one, named, sv;
+};
+
+const SystemCallCount kSystemCallCounts[] = {
+    {"bitstoreal", 1, 1, 1, 0, 0}, {"itor", 1, 1, 1, 0, 0}, {"signed", 1, 1, 1, 0, 0}, {"realtobits", 1, 1, 1, 0, 0},
+    {"rtoi", 1, 1, 1, 0, 0}, {"unsigned", 1, 1, 1, 0, 0}, {"feof", 1, 1, 1, 0, 0}, {"clog2", 1, 1, 1, 0, 0},
+    {"past_gclk", 1, 1, 1, 0, 0}, {"rose_gclk", 1, 1, 1, 0, 0}, {"fell_gclk", 1, 1, 1, 0, 0},
+    {"stable_gclk", 1, 1, 1, 0, 0}, {"changed_gclk", 1, 1, 1, 0, 0}, {"future_gclk", 1, 1, 1, 0, 0},
+    {"rising_gclk", 1, 1, 1, 0, 0}, {"falling_gclk", 1, 1, 1, 0, 0}, {"steady_gclk", 1, 1, 1, 0, 0},
+    {"changing_gclk", 1, 1, 1, 0, 0}, {"bitstoshortreal", 1, 1, 1, 0, 1}, {"shortrealtobits", 1, 1, 1, 0, 1},
+    {"countones", 1, 1, 1, 0, 1}, {"isunknown", 1, 1, 1, 0, 1}, {"onehot", 1, 1, 1, 0, 1}, {"onehot0", 1, 1, 1, 0, 1},
+    {"isunbounded", 1, 1, 1, 0, 1}, {"high", 1, 2, 1, 0, 1}, {"increment", 1, 2, 1, 0, 1}, {"left", 1, 2, 1, 0, 1},
+    {"length", 1, 2, 1, 0, 1}, {"low", 1, 2, 1, 0, 1}, {"right", 1, 2, 1, 0, 1}, {"size", 1, 2, 1, 0, 1},
+    {"fell", 1, 2, 1, 0, 1}, {"rose", 1, 2, 1, 0, 1}, {"stable", 1, 2, 1, 0, 1}, {"changed", 1, 2, 1, 0, 1},
+    {"sampled", 1, 2, 1, 0, 1},
+    {"assertkill", 1, 0, 1, 0, 1}, {"assertoff", 1, 0, 1, 0, 1}, {"asserton", 1, 0, 1, 0, 1},
+    {"inset", 2, 0, 0, 2, 1}, {"insetz", 2, 0, 0, 2, 1}, {"pow", 2, 2, 0, 2, 0}, {"atan2", 2, 2, 0, 2, 0},
+    {"hypot", 2, 2, 0, 2, 0}, {"coverage_merge", 2, 2, 0, 2, 1}, {"coverage_save", 2, 2, 0, 2, 1},
+    {"coverage_get_max", 3, 3, 0, 3, 1}, {"coverage_get", 3, 3, 0, 3, 1}, {"coverage_control", 4, 4, 0, 4, 1},
+    {"simprobe", 0, 3, 0, 3, 0}, {"vt", 0, 1, 0, 1, 0}, {"simparam", 1, 2, 0, 2, 0}, {"simparam$str", 1, 1, 0, 1, 0},
+};
+
+const char *const kMathFunctions[] = {"ln", "log10", "exp", "sqrt", "floor", "ceil", "sin", "cos", "tan", "asin",
+                                      "acos", "atan", "sinh", "cosh", "tanh", "asinh", "acosh", "atanh"};
+
+void CheckSystemCallCount(const VeriSystemFunctionCall &call, const char *name, unsigned count)
+{
+    const SystemCallCount *rule = nullptr;
+    SystemCallCount math = {name, 1, 1, 1, 0, 0};
+    for (const SystemCallCount &row : kSystemCallCounts)
+        if (Strings::equal(name, row.name)) rule = &row;
+    for (const char *known : kMathFunctions)
+        if (Strings::equal(name, known)) rule = &math;
+    if (!rule || (rule->sv && !VeriNode::IsSystemVerilog())) return;
+    // $sampled of SystemVerilog 2005 takes its expression alone.
+    unsigned max = rule->max;
+    if (Strings::equal(name, "sampled") && VeriNode::IsSystemVerilog2005()) max = 1;
+    if (count >= rule->min && (!max || count <= max)) return;
+    if (rule->one) call.Error("system call '%s' expects one argument", name);
+    else call.Error("'%s' requires %d arguments", name, (int)rule->named);
+}
+
+} // namespace
+
 void VeriSystemFunctionCall::Resolve(VeriScope *scope, unsigned context)
 {
     const char *name = _name ? _name : "";
@@ -527,6 +613,7 @@ void VeriSystemFunctionCall::Resolve(VeriScope *scope, unsigned context)
         return;
     }
     // Generic tail.
+    CheckSystemCallCount(*this, name, count);
     VeriResolve::Exprs(_args, scope, 24);
     CheckInConstantContext(this, context);
     ResolveAttributes(scope);

@@ -147,6 +147,25 @@ static unsigned BindSuffix(VeriSelectedName *name, VeriIdDef *prefix_id, VeriSco
     return *id ? 1 : 0;
 }
 
+namespace {
+
+// A covergroup embedded in a class is also the class's variable of that covergroup.
+unsigned IsEmbeddedCovergroup(const VeriIdDef *id)
+{
+    const VeriScope *declared_in = id->GetDeclaringScope();
+    const VeriIdDef *declaring_owner = declared_in ? declared_in->Owner() : nullptr;
+    return id->IsCovergroupType() && declaring_owner && declaring_owner->IsClassOrInterfaceType() ? 1 : 0;
+}
+
+// A covergroup type is no instance: its members are reached through a variable of it.
+void CheckCovergroupPrefix(const VeriSelectedName &name, const VeriIdDef *prefix_id)
+{
+    if (prefix_id->IsCovergroupType() && !IsEmbeddedCovergroup(prefix_id) && !prefix_id->IsVar())
+        name.Error("covergroup identifier '%s' cannot be used as the prefix for '%s'", prefix_id->Name(), name.GetSuffix());
+}
+
+} // namespace
+
 void VeriSelectedName::Resolve(VeriScope *scope, unsigned context)
 {
     if (!_prefix || !_suffix) return;
@@ -157,11 +176,8 @@ void VeriSelectedName::Resolve(VeriScope *scope, unsigned context)
     _prefix->ResolveName(scope, prefix_context, _function_type == 1320);
     _prefix_id = _prefix->GetId();
     if (!_prefix_id) return;
-    // A covergroup embedded in a class is also the class's variable of that covergroup.
-    const VeriScope *declared_in = _prefix_id->GetDeclaringScope();
-    const VeriIdDef *declaring_owner = declared_in ? declared_in->Owner() : nullptr;
-    const unsigned embedded_covergroup =
-        _prefix_id->IsCovergroupType() && declaring_owner && declaring_owner->IsClassOrInterfaceType();
+    const unsigned embedded_covergroup = IsEmbeddedCovergroup(_prefix_id);
+    CheckCovergroupPrefix(*this, _prefix_id);
     if (_prefix_id->IsTypeParam() && !VeriResolve::UnitErrorCount() && !_prefix_id->IsClassOrInterfaceType() &&
         !embedded_covergroup && !In(context, {10, 11, 12, 27, 42, 59, 61, 62, 65}) && !IsScopeName() &&
         !_prefix->GetKeywordToken())
@@ -182,6 +198,15 @@ void VeriSelectedName::Resolve(VeriScope *scope, unsigned context)
     }
     _id = id;
     if (_function_type) _function_type = 0;
+    // The formal arguments of a covergroup are seen inside the covergroup only.
+    const VeriScope *formal_scope = _id->IsPort() ? _id->GetDeclaringScope() : nullptr;
+    const VeriIdDef *group = formal_scope ? formal_scope->Owner() : nullptr;
+    if (group && group->IsCovergroupType()) {
+        const VeriScope *up = scope;
+        while (up && up->Owner() != group) up = up->Upper();
+        if (!up)
+            Error("covergroup formal argument '%s' cannot be accessed outside the covergroup '%s'", _id->Name(), group->Name());
+    }
     if (_prefix_id->IsInterfaceId() && !_prefix_id->IsInst()) {
         VeriIdDef *unit = scope ? scope->GetContainingModule() : nullptr;
         if (unit != _prefix_id && !_id->IsModportId() && !_id->IsInst() && !_id->IsModuleId() && !_id->IsFunction() &&
@@ -202,6 +227,7 @@ void VeriSelectedName::ResolveName(VeriScope *scope, unsigned context, unsigned 
     _prefix->ResolveName(scope, prefix_context, reverse);
     _prefix_id = _prefix->GetId();
     if (!_prefix_id) return;
+    CheckCovergroupPrefix(*this, _prefix_id);
     VeriModuleItem *decl = _prefix_id->GetModuleItem();
     if ((decl && (decl->IsGenerateFor() || decl->IsGenerateBlock())) || _prefix_id->HasGeneratedName()) return;
     VeriIdDef *id = nullptr;
@@ -256,6 +282,11 @@ VeriIdDef *BindScopeMember(VeriScopeName *name, VeriScope *scope, unsigned conte
         id = search->FindLocal(suffix);
         if (!id && class_id) id = search->FindInClassHierarchy(suffix, name, scope, 0);
     }
+    // cg::get_coverage() is the one method of a covergroup type; the others need an instance.
+    const unsigned method =
+        !id && report && prefix_id->IsCovergroupType() ? VeriNode::GetSystemFunctionId(suffix, name) & 0x1fffffffu : 0;
+    if (method && method != 1236)
+        name->Error("covergroup instance variable is required to call non-static method %s", suffix);
     // C::new names the class's constructor, declared or implicit.
     const unsigned is_new = class_id && !strcmp(suffix, "new");
     if (!id && report && (is_package || is_class) && !is_new) {
@@ -266,6 +297,23 @@ VeriIdDef *BindScopeMember(VeriScopeName *name, VeriScope *scope, unsigned conte
     }
     if (id && class_id && report && scope && !is_new && !IsStaticLike(id) && !scope->IsWithinClass(class_id))
         name->Error("illegal reference to non-static identifier '%s' from class scope", id->Name());
+    // A parameterised class is named with its parameters (P#(..)::x, P#()::x) from outside.
+    // Types are left alone: the return type of an out-of-block method (function P::T P::f)
+    // names its class unspecialised, and is resolved outside the class.
+    const VeriModuleItem *class_item = class_id == prefix_id ? prefix_item : nullptr;
+    const unsigned type_context = context == 12 || context == 27 || context == 61 || context == 62;
+    if (id && class_item && class_item->GetParameters() && class_item->GetParameters()->Size() && report && scope &&
+        !type_context && !id->IsTypeParam() && id->GetClassId() != ID_VeriTypeId &&
+        !is_new && !name->GetParamValues() && !prefix->GetParamValues() && IsStaticLike(id) &&
+        !scope->IsWithinClass(class_id)) {
+        if (id->IsParam())
+            name->Error("illegal class resolution operator for parameterized class '%s'; expected explicit specialization form",
+                        class_id->Name());
+        else
+            name->Warning("cannot use unspecialized class resolution operator for parameterized class '%s' when accessing "
+                          "'%s'; expected explicit specialization form",
+                          class_id->Name(), id->Name());
+    }
     return id;
 }
 

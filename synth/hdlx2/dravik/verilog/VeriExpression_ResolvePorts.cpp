@@ -117,6 +117,16 @@ void VeriAnsiPortDecl::ResolveAnsiPort(VeriScope *scope, unsigned *prev_dir, uns
         if (unit && unit->IsChecker() && NamesInterface(id, _data_type))
             id->Error("checker formal argument '%s' may not be of interface type", id->Name());
     }
+    // A checker's formals: no direction in 1800-2009, input or output later, and a direction
+    // takes a data type.
+    if (unit && unit->IsChecker()) {
+        if (_dir && _dir != VERI_INTERFACE && IsSystemVerilog2009())
+            Error("checker port must not specify any direction in SystemVerilog 1800-2009 dialect");
+        else if (_dir && _dir != VERI_INTERFACE && _dir != VERI_INPUT && _dir != VERI_OUTPUT && IsSystemVerilog2012OrLater())
+            Error("illegal direction in checker port; expected input or output");
+        if (_dir && _dir != VERI_INTERFACE && !_data_type && !IsSystemVerilog2009())
+            Warning("checker port having direction must specify a data type");
+    }
     if (in_unit && (dir == VERI_INPUT || dir == VERI_OUTPUT || dir == VERI_INOUT))
         VeriResolveApplyDefaultNetType(_ids, _data_type, scope);
     if (prev_dir && dir != VERI_INTERFACE) *prev_dir = dir;

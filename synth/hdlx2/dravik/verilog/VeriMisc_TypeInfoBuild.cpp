@@ -97,12 +97,30 @@ VeriTypeInfo *VeriEnum::CreateTypeInfo(VeriIdDef *declared_id) const
     return type;
 }
 
+namespace {
+
+// Whether a member of a structure or union is declared rand or randc: the qualifier stands on
+// the member declaration among the type's declarations.
+unsigned IsRandomMember(const Array *decls, const VeriIdDef *member)
+{
+    for (unsigned i = 0; decls && i < decls->Size(); i++) {
+        const VeriModuleItem *decl = static_cast<const VeriModuleItem *>(decls->At(i));
+        const Array *ids = decl ? decl->GetIds() : nullptr;
+        for (unsigned k = 0; ids && k < ids->Size(); k++)
+            if (ids->At(k) == member) return decl->GetQualifier(VERI_RAND) || decl->GetQualifier(VERI_RANDC) ? 1 : 0;
+    }
+    return 0;
+}
+
+} // namespace
+
 VeriTypeInfo *VeriStructUnion::CreateTypeInfo(VeriIdDef *declared_id) const
 {
     (void)declared_id;
     VeriStructUnion *self = const_cast<VeriStructUnion *>(this);
     const unsigned first_build = _member_types ? 0 : 1;
     if (first_build) self->_member_types = new Map(POINTER_HASH, _ids && _ids->Size() ? _ids->Size() : 1);
+    unsigned self_holds_union = 0;
     if (first_build || _has_param_member) {
         for (unsigned i = 0; _ids && i < _ids->Size(); i++) {
             VeriIdDef *member = static_cast<VeriIdDef *>(_ids->At(i));
@@ -124,19 +142,22 @@ VeriTypeInfo *VeriStructUnion::CreateTypeInfo(VeriIdDef *declared_id) const
             } else {
                 self->_member_types->Insert(member, member_type);
             }
+            // A virtual interface answers as typeless here: it is judged first.
+            if (first_build && _type == VERI_UNION && !_is_tagged && member_type && member_type->IsVirtualInterface())
+                member->Error("virtual interfaces are not allowed in unions");
             if (!first_build || !member_type || member_type->IsTypeType() || member_type->IsTypeless()) continue;
             // The member checks, made once when the members are first typed.
-            const VeriModuleItem *decl = member->GetModuleItem();
             if (_type == VERI_UNION && !_is_tagged) {
                 if (member_type->IsChandle()) member->Error("illegal reference to chandle type");
                 else if (member_type->IsDynamicType()) member->Error("dynamic types are not allowed in non-tagged unions");
             }
+            if (member_type->IsUnion()) self_holds_union = 1;
             // A named type that is not a class is a type not defined yet (a forward typedef).
             const unsigned undefined = member_type->IsNamedType() && !member_type->IsClassType();
             if (_is_packed) {
                 if (member_type->IsNonIntegral() && !undefined)
                     member->Error("unpacked member '%s' is not allowed in a packed struct/union", member->Name());
-                if (decl && (decl->GetQualifier(VERI_RAND) || decl->GetQualifier(VERI_RANDC)))
+                if (IsRandomMember(_decls, member))
                     member->Error("field '%s' of packed struct/union may not be declared rand or randc", member->Name());
             }
             if (!_is_tagged && member_type->Type() == VERI_VOID && !member_type->GetElementType())
@@ -144,6 +165,20 @@ VeriTypeInfo *VeriStructUnion::CreateTypeInfo(VeriIdDef *declared_id) const
             if ((_is_packed || _type == VERI_UNION) && member->GetInitialValue())
                 member->Error("member field '%s' of %s cannot be initialized at declaration", member->Name(),
                               _type == VERI_UNION ? "union" : "packed structure");
+        }
+        // The solver cannot randomise a member that shares its bits with others: rand in an
+        // unpacked union is refused, in an unpacked structure holding a union warned about.
+        for (unsigned i = 0; first_build && !_is_packed && (_type == VERI_UNION || self_holds_union) && _ids &&
+                             i < _ids->Size();
+             i++) {
+            const VeriIdDef *member = static_cast<const VeriIdDef *>(_ids->At(i));
+            if (!member) continue;
+            if (_type == VERI_STRUCT && member->GetInitialValue())
+                member->Error("member field '%s' of %s cannot be initialized at declaration", member->Name(),
+                              "unpacked structure having union");
+            if (!IsRandomMember(_decls, member)) continue;
+            if (_type == VERI_UNION) member->Error("member '%s' of unpacked union may not be declared rand or randc", member->Name());
+            else member->Warning("member '%s' of an unpacked structure containing a union may not be declared as rand or randc", member->Name());
         }
         if (first_build && !_is_packed && _signing == VERI_SIGNED)
             Error("illegal usage of signing with unpacked struct/union type");

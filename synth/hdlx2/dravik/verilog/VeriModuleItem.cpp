@@ -1110,6 +1110,19 @@ void VeriPropertyDecl::CheckFormals(unsigned is_property)
         if (!is_local) continue;
         for (unsigned k = first; k < _ports->Size(); k++)
             if (VeriIdDef *id = static_cast<VeriIdDef *>(_ports->At(k))) id->SetAssertionLocalVariable();
+        // A local variable formal holds a sampled value: no real, string, event, chandle,
+        // class handle, dynamic or associative array.
+        for (unsigned k = first; k < _ports->Size(); k++) {
+            const VeriIdDef *id = static_cast<const VeriIdDef *>(_ports->At(k));
+            VeriTypeInfo *type = id && PortDeclDataType(formal) ? id->CreateTypeInfo() : nullptr;
+            const unsigned illegal = type && !type->IsTypeless() && !type->IsTypeType() &&
+                                     (type->IsReal() || type->IsString() || type->IsEvent() || type->IsChandle() ||
+                                      type->IsClassType() || type->IsAssociativeArray() || type->IsDynamicArray());
+            delete type;
+            if (!illegal) continue;
+            formal->Error("illegal type for local variable formal argument");
+            break;
+        }
     }
     unsigned running = VERI_INPUT;
     for (unsigned i = 0; i < _ports->Size(); i++) {

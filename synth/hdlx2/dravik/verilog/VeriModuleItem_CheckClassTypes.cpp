@@ -68,6 +68,27 @@ void DistValues(const VeriDistOperator &dist)
     }
 }
 
+// unique {a, b[i], c}: the solver keeps named integral values apart, so each element is a
+// name (an array names its elements) of an integral type.
+void UniqueOperands(VeriExpression *list)
+{
+    const Array *elements = list && list->IsConcat() ? list->GetExpressions() : nullptr;
+    for (unsigned i = 0; elements && i < elements->Size(); i++) {
+        VeriExpression *element = static_cast<VeriExpression *>(elements->At(i));
+        if (!element) continue;
+        const unsigned kind = element->GetClassId();
+        if (kind != ID_VeriIdRef && kind != ID_VeriIndexedId && kind != ID_VeriIndexedMemoryId && kind != ID_VeriSelectedName &&
+            kind != ID_VeriScopeName) {
+            element->Error("invalid argument for unique constraint");
+            continue;
+        }
+        QuietType type(element);
+        const VeriTypeInfo *value = type.IsKnown() ? type.operator->() : nullptr;
+        while (value && value->IsUnpackedArray() && value->GetElementType()) value = value->GetElementType();
+        if (value && Known(value) && !value->IsIntegral()) element->Error("illegal non-integral expression in unique constraint");
+    }
+}
+
 // The elements of the set of an 'inside' in a constraint; an unpacked array stands for its
 // elements.
 void InsideSet(VeriExpression *set)
@@ -123,6 +144,7 @@ void VeriItemChecks::ConstraintItems(const Array *items)
             DistValues(*static_cast<VeriDistOperator *>(item));
             continue;
         case ID_VeriUnaryOperator:
+            if (item->OperType() == 492) UniqueOperands(item->GetArg());
             if (item->OperType() != VERI_SOFT) continue;
             // 'soft x dist {...}' has the values of its list checked; other soft items their type.
             if (item->GetArg() && item->GetArg()->GetClassId() == ID_VeriDistOperator) pending.InsertLast(item->GetArg());

@@ -580,6 +580,78 @@ void VeriItemChecks::CovergroupItems(const VeriCovergroup &group)
 
 // ---- Coverpoints and crosses ----
 
+namespace {
+
+// The select expressions of the bins of a cross: binsof names an item of the cross or a bin
+// of one; a with clause names no cross, and its left side no cross but the enclosing one.
+// The intersect lists are values and are not looked into.
+class BinValueVisit : public VeriVisitor {
+public:
+    BinValueVisit(const Set &items, const VeriIdDef *cross) : _items(items), _cross(cross) {}
+
+    void VisitSelectCondition(VeriSelectCondition &node) override
+    {
+        const VeriExpression *bins = node.GetBinsExpr();
+        if (!bins) return;
+        const unsigned kind = bins->GetClassId();
+        if (kind == ID_VeriIdRef) {
+            const VeriIdDef *id = bins->GetId();
+            if (id && !IsItem(id)) bins->Error("'%s' is not present in the item list of enclosing cross", NameOf(id));
+        } else if (kind == ID_VeriSelectedName) {
+            // cp.b: the coverpoint cp is an item of the cross, b one of its bins.
+            const VeriExpression *prefix = bins->GetPrefix();
+            const VeriIdDef *point = prefix ? prefix->GetId() : nullptr;
+            const VeriIdDef *bin = bins->GetId();
+            if (point && !IsItem(point)) {
+                bins->Error("'%s' is not present in the item list of enclosing cross", NameOf(point));
+            } else if (point && bin && !bin->IsBinsId()) {
+                bins->Error("illegal hierarchical name in binsof expression; suffix should be the bin identifier");
+            }
+        } else if (kind != ID_VeriIndexedId) {
+            bins->Error("illegal bin expression in binsof; expected a coverage point or coverage point bin");
+        }
+    }
+    void VisitWithExpr(VeriWithExpr &node) override
+    {
+        const VeriExpression *left = node.GetLeft();
+        const VeriIdDef *named = left ? left->GetId() : nullptr;
+        if (named && named->IsCrossId() && _cross && named != _cross)
+            node.Error("only label of enclosing cross '%s' can be used as bin value", NameOf(_cross));
+        TraverseNode(node.GetLeft());
+        _in_with = 1;
+        TraverseNode(node.GetRight());
+        _in_with = 0;
+    }
+    void VisitIdRef(VeriIdRef &node) override
+    {
+        const VeriIdDef *id = node.GetId();
+        if (_in_with && id && id->IsCrossId())
+            node.Error("cross bin 'with' clauses cannot contain cross identifier '%s'", NameOf(id));
+    }
+
+private:
+    // An item of the cross, or the variable of a labelled coverpoint that is one.
+    unsigned IsItem(const VeriIdDef *id) const
+    {
+        if (_items.GetItem(id)) return 1;
+        if (id->IsCoverageSpecId()) return 0;
+        for (unsigned i = 0; i < _items.Size(); i++) {
+            const VeriIdDef *item = static_cast<const VeriIdDef *>(_items.GetAt(i));
+            const VeriModuleItem *point = item && item->IsCoverageSpecId() ? item->GetModuleItem() : nullptr;
+            const Array *exprs = point && !point->IsCross() ? point->GetPointList() : nullptr;
+            const VeriExpression *first = exprs && exprs->Size() ? static_cast<const VeriExpression *>(exprs->At(0)) : nullptr;
+            if (first && first->GetId() == id) return 1;
+        }
+        return 0;
+    }
+
+    const Set &_items;
+    const VeriIdDef *_cross;
+    unsigned _in_with = 0;
+};
+
+} // namespace
+
 void VeriItemChecks::CoverageSpec(const VeriCoverageSpec &spec)
 {
     Map options(STRING_HASH);
@@ -591,15 +663,20 @@ void VeriItemChecks::CoverageSpec(const VeriCoverageSpec &spec)
     const Array *items = spec.GetPointList();
     if (!items || items->Size() < 2) spec.Error("cross coverage should have at least two coverage points or variables");
     Set seen(POINTER_HASH);
+    // A cross of hierarchical names, of another cross or of something that is neither a
+    // variable nor a coverpoint is irregular: its bins are not checked against its items.
+    unsigned regular = 1;
     for (unsigned i = 0; items && i < items->Size(); i++) {
         const VeriExpression *item = static_cast<const VeriExpression *>(items->At(i));
         if (!item) continue;
         const unsigned plain = item->GetClassId() == ID_VeriIdRef;
         if (!plain && item->GetClassId() != ID_VeriSelectedName && item->GetClassId() != ID_VeriScopeName) {
             item->Error("only coverpoints or variable identifiers are allowed as cross items");
+            regular = 0;
             continue;
         }
         const VeriIdDef *id = item->GetId();
+        if (!plain || !id) regular = 0;
         if (!id) continue;
         if (plain && !seen.Insert(id)) {
             item->Warning("coverpoint or variable identifier '%s' cannot appear more than once in cross coverage",
@@ -609,10 +686,21 @@ void VeriItemChecks::CoverageSpec(const VeriCoverageSpec &spec)
         const VeriModuleItem *decl = id->IsCoverageSpecId() ? id->GetModuleItem() : nullptr;
         if (decl && decl->IsCross()) {
             item->Warning("creating cover cross from other cross '%s' is not allowed", NameOf(id));
+            regular = 0;
             continue;
         }
-        if (!decl && (!id->IsVar() || id->IsClassOrInterfaceType() || id->IsCovergroupType()))
+        if (!decl && (!id->IsVar() || id->IsClassOrInterfaceType() || id->IsCovergroupType())) {
             item->Error("only coverpoints or variable identifiers are allowed as cross items");
+            regular = 0;
+        }
+    }
+    for (unsigned i = 0; regular && bins && i < bins->Size(); i++) {
+        const VeriModuleItem *decl = static_cast<const VeriModuleItem *>(bins->At(i));
+        const VeriIdDef *bin = decl && decl->GetClassId() == ID_VeriBinDecl ? decl->GetId() : nullptr;
+        VeriExpression *value = bin ? bin->GetInitialValue() : nullptr;
+        if (!value || value->GetClassId() != ID_VeriSelectBinValue) continue;
+        BinValueVisit visit(seen, spec.GetId());
+        visit.TraverseNode(static_cast<VeriSelectBinValue *>(value)->GetSelectExpr());
     }
 }
 

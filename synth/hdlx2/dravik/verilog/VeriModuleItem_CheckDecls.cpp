@@ -1,7 +1,10 @@
 // Checks of data and net declarations and continuous assignments that concern the single
 // declaration: lifetimes allowed where it stands, parameters in generate blocks, port types
-// of the Verilog modes, strengths.
+// of the Verilog modes, strengths, the resolution functions of nettypes.
+#include <cstring>
+
 #include "Array.h"
+#include "Strings.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
 #include "VeriMisc.h"
@@ -22,6 +25,12 @@ unsigned NetTypeOf(const VeriDataType *type)
 {
     if (!type) return 0;
     return type->IsNetType() ? type->GetNetType() : type->GetType();
+}
+
+// A type the rules can read: known, not the type of types, not typeless, not from VHDL.
+unsigned Usable(const VeriTypeInfo *type)
+{
+    return type && !type->IsTypeType() && !type->IsTypeless() && !type->IsFromVhdl() ? 1 : 0;
 }
 
 } // namespace
@@ -233,4 +242,40 @@ void VeriItemChecks::NetAliasMembers(const VeriNetAlias &alias)
         alias.Error("aliasing an individual signal '%s' to itself is not allowed", first->Name() ? first->Name() : "");
         return;
     }
+}
+
+void VeriItemChecks::NettypeResolution(const VeriDataDecl &decl)
+{
+    const VeriName *name = decl.GetResolutionFunction();
+    const VeriIdDef *function = name ? name->GetId() : nullptr;
+    if (!function || !function->IsFunction() || !decl.GetDataType()) return;
+    const char *fname = function->Name() ? function->Name() : "";
+    VeriTypeInfo *net = decl.GetDataType()->CreateTypeInfo(nullptr);
+    // The type is named as written; types the rules cannot read match anything.
+    char *image = Usable(net) ? decl.GetDataType()->PrettyPrintToString() : nullptr;
+    for (size_t n = image ? strlen(image) : 0; n && image[n - 1] == ' '; n--) image[n - 1] = 0;
+    auto mismatch = [&](const VeriTypeInfo *type) {
+        return image && Usable(type) && !type->IsEquivalent(net, 0, nullptr, 0);
+    };
+    VeriTypeInfo *result = function->CreateTypeInfo();
+    if (mismatch(result))
+        name->Error("'%s' is not a valid resolution function for type '%s' : %s", fname, image, "return type mismatch");
+    delete result;
+    if (!function->IsAutomatic()) name->Error("resolution function '%s' must be automatic", fname);
+    const Array *formals = function->GetPortIds();
+    const VeriIdDef *formal = formals && formals->Size() == 1 ? static_cast<const VeriIdDef *>(formals->At(0)) : nullptr;
+    if (!formals || formals->Size() != 1) {
+        name->Error("resolution function '%s' must have a single input argument", fname);
+    } else if (formal) {
+        const char *formal_name = formal->Name() ? formal->Name() : "";
+        VeriTypeInfo *drivers = formal->CreateTypeInfo();
+        if (drivers && Usable(drivers) && !drivers->IsDynamicArray())
+            name->Error("argument '%s' of resolution function '%s' must be a dynamic array", formal_name, fname);
+        else if (drivers && drivers->IsDynamicArray() && mismatch(drivers->GetElementType()))
+            name->Error("'%s' is not a valid resolution function for type '%s' : %s", fname, image, "argument type mismatch");
+        delete drivers;
+        if (formal->GetDir() != VERI_INPUT) name->Error("argument '%s' of resolution function '%s' must be an input", formal_name, fname);
+    }
+    Strings::free(image);
+    delete net;
 }

@@ -56,6 +56,9 @@ void ContinuousAssignStrength(const VeriContinuousAssign &assign);
 void DefaultDisableIff(const VeriModuleItem &item, VeriScope *scope);
 // A signal aliased to itself.
 void NetAliasMembers(const VeriNetAlias &alias);
+// The resolution function of a nettype: an automatic function of the nettype's type with one
+// input formal, a dynamic array of that type.
+void NettypeResolution(const VeriDataDecl &decl);
 
 // ---- Subprograms and assertion declarations (VeriModuleItem_CheckSubprograms.cpp) ----
 // A let, sequence or property declaration resolved again from a use: answers 1 when the same

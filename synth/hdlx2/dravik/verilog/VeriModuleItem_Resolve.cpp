@@ -73,8 +73,18 @@ void VeriDataDecl::Resolve(VeriScope *scope, unsigned context)
     VeriItemChecks::DataDeclBefore(*this, scope);
     const unsigned typedef_decl = _decl_type == VERI_TYPEDEF;
     if (_data_type) _data_type->Resolve(scope, typedef_decl ? 61 : 27);
+    // typedef t t: a type named after itself stands for nothing.
+    for (unsigned i = 0; typedef_decl && _data_type && _data_type->IsTypeRef() && i < _ids.Size(); i++) {
+        VeriIdDef *id = static_cast<VeriIdDef *>(_ids.At(i));
+        if (!id || _data_type->GetId() != id) continue;
+        id->Error("illegal circular dependency found through '%s'", id->Name());
+        id->ResetDataType();
+    }
     if (!typedef_decl) VeriItemChecks::DataDeclTypes(*this);
-    if (_resolution_function) _resolution_function->Resolve(scope, 23);
+    if (_resolution_function) {
+        _resolution_function->Resolve(scope, 23);
+        VeriItemChecks::NettypeResolution(*this);
+    }
     if (IsPortDecl()) ApplyDefaultNetType(&_ids, _data_type, scope);
     // Identifiers of a typedef name their type; others resolve their own expressions.
     if (!typedef_decl) ResolveIds(&_ids, scope, context == 65 ? 0 : context);

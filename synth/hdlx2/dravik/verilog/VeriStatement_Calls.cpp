@@ -140,6 +140,7 @@ void VeriTaskEnable::Resolve(VeriScope *scope, unsigned context)
 {
     if (!_task_name) return;
     _potential_always_loop = 0;
+    const unsigned errors = MessagePrinter::ErrorCount();
     _task_name->Resolve(scope, 23);
     VeriIdDef *id = _task_name->GetId();
     // Only 'super.new(...)' calls a constructor as a statement.
@@ -175,6 +176,12 @@ void VeriTaskEnable::Resolve(VeriScope *scope, unsigned context)
         if (context == 44) Warning("%s in always_comb/always_latch/always_ff is not allowed", "delay or event control");
         _timing_control_seen = 1;
     }
+    // A built-in method left unbound (of an array, a queue, a string, an enum) is checked
+    // against its prefix and its arguments, as the same call in an expression is: in its
+    // task form (rand_mode(0), constraint_mode(0)) unless cast to void; a call whose name
+    // or arguments resolution already reported on is not checked again.
+    if (!_task_name->GetId() && MessagePrinter::ErrorCount() == errors)
+        delete _task_name->FindBuiltInFunction(_args, GetQualifier(VERI_VOID) ? 0 : 1, TC_EXPRESSION);
     ResolveAttributes(scope);
 }
 

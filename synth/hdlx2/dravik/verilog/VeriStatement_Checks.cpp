@@ -5,10 +5,12 @@
 #include "Array.h"
 #include "Message.h"
 #include "Strings.h"
+#include "VeriCheck_Util.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
 #include "VeriMisc.h"
 #include "VeriModuleItem.h"
+#include "VeriModuleItem_Checks.h"
 #include "VeriResolve_Util.h"
 #include "VeriScope.h"
 #include "VeriStatement.h"
@@ -159,6 +161,32 @@ unsigned IsDynamicTarget(const VeriExpression *target)
 
 } // namespace
 
+namespace {
+
+// An embedded covergroup is made by the constructor of its class: 'cg = new' elsewhere is
+// refused. target is the context the target was resolved in (53 in a constructor).
+void CheckEmbeddedCovergroupNew(const VeriTreeNode &at, VeriExpression *lval, const VeriExpression *val,
+                                const VeriScope *scope, unsigned target)
+{
+    if (!lval || !val || !val->IsNew() || lval->IsConcat() || lval->IsMultiConcat() || lval->IsAssignmentPattern() ||
+        lval->IsMultiAssignmentPattern())
+        return;
+    VeriTypeInfo *type = VeriItemChecks::TypeOf(lval);
+    const VeriIdDef *group = type && type->IsCovergroupType() ? type->GetTypeId() : nullptr;
+    delete type;
+    const VeriModuleItem *decl = group ? group->GetModuleItem() : nullptr;
+    const VeriScope *own = decl ? decl->LocalScope() : nullptr;
+    const VeriScope *around = own ? own->Upper() : nullptr;
+    const VeriIdDef *owner = around ? around->GetContainingClass() : nullptr;
+    if (!owner) return;
+    const VeriIdDef *here = scope ? scope->GetContainingClass() : nullptr;
+    if (target == 53 && !(here && here != owner)) return;
+    at.Error("embedded coverage group '%s' cannot be instantiated outside the 'new' method of the encompassing class",
+             group->Name() ? group->Name() : "");
+}
+
+} // namespace
+
 void VeriBlockingAssign::Resolve(VeriScope *scope, unsigned context)
 {
     DeferredCheck(this, context);
@@ -177,6 +205,7 @@ void VeriBlockingAssign::Resolve(VeriScope *scope, unsigned context)
     else VeriResolve::Expr(_val, scope, ValueContext(_lval));
     if (const VeriIdDef *assigned = _lval && _oper_type == VERI_EQUAL_ASSIGN ? _lval->GetId() : nullptr)
         VeriResolve::CheckNewOfVirtualClass(assigned->GetDataType(), _val, this);
+    if (_oper_type == VERI_EQUAL_ASSIGN) CheckEmbeddedCovergroupNew(*this, _lval, _val, scope, target);
     ResolveAttributes(scope);
     // A side that resolution reported on is not checked again (no follow-on errors). A ++
     // or -- checks its operand as the target. The check may replace the value: the
@@ -204,6 +233,12 @@ void VeriNonBlockingAssign::Resolve(VeriScope *scope, unsigned context)
         _potential_always_loop = 0;
     }
     VeriResolve::Expr(_val, scope, ValueContext(_lval));
+    // A cycle delay within the assignment counts the cycles of the clocking block that drives
+    // the target: only a clocking-block signal takes one.
+    const VeriIdDef *target_id = _lval->GetId();
+    if (_control && _control->IsCycleDelay() && target_id && !target_id->IsClockingSignal())
+        Error("assignment to non-clocking block signal/variable '%s' is not allowed in cycle delay intra-assignment",
+              target_id->Name() ? target_id->Name() : "");
     if (IsDynamicTarget(_lval)) _lval->Warning("dynamic variables shall not be written with non-blocking assignments");
     if (!IsSystemVerilog() && InFunction(scope)) Error("functions cannot contain non-blocking assignments");
     ResolveAttributes(scope);
@@ -219,7 +254,16 @@ void VeriConditionalStatement::Resolve(VeriScope *scope, unsigned context)
     while (node && node->GetClassId() == ID_VeriConditionalStatement) {
         VeriConditionalStatement *cond = static_cast<VeriConditionalStatement *>(node);
         DeferredCheck(cond, context);
+        const unsigned errors = MessagePrinter::ErrorCount();
         VeriResolve::Expr(cond->_if_expr, scope, 0);
+        // A fixed-size array or an unpacked struct or union has no truth value to test (the
+        // type is taken without the messages of its check; a condition that resolution
+        // reported on is not judged again).
+        VeriTypeInfo *tested = MessagePrinter::ErrorCount() == errors ? VeriItemChecks::TypeOf(cond->_if_expr) : nullptr;
+        if (VeriCheck::IsUnpackedCondition(tested) && !tested->IsDynamicArray() && !tested->IsAssociativeArray() &&
+            !tested->IsQueue())
+            cond->_if_expr->Error("illegal context for %s", "unpacked expression");
+        delete tested;
         VeriScope *then_scope = cond->_if_expr && cond->_if_expr->LocalScope() ? cond->_if_expr->LocalScope() : scope;
         VeriStmtCheck::Stmt(cond, cond->_then_stmt, then_scope, context);
         cond->ResolveAttributes(scope);

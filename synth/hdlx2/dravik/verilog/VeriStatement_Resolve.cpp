@@ -114,6 +114,9 @@ void VeriRandsequence::Resolve(VeriScope *scope, unsigned /*context*/)
         for (unsigned k = 0; rules && k < rules->Size(); k++) {
             VeriProductionItem *rule = static_cast<VeriProductionItem *>(rules->At(k));
             if (!rule) continue;
+            // rand join interleaves its productions: it takes two at least.
+            if (rule->IsRandJoin() && (!rule->GetItems() || rule->GetItems()->Size() < 2))
+                rule->Error("rand join production control must have at least two production items");
             VeriResolve::Expr(rule->GetRandJoinExpr(), production_scope, 0);
             VeriResolve::Expr(rule->GetWeight(), production_scope, 0);
             Stmts(this, rule->GetItems(), production_scope, 43);

@@ -8,10 +8,13 @@
 #include "Strings.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
+#include "VeriLibrary.h"
+#include "VeriModule.h"
 #include "VeriModuleItem.h"
 #include "VeriScope.h"
 #include "VeriTreeNode.h"
 #include "VeriTypeInfo.h"
+#include "veri_file.h"
 
 void VeriVarUsageWholeReference(VeriIdDef *id, VeriVarUsageContext *context, unsigned kind, const VeriTreeNode *at);
 unsigned VeriVarUsageFormal(VeriIdDef *formal, VeriVarUsageContext *context, unsigned kind);
@@ -116,9 +119,50 @@ unsigned IsDynamicPrefix(VeriExpression *prefix)
 
 } // namespace
 
+namespace {
+
+// A name left unbound that names a design unit: from inside a package only packages and
+// interfaces are reached (a package holds no references into the design hierarchy).
+void CheckUnitReferenceFromPackage(const VeriTreeNode &at, const char *name, const VeriModule *unit)
+{
+    const VeriIdDef *here = VeriNode::_present_scope ? VeriNode::_present_scope->GetContainingModule() : nullptr;
+    const VeriModule *package = here ? here->GetModule() : nullptr;
+    if (!package || !package->IsPackage() || package->IsCompilationUnit() || !name) return;
+    VeriLibrary *work = veri_file::GetWorkLibrary();
+    if (!unit) unit = work ? work->GetModule(name, 1, 1) : nullptr;
+    if (!unit || unit->IsPackage() || unit->IsInterface()) return;
+    VeriVarUsageState::Error(&at, "hierarchical reference from package '%s' into %s '%s' is not allowed",
+                             here->Name() ? here->Name() : "", VeriNode::PrintToken(unit->GetKeyword()), name);
+}
+
+// Writing inst.option.per_instance (and the other options fixed with the model) outside
+// the covergroup.
+void CheckCoverageOptionWrite(const VeriTreeNode &at, const VeriIdDef *option, const char *member)
+{
+    if (!option->IsCovgOptionId() || !option->Name()) return;
+    static const char *const kOptions[] = {"per_instance", "get_inst_coverage", "auto_bin_max", "detect_overlap"};
+    static const char *const kTypeOptions[] = {"strobe", "merge_instances"};
+    unsigned fixed = 0;
+    if (Strings::equal(option->Name(), "option")) {
+        for (const char *name : kOptions) fixed |= Strings::equal(member, name);
+    } else if (Strings::equal(option->Name(), "type_option")) {
+        for (const char *name : kTypeOptions) fixed |= Strings::equal(member, name);
+    }
+    if (!fixed) return;
+    for (const VeriScope *scope = VeriNode::_present_scope; scope; scope = scope->Upper())
+        if (scope->Owner() && scope->Owner()->IsCovergroupType()) return;
+    VeriVarUsageState::Error(&at, "'%s.%s' can only be assigned from inside the covergroup declaration", option->Name(), member);
+}
+
+} // namespace
+
 void VeriIdRef::VarUsage(VeriVarUsageContext *context, unsigned kind)
 {
-    if (kind == VAR_USAGE_NONE || !_id) return;
+    if (kind == VAR_USAGE_NONE) return;
+    if (!_id) {
+        CheckUnitReferenceFromPackage(*this, GetName(), nullptr);
+        return;
+    }
     VeriIdDef *id = _id;
     // A formal of a sequence, property or let stands for its actual.
     if (VeriVarUsageFormal(id, context, kind)) return;
@@ -237,6 +281,17 @@ void VeriSelectedName::VarUsage(VeriVarUsageContext *context, unsigned kind)
     // elaboration resolves the name: only the prefix's own usage is recorded here.
     if (_prefix && !(prefix_id && (prefix_id->IsInst() || prefix_id->IsModuleId() || prefix_id->IsBlockId())))
         _prefix->VarUsage(context, prefix_kind);
+    // Options that shape the coverage model are set in the covergroup declaration only.
+    if ((kind == VAR_USAGE_BLOCKING_WRITE || kind == VAR_USAGE_CONCURRENT_WRITE) && prefix_id && _suffix)
+        CheckCoverageOptionWrite(*this, prefix_id, _suffix);
+    // A design unit named as the prefix of a path (top.y) is out of a package's reach.
+    if (prefix_id && prefix_id->IsModuleId() && _prefix && _prefix->GetClassId() == ID_VeriIdRef)
+        CheckUnitReferenceFromPackage(*_prefix, prefix_id->Name(), prefix_id->GetModule());
+    // A package is entered with '::', not with a dot.
+    if (prefix_id && prefix_id->IsUnitIdOfPackage() && !scope_name) {
+        VeriVarUsageState::Error(this, "incorrect hierarchical reference within package '%s'", prefix_id->Name());
+        Info("use class scope resolution operator '::' instead of dot '.'");
+    }
     VeriIdDef *suffix = _id;
     if (prefix_id && !suffix && _suffix && prefix_id->IsClockingId()) {
         // A clocking-block signal: declared in the clocking block's scope.

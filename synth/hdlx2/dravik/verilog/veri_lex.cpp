@@ -1439,9 +1439,14 @@ unsigned veri_lex::TranslateOffDepth() { return s_translate_off_keys ? s_transla
 
 void veri_lex::MessageDirective()
 {
-    // "// mervel message_off 1234 5678": each id becomes a directive of the printer.
+    // "// mervel message_off 1234 5678": each id becomes a directive of the printer. The
+    // directive stands between design units; inside one it is refused and applies nothing.
     unsigned off = strstr(veritext, "message_off") != nullptr;
     const char *p = strstr(veritext, off ? "message_off" : "message_on") + (off ? 11 : 10);
+    if (veri_preproc::InDesignUnit()) {
+        Report(MESSAGE_ERROR, "%s pragma cannot be specified inside a design unit", off ? "message_off" : "message_on");
+        p = "";
+    }
     while (*p) {
         while (*p == ' ' || *p == '\t' || *p == '\v' || *p == '\f' || *p == '\r') p++;
         const char *start = p;

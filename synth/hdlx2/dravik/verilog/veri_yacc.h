@@ -210,6 +210,9 @@ public:
                                     Array *comments, char *closing_label);
     static VeriModuleItem *MakeNullItem(Array *attributes, unsigned warn);
     static VeriModuleItem *MakeElaborationTask(VeriStatement *stmt);
+    // A parameter declaration among the items of a checker; an alias among those of a program.
+    static VeriModuleItem *CheckCheckerParameter(VeriModuleItem *decl);
+    static VeriModuleItem *CheckProgramAlias(VeriModuleItem *alias);
     static VeriModuleItem *MakeAnalogInitial(VeriStatement *stmt);
     // An overloaded operator's identifier, declared in the present scope beside every other
     // overload of the same operator.

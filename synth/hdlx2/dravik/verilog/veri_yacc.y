@@ -1185,7 +1185,7 @@ plain_program_item
     | generate_block
     | io_decl
     | checker_decl { $$ = $1; veri_yacc::DeclareNestedUnitId($1.word.node); }
-    | net_alias
+    | net_alias { $$ = $1; veri_yacc::CheckProgramAlias(ITEM($1)); }
     | module_instantiation
     ;
 
@@ -1209,8 +1209,8 @@ plain_checker_item
     | generate_construct
     | checker_decl { $$ = $1; veri_yacc::DeclareNestedUnitId($1.word.node); }
     | module_instantiation
-    | parameter_decl
-    | local_parameter_decl
+    | parameter_decl { $$ = $1; veri_yacc::CheckCheckerParameter(ITEM($1)); }
+    | local_parameter_decl { $$ = $1; veri_yacc::CheckCheckerParameter(ITEM($1)); }
     ;
 
 /* ==== Class items and constraints ==== */

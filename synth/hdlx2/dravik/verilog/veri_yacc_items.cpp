@@ -67,8 +67,34 @@ VeriModuleItem *veri_yacc::MakeNullItem(Array *attributes, unsigned warn)
 VeriModuleItem *veri_yacc::MakeElaborationTask(VeriStatement *stmt)
 {
     if (!stmt) return nullptr;
+    // $error, $fatal, $info and $warning run at elaboration from SystemVerilog 2009 on. Other
+    // system tasks among the items (the $attribute of older designs) are kept as they are.
+    const VeriSystemTaskEnable *task =
+        stmt->GetClassId() == ID_VeriSystemTaskEnable ? static_cast<const VeriSystemTaskEnable *>(stmt) : nullptr;
+    const unsigned code = task ? task->GetFunctionType() : 0;
+    const unsigned elaboration = code == 1208 || code == 1210 || code == 1214 || code == 1231;
+    if (elaboration && !VeriNode::IsSystemVerilog2009OrLater())
+        VeriTreeNode(GetPresentLinefile()).Warning("illegal elaboration system task %s", VeriNode::PrintToken(code));
     stmt->SetElaborationTask();
     return stmt;
+}
+
+VeriModuleItem *veri_yacc::CheckCheckerParameter(VeriModuleItem *decl)
+{
+    if (!decl) return decl;
+    if (!RuntimeVariables::GetInt("veri_allow_parameter_in_checker")) {
+        decl->Error("checker cannot have parameter declarations");
+    } else {
+        const VeriDataType *type = decl->GetDataType();
+        if (type && type->GetTypeKeyword() == VERI_TYPE) decl->Error("type parameter is not allowed inside checker");
+    }
+    return decl;
+}
+
+VeriModuleItem *veri_yacc::CheckProgramAlias(VeriModuleItem *alias)
+{
+    if (alias) alias->Warning("alias declaration cannot be inside a program");
+    return alias;
 }
 
 VeriModuleItem *veri_yacc::MakeAnalogInitial(VeriStatement *stmt)

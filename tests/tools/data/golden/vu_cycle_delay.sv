@@ -1,26 +1,7 @@
 // hdlx2: -m sv2017 --var-usage
-// Intra-assignment controls of non-blocking assignments: a cycle delay needs a default
-// clocking in the unit (anywhere among its items, generate blocks included) or in a unit
-// enclosing it, unless it drives a clocking block; a clocking-block output takes no delay.
-module nodef(input logic clk, d, output logic q);
-  always @(posedge clk) q <= ##2 d;
-endmodule
-module withdef(input logic clk, d, output logic q);
-  always @(posedge clk) q <= ##2 d;
-  default clocking cb @(posedge clk); endclocking
-endmodule
-module gendef(input logic clk, d, output logic q);
-  always @(posedge clk) q <= ##2 d;
-  if (1) begin : g
-    default clocking cb @(posedge clk); endclocking
-  end
-endmodule
-module outer(input logic clk);
-  default clocking cb @(posedge clk); endclocking
-  module inner(input logic d, output logic q);
-    always @(posedge clk) q <= ##1 d;
-  endmodule
-endmodule
+// Intra-assignment controls of non-blocking assignments to a clocking block: a cycle delay
+// drives the block's output; a clocking-block output takes no delay. (A cycle delay in an
+// assignment to anything else is refused at analysis: neg_s39_cycle_delay_targets.)
 module drive(input logic clk, d);
   clocking cb @(posedge clk); output q; endclocking
   logic q;
