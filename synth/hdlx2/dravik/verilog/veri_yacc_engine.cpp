@@ -83,6 +83,11 @@ int VeriParserEngine::Parse()
     // The labels of constructs that error recovery or the abort threw away are gone; the
     // identifiers belong to their scopes.
     UnwindLabels(0);
+    // The engine's records are gone with the parse: the last location computed stays as a copy.
+    if (LocationComputed()) {
+        _parsed_location = *_present;
+        _present = &_parsed_location;
+    }
     // Nodes made after the parse take the scanner's location again.
     _parsing = 0;
     veri_yacc::SetParserLine(0);
@@ -93,12 +98,7 @@ int VeriParserEngine::Parse()
 void VeriParserEngine::StartLocations(unsigned use_starting)
 {
     _use_starting_linefile_info = use_starting ? 1 : 0;
-    _location_computed = 0;
-    _present_location.first_line = 0;
-    _present_location.first_column = 0;
-    _present_location.last_line = 0;
-    _present_location.last_column = 0;
-    _present_location.file_id = 0;
+    _present = &_no_location;
     veri_yacc::SetParserLine(0);
     veri_yacc::SetParserFileId(0);
 }
