@@ -15,7 +15,17 @@
 #include "veri_yacc.h"
 #include "veri_yacc_parser.hh"
 
+#include <cstddef>
 #include <cstring>
+
+static_assert(sizeof(VeriTokenLocation) == sizeof(VeriParseLocation) &&
+                  offsetof(VeriTokenLocation, first_line) == offsetof(VeriParseLocation, first_line) &&
+                  offsetof(VeriTokenLocation, first_column) == offsetof(VeriParseLocation, first_column) &&
+                  offsetof(VeriTokenLocation, last_line) == offsetof(VeriParseLocation, last_line) &&
+                  offsetof(VeriTokenLocation, last_column) == offsetof(VeriParseLocation, last_column) &&
+                  offsetof(VeriTokenLocation, file_id) == offsetof(VeriParseLocation, file_id) &&
+                  offsetof(VeriTokenLocation, hidden) == offsetof(VeriParseLocation, in_macro),
+              "a token location copies into a parser location");
 
 namespace {
 
@@ -137,12 +147,9 @@ int VeriParserEngine::ScannerToken(VeriParseValue *value, VeriParseLocation *loc
             }
         }
     }
-    location->first_line = verilloc.first_line;
-    location->first_column = verilloc.first_column;
-    location->last_line = verilloc.last_line;
-    location->last_column = verilloc.last_column;
-    location->file_id = (int32_t)verilloc.file_id;
-    location->in_macro = verilloc.hidden ? 1 : 0;
+    // The scanner's record has the parser's layout, file id and macro mark included (the mark
+    // is 0 or 1): it is copied whole.
+    std::memcpy(location, &verilloc, sizeof *location);
     return code;
 }
 
