@@ -201,11 +201,10 @@ void *Array::RemoveLast()
     return Elem(--_size);
 }
 
-void *Array::At(unsigned pos) const
+void *Array::OutOfRange(unsigned pos) const
 {
     DRAVIK_ASSERT(pos < _size);
-    if (pos >= _size) return nullptr;
-    return Elem(pos);
+    return nullptr;
 }
 
 void *Array::GetFirst() const

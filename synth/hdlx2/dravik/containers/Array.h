@@ -27,8 +27,15 @@ public:
     // pos below the size overwrites and returns the size; pos equal to the size appends and
     // returns the new size.
     unsigned Insert(unsigned pos, const void *elem);
-    // Appends; returns the new size.
-    unsigned InsertLast(const void *elem) { return Insert(_size, elem); }
+    // Appends; returns the new size. Room in the buffer takes the element in line.
+    unsigned InsertLast(const void *elem)
+    {
+        if (_capacity >= 2 && _size < _capacity) {
+            _data.buffer[_size] = const_cast<void *>(elem);
+            return ++_size;
+        }
+        return Insert(_size, elem);
+    }
     // Inserts after / at pos (pos below the size), shifting later elements up.
     void InsertAfter(unsigned pos, const void *elem);
     void InsertBefore(unsigned pos, const void *elem);
@@ -45,7 +52,12 @@ public:
     // Removes and returns the last element.
     void *RemoveLast();
 
-    void *At(unsigned pos) const;
+    // Null (and a kernel assertion) for pos at or above the size.
+    void *At(unsigned pos) const
+    {
+        if (pos < _size) return Elem(pos);
+        return OutOfRange(pos);
+    }
     void *GetFirst() const;
     void *GetLast() const;
     // Loop accessor: 1 and element idx in *elem when idx is below the size, else 0.
@@ -63,6 +75,8 @@ private:
     friend struct ArrayTestAccess;
 
     void *Elem(unsigned i) const { return _capacity < 2 ? _data.word : _data.buffer[i]; }
+    // At of a position at or above the size: reports it and answers null.
+    void *OutOfRange(unsigned pos) const;
     void SetElem(unsigned i, const void *e);
     void SetCapacity(unsigned n);
     void GrowForOne();
