@@ -328,6 +328,10 @@ public:
     virtual unsigned ReplaceChildConfigRule(VeriConfigRule *, VeriConfigRule *, unsigned) { return 0; }
     // ---- Binary save (VeriBinarySaveRestore.cpp) ----
     virtual void Save(SaveRestore &stream) const;
+    // ---- Downcast ----
+    // The node as a statement (this for every statement class), else null: the parser asks
+    // it of every statement it wraps, cheaper than a dynamic_cast.
+    virtual VeriStatement *AsStatement() { return nullptr; }
 
     // ---- Messages raised at this node's location ----
     // Each returns the type the printer gave the message (MESSAGE_IGNORE when dropped).
