@@ -27,6 +27,12 @@ unsigned Map::Insert(const void *key, const void *value, unsigned force_overwrit
     return found ? 0 : 1;
 }
 
+void Map::InsertAbsent(const void *key, const void *value)
+{
+    GrowIfFull();
+    TakeSlot(key)->_value = const_cast<void *>(value);
+}
+
 void *Map::GetValue(const void *key) const
 {
     MapItem *slot = Find(key);
