@@ -4,6 +4,7 @@
 #ifndef DRAVIK_VERI_YACC_VALUES_H
 #define DRAVIK_VERI_YACC_VALUES_H
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -108,12 +109,12 @@ public:
             const VeriParseLocation &first = rhs[1];
             const VeriParseLocation &last = rhs[n];
             uint64_t start, end;
-            std::memcpy(&start, &first.first_line, sizeof start);
-            std::memcpy(&end, &last.last_line, sizeof end);
+            std::memcpy(&start, reinterpret_cast<const char *>(&first) + kStartOffset, sizeof start);
+            std::memcpy(&end, reinterpret_cast<const char *>(&last) + kEndOffset, sizeof end);
             const int32_t file_id = _use_starting_linefile_info ? first.file_id : last.file_id;
             const int32_t in_macro = first.in_macro | last.in_macro; // each is 0 or 1
-            std::memcpy(&result.first_line, &start, sizeof start);
-            std::memcpy(&result.last_line, &end, sizeof end);
+            std::memcpy(reinterpret_cast<char *>(&result) + kStartOffset, &start, sizeof start);
+            std::memcpy(reinterpret_cast<char *>(&result) + kEndOffset, &end, sizeof end);
             result.file_id = file_id;
             result.in_macro = in_macro;
         } else {
@@ -211,6 +212,14 @@ public:
     }
 
 private:
+    // Where the start (first line, first column) and the end (last line, last column) of a
+    // location lie, each pair as one 8-byte word.
+    static constexpr size_t kStartOffset = offsetof(VeriParseLocation, first_line);
+    static constexpr size_t kEndOffset = offsetof(VeriParseLocation, last_line);
+    static_assert(offsetof(VeriParseLocation, first_column) == kStartOffset + sizeof(int32_t) &&
+                      offsetof(VeriParseLocation, last_column) == kEndOffset + sizeof(int32_t),
+                  "a location's start and end are each two adjacent fields");
+
     // The present location before any is computed in a parse (all fields 0), and the copy
     // of the last one computed, kept when the parse ends.
     static inline const VeriParseLocation _no_location = {0, 0, 0, 0, 0, 0};
