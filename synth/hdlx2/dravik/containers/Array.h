@@ -12,8 +12,13 @@ struct ArrayTestAccess;
 
 class Array {
 public:
-    // Capacity n, or 1 for 0; a buffer is made when n is 2 or more.
-    explicit Array(unsigned capacity = 1);
+    // Capacity n, or 1 for 0; a buffer is made when n is 2 or more. In line, so that a
+    // constant capacity takes its buffer from the pool's class of that size directly.
+    explicit Array(unsigned capacity = 1) : _capacity(capacity ? capacity : 1), _size(0)
+    {
+        _data.word = nullptr;
+        if (_capacity >= 2) _data.buffer = static_cast<void **>(BlockPool::Allocate(_capacity * sizeof(void *)));
+    }
     // Same elements; capacity equal to the other's size (1 when empty).
     Array(const Array &orig);
     // Elements min(left, right) to max(left, right) of orig, ascending; both below orig's size.
@@ -22,7 +27,10 @@ public:
     // Kept in the kernel's block pool, as their storage is.
     static void *operator new(size_t bytes) { return BlockPool::Allocate(bytes); }
     static void operator delete(void *block) { BlockPool::Free(block); }
-    ~Array();
+    ~Array()
+    {
+        if (_capacity >= 2) BlockPool::Free(_data.buffer, _capacity * sizeof(void *));
+    }
 
     // pos below the size overwrites and returns the size; pos equal to the size appends and
     // returns the new size.

@@ -98,7 +98,13 @@ template <class Item, bool A>
 void HashSlotTable<Item, A>::LinkIntoChain(Item *slot)
 {
     if (!_buckets) return;
-    const unsigned b = BucketOf(slot->_key);
+    LinkIntoChain(slot, HashOf(slot->_key));
+}
+
+template <class Item, bool A>
+void HashSlotTable<Item, A>::LinkIntoChain(Item *slot, unsigned hash)
+{
+    const unsigned b = hash % _num_buckets;
     slot->_next = _buckets[b];
     _buckets[b] = slot;
 }
@@ -211,6 +217,13 @@ void HashSlotTable<Item, GrowLinksAscending>::Grow()
 template <class Item, bool A>
 Item *HashSlotTable<Item, A>::TakeSlot(const void *key)
 {
+    return TakeSlot(key, _buckets ? HashOf(key) : 0);
+}
+
+template <class Item, bool A>
+Item *HashSlotTable<Item, A>::TakeSlot(const void *key, unsigned hash)
+{
+    const unsigned hashed = _buckets ? 1 : 0;
     Item *slot;
     if (_garbage) {
         slot = _garbage;
@@ -224,7 +237,7 @@ Item *HashSlotTable<Item, A>::TakeSlot(const void *key)
     }
     slot->_key = const_cast<void *>(key);
     slot->_next = nullptr;
-    LinkIntoChain(slot);
+    if (_buckets) LinkIntoChain(slot, hashed ? hash : HashOf(key));
     _size++;
     return slot;
 }

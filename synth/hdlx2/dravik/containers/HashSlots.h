@@ -52,6 +52,9 @@ protected:
     // one; stores the key, links the slot at the front of its chain and counts it. The
     // caller stores the rest of the entry.
     Item *TakeSlot(const void *key);
+    // The same for a key whose bucket index is known: hash is HashOf(key), or any value
+    // while there is no bucket table (hashed then, if taking the slot makes one).
+    Item *TakeSlot(const void *key, unsigned hash);
     // Unlinks a live slot from its chain; 0 when it is not in the chain of its key.
     unsigned Unlink(Item *slot);
     // Clears an unlinked live slot and pushes it on the free list.
@@ -118,6 +121,7 @@ private:
     Item *FindMatching(const void *key, unsigned hash) const;
     unsigned BucketOf(const void *key) const { return HashOf(key) % _num_buckets; }
     void LinkIntoChain(Item *slot);
+    void LinkIntoChain(Item *slot, unsigned hash);
     void Grow();
 };
 
