@@ -288,8 +288,16 @@ TEST_F(Parser, ReducedConstructsTakeTheirFirstOrLastLine)
             if (r.lhs == row.lhs) found = &r;   // the last one: the whole construct
         ASSERT_TRUE(found) << row.lhs;
         EXPECT_EQ(found->node_line, row.line) << row.lhs << " starting mode " << row.starting_mode;
-        // The last reduction spans the whole text, from its first unit on.
+        // The last reduction spans the whole text, from its first unit on, and stays the
+        // present location once the parse (and the engine's stack with it) is gone.
         EXPECT_EQ(VeriParserEngine::PresentLine(), row.starting_mode ? 3u : 9u);
+        const VeriParseLocation &present = VeriParserEngine::PresentLocation();
+        const VeriParseLocation &last = outcome.reductions.back().location;
+        EXPECT_EQ(std::vector<int>({present.first_line, present.first_column, present.last_line, present.last_column,
+                                    present.file_id, present.in_macro}),
+                  std::vector<int>({last.first_line, last.first_column, last.last_line, last.last_column,
+                                    last.file_id, last.in_macro}));
+        EXPECT_EQ(VeriParserEngine::LocationComputed(), 1u);
     }
 }
 

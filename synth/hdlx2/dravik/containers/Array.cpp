@@ -19,12 +19,6 @@ void FreeBuffer(void **buffer, unsigned n)
 
 } // namespace
 
-Array::Array(unsigned capacity) : _capacity(capacity ? capacity : 1), _size(0)
-{
-    _data.word = nullptr;
-    if (_capacity >= 2) _data.buffer = NewBuffer(_capacity);
-}
-
 Array::Array(const Array &orig) : _capacity(orig._size ? orig._size : 1), _size(orig._size)
 {
     _data.word = nullptr;
@@ -45,11 +39,6 @@ Array::Array(const Array &orig, unsigned left, unsigned right) : _capacity(1), _
     const unsigned hi = left < right ? right : left;
     SetCapacity(hi - lo + 1);
     for (unsigned i = lo; i <= hi; i++) SetElem(_size++, orig.Elem(i));
-}
-
-Array::~Array()
-{
-    if (_capacity >= 2) FreeBuffer(_data.buffer, _capacity);
 }
 
 void Array::SetElem(unsigned i, const void *e)
@@ -201,11 +190,10 @@ void *Array::RemoveLast()
     return Elem(--_size);
 }
 
-void *Array::At(unsigned pos) const
+void *Array::OutOfRange(unsigned pos) const
 {
     DRAVIK_ASSERT(pos < _size);
-    if (pos >= _size) return nullptr;
-    return Elem(pos);
+    return nullptr;
 }
 
 void *Array::GetFirst() const

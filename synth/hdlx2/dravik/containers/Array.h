@@ -12,8 +12,13 @@ struct ArrayTestAccess;
 
 class Array {
 public:
-    // Capacity n, or 1 for 0; a buffer is made when n is 2 or more.
-    explicit Array(unsigned capacity = 1);
+    // Capacity n, or 1 for 0; a buffer is made when n is 2 or more. In line, so that a
+    // constant capacity takes its buffer from the pool's class of that size directly.
+    explicit Array(unsigned capacity = 1) : _capacity(capacity ? capacity : 1), _size(0)
+    {
+        _data.word = nullptr;
+        if (_capacity >= 2) _data.buffer = static_cast<void **>(BlockPool::Allocate(_capacity * sizeof(void *)));
+    }
     // Same elements; capacity equal to the other's size (1 when empty).
     Array(const Array &orig);
     // Elements min(left, right) to max(left, right) of orig, ascending; both below orig's size.
@@ -22,13 +27,23 @@ public:
     // Kept in the kernel's block pool, as their storage is.
     static void *operator new(size_t bytes) { return BlockPool::Allocate(bytes); }
     static void operator delete(void *block) { BlockPool::Free(block); }
-    ~Array();
+    ~Array()
+    {
+        if (_capacity >= 2) BlockPool::Free(_data.buffer, _capacity * sizeof(void *));
+    }
 
     // pos below the size overwrites and returns the size; pos equal to the size appends and
     // returns the new size.
     unsigned Insert(unsigned pos, const void *elem);
-    // Appends; returns the new size.
-    unsigned InsertLast(const void *elem) { return Insert(_size, elem); }
+    // Appends; returns the new size. Room in the buffer takes the element in line.
+    unsigned InsertLast(const void *elem)
+    {
+        if (_capacity >= 2 && _size < _capacity) {
+            _data.buffer[_size] = const_cast<void *>(elem);
+            return ++_size;
+        }
+        return Insert(_size, elem);
+    }
     // Inserts after / at pos (pos below the size), shifting later elements up.
     void InsertAfter(unsigned pos, const void *elem);
     void InsertBefore(unsigned pos, const void *elem);
@@ -45,7 +60,12 @@ public:
     // Removes and returns the last element.
     void *RemoveLast();
 
-    void *At(unsigned pos) const;
+    // Null (and a kernel assertion) for pos at or above the size.
+    void *At(unsigned pos) const
+    {
+        if (pos < _size) return Elem(pos);
+        return OutOfRange(pos);
+    }
     void *GetFirst() const;
     void *GetLast() const;
     // Loop accessor: 1 and element idx in *elem when idx is below the size, else 0.
@@ -63,6 +83,8 @@ private:
     friend struct ArrayTestAccess;
 
     void *Elem(unsigned i) const { return _capacity < 2 ? _data.word : _data.buffer[i]; }
+    // At of a position at or above the size: reports it and answers null.
+    void *OutOfRange(unsigned pos) const;
     void SetElem(unsigned i, const void *e);
     void SetCapacity(unsigned n);
     void GrowForOne();

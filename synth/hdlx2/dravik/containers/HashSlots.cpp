@@ -98,7 +98,13 @@ template <class Item, bool A>
 void HashSlotTable<Item, A>::LinkIntoChain(Item *slot)
 {
     if (!_buckets) return;
-    const unsigned b = BucketOf(slot->_key);
+    LinkIntoChain(slot, HashOf(slot->_key));
+}
+
+template <class Item, bool A>
+void HashSlotTable<Item, A>::LinkIntoChain(Item *slot, unsigned hash)
+{
+    const unsigned b = hash % _num_buckets;
     slot->_next = _buckets[b];
     _buckets[b] = slot;
 }
@@ -114,40 +120,46 @@ unsigned HashSlotTable<Item, A>::Matches(const void *key, const Item *slot) cons
 }
 
 template <class Item, bool A>
-Item *HashSlotTable<Item, A>::FindWithHash(const void *key, unsigned hash) const
+Item *HashSlotTable<Item, A>::FindIdentical(const void *key, unsigned hash) const
 {
-    if (_key_kind == KEYS_BY_POINTER || _key_kind == KEYS_BY_NUMBER) {
-        // Equal means identical for these kinds (Matches without the callback).
-        if (_buckets) {
-            for (Item *p = _buckets[hash % _num_buckets]; p; p = p->_next)
-                if (p->_key == key) return p;
-            return nullptr;
-        }
-        for (unsigned i = _entry_size; i-- > 0;) {
-            Item *p = &_items[i];
-            if (p->_key == key && SlotIsLive(*p)) return p;
-        }
+    // Equal means identical for these kinds (Matches without the callback).
+    if (_buckets) {
+        for (Item *p = _buckets[hash % _num_buckets]; p; p = p->_next)
+            if (p->_key == key) return p;
         return nullptr;
     }
-    if (_key_kind == KEYS_BY_STRING && key) {
-        // Matches for string keys, with a key of another first character passed over before
-        // the full comparison: most slots met on the way differ there.
-        const unsigned char first = *static_cast<const unsigned char *>(key);
-        auto same = [key, first](const Item *p) {
-            const unsigned char *other = static_cast<const unsigned char *>(p->_key);
-            return other == key || (other && *other == first && StringKeysEqual(key, other));
-        };
-        if (_buckets) {
-            for (Item *p = _buckets[hash % _num_buckets]; p; p = p->_next)
-                if (same(p)) return p;
-            return nullptr;
-        }
-        for (unsigned i = _entry_size; i-- > 0;) {
-            Item *p = &_items[i];
-            if (SlotIsLive(*p) && same(p)) return p;
-        }
+    for (unsigned i = _entry_size; i-- > 0;) {
+        Item *p = &_items[i];
+        if (p->_key == key && SlotIsLive(*p)) return p;
+    }
+    return nullptr;
+}
+
+template <class Item, bool A>
+Item *HashSlotTable<Item, A>::FindString(const void *key, unsigned hash) const
+{
+    // Matches for string keys, with a key of another first character passed over before
+    // the full comparison: most slots met on the way differ there.
+    const unsigned char first = *static_cast<const unsigned char *>(key);
+    auto same = [key, first](const Item *p) {
+        const unsigned char *other = static_cast<const unsigned char *>(p->_key);
+        return other == key || (other && *other == first && StringKeysEqual(key, other));
+    };
+    if (_buckets) {
+        for (Item *p = _buckets[hash % _num_buckets]; p; p = p->_next)
+            if (same(p)) return p;
         return nullptr;
     }
+    for (unsigned i = _entry_size; i-- > 0;) {
+        Item *p = &_items[i];
+        if (SlotIsLive(*p) && same(p)) return p;
+    }
+    return nullptr;
+}
+
+template <class Item, bool A>
+Item *HashSlotTable<Item, A>::FindMatching(const void *key, unsigned hash) const
+{
     if (_buckets) {
         for (Item *p = _buckets[hash % _num_buckets]; p; p = p->_next)
             if (Matches(key, p)) return p;
@@ -205,6 +217,13 @@ void HashSlotTable<Item, GrowLinksAscending>::Grow()
 template <class Item, bool A>
 Item *HashSlotTable<Item, A>::TakeSlot(const void *key)
 {
+    return TakeSlot(key, _buckets ? HashOf(key) : 0);
+}
+
+template <class Item, bool A>
+Item *HashSlotTable<Item, A>::TakeSlot(const void *key, unsigned hash)
+{
+    const unsigned hashed = _buckets ? 1 : 0;
     Item *slot;
     if (_garbage) {
         slot = _garbage;
@@ -218,7 +237,7 @@ Item *HashSlotTable<Item, A>::TakeSlot(const void *key)
     }
     slot->_key = const_cast<void *>(key);
     slot->_next = nullptr;
-    LinkIntoChain(slot);
+    if (_buckets) LinkIntoChain(slot, hashed ? hash : HashOf(key));
     _size++;
     return slot;
 }

@@ -37,7 +37,13 @@ protected:
     // used one down when there is no bucket table.
     Item *Find(const void *key) const { return FindWithHash(key, _buckets ? HashOf(key) : 0); }
     // The same with the key's hash given (HashOf(key); unused without a bucket table).
-    Item *FindWithHash(const void *key, unsigned hash) const;
+    // Hands the search to the one of its kind of key; each is a leaf that saves no registers.
+    Item *FindWithHash(const void *key, unsigned hash) const
+    {
+        if (_key_kind == KEYS_BY_POINTER || _key_kind == KEYS_BY_NUMBER) return FindIdentical(key, hash);
+        if (_key_kind == KEYS_BY_STRING && key) return FindString(key, hash);
+        return FindMatching(key, hash);
+    }
     // Index of a slot of the used part, NO_SLOT for any other pointer.
     unsigned SlotIndexOf(const Item *item) const;
     // A full table grows ahead of an insertion (also when the key turns out to be present).
@@ -46,6 +52,9 @@ protected:
     // one; stores the key, links the slot at the front of its chain and counts it. The
     // caller stores the rest of the entry.
     Item *TakeSlot(const void *key);
+    // The same for a key whose bucket index is known: hash is HashOf(key), or any value
+    // while there is no bucket table (hashed then, if taking the slot makes one).
+    Item *TakeSlot(const void *key, unsigned hash);
     // Unlinks a live slot from its chain; 0 when it is not in the chain of its key.
     unsigned Unlink(Item *slot);
     // Clears an unlinked live slot and pushes it on the free list.
@@ -105,8 +114,14 @@ protected:
     }
 
 private:
+    // FindWithHash for each kind of key: keys equal only when identical (the identity
+    // kinds), non-null string keys, and any other (the callback, or a null key).
+    Item *FindIdentical(const void *key, unsigned hash) const;
+    Item *FindString(const void *key, unsigned hash) const;
+    Item *FindMatching(const void *key, unsigned hash) const;
     unsigned BucketOf(const void *key) const { return HashOf(key) % _num_buckets; }
     void LinkIntoChain(Item *slot);
+    void LinkIntoChain(Item *slot, unsigned hash);
     void Grow();
 };
 

@@ -15,7 +15,9 @@ unsigned Map::Insert(const void *key, const void *value, unsigned force_overwrit
 {
     if (!key && !value) return 0;
     GrowIfFull();
-    MapItem *found = Find(key);
+    // One hash for the search and the chain the new slot joins.
+    const unsigned hash = _buckets ? HashOf(key) : 0;
+    MapItem *found = FindWithHash(key, hash);
     if (found) {
         if (force_overwrite && !force_insert) {
             found->_key = const_cast<void *>(key);
@@ -23,8 +25,14 @@ unsigned Map::Insert(const void *key, const void *value, unsigned force_overwrit
         }
         if (!force_insert) return 0;
     }
-    TakeSlot(key)->_value = const_cast<void *>(value);
+    TakeSlot(key, hash)->_value = const_cast<void *>(value);
     return found ? 0 : 1;
+}
+
+void Map::InsertAbsent(const void *key, const void *value)
+{
+    GrowIfFull();
+    TakeSlot(key)->_value = const_cast<void *>(value);
 }
 
 void *Map::GetValue(const void *key) const

@@ -14,12 +14,14 @@ unsigned Set::Insert(const void *key, unsigned force_overwrite)
 {
     if (!key) return 0;
     GrowIfFull();
-    SetItem *found = Find(key);
+    // One hash for the search and the chain the new slot joins.
+    const unsigned hash = _buckets ? HashOf(key) : 0;
+    SetItem *found = FindWithHash(key, hash);
     if (found) {
         if (force_overwrite) found->_key = const_cast<void *>(key);
         return 0;
     }
-    TakeSlot(key);
+    TakeSlot(key, hash);
     return 1;
 }
 

@@ -139,12 +139,7 @@ char *Strings::join(const Array *strings, unsigned long total, const char *separ
 
 // ---- Comparing and classifying ----
 
-int Strings::equal(const char *a, const char *b)
-{
-    if (a == b) return 1;
-    if (!a || !b) return 0;
-    return std::strcmp(a, b) == 0 ? 1 : 0;
-}
+int Strings::equal_rest(const char *a, const char *b) { return std::strcmp(a, b) == 0 ? 1 : 0; }
 
 int Strings::equal_n(const char *a, const char *b, int n)
 {

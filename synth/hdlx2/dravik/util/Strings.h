@@ -33,7 +33,14 @@ public:
                       const char *separator = nullptr);
 
     // ---- Comparing and classifying ----
-    static int equal(const char *a, const char *b);
+    // Identical pointers, or both non-null with the same characters. In line: most calls
+    // compare names that differ in their first character.
+    static int equal(const char *a, const char *b)
+    {
+        if (a == b) return 1;
+        if (!a || !b || *a != *b) return 0;
+        return *a ? equal_rest(a + 1, b + 1) : 1;
+    }
     // First n characters agree; n of 0 or below compares the whole strings.
     static int equal_n(const char *a, const char *b, int n);
     // As equal, ASCII letters folded.
@@ -78,6 +85,10 @@ public:
     static uint32_t float_bits(float value);
     static double bits_to_double(uint64_t bits);
     static float bits_to_float(uint32_t bits);
+
+private:
+    // equal past a first character the two strings share (both non-null).
+    static int equal_rest(const char *a, const char *b);
 };
 
 #endif

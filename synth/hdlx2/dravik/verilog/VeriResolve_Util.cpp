@@ -67,34 +67,15 @@ void CheckNewOfVirtualClass(const VeriExpression *type, const VeriExpression *va
 // ---- Depth guard ----
 
 namespace {
-// Nesting of the recursive walks (sequence and property chains are walked in loops and
-// do not count); the stack budget keeps the walk inside an 8 MB stack whatever the frames
-// of the build cost.
-constexpr unsigned kMaxDepth = 2000;
-constexpr uintptr_t kStackBudget = 6u << 20;
-unsigned depth = 0;
-unsigned reported = 0;
 unsigned refusals = 0;
-uintptr_t stack_base = 0;
-
-uintptr_t StackUsed()
-{
-    const uintptr_t here = reinterpret_cast<uintptr_t>(__builtin_frame_address(0));
-    return stack_base > here ? stack_base - here : 0;
-}
 } // namespace
 
-unsigned Enter(const VeriTreeNode *at)
+unsigned depth_guard::Refuse(const VeriTreeNode *at)
 {
-    if (!depth) stack_base = reinterpret_cast<uintptr_t>(__builtin_frame_address(0));
-    if (depth >= kMaxDepth || StackUsed() > kStackBudget) {
-        if (!reported && at) at->Error("stack overflow on recursion of '%s'; limit of %d was exceeded", "expression", (int)kMaxDepth);
-        reported = 1;
-        refusals++;
-        return 0;
-    }
-    depth++;
-    return 1;
+    if (!reported && at) at->Error("stack overflow on recursion of '%s'; limit of %d was exceeded", "expression", (int)kMaxDepth);
+    reported = 1;
+    refusals++;
+    return 0;
 }
 
 unsigned Refusals() { return refusals; }
@@ -103,12 +84,6 @@ void ConstantFunctionUse(VeriModuleItem *decl, const VeriTreeNode *at, const cha
 {
     decl->SetUsedAsConstantFunction();
     if (!decl->CanBeConstantFunction()) at->Error("'%s' is not a valid constant function call", name);
-}
-
-void Leave()
-{
-    if (depth) depth--;
-    if (!depth) reported = 0;
 }
 
 // ---- Unit error count ----

@@ -2,6 +2,7 @@
 #ifndef DRAVIK_VERI_RESOLVE_UTIL_H
 #define DRAVIK_VERI_RESOLVE_UTIL_H
 
+#include <cstdint>
 #include <initializer_list>
 
 class Array;
@@ -52,9 +53,36 @@ void ResolveInlineConstraints(const VeriName *called, const Array *id_list, cons
 
 // The depth guard of the recursive resolve and signature walks: Enter answers 0 (after
 // reporting once per walk) when the nesting limit is reached; every Enter that answered 1
-// is paired with a Leave.
-unsigned Enter(const VeriTreeNode *at);
-void Leave();
+// is paired with a Leave. Both run for every node a walk enters, so they are in line; the
+// refusal is not.
+namespace depth_guard {
+// Nesting of the recursive walks (sequence and property chains are walked in loops and
+// do not count); the stack budget keeps the walk inside an 8 MB stack whatever the frames
+// of the build cost.
+constexpr unsigned kMaxDepth = 2000;
+constexpr uintptr_t kStackBudget = 6u << 20;
+inline unsigned depth = 0;
+inline unsigned reported = 0;    // the refusal of this walk has been reported
+inline uintptr_t stack_base = 0; // frame address of the walk's outermost Enter
+// Reports the refusal once per walk and counts it; answers 0.
+unsigned Refuse(const VeriTreeNode *at);
+} // namespace depth_guard
+
+inline unsigned Enter(const VeriTreeNode *at)
+{
+    using namespace depth_guard;
+    const uintptr_t here = reinterpret_cast<uintptr_t>(__builtin_frame_address(0));
+    if (!depth) stack_base = here;
+    if (depth >= kMaxDepth || (stack_base > here && stack_base - here > kStackBudget)) return Refuse(at);
+    depth++;
+    return 1;
+}
+inline void Leave()
+{
+    using namespace depth_guard;
+    if (depth) depth--;
+    if (!depth) reported = 0;
+}
 // How many Enter calls were refused so far (results computed under a refusal are partial).
 unsigned Refusals();
 

@@ -558,17 +558,19 @@ unsigned VeriScope::DeclareHere(VeriIdDef *id, unsigned force_insert, VeriIdDef 
             if (existing) *existing = found;
             return 0;
         }
-        // FindLocal answers any entry of the name, so there is none to report.
-    } else if (existing) {
-        *existing = static_cast<VeriIdDef *>(_declarations->GetValue(id->Name()));
+        // FindLocal answers any entry of the name, so there is none to report, and the
+        // table holds none to look for again.
+        _declarations->InsertAbsent(id->Name(), id);
+    } else {
+        if (existing) *existing = static_cast<VeriIdDef *>(_declarations->GetValue(id->Name()));
+        // A forced entry goes in beside an existing one of the name.
+        _declarations->Insert(id->Name(), id, 0, force_insert);
     }
-    // A forced entry goes in beside an existing one of the name (the map answers 0 for it).
-    const unsigned entered = _declarations->Insert(id->Name(), id, 0, force_insert) || force_insert;
-    if (entered) id->_declaring_scope = this;
-    if (entered && undeclared_import_keys) ForgetUndeclaredKeys(id, this);
-    if (entered && id->IsLabel()) _flags |= kHoldsLabel;
-    if (entered && (_flags & kImportedFrom)) ImportsChanged();
-    return entered;
+    id->_declaring_scope = this;
+    if (undeclared_import_keys) ForgetUndeclaredKeys(id, this);
+    if (id->IsLabel()) _flags |= kHoldsLabel;
+    if (_flags & kImportedFrom) ImportsChanged();
+    return 1;
 }
 
 unsigned VeriScope::Declare(VeriIdDef *id, unsigned force_insert, VeriIdDef **existing)

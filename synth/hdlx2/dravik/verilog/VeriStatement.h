@@ -22,6 +22,7 @@ public:
     ~VeriStatement() override;
     void Accept(VeriVisitor &visitor) override;
     unsigned IsStatement() const override { return 1; }
+    VeriStatement *AsStatement() override { return this; }
     unsigned IsNullStatement() const override { return 0; }
     VeriStatement *GetStatement() const override { return nullptr; }
     // The statement's leading comments, attribute group and "label : ".

@@ -27,38 +27,13 @@ int VeriNode::_rtl_elab_mode = 0;
 
 namespace {
 
-// VeriTreeNode* -> Array of VeriAttributeInstance* / VeriCommentNode*.
-Map *attribute_map = nullptr;
+// VeriTreeNode* -> Array of VeriAttributeInstance* / VeriCommentNode*. The attribute map and
+// its filter are the class's, so that ResolveAttributes can ask the filter in line.
+Map *&attribute_map = VeriTreeNode::_attribute_map;
 Map *comment_map = nullptr;
 
-// The nodes given an entry in one of the two maps, as bits indexed by a hash of their
-// address: a clear bit proves that a node has no entry, so that the many nodes without
-// attributes or comments skip the look-up. Bits are never cleared (a stale one costs only
-// the look-up). A map installed from outside may hold entries never noted here: while one is
-// in place every node is looked up.
-struct EntryFilter {
-    static constexpr unsigned BITS = 1u << 16;
-    uint64_t bits[BITS / 64] = {};
-    unsigned complete = 1;   // 0 while the map may hold entries that were not noted
-
-    static unsigned BitOf(const VeriTreeNode *node)
-    {
-        const uintptr_t p = reinterpret_cast<uintptr_t>(node);
-        return (unsigned)((p >> 4) ^ (p >> 20)) & (BITS - 1);
-    }
-    void Note(const VeriTreeNode *node)
-    {
-        const unsigned b = BitOf(node);
-        bits[b / 64] |= uint64_t(1) << (b % 64);
-    }
-    unsigned MayHold(const VeriTreeNode *node) const
-    {
-        if (!complete) return 1;
-        const unsigned b = BitOf(node);
-        return (unsigned)(bits[b / 64] >> (b % 64)) & 1u;
-    }
-};
-EntryFilter attribute_filter;
+using EntryFilter = VeriTreeNode::EntryFilter;
+EntryFilter &attribute_filter = VeriTreeNode::_attribute_filter;
 EntryFilter comment_filter;
 
 // VeriIdDef* -> count of its sightings through package imports.
@@ -421,7 +396,7 @@ unsigned VeriTreeNode::RemoveAttribute(const char *name)
 
 Array *VeriTreeNode::TakeAttributes() { return TakeEntry(attribute_map, attribute_filter, this); }
 
-void VeriTreeNode::ResolveAttributes(VeriScope *scope)
+void VeriTreeNode::ResolveAttributeValues(VeriScope *scope)
 {
     Array *attributes = GetAttributes();
     if (!attributes || !scope) return;

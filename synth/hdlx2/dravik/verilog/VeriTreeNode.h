@@ -328,6 +328,10 @@ public:
     virtual unsigned ReplaceChildConfigRule(VeriConfigRule *, VeriConfigRule *, unsigned) { return 0; }
     // ---- Binary save (VeriBinarySaveRestore.cpp) ----
     virtual void Save(SaveRestore &stream) const;
+    // ---- Downcast ----
+    // The node as a statement (this for every statement class), else null: the parser asks
+    // it of every statement it wraps, cheaper than a dynamic_cast.
+    virtual VeriStatement *AsStatement() { return nullptr; }
 
     // ---- Messages raised at this node's location ----
     // Each returns the type the printer gave the message (MESSAGE_IGNORE when dropped).
@@ -349,7 +353,12 @@ public:
     unsigned RemoveAttribute(const char *name);
     // Removes the node's attribute entry; the caller owns the returned array.
     Array *TakeAttributes();
-    void ResolveAttributes(VeriScope *scope);
+    // Resolves the values of the node's attributes in the scope. Runs for nearly every node
+    // a resolve walk meets, nearly all of them without attributes: the filter tells in line.
+    void ResolveAttributes(VeriScope *scope)
+    {
+        if (_attribute_map && scope && _attribute_filter.MayHold(this)) ResolveAttributeValues(scope);
+    }
     static unsigned AttributesContain(const char *name, const Array *instances);
     static Map *GetAttributeMap();
     static void SetAttributeMap(Map *map);
@@ -407,9 +416,49 @@ public:
     static unsigned _print_list_limit;
     static unsigned _print_last_default_nettype;
 
+    // ---- Side tables of attributes and comments (VeriTreeNode.cpp) ----
+    // The nodes given an entry in one of the two maps, as bits indexed by a hash of their
+    // address: a clear bit proves that a node has no entry, so that the many nodes without
+    // attributes or comments skip the look-up. Bits are never cleared (a stale one costs only
+    // the look-up). A map installed from outside may hold entries never noted here: while one
+    // is in place every node is looked up.
+    struct EntryFilter {
+        static constexpr unsigned BITS = 1u << 16;
+        uint64_t bits[BITS / 64] = {};
+        unsigned complete = 1;   // 0 while the map may hold entries that were not noted
+
+        static unsigned BitOf(const VeriTreeNode *node)
+        {
+            const uintptr_t p = reinterpret_cast<uintptr_t>(node);
+            return (unsigned)((p >> 4) ^ (p >> 20)) & (BITS - 1);
+        }
+        void Note(const VeriTreeNode *node)
+        {
+            const unsigned b = BitOf(node);
+            bits[b / 64] |= uint64_t(1) << (b % 64);
+        }
+        unsigned MayHold(const VeriTreeNode *node) const
+        {
+            if (!complete) return 1;
+            const unsigned b = BitOf(node);
+            return (unsigned)(bits[b / 64] >> (b % 64)) & 1u;
+        }
+    };
+    // Node -> Array of its VeriAttributeInstance nodes, and its filter; only VeriTreeNode.cpp
+    // changes them.
+    static Map *_attribute_map;
+    static EntryFilter _attribute_filter;
+
+private:
+    // ResolveAttributes of a node that may have attributes.
+    void ResolveAttributeValues(VeriScope *scope);
+
 protected:
     LineFileWord _linefile;
 };
+
+inline Map *VeriTreeNode::_attribute_map = nullptr;
+inline VeriTreeNode::EntryFilter VeriTreeNode::_attribute_filter;
 
 // A source comment with its delimiters.
 class VeriCommentNode : public VeriTreeNode {

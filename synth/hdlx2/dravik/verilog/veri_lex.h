@@ -79,7 +79,7 @@ struct VeriTokenLocation {
     int32_t last_line;
     int32_t last_column;
     uint32_t file_id;
-    int32_t hidden;
+    int32_t hidden;   // 1 for text of a macro expansion, else 0
 };
 
 extern VeriTokenValue verilval;

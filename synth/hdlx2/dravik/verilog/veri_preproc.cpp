@@ -2225,31 +2225,36 @@ void veri_preproc::EndOfInputChecks(int condition)
     }
 }
 
+namespace {
+
+// What a token does to the depth of design units: +1 for a unit keyword, -1 for its end
+// keyword, 0 for any other; indexed from the lowest of them ("endmodule") to the highest.
+constexpr int kFirstUnitToken = VERI_ENDMODULE;
+constexpr int kLastUnitToken = VERI_ENDCHECKER;
+struct UnitDepthSteps {
+    signed char step[kLastUnitToken - kFirstUnitToken + 1] = {};
+    constexpr UnitDepthSteps()
+    {
+        for (int token : {VERI_MODULE, VERI_MACROMODULE, VERI_INTERFACE, VERI_PROGRAM, VERI_PACKAGE,
+                          VERI_PRIMITIVE, VERI_CHECKER, VERI_CONFIG})
+            step[token - kFirstUnitToken] = 1;
+        for (int token : {VERI_ENDMODULE, VERI_ENDINTERFACE, VERI_ENDPROGRAM, VERI_ENDPACKAGE,
+                          VERI_ENDPRIMITIVE, VERI_ENDCHECKER, VERI_ENDCONFIG})
+            step[token - kFirstUnitToken] = -1;
+    }
+};
+constexpr UnitDepthSteps kUnitDepthSteps;
+
+} // namespace
+
 void veri_preproc::NoteToken(int token)
 {
-    switch (token) {
-    case VERI_MODULE:
-    case VERI_MACROMODULE:
-    case VERI_INTERFACE:
-    case VERI_PROGRAM:
-    case VERI_PACKAGE:
-    case VERI_PRIMITIVE:
-    case VERI_CHECKER:
-    case VERI_CONFIG:
-        s_unit_depth++;
-        break;
-    case VERI_ENDMODULE:
-    case VERI_ENDINTERFACE:
-    case VERI_ENDPROGRAM:
-    case VERI_ENDPACKAGE:
-    case VERI_ENDPRIMITIVE:
-    case VERI_ENDCHECKER:
-    case VERI_ENDCONFIG:
-        if (s_unit_depth > 0) s_unit_depth--;
-        break;
-    default:
-        break;
-    }
+    // Runs for every token: one table look-up.
+    const unsigned index = (unsigned)(token - kFirstUnitToken);
+    if (index >= sizeof kUnitDepthSteps.step) return;
+    const int step = kUnitDepthSteps.step[index];
+    if (step > 0) s_unit_depth++;
+    else if (step < 0 && s_unit_depth > 0) s_unit_depth--;
 }
 
 unsigned veri_preproc::InDesignUnit() { return s_unit_depth > 0 ? 1 : 0; }

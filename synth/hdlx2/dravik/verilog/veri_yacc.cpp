@@ -109,11 +109,18 @@ LineFileWord veri_yacc::GetCurrentLinefile()
 {
     LineFileWord linefile = test_linefile ? test_linefile : veri_file::GetCurrentLinefile();
     if (!linefile) return 0;
-    const unsigned parsing = VeriParserEngine::IsParsing();
-    const unsigned line = parsing ? VeriParserEngine::PresentLine() : _parser_line;
-    const unsigned file_id = parsing ? VeriParserEngine::PresentFileId() : _parser_file_id;
-    if (line) linefile = LineFile::WithLineNumber(linefile, line);
-    if (file_id) linefile = LineFile::WithFileId(linefile, file_id);
+    if (VeriParserEngine::IsParsing()) {
+        // Runs for every node a parse makes. The present line and file id come from int32
+        // fields (at most 0x7fffffff, the largest line and file id), so they go into the word
+        // without the clamps of WithLineNumber and WithFileId.
+        const LineFileWord line = VeriParserEngine::PresentLine();
+        const LineFileWord file_id = VeriParserEngine::PresentFileId();
+        if (line) linefile = (linefile & ~(LineFileWord)LineFile::LINE_MASK) | line;
+        if (file_id) linefile = (file_id << 31) | (linefile & LineFile::LINE_MASK);
+    } else {
+        if (_parser_line) linefile = LineFile::WithLineNumber(linefile, _parser_line);
+        if (_parser_file_id) linefile = LineFile::WithFileId(linefile, _parser_file_id);
+    }
     if (in_macro_expansion) linefile = LineFile::FileOnly(linefile);
     return linefile;
 }

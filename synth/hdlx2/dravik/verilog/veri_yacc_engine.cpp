@@ -15,7 +15,17 @@
 #include "veri_yacc.h"
 #include "veri_yacc_parser.hh"
 
+#include <cstddef>
 #include <cstring>
+
+static_assert(sizeof(VeriTokenLocation) == sizeof(VeriParseLocation) &&
+                  offsetof(VeriTokenLocation, first_line) == offsetof(VeriParseLocation, first_line) &&
+                  offsetof(VeriTokenLocation, first_column) == offsetof(VeriParseLocation, first_column) &&
+                  offsetof(VeriTokenLocation, last_line) == offsetof(VeriParseLocation, last_line) &&
+                  offsetof(VeriTokenLocation, last_column) == offsetof(VeriParseLocation, last_column) &&
+                  offsetof(VeriTokenLocation, file_id) == offsetof(VeriParseLocation, file_id) &&
+                  offsetof(VeriTokenLocation, hidden) == offsetof(VeriParseLocation, in_macro),
+              "a token location copies into a parser location");
 
 namespace {
 
@@ -83,6 +93,11 @@ int VeriParserEngine::Parse()
     // The labels of constructs that error recovery or the abort threw away are gone; the
     // identifiers belong to their scopes.
     UnwindLabels(0);
+    // The engine's records are gone with the parse: the last location computed stays as a copy.
+    if (LocationComputed()) {
+        _parsed_location = *_present;
+        _present = &_parsed_location;
+    }
     // Nodes made after the parse take the scanner's location again.
     _parsing = 0;
     veri_yacc::SetParserLine(0);
@@ -93,12 +108,7 @@ int VeriParserEngine::Parse()
 void VeriParserEngine::StartLocations(unsigned use_starting)
 {
     _use_starting_linefile_info = use_starting ? 1 : 0;
-    _location_computed = 0;
-    _present_location.first_line = 0;
-    _present_location.first_column = 0;
-    _present_location.last_line = 0;
-    _present_location.last_column = 0;
-    _present_location.file_id = 0;
+    _present = &_no_location;
     veri_yacc::SetParserLine(0);
     veri_yacc::SetParserFileId(0);
 }
@@ -137,12 +147,9 @@ int VeriParserEngine::ScannerToken(VeriParseValue *value, VeriParseLocation *loc
             }
         }
     }
-    location->first_line = verilloc.first_line;
-    location->first_column = verilloc.first_column;
-    location->last_line = verilloc.last_line;
-    location->last_column = verilloc.last_column;
-    location->file_id = (int32_t)verilloc.file_id;
-    location->in_macro = verilloc.hidden ? 1 : 0;
+    // The scanner's record has the parser's layout, file id and macro mark included (the mark
+    // is 0 or 1): it is copied whole.
+    std::memcpy(location, &verilloc, sizeof *location);
     return code;
 }
 

@@ -363,7 +363,7 @@ VeriStatement *veri_yacc::WrapStatement(VeriTreeNode *node, Array *attributes, A
 {
     ReportUnclaimedLoopVariables(1);
     // A construct whose statement form is not built yet yields no statement.
-    VeriStatement *stmt = dynamic_cast<VeriStatement *>(node);
+    VeriStatement *stmt = node ? node->AsStatement() : nullptr;
     if (node && !stmt) delete node;
     if (!stmt) {
         DeleteAttributeInstances(attributes);

@@ -4,7 +4,9 @@
 #ifndef DRAVIK_VERI_YACC_VALUES_H
 #define DRAVIK_VERI_YACC_VALUES_H
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "veri_yacc.h"
 
@@ -85,30 +87,36 @@ public:
     // parse was aborted, 2 when memory ran out.
     static int Parse();
 
-    // Before a parse: no location computed yet, the present location's first five fields
-    // cleared; with use_starting_linefile_info a reduced location takes the file of its
-    // first symbol, otherwise that of its last.
+    // Before a parse: no location computed yet, the present location all zero; with
+    // use_starting_linefile_info a reduced location takes the file of its first symbol,
+    // otherwise that of its last.
     static void StartLocations(unsigned use_starting_linefile_info);
 
     // Location of a symbol reduced from n right-hand symbols rhs[1] .. rhs[n] (rhs[0] is
     // the entry below them), or, with n 2, of the shifted error token from the start of
     // the error span and the lookahead. An empty symbol starts at the lookahead (whose
     // column 0 is first moved to 1) and ends where the previous symbol ended. The result
-    // also becomes the present location.
+    // also becomes the present location: the engine's own record is read in place, so it
+    // stays valid until the next reduction or the end of the parse (Parse keeps a copy).
     // Runs at every reduction, so it is inline.
     static void ComputeLocation(VeriParseLocation &result, const VeriParseLocation *rhs, int n,
                                 VeriParseLocation &lookahead)
     {
-        VeriParseLocation loc;
         if (n > 0) {
+            // The start (line and column) of the first symbol and the end of the last, each
+            // moved as one 8-byte word. Every field is read before result is written, as
+            // result may be any of the stack's entries for all the compiler knows.
             const VeriParseLocation &first = rhs[1];
             const VeriParseLocation &last = rhs[n];
-            loc.first_line = first.first_line;
-            loc.first_column = first.first_column;
-            loc.last_line = last.last_line;
-            loc.last_column = last.last_column;
-            loc.file_id = _use_starting_linefile_info ? first.file_id : last.file_id;
-            loc.in_macro = (first.in_macro | last.in_macro) ? 1 : 0;
+            uint64_t start, end;
+            std::memcpy(&start, reinterpret_cast<const char *>(&first) + kStartOffset, sizeof start);
+            std::memcpy(&end, reinterpret_cast<const char *>(&last) + kEndOffset, sizeof end);
+            const int32_t file_id = _use_starting_linefile_info ? first.file_id : last.file_id;
+            const int32_t in_macro = first.in_macro | last.in_macro; // each is 0 or 1
+            std::memcpy(reinterpret_cast<char *>(&result) + kStartOffset, &start, sizeof start);
+            std::memcpy(reinterpret_cast<char *>(&result) + kEndOffset, &end, sizeof end);
+            result.file_id = file_id;
+            result.in_macro = in_macro;
         } else {
             // An empty symbol spans from the lookahead's start back to the end of the symbol
             // before it; before any location exists it ends at line 1, column 1 of no file.
@@ -116,8 +124,8 @@ public:
                 lookahead.first_column = 1;
                 lookahead.last_column += 1;
             }
-            loc = lookahead;
-            if (_location_computed) {
+            VeriParseLocation loc = lookahead;
+            if (LocationComputed()) {
                 loc.last_line = rhs[0].last_line;
                 loc.last_column = rhs[0].last_column;
                 loc.file_id = rhs[0].file_id;
@@ -127,29 +135,26 @@ public:
                 loc.file_id = 0;
                 loc.in_macro = 0;
             }
+            result = loc;
         }
-        // Stores from the local record: result may be any of the stack's entries for all the
-        // compiler knows, so reading it back would reload every field.
-        result = loc;
         // Nodes made by the action take their line and file from here, read only when a node
         // asks (veri_yacc::GetCurrentLinefile through PresentLine and PresentFileId).
-        _present_location = loc;
-        _location_computed = 1;
+        _present = &result;
     }
 
     // The location of the production being reduced (or of the last error shift).
-    static const VeriParseLocation &PresentLocation() { return _present_location; }
+    static const VeriParseLocation &PresentLocation() { return *_present; }
     // 1 once a reduction or an error shift happened in this parse.
-    static unsigned LocationComputed() { return _location_computed; }
+    static unsigned LocationComputed() { return _present != &_no_location ? 1 : 0; }
     // The line a node made now takes: the present location's first line in starting-line
     // mode, else its last line.
     static unsigned PresentLine()
     {
-        int line = _use_starting_linefile_info ? _present_location.first_line : _present_location.last_line;
+        int line = _use_starting_linefile_info ? _present->first_line : _present->last_line;
         return line > 0 ? (unsigned)line : 0;
     }
     // The present location's file part (0 for none).
-    static unsigned PresentFileId() { return _present_location.file_id > 0 ? (unsigned)_present_location.file_id : 0; }
+    static unsigned PresentFileId() { return _present->file_id > 0 ? (unsigned)_present->file_id : 0; }
     // 1 while Parse runs: nodes made then take the present line and file.
     static unsigned IsParsing() { return _parsing; }
 
@@ -203,12 +208,25 @@ public:
     static void SetReductionObserver(ReductionObserver observer);
     static void NoteReduction(int rule, const char *lhs, int length)
     {
-        if (_reduction_observer) _reduction_observer(rule, lhs, length, _present_location);
+        if (_reduction_observer) _reduction_observer(rule, lhs, length, *_present);
     }
 
 private:
-    static inline VeriParseLocation _present_location = {0, 0, 0, 0, 0, 0};
-    static inline unsigned _location_computed = 0;
+    // Where the start (first line, first column) and the end (last line, last column) of a
+    // location lie, each pair as one 8-byte word.
+    static constexpr size_t kStartOffset = offsetof(VeriParseLocation, first_line);
+    static constexpr size_t kEndOffset = offsetof(VeriParseLocation, last_line);
+    static_assert(offsetof(VeriParseLocation, first_column) == kStartOffset + sizeof(int32_t) &&
+                      offsetof(VeriParseLocation, last_column) == kEndOffset + sizeof(int32_t),
+                  "a location's start and end are each two adjacent fields");
+
+    // The present location before any is computed in a parse (all fields 0), and the copy
+    // of the last one computed, kept when the parse ends.
+    static inline const VeriParseLocation _no_location = {0, 0, 0, 0, 0, 0};
+    static inline VeriParseLocation _parsed_location = {0, 0, 0, 0, 0, 0};
+    // The present location: _no_location, the result of the last ComputeLocation (the
+    // engine's record of the symbol just reduced) or, after a parse, _parsed_location.
+    static inline const VeriParseLocation *_present = &_no_location;
     static inline unsigned _use_starting_linefile_info = 0;
     static inline unsigned _parsing = 0;
     static inline ReductionObserver _reduction_observer = nullptr;
