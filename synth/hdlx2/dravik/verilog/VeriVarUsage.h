@@ -175,6 +175,7 @@ struct VeriVarUsageState {
     static Set *functions_in_progress;
     static Set *formals_in_progress;  // sequence, property and let formals whose actual is analysed
     static Map *local_actuals;        // local-variable formal -> actual of the call under analysis
+    static Map *base_chain_requirements; // class -> 1: its base chain holds no pure item, 2: it holds one
     static Array *call_scopes;        // the callers' scopes of the bodies under analysis, innermost last
     static Array *active_genvars;     // genvars of the enclosing generate loops, innermost last
     static VeriExpression *present_clock;     // clocking event of the innermost clocked sequence

@@ -4,6 +4,7 @@
 // bins of covergroups.
 #include "VeriVarUsage.h"
 
+#include <cstdint>
 #include <initializer_list>
 
 #include "Strings.h"
@@ -66,26 +67,70 @@ VeriModuleItem *ClassOfName(const VeriTreeNode *name)
     return item && item->IsClass() ? item : nullptr;
 }
 
+// A pure constraint or a pure virtual method: what a class requires of its subclasses.
+unsigned IsRequirement(const VeriModuleItem *item)
+{
+    if (!item || !item->GetId() || !item->GetQualifier(VERI_PURE)) return 0;
+    return item->IsConstraintDecl() || (IsMethod(item) && item->GetQualifier(VERI_VIRTUAL));
+}
+
 // Requirements of a class: with base_walk (a base class) or for an interface class, its pure
 // constraints and pure virtual methods; the interface classes it implements or extends when
-// it is not reached as a base; then its base class as a base. Each class is visited once.
-void Collect(const VeriModuleItem *cls, Requirements &into, unsigned base_walk, Set &seen)
+// it is not reached as a base; then its base class as a base. Each class is visited once, in
+// the order of a depth-first walk kept on a stack of its own, so that a long chain of classes
+// nests no calls.
+void Collect(const VeriModuleItem *start, Requirements &into, unsigned start_base_walk, Set &seen)
 {
-    if (!cls || !seen.Insert(cls)) return;
-    const unsigned interface_class = IsInterfaceClass(cls);
-    if (interface_class || base_walk) {
-        const Array *items = cls->GetItems();
-        for (unsigned i = 0; items && i < items->Size(); i++) {
-            VeriModuleItem *item = static_cast<VeriModuleItem *>(items->At(i));
-            if (!item || !item->GetId() || !item->GetQualifier(VERI_PURE)) continue;
-            if (!item->IsConstraintDecl() && !(IsMethod(item) && item->GetQualifier(VERI_VIRTUAL))) continue;
-            (interface_class ? into.interface : into.base).InsertLast(item);
+    Array stack(4);     // classes still to visit, the next one last
+    Array as_base(4);   // beside each: the class itself when it is reached as a base, else null
+    stack.InsertLast(start);
+    as_base.InsertLast(start_base_walk ? start : nullptr);
+    while (stack.Size()) {
+        const VeriModuleItem *cls = static_cast<const VeriModuleItem *>(stack.RemoveLast());
+        const unsigned base_walk = as_base.RemoveLast() ? 1 : 0;
+        if (!cls || !seen.Insert(cls)) continue;
+        const unsigned interface_class = IsInterfaceClass(cls);
+        if (interface_class || base_walk) {
+            const Array *items = cls->GetItems();
+            for (unsigned i = 0; items && i < items->Size(); i++) {
+                VeriModuleItem *item = static_cast<VeriModuleItem *>(items->At(i));
+                if (IsRequirement(item)) (interface_class ? into.interface : into.base).InsertLast(item);
+            }
+        }
+        const VeriModuleItem *base = cls->GetBaseClassItem();
+        stack.InsertLast(base);
+        as_base.InsertLast(base);
+        const Array *interfaces = base_walk ? nullptr : cls->GetInterfaceClasses();
+        for (unsigned i = interfaces ? interfaces->Size() : 0; i-- > 0;) {
+            stack.InsertLast(ClassOfName(static_cast<const VeriTreeNode *>(interfaces->At(i))));
+            as_base.InsertLast(nullptr);
         }
     }
-    const Array *interfaces = base_walk ? nullptr : cls->GetInterfaceClasses();
-    for (unsigned i = 0; interfaces && i < interfaces->Size(); i++)
-        Collect(ClassOfName(static_cast<const VeriTreeNode *>(interfaces->At(i))), into, 0, seen);
-    Collect(cls->GetBaseClassItem(), into, 1, seen);
+}
+
+// Whether no class of the base chain from cls holds a requirement. The answers are kept for
+// the pass, so that each class of a long chain is looked at once however many classes
+// extend it.
+unsigned ChainWithoutRequirements(const VeriModuleItem *cls)
+{
+    Map *known = VeriVarUsageState::base_chain_requirements;
+    if (!known) return 0;
+    Array walked(4);
+    Set on_walk(POINTER_HASH);
+    uintptr_t answer = 1;
+    for (const VeriModuleItem *c = cls; c && on_walk.Insert(c); c = c->GetBaseClassItem()) {
+        if (const uintptr_t kept = reinterpret_cast<uintptr_t>(known->GetValue(c))) {
+            answer = kept;
+            break;
+        }
+        walked.InsertLast(c);
+        const Array *items = c->GetItems();
+        for (unsigned i = 0; items && i < items->Size() && answer == 1; i++)
+            if (IsRequirement(static_cast<const VeriModuleItem *>(items->At(i)))) answer = 2;
+        if (answer == 2) break;
+    }
+    for (unsigned i = 0; i < walked.Size(); i++) known->Insert(walked.At(i), reinterpret_cast<void *>(answer));
+    return answer == 1;
 }
 
 // A method of the class (or of a base class) satisfies the requirements of its name: a base
@@ -263,7 +308,9 @@ void VeriVarUsageClass(VeriModuleItem *class_item)
         const Array *interfaces = class_item->GetInterfaceClasses();
         for (unsigned i = 0; interfaces && i < interfaces->Size(); i++)
             Collect(ClassOfName(static_cast<const VeriTreeNode *>(interfaces->At(i))), reqs, 0, seen);
-        Collect(class_item->GetBaseClassItem(), reqs, 1, seen);
+        // The base chain is walked last, so a chain without requirements can be left out.
+        const VeriModuleItem *base = class_item->GetBaseClassItem();
+        if (!ChainWithoutRequirements(base)) Collect(base, reqs, 1, seen);
     }
     const Array *items = class_item->GetItems();
     for (unsigned i = 0; items && i < items->Size(); i++) {
