@@ -54,8 +54,8 @@ GOLDEN_DIR = os.path.join(ROOT, "tests/tools/data/golden")
 RUNTIME_VARIABLES_DEF = os.path.join(ROOT, "synth/hdlx2/dravik/util/RuntimeVariables.def")
 # The inputs of a run, by strategy, each drawn with its weight: mutated seeds, mutated golden
 # fixtures run with their own options, and the whole inputs of fuzz_generators.py.
-STRATEGIES = [("mutate", 40), ("golden", 15), ("grammar", 25), ("macro", 6), ("include", 6), ("units", 4),
-              ("long-lines", 4)]
+STRATEGIES = [("mutate", 40), ("golden", 15), ("grammar", 25), ("files", 8), ("macro", 6), ("include", 6),
+              ("units", 4), ("long-lines", 4)]
 # Option words a random combination is drawn from.
 OPTION_WORDS = [["--print", "-"], ["--sort"], ["--var-usage"], ["--var-usage=static"], ["--ram-candidates"], ["-l"],
                 ["-D", "FZ_SET"], ["-D", "SYNTHESIS=1"], ["-D", "M0=1"], ["-w", "fzlib"]]
@@ -747,9 +747,11 @@ def run_one(job):
         with open(file, "wb") as f:
             f.write(data)
         for part_name, part in parts.items():
+            os.makedirs(os.path.dirname(os.path.join(work, part_name)), exist_ok=True)
             with open(os.path.join(work, part_name), "wb") as f:
                 f.write(part)
-        cmd = [args.tool, "-m", mode, "-I", work] + options + [file]
+        # Options may name the other files of the input: {work} stands for the folder they are in.
+        cmd = [args.tool, "-m", mode, "-I", work] + [o.replace("{work}", work) for o in options] + [file]
         env = dict(os.environ)
         # No fill of fresh memory: it costs much on huge inputs and finds nothing the checks miss.
         env["ASAN_OPTIONS"] = "detect_leaks=1:abort_on_error=1:max_malloc_fill_size=0"
@@ -773,7 +775,7 @@ def run_one(job):
             with open(keep, "wb") as f:
                 f.write(data)
             for part_name, part in parts.items():
-                with open(os.path.join(args.out, stem + "_" + part_name), "wb") as f:
+                with open(os.path.join(args.out, stem + "_" + part_name.replace("/", "_")), "wb") as f:
                     f.write(part)
             with open(os.path.join(args.out, stem + ".log"), "wb") as f:
                 f.write(("verdict: %s\nstrategy: %s\ncommand: %s\n\n" % (verdict, strategy, " ".join(
@@ -855,6 +857,9 @@ def main():
             data = mutate(rng, data, other, args.mutations, pool, mode)
             if rng.random() < 0.3:
                 options = options + random_options(rng, variables)
+        elif strategy == "files":
+            name, data, parts, options = fuzz_generators.several_files(rng, mode)
+            options = options + (random_options(rng, variables) if rng.random() < 0.5 else [])
         else:
             name, data, parts = fuzz_generators.GENERATORS[strategy](rng, mode)
             if strategy == "grammar" and rng.random() < 0.5:

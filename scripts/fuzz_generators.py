@@ -555,6 +555,42 @@ def long_lines(rng, mode):
     return "long" + (".sv" if mode in SV_MODES else ".v"), (text + "\n").encode(), {}
 
 
+def several_files(rng, mode):
+    """A random design cut into several files given together, in a random order, some of its
+    modules left to a -y library folder or a -v library file, a `uselib naming the folder, or
+    --sort to put the files in order. Gives (main name, bytes, {name: bytes}, options)."""
+    d = Design(rng, mode)
+    units = []
+    if d.sv:
+        units += [d.package() for _ in range(rng.randint(0, 2))]
+        units += [d.class_decl() for _ in range(rng.randint(0, 2))]
+    units += [d.module(items=rng.randint(2, 8)) for _ in range(rng.randint(2, 6))]
+    ext = ".sv" if d.sv else ".v"
+    files, options = {}, []
+    modules = [u for u in units if u.startswith("module")]
+    library = modules[: rng.randint(0, min(2, len(modules) - 1))]
+    for k, unit in enumerate(library):
+        unit_name = unit.split()[1].split("(")[0].split("#")[0].rstrip(";")
+        if rng.random() < 0.5:
+            files["lib/%s%s" % (unit_name, ext)] = unit.encode()
+        else:
+            files["cells%d%s" % (k, ext)] = unit.encode()
+            options += ["-v", "{work}/cells%d%s" % (k, ext)]
+    if library:
+        options += ["-y", "{work}/lib", "--libext", ext]
+    rest = [u for u in units if u not in library]
+    rng.shuffle(rest)
+    main, others = rest[-1], rest[:-1]
+    if library and rng.random() < 0.3:
+        main = "`uselib dir=lib libext=%s\n" % ext + main
+    for k, unit in enumerate(others):
+        files["part%d%s" % (k, ext)] = unit.encode()
+        options.append("{work}/part%d%s" % (k, ext))
+    if rng.random() < 0.5:
+        options.append("--sort")
+    return "main" + ext, main.encode(), files, options
+
+
 GENERATORS = {
     "grammar": grammar_design,
     "macro": macro_bomb,
