@@ -479,7 +479,8 @@ TEST_F(Hdlx2Conformance, DeepInputFinishesWithSuccessOrOneClearError)
 // Long chains that were once walked again at every link finish in time linear in their
 // length and analyse as before: the name of each new member of a chain of classes was
 // looked up through all its base classes before it was declared, the variable-usage pass
-// collected the pure methods of every class's whole base chain afresh, and each typedef of
+// collected the pure methods of every class's whole base chain afresh and walked it again
+// for the classes that meet them, and each typedef of
 // a chain asked the whole chain below it whether it names a virtual interface. A member of
 // the first class still binds from the last, a pure method at the bottom of a long chain
 // is still required of the class that ends it, and a virtual interface still reaches
@@ -510,9 +511,9 @@ TEST_F(Hdlx2Conformance, LongChainsOfClassesAndTypedefsStayLinear)
     const Case cases[] = {
         {"10000 classes with a member each", classes(10000, "class c0; int a0; endclass", use_first), {}, 0, ""},
         {"the variable-usage pass over them", classes(10000, "class c0; int a0; endclass", use_first), {"--var-usage"}, 0, ""},
-        {"a pure method at the bottom of 1000 abstract classes",
-         classes(1000, "virtual class c0; pure virtual function void f(); endclass", "", "virtual ") +
-             "class leaf extends c1000; endclass\n",
+        {"a pure method at the bottom of 5000 abstract classes",
+         classes(5000, "virtual class c0; pure virtual function void f(); endclass", "", "virtual ") +
+             "class leaf extends c5000; endclass\n",
          {"--var-usage"}, 1, "class 'leaf' must implement/redeclare 'f' from interface/base classes (VERI-"},
         {"20 chains of 1900 typedefs", typedefs, {}, 0, ""},
         {"a virtual interface through a chain of typedefs",

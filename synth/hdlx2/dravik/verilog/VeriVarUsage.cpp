@@ -33,7 +33,7 @@ Map *VeriVarUsageState::bodies_done = nullptr;
 Set *VeriVarUsageState::functions_in_progress = nullptr;
 Set *VeriVarUsageState::formals_in_progress = nullptr;
 Map *VeriVarUsageState::local_actuals = nullptr;
-Map *VeriVarUsageState::base_chain_requirements = nullptr;
+VeriClassChains *VeriVarUsageState::class_chains = nullptr;
 Array *VeriVarUsageState::call_scopes = nullptr;
 Array *VeriVarUsageState::active_genvars = nullptr;
 VeriExpression *VeriVarUsageState::present_clock = nullptr;
@@ -415,7 +415,7 @@ struct OwnedSets {
         VeriVarUsageState::functions_in_progress = new Set(POINTER_HASH);
         VeriVarUsageState::formals_in_progress = new Set(POINTER_HASH);
         VeriVarUsageState::local_actuals = new Map(POINTER_HASH);
-        VeriVarUsageState::base_chain_requirements = new Map(POINTER_HASH);
+        VeriVarUsageState::class_chains = VeriNewClassChains();
     }
     ~OwnedSets()
     {
@@ -424,11 +424,11 @@ struct OwnedSets {
         delete VeriVarUsageState::functions_in_progress;
         delete VeriVarUsageState::formals_in_progress;
         delete VeriVarUsageState::local_actuals;
-        delete VeriVarUsageState::base_chain_requirements;
+        VeriDeleteClassChains(VeriVarUsageState::class_chains);
         VeriVarUsageState::functions_in_progress = nullptr;
         VeriVarUsageState::formals_in_progress = nullptr;
         VeriVarUsageState::local_actuals = nullptr;
-        VeriVarUsageState::base_chain_requirements = nullptr;
+        VeriVarUsageState::class_chains = nullptr;
     }
 };
 

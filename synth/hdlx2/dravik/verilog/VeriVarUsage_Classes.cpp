@@ -108,31 +108,6 @@ void Collect(const VeriModuleItem *start, Requirements &into, unsigned start_bas
     }
 }
 
-// Whether no class of the base chain from cls holds a requirement. The answers are kept for
-// the pass, so that each class of a long chain is looked at once however many classes
-// extend it.
-unsigned ChainWithoutRequirements(const VeriModuleItem *cls)
-{
-    Map *known = VeriVarUsageState::base_chain_requirements;
-    if (!known) return 0;
-    Array walked(4);
-    Set on_walk(POINTER_HASH);
-    uintptr_t answer = 1;
-    for (const VeriModuleItem *c = cls; c && on_walk.Insert(c); c = c->GetBaseClassItem()) {
-        if (const uintptr_t kept = reinterpret_cast<uintptr_t>(known->GetValue(c))) {
-            answer = kept;
-            break;
-        }
-        walked.InsertLast(c);
-        const Array *items = c->GetItems();
-        for (unsigned i = 0; items && i < items->Size() && answer == 1; i++)
-            if (IsRequirement(static_cast<const VeriModuleItem *>(items->At(i)))) answer = 2;
-        if (answer == 2) break;
-    }
-    for (unsigned i = 0; i < walked.Size(); i++) known->Insert(walked.At(i), reinterpret_cast<void *>(answer));
-    return answer == 1;
-}
-
 // A method of the class (or of a base class) satisfies the requirements of its name: a base
 // requirement for any method, an interface requirement for a virtual one. A pure method
 // satisfies them only when it is redeclared in an abstract class.
@@ -165,6 +140,143 @@ void SatisfyByConstraint(const VeriModuleItem *constraint, Requirements &reqs, u
                                      name);
     }
     Requirements::RemoveName(reqs.base, name);
+}
+
+// ---- Long chains of base classes ----
+
+} // namespace
+
+// What the pass knows of chains of base classes, so that each class of a long chain is
+// looked at a bounded number of times however many classes extend it.
+struct VeriClassChains {
+    Map depth{POINTER_HASH};            // class -> classes from it to the end of its chain, kRing in a ring
+    Map next_requirement{POINTER_HASH}; // class -> first class from it holding a requirement, or null
+    Map next_named{STRING_HASH};        // owned name -> owned Map: class -> first class from it with an item of the name, or null
+
+    ~VeriClassChains()
+    {
+        MapIterator iter;
+        for (iter.First(&next_named); MapItem *item = iter.Item(); iter.Next()) {
+            Strings::free(static_cast<const char *>(item->Key()));
+            delete static_cast<Map *>(item->Value());
+        }
+    }
+};
+
+VeriClassChains *VeriNewClassChains() { return new VeriClassChains; }
+
+void VeriDeleteClassChains(VeriClassChains *chains) { delete chains; }
+
+namespace {
+
+constexpr uintptr_t kRing = ~uintptr_t(0);
+
+// The classes from cls to the end of its chain of bases, kRing when the chain runs in a ring.
+uintptr_t ChainDepth(VeriClassChains &chains, const VeriModuleItem *cls)
+{
+    Array walked(4);
+    Set on_walk(POINTER_HASH);
+    uintptr_t depth = 0;
+    for (const VeriModuleItem *c = cls; c; c = c->GetBaseClassItem()) {
+        if (const uintptr_t known = reinterpret_cast<uintptr_t>(chains.depth.GetValue(c))) {
+            depth = known;
+            break;
+        }
+        if (!on_walk.Insert(c)) {
+            depth = kRing;
+            break;
+        }
+        walked.InsertLast(c);
+    }
+    for (unsigned i = walked.Size(); i-- > 0;) {
+        if (depth != kRing) depth++;
+        chains.depth.Insert(walked.At(i), reinterpret_cast<void *>(depth));
+    }
+    return cls ? reinterpret_cast<uintptr_t>(chains.depth.GetValue(cls)) : 0;
+}
+
+// The first class from cls along its chain (cls included) that holds an item for which
+// holds(item) answers 1, kept in the map for every class passed; null when there is none.
+// The chain does not run in a ring.
+template <class Holds>
+const VeriModuleItem *FirstHolding(Map &known, const VeriModuleItem *cls, Holds holds)
+{
+    Array walked(4);
+    const VeriModuleItem *found = nullptr;
+    for (const VeriModuleItem *c = cls; c; c = c->GetBaseClassItem()) {
+        if (MapItem *kept = known.GetItem(c)) {
+            found = static_cast<const VeriModuleItem *>(kept->Value());
+            break;
+        }
+        walked.InsertLast(c);
+        const Array *items = c->GetItems();
+        for (unsigned i = 0; items && i < items->Size() && !found; i++)
+            if (holds(static_cast<const VeriModuleItem *>(items->At(i)))) found = c;
+        if (found) break;
+    }
+    for (unsigned i = 0; i < walked.Size(); i++) known.Insert(walked.At(i), found);
+    return found;
+}
+
+const VeriModuleItem *NextNamed(VeriClassChains &chains, const VeriModuleItem *cls, const char *name)
+{
+    Map *named = static_cast<Map *>(chains.next_named.GetValue(name));
+    if (!named) {
+        named = new Map(POINTER_HASH);
+        chains.next_named.Insert(Strings::dup(name), named);
+    }
+    return FirstHolding(*named, cls, [name](const VeriModuleItem *item) { return item && Strings::equal(NameOf(item), name); });
+}
+
+// The requirements of the chain of bases from base, in chain order, as Collect gathers them
+// when no class of the chain was visited before: the classes holding none are passed over.
+void CollectAlongChain(VeriClassChains &chains, const VeriModuleItem *base, Requirements &into)
+{
+    auto next = [&chains](const VeriModuleItem *from) { return FirstHolding(chains.next_requirement, from, IsRequirement); };
+    for (const VeriModuleItem *c = next(base); c; c = next(c->GetBaseClassItem())) {
+        const unsigned interface_class = IsInterfaceClass(c);
+        const Array *items = c->GetItems();
+        for (unsigned i = 0; items && i < items->Size(); i++) {
+            VeriModuleItem *item = static_cast<VeriModuleItem *>(items->At(i));
+            if (IsRequirement(item)) (interface_class ? into.interface : into.base).InsertLast(item);
+        }
+    }
+}
+
+// The methods and constraints of a base class meet the requirements left of their names.
+void SatisfyByItemsOf(const VeriModuleItem *base, Requirements &reqs, unsigned abstract)
+{
+    const Array *base_items = base->GetItems();
+    for (unsigned i = 0; base_items && i < base_items->Size(); i++) {
+        const VeriModuleItem *item = static_cast<const VeriModuleItem *>(base_items->At(i));
+        if (!item || (item->GetQualifier(VERI_PURE) && !abstract)) continue;
+        if (IsMethod(item)) SatisfyByMethod(item, reqs, 1);
+        else if (item->IsConstraintDecl()) SatisfyByConstraint(item, reqs, 0);
+    }
+}
+
+// The classes of the chain from base, in order, meet the requirements left; those holding
+// no item named like a requirement left are passed over.
+void SatisfyAlongChain(VeriClassChains &chains, const VeriModuleItem *base, Requirements &reqs, unsigned abstract)
+{
+    for (const VeriModuleItem *c = base; c && !reqs.Empty();) {
+        const VeriModuleItem *next = nullptr;
+        uintptr_t nearest = 0;
+        for (const Array *list : {&reqs.base, &reqs.interface}) {
+            for (unsigned i = 0; i < list->Size(); i++) {
+                const VeriModuleItem *req = static_cast<const VeriModuleItem *>(list->At(i));
+                const VeriModuleItem *holder = req ? NextNamed(chains, c, NameOf(req)) : nullptr;
+                const uintptr_t depth = holder ? ChainDepth(chains, holder) : 0;
+                if (depth > nearest) {
+                    nearest = depth;
+                    next = holder;
+                }
+            }
+        }
+        if (!next) return;
+        SatisfyByItemsOf(next, reqs, abstract);
+        c = next->GetBaseClassItem();
+    }
 }
 
 // ---- Constraints ----
@@ -301,6 +413,7 @@ void VeriVarUsageClass(VeriModuleItem *class_item)
     if (!class_item || !class_item->IsClass()) return;
     const unsigned interface_class = IsInterfaceClass(class_item);
     const unsigned abstract = IsAbstract(class_item);
+    VeriClassChains *chains = VeriVarUsageState::class_chains;
     Requirements reqs;
     if (!interface_class) {
         Set seen(POINTER_HASH);
@@ -308,9 +421,11 @@ void VeriVarUsageClass(VeriModuleItem *class_item)
         const Array *interfaces = class_item->GetInterfaceClasses();
         for (unsigned i = 0; interfaces && i < interfaces->Size(); i++)
             Collect(ClassOfName(static_cast<const VeriTreeNode *>(interfaces->At(i))), reqs, 0, seen);
-        // The base chain is walked last, so a chain without requirements can be left out.
+        // A chain of bases that none of the interface classes reached, and that runs in no
+        // ring, is walked through what the pass knows of it.
         const VeriModuleItem *base = class_item->GetBaseClassItem();
-        if (!ChainWithoutRequirements(base)) Collect(base, reqs, 1, seen);
+        if (chains && seen.Size() == 1 && ChainDepth(*chains, base) != kRing) CollectAlongChain(*chains, base, reqs);
+        else Collect(base, reqs, 1, seen);
     }
     const Array *items = class_item->GetItems();
     for (unsigned i = 0; items && i < items->Size(); i++) {
@@ -336,17 +451,14 @@ void VeriVarUsageClass(VeriModuleItem *class_item)
     }
     if (interface_class) return;
     // Requirements left may be met by an intermediate base class.
-    Set walked(POINTER_HASH);
-    walked.Insert(class_item);
-    for (const VeriModuleItem *base = class_item->GetBaseClassItem(); base && !reqs.Empty() && walked.Insert(base);
-         base = base->GetBaseClassItem()) {
-        const Array *base_items = base->GetItems();
-        for (unsigned i = 0; base_items && i < base_items->Size(); i++) {
-            const VeriModuleItem *item = static_cast<const VeriModuleItem *>(base_items->At(i));
-            if (!item || (item->GetQualifier(VERI_PURE) && !abstract)) continue;
-            if (IsMethod(item)) SatisfyByMethod(item, reqs, 1);
-            else if (item->IsConstraintDecl()) SatisfyByConstraint(item, reqs, 0);
-        }
+    const VeriModuleItem *first_base = class_item->GetBaseClassItem();
+    if (chains && ChainDepth(*chains, first_base) != kRing) {
+        SatisfyAlongChain(*chains, first_base, reqs, abstract);
+    } else {
+        Set walked(POINTER_HASH);
+        walked.Insert(class_item);
+        for (const VeriModuleItem *base = first_base; base && !reqs.Empty() && walked.Insert(base); base = base->GetBaseClassItem())
+            SatisfyByItemsOf(base, reqs, abstract);
     }
     for (const Array *list : {&reqs.base, &reqs.interface})
         for (unsigned i = 0; i < list->Size(); i++)
