@@ -868,8 +868,9 @@ def main():
             if strategy in ("units", "long-lines", "macro"):
                 timeout = args.big_timeout
             options = options_for()
-        if "--print" in options and "--sort" in options:  # a usage error: the print keeps the given order
-            options = [o for o in options if o != "--sort"]
+        if "--print" in options:  # a usage error with --print: the print keeps the given order
+            options = [o for k, o in enumerate(options) if o not in ("--sort", "--print-order", "--discover")
+                       and (k == 0 or options[k - 1] != "--discover")]
         if not parts and rng.random() < 0.1:
             data, parts = split_include(rng, data)
         jobs.append((len(jobs), name, data, mode, options, timeout, args, parts, strategy))

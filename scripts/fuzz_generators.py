@@ -583,11 +583,22 @@ def several_files(rng, mode):
     main, others = rest[-1], rest[:-1]
     if library and rng.random() < 0.3:
         main = "`uselib dir=lib libext=%s\n" % ext + main
+    names = []
     for k, unit in enumerate(others):
         files["part%d%s" % (k, ext)] = unit.encode()
-        options.append("{work}/part%d%s" % (k, ext))
-    if rng.random() < 0.5:
+        names.append("{work}/part%d%s" % (k, ext))
+    if names and rng.random() < 0.3:  # the parts through a file list
+        files["files.f"] = ("# parts\n\n" + "\n".join(n.replace("{work}/", "") for n in names) + "\n").encode()
+        options += ["-f", "{work}/files.f"]
+    else:
+        options += names
+    k = rng.randrange(6)
+    if k < 2:
         options.append("--sort")
+    elif k == 2:
+        options.append("--print-order")
+    elif k == 3 and library:
+        options += ["--discover", "{work}/lib"]
     return "main" + ext, main.encode(), files, options
 
 
