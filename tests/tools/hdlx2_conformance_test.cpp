@@ -535,4 +535,52 @@ TEST_F(Hdlx2Conformance, LongChainsOfClassesAndTypedefsStayLinear)
     }
 }
 
+// Many uses of one thing finish in time linear in their number: a file included from many
+// places (each place was checked against all the others), many binds into one module (each
+// was checked against those before it), one warning id at many places (each place was
+// checked against the others) and new names declared deep in nested blocks (each looked up
+// through every enclosing block before it was declared). What they mean is unchanged.
+TEST_F(Hdlx2Conformance, ManyUsesOfOneThingStayLinear)
+{
+    std::ofstream(dir + "/guarded.vh") << "`ifndef GUARDED_VH\n`define GUARDED_VH\n`define ONE 1\n`endif\n";
+    auto repeat = [](const std::string &piece, int n) {
+        std::string text;
+        for (int i = 0; i < n; i++) text += piece;
+        return text;
+    };
+    std::string binds = "module chk(input a); endmodule\nmodule t; logic a; endmodule\n";
+    for (int i = 0; i < 10000; i++) binds += "bind t chk c" + std::to_string(i) + "(.a(a));\n";
+    std::string redefinitions;
+    for (int i = 0; i < 10000; i++) redefinitions += "`define M " + std::to_string(i) + "\n";
+    std::string nested;
+    for (int m = 0; m < 5; m++) {
+        nested += "module n" + std::to_string(m) + "; reg r; initial\n";
+        for (int i = 0; i < 1500; i++) nested += "begin : b" + std::to_string(i) + " reg x" + std::to_string(m) + "_" +
+                                                 std::to_string(i) + ";\n";
+        nested += "r = x" + std::to_string(m) + "_0;\n" + repeat("end\n", 1500) + "endmodule\n";
+    }
+    struct Case {
+        const char *what;
+        std::string text;
+        unsigned warnings;  // lines with WARNING expected
+    };
+    const Case cases[] = {
+        {"10000 includes of one guarded file",
+         repeat("`include \"guarded.vh\"\n", 10000) + "module m; wire w = `ONE; endmodule\n", 0},
+        {"10000 binds into one module", binds, 0},
+        {"a macro defined 10000 times", redefinitions + "module m; wire [31:0] w = `M; endmodule\n", 9999},
+        {"new names in 5 nests of 1500 blocks", nested, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = dir + "/many.sv";
+        std::ofstream(path) << c.text;
+        ToolRun run = RunTool({"-I", dir, path});
+        EXPECT_EQ(run.status, 0) << run.err.substr(0, 2000);
+        EXPECT_EQ(Lines(run, "ERROR"), "");
+        const std::string warnings = Lines(run, "WARNING");
+        EXPECT_EQ(std::count(warnings.begin(), warnings.end(), '\n'), c.warnings);
+    }
+}
+
 } // namespace
