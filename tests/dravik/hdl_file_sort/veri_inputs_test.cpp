@@ -221,6 +221,29 @@ TEST_F(VeriInputsTest, LongMacroChain)
     EXPECT_EQ(Uses(file), "work.sub+instance");
 }
 
+// Macro calls nested 50,000 deep in one another's arguments, and a definition body of as
+// many continued lines, are gathered in place: the text read so far was once copied for
+// every piece added, in time quadratic in its length. The units around them are found, and
+// the use in the long body counts.
+TEST_F(VeriInputsTest, DeeplyNestedMacroArgumentsAndLongBodies)
+{
+    const unsigned count = 50000;
+    std::string nested = "`define F(x) x\nmodule m; ";
+    for (unsigned i = 0; i < count; i++) nested += "`F(";
+    nested += "1" + std::string(count, ')') + "; endmodule\nmodule next_m; endmodule\n";
+    HdlFile *file = ScanText(nested, 6, "nested.sv");
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(Declares(file), "module:m module:next_m");
+
+    std::string body = "`define B sub \\\n";
+    for (unsigned i = 1; i < count; i++) body += "  \\\n";
+    body += "  \nmodule m; `B u1 (); endmodule\n";
+    file = ScanText(body, 6, "body.sv");
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(Declares(file), "module:m");
+    EXPECT_EQ(Uses(file), "work.sub+instance");
+}
+
 // A stream that turns bad ends the file's scan with an error; what was found stays.
 TEST_F(VeriInputsTest, FailingInputEndsTheScanKeepingWhatWasFound)
 {

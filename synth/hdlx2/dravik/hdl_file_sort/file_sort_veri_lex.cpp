@@ -63,7 +63,7 @@ char s_name_directive = 0;               // 'd' ifdef, 'n' ifndef, 'e' elsif, 's
 // ---- Macro definition ----
 char *s_define_name = nullptr;
 char *s_define_formals = nullptr;
-char *s_define_body = nullptr;
+FileSortText s_define_body;
 FileSortText s_formals_text;
 unsigned s_formals_depth = 0;
 unsigned s_in_comment = 0;               // carried by AppendMacroText from text to text
@@ -73,7 +73,7 @@ unsigned s_in_string = 0;
 char *s_call_name = nullptr;
 char *s_call_value = nullptr;
 char *s_call_formals = nullptr;
-char *s_call_args = nullptr;
+FileSortText s_call_args;
 unsigned s_call_depth = 0;
 // How many expansions of a macro are still being read.
 struct ActiveCount {
@@ -254,7 +254,7 @@ void FreeCall()
     FreeString(s_call_name);
     FreeString(s_call_value);
     FreeString(s_call_formals);
-    FreeString(s_call_args);
+    s_call_args.Clear();
     s_call_depth = 0;
 }
 
@@ -262,7 +262,7 @@ void FreeDefinition()
 {
     FreeString(s_define_name);
     FreeString(s_define_formals);
-    FreeString(s_define_body);
+    s_define_body.Clear();
     s_formals_text.Clear();
     s_formals_depth = 0;
 }
@@ -271,7 +271,6 @@ void FinishDefinition(char *body)
 {
     if (s_define_name) hdl_file_sort::DefineMacro(s_define_name, body, s_define_formals);
     Strings::free(body);
-    s_define_body = nullptr;
     FreeDefinition();
 }
 
@@ -1097,11 +1096,8 @@ unsigned file_sort_veri_lex::CheckMacroFormals(char *text)
     return valid;
 }
 
-char *file_sort_veri_lex::AppendMacroText(char *buffer, const char *text, unsigned join_lines)
+void file_sort_veri_lex::AppendMacroText(FileSortText &out, const char *text, unsigned join_lines)
 {
-    FileSortText out;
-    if (buffer) out.Append(buffer);
-    Strings::free(buffer);
     const char *p = text ? text : "";
     unsigned backticks = 0;  // run of backticks just before p
     while (*p) {
@@ -1172,14 +1168,13 @@ char *file_sort_veri_lex::AppendMacroText(char *buffer, const char *text, unsign
         if (out.data[out.length - 1] == '\n') out.data[--out.length] = 0;
         if (out.length && out.data[out.length - 1] == '\r') out.data[--out.length] = 0;
     }
-    return out.Take();
 }
 
 void file_sort_veri_lex::AddDefineLine(const char *line, unsigned long length)
 {
     (void)length;
     const char *p = line;
-    if (!s_define_body || !*s_define_body) {
+    if (!s_define_body.length) {
         for (;;) {
             while (IsBlank(*p)) p++;
             if (p[0] == '\\' && p[1] == '\n') p += 2;
@@ -1189,11 +1184,9 @@ void file_sort_veri_lex::AddDefineLine(const char *line, unsigned long length)
     }
     unsigned long n = Strings::len(line);
     const unsigned continues = (n >= 2 && line[n - 1] == '\n' && (line[n - 2] == '\\' || (n >= 3 && line[n - 2] == '\r' && line[n - 3] == '\\')));
-    if (*p && !(p[0] == '\n' && (!s_define_body || !*s_define_body)))
-        s_define_body = AppendMacroText(s_define_body, p, 0);
+    if (*p && !(p[0] == '\n' && !s_define_body.length)) AppendMacroText(s_define_body, p, 0);
     if (continues || s_in_comment) return;
-    char *body = s_define_body;
-    s_define_body = nullptr;
+    char *body = s_define_body.Take();
     unsigned long b = Strings::len(body);
     if (b && body[b - 1] == '\n') body[--b] = 0;
     if (b && body[b - 1] == '\r') body[--b] = 0;
@@ -1248,7 +1241,7 @@ void file_sort_veri_scan::MacroArgument(char kind, const char *text)
         if (--s_call_depth == 0) {
             char *name = s_call_name;
             s_call_name = nullptr;
-            char *expansion = file_sort_veri_lex::ExpandMacro(s_call_value, s_call_formals, s_call_args);
+            char *expansion = file_sort_veri_lex::ExpandMacro(s_call_value, s_call_formals, s_call_args.data);
             FreeCall();
             PopState();
             PushExpansion(name, expansion);
@@ -1256,7 +1249,7 @@ void file_sort_veri_scan::MacroArgument(char kind, const char *text)
             return;
         }
     }
-    s_call_args = file_sort_veri_lex::AppendMacroText(s_call_args, text, 1);
+    file_sort_veri_lex::AppendMacroText(s_call_args, text, 1);
 }
 
 unsigned file_sort_veri_lex::EnterMacroExpansion(const char *name)

@@ -22,6 +22,8 @@ enum FileSortVeriToken : int {
 // The next token (Verilog token codes, VeriTokens.h); 0 or below at the end of the input.
 int file_sort_verilex();
 
+struct FileSortText;
+
 class file_sort_veri_lex {
 public:
     file_sort_veri_lex() = delete;
@@ -72,8 +74,9 @@ public:
     // Adds one line of a definition body; finishes the definition at a line that does not
     // continue.
     static void AddDefineLine(const char *line, unsigned long length);
-    // New string: buffer (freed) followed by the text, rewritten as a macro text is kept.
-    static char *AppendMacroText(char *buffer, const char *text, unsigned join_lines);
+    // Appends the text to out, rewritten as a macro text is kept (out grows in place, so a
+    // text gathered in many pieces costs its length once).
+    static void AppendMacroText(FileSortText &out, const char *text, unsigned join_lines);
     // The number of expansions of the macro whose text is still being read, counting this one.
     static unsigned EnterMacroExpansion(const char *name);
     // New string: the held paste prefix followed by the text (released).
