@@ -530,7 +530,9 @@ def g_multiple_drivers(n):
 
 
 def g_nested_blocks(n):
-    return "v2001", {"t.v": mod("reg r;\ninitial\n" + lines("begin : b%(k)d reg x%(k)d;\n", n) + "r = 1;\n" + "end\n" * n)}, []
+    # 20 nests of n named blocks (one nest is bounded by the depth guard), each block declaring a name.
+    nest = "reg r;\ninitial\n" + lines("begin : b%(k)d reg x%(k)d;\n", n) + "r = 1;\n" + "end\n" * n
+    return "v2001", {"t.v": "".join(mod(nest).replace("module m", "module m%d" % k, 1) for k in range(20))}, []
 
 
 def g_implicit_nets(n):
@@ -705,7 +707,7 @@ CONSTRUCTS = [
     ("let-chain", g_let_chain, 100),
     ("assign-fanin", g_assign_fanin, 1000),
     ("multiple-drivers", g_multiple_drivers, 500),
-    ("nested-blocks", g_nested_blocks, 100),
+    ("nested-blocks", g_nested_blocks, 25),
     ("implicit-nets", g_implicit_nets, 1000),
     ("escaped-names", g_escaped_names, 1000),
     ("attributes", g_attributes, 1000),
@@ -723,7 +725,7 @@ CONSTRUCTS = [
 ]
 # Constructs whose 4n may not pass a limit of the reader (the depth guard, the parts of a name).
 LIMITS = {"expression-depth": 800, "generate-nested": 8000, "typedef-chain": 1600, "typedef-chain-vif": 1600,
-          "sequence-refs": 1600, "property-refs": 1600, "let-chain": 1600, "nested-blocks": 8000,
+          "sequence-refs": 1600, "property-refs": 1600, "let-chain": 1600, "nested-blocks": 1600,
           "function-chain": 1600, "struct-nesting": 1600, "member-path": 800, "param-class-chain": 1600,
           "deep-hier-name": 800, "enum-chain": 1600, "package-chain": 1600}
 
