@@ -17,6 +17,7 @@
 #include "VeriModuleItem.h"
 #include "VeriTokens.h"
 #include "veri_file.h"
+#include "veri_yacc.h"
 
 namespace {
 
@@ -1304,7 +1305,9 @@ void VeriScope::DropDependants()
         VeriIdDef *other = IsDesignUnitId(s->_owner) ? s->_owner : s->_upper ? s->_upper->GetContainingModule() : nullptr;
         if (!this_unit || !other || other == this_unit) continue;
         if (!other->GetModule()) {
-            delete s;
+            // A unit still being parsed keeps its scope: the parser's region deletes it if
+            // the unit is never built (as when the input ends inside it).
+            if (!veri_yacc::InOpenRegion(s)) delete s;
             continue;
         }
         // A unit nested in another stands for the outermost unit around it.
