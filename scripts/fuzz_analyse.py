@@ -54,8 +54,8 @@ GOLDEN_DIR = os.path.join(ROOT, "tests/tools/data/golden")
 RUNTIME_VARIABLES_DEF = os.path.join(ROOT, "synth/hdlx2/dravik/util/RuntimeVariables.def")
 # The inputs of a run, by strategy, each drawn with its weight: mutated seeds, mutated golden
 # fixtures run with their own options, and the whole inputs of fuzz_generators.py.
-STRATEGIES = [("mutate", 40), ("golden", 15), ("grammar", 25), ("files", 8), ("macro", 6), ("include", 6),
-              ("units", 4), ("long-lines", 4)]
+STRATEGIES = [("mutate", 40), ("golden", 15), ("grammar", 25), ("files", 8), ("cut-nesting", 8), ("macro", 6),
+              ("include", 6), ("units", 4), ("long-lines", 4)]
 # Option words a random combination is drawn from.
 OPTION_WORDS = [["--print", "-"], ["--sort"], ["--var-usage"], ["--var-usage=static"], ["--ram-candidates"], ["-l"],
                 ["-D", "FZ_SET"], ["-D", "SYNTHESIS=1"], ["-D", "M0=1"], ["-w", "fzlib"]]

@@ -602,10 +602,46 @@ def several_files(rng, mode):
     return "main" + ext, main.encode(), files, options
 
 
+def cut_nesting(rng, mode):
+    """Units, classes, subprograms and blocks opened inside one another, with nested units,
+    imports, binds, typedefs and labels between them, then the input cut off at a random
+    point or broken by a stray token: the error recovery unwinds everything still open."""
+    openers = [("module m%d;", "endmodule"), ("interface i%d;", "endinterface"), ("program p%d;", "endprogram"),
+               ("package k%d;", "endpackage"), ("class c%d;", "endclass"), ("checker ch%d;", "endchecker"),
+               ("function void f%d();", "endfunction"), ("task t%d;", "endtask"), ("initial begin : b%d", "end"),
+               ("generate if (1) begin : g%d", "end endgenerate"), ("covergroup cg%d;", "endgroup"),
+               ("property pr%d;", "endproperty"), ("clocking cb%d @(posedge clk);", "endclocking")]
+    fillers = ["import k%d::*;", "import i%d::*;", "export k%d::*;", "typedef int t%d;", "logic clk, s%d;",
+               "bind m%d m%d u%d();", "c%d h%d = new;", "typedef class c%d;", "int x%d = k%d::P;",
+               "localparam int P = %d;", "i%d inst%d();", "m%d inst%d();", "assert property (@(posedge clk) s%d);",
+               "virtual i%d v%d;", "`define D%d %d", "`ifdef D%d", "`endif"]
+    parts, stack = [], []
+    for k in range(rng.randint(3, 40)):
+        r = rng.random()
+        if r < 0.4 or not stack:
+            head, tail = rng.choice(openers)
+            parts.append(head % k)
+            stack.append(tail)
+        elif r < 0.7:
+            filler = rng.choice(fillers)
+            parts.append(filler % tuple(rng.randrange(k + 1) for _ in range(filler.count("%d"))))
+        else:
+            parts.append(stack.pop())
+    if rng.random() < 0.5:
+        parts.append(rng.choice(["foo bar baz;", "= ;", "endmodule", "end", ")", "`endif", "`else", "("]))
+    if rng.random() < 0.3:
+        parts += reversed(stack)
+    text = "\n".join(parts) + "\n"
+    if rng.random() < 0.5:
+        text = text[: rng.randrange(len(text) + 1)]
+    return "cut" + (".sv" if mode in SV_MODES else ".v"), text.encode(), {}
+
+
 GENERATORS = {
     "grammar": grammar_design,
     "macro": macro_bomb,
     "include": include_graph,
     "units": many_units,
     "long-lines": long_lines,
+    "cut-nesting": cut_nesting,
 }
