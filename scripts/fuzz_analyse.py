@@ -35,6 +35,9 @@ import subprocess
 import sys
 import tempfile
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import fuzz_generators  # noqa: E402
+
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 DEFAULT_SEEDS = [
     os.path.join(ROOT, "tests/tools/data"),
@@ -46,7 +49,16 @@ DEFAULT_SEEDS = [
 PREFERRED_RE = re.compile(rb"\b(class|property|sequence|covergroup|specify|config|discipline|constraint|"
                           rb"primitive|checker|clocking|randsequence|bind)\b")
 SOURCE_EXTENSIONS = (".v", ".sv", ".vh", ".svh", ".vams", ".va", ".inc", ".vhd", ".vhdl")
-MODES = ["v95", "v2001", "sv2005", "sv2009", "sv2017", "ams"]
+MODES = ["v95", "v2001", "sv2005", "sv2009", "sv2012", "sv2017", "ams"]
+GOLDEN_DIR = os.path.join(ROOT, "tests/tools/data/golden")
+RUNTIME_VARIABLES_DEF = os.path.join(ROOT, "synth/hdlx2/dravik/util/RuntimeVariables.def")
+# The inputs of a run, by strategy, each drawn with its weight: mutated seeds, mutated golden
+# fixtures run with their own options, and the whole inputs of fuzz_generators.py.
+STRATEGIES = [("mutate", 40), ("golden", 15), ("grammar", 25), ("files", 8), ("cut-nesting", 8), ("macro", 6),
+              ("include", 6), ("units", 4), ("long-lines", 4)]
+# Option words a random combination is drawn from.
+OPTION_WORDS = [["--print", "-"], ["--sort"], ["--var-usage"], ["--var-usage=static"], ["--ram-candidates"], ["-l"],
+                ["-D", "FZ_SET"], ["-D", "SYNTHESIS=1"], ["-D", "M0=1"], ["-w", "fzlib"]]
 OPTION_SETS = [
     [],
     ["--print", "-"],
@@ -671,6 +683,45 @@ def generated_inputs():
     return deep
 
 
+def runtime_variables():
+    """The integer runtime variables of the Verilog reader, for random --set options."""
+    try:
+        with open(RUNTIME_VARIABLES_DEF) as f:
+            return re.findall(r"^RTV_INT\((veri_[a-z0-9_]+),", f.read(), re.M)
+    except OSError:
+        return []
+
+
+def random_options(rng, variables):
+    """A random combination of the host program's options, with a few --set variables."""
+    options = []
+    for words in rng.sample(OPTION_WORDS, rng.randint(0, 4)):
+        options += words
+    for _ in range(rng.choice([0, 0, 1, 2, 4])):
+        if variables:
+            options += ["--set", "%s=%d" % (rng.choice(variables), rng.choice([0, 1, 1, 2, 1000]))]
+    return options
+
+
+def golden_fixtures():
+    """The golden fixtures as (file name, text, mode, options): a fixture's '// hdlx2:' line
+    names the options of its run (without one, -m sv2017)."""
+    fixtures = []
+    if not os.path.isdir(GOLDEN_DIR):
+        return fixtures
+    for name in sorted(os.listdir(GOLDEN_DIR)):
+        if not name.endswith((".v", ".sv")):
+            continue
+        with open(os.path.join(GOLDEN_DIR, name), "rb") as f:
+            data = f.read()
+        m = re.search(rb"^// hdlx2:(.*)$", data, re.M)
+        words = (m.group(1).decode() if m else " -m sv2017").split()
+        mode = words[words.index("-m") + 1] if "-m" in words and words.index("-m") + 1 < len(words) else "sv2017"
+        options = [w for k, w in enumerate(words) if w != "-m" and (k == 0 or words[k - 1] != "-m")]
+        fixtures.append((name, data, mode, options))
+    return fixtures
+
+
 def classify(rc, out, size, timed_out):
     if timed_out:
         return "hang"
@@ -689,15 +740,18 @@ def classify(rc, out, size, timed_out):
 def run_one(job):
     index, name, data, mode, options, timeout, args = job[:7]
     parts = job[7] if len(job) > 7 else {}
+    strategy = job[8] if len(job) > 8 else "generated"
     work = tempfile.mkdtemp(prefix="fuzz_analyse_")
     try:
         file = os.path.join(work, name)
         with open(file, "wb") as f:
             f.write(data)
         for part_name, part in parts.items():
+            os.makedirs(os.path.dirname(os.path.join(work, part_name)), exist_ok=True)
             with open(os.path.join(work, part_name), "wb") as f:
                 f.write(part)
-        cmd = [args.tool, "-m", mode, "-I", work] + options + [file]
+        # Options may name the other files of the input: {work} stands for the folder they are in.
+        cmd = [args.tool, "-m", mode, "-I", work] + [o.replace("{work}", work) for o in options] + [file]
         env = dict(os.environ)
         # No fill of fresh memory: it costs much on huge inputs and finds nothing the checks miss.
         env["ASAN_OPTIONS"] = "detect_leaks=1:abort_on_error=1:max_malloc_fill_size=0"
@@ -714,27 +768,27 @@ def run_one(job):
                 break
             except subprocess.TimeoutExpired as e:
                 timed_out, rc, out = True, -9, e.stdout or b""
-        verdict = classify(rc, out, len(data), timed_out)
+        verdict = classify(rc, out, len(data) + sum(len(part) for part in parts.values()), timed_out)
         if verdict:
             stem = "%06d_%s" % (index, verdict.split("(")[0])
             keep = os.path.join(args.out, stem + "_" + name)
             with open(keep, "wb") as f:
                 f.write(data)
             for part_name, part in parts.items():
-                with open(os.path.join(args.out, stem + "_" + part_name), "wb") as f:
+                with open(os.path.join(args.out, stem + "_" + part_name.replace("/", "_")), "wb") as f:
                     f.write(part)
             with open(os.path.join(args.out, stem + ".log"), "wb") as f:
-                f.write(("verdict: %s\ncommand: %s\n\n" % (verdict, " ".join(
+                f.write(("verdict: %s\nstrategy: %s\ncommand: %s\n\n" % (verdict, strategy, " ".join(
                     cmd[:-1] + [keep]))).encode())
                 f.write(out[-20000:])
-        return index, verdict, name, mode, options
+        return index, verdict, name, mode, options, strategy
     finally:
         shutil.rmtree(work, ignore_errors=True)
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
-    parser.add_argument("--runs", type=int, default=2000, help="number of mutated inputs")
+    parser.add_argument("--runs", type=int, default=2000, help="number of drawn inputs (of all strategies; the generated deep inputs come on top)")
     parser.add_argument("--seed", type=int, default=1, help="random seed (a run repeats with it)")
     parser.add_argument("--jobs", type=int, default=3)
     parser.add_argument("--mutations", type=int, default=4, help="most mutations applied to one input")
@@ -745,6 +799,8 @@ def main():
     parser.add_argument("--tool", default=os.path.join(ROOT, "build-asan/tools/hdlx2"))
     parser.add_argument("--no-generated", action="store_true", help="skip the deep and huge inputs")
     parser.add_argument("--only-generated", action="store_true", help="run only the deep and huge inputs")
+    parser.add_argument("--strategies", help="comma-separated strategies to draw from: " +
+                        ", ".join(n for n, _ in STRATEGIES) + " (default: all)")
     parser.add_argument("--option-sets", type=int, nargs="*",
                         help="indexes into the option sets (0 plain, 1 --print, 2 --var-usage, ...) to draw from")
     parser.add_argument("seeds", nargs="*", help="seed files or directories")
@@ -765,35 +821,77 @@ def main():
         for name, data in generated_inputs():
             mode = "sv2017" if name.endswith(".sv") else "v2001"
             for options in ([], ["--print", "-"], ["--var-usage"], ["-l", "--sort"]):
-                jobs.append((len(jobs), name, data, mode, options, args.big_timeout, args))
+                jobs.append((len(jobs), name, data, mode, options, args.big_timeout, args, {}, "generated"))
     preferred = [s for s in seeds if "realistic" in s[0] or s[0].endswith((".vhd", ".vhdl"))
                  or PREFERRED_RE.search(s[1])] or seeds
     option_sets = [OPTION_SETS[k] for k in args.option_sets] if args.option_sets else OPTION_SETS
-    if not args.only_generated:
-        for _ in range(args.runs):
+    variables = runtime_variables()
+    goldens = golden_fixtures()
+    strategies = [(n, w) for n, w in STRATEGIES if not args.strategies or n in args.strategies.split(",")]
+    if not goldens:
+        strategies = [(n, w) for n, w in strategies if n != "golden"]
+    names, weights = [n for n, _ in strategies], [w for _, w in strategies]
+
+    def options_for():
+        # Half the runs take a fixed option set, half a random combination.
+        if args.option_sets or rng.random() < 0.5:
+            return list(rng.choice(option_sets))
+        return random_options(rng, variables)
+
+    for _ in range(args.runs if not args.only_generated and names else 0):
+        strategy = rng.choices(names, weights)[0]
+        mode = rng.choice(MODES)
+        parts = {}
+        timeout = args.timeout
+        if strategy == "mutate":
             file, data = rng.choice(preferred if rng.random() < 0.5 else seeds)
             _other_file, other = rng.choice(seeds)
-            mode = rng.choice(MODES)
             data = mutate(rng, data, other, args.mutations, pool, mode)
             if mode in LATER_KEYWORDS and rng.random() < 0.3:
                 data = mutate_structure(rng, data, mode, 5)
-            ext = os.path.splitext(file)[1] or ".v"
-            options = rng.choice(option_sets)
-            parts = {}
-            if rng.random() < 0.1:
-                data, parts = split_include(rng, data)
-            jobs.append((len(jobs), "input" + ext, data, mode, options, args.timeout, args, parts))
+            name = "input" + (os.path.splitext(file)[1] or ".v")
+            options = options_for()
+        elif strategy == "golden":
+            name, data, mode, options = rng.choice(goldens)
+            _other_file, other = rng.choice(seeds)
+            data = mutate(rng, data, other, args.mutations, pool, mode)
+            if rng.random() < 0.3:
+                options = options + random_options(rng, variables)
+        elif strategy == "files":
+            name, data, parts, options = fuzz_generators.several_files(rng, mode)
+            options = options + (random_options(rng, variables) if rng.random() < 0.5 else [])
+        else:
+            name, data, parts = fuzz_generators.GENERATORS[strategy](rng, mode)
+            if strategy == "grammar" and rng.random() < 0.5:
+                _other_file, other = rng.choice(seeds)
+                data = mutate(rng, data, other, args.mutations, pool, mode)
+            if strategy in ("units", "long-lines", "macro"):
+                timeout = args.big_timeout
+            options = options_for()
+        if "--print" in options:  # a usage error with --print: the print keeps the given order
+            options = [o for k, o in enumerate(options) if o not in ("--sort", "--print-order", "--discover")
+                       and (k == 0 or options[k - 1] != "--discover")]
+        if not parts and rng.random() < 0.1:
+            data, parts = split_include(rng, data)
+        jobs.append((len(jobs), name, data, mode, options, timeout, args, parts, strategy))
 
     found = {}
+    runs = {}
+    failing = {}
     done = 0
     with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
-        for index, verdict, name, mode, options in pool.map(run_one, jobs):
+        for index, verdict, name, mode, options, strategy in pool.map(run_one, jobs):
             done += 1
+            runs[strategy] = runs.get(strategy, 0) + 1
             if verdict:
                 found.setdefault(verdict.split("(")[0], []).append(index)
-                print("%06d %-12s %s -m %s %s" % (index, verdict, name, mode, " ".join(options)), flush=True)
+                failing[strategy] = failing.get(strategy, 0) + 1
+                print("%06d %-12s %-10s %s -m %s %s" % (index, verdict, strategy, name, mode, " ".join(options)),
+                      flush=True)
             if done % 200 == 0:
                 print("... %d of %d inputs" % (done, len(jobs)), file=sys.stderr, flush=True)
+    for strategy in sorted(runs):
+        print("%-12s %6d inputs, %d failing" % (strategy, runs[strategy], failing.get(strategy, 0)))
     print("%d inputs run, %d failing (%s); failing inputs in %s" % (
         len(jobs), sum(len(v) for v in found.values()),
         ", ".join("%s %d" % (k, len(v)) for k, v in sorted(found.items())) or "none", args.out))

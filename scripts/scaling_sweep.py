@@ -315,7 +315,9 @@ def g_typedefs(n):
 
 
 def g_typedef_chain(n):
-    return "sv2017", {"t.sv": mod("typedef logic [7:0] t0;\n" + lines("typedef t%(k)d t%(j)d;\n", n) + "t%d v;" % n)}, []
+    # 50 chains of n typedefs (one chain is bounded by the depth guard): the work per chain grows with n.
+    chain = "typedef logic [7:0] t0;\n" + lines("typedef t%(k)d t%(j)d;\n", n) + "t%d v;" % n
+    return "sv2017", {"t.sv": "".join(mod(chain).replace("module m", "module m%d" % k, 1) for k in range(50))}, []
 
 
 def g_enum_types(n):
@@ -464,6 +466,144 @@ def g_events(n):
     return "sv2017", {"t.sv": mod(lines("event e%(k)d;\n", n) + "initial begin\n" + lines("-> e%(k)d; @(e%(k)d);\n", n) + "end")}, []
 
 
+def g_class_member_chain(n):
+    return "sv2017", {"t.sv": "class c0; int a0; endclass\n" + lines("class c%(j)d extends c%(k)d; int a%(j)d; endclass\n", n)
+                      + "module m; c%d h = new; int v = h.a0; endmodule\n" % n}, []
+
+
+def g_abstract_chain(n):
+    return "sv2017", {"t.sv": "virtual class c0; pure virtual function void f(); endclass\n"
+                      + lines("virtual class c%(j)d extends c%(k)d; endclass\n", n)
+                      + "class leaf extends c%d; virtual function void f(); endfunction endclass\n" % n}, []
+
+
+def g_interface_class_chain(n):
+    return "sv2017", {"t.sv": "interface class i0; pure virtual function void f(); endclass\n"
+                      + lines("interface class i%(j)d extends i%(k)d; endclass\n", n)
+                      + "class c implements i%d; virtual function void f(); endfunction endclass\n" % n}, []
+
+
+def g_typedef_chain_vif(n):
+    # As typedef-chain, with a virtual interface type declared.
+    return "sv2017", {"t.sv": "interface intf; logic s; endinterface\ntypedef virtual intf vi;\n" + g_typedef_chain(n)[1]["t.sv"]}, []
+
+
+def g_package_chain(n):
+    return "sv2017", {"t.sv": "package p0; localparam int A0 = 0; endpackage\n"
+                      + lines("package p%(j)d; import p%(k)d::*; export p%(k)d::*; localparam int A%(j)d = A%(k)d + 1; endpackage\n", n)
+                      + "module m; import p%d::*; int v = A%d; endmodule\n" % (n, n)}, []
+
+
+def g_enum_chain(n):
+    return "sv2017", {"t.sv": mod("typedef enum int {E0 = 0, " + ", ".join("E%d = E%d + 1" % (k + 1, k) for k in range(n))
+                                  + "} e_t; e_t v = E%d;" % n)}, []
+
+
+def g_function_chain(n):
+    return "v2001", {"t.v": mod("function integer f0(input integer x); f0 = x; endfunction\n"
+                                + lines("function integer f%(j)d(input integer x); f%(j)d = f%(k)d(x) + 1; endfunction\n", n)
+                                + "wire [31:0] w = f%d(1);" % n)}, []
+
+
+def g_sequence_refs(n):
+    return "sv2017", {"t.sv": mod("logic clk, a;\nsequence s0; a; endsequence\n" + lines("sequence s%(j)d; s%(k)d ##1 a; endsequence\n", n)
+                                  + "assert property (@(posedge clk) s%d);" % n)}, []
+
+
+def g_property_refs(n):
+    return "sv2017", {"t.sv": mod("logic clk, a;\nproperty p0; a; endproperty\n" + lines("property p%(j)d; a |-> p%(k)d; endproperty\n", n)
+                                  + "assert property (@(posedge clk) p%d);" % n)}, []
+
+
+def g_let_chain(n):
+    return "sv2017", {"t.sv": mod("logic a; logic [31:0] y;\nlet l0 = a;\n" + lines("let l%(j)d = l%(k)d + 1;\n", n)
+                                  + "assign y = l%d;" % n)}, []
+
+
+def g_assign_fanin(n):
+    return "v2001", {"t.v": mod("wire w0, w1;\n" + lines("wire w%(j)d_x = w%(k)d_x | w0;\n", n).replace("w0_x", "w1")
+                                + "reg q; always @* q = w%d_x;" % n)}, []
+
+
+def g_multiple_drivers(n):
+    return "sv2017", {"t.sv": mod("logic clk; logic [31:0] x;\n" + lines("always @(posedge clk) x[%(k)d %% 32] <= %(k)d;\n", n))}, []
+
+
+def g_nested_blocks(n):
+    # 20 nests of n named blocks (one nest is bounded by the depth guard), each block declaring a name.
+    nest = "reg r;\ninitial\n" + lines("begin : b%(k)d reg x%(k)d;\n", n) + "r = 1;\n" + "end\n" * n
+    return "v2001", {"t.v": "".join(mod(nest).replace("module m", "module m%d" % k, 1) for k in range(20))}, []
+
+
+def g_implicit_nets(n):
+    return "v2001", {"t.v": "module c(input a, output b); assign b = a; endmodule\n"
+                     + mod(lines("c u%(k)d(.a(i%(k)d), .b(o%(k)d));\n", n))}, []
+
+
+def g_escaped_names(n):
+    return "v2001", {"t.v": mod(lines("wire \\w%(k)d[0] ;\nassign \\w%(k)d[0]  = 1'b0;\n", n))}, []
+
+
+def g_attributes(n):
+    return "v2001", {"t.v": mod(lines("(* keep, mark = %(k)d, name = \"w%(k)d\" *) wire w%(k)d;\n", n))}, []
+
+
+def g_comments_kept(n):
+    return "v2001", {"t.v": mod(lines("// comment %(k)d on the wire\nwire w%(k)d; /* and after it */\n", n))}, \
+        ["--set", "veri_preserve_comments=1"]
+
+
+def g_class_specializations(n):
+    return "sv2017", {"t.sv": "class c #(int W = 1, type T = int); T v; endclass\n"
+                      + mod(lines("c #(%(j)d, logic [%(k)d:0]) h%(k)d;\n", n))}, []
+
+
+def g_param_class_chain(n):
+    return "sv2017", {"t.sv": "class c0 #(type T = int); T v; endclass\n"
+                      + lines("class c%(j)d #(type T = int) extends c%(k)d #(T); endclass\n", n)
+                      + mod("c%d #(byte) h;" % n)}, []
+
+
+def g_forward_typedef_classes(n):
+    return "sv2017", {"t.sv": lines("typedef class c%(k)d;\n", n) + lines("class c%(k)d; c%(j)d next; endclass\n", n)
+                      + "class c%d; endclass\n" % n}, []
+
+
+def g_struct_nesting(n):
+    return "sv2017", {"t.sv": mod("typedef " + "struct packed { logic a; " * n + "logic z;" + " } f;" * (n - 1) + " } s_t;\n"
+                                  + "s_t v;\nwire w = v" + ".f" * (n - 1) + ".z;")}, []
+
+
+def g_member_path(n):
+    return "sv2017", {"t.sv": mod("typedef struct packed { logic [7:0] a; } s0_t;\n"
+                                  + lines("typedef struct packed { s%(k)d_t f; } s%(j)d_t;\n", n)
+                                  + "s%d_t v;\nwire [7:0] w = v%s.a;" % (n, ".f" * n))}, []
+
+
+def g_bind_one_target(n):
+    return "sv2017", {"t.sv": "module chk(input a); endmodule\nmodule t; logic a; endmodule\n"
+                      + lines("bind t chk c%(k)d(.a(a));\n", n)}, []
+
+
+def g_same_include(n):
+    files = {"t.v": lines("`include \"inc.vh\"\n", n) + mod("wire w = `I;")}
+    files["inc.vh"] = "`ifndef INC_VH\n`define INC_VH\n`define I 1\n`endif\n"
+    return "v2001", files, []
+
+
+def g_macro_redefinitions(n):
+    return "v2001", {"t.v": lines("`define M %(k)d\n", n) + mod("wire [31:0] w = `M;")}, []
+
+
+def g_program_blocks(n):
+    return "sv2017", {"t.sv": lines("program p%(k)d(input logic clk); initial @(posedge clk) $display(\"%(k)d\"); endprogram\n", n)}, []
+
+
+def g_deep_hier_name(n):
+    return "v2001", {"t.v": lines("module m%(k)d; m%(j)d u(); endmodule\n", n) + "module m%d; wire x; endmodule\n" % n
+                     + "module top; m0 u(); wire w = u" + ".u" * n + ".x; endmodule\n"}, []
+
+
 CONSTRUCTS = [
     ("modules", g_modules, 1000),
     ("packages", g_packages, 1000),
@@ -523,7 +663,7 @@ CONSTRUCTS = [
     ("function-case", g_function_case, 1000),
     ("streaming", g_streaming, 2000),
     ("typedefs", g_typedefs, 1000),
-    ("typedef-chain", g_typedef_chain, 250),
+    ("typedef-chain", g_typedef_chain, 25),
     ("enum-types", g_enum_types, 500),
     ("named-connections", g_named_connections, 1000),
     ("parameter-overrides", g_parameter_overrides, 1000),
@@ -555,9 +695,39 @@ CONSTRUCTS = [
     ("analog-contributions", g_analog_contributions, 500),
     ("foreach-constraints", g_foreach_constraints, 200),
     ("events", g_events, 1000),
+    ("class-member-chain", g_class_member_chain, 1000),
+    ("abstract-chain", g_abstract_chain, 200),
+    ("interface-class-chain", g_interface_class_chain, 500),
+    ("typedef-chain-vif", g_typedef_chain_vif, 25),
+    ("package-chain", g_package_chain, 200),
+    ("enum-chain", g_enum_chain, 1000),
+    ("function-chain", g_function_chain, 200),
+    ("sequence-refs", g_sequence_refs, 100),
+    ("property-refs", g_property_refs, 100),
+    ("let-chain", g_let_chain, 100),
+    ("assign-fanin", g_assign_fanin, 1000),
+    ("multiple-drivers", g_multiple_drivers, 500),
+    ("nested-blocks", g_nested_blocks, 25),
+    ("implicit-nets", g_implicit_nets, 1000),
+    ("escaped-names", g_escaped_names, 1000),
+    ("attributes", g_attributes, 1000),
+    ("comments-kept", g_comments_kept, 1000),
+    ("class-specializations", g_class_specializations, 200),
+    ("param-class-chain", g_param_class_chain, 100),
+    ("forward-typedef-classes", g_forward_typedef_classes, 500),
+    ("struct-nesting", g_struct_nesting, 50),
+    ("member-path", g_member_path, 50),
+    ("bind-one-target", g_bind_one_target, 200),
+    ("same-include", g_same_include, 500),
+    ("macro-redefinitions", g_macro_redefinitions, 1000),
+    ("program-blocks", g_program_blocks, 500),
+    ("deep-hier-name", g_deep_hier_name, 100),
 ]
-# Constructs whose n may not pass a limit of the reader (the depth guard).
-LIMITS = {"expression-depth": 200, "generate-nested": 2000, "typedef-chain": 1000}
+# Constructs whose 4n may not pass a limit of the reader (the depth guard, the parts of a name).
+LIMITS = {"expression-depth": 800, "generate-nested": 8000, "typedef-chain": 1600, "typedef-chain-vif": 1600,
+          "sequence-refs": 1600, "property-refs": 1600, "let-chain": 1600, "nested-blocks": 1600,
+          "function-chain": 1600, "struct-nesting": 1600, "member-path": 800, "param-class-chain": 1600,
+          "deep-hier-name": 800, "enum-chain": 1600, "package-chain": 1600}
 
 
 def run(tool, work, gen, n, options, repeat):
@@ -611,7 +781,7 @@ def main():
             base = {o: run(args.tool, work, empty, 1, OPTION_SETS[o], 3) for o in option_names}
             # Grow n until the plain run is long enough (or 4n would pass the reader's limit).
             while run(args.tool, work, gen, n, [], 1) - base.get("plain", 0) < args.target \
-                    and (not limit or 2 * n <= limit) and n < 10000000:
+                    and (not limit or 8 * n <= limit) and n < 10000000:
                 n *= 2
             for option_name in option_names:
                 options = OPTION_SETS[option_name]

@@ -476,4 +476,111 @@ TEST_F(Hdlx2Conformance, DeepInputFinishesWithSuccessOrOneClearError)
     }
 }
 
+// Long chains that were once walked again at every link finish in time linear in their
+// length and analyse as before: the name of each new member of a chain of classes was
+// looked up through all its base classes before it was declared, the variable-usage pass
+// collected the pure methods of every class's whole base chain afresh and walked it again
+// for the classes that meet them, and each typedef of
+// a chain asked the whole chain below it whether it names a virtual interface. A member of
+// the first class still binds from the last, a pure method at the bottom of a long chain
+// is still required of the class that ends it, and a virtual interface still reaches
+// through typedefs.
+TEST_F(Hdlx2Conformance, LongChainsOfClassesAndTypedefsStayLinear)
+{
+    auto classes = [](int n, const std::string &first, const std::string &last, const std::string &qualifier = "") {
+        std::string text = first + "\n";
+        for (int i = 1; i <= n; i++)
+            text += qualifier + "class c" + std::to_string(i) + " extends c" + std::to_string(i - 1) + "; int a" +
+                    std::to_string(i) + ";" + (i == n ? last : "") + " endclass\n";
+        return text;
+    };
+    std::string typedefs;
+    for (int m = 0; m < 20; m++) {
+        typedefs += "module m" + std::to_string(m) + ";\n  typedef logic [7:0] t0;\n";
+        for (int i = 0; i < 1900; i++) typedefs += "  typedef t" + std::to_string(i) + " t" + std::to_string(i + 1) + ";\n";
+        typedefs += "  t1900 v;\n  wire [7:0] w = v;\nendmodule\n";
+    }
+    const std::string use_first = " function int f(); return a0 + a10000; endfunction";
+    struct Case {
+        const char *what;
+        std::string text;
+        std::vector<std::string> options;
+        int status;
+        const char *error;  // the first error's text, "" when none
+    };
+    const Case cases[] = {
+        {"10000 classes with a member each", classes(10000, "class c0; int a0; endclass", use_first), {}, 0, ""},
+        {"the variable-usage pass over them", classes(10000, "class c0; int a0; endclass", use_first), {"--var-usage"}, 0, ""},
+        {"a pure method at the bottom of 5000 abstract classes",
+         classes(5000, "virtual class c0; pure virtual function void f(); endclass", "", "virtual ") +
+             "class leaf extends c5000; endclass\n",
+         {"--var-usage"}, 1, "class 'leaf' must implement/redeclare 'f' from interface/base classes (VERI-"},
+        {"20 chains of 1900 typedefs", typedefs, {}, 0, ""},
+        {"a virtual interface through a chain of typedefs",
+         "interface intf; logic s; endinterface\ntypedef virtual intf v0;\ntypedef v0 v1;\ntypedef v1 v2;\n"
+         "module m(input v2 p);\nendmodule\n",
+         {}, 1, "virtual interface 'p' cannot be used as port (VERI-1567)"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = dir + "/chain.sv";
+        std::ofstream(path) << c.text;
+        std::vector<std::string> args = c.options;
+        args.push_back(path);
+        ToolRun run = RunTool(args);
+        EXPECT_EQ(run.status, c.status) << run.err;
+        const std::string errors = Lines(run, "ERROR");
+        if (!*c.error) EXPECT_EQ(errors, "");
+        else EXPECT_NE(errors.substr(0, errors.find('\n')).find(c.error), std::string::npos) << errors;
+    }
+}
+
+// Many uses of one thing finish in time linear in their number: a file included from many
+// places (each place was checked against all the others), many binds into one module (each
+// was checked against those before it), one warning id at many places (each place was
+// checked against the others) and new names declared deep in nested blocks (each looked up
+// through every enclosing block before it was declared). What they mean is unchanged.
+TEST_F(Hdlx2Conformance, ManyUsesOfOneThingStayLinear)
+{
+    std::ofstream(dir + "/guarded.vh") << "`ifndef GUARDED_VH\n`define GUARDED_VH\n`define ONE 1\n`endif\n";
+    auto repeat = [](const std::string &piece, int n) {
+        std::string text;
+        for (int i = 0; i < n; i++) text += piece;
+        return text;
+    };
+    std::string binds = "module chk(input a); endmodule\nmodule t; logic a; endmodule\n";
+    for (int i = 0; i < 10000; i++) binds += "bind t chk c" + std::to_string(i) + "(.a(a));\n";
+    std::string redefinitions;
+    for (int i = 0; i < 10000; i++) redefinitions += "`define M " + std::to_string(i) + "\n";
+    std::string nested;
+    for (int m = 0; m < 5; m++) {
+        nested += "module n" + std::to_string(m) + "; reg r; initial\n";
+        for (int i = 0; i < 1500; i++) nested += "begin : b" + std::to_string(i) + " reg x" + std::to_string(m) + "_" +
+                                                 std::to_string(i) + ";\n";
+        nested += "r = x" + std::to_string(m) + "_0;\n" + repeat("end\n", 1500) + "endmodule\n";
+    }
+    struct Case {
+        const char *what;
+        std::string text;
+        unsigned warnings;  // lines with WARNING expected
+    };
+    const Case cases[] = {
+        {"10000 includes of one guarded file",
+         repeat("`include \"guarded.vh\"\n", 10000) + "module m; wire w = `ONE; endmodule\n", 0},
+        {"10000 binds into one module", binds, 0},
+        {"a macro defined 10000 times", redefinitions + "module m; wire [31:0] w = `M; endmodule\n", 9999},
+        {"new names in 5 nests of 1500 blocks", nested, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = dir + "/many.sv";
+        std::ofstream(path) << c.text;
+        ToolRun run = RunTool({"-I", dir, path});
+        EXPECT_EQ(run.status, 0) << run.err.substr(0, 2000);
+        EXPECT_EQ(Lines(run, "ERROR"), "");
+        const std::string warnings = Lines(run, "WARNING");
+        EXPECT_EQ(std::count(warnings.begin(), warnings.end(), '\n'), c.warnings);
+    }
+}
+
 } // namespace

@@ -165,7 +165,9 @@ TEST_F(Hdlx2List, ReadmeExampleListsItsUnitsAndOneTop)
 }
 
 // A missing unit comes from a uselib directory or from the command-line user library of -y,
-// -v and --libext; its file is read once for all instances.
+// -v and --libext; its file is read once for all instances, also when several units
+// instantiate it (the second unit once put the name back on the list of missing units, and the
+// search read the file again and again, refusing each new copy as a second definition).
 TEST_F(Hdlx2List, UserLibrariesSupplyMissingUnits)
 {
     ASSERT_EQ(system(("mkdir -p '" + dir + "/lib' '" + dir + "/alt'").c_str()), 0);
@@ -175,6 +177,9 @@ TEST_F(Hdlx2List, UserLibrariesSupplyMissingUnits)
     const std::string uses = "module top; wire w; sub u1(w); sub u2(w); endmodule\n";
     const std::string with_uselib = Write("uselib.v", "`uselib dir=" + dir + "/lib libext=.v\n" + uses);
     const std::string plain = Write("plain.v", uses);
+    const std::string two_units = "module top; wire w; sub u1(w); mid m(); endmodule\nmodule mid; wire w; sub u2(w); endmodule\n";
+    const std::string with_uselib_two = Write("uselib_two.v", "`uselib dir=" + dir + "/lib libext=.v\n" + two_units);
+    const std::string plain_two = Write("plain_two.v", two_units);
     struct Case {
         const char *what;
         std::vector<std::string> args;
@@ -186,6 +191,9 @@ TEST_F(Hdlx2List, UserLibrariesSupplyMissingUnits)
         {"-y directory", {"-y", dir + "/lib", plain}, dir + "/lib/sub.v", "ports=1 "},
         {"-y directory with --libext", {"-y", dir + "/alt", "--libext", ".vlib", plain}, dir + "/alt/sub.vlib", "ports=2 "},
         {"-v library file", {"-v", libfile, plain}, libfile, "ports=3 "},
+        {"uselib directive, two units", {with_uselib_two}, dir + "/lib/sub.v", "ports=1 "},
+        {"-y directory, two units", {"-y", dir + "/lib", plain_two}, dir + "/lib/sub.v", "ports=1 "},
+        {"-v library file, two units", {"-v", libfile, plain_two}, libfile, "ports=3 "},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -193,6 +201,7 @@ TEST_F(Hdlx2List, UserLibrariesSupplyMissingUnits)
         args.insert(args.end(), c.args.begin(), c.args.end());
         ToolRun run = RunTool(args);
         EXPECT_EQ(run.status, 0) << run.err << run.out;
+        EXPECT_EQ(run.out.find("WARNING"), std::string::npos) << run.out;
         EXPECT_EQ(Count(run.out, "Analyzing Verilog file '" + c.read + "'"), 1u) << run.out;
         EXPECT_NE(run.out.find("unit module top library='work' ports=0 "), std::string::npos) << run.out;
         EXPECT_NE(run.out.find(std::string("unit module sub library=")), std::string::npos) << run.out;

@@ -260,6 +260,19 @@ TEST_F(VeriInputsTest, LongInstanceList)
         ASSERT_STREQ(((const FileDependency *)uses->At(i))->GetPrimaryUnit(), "sub") << i;
 }
 
+// Macro calls nested 50,000 deep in one another's arguments are gathered in place (the text
+// read so far was once copied for every piece added); the units around them are found.
+TEST_F(VeriInputsTest, DeeplyNestedMacroArguments)
+{
+    const unsigned count = 50000;
+    std::string nested = "`define F(x) x\nmodule m; ";
+    for (unsigned i = 0; i < count; i++) nested += "`F(";
+    nested += "1" + std::string(count, ')') + "; endmodule\nmodule next_m; endmodule\n";
+    HdlFile *file = ScanText(nested, 6, "nested.sv");
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(Declares(file), "module:m module:next_m");
+}
+
 // A stream that turns bad ends the file's scan with an error; what was found stays.
 TEST_F(VeriInputsTest, FailingInputEndsTheScanKeepingWhatWasFound)
 {

@@ -75,6 +75,8 @@ TEST_F(MessageTest, ErrorsAndWarningsArePrintedOncePerIdAndLocation)
     } rows[] = {
         {"warning, same location", MESSAGE_WARNING, "TEST-1", l1, l1, 1},
         {"warning, two locations", MESSAGE_WARNING, "TEST-2", l1, l2, 2},
+        {"warning, one line of two files", MESSAGE_WARNING, "TEST-8", LineFile::Encode("dup.v", 3),
+         LineFile::Encode("other.v", 3), 2},
         {"error, same location", MESSAGE_ERROR, "TEST-3", l2, l2, 1},
         {"info, same location", MESSAGE_INFO, "TEST-4", l1, l1, 2},
         {"comment, same location", MESSAGE_COMMENT, "TEST-5", l1, l1, 2},
@@ -101,6 +103,19 @@ TEST_F(MessageTest, ErrorsAndWarningsArePrintedOncePerIdAndLocation)
     MessagePrinter::ResetErrorCount();
     MessagePrinter::Emit(MESSAGE_WARNING, "TEST-1", l1, "text");
     EXPECT_EQ(Got().size(), 2u);
+}
+
+// One id printed at a hundred thousand places (a macro redefined as often) is printed at each,
+// and again at none of them; the places an id was printed at are not walked for each new one,
+// which took time quadratic in their number.
+TEST_F(MessageTest, OneIdAtManyPlacesIsCheckedInLinearTime)
+{
+    constexpr unsigned kPlaces = 100000;
+    Got().clear();
+    for (unsigned round = 0; round < 2; round++)
+        for (unsigned line = 1; line <= kPlaces; line++)
+            MessagePrinter::Emit(MESSAGE_WARNING, "TEST-9", LineFile::Encode("many.v", line), "text");
+    EXPECT_EQ(Got().size(), kPlaces);
 }
 
 TEST_F(MessageTest, ConsoleLineFormatAndStream)

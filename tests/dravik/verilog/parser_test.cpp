@@ -239,6 +239,10 @@ TEST_F(Parser, SyntaxErrorsAndRecovery)
         {"port direction inside a list of port names", "module m(a, input b); endmodule", VERILOG_2K,
          "syntax error near 'input' | Verilog 2000 keyword 'input' used in incorrect context", 1},
         {"end of file inside a module", "module m;\n", VERILOG_2K, "unexpected EOF", 1},
+        // The nested interface, deleted first, dropped the unit that imports from it, whose
+        // scope the parser still held and deleted again.
+        {"end of file inside an interface importing its nested interface",
+         "interface i;\n  interface j; endinterface\n  import j::*;\n", SYSTEM_VERILOG, "unexpected EOF", 1},
         {"keyword in the wrong place", "module m; wire begin; endmodule", SYSTEM_VERILOG,
          "syntax error near 'begin' | SystemVerilog keyword 'begin' used in incorrect context | module 'm' is ignored due to previous errors", 0},
         // (Errors on separate lines: the printer drops an id repeated at one location.)

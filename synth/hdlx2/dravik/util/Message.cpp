@@ -25,8 +25,9 @@ Map *type_to_type = nullptr;
 // Message id -> replacement format; both the caller's.
 Map *id_to_format = nullptr;
 
-// Errors and warnings already printed: message id -> location, one entry per location.
-// Ids are compared by their text; the keys are the copies held in duplicate_ids.
+// Errors and warnings already printed: location -> message id, one entry per id. The ids
+// are the copies held in duplicate_ids, so they compare by pointer. Keyed by location, a
+// look-up passes the few ids printed at that place, not every place an id was printed.
 Map *duplicates = nullptr;
 Set *duplicate_ids = nullptr;
 
@@ -61,18 +62,20 @@ const char *TypePrefix(MessageType type)
 unsigned SeenBefore(const char *id, LineFileWord location)
 {
     if (!duplicates) {
-        duplicates = new Map(STRING_HASH, 383);
+        duplicates = new Map(NUMBER_HASH, 383);
         duplicate_ids = new Set(STRING_HASH, 383);
-    }
-    for (MapItem *item = duplicates->GetItem(id); item; item = duplicates->GetNextSameKeyItem(item)) {
-        if ((LineFileWord)Num(item->Value()) == location) return 1;
     }
     const char *key = (const char *)duplicate_ids->Get(id);
     if (!key) {
         key = Strings::dup(id);
         duplicate_ids->Insert(key);
     }
-    duplicates->Insert(key, Word((uintptr_t)location), 0, 1);
+    // The file id folded onto the line (a one-to-one change), so that one line of many files
+    // does not share one hash.
+    const void *place = Word((uintptr_t)(location ^ (location >> 31)));
+    for (MapItem *item = duplicates->GetItem(place); item; item = duplicates->GetNextSameKeyItem(item))
+        if (item->Value() == key) return 1;
+    duplicates->Insert(place, key, 0, 1);
     return 0;
 }
 

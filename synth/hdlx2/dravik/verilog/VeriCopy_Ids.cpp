@@ -43,6 +43,7 @@ Map *CopyStringTable(const Map *table)
 VeriIdDef::VeriIdDef(const VeriIdDef &old, VeriMapForCopy &id_map, const char *name)
     : VeriTreeNode(old, id_map), _name(Dup(name ? name : old._name)), _declaring_scope(nullptr)
 {
+    NoteName(_name);
     id_map.Insert(&old, this);
 }
 

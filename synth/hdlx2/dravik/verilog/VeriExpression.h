@@ -1965,7 +1965,14 @@ public:
     void SetIsPacked() { SetPacked(); }
     void SetIsTagged() { SetTagged(); }
     // Sets the virtual-interface flag without recording a keyword.
-    void MarkVirtualInterface() { _is_virtual_interface = 1; }
+    void MarkVirtualInterface()
+    {
+        _is_virtual_interface = 1;
+        _virtual_interfaces_marked = 1;
+    }
+    // 0 while no data type was ever marked a virtual interface: then no reference names
+    // one, and the typedefs it passes through need not be asked.
+    static unsigned AnyVirtualInterfaceMarked() { return _virtual_interfaces_marked; }
     unsigned IsUntyped() const;
     unsigned IsTypeImplied() const { return _type_implied; }
     void SetTypeImplied() { _type_implied = 1; }
@@ -1989,6 +1996,8 @@ protected:
     void CheckPackedDimensions(VeriScope *scope);
     // Deletes the dimensions not marked unpacked; answers how many there were.
     unsigned DropPackedDimensions();
+
+    static unsigned _virtual_interfaces_marked; // set with the first flag, never cleared
 
     unsigned _type : 12;
     unsigned _signing : 15;

@@ -68,6 +68,8 @@ unsigned AppendChain(VeriRange *ranges, Array *dimensions)
 
 // ---- VeriDataType ----
 
+unsigned VeriDataType::_virtual_interfaces_marked = 0;
+
 VeriDataType::VeriDataType(unsigned type, unsigned signing, VeriRange *dimensions)
     : _type(type & 0xfffu), _signing(signing & 0x7fffu), _is_virtual_interface(0), _type_word_bit28(0),
       _type_implied(0), _from_vhdl(0), _type_word_bit31(0), _dimensions(dimensions)
@@ -267,7 +269,7 @@ VeriIdDef *VeriNetDataType::GetDisciplineId() const { return _data_type ? _data_
 VeriTypeRef::VeriTypeRef(unsigned virtual_token, VeriName *type_name)
     : VeriDataType(0, 0, nullptr), _type_name(type_name), _virtual_token(virtual_token), _id(nullptr)
 {
-    if (virtual_token) _is_virtual_interface = 1;
+    if (virtual_token) MarkVirtualInterface();
 }
 
 VeriTypeRef::VeriTypeRef(char *type_name, unsigned signing, VeriRange *dimensions)
@@ -465,14 +467,16 @@ unsigned VeriTypeRef::ContainsMember(Set *visiting) const
 
 unsigned VeriTypeRef::IsVirtualInterface() const
 {
-    // Its own mark (virtual intf), or that of the type it names (a typedef of one).
+    // Its own mark (virtual intf), or that of the type it names (a typedef of one). Until
+    // some type is marked, a chain of typedefs answers 0 without a walk along it.
     if (_is_virtual_interface) return 1;
+    if (!AnyVirtualInterfaceMarked()) return 0;
     return AskReferenced(this, 0u, [](VeriDataType *type) { return type->IsVirtualInterface(); });
 }
 
 void VeriTypeRef::SetVirtualInterface()
 {
-    _is_virtual_interface = 1;
+    MarkVirtualInterface();
     _virtual_token = VERI_VIRTUAL;
 }
 

@@ -1,9 +1,12 @@
 // Identifier classes: construction, the links they keep and the links their destructors cut.
 #include "VeriId.h"
 
+#include <cstdint>
+
 #include "KernelAssert.h"
 #include "VeriAms.h"
 #include "Map.h"
+#include "Set.h"
 #include "Strings.h"
 #include "VeriExpression.h"
 #include "VeriId_Util.h"
@@ -163,7 +166,30 @@ Map *type_param_guards = nullptr;
 
 // ---- VeriIdDef ----
 
-VeriIdDef::VeriIdDef(char *name) : VeriTreeNode(0), _name(name), _declaring_scope(nullptr) {}
+namespace {
+
+// The hashes of every name an identifier was ever given, never removed: a hash that is not
+// here proves that no identifier has or had the name. A hash of 0 is kept as another
+// number, as a set takes no null key.
+Set *s_names_given = nullptr;
+
+const void *NameKey(unsigned hash) { return reinterpret_cast<const void *>(static_cast<uintptr_t>(hash ? hash : 0x9e3779b9u)); }
+
+} // namespace
+
+void VeriIdDef::NoteName(const char *name)
+{
+    if (!name) return;
+    if (!s_names_given) s_names_given = new Set(NUMBER_HASH, 1024);
+    s_names_given->Insert(NameKey(StringKeyHash(name)));
+}
+
+unsigned VeriIdDef::MayBeNamed(unsigned name_hash)
+{
+    return s_names_given && s_names_given->Get(NameKey(name_hash)) ? 1 : 0;
+}
+
+VeriIdDef::VeriIdDef(char *name) : VeriTreeNode(0), _name(name), _declaring_scope(nullptr) { NoteName(_name); }
 
 VeriIdDef::~VeriIdDef()
 {
@@ -208,6 +234,7 @@ void VeriIdDef::TakeName(char *name)
     }
     Strings::free(_name);
     _name = name;
+    NoteName(_name);
     if (scope) scope->DeclareHere(this, 1, nullptr);
 }
 

@@ -43,6 +43,10 @@ public:
     static VeriIdDef *CopyWithUniqueName(const VeriIdDef *id, const char *name, VeriLibrary *library, VeriMapForCopy &id_map);
     // Takes the name string over (may be null).
     explicit VeriIdDef(char *name);
+    // 0 when no identifier was ever given a name of this StringKeyHash: then no scope holds
+    // or answers the name, and a look-up of it may end at once (a new member's name, looked
+    // up before it is declared, need not walk a long chain of base classes).
+    static unsigned MayBeNamed(unsigned name_hash);
     ~VeriIdDef() override;
 
     unsigned GetClassId() const override { return ID_VeriIdDef; }
@@ -442,6 +446,8 @@ public:
 protected:
     // Takes the string over as the name, re-keying the declaring scope.
     void TakeName(char *name);
+    // Records a name given to an identifier (MayBeNamed).
+    static void NoteName(const char *name);
 
     char *_name;
 

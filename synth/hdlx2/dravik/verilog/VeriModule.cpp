@@ -26,7 +26,7 @@
 VeriModule::VeriModule(VeriIdDef *id, Array *parameter_ports, Array *ports, Array *items,
                        VeriScope *scope)
     : _id(id), _parameter_ports(parameter_ports), _ports(ports), _items(items), _scope(scope),
-      _bound_instantiations(nullptr), _flags(VeriNode::GetAnalysisMode() & 0xfu), _library(nullptr),
+      _bound_instantiations(nullptr), _bound_set(nullptr), _flags(VeriNode::GetAnalysisMode() & 0xfu), _library(nullptr),
       _port_scope(nullptr), _header_items(nullptr), _parameters(nullptr), _port_ids(nullptr),
       _compiler_directives(nullptr)
 {
@@ -67,6 +67,8 @@ void VeriModule::DestroyUnit()
     delete id;
     delete _bound_instantiations;
     _bound_instantiations = nullptr;
+    delete _bound_set;
+    _bound_set = nullptr;
     delete _parameters;
     _parameters = nullptr;
     delete _port_ids;
@@ -464,14 +466,17 @@ void VeriModule::AddBoundInstantiation(VeriModuleItem *instantiation)
         instantiation->Error("instance '%s' is already declared in the bind target scope", inst->Name());
         existing->Info("'%s' is declared here", existing->Name());
     }
-    if (!_bound_instantiations) _bound_instantiations = new Array(2);
-    for (unsigned i = 0; i < _bound_instantiations->Size(); i++)
-        if (_bound_instantiations->At(i) == instantiation) return;
+    if (!_bound_instantiations) {
+        _bound_instantiations = new Array(2);
+        _bound_set = new Set(POINTER_HASH);
+    }
+    if (!_bound_set->Insert(instantiation)) return;
     _bound_instantiations->InsertLast(instantiation);
 }
 
 void VeriModule::RemoveBoundInstantiation(const VeriModuleItem *instantiation)
 {
+    if (!_bound_set || !_bound_set->Remove(instantiation)) return;
     for (unsigned i = 0; _bound_instantiations && i < _bound_instantiations->Size(); i++) {
         if (_bound_instantiations->At(i) != instantiation) continue;
         _bound_instantiations->Remove(i);

@@ -160,6 +160,7 @@ protected:
     Array *_items;
     VeriScope *_scope;
     Array *_bound_instantiations;
+    Set *_bound_set;               // the same instantiations, for the test of a second add
     unsigned _flags;
     VeriLibrary *_library;
     VeriScope *_port_scope;

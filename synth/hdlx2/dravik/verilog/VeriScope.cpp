@@ -17,6 +17,7 @@
 #include "VeriModuleItem.h"
 #include "VeriTokens.h"
 #include "veri_file.h"
+#include "veri_yacc.h"
 
 namespace {
 
@@ -795,6 +796,9 @@ VeriIdDef *VeriScope::FindInClassHierarchy(const char *name, const VeriTreeNode 
 {
     // A scope that extends nothing (nearly every one) is searched alone.
     if (!SearchesClassHierarchy()) return FindLocal(name, from, from_scope);
+    // A name no identifier ever had (a member looked up before it is declared) is in no
+    // class of the chain: the walk, as long as the chain, is left out.
+    if (!name || !VeriIdDef::MayBeNamed(StringKeyHash(name))) return nullptr;
     // The classes already searched: a class that (through others) extends itself ends
     // the walk instead of recursing without bound.
     Set visited(POINTER_HASH, 2);
@@ -856,13 +860,23 @@ VeriIdDef *VeriScope::Find(const char *name, const VeriTreeNode *from, const Ver
     return name ? FindHashed(name, StringKeyHash(name), from, from_scope) : nullptr;
 }
 
+// Enclosing scopes a look-up passes before it asks whether the name was ever given.
+constexpr unsigned kDeepLookup = 16;
+
 VeriIdDef *VeriScope::FindHashed(const char *name, unsigned hash, const VeriTreeNode *from, const VeriScope *from_scope)
 {
     // Walks the enclosing scopes in a loop, so that deeply nested regions do not nest calls.
     // When no scope declares or imports the name, the outermost design unit of that name
     // answers.
     VeriIdDef *unit_of_name = nullptr;
+    unsigned levels = 0;
     for (VeriScope *scope = this; scope; scope = scope->_upper) {
+        // Deep in nested scopes, a name that no identifier ever had (a new name looked up
+        // before it is declared) is found in none of them: the walk ends, unless a converted
+        // package could answer it in another case.
+        if (++levels == kDeepLookup && !VeriIdDef::MayBeNamed(hash) &&
+            (Strings::is_lower(name) || !RuntimeFlag("veri_ignore_case_in_converted_veri_package")))
+            return nullptr;
         if (VeriIdDef *d = scope->FindLocalHashed(name, hash, from, from_scope)) return d;
         if (scope->SearchesClassHierarchy())
             if (VeriIdDef *d = scope->FindInClassHierarchy(name, from, from_scope, 0)) return d;
@@ -1293,7 +1307,9 @@ void VeriScope::DropDependants()
         VeriIdDef *other = IsDesignUnitId(s->_owner) ? s->_owner : s->_upper ? s->_upper->GetContainingModule() : nullptr;
         if (!this_unit || !other || other == this_unit) continue;
         if (!other->GetModule()) {
-            delete s;
+            // A unit still being parsed keeps its scope: the parser's region deletes it if
+            // the unit is never built (as when the input ends inside it).
+            if (!veri_yacc::InOpenRegion(s)) delete s;
             continue;
         }
         // A unit nested in another stands for the outermost unit around it.

@@ -91,7 +91,7 @@ VeriFileDirLibOption::~VeriFileDirLibOption() { Strings::free(_name); }
 VeriUserLibrary::VeriUserLibrary(unsigned made_by_uselib)
     : VeriLibrary(), _options(nullptr), _extensions(nullptr), _pending(nullptr), _pending_count(0),
       _collected(nullptr), _flags(made_by_uselib ? (unsigned)FLAG_USELIB : 0u), _borrowed(nullptr),
-      _searched(nullptr)
+      _searched(nullptr), _file_units(nullptr)
 {
 }
 
@@ -266,6 +266,9 @@ void VeriUserLibrary::AddPendingUnit(const char *name)
 {
     if (!name) return;
     if (_collected && !_collected->Get(name)) _collected->Insert(Strings::dup(name));
+    // A unit this library already holds (taken for an earlier instantiation) is found:
+    // pending again, its file would be read again and refused as a second definition.
+    if (UnitInTable(this, name) || GetBorrowedLibraryName(name)) return;
     if (!_pending) _pending = new Map(STRING_HASH);
     if (_pending->GetItem(name)) return;
     _pending->Insert(Strings::dup(name), (void *)1);
@@ -331,6 +334,14 @@ void VeriUserLibrary::FreeSearched()
     }
     delete _searched;
     _searched = nullptr;
+    if (!_file_units) return;
+    for (iter.First(_file_units); MapItem *item = iter.Item(); iter.Next()) {
+        Strings::free((const char *)item->Key());
+        Set *units = (Set *)item->Value();
+        FreeStringSet(units);
+    }
+    delete _file_units;
+    _file_units = nullptr;
 }
 
 // ---- Resolution ----
@@ -560,10 +571,31 @@ unsigned VeriUserLibrary::AnalyzeLibraryFile(const VeriFileDirLibOption *option,
         MessagePrinter::Emit(MESSAGE_WARNING, k_open_failure_id, 0, "cannot open Verilog file '%s'", path);
         return 0;
     }
+    const unsigned skip_unwanted = RuntimeVariables::GetInt("verilog_ignore_unnecessary_modules_in_v_files");
+    // A file read before in this resolution is read again only for a pending name among its
+    // units (one instantiated by a unit taken from it): names it does not declare stay pending
+    // whatever it is read for.
+    Set *units = !skip_unwanted && _file_units ? (Set *)_file_units->GetValue(path) : nullptr;
+    if (units) {
+        unsigned wanted = 0;
+        for (unsigned i = 0; _pending && i < _pending->Size() && !wanted; i++)
+            if (const char *name = PendingNameAt(i)) wanted = units->Get(name) ? 1 : 0;
+        if (!wanted) return 0;
+    }
     VeriLibrary *temporary = NewTemporaryLibrary(work);
     unsigned taken = 0, ok = 1;
-    if (!RuntimeVariables::GetInt("verilog_ignore_unnecessary_modules_in_v_files")) {
+    if (!skip_unwanted) {
         ok = AnalyzeIntoTemporary(temporary, path, 0);
+        if (ok && !units) {
+            if (!_file_units) _file_units = new Map(STRING_HASH);
+            units = new Set(STRING_HASH);
+            const Map *table = temporary->GetModuleTable();
+            for (unsigned i = 0; table && i < table->Size(); i++) {
+                char *name = Strings::dup((const char *)table->GetKeyAt(i));
+                if (!units->Insert(name)) Strings::free(name);
+            }
+            _file_units->Insert(Strings::dup(path), units);
+        }
         if (ok) taken = TakeWantedUnits(temporary, work, 1);
     } else {
         // The scanner skips the units nobody wants; when a unit taken instantiates one of
@@ -637,11 +669,11 @@ unsigned VeriUserLibrary::TakeUnit(const char *name, VeriLibrary *temporary, Ver
     }
     unit->Comment("      Resolving %s '%s'", KindText(unit), name);
     temporary->RemoveModule(unit);
-    if (AddModule(unit, 1)) {
-        unit->FinishAnalysis();
-        unit->AddAttribute(" ydir", nullptr);
-        RemovePendingUnit(name);
-    }
+    // A refused unit resolves nothing: counted as taken, the search would run again for ever.
+    if (!AddModule(unit, 1)) return 0;
+    unit->FinishAnalysis();
+    unit->AddAttribute(" ydir", nullptr);
+    RemovePendingUnit(name);
     return 1;
 }
 

@@ -158,6 +158,9 @@ private:
     // Directory (owned) -> Map STRING_NOCASE_HASH of owned entry names -> 2; the key ""
     // holds the library files: owned path -> 1 (exists) or null (cannot be opened).
     Map *_searched;
+    // Library files read in this resolution: owned path -> Set of the owned names of the
+    // units the file declares.
+    Map *_file_units;
 };
 
 #endif

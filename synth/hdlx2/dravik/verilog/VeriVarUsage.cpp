@@ -33,6 +33,7 @@ Map *VeriVarUsageState::bodies_done = nullptr;
 Set *VeriVarUsageState::functions_in_progress = nullptr;
 Set *VeriVarUsageState::formals_in_progress = nullptr;
 Map *VeriVarUsageState::local_actuals = nullptr;
+VeriClassChains *VeriVarUsageState::class_chains = nullptr;
 Array *VeriVarUsageState::call_scopes = nullptr;
 Array *VeriVarUsageState::active_genvars = nullptr;
 VeriExpression *VeriVarUsageState::present_clock = nullptr;
@@ -414,6 +415,7 @@ struct OwnedSets {
         VeriVarUsageState::functions_in_progress = new Set(POINTER_HASH);
         VeriVarUsageState::formals_in_progress = new Set(POINTER_HASH);
         VeriVarUsageState::local_actuals = new Map(POINTER_HASH);
+        VeriVarUsageState::class_chains = VeriNewClassChains();
     }
     ~OwnedSets()
     {
@@ -422,9 +424,11 @@ struct OwnedSets {
         delete VeriVarUsageState::functions_in_progress;
         delete VeriVarUsageState::formals_in_progress;
         delete VeriVarUsageState::local_actuals;
+        VeriDeleteClassChains(VeriVarUsageState::class_chains);
         VeriVarUsageState::functions_in_progress = nullptr;
         VeriVarUsageState::formals_in_progress = nullptr;
         VeriVarUsageState::local_actuals = nullptr;
+        VeriVarUsageState::class_chains = nullptr;
     }
 };
 

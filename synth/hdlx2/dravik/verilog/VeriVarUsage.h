@@ -175,6 +175,7 @@ struct VeriVarUsageState {
     static Set *functions_in_progress;
     static Set *formals_in_progress;  // sequence, property and let formals whose actual is analysed
     static Map *local_actuals;        // local-variable formal -> actual of the call under analysis
+    static struct VeriClassChains *class_chains; // what the pass knows of chains of base classes
     static Array *call_scopes;        // the callers' scopes of the bodies under analysis, innermost last
     static Array *active_genvars;     // genvars of the enclosing generate loops, innermost last
     static VeriExpression *present_clock;     // clocking event of the innermost clocked sequence
@@ -185,6 +186,10 @@ struct VeriVarUsageState {
     // Reports at the node and counts the errors of the pass.
     static void Error(const VeriTreeNode *at, const char *format, ...) __attribute__((format(printf, 2, 3)));
 };
+
+// The memo of chains of base classes that lives for one pass (VeriVarUsage_Classes.cpp).
+VeriClassChains *VeriNewClassChains();
+void VeriDeleteClassChains(VeriClassChains *chains);
 
 // Sets a static for a scope and puts the old value back when the scope ends.
 template <typename T> class VeriVarUsageGuard {

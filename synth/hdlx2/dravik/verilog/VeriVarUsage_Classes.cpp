@@ -4,6 +4,7 @@
 // bins of covergroups.
 #include "VeriVarUsage.h"
 
+#include <cstdint>
 #include <initializer_list>
 
 #include "Strings.h"
@@ -66,26 +67,45 @@ VeriModuleItem *ClassOfName(const VeriTreeNode *name)
     return item && item->IsClass() ? item : nullptr;
 }
 
+// A pure constraint or a pure virtual method: what a class requires of its subclasses.
+unsigned IsRequirement(const VeriModuleItem *item)
+{
+    if (!item || !item->GetId() || !item->GetQualifier(VERI_PURE)) return 0;
+    return item->IsConstraintDecl() || (IsMethod(item) && item->GetQualifier(VERI_VIRTUAL));
+}
+
 // Requirements of a class: with base_walk (a base class) or for an interface class, its pure
 // constraints and pure virtual methods; the interface classes it implements or extends when
-// it is not reached as a base; then its base class as a base. Each class is visited once.
-void Collect(const VeriModuleItem *cls, Requirements &into, unsigned base_walk, Set &seen)
+// it is not reached as a base; then its base class as a base. Each class is visited once, in
+// the order of a depth-first walk kept on a stack of its own, so that a long chain of classes
+// nests no calls.
+void Collect(const VeriModuleItem *start, Requirements &into, unsigned start_base_walk, Set &seen)
 {
-    if (!cls || !seen.Insert(cls)) return;
-    const unsigned interface_class = IsInterfaceClass(cls);
-    if (interface_class || base_walk) {
-        const Array *items = cls->GetItems();
-        for (unsigned i = 0; items && i < items->Size(); i++) {
-            VeriModuleItem *item = static_cast<VeriModuleItem *>(items->At(i));
-            if (!item || !item->GetId() || !item->GetQualifier(VERI_PURE)) continue;
-            if (!item->IsConstraintDecl() && !(IsMethod(item) && item->GetQualifier(VERI_VIRTUAL))) continue;
-            (interface_class ? into.interface : into.base).InsertLast(item);
+    Array stack(4);     // classes still to visit, the next one last
+    Array as_base(4);   // beside each: the class itself when it is reached as a base, else null
+    stack.InsertLast(start);
+    as_base.InsertLast(start_base_walk ? start : nullptr);
+    while (stack.Size()) {
+        const VeriModuleItem *cls = static_cast<const VeriModuleItem *>(stack.RemoveLast());
+        const unsigned base_walk = as_base.RemoveLast() ? 1 : 0;
+        if (!cls || !seen.Insert(cls)) continue;
+        const unsigned interface_class = IsInterfaceClass(cls);
+        if (interface_class || base_walk) {
+            const Array *items = cls->GetItems();
+            for (unsigned i = 0; items && i < items->Size(); i++) {
+                VeriModuleItem *item = static_cast<VeriModuleItem *>(items->At(i));
+                if (IsRequirement(item)) (interface_class ? into.interface : into.base).InsertLast(item);
+            }
+        }
+        const VeriModuleItem *base = cls->GetBaseClassItem();
+        stack.InsertLast(base);
+        as_base.InsertLast(base);
+        const Array *interfaces = base_walk ? nullptr : cls->GetInterfaceClasses();
+        for (unsigned i = interfaces ? interfaces->Size() : 0; i-- > 0;) {
+            stack.InsertLast(ClassOfName(static_cast<const VeriTreeNode *>(interfaces->At(i))));
+            as_base.InsertLast(nullptr);
         }
     }
-    const Array *interfaces = base_walk ? nullptr : cls->GetInterfaceClasses();
-    for (unsigned i = 0; interfaces && i < interfaces->Size(); i++)
-        Collect(ClassOfName(static_cast<const VeriTreeNode *>(interfaces->At(i))), into, 0, seen);
-    Collect(cls->GetBaseClassItem(), into, 1, seen);
 }
 
 // A method of the class (or of a base class) satisfies the requirements of its name: a base
@@ -120,6 +140,143 @@ void SatisfyByConstraint(const VeriModuleItem *constraint, Requirements &reqs, u
                                      name);
     }
     Requirements::RemoveName(reqs.base, name);
+}
+
+// ---- Long chains of base classes ----
+
+} // namespace
+
+// What the pass knows of chains of base classes, so that each class of a long chain is
+// looked at a bounded number of times however many classes extend it.
+struct VeriClassChains {
+    Map depth{POINTER_HASH};            // class -> classes from it to the end of its chain, kRing in a ring
+    Map next_requirement{POINTER_HASH}; // class -> first class from it holding a requirement, or null
+    Map next_named{STRING_HASH};        // owned name -> owned Map: class -> first class from it with an item of the name, or null
+
+    ~VeriClassChains()
+    {
+        MapIterator iter;
+        for (iter.First(&next_named); MapItem *item = iter.Item(); iter.Next()) {
+            Strings::free(static_cast<const char *>(item->Key()));
+            delete static_cast<Map *>(item->Value());
+        }
+    }
+};
+
+VeriClassChains *VeriNewClassChains() { return new VeriClassChains; }
+
+void VeriDeleteClassChains(VeriClassChains *chains) { delete chains; }
+
+namespace {
+
+constexpr uintptr_t kRing = ~uintptr_t(0);
+
+// The classes from cls to the end of its chain of bases, kRing when the chain runs in a ring.
+uintptr_t ChainDepth(VeriClassChains &chains, const VeriModuleItem *cls)
+{
+    Array walked(4);
+    Set on_walk(POINTER_HASH);
+    uintptr_t depth = 0;
+    for (const VeriModuleItem *c = cls; c; c = c->GetBaseClassItem()) {
+        if (const uintptr_t known = reinterpret_cast<uintptr_t>(chains.depth.GetValue(c))) {
+            depth = known;
+            break;
+        }
+        if (!on_walk.Insert(c)) {
+            depth = kRing;
+            break;
+        }
+        walked.InsertLast(c);
+    }
+    for (unsigned i = walked.Size(); i-- > 0;) {
+        if (depth != kRing) depth++;
+        chains.depth.Insert(walked.At(i), reinterpret_cast<void *>(depth));
+    }
+    return cls ? reinterpret_cast<uintptr_t>(chains.depth.GetValue(cls)) : 0;
+}
+
+// The first class from cls along its chain (cls included) that holds an item for which
+// holds(item) answers 1, kept in the map for every class passed; null when there is none.
+// The chain does not run in a ring.
+template <class Holds>
+const VeriModuleItem *FirstHolding(Map &known, const VeriModuleItem *cls, Holds holds)
+{
+    Array walked(4);
+    const VeriModuleItem *found = nullptr;
+    for (const VeriModuleItem *c = cls; c; c = c->GetBaseClassItem()) {
+        if (MapItem *kept = known.GetItem(c)) {
+            found = static_cast<const VeriModuleItem *>(kept->Value());
+            break;
+        }
+        walked.InsertLast(c);
+        const Array *items = c->GetItems();
+        for (unsigned i = 0; items && i < items->Size() && !found; i++)
+            if (holds(static_cast<const VeriModuleItem *>(items->At(i)))) found = c;
+        if (found) break;
+    }
+    for (unsigned i = 0; i < walked.Size(); i++) known.Insert(walked.At(i), found);
+    return found;
+}
+
+const VeriModuleItem *NextNamed(VeriClassChains &chains, const VeriModuleItem *cls, const char *name)
+{
+    Map *named = static_cast<Map *>(chains.next_named.GetValue(name));
+    if (!named) {
+        named = new Map(POINTER_HASH);
+        chains.next_named.Insert(Strings::dup(name), named);
+    }
+    return FirstHolding(*named, cls, [name](const VeriModuleItem *item) { return item && Strings::equal(NameOf(item), name); });
+}
+
+// The requirements of the chain of bases from base, in chain order, as Collect gathers them
+// when no class of the chain was visited before: the classes holding none are passed over.
+void CollectAlongChain(VeriClassChains &chains, const VeriModuleItem *base, Requirements &into)
+{
+    auto next = [&chains](const VeriModuleItem *from) { return FirstHolding(chains.next_requirement, from, IsRequirement); };
+    for (const VeriModuleItem *c = next(base); c; c = next(c->GetBaseClassItem())) {
+        const unsigned interface_class = IsInterfaceClass(c);
+        const Array *items = c->GetItems();
+        for (unsigned i = 0; items && i < items->Size(); i++) {
+            VeriModuleItem *item = static_cast<VeriModuleItem *>(items->At(i));
+            if (IsRequirement(item)) (interface_class ? into.interface : into.base).InsertLast(item);
+        }
+    }
+}
+
+// The methods and constraints of a base class meet the requirements left of their names.
+void SatisfyByItemsOf(const VeriModuleItem *base, Requirements &reqs, unsigned abstract)
+{
+    const Array *base_items = base->GetItems();
+    for (unsigned i = 0; base_items && i < base_items->Size(); i++) {
+        const VeriModuleItem *item = static_cast<const VeriModuleItem *>(base_items->At(i));
+        if (!item || (item->GetQualifier(VERI_PURE) && !abstract)) continue;
+        if (IsMethod(item)) SatisfyByMethod(item, reqs, 1);
+        else if (item->IsConstraintDecl()) SatisfyByConstraint(item, reqs, 0);
+    }
+}
+
+// The classes of the chain from base, in order, meet the requirements left; those holding
+// no item named like a requirement left are passed over.
+void SatisfyAlongChain(VeriClassChains &chains, const VeriModuleItem *base, Requirements &reqs, unsigned abstract)
+{
+    for (const VeriModuleItem *c = base; c && !reqs.Empty();) {
+        const VeriModuleItem *next = nullptr;
+        uintptr_t nearest = 0;
+        for (const Array *list : {&reqs.base, &reqs.interface}) {
+            for (unsigned i = 0; i < list->Size(); i++) {
+                const VeriModuleItem *req = static_cast<const VeriModuleItem *>(list->At(i));
+                const VeriModuleItem *holder = req ? NextNamed(chains, c, NameOf(req)) : nullptr;
+                const uintptr_t depth = holder ? ChainDepth(chains, holder) : 0;
+                if (depth > nearest) {
+                    nearest = depth;
+                    next = holder;
+                }
+            }
+        }
+        if (!next) return;
+        SatisfyByItemsOf(next, reqs, abstract);
+        c = next->GetBaseClassItem();
+    }
 }
 
 // ---- Constraints ----
@@ -256,6 +413,7 @@ void VeriVarUsageClass(VeriModuleItem *class_item)
     if (!class_item || !class_item->IsClass()) return;
     const unsigned interface_class = IsInterfaceClass(class_item);
     const unsigned abstract = IsAbstract(class_item);
+    VeriClassChains *chains = VeriVarUsageState::class_chains;
     Requirements reqs;
     if (!interface_class) {
         Set seen(POINTER_HASH);
@@ -263,7 +421,11 @@ void VeriVarUsageClass(VeriModuleItem *class_item)
         const Array *interfaces = class_item->GetInterfaceClasses();
         for (unsigned i = 0; interfaces && i < interfaces->Size(); i++)
             Collect(ClassOfName(static_cast<const VeriTreeNode *>(interfaces->At(i))), reqs, 0, seen);
-        Collect(class_item->GetBaseClassItem(), reqs, 1, seen);
+        // A chain of bases that none of the interface classes reached, and that runs in no
+        // ring, is walked through what the pass knows of it.
+        const VeriModuleItem *base = class_item->GetBaseClassItem();
+        if (chains && seen.Size() == 1 && ChainDepth(*chains, base) != kRing) CollectAlongChain(*chains, base, reqs);
+        else Collect(base, reqs, 1, seen);
     }
     const Array *items = class_item->GetItems();
     for (unsigned i = 0; items && i < items->Size(); i++) {
@@ -289,17 +451,14 @@ void VeriVarUsageClass(VeriModuleItem *class_item)
     }
     if (interface_class) return;
     // Requirements left may be met by an intermediate base class.
-    Set walked(POINTER_HASH);
-    walked.Insert(class_item);
-    for (const VeriModuleItem *base = class_item->GetBaseClassItem(); base && !reqs.Empty() && walked.Insert(base);
-         base = base->GetBaseClassItem()) {
-        const Array *base_items = base->GetItems();
-        for (unsigned i = 0; base_items && i < base_items->Size(); i++) {
-            const VeriModuleItem *item = static_cast<const VeriModuleItem *>(base_items->At(i));
-            if (!item || (item->GetQualifier(VERI_PURE) && !abstract)) continue;
-            if (IsMethod(item)) SatisfyByMethod(item, reqs, 1);
-            else if (item->IsConstraintDecl()) SatisfyByConstraint(item, reqs, 0);
-        }
+    const VeriModuleItem *first_base = class_item->GetBaseClassItem();
+    if (chains && ChainDepth(*chains, first_base) != kRing) {
+        SatisfyAlongChain(*chains, first_base, reqs, abstract);
+    } else {
+        Set walked(POINTER_HASH);
+        walked.Insert(class_item);
+        for (const VeriModuleItem *base = first_base; base && !reqs.Empty() && walked.Insert(base); base = base->GetBaseClassItem())
+            SatisfyByItemsOf(base, reqs, abstract);
     }
     for (const Array *list : {&reqs.base, &reqs.interface})
         for (unsigned i = 0; i < list->Size(); i++)

@@ -3,6 +3,7 @@
 // reference with their formals bound to the actuals, and clocking blocks.
 #include "VeriVarUsage.h"
 
+#include <cstdint>
 #include <initializer_list>
 
 #include "VeriTokens.h"
@@ -192,7 +193,10 @@ unsigned VeriVarUsage::StaticInteger(const VeriExpression *expr, int *value)
     int sign = 1;
     for (unsigned depth = 0; expr && depth < 8; depth++) {
         if (expr->IsIntVal()) {
-            *value = sign * expr->Integer();
+            // The negation of the smallest int has no int value: it is no static integer.
+            const int64_t signed_value = (int64_t)sign * expr->Integer();
+            if (signed_value < INT32_MIN || signed_value > INT32_MAX) return 0;
+            *value = (int)signed_value;
             return 1;
         }
         if (expr->GetClassId() == ID_VeriUnaryOperator && expr->OperType() == VERI_MINUS) {

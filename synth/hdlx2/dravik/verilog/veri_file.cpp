@@ -69,6 +69,7 @@ Map *s_directives = nullptr;
 Array *s_include_dirs = nullptr;           // owned strings
 Array *s_include_dirs_stack = nullptr;     // saved lists (Array*), strings shared
 Map *s_included_files = nullptr;           // owned path -> LineFileWord (multimap)
+Map *s_include_sites = nullptr;            // LineFileWord, file id folded onto the line -> path key of s_included_files
 Set *s_top_file_ids = nullptr;             // NUMBER_HASH
 
 // Set when a top-level file ended in one-unit-per-file mode: the compilation unit ends once
@@ -422,6 +423,8 @@ void veri_file::Reset()
         for (key_iter.First(&keys); SetItem *key = key_iter.Item(); key_iter.Next()) Strings::free((const char *)key->Key());
         delete s_included_files;
         s_included_files = nullptr;
+        delete s_include_sites;
+        s_include_sites = nullptr;
     }
     FreeStringSet(s_liblist);
 
@@ -1084,12 +1087,20 @@ char *veri_file::FindIncludeFile(const char *name, LineFileWord location)
 void veri_file::AddIncludedFile(const char *path, LineFileWord location)
 {
     if (!path || !location) return;
-    if (!s_included_files) s_included_files = new Map(STRING_HASH);
-    for (MapItem *item = s_included_files->GetItem(path); item; item = s_included_files->GetNextSameKeyItem(item))
-        if ((LineFileWord)item->Value() == location) return;
+    if (!s_included_files) {
+        s_included_files = new Map(STRING_HASH);
+        s_include_sites = new Map(NUMBER_HASH);
+    }
+    // A file included again from the same place is recorded once. The places are looked up
+    // by location, so that a file included from thousands of places is not walked each time.
     MapItem *first = s_included_files->GetItem(path);
-    const void *key = first ? first->Key() : Strings::dup(path);
+    const void *key = first ? first->Key() : nullptr;
+    const void *site = (void *)(uintptr_t)(location ^ (location >> 31));
+    for (MapItem *item = key ? s_include_sites->GetItem(site) : nullptr; item; item = s_include_sites->GetNextSameKeyItem(item))
+        if (item->Value() == key) return;
+    if (!key) key = Strings::dup(path);
     s_included_files->Insert(key, (void *)location, 0, 1);
+    s_include_sites->Insert(site, key, 0, 1);
 }
 
 void veri_file::AddAnalyzedFile(const char *path)

@@ -302,6 +302,16 @@ void veri_yacc::CloseRegion(void *region)
     }
 }
 
+unsigned veri_yacc::InOpenRegion(const VeriScope *scope)
+{
+    for (unsigned i = 0; regions && i < regions->Size(); i++) {
+        const VeriScope *held = static_cast<Region *>(regions->At(i))->scope;
+        for (const VeriScope *s = scope; held && s; s = s->Upper())
+            if (s == held) return 1;
+    }
+    return 0;
+}
+
 unsigned veri_yacc::DiscardRegion(void *region)
 {
     Region *r = static_cast<Region *>(region);

@@ -81,6 +81,9 @@ public:
     static void DiscardAllRegions();
     // The region's scope, handed over; the region ends without touching the present scope.
     static VeriScope *TakeRegionScope(void *region);
+    // 1 when the scope, or a scope around it, is the scope of a region still open: the
+    // region deletes it if nothing takes it, so no one else may.
+    static unsigned InOpenRegion(const VeriScope *scope);
 
     // ---- Nesting counts the scanner asks about ----
     static unsigned GetUnitDepth();

@@ -1,0 +1,647 @@
+"""Generators of whole fuzz inputs for scripts/fuzz_analyse.py.
+
+Each generator takes a random.Random and a language mode and gives (main file name, bytes,
+{other file name: bytes}). They make text the mutations of seeds rarely reach: random but
+mostly valid designs from a small grammar of the language (every operator, statements,
+declarations, classes, assertions, coverage, timing, analog), macro bombs, `include graphs,
+huge numbers of small units and very long lines.
+"""
+
+SV_MODES = ("sv2005", "sv2009", "sv2012", "sv2017")
+
+UNARY = ["-", "+", "!", "~", "&", "|", "^", "~&", "~|", "~^"]
+BINARY_V = ["+", "-", "*", "/", "%", "==", "!=", "===", "!==", "<", "<=", ">", ">=", "&&", "||",
+            "&", "|", "^", "~^", "<<", ">>", "<<<", ">>>", "**"]
+BINARY_SV = ["==?", "!=?", "->", "<->"]
+SYSTEM_FUNCTIONS = ["$signed", "$unsigned", "$clog2", "$bits", "$countones", "$onehot", "$onehot0",
+                    "$isunknown", "$size", "$high", "$low", "$left", "$right", "$increment", "$dimensions"]
+
+
+class Design:
+    """The state of one generated design: its mode, the names in scope and a name counter."""
+
+    def __init__(self, rng, mode):
+        self.rng = rng
+        self.mode = mode
+        self.sv = mode in SV_MODES
+        self.ams = mode == "ams"
+        self.count = 0
+        self.depth = 0
+        self.vectors = ["a", "b", "c"]   # packed values an expression reads
+        self.regs = ["b"]                # variables a procedural assignment writes
+        self.nets = []                   # nets a continuous assignment writes
+        self.pending = []                # declarations a statement needs (loop variables)
+        self.timing = 1                  # event controls and delays allowed in the statement
+        self.scalars = ["clk", "rst", "en"]
+        self.functions = []
+        self.classes = []
+        self.packages = []
+        self.modules = []
+
+    def name(self, prefix="n"):
+        self.count += 1
+        return "%s%d" % (prefix, self.count)
+
+    def chance(self, p):
+        return self.rng.random() < p
+
+    # ---- Expressions ----
+
+    def literal(self):
+        r = self.rng
+        return r.choice(["0", "1", "7", "32'hdead_beef", "4'b10x1", "8'sd127", "'0", "'1", "'x", "1'bz",
+                         "3'o7", "16'h%x" % r.randrange(65536), str(r.randrange(1000)), "2.5", "1e3"]
+                        if self.sv else ["0", "1", "7", "32'hdead_beef", "4'b10x1", "8'sd127", "1'bz",
+                                         "3'o7", str(r.randrange(1000))])
+
+    def primary(self):
+        r = self.rng
+        k = r.randrange(9)
+        if k == 0:
+            return self.literal()
+        if k == 1:
+            return "%s[%d]" % (r.choice(self.vectors), r.randrange(8))
+        if k == 2:
+            return "%s[%d:%d]" % (r.choice(self.vectors), r.randrange(4, 8), r.randrange(4))
+        if k == 3:
+            return "%s[%s +: 2]" % (r.choice(self.vectors), r.choice(self.scalars + ["1"]))
+        if k == 4 and self.functions:
+            f, arity = r.choice(self.functions)
+            return "%s(%s)" % (f, ", ".join(self.expr() for _ in range(arity)))
+        if k == 5:
+            f = r.choice(SYSTEM_FUNCTIONS if self.sv else SYSTEM_FUNCTIONS[:3])
+            return "%s(%s)" % (f, r.choice(self.vectors))
+        return r.choice(self.vectors + self.scalars)
+
+    def expr(self):
+        r = self.rng
+        if self.depth > 6 or r.random() < 0.3:
+            return self.primary()
+        self.depth += 1
+        try:
+            k = r.randrange(14)
+            binaries = (BINARY_V + (BINARY_SV if self.sv else [])) if self.mode != "v95" else BINARY_V[:20]
+            if k < 5:
+                return "(%s %s %s)" % (self.expr(), r.choice(binaries), self.expr())
+            if k == 5:
+                return "%s%s" % (r.choice(UNARY), self.primary())
+            if k == 6:
+                return "(%s ? %s : %s)" % (self.expr(), self.expr(), self.expr())
+            if k == 7:
+                return "{%s}" % ", ".join(self.expr() for _ in range(r.randint(1, 4)))
+            if k == 8:
+                return "{%d{%s}}" % (r.randint(1, 4), self.primary())
+            if k == 9 and self.sv:
+                return "(%s inside {%s, [%s:%s]})" % (self.primary(), self.literal(), self.literal(), self.literal())
+            if k == 10 and self.sv:
+                return r.choice(["int'(%s)", "8'(%s)", "signed'(%s)", "unsigned'(%s)", "type(a)'(%s)"]) % self.expr()
+            if k == 12 and self.sv:
+                return "'{%s}" % ", ".join(self.expr() for _ in range(r.randint(1, 3)))
+            return "(%s %s %s)" % (self.primary(), r.choice(binaries), self.primary())
+        finally:
+            self.depth -= 1
+
+    def lvalue(self, nets=0):
+        r = self.rng
+        names = (self.nets if nets else self.regs) or ["b"]
+        v = r.choice(names)
+        return r.choice([v, v, "%s[%d]" % (v, r.randrange(8)), "%s[3:0]" % v, "{%s, %s}" % (v, r.choice(names))])
+
+    def value(self):
+        if self.sv and self.chance(0.1):
+            return "{%s %s{%s}}" % (self.rng.choice(["<<", ">>"]), self.rng.choice(["", "byte", "4", "int"]),
+                                    ", ".join(self.primary() for _ in range(self.rng.randint(1, 3))))
+        return self.expr()
+
+    # ---- Statements ----
+
+    def statement(self, level=0):
+        r = self.rng
+        if level > 3:
+            return "%s = %s;" % (self.lvalue(), self.value())
+        k = r.randrange(16)
+        inner = lambda: self.statement(level + 1)
+        if k < 4:
+            return "%s %s %s;" % (self.lvalue(), r.choice(["=", "<="]), self.value())
+        if k == 4:
+            return "if (%s) %s else %s" % (self.expr(), inner(), inner())
+        if k == 5:
+            items = " ".join("%s: %s" % (self.literal(), inner()) for _ in range(r.randint(1, 4)))
+            return "%s (%s) %s default: %s endcase" % (r.choice(["case", "casez", "casex"]), self.expr(), items, inner())
+        if k == 6:
+            i = self.name("i")
+            if self.sv:
+                return "for (int %s = 0; %s < 4; %s++) %s" % (i, i, i, inner())
+            self.pending.append("integer %s;" % i)
+            return "for (%s = 0; %s < 4; %s = %s + 1) %s" % (i, i, i, i, inner())
+        if k == 7:
+            return "begin : %s %s %s end" % (self.name("blk"), inner(), inner())
+        if k == 8:
+            return "repeat (%d) %s" % (r.randint(0, 3), inner())
+        if k == 9 and self.timing:
+            return "@(posedge clk) %s" % inner()
+        if k == 10 and self.timing:
+            return "#%d %s" % (r.randint(0, 5), inner())
+        if k == 11 and self.sv:
+            return r.choice(["unique", "priority"] + (["unique0"] if self.mode != "sv2005" else [])) + " if (%s) %s else %s" % (self.expr(), inner(), inner())
+        if k == 12 and self.sv and self.timing:
+            return "fork %s %s %s" % (inner(), inner(), r.choice(["join", "join_any", "join_none"]))
+        if k == 13 and self.sv:
+            return "assert (%s) else $error(\"%s\");" % (self.expr(), self.name("m"))
+        if k == 14 and self.sv:
+            return "do %s while (%s);" % (inner(), self.expr())
+        return "$display(\"%%d %%h\", %s, %s);" % (self.expr(), self.expr())
+
+    # ---- Items ----
+
+    def declaration(self):
+        r = self.rng
+        n = self.name("v")
+        if self.sv:
+            kind, text = r.choice([("reg", "logic [7:0] %s;"), ("reg", "bit [7:0] %s = 8'h1;"), ("reg", "int %s;"),
+                                   ("reg", "byte %s;"), ("reg", "logic [1:0][3:0] %s;"), ("net", "wire [7:0] %s;"),
+                                   ("reg", "var logic [7:0] %s;"), ("none", "logic [7:0] %s [0:3];"),
+                                   ("none", "logic [7:0] %s [$];"), ("none", "int %s [string];"),
+                                   ("reg", "struct packed { logic [3:0] x; logic [3:0] y; } %s;"),
+                                   ("read", "enum logic [7:0] {" + n + "_A, " + n + "_B = 3} %s;")])
+        elif self.mode == "v95":
+            kind, text = r.choice([("net", "wire [7:0] %s;"), ("reg", "reg [7:0] %s;"), ("none", "reg [7:0] %s [0:3];"),
+                                   ("reg", "integer %s;")])
+        else:
+            kind, text = r.choice([("net", "wire [7:0] %s;"), ("reg", "reg [7:0] %s;"), ("none", "reg [7:0] %s [0:3];"),
+                                   ("reg", "integer %s;"), ("net", "wire signed [7:0] %s;"), ("reg", "reg [7:0] %s = 8'h0;")])
+        if kind != "none":
+            self.vectors.append(n)
+        if kind == "reg":
+            self.regs.append(n)
+        elif kind == "net":
+            self.nets.append(n)
+        return text % n
+
+    def function(self):
+        r = self.rng
+        f = self.name("f")
+        arity = r.randint(1, 3)
+        args = ", ".join("input [7:0] x%d" % k for k in range(arity))
+        body = "%s = %s;" % (f, " + ".join("x%d" % k for k in range(arity)))
+        self.functions.append((f, arity))
+        if self.sv and self.chance(0.5):
+            return "function automatic logic [7:0] %s(%s); return %s; endfunction" % (f, args, " ^ ".join(
+                "x%d" % k for k in range(arity)))
+        if self.mode == "v95":
+            return "function [7:0] %s; %s %s endfunction" % (f, " ".join("input [7:0] x%d;" % k for k in range(arity)), body)
+        return "function [7:0] %s(%s); %s endfunction" % (f, args, body)
+
+    def always(self):
+        r = self.rng
+        if self.sv:
+            kind = r.choice(["always_comb", "always_latch", "always_ff @(posedge clk or posedge rst)", "always @*",
+                             "initial", "final"])
+        elif self.mode == "v95":
+            kind = r.choice(["always @(posedge clk)", "initial", "always @(a or b)"])
+        else:
+            kind = r.choice(["always @*", "always @(posedge clk)", "initial", "always @(a or b)"])
+        if kind == "final":
+            return "final $display(\"%s\");" % self.name("done")
+        self.timing = kind.startswith("initial")
+        try:
+            return "%s begin %s %s end" % (kind, self.statement(), self.statement())
+        finally:
+            self.timing = 1
+
+    def generate(self):
+        r = self.rng
+        g = self.name("g")
+        k = r.randrange(3)
+        if k == 0:
+            return "genvar %s_i; for (%s_i = 0; %s_i < 2; %s_i = %s_i + 1) begin : %s wire w; assign w = %s; end" % (
+                (g,) * 6 + (self.expr(),))
+        if k == 1:
+            return "if (%d) begin : %s wire w; end else begin : %s_e wire w; end" % (r.randrange(2), g, g)
+        return "case (%d) 0: begin : %s wire w; end default: begin : %s_d wire w; end endcase" % (r.randrange(2), g, g)
+
+    def sequence_expr(self, level=0):
+        r = self.rng
+        b = lambda: r.choice(["a[0]", "b[1]", "en", "rst", "(a == b)", "$rose(en)", "$fell(rst)", "$stable(a)",
+                              "$past(en)", "$changed(b)"])
+        if level > 3 or r.random() < 0.3:
+            return b()
+        s = lambda: self.sequence_expr(level + 1)
+        k = r.randrange(11)
+        return [lambda: "%s ##%d %s" % (s(), r.randint(0, 3), s()),
+                lambda: "%s ##[%d:%s] %s" % (s(), r.randint(0, 2), r.choice(["3", "$"]), s()),
+                lambda: "%s [*%d]" % (b(), r.randint(0, 3)),
+                lambda: "%s [*%d:%s]" % (b(), r.randint(0, 2), r.choice(["3", "$"])),
+                lambda: "%s [->%d]" % (b(), r.randint(1, 3)),
+                lambda: "%s [=%d]" % (b(), r.randint(1, 3)),
+                lambda: "(%s %s %s)" % (s(), r.choice(["and", "or", "intersect", "within"]), s()),
+                lambda: "(%s throughout %s)" % (b(), s()),
+                lambda: "first_match(%s)" % s(),
+                lambda: "(%s)" % s(),
+                lambda: b()][k]()
+
+    def property_expr(self, level=0):
+        r = self.rng
+        if level > 2 or r.random() < 0.3:
+            return self.sequence_expr()
+        p = lambda: self.property_expr(level + 1)
+        k = r.randrange(10)
+        return [lambda: "%s |-> %s" % (self.sequence_expr(), p()),
+                lambda: "%s |=> %s" % (self.sequence_expr(), p()),
+                lambda: "not (%s)" % p(),
+                lambda: "(%s %s %s)" % (p(), r.choice(["and", "or", "implies", "iff", "until", "s_until",
+                                                       "until_with"]), p()),
+                lambda: "if (en) %s else %s" % (p(), p()),
+                lambda: "%s (%s)" % (r.choice(["always", "s_eventually", "nexttime", "s_nexttime"]), p()),
+                lambda: "always [%d:%d] (%s)" % (r.randint(0, 1), r.randint(2, 4), p()),
+                lambda: "disable iff (rst) %s" % p() if level == 0 else p(),
+                lambda: "(%s) #-# (%s)" % (self.sequence_expr(), p()),
+                lambda: "strong(%s)" % self.sequence_expr()][k]()
+
+    def assertion(self):
+        r = self.rng
+        label = self.name("ap")
+        body = self.property_expr()
+        k = r.randrange(5)
+        if k == 0:
+            return "property %s_p; @(posedge clk) %s; endproperty\n%s: assert property (%s_p) else $error(\"x\");" % (
+                label, body, label, label)
+        if k == 1:
+            return "sequence %s_s; %s; endsequence\ncover property (@(posedge clk) %s_s);" % (label, self.sequence_expr(), label)
+        if k == 2:
+            return "%s: assume property (@(posedge clk) %s);" % (label, body)
+        if k == 3:
+            return "default clocking %s_cb @(posedge clk); endclocking" % label if self.chance(0.2) else \
+                "assert property (@(posedge clk) disable iff (rst) %s);" % body
+        if self.mode == "sv2005":
+            return "assert property (@(posedge clk) %s);" % body
+        return "let %s_l(x, y = 1) = x && y;\nwire %s_w = %s_l(en, rst);" % (label, label, label)
+
+    def covergroup(self):
+        r = self.rng
+        cg = self.name("cg")
+        points = []
+        for _ in range(r.randint(1, 3)):
+            cp = self.name("cp")
+            bins = r.choice(["bins lo = {[0:3]}; bins hi[] = {[4:7]};", "bins t = (1 => 2 => 3);",
+                             "wildcard bins w = {4'b1?0?};", "illegal_bins bad = {255};",
+                             "bins r[4] = {[0:255]}; ignore_bins i = {0};", "option.weight = 2;"])
+            points.append("%s: coverpoint a[3:0] iff (en) { %s }" % (cp, bins))
+        if len(points) > 1 and self.chance(0.5):
+            points.append("%s: cross %s;" % (self.name("x"), ", ".join(p.split(":")[0] for p in points[:2])))
+        return "covergroup %s @(posedge clk); option.per_instance = 1; %s endgroup\n%s %s_i = new;" % (
+            cg, " ".join(points), cg, cg)
+
+    def class_decl(self):
+        r = self.rng
+        c = self.name("C")
+        base = r.choice(self.classes) if self.classes and self.chance(0.6) else None
+        virtual = self.chance(0.3)
+        items = ["rand bit [7:0] x; randc bit [3:0] y; int q[$];",
+                 "constraint %s_k { x inside {[1:10]}; y dist {0 := 1, [1:3] :/ 2}; solve y before x; "
+                 "if (x > 5) y < 3; foreach (q[i]) q[i] < 10; }" % c,
+                 "function new(int s = 0); %s endfunction" % ("super.new(s);" if base else ""),
+                 "virtual function int get(); return x; endfunction",
+                 "static int count = 0;", "local int hidden; protected int shared;",
+                 "task run(); #1 x = x + 1; endtask"]
+        if virtual:
+            items.append("pure virtual function void act();")
+        elif base and self.chance(0.5):
+            items.append("virtual function void act(); endfunction")
+        if self.chance(0.3):
+            items.append("covergroup %s_cg; coverpoint x; endgroup" % c)
+        if self.chance(0.3):
+            items.append("extern function void later(int v);")
+            tail = "\nfunction void %s::later(int v); x = v; endfunction" % c
+        else:
+            tail = ""
+        r.shuffle(items)
+        header = "%sclass %s%s%s;" % ("virtual " if virtual else "", c,
+                                      " #(parameter int W = 8, type T = int)" if self.chance(0.3) else "",
+                                      " extends %s" % base if base else "")
+        self.classes.append(c)
+        return "%s\n  %s\nendclass%s" % (header, "\n  ".join(items), tail)
+
+    def specify(self):
+        return ("specify specparam tpd = 1; (a[0] => b[0]) = (tpd, 2); (en *> b[1]) = 1; "
+                "$setup(a[1], posedge clk, 1); $hold(posedge clk, a[1], 1); $width(posedge clk, 2); "
+                "if (en) (clk => b[2]) = 3; endspecify")
+
+    def module(self, name=None, items=8):
+        r = self.rng
+        name = name or self.name("m")
+        self.vectors = ["a", "b", "c"]
+        self.regs = ["b"]
+        self.nets = []
+        self.pending = []
+        self.functions = []
+        if self.sv and self.chance(0.5):
+            header = "module %s #(parameter int W = 8, parameter type T = logic) (input logic clk, rst, en, " \
+                     "input logic [7:0] a, output logic [7:0] b, inout wire [7:0] c);" % name
+        else:
+            header = "module %s(clk, rst, en, a, b, c); parameter W = 8; input clk, rst, en; input [7:0] a; " \
+                     "output [7:0] b; inout [7:0] c; reg [7:0] b;" % name
+        body = []
+        if self.sv and self.packages and self.chance(0.5):
+            body.append("import %s::*;" % r.choice(self.packages))
+        for _ in range(items):
+            k = r.randrange(12)
+            if k < 3:
+                body.append(self.declaration())
+            elif k == 3:
+                body.append(self.function())
+            elif k == 4 and self.nets:
+                body.append("assign %s = %s;" % (self.lvalue(nets=1), self.value()))
+            elif k == 5:
+                body.append(self.always())
+            elif k == 6:
+                body.append(self.generate() if self.mode != "v95" else self.always())
+            elif k == 7 and self.modules:
+                other = r.choice(self.modules)
+                body.append("%s #(%s) %s(.clk(clk), .rst(rst), .en(en), .a(a), .b(), .c(c));" % (
+                    other, "4" if self.mode == "v95" else ".W(4)", self.name("u")))
+            elif k == 8 and self.sv:
+                body.append(self.assertion())
+            elif k == 9 and self.sv:
+                body.append(self.covergroup())
+            elif k == 10 and self.chance(0.3):
+                body.append(self.specify())
+            else:
+                body.append(self.always())
+        self.modules.append(name)
+        return "%s\n  %s\nendmodule\n" % (header, "\n  ".join(self.pending + body))
+
+    def package(self):
+        p = self.name("pkg")
+        self.packages.append(p)
+        return "package %s;\n  typedef enum logic [1:0] {IDLE, RUN, DONE} state_t;\n  localparam int DEPTH = %d;\n" \
+               "  typedef struct packed { logic [3:0] x; state_t s; } rec_t;\n  function automatic int twice(int v); " \
+               "return 2 * v; endfunction\nendpackage\n" % (p, self.rng.randint(1, 64))
+
+    def interface(self):
+        i = self.name("ifc")
+        return "interface %s(input logic clk);\n  logic [7:0] data; logic valid, ready;\n  modport src(output data, " \
+               "valid, input ready);\n  modport dst(input data, valid, output ready);\n  clocking cb @(posedge clk); " \
+               "default input #1 output #2; input ready; output data, valid; endclocking\nendinterface\n" % i
+
+    def analog(self):
+        m = self.name("am")
+        return ("discipline electrical; potential voltage; flow current; enddiscipline\n"
+                "nature voltage; units = \"V\"; access = V; abstol = 1e-6; endnature\n"
+                "nature current; units = \"A\"; access = I; abstol = 1e-12; endnature\n"
+                "module %s(p, n); inout p, n; electrical p, n; parameter real r = 1k;\n"
+                "  analog begin I(p, n) <+ V(p, n) / r; if (V(p) > 0.5) V(p, n) <+ 0; end\nendmodule\n" % m)
+
+
+def grammar_design(rng, mode):
+    """A random design from a small grammar of the mode's language: units, declarations,
+    expressions of every operator, statements, generate, classes, assertions, coverage, timing."""
+    d = Design(rng, mode)
+    parts = []
+    if d.sv:
+        for _ in range(rng.randint(0, 2)):
+            parts.append(d.package())
+        if d.chance(0.5):
+            parts.append(d.interface())
+        for _ in range(rng.randint(0, 3)):
+            parts.append(d.class_decl())
+    if d.ams:
+        parts.append(d.analog())
+    for _ in range(rng.randint(1, 4)):
+        parts.append(d.module(items=rng.randint(2, 14)))
+    if rng.random() < 0.2:
+        parts.append("primitive %s(output y, input a, b);\n  table\n    0 0 : 0;\n    1 ? : 1;\n    ? 1 : 1;\n"
+                     "  endtable\nendprimitive\n" % d.name("udp"))
+    if rng.random() < 0.1 and mode != "v95":
+        parts.append("config %s;\n  design work.%s;\n  default liblist work;\nendconfig\n" % (d.name("cfg"), d.modules[-1]))
+    ext = ".vams" if d.ams else ".sv" if d.sv else ".v"
+    return "grammar" + ext, "\n".join(parts).encode(), {}
+
+
+def macro_bomb(rng, mode):
+    """`define chains, recursive and mutually recursive macros with arguments, exponential
+    expansions, stringification and pasting, and macros defining or undefining macros."""
+    n = rng.choice([10, 100, 1000, 20000])
+    k = rng.randrange(10)
+    lines = []
+    use = "`M0"
+    if k == 0:  # a chain, each with an argument passed down
+        lines += ["`define M%d(x) `M%d((x) + 1)" % (i, i + 1) for i in range(n)]
+        lines.append("`define M%d(x) x" % n)
+        use = "`M0(1)"
+    elif k == 1:  # doubling: each level uses the next twice
+        depth = rng.choice([8, 16, 24, 40])
+        lines += ["`define M%d (`M%d + `M%d)" % (i, i + 1, i + 1) for i in range(depth)]
+        lines.append("`define M%d 1" % depth)
+    elif k == 2:  # recursion through an argument
+        lines += ["`define R(x) `R(x x)", "`define S(x, y) `S(y, x)"]
+        use = rng.choice(["`R(1)", "`S(1, 2)"])
+    elif k == 3:  # mutual recursion of n macros
+        lines += ["`define M%d(a) `M%d(a)" % (i, (i + 1) % n) for i in range(n)]
+        use = "`M0(1)"
+    elif k == 4:  # a macro whose argument is a call of itself, nested deeply
+        lines.append("`define F(x) (x + 1)")
+        d = rng.choice([10, 1000, 30000])
+        use = "`F(" * d + "0" + ")" * d
+    elif k == 5:  # stringification and pasting
+        lines += ["`define STR(x) `\"x`\"", "`define CAT(a, b) a``b", "`define CAT3(a, b, c) `CAT(`CAT(a, b), c)",
+                  "`define ESC(x) `\"x`\\`\"q`\\`\"`\""]
+        use = rng.choice(["`CAT3(a, b, c)", "`STR(`CAT(x, y))", "`ESC(s)", "`CAT(`STR(a), b)"])
+    elif k == 6:  # macros that define, undefine and redefine macros
+        lines += ["`define DEF(n, v) `define n v", "`define UNDEF(n) `undef n"]
+        lines += ["`DEF(M%d, %d)" % (i, i) for i in range(min(n, 2000))]
+        lines += ["`UNDEF(M%d)" % i for i in range(0, min(n, 2000), 2)]
+        use = "`M1"
+    elif k == 7:  # many formals, defaults, missing and extra actuals
+        f = min(n, 5000)
+        lines.append("`define M0(" + ", ".join("a%d = %d" % (i, i) for i in range(f)) + ") " +
+                     " + ".join("a%d" % i for i in range(0, f, max(1, f // 50))))
+        use = rng.choice(["`M0()", "`M0(1)", "`M0(" + ", ".join(["9"] * (f + 3)) + ")", "`M0(,,,)"])
+    elif k == 8:  # a body of many lines continued with backslashes, and directives in it
+        lines.append("`define M0 \\\n" + " \\\n".join("(1 +" for _ in range(min(n, 3000))) + " 0" +
+                     ")" * min(n, 3000))
+    else:  # conditional definitions deep inside one another
+        d = min(n, 5000)
+        lines += ["`ifndef G%d\n`define G%d" % (i, i) for i in range(d)]
+        lines += ["`endif"] * d
+        lines.append("`define M0 `G1")
+        use = "1"
+    body = "wire [31:0] w = %s;" % use
+    if rng.random() < 0.3:
+        body += "\ninitial $display(\"%%d\", %s);" % use
+    text = "\n".join(lines) + "\nmodule m;\n" + body + "\nendmodule\n"
+    return "macro" + (".sv" if mode in SV_MODES else ".v"), text.encode(), {}
+
+
+def include_graph(rng, mode):
+    """A graph of files including one another: chains deeper than the reader's bound, diamonds
+    and cycles with and without guards, includes named by macros, and files that end inside a
+    construct that the including file closes."""
+    n = rng.choice([3, 10, 50, 300])
+    files = {}
+    guarded = rng.random() < 0.6
+    for i in range(n):
+        edges = sorted({rng.randrange(n) for _ in range(rng.randint(0, 3))})
+        if rng.random() < 0.7:
+            edges = [e for e in edges if e > i]  # mostly acyclic
+        lines = []
+        if guarded:
+            lines += ["`ifndef INC%d" % i, "`define INC%d" % i]
+        lines += ["`include \"inc%d.vh\"" % e for e in edges]
+        lines.append(rng.choice(["wire w%d;" % i, "`define V%d %d" % (i, i), "localparam P%d = %d;" % (i, i),
+                                 "initial begin", "end", "function integer f%d(input integer x); f%d = x;" % (i, i),
+                                 "endfunction", "/* open comment", "*/", "// line"]))
+        if guarded:
+            lines.append("`endif")
+        files["inc%d.vh" % i] = ("\n".join(lines) + "\n").encode()
+    top = ["`define NAME \"inc0.vh\"", "module m;"]
+    top.append(rng.choice(["`include \"inc0.vh\"", "`include `NAME", "`include \"inc%d.vh\"" % rng.randrange(n)]))
+    top.append("endmodule")
+    if rng.random() < 0.3:  # a chain of includes deeper than any bound
+        depth = rng.choice([100, 1500])
+        for i in range(depth):
+            files["deep%d.vh" % i] = ("`include \"deep%d.vh\"\n" % (i + 1)).encode()
+        files["deep%d.vh" % depth] = b"wire deep_end;\n"
+        top.insert(2, "`include \"deep0.vh\"")
+    return "include" + (".sv" if mode in SV_MODES else ".v"), ("\n".join(top) + "\n").encode(), files
+
+
+def many_units(rng, mode):
+    """Tens of thousands of small units that refer to one another: instances of other modules,
+    imports of packages, classes extending classes, in one file or through includes."""
+    n = rng.choice([1000, 5000, 20000])
+    sv = mode in SV_MODES
+    parts = []
+    for i in range(n):
+        k = rng.randrange(6 if sv else 2)
+        if k == 0 or i == 0:
+            parts.append("module u%d(input a, output b); assign b = a; endmodule" % i)
+        elif k == 1:
+            parts.append("module u%d(input a, output b); u%d s(.a(a), .b(b)); endmodule" % (i, rng.randrange(i)))
+        elif k == 2:
+            parts.append("package u%d; localparam int P = %d; endpackage" % (i, i))
+        elif k == 3:
+            parts.append("module u%d; import u%d::*; endmodule" % (i, rng.randrange(i)))
+        elif k == 4:
+            parts.append("class u%d extends u%d; int x%d; endclass" % (i, rng.randrange(i), i))
+        else:
+            parts.append("interface u%d; logic s; modport mp(input s); endinterface" % i)
+    if rng.random() < 0.5:
+        rng.shuffle(parts)
+    return "units" + (".sv" if sv else ".v"), ("\n".join(parts) + "\n").encode(), {}
+
+
+def long_lines(rng, mode):
+    """Whole designs on one line, and single lines of a million characters: expressions,
+    concatenations, port lists, strings, comments and attribute lists."""
+    n = rng.choice([10000, 100000, 1000000])
+    k = rng.randrange(7)
+    if k == 0:
+        d = Design(rng, mode)
+        text = " ".join(d.module(items=10) for _ in range(20)).replace("\n", " ")
+    elif k == 1:
+        text = "module m; wire [7:0] a; wire [31:0] w = {" + ", ".join(["a"] * (n // 3)) + "}; endmodule"
+    elif k == 2:
+        text = "module m(" + ", ".join("p%d" % i for i in range(n // 8)) + "); endmodule"
+    elif k == 3:
+        text = "module m; initial $display(\"" + "x%d " * (n // 4) + "\"); endmodule"
+    elif k == 4:
+        text = "module m; wire a; " + "// " + "c" * n + "\nendmodule"
+    elif k == 5:
+        text = "module m; (* " + ", ".join("a%d = %d" % (i, i) for i in range(n // 12)) + " *) wire w; endmodule"
+    else:
+        text = "module m; wire [7:0] a; wire [7:0] w = a" + "".join(
+            " %s a" % rng.choice(BINARY_V[:20]) for _ in range(n // 5)) + "; endmodule"
+    return "long" + (".sv" if mode in SV_MODES else ".v"), (text + "\n").encode(), {}
+
+
+def several_files(rng, mode):
+    """A random design cut into several files given together, in a random order, some of its
+    modules left to a -y library folder or a -v library file, a `uselib naming the folder, or
+    --sort to put the files in order. Gives (main name, bytes, {name: bytes}, options)."""
+    d = Design(rng, mode)
+    units = []
+    if d.sv:
+        units += [d.package() for _ in range(rng.randint(0, 2))]
+        units += [d.class_decl() for _ in range(rng.randint(0, 2))]
+    units += [d.module(items=rng.randint(2, 8)) for _ in range(rng.randint(2, 6))]
+    ext = ".sv" if d.sv else ".v"
+    files, options = {}, []
+    modules = [u for u in units if u.startswith("module")]
+    library = modules[: rng.randint(0, min(2, len(modules) - 1))]
+    for k, unit in enumerate(library):
+        unit_name = unit.split()[1].split("(")[0].split("#")[0].rstrip(";")
+        if rng.random() < 0.5:
+            files["lib/%s%s" % (unit_name, ext)] = unit.encode()
+        else:
+            files["cells%d%s" % (k, ext)] = unit.encode()
+            options += ["-v", "{work}/cells%d%s" % (k, ext)]
+    if library:
+        options += ["-y", "{work}/lib", "--libext", ext]
+    rest = [u for u in units if u not in library]
+    rng.shuffle(rest)
+    main, others = rest[-1], rest[:-1]
+    if library and rng.random() < 0.3:
+        main = "`uselib dir=lib libext=%s\n" % ext + main
+    names = []
+    for k, unit in enumerate(others):
+        files["part%d%s" % (k, ext)] = unit.encode()
+        names.append("{work}/part%d%s" % (k, ext))
+    if names and rng.random() < 0.3:  # the parts through a file list
+        files["files.f"] = ("# parts\n\n" + "\n".join(n.replace("{work}/", "") for n in names) + "\n").encode()
+        options += ["-f", "{work}/files.f"]
+    else:
+        options += names
+    k = rng.randrange(6)
+    if k < 2:
+        options.append("--sort")
+    elif k == 2:
+        options.append("--print-order")
+    elif k == 3 and library:
+        options += ["--discover", "{work}/lib"]
+    return "main" + ext, main.encode(), files, options
+
+
+def cut_nesting(rng, mode):
+    """Units, classes, subprograms and blocks opened inside one another, with nested units,
+    imports, binds, typedefs and labels between them, then the input cut off at a random
+    point or broken by a stray token: the error recovery unwinds everything still open."""
+    openers = [("module m%d;", "endmodule"), ("interface i%d;", "endinterface"), ("program p%d;", "endprogram"),
+               ("package k%d;", "endpackage"), ("class c%d;", "endclass"), ("checker ch%d;", "endchecker"),
+               ("function void f%d();", "endfunction"), ("task t%d;", "endtask"), ("initial begin : b%d", "end"),
+               ("generate if (1) begin : g%d", "end endgenerate"), ("covergroup cg%d;", "endgroup"),
+               ("property pr%d;", "endproperty"), ("clocking cb%d @(posedge clk);", "endclocking")]
+    fillers = ["import k%d::*;", "import i%d::*;", "export k%d::*;", "typedef int t%d;", "logic clk, s%d;",
+               "bind m%d m%d u%d();", "c%d h%d = new;", "typedef class c%d;", "int x%d = k%d::P;",
+               "localparam int P = %d;", "i%d inst%d();", "m%d inst%d();", "assert property (@(posedge clk) s%d);",
+               "virtual i%d v%d;", "`define D%d %d", "`ifdef D%d", "`endif"]
+    parts, stack = [], []
+    for k in range(rng.randint(3, 40)):
+        r = rng.random()
+        if r < 0.4 or not stack:
+            head, tail = rng.choice(openers)
+            parts.append(head % k)
+            stack.append(tail)
+        elif r < 0.7:
+            filler = rng.choice(fillers)
+            parts.append(filler % tuple(rng.randrange(k + 1) for _ in range(filler.count("%d"))))
+        else:
+            parts.append(stack.pop())
+    if rng.random() < 0.5:
+        parts.append(rng.choice(["foo bar baz;", "= ;", "endmodule", "end", ")", "`endif", "`else", "("]))
+    if rng.random() < 0.3:
+        parts += reversed(stack)
+    text = "\n".join(parts) + "\n"
+    if rng.random() < 0.5:
+        text = text[: rng.randrange(len(text) + 1)]
+    return "cut" + (".sv" if mode in SV_MODES else ".v"), text.encode(), {}
+
+
+GENERATORS = {
+    "grammar": grammar_design,
+    "macro": macro_bomb,
+    "include": include_graph,
+    "units": many_units,
+    "long-lines": long_lines,
+    "cut-nesting": cut_nesting,
+}
