@@ -54,10 +54,7 @@ const std::map<std::string, std::vector<std::string>> &ExpectedWarnings()
 // analysed alone and its round trip is not checked.
 const std::map<std::string, std::string> &RoundTripWaived()
 {
-    static const std::map<std::string, std::string> waived = {
-        {"lexical/attributes.v", "attributes print as pragma comments, which read back as other attributes"},
-        {"legacy/v2001_ports_attrs.v", "attributes print as pragma comments, which read back as other attributes"},
-    };
+    static const std::map<std::string, std::string> waived = {};
     return waived;
 }
 

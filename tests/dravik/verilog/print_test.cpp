@@ -383,6 +383,11 @@ TEST_F(PrintTest, AttributeGroupsAndPragmaComments)
         {"initial (* ev *) @(posedge clk) r = 0;", "(* ev=1 *)         @(posedge clk)\n"},
         {"initial (* st *) $display(a);", "        (* st=1 *) $display (a) ;"},
         {"always @* (* cs *) case (a) 1'b0: r = 0; default: r = 1; endcase", "        case (a) /* dravik cs=1 */ \n"},
+        // A case pragma in the comment would read back as the case's mark, not as an attribute.
+        {"always @* (* parallel_case, full_case, cs *) case (a) 1'b0: r = 0; default: r = 1; endcase",
+         "        (* parallel_case=1, full_case=1 *) case (a) /* dravik cs=1 */ \n"},
+        {"always @* case (a) // synopsys parallel_case\n1'b0: r = 0; default: r = 1; endcase",
+         "        case (a) // synopsys parallel_case\n"},
         {"initial (* asg *) r = 0;", "        r = 0 /* dravik asg=1 */  ;"},
         {"(* gen *) generate endgenerate", "    (* gen=1 *) generate\n"},
         // A name that prints escaped goes into the group: pragma comments read plain words.

@@ -368,6 +368,19 @@ unsigned PragmaReadsBack(const VeriTreeNode *node)
     }
 }
 
+// Whether a pragma spec of the node prints in its pragma comment. A case statement takes its
+// case pragmas (full_case, parallel_case, infer_onehot_mux, case) as marks, not as attributes:
+// attributes of those names stay in the group, unless groups are off.
+unsigned InPragmaComment(const VeriTreeNode *node, const VeriAttributeSpec *spec)
+{
+    if (!IsPragmaSpec(spec)) return 0;
+    if (node->GetClassId() != ID_VeriCaseStatement || VeriTreeNode::_print_attributes_off) return 1;
+    static const char *const kCasePragmas[] = {"full_case", "parallel_case", "infer_onehot_mux", "case"};
+    for (const char *name : kCasePragmas)
+        if (Strings::equal(spec->GetAttributeName(), name)) return 0;
+    return 1;
+}
+
 // After a declared name: " [" the dimensions "]" and " = " the initial value, each when there.
 void WriteDimensionsAndValue(std::ostream &f, const VeriTreeNode *dimensions, const VeriTreeNode *value, unsigned level)
 {
@@ -390,7 +403,7 @@ void VeriTreeNode::PrettyPrintAttributes(const VeriTreeNode *node, std::ostream 
     unsigned count = 0;
     const unsigned pragmas = PragmaReadsBack(node);
     ForEachSpec(node, [&](const VeriAttributeSpec *spec) {
-        if (pragmas && IsPragmaSpec(spec)) return;
+        if (pragmas && InPragmaComment(node, spec)) return;
         f << (count++ ? ", " : "(* ");
         spec->PrettyPrint(f, level);
     });
@@ -404,7 +417,7 @@ void VeriTreeNode::PrettyPrintPragmaAttributes(const VeriTreeNode *node, std::os
     if (!PragmaReadsBack(node) && !_print_attributes_off) return;
     unsigned count = 0;
     ForEachSpec(node, [&](const VeriAttributeSpec *spec) {
-        if (!IsPragmaSpec(spec)) return;
+        if (!InPragmaComment(node, spec)) return;
         f << (count++ ? ", " : " /* dravik ");
         spec->PrettyPrint(f, level);
     });
