@@ -390,6 +390,11 @@ TEST_F(PrintTest, AttributeGroupsAndPragmaComments)
          "        case (a) // synopsys parallel_case\n"},
         {"initial (* asg *) r = 0;", "        r = 0 /* dravik asg=1 */  ;"},
         {"(* gen *) generate endgenerate", "    (* gen=1 *) generate\n"},
+        // A word that opens or closes a translate region in a pragma comment goes into the
+        // group: in the comment it would switch the reader off (or be dropped).
+        {"(* off *) wire w;", "    (* off=1 *) wire w ; "},
+        {"(* translate_off, keep *) wire w;", "    (* translate_off=1 *) wire w /* dravik keep=1 */  ; "},
+        {"initial (* synthesis_on *) r = 0;", "        (* synthesis_on=1 *) r = 0 ;"},
         // A name that prints escaped goes into the group: pragma comments read plain words.
         {"wire w /* dravik and keep */;", "    (* \\and =1 *) wire w /* dravik keep=1 */  ; "},
         {"(* \\a+b , keep *) wire w;", "    (* \\a+b =1 *) wire w /* dravik keep=1 */  ; "},

@@ -330,12 +330,17 @@ std::string AttributeText(const VeriAttributeSpec *attribute)
 }
 
 // An attribute from a pragma goes back into the comment unless its text would end the
-// comment early or its name prints escaped (a keyword, say): pragma comments read plain
-// words only.
+// comment early, its name prints escaped (a keyword, say) or it is one of the words that
+// open or close a translate region there ("/* dravik off=1 */" would switch the reader
+// off): pragma comments read plain words only.
 unsigned IsPragmaSpec(const VeriAttributeSpec *attribute)
 {
     const VeriExpression *value = attribute->GetValue();
     if (!value || value->Linefile()) return 0;
+    static const char *const kRegionWords[] = {"off", "on", "translate_off", "translate_on", "synthesis_off",
+                                               "synthesis_on"};
+    for (const char *word : kRegionWords)
+        if (Strings::equal(attribute->GetAttributeName(), word)) return 0;
     const std::string text = AttributeText(attribute);
     return text.find("*/") == std::string::npos && text[0] != '\\' ? 1 : 0;
 }
