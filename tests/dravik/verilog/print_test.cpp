@@ -4,6 +4,7 @@
 // on faults of the printed form, and deep trees printed with a bounded stack.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
@@ -115,6 +116,10 @@ TEST_F(PrintTest, ExpressionsPrintTheirExactText)
         {"100.0", 1, "100.0"},
         {"1.0e20", 1, "1.0E+20"},
         {"\"ab\"", 1, "\"ab\""},
+        // 2147483648 reads as the least integer; written back as a negative number it would
+        // read as a negation.
+        {"-2147483648", 1, "(-2147483648)"},
+        {"2147483648 + 1", 1, "(2147483648 + 1)"},
     };
     for (const ExprCase &c : cases) {
         RuntimeVariables::SetInt("veri_preserve_literals", c.preserve_literals);
@@ -132,6 +137,7 @@ TEST_F(PrintTest, BuiltLiteralsAndOperators)
     std::vector<Row> rows = {
         {new VeriIntVal(42), "42"},
         {new VeriIntVal(-5), "(-5)"},
+        {new VeriIntVal(INT_MIN), "2147483648"},
         {new VeriRealVal(-2.5), "(-2.5)"},
         {new VeriRealVal(inf), "(1.0 / 0 /* Infinity */)"},
         {new VeriRealVal(-inf), "((-1.0 / 0 /* -Infinity */))"},
