@@ -47,6 +47,9 @@ module ddc_sat #(parameter type IN_T = logic signed [31:0], parameter type OUT_T
     localparam int OW = $bits(OUT_T);
     localparam IN_T MAXV = IN_T'((64'sd1 <<< (OW - 1)) - 1);
     localparam IN_T MINV = -MAXV - 1;
+    // The C way of writing the least integer: the literal itself overflows to it.
+    localparam int INT32_MIN = -2147483648;
+    initial assert (OW > 32 || $signed(MINV) >= INT32_MIN);
     always_comb begin
         clipped = 1'b1;
         if ($signed(x) > $signed(MAXV)) y = OUT_T'(MAXV);
