@@ -415,6 +415,25 @@ TEST_F(PrintTest, AttributeGroupsAndPragmaComments)
         EXPECT_EQ(p2.text, p1.text) << c.item;
     }
 
+    // Verilog 95 has no group: a process takes its pragmas in a comment before its keyword, a
+    // statement's pragma specs (the lookahead gives the last pragma before an always to the
+    // event control ending the item before it) are left out, and the text reads back.
+    {
+        const std::string v95 = "module m(clk, d, q, y);\ninput clk, d;\noutput q, y;\nreg q, y;\n"
+                                "// synopsys sync_set_reset \"d\"\nalways @(posedge clk) q <= d;\n"
+                                "// synopsys ini\ninitial y = 0;\n"
+                                "always @(d) begin\ny = d;\nend\n// synopsys lead\nalways @(posedge clk) y <= d;\n"
+                                "endmodule\n";
+        Printed p1 = AnalyzeAndPrint(v95, VERILOG_95, "attr95.v");
+        ASSERT_TRUE(p1.ok) << p1.errors;
+        EXPECT_NE(p1.text.find("    /* dravik sync_set_reset=1 */ always\n"), std::string::npos) << p1.text;
+        EXPECT_NE(p1.text.find("    /* dravik ini=1 */ initial\n"), std::string::npos) << p1.text;
+        EXPECT_EQ(p1.text.find("(*"), std::string::npos) << p1.text;
+        Printed p2 = AnalyzeAndPrint(p1.text, VERILOG_95, "attr95_p1.v");
+        ASSERT_TRUE(p2.ok) << p2.errors << p1.text;
+        EXPECT_EQ(p2.text, p1.text);
+    }
+
     // Attributes off drops the group, not the pragma comment.
     VeriTreeNode::_print_attributes_off = 1;
     Printed quiet = AnalyzeAndPrint("module m;\n(* keep *) wire a;\n(* keep = 1 *) wire b;\nendmodule\n", VERILOG_2K);

@@ -400,11 +400,45 @@ void WriteDimensionsAndValue(std::ostream &f, const VeriTreeNode *dimensions, co
     }
 }
 
+// Writes the node's specs that go into its pragma comment, as " /* dravik a=1, b=2 */ "
+// (lead: without the first blank, for a comment before the node).
+void WritePragmaComment(const VeriTreeNode *node, std::ostream &f, unsigned level, unsigned lead)
+{
+    unsigned count = 0;
+    ForEachSpec(node, [&](const VeriAttributeSpec *spec) {
+        if (!InPragmaComment(node, spec)) return;
+        f << (count++ ? ", " : lead ? "/* dravik " : " /* dravik ");
+        spec->PrettyPrint(f, level);
+    });
+    if (count) f << " */ ";
+}
+
+// Whether a pragma comment written before the item reaches it: the reader gives the pragmas
+// met before a module item to that item when it starts.
+unsigned TakesLeadingPragmaComment(const VeriTreeNode *node)
+{
+    switch (node->GetClassId()) {
+    case ID_VeriAlwaysConstruct:
+    case ID_VeriInitialConstruct:
+    case ID_VeriSpecifyBlock:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
 } // namespace
 
 void VeriTreeNode::PrettyPrintAttributes(const VeriTreeNode *node, std::ostream &f, unsigned level)
 {
     if (_print_attributes_off || !node || !node->GetAttributes()) return;
+    // Verilog 95 has no attribute group. Processes and specify blocks, which a pragma comment
+    // after them does not reach, take theirs before their keyword; what else a group would
+    // hold has no form there and is left out, so the text reads back.
+    if (VeriNode::IsVerilog95()) {
+        if (TakesLeadingPragmaComment(node)) WritePragmaComment(node, f, level, 1);
+        return;
+    }
     unsigned count = 0;
     const unsigned pragmas = PragmaReadsBack(node);
     ForEachSpec(node, [&](const VeriAttributeSpec *spec) {
@@ -420,13 +454,7 @@ void VeriTreeNode::PrettyPrintPragmaAttributes(const VeriTreeNode *node, std::os
     if (!node || !node->GetAttributes()) return;
     // The group takes the pragma specs of such a node, unless groups are off.
     if (!PragmaReadsBack(node) && !_print_attributes_off) return;
-    unsigned count = 0;
-    ForEachSpec(node, [&](const VeriAttributeSpec *spec) {
-        if (!InPragmaComment(node, spec)) return;
-        f << (count++ ? ", " : " /* dravik ");
-        spec->PrettyPrint(f, level);
-    });
-    if (count) f << " */ ";
+    WritePragmaComment(node, f, level, 0);
 }
 
 void VeriAttributeInstance::PrettyPrint(std::ostream &f, unsigned level) const
