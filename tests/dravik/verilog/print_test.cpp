@@ -396,6 +396,15 @@ TEST_F(PrintTest, AttributeGroupsAndPragmaComments)
          "        case (a) // synopsys parallel_case\n"},
         {"initial (* asg *) r = 0;", "        r = 0 /* dravik asg=1 */  ;"},
         {"(* gen *) generate endgenerate", "    (* gen=1 *) generate\n"},
+        // Generate loops, conditionals, cases and blocks print their attributes (and the
+        // pragmas the item before them leaves to them) in the group.
+        {"(* gl *) for (genvar i = 0; i < 1; i++) begin : g wire w; end", "    (* gl=1 *) for (genvar i = 0;"},
+        {"(* gi *) if (1) begin : g wire w; end else (* ge *) if (0) begin : h wire v; end",
+         "    (* gi=1 *) if (1) \n"},
+        {"if (1) begin : g wire w; end else (* ge *) if (0) begin : h wire v; end", "        (* ge=1 *) if (0) \n"},
+        {"(* gc *) case (1) 1: begin : g wire w; end endcase", "    (* gc=1 *) case (1)\n"},
+        {"for (genvar i = 0; i < 1; i++) begin : g wire w; end\n// synopsys after_loop\nwire v;",
+         "    (* after_loop=1 *) for (genvar i = 0;"},
         // A word that opens or closes a translate region in a pragma comment goes into the
         // group: in the comment it would switch the reader off (or be dropped).
         {"(* off *) wire w;", "    (* off=1 *) wire w ; "},

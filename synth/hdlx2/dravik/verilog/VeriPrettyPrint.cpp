@@ -355,6 +355,10 @@ unsigned PragmaReadsBack(const VeriTreeNode *node)
     case ID_VeriAlwaysConstruct:
     case ID_VeriInitialConstruct:
     case ID_VeriGenerateConstruct:
+    case ID_VeriGenerateFor:
+    case ID_VeriGenerateConditional:
+    case ID_VeriGenerateCase:
+    case ID_VeriGenerateBlock:
     case ID_VeriSpecifyBlock:
     case ID_VeriCovergroup:
     case ID_VeriSeqBlock:

@@ -204,6 +204,7 @@ void VeriGenerateBlock::PrettyPrint(std::ostream &f, unsigned level) const
 {
     f << PrintLevel(level);
     if (Protected(f, this)) return;
+    PrettyPrintAttributes(this, f, level);
     // A label stands before "begin" only: "g : begin : g" is not legal.
     if (_block_id && _block_id->IsLabel()) {
         _block_id->PrettyPrint(f, level);
@@ -261,6 +262,7 @@ void VeriGenerateConditional::PrettyPrint(std::ostream &f, unsigned level) const
         f << PrintLevel(n);
         if (Protected(f, node)) break;
         node->PrettyPrintPreComments(f, n);
+        PrettyPrintAttributes(node, f, n);
         f << PrintToken(VERI_IF) << " (";
         Node(f, node->_if_expr, n);
         f << ") ";
@@ -295,6 +297,7 @@ void VeriGenerateCase::PrettyPrint(std::ostream &f, unsigned level) const
     f << PrintLevel(level);
     if (Protected(f, this)) return;
     PrettyPrintPreComments(f, level);
+    PrettyPrintAttributes(this, f, level);
     f << PrintToken(_case_style) << " (";
     Node(f, _cond, level);
     f << ")";
@@ -327,6 +330,7 @@ void VeriGenerateFor::PrettyPrint(std::ostream &f, unsigned level) const
     f << PrintLevel(level);
     if (Protected(f, this)) return;
     PrettyPrintPreComments(f, level);
+    PrettyPrintAttributes(this, f, level);
     f << PrintToken(VERI_FOR) << " (";
     Inline(f, _initial, 0);
     f << ";";

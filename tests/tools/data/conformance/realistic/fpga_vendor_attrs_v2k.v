@@ -39,6 +39,7 @@ module vend_bram_sdp #(
     reg [DW-1:0] rd_q, rd_q2;
 
     generate
+        (* keep_hierarchy = "no" *)
         if (INIT_FILE != "") begin : g_init
             initial $readmemh(INIT_FILE, mem);
         end

@@ -1,6 +1,6 @@
 // Parameterised generate hierarchies of the kind networks and sorters use: a butterfly network
 // of log2(N) stages whose switch wiring is computed from genvars by localparams inside nested
-// named loops, a bitonic sorter whose compare-exchange direction comes from a constant
+// named loops (the stage loop and the style case carrying synthesis attributes), a bitonic sorter whose compare-exchange direction comes from a constant
 // function, a generate case choosing a pipeline register style, conditional generate blocks
 // that share a name across branches, hierarchical references into the generated blocks, and
 // arrays of instances connected by slices.
@@ -56,6 +56,7 @@ module gh_butterfly import gh_pkg::*; #(
 
     assign lane[0] = din;
 
+    (* keep_hierarchy = "yes" *)
     for (genvar s = 0; s < S; s++) begin : g_stage
         localparam int unsigned SPAN = N >> (s + 1);
         logic [N-1:0][W-1:0] mixed;
@@ -68,6 +69,7 @@ module gh_butterfly import gh_pkg::*; #(
                 .out0(mixed[TOP]), .out1(mixed[BOT])
             );
         end
+        (* dont_touch *)
         case (STYLE)
             REG_NONE: begin : g_reg
                 assign lane[s+1] = mixed;
