@@ -1,9 +1,10 @@
 // Parameterised generate hierarchies of the kind networks and sorters use: a butterfly network
 // of log2(N) stages whose switch wiring is computed from genvars by localparams inside nested
-// named loops (the stage loop and the style case carrying synthesis attributes), a bitonic sorter whose compare-exchange direction comes from a constant
-// function, a generate case choosing a pipeline register style, conditional generate blocks
-// that share a name across branches, hierarchical references into the generated blocks, and
-// arrays of instances connected by slices.
+// named loops (the stage loop and the style case carrying synthesis attributes), a bitonic
+// sorter whose compare-exchange direction comes from a constant function, a generate case
+// choosing a pipeline register style, conditional generate blocks that share a name across
+// branches, hierarchical references into the generated blocks, and arrays of instances
+// connected by slices.
 package gh_pkg;
     typedef enum logic [1:0] { REG_NONE, REG_EVERY, REG_ALTERNATE } reg_style_e;
 
