@@ -405,6 +405,15 @@ TEST_F(PrintTest, AttributeGroupsAndPragmaComments)
         {"(* gc *) case (1) 1: begin : g wire w; end endcase", "    (* gc=1 *) case (1)\n"},
         {"for (genvar i = 0; i < 1; i++) begin : g wire w; end\n// synopsys after_loop\nwire v;",
          "    (* after_loop=1 *) for (genvar i = 0;"},
+        // Constructs whose inner items, built first, would take a pragma comment after their
+        // head (or that are built before the comment is read) take theirs in the group.
+        {"(* ck *) clocking cb @(posedge clk); input a; endclocking", "    (* ck=1 *) clocking cb @(posedge clk);\n"},
+        {"(* bd *) bind m n u2 (.a(c));", "    (* bd=1 *) bind m n u2 (.a(c)) ; "},
+        {"initial begin (* pi *) r++; end", "            (* pi=1 *) r ++  ;"},
+        {"initial (* rc *) randcase 1: r = 0; endcase", "        (* rc=1 *) randcase\n"},
+        {"initial (* rs *) randsequence (main) main: { r = 0; }; endsequence", "        (* rs=1 *) randsequence (main)\n"},
+        {"event e1; initial (* wo *) wait_order (e1) r = 0;", "        (* wo=1 *) wait_order (e1)\n"},
+        {"covergroup cg @(posedge clk); (* cp *) coverpoint a; endgroup", "        (* cp=1 *) coverpoint a ; "},
         // A word that opens or closes a translate region in a pragma comment goes into the
         // group: in the comment it would switch the reader off (or be dropped).
         {"(* off *) wire w;", "    (* off=1 *) wire w ; "},

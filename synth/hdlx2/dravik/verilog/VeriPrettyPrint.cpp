@@ -359,8 +359,11 @@ unsigned PragmaReadsBack(const VeriTreeNode *node)
     case ID_VeriGenerateConditional:
     case ID_VeriGenerateCase:
     case ID_VeriGenerateBlock:
+    case ID_VeriClockingDecl:
+    case ID_VeriBindDirective:
     case ID_VeriSpecifyBlock:
     case ID_VeriCovergroup:
+    case ID_VeriCoverageSpec:
     case ID_VeriSeqBlock:
     case ID_VeriParBlock:
     case ID_VeriFor:
@@ -368,10 +371,21 @@ unsigned PragmaReadsBack(const VeriTreeNode *node)
     case ID_VeriRepeat:
     case ID_VeriWhile:
     case ID_VeriWait:
+    case ID_VeriWaitOrder:
+    case ID_VeriRandsequence:
     case ID_VeriEventControlStatement:
     case ID_VeriDelayControlStatement:
     case ID_VeriSystemTaskEnable:
         return 0;
+    case ID_VeriBlockingAssign: {
+        // "x++" is built when its operator is read, before a comment after it.
+        const VeriBlockingAssign *assign = static_cast<const VeriBlockingAssign *>(node);
+        const unsigned op = assign->OperType();
+        return (op == VERI_INC_OP || op == VERI_DEC_OP) && assign->GetTarget() ? 0 : 1;
+    }
+    case ID_VeriCaseStatement:
+        // A randcase has no pragma place of its own: its first item takes the comment.
+        return static_cast<const VeriCaseStatement *>(node)->GetCaseStyle() == VERI_RANDCASE ? 0 : 1;
     default:
         return 1;
     }
