@@ -452,6 +452,16 @@ TEST_F(PrintTest, AttributeGroupsAndPragmaComments)
         EXPECT_EQ(p2.text, p1.text);
     }
 
+    // The ports of a modport keep their attributes: each writes its pragma comment after it.
+    {
+        Printed p1 = AnalyzeAndPrint("interface i; logic a, b;\nmodport mp((* mq *) input a, output b /* synopsys mb */);\n"
+                                     "endinterface\n", SYSTEM_VERILOG, "attr_mp.sv");
+        ASSERT_TRUE(p1.ok) << p1.errors;
+        EXPECT_NE(p1.text.find("    modport mp (input a /* dravik mq=1 */ , output b /* dravik mb=1 */ ); "), std::string::npos)
+            << p1.text;
+        EXPECT_EQ(AnalyzeAndPrint(p1.text, SYSTEM_VERILOG, "attr_mp1.sv").text, p1.text);
+    }
+
     // Attributes off drops the group, not the pragma comment.
     VeriTreeNode::_print_attributes_off = 1;
     Printed quiet = AnalyzeAndPrint("module m;\n(* keep *) wire a;\n(* keep = 1 *) wire b;\nendmodule\n", VERILOG_2K);

@@ -536,7 +536,17 @@ void VeriModportDecl::PrettyPrint(std::ostream &f, unsigned level) const
 {
     Node(f, _id, level);
     f << " " << "(";
-    PrettyPrintList(_modport_port_decls, f, level + 1, nullptr);
+    // Each port with its pragma comment, which the reader gives back to the port it follows.
+    unsigned written = 0;
+    for (unsigned i = 0; _modport_port_decls && i < _modport_port_decls->Size(); i++) {
+        const VeriTreeNode *port = static_cast<const VeriTreeNode *>(_modport_port_decls->At(i));
+        if (port && written) f << ", ";
+        ListBreak(f, i, level + 1);
+        if (!port) continue;
+        port->PrettyPrintWithoutComments(f, level + 1);
+        PrettyPrintPragmaAttributes(port, f, level + 1);
+        written++;
+    }
     f << ")";
 }
 
