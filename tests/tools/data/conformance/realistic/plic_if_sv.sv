@@ -21,7 +21,7 @@ interface plic_regbus_if #(parameter int AW = 24, parameter int DW = 32) (input 
         return addr >= base && addr < base + size;
     endfunction
 
-    modport host   (output req, we, addr, wdata, input rdata, ack, clk, rst_n);
+    modport host   ((* mark_debug = "true" *) output req, we, addr, wdata, input rdata, ack, clk, rst_n);
     modport device (input req, we, addr, wdata, ack, clk, rst_n, output rdata, import in_window);
 endinterface
 
