@@ -405,6 +405,10 @@ TEST_F(PrintTest, AttributeGroupsAndPragmaComments)
         {"(* gc *) case (1) 1: begin : g wire w; end endcase", "    (* gc=1 *) case (1)\n"},
         {"for (genvar i = 0; i < 1; i++) begin : g wire w; end\n// synopsys after_loop\nwire v;",
          "    (* after_loop=1 *) for (genvar i = 0;"},
+        // In a generate block the genvar declared in the loop header takes a pragma before the
+        // loop; it prints after the declaration.
+        {"if (1) begin : g\n// synopsys inner_loop\nfor (genvar i = 0; i < 1; i++) begin : h wire w; end\nend",
+         "for (genvar i = 0 /* dravik inner_loop=1 */ ;"},
         // Constructs whose inner items, built first, would take a pragma comment after their
         // head (or that are built before the comment is read) take theirs in the group.
         {"(* ck *) clocking cb @(posedge clk); input a; endclocking", "    (* ck=1 *) clocking cb @(posedge clk);\n"},

@@ -333,6 +333,9 @@ void VeriGenerateFor::PrettyPrint(std::ostream &f, unsigned level) const
     PrettyPrintAttributes(this, f, level);
     f << PrintToken(VERI_FOR) << " (";
     Inline(f, _initial, 0);
+    // A genvar declared here takes a pragma written just before the loop; its declaration
+    // prints no pragma comment of its own inline.
+    if (_initial && _initial->GetClassId() == ID_VeriDataDecl) PrettyPrintPragmaAttributes(_initial, f, 0);
     f << ";";
     Node(f, _cond, 0);
     f << ";";
