@@ -418,6 +418,10 @@ TEST_F(PrintTest, AttributeGroupsAndPragmaComments)
         {"initial (* rs *) randsequence (main) main: { r = 0; }; endsequence", "        (* rs=1 *) randsequence (main)\n"},
         {"event e1; initial (* wo *) wait_order (e1) r = 0;", "        (* wo=1 *) wait_order (e1)\n"},
         {"covergroup cg @(posedge clk); (* cp *) coverpoint a; endgroup", "        (* cp=1 *) coverpoint a ; "},
+        {"(* sd *) sequence s1; int n; (a, n = 1) ##1 a; endsequence", "    (* sd=1 *) sequence s1"},
+        {"(* pd *) property p1; int k; @(posedge clk) (a, k = 0) |=> a; endproperty", "    (* pd=1 *) property p1"},
+        {"(* ax *) assert property (@(posedge clk) a) else $error(\"x\");", "    (* ax=1 *) assert property ("},
+        {"initial (* ay *) assert (a);", "        assert (a)  /* dravik ay=1 */ ;"},
         // A word that opens or closes a translate region in a pragma comment goes into the
         // group: in the comment it would switch the reader off (or be dropped).
         {"(* off *) wire w;", "    (* off=1 *) wire w ; "},
@@ -456,13 +460,13 @@ TEST_F(PrintTest, AttributeGroupsAndPragmaComments)
         EXPECT_EQ(p2.text, p1.text);
     }
 
-    // The ports of a modport keep their attributes: each writes its pragma comment after it.
+    // The ports of a modport keep their attributes, all in the group before each port: a
+    // pragma comment after a port would reach a later port.
     {
-        Printed p1 = AnalyzeAndPrint("interface i; logic a, b;\nmodport mp((* mq *) input a, output b /* synopsys mb */);\n"
+        Printed p1 = AnalyzeAndPrint("interface i; logic a, b, c;\nmodport mp((* mq *) input a, output b /* synopsys mb */, c);\n"
                                      "endinterface\n", SYSTEM_VERILOG, "attr_mp.sv");
         ASSERT_TRUE(p1.ok) << p1.errors;
-        EXPECT_NE(p1.text.find("    modport mp (input a /* dravik mq=1 */ , output b /* dravik mb=1 */ ); "), std::string::npos)
-            << p1.text;
+        EXPECT_NE(p1.text.find("    modport mp ((* mq=1 *) input a, (* mb=1 *) output b, c); "), std::string::npos) << p1.text;
         EXPECT_EQ(AnalyzeAndPrint(p1.text, SYSTEM_VERILOG, "attr_mp1.sv").text, p1.text);
     }
 

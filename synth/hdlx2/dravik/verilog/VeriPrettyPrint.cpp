@@ -345,12 +345,15 @@ unsigned IsPragmaSpec(const VeriAttributeSpec *attribute)
     return text.find("*/") == std::string::npos && text[0] != '\\' ? 1 : 0;
 }
 
+// The node a GroupOnlyScope names.
+const VeriTreeNode *s_group_only = nullptr;
+
 // Whether a pragma comment of the node reads back to it. The reader gives the pragmas it
 // meets to the next module item it builds; it builds these items after the items inside
 // them, and expressions never take pragmas. Their pragma specs go into the attribute group.
 unsigned PragmaReadsBack(const VeriTreeNode *node)
 {
-    if (dynamic_cast<const VeriExpression *>(node)) return 0;
+    if (node == s_group_only || dynamic_cast<const VeriExpression *>(node)) return 0;
     switch (node->GetClassId()) {
     case ID_VeriAlwaysConstruct:
     case ID_VeriInitialConstruct:
@@ -360,6 +363,8 @@ unsigned PragmaReadsBack(const VeriTreeNode *node)
     case ID_VeriGenerateCase:
     case ID_VeriGenerateBlock:
     case ID_VeriClockingDecl:
+    case ID_VeriSequenceDecl:
+    case ID_VeriPropertyDecl:
     case ID_VeriBindDirective:
     case ID_VeriSpecifyBlock:
     case ID_VeriCovergroup:
@@ -386,6 +391,12 @@ unsigned PragmaReadsBack(const VeriTreeNode *node)
     case ID_VeriCaseStatement:
         // A randcase has no pragma place of its own: its first item takes the comment.
         return static_cast<const VeriCaseStatement *>(node)->GetCaseStyle() == VERI_RANDCASE ? 0 : 1;
+    case ID_VeriAssertion: {
+        // The statements of an action block are built before the assertion.
+        const VeriAssertion *assertion = static_cast<const VeriAssertion *>(node);
+        const VeriStatement *then_stmt = assertion->GetThenStatement();
+        return assertion->GetElseStatement() || (then_stmt && !then_stmt->IsNullStatement()) ? 0 : 1;
+    }
     default:
         return 1;
     }
@@ -474,6 +485,10 @@ void VeriTreeNode::PrettyPrintPragmaAttributes(const VeriTreeNode *node, std::os
     if (!PragmaReadsBack(node) && !_print_attributes_off) return;
     WritePragmaComment(node, f, level, 0);
 }
+
+veri_print::GroupOnlyScope::GroupOnlyScope(const VeriTreeNode *node) : _saved(s_group_only) { s_group_only = node; }
+
+veri_print::GroupOnlyScope::~GroupOnlyScope() { s_group_only = _saved; }
 
 void VeriAttributeInstance::PrettyPrint(std::ostream &f, unsigned level) const
 {
