@@ -460,6 +460,19 @@ TEST_F(PrintTest, AttributeGroupsAndPragmaComments)
         EXPECT_EQ(p2.text, p1.text);
     }
 
+    // An analog block takes the pragma the item before it leaves to it in the group: after
+    // its keyword the comment would reach its first statement.
+    {
+        const std::string ams = "nature V_n; units = \"V\"; access = V; abstol = 1u; endnature\n"
+                                "discipline el; potential V_n; enddiscipline\n"
+                                "module am(out); output out; el out; real level;\n"
+                                "analog begin level = 1.0; V(out) <+ level; end\n// synopsys after_analog\nendmodule\n";
+        Printed p1 = AnalyzeAndPrint(ams, VERILOG_AMS, "attr_ams.v");
+        ASSERT_TRUE(p1.ok) << p1.errors;
+        EXPECT_NE(p1.text.find("    (* after_analog=1 *) analog\n"), std::string::npos) << p1.text;
+        EXPECT_EQ(AnalyzeAndPrint(p1.text, VERILOG_AMS, "attr_ams1.v").text, p1.text);
+    }
+
     // The ports of a modport keep their attributes, all in the group before each port: a
     // pragma comment after a port would reach a later port.
     {

@@ -357,6 +357,7 @@ unsigned PragmaReadsBack(const VeriTreeNode *node)
     switch (node->GetClassId()) {
     case ID_VeriAlwaysConstruct:
     case ID_VeriInitialConstruct:
+    case ID_VeriAmsAnalogBlock:
     case ID_VeriGenerateConstruct:
     case ID_VeriGenerateFor:
     case ID_VeriGenerateConditional:
