@@ -419,6 +419,9 @@ TEST_F(PrintTest, AttributeGroupsAndPragmaComments)
         {"event e1; initial (* wo *) wait_order (e1) r = 0;", "        (* wo=1 *) wait_order (e1)\n"},
         {"covergroup cg @(posedge clk); (* cp *) coverpoint a; endgroup", "        (* cp=1 *) coverpoint a ; "},
         {"(* sd *) sequence s1; int n; (a, n = 1) ##1 a; endsequence", "    (* sd=1 *) sequence s1"},
+        // A call in a void cast is built when the cast closes: its comment stands inside.
+        {"function int f(); return 1; endfunction\ninitial begin r = 0;\n// synopsys vc\nvoid'(f()); end",
+         "            void'(f () /* dravik vc=1 */ ) ;"},
         {"(* pd *) property p1; int k; @(posedge clk) (a, k = 0) |=> a; endproperty", "    (* pd=1 *) property p1"},
         {"(* ax *) assert property (@(posedge clk) a) else $error(\"x\");", "    (* ax=1 *) assert property ("},
         {"initial (* ay *) assert (a);", "        assert (a)  /* dravik ay=1 */ ;"},
@@ -458,6 +461,16 @@ TEST_F(PrintTest, AttributeGroupsAndPragmaComments)
         Printed p2 = AnalyzeAndPrint(p1.text, VERILOG_95, "attr95_p1.v");
         ASSERT_TRUE(p2.ok) << p2.errors << p1.text;
         EXPECT_EQ(p2.text, p1.text);
+    }
+
+    // A UDP table takes its pragma comment before its keyword: after it the rows are read
+    // first and the comment reaches the next item.
+    {
+        Printed p1 = AnalyzeAndPrint("primitive u (y, a);\noutput y;\ninput a;\n// synopsys tab\n"
+                                     "table 0 : 0; 1 : 1; endtable\nendprimitive\n", VERILOG_2K, "attr_udp.v");
+        ASSERT_TRUE(p1.ok) << p1.errors;
+        EXPECT_NE(p1.text.find(" /* dravik tab=1 */ table\n"), std::string::npos) << p1.text;
+        EXPECT_EQ(AnalyzeAndPrint(p1.text, VERILOG_2K, "attr_udp1.v").text, p1.text);
     }
 
     // An analog block takes the pragma the item before it leaves to it in the group: after

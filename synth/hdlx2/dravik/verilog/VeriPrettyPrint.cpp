@@ -382,6 +382,7 @@ unsigned PragmaReadsBack(const VeriTreeNode *node)
     case ID_VeriEventControlStatement:
     case ID_VeriDelayControlStatement:
     case ID_VeriSystemTaskEnable:
+    case ID_VeriInlineConstraintStmt:
         return 0;
     case ID_VeriBlockingAssign: {
         // "x++" is built when its operator is read, before a comment after it.

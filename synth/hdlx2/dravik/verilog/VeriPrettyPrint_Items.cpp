@@ -475,8 +475,10 @@ void VeriTable::PrettyPrint(std::ostream &f, unsigned level) const
     if (Protected(f, this)) return;
     PrettyPrintPreComments(f, level);
     PrettyPrintAttributes(this, f, level);
-    f << PrintToken(VERI_TABLE);
+    // The pragma comment stands before the keyword: the rows after it are read before the
+    // table is built, and the comment would go to the item after the table.
     PrettyPrintPragmaAttributes(this, f, level);
+    f << PrintToken(VERI_TABLE);
     PrettyPrintPostComments(f, level, 1);
     if (_table_entries) {
         for (unsigned i = 0; i < _table_entries->Size(); i++) {
