@@ -419,6 +419,7 @@ TEST_F(PrintTest, AttributeGroupsAndPragmaComments)
         {"event e1; initial (* wo *) wait_order (e1) r = 0;", "        (* wo=1 *) wait_order (e1)\n"},
         {"covergroup cg @(posedge clk); (* cp *) coverpoint a; endgroup", "        (* cp=1 *) coverpoint a ; "},
         {"(* sd *) sequence s1; int n; (a, n = 1) ##1 a; endsequence", "    (* sd=1 *) sequence s1"},
+        {"int q[4]; initial (* am *) q.sort with (item % 3);", "        (* am=1 *) q.sort  with ((item % 3)) ;"},
         // A call in a void cast is built when the cast closes: its comment stands inside.
         {"function int f(); return 1; endfunction\ninitial begin r = 0;\n// synopsys vc\nvoid'(f()); end",
          "            void'(f () /* dravik vc=1 */ ) ;"},

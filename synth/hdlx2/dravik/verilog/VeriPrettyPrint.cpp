@@ -383,6 +383,7 @@ unsigned PragmaReadsBack(const VeriTreeNode *node)
     case ID_VeriDelayControlStatement:
     case ID_VeriSystemTaskEnable:
     case ID_VeriInlineConstraintStmt:
+    case ID_VeriArrayMethodCall:
         return 0;
     case ID_VeriBlockingAssign: {
         // "x++" is built when its operator is read, before a comment after it.
