@@ -445,56 +445,61 @@ TEST_F(PrintTest, AttributeGroupsAndPragmaComments)
         EXPECT_EQ(p2.text, p1.text) << c.item;
     }
 
-    // Verilog 95 has no group: a process takes its pragmas in a comment before its keyword, a
-    // statement's pragma specs (the lookahead gives the last pragma before an always to the
-    // event control ending the item before it) are left out, and the text reads back.
-    {
-        const std::string v95 = "module m(clk, d, q, y);\ninput clk, d;\noutput q, y;\nreg q, y;\n"
-                                "// synopsys sync_set_reset \"d\"\nalways @(posedge clk) q <= d;\n"
-                                "// synopsys ini\ninitial y = 0;\n"
-                                "always @(d) begin\ny = d;\nend\n// synopsys lead\nalways @(posedge clk) y <= d;\n"
-                                "endmodule\n";
-        Printed p1 = AnalyzeAndPrint(v95, VERILOG_95, "attr95.v");
-        ASSERT_TRUE(p1.ok) << p1.errors;
-        EXPECT_NE(p1.text.find("    /* dravik sync_set_reset=1 */ always\n"), std::string::npos) << p1.text;
-        EXPECT_NE(p1.text.find("    /* dravik ini=1 */ initial\n"), std::string::npos) << p1.text;
-        EXPECT_EQ(p1.text.find("(*"), std::string::npos) << p1.text;
-        Printed p2 = AnalyzeAndPrint(p1.text, VERILOG_95, "attr95_p1.v");
-        ASSERT_TRUE(p2.ok) << p2.errors << p1.text;
-        EXPECT_EQ(p2.text, p1.text);
-    }
-
-    // A UDP table takes its pragma comment before its keyword: after it the rows are read
-    // first and the comment reaches the next item.
-    {
-        Printed p1 = AnalyzeAndPrint("primitive u (y, a);\noutput y;\ninput a;\n// synopsys tab\n"
-                                     "table 0 : 0; 1 : 1; endtable\nendprimitive\n", VERILOG_2K, "attr_udp.v");
-        ASSERT_TRUE(p1.ok) << p1.errors;
-        EXPECT_NE(p1.text.find(" /* dravik tab=1 */ table\n"), std::string::npos) << p1.text;
-        EXPECT_EQ(AnalyzeAndPrint(p1.text, VERILOG_2K, "attr_udp1.v").text, p1.text);
-    }
-
-    // An analog block takes the pragma the item before it leaves to it in the group: after
-    // its keyword the comment would reach its first statement.
-    {
-        const std::string ams = "nature V_n; units = \"V\"; access = V; abstol = 1u; endnature\n"
-                                "discipline el; potential V_n; enddiscipline\n"
-                                "module am(out); output out; el out; real level;\n"
-                                "analog begin level = 1.0; V(out) <+ level; end\n// synopsys after_analog\nendmodule\n";
-        Printed p1 = AnalyzeAndPrint(ams, VERILOG_AMS, "attr_ams.v");
-        ASSERT_TRUE(p1.ok) << p1.errors;
-        EXPECT_NE(p1.text.find("    (* after_analog=1 *) analog\n"), std::string::npos) << p1.text;
-        EXPECT_EQ(AnalyzeAndPrint(p1.text, VERILOG_AMS, "attr_ams1.v").text, p1.text);
-    }
-
-    // The ports of a modport keep their attributes, all in the group before each port: a
-    // pragma comment after a port would reach a later port.
-    {
-        Printed p1 = AnalyzeAndPrint("interface i; logic a, b, c;\nmodport mp((* mq *) input a, output b /* synopsys mb */, c);\n"
-                                     "endinterface\n", SYSTEM_VERILOG, "attr_mp.sv");
-        ASSERT_TRUE(p1.ok) << p1.errors;
-        EXPECT_NE(p1.text.find("    modport mp ((* mq=1 *) input a, (* mb=1 *) output b, c); "), std::string::npos) << p1.text;
-        EXPECT_EQ(AnalyzeAndPrint(p1.text, SYSTEM_VERILOG, "attr_mp1.sv").text, p1.text);
+    // Whole sources in their modes: where the print writes what, and that it reads back.
+    struct SourceCase {
+        const char *what;
+        std::string source;
+        unsigned mode;
+        std::vector<std::string> printed;  // parts of the print
+        const char *absent;                // a text the print must not hold, or null
+    };
+    const std::vector<SourceCase> source_cases = {
+        // Verilog 95 has no group: a process takes its pragmas in a comment before its keyword,
+        // a statement's pragma specs (the lookahead gives the last pragma before an always to
+        // the event control ending the item before it) are left out.
+        {"Verilog 95",
+         "module m(clk, d, q, y);\ninput clk, d;\noutput q, y;\nreg q, y;\n// synopsys sync_set_reset \"d\"\n"
+         "always @(posedge clk) q <= d;\n// synopsys ini\ninitial y = 0;\n"
+         "always @(d) begin\ny = d;\nend\n// synopsys lead\nalways @(posedge clk) y <= d;\nendmodule\n",
+         VERILOG_95,
+         {"    /* dravik sync_set_reset=1 */ always\n", "    /* dravik ini=1 */ initial\n"},
+         "(*"},
+        // A UDP table takes its pragma comment before its keyword: after it the rows are read
+        // first and the comment reaches the next item.
+        {"UDP table",
+         "primitive u (y, a);\noutput y;\ninput a;\n// synopsys tab\ntable 0 : 0; 1 : 1; endtable\nendprimitive\n",
+         VERILOG_2K,
+         {" /* dravik tab=1 */ table\n"},
+         nullptr},
+        // An analog block takes the pragma the item before it leaves to it in the group: after
+        // its keyword the comment would reach its first statement.
+        {"analog block",
+         "nature V_n; units = \"V\"; access = V; abstol = 1u; endnature\ndiscipline el; potential V_n; enddiscipline\n"
+         "module am(out); output out; el out; real level;\n"
+         "analog begin level = 1.0; V(out) <+ level; end\n// synopsys after_analog\nendmodule\n",
+         VERILOG_AMS,
+         {"    (* after_analog=1 *) analog\n"},
+         nullptr},
+        // The ports of a modport keep their attributes, all in the group before each port: a
+        // pragma comment after a port would reach a later port.
+        {"modport ports",
+         "interface i; logic a, b, c;\nmodport mp((* mq *) input a, output b /* synopsys mb */, c);\nendinterface\n",
+         SYSTEM_VERILOG,
+         {"    modport mp ((* mq=1 *) input a, (* mb=1 *) output b, c); "},
+         nullptr},
+    };
+    for (const SourceCase &c : source_cases) {
+        Printed p1 = AnalyzeAndPrint(c.source, c.mode, "attr_src.sv");
+        ASSERT_TRUE(p1.ok) << c.what << ": " << p1.errors;
+        for (const std::string &part : c.printed) {
+            EXPECT_NE(p1.text.find(part), std::string::npos) << c.what << ":\n" << p1.text;
+        }
+        if (c.absent) {
+            EXPECT_EQ(p1.text.find(c.absent), std::string::npos) << c.what << ":\n" << p1.text;
+        }
+        Printed p2 = AnalyzeAndPrint(p1.text, c.mode, "attr_src1.sv");
+        ASSERT_TRUE(p2.ok) << c.what << ": " << p2.errors << p1.text;
+        EXPECT_EQ(p2.text, p1.text) << c.what;
     }
 
     // Attributes off drops the group, not the pragma comment.
