@@ -44,6 +44,7 @@ const std::map<std::string, std::vector<std::string>> &ExpectedWarnings()
         {"lexical/pragma_line_resetall.v", {"VERI-2582", "VERI-2582"}},
         {"packages/import_export.sv", {"VERI-2418"}},      // a package parameter is local
         {"realistic/dpi_bind_cfg.sv", {"VERI-1789"}},      // a bind of an instance path (not for synthesis)
+        {"realistic/dsp_ddc_sv.sv", {"VERI-2271"}},        // 2147483648 overflows to the least integer
         {"realistic/v2001_datapath.v", {"VERI-1927"}},     // an output left out of a positional list
         {"realistic/sva_operator_checks.sv", {"VERI-1789"}}, // a bind of an instance path (not for synthesis)
     };
@@ -54,10 +55,7 @@ const std::map<std::string, std::vector<std::string>> &ExpectedWarnings()
 // analysed alone and its round trip is not checked.
 const std::map<std::string, std::string> &RoundTripWaived()
 {
-    static const std::map<std::string, std::string> waived = {
-        {"lexical/attributes.v", "attributes print as pragma comments, which read back as other attributes"},
-        {"legacy/v2001_ports_attrs.v", "attributes print as pragma comments, which read back as other attributes"},
-    };
+    static const std::map<std::string, std::string> waived = {};
     return waived;
 }
 

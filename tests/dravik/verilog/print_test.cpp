@@ -4,6 +4,7 @@
 // on faults of the printed form, and deep trees printed with a bounded stack.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
@@ -115,6 +116,10 @@ TEST_F(PrintTest, ExpressionsPrintTheirExactText)
         {"100.0", 1, "100.0"},
         {"1.0e20", 1, "1.0E+20"},
         {"\"ab\"", 1, "\"ab\""},
+        // 2147483648 reads as the least integer; written back as a negative number it would
+        // read as a negation.
+        {"-2147483648", 1, "(-2147483648)"},
+        {"2147483648 + 1", 1, "(2147483648 + 1)"},
     };
     for (const ExprCase &c : cases) {
         RuntimeVariables::SetInt("veri_preserve_literals", c.preserve_literals);
@@ -132,6 +137,7 @@ TEST_F(PrintTest, BuiltLiteralsAndOperators)
     std::vector<Row> rows = {
         {new VeriIntVal(42), "42"},
         {new VeriIntVal(-5), "(-5)"},
+        {new VeriIntVal(INT_MIN), "2147483648"},
         {new VeriRealVal(-2.5), "(-2.5)"},
         {new VeriRealVal(inf), "(1.0 / 0 /* Infinity */)"},
         {new VeriRealVal(-inf), "((-1.0 / 0 /* -Infinity */))"},
@@ -383,8 +389,48 @@ TEST_F(PrintTest, AttributeGroupsAndPragmaComments)
         {"initial (* ev *) @(posedge clk) r = 0;", "(* ev=1 *)         @(posedge clk)\n"},
         {"initial (* st *) $display(a);", "        (* st=1 *) $display (a) ;"},
         {"always @* (* cs *) case (a) 1'b0: r = 0; default: r = 1; endcase", "        case (a) /* dravik cs=1 */ \n"},
+        // A case pragma in the comment would read back as the case's mark, not as an attribute.
+        {"always @* (* parallel_case, full_case, cs *) case (a) 1'b0: r = 0; default: r = 1; endcase",
+         "        (* parallel_case=1, full_case=1 *) case (a) /* dravik cs=1 */ \n"},
+        {"always @* case (a) // synopsys parallel_case\n1'b0: r = 0; default: r = 1; endcase",
+         "        case (a) // synopsys parallel_case\n"},
         {"initial (* asg *) r = 0;", "        r = 0 /* dravik asg=1 */  ;"},
         {"(* gen *) generate endgenerate", "    (* gen=1 *) generate\n"},
+        // Generate loops, conditionals, cases and blocks print their attributes (and the
+        // pragmas the item before them leaves to them) in the group.
+        {"(* gl *) for (genvar i = 0; i < 1; i++) begin : g wire w; end", "    (* gl=1 *) for (genvar i = 0;"},
+        {"(* gi *) if (1) begin : g wire w; end else (* ge *) if (0) begin : h wire v; end",
+         "    (* gi=1 *) if (1) \n"},
+        {"if (1) begin : g wire w; end else (* ge *) if (0) begin : h wire v; end", "        (* ge=1 *) if (0) \n"},
+        {"(* gc *) case (1) 1: begin : g wire w; end endcase", "    (* gc=1 *) case (1)\n"},
+        {"for (genvar i = 0; i < 1; i++) begin : g wire w; end\n// synopsys after_loop\nwire v;",
+         "    (* after_loop=1 *) for (genvar i = 0;"},
+        // In a generate block the genvar declared in the loop header takes a pragma before the
+        // loop; it prints after the declaration.
+        {"if (1) begin : g\n// synopsys inner_loop\nfor (genvar i = 0; i < 1; i++) begin : h wire w; end\nend",
+         "for (genvar i = 0 /* dravik inner_loop=1 */ ;"},
+        // Constructs whose inner items, built first, would take a pragma comment after their
+        // head (or that are built before the comment is read) take theirs in the group.
+        {"(* ck *) clocking cb @(posedge clk); input a; endclocking", "    (* ck=1 *) clocking cb @(posedge clk);\n"},
+        {"(* bd *) bind m n u2 (.a(c));", "    (* bd=1 *) bind m n u2 (.a(c)) ; "},
+        {"initial begin (* pi *) r++; end", "            (* pi=1 *) r ++  ;"},
+        {"initial (* rc *) randcase 1: r = 0; endcase", "        (* rc=1 *) randcase\n"},
+        {"initial (* rs *) randsequence (main) main: { r = 0; }; endsequence", "        (* rs=1 *) randsequence (main)\n"},
+        {"event e1; initial (* wo *) wait_order (e1) r = 0;", "        (* wo=1 *) wait_order (e1)\n"},
+        {"covergroup cg @(posedge clk); (* cp *) coverpoint a; endgroup", "        (* cp=1 *) coverpoint a ; "},
+        {"(* sd *) sequence s1; int n; (a, n = 1) ##1 a; endsequence", "    (* sd=1 *) sequence s1"},
+        {"int q[4]; initial (* am *) q.sort with (item % 3);", "        (* am=1 *) q.sort  with ((item % 3)) ;"},
+        // A call in a void cast is built when the cast closes: its comment stands inside.
+        {"function int f(); return 1; endfunction\ninitial begin r = 0;\n// synopsys vc\nvoid'(f()); end",
+         "            void'(f () /* dravik vc=1 */ ) ;"},
+        {"(* pd *) property p1; int k; @(posedge clk) (a, k = 0) |=> a; endproperty", "    (* pd=1 *) property p1"},
+        {"(* ax *) assert property (@(posedge clk) a) else $error(\"x\");", "    (* ax=1 *) assert property ("},
+        {"initial (* ay *) assert (a);", "        assert (a)  /* dravik ay=1 */ ;"},
+        // A word that opens or closes a translate region in a pragma comment goes into the
+        // group: in the comment it would switch the reader off (or be dropped).
+        {"(* off *) wire w;", "    (* off=1 *) wire w ; "},
+        {"(* translate_off, keep *) wire w;", "    (* translate_off=1 *) wire w /* dravik keep=1 */  ; "},
+        {"initial (* synthesis_on *) r = 0;", "        (* synthesis_on=1 *) r = 0 ;"},
         // A name that prints escaped goes into the group: pragma comments read plain words.
         {"wire w /* dravik and keep */;", "    (* \\and =1 *) wire w /* dravik keep=1 */  ; "},
         {"(* \\a+b , keep *) wire w;", "    (* \\a+b =1 *) wire w /* dravik keep=1 */  ; "},
@@ -397,6 +443,63 @@ TEST_F(PrintTest, AttributeGroupsAndPragmaComments)
         EXPECT_NE(p1.text.find(c.printed), std::string::npos) << c.item << ":\n" << p1.text;
         Printed p2 = AnalyzeAndPrint(p1.text, SYSTEM_VERILOG, "attr_p1.sv");
         EXPECT_EQ(p2.text, p1.text) << c.item;
+    }
+
+    // Whole sources in their modes: where the print writes what, and that it reads back.
+    struct SourceCase {
+        const char *what;
+        std::string source;
+        unsigned mode;
+        std::vector<std::string> printed;  // parts of the print
+        const char *absent;                // a text the print must not hold, or null
+    };
+    const std::vector<SourceCase> source_cases = {
+        // Verilog 95 has no group: a process takes its pragmas in a comment before its keyword,
+        // a statement's pragma specs (the lookahead gives the last pragma before an always to
+        // the event control ending the item before it) are left out.
+        {"Verilog 95",
+         "module m(clk, d, q, y);\ninput clk, d;\noutput q, y;\nreg q, y;\n// synopsys sync_set_reset \"d\"\n"
+         "always @(posedge clk) q <= d;\n// synopsys ini\ninitial y = 0;\n"
+         "always @(d) begin\ny = d;\nend\n// synopsys lead\nalways @(posedge clk) y <= d;\nendmodule\n",
+         VERILOG_95,
+         {"    /* dravik sync_set_reset=1 */ always\n", "    /* dravik ini=1 */ initial\n"},
+         "(*"},
+        // A UDP table takes its pragma comment before its keyword: after it the rows are read
+        // first and the comment reaches the next item.
+        {"UDP table",
+         "primitive u (y, a);\noutput y;\ninput a;\n// synopsys tab\ntable 0 : 0; 1 : 1; endtable\nendprimitive\n",
+         VERILOG_2K,
+         {" /* dravik tab=1 */ table\n"},
+         nullptr},
+        // An analog block takes the pragma the item before it leaves to it in the group: after
+        // its keyword the comment would reach its first statement.
+        {"analog block",
+         "nature V_n; units = \"V\"; access = V; abstol = 1u; endnature\ndiscipline el; potential V_n; enddiscipline\n"
+         "module am(out); output out; el out; real level;\n"
+         "analog begin level = 1.0; V(out) <+ level; end\n// synopsys after_analog\nendmodule\n",
+         VERILOG_AMS,
+         {"    (* after_analog=1 *) analog\n"},
+         nullptr},
+        // The ports of a modport keep their attributes, all in the group before each port: a
+        // pragma comment after a port would reach a later port.
+        {"modport ports",
+         "interface i; logic a, b, c;\nmodport mp((* mq *) input a, output b /* synopsys mb */, c);\nendinterface\n",
+         SYSTEM_VERILOG,
+         {"    modport mp ((* mq=1 *) input a, (* mb=1 *) output b, c); "},
+         nullptr},
+    };
+    for (const SourceCase &c : source_cases) {
+        Printed p1 = AnalyzeAndPrint(c.source, c.mode, "attr_src.sv");
+        ASSERT_TRUE(p1.ok) << c.what << ": " << p1.errors;
+        for (const std::string &part : c.printed) {
+            EXPECT_NE(p1.text.find(part), std::string::npos) << c.what << ":\n" << p1.text;
+        }
+        if (c.absent) {
+            EXPECT_EQ(p1.text.find(c.absent), std::string::npos) << c.what << ":\n" << p1.text;
+        }
+        Printed p2 = AnalyzeAndPrint(p1.text, c.mode, "attr_src1.sv");
+        ASSERT_TRUE(p2.ok) << c.what << ": " << p2.errors << p1.text;
+        EXPECT_EQ(p2.text, p1.text) << c.what;
     }
 
     // Attributes off drops the group, not the pragma comment.

@@ -330,28 +330,46 @@ std::string AttributeText(const VeriAttributeSpec *attribute)
 }
 
 // An attribute from a pragma goes back into the comment unless its text would end the
-// comment early or its name prints escaped (a keyword, say): pragma comments read plain
-// words only.
+// comment early, its name prints escaped (a keyword, say) or it is one of the words that
+// open or close a translate region there ("/* dravik off=1 */" would switch the reader
+// off): pragma comments read plain words only.
 unsigned IsPragmaSpec(const VeriAttributeSpec *attribute)
 {
     const VeriExpression *value = attribute->GetValue();
     if (!value || value->Linefile()) return 0;
+    static const char *const kRegionWords[] = {"off", "on", "translate_off", "translate_on", "synthesis_off",
+                                               "synthesis_on"};
+    for (const char *word : kRegionWords)
+        if (Strings::equal(attribute->GetAttributeName(), word)) return 0;
     const std::string text = AttributeText(attribute);
     return text.find("*/") == std::string::npos && text[0] != '\\' ? 1 : 0;
 }
+
+// The node a GroupOnlyScope names.
+const VeriTreeNode *s_group_only = nullptr;
 
 // Whether a pragma comment of the node reads back to it. The reader gives the pragmas it
 // meets to the next module item it builds; it builds these items after the items inside
 // them, and expressions never take pragmas. Their pragma specs go into the attribute group.
 unsigned PragmaReadsBack(const VeriTreeNode *node)
 {
-    if (dynamic_cast<const VeriExpression *>(node)) return 0;
+    if (node == s_group_only || dynamic_cast<const VeriExpression *>(node)) return 0;
     switch (node->GetClassId()) {
     case ID_VeriAlwaysConstruct:
     case ID_VeriInitialConstruct:
+    case ID_VeriAmsAnalogBlock:
     case ID_VeriGenerateConstruct:
+    case ID_VeriGenerateFor:
+    case ID_VeriGenerateConditional:
+    case ID_VeriGenerateCase:
+    case ID_VeriGenerateBlock:
+    case ID_VeriClockingDecl:
+    case ID_VeriSequenceDecl:
+    case ID_VeriPropertyDecl:
+    case ID_VeriBindDirective:
     case ID_VeriSpecifyBlock:
     case ID_VeriCovergroup:
+    case ID_VeriCoverageSpec:
     case ID_VeriSeqBlock:
     case ID_VeriParBlock:
     case ID_VeriFor:
@@ -359,13 +377,45 @@ unsigned PragmaReadsBack(const VeriTreeNode *node)
     case ID_VeriRepeat:
     case ID_VeriWhile:
     case ID_VeriWait:
+    case ID_VeriWaitOrder:
+    case ID_VeriRandsequence:
     case ID_VeriEventControlStatement:
     case ID_VeriDelayControlStatement:
     case ID_VeriSystemTaskEnable:
+    case ID_VeriInlineConstraintStmt:
+    case ID_VeriArrayMethodCall:
         return 0;
+    case ID_VeriBlockingAssign: {
+        // "x++" is built when its operator is read, before a comment after it.
+        const VeriBlockingAssign *assign = static_cast<const VeriBlockingAssign *>(node);
+        const unsigned op = assign->OperType();
+        return (op == VERI_INC_OP || op == VERI_DEC_OP) && assign->GetTarget() ? 0 : 1;
+    }
+    case ID_VeriCaseStatement:
+        // A randcase has no pragma place of its own: its first item takes the comment.
+        return static_cast<const VeriCaseStatement *>(node)->GetCaseStyle() == VERI_RANDCASE ? 0 : 1;
+    case ID_VeriAssertion: {
+        // The statements of an action block are built before the assertion.
+        const VeriAssertion *assertion = static_cast<const VeriAssertion *>(node);
+        const VeriStatement *then_stmt = assertion->GetThenStatement();
+        return assertion->GetElseStatement() || (then_stmt && !then_stmt->IsNullStatement()) ? 0 : 1;
+    }
     default:
         return 1;
     }
+}
+
+// Whether a pragma spec of the node prints in its pragma comment. A case statement takes its
+// case pragmas (full_case, parallel_case, infer_onehot_mux, case) as marks, not as attributes:
+// attributes of those names stay in the group, unless groups are off.
+unsigned InPragmaComment(const VeriTreeNode *node, const VeriAttributeSpec *spec)
+{
+    if (!IsPragmaSpec(spec)) return 0;
+    if (node->GetClassId() != ID_VeriCaseStatement || VeriTreeNode::_print_attributes_off) return 1;
+    static const char *const kCasePragmas[] = {"full_case", "parallel_case", "infer_onehot_mux", "case"};
+    for (const char *name : kCasePragmas)
+        if (Strings::equal(spec->GetAttributeName(), name)) return 0;
+    return 1;
 }
 
 // After a declared name: " [" the dimensions "]" and " = " the initial value, each when there.
@@ -382,15 +432,49 @@ void WriteDimensionsAndValue(std::ostream &f, const VeriTreeNode *dimensions, co
     }
 }
 
+// Writes the node's specs that go into its pragma comment, as " /* dravik a=1, b=2 */ "
+// (lead: without the first blank, for a comment before the node).
+void WritePragmaComment(const VeriTreeNode *node, std::ostream &f, unsigned level, unsigned lead)
+{
+    unsigned count = 0;
+    ForEachSpec(node, [&](const VeriAttributeSpec *spec) {
+        if (!InPragmaComment(node, spec)) return;
+        f << (count++ ? ", " : lead ? "/* dravik " : " /* dravik ");
+        spec->PrettyPrint(f, level);
+    });
+    if (count) f << " */ ";
+}
+
+// Whether a pragma comment written before the item reaches it: the reader gives the pragmas
+// met before a module item to that item when it starts.
+unsigned TakesLeadingPragmaComment(const VeriTreeNode *node)
+{
+    switch (node->GetClassId()) {
+    case ID_VeriAlwaysConstruct:
+    case ID_VeriInitialConstruct:
+    case ID_VeriSpecifyBlock:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
 } // namespace
 
 void VeriTreeNode::PrettyPrintAttributes(const VeriTreeNode *node, std::ostream &f, unsigned level)
 {
     if (_print_attributes_off || !node || !node->GetAttributes()) return;
+    // Verilog 95 has no attribute group. Processes and specify blocks, which a pragma comment
+    // after them does not reach, take theirs before their keyword; what else a group would
+    // hold has no form there and is left out, so the text reads back.
+    if (VeriNode::IsVerilog95()) {
+        if (TakesLeadingPragmaComment(node)) WritePragmaComment(node, f, level, 1);
+        return;
+    }
     unsigned count = 0;
     const unsigned pragmas = PragmaReadsBack(node);
     ForEachSpec(node, [&](const VeriAttributeSpec *spec) {
-        if (pragmas && IsPragmaSpec(spec)) return;
+        if (pragmas && InPragmaComment(node, spec)) return;
         f << (count++ ? ", " : "(* ");
         spec->PrettyPrint(f, level);
     });
@@ -402,14 +486,12 @@ void VeriTreeNode::PrettyPrintPragmaAttributes(const VeriTreeNode *node, std::os
     if (!node || !node->GetAttributes()) return;
     // The group takes the pragma specs of such a node, unless groups are off.
     if (!PragmaReadsBack(node) && !_print_attributes_off) return;
-    unsigned count = 0;
-    ForEachSpec(node, [&](const VeriAttributeSpec *spec) {
-        if (!IsPragmaSpec(spec)) return;
-        f << (count++ ? ", " : " /* dravik ");
-        spec->PrettyPrint(f, level);
-    });
-    if (count) f << " */ ";
+    WritePragmaComment(node, f, level, 0);
 }
+
+veri_print::GroupOnlyScope::GroupOnlyScope(const VeriTreeNode *node) : _saved(s_group_only) { s_group_only = node; }
+
+veri_print::GroupOnlyScope::~GroupOnlyScope() { s_group_only = _saved; }
 
 void VeriAttributeInstance::PrettyPrint(std::ostream &f, unsigned level) const
 {

@@ -536,7 +536,18 @@ void VeriModportDecl::PrettyPrint(std::ostream &f, unsigned level) const
 {
     Node(f, _id, level);
     f << " " << "(";
-    PrettyPrintList(_modport_port_decls, f, level + 1, nullptr);
+    // Each port takes all its attributes in the group before it: a pragma comment after a
+    // port is read after the port is built (and after its first name, for a list of names).
+    unsigned written = 0;
+    for (unsigned i = 0; _modport_port_decls && i < _modport_port_decls->Size(); i++) {
+        const VeriTreeNode *port = static_cast<const VeriTreeNode *>(_modport_port_decls->At(i));
+        if (port && written) f << ", ";
+        ListBreak(f, i, level + 1);
+        if (!port) continue;
+        GroupOnlyScope group_only(port);
+        port->PrettyPrintWithoutComments(f, level + 1);
+        written++;
+    }
     f << ")";
 }
 

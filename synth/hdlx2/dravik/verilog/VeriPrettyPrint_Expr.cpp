@@ -2,6 +2,7 @@
 // ordinary operator is written inside its own parentheses; sequence and property
 // operators only when the source had them. Left-nested operator chains and else-chains of
 // the conditional operator print in loops, so deep trees keep a bounded stack.
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <ostream>
@@ -475,7 +476,10 @@ void VeriConstVal::PrettyPrint(std::ostream &f, unsigned level) const
 void VeriIntVal::PrettyPrint(std::ostream &f, unsigned level) const
 {
     PrettyPrintPreComments(f, level);
-    if (_num < 0) f << "(" << _num << ")";
+    // The least value is what the reader makes of 2147483648 (with its overflow warning):
+    // "(-2147483648)" would read back as a negation of it.
+    if (_num == INT_MIN) f << "2147483648";
+    else if (_num < 0) f << "(" << _num << ")";
     else f << _num;
     PrettyPrintPostComments(f, level, 0);
 }

@@ -204,6 +204,7 @@ void VeriGenerateBlock::PrettyPrint(std::ostream &f, unsigned level) const
 {
     f << PrintLevel(level);
     if (Protected(f, this)) return;
+    PrettyPrintAttributes(this, f, level);
     // A label stands before "begin" only: "g : begin : g" is not legal.
     if (_block_id && _block_id->IsLabel()) {
         _block_id->PrettyPrint(f, level);
@@ -261,6 +262,7 @@ void VeriGenerateConditional::PrettyPrint(std::ostream &f, unsigned level) const
         f << PrintLevel(n);
         if (Protected(f, node)) break;
         node->PrettyPrintPreComments(f, n);
+        PrettyPrintAttributes(node, f, n);
         f << PrintToken(VERI_IF) << " (";
         Node(f, node->_if_expr, n);
         f << ") ";
@@ -295,6 +297,7 @@ void VeriGenerateCase::PrettyPrint(std::ostream &f, unsigned level) const
     f << PrintLevel(level);
     if (Protected(f, this)) return;
     PrettyPrintPreComments(f, level);
+    PrettyPrintAttributes(this, f, level);
     f << PrintToken(_case_style) << " (";
     Node(f, _cond, level);
     f << ")";
@@ -327,8 +330,12 @@ void VeriGenerateFor::PrettyPrint(std::ostream &f, unsigned level) const
     f << PrintLevel(level);
     if (Protected(f, this)) return;
     PrettyPrintPreComments(f, level);
+    PrettyPrintAttributes(this, f, level);
     f << PrintToken(VERI_FOR) << " (";
     Inline(f, _initial, 0);
+    // A genvar declared here takes a pragma written just before the loop; its declaration
+    // prints no pragma comment of its own inline.
+    if (_initial && _initial->GetClassId() == ID_VeriDataDecl) PrettyPrintPragmaAttributes(_initial, f, 0);
     f << ";";
     Node(f, _cond, 0);
     f << ";";
@@ -468,8 +475,10 @@ void VeriTable::PrettyPrint(std::ostream &f, unsigned level) const
     if (Protected(f, this)) return;
     PrettyPrintPreComments(f, level);
     PrettyPrintAttributes(this, f, level);
-    f << PrintToken(VERI_TABLE);
+    // The pragma comment stands before the keyword: the rows after it are read before the
+    // table is built, and the comment would go to the item after the table.
     PrettyPrintPragmaAttributes(this, f, level);
+    f << PrintToken(VERI_TABLE);
     PrettyPrintPostComments(f, level, 1);
     if (_table_entries) {
         for (unsigned i = 0; i < _table_entries->Size(); i++) {

@@ -159,6 +159,18 @@ void VeriGenVarAssign::PrettyPrint(std::ostream &f, unsigned level) const
     PrettyPrintPostComments(f, level, 1);
 }
 
+namespace {
+
+// The pragma comment of a call statement and the ")" of its void cast: a call in a cast is
+// built when the ")" is read, so the comment stands inside it.
+void CloseVoidCast(std::ostream &f, const VeriTreeNode *call, unsigned is_void, unsigned level)
+{
+    VeriTreeNode::PrettyPrintPragmaAttributes(call, f, level);
+    if (is_void) f << ")";
+}
+
+} // namespace
+
 void VeriTaskEnable::PrettyPrintWithoutComments(std::ostream &f, unsigned level) const
 {
     f << PrintLevel(level);
@@ -168,8 +180,7 @@ void VeriTaskEnable::PrettyPrintWithoutComments(std::ostream &f, unsigned level)
     Node(f, _task_name, level);
     f << " ";
     Args(f, _args, level + 1);
-    if (is_void) f << ")";
-    PrettyPrintPragmaAttributes(this, f, level);
+    CloseVoidCast(f, this, is_void, level);
 }
 
 void VeriTaskEnable::PrettyPrint(std::ostream &f, unsigned level) const
@@ -185,8 +196,7 @@ void VeriSystemTaskEnable::PrettyPrintWithoutComments(std::ostream &f, unsigned 
     if (is_void) f << PrintToken(VERI_VOID) << "'(";
     f << "$" << (_name ? _name : "") << " ";
     Args(f, _args, level + 1);
-    if (is_void) f << ")";
-    PrettyPrintPragmaAttributes(this, f, level);
+    CloseVoidCast(f, this, is_void, level);
 }
 
 void VeriSystemTaskEnable::PrettyPrint(std::ostream &f, unsigned level) const
@@ -204,8 +214,7 @@ void VeriArrayMethodCall::PrettyPrintWithoutComments(std::ostream &f, unsigned l
     f << " " << PrintToken(VERI_WITH) << " (";
     Node(f, _with_expr, level);
     f << ")";
-    if (is_void) f << ")";
-    PrettyPrintPragmaAttributes(this, f, level);
+    CloseVoidCast(f, this, is_void, level);
 }
 
 void VeriArrayMethodCall::PrettyPrint(std::ostream &f, unsigned level) const

@@ -56,6 +56,18 @@ void CloseItemFrame(std::ostream &f, const VeriModuleItem *item, unsigned level,
 // starts from none).
 void ForgetPrintedDirectives();
 
+// While it lives, the node prints every attribute in its group, none in a pragma comment.
+class GroupOnlyScope {
+public:
+    explicit GroupOnlyScope(const VeriTreeNode *node);
+    ~GroupOnlyScope();
+    GroupOnlyScope(const GroupOnlyScope &) = delete;
+    GroupOnlyScope &operator=(const GroupOnlyScope &) = delete;
+
+private:
+    const VeriTreeNode *_saved;
+};
+
 } // namespace veri_print
 
 #endif
