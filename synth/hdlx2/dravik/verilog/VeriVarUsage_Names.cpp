@@ -267,6 +267,11 @@ void VeriSelectedName::VarUsage(VeriVarUsageContext *context, unsigned kind)
     default:
         break;
     }
+    // The queries 'first', 'last' and 'num' ask the prefix's type, not its value.
+    const unsigned function_type = GetFunctionType();
+    if (kind != VAR_USAGE_SUBPROGRAM_NAME && (function_type == VERI_SYS_CALL_FIRST || function_type == VERI_SYS_CALL_LAST ||
+                                              function_type == VERI_SYS_CALL_NUM))
+        prefix_kind = VAR_USAGE_TYPE_OPERAND;
     VeriIdDef *prefix_id = _prefix_id;
     // 's.triggered', 's.ended': the sequence in sequence context.
     // The prefix may be a call of the sequence, 's(x).triggered'.

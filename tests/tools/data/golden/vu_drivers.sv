@@ -32,3 +32,17 @@ module comb_order(input a, output logic y);
     t = a;
   end
 endmodule
+// The enum queries first, last and num ask the type of their prefix, not its value; next reads it.
+module comb_enum_queries(output logic [1:0] y, z, output int n);
+  typedef enum logic [1:0] {R0, R1, R2} r_e;
+  r_e r, s;
+  always_comb begin
+    n = r.num;
+    r = r.first;
+    y = r;
+  end
+  always_comb begin
+    s = s.next;
+    z = s.last;
+  end
+endmodule
