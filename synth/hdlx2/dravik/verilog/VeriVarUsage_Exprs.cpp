@@ -273,12 +273,10 @@ void VeriFunctionCall::VarUsage(VeriVarUsageContext *context, unsigned kind)
 
 namespace {
 
-// $past, $rose, $fell, $stable, $changed, $sampled and their global-clock forms.
-unsigned IsSampledValueFunction(const char *name)
+// Whether the name (with or without its '$') is one of the names.
+template <size_t N>
+unsigned IsOneOf(const char *name, const char *const (&names)[N])
 {
-    static const char *const names[] = {"past", "rose", "fell", "stable", "changed", "sampled",
-                                        "past_gclk", "rose_gclk", "fell_gclk", "stable_gclk", "changed_gclk",
-                                        "future_gclk", "rising_gclk", "falling_gclk", "steady_gclk", "changing_gclk"};
     if (!name) return 0;
     if (*name == '$') name++;
     for (const char *known : names)
@@ -286,15 +284,56 @@ unsigned IsSampledValueFunction(const char *name)
     return 0;
 }
 
+// $past, $rose, $fell, $stable, $changed, $sampled and their global-clock forms.
+unsigned IsSampledValueFunction(const char *name)
+{
+    static const char *const names[] = {"past", "rose", "fell", "stable", "changed", "sampled",
+                                        "past_gclk", "rose_gclk", "fell_gclk", "stable_gclk", "changed_gclk",
+                                        "future_gclk", "rising_gclk", "falling_gclk", "steady_gclk", "changing_gclk"};
+    return IsOneOf(name, names);
+}
+
+// The queries that ask the type of their arguments, not their values.
+unsigned IsTypeQueryFunction(const char *name)
+{
+    static const char *const names[] = {"bits", "dimensions", "high", "increment", "left", "low",
+                                        "right", "size", "typename", "typeof", "unpacked_dimensions"};
+    return IsOneOf(name, names);
+}
+
+// The functions that read their first argument and then write it (a seed, or the target of
+// $cast); 2 when a constant first argument is only read.
+unsigned WritesFirstArgument(const char *name)
+{
+    static const char *const written[] = {"cast", "dist_chi_square", "dist_exponential", "dist_poisson",
+                                          "dist_uniform", "dist_erlang", "dist_normal", "dist_t"};
+    static const char *const written_unless_constant[] = {"arandom", "rdist_chi_square", "rdist_exponential",
+                                                          "rdist_poisson", "rdist_uniform", "rdist_erlang",
+                                                          "rdist_normal", "rdist_t"};
+    static const char *const random[] = {"random"};
+    if (IsOneOf(name, written) || (VeriNode::IsAms() && IsOneOf(name, random))) return 1;
+    return IsOneOf(name, written_unless_constant) ? 2 : 0;
+}
+
 } // namespace
 
 void VeriSystemFunctionCall::VarUsage(VeriVarUsageContext *context, unsigned kind)
 {
     if (kind == VAR_USAGE_NONE) return;
-    const unsigned sampled = IsSampledValueFunction(GetName());
+    const char *name = GetName();
+    const unsigned sampled = IsSampledValueFunction(name);
     VeriVarUsageGuard<unsigned> depth(VeriVarUsageState::sampled_value_depth,
                                       VeriVarUsageState::sampled_value_depth + sampled);
-    VeriVarUsage::Exprs(GetArguments(), context, VAR_USAGE_READ);
+    const Array *args = GetArguments();
+    if (IsTypeQueryFunction(name)) {
+        VeriVarUsage::Exprs(args, context, VAR_USAGE_TYPE_OPERAND);
+        return;
+    }
+    VeriVarUsage::Exprs(args, context, VAR_USAGE_READ);
+    const unsigned writes = WritesFirstArgument(name);
+    VeriExpression *first = args && args->Size() ? static_cast<VeriExpression *>(args->At(0)) : nullptr;
+    if (first && writes && !(writes == 2 && first->IsConstExpr()))
+        VeriVarUsage::Expr(first, context, context ? VAR_USAGE_BLOCKING_WRITE : VAR_USAGE_CONCURRENT_WRITE);
 }
 
 void VeriEventExpression::VarUsage(VeriVarUsageContext *context, unsigned kind)

@@ -46,3 +46,17 @@ module comb_enum_queries(output logic [1:0] y, z, output int n);
     z = s.last;
   end
 endmodule
+// The array queries and $bits ask the type of their argument too; $isunknown reads it.
+module comb_type_queries(input logic [7:0] a, output int n, m, output logic [7:0] y, z);
+  logic [7:0] t, u;
+  always_comb begin
+    n = $bits(t) + $size(t) + $left(t) + $high(t) + $increment(t) + $dimensions(t);
+    t = a;
+    y = t;
+  end
+  always_comb begin
+    m = $isunknown(u);
+    u = ~a;
+    z = u;
+  end
+endmodule
