@@ -116,6 +116,13 @@ TEST_F(Hdlx2List, TableOfCases)
          {{1, "(1): WARNING: overwriting previous definition of module 'm' (VERI-1206)"},
           {0, "(1): INFO: previous definition of design element 'm' is here (VERI-2142)"}},
          {"unit module m library='work' ports=0 nodes=6", "top m library='work'"}},
+        {"a unit instantiating only itself is a top; one that another unit instantiates is not", "v2001",
+         {"module r #(parameter N = 2) ();\nif (N > 1) begin : g r #(.N(N - 1)) u (); end\nendmodule\n",
+          "module q #(parameter N = 2) ();\nif (N > 1) begin : g q #(.N(N - 1)) u (); end\nendmodule\n"
+          "module user; q u (); endmodule\n"},
+         0, {},
+         {"unit module r library='work' ports=0 nodes=*", "unit module q library='work' ports=0 nodes=*",
+          "unit module user library='work' ports=0 nodes=*", "top r library='work'", "top user library='work'"}},
         {"the same module again is ignored", "v2001",
          {"module m; wire a; endmodule\n", "module m; wire a; endmodule\n"}, 0,
          {{1, "(1): WARNING: design element 'm' is previously defined; ignoring this definition (VERI-2171)"},

@@ -1525,14 +1525,22 @@ unsigned veri_file::ElaborateTopUnit(const char *unit_name, const char *lib_name
 void veri_file::RegisterTopUnits()
 {
     if (!s_all_libraries) return;
-    // Every unit name that an analysed unit instantiates.
+    // Every unit name that an analysed unit instantiates, other than its own: a unit that
+    // only instantiates itself (a recursive tree) is still the root of its hierarchy.
     Set instantiated(STRING_HASH), visited(POINTER_HASH), defined(STRING_HASH);
     for (unsigned l = 0; l < s_all_libraries->Size(); l++) {
         VeriLibrary *library = (VeriLibrary *)s_all_libraries->GetValueAt(l);
         Map *units = library ? library->GetModuleTable() : nullptr;
         MapIterator iter;
-        for (iter.First(units); MapItem *item = iter.Item(); iter.Next())
-            if (VeriModule *unit = (VeriModule *)item->Value()) unit->CollectInstantiatedUnits(&instantiated, &visited, &defined);
+        for (iter.First(units); MapItem *item = iter.Item(); iter.Next()) {
+            VeriModule *unit = (VeriModule *)item->Value();
+            if (!unit) continue;
+            Set own(STRING_HASH);
+            unit->CollectInstantiatedUnits(&own, &visited, &defined);
+            SetIterator names;
+            for (names.First(&own); SetItem *name = names.Item(); names.Next())
+                if (!unit->Name() || !Strings::equal((const char *)name->Key(), unit->Name())) instantiated.Insert(name->Key());
+        }
     }
     for (unsigned l = 0; l < s_all_libraries->Size(); l++) {
         VeriLibrary *library = (VeriLibrary *)s_all_libraries->GetValueAt(l);
