@@ -268,9 +268,9 @@ void VeriSelectedName::VarUsage(VeriVarUsageContext *context, unsigned kind)
         break;
     }
     // The queries 'first', 'last' and 'num' ask the prefix's type, not its value.
-    const unsigned function_type = GetFunctionType();
-    if (kind != VAR_USAGE_SUBPROGRAM_NAME && (function_type == VERI_SYS_CALL_FIRST || function_type == VERI_SYS_CALL_LAST ||
-                                              function_type == VERI_SYS_CALL_NUM))
+    const unsigned query = GetFunctionType();
+    if (kind != VAR_USAGE_SUBPROGRAM_NAME &&
+        (query == VERI_SYS_CALL_FIRST || query == VERI_SYS_CALL_LAST || query == VERI_SYS_CALL_NUM))
         prefix_kind = VAR_USAGE_TYPE_OPERAND;
     VeriIdDef *prefix_id = _prefix_id;
     // 's.triggered', 's.ended': the sequence in sequence context.
