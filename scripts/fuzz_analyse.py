@@ -55,7 +55,8 @@ RUNTIME_VARIABLES_DEF = os.path.join(ROOT, "synth/hdlx2/dravik/util/RuntimeVaria
 # The inputs of a run, by strategy, each drawn with its weight: mutated seeds, mutated golden
 # fixtures run with their own options, and the whole inputs of fuzz_generators.py.
 STRATEGIES = [("mutate", 40), ("golden", 15), ("grammar", 25), ("files", 8), ("cut-nesting", 8), ("macro", 6),
-              ("include", 6), ("units", 4), ("long-lines", 4), ("extreme", 8), ("configs", 8)]
+              ("include", 6), ("units", 4), ("long-lines", 4), ("extreme", 8), ("configs", 8),
+              ("nest", 8)]
 # Option words a random combination is drawn from.
 OPTION_WORDS = [["--print", "-"], ["--sort"], ["--var-usage"], ["--var-usage=static"], ["--ram-candidates"], ["-l"],
                 ["-D", "FZ_SET"], ["-D", "SYNTHESIS=1"], ["-D", "M0=1"], ["-w", "fzlib"], ["-D", "FZ_SET=`FZ_SET"],

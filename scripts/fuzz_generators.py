@@ -817,6 +817,56 @@ def configurations(rng, mode):
     return "main" + ext, text.encode(), files, options
 
 
+# Wrappers of one expression, statement or property in another, as (open, close): nested in
+# random mixtures they find checks that visit a nested piece more than once (2^n for n levels).
+NEST_EXPRESSIONS_V = [("(", ")"), ("(a ? ", " : b)"), ("(a ? b : ", ")"), ("((", ") ? a : b)"), ("{", "}"),
+                      ("{2{", "}}"), ("(", " + a)"), ("(a * ", ")"), ("(", " == a)"), ("(", " << 1)"), ("-(", ")"),
+                      ("~(", ")"), ("&(", ")"), ("$signed(", ")"), ("f(", ")"), ("v[", "]"), ("v[(", ") +: 1]"),
+                      ("(", " ** 2)"), ("(", " && a)"), ("{a, ", "}"), ("(", " === a)")]
+NEST_EXPRESSIONS_SV = NEST_EXPRESSIONS_V + [
+    ("(a = ", ")"), ("(a += ", ")"), ("int'(", ")"), ("(", " inside {1, [2:3]})"), ("{<<{", "}}"), ("(", " ==? a)"),
+    ("g(.x(", "))"), ("(", " -> a)"), ("type(a)'(", ")"), ("$bits(", ")"), ("(++a + ", ")"), ("(", " <-> a)"),
+    ("(a == '{", ", 1})"), ("q.sum() with (", " + item)"), ("l(", ")"), ("$clog2(", ")")]
+NEST_STATEMENTS = [("if (a) ", ""), ("if (a) ", " else a = 0;"), ("if (a) a = 0; else ", ""), ("begin ", " end"),
+                   ("begin : blk ", " end"), ("case (a) 1: ", " default: a = 0; endcase"), ("repeat (2) ", ""),
+                   ("while (a) ", ""), ("for (a = 0; a < 2; a = a + 1) ", ""), ("@(a) ", ""), ("#1 ", ""),
+                   ("fork ", " join"), ("do ", " while (a);"), ("foreach (arr[i]) ", ""), ("unique case (a) 1: ", " endcase"),
+                   ("case (a) inside [0:1]: ", " endcase"), ("randcase 1: ", " endcase"), ("forever ", "")]
+NEST_PROPERTIES = [("(", ")"), ("a |-> (", ")"), ("a |=> ", ""), ("not (", ")"), ("(a ##1 ", ")"), ("first_match(", ")"),
+                   ("if (a) (", ") else a"), ("(", " until a)"), ("(a throughout ", ")"), ("(", " and a)"), ("(", " or a)"),
+                   ("(", " intersect a)"), ("(", " [*2])"), ("s_eventually (", ")"), ("nexttime (", ")"),
+                   ("(a #-# ", ")"), ("(", ")[*1:$] ##1 a")]
+
+
+def nested_mixtures(rng, mode):
+    """One expression, statement or property wrapped 10 to 60 times in a random mixture of
+    wrappers: operators, conditions, calls, casts, assignments used as values, statements
+    and sequence and property operators."""
+    sv = mode in SV_MODES
+    depth = rng.randint(10, 60)
+    kind = rng.randrange(3 if sv else 2)
+    if kind == 0:
+        pool = NEST_EXPRESSIONS_SV if sv else NEST_EXPRESSIONS_V
+        core, pre, post = "a", "initial a = ", ";"
+    elif kind == 1:
+        pool = [w for w in NEST_STATEMENTS if sv or not any(k in w[0] for k in ("fork", "do ", "foreach", "unique",
+                                                                                    "inside", "randcase"))]
+        core, pre, post = "a = 1;", "initial ", ""
+    else:
+        pool = NEST_PROPERTIES
+        core, pre, post = "a", "assert property (@(posedge clk) ", ");"
+    wrappers = [rng.choice(pool) for _ in range(depth)] if rng.random() < 0.7 else [rng.choice(pool)] * depth
+    text = "".join(w[0] for w in wrappers) + core + "".join(w[1] for w in reversed(wrappers))
+    if sv:
+        head = ("logic clk; int a, b; logic [7:0] v; int q[$]; int arr[4]; typedef struct {int x; int y;} st;\n"
+                "function automatic int f(int x); return x; endfunction\n"
+                "function automatic int g(int x); return x; endfunction\nlet l(x) = x + 1;\n")
+    else:
+        head = "reg clk; integer a, b; reg [7:0] v; function integer f(input integer x); f = x; endfunction\n"
+    body = head + pre + text + post
+    return "nest" + (".sv" if sv else ".v"), ("module m;\n%s\nendmodule\n" % body).encode(), {}
+
+
 GENERATORS = {
     "grammar": grammar_design,
     "macro": macro_bomb,
@@ -825,4 +875,5 @@ GENERATORS = {
     "long-lines": long_lines,
     "cut-nesting": cut_nesting,
     "extreme": extreme_values,
+    "nest": nested_mixtures,
 }
