@@ -428,7 +428,9 @@ TEST_F(Hdlx2Conformance, WrongNeighboursOfValidFormsAreRefused)
 // chain of macros each using the one before (once checked again at every link, in time
 // quadratic in the chain), an overlong decimal literal (once converted in time quadratic in
 // its digits), assignments used as values nested in one another (each once checked twice by
-// the one around it, in time 2^n), and the long chains that are walked in loops.
+// the one around it, in time 2^n), a name used in every one of deeply nested loops (each scope
+// of the look-up once searched all the empty scopes above it for a label, in time n^3), and
+// the long chains that are walked in loops.
 TEST_F(Hdlx2Conformance, DeepInputFinishesWithSuccessOrOneClearError)
 {
     auto macro_chain = [](int n) {
@@ -469,6 +471,8 @@ TEST_F(Hdlx2Conformance, DeepInputFinishesWithSuccessOrOneClearError)
         {"1000 nested assignments used as values", nested_assignments(1000, "1"), 0, ""},
         {"an enum assigned an integer under 60 nested assignments", nested_assignments(60, "(e = 1)"), 1,
          "an enum variable may only be assigned the same enum typed variable or one of its values (VERI-1348)"},
+        {"1900 nested do-while loops",
+         "module m; int a;\ninitial " + repeat("do ", 1900) + "a = 1;" + repeat(" while (a);", 1900) + "\nendmodule\n", 0, ""},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
