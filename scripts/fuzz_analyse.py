@@ -55,10 +55,14 @@ RUNTIME_VARIABLES_DEF = os.path.join(ROOT, "synth/hdlx2/dravik/util/RuntimeVaria
 # The inputs of a run, by strategy, each drawn with its weight: mutated seeds, mutated golden
 # fixtures run with their own options, and the whole inputs of fuzz_generators.py.
 STRATEGIES = [("mutate", 40), ("golden", 15), ("grammar", 25), ("files", 8), ("cut-nesting", 8), ("macro", 6),
-              ("include", 6), ("units", 4), ("long-lines", 4)]
+              ("include", 6), ("units", 4), ("long-lines", 4), ("extreme", 8), ("configs", 8),
+              ("nest", 8)]
 # Option words a random combination is drawn from.
 OPTION_WORDS = [["--print", "-"], ["--sort"], ["--var-usage"], ["--var-usage=static"], ["--ram-candidates"], ["-l"],
-                ["-D", "FZ_SET"], ["-D", "SYNTHESIS=1"], ["-D", "M0=1"], ["-w", "fzlib"]]
+                ["-D", "FZ_SET"], ["-D", "SYNTHESIS=1"], ["-D", "M0=1"], ["-w", "fzlib"], ["-D", "FZ_SET=`FZ_SET"],
+                ["-D", "M0=`M0 `M0"], ["-D", "FZ_SET=\"unterminated"], ["-D", "FZ_SET=(*"],
+                ["-w", "std"], ["-w", "work"], ["-I", "{work}/none"], ["-I", "{work}"], ["-y", "{work}"], ["--libext", "v"],
+                ["-v", "{work}/none.v"]]
 OPTION_SETS = [
     [],
     ["--print", "-"],
@@ -699,7 +703,7 @@ def random_options(rng, variables):
         options += words
     for _ in range(rng.choice([0, 0, 1, 2, 4])):
         if variables:
-            options += ["--set", "%s=%d" % (rng.choice(variables), rng.choice([0, 1, 1, 2, 1000]))]
+            options += ["--set", "%s=%d" % (rng.choice(variables), rng.choice([0, 1, 1, 2, 1000, 999999999]))]
     return options
 
 
@@ -857,8 +861,9 @@ def main():
             data = mutate(rng, data, other, args.mutations, pool, mode)
             if rng.random() < 0.3:
                 options = options + random_options(rng, variables)
-        elif strategy == "files":
-            name, data, parts, options = fuzz_generators.several_files(rng, mode)
+        elif strategy in ("files", "configs"):
+            make = fuzz_generators.several_files if strategy == "files" else fuzz_generators.configurations
+            name, data, parts, options = make(rng, mode)
             options = options + (random_options(rng, variables) if rng.random() < 0.5 else [])
         else:
             name, data, parts = fuzz_generators.GENERATORS[strategy](rng, mode)

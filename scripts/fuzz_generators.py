@@ -637,6 +637,236 @@ def cut_nesting(rng, mode):
     return "cut" + (".sv" if mode in SV_MODES else ".v"), text.encode(), {}
 
 
+# Numbers at and past the edges of the reader's integer and width arithmetic.
+EXTREME_NUMBERS = ["0", "-1", "31", "32", "63", "64", "65", "2147483647", "-2147483648", "2147483648",
+                   "4294967295", "4294967296", "(1 << 30)", "(1 << 31)", "(1 << 62)", "(1 << 64)", "2 ** 40",
+                   "32'hffff_ffff", "64'h8000_0000_0000_0000", "128'hffff_ffff_ffff_ffff_ffff_ffff_ffff_ffff",
+                   "'1", "1'bx", "'z", "-(1 << 31)", "1 << 1000000", "{100{8'hff}}"]
+# Items of a module that push constant evaluation, widths and recursion to their limits; %(n)s is
+# a number of EXTREME_NUMBERS, %(d)s a depth and %(k)s a unique suffix.
+EXTREME_ITEMS = [
+    "parameter P%(k)s = %(n)s; wire [P%(k)s:0] w%(k)s;",
+    "localparam L%(k)s = %(n)s; reg [L%(k)s - 1:0] r%(k)s; initial r%(k)s = {L%(k)s{1'b1}};",
+    "wire [%(n)s:%(n)s] w%(k)s;",
+    "wire [1 << 30:0] w%(k)s; assign w%(k)s = ~w%(k)s;",
+    "wire [%(n)s:0] w%(k)s = {%(n)s{1'b1}};",
+    "wire w%(k)s = {%(n)s{ {%(n)s{1'b1}} }};",
+    "wire [31:0] w%(k)s = {0{1'b1}}, x%(k)s = {-1{1'b0}};",
+    "localparam C%(k)s = $clog2(%(n)s); wire [C%(k)s:0] w%(k)s;",
+    "localparam C%(k)s = $clog2(1 << 200) + $clog2(0) + $clog2(-1); wire [C%(k)s:0] w%(k)s;",
+    "localparam B%(k)s = $bits(logic [%(n)s:0]); wire [B%(k)s:0] w%(k)s;",
+    "localparam X%(k)s = %(n)s ** %(n)s; localparam Y%(k)s = %(n)s / 0 + %(n)s %% 0;",
+    "localparam X%(k)s = {1000{32'hffff_ffff}} * {1000{32'hffff_ffff}}; localparam Y%(k)s = X%(k)s / 3;",
+    "localparam X%(k)s = 3 ** 100000; localparam Y%(k)s = 64'd3 ** 64'd1000000000;",
+    "localparam X%(k)s = (%(n)s) <<< (%(n)s); localparam Y%(k)s = (%(n)s) >>> (%(n)s);",
+    "function automatic integer f%(k)s(input integer n); f%(k)s = n <= 0 ? 0 : f%(k)s(n - 1) + 1; endfunction\n"
+    "localparam F%(k)s = f%(k)s(%(d)s); wire [F%(k)s:0] w%(k)s;",
+    "function integer f%(k)s(input integer n); f%(k)s = f%(k)s(n + 1); endfunction localparam F%(k)s = f%(k)s(0);",
+    "function integer f%(k)s(input integer n); f%(k)s = g%(k)s(n); endfunction\n"
+    "function integer g%(k)s(input integer n); g%(k)s = f%(k)s(n); endfunction\nlocalparam F%(k)s = g%(k)s(1);",
+    "function integer f%(k)s(input integer n); integer i; begin f%(k)s = 0; for (i = 0; i < n; i = i + 1) "
+    "f%(k)s = f%(k)s + i; end endfunction\nlocalparam F%(k)s = f%(k)s(%(n)s); wire [F%(k)s %% 64:0] w%(k)s;",
+    "function integer f%(k)s(input integer n); begin while (1) n = n + 1; f%(k)s = n; end endfunction\n"
+    "localparam F%(k)s = f%(k)s(0);",
+    "parameter A%(k)s = B%(k)s + 1, B%(k)s = A%(k)s + 1; wire [A%(k)s:0] w%(k)s;",
+    "localparam A%(k)s = A%(k)s; localparam [A%(k)s:0] B%(k)s = A%(k)s;",
+    "parameter A%(k)s = C%(k)s, B%(k)s = A%(k)s, C%(k)s = B%(k)s; wire [B%(k)s:0] w%(k)s;",
+    "reg [7:0] m%(k)s [0:%(n)s]; initial m%(k)s[%(n)s] = 0;",
+    "reg [7:0] m%(k)s [%(n)s:0][%(n)s:0]; wire [7:0] w%(k)s = m%(k)s[0][0];",
+    "wire [7:0] a%(k)s; wire w%(k)s = a%(k)s[%(n)s] ^ a%(k)s[%(n)s +: %(n)s] ^ a%(k)s[%(n)s -: 2];",
+    "genvar g%(k)s; for (g%(k)s = 0; g%(k)s < %(n)s; g%(k)s = g%(k)s + 1) begin : b%(k)s wire w; end",
+    "genvar g%(k)s; for (g%(k)s = %(n)s; g%(k)s != 0; g%(k)s = g%(k)s * 2) begin : b%(k)s wire w; end",
+    "initial $display(\"%%0%(d)sd %%%(d)s.%(d)sf\", %(n)s, 1.5);",
+    "real r%(k)s = 1e308 * 1e308; real s%(k)s = -1e308 / 1e-308; integer i%(k)s = 1e300;",
+    "time t%(k)s = %(n)s * 1s; initial #(%(n)s) t%(k)s = 0;",
+    "specify specparam s%(k)s = %(n)s; endspecify",
+    "wire [7:0] w%(k)s; assign #(%(n)s, %(n)s, %(n)s) w%(k)s = 0;",
+]
+EXTREME_SV_ITEMS = [
+    "logic [%(n)s:0] w%(k)s; int q%(k)s = $bits(w%(k)s); logic [$bits(w%(k)s) - 1:0] v%(k)s;",
+    "typedef logic [%(n)s:0] t%(k)s; typedef t%(k)s [%(n)s:0] u%(k)s; u%(k)s v%(k)s;",
+    "typedef u%(k)s t%(k)s; typedef t%(k)s u%(k)s; t%(k)s v%(k)s;",
+    "typedef struct packed { logic [%(n)s:0] a; logic [%(n)s:0] b; } s%(k)s; s%(k)s v%(k)s = '{default: '1};",
+    "int a%(k)s [%(n)s]; initial a%(k)s = '{default: %(n)s};",
+    "bit [%(n)s:0] a%(k)s [$:%(n)s]; int i%(k)s [int]; string s%(k)s = {%(n)s{\"ab\"}};",
+    "localparam int A%(k)s [2] = '{%(n)s, %(n)s}; localparam B%(k)s = A%(k)s[%(n)s];",
+    "class c%(k)s #(int N = 5); c%(k)s #(N - 1) next; endclass c%(k)s #(%(d)s) h%(k)s;",
+    "class c%(k)s #(int N = 5); c%(k)s #(N + 1) next; endclass c%(k)s h%(k)s;",
+    "class c%(k)s #(type T = int); T v; endclass typedef c%(k)s #(c%(k)s #(c%(k)s #(c%(k)s #(logic [%(n)s:0])))) t%(k)s;",
+    "class c%(k)s #(int W = %(n)s); bit [W:0] v; static int s = $clog2(W); endclass c%(k)s #(%(n)s) h%(k)s;",
+    "function automatic int f%(k)s(int n); return n <= 0 ? 0 : f%(k)s(n - 1) + f%(k)s(n - 2); endfunction\n"
+    "localparam int F%(k)s = f%(k)s(%(d)s);",
+    "function automatic int f%(k)s(int n); return n == 0 ? 1 : n * f%(k)s(n - 1); endfunction\n"
+    "logic [f%(k)s(%(d)s) %% 32:0] w%(k)s;",
+    "localparam int X%(k)s = int'(%(n)s) + shortint'(%(n)s) + byte'(%(n)s) + longint'(%(n)s);",
+    "localparam X%(k)s = %(n)s'(1); logic [X%(k)s:0] w%(k)s;",
+    "enum logic [1:0] {A%(k)s = %(n)s, B%(k)s[%(n)s]} e%(k)s;",
+    "enum {E%(k)s[%(d)s]} e%(k)s; int v%(k)s = E%(k)s0;",
+    "covergroup cg%(k)s; coverpoint w%(k)s { bins b[%(n)s] = {[0:%(n)s]}; bins c[] = {[0:%(n)s]}; } endgroup "
+    "logic [7:0] w%(k)s;",
+    "let l%(k)s(x) = l%(k)s(x + 1); wire w%(k)s = l%(k)s(0);",
+    "logic [7:0] s%(k)s; initial s%(k)s = {<< %(n)s {s%(k)s}}; initial s%(k)s = {>> {%(n)s{s%(k)s}}};",
+    "logic c%(k)s, a%(k)s; assert property (@(posedge c%(k)s) a%(k)s ##[%(n)s:%(n)s] a%(k)s [*%(n)s] ##%(n)s a%(k)s);",
+    "int q%(k)s[$]; initial q%(k)s = q%(k)s[%(n)s:%(n)s];",
+    "logic [3:0][%(n)s:0][7:0] p%(k)s; wire [7:0] w%(k)s = p%(k)s[1][%(n)s];",
+]
+
+
+def extreme_values(rng, mode):
+    """A module of items at the edges of the reader's arithmetic: huge parameter values, vectors of
+    2**30 bits and more, huge and negative replication counts, $clog2 and $bits of huge values,
+    recursive functions in constant expressions, parameters defined through one another, class
+    parameters specialised deeply or forever, huge loop bounds and format widths."""
+    sv = mode in SV_MODES
+    items = EXTREME_ITEMS + (EXTREME_SV_ITEMS if sv else [])
+    body = []
+    for k in range(rng.randint(1, 6)):
+        fields = {"k": "_%d" % k, "n": rng.choice(EXTREME_NUMBERS),
+                  "d": str(rng.choice([1, 10, 100, 1000, 5000, 100000, 100000000]))}
+        text = rng.choice(items)
+        # Each %(n)s takes its own number.
+        while "%(n)s" in text:
+            text = text.replace("%(n)s", rng.choice(EXTREME_NUMBERS), 1)
+        body.append(text % fields)
+    if mode == "v95":
+        body = [b.replace("localparam", "parameter") for b in body]
+    text = "module m;\n  %s\nendmodule\n" % "\n  ".join(body)
+    if rng.random() < 0.3:
+        text += "module top; m #(.P_0(%s)) u(); endmodule\n" % rng.choice(EXTREME_NUMBERS)
+    return "extreme" + (".sv" if sv else ".v"), text.encode(), {}
+
+
+def configurations(rng, mode):
+    """Library maps, configurations and `uselib: modules in several libraries and files, library
+    declarations with patterns and -incdir, includes of other maps, configurations whose design,
+    default, instance and cell rules name libraries, cells, other configurations (themselves too)
+    and missing things, `uselib directives of every form, run with -l, -w, -y, -v, --sort and
+    --var-usage=static. Gives (main name, bytes, {name: bytes}, options)."""
+    ext = ".sv" if mode in SV_MODES else ".v"
+    n = rng.randint(2, 12)
+    libs = ["work", "la", "lb", "lc"][: rng.randint(1, 4)]
+    mods = ["m%d" % k for k in range(n)]
+    files, units = {}, []
+    for k, m in enumerate(mods):
+        subs = rng.sample(mods, rng.randint(0, min(3, n)))
+        body = " ".join("%s u%d();" % (s, i) for i, s in enumerate(subs) if s != m or rng.random() < 0.1)
+        units.append("module %s; %s endmodule" % (m, body))
+    cfgs = []
+    for c in range(rng.randint(1, 4)):
+        rules = ["design %s" % " ".join("%s.%s" % (rng.choice(libs + ["nolib"]), rng.choice(mods + ["cfg0", "missing"]))
+                                          for _ in range(rng.randint(0, 3)))]
+        for _ in range(rng.randint(0, 8)):
+            k = rng.randrange(6)
+            target = rng.choice(mods)
+            path = ".".join([rng.choice(mods)] + ["u%d" % rng.randrange(3) for _ in range(rng.randint(0, 4))])
+            if k == 0:
+                rules.append("default liblist %s" % " ".join(rng.sample(libs, rng.randint(0, len(libs)))))
+            elif k == 1:
+                rules.append("instance %s liblist %s" % (path, " ".join(rng.sample(libs, rng.randint(0, len(libs))))))
+            elif k == 2:
+                rules.append("instance %s use %s.%s%s" % (path, rng.choice(libs), target, rng.choice(["", ":config"])))
+            elif k == 3:
+                rules.append("cell %s.%s use %s%s" % (rng.choice(libs), target, rng.choice(["cfg%d" % rng.randrange(4), target]),
+                                                       rng.choice(["", ":config"])))
+            elif k == 4:
+                rules.append("cell %s liblist %s" % (target, " ".join(rng.sample(libs, rng.randint(0, len(libs))))))
+            else:
+                rules.append("instance %s use cfg%d:config" % (path, c))
+        if rng.random() < 0.3:
+            rules.insert(0, "localparam P = %d" % rng.randrange(8))
+        cfgs.append("config cfg%d; %s; endconfig" % (c, "; ".join(rules)))
+    maps = []
+    for lib in libs:
+        patterns = ", ".join(rng.choice(["\"*%s\"" % ext, "\"lib_%s/*\"" % lib, "\"...\"", "\"./%s?%s\"" % (lib, ext),
+                                         "\"/abs/none%s\"" % ext, "\"\""])
+                             for _ in range(rng.randint(1, 3)))
+        maps.append("library %s %s%s;" % (lib, patterns, rng.choice(["", " -incdir \"inc\"", " -incdir \"a\", \"b\""])))
+    if rng.random() < 0.3:
+        maps.append("include \"%s\";" % rng.choice(["lib.map", "missing.map", "main" + ext]))
+        files["lib.map"] = ("\n".join(maps[: rng.randint(0, len(maps))]) + "\n").encode()
+    options = []
+    lib_units = rng.sample(units, rng.randint(0, n // 2))
+    for k, unit in enumerate(lib_units):
+        name = unit.split()[1].rstrip(";")
+        units.remove(unit)
+        where = rng.randrange(3)
+        if where == 0:
+            files["ydir/%s%s" % (name, ext)] = unit.encode()
+        elif where == 1:
+            files["vlib%d%s" % (k, ext)] = unit.encode()
+            options += ["-v", "{work}/vlib%d%s" % (k, ext)]
+        else:
+            files["ulib/%s%s" % (name, ext)] = unit.encode()
+    if any(f.startswith("ydir/") for f in files):
+        options += ["-y", "{work}/ydir"] + (["--libext", ext] if rng.random() < 0.5 else [])
+    uselibs = ["`uselib dir=./ulib libext=%s" % ext, "`uselib dir=ulib", "`uselib file=vlib0%s" % ext,
+               "`uselib lib=la", "`uselib lib=", "`uselib", "`nouselib", "`uselib dir=ulib libext=.x libext=%s" % ext,
+               "`uselib file=missing%s dir=nodir" % ext, "`uselib =x", "`uselib dir=\"ulib\""]
+    parts = list(units) + cfgs
+    if rng.random() < 0.7:
+        parts = maps + parts
+    rng.shuffle(parts)
+    for _ in range(rng.randint(0, 3)):
+        parts.insert(rng.randrange(len(parts) + 1), rng.choice(uselibs))
+    text = "\n".join(parts) + "\n"
+    if rng.random() < 0.3:  # the configurations in a file of their own, given later
+        files["cfg%s" % ext] = ("\n".join(cfgs) + "\n").encode()
+        options.append("{work}/cfg%s" % ext)
+    options += rng.choice([[], ["-l"], ["-l", "--sort"], ["--var-usage=static"], ["-w", rng.choice(libs)],
+                           ["-w", "la", "-l"], ["--sort", "--var-usage"], ["--print", "-"], ["-l", "--var-usage=static"]])
+    return "main" + ext, text.encode(), files, options
+
+
+# Wrappers of one expression, statement or property in another, as (open, close): nested in
+# random mixtures they find checks that visit a nested piece more than once (2^n for n levels).
+NEST_EXPRESSIONS_V = [("(", ")"), ("(a ? ", " : b)"), ("(a ? b : ", ")"), ("((", ") ? a : b)"), ("{", "}"),
+                      ("{2{", "}}"), ("(", " + a)"), ("(a * ", ")"), ("(", " == a)"), ("(", " << 1)"), ("-(", ")"),
+                      ("~(", ")"), ("&(", ")"), ("$signed(", ")"), ("f(", ")"), ("v[", "]"), ("v[(", ") +: 1]"),
+                      ("(", " ** 2)"), ("(", " && a)"), ("{a, ", "}"), ("(", " === a)")]
+NEST_EXPRESSIONS_SV = NEST_EXPRESSIONS_V + [
+    ("(a = ", ")"), ("(a += ", ")"), ("int'(", ")"), ("(", " inside {1, [2:3]})"), ("{<<{", "}}"), ("(", " ==? a)"),
+    ("g(.x(", "))"), ("(", " -> a)"), ("type(a)'(", ")"), ("$bits(", ")"), ("(++a + ", ")"), ("(", " <-> a)"),
+    ("(a == '{", ", 1})"), ("q.sum() with (", " + item)"), ("l(", ")"), ("$clog2(", ")")]
+NEST_STATEMENTS = [("if (a) ", ""), ("if (a) ", " else a = 0;"), ("if (a) a = 0; else ", ""), ("begin ", " end"),
+                   ("begin : blk ", " end"), ("case (a) 1: ", " default: a = 0; endcase"), ("repeat (2) ", ""),
+                   ("while (a) ", ""), ("for (a = 0; a < 2; a = a + 1) ", ""), ("@(a) ", ""), ("#1 ", ""),
+                   ("fork ", " join"), ("do ", " while (a);"), ("foreach (arr[i]) ", ""), ("unique case (a) 1: ", " endcase"),
+                   ("case (a) inside [0:1]: ", " endcase"), ("randcase 1: ", " endcase"), ("forever ", "")]
+NEST_PROPERTIES = [("(", ")"), ("a |-> (", ")"), ("a |=> ", ""), ("not (", ")"), ("(a ##1 ", ")"), ("first_match(", ")"),
+                   ("if (a) (", ") else a"), ("(", " until a)"), ("(a throughout ", ")"), ("(", " and a)"), ("(", " or a)"),
+                   ("(", " intersect a)"), ("(", " [*2])"), ("s_eventually (", ")"), ("nexttime (", ")"),
+                   ("(a #-# ", ")"), ("(", ")[*1:$] ##1 a")]
+
+
+def nested_mixtures(rng, mode):
+    """One expression, statement or property wrapped 10 to 60 times in a random mixture of
+    wrappers: operators, conditions, calls, casts, assignments used as values, statements
+    and sequence and property operators."""
+    sv = mode in SV_MODES
+    depth = rng.randint(10, 60)
+    kind = rng.randrange(3 if sv else 2)
+    if kind == 0:
+        pool = NEST_EXPRESSIONS_SV if sv else NEST_EXPRESSIONS_V
+        core, pre, post = "a", "initial a = ", ";"
+    elif kind == 1:
+        pool = [w for w in NEST_STATEMENTS if sv or not any(k in w[0] for k in ("fork", "do ", "foreach", "unique",
+                                                                                    "inside", "randcase"))]
+        core, pre, post = "a = 1;", "initial ", ""
+    else:
+        pool = NEST_PROPERTIES
+        core, pre, post = "a", "assert property (@(posedge clk) ", ");"
+    wrappers = [rng.choice(pool) for _ in range(depth)] if rng.random() < 0.7 else [rng.choice(pool)] * depth
+    text = "".join(w[0] for w in wrappers) + core + "".join(w[1] for w in reversed(wrappers))
+    if sv:
+        head = ("logic clk; int a, b; logic [7:0] v; int q[$]; int arr[4]; typedef struct {int x; int y;} st;\n"
+                "function automatic int f(int x); return x; endfunction\n"
+                "function automatic int g(int x); return x; endfunction\nlet l(x) = x + 1;\n")
+    else:
+        head = "reg clk; integer a, b; reg [7:0] v; function integer f(input integer x); f = x; endfunction\n"
+    body = head + pre + text + post
+    return "nest" + (".sv" if sv else ".v"), ("module m;\n%s\nendmodule\n" % body).encode(), {}
+
+
 GENERATORS = {
     "grammar": grammar_design,
     "macro": macro_bomb,
@@ -644,4 +874,6 @@ GENERATORS = {
     "units": many_units,
     "long-lines": long_lines,
     "cut-nesting": cut_nesting,
+    "extreme": extreme_values,
+    "nest": nested_mixtures,
 }

@@ -604,6 +604,82 @@ def g_deep_hier_name(n):
                      + "module top; m0 u(); wire w = u" + ".u" * n + ".x; endmodule\n"}, []
 
 
+def g_attribute_list(n):
+    return "v2001", {"t.v": mod("(* " + ", ".join("a%d = %d" % (k, k) for k in range(n)) + " *) wire w;")}, []
+
+
+def g_keyed_pattern(n):
+    return "sv2017", {"t.sv": mod("int a [%d] = '{" % n + ", ".join("%d: %d" % (k, k) for k in range(n)) + "};")}, []
+
+
+def g_nested_pattern(n):
+    return "sv2017", {"t.sv": mod("int a [%d][4] = '{" % n + ", ".join("'{%d, 1, 2, 3}" % k for k in range(n)) + "};")}, []
+
+
+def g_wide_concatenation(n):
+    return "v2001", {"t.v": mod("wire [1023:0] a; wire [%d:0] w = {" % (1024 * n - 1) + ", ".join(["a"] * n) + "};")}, []
+
+
+def g_replication_values(n):
+    return "v2001", {"t.v": mod(lines("localparam [%(j)d * 8 - 1:0] P%(k)d = {%(j)d{8'hff}};\n", n))}, []
+
+
+def g_non_ansi_ports(n):
+    return "v2001", {"t.v": "module m(" + ", ".join("p%d" % k for k in range(n)) + ");\n"
+                     + lines("input p%(k)d;\n", n) + "endmodule\n"}, []
+
+
+def g_ordered_connections(n):
+    return "v2001", {"t.v": "module c(" + ", ".join("input p%d" % k for k in range(n)) + "); endmodule\n"
+                     + mod("wire " + ", ".join("w%d" % k for k in range(n)) + ";\nc u(" + ", ".join(
+                         "w%d" % k for k in range(n)) + ");")}, []
+
+
+def g_parameter_ports(n):
+    return "v2001", {"t.v": "module c #(" + ", ".join("parameter P%d = 0" % k for k in range(n)) + ") (); endmodule\n"
+                     + mod("c #(" + ", ".join("%d" % k for k in range(n)) + ") u();")}, []
+
+
+def g_bin_values(n):
+    return "sv2017", {"t.sv": mod("logic clk; int a;\ncovergroup cg @(posedge clk);\ncoverpoint a { bins b = {"
+                                  + ", ".join("%d" % k for k in range(n)) + "}; }\nendgroup\ncg c = new;")}, []
+
+
+def g_case_inside(n):
+    return "sv2017", {"t.sv": mod("int a, b; always_comb case (a) inside\n" + lines("[%(k)d:%(j)d]: b = %(k)d;\n", n)
+                                  + "default: b = 0;\nendcase")}, []
+
+
+def g_event_or_list(n):
+    return "v2001", {"t.v": mod("reg " + ", ".join("a%d" % k for k in range(n)) + ", q;\nalways @(" + " or ".join(
+        "a%d" % k for k in range(n)) + ") q = a0;")}, []
+
+
+def g_redeclarations(n):
+    return "v2001", {"t.v": mod(lines("wire w;\n", n))}, []
+
+
+def g_constant_calls(n):
+    return "v2001", {"t.v": mod("function integer f(input integer x); f = x + 1; endfunction\n"
+                                + lines("localparam P%(k)d = f(%(k)d);\nwire [P%(k)d:0] w%(k)d;\n", n))}, []
+
+
+def g_nested_assignments(n):
+    # 100 assignments used as values, nested n deep (kept under the depth guard).
+    expr = "(a = " * n + "1" + ")" * n
+    return "sv2017", {"t.sv": mod("int a;\n" + "".join("initial a = %s;\n" % expr for _ in range(100)))}, []
+
+
+def g_ternary_chain(n):
+    # 50 chains of n conditions (one chain is bounded by the parser's stack).
+    chain = "".join("a ? %d : " % k for k in range(n)) + "0"
+    return "v2001", {"t.v": mod("wire a;\n" + "".join("wire [31:0] w%d = %s;\n" % (k, chain) for k in range(50)))}, []
+
+
+def g_string_literal(n):
+    return "sv2017", {"t.sv": mod("string s = \"" + "abcdefgh" * (n * 100) + "\";")}, []
+
+
 CONSTRUCTS = [
     ("modules", g_modules, 1000),
     ("packages", g_packages, 1000),
@@ -722,12 +798,30 @@ CONSTRUCTS = [
     ("macro-redefinitions", g_macro_redefinitions, 1000),
     ("program-blocks", g_program_blocks, 500),
     ("deep-hier-name", g_deep_hier_name, 100),
+    ("attribute-list", g_attribute_list, 2000),
+    ("keyed-pattern", g_keyed_pattern, 2000),
+    ("nested-pattern", g_nested_pattern, 1000),
+    ("wide-concatenation", g_wide_concatenation, 500),
+    ("replication-values", g_replication_values, 200),
+    ("non-ansi-ports", g_non_ansi_ports, 2000),
+    ("ordered-connections", g_ordered_connections, 1000),
+    ("parameter-ports", g_parameter_ports, 1000),
+    ("bin-values", g_bin_values, 2000),
+    ("case-inside", g_case_inside, 1000),
+    ("event-or-list", g_event_or_list, 1000),
+    ("redeclarations", g_redeclarations, 1000),
+    ("constant-calls", g_constant_calls, 500),
+    ("nested-assignments", g_nested_assignments, 25),
+    ("ternary-chain", g_ternary_chain, 500),
+    ("string-literal", g_string_literal, 100),
 ]
-# Constructs whose 4n may not pass a limit of the reader (the depth guard, the parts of a name).
+# Constructs whose 4n may not pass a limit of the reader (the depth guard, the parts of a name,
+# the parser's stack).
 LIMITS = {"expression-depth": 800, "generate-nested": 8000, "typedef-chain": 1600, "typedef-chain-vif": 1600,
           "sequence-refs": 1600, "property-refs": 1600, "let-chain": 1600, "nested-blocks": 1600,
           "function-chain": 1600, "struct-nesting": 1600, "member-path": 800, "param-class-chain": 1600,
-          "deep-hier-name": 800, "enum-chain": 1600, "package-chain": 1600}
+          "deep-hier-name": 800, "enum-chain": 1600, "package-chain": 1600, "nested-assignments": 800,
+          "ternary-chain": 8000}
 
 
 def run(tool, work, gen, n, options, repeat):

@@ -427,7 +427,10 @@ TEST_F(Hdlx2Conformance, WrongNeighboursOfValidFormsAreRefused)
 // Deep or long input finishes with success or with the one error that names its limit: a
 // chain of macros each using the one before (once checked again at every link, in time
 // quadratic in the chain), an overlong decimal literal (once converted in time quadratic in
-// its digits), and the long chains that are walked in loops.
+// its digits), assignments used as values nested in one another (each once checked twice by
+// the one around it, in time 2^n), a name used in every one of deeply nested loops (each scope
+// of the look-up once searched all the empty scopes above it for a label, in time n^3), and
+// the long chains that are walked in loops.
 TEST_F(Hdlx2Conformance, DeepInputFinishesWithSuccessOrOneClearError)
 {
     auto macro_chain = [](int n) {
@@ -443,6 +446,10 @@ TEST_F(Hdlx2Conformance, DeepInputFinishesWithSuccessOrOneClearError)
     std::string else_ifs = "module m; integer a; initial begin if (a == 0) a = 1;\n";
     for (int i = 1; i < 4000; i++) else_ifs += "else if (a == " + std::to_string(i) + ") a = 0;\n";
     else_ifs += "end\nendmodule\n";
+    auto nested_assignments = [&repeat](int n, const std::string &inner) {
+        return "module m; int a; typedef enum {X, Y} e_t; e_t e;\ninitial a = " + repeat("(a = ", n) + inner +
+               repeat(")", n) + ";\nendmodule\n";
+    };
     struct Case {
         const char *what;
         std::string text;
@@ -461,6 +468,11 @@ TEST_F(Hdlx2Conformance, DeepInputFinishesWithSuccessOrOneClearError)
          "module m; integer a; initial a = " + repeat("(", 20000) + "1" + repeat(")", 20000) + ";\nendmodule\n", 0, ""},
         {"a sum of 100000 terms on one line",
          "module m; integer a; initial a = 1" + repeat(" + a", 100000) + ";\nendmodule\n", 0, ""},
+        {"1000 nested assignments used as values", nested_assignments(1000, "1"), 0, ""},
+        {"an enum assigned an integer under 60 nested assignments", nested_assignments(60, "(e = 1)"), 1,
+         "an enum variable may only be assigned the same enum typed variable or one of its values (VERI-1348)"},
+        {"1900 nested do-while loops",
+         "module m; int a;\ninitial " + repeat("do ", 1900) + "a = 1;" + repeat(" while (a);", 1900) + "\nendmodule\n", 0, ""},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

@@ -7,6 +7,7 @@
 #include "VeriExpression_CheckType.h"
 
 #include "Array.h"
+#include "Map.h"
 #include "RuntimeVariables.h"
 #include "Strings.h"
 #include "VeriConstVal.h"
@@ -327,9 +328,6 @@ VeriTypeInfo *ApplyOperator(VeriExpression *node, VeriTypeInfo *left, VeriTypeIn
     case VERI_WILDINEQUALITY:
         if (!WildcardOperandsAgree(left, right)) IllegalOperand(node, oper);
         return keep(BuiltIn(VERI_REG));
-    case VERI_EQUAL_ASSIGN:
-        VeriExpression::CheckAssignment(node->GetLeft(), node->GetRight(), VERI_EQUAL_ASSIGN, nullptr, nullptr);
-        return keep(left);
     case VERI_MATCHES: return keep(left);
     default: break;
     }
@@ -357,12 +355,54 @@ void OperandContexts(const VeriExpression *node, unsigned context, unsigned *lef
     if (oper == VERI_INSIDE) *right_context = TC_SET_MEMBER;
 }
 
+// The assignments used as values (a = b) whose operands the outermost such check now running
+// has checked: node -> context * 8 + 4 when unmarked + outcome (1 operands usable, 2 not).
+// The assignment a nested one is the value of checks it twice, as its operand and as the
+// value it assigns; checking the operands once keeps a chain of n nested assignments
+// linear, not 2^n. Emptied when the outermost check ends, as the tree may change after it.
+Map *checked_assignments = nullptr;
+unsigned assignment_checks = 0;
+
+// An assignment used as a value: its operands and the assignment rule, once per context in
+// the outermost check; answers the target's type after the tail.
+VeriTypeInfo *CheckAssignOperator(VeriExpression *node, VeriTypeInfo *left_type, unsigned left_known,
+                                  VeriTypeInfo *expected, unsigned context)
+{
+    VeriExpression *left = node->GetLeft();
+    VeriExpression *right = node->GetRight();
+    if (!left_known) left_type = Child(left, nullptr, context);
+    const uintptr_t key = (uintptr_t)context * 8 + (unmarked_checks ? 4 : 0);
+    uintptr_t outcome = 0;
+    for (MapItem *item = checked_assignments ? checked_assignments->GetItem(node) : nullptr; item && !outcome;
+         item = checked_assignments->GetNextSameKeyItem(item)) {
+        const uintptr_t value = reinterpret_cast<uintptr_t>(item->Value());
+        if ((value & ~(uintptr_t)3) == key) outcome = value & 3;
+    }
+    if (!outcome) {
+        if (!checked_assignments) checked_assignments = new Map(POINTER_HASH);
+        assignment_checks++;
+        VeriTypeInfo *right_type = right ? Child(right, nullptr, context) : nullptr;
+        const unsigned usable = !Unusable(left_type) && !Unusable(right_type);
+        delete right_type;
+        if (usable) VeriExpression::CheckAssignment(left, right, VERI_EQUAL_ASSIGN, nullptr, nullptr);
+        outcome = usable ? 1 : 2;
+        if (--assignment_checks) checked_assignments->Insert(node, reinterpret_cast<void *>(key | outcome), 0, 1);
+        else checked_assignments->Reset();
+    }
+    if (outcome == 2 || Unusable(left_type)) {
+        delete left_type;
+        return nullptr;
+    }
+    return Tail(EnumToBase(left_type), expected, node, context);
+}
+
 // One operator whose left operand's type is already known (left_known set), or computed
 // here. Both operand types are consumed; answers the operator's type after the tail.
 VeriTypeInfo *CheckOneOperator(VeriExpression *node, VeriTypeInfo *left_type, unsigned left_known,
                                VeriTypeInfo *expected, unsigned context)
 {
     if (!unmarked_checks) node->SetBinaryOperatorFlag13();
+    if (node->OperType() == VERI_EQUAL_ASSIGN) return CheckAssignOperator(node, left_type, left_known, expected, context);
     unsigned left_context = 0;
     unsigned right_context = 0;
     OperandContexts(node, context, &left_context, &right_context);

@@ -36,6 +36,13 @@ constexpr unsigned kImportedFrom = 1u << 17;
 // freed; declaring it again in the scope, or deleting the scope, ends the entry.
 Map *undeclared_import_keys = nullptr;
 
+// The number of the upward look-up (FindHashed) running, 0 outside one, and the last number
+// given. Within one look-up a label search of the name that found nothing stamps the scopes
+// it passed, so the searches of the levels above end at them instead of walking the same
+// empty scopes again (a name used deep in n nested empty scopes cost n^2 steps).
+unsigned long long label_lookup = 0;
+unsigned long long label_lookups = 0;
+
 LineFileWord LocationOf(const VeriTreeNode *node) { return node ? node->Linefile() : 0; }
 
 void *AsValue(LineFileWord word) { return reinterpret_cast<void *>(static_cast<uintptr_t>(word)); }
@@ -743,14 +750,26 @@ VeriIdDef *VeriScope::FindLocalHashed(const char *name, unsigned hash, const Ver
 
 VeriIdDef *VeriScope::FindLabelThroughEmptyScopes(const char *name) const
 {
-    if (!(_flags & 1u) || !_upper) return nullptr;
-    // Without a label of its own, an upper scope that is not empty ends the search as well.
-    if (!(_upper->_flags & (kHoldsLabel | 1u))) return nullptr;
-    if (_upper->_declarations) {
-        if (VeriIdDef *id = static_cast<VeriIdDef *>(_upper->_declarations->GetValue(name)))
-            return id->IsLabel() ? id : nullptr;
+    const VeriScope *s = this;
+    VeriIdDef *found = nullptr;
+    for (;; s = s->_upper) {
+        if (label_lookup && s->_label_miss == label_lookup) break;
+        if (!(s->_flags & 1u) || !s->_upper) break;
+        // Without a label of its own, an upper scope that is not empty ends the search as well.
+        if (!(s->_upper->_flags & (kHoldsLabel | 1u))) break;
+        VeriIdDef *id = s->_upper->_declarations ? static_cast<VeriIdDef *>(s->_upper->_declarations->GetValue(name))
+                                                 : nullptr;
+        if (id) {
+            if (id->IsLabel()) found = id;
+            break;
+        }
     }
-    return _upper->FindLabelThroughEmptyScopes(name);
+    // Every scope passed, the last one too, would have answered nothing.
+    if (!found && label_lookup) {
+        for (const VeriScope *t = this; t != s; t = t->_upper) t->_label_miss = label_lookup;
+        s->_label_miss = label_lookup;
+    }
+    return found;
 }
 
 VeriIdDef *VeriScope::FindUpToUnit(const char *name) const
@@ -870,6 +889,11 @@ VeriIdDef *VeriScope::FindHashed(const char *name, unsigned hash, const VeriTree
     // answers.
     VeriIdDef *unit_of_name = nullptr;
     unsigned levels = 0;
+    struct LabelLookup {
+        unsigned long long outer = label_lookup;
+        LabelLookup() { label_lookup = ++label_lookups; }
+        ~LabelLookup() { label_lookup = outer; }
+    } numbered;
     for (VeriScope *scope = this; scope; scope = scope->_upper) {
         // Deep in nested scopes, a name that no identifier ever had (a new name looked up
         // before it is declared) is found in none of them: the walk ends, unless a converted

@@ -256,6 +256,9 @@ private:
     unsigned _flags;
     // The kinds of look-up (ActiveScope in VeriScope.cpp) searching this scope now.
     mutable unsigned _active_lookups;
+    // The upward look-up (FindHashed) in which this scope was found to reach no label of the
+    // name through the empty scopes above it; 0 for none.
+    mutable unsigned long long _label_miss = 0;
     VeriScope *_with_scope;
     Set *_with_names;
     VeriScope *_base_class_scope;
