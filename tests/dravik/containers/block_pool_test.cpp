@@ -124,4 +124,39 @@ TEST(BlockPool, ProcessPoolRoundTrip)
     BlockPool::Free(nullptr);
 }
 
+// Requests of a size known at compile time (the new of an object) and the same sizes known
+// only at run time share each class: live blocks from either never overlap, and a block
+// freed by one is handed out again by the other.
+template <size_t Size>
+void SharesClassAcrossPaths()
+{
+    volatile size_t opaque = Size; // a size the compiler cannot see
+    const size_t runtime_size = opaque;
+    std::vector<unsigned char *> live;
+    for (unsigned i = 0; i < 300; i++) {
+        auto *p = static_cast<unsigned char *>(i % 2 ? BlockPool::Allocate(Size) : BlockPool::Allocate(runtime_size));
+        std::memset(p, (int)(i & 0xff), Size);
+        live.push_back(p);
+    }
+    for (unsigned i = 0; i < live.size(); i++)
+        for (size_t b = 0; b < Size; b++) ASSERT_EQ(live[i][b], (unsigned char)(i & 0xff)) << "size " << Size;
+    unsigned char *freed = live.back();
+    live.pop_back();
+    BlockPool::Free(freed, Size);
+    unsigned char *again = static_cast<unsigned char *>(BlockPool::Allocate(Size));
+#ifndef DRAVIK_POOL_BYPASS
+    EXPECT_EQ(again, freed) << "size " << Size;
+#endif
+    live.push_back(again);
+    for (unsigned char *p : live) BlockPool::Free(p, Size);
+}
+
+TEST(BlockPool, ConstantAndRuntimeSizesShareTheirClass)
+{
+    SharesClassAcrossPaths<1>();
+    SharesClassAcrossPaths<24>();
+    SharesClassAcrossPaths<100>();
+    SharesClassAcrossPaths<BlockPool::SMALL_LIMIT>();
+}
+
 } // namespace

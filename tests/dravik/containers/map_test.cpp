@@ -177,6 +177,47 @@ TEST(MapTest, MultimapKeepsNewestFirstAndRemovesOneAtATime)
     }
 }
 
+// InsertAbsent of a key already present adds a further entry, newest first, as an Insert
+// with force_insert does.
+TEST(MapTest, InsertAbsentOfPresentKeyAddsFurtherEntry)
+{
+    for (unsigned capacity : {2u, 16u}) {
+        SCOPED_TRACE(capacity);
+        Map by_insert(NUMBER_HASH, capacity), by_absent(NUMBER_HASH, capacity);
+        for (uintptr_t v = 1; v <= 3; v++) {
+            by_insert.Insert(Num(7), Num(v), 0, 1);
+            by_absent.InsertAbsent(Num(7), Num(v));
+        }
+        std::vector<void *> inserted, added;
+        for (MapItem *item = by_insert.GetItem(Num(7)); item; item = by_insert.GetNextSameKeyItem(item))
+            inserted.push_back(item->Value());
+        for (MapItem *item = by_absent.GetItem(Num(7)); item; item = by_absent.GetNextSameKeyItem(item))
+            added.push_back(item->Value());
+        EXPECT_EQ(added, inserted);
+        EXPECT_EQ(by_absent.Size(), 3u);
+    }
+}
+
+// Location-like number keys (file id above bit 31, the line below) that agree in their low
+// 32 bits are told apart: each is found with its own value, removing some leaves the others,
+// and keys never inserted are absent.
+TEST(MapTest, NumberKeysDifferingAboveBit31)
+{
+    auto key = [](uintptr_t file, uintptr_t line) { return Num((file << 31) | line); };
+    Map map(NUMBER_HASH);
+    for (uintptr_t file = 2; file < 40; file++)
+        for (uintptr_t line = 1; line <= 50; line++) ASSERT_EQ(map.Insert(key(file, line), Num(file * 1000 + line)), 1u);
+    for (uintptr_t file = 2; file < 40; file += 2)
+        for (uintptr_t line = 1; line <= 50; line++) ASSERT_EQ(map.Remove(key(file, line)), 1u);
+    for (uintptr_t file = 2; file < 42; file++) {
+        for (uintptr_t line = 1; line <= 51; line++) {
+            const bool kept = file < 40 && line <= 50 && file % 2;
+            EXPECT_EQ(map.GetValue(key(file, line)), kept ? Num(file * 1000 + line) : nullptr) << file << ":" << line;
+        }
+    }
+    EXPECT_EQ(map.Size(), 19u * 50u);
+}
+
 TEST(MapTest, GrowthKeepsNewestDuplicateFirst)
 {
     Map map(NUMBER_HASH, 0);

@@ -38,6 +38,14 @@ const unsigned *const BlockPool::_class_bytes = kClassTable.bytes;
 
 BlockPool::BlockPool(size_t reserve)
 {
+    // The in-line allocation's block size is that of the class for every small request.
+    static_assert(
+        [] {
+            for (size_t b = 0; b <= SMALL_LIMIT; b++)
+                if (kClassTable.bytes[ClassOf(b)] != SmallClassBytes(b)) return false;
+            return true;
+        }(),
+        "SmallClassBytes is the block size of ClassOf");
     if (!reserve) return;
     const size_t runs = (reserve + RUN_BYTES - 1) / RUN_BYTES;
     const size_t bytes = runs * RUN_BYTES;

@@ -84,7 +84,32 @@ public:
     size_t CarvedBytes() const { return _next_run ? (size_t)(_next_run - _base) : 0; }
 
     // ---- The process-wide pool ----
-    static void *Allocate(size_t bytes)
+    // The new of an object, whose size the compiler knows, takes a freed or never-used block
+    // of its class in line (the class and its block size fold to constants); any other
+    // request, and one whose class has no block at hand, goes through Get.
+    [[gnu::always_inline]] static void *Allocate(size_t bytes)
+    {
+#ifndef DRAVIK_POOL_BYPASS
+        if (__builtin_constant_p(bytes) && bytes <= SMALL_LIMIT) {
+            if (BlockPool *pool = _process) {
+                const unsigned cls = ClassOf(bytes);
+                if (FreeBlock *block = pool->_free[cls]) {
+                    pool->_free[cls] = block->next;
+                    return block;
+                }
+                // Without a reserved range both ends are null, so the slow path is taken.
+                char *block = pool->_bump[cls];
+                if (block != pool->_bump_end[cls]) {
+                    pool->_bump[cls] = block + SmallClassBytes(bytes);
+                    return block;
+                }
+            }
+        }
+#endif
+        return AllocateAny(bytes);
+    }
+    // Allocate for a size known only at run time, and the slow path of the one in line.
+    static void *AllocateAny(size_t bytes)
     {
 #ifndef DRAVIK_POOL_BYPASS
         if (_process) return _process->Get(bytes);
@@ -117,7 +142,7 @@ public:
 private:
     // Class of a request of at most MAX_BLOCK bytes: below 256 bytes one class per 8 bytes;
     // above, the quarter step of the power of two that holds bytes - 1.
-    static unsigned ClassOf(size_t bytes)
+    static constexpr unsigned ClassOf(size_t bytes)
     {
         if (bytes <= SMALL_LIMIT) return (unsigned)((bytes + GRANULE - 1) / GRANULE) - (bytes != 0);
         const size_t n = bytes - 1;
@@ -125,6 +150,8 @@ private:
         const unsigned quarter = (unsigned)(n >> (e - 2)) - 4;
         return SMALL_CLASSES + (e - 8) * 4 + quarter;
     }
+    // Block size of the class of a request of at most SMALL_LIMIT bytes (ClassOf's step).
+    static constexpr size_t SmallClassBytes(size_t bytes) { return bytes ? (bytes + GRANULE - 1) & ~(GRANULE - 1) : GRANULE; }
     static const unsigned *const _class_bytes; // block size of each class
     void *GetSlow(unsigned cls);
     // Makes the process-wide pool (unless bypassed) and takes the block from it.

@@ -109,7 +109,10 @@ protected:
     {
         if (_key_kind == KEYS_BY_STRING) return key ? StringKeyHash(static_cast<const char *>(key)) : 0;
         if (_key_kind == KEYS_BY_POINTER) return key ? (unsigned)(uintptr_t)key >> 2 : 0;
-        if (_key_kind == KEYS_BY_NUMBER) return (unsigned)(uintptr_t)key;
+        // A number's chain depends on all its bits (a location word keeps its file id above
+        // bit 31, so the low half alone put the same line of every file in one chain): the
+        // word is spread by a Fibonacci multiplication and the high half taken.
+        if (_key_kind == KEYS_BY_NUMBER) return (unsigned)(((uint64_t)(uintptr_t)key * 0x9e3779b97f4a7c15ull) >> 32);
         return _compare_func(key, nullptr);
     }
 

@@ -58,8 +58,9 @@ public:
     // unless force_overwrite (replace key and value) or force_insert (add a further entry).
     unsigned Insert(const void *key, const void *value, unsigned force_overwrite = 0,
                     unsigned force_insert = 0);
-    // Insert of a key the caller has just found absent: adds the entry without looking for
-    // the key again.
+    // Insert of a key the caller has just found absent, or a further entry of a key that
+    // may be present (as force_insert): adds the entry without looking for the key. Not
+    // for a null key with a null value (the mark of a free slot).
     void InsertAbsent(const void *key, const void *value);
     void *GetValue(const void *key) const;
     MapItem *GetItem(const void *key) const;

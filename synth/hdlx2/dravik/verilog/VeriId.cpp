@@ -168,25 +168,30 @@ Map *type_param_guards = nullptr;
 
 namespace {
 
-// The hashes of every name an identifier was ever given, never removed: a hash that is not
-// here proves that no identifier has or had the name. A hash of 0 is kept as another
-// number, as a set takes no null key.
-Set *s_names_given = nullptr;
+// One bit for each group of name hashes, set when an identifier is given a name of the
+// group and never cleared: a clear bit proves that no identifier has or had a name of any
+// hash of the group. The table costs one bit operation a name, however many names the
+// design holds.
+constexpr unsigned kNameHashBits = 22;
+uint64_t s_names_given[(size_t(1) << kNameHashBits) / 64];
 
-const void *NameKey(unsigned hash) { return reinterpret_cast<const void *>(static_cast<uintptr_t>(hash ? hash : 0x9e3779b9u)); }
+// The group of a hash: its high bits after a Fibonacci multiplication, so that names
+// that differ only in their last characters fall apart.
+unsigned NameGroup(unsigned hash) { return (unsigned)((hash * 0x9e3779b1u) >> (32 - kNameHashBits)); }
 
 } // namespace
 
 void VeriIdDef::NoteName(const char *name)
 {
     if (!name) return;
-    if (!s_names_given) s_names_given = new Set(NUMBER_HASH, 1024);
-    s_names_given->Insert(NameKey(StringKeyHash(name)));
+    const unsigned group = NameGroup(StringKeyHash(name));
+    s_names_given[group / 64] |= uint64_t(1) << (group % 64);
 }
 
 unsigned VeriIdDef::MayBeNamed(unsigned name_hash)
 {
-    return s_names_given && s_names_given->Get(NameKey(name_hash)) ? 1 : 0;
+    const unsigned group = NameGroup(name_hash);
+    return (unsigned)(s_names_given[group / 64] >> (group % 64)) & 1u;
 }
 
 VeriIdDef::VeriIdDef(char *name) : VeriTreeNode(0), _name(name), _declaring_scope(nullptr) { NoteName(_name); }

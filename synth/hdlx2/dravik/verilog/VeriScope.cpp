@@ -879,28 +879,24 @@ VeriIdDef *VeriScope::Find(const char *name, const VeriTreeNode *from, const Ver
     return name ? FindHashed(name, StringKeyHash(name), from, from_scope) : nullptr;
 }
 
-// Enclosing scopes a look-up passes before it asks whether the name was ever given.
-constexpr unsigned kDeepLookup = 16;
-
 VeriIdDef *VeriScope::FindHashed(const char *name, unsigned hash, const VeriTreeNode *from, const VeriScope *from_scope)
 {
     // Walks the enclosing scopes in a loop, so that deeply nested regions do not nest calls.
     // When no scope declares or imports the name, the outermost design unit of that name
     // answers.
+    // Every answer is an identifier of the name, so a name that no identifier ever had (a
+    // new name looked up before it is declared) is found nowhere and the walk is left out,
+    // unless a converted package could answer it in another case.
+    if (!VeriIdDef::MayBeNamed(hash) &&
+        (Strings::is_lower(name) || !RuntimeFlag("veri_ignore_case_in_converted_veri_package")))
+        return nullptr;
     VeriIdDef *unit_of_name = nullptr;
-    unsigned levels = 0;
     struct LabelLookup {
         unsigned long long outer = label_lookup;
         LabelLookup() { label_lookup = ++label_lookups; }
         ~LabelLookup() { label_lookup = outer; }
     } numbered;
     for (VeriScope *scope = this; scope; scope = scope->_upper) {
-        // Deep in nested scopes, a name that no identifier ever had (a new name looked up
-        // before it is declared) is found in none of them: the walk ends, unless a converted
-        // package could answer it in another case.
-        if (++levels == kDeepLookup && !VeriIdDef::MayBeNamed(hash) &&
-            (Strings::is_lower(name) || !RuntimeFlag("veri_ignore_case_in_converted_veri_package")))
-            return nullptr;
         if (VeriIdDef *d = scope->FindLocalHashed(name, hash, from, from_scope)) return d;
         if (scope->SearchesClassHierarchy())
             if (VeriIdDef *d = scope->FindInClassHierarchy(name, from, from_scope, 0)) return d;

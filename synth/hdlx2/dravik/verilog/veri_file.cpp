@@ -873,7 +873,9 @@ void veri_file::AddMacroReference(const char *name, LineFileWord test_location)
     if (!name) return;
     if (!s_macro_references) s_macro_references = new Map(NUMBER_HASH);
     LineFileWord definition = IsDefinedMacro(name) ? GetMacroDefinitionLocation(name) : 0;
-    s_macro_references->Insert((void *)test_location, (void *)definition, 0, 1);
+    // A further entry for every reference: nothing is looked up, as a key already present
+    // would get one all the same.
+    if (test_location || definition) s_macro_references->InsertAbsent((void *)test_location, (void *)definition);
 }
 
 // ---- Compiler-directive settings ----
