@@ -47,6 +47,7 @@ const std::map<std::string, std::vector<std::string>> &ExpectedWarnings()
         {"realistic/dsp_ddc_sv.sv", {"VERI-2271"}},        // 2147483648 overflows to the least integer
         {"realistic/v2001_datapath.v", {"VERI-1927"}},     // an output left out of a positional list
         {"realistic/sva_operator_checks.sv", {"VERI-1789"}}, // a bind of an instance path (not for synthesis)
+        {"realistic/sva_iface_bind_props.sv", {"VERI-1789"}}, // a bind of an instance path (not for synthesis)
         {"realistic/sva_temporal_lib_ip.sv", {"VERI-1789"}}, // a bind of an instance path (not for synthesis)
     };
     return expected;
