@@ -45,6 +45,7 @@ const std::map<std::string, std::vector<std::string>> &ExpectedWarnings()
         {"packages/import_export.sv", {"VERI-2418"}},      // a package parameter is local
         {"realistic/dpi_bind_cfg.sv", {"VERI-1789"}},      // a bind of an instance path (not for synthesis)
         {"realistic/dsp_ddc_sv.sv", {"VERI-2271"}},        // 2147483648 overflows to the least integer
+        {"realistic/tb_sv2005_channel_env.sv", {"VERI-2461", "VERI-2461"}}, // $psprintf is no standard function
         {"realistic/v2001_datapath.v", {"VERI-1927"}},     // an output left out of a positional list
         {"realistic/sva_operator_checks.sv", {"VERI-1789"}}, // a bind of an instance path (not for synthesis)
         {"realistic/sva_iface_bind_props.sv", {"VERI-1789"}}, // a bind of an instance path (not for synthesis)
