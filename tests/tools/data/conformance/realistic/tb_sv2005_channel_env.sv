@@ -1,9 +1,9 @@
 // mode: sv2005
-// A test bench in the style of the first SystemVerilog methodologies, kept to the 2005
-// language: channels of transactions built on mailboxes, transactors with start/stop and
-// notifications, callbacks registered in queues, a data generator with constraint blocks
-// switched per test, functional coverage and assertions, and names that later editions made
-// keywords (checker, global, until, implies, soft, untyped) used as ordinary identifiers.
+// A test bench kept to the 2005 language: channels of transactions built on mailboxes,
+// transactors with start/stop and notifications, callbacks registered in queues, a data
+// generator with constraint blocks switched per test, functional coverage and assertions, and
+// names that later editions made keywords (checker, global, until, implies, soft, untyped)
+// used as ordinary identifiers.
 `define TX_NOTE(msg) $display("[%0t] %m: %s", $time, msg)
 
 package chan_env_pkg;
@@ -24,7 +24,7 @@ package chan_env_pkg;
       t.stream_id = stream_id;
       return t;
     endfunction
-    function string psdisplay(string prefix = "");
+    function string describe(string prefix = "");
       return $psprintf("%skind %0d addr %h data %h%s", prefix, kind, addr, data, soft ? " (soft)" : "");
     endfunction
   endclass
@@ -80,19 +80,19 @@ package chan_env_pkg;
 
   class txn_generator extends transactor;
     txn_channel out_chan;
-    txn blueprint;
+    txn proto;
     int unsigned stop_after = 10;
     int unsigned global;
     function new(string name, txn_channel out_chan);
       super.new(name);
       this.out_chan = out_chan;
-      blueprint = new();
+      proto = new();
     endfunction
     protected virtual task main();
       txn t;
       while (m_running && global < stop_after) begin
-        if (!blueprint.randomize()) $display("%s: randomize failed", name);
-        t = blueprint.copy();
+        if (!proto.randomize()) $display("%s: randomize failed", name);
+        t = proto.copy();
         t.stream_id = global++;
         out_chan.put(t);
       end
@@ -107,7 +107,7 @@ package chan_env_pkg;
       super.new(name);
       this.in_chan = in_chan;
     endfunction
-    function void append_callback(txn_callbacks cb);
+    function void add_callback(txn_callbacks cb);
       cbs.push_back(cb);
     endfunction
     protected virtual task main();
@@ -179,11 +179,11 @@ module tb_sv2005_channel_env;
     drv = new("drv", chan);
     dropper = new();
     cov = new();
-    drv.append_callback(dropper);
-    drv.append_callback(cov);
+    drv.add_callback(dropper);
+    drv.add_callback(cov);
     implies = 0;
     untyped = 0;
-    gen.blueprint.c_aligned.constraint_mode(0);
+    gen.proto.c_aligned.constraint_mode(0);
     gen.start();
     drv.start();
     `TX_NOTE("started");
