@@ -1,5 +1,5 @@
 // Property operators: not, implication both ways, followed-by, if-else, case, until forms, nexttime, always and eventually.
-module sv_prop_ops (input logic clk, a, b, c, input logic [1:0] m);
+module sv_prop_ops_all (input logic clk, a, b, c, input logic [1:0] m);
   default clocking @(posedge clk); endclocking
   assert property (not (a ##1 b));
   assert property (a |-> b);

@@ -1,5 +1,5 @@
 // Sequences and properties with typed and untyped formals, defaults, local variables and a sequence-typed argument.
-module sv_local_args (input logic clk, valid, input logic [7:0] din, dout);
+module sv_seq_locals (input logic clk, valid, input logic [7:0] din, dout);
   sequence capture(logic [7:0] v, int unsigned lat = 2);
     logic [7:0] x;
     (valid, x = v) ##lat (dout == x);

@@ -1,5 +1,5 @@
 // A sequential primitive with an initial value, edge entries in both notations and a no-change output.
-primitive ud_dff (q, clk, d, rst);
+primitive ud_edff (q, clk, d, rst);
   output q;
   reg q;
   input clk, d, rst;
@@ -15,6 +15,6 @@ primitive ud_dff (q, clk, d, rst);
      ?     ?  (10): ? : - ;
   endtable
 endprimitive
-module ud_dff_use (input clk, d, rst, output q);
-  ud_dff #1 u (q, clk, d, rst);
+module ud_edff_use (input clk, d, rst, output q);
+  ud_edff #1 u (q, clk, d, rst);
 endmodule
