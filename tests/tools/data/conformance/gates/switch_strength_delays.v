@@ -1,5 +1,5 @@
 // Switches with delays of one to three values, bidirectional switches with control delays, and charge storage nets.
-module gt_switches (inout io_a, io_b, input ctl, d, output y);
+module gt_switch_delays (inout io_a, io_b, input ctl, d, output y);
   trireg (small) store;
   wire mid;
   nmos #(1, 2, 3) n1 (mid, d, ctl);

@@ -1,5 +1,5 @@
 // A level-sensitive sequential primitive (a latch) with a current-state column and an x-holding entry.
-primitive ud_latch (q, en, d);
+primitive ud_dlatch (q, en, d);
   output q;
   reg q;
   input en, d;
@@ -13,5 +13,5 @@ primitive ud_latch (q, en, d);
   endtable
 endprimitive
 module ud_latch_use (input en, d, output q);
-  ud_latch l (q, en, d);
+  ud_dlatch l (q, en, d);
 endmodule
