@@ -33,6 +33,7 @@ const std::string kCorpus = std::string(HDLX2_TEST_DATA_DIR) + "/conformance";
 const std::map<std::string, std::vector<std::string>> &ExpectedWarnings()
 {
     static const std::map<std::string, std::vector<std::string>> expected = {
+        {"classes/class_params_body.sv", {"VERI-2419"}},   // a class-body parameter becomes a localparam
         {"decls/params.sv", {"VERI-1199"}},                // a body parameter becomes a localparam
         {"dpi/dpi_import_export.sv", {"VERI-2046"}},       // "DPI" rather than "DPI-C"
         {"generate/gen_loops_if_case.sv", {"VERI-1212"}},  // an unnamed generate loop body
@@ -41,12 +42,16 @@ const std::map<std::string, std::vector<std::string>> &ExpectedWarnings()
         {"inst/port_kinds.sv", {"VERI-2522"}},             // an initialised variable output port
         {"lexical/comments.sv", {"VERI-1049"}},            // "/*" inside a block comment
         {"lexical/line_pragma.v", {"VERI-2582"}},          // a pragma of another tool
+        {"lexical/unconnected_pull.v", {"VERI-1927"}},     // an input left open under a pull
         {"lexical/pragma_line_resetall.v", {"VERI-2582", "VERI-2582"}},
         {"packages/import_export.sv", {"VERI-2418"}},      // a package parameter is local
         {"realistic/dpi_bind_cfg.sv", {"VERI-1789"}},      // a bind of an instance path (not for synthesis)
         {"realistic/dsp_ddc_sv.sv", {"VERI-2271"}},        // 2147483648 overflows to the least integer
+        {"realistic/tb_sv2005_channel_env.sv", {"VERI-2461", "VERI-2461"}}, // $psprintf is no standard function
         {"realistic/v2001_datapath.v", {"VERI-1927"}},     // an output left out of a positional list
         {"realistic/sva_operator_checks.sv", {"VERI-1789"}}, // a bind of an instance path (not for synthesis)
+        {"realistic/sva_iface_bind_props.sv", {"VERI-1789"}}, // a bind of an instance path (not for synthesis)
+        {"realistic/sva_temporal_lib_ip.sv", {"VERI-1789"}}, // a bind of an instance path (not for synthesis)
     };
     return expected;
 }

@@ -139,9 +139,9 @@ TEST_F(PrintTest, BuiltLiteralsAndOperators)
         {new VeriIntVal(-5), "(-5)"},
         {new VeriIntVal(INT_MIN), "2147483648"},
         {new VeriRealVal(-2.5), "(-2.5)"},
-        {new VeriRealVal(inf), "(1.0 / 0 /* Infinity */)"},
-        {new VeriRealVal(-inf), "((-1.0 / 0 /* -Infinity */))"},
-        {new VeriRealVal(std::nan("")), "(0.0 / 0 /* NaN */)"},
+        {new VeriRealVal(inf), "(1.0 / 0)"},
+        {new VeriRealVal(-inf), "((-1.0 / 0))"},
+        {new VeriRealVal(std::nan("")), "(0.0 / 0)"},
         // 15 digits would change the value: 17 are written.
         {new VeriRealVal(0.1 + 0.2), "0.30000000000000004"},
         {new VeriBinaryOperator(VERI_OVERLAPPED_IMPLICATION, Ref("a"), Ref("b")), "a |-> b"},

@@ -776,7 +776,8 @@ void VeriExpression::CheckArrayShapes(VeriExpression *value, unsigned context) c
     const unsigned value_dims = checked ? value_type->NumOfUnpackedDims() : 0;
     delete target_type;
     delete value_type;
-    if (!checked) return;
+    // Two objects without unpacked dimensions (reals of two widths, say) have no shape to compare.
+    if (!checked || (!target_dims && !value_dims)) return;
     const unsigned compare = context == TC_AGGREGATE_COMPARE;
     if (target_dims != value_dims) {
         if (compare) value->Error("illegal aggregate comparison because the aggregates to be compared must be type equivalent");

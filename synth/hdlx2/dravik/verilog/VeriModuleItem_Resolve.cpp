@@ -235,7 +235,9 @@ void VeriModuleInstantiation::Resolve(VeriScope *scope, unsigned /*context*/)
     if (_module_name && _module_name->IsIdRef() && !_module_name->GetId() && scope && _module_name->GetName()) {
         VeriIdDef *unit_id = scope->Find(_module_name->GetName(), this);
         VeriModule *unit = unit_id && unit_id->IsModuleId() ? unit_id->GetModule() : nullptr;
-        if (unit && !unit->GetLibrary()) _module_name->SetReferencedVariable(unit_id);
+        // An extern declaration is only a prototype (deleted at the end of the enclosing unit):
+        // the instance finds the definition by its name.
+        if (unit && !unit->GetLibrary() && !unit->GetQualifier(VERI_EXTERN)) _module_name->SetReferencedVariable(unit_id);
     }
     for (unsigned i = 0; _param_values && i < _param_values->Size(); i++) {
         VeriExpression *value = static_cast<VeriExpression *>(_param_values->At(i));

@@ -494,10 +494,12 @@ void VeriRealVal::PrettyPrint(std::ostream &f, unsigned level) const
         text = Strings::dtoa(_num, digits, 1);
         if (std::isnan(_num) || std::isinf(_num) || Strings::strtod(text) == _num) break;
     }
+    // A value no literal spells is written as the division that makes it (without a comment,
+    // which reading back would drop, so that the print reads back into itself).
     const char *shown = text;
-    if (Strings::equal_nocase(text, "inf")) shown = "(1.0 / 0 /* Infinity */)";
-    else if (Strings::equal_nocase(text, "-inf")) shown = "(-1.0 / 0 /* -Infinity */)";
-    else if (Strings::equal_nocase(text, "nan") || Strings::equal_nocase(text, "-nan")) shown = "(0.0 / 0 /* NaN */)";
+    if (Strings::equal_nocase(text, "inf")) shown = "(1.0 / 0)";
+    else if (Strings::equal_nocase(text, "-inf")) shown = "(-1.0 / 0)";
+    else if (Strings::equal_nocase(text, "nan") || Strings::equal_nocase(text, "-nan")) shown = "(0.0 / 0)";
     if (_num < 0) f << "(" << shown << ")";
     else f << shown;
     Strings::free(text);
