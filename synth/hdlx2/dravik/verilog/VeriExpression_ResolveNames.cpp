@@ -137,8 +137,8 @@ static unsigned BindSuffix(VeriSelectedName *name, VeriIdDef *prefix_id, VeriSco
         return *id ? 1 : 0;
     }
     // Members through the prefix's type: struct/union members, class handles, virtual
-    // interfaces.
-    if (!search || prefix_id->IsVar()) {
+    // interfaces. A clocking block (a variable too) declares its signals in its own scope.
+    if (!search || (prefix_id->IsVar() && !prefix_id->IsClockingId())) {
         *id = VeriTypeInfo::FindMemberOfName(prefix, suffix);
         return *id ? 1 : 0;
     }
@@ -162,6 +162,26 @@ void CheckCovergroupPrefix(const VeriSelectedName &name, const VeriIdDef *prefix
 {
     if (prefix_id->IsCovergroupType() && !IsEmbeddedCovergroup(prefix_id) && !prefix_id->IsVar())
         name.Error("covergroup identifier '%s' cannot be used as the prefix for '%s'", prefix_id->Name(), name.GetSuffix());
+}
+
+// A clocking-block signal: an input is sampled, never driven; an output is driven by
+// synchronous drives (non-blocking) and never read. Targets of a procedural assignment
+// (20, 53) and of a gate output or explicit port (18, 19) are writes; instance actuals (8),
+// called, disabled or triggered names (23) and re-resolution (65) check nothing, and other
+// targets are not taken for reads.
+// Answers 1 for a write.
+unsigned CheckClockingSignalUse(const VeriSelectedName &name, const VeriIdDef &signal, unsigned context)
+{
+    const unsigned dir = signal.GetDir();
+    const unsigned concurrent = context == 18 || context == 19;
+    if (concurrent) name.Error("clocking block signal '%s' can only be driven by a non-blocking assignment", signal.Name());
+    if (concurrent || context == 20 || context == 53) {
+        if (dir == VERI_INPUT) name.Error("clocking block input signal '%s' cannot be driven", signal.Name());
+        return 1;
+    }
+    if (dir == VERI_OUTPUT && !In(context, {5, 8, 21, 22, 23, 57, 65}))
+        name.Error("clocking block output signal '%s' cannot be read", signal.Name());
+    return 0;
 }
 
 } // namespace
@@ -213,6 +233,8 @@ void VeriSelectedName::Resolve(VeriScope *scope, unsigned context)
             !_id->IsTask())
             Warning("illegal reference of '%s' inside interface '%s'", _id->Name(), _prefix_id->Name());
     }
+    // A write of a clocking-block signal is checked as a plain target.
+    if (_prefix_id->IsClockingId() && CheckClockingSignalUse(*this, *_id, context)) context = 5;
     if (!_id->IsVariableBit25()) _id->CheckReference(context, this, 0);
     _id->CheckClassMemberAccess(scope, this);
     if (!In(context, {14, 15, 17, 24, 56, 58, 63, 65})) _id->ClearOnehotCandidate();
