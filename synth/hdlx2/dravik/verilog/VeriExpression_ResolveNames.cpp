@@ -184,6 +184,22 @@ unsigned CheckClockingSignalUse(const VeriSelectedName &name, const VeriIdDef &s
     return 0;
 }
 
+// A member is selected from one element: a variable or net that is still an unpacked array
+// after the prefix's selects has no members (a struct array named without its index).
+void CheckMemberOfArray(const VeriSelectedName &name, const VeriIdDef *prefix_id)
+{
+    const VeriExpression *prefix = name.GetPrefix();
+    if (!prefix || prefix->GetKeywordToken() || prefix->IsScopeName()) return;
+    if (!prefix_id->IsVar() && !prefix_id->IsNet()) return;
+    if (prefix_id->IsInst() || prefix_id->IsInterfacePort() || prefix_id->IsClockingId() || prefix_id->IsTypeParam() ||
+        prefix_id->IsCovergroupType())
+        return;
+    VeriTypeInfo *type = VeriTypeInfo::TypeOfName(prefix);
+    const unsigned array = type && !type->IsTypeless() && !type->IsTypeType() && type->IsUnpackedArray();
+    delete type;
+    if (array) name.Error("wrong number of index dimensions at '%s'; cannot select '%s'", prefix_id->Name(), name.GetSuffix());
+}
+
 } // namespace
 
 void VeriSelectedName::Resolve(VeriScope *scope, unsigned context)
@@ -214,6 +230,7 @@ void VeriSelectedName::Resolve(VeriScope *scope, unsigned context)
         // stay unbound without a message (elaboration binds them).
         if (!_function_type && _prefix_id->IsUnitIdOfPackage())
             Error("'%s' is not declared under prefix '%s'", _suffix, _prefix_id->Name());
+        else if (!_function_type) CheckMemberOfArray(*this, _prefix_id);
         return;
     }
     _id = id;
@@ -234,7 +251,10 @@ void VeriSelectedName::Resolve(VeriScope *scope, unsigned context)
             Warning("illegal reference of '%s' inside interface '%s'", _id->Name(), _prefix_id->Name());
     }
     // A write of a clocking-block signal is checked as a plain target.
-    if (_prefix_id->IsClockingId() && CheckClockingSignalUse(*this, *_id, context)) context = 5;
+    // A modport port naming a clocking-block signal declares, it does not read.
+    const VeriIdDef *scope_owner = scope ? scope->Owner() : nullptr;
+    const unsigned in_modport = scope_owner && scope_owner->IsModportId();
+    if (_prefix_id->IsClockingId() && !in_modport && CheckClockingSignalUse(*this, *_id, context)) context = 5;
     if (!_id->IsVariableBit25()) _id->CheckReference(context, this, 0);
     _id->CheckClassMemberAccess(scope, this);
     if (!In(context, {14, 15, 17, 24, 56, 58, 63, 65})) _id->ClearOnehotCandidate();

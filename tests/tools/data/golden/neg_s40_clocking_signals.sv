@@ -31,6 +31,16 @@ module s40_clocking_signals_clean(input logic clk);
     cb.q <= ##1 8'h1;
   end
 endmodule
+// Modport ports naming the block or its signals declare them; the signal forms warn.
+interface s40_clocking_bus(input logic clk);
+  logic [7:0] d, q;
+  clocking cb @(posedge clk);
+    input d;
+    output q;
+  endclocking
+  modport tb(clocking cb);
+  modport tb_signals(input cb.d, output cb.q);
+endinterface
 module neg_s40_clocking_input_written(input logic clk);
   logic [7:0] d;
   clocking cb @(posedge clk);
