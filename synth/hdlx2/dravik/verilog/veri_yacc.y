@@ -2524,7 +2524,7 @@ ordered_connection
 expr_list
     : expr_or_tagged_id_expr { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOf($1.word.node); }
     | expr_list "," expr_or_tagged_id_expr { $$ = VeriParseValue(); $$.word.array = veri_yacc::Append($1.word.array, $3.word.node); }
-    | expr_list ","
+    | expr_list "," { $$ = VeriParseValue(); $$.word.array = veri_yacc::Append($1.word.array, nullptr); VeriTreeNode here; here.Warning("illegal empty item in case item list"); }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed expr_list */
     ;
 
