@@ -3791,7 +3791,7 @@ hier_ref
 
 delay_event_hier_ref
     : delay_event_hier_ref_wo_end_dim
-    | delay_event_hier_ref_wo_end_dim dimensions { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeIndexedName(E($1), RANGE($2)); }
+    | delay_event_hier_ref_wo_end_dim dimensions { $$ = VeriParseValue(); VeriRange *dims = RANGE($2); if (dims) dims->Warning("indexing without parentheses is illegal here"); $$.word.node = veri_yacc::MakeIndexedName(E($1), dims); }
     ;
 
 delay_event_hier_ref_wo_end_dim
