@@ -784,6 +784,9 @@ void VeriDataType::Resolve(VeriScope *scope, unsigned context)
     }
     CheckPackedDimensions(scope);
     if (_dimensions) _dimensions->Resolve(scope, context == 61 ? 27 : In(context, {12, 27}) ? context : 27);
+    // A data type standing where a value is read.
+    if (context == 0) Error("'%s' cannot be used in an expression", "data type");
+    else if (In(context, {9, 10, 11})) Error("constant expression is required here");
     ResolveAttributes(scope);
 }
 
