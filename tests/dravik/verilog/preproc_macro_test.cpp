@@ -89,6 +89,9 @@ TEST(PreprocMacro, ExpansionTable)
         {V2K, "`define F(x) [x]\n`F()", "[ ]", "I VERI-2537 macro 'F' is defined here"},
         {SV09, "`define G(x,y) x\n`G(1)", "1", "E VERI-1053 the number of actual arguments '1' differs"},
         {V2K, "`define F(x) x\n`F;", ";", "E VERI-1067 missing arguments for macro 'F'"},
+        // Arguments still open at the end of the input: the use is named and dropped.
+        {V2K, "`define F(x) x\n`F(a", "", "E VERI-1790 incorrect use of macro 'F'; argument was not closed"},
+        {V2K, "`define F(x) x\nq `F((a, \"b)\"),\n", "q", "E VERI-1790 incorrect use of macro 'F'; argument was not closed"},
         {V2K, "`FOO a `FOO", "a", "W VERI-1158 use of undefined macro 'FOO'"},
         {V2K, "`define R `R\n`R", "", "E VERI-1228 macro 'R' causes an infinite loop"},
         {V2K, "`define R1 `R2\n`define R2 x `R1\n`R1", "", "E VERI-1228 macro 'R1' causes an infinite loop"},

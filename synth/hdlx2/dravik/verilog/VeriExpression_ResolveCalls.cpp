@@ -564,6 +564,14 @@ void CheckSystemCallCount(const VeriSystemFunctionCall &call, const char *name, 
     else call.Error("'%s' requires %d arguments", name, (int)rule->named);
 }
 
+// A name (plain, indexed or hierarchical), a data type or a cast.
+unsigned NamesObjectOrType(const VeriExpression &arg)
+{
+    return arg.IsIdRef() || arg.IsIndexedId() || arg.IsIndexedMemoryId() || arg.IsSelectedName() || arg.IsScopeName() ||
+           arg.IsHierarchicalName() || arg.IsIndexedName() || arg.IsDotName() || arg.IsDataType() || arg.IsTypeRef() ||
+           arg.IsTypeOperator() || arg.IsCast();
+}
+
 } // namespace
 
 void VeriSystemFunctionCall::Resolve(VeriScope *scope, unsigned context)
@@ -604,6 +612,10 @@ void VeriSystemFunctionCall::Resolve(VeriScope *scope, unsigned context)
                Strings::equal(name, "unpacked_dimensions")) {
         // A type or an expression.
         for (unsigned i = 0; _args && i < _args->Size(); i++) VeriResolve::Expr(Arg(_args, i), scope, 65);
+        // The dimensions are those of a declared object or of a type.
+        const VeriExpression *object = Arg(_args, 0);
+        if (object && (name[0] == 'd' || name[0] == 'u') && !NamesObjectOrType(*object))
+            object->Error("argument of '%s' should be an identifier", name);
         CheckInConstantContext(this, context);
         return;
     } else if (Strings::equal(name, "cast")) {

@@ -137,8 +137,8 @@ static unsigned BindSuffix(VeriSelectedName *name, VeriIdDef *prefix_id, VeriSco
         return *id ? 1 : 0;
     }
     // Members through the prefix's type: struct/union members, class handles, virtual
-    // interfaces.
-    if (!search || prefix_id->IsVar()) {
+    // interfaces. A clocking block (a variable too) declares its signals in its own scope.
+    if (!search || (prefix_id->IsVar() && !prefix_id->IsClockingId())) {
         *id = VeriTypeInfo::FindMemberOfName(prefix, suffix);
         return *id ? 1 : 0;
     }
@@ -162,6 +162,42 @@ void CheckCovergroupPrefix(const VeriSelectedName &name, const VeriIdDef *prefix
 {
     if (prefix_id->IsCovergroupType() && !IsEmbeddedCovergroup(prefix_id) && !prefix_id->IsVar())
         name.Error("covergroup identifier '%s' cannot be used as the prefix for '%s'", prefix_id->Name(), name.GetSuffix());
+}
+
+// A clocking-block signal: an input is sampled, never driven; an output is driven by
+// synchronous drives (non-blocking) and never read. Targets of a procedural assignment
+// (20, 53) and of a gate output or explicit port (18, 19) are writes; instance actuals (8),
+// called, disabled or triggered names (23) and re-resolution (65) check nothing, and other
+// targets are not taken for reads.
+// Answers 1 for a write.
+unsigned CheckClockingSignalUse(const VeriSelectedName &name, const VeriIdDef &signal, unsigned context)
+{
+    const unsigned dir = signal.GetDir();
+    const unsigned concurrent = context == 18 || context == 19;
+    if (concurrent) name.Error("clocking block signal '%s' can only be driven by a non-blocking assignment", signal.Name());
+    if (concurrent || context == 20 || context == 53) {
+        if (dir == VERI_INPUT) name.Error("clocking block input signal '%s' cannot be driven", signal.Name());
+        return 1;
+    }
+    if (dir == VERI_OUTPUT && !In(context, {5, 8, 21, 22, 23, 57, 65}))
+        name.Error("clocking block output signal '%s' cannot be read", signal.Name());
+    return 0;
+}
+
+// A member is selected from one element: a variable or net that is still an unpacked array
+// after the prefix's selects has no members (a struct array named without its index).
+void CheckMemberOfArray(const VeriSelectedName &name, const VeriIdDef *prefix_id)
+{
+    const VeriExpression *prefix = name.GetPrefix();
+    if (!prefix || prefix->GetKeywordToken() || prefix->IsScopeName()) return;
+    if (!prefix_id->IsVar() && !prefix_id->IsNet()) return;
+    if (prefix_id->IsInst() || prefix_id->IsInterfacePort() || prefix_id->IsClockingId() || prefix_id->IsTypeParam() ||
+        prefix_id->IsCovergroupType())
+        return;
+    VeriTypeInfo *type = VeriTypeInfo::TypeOfName(prefix);
+    const unsigned array = type && !type->IsTypeless() && !type->IsTypeType() && type->IsUnpackedArray();
+    delete type;
+    if (array) name.Error("wrong number of index dimensions at '%s'; cannot select '%s'", prefix_id->Name(), name.GetSuffix());
 }
 
 } // namespace
@@ -194,6 +230,7 @@ void VeriSelectedName::Resolve(VeriScope *scope, unsigned context)
         // stay unbound without a message (elaboration binds them).
         if (!_function_type && _prefix_id->IsUnitIdOfPackage())
             Error("'%s' is not declared under prefix '%s'", _suffix, _prefix_id->Name());
+        else if (!_function_type) CheckMemberOfArray(*this, _prefix_id);
         return;
     }
     _id = id;
@@ -213,6 +250,11 @@ void VeriSelectedName::Resolve(VeriScope *scope, unsigned context)
             !_id->IsTask())
             Warning("illegal reference of '%s' inside interface '%s'", _id->Name(), _prefix_id->Name());
     }
+    // A write of a clocking-block signal is checked as a plain target.
+    // A modport port naming a clocking-block signal declares, it does not read.
+    const VeriIdDef *scope_owner = scope ? scope->Owner() : nullptr;
+    const unsigned in_modport = scope_owner && scope_owner->IsModportId();
+    if (_prefix_id->IsClockingId() && !in_modport && CheckClockingSignalUse(*this, *_id, context)) context = 5;
     if (!_id->IsVariableBit25()) _id->CheckReference(context, this, 0);
     _id->CheckClassMemberAccess(scope, this);
     if (!In(context, {14, 15, 17, 24, 56, 58, 63, 65})) _id->ClearOnehotCandidate();

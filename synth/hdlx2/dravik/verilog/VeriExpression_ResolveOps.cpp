@@ -631,6 +631,10 @@ void VeriCondPredicate::Resolve(VeriScope *scope, unsigned context)
 void VeriEventExpression::Resolve(VeriScope *scope, unsigned context)
 {
     Guarded(this, _expr, scope, context);
+    // A named event has no value whose edges could be waited for.
+    const VeriIdDef *named = _expr ? _expr->GetId() : nullptr;
+    if (In(context, {15, 17, 56}) && In(_edge, {VERI_POSEDGE, VERI_NEGEDGE, VERI_EDGE}) && named && named->IsEvent())
+        Warning("illegal edge on named event");
     Guarded(this, _iff_condition, scope, 0);
     VeriItemChecks::EventExpressionTypes(*this);
     ResolveAttributes(scope);
@@ -784,6 +788,9 @@ void VeriDataType::Resolve(VeriScope *scope, unsigned context)
     }
     CheckPackedDimensions(scope);
     if (_dimensions) _dimensions->Resolve(scope, context == 61 ? 27 : In(context, {12, 27}) ? context : 27);
+    // A data type standing where a value is read.
+    if (context == 0) Error("'%s' cannot be used in an expression", "data type");
+    else if (In(context, {9, 10, 11})) Error("constant expression is required here");
     ResolveAttributes(scope);
 }
 
@@ -859,5 +866,9 @@ void VeriTypeOperator::Resolve(VeriScope *scope, unsigned context)
 {
     if (!In(context, {12, 24, 25, 27, 61, 62, 63, 64, 65})) Error("illegal context for type operator");
     Guarded(this, _expr, scope, 65);
+    VeriTypeInfo *operand = _expr ? VeriItemChecks::TypeOf(_expr) : nullptr;
+    if (operand && operand->IsBuiltInType() && operand->Type() == VERI_VOID)
+        Error("'void' cannot be used as argument of type operator");
+    delete operand;
     ResolveAttributes(scope);
 }

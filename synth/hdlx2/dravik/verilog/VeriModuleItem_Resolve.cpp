@@ -413,6 +413,23 @@ void AutomaticTargets(const VeriExpression *target, unsigned depth)
         target->Error("automatic variable '%s' is not allowed in procedural continuous assignments", id->Name());
 }
 
+// A declaration assignment writes its variable procedurally: a continuous assignment to the
+// same variable (SystemVerilog) mixes both kinds of writer. Nets, and targets whose type is
+// not known, take any number of drivers.
+void ContinuousWriteOfInitialisedVariable(VeriExpression *target)
+{
+    if (!target || target->IsConcat() || target->IsMultiConcat() || target->IsAssignmentPattern() ||
+        target->IsMultiAssignmentPattern())
+        return;
+    const VeriIdDef *id = target->GetId();
+    if (!id || !id->IsVar() || id->IsParam() || !id->GetInitialValue()) return;
+    VeriTypeInfo *type = VeriItemChecks::TypeOf(target);
+    const VeriTypeInfo *base = type ? type->GetBaseType() : nullptr;
+    const unsigned net = !type || (base && base->IsNetType());
+    delete type;
+    if (!net) target->Error("variable '%s' is written to by both continuous and procedural assignments", id->Name());
+}
+
 } // namespace
 
 void VeriNetRegAssign::Resolve(VeriScope *scope, unsigned context)
@@ -424,6 +441,7 @@ void VeriNetRegAssign::Resolve(VeriScope *scope, unsigned context)
     if (context == 20) VeriResolve::RefuseSelectedTarget(_lval, "assign");
     VeriResolve::Expr(_val, scope, ProceduralValueContext(_lval, context));
     ResolveAttributes(scope);
+    if (context == 18 && IsSystemVerilog()) ContinuousWriteOfInitialisedVariable(_lval);
     // Sides that resolution reported on are not checked again.
     if (!_lval || !_val || MessagePrinter::ErrorCount() != errors) return;
     // Continuous assignments (context 18) check as 'assign', procedural continuous ones and

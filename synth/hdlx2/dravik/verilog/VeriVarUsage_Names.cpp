@@ -317,7 +317,8 @@ void VeriSelectedName::VarUsage(VeriVarUsageContext *context, unsigned kind)
                              IsConcurrent(context))) {
             VeriVarUsageState::Error(this, "clocking block signal '%s' can only be driven by a non-blocking assignment",
                                      suffix->Name());
-        } else if (!write && (kind == VAR_USAGE_READ || kind == VAR_USAGE_CONTINUOUS_READ) && dir == VERI_OUTPUT) {
+        } else if (!write && (kind == VAR_USAGE_READ || kind == VAR_USAGE_PARTIAL_READ || kind == VAR_USAGE_CONTINUOUS_READ) &&
+                   dir == VERI_OUTPUT) {
             VeriVarUsageState::Error(this, "clocking block output signal '%s' cannot be read", suffix->Name());
         }
         return;

@@ -325,6 +325,12 @@ unsigned VeriTaskEnable::VarUsage(VeriVarUsageContext *context, unsigned state)
 {
     if (state == VAR_FLOW_UNREACHABLE) return state;
     VeriIdDef *task = _task_name ? _task_name->GetId() : nullptr;
+    // A function called as a statement drops its value: said unless the call is cast to void.
+    // A function written without a return type has the implied one by now.
+    const VeriModuleItem *function = task && task->IsFunction() ? task->GetModuleItem() : nullptr;
+    if (function && VeriNode::IsSystemVerilog() && !GetQualifier(VERI_VOID) && function->GetDataType() &&
+        function->GetType() != VERI_VOID)
+        Warning("non-void function '%s' called as a task without void casting", task->Name());
     const Array *formals = task ? task->GetPortIds() : nullptr;
     VeriVarUsage::CallArguments(_args, formals, context);
     return state;

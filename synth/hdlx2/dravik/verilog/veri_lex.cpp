@@ -956,6 +956,7 @@ unsigned veri_lex::EndOfInput()
             continue;
         }
         if (state == VERI_SC_MACRO_ARGUMENTS || state == VERI_SC_MACRO_QUOTED_TEXT) {
+            if (state == VERI_SC_MACRO_ARGUMENTS) veri_preproc::UnclosedMacroArguments(here);
             ReportAt(MESSAGE_ERROR, here, "unexpected EOF");
             PopState();
             continue;

@@ -1365,6 +1365,17 @@ void veri_preproc::GlueIdentifier(const char *text)
 
 void veri_preproc::StrayBacktick() { veri_lex::Report(MESSAGE_ERROR, "missing compiler directive"); }
 
+void veri_preproc::UnclosedMacroArguments(LineFileWord here)
+{
+    veri_lex::ReportAt(MESSAGE_ERROR, here, "incorrect use of macro '%s'; argument was not closed",
+                       s_use_name ? s_use_name : "<unknown>");
+    FreeString(s_use_name);
+    FreeString(s_use_value);
+    FreeString(s_use_formals);
+    s_use_args.Clear();
+    s_use_depth = 0;
+}
+
 void veri_preproc::MacroArgument(char kind, const char *text)
 {
     switch (kind) {

@@ -62,6 +62,8 @@ public:
     // kind: '(' , ')', 's' string, '/' other text, ' ' blanks, '\n' newline, 'c' a whole
     // block comment, 'l' a line comment.
     static void MacroArgument(char kind, const char *text);
+    // The input ended inside the arguments of a macro use: reports it and drops the use.
+    static void UnclosedMacroArguments(LineFileWord here);
     // New expansion text of a value with formals and argument text (both may be null).
     static char *ExpandMacro(const char *value, const char *formals, const char *arguments,
                              const char *name = nullptr, LineFileWord definition = 0);

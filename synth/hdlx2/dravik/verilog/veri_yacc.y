@@ -2524,7 +2524,7 @@ ordered_connection
 expr_list
     : expr_or_tagged_id_expr { $$ = VeriParseValue(); $$.word.array = veri_yacc::ListOf($1.word.node); }
     | expr_list "," expr_or_tagged_id_expr { $$ = VeriParseValue(); $$.word.array = veri_yacc::Append($1.word.array, $3.word.node); }
-    | expr_list ","
+    | expr_list "," { $$ = VeriParseValue(); $$.word.array = veri_yacc::Append($1.word.array, nullptr); VeriTreeNode here; here.Warning("illegal empty item in case item list"); }
     | error { $$ = VeriParseValue(); } /* recovery: skips a malformed expr_list */
     ;
 
@@ -3791,7 +3791,7 @@ hier_ref
 
 delay_event_hier_ref
     : delay_event_hier_ref_wo_end_dim
-    | delay_event_hier_ref_wo_end_dim dimensions { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeIndexedName(E($1), RANGE($2)); }
+    | delay_event_hier_ref_wo_end_dim dimensions { $$ = VeriParseValue(); VeriRange *dims = RANGE($2); if (dims) dims->Warning("indexing without parentheses is illegal here"); $$.word.node = veri_yacc::MakeIndexedName(E($1), dims); }
     ;
 
 delay_event_hier_ref_wo_end_dim
