@@ -323,7 +323,8 @@ private:
     const Array *_random;
 };
 
-// The rules of distributions and solve-before orderings in a constraint block.
+// The rules of distributions, solve-before orderings and soft constraints in a constraint
+// block.
 class ConstraintRules : public VeriVisitor {
 public:
     ConstraintRules(const VeriModuleItem *cls, VeriScope *scope, const Array *random = nullptr)
@@ -337,6 +338,16 @@ public:
         if (!refs.rand && !refs.randc)
             VeriVarUsageState::Error(&node, "distribution expression in a constraint must contain at least one random variable");
         if (refs.randc) VeriVarUsageState::Error(&node, "randc variables cannot be used in distribution and solve-before");
+    }
+    // A soft constraint may not hold a randc variable, whose values cycle.
+    void VisitUnaryOperator(VeriUnaryOperator &node) override
+    {
+        if (node.OperType() == VERI_SOFT) {
+            RandReferences refs(_class, _random);
+            refs.TraverseNode(node.GetArg());
+            if (refs.randc) VeriVarUsageState::Error(&node, "randc variables cannot be used in %s constraint", "soft");
+        }
+        VeriVisitor::VisitUnaryOperator(node);
     }
     void VisitSolveBefore(VeriSolveBefore &node) override
     {
