@@ -154,6 +154,31 @@ void CheckCoverageOptionWrite(const VeriTreeNode &at, const VeriIdDef *option, c
     VeriVarUsageState::Error(&at, "'%s.%s' can only be assigned from inside the covergroup declaration", option->Name(), member);
 }
 
+// A port declared 'ifc.mp name' reaches only what modport mp lists: a variable or net of
+// interface ifc that the modport leaves out (a port of the interface aside) is not visible
+// through it. The port's type is left unbound by the analysis: the interface is looked up
+// among the units.
+void CheckModportVisibility(const VeriSelectedName &name, const VeriIdDef *port)
+{
+    const VeriDataType *type = port->IsVar() ? port->GetDataType() : nullptr;
+    const VeriName *type_name = type ? type->GetTypeName() : nullptr;
+    const VeriExpression *interface_name = type_name ? type_name->GetPrefix() : nullptr;
+    const char *modport_name = type_name ? type_name->GetSuffix() : nullptr;
+    if (!modport_name || !interface_name || interface_name->GetClassId() != ID_VeriIdRef || !interface_name->GetName()) return;
+    VeriLibrary *library = veri_file::GetWorkLibrary();
+    VeriModule *unit = library ? library->GetModule(interface_name->GetName(), 1) : nullptr;
+    VeriScope *interface_scope = unit && unit->IsInterface() ? unit->LocalScope() : nullptr;
+    const VeriIdDef *modport = interface_scope ? interface_scope->FindLocal(modport_name) : nullptr;
+    const VeriScope *modport_scope = modport && modport->IsModportId() ? modport->ScopeOfDeclaredItem() : nullptr;
+    if (!modport_scope || modport_scope->FindLocal(name.GetSuffix())) return;
+    const VeriIdDef *hidden = interface_scope->FindLocal(name.GetSuffix());
+    if (!hidden || !(hidden->IsVar() || hidden->IsNet()) || hidden->IsPort() || hidden->IsClockingId() || hidden->IsInst() ||
+        hidden->IsParam())
+        return;
+    VeriVarUsageState::Error(&name, "object '%s' is not visible under prefix '%s' via modport '%s' of interface '%s'",
+                             name.GetSuffix(), port->Name(), modport_name, unit->Name());
+}
+
 } // namespace
 
 void VeriIdRef::VarUsage(VeriVarUsageContext *context, unsigned kind)
@@ -297,6 +322,8 @@ void VeriSelectedName::VarUsage(VeriVarUsageContext *context, unsigned kind)
         VeriVarUsageState::Error(this, "incorrect hierarchical reference within package '%s'", prefix_id->Name());
         Info("use class scope resolution operator '::' instead of dot '.'");
     }
+    if (prefix_id && !_id && _suffix && !query && _prefix && _prefix->GetClassId() == ID_VeriIdRef)
+        CheckModportVisibility(*this, prefix_id);
     VeriIdDef *suffix = _id;
     if (prefix_id && !suffix && _suffix && prefix_id->IsClockingId()) {
         // A clocking-block signal: declared in the clocking block's scope.
