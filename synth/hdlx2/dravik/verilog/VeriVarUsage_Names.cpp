@@ -219,6 +219,12 @@ void VeriIndexedId::VarUsage(VeriVarUsageContext *context, unsigned kind)
     ElementRamRules(_id, _index, context, kind, prefix_kind, this);
     if (_id && !_id->IsParam() && OutsideProcedural(context, kind) && IsDynamicPrefix(_prefix))
         VeriVarUsageState::Error(this, "elements of dynamic variables are only allowed in procedural blocks");
+    // An element of a dynamic array or queue has no storage a continuous driver could hold;
+    // non-blocking assignments are warned about where they are checked.
+    if ((kind == VAR_USAGE_CONCURRENT_WRITE || kind == VAR_USAGE_PARTIAL_CONCURRENT_WRITE) && _id && !_id->IsParam() &&
+        !(context && context->Has(Ctx::IN_ASSIGNMENT)) && IsDynamicPrefix(_prefix))
+        VeriVarUsageState::Error(this, "elements of dynamic variables may not be written to with non-blocking, continuous, or "
+                                       "procedural continuous assignments");
     const unsigned constant = (kind == VAR_USAGE_CONCURRENT_WRITE && IsConcurrent(context)) || (_id && _id->IsInst());
     if (_index) {
         if (_index->IsRange()) {
