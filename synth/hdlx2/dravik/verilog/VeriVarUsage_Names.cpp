@@ -339,6 +339,16 @@ void VeriSelectedName::VarUsage(VeriVarUsageContext *context, unsigned kind)
     }
     if (!prefix_id || !suffix) return;
     const unsigned write = kind >= VAR_USAGE_BLOCKING_WRITE && kind <= VAR_USAGE_PARTIAL_CONCURRENT_WRITE;
+    // A function reached through a handle or scope is called, not assigned ('h.f = 1'); its
+    // own body may set its return value.
+    const VeriScope *present = VeriNode::_present_scope;
+    if ((kind == VAR_USAGE_BLOCKING_WRITE || kind == VAR_USAGE_CONCURRENT_WRITE) && suffix->IsFunction() &&
+        !(present && present->GetContainingSubprogram() == suffix)) {
+        const unsigned keyword = _prefix ? _prefix->GetKeywordToken() : 0;
+        VeriVarUsageState::Error(this, "usage of '%s.%s' is inconsistent with %s object",
+                                 keyword == VERI_THIS || keyword == VERI_SUPER ? VeriNode::PrintToken(keyword) : prefix_id->Name(),
+                                 _suffix, "function");
+    }
 
     // Clocking blocks: inputs are not driven, outputs not read, signals driven only by
     // non-blocking assignments.
