@@ -410,7 +410,7 @@ Port *Net::FirstPort() const { return _ports && _ports->Size() ? static_cast<Por
 
 unsigned Net::HasMultipleDrivers() const
 {
-    if (!IsRamNet()) return _portrefs.Size() - _num_loads > 1 ? 1 : 0;
+    if (!IsRamNet()) return NumOfDriverRefs() > 1 ? 1 : 0;
     unsigned count = 0;
     SetIterator iter;
     for (iter.First(&_portrefs); SetItem *item = iter.Item(); iter.Next()) {

@@ -159,7 +159,7 @@ unsigned Net::CheckDrivers(unsigned silent)
 {
     // A driven net with one driver reference has nothing to report; its references and its
     // driver are not read (the drivers of any net but a RAM net are its first references).
-    if (_driver && !IsRamNet() && _portrefs.Size() - _num_loads < 2) return 0;
+    if (_driver && !IsRamNet() && NumOfDriverRefs() < 2) return 0;
     Instance *main_driver = Driver();
     if (main_driver && main_driver->Type() == PRIM_FORCE) return 0;
     Array drivers(4);

@@ -74,7 +74,7 @@ unsigned s_in_string = 0;
 FileSortText s_call_name;
 FileSortText s_call_value;
 FileSortText s_call_formals;
-FileSortText s_call_args;              // storage kept from call to call
+FileSortText s_call_args;
 unsigned s_call_depth = 0;
 // How many expansions of a macro are still being read.
 struct ActiveCount {

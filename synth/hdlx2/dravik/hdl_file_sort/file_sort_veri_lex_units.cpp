@@ -42,7 +42,6 @@ void Move(Token &to, Token &from)
     to.text.SwapWith(from.text);
 }
 
-
 int Cur() { return s_cur->code; }
 const char *CurText() { return s_cur->text.Text(); }
 

@@ -70,9 +70,8 @@ unsigned SeenBefore(const char *id, LineFileWord location)
         key = Strings::dup(id);
         duplicate_ids->Insert(key);
     }
-    // The file id folded onto the line (a one-to-one change), so that one line of many files
-    // does not share one hash.
-    const void *place = Word((uintptr_t)(location ^ (location >> 31)));
+    // A number key's chain depends on all its bits, so one line of many files is not one chain.
+    const void *place = Word((uintptr_t)location);
     for (MapItem *item = duplicates->GetItem(place); item; item = duplicates->GetNextSameKeyItem(item))
         if (item->Value() == key) return 1;
     duplicates->Insert(place, key, 0, 1);

@@ -69,7 +69,7 @@ Map *s_directives = nullptr;
 Array *s_include_dirs = nullptr;           // owned strings
 Array *s_include_dirs_stack = nullptr;     // saved lists (Array*), strings shared
 Map *s_included_files = nullptr;           // owned path -> LineFileWord (multimap)
-Map *s_include_sites = nullptr;            // LineFileWord, file id folded onto the line -> path key of s_included_files
+Map *s_include_sites = nullptr;            // LineFileWord -> path key of s_included_files
 Set *s_top_file_ids = nullptr;             // NUMBER_HASH
 
 // Set when a top-level file ended in one-unit-per-file mode: the compilation unit ends once
@@ -1097,7 +1097,7 @@ void veri_file::AddIncludedFile(const char *path, LineFileWord location)
     // by location, so that a file included from thousands of places is not walked each time.
     MapItem *first = s_included_files->GetItem(path);
     const void *key = first ? first->Key() : nullptr;
-    const void *site = (void *)(uintptr_t)(location ^ (location >> 31));
+    const void *site = (void *)(uintptr_t)location;
     for (MapItem *item = key ? s_include_sites->GetItem(site) : nullptr; item; item = s_include_sites->GetNextSameKeyItem(item))
         if (item->Value() == key) return;
     if (!key) key = Strings::dup(path);
