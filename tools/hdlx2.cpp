@@ -114,6 +114,9 @@ std::string UsageText()
         "                           (repeatable)\n"
         "      --libext EXT         extension of the unit files in the -y directories (repeatable;\n"
         "                           default: .v, then .sv)\n"
+        "      --mfcu               the files share one compilation unit (macros and root-level\n"
+        "                           declarations carry from file to file) instead of each file\n"
+        "                           being its own\n"
         "  -l, --list-units         list the analysed units, then the top units\n"
         "      --sort               put the files into dependency order before analysing them\n"
         "      --print-order        print the dependency order, one line per file, and exit\n"
@@ -264,6 +267,10 @@ std::string ParseCommandLine(int argc, char **argv, Options &options)
             return fmt::format("unknown variable-usage mode '{}'", arg.substr(std::string("--var-usage=").size()));
         if (arg == "--ram-candidates") {
             options.ram_candidates = true;
+            continue;
+        }
+        if (arg == "--mfcu") {
+            options.one_unit = true;
             continue;
         }
         if (arg == "--sort" || arg == "--print-order") {
@@ -479,7 +486,8 @@ void RunVarUsage(const Options &options)
         for (VeriModule *unit : units) ListRamCandidates(unit->LocalScope(), unit->Name() ? unit->Name() : "", 0);
 }
 
-// Analyses every file, each its own compilation unit; answers 1 when any error was reported.
+// Analyses every file, each its own compilation unit unless --mfcu puts them all in one;
+// answers 1 when any error was reported.
 int Analyze(const Options &options)
 {
     MessagePrinter::SetConsoleOutput(1);
@@ -493,7 +501,8 @@ int Analyze(const Options &options)
     MakeCommandLineLibrary(options);
     if (AnyFileInSystemVerilog(options)) LoadStdPackage();
     for (const std::string &file : options.files)
-        if (!veri_file::Analyze(file.c_str(), VerilogModeOfPath(options, file), options.work.c_str(), 1)) failed = true;
+        if (!veri_file::Analyze(file.c_str(), VerilogModeOfPath(options, file), options.work.c_str(), options.one_unit ? 0 : 1))
+            failed = true;
     veri_file::EndCompilationUnit();
     // The units still missing come from the user libraries.
     veri_file::ResolveUserLibraries();

@@ -152,12 +152,18 @@ int RunOrdered(const OrderRequest &request, const std::function<void()> &after_a
         for (const auto &[name, value] : request.macros)
             veri_file::DefineCmdLineMacro(name.c_str(), value.c_str(), nullptr);
         if (AnyFileInSystemVerilog(request)) LoadStdPackage();
+        std::string previous_library;
         for (unsigned i = 0; hdl_file_sort::GetSortedFile(i, &file); i++) {
             if (file->IsVhdl()) {
                 fmt::print("-- Skipping VHDL file '{}' (VHDL analysis is not available yet)\n", file->GetPath());
                 continue;
             }
-            if (!veri_file::Analyze(file->GetPath(), file->GetVerilogMode(), file->GetLibrary(), 1)) failed = true;
+            // One compilation unit holds a run of files of one library.
+            const std::string library = file->GetLibrary() ? file->GetLibrary() : "";
+            if (request.one_unit && i && library != previous_library) veri_file::EndCompilationUnit();
+            previous_library = library;
+            if (!veri_file::Analyze(file->GetPath(), file->GetVerilogMode(), file->GetLibrary(), request.one_unit ? 0 : 1))
+                failed = true;
         }
         veri_file::EndCompilationUnit();
         if (after_analysis) after_analysis();

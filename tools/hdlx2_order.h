@@ -32,6 +32,7 @@ struct OrderRequest {
     std::vector<std::string> files;
     std::vector<std::string> discover_dirs;
     bool print_only = false;
+    bool one_unit = false;  // --mfcu: the Verilog files of a library share one compilation unit
 };
 
 // The reader's mode of a Verilog file: the -m mode when given, else by the file's extension

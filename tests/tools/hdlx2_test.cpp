@@ -253,6 +253,37 @@ TEST(Hdlx2Tool, CommandLineMacrosReachTheReader)
     }
 }
 
+// Each file is its own compilation unit: a macro or a root-level type of an earlier file is
+// gone in the next. With --mfcu (also with --sort) they carry over.
+TEST(Hdlx2Tool, OneCompilationUnitAcrossFilesOnRequest)
+{
+    const std::string dir = hdlx2_test::MakeTempDir("hdlx2_mfcu");
+    ASSERT_FALSE(dir.empty());
+    const std::string defs = dir + "/defs.sv", user = dir + "/user.sv";
+    std::ofstream(defs) << "`define W 8\ntypedef logic [3:0] nib_t;\n";
+    std::ofstream(user) << "module user_m(output logic [`W-1:0] o, output nib_t n);\n"
+                           "  assign o = '0;\n  assign n = '1;\nendmodule\n";
+    struct Case {
+        std::vector<std::string> args;
+        bool shared;
+    };
+    const Case cases[] = {
+        {{defs, user}, false},
+        {{"--mfcu", defs, user}, true},
+        {{"--mfcu", "--sort", defs, user}, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(Show(c.args));
+        ToolRun run = RunTool(c.args);
+        EXPECT_EQ(run.out.find("undefined macro 'W'") == std::string::npos, c.shared) << run.out;
+        if (c.shared) {
+            EXPECT_EQ(run.status, 0);
+            EXPECT_EQ(run.err, "");
+        }
+    }
+    hdlx2_test::RemoveTempDir(dir);
+}
+
 TEST(Hdlx2Tool, IncludeDirectoriesAreSearched)
 {
     const std::string file = kData + "/includes_defs.v";

@@ -339,13 +339,15 @@ public:
             VeriVarUsageState::Error(&node, "distribution expression in a constraint must contain at least one random variable");
         if (refs.randc) VeriVarUsageState::Error(&node, "randc variables cannot be used in distribution and solve-before");
     }
-    // A soft constraint may not hold a randc variable, whose values cycle.
+    // A soft or uniqueness constraint may not hold a randc variable, whose values cycle.
     void VisitUnaryOperator(VeriUnaryOperator &node) override
     {
-        if (node.OperType() == VERI_SOFT) {
+        const unsigned oper = node.OperType();
+        if (oper == VERI_SOFT || oper == VERI_UNIQUE) {
             RandReferences refs(_class, _random);
             refs.TraverseNode(node.GetArg());
-            if (refs.randc) VeriVarUsageState::Error(&node, "randc variables cannot be used in %s constraint", "soft");
+            if (refs.randc)
+                VeriVarUsageState::Error(&node, "randc variables cannot be used in %s constraint", oper == VERI_SOFT ? "soft" : "unique");
         }
         VeriVisitor::VisitUnaryOperator(node);
     }

@@ -19,7 +19,7 @@ package crb_pkg;
     rand bit [31:0]       addr [];
     rand bit [7:0]        data [];
     randc bit [3:0]       id;
-    randc bit [1:0]       lane_order [4];
+    rand  bit [1:0]       lane_order [4];
     rand bit [3:0]        strobe [];
     rand int              stride;
     rand bit              is_write, locked;
