@@ -117,9 +117,10 @@ void VeriAnsiPortDecl::ResolveAnsiPort(VeriScope *scope, unsigned *prev_dir, uns
         if (unit && unit->IsChecker() && NamesInterface(id, _data_type))
             id->Error("checker formal argument '%s' may not be of interface type", id->Name());
     }
-    // A checker's formals: no direction in 1800-2009, input or output later, and a direction
-    // takes a data type.
+    // A checker's formals: not local, no direction in 1800-2009, input or output later, and a
+    // direction takes a data type.
     if (unit && unit->IsChecker()) {
+        if (IsLocal()) Error("keyword local is not allowed in checker port declaration");
         if (_dir && _dir != VERI_INTERFACE && IsSystemVerilog2009())
             Error("checker port must not specify any direction in SystemVerilog 1800-2009 dialect");
         else if (_dir && _dir != VERI_INTERFACE && _dir != VERI_INPUT && _dir != VERI_OUTPUT && IsSystemVerilog2012OrLater())

@@ -198,6 +198,9 @@ void VeriIdRef::VarUsage(VeriVarUsageContext *context, unsigned kind)
         return;
     }
     VeriVarUsageWholeReference(id, context, kind, this);
+    // A sampled value is taken in the preponed region, where no local variable has a value.
+    if (VeriVarUsageState::sampled_value_depth && id->IsAssertionLocalVariable())
+        VeriVarUsageState::Error(this, "use of local variable '%s' in sampled value function is illegal", id->Name());
     // A genvar has a value only inside the generate loop it controls. Subprogram bodies count
     // their loops afresh, so a function inside a generate loop is told by the loop nesting.
     if (id->IsGenVar() && !VeriNode::IsAms() && !VeriVarUsageState::loop_depth &&
