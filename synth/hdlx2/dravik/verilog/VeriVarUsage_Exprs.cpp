@@ -282,6 +282,24 @@ void CheckAssertionCallArguments(const VeriFunctionCall &call, const VeriIdDef *
     }
 }
 
+// A function evaluated outside procedural code (a continuous assignment, an event control)
+// has nowhere to put what an output, inout or ref formal gives back.
+void CheckWritingFormals(const VeriFunctionCall &call, const VeriIdDef *function, unsigned kind)
+{
+    const Array *formals = function->GetPortIds();
+    for (unsigned i = 0; formals && i < formals->Size(); i++) {
+        const VeriIdDef *formal = static_cast<const VeriIdDef *>(formals->At(i));
+        const unsigned dir = formal ? formal->GetDir() : 0;
+        if (dir != VERI_OUTPUT && dir != VERI_INOUT && dir != VERI_REF) continue;
+        if (kind == VAR_USAGE_CONTINUOUS_READ)
+            call.Warning("illegal %s port in function '%s' used in continuous assignment statement",
+                         VeriTreeNode::PrintToken(dir), function->Name());
+        else
+            call.Warning("illegal %s port in function '%s' used in event expression", VeriTreeNode::PrintToken(dir),
+                         function->Name());
+    }
+}
+
 } // namespace
 
 void VeriFunctionCall::VarUsage(VeriVarUsageContext *context, unsigned kind)
@@ -296,6 +314,8 @@ void VeriFunctionCall::VarUsage(VeriVarUsageContext *context, unsigned kind)
     if (_func_name && _func_name->GetPrefix()) VeriVarUsage::Expr(_func_name->GetPrefix(), context, VAR_USAGE_PARTIAL_READ);
     const Array *formals = function ? function->GetPortIds() : nullptr;
     if (InAssertion(context) && function && function->IsFunction()) CheckAssertionCallArguments(*this, function);
+    if ((kind == VAR_USAGE_CONTINUOUS_READ || kind == VAR_USAGE_EVENT) && function && function->IsFunction())
+        CheckWritingFormals(*this, function, kind);
     VeriVarUsage::CallArguments(_args, formals, context);
 }
 
