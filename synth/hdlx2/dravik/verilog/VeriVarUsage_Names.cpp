@@ -179,6 +179,26 @@ void CheckModportVisibility(const VeriSelectedName &name, const VeriIdDef *port)
                              name.GetSuffix(), port->Name(), modport_name, unit->Name());
 }
 
+// A queue is written at an index from 0 to its size: a negative index, or one past '$ + 1',
+// writes nothing.
+void QueueWriteIndex(const VeriIndexedId &name, const VeriExpression *index, const VeriVarUsageContext *context,
+                     unsigned kind)
+{
+    const VeriIdDef *id = name.GetId();
+    if (kind != VAR_USAGE_BLOCKING_WRITE && kind != VAR_USAGE_CONCURRENT_WRITE) return;
+    if (!id || id->IsTypeParam() || !index || index->IsRange() || (context && context->Has(Ctx::IN_GENERATE))) return;
+    VeriTypeInfo *type = VeriTypeInfo::TypeOfName(name.GetPrefix());
+    const unsigned queue = type && type->IsQueue();
+    delete type;
+    if (!queue) return;
+    const VeriExpression *left = index->GetClassId() == ID_VeriBinaryOperator ? index->GetLeft() : nullptr;
+    const unsigned past_end = left && left->IsDollar() && index->OperType() == VERI_PLUS;
+    int value = 0;
+    if (past_end ? VeriVarUsage::StaticInteger(index->GetRight(), &value) && value > 1
+                 : VeriVarUsage::StaticInteger(index, &value) && value < 0)
+        name.Warning("invalid index value for writing operation on queue '%s'", id->Name());
+}
+
 } // namespace
 
 void VeriIdRef::VarUsage(VeriVarUsageContext *context, unsigned kind)
@@ -220,6 +240,7 @@ void VeriIndexedId::VarUsage(VeriVarUsageContext *context, unsigned kind)
         _prefix->VarUsage(context, prefix_kind);
     }
     ElementRamRules(_id, _index, context, kind, prefix_kind, this);
+    QueueWriteIndex(*this, _index, context, kind);
     if (_id && !_id->IsParam() && OutsideProcedural(context, kind) && IsDynamicPrefix(_prefix))
         VeriVarUsageState::Error(this, "elements of dynamic variables are only allowed in procedural blocks");
     // An element of a dynamic array or queue has no storage a continuous driver could hold;
