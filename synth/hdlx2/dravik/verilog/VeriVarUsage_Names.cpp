@@ -352,6 +352,9 @@ void VeriSelectedName::VarUsage(VeriVarUsageContext *context, unsigned kind)
         VeriVarUsageState::Error(this, "incorrect hierarchical reference within package '%s'", prefix_id->Name());
         Info("use class scope resolution operator '::' instead of dot '.'");
     }
+    // A modport restricts a port's view of an interface; it is no scope of names.
+    if (prefix_id && prefix_id->IsModportId())
+        Warning("modport '%s' should not be used in a hierarchical reference", prefix_id->Name());
     if (prefix_id && !_id && _suffix && !query && _prefix && _prefix->GetClassId() == ID_VeriIdRef)
         CheckModportVisibility(*this, prefix_id);
     VeriIdDef *suffix = _id;
