@@ -358,6 +358,14 @@ void VeriSelectedName::VarUsage(VeriVarUsageContext *context, unsigned kind)
     if (prefix_id && !_id && _suffix && !query && _prefix && _prefix->GetClassId() == ID_VeriIdRef)
         CheckModportVisibility(*this, prefix_id);
     VeriIdDef *suffix = _id;
+    // An assertion local variable lives in one evaluation attempt of its sequence or property:
+    // no name reaches it from outside.
+    const VeriScope *declared = prefix_decl && !suffix && _suffix ? prefix_decl->LocalScope() : nullptr;
+    const VeriIdDef *local = declared ? declared->FindLocal(_suffix) : nullptr;
+    if (local && local->IsAssertionLocalVariable()) {
+        VeriVarUsageState::Error(this, "hierarchical access to local variable '%s' is illegal", local->Name());
+        return;
+    }
     if (prefix_id && !suffix && _suffix && prefix_id->IsClockingId()) {
         // A clocking-block signal: declared in the clocking block's scope.
         const VeriModuleItem *clocking = prefix_id->GetModuleItem();

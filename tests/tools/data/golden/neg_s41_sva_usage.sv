@@ -1,7 +1,8 @@
 // hdlx2: -m sv2017 --var-usage --set veri_ignore_assertion_statements=0
 // In concurrent assertions: a sampled-value function takes no assertion local variable, a
-// sampled-value function in a disable iff condition names its own clock, and a function
-// called writes nothing through its arguments (const ref is allowed).
+// sampled-value function in a disable iff condition names its own clock, a function
+// called writes nothing through its arguments (const ref is allowed), and no hierarchical
+// name reaches the local variable of a sequence.
 module s41_sva_usage_clean(input logic clk, input logic rst, input logic a, input logic b, input logic [3:0] d);
   function automatic int f_in(input int z); return z + 1; endfunction
   function automatic int f_cref(const ref logic [3:0] z); return z; endfunction
@@ -36,4 +37,10 @@ module neg_s41_assertion_call_writes(input logic clk, input logic a);
   a1: assert property (@(posedge clk) f_out(y) == 1);
   a2: assert property (@(posedge clk) a |-> f_inout(.z(y)) == 1);
   a3: assert property (@(posedge clk) a |=> f_ref(y) > 0);
+endmodule
+module neg_s41_local_hierarchical(input logic clk, input logic a, input int d);
+  sequence s_cap; int x; (a, x = d) ##1 (x == d); endsequence
+  property p_peek; int y; (a, y = d) |-> ##1 (s_cap.x == y); endproperty
+  a1: assert property (@(posedge clk) s_cap);
+  a2: assert property (@(posedge clk) p_peek);
 endmodule
