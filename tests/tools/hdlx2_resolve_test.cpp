@@ -180,6 +180,11 @@ TEST_F(Hdlx2Resolve, ScopesPackagesClassesAndInstances)
           {1, "INFO", "'x' is declared here (VERI-1310)"}}, 1},
         {"package_member_missing", "sv2017", "package p; int ok; endpackage\nmodule m;\n  int z = p::nosuch;\n  int k = p::ok;\nendmodule\n",
          {{3, "ERROR", "'nosuch' is not declared under prefix 'p' (VERI-1187)"}}, 1},
+        // A hierarchical name cannot scope '::'; the error names the name before it.
+        {"hierarchical_name_before_scope_operator", "sv2017",
+         "interface ifc; typedef int t; endinterface\nmodule m(ifc p);\n  typedef p.types::t u;\n"
+         "  wire w = a.b.c::d;\nendmodule\n",
+         {{3, "ERROR", "syntax error near 'types' (VERI-1137)"}, {4, "ERROR", "syntax error near 'c' (VERI-1137)"}}, 1},
         {"through_module_instance", "sv2017",
          "module s(input a, output b); assign b = a; endmodule\nmodule m;\n  wire q, r;\n  s u1(.a(q), .b(r));\n"
          "  wire t = u1.sig;\n  wire t2 = top.x.y;\nendmodule\n",
