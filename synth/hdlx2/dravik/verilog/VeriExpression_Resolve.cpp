@@ -30,18 +30,8 @@ void VeriExpression::ResolveMethodCall(VeriScope * /*scope*/, unsigned /*context
     Error("illegal left hand side of with clause");
 }
 
-// A name that cannot stand before '::' (a hierarchical or selected name): the error names it
-// by its name's text, which the constant text of a name never holds.
-void VeriName::ResolveAsPrefix(VeriScope * /*scope*/, unsigned /*context*/)
-{
-    if (const char *name = GetName()) {
-        ReportSyntaxError(this, name);
-        return;
-    }
-    char *text = ToString();
-    ReportSyntaxError(this, text ? text : "");
-    Strings::free(text);
-}
+// A name that cannot stand before '::' (a hierarchical or selected name).
+void VeriName::ResolveAsPrefix(VeriScope * /*scope*/, unsigned /*context*/) { ReportSyntaxErrorNearName(); }
 
 namespace {
 
