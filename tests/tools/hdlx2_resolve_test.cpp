@@ -180,6 +180,22 @@ TEST_F(Hdlx2Resolve, ScopesPackagesClassesAndInstances)
           {1, "INFO", "'x' is declared here (VERI-1310)"}}, 1},
         {"package_member_missing", "sv2017", "package p; int ok; endpackage\nmodule m;\n  int z = p::nosuch;\n  int k = p::ok;\nendmodule\n",
          {{3, "ERROR", "'nosuch' is not declared under prefix 'p' (VERI-1187)"}}, 1},
+        // A hierarchical name where a simple one is needed: the error names it whole.
+        {"hierarchical_name_before_scope_operator", "sv2017",
+         "interface ifc; typedef int t; endinterface\nmodule m(ifc p);\n  typedef p.types::t u;\n"
+         "  wire w = a.b.c::d;\nendmodule\n",
+         {{3, "ERROR", "syntax error near 'p.types' (VERI-1137)"}, {4, "ERROR", "syntax error near 'a.b.c' (VERI-1137)"}},
+         1},
+        {"hierarchical_names_declared", "sv2017",
+         "module m;\n  int a.b;\n  parameter q.r = 1;\n  function void f(int s.t); endfunction\n"
+         "  function void x.y.g(); endfunction\n  typedef int u.v;\nendmodule\n",
+         {{2, "ERROR", "syntax error near 'a.b' (VERI-1137)"}, {3, "ERROR", "syntax error near 'q.r' (VERI-1137)"},
+          {4, "ERROR", "syntax error near 's.t' (VERI-1137)"},
+          {4, "ERROR", "cannot omit port identifier for this declaration (VERI-1836)"},
+          {5, "ERROR", "syntax error near 'x.y.g' (VERI-1137)"}, {6, "ERROR", "syntax error near 'u.v' (VERI-1137)"}},
+         1},
+        {"checker_instance_in_a_v2001_block", "v2001", "module m;\n  initial begin\n    chk u();\n  end\nendmodule\n",
+         {{3, "ERROR", "syntax error near 'chk' (VERI-1137)"}}, 1},
         {"through_module_instance", "sv2017",
          "module s(input a, output b); assign b = a; endmodule\nmodule m;\n  wire q, r;\n  s u1(.a(q), .b(r));\n"
          "  wire t = u1.sig;\n  wire t2 = top.x.y;\nendmodule\n",

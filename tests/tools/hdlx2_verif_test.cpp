@@ -174,6 +174,7 @@ TEST_F(Hdlx2Verif, DisciplinedNetsTakeGroundAndNetKinds)
         {"electrical a, gnd; ground gnd; analog V(a, gnd) <+ 0.0;", ""},
         {"electrical x; wire x;", ""},
         {"electrical x; electrical x;", "data object 'x' is already declared (VERI-2170)"},
+        {"electrical a, b; analog V(a, b, a) <+ 1.0;", "'V' requires 2 arguments (VERI-1182)"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.items);

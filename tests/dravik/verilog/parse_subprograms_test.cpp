@@ -333,7 +333,7 @@ TEST_F(ParseSubprograms, DamagedSubprogramsRecover)
 
 TEST_F(ParseSubprograms, CheckersHoldTheirPortsAndItems)
 {
-    auto messages = Analyse("checker c(input logic clk, a, output bit o, local input int n = 1, k);\n"
+    auto messages = Analyse("checker c(input logic clk, a, output bit o, k);\n"
                             "  logic q;\n"
                             "  rand bit r;\n"
                             "  ;\n"
@@ -351,19 +351,16 @@ TEST_F(ParseSubprograms, CheckersHoldTheirPortsAndItems)
     EXPECT_TRUE(checker->IsChecker());
     Array *ports = checker->GetPortList();
     ASSERT_NE(ports, nullptr);
-    ASSERT_EQ(ports->Size(), 3u);
+    ASSERT_EQ(ports->Size(), 2u);
     auto *inputs = static_cast<VeriAnsiPortDecl *>(ports->At(0));
     EXPECT_EQ(inputs->GetDir(), (unsigned)VERI_INPUT);
     EXPECT_EQ(IdsOf(inputs).size(), 2u);
-    // Inputs are formals, a checker's outputs and local ports are variables.
+    // Inputs are formals, a checker's outputs are variables (a name after them continues them).
     EXPECT_TRUE(IdsOf(inputs)[1]->IsSeqPropertyFormal());
     auto *outputs = static_cast<VeriAnsiPortDecl *>(ports->At(1));
-    ASSERT_EQ(IdsOf(outputs).size(), 1u);
+    ASSERT_EQ(IdsOf(outputs).size(), 2u);
     EXPECT_FALSE(IdsOf(outputs)[0]->IsSeqPropertyFormal());
-    auto *locals = static_cast<VeriAnsiPortDecl *>(ports->At(2));
-    EXPECT_TRUE(locals->IsLocal());
-    ASSERT_EQ(IdsOf(locals).size(), 2u);
-    EXPECT_FALSE(IdsOf(locals)[1]->IsSeqPropertyFormal());
+    EXPECT_FALSE(IdsOf(outputs)[1]->IsSeqPropertyFormal());
     // The body's variables are not formals; "rand" stays on its declaration.
     ASSERT_NE(checker->GetItems(), nullptr);
     ASSERT_EQ(checker->GetItems()->Size(), 3u);
@@ -375,4 +372,8 @@ TEST_F(ParseSubprograms, CheckersHoldTheirPortsAndItems)
     VeriModule *m = Unit("m");
     ASSERT_NE(m, nullptr) << Join(messages);
     EXPECT_EQ(m->LocalScope()->FindLocal("y"), nullptr);
+    // A local formal (of sequences and properties) parses in a checker's list and is refused.
+    ResetReader();
+    messages = Analyse("checker c2(input logic clk, local input int n = 1, k); endchecker\n", SYSTEM_VERILOG);
+    EXPECT_EQ(Count(messages, "VERI-2126"), 1u) << Join(messages);
 }

@@ -174,6 +174,9 @@ public:
     virtual VeriExpression *GetElseExpression() const { return nullptr; }
     // A new kernel string owned by the caller, or null (VeriExpression_Text.cpp).
     virtual char *ToString() const { return nullptr; }
+    // "syntax error near '%s'" at this expression with its written text: the constant text,
+    // else the name with its prefixes (a.b, p::x) (VeriExpression_Text.cpp).
+    void ReportSyntaxErrorNearName() const;
     virtual int Integer() const { return 0; }
     virtual unsigned GetType() const { return 0; }
     virtual Array *GetIds() const { return nullptr; }

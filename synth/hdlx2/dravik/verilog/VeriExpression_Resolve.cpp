@@ -30,12 +30,8 @@ void VeriExpression::ResolveMethodCall(VeriScope * /*scope*/, unsigned /*context
     Error("illegal left hand side of with clause");
 }
 
-void VeriName::ResolveAsPrefix(VeriScope * /*scope*/, unsigned /*context*/)
-{
-    char *text = ToString();
-    ReportSyntaxError(this, text ? text : "");
-    Strings::free(text);
-}
+// A name that cannot stand before '::' (a hierarchical or selected name).
+void VeriName::ResolveAsPrefix(VeriScope * /*scope*/, unsigned /*context*/) { ReportSyntaxErrorNearName(); }
 
 namespace {
 

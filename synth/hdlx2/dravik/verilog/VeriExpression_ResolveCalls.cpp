@@ -624,6 +624,10 @@ void VeriSystemFunctionCall::Resolve(VeriScope *scope, unsigned context)
         VeriResolve::Expr(Arg(_args, 1), scope, 0);
         return;
     }
+    // The inferred clock and disable stand only for the default of a sequence, property or
+    // checker formal.
+    if ((Strings::equal(name, "inferred_clock") || Strings::equal(name, "inferred_disable")) && context != 56)
+        Error("'$%s' can only be used as the default argument for a property, sequence, or checker", name);
     // Generic tail.
     CheckSystemCallCount(*this, name, count);
     VeriResolve::Exprs(_args, scope, 24);

@@ -164,6 +164,27 @@ void CheckCovergroupPrefix(const VeriSelectedName &name, const VeriIdDef *prefix
         name.Error("covergroup identifier '%s' cannot be used as the prefix for '%s'", prefix_id->Name(), name.GetSuffix());
 }
 
+// The end point of a sequence (triggered, matched) passes no value in: the sequence has no
+// local variable formal of direction input or inout.
+void CheckEndPointFormals(const VeriSelectedName &name)
+{
+    const char *method = name.GetSuffix();
+    if (!Strings::equal(method, "triggered") && !Strings::equal(method, "matched")) return;
+    // The prefix names the sequence, or calls it with actuals.
+    const VeriExpression *prefix = name.GetPrefix();
+    if (prefix && prefix->IsFunctionCall()) prefix = prefix->GetPrefix();
+    const VeriIdDef *sequence = prefix ? prefix->GetId() : nullptr;
+    if (!sequence || !sequence->IsSequenceDeclId()) return;
+    const Array *formals = sequence->GetPortIds();
+    for (unsigned i = 0; formals && i < formals->Size(); i++) {
+        const VeriIdDef *formal = static_cast<const VeriIdDef *>(formals->At(i));
+        if (formal && formal->IsAssertionLocalVariable() && (formal->IsInput() || formal->IsInout()))
+            name.Error("methods triggered or matched cannot be applied to the instance of sequence '%s' having input or "
+                       "inout local var formal '%s'",
+                       sequence->Name(), formal->Name());
+    }
+}
+
 // A clocking-block signal: an input is sampled, never driven; an output is driven by
 // synchronous drives (non-blocking) and never read. Targets of a procedural assignment
 // (20, 53) and of a gate output or explicit port (18, 19) are writes; instance actuals (8),
@@ -211,6 +232,7 @@ void VeriSelectedName::Resolve(VeriScope *scope, unsigned context)
     const unsigned prefix_context = _prefix->IsFunctionCall() || In(context, {11, 12, 27, 61, 62}) ? context : 23;
     _prefix->ResolveName(scope, prefix_context, _function_type == 1320);
     _prefix_id = _prefix->GetId();
+    CheckEndPointFormals(*this);
     if (!_prefix_id) return;
     const unsigned embedded_covergroup = IsEmbeddedCovergroup(_prefix_id);
     CheckCovergroupPrefix(*this, _prefix_id);

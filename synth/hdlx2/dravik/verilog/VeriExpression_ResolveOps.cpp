@@ -870,5 +870,10 @@ void VeriTypeOperator::Resolve(VeriScope *scope, unsigned context)
     if (operand && operand->IsBuiltInType() && operand->Type() == VERI_VOID)
         Error("'void' cannot be used as argument of type operator");
     delete operand;
+    // An assignment pattern takes its type from where it stands, a streaming concatenation
+    // has none of its own.
+    if (_expr && (((_expr->IsAssignmentPattern() || _expr->IsMultiAssignmentPattern()) && !_expr->GetTargetType()) ||
+                  _expr->IsStreamingConcat()))
+        _expr->Error("argument of type operator should be data type or expression with self-determined result type");
     ResolveAttributes(scope);
 }

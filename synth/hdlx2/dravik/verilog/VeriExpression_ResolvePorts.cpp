@@ -54,6 +54,19 @@ unsigned NamesInterface(const VeriIdDef *id, const VeriDataType *type)
     return unit && unit->IsInterface() ? 1 : 0;
 }
 
+// Parameter values on the type of a unit's port belong to a class specialisation: an
+// interface port takes the parameters of the instance connected to it.
+unsigned TakesParameterValues(const VeriDataType *type)
+{
+    const VeriName *name = type ? type->GetTypeName() : nullptr;
+    if (!name || !name->GetParamValues()) return 0;
+    const VeriIdDef *ref = name->GetId();
+    if (ref) return ref->IsClassOrInterfaceType() ? 0 : 1;
+    VeriLibrary *work = veri_file::GetWorkLibrary();
+    const VeriModule *unit = work && name->GetName() ? work->GetModule(name->GetName(), 1, 1) : nullptr;
+    return unit && unit->IsInterface() ? 1 : 0;
+}
+
 } // namespace
 
 void VeriAnsiPortDecl::ResolveAnsiPort(VeriScope *scope, unsigned *prev_dir, unsigned *prev_kind, unsigned default_net_type,
@@ -63,6 +76,8 @@ void VeriAnsiPortDecl::ResolveAnsiPort(VeriScope *scope, unsigned *prev_dir, uns
     VeriIdDef *owner = scope ? scope->Owner() : nullptr;
     const unsigned in_unit = !subprogram && owner && owner->IsModuleId();
     if (_data_type) _data_type->Resolve(scope, _dir || subprogram ? 27 : 62);
+    if (in_unit && TakesParameterValues(_data_type))
+        _data_type->Error("unexpected parameter values in module port declaration");
     VeriItemChecks::NetDataType(_data_type, 0);
     unsigned type = _data_type ? _data_type->GetType() : 0;
     if (in_unit && type == VERI_REAL && (IsVerilog95() || IsVerilog2000()))
@@ -117,9 +132,10 @@ void VeriAnsiPortDecl::ResolveAnsiPort(VeriScope *scope, unsigned *prev_dir, uns
         if (unit && unit->IsChecker() && NamesInterface(id, _data_type))
             id->Error("checker formal argument '%s' may not be of interface type", id->Name());
     }
-    // A checker's formals: no direction in 1800-2009, input or output later, and a direction
-    // takes a data type.
+    // A checker's formals: not local, no direction in 1800-2009, input or output later, and a
+    // direction takes a data type.
     if (unit && unit->IsChecker()) {
+        if (IsLocal()) Error("keyword local is not allowed in checker port declaration");
         if (_dir && _dir != VERI_INTERFACE && IsSystemVerilog2009())
             Error("checker port must not specify any direction in SystemVerilog 1800-2009 dialect");
         else if (_dir && _dir != VERI_INTERFACE && _dir != VERI_INPUT && _dir != VERI_OUTPUT && IsSystemVerilog2012OrLater())

@@ -50,6 +50,28 @@ int BoundValue(const VeriExpression *bound) { return bound ? bound->Integer() : 
 
 } // namespace
 
+// The written text of a name: its constant text, else its parts joined along the prefix
+// chain with "." and "::".
+void VeriExpression::ReportSyntaxErrorNearName() const
+{
+    char *text = ToString();
+    if (!text && (!IsHierarchicalName() || !GetPrefix())) text = Strings::dup(GetName() ? GetName() : "");
+    if (!text) {
+        text = Strings::dup("");
+        unsigned depth = 0;
+        for (const VeriExpression *e = this; e && depth < 10000; e = e->GetPrefix(), depth++) {
+            const VeriExpression *prefix = e->GetPrefix();
+            const char *part = prefix ? e->GetSuffix() : e->GetName();
+            char *joined = Strings::concat(prefix ? (e->IsScopeName() ? "::" : ".") : "", part ? part : "", text);
+            Strings::free(text);
+            text = joined;
+            if (!prefix) break;
+        }
+    }
+    ReportSyntaxError(this, text);
+    Strings::free(text);
+}
+
 char *VeriConcat::ToString() const
 {
     char *list = ListText(_exprs, 0);

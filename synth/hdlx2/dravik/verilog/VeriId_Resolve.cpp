@@ -8,6 +8,7 @@
 #include "Message.h"
 #include "RuntimeVariables.h"
 #include "Set.h"
+#include "Strings.h"
 #include "VeriAms.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
@@ -178,6 +179,13 @@ void ResolveDimensions(VeriRange *dims, VeriScope *scope, unsigned context)
     }
 }
 
+// $inferred_clock or $inferred_disable.
+unsigned IsInferredDefault(const VeriExpression *value)
+{
+    const char *name = value && value->GetClassId() == ID_VeriSystemFunctionCall ? value->GetName() : nullptr;
+    return name && (Strings::equal(name, "inferred_clock") || Strings::equal(name, "inferred_disable")) ? 1 : 0;
+}
+
 // The resolve context of a variable's initial value.
 unsigned InitialValueContext(const VeriIdDef *id, const VeriIdDef *owner, const VeriScope *scope, const VeriTypeInfo *type)
 {
@@ -194,6 +202,8 @@ unsigned InitialValueContext(const VeriIdDef *id, const VeriIdDef *owner, const 
     if (type && type->IsClassType() && id->IsVariableBit28() && id->GetInitialValue()->IsNew()) context = 60;
     if (type && type->IsString()) context = 4;
     if ((scope && (scope->GetFlags() & 4u)) || id->IsVariableBit25()) context = 9;
+    // A checker formal defaults to the inferred clock or disable of where it is instantiated.
+    if (owner && owner->IsCheckerId() && id->IsSeqPropertyFormal() && IsInferredDefault(id->GetInitialValue())) context = 56;
     return context;
 }
 

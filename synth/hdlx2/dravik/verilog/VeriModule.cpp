@@ -7,6 +7,7 @@
 #include "VeriId.h"
 #include "VeriLibrary.h"
 #include "VeriScope.h"
+#include "VeriStatement.h"
 #include "DesignStack.h"
 #include "Map.h"
 #include "Set.h"
@@ -177,6 +178,26 @@ unsigned VeriModule::GetDefaultNetType() const
 unsigned VeriModule::HasInterfacePorts() const { return (_flags >> 23) & 1; }
 
 namespace {
+
+// The variables a checker's always_ff assigns are sampled: they take non-blocking
+// assignments only (the procedure's own variables excepted).
+class CheckerBlockingWrites : public VeriVisitor {
+public:
+    explicit CheckerBlockingWrites(const VeriScope *checker) : _checker(checker) {}
+    void VisitBlockingAssign(VeriBlockingAssign &node) override
+    {
+        const VeriExpression *target = node.GetTarget() ? node.GetTarget() : node.GetValue();
+        // The body is resolved per instance: an unbound target is looked up by its name.
+        const VeriIdDef *id = target ? target->GetId() : nullptr;
+        if (!id && target && target->GetName() && _checker) id = _checker->FindLocal(target->GetName());
+        if (id && id->GetDeclaringScope() == _checker)
+            node.Warning("always_ff procedure inside checker cannot have blocking assignment");
+        VeriVisitor::VisitBlockingAssign(node);
+    }
+
+private:
+    const VeriScope *_checker;
+};
 
 // The time-unit declarations of a unit's items, checked in item order: each kind is
 // declared once (a different literal a second time is an error), the first of each kind
@@ -390,6 +411,9 @@ void VeriModule::FinishAnalysis()
                 if (GetAnalysisMode() != SYSTEM_VERILOG_2009) item->Warning("checker body cannot have always construct");
             } else if (GetAnalysisMode() == SYSTEM_VERILOG_2009) {
                 item->Error("checker body cannot have always_ff/always_comb/always_latch/final construct in SystemVerilog 1800-2009 dialect");
+            } else if (kind == VERI_ALWAYS_FF && walk) {
+                CheckerBlockingWrites writes(_scope);
+                writes.TraverseNode(item->GetStatement());
             }
         }
         time_units.Item(item);

@@ -15,6 +15,7 @@
 #include "VeriExpression.h"
 #include "VeriMessageCatalogue.h"
 #include "VeriMisc.h"
+#include "VeriTypeInfo.h"
 #include "VeriVisitor.h"
 #include "veri_yacc.h"
 
@@ -396,6 +397,35 @@ unsigned VeriTreeNode::RemoveAttribute(const char *name)
 
 Array *VeriTreeNode::TakeAttributes() { return TakeEntry(attribute_map, attribute_filter, this); }
 
+namespace {
+
+// The standard attributes desc, units, op and multiplicity take strings; op and
+// multiplicity one of a few words.
+void CheckStandardAttribute(const VeriTreeNode &at, const char *name, const VeriExpression *value)
+{
+    const unsigned op = Strings::equal(name, "op");
+    const unsigned multiplicity = Strings::equal(name, "multiplicity");
+    if (!op && !multiplicity && !Strings::equal(name, "desc") && !Strings::equal(name, "units")) return;
+    unsigned string = 0;
+    if (value) {
+        VeriTypeInfo *type = const_cast<VeriExpression *>(value)->CheckType(nullptr, TC_EXPRESSION);
+        string = !type || type->IsTypeType() || type->IsTypeless() || type->IsString() || type->IsArrayFlag29();
+        delete type;
+    }
+    if (!string) at.Warning("standard attribute '%s' must be assigned a string", name);
+    if (!value || !value->IsStringLiteral() || (!op && !multiplicity)) return;
+    char *text = value->ToString();
+    std::string word = text ? text : "";
+    Strings::free(text);
+    if (word.size() >= 2 && word.front() == '"' && word.back() == '"') word = word.substr(1, word.size() - 2);
+    if (op && word != "yes" && word != "no")
+        at.Warning("illegal value for attribute '%s'; expected %s", name, "either \"yes\" or \"no\" ");
+    if (multiplicity && word != "multiply" && word != "divide" && word != "none")
+        at.Warning("illegal value for attribute '%s'; expected %s", name, "\"multiply\", \"divide\" or \"none\" ");
+}
+
+} // namespace
+
 void VeriTreeNode::ResolveAttributeValues(VeriScope *scope)
 {
     Array *attributes = GetAttributes();
@@ -407,9 +437,11 @@ void VeriTreeNode::ResolveAttributeValues(VeriScope *scope)
         for (iter.First(instance->GetSpecs()); MapItem *item = iter.Item(); iter.Next()) {
             VeriAttributeSpec *spec = static_cast<VeriAttributeSpec *>(item->Value());
             const char *name = spec ? spec->Name() : nullptr;
+            if (spec && !spec->GetValue()) CheckStandardAttribute(*this, name, nullptr);
             if (!spec || !spec->GetValue()) continue;
             // Internal attributes resolve in their own context; the others as constants.
             spec->GetValue()->Resolve(scope, name && name[0] == ' ' ? 65 : 9);
+            CheckStandardAttribute(*this, name, spec->GetValue());
         }
     }
 }

@@ -10,6 +10,7 @@
 #include "Strings.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
+#include "VeriScope.h"
 #include "VeriTreeNode.h"
 
 namespace {
@@ -257,6 +258,50 @@ void VeriMinTypMaxExpr::VarUsage(VeriVarUsageContext *context, unsigned kind)
     VeriVarUsage::Expr(GetMaxExpr(), context, OperandKind(kind));
 }
 
+namespace {
+
+// A function called in a concurrent assertion writes nothing: no actual goes to an output,
+// inout or (non-const) ref formal.
+void CheckAssertionCallArguments(const VeriFunctionCall &call, const VeriIdDef *function)
+{
+    const Array *args = call.GetArguments();
+    const Array *formals = function->GetPortIds();
+    const VeriScope *scope = function->ScopeOfDeclaredItem();
+    for (unsigned i = 0; args && i < args->Size(); i++) {
+        const VeriExpression *arg = static_cast<const VeriExpression *>(args->At(i));
+        if (!arg) continue;
+        const char *named = arg->GetNamedFormal();
+        if (named && !arg->GetConnection()) continue;
+        const VeriIdDef *formal = named ? (scope ? scope->FindLocal(named) : nullptr)
+                                        : formals && i < formals->Size() ? static_cast<const VeriIdDef *>(formals->At(i))
+                                                                         : nullptr;
+        const unsigned dir = formal && formal->IsPort() ? formal->GetDir() : 0;
+        if (dir == VERI_OUTPUT || dir == VERI_INOUT || dir == VERI_REF)
+            VeriVarUsageState::Error(arg, "illegal function call with %s argument in assertion expression",
+                                     VeriTreeNode::PrintToken(dir));
+    }
+}
+
+// A function evaluated outside procedural code (a continuous assignment, an event control)
+// has nowhere to put what an output, inout or ref formal gives back.
+void CheckWritingFormals(const VeriFunctionCall &call, const VeriIdDef *function, unsigned kind)
+{
+    const Array *formals = function->GetPortIds();
+    for (unsigned i = 0; formals && i < formals->Size(); i++) {
+        const VeriIdDef *formal = static_cast<const VeriIdDef *>(formals->At(i));
+        const unsigned dir = formal ? formal->GetDir() : 0;
+        if (dir != VERI_OUTPUT && dir != VERI_INOUT && dir != VERI_REF) continue;
+        if (kind == VAR_USAGE_CONTINUOUS_READ)
+            call.Warning("illegal %s port in function '%s' used in continuous assignment statement",
+                         VeriTreeNode::PrintToken(dir), function->Name());
+        else
+            call.Warning("illegal %s port in function '%s' used in event expression", VeriTreeNode::PrintToken(dir),
+                         function->Name());
+    }
+}
+
+} // namespace
+
 void VeriFunctionCall::VarUsage(VeriVarUsageContext *context, unsigned kind)
 {
     if (kind == VAR_USAGE_NONE) return;
@@ -268,6 +313,9 @@ void VeriFunctionCall::VarUsage(VeriVarUsageContext *context, unsigned kind)
     // A method call reads its object (the prefix of the name).
     if (_func_name && _func_name->GetPrefix()) VeriVarUsage::Expr(_func_name->GetPrefix(), context, VAR_USAGE_PARTIAL_READ);
     const Array *formals = function ? function->GetPortIds() : nullptr;
+    if (InAssertion(context) && function && function->IsFunction()) CheckAssertionCallArguments(*this, function);
+    if ((kind == VAR_USAGE_CONTINUOUS_READ || kind == VAR_USAGE_EVENT) && function && function->IsFunction())
+        CheckWritingFormals(*this, function, kind);
     VeriVarUsage::CallArguments(_args, formals, context);
 }
 
@@ -322,6 +370,19 @@ void VeriSystemFunctionCall::VarUsage(VeriVarUsageContext *context, unsigned kin
     if (kind == VAR_USAGE_NONE) return;
     const char *name = GetName();
     const unsigned sampled = IsSampledValueFunction(name);
+    // A disable condition is evaluated apart from the clock of its property: a sampled-value
+    // function there names its own clock.
+    if (kind == VAR_USAGE_DISABLE_CONDITION) {
+        static const char *const edges[] = {"fell", "rose", "stable", "changed"};
+        static const char *const past[] = {"past"};
+        const unsigned count = GetArguments() ? GetArguments()->Size() : 0;
+        if ((IsOneOf(name, edges) && count != 2) || (IsOneOf(name, past) && count != 4)) {
+            char *text = Strings::concat("$", name);
+            VeriVarUsageState::Error(this, "explicit clocking event must be specified for '%s' in disable iff condition",
+                                     text);
+            Strings::free(text);
+        }
+    }
     VeriVarUsageGuard<unsigned> depth(VeriVarUsageState::sampled_value_depth,
                                       VeriVarUsageState::sampled_value_depth + sampled);
     const Array *args = GetArguments();

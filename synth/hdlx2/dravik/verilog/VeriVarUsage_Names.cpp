@@ -179,6 +179,26 @@ void CheckModportVisibility(const VeriSelectedName &name, const VeriIdDef *port)
                              name.GetSuffix(), port->Name(), modport_name, unit->Name());
 }
 
+// A queue is written at an index from 0 to its size: a negative index, or one past '$ + 1',
+// writes nothing.
+void QueueWriteIndex(const VeriIndexedId &name, const VeriExpression *index, const VeriVarUsageContext *context,
+                     unsigned kind)
+{
+    const VeriIdDef *id = name.GetId();
+    if (kind != VAR_USAGE_BLOCKING_WRITE && kind != VAR_USAGE_CONCURRENT_WRITE) return;
+    if (!id || id->IsTypeParam() || !index || index->IsRange() || (context && context->Has(Ctx::IN_GENERATE))) return;
+    VeriTypeInfo *type = VeriTypeInfo::TypeOfName(name.GetPrefix());
+    const unsigned queue = type && type->IsQueue();
+    delete type;
+    if (!queue) return;
+    const VeriExpression *left = index->GetClassId() == ID_VeriBinaryOperator ? index->GetLeft() : nullptr;
+    const unsigned past_end = left && left->IsDollar() && index->OperType() == VERI_PLUS;
+    int value = 0;
+    if (past_end ? VeriVarUsage::StaticInteger(index->GetRight(), &value) && value > 1
+                 : VeriVarUsage::StaticInteger(index, &value) && value < 0)
+        name.Warning("invalid index value for writing operation on queue '%s'", id->Name());
+}
+
 } // namespace
 
 void VeriIdRef::VarUsage(VeriVarUsageContext *context, unsigned kind)
@@ -198,6 +218,9 @@ void VeriIdRef::VarUsage(VeriVarUsageContext *context, unsigned kind)
         return;
     }
     VeriVarUsageWholeReference(id, context, kind, this);
+    // A sampled value is taken in the preponed region, where no local variable has a value.
+    if (VeriVarUsageState::sampled_value_depth && id->IsAssertionLocalVariable())
+        VeriVarUsageState::Error(this, "use of local variable '%s' in sampled value function is illegal", id->Name());
     // A genvar has a value only inside the generate loop it controls. Subprogram bodies count
     // their loops afresh, so a function inside a generate loop is told by the loop nesting.
     if (id->IsGenVar() && !VeriNode::IsAms() && !VeriVarUsageState::loop_depth &&
@@ -217,6 +240,7 @@ void VeriIndexedId::VarUsage(VeriVarUsageContext *context, unsigned kind)
         _prefix->VarUsage(context, prefix_kind);
     }
     ElementRamRules(_id, _index, context, kind, prefix_kind, this);
+    QueueWriteIndex(*this, _index, context, kind);
     if (_id && !_id->IsParam() && OutsideProcedural(context, kind) && IsDynamicPrefix(_prefix))
         VeriVarUsageState::Error(this, "elements of dynamic variables are only allowed in procedural blocks");
     // An element of a dynamic array or queue has no storage a continuous driver could hold;
@@ -328,9 +352,20 @@ void VeriSelectedName::VarUsage(VeriVarUsageContext *context, unsigned kind)
         VeriVarUsageState::Error(this, "incorrect hierarchical reference within package '%s'", prefix_id->Name());
         Info("use class scope resolution operator '::' instead of dot '.'");
     }
+    // A modport restricts a port's view of an interface; it is no scope of names.
+    if (prefix_id && prefix_id->IsModportId())
+        Warning("modport '%s' should not be used in a hierarchical reference", prefix_id->Name());
     if (prefix_id && !_id && _suffix && !query && _prefix && _prefix->GetClassId() == ID_VeriIdRef)
         CheckModportVisibility(*this, prefix_id);
     VeriIdDef *suffix = _id;
+    // An assertion local variable lives in one evaluation attempt of its sequence or property:
+    // no name reaches it from outside.
+    const VeriScope *declared = prefix_decl && !suffix && _suffix ? prefix_decl->LocalScope() : nullptr;
+    const VeriIdDef *local = declared ? declared->FindLocal(_suffix) : nullptr;
+    if (local && local->IsAssertionLocalVariable()) {
+        VeriVarUsageState::Error(this, "hierarchical access to local variable '%s' is illegal", local->Name());
+        return;
+    }
     if (prefix_id && !suffix && _suffix && prefix_id->IsClockingId()) {
         // A clocking-block signal: declared in the clocking block's scope.
         const VeriModuleItem *clocking = prefix_id->GetModuleItem();

@@ -4,6 +4,7 @@
 
 #include "VeriTokens.h"
 
+#include "Strings.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
 #include "VeriMisc.h"
@@ -339,6 +340,13 @@ unsigned VeriTaskEnable::VarUsage(VeriVarUsageContext *context, unsigned state)
 unsigned VeriSystemTaskEnable::VarUsage(VeriVarUsageContext *context, unsigned state)
 {
     if (state == VAR_FLOW_UNREACHABLE) return state;
+    // After its level, $dumpvars names the scopes and variables to dump.
+    if (Strings::equal(_name, "dumpvars")) {
+        for (unsigned i = 1; _args && i < _args->Size(); i++) {
+            const VeriExpression *arg = static_cast<const VeriExpression *>(_args->At(i));
+            if (arg && arg->IsConst()) VeriVarUsageState::Error(arg, "illegal argument to dumpvars");
+        }
+    }
     VeriVarUsage::Exprs(_args, context, VAR_USAGE_SYSTEM_TASK_ARG);
     return state;
 }

@@ -161,9 +161,7 @@ VeriStatement *veri_yacc::MakeBranchContribution(VeriExpression *name, Array *ar
                                                  const VeriParseLocation *equation_location)
 {
     if (name && args && args->Size() > 2) {
-        char *text = name->ToString();
-        name->Error("'%s' requires %d arguments", text ? text : "", 2);
-        Strings::free(text);
+        name->Error("'%s' requires %d arguments", name->GetName() ? name->GetName() : "", 2);
     }
     VeriExpression *call = MakeFunctionCall(name, nullptr, args);
     StampLineInEndingMode(call, paren);

@@ -26,33 +26,6 @@ void VeriYaccRegionSetScope(void *region, VeriScope *scope);
 
 namespace {
 
-// The written text of a name: its own image, else its parts joined along the prefix chain
-// with "." and "::".
-char *NameText(const VeriExpression *expr)
-{
-    if (!expr) return Strings::dup("");
-    if (char *text = expr->ToString()) return text;
-    if (!expr->IsHierarchicalName() || !expr->GetPrefix()) return Strings::dup(expr->GetName() ? expr->GetName() : "");
-    char *text = Strings::dup("");
-    unsigned depth = 0;
-    for (const VeriExpression *e = expr; e && depth < 10000; e = e->GetPrefix(), depth++) {
-        const VeriExpression *prefix = e->GetPrefix();
-        const char *part = prefix ? e->GetSuffix() : e->GetName();
-        char *joined = Strings::concat(prefix ? (e->IsScopeName() ? "::" : ".") : "", part ? part : "", text);
-        Strings::free(text);
-        text = joined;
-        if (!prefix) break;
-    }
-    return text;
-}
-
-void SyntaxErrorAt(const VeriTreeNode *node)
-{
-    char *text = NameText(static_cast<const VeriExpression *>(node));
-    VeriTreeNode::ReportSyntaxError(node, text);
-    Strings::free(text);
-}
-
 // The identifier declared under the name in the scope itself (imports and enclosing scopes
 // do not count).
 VeriIdDef *OwnDeclaration(VeriScope *scope, const char *name, const VeriTreeNode *from)
@@ -337,7 +310,7 @@ VeriScope *veri_yacc::DeclareConstraintId(VeriName *name, unsigned outside, unsi
     VeriScope *scope = GetPresentScope();
     if (!name->IsHierarchicalName()) {
         if (outside) {
-            SyntaxErrorAt(name);
+            name->ReportSyntaxErrorNearName();
             return nullptr;
         }
         VeriIdDef *id = name->GetName() ? DeclareId(new VeriVariable(Strings::dup(name->GetName()), nullptr)) : nullptr;
@@ -350,7 +323,7 @@ VeriScope *veri_yacc::DeclareConstraintId(VeriName *name, unsigned outside, unsi
         return scope;
     }
     if (!name->IsScopeName()) {
-        SyntaxErrorAt(name);
+        name->ReportSyntaxErrorNearName();
         return nullptr;
     }
     const char *suffix = name->GetSuffix();
@@ -359,7 +332,7 @@ VeriScope *veri_yacc::DeclareConstraintId(VeriName *name, unsigned outside, unsi
     unsigned depth = 0;
     for (VeriExpression *prefix = name->GetPrefix(); prefix && depth < 10000; prefix = prefix->GetPrefix(), depth++) {
         if (prefix->IsHierarchicalName() && !prefix->IsScopeName()) {
-            SyntaxErrorAt(prefix);
+            prefix->ReportSyntaxErrorNearName();
             break;
         }
         const char *prefix_name = prefix->GetName() ? prefix->GetName() : "";

@@ -228,9 +228,7 @@ VeriIdDef *veri_yacc::DeclareVariableFromName(VeriName *name, VeriRange *dims, V
         return nullptr;
     }
     if (name->IsHierarchicalName() || !name->GetName()) {
-        char *text = name->ToString();
-        VeriTreeNode::ReportSyntaxError(name, text ? text : "");
-        Strings::free(text);
+        name->ReportSyntaxErrorNearName();
         delete name;
         delete dims;
         delete init;
@@ -255,9 +253,7 @@ VeriIdDef *veri_yacc::DeclareParamId(VeriName *name, VeriRange *dims, VeriExpres
         return nullptr;
     }
     if (name->IsHierarchicalName() || !name->GetName()) {
-        char *text = name->ToString();
-        VeriTreeNode::ReportSyntaxError(name, text ? text : "");
-        Strings::free(text);
+        name->ReportSyntaxErrorNearName();
         delete name;
         delete dims;
         delete init;
@@ -298,9 +294,7 @@ VeriIdDef *veri_yacc::DeclareTypeId(VeriName *name, VeriRange *dims)
         return nullptr;
     }
     if (name->IsHierarchicalName() || !name->GetName()) {
-        char *text = name->ToString();
-        VeriTreeNode::ReportSyntaxError(name, text ? text : "");
-        Strings::free(text);
+        name->ReportSyntaxErrorNearName();
         delete name;
         delete dims;
         return nullptr;
@@ -333,9 +327,7 @@ char *veri_yacc::CopySimpleName(const VeriName *name)
 {
     if (!name) return nullptr;
     if (name->IsHierarchicalName() || !name->GetName()) {
-        char *text = name->ToString();
-        VeriTreeNode::ReportSyntaxError(name, text ? text : "");
-        Strings::free(text);
+        name->ReportSyntaxErrorNearName();
         return nullptr;
     }
     return Strings::dup(name->GetName());

@@ -197,9 +197,7 @@ VeriStatement *veri_yacc::MakeSequentialInstantiation(VeriExpression *unit_name,
                                                DeclareInstances(more));
     // Checker instances in procedural code are SystemVerilog only; the instances were not
     // declared yet.
-    char *text = unit_name->ToString();
-    VeriTreeNode::ReportSyntaxError(unit_name, text ? text : "");
-    Strings::free(text);
+    unit_name->ReportSyntaxErrorNearName();
     delete first;
     VeriParserEngine::DeleteNodeArray(more);
     delete unit_name;

@@ -85,9 +85,7 @@ void DeclareDottedSubprogramId(VeriName *name, unsigned task)
     VeriExpression *prefix = name->GetPrefix();
     VeriIdDef *id = nullptr;
     if (!prefix || prefix->IsHierarchicalName() || !prefix->GetName() || !name->GetSuffix()) {
-        char *text = name->ToString();
-        VeriTreeNode::ReportSyntaxError(name, text ? text : "");
-        Strings::free(text);
+        name->ReportSyntaxErrorNearName();
     } else {
         char *text = Strings::concat(prefix->GetName(), " ", name->GetSuffix());
         id = task ? static_cast<VeriIdDef *>(new VeriTaskId(text)) : new VeriFunctionId(text);
@@ -110,9 +108,7 @@ void DeclareClassMethodId(VeriName *name, unsigned task)
     for (VeriExpression *prefix = name->GetPrefix(); prefix && method && depth < 10000;
          prefix = prefix->GetPrefix(), depth++) {
         if (prefix->IsHierarchicalName() && !prefix->IsScopeName()) {
-            char *text = prefix->ToString();
-            VeriTreeNode::ReportSyntaxError(prefix, text ? text : "");
-            Strings::free(text);
+            prefix->ReportSyntaxErrorNearName();
             break;
         }
         const char *prefix_name = prefix->GetName() ? prefix->GetName() : "";

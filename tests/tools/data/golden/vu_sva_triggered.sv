@@ -1,9 +1,9 @@
 // hdlx2: -m sv2017 --set veri_ignore_assertion_statements=0 --var-usage
 // A local variable passed to a local formal of a sequence to which 'triggered' is applied
 // must flow out of the sequence: an output the sequence assigns on every path does, one
-// it assigns on one path of an 'or' does not, an input never does (and the caller's
-// variable, read before, no longer holds a value where it is read). Without 'triggered'
-// the same instances pass.
+// it assigns on one path of an 'or' does not (and the caller's variable, read before, no
+// longer holds a value where it is read). Without 'triggered' the same instances pass; a
+// sequence with an input local formal takes no 'triggered' at all (refused by analysis).
 module sva_triggered(input logic clk, a, b, input int d);
   sequence s_out(local output int lv);
     (a, lv = d);
@@ -22,16 +22,11 @@ module sva_triggered(input logic clk, a, b, input int d);
     int v;
     (b, v = 0) ##1 (v == 0) ##1 s_half(v).triggered;
   endproperty
-  property p_in;
-    int v;
-    (b, v = 0) ##1 s_in(v).triggered;
-  endproperty
   property p_plain;
     int v;
     (b, v = 0) ##1 s_in(v) ##1 s_half(v) ##1 s_out(v) ##1 (v == 2);
   endproperty
   a_out: assert property (@(posedge clk) p_out);
   a_half: assert property (@(posedge clk) p_half);
-  a_in: assert property (@(posedge clk) p_in);
   a_plain: assert property (@(posedge clk) p_plain);
 endmodule
