@@ -516,51 +516,36 @@ void CheckInConstantContext(VeriSystemFunctionCall *call, unsigned context)
 
 namespace {
 
-// The argument counts of system functions as resolution checks them (the calls with rules of
-// their own are handled in Resolve): at least min and at most max arguments (max 0: no
-// limit); 'one' reports "expects one argument", otherwise "requires %d arguments" with the
-// count named; sv marks the functions of SystemVerilog.
+// The argument counts of system functions as resolution checks them, with the message of a
+// call outside the range.
+constexpr bool kDialectANY = false, kDialectSV = true;
+
 struct SystemCallCount {
     const char *name;
-    unsigned min, max, one, named, sv;
+    unsigned min, max, named;
+    bool sv;
 };
 
 const SystemCallCount kSystemCallCounts[] = {
-    {"bitstoreal", 1, 1, 1, 0, 0}, {"itor", 1, 1, 1, 0, 0}, {"signed", 1, 1, 1, 0, 0}, {"realtobits", 1, 1, 1, 0, 0},
-    {"rtoi", 1, 1, 1, 0, 0}, {"unsigned", 1, 1, 1, 0, 0}, {"feof", 1, 1, 1, 0, 0}, {"clog2", 1, 1, 1, 0, 0},
-    {"past_gclk", 1, 1, 1, 0, 0}, {"rose_gclk", 1, 1, 1, 0, 0}, {"fell_gclk", 1, 1, 1, 0, 0},
-    {"stable_gclk", 1, 1, 1, 0, 0}, {"changed_gclk", 1, 1, 1, 0, 0}, {"future_gclk", 1, 1, 1, 0, 0},
-    {"rising_gclk", 1, 1, 1, 0, 0}, {"falling_gclk", 1, 1, 1, 0, 0}, {"steady_gclk", 1, 1, 1, 0, 0},
-    {"changing_gclk", 1, 1, 1, 0, 0}, {"bitstoshortreal", 1, 1, 1, 0, 1}, {"shortrealtobits", 1, 1, 1, 0, 1},
-    {"countones", 1, 1, 1, 0, 1}, {"isunknown", 1, 1, 1, 0, 1}, {"onehot", 1, 1, 1, 0, 1}, {"onehot0", 1, 1, 1, 0, 1},
-    {"isunbounded", 1, 1, 1, 0, 1}, {"high", 1, 2, 1, 0, 1}, {"increment", 1, 2, 1, 0, 1}, {"left", 1, 2, 1, 0, 1},
-    {"length", 1, 2, 1, 0, 1}, {"low", 1, 2, 1, 0, 1}, {"right", 1, 2, 1, 0, 1}, {"size", 1, 2, 1, 0, 1},
-    {"fell", 1, 2, 1, 0, 1}, {"rose", 1, 2, 1, 0, 1}, {"stable", 1, 2, 1, 0, 1}, {"changed", 1, 2, 1, 0, 1},
-    {"sampled", 1, 2, 1, 0, 1},
-    {"assertkill", 1, 0, 1, 0, 1}, {"assertoff", 1, 0, 1, 0, 1}, {"asserton", 1, 0, 1, 0, 1},
-    {"inset", 2, 0, 0, 2, 1}, {"insetz", 2, 0, 0, 2, 1}, {"pow", 2, 2, 0, 2, 0}, {"atan2", 2, 2, 0, 2, 0},
-    {"hypot", 2, 2, 0, 2, 0}, {"coverage_merge", 2, 2, 0, 2, 1}, {"coverage_save", 2, 2, 0, 2, 1},
-    {"coverage_get_max", 3, 3, 0, 3, 1}, {"coverage_get", 3, 3, 0, 3, 1}, {"coverage_control", 4, 4, 0, 4, 1},
-    {"simprobe", 0, 3, 0, 3, 0}, {"vt", 0, 1, 0, 1, 0}, {"simparam", 1, 2, 0, 2, 0}, {"simparam$str", 1, 1, 0, 1, 0},
+#define SYSTEM_CALL_COUNT(name, min, max, named, dialect) {name, min, max, named, kDialect##dialect},
+#include "VeriSystemCallCounts.def"
+#undef SYSTEM_CALL_COUNT
 };
-
-const char *const kMathFunctions[] = {"ln", "log10", "exp", "sqrt", "floor", "ceil", "sin", "cos", "tan", "asin",
-                                      "acos", "atan", "sinh", "cosh", "tanh", "asinh", "acosh", "atanh"};
 
 void CheckSystemCallCount(const VeriSystemFunctionCall &call, const char *name, unsigned count)
 {
     const SystemCallCount *rule = nullptr;
-    SystemCallCount math = {name, 1, 1, 1, 0, 0};
     for (const SystemCallCount &row : kSystemCallCounts)
-        if (Strings::equal(name, row.name)) rule = &row;
-    for (const char *known : kMathFunctions)
-        if (Strings::equal(name, known)) rule = &math;
+        if (Strings::equal(name, row.name)) {
+            rule = &row;
+            break;
+        }
     if (!rule || (rule->sv && !VeriNode::IsSystemVerilog())) return;
     // $sampled of SystemVerilog 2005 takes its expression alone.
     unsigned max = rule->max;
     if (Strings::equal(name, "sampled") && VeriNode::IsSystemVerilog2005()) max = 1;
     if (count >= rule->min && (!max || count <= max)) return;
-    if (rule->one) call.Error("system call '%s' expects one argument", name);
+    if (!rule->named) call.Error("system call '%s' expects one argument", name);
     else call.Error("'%s' requires %d arguments", name, (int)rule->named);
 }
 
