@@ -4,6 +4,7 @@
 #include "Array.h"
 #include "Map.h"
 #include "Message.h"
+#include "Set.h"
 #include "Strings.h"
 #include "VeriConstVal.h"
 #include "VeriExpression.h"
@@ -106,9 +107,59 @@ unsigned NamelessFrom(const Array &slots, unsigned position)
 
 } // namespace
 
+namespace {
+
+// The calls whose arguments were all checked as they were resolved (CallArgumentsChecked),
+// in the order they were noted; each resolution of call arguments drops the notes made
+// within it and then notes its own call.
+Set *g_checked_calls = nullptr;
+Array *g_checked_order = nullptr;
+
+class CheckedCallNote {
+public:
+    explicit CheckedCallNote(const VeriTreeNode *call) : _call(call)
+    {
+        if (!g_checked_calls) {
+            g_checked_calls = new Set(POINTER_HASH);
+            g_checked_order = new Array(8);
+        }
+        // A node resolved again (or a new node at the address of a deleted one) is noted afresh.
+        g_checked_calls->Remove(call);
+        _mark = g_checked_order->Size();
+    }
+    ~CheckedCallNote()
+    {
+        while (g_checked_order->Size() > _mark) g_checked_calls->Remove(g_checked_order->RemoveLast());
+        if (all_checked && g_checked_calls->Insert(_call)) g_checked_order->InsertLast(_call);
+    }
+    CheckedCallNote(const CheckedCallNote &) = delete;
+    CheckedCallNote &operator=(const CheckedCallNote &) = delete;
+
+    unsigned all_checked = 0;
+
+private:
+    const VeriTreeNode *_call;
+    unsigned _mark;
+};
+
+// The first of the formals with the name, or null.
+const VeriIdDef *FirstFormalNamed(const Array *formals, const char *name)
+{
+    for (unsigned i = 0; formals && i < formals->Size(); i++) {
+        const VeriIdDef *formal = static_cast<const VeriIdDef *>(formals->At(i));
+        if (formal && Strings::equal(formal->Name(), name)) return formal;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+unsigned CallArgumentsChecked(const VeriExpression *call) { return g_checked_calls && g_checked_calls->GetItem(call); }
+
 void ResolveCallArguments(const VeriTreeNode *at, VeriIdDef *id, Array *args, VeriScope *scope, unsigned context,
                           const VeriName *called)
 {
+    CheckedCallNote note(at);
     Array *formals = id ? FormalsOf(id) : nullptr;
     // Ports a prototype gives by their type alone take positional arguments too.
     Array slots(2);
@@ -129,6 +180,12 @@ void ResolveCallArguments(const VeriTreeNode *at, VeriIdDef *id, Array *args, Ve
     const unsigned actual_kind = sequence_like ? TC_SEQUENCE_ARGUMENT : id && id->IsTask() ? TC_TASK_ARGUMENT : TC_FUNCTION_ARGUMENT;
     unsigned seen_named = 0, open = 0, positional = 0, stop_positional = 0, nameless_given = 0;
     if (randomize || (called && called->GetFunctionType() == 1293)) scope = RandomizeArgumentScope(called, scope);
+    // Whether every argument is checked against its formal here as a function call's type
+    // check would check it (a task's arguments and ports without names are checked
+    // otherwise).
+    unsigned &all_checked = note.all_checked;
+    all_checked = at && at->GetClassId() == ID_VeriFunctionCall && checks_actuals && !nameless && !id->IsTask() &&
+                           !(called && called->GetFunctionType() == 1293);
     for (unsigned i = 0; args && i < args->Size(); i++) {
         VeriExpression *arg = static_cast<VeriExpression *>(args->At(i));
         VeriIdDef *formal = nullptr;
@@ -147,6 +204,8 @@ void ResolveCallArguments(const VeriTreeNode *at, VeriIdDef *id, Array *args, Ve
                 formal = nullptr;
             }
             if (!actual) open = 1;
+            // The type check of the call takes the first formal of the name.
+            if (formal != FirstFormalNamed(formals, formal_name)) all_checked = 0;
             if (formal && !randomize) {
                 if (connected.GetItem(formal)) arg->Error("port '%s' is already connected", formal_name);
                 else connected.Insert(formal, formal);
@@ -192,7 +251,11 @@ void ResolveCallArguments(const VeriTreeNode *at, VeriIdDef *id, Array *args, Ve
             actual->Warning("clocked expression cannot be in the argument of a property/sequence");
         // The actual against its formal (unless resolution reported on it); a converted
         // actual takes its place in the list.
-        if (formal && checks_actuals && MessagePrinter::ErrorCount() == errors) VeriExpression::CheckActualAgainstFormal(arg, formal, actual_kind, args, (int)i, nullptr, nullptr);
+        if (formal && checks_actuals && MessagePrinter::ErrorCount() == errors) {
+            VeriExpression::CheckActualAgainstFormal(arg, formal, actual_kind, args, (int)i, nullptr, nullptr);
+        } else {
+            all_checked = 0;
+        }
         // A ref formal of a task or function binds to an object: the actual must be a name
         // (possibly indexed or selected), not a value.
         if (formal && !sequence_like && checks_actuals && (formal->IsRef() || formal->IsConstRef()) &&
