@@ -347,6 +347,27 @@ TEST_F(PrintTest, CommentsStayAtTheirPlaces)
     EXPECT_EQ(printed.text.find("// lastendmodule"), std::string::npos) << printed.text;
     Printed again = AnalyzeAndPrint(printed.text, VERILOG_2K);
     EXPECT_TRUE(again.ok) << again.errors << printed.text;
+
+    // A comment after a block's end (the reader gives it to the block's last statement)
+    // prints after that end, in nested blocks too, and the print reads back to itself.
+    printed = AnalyzeAndPrint("module m;\n  reg q;\n  always begin\n    begin\n      q = 1;\n    end // inner\n"
+                              "    q = 0; // own\n  end // outer\n  initial begin\n    case (q)\n      default: q = 0;\n"
+                              "    endcase\n  end // after case\nendmodule\n",
+                              VERILOG_2K);
+    ASSERT_TRUE(printed.ok) << printed.errors;
+    for (const char *text : {"            end // inner\n", "            q = 0 ;// own\n", "        end // outer\n",
+                             "        end // after case\n"})
+        EXPECT_NE(printed.text.find(text), std::string::npos) << text << printed.text;
+    EXPECT_EQ(AnalyzeAndPrint(printed.text, VERILOG_2K).text, printed.text);
+
+    // A comment after a conditional statement, which the reader gives to the conditional,
+    // prints before its branch at the branch's indent, where it reads back as the branch's.
+    printed = AnalyzeAndPrint("module m;\n  reg a, q;\n  always begin\n    if (a) begin\n      q = 1;\n    end\n"
+                              "    // after the if\n  end\nendmodule\n",
+                              VERILOG_2K);
+    ASSERT_TRUE(printed.ok) << printed.errors;
+    EXPECT_NE(printed.text.find("if (a) \n                // after the if\n"), std::string::npos) << printed.text;
+    EXPECT_EQ(AnalyzeAndPrint(printed.text, VERILOG_2K).text, printed.text);
 }
 
 TEST_F(PrintTest, AttributeGroupsAndPragmaComments)
