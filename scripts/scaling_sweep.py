@@ -676,6 +676,27 @@ def g_ternary_chain(n):
     return "v2001", {"t.v": mod("wire a;\n" + "".join("wire [31:0] w%d = %s;\n" % (k, chain) for k in range(50)))}, []
 
 
+def g_ternary_then_chain(n):
+    # 50 nests of n conditions in then-branches (one nest is bounded by the depth guard).
+    nest = "a ? " * n + "0" + " : 1" * n
+    return "v2001", {"t.v": mod("wire a;\n" + "".join("wire [31:0] w%d = %s;\n" % (k, nest) for k in range(50)))}, []
+
+
+def g_index_chain(n):
+    # 50 chains of n nested indices (one chain is bounded by the depth guard).
+    chain = "a[" * n + "0" + "]" * n
+    return "v2001", {"t.v": mod("reg [31:0] a; reg [7:0] m [0:255];\n"
+                                + "".join("wire w%d = %s;\nwire [7:0] v%d = %s;\n" % (k, chain, k, chain.replace("a", "m"))
+                                          for k in range(25)))}, []
+
+
+def g_call_chain(n):
+    # 50 chains of n calls nested in arguments (one chain is bounded by the depth guard).
+    chain = "f(" * n + "0" + ")" * n
+    return "v2001", {"t.v": mod("function integer f(input integer x); f = x; endfunction\n"
+                                + "".join("wire [31:0] w%d = %s;\n" % (k, chain) for k in range(50)))}, []
+
+
 def g_string_literal(n):
     return "sv2017", {"t.sv": mod("string s = \"" + "abcdefgh" * (n * 100) + "\";")}, []
 
@@ -814,6 +835,9 @@ CONSTRUCTS = [
     ("nested-assignments", g_nested_assignments, 25),
     ("ternary-chain", g_ternary_chain, 500),
     ("string-literal", g_string_literal, 100),
+    ("ternary-then-chain", g_ternary_then_chain, 50),
+    ("index-chain", g_index_chain, 50),
+    ("call-chain", g_call_chain, 50),
 ]
 # Constructs whose 4n may not pass a limit of the reader (the depth guard, the parts of a name,
 # the parser's stack).
@@ -821,7 +845,7 @@ LIMITS = {"expression-depth": 800, "generate-nested": 8000, "typedef-chain": 160
           "sequence-refs": 1600, "property-refs": 1600, "let-chain": 1600, "nested-blocks": 1600,
           "function-chain": 1600, "struct-nesting": 1600, "member-path": 800, "param-class-chain": 1600,
           "deep-hier-name": 800, "enum-chain": 1600, "package-chain": 1600, "nested-assignments": 800,
-          "ternary-chain": 8000}
+          "ternary-chain": 8000, "ternary-then-chain": 1600, "index-chain": 1600, "call-chain": 1600}
 
 
 def run(tool, work, gen, n, options, repeat):

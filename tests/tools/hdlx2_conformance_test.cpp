@@ -455,6 +455,14 @@ TEST_F(Hdlx2Conformance, DeepInputFinishesWithSuccessOrOneClearError)
         return "module m; int a; typedef enum {X, Y} e_t; e_t e;\ninitial a = " + repeat("(a = ", n) + inner +
                repeat(")", n) + ";\nendmodule\n";
     };
+    auto then_nest = [&repeat](int n, const std::string &inner) {
+        return "module m; logic a; int u [2]; int w;\ninitial w = " + repeat("a ? ", n) + inner + repeat(" : 0", n) +
+               ";\nendmodule\n";
+    };
+    auto call_nest = [&repeat](int n, const std::string &inner) {
+        return "module m; int u [2]; int w;\nfunction int f(input int x); return x; endfunction\ninitial w = " +
+               repeat("f(", n) + inner + repeat(")", n) + ";\nendmodule\n";
+    };
     struct Case {
         const char *what;
         std::string text;
@@ -476,6 +484,12 @@ TEST_F(Hdlx2Conformance, DeepInputFinishesWithSuccessOrOneClearError)
         {"1000 nested assignments used as values", nested_assignments(1000, "1"), 0, ""},
         {"an enum assigned an integer under 60 nested assignments", nested_assignments(60, "(e = 1)"), 1,
          "an enum variable may only be assigned the same enum typed variable or one of its values (VERI-1348)"},
+        {"1900 conditions nested in then-branches", then_nest(1900, "1"), 0, ""},
+        {"an unpacked branch under 60 conditions nested in then-branches", then_nest(60, "(a ? u : 1)"), 1,
+         "illegal operand for operator ?: (VERI-1419)"},
+        {"1900 function calls nested in arguments", call_nest(1900, "1"), 0, ""},
+        {"an unpacked argument under 60 function calls nested in arguments", call_nest(60, "u"), 1,
+         "cannot assign an unpacked type to a packed type (VERI-1349)"},
         {"1900 nested do-while loops",
          "module m; int a;\ninitial " + repeat("do ", 1900) + "a = 1;" + repeat(" while (a);", 1900) + "\nendmodule\n", 0, ""},
     };

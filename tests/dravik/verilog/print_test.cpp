@@ -24,6 +24,7 @@
 #include "VeriModule.h"
 #include "VeriModuleItem.h"
 #include "VeriScope.h"
+#include "tree_dump.h"
 #include "VeriStatement.h"
 #include "VeriTokens.h"
 #include "lex_helpers.h"
@@ -346,6 +347,27 @@ TEST_F(PrintTest, CommentsStayAtTheirPlaces)
     EXPECT_EQ(printed.text.find("// lastendmodule"), std::string::npos) << printed.text;
     Printed again = AnalyzeAndPrint(printed.text, VERILOG_2K);
     EXPECT_TRUE(again.ok) << again.errors << printed.text;
+
+    // A comment after a block's end (the reader gives it to the block's last statement)
+    // prints after that end, in nested blocks too, and the print reads back to itself.
+    printed = AnalyzeAndPrint("module m;\n  reg q;\n  always begin\n    begin\n      q = 1;\n    end // inner\n"
+                              "    q = 0; // own\n  end // outer\n  initial begin\n    case (q)\n      default: q = 0;\n"
+                              "    endcase\n  end // after case\nendmodule\n",
+                              VERILOG_2K);
+    ASSERT_TRUE(printed.ok) << printed.errors;
+    for (const char *text : {"            end // inner\n", "            q = 0 ;// own\n", "        end // outer\n",
+                             "        end // after case\n"})
+        EXPECT_NE(printed.text.find(text), std::string::npos) << text << printed.text;
+    EXPECT_EQ(AnalyzeAndPrint(printed.text, VERILOG_2K).text, printed.text);
+
+    // A comment after a conditional statement, which the reader gives to the conditional,
+    // prints before its branch at the branch's indent, where it reads back as the branch's.
+    printed = AnalyzeAndPrint("module m;\n  reg a, q;\n  always begin\n    if (a) begin\n      q = 1;\n    end\n"
+                              "    // after the if\n  end\nendmodule\n",
+                              VERILOG_2K);
+    ASSERT_TRUE(printed.ok) << printed.errors;
+    EXPECT_NE(printed.text.find("if (a) \n                // after the if\n"), std::string::npos) << printed.text;
+    EXPECT_EQ(AnalyzeAndPrint(printed.text, VERILOG_2K).text, printed.text);
 }
 
 TEST_F(PrintTest, AttributeGroupsAndPragmaComments)
@@ -648,30 +670,53 @@ TEST_F(PrintTest, RenamedGenerateLabelsPrintTheirWrittenName)
     Set("veri_create_name_for_unnamed_gen_block", 0);
 }
 
-// A task or function without statements prints "; // NOOP", which reads back as a null
-// statement; a body of one bare null statement prints the same, so the text is a fixed
-// point, also when comments are kept (the printer's own comment is not printed twice).
+// A body of one bare null statement prints "; // NOOP"; so does a body without statements in
+// Verilog 2001, whose grammar needs a statement there (it reads back as the null statement).
+// In SystemVerilog a body without statements prints none and reads back the same. The text
+// is a fixed point, also when comments are kept (the printer's own comment is not printed
+// twice), and in SystemVerilog the tree read back is the tree printed.
 TEST_F(PrintTest, EmptyBodiesReadBackToThemselves)
 {
+    auto dump_of = [](const std::string &text, unsigned mode) {
+        std::string dump;
+        print_test::AnalyzeFileAndPrint(WriteTempFile("body_dump.sv", text), mode,
+                            [](VeriLibrary *library) {
+                                VeriModule *unit = library ? library->GetModule("m") : nullptr;
+                                return unit ? DumpTree(unit) : std::string();
+                            },
+                            &dump);
+        return dump;
+    };
     struct BodyCase {
         const char *item;
+        unsigned mode;
         const char *printed;
     };
     const std::vector<BodyCase> cases = {
-        {"task t; endtask", "    task  t ; \n        ; // NOOP\n    endtask\n"},
-        {"task t; ; endtask", "    task  t ; \n        ; // NOOP\n    endtask\n"},
-        {"task t; integer i; endtask", "    task  t ; \n        integer i ; \n        ; // NOOP\n    endtask\n"},
-        {"function integer f; input a; ; endfunction", "        input a ; \n        ; // NOOP\n    endfunction\n"},
-        {"task t; begin end endtask", "    task  t ; \n        begin\n        end\n    endtask\n"},
+        {"task t; endtask", SYSTEM_VERILOG, "    task  t ; \n    endtask\n"},
+        {"task t; ; endtask", SYSTEM_VERILOG, "    task  t ; \n        ; // NOOP\n    endtask\n"},
+        {"task t; integer i; endtask", SYSTEM_VERILOG, "    task  t ; \n        integer i ; \n    endtask\n"},
+        {"function integer f; input a; ; endfunction", SYSTEM_VERILOG, "        input a ; \n        ; // NOOP\n    endfunction\n"},
+        {"function void f(); endfunction", SYSTEM_VERILOG, "    function void f(  )  ; \n    endfunction\n"},
+        {"task t; begin end endtask", SYSTEM_VERILOG, "    task  t ; \n        begin\n        end\n    endtask\n"},
+        {"task t; endtask", VERILOG_2K, "    task  t ; \n        ; // NOOP\n    endtask\n"},
+        {"task t; integer i; endtask", VERILOG_2K, "    task  t ; \n        integer i ; \n        ; // NOOP\n    endtask\n"},
+        {"function integer f; input a; ; endfunction", VERILOG_2K, "        input a ; \n        ; // NOOP\n    endfunction\n"},
     };
     for (unsigned comments : {0u, 1u}) {
         Set("veri_preserve_comments", comments);
         for (const BodyCase &c : cases) {
-            Printed p1 = AnalyzeAndPrint(std::string("module m;\n  ") + c.item + "\nendmodule\n", SYSTEM_VERILOG, "body.sv");
-            ASSERT_TRUE(p1.ok) << c.item << ": " << p1.errors;
-            EXPECT_NE(p1.text.find(c.printed), std::string::npos) << c.item << ":\n" << p1.text;
-            Printed p2 = AnalyzeAndPrint(p1.text, SYSTEM_VERILOG, "body_p1.sv");
-            EXPECT_EQ(p2.text, p1.text) << c.item << " (comments " << comments << ")";
+            SCOPED_TRACE(std::string(c.item) + (c.mode == VERILOG_2K ? " (2001)" : "") + " (comments " +
+                         std::to_string(comments) + ")");
+            const std::string text = std::string("module m;\n  ") + c.item + "\nendmodule\n";
+            Printed p1 = AnalyzeAndPrint(text, c.mode, "body.sv");
+            ASSERT_TRUE(p1.ok) << p1.errors;
+            EXPECT_NE(p1.text.find(c.printed), std::string::npos) << p1.text;
+            Printed p2 = AnalyzeAndPrint(p1.text, c.mode, "body_p1.sv");
+            EXPECT_EQ(p2.text, p1.text);
+            if (c.mode == SYSTEM_VERILOG) {
+                EXPECT_EQ(dump_of(p1.text, c.mode), dump_of(text, c.mode));
+            }
         }
     }
 }

@@ -478,4 +478,30 @@ TEST(VeriSystemCalls, ConstantFunctionCallsAreKnownIdsOnce)
     EXPECT_EQ(queries, 12u);
 }
 
+// The argument counts checked at resolution: each a known system function once, with a
+// range that some count fits, and a named count inside that range.
+TEST(VeriSystemCalls, ArgumentCountsAreKnownFunctionsOnce)
+{
+    const struct {
+        const char *name;
+        unsigned min, max, named;
+        bool sv;
+    } rows[] = {
+#define SYSTEM_CALL_COUNT(name, min, max, named, dialect) {name, min, max, named, std::strcmp(#dialect, "SV") == 0},
+#include "VeriSystemCallCounts.def"
+#undef SYSTEM_CALL_COUNT
+    };
+    std::set<std::string> names;
+    unsigned sv = 0;
+    for (const auto &row : rows) {
+        EXPECT_TRUE(names.insert(row.name).second) << row.name;
+        EXPECT_NE(VeriNode::GetSystemFunctionId(row.name), 0u) << row.name;
+        EXPECT_TRUE(!row.max || row.min <= row.max) << row.name;
+        EXPECT_TRUE(!row.named || (row.named >= row.min && (!row.max || row.named <= row.max))) << row.name;
+        sv += row.sv;
+    }
+    EXPECT_EQ(names.size(), 72u);
+    EXPECT_EQ(sv, 29u);
+}
+
 } // namespace

@@ -555,7 +555,11 @@ VeriTypeInfo *VeriQuestionColon::CheckType(VeriTypeInfo *expected, unsigned cont
         // elements) has nothing to refuse.
         if (VeriCheck::IsUnpackedCondition(condition)) level->GetCondition()->Error("illegal context for %s", "unpacked expression");
         delete condition;
-        VeriTypeInfo *then_type = Child(level->GetThenExpression(), expected, context);
+        // A then-branch ?: checked on its own as it was resolved: its type is taken as it stands.
+        VeriTypeInfo *then_type = nullptr;
+        if (expected || context != TC_EXPRESSION ||
+            !VeriResolve::TakeCheckedBranchType(level->GetThenExpression(), &then_type))
+            then_type = Child(level->GetThenExpression(), expected, context);
         VeriTypeInfo *result = nullptr;
         if ((then_type && (then_type->IsTypeType() || then_type->IsTypeless())) ||
             (else_type && (else_type->IsTypeType() || else_type->IsTypeless()))) {

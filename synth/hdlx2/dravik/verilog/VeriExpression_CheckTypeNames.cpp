@@ -269,7 +269,9 @@ VeriTypeInfo *VeriFunctionCall::CheckType(VeriTypeInfo *expected, unsigned conte
     VeriIdDef *id = _func_name->GetId();
     if (!id && _function_type) return Tail(_func_name->FindBuiltInFunction(_args, 0, context), expected, this, context);
     VeriTypeInfo *type = Child(_func_name, expected, context);
-    if (id && !(_function_type == VERI_SYS_CALL_RANDOMIZE || Strings::equal(id->Name(), "randomize"))) {
+    // Arguments already checked as the call was resolved are not checked again.
+    if (id && !(_function_type == VERI_SYS_CALL_RANDOMIZE || Strings::equal(id->Name(), "randomize")) &&
+        !VeriResolve::CallArgumentsChecked(this)) {
         VeriParamBindings bindings(_args);
         if (_func_name->IsScopeName()) _func_name->ResolveSpecializationScope(bindings, 0);
         Array slots(2), slot_decls(2);

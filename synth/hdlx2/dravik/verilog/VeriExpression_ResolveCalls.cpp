@@ -4,6 +4,7 @@
 #include "Array.h"
 #include "Map.h"
 #include "Message.h"
+#include "Set.h"
 #include "Strings.h"
 #include "VeriConstVal.h"
 #include "VeriExpression.h"
@@ -106,9 +107,59 @@ unsigned NamelessFrom(const Array &slots, unsigned position)
 
 } // namespace
 
+namespace {
+
+// The calls whose arguments were all checked as they were resolved (CallArgumentsChecked),
+// in the order they were noted; each resolution of call arguments drops the notes made
+// within it and then notes its own call.
+Set *g_checked_calls = nullptr;
+Array *g_checked_order = nullptr;
+
+class CheckedCallNote {
+public:
+    explicit CheckedCallNote(const VeriTreeNode *call) : _call(call)
+    {
+        if (!g_checked_calls) {
+            g_checked_calls = new Set(POINTER_HASH);
+            g_checked_order = new Array(8);
+        }
+        // A node resolved again (or a new node at the address of a deleted one) is noted afresh.
+        g_checked_calls->Remove(call);
+        _mark = g_checked_order->Size();
+    }
+    ~CheckedCallNote()
+    {
+        while (g_checked_order->Size() > _mark) g_checked_calls->Remove(g_checked_order->RemoveLast());
+        if (all_checked && g_checked_calls->Insert(_call)) g_checked_order->InsertLast(_call);
+    }
+    CheckedCallNote(const CheckedCallNote &) = delete;
+    CheckedCallNote &operator=(const CheckedCallNote &) = delete;
+
+    unsigned all_checked = 0;
+
+private:
+    const VeriTreeNode *_call;
+    unsigned _mark;
+};
+
+// The first of the formals with the name, or null.
+const VeriIdDef *FirstFormalNamed(const Array *formals, const char *name)
+{
+    for (unsigned i = 0; formals && i < formals->Size(); i++) {
+        const VeriIdDef *formal = static_cast<const VeriIdDef *>(formals->At(i));
+        if (formal && Strings::equal(formal->Name(), name)) return formal;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+unsigned CallArgumentsChecked(const VeriExpression *call) { return g_checked_calls && g_checked_calls->GetItem(call); }
+
 void ResolveCallArguments(const VeriTreeNode *at, VeriIdDef *id, Array *args, VeriScope *scope, unsigned context,
                           const VeriName *called)
 {
+    CheckedCallNote note(at);
     Array *formals = id ? FormalsOf(id) : nullptr;
     // Ports a prototype gives by their type alone take positional arguments too.
     Array slots(2);
@@ -129,6 +180,12 @@ void ResolveCallArguments(const VeriTreeNode *at, VeriIdDef *id, Array *args, Ve
     const unsigned actual_kind = sequence_like ? TC_SEQUENCE_ARGUMENT : id && id->IsTask() ? TC_TASK_ARGUMENT : TC_FUNCTION_ARGUMENT;
     unsigned seen_named = 0, open = 0, positional = 0, stop_positional = 0, nameless_given = 0;
     if (randomize || (called && called->GetFunctionType() == 1293)) scope = RandomizeArgumentScope(called, scope);
+    // Whether every argument is checked against its formal here as a function call's type
+    // check would check it (a task's arguments and ports without names are checked
+    // otherwise).
+    unsigned &all_checked = note.all_checked;
+    all_checked = at && at->GetClassId() == ID_VeriFunctionCall && checks_actuals && !nameless && !id->IsTask() &&
+                           !(called && called->GetFunctionType() == 1293);
     for (unsigned i = 0; args && i < args->Size(); i++) {
         VeriExpression *arg = static_cast<VeriExpression *>(args->At(i));
         VeriIdDef *formal = nullptr;
@@ -147,6 +204,8 @@ void ResolveCallArguments(const VeriTreeNode *at, VeriIdDef *id, Array *args, Ve
                 formal = nullptr;
             }
             if (!actual) open = 1;
+            // The type check of the call takes the first formal of the name.
+            if (formal != FirstFormalNamed(formals, formal_name)) all_checked = 0;
             if (formal && !randomize) {
                 if (connected.GetItem(formal)) arg->Error("port '%s' is already connected", formal_name);
                 else connected.Insert(formal, formal);
@@ -192,7 +251,11 @@ void ResolveCallArguments(const VeriTreeNode *at, VeriIdDef *id, Array *args, Ve
             actual->Warning("clocked expression cannot be in the argument of a property/sequence");
         // The actual against its formal (unless resolution reported on it); a converted
         // actual takes its place in the list.
-        if (formal && checks_actuals && MessagePrinter::ErrorCount() == errors) VeriExpression::CheckActualAgainstFormal(arg, formal, actual_kind, args, (int)i, nullptr, nullptr);
+        if (formal && checks_actuals && MessagePrinter::ErrorCount() == errors) {
+            VeriExpression::CheckActualAgainstFormal(arg, formal, actual_kind, args, (int)i, nullptr, nullptr);
+        } else {
+            all_checked = 0;
+        }
         // A ref formal of a task or function binds to an object: the actual must be a name
         // (possibly indexed or selected), not a value.
         if (formal && !sequence_like && checks_actuals && (formal->IsRef() || formal->IsConstRef()) &&
@@ -516,51 +579,36 @@ void CheckInConstantContext(VeriSystemFunctionCall *call, unsigned context)
 
 namespace {
 
-// The argument counts of system functions as resolution checks them (the calls with rules of
-// their own are handled in Resolve): at least min and at most max arguments (max 0: no
-// limit); 'one' reports "expects one argument", otherwise "requires %d arguments" with the
-// count named; sv marks the functions of SystemVerilog.
+// The argument counts of system functions as resolution checks them, with the message of a
+// call outside the range.
+constexpr bool kDialectANY = false, kDialectSV = true;
+
 struct SystemCallCount {
     const char *name;
-    unsigned min, max, one, named, sv;
+    unsigned min, max, named;
+    bool sv;
 };
 
 const SystemCallCount kSystemCallCounts[] = {
-    {"bitstoreal", 1, 1, 1, 0, 0}, {"itor", 1, 1, 1, 0, 0}, {"signed", 1, 1, 1, 0, 0}, {"realtobits", 1, 1, 1, 0, 0},
-    {"rtoi", 1, 1, 1, 0, 0}, {"unsigned", 1, 1, 1, 0, 0}, {"feof", 1, 1, 1, 0, 0}, {"clog2", 1, 1, 1, 0, 0},
-    {"past_gclk", 1, 1, 1, 0, 0}, {"rose_gclk", 1, 1, 1, 0, 0}, {"fell_gclk", 1, 1, 1, 0, 0},
-    {"stable_gclk", 1, 1, 1, 0, 0}, {"changed_gclk", 1, 1, 1, 0, 0}, {"future_gclk", 1, 1, 1, 0, 0},
-    {"rising_gclk", 1, 1, 1, 0, 0}, {"falling_gclk", 1, 1, 1, 0, 0}, {"steady_gclk", 1, 1, 1, 0, 0},
-    {"changing_gclk", 1, 1, 1, 0, 0}, {"bitstoshortreal", 1, 1, 1, 0, 1}, {"shortrealtobits", 1, 1, 1, 0, 1},
-    {"countones", 1, 1, 1, 0, 1}, {"isunknown", 1, 1, 1, 0, 1}, {"onehot", 1, 1, 1, 0, 1}, {"onehot0", 1, 1, 1, 0, 1},
-    {"isunbounded", 1, 1, 1, 0, 1}, {"high", 1, 2, 1, 0, 1}, {"increment", 1, 2, 1, 0, 1}, {"left", 1, 2, 1, 0, 1},
-    {"length", 1, 2, 1, 0, 1}, {"low", 1, 2, 1, 0, 1}, {"right", 1, 2, 1, 0, 1}, {"size", 1, 2, 1, 0, 1},
-    {"fell", 1, 2, 1, 0, 1}, {"rose", 1, 2, 1, 0, 1}, {"stable", 1, 2, 1, 0, 1}, {"changed", 1, 2, 1, 0, 1},
-    {"sampled", 1, 2, 1, 0, 1},
-    {"assertkill", 1, 0, 1, 0, 1}, {"assertoff", 1, 0, 1, 0, 1}, {"asserton", 1, 0, 1, 0, 1},
-    {"inset", 2, 0, 0, 2, 1}, {"insetz", 2, 0, 0, 2, 1}, {"pow", 2, 2, 0, 2, 0}, {"atan2", 2, 2, 0, 2, 0},
-    {"hypot", 2, 2, 0, 2, 0}, {"coverage_merge", 2, 2, 0, 2, 1}, {"coverage_save", 2, 2, 0, 2, 1},
-    {"coverage_get_max", 3, 3, 0, 3, 1}, {"coverage_get", 3, 3, 0, 3, 1}, {"coverage_control", 4, 4, 0, 4, 1},
-    {"simprobe", 0, 3, 0, 3, 0}, {"vt", 0, 1, 0, 1, 0}, {"simparam", 1, 2, 0, 2, 0}, {"simparam$str", 1, 1, 0, 1, 0},
+#define SYSTEM_CALL_COUNT(name, min, max, named, dialect) {name, min, max, named, kDialect##dialect},
+#include "VeriSystemCallCounts.def"
+#undef SYSTEM_CALL_COUNT
 };
-
-const char *const kMathFunctions[] = {"ln", "log10", "exp", "sqrt", "floor", "ceil", "sin", "cos", "tan", "asin",
-                                      "acos", "atan", "sinh", "cosh", "tanh", "asinh", "acosh", "atanh"};
 
 void CheckSystemCallCount(const VeriSystemFunctionCall &call, const char *name, unsigned count)
 {
     const SystemCallCount *rule = nullptr;
-    SystemCallCount math = {name, 1, 1, 1, 0, 0};
     for (const SystemCallCount &row : kSystemCallCounts)
-        if (Strings::equal(name, row.name)) rule = &row;
-    for (const char *known : kMathFunctions)
-        if (Strings::equal(name, known)) rule = &math;
+        if (Strings::equal(name, row.name)) {
+            rule = &row;
+            break;
+        }
     if (!rule || (rule->sv && !VeriNode::IsSystemVerilog())) return;
     // $sampled of SystemVerilog 2005 takes its expression alone.
     unsigned max = rule->max;
     if (Strings::equal(name, "sampled") && VeriNode::IsSystemVerilog2005()) max = 1;
     if (count >= rule->min && (!max || count <= max)) return;
-    if (rule->one) call.Error("system call '%s' expects one argument", name);
+    if (!rule->named) call.Error("system call '%s' expects one argument", name);
     else call.Error("'%s' requires %d arguments", name, (int)rule->named);
 }
 

@@ -51,13 +51,24 @@ void ResolveChain(VeriExpression *node, VeriScope *scope, unsigned context)
     }
 }
 
-// The type check of a resolved expression, for its messages only. Sequence, property and
-// constraint operands and the re-resolution of static elaboration are checked elsewhere.
+// Whether a resolved expression is type-checked for its messages in the context. Sequence,
+// property and constraint operands and the re-resolution of static elaboration are checked
+// elsewhere.
+unsigned ChecksTypeForMessages(unsigned context)
+{
+    return !IsChainContext(context) && !In(context, {8, 23, 27, 61, 62, 63, 64, 65});
+}
+
+// The type check of a resolved expression, for its messages only.
 void CheckTypeForMessages(VeriExpression *expr, unsigned context)
 {
-    if (!expr || IsChainContext(context) || In(context, {8, 23, 27, 61, 62, 63, 64, 65})) return;
-    delete expr->CheckType(nullptr, TC_EXPRESSION);
+    if (expr && ChecksTypeForMessages(context)) delete expr->CheckType(nullptr, TC_EXPRESSION);
 }
+
+// The ?: then-branch whose own check the ?: being resolved will take (see
+// TakeCheckedBranchType), and the types so kept: branch -> type.
+const VeriExpression *g_branch_to_keep = nullptr;
+Map *g_kept_branch_types = nullptr;
 
 unsigned IsCompositeBranch(const VeriExpression *expr) { return expr && (expr->IsConcat() || expr->IsMultiConcat()); }
 
@@ -392,8 +403,13 @@ void VeriQuestionColon::Resolve(VeriScope *scope, unsigned context) { ResolveCha
 
 VeriExpression *VeriQuestionColon::ResolveAllButTail(VeriScope *scope, unsigned context, unsigned *tail_context)
 {
+    // Whether the ?: whose then-branch this is takes this one's type for its own check.
+    const unsigned keep = g_branch_to_keep == this;
+    g_branch_to_keep = nullptr;
+    const unsigned checks = !IsCompositeBranch(_then_expr) && !IsCompositeBranch(_else_expr) && ChecksTypeForMessages(context);
     // The else spine in a loop.
     const unsigned chain = IsChainContext(context);
+    Array kept_branches(1);
     VeriExpression *node = this;
     while (node && node->IsQuestionColon()) {
         VeriQuestionColon *qc = static_cast<VeriQuestionColon *>(node);
@@ -409,7 +425,12 @@ VeriExpression *VeriQuestionColon::ResolveAllButTail(VeriScope *scope, unsigned 
             *tail_context = context;
             return qc->_then_expr;
         }
+        if (checks && qc->_then_expr && qc->_then_expr->IsQuestionColon()) {
+            g_branch_to_keep = qc->_then_expr;
+            kept_branches.InsertLast(qc->_then_expr);
+        }
         Guarded(qc, qc->_then_expr, then_scope, context);
+        g_branch_to_keep = nullptr;
         qc->ResolveAttributes(scope);
         node = qc->_else_expr;
     }
@@ -418,8 +439,29 @@ VeriExpression *VeriQuestionColon::ResolveAllButTail(VeriScope *scope, unsigned 
         return node;
     }
     Guarded(this, node, scope, context);
-    if (!IsCompositeBranch(_then_expr) && !IsCompositeBranch(_else_expr)) CheckTypeForMessages(this, context);
+    const unsigned checked = !IsCompositeBranch(_then_expr) && !IsCompositeBranch(_else_expr) && ChecksTypeForMessages(context);
+    VeriTypeInfo *type = checked ? CheckType(nullptr, TC_EXPRESSION) : nullptr;
+    // Types kept for branches that the check did not take.
+    for (unsigned i = 0; i < kept_branches.Size(); i++) {
+        VeriTypeInfo *unused = nullptr;
+        if (VeriResolve::TakeCheckedBranchType(static_cast<const VeriExpression *>(kept_branches.At(i)), &unused)) delete unused;
+    }
+    if (keep && checked) {
+        if (!g_kept_branch_types) g_kept_branch_types = new Map(POINTER_HASH);
+        g_kept_branch_types->Insert(this, type);
+    } else {
+        delete type;
+    }
     return nullptr;
+}
+
+unsigned VeriResolve::TakeCheckedBranchType(const VeriExpression *branch, VeriTypeInfo **type)
+{
+    MapItem *item = branch && g_kept_branch_types ? g_kept_branch_types->GetItem(branch) : nullptr;
+    if (!item) return 0;
+    *type = static_cast<VeriTypeInfo *>(item->Value());
+    g_kept_branch_types->RemoveItem(item);
+    return 1;
 }
 
 void VeriQuestionColon::ResolveAsTarget(VeriScope *scope, unsigned context)

@@ -196,6 +196,48 @@ unsigned WriteComment(std::ostream &f, const VeriCommentNode *comment)
 
 } // namespace
 
+veri_print::EndLineComments::EndLineComments(const VeriTreeNode *block, const VeriTreeNode *last)
+{
+    if (!block || !last || VeriTreeNode::_print_comments_off) return;
+    Array *comments = last->GetComments();
+    const LineFileWord end = block->Linefile(), own = ReferenceLocation(last, 0);
+    for (unsigned i = 0; comments && i < comments->Size(); i++) {
+        const VeriCommentNode *comment = CommentAt(comments, i);
+        if (!comment) continue;
+        const LineFileWord at = comment->Linefile();
+        // On the end line, after the statement's own line.
+        if (LineFile::FileId(at) != LineFile::FileId(end) || LineFile::LineNumber(at) != LineFile::LineNumber(end) ||
+            !IsPostComment(comment, own) || LineFile::LineNumber(at) == LineFile::LineNumber(own))
+            continue;
+        if (!_hidden) {
+            _comments = comments;
+            _hidden = new Array(comments->Size());
+            for (unsigned j = 0; j < comments->Size(); j++) _hidden->InsertLast(nullptr);
+        }
+        _hidden->Insert(i, comments->At(i));
+        comments->Insert(i, nullptr);
+    }
+}
+
+veri_print::EndLineComments::~EndLineComments()
+{
+    for (unsigned i = 0; _hidden && i < _hidden->Size(); i++)
+        if (_hidden->At(i)) _comments->Insert(i, _hidden->At(i));
+    delete _hidden;
+}
+
+unsigned veri_print::EndLineComments::Write(std::ostream &f) const
+{
+    unsigned line_ended = 0;
+    for (unsigned i = 0; _hidden && i < _hidden->Size(); i++) {
+        const VeriCommentNode *comment = static_cast<const VeriCommentNode *>(_hidden->At(i));
+        if (!comment) continue;
+        f << " ";
+        line_ended = WriteComment(f, comment);
+    }
+    return line_ended;
+}
+
 void VeriTreeNode::PrettyPrintPreComments(std::ostream &f, unsigned level) const
 {
     if (_print_comments_off) return;

@@ -265,8 +265,8 @@ unsigned IsPrototypeOnly(const VeriModuleItem *decl)
     return decl->GetQualifier(VERI_EXTERN) || decl->GetQualifier(VERI_PURE);
 }
 
-// A body printed as the "; // NOOP" line: no statement, or the one bare null statement
-// that this line reads back as, so that the printed text prints back to itself.
+// A body of no statement, or of the one bare null statement that the "; // NOOP" line reads
+// back as, so that the printed text prints back to itself.
 unsigned IsEmptyBody(const Array *stmts)
 {
     if (!stmts || !stmts->Size()) return 1;
@@ -278,6 +278,11 @@ unsigned IsEmptyBody(const Array *stmts)
         if (comments->At(i) && !IsNoopComment(static_cast<const VeriCommentNode *>(comments->At(i)))) return 0;
     return 1;
 }
+
+// Whether a body of no statement is written as the "; // NOOP" line: Verilog 95 and 2001
+// require a statement there; SystemVerilog reads an empty body back as the same empty body,
+// where the line would read back as a null statement.
+unsigned WritesNoopForNoStatement() { return !VeriNode::IsSystemVerilog(); }
 
 void WriteNoop(std::ostream &f, unsigned level)
 {
@@ -356,7 +361,8 @@ void VeriFunctionDecl::PrettyPrint(std::ostream &f, unsigned level) const
     if (!_decls && !_stmts && IsPrototypeOnly(this)) return;
     Items(f, _decls, level + 1);
     if (!IsEmptyBody(_stmts)) Items(f, _stmts, level + 1);
-    else if (_stmts || !_decls) WriteNoop(f, level + 1);
+    else if (_stmts && _stmts->Size()) WriteNoop(f, level + 1);
+    else if ((_stmts || !_decls) && WritesNoopForNoStatement()) WriteNoop(f, level + 1);
     f << PrintLevel(level) << PrintToken(VERI_ENDFUNCTION);
     Newline(f);
 }
@@ -388,8 +394,8 @@ void VeriTaskDecl::PrettyPrint(std::ostream &f, unsigned level) const
     PrettyPrintPostComments(f, level, 1);
     if (!_decls && !_stmts && IsPrototypeOnly(this)) return;
     Items(f, _decls, level + 1);
-    if (IsEmptyBody(_stmts)) WriteNoop(f, level + 1);
-    else Items(f, _stmts, level + 1);
+    if (!IsEmptyBody(_stmts)) Items(f, _stmts, level + 1);
+    else if ((_stmts && _stmts->Size()) || WritesNoopForNoStatement()) WriteNoop(f, level + 1);
     f << PrintLevel(level) << PrintToken(VERI_ENDTASK);
     Newline(f);
 }

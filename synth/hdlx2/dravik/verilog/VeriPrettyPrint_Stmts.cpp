@@ -252,6 +252,9 @@ void VeriSeqBlock::PrettyPrint(std::ostream &f, unsigned level) const
     PrettyPrintPragmaAttributes(this, f, level);
     Newline(f);
     Items(f, _decl_items, level + 1);
+    const VeriTreeNode *last = nullptr;
+    for (unsigned i = _stmts ? _stmts->Size() : 0; !last && i-- > 0;) last = static_cast<const VeriTreeNode *>(_stmts->At(i));
+    EndLineComments end_line(this, last);
     if (_stmts) {
         for (unsigned i = 0; i < _stmts->Size(); i++) {
             const VeriStatement *stmt = static_cast<const VeriStatement *>(_stmts->At(i));
@@ -264,7 +267,8 @@ void VeriSeqBlock::PrettyPrint(std::ostream &f, unsigned level) const
         }
     }
     f << PrintLevel(level) << PrintToken(VERI_END);
-    PrettyPrintPostComments(f, level, 1);
+    const unsigned line_ended = end_line.Write(f);
+    PrettyPrintPostComments(f, level, !line_ended);
 }
 
 void VeriParBlock::PrettyPrint(std::ostream &f, unsigned level) const
@@ -301,7 +305,9 @@ void VeriConditionalStatement::PrettyPrint(std::ostream &f, unsigned level) cons
         Node(f, node->_if_expr, n);
         f << ") ";
         PrettyPrintPragmaAttributes(node, f, n);
-        node->PrettyPrintPostComments(f, n, 1);
+        // Comments on the lines after the condition stand before the branch: at its indent,
+        // where they read back as its comments.
+        node->PrettyPrintPostComments(f, n + 1, 1);
         Branch(f, node->_then_stmt, n + 1, "; ");
         if (!node->_else_stmt) return;
         f << PrintLevel(n) << PrintToken(VERI_ELSE);

@@ -44,6 +44,23 @@ void TerminatedStatement(std::ostream &f, const VeriTreeNode *stmt, unsigned lev
 // wherever a body is empty, so when it reads back as a comment it is not printed again.
 unsigned IsNoopComment(const VeriCommentNode *comment);
 
+// The comments of a block's last statement that stand on the line of the block's end (the
+// reader gives a comment after "end" to the last statement): hidden from the statement
+// while it prints, written after "end" by Write, so that they stay after it.
+class EndLineComments {
+public:
+    EndLineComments(const VeriTreeNode *block, const VeriTreeNode *last);
+    ~EndLineComments();
+    EndLineComments(const EndLineComments &) = delete;
+    EndLineComments &operator=(const EndLineComments &) = delete;
+    // Writes the comments after "end"; answers 1 when the last one ended the line.
+    unsigned Write(std::ostream &f) const;
+
+private:
+    Array *_comments = nullptr; // the statement's comment array, its hidden slots null
+    Array *_hidden = nullptr;   // slot -> hidden comment (null for a slot left alone)
+};
+
 // Delay values: "#" and a lone step literal and " ", else "#(" the list ") ".
 void Delay(std::ostream &f, const Array *delay, unsigned level);
 // The item frame: indent, protected test (0 when protected: nothing more to write), pre

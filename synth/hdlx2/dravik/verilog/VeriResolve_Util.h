@@ -13,6 +13,7 @@ class VeriName;
 class VeriRange;
 class VeriScope;
 class VeriTreeNode;
+class VeriTypeInfo;
 
 namespace VeriResolve {
 
@@ -86,6 +87,12 @@ inline void Leave()
 // How many Enter calls were refused so far (results computed under a refusal are partial).
 unsigned Refusals();
 
+// A ?: in a then-branch of another ?: is type-checked for its messages when it is resolved;
+// the enclosing ?: keeps that type and its own check takes it instead of checking the
+// branch again, so that ?: nested n deep in then-branches are checked once each. Answers
+// whether a type was kept for the branch (the type may be null) and hands it over.
+unsigned TakeCheckedBranchType(const VeriExpression *branch, VeriTypeInfo **type);
+
 // A function called where a constant is needed: marks its declaration so used and reports
 // the call when the declaration is known not to be a constant function.
 void ConstantFunctionUse(VeriModuleItem *decl, const VeriTreeNode *at, const char *name);
@@ -108,6 +115,11 @@ Array *FormalsOf(const VeriIdDef *id);
 // With decls, each slot's port declaration stands at the slot's position there.
 unsigned PositionalFormals(const VeriIdDef *id, Array &slots, Array *decls = nullptr);
 unsigned PositionalFormals(const VeriModuleItem *subprogram, Array &slots, Array *decls = nullptr);
+// Whether a function call's arguments were each checked against its
+// formal as the call was resolved, within the resolution of the call arguments still under
+// way: the type check of a call around it need not check them again, so that calls nested
+// n deep in arguments are checked once each.
+unsigned CallArgumentsChecked(const VeriExpression *call);
 // The class a typedef names (`typedef C#(8) c8_t;`, also through further typedefs), or null.
 const VeriIdDef *ClassOfTypedef(const VeriIdDef *id);
 
