@@ -742,8 +742,41 @@ void VeriDelayOrEventControl::PrettyPrint(std::ostream &f, unsigned level) const
     f << ")";
 }
 
+namespace {
+
+// A covergroup's block event «@@(begin f or end g)»: its grammar has no parentheses inside, so
+// the events print bare. The or-chain groups to the left and is walked down its left side.
+void WriteBlockEvents(std::ostream &f, const VeriExpression *expr, unsigned level)
+{
+    Array events(2);  // the right operands from the last on, then the first event
+    while (expr && expr->GetClassId() == ID_VeriBinaryOperator && expr->OperType() == VERI_OR) {
+        events.InsertLast(expr->GetRight());
+        expr = expr->GetLeft();
+    }
+    events.InsertLast(expr);
+    for (unsigned i = events.Size(); i-- > 0;) {
+        const VeriExpression *event = static_cast<const VeriExpression *>(events.At(i));
+        if (i + 1 < events.Size()) f << " " << VeriNode::PrintToken(VERI_OR) << " ";
+        const unsigned token = event ? event->OperType() : 0;
+        if (event && event->GetClassId() == ID_VeriUnaryOperator && (token == VERI_BEGIN || token == VERI_END)) {
+            f << VeriNode::PrintToken(token) << " ";
+            Node(f, event->GetArg(), level);
+        } else {
+            Node(f, event, level);
+        }
+    }
+}
+
+} // namespace
+
 void VeriEventExpression::PrettyPrint(std::ostream &f, unsigned level) const
 {
+    if (_edge == VERI_AT_AT) {
+        f << PrintToken(_edge) << "(";
+        WriteBlockEvents(f, _expr, level);
+        f << ")";
+        return;
+    }
     if (_edge) f << PrintToken(_edge) << " ";
     Node(f, _expr, level);
     if (_iff_condition) {
