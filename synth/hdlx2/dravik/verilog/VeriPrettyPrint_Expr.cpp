@@ -210,6 +210,17 @@ unsigned WritesOwnParentheses(const VeriExpression *expr)
     return op && OpensParenthesis(op);
 }
 
+// A property if-else reaches as far right as it can and has no parentheses of its own: as
+// the left operand of an operator, or as the then-branch of an if with an else, it is
+// written in parentheses so that it reads back with the same extent.
+void WriteBoundedOperand(std::ostream &f, const VeriExpression *expr, unsigned level)
+{
+    const unsigned open = expr && expr->GetClassId() == ID_VeriIfOperator;
+    if (open) f << "(";
+    Node(f, expr, level);
+    if (open) f << ")";
+}
+
 } // namespace
 
 void VeriBinaryOperator::PrettyPrint(std::ostream &f, unsigned level) const
@@ -231,7 +242,10 @@ void VeriBinaryOperator::PrettyPrint(std::ostream &f, unsigned level) const
     case VERI_S_ALWAYS:
     case VERI_EVENTUALLY:
     case VERI_S_EVENTUALLY:
+        // These operators reach as far right as they can: written in parentheses, as an
+        // operand of another operator, they keep them.
         PrettyPrintPreComments(f, level);
+        if (_parenthesized) f << "(";
         f << PrintToken(_oper_type);
         if (_left) {
             f << "[ ";
@@ -240,21 +254,24 @@ void VeriBinaryOperator::PrettyPrint(std::ostream &f, unsigned level) const
         }
         if (WritesOwnParentheses(_right)) {
             Node(f, _right, level);
-            return;
+        } else {
+            f << "(";
+            Node(f, _right, level);
+            f << ")";
         }
-        f << "(";
-        Node(f, _right, level);
-        f << ")";
+        if (_parenthesized) f << ")";
         return;
     case VERI_ACCEPT_ON:
     case VERI_REJECT_ON:
     case VERI_SYNC_ACCEPT_ON:
     case VERI_SYNC_REJECT_ON:
         PrettyPrintPreComments(f, level);
+        if (_parenthesized) f << "(";
         f << PrintToken(_oper_type) << "( ";
         Node(f, _left, level);
         f << ") ";
         Node(f, _right, level);
+        if (_parenthesized) f << ")";
         return;
     default:
         break;
@@ -269,7 +286,7 @@ void VeriBinaryOperator::PrettyPrint(std::ostream &f, unsigned level) const
         spine = op;
         depth++;
     }
-    Node(f, spine->GetLeft(), level);
+    WriteBoundedOperand(f, spine->GetLeft(), level);
     Array chain(depth);
     for (const VeriBinaryOperator *op = this; op; op = ChainedLeft(op->GetLeft())) chain.InsertLast(op);
     for (unsigned i = chain.Size(); i-- > 0;) {
@@ -349,7 +366,8 @@ void VeriIfOperator::PrettyPrint(std::ostream &f, unsigned level) const
     f << ") ";
     PrettyPrintAttributes(this, f, level);
     PrettyPrintPragmaAttributes(this, f, level);
-    Node(f, _then_expr, level);
+    if (_else_expr) WriteBoundedOperand(f, _then_expr, level);
+    else Node(f, _then_expr, level);
     f << " ";
     if (_else_expr) {
         f << PrintToken(VERI_ELSE) << " ";
