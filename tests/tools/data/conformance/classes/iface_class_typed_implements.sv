@@ -1,3 +1,4 @@
+// mode: sv2012
 // Parameterised interface classes where one's type parameter specialises another in its extends, and a class implementing both.
 module ze_ifc_typed;
   interface class put_if #(type T = int);

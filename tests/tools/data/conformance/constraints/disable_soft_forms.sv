@@ -1,3 +1,4 @@
+// mode: sv2012
 // soft constraints in implications, in foreach and on a dist, and disable soft of a whole array and of scalars.
 module ze_disable_soft;
   class s_c;

@@ -1,3 +1,4 @@
+// mode: sv2009
 // Wildcard bins with x, z and ? digits, arrays of wildcard bins, wildcard ignore and illegal bins and wildcard transitions.
 module ze_wildcard_kinds (input logic clk, input logic [3:0] v);
   covergroup cg @(posedge clk);

@@ -1,3 +1,4 @@
+// mode: sv2012
 // A library of checkers for FIFO-like interfaces: checkers with typed and untyped formals and
 // defaults from the inferred clock and disable, covergroups inside checkers sampling checker
 // variables, lets with typed formals shared from a package, checker-local functions, free

@@ -1,3 +1,4 @@
+// mode: sv2009
 // An assertion-based monitor for a request/grant/data bus: a library of sequences that take
 // sequences as arguments, properties choosing their obligation by case and if-else on the
 // command, implies and iff between derived conditions, bounded always, s_until, strong and

@@ -1,3 +1,4 @@
+// mode: sv2009
 // Comparer, packer and printer policies of a verification kit: virtual methods taking ref
 // and const ref arguments, a packer streaming class fields into a byte queue and back with
 // slice sizes, enum fields restored through $cast from integers, $typename in printed

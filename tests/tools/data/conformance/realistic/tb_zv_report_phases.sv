@@ -1,3 +1,4 @@
+// mode: sv2009
 // Reporting and scheduling corners of a home-grown verification kit: report catchers kept in
 // a static queue and run in order until one consumes a message, severity demotion, a phase
 // schedule that starts every component's task in its own process and waits on the process

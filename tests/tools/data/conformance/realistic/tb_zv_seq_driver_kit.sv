@@ -1,3 +1,4 @@
+// mode: sv2012
 // A sequence and driver layer of a home-grown kit: a base sequence whose response type
 // defaults to its request type, parameterised interface classes for the port roles where one
 // specialises another through its type parameter, a sequencer with a nested arbitration

@@ -1,3 +1,4 @@
+// mode: sv2009
 // A threaded scoreboard: producers and consumers joined by typed mailboxes with bounded depth,
 // try_put and try_get polling with back-off, peek to look ahead without taking, a semaphore
 // handing out several credits at a time, per-thread random stability through std::process

@@ -1,3 +1,4 @@
+// mode: sv2012
 // Virtual sequences over two agents: an objection counter that ends the run phase when it
 // drops to zero after a drain time, sequencer locking through semaphores with priority grabs,
 // a virtual sequence that picks its sub-sequences with randsequence and randcase, threads kept

@@ -1,3 +1,4 @@
+// mode: sv2012
 // Properties and sequences whose formals default to the inferred clock and disable, used with defaults and with actuals.
 module ze_inferred (input logic clk, clk2, rst, a, b);
   property p_resp(x, y, event ck = $inferred_clock, logic dis = $inferred_disable);

@@ -1,3 +1,4 @@
+// mode: sv2009
 // $past with all four arguments, with empty arguments skipped, and the other sampled functions with explicit clocks.
 module ze_past_four (input logic clk, clk2, en, input logic [7:0] d);
   logic [7:0] q;

@@ -1,3 +1,4 @@
+// mode: sv2009
 // Recursive properties: one calling itself after a delay and two calling one another.
 module ze_rec_prop (input logic clk, a, b, rst);
   property p_always_a(x);
