@@ -206,6 +206,11 @@ unsigned WritesOwnParentheses(const VeriExpression *expr)
     default:
         break;
     }
+    // nexttime, always, eventually and the abort operators write parentheses of their own
+    // only when the source had them.
+    if (expr->GetClassId() == ID_VeriBinaryOperator && !IsGeneralBinaryForm(expr->OperType()) &&
+        expr->OperType() != VERI_DISABLE)
+        return expr->IsParenthesized();
     const VeriBinaryOperator *op = ChainedLeft(expr);
     return op && OpensParenthesis(op);
 }

@@ -9,9 +9,9 @@ module ze_imm_pass (input logic [3:0] v, input logic en);
     a_task: assert (good(v)) else $error("zero");
   endtask
   always_comb begin
-    a_pass: assert (en || v == 0) ok++;
+    a_pass: assert (en || v == 0) $display("pass");
     m_fin: assume final (v < 4'hc);
-    c_imm: cover (v == 4'h1) ok += 2;
+    c_imm: cover (v == 4'h1) $display("one");
   end
   initial t_check();
 endmodule

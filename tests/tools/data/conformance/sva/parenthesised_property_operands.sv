@@ -11,4 +11,6 @@ module ze_paren_props (input logic clk, a, b, c, d);
   assert property ((s_eventually a) implies b);
   assert property ((accept_on (d) a |=> b) and c);
   assert property ((sync_reject_on (d) a) or b);
+  assert property (s_eventually (always a));
+  assert property (nexttime [1] (accept_on (d) (s_eventually b)));
 endmodule
