@@ -1,26 +1,31 @@
 // mode: sv2012
-// Parameterised interface classes where one's type parameter specialises another in its extends, and a class implementing both.
+// Parameterised interface classes where one's type parameters specialise two others in its extends, one defaulting to the other, and a class implementing it over an associative array.
 module ze_ifc_typed;
-  interface class put_if #(type T = int);
-    pure virtual function void put(T t);
+  interface class keyed_put_if #(type K = int, type V = int);
+    pure virtual function void store(K key, V value);
   endclass
-  interface class get_if #(type T = int);
-    pure virtual function T get();
+  interface class reader_if #(type V = int);
+    pure virtual function bit fetch(input string key, output V value);
   endclass
-  interface class chan_if #(type E = byte, type X = E) extends put_if #(E), get_if #(X);
-    pure virtual function int size();
+  interface class table_if #(type V = byte, type K = string) extends keyed_put_if #(K, V), reader_if #(V);
+    pure virtual function int entries();
   endclass
-  class fifo_c #(type E = byte) implements chan_if #(E);
-    E q [$];
-    virtual function void put(E t); q.push_back(t); endfunction
-    virtual function E get(); return q.pop_front(); endfunction
-    virtual function int size(); return q.size(); endfunction
+  class table_c #(type V = byte) implements table_if #(V);
+    local V m_rows [string];
+    virtual function void store(string key, V value); m_rows[key] = value; endfunction
+    virtual function bit fetch(input string key, output V value);
+      if (!m_rows.exists(key)) return 0;
+      value = m_rows[key];
+      return 1;
+    endfunction
+    virtual function int entries(); return m_rows.num(); endfunction
   endclass
-  fifo_c #(shortint) f = new;
-  put_if #(shortint) p;
+  table_c #(shortint) t = new;
+  keyed_put_if #(string, shortint) w;
+  shortint v;
   initial begin
-    p = f;
-    p.put(5);
-    $display(f.size(), f.get());
+    w = t;
+    w.store("a", 5);
+    if (t.fetch("a", v)) $display(t.entries(), v);
   end
 endmodule

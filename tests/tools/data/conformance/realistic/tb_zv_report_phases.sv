@@ -3,7 +3,7 @@
 // a static queue and run in order until one consumes a message, severity demotion, a phase
 // schedule that starts every component's task in its own process and waits on the process
 // array, a phase jump through a shared event, and a resource pool matched by scope strings
-// with '*' and '?' wildcards written without regular expressions.
+// with '*' and '?' wildcards matched by a table rather than regular expressions.
 package zvr_pkg;
   typedef enum bit [1:0] { ZVR_INFO, ZVR_WARNING, ZVR_ERROR, ZVR_FATAL } zvr_sev_e;
   typedef enum { ZVR_THROW, ZVR_CAUGHT } zvr_action_e;
@@ -80,22 +80,24 @@ package zvr_pkg;
     endfunction
   endclass
 
-  // Matches '*' (any run) and '?' (one character) by walking both strings with one backtrack point.
+  // Matches '*' (any run) and '?' (one character): row k of the table says which pattern
+  // prefixes match the first k characters of the text.
   function automatic bit zvr_glob(string pattern, string text);
-    int p = 0, t = 0, star = -1, mark = 0;
-    while (t < text.len()) begin
-      if (p < pattern.len() && (pattern[p] == "?" || pattern[p] == text[t])) begin
-        p++; t++;
-      end else if (p < pattern.len() && pattern[p] == "*") begin
-        star = p++;
-        mark = t;
-      end else if (star >= 0) begin
-        p = star + 1;
-        t = ++mark;
-      end else return 0;
+    bit prev [], cur [];
+    prev = new[pattern.len() + 1];
+    prev[0] = 1;
+    for (int j = 1; j <= pattern.len(); j++) prev[j] = prev[j-1] && pattern[j-1] == "*";
+    for (int k = 1; k <= text.len(); k++) begin
+      cur = new[pattern.len() + 1];
+      for (int j = 1; j <= pattern.len(); j++)
+        case (pattern[j-1])
+          "*": cur[j] = cur[j-1] || prev[j];
+          "?": cur[j] = prev[j-1];
+          default: cur[j] = prev[j-1] && pattern[j-1] == text[k-1];
+        endcase
+      prev = cur;
     end
-    while (p < pattern.len() && pattern[p] == "*") p++;
-    return p == pattern.len();
+    return prev[pattern.len()];
   endfunction
 
   class zvr_resource #(type T = int);
