@@ -2,7 +2,8 @@
 // A library of checkers for FIFO-like interfaces: checkers with typed and untyped formals and
 // defaults from the inferred clock and disable, covergroups inside checkers sampling checker
 // variables, lets with typed formals shared from a package, checker-local functions, free
-// variables constrained by assumptions, and a test task that waits on expect statements.
+// variables constrained by assumptions, a stream checker that counts stall lengths in a
+// checker variable and covers them, and a test task that waits on expect statements.
 package zvk_let_pkg;
   let zvk_inc_mod(int v, int unsigned m) = (v + 1) % m;
   let zvk_between(int v, int lo, int hi) = v >= lo && v <= hi;
@@ -59,6 +60,41 @@ checker zvk_counter_wrap (logic [3:0] count, logic en, int unsigned modulo = 16,
   c_wrap: cover property (@clk en && count == modulo - 1 ##1 count == 0);
 endchecker
 
+checker zvk_stream (logic valid, logic ready, logic [7:0] data, int unsigned max_stall = 8,
+                    event clk = $inferred_clock, untyped rst = $inferred_disable);
+  import zvk_let_pkg::*;
+  int unsigned stall = 0;
+  int unsigned longest = 0;
+  always_ff @clk
+    if (rst) begin
+      stall <= 0;
+      longest <= 0;
+    end else if (valid && !ready) begin
+      stall <= stall + 1;
+      if (stall + 1 > longest) longest <= stall + 1;
+    end else stall <= 0;
+  property p_hold_until_ready;
+    @clk disable iff (rst) valid && !ready |=> valid && $stable(data);
+  endproperty
+  property p_stall_bound;
+    @clk disable iff (rst) valid && !ready |-> ##[1:max_stall] ready;
+  endproperty
+  a_hold: assert property (p_hold_until_ready) else $error("data changed while stalled");
+  a_bound: assert property (p_stall_bound);
+  a_counter: assert property (@clk disable iff (rst) zvk_between(stall, 0, max_stall));
+  covergroup cg_stall @clk;
+    cp_stall: coverpoint stall iff (!rst) {
+      bins none = {0};
+      bins short_stall[] = {[1:3]};
+      bins long_stall = {[4:max_stall]};
+    }
+    cp_ends: coverpoint valid && ready;
+    x_stall_end: cross cp_stall, cp_ends { ignore_bins none_end = binsof(cp_stall.none) && binsof(cp_ends) intersect {0}; }
+  endgroup
+  cg_stall cov = new;
+  final $display("longest stall %0d", longest);
+endchecker
+
 module zvk_fifo #(parameter int DEPTH = 4) (input logic clk, rst, push, pop, input logic [7:0] din,
                                            output logic [7:0] dout, output logic full, empty);
   logic [7:0] mem [DEPTH];
@@ -91,6 +127,7 @@ module zvk_tb;
   default clocking @(posedge clk); endclocking
   zvk_arbiter_fair u_arb (req, gnt, 2);
   zvk_counter_wrap u_cnt (count, en);
+  zvk_stream u_stream (push, !full, din, 4, posedge clk, rst);
   task automatic expect_empty_after(int unsigned n);
     repeat (n) ##1;
     expect (##[0:2] empty) else $error("not empty after %0d cycles", n);

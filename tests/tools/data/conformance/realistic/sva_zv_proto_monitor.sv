@@ -3,7 +3,8 @@
 // sequences as arguments, properties choosing their obligation by case and if-else on the
 // command, implies and iff between derived conditions, bounded always, s_until, strong and
 // weak obligations, clock and reset defaulted to the inferred ones, and a bind of the monitor
-// into the design with local variables tracking a transfer's tag and length.
+// into the design with local variables tracking a transfer's tag and length, and a per-tag
+// outstanding tracker built in a generate loop whose assertions use lets of the loop's tag.
 package zvm_sva_pkg;
   typedef enum logic [1:0] { ZVM_IDLE = 2'd0, ZVM_READ = 2'd1, ZVM_WRITE = 2'd2, ZVM_FLUSH = 2'd3 } zvm_cmd_e;
 endpackage
@@ -94,6 +95,37 @@ endmodule
 bind zvm_dut zvm_monitor #(.MAX_WAIT(4)) u_mon (
   .clk(bus.clk), .rst_n(bus.rst_n), .req(bus.req), .gnt(bus.gnt), .valid(bus.valid), .last(bus.last),
   .err(bus.err), .cmd(bus.cmd), .tag(bus.tag), .len(bus.len));
+
+// Tags in flight: a bit per tag set by a granted request and cleared by the last beat.
+module zvm_tag_tracker import zvm_sva_pkg::*; #(parameter int TAGS = 16, parameter int MAX_LAT = 32)
+    (input logic clk, rst_n, req, gnt, valid, last, input logic [3:0] tag);
+  logic [TAGS-1:0] busy;
+  always_ff @(posedge clk or negedge rst_n)
+    if (!rst_n) busy <= '0;
+    else begin
+      if (req && gnt) busy[tag] <= 1'b1;
+      if (valid && last) busy[tag] <= 1'b0;
+    end
+
+  default clocking trk_cb @(posedge clk); endclocking
+  default disable iff (!rst_n);
+
+  let issue(int t) = req && gnt && tag == t;
+  let retire(int t) = valid && last && tag == t;
+
+  for (genvar t = 0; t < TAGS; t++) begin : g_tag
+    a_no_reuse: assert property (issue(t) |=> !issue(t) throughout retire(t) [->1]);
+    a_retire: assert property (issue(t) |-> ##[1:MAX_LAT] retire(t));
+    a_known: assert property (retire(t) |-> busy[t]);
+    c_back_to_back: cover property (retire(t) ##1 issue(t));
+  end
+  a_bounded: assert property ($countones(busy) <= TAGS / 2 || !req);
+  c_full: cover property ($countones(busy) == TAGS / 2);
+endmodule
+
+bind zvm_dut zvm_tag_tracker #(.TAGS(16)) u_trk (
+  .clk(bus.clk), .rst_n(bus.rst_n), .req(bus.req), .gnt(bus.gnt), .valid(bus.valid), .last(bus.last),
+  .tag(bus.tag));
 
 module zvm_tb;
   import zvm_sva_pkg::*;

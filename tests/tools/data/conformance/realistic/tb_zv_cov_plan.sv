@@ -2,7 +2,9 @@
 // and arguments, bins built with with-filters over ranges and expressions, wildcard bins and
 // wildcard transitions, default sequence bins, crosses filtered by with-expressions and
 // binsof selections, a covergroup sampled through a sample function with named arguments, and
-// a closure report reading get_coverage and get_inst_coverage of groups, points and crosses.
+// a closure report reading get_coverage and get_inst_coverage of groups, points and crosses,
+// and an error-injection model whose covergroup tracks runs of injected faults and a closure
+// loop that stops once the goal is met.
 package zvc_pkg;
   typedef enum bit [2:0] { ZVC_DATA, ZVC_CTRL, ZVC_PING, ZVC_ACK, ZVC_NAK, ZVC_RSVD5, ZVC_RSVD6, ZVC_END } zvc_kind_e;
 
@@ -92,6 +94,43 @@ package zvc_pkg;
                cg_gap.get_inst_coverage());
     endfunction
   endclass
+
+  typedef enum { ZVC_NO_FAULT, ZVC_BIT_FLIP, ZVC_DROP, ZVC_DUP, ZVC_REORDER } zvc_fault_e;
+
+  class zvc_injector;
+    rand zvc_fault_e fault;
+    rand int unsigned at_byte;
+    int unsigned pkt_len = 64;
+    zvc_fault_e last_fault;
+    constraint c_fault { fault dist { ZVC_NO_FAULT := 60, [ZVC_BIT_FLIP:ZVC_REORDER] :/ 40 }; }
+    constraint c_pos { at_byte < pkt_len; fault == ZVC_NO_FAULT -> at_byte == 0; }
+
+    covergroup cg_faults;
+      option.per_instance = 1;
+      cp_fault: coverpoint fault {
+        bins each[] = {[ZVC_BIT_FLIP:ZVC_REORDER]};
+        bins clean = {ZVC_NO_FAULT};
+        bins burst = (ZVC_BIT_FLIP [*2:3]);
+        bins recover = ([ZVC_BIT_FLIP:ZVC_REORDER] => ZVC_NO_FAULT);
+      }
+      cp_where: coverpoint at_byte {
+        bins head = {[0:3]};
+        bins body = {[4:59]};
+        bins tail = {[60:63]};
+      }
+      x_fault_where: cross cp_fault, cp_where {
+        ignore_bins clean_anywhere = binsof(cp_fault.clean);
+        bins flip_in_tail = binsof(cp_fault.each) intersect {ZVC_BIT_FLIP} && binsof(cp_where.tail);
+      }
+    endgroup
+
+    function new(); cg_faults = new; endfunction
+    function void post_randomize();
+      cg_faults.sample();
+      last_fault = fault;
+    endfunction
+    function real closure(); return cg_faults.get_inst_coverage(); endfunction
+  endclass
 endpackage
 
 module zvc_tb;
@@ -112,5 +151,14 @@ module zvc_tb;
     void'(lanes[0].cg_shape.get_coverage(covered, total));
     $display("%0d of %0d shape bins", covered, total);
     lanes[1].cg_gap.stop();
+    begin
+      zvc_injector inj = new;
+      int unsigned rounds = 0;
+      while (inj.closure() < 90.0 && rounds < 5000) begin
+        if (!inj.randomize()) break;
+        rounds++;
+      end
+      $display("fault coverage %0.1f%% after %0d rounds", inj.closure(), rounds);
+    end
   end
 endmodule

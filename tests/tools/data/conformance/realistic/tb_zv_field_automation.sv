@@ -2,7 +2,8 @@
 // function, field macros taking flag words built from other macros, macros passing macro calls
 // as arguments, default macro arguments, conditional sections inside macro bodies chosen by
 // defines made earlier in the file, stringified names with escaped quotes, and report macros
-// carrying the file and line of their use.
+// carrying the file and line of their use; a define withdrawn and given again between classes
+// decides what the conditional sections of later expansions hold.
 `define ZVA_COPY    (1 << 0)
 `define ZVA_COMPARE (1 << 1)
 `define ZVA_PRINT   (1 << 2)
@@ -46,6 +47,10 @@
       NAME.field_op(op, null, inner, unused); \
       text = {text, " ", `ZVA_STR(NAME), "={", inner, " }"}; \
     end
+`define ZVA_FIELD_ENUM(NAME, FLAGS = `ZVA_ALL) \
+    if ((op & (FLAGS)) == `ZVA_COPY && rhs != null) NAME = rhs.NAME; \
+    if ((op & (FLAGS)) == `ZVA_COMPARE && rhs != null && NAME != rhs.NAME) diffs++; \
+    if ((op & (FLAGS)) == `ZVA_PRINT) text = {text, " ", `ZVA_STR(NAME), "=", NAME.name()};
 `define ZVA_ACCESSORS(T, NAME) \
   function T get_``NAME(); return NAME; endfunction \
   function void set_``NAME(T v); NAME = v; endfunction
@@ -105,6 +110,27 @@ package zva_pkg;
       `ZVA_FIELD(tag, `ZVA_ALL, "%h")
     `ZVA_UTILS_END
   endclass
+
+  typedef enum { ZVA_LOW, ZVA_MID, ZVA_HIGH } zva_prio_e;
+
+`undef ZVA_WITH_CHECKS
+  // Expanded with the checks withdrawn: its compare counts differences without messages.
+  class zva_quiet_frame extends zva_frame;
+    zva_prio_e prio = ZVA_MID;
+    bit [1:0] lane;
+    `ZVA_UTILS_BEGIN(zva_quiet_frame)
+      `ZVA_FIELD(lane, `ZVA_NO(`ZVA_COPY))
+      `ZVA_FIELD_ENUM(prio)
+    `ZVA_UTILS_END
+  endclass
+`define ZVA_WITH_CHECKS
+
+  class zva_loud_frame extends zva_quiet_frame;
+    int unsigned retries;
+    `ZVA_UTILS_BEGIN(zva_loud_frame)
+      `ZVA_FIELD(retries, `ZVA_ALL, "%0d")
+    `ZVA_UTILS_END
+  endclass
 endpackage
 
 module zva_tb;
@@ -122,5 +148,12 @@ module zva_tb;
     `ZVA_MSG("INFO", $sformatf("%0d differences", a.compare(b)));
     plain.copy(a);
     if (zva_tagged_frame::type_name() != `ZVA_STR(zva_tagged_frame)) `ZVA_MSG("ERROR", "type name");
+    begin
+      zva_loud_frame l1 = new, l2 = new;
+      l1.prio = ZVA_HIGH;
+      l1.retries = 2;
+      l2.copy(l1);
+      `ZVA_MSG("INFO", $sformatf("%s / %0d differences", l2.sprint(), l2.compare(l1)));
+    end
   end
 endmodule

@@ -2,7 +2,8 @@
 // Comparer, packer and printer policies of a verification kit: virtual methods taking ref
 // and const ref arguments, a packer streaming class fields into a byte queue and back with
 // slice sizes, enum fields restored through $cast from integers, $typename in printed
-// headers, and a policy chosen per call by a static default that a test may replace.
+// headers, a policy chosen per call by a static default that a test may replace, a printer
+// writing escaped JSON-like text, and a comparer that keeps only the names that differ.
 package zvp_pkg;
   typedef enum bit [2:0] { ZVP_NOP, ZVP_RD, ZVP_WR, ZVP_RMW = 3'd5 } zvp_kind_e;
 
@@ -115,6 +116,48 @@ package zvp_pkg;
       return 1;
     endfunction
   endclass
+
+  // Objects as {"name": value} text: strings are escaped, nesting opens a new object.
+  class zvp_json_printer extends zvp_printer;
+    local bit m_first [$];
+    static function string escape(string s);
+      foreach (s[i]) begin
+        if (s[i] == "\"" || s[i] == "\\") escape = {escape, "\\", string'(s[i])};
+        else if (s[i] == "\n") escape = {escape, "\\n"};
+        else escape = {escape, string'(s[i])};
+      end
+    endfunction
+    local function string sep();
+      if (m_first.size() == 0) return "";
+      if (m_first[$]) begin
+        m_first[$] = 0;
+        return "";
+      end
+      return ", ";
+    endfunction
+    virtual function void begin_object(string type_name, string name);
+      lines.push_back({sep(), m_first.size() ? {"\"", escape(name), "\": "} : "", "{\"type\": \"", type_name, "\""});
+      m_first.push_back(0);
+    endfunction
+    virtual function void end_object();
+      void'(m_first.pop_back());
+      lines.push_back("}");
+    endfunction
+    virtual function void field_int(string name, longint value, int bits);
+      lines.push_back($sformatf("%s\"%s\": %0d", sep(), escape(name), value));
+    endfunction
+    virtual function void field_string(string name, const ref string value);
+      lines.push_back({sep(), "\"", escape(name), "\": \"", escape(value), "\""});
+    endfunction
+  endclass
+
+  class zvp_diff_comparer extends zvp_comparer;
+    string differing [$];
+    virtual function bit compare_int(string name, longint lhs, longint rhs);
+      compare_int = super.compare_int(name, lhs, rhs);
+      if (!compare_int) differing.push_back(name);
+    endfunction
+  endclass
 endpackage
 
 module zvp_tb;
@@ -136,5 +179,13 @@ module zvp_tb;
     if ($cast(a.kind, raw)) $display("%s is %s", $typename(a.kind), a.kind.name());
     raw = 7;
     if (!$cast(a.kind, raw)) $display("%0d is no kind", raw);
+    begin
+      zvp_json_printer jp = new;
+      zvp_diff_comparer dc = new;
+      b.tag = "say \"hi\"";
+      $display(b.sprint(jp));
+      void'(a.do_compare(b, dc));
+      foreach (dc.differing[i]) $display("differs: %s", dc.differing[i]);
+    end
   end
 endmodule

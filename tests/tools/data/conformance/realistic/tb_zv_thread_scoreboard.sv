@@ -2,7 +2,9 @@
 // A threaded scoreboard: producers and consumers joined by typed mailboxes with bounded depth,
 // try_put and try_get polling with back-off, peek to look ahead without taking, a semaphore
 // handing out several credits at a time, per-thread random stability through std::process
-// srandom and saved random states, and a watchdog that kills the threads it started.
+// srandom and saved random states, a watchdog that kills the threads it started, a token
+// bucket whose tokens a refill thread puts back into a semaphore, and a broadcaster copying
+// each item to the mailboxes of several subscribers.
 package zvt_pkg;
   class zvt_txn;
     int unsigned id;
@@ -82,6 +84,45 @@ package zvt_pkg;
       process::self().set_randstate(rand_state);
     endfunction
   endclass
+
+  // At most 'burst' items at once; a token comes back every 'period' time units.
+  class zvt_rate_limiter;
+    local semaphore m_tokens;
+    local int unsigned m_burst, m_out;
+    time period;
+    function new(int unsigned burst, time period);
+      m_burst = burst;
+      this.period = period;
+      m_tokens = new(burst);
+    endfunction
+    task acquire();
+      m_tokens.get(1);
+      m_out++;
+    endtask
+    task refill_forever();
+      forever begin
+        #(period);
+        if (m_out > 0) begin
+          m_out--;
+          m_tokens.put(1);
+        end
+      end
+    endtask
+    function int unsigned in_use(); return m_out; endfunction
+  endclass
+
+  class zvt_broadcaster;
+    mailbox #(zvt_txn) subscribers [string];
+    int unsigned dropped;
+    function mailbox #(zvt_txn) subscribe(string name, int unsigned depth = 0);
+      subscribers[name] = new(depth);
+      return subscribers[name];
+    endfunction
+    function void publish(zvt_txn t);
+      foreach (subscribers[name])
+        if (!subscribers[name].try_put(t)) dropped++;
+    endfunction
+  endclass
 endpackage
 
 module zvt_tb;
@@ -128,6 +169,21 @@ module zvt_tb;
     foreach (threads[i]) if (threads[i].status() != process::FINISHED) threads[i].kill();
     $display("matched %0d mismatched %0d reordered %0d held %0d mailbox %0d",
              sb.matched, sb.mismatched, sb.reordered, sb.held.size(), sb.expected.num());
+    begin
+      zvt_rate_limiter lim = new(2, 5);
+      zvt_broadcaster bc = new;
+      mailbox #(zvt_txn) slow = bc.subscribe("slow", 1), fast = bc.subscribe("fast");
+      zvt_txn got;
+      fork lim.refill_forever(); join_none
+      for (int unsigned i = 0; i < 4; i++) begin
+        automatic zvt_txn t = new(9000 + i, 9, i);
+        lim.acquire();
+        bc.publish(t);
+      end
+      while (fast.try_get(got)) ;
+      $display("dropped %0d, slow holds %0d, %0d tokens out", bc.dropped, slow.num(), lim.in_use());
+      disable fork;
+    end
     done = 1;
   end
 endmodule
