@@ -218,4 +218,53 @@ TEST_F(ResolveLookup, LabelOfTwoBranchesIsSuffixed)
     }
 }
 
+// The owners of the scopes declaring what each local:: name of a unit is bound to, in source
+// order ("-" for an unbound one).
+class LocalNameOwners : public VeriVisitor {
+public:
+    std::vector<std::string> owners;
+    void VisitScopeName(VeriScopeName &node) override
+    {
+        VeriExpression *prefix = node.GetPrefix();
+        if (!prefix || prefix->GetKeywordToken() != VERI_LOCAL) return;
+        VeriIdDef *id = node.GetId();
+        VeriScope *declared_in = id ? id->GetDeclaringScope() : nullptr;
+        owners.push_back(declared_in && declared_in->Owner() ? declared_in->Owner()->Name() : "-");
+    }
+};
+
+// In an inline constraint of a method, local::x is the x the method sees: its own formal, a
+// member of its class or a variable around the class, in every constraint form (a set of
+// inside or dist included), never the randomised object's member of that name.
+TEST_F(ResolveLookup, LocalNameIsWhatTheCallerSees)
+{
+    struct Case {
+        const char *constraint;
+        const char *owner;
+    };
+    const Case cases[] = {
+        {"size < local::size;", "gen_c"},
+        {"size inside {local::size};", "gen_c"},
+        {"size inside {[1:local::size * 2]};", "gen_c"},
+        {"size dist {local::size := 1};", "gen_c"},
+        {"size != local::prio;", "make"},
+        {"size inside {[local::lim:9]};", "m"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.constraint);
+        ResetReader();
+        std::vector<std::string> messages = Analyse(
+            std::string("module m; int lim = 2;\n  class item_c; rand int size, prio, lim; endclass\n"
+                        "  class gen_c; int size = 4; item_c it = new;\n"
+                        "    function bit make(int prio); return it.randomize() with { ") +
+                c.constraint + " }; endfunction\n  endclass\nendmodule\n",
+            SYSTEM_VERILOG);
+        EXPECT_EQ(Errors(messages), 0u) << Join(messages);
+        LocalNameOwners walk;
+        walk.TraverseNode(Unit("m"));
+        ASSERT_EQ(walk.owners.size(), 1u);
+        EXPECT_EQ(walk.owners[0], c.owner);
+    }
+}
+
 }  // namespace

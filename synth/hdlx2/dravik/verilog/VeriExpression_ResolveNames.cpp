@@ -345,6 +345,13 @@ VeriIdDef *BindScopeMember(VeriScopeName *name, VeriScope *scope, unsigned conte
     } else {
         id = search->FindLocal(suffix);
         if (!id && class_id) id = search->FindInClassHierarchy(suffix, name, scope, 0);
+        // local::x names what the caller sees: a miss walks out of the caller's subprogram
+        // into the class and the scopes around it.
+        for (VeriScope *s = is_local ? search->Upper() : nullptr; s && !id; s = s->Upper()) {
+            id = s->FindLocal(suffix);
+            const VeriIdDef *owner = s->Owner();
+            if (!id && owner && owner->IsClassOrInterfaceType()) id = s->FindInClassHierarchy(suffix, name, scope, 0);
+        }
     }
     // cg::get_coverage() is the one method of a covergroup type; the others need an instance.
     const unsigned method =

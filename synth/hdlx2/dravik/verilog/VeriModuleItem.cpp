@@ -498,6 +498,8 @@ VeriClockingSigDecl::VeriClockingSigDecl(VeriClockingDirection *direction, VeriC
 {
     unsigned token = _direction ? _direction->GetDirection() : 0;
     if (!token) return;
+    // «input #1 output #2 s» samples and drives s, as an inout does.
+    if (token == VERI_INPUT && _output_direction && _output_direction->GetDirection() == VERI_OUTPUT) token = VERI_INOUT;
     for (unsigned i = 0; i < _ids.Size(); i++)
         if (VeriIdDef *id = static_cast<VeriIdDef *>(_ids.At(i))) id->SetDir(token);
 }

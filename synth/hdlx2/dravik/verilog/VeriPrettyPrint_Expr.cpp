@@ -206,8 +206,24 @@ unsigned WritesOwnParentheses(const VeriExpression *expr)
     default:
         break;
     }
+    // nexttime, always, eventually and the abort operators write parentheses of their own
+    // only when the source had them.
+    if (expr->GetClassId() == ID_VeriBinaryOperator && !IsGeneralBinaryForm(expr->OperType()) &&
+        expr->OperType() != VERI_DISABLE)
+        return expr->IsParenthesized();
     const VeriBinaryOperator *op = ChainedLeft(expr);
     return op && OpensParenthesis(op);
+}
+
+// A property if-else reaches as far right as it can and has no parentheses of its own: as
+// the left operand of an operator, or as the then-branch of an if with an else, it is
+// written in parentheses so that it reads back with the same extent.
+void WriteBoundedOperand(std::ostream &f, const VeriExpression *expr, unsigned level)
+{
+    const unsigned open = expr && expr->GetClassId() == ID_VeriIfOperator;
+    if (open) f << "(";
+    Node(f, expr, level);
+    if (open) f << ")";
 }
 
 } // namespace
@@ -231,7 +247,10 @@ void VeriBinaryOperator::PrettyPrint(std::ostream &f, unsigned level) const
     case VERI_S_ALWAYS:
     case VERI_EVENTUALLY:
     case VERI_S_EVENTUALLY:
+        // These operators reach as far right as they can: written in parentheses, as an
+        // operand of another operator, they keep them.
         PrettyPrintPreComments(f, level);
+        if (_parenthesized) f << "(";
         f << PrintToken(_oper_type);
         if (_left) {
             f << "[ ";
@@ -240,21 +259,24 @@ void VeriBinaryOperator::PrettyPrint(std::ostream &f, unsigned level) const
         }
         if (WritesOwnParentheses(_right)) {
             Node(f, _right, level);
-            return;
+        } else {
+            f << "(";
+            Node(f, _right, level);
+            f << ")";
         }
-        f << "(";
-        Node(f, _right, level);
-        f << ")";
+        if (_parenthesized) f << ")";
         return;
     case VERI_ACCEPT_ON:
     case VERI_REJECT_ON:
     case VERI_SYNC_ACCEPT_ON:
     case VERI_SYNC_REJECT_ON:
         PrettyPrintPreComments(f, level);
+        if (_parenthesized) f << "(";
         f << PrintToken(_oper_type) << "( ";
         Node(f, _left, level);
         f << ") ";
         Node(f, _right, level);
+        if (_parenthesized) f << ")";
         return;
     default:
         break;
@@ -269,7 +291,7 @@ void VeriBinaryOperator::PrettyPrint(std::ostream &f, unsigned level) const
         spine = op;
         depth++;
     }
-    Node(f, spine->GetLeft(), level);
+    WriteBoundedOperand(f, spine->GetLeft(), level);
     Array chain(depth);
     for (const VeriBinaryOperator *op = this; op; op = ChainedLeft(op->GetLeft())) chain.InsertLast(op);
     for (unsigned i = chain.Size(); i-- > 0;) {
@@ -349,7 +371,8 @@ void VeriIfOperator::PrettyPrint(std::ostream &f, unsigned level) const
     f << ") ";
     PrettyPrintAttributes(this, f, level);
     PrettyPrintPragmaAttributes(this, f, level);
-    Node(f, _then_expr, level);
+    if (_else_expr) WriteBoundedOperand(f, _then_expr, level);
+    else Node(f, _then_expr, level);
     f << " ";
     if (_else_expr) {
         f << PrintToken(VERI_ELSE) << " ";
@@ -742,8 +765,41 @@ void VeriDelayOrEventControl::PrettyPrint(std::ostream &f, unsigned level) const
     f << ")";
 }
 
+namespace {
+
+// A covergroup's block event «@@(begin f or end g)»: its grammar has no parentheses inside, so
+// the events print bare. The or-chain groups to the left and is walked down its left side.
+void WriteBlockEvents(std::ostream &f, const VeriExpression *expr, unsigned level)
+{
+    Array events(2);  // the right operands from the last on, then the first event
+    while (expr && expr->GetClassId() == ID_VeriBinaryOperator && expr->OperType() == VERI_OR) {
+        events.InsertLast(expr->GetRight());
+        expr = expr->GetLeft();
+    }
+    events.InsertLast(expr);
+    for (unsigned i = events.Size(); i-- > 0;) {
+        const VeriExpression *event = static_cast<const VeriExpression *>(events.At(i));
+        if (i + 1 < events.Size()) f << " " << VeriNode::PrintToken(VERI_OR) << " ";
+        const unsigned token = event ? event->OperType() : 0;
+        if (event && event->GetClassId() == ID_VeriUnaryOperator && (token == VERI_BEGIN || token == VERI_END)) {
+            f << VeriNode::PrintToken(token) << " ";
+            Node(f, event->GetArg(), level);
+        } else {
+            Node(f, event, level);
+        }
+    }
+}
+
+} // namespace
+
 void VeriEventExpression::PrettyPrint(std::ostream &f, unsigned level) const
 {
+    if (_edge == VERI_AT_AT) {
+        f << PrintToken(_edge) << "(";
+        WriteBlockEvents(f, _expr, level);
+        f << ")";
+        return;
+    }
     if (_edge) f << PrintToken(_edge) << " ";
     Node(f, _expr, level);
     if (_iff_condition) {

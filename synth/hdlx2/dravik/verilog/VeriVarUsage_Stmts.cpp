@@ -65,13 +65,26 @@ unsigned DefaultClockingInForce(const VeriScope *scope)
     return 0;
 }
 
+// A port of an interface, or a name whose declared type is not bound at analysis (the
+// interface of an interface port may be bound only at elaboration).
+unsigned MayBeInterfacePort(const VeriIdDef *id)
+{
+    if (id->IsInterfacePort()) return 1;
+    VeriDataType *type = id->GetDataType();
+    VeriName *type_name = type ? type->GetTypeName() : nullptr;
+    return type_name && !type_name->GetId() ? 1 : 0;
+}
+
 // The target, or one of its prefixes, names a clocking block (a clocking drive has a clock
-// of its own).
+// of its own), or may: a member reached through an interface port, left unbound until
+// elaboration, may be one.
 unsigned DrivesClockingBlock(const VeriExpression *target)
 {
+    unsigned unbound = 0;
     for (unsigned depth = 0; target && depth < 64; depth++, target = target->GetPrefix()) {
         const VeriIdDef *id = target->GetId();
-        if (id && id->IsClockingId()) return 1;
+        if (id && (id->IsClockingId() || (unbound && MayBeInterfacePort(id)))) return 1;
+        if (!id) unbound = 1;
     }
     return 0;
 }

@@ -483,7 +483,12 @@ VeriExpression *veri_yacc::MakeSolveBefore(Array *solve, Array *before, char *wo
 
 Array *veri_yacc::AddToIdList(Array *list, VeriExpression *primary)
 {
-    if (primary && primary->IsHierarchicalName()) primary->Warning("hierarchical name cannot be in an identifier list");
+    // this.x and super.x name the object's own member, as x does: no hierarchy.
+    const VeriExpression *prefix = primary ? primary->GetPrefix() : nullptr;
+    const unsigned token = prefix && !prefix->GetPrefix() ? prefix->GetKeywordToken() : 0;
+    const unsigned own_member = token == VERI_THIS || token == VERI_SUPER;
+    if (primary && primary->IsHierarchicalName() && !own_member)
+        primary->Warning("hierarchical name cannot be in an identifier list");
     return Append(list, primary);
 }
 
