@@ -5,12 +5,15 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "test_tmpdir.h"
 #include "tool_helpers.h"
 
 namespace {
@@ -71,9 +74,12 @@ std::vector<std::string> IdsOf(const ToolRun &run, const std::vector<std::string
     return found;
 }
 
-// Each file of the conformance corpus alone in static mode (the corpus test runs the RTL
-// mode): no error, and the process-driver check speaks only where an initial block and an
-// always_ff write one variable (every initial and always construct is a process driver).
+// The conformance corpus in static mode (the corpus test runs the RTL mode): no error, and
+// the process-driver check speaks only where an initial block and an always_ff write one
+// variable (every initial and always construct is a process driver). A run analyses up to 30
+// files of one mode, with a file between any two that undefines every macro of the corpus; a
+// file with a directive whose state outlasts it (`default_nettype, `timescale, ...) runs alone.
+// A message is the file's whose path begins its line.
 TEST(Hdlx2VarUsage, ConformanceCorpusInStaticModeKeepsToTheProcessDriverRule)
 {
     namespace fs = std::filesystem;
@@ -81,28 +87,69 @@ TEST(Hdlx2VarUsage, ConformanceCorpusInStaticModeKeepsToTheProcessDriverRule)
     const std::map<std::string, std::vector<std::string>> expected = {
         {"assigns/sv_assigns.sv", {"VERI-1924", "VERI-1971", "VERI-1972", "VERI-1972"}},
     };
-    std::vector<std::string> files;
+    const std::regex define_re("`define\\s+(\\w+)");
+    const std::regex state_re("`(default_nettype|timescale|resetall|unconnected_drive|celldefine|begin_keywords|"
+                              "default_decay_time|default_trireg_strength|delay_mode_\\w+|pragma)\\b");
+    std::map<std::string, std::vector<std::vector<std::string>>> runs_of_mode;  // mode: the files of each run
+    std::vector<std::pair<std::string, std::vector<std::string>>> alone;  // mode, the one file
+    std::set<std::string> macros;
+    size_t count = 0;
     for (const auto &entry : fs::recursive_directory_iterator(kCorpus)) {
         const std::string rel = fs::relative(entry.path(), kCorpus).string();
         const std::string ext = entry.path().extension().string();
-        if (entry.is_regular_file() && rel.rfind("include/", 0) != 0 && (ext == ".v" || ext == ".sv")) files.push_back(rel);
+        if (!entry.is_regular_file() || rel.rfind("include/", 0) == 0 || (ext != ".v" && ext != ".sv")) continue;
+        std::ifstream in(entry.path());
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::string mode = ext == ".sv" ? "sv2017" : "v2001";
+        if (text.rfind("// mode: ", 0) == 0) mode = text.substr(9, text.find_first_of(" \r\n", 9) - 9);
+        for (std::sregex_iterator m(text.begin(), text.end(), define_re), e; m != e; ++m) macros.insert((*m)[1]);
+        auto &runs = runs_of_mode[mode];
+        if (std::regex_search(text, state_re)) alone.emplace_back(mode, std::vector<std::string>{rel});
+        else if (runs.empty() || runs.back().size() >= 30) runs.push_back({rel});
+        else runs.back().push_back(rel);
+        count++;
     }
-    std::sort(files.begin(), files.end());
-    ASSERT_GE(files.size(), 100u) << "corpus not found below " << kCorpus;
-    std::vector<ToolRun> runs(files.size());
-    RunOnThreads(files.size(), 8, [&](size_t i) {
-        std::ifstream in(kCorpus + "/" + files[i]);
-        std::string first, mode = files[i].size() > 3 && files[i].compare(files[i].size() - 3, 3, ".sv") == 0 ? "sv2017" : "v2001";
-        std::getline(in, first);
-        if (first.rfind("// mode: ", 0) == 0) mode = first.substr(9, first.find_first_of(" \r", 9) - 9);
-        runs[i] = RunTool({"-m", mode, "-I", kCorpus + "/include", "--var-usage=static", kCorpus + "/" + files[i]});
+    ASSERT_GE(count, 100u) << "corpus not found below " << kCorpus;
+    const std::string dir = hdlx2_test::MakeTempDir("var_usage_static");
+    ASSERT_FALSE(dir.empty());
+    const std::string reset = dir + "/macro_reset.v";
+    {
+        std::ofstream out(reset);
+        for (const std::string &name : macros) out << "`undef " << name << "\n";
+    }
+    std::vector<std::pair<std::string, std::vector<std::string>>> runs = alone;
+    for (auto &[mode, list] : runs_of_mode)
+        for (auto &files : list) runs.emplace_back(mode, files);
+    std::vector<ToolRun> results(runs.size());
+    RunOnThreads(runs.size(), 8, [&](size_t i) {
+        std::vector<std::string> args = {"-m", runs[i].first, "-I", kCorpus + "/include", "--var-usage=static"};
+        for (const std::string &file : runs[i].second) {
+            if (args.size() > 5) args.push_back(reset);
+            args.push_back(kCorpus + "/" + file);
+        }
+        results[i] = RunTool(args);
     });
-    for (size_t i = 0; i < files.size(); i++) {
-        SCOPED_TRACE(files[i]);
-        const auto known = expected.find(files[i]);
-        EXPECT_EQ(IdsOf(runs[i], driver_ids), known == expected.end() ? std::vector<std::string>() : known->second)
-            << runs[i].err;
+    for (size_t i = 0; i < runs.size(); i++) {
+        std::map<std::string, std::vector<std::string>> found;  // file: its message ids
+        std::istringstream in(results[i].out + results[i].err);
+        for (std::string line; std::getline(in, line);) {
+            const std::vector<std::string> ids = IdsOf(ToolRun{0, line, ""}, driver_ids);
+            if (ids.empty()) continue;
+            std::string owner = "(no file)";
+            for (const std::string &file : runs[i].second)
+                if (line.rfind(kCorpus + "/" + file + "(", 0) == 0) owner = file;
+            found[owner].push_back(ids.front());
+        }
+        for (const std::string &file : runs[i].second) {
+            SCOPED_TRACE(file);
+            const auto known = expected.find(file);
+            EXPECT_EQ(found[file], known == expected.end() ? std::vector<std::string>() : known->second)
+                << results[i].out << results[i].err;
+            found.erase(file);
+        }
+        for (const auto &[owner, ids] : found) ADD_FAILURE() << owner << ": " << ids.size() << " messages\n" << results[i].err;
     }
+    hdlx2_test::RemoveTempDir(dir);
 }
 
 TEST(Hdlx2VarUsage, OptionsParseAsDocumented)
