@@ -869,8 +869,7 @@ Net *Net::ResolveWired()
             PortRef *ref = static_cast<PortRef *>(item->Key());
             Instance *inst = ref->GetInst();
             Port *port = ref->GetPort();
-            inst->Disconnect(port);
-            inst->Connect(port, r);
+            inst->Reconnect(port, r);
         }
         Net *next = b->_wired;
         b->_wired = nullptr;
