@@ -1,3 +1,5 @@
+#include <string>
+
 #include "Instance.h"
 #include "Map.h"
 #include "Net.h"
@@ -369,6 +371,39 @@ TEST_F(NetTest, ConnectingPorts)
     a->ConnectPort(q);
     EXPECT_EQ(nullptr, q->GetNet());
     EXPECT_EQ((std::vector<std::string>{"VDB-1010", "VDB-1012"}), Ids());
+}
+
+// An inout port keeps a net from being merged, whether it was connected to the net itself
+// or reached it through a wired merge; a net among many other ports merges.
+TEST_F(NetTest, InoutPortsThroughConnectionsAndWiredMerges)
+{
+    Netlist top("top", 0);
+    Netlist leaf("leaf", 0);
+    Port *leaf_in = leaf.AddPort(new Port("i", DIR_IN, 0));
+    Net *plain = top.AddNet(new Net("plain", 0));
+    Net *other = top.AddNet(new Net("other", 0));
+    for (unsigned i = 0; i < 40; i++) {
+        plain->ConnectPort(top.AddPort(new Port(("o" + std::to_string(i)).c_str(), DIR_OUT, 0)));
+    }
+    EXPECT_EQ(nullptr, plain->GetPortByDir(DIR_INOUT));
+    EXPECT_EQ(1u, plain->IsMergeableWith(other));
+
+    Port *io = top.AddPort(new Port("io", DIR_INOUT, 0));
+    Net *direct = top.AddNet(new Net("direct", 0));
+    direct->ConnectPort(io);
+    EXPECT_EQ(io, direct->GetPortByDir(DIR_INOUT));
+    EXPECT_EQ(0u, direct->IsMergeableWith(other));
+    EXPECT_EQ(0u, other->IsMergeableWith(direct));
+
+    // The survivor of the merge (the net with more references) takes the inout port.
+    Net *kept = top.AddNet(new Net("kept", 0));
+    top.AddInst(new Instance("u", &leaf, 0))->Connect(leaf_in, kept);
+    Net *merged = kept->Merge(direct)->ResolveWired();
+    ASSERT_EQ(kept, merged);
+    EXPECT_EQ(kept, io->GetNet());
+    EXPECT_EQ(io, kept->GetPortByDir(DIR_INOUT));
+    EXPECT_EQ(0u, kept->IsMergeableWith(other));
+    while (top.NumOfInsts()) delete static_cast<Instance *>(top.GetInsts()->GetValueAt(0));
 }
 
 TEST_F(NetTest, RenamingANetGoesThroughTheClashRules)

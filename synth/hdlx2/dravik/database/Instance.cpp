@@ -181,6 +181,35 @@ void Instance::Disconnect(Port *port)
     }
 }
 
+void Instance::Reconnect(Port *port, Net *net)
+{
+    PortRef *ref = GetPortRef(port);
+    Net *old = ref ? ref->GetNet() : nullptr;
+    // Where Connect could refuse the net, the two calls themselves.
+    if (!old || !net || (net->Owner() != _owner && !RuntimeVariables::GetInt("db_allow_external_nets"))) {
+        Disconnect(port);
+        Connect(port, net);
+        return;
+    }
+    const unsigned driver = ref->IsDriver();
+    old->RemovePortRef(ref);
+    if (InstanceWatcher::Active()) {
+        // The watchers see the port without a net, as after Disconnect.
+        ref->SetNet(nullptr);
+        InstanceWatcher::NotifyTouched(this, driver);
+        NotifyNetChanged(old, driver, this);
+    }
+    ref->SetNet(net);
+    if (net->IsWideNet() && port->IsWidePort() && net->GetTypeRange()) {
+        port->SetTypeRange(net->GetTypeRange()->Copy());
+    }
+    net->AddPortRef(ref);
+    if (InstanceWatcher::Active()) {
+        InstanceWatcher::NotifyTouched(this, driver);
+        NotifyNetChanged(net, driver, this);
+    }
+}
+
 void Instance::ForgetPortRef(PortRef *port_ref)
 {
     if (!port_ref) return;

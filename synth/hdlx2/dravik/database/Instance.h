@@ -84,6 +84,9 @@ public:
     // already connected and for a net of another netlist while external nets are off.
     void Connect(Port *port, Net *net, LineFileWord linefile = 0);
     void Disconnect(Port *port);
+    // Disconnect then Connect of the port to net, keeping the reference object and its
+    // place in the instance's map; the watchers hear what they would of the two calls.
+    void Reconnect(Port *port, Net *net);
     // Forgets the reference of its port without touching the net.
     void ForgetPortRef(PortRef *port_ref);
     // Leaves the owner and removes every connection; view and registration stay.

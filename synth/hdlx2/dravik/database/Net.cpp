@@ -255,6 +255,7 @@ void Net::ConnectPort(Port *port)
     // A port sits on one net: moving it takes it off the net it had.
     if (port->GetNet() && port->GetNet() != this) port->GetNet()->DisconnectPort(port);
     if (!_ports) _ports = new Set(POINTER_HASH, 2);
+    if (port->GetDir() == DIR_INOUT) _had_inout_port = 1;
     if (!_ports->Insert(port)) {
         port->Warning("port '%s' is already connected to net '%s'", port->Name(), Name());
         if (Linefile()) Info("net '%s' is declared here", Name());
@@ -397,7 +398,7 @@ unsigned Net::NumOfPorts() const { return _ports ? _ports->Size() : 0; }
 
 Port *Net::GetPortByDir(unsigned direction) const
 {
-    if (!_ports) return nullptr;
+    if (!_ports || (direction == DIR_INOUT && !_had_inout_port)) return nullptr;
     SetIterator iter;
     for (iter.First(_ports); SetItem *item = iter.Item(); iter.Next()) {
         Port *port = static_cast<Port *>(item->Key());
@@ -855,6 +856,7 @@ Net *Net::ResolveWired()
                     continue;
                 }
                 if (!r->_ports) r->_ports = new Set(POINTER_HASH, 2);
+                if (q->GetDir() == DIR_INOUT) r->_had_inout_port = 1;
                 if (!r->_ports->Insert(q)) {
                     q->Warning("port '%s' is already connected to net '%s'", q->Name(), r->Name());
                     if (r->Linefile()) r->Info("net '%s' is declared here", r->Name());
@@ -867,8 +869,7 @@ Net *Net::ResolveWired()
             PortRef *ref = static_cast<PortRef *>(item->Key());
             Instance *inst = ref->GetInst();
             Port *port = ref->GetPort();
-            inst->Disconnect(port);
-            inst->Connect(port, r);
+            inst->Reconnect(port, r);
         }
         Net *next = b->_wired;
         b->_wired = nullptr;

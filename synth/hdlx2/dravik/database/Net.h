@@ -175,6 +175,9 @@ private:
     // driver counts of a net with a large fan-out need no walk.
     unsigned _num_loads;
     char _init_value;
+    // Set once an inout port has been on the net: a net that never had one answers the
+    // inout question without a walk of its ports (an output net may carry thousands).
+    unsigned char _had_inout_port = 0;
     Set _portrefs;
     Set *_ports;
     NetBus *_bus;
