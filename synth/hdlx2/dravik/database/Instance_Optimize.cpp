@@ -176,11 +176,8 @@ unsigned Instance::Cse(const CseRound &round, const CseSettings &settings, unsig
         // out): the same key. Where no other instance has had that key, the round's look-up
         // would find nothing and the entry is the one the round would make.
         key = _cse_entry_key;
-#ifdef __SANITIZE_ADDRESS__
-        // Computing the key reads the instance and its nets, which this path exists to spare;
-        // the sanitizer builds, where the tests run, check that it is the kept one.
-        DRAVIK_ASSERT(key == CseParticipantKey(this, settings));
-#endif
+        // Computing the key reads the instance and its nets, which this path exists to spare.
+        DRAVIK_COSTLY_ASSERT(key == CseParticipantKey(this, settings));
         if (!round.shared->Get(reinterpret_cast<const void *>((uintptr_t)key))) {
             SetPassMark(round.kept_stamp);
             return 0;

@@ -13,4 +13,12 @@ void KernelAssertFailed(const char *condition, const char *file, unsigned line);
 #define DRAVIK_ASSERT(cond) \
     ((cond) ? (void)0 : KernelAssertFailed(#cond, __FILE__, __LINE__))
 
+// A check that costs the work its fast path exists to spare: made in builds without NDEBUG
+// (where the tests run), left out of optimised ones.
+#ifdef NDEBUG
+#define DRAVIK_COSTLY_ASSERT(cond) ((void)0)
+#else
+#define DRAVIK_COSTLY_ASSERT(cond) DRAVIK_ASSERT(cond)
+#endif
+
 #endif
