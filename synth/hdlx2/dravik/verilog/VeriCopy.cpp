@@ -356,27 +356,29 @@ VeriScope::VeriScope(const VeriScope &old, VeriMapForCopy &id_map)
         }
     }
     // 8. Class prefix scope and the names visible through it; 9. base-class scope.
-    _with_scope = Repoint(old._with_scope, id_map);
-    if (old._with_scope && old._with_names && _with_scope) {
-        _with_names = new Set(STRING_HASH, old._with_names->Size() ? old._with_names->Size() : 2);
+    const Rare &old_rare = old.Seen();
+    if (VeriScope *with_scope = Repoint(old_rare.with_scope, id_map)) Own().with_scope = with_scope;
+    if (old_rare.with_scope && old_rare.with_names && Seen().with_scope) {
+        Set *names = new Set(STRING_HASH, old_rare.with_names->Size() ? old_rare.with_names->Size() : 2);
         SetIterator iter;
-        for (iter.First(old._with_names); SetItem *item = iter.Item(); iter.Next())
-            if (VeriIdDef *found = _with_scope->FindLocal(static_cast<const char *>(item->Key())))
-                _with_names->Insert(found->Name());
+        for (iter.First(old_rare.with_names); SetItem *item = iter.Item(); iter.Next())
+            if (VeriIdDef *found = Seen().with_scope->FindLocal(static_cast<const char *>(item->Key())))
+                names->Insert(found->Name());
+        Own().with_names = names;
     }
-    _base_class_scope = Repoint(old._base_class_scope, id_map);
+    if (VeriScope *base = Repoint(old_rare.base_class_scope, id_map)) Own().base_class_scope = base;
     // 10. Package exports.
-    if (old._exports) {
-        _exports = new Map(POINTER_HASH, 2);
+    if (old.Seen().exports) {
+        Own().exports = new Map(POINTER_HASH, 2);
         MapIterator iter;
-        for (iter.First(old._exports); MapItem *item = iter.Item(); iter.Next()) {
+        for (iter.First(old.Seen().exports); MapItem *item = iter.Item(); iter.Next()) {
             VeriScope *p = static_cast<VeriScope *>(item->Key());
             const Map *names = static_cast<const Map *>(item->Value());
             VeriScope *g = p ? static_cast<VeriScope *>(id_map.Repoint(p)) : nullptr;
             if (p && g == p && id_map._earlier_scope_copies)
                 if (VeriScope *earlier = static_cast<VeriScope *>(id_map._earlier_scope_copies->GetValue(p))) g = earlier;
             if (!names) continue;
-            _exports->Insert(g, CopyNameMap(names, p, g, id_map, 1), 0, 1);
+            Seen().exports->Insert(g, CopyNameMap(names, p, g, id_map, 1), 0, 1);
         }
     }
     // 11. A copied upper scope takes this one as a child.
@@ -466,18 +468,21 @@ void VeriScope::UpdateScopeLinks(const VeriScope *old_scope, VeriMapForCopy &id_
             if (VeriIdDef *owner = static_cast<VeriIdDef *>(id_map.GetValue(link->_owner)))
                 if (VeriScope *scope = owner->ScopeOfDeclaredItem()) link = scope;
     };
-    update(old_scope->_with_scope, _with_scope);
-    if (_with_scope && _with_names) {
-        Set *names = new Set(STRING_HASH, _with_names->Size() ? _with_names->Size() : 2);
-        SetIterator iter;
-        for (iter.First(_with_names); SetItem *item = iter.Item(); iter.Next()) {
-            VeriIdDef *found = _with_scope->FindLocal(static_cast<const char *>(item->Key()));
-            names->Insert(found ? found->Name() : item->Key());
+    // Both links are null without a record, and update leaves a null link alone.
+    if (_rare) {
+        update(old_scope->Seen().with_scope, _rare->with_scope);
+        if (_rare->with_scope && _rare->with_names) {
+            Set *names = new Set(STRING_HASH, _rare->with_names->Size() ? _rare->with_names->Size() : 2);
+            SetIterator iter;
+            for (iter.First(_rare->with_names); SetItem *item = iter.Item(); iter.Next()) {
+                VeriIdDef *found = _rare->with_scope->FindLocal(static_cast<const char *>(item->Key()));
+                names->Insert(found ? found->Name() : item->Key());
+            }
+            delete _rare->with_names;
+            _rare->with_names = names;
         }
-        delete _with_names;
-        _with_names = names;
+        update(old_scope->Seen().base_class_scope, _rare->base_class_scope);
     }
-    update(old_scope->_base_class_scope, _base_class_scope);
     if (!old_scope->_children) return;
     SetIterator iter;
     for (iter.First(old_scope->_children); SetItem *item = iter.Item(); iter.Next()) {

@@ -88,17 +88,19 @@ VeriIdDef *VeriIdDef::CopyWithUniqueName(const VeriIdDef *id, const char *name, 
 // ---- Variables ----
 
 VeriVariable::VeriVariable(const VeriVariable &old, VeriMapForCopy &id_map, unsigned copy_decl_parts, const char *name)
-    : VeriIdDef(old, id_map, name), _linked_variable(nullptr), _fsm_constants(CopyStringTable(old._fsm_constants)),
+    : VeriIdDef(old, id_map, name), _rare(nullptr),
       _initial_value(copy_decl_parts ? Expr(old._initial_value, id_map) : nullptr), _flags(old._flags),
-      _flags2(old._flags2 & ~kVariableGuard), _flags3(old._flags3), _data_type(nullptr), _scope_value(nullptr),
-      _constraint(nullptr), _dimensions(copy_decl_parts ? Range(old._dimensions, id_map) : nullptr),
-      _replacement_ref(old._replacement_ref ? NameAs(old._replacement_ref, id_map) : nullptr)
+      _flags2(old._flags2 & ~kVariableGuard), _flags3(old._flags3), _data_type(nullptr),
+      _dimensions(copy_decl_parts ? Range(old._dimensions, id_map) : nullptr)
 {
+    const Rare &old_rare = old.Seen();
+    SetRare(&Rare::fsm_constants, CopyStringTable(old_rare.fsm_constants));
+    if (old_rare.replacement_ref) SetRare(&Rare::replacement_ref, NameAs(old_rare.replacement_ref, id_map));
     // A link is kept only to a copy: the old ring belongs to the old tree.
-    if (copy_decl_parts && old._linked_variable) {
-        MapItem *item = id_map.GetItem(old._linked_variable);
+    if (copy_decl_parts && old_rare.linked_variable) {
+        MapItem *item = id_map.GetItem(old_rare.linked_variable);
         VeriIdDef *linked = item ? static_cast<VeriIdDef *>(item->Value()) : nullptr;
-        if (linked && linked != old._linked_variable) SetLinkedVariable(dynamic_cast<VeriVariable *>(linked));
+        if (linked && linked != old_rare.linked_variable) SetLinkedVariable(dynamic_cast<VeriVariable *>(linked));
     }
 }
 

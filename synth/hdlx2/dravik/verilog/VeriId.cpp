@@ -270,10 +270,11 @@ void VeriIdDef::SetDimensions(VeriRange *dimensions)
 
 // ---- VeriVariable and the typed identifiers ----
 
+const VeriVariable::Rare VeriVariable::kNoRare;
+
 VeriVariable::VeriVariable(char *name, VeriRange *dimensions)
-    : VeriIdDef(name), _linked_variable(nullptr), _fsm_constants(nullptr), _initial_value(nullptr),
-      _flags(0), _flags2(0), _flags3(0), _data_type(nullptr), _scope_value(nullptr), _constraint(nullptr),
-      _dimensions(dimensions), _replacement_ref(nullptr)
+    : VeriIdDef(name), _rare(nullptr), _initial_value(nullptr), _flags(0), _flags2(0), _flags3(0),
+      _data_type(nullptr), _dimensions(dimensions)
 {
     MarkUnpacked(_dimensions);
 }
@@ -284,26 +285,29 @@ VeriVariable::~VeriVariable()
     _initial_value = nullptr;
     delete _dimensions;
     _dimensions = nullptr;
-    if (_fsm_constants) {
+    _data_type = nullptr;
+    if (!_rare) return;
+    if (_rare->fsm_constants) {
         MapIterator iter;
-        for (iter.First(_fsm_constants); MapItem *item = iter.Item(); iter.Next()) {
+        for (iter.First(_rare->fsm_constants); MapItem *item = iter.Item(); iter.Next()) {
             Strings::free(static_cast<char *>(item->Key()));
             Strings::free(static_cast<char *>(item->Value()));
         }
-        delete _fsm_constants;
-        _fsm_constants = nullptr;
+        delete _rare->fsm_constants;
+        _rare->fsm_constants = nullptr;
     }
     // With secondary flag 22 the elaboration values are borrowed.
     if (!IsSecondaryFlag22()) {
-        delete _scope_value;
-        delete _constraint;
+        delete _rare->scope_value;
+        delete _rare->constraint;
     }
-    _scope_value = nullptr;
-    _constraint = nullptr;
-    delete _replacement_ref;
-    _replacement_ref = nullptr;
-    _data_type = nullptr;
+    _rare->scope_value = nullptr;
+    _rare->constraint = nullptr;
+    delete _rare->replacement_ref;
+    _rare->replacement_ref = nullptr;
     UnlinkFromRing();
+    delete _rare;
+    _rare = nullptr;
 }
 
 VeriDataType *VeriVariable::GetActualDataType() const

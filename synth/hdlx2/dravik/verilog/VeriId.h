@@ -10,6 +10,8 @@
 #include "Array.h"
 #include "VeriTreeNode.h"
 
+#include <type_traits>
+
 class VeriValue;
 class VeriConstraint;
 class VeriTypeInfo;
@@ -467,7 +469,7 @@ public:
     VeriIdDef *CopyId(VeriMapForCopy &id_map, unsigned copy_decl_parts) const override;
     VeriIdDef *CopyWithName(const char *name, VeriMapForCopy &id_map) const override;
     void SetCopiedValue(VeriDataType *data_type) override;
-    VeriIdDef *GetLinkedVariableId() const override { return _linked_variable; }
+    VeriIdDef *GetLinkedVariableId() const override { return Seen().linked_variable; }
     // Takes the name and the unpacked dimensions (may be null) over; every range of the
     // chain is marked as an unpacked dimension.
     explicit VeriVariable(char *name, VeriRange *dimensions = nullptr);
@@ -596,26 +598,26 @@ public:
     void ClearMultiPortRamCandidate() override;
     unsigned IsMultiPortRamCandidate() const override { return (_flags >> 24) & 1; }
     unsigned IsRamCandidateVetoed() const override { return (_flags2 >> 18) & 1; }
-    VeriConstraint *GetConstraint() const override { return _constraint; }
+    VeriConstraint *GetConstraint() const override { return Seen().constraint; }
     void SetConstraint(VeriConstraint *constraint) override;
     VeriConstraint *TakeConstraint() override;
     // The ring link and the table of assigned constants (tree copy, state machines).
-    void SetLinkedVariable(VeriVariable *variable) { _linked_variable = variable; }
-    VeriVariable *GetLinkedVariable() const { return _linked_variable; }
+    void SetLinkedVariable(VeriVariable *variable) { SetRare(&Rare::linked_variable, variable); }
+    VeriVariable *GetLinkedVariable() const { return Seen().linked_variable; }
     void SetValueExpression(const VeriExpression *value) override;
     // Leaves the ring of linked variables, which closes behind it (the destructor).
     void UnlinkFromRing();
 
     // Elaboration values (owned unless secondary flag 22 is set).
-    void SetScopeValueField(VeriValue *value) { _scope_value = value; }
-    void SetConstraintField(VeriConstraint *constraint) { _constraint = constraint; }
-    VeriValue *GetScopeValueField() const { return _scope_value; }
-    VeriConstraint *GetConstraintField() const { return _constraint; }
+    void SetScopeValueField(VeriValue *value) { SetRare(&Rare::scope_value, value); }
+    void SetConstraintField(VeriConstraint *constraint) { SetRare(&Rare::constraint, constraint); }
+    VeriValue *GetScopeValueField() const { return Seen().scope_value; }
+    VeriConstraint *GetConstraintField() const { return Seen().constraint; }
     void SetInitialValueField(VeriExpression *value) { _initial_value = value; }
     void ApplyDefaultNettype() override;
     void SetReplacementRef(VeriIdDef *id) override;
     void ApplyDefaultDiscipline(const VeriTreeNode *from) override;
-    VeriIdRef *GetReplacementRef() const { return _replacement_ref; }
+    VeriIdRef *GetReplacementRef() const { return Seen().replacement_ref; }
     VeriTypeInfo *CreateTypeInfo(VeriIdDef *on_behalf = nullptr) const override;
     unsigned GetNetType() const override;
     unsigned IsGround() const override;
@@ -629,17 +631,36 @@ public:
     unsigned HasValue() const override { return 1; }
 
 protected:
-    VeriVariable *_linked_variable;
-    Map *_fsm_constants;
+    // Links and values few variables have (state-machine rings, elaboration values, a
+    // replacement name), kept apart so that every variable is smaller; made when one of
+    // them is first set to something.
+    struct Rare {
+        static void *operator new(size_t bytes) { return BlockPool::Allocate(bytes); }
+        static void operator delete(void *block) { BlockPool::Free(block); }
+        VeriVariable *linked_variable = nullptr;
+        Map *fsm_constants = nullptr;
+        VeriValue *scope_value = nullptr;
+        VeriConstraint *constraint = nullptr;
+        VeriIdRef *replacement_ref = nullptr;
+    };
+    static const Rare kNoRare;
+    const Rare &Seen() const { return _rare ? *_rare : kNoRare; }
+    template <class T>
+    void SetRare(T *Rare::*field, std::type_identity_t<T> *value)
+    {
+        if (value || _rare) {
+            if (!_rare) _rare = new Rare;
+            _rare->*field = value;
+        }
+    }
+
+    Rare *_rare;
     VeriExpression *_initial_value;
     unsigned _flags;
     unsigned _flags2;
     unsigned _flags3;
     VeriDataType *_data_type;
-    VeriValue *_scope_value;
-    VeriConstraint *_constraint;
     VeriRange *_dimensions;
-    VeriIdRef *_replacement_ref;
 };
 
 class VeriFunctionId : public VeriVariable {

@@ -58,13 +58,26 @@ void VeriIdDef::SetConstraint(VeriConstraint *constraint)
         return constraint;                                                                                            \
     }
 
-// A variable's values are borrowed (not deleted) while its secondary flag 22 is set.
-VERI_ID_CONSTRAINT_OPS(VeriVariable, IsSecondaryFlag22())
 VERI_ID_CONSTRAINT_OPS(VeriParamId, 0)
 VERI_ID_CONSTRAINT_OPS(VeriInstId, 0)
 VERI_ID_CONSTRAINT_OPS(VeriBlockId, 0)
 VERI_ID_CONSTRAINT_OPS(VeriGenVarId, 0)
 #undef VERI_ID_CONSTRAINT_OPS
+
+// A variable's values are borrowed (not deleted) while its secondary flag 22 is set.
+void VeriVariable::SetConstraint(VeriConstraint *constraint)
+{
+    if (constraint == Seen().constraint) return;
+    if (!IsSecondaryFlag22()) delete Seen().constraint;
+    SetRare(&Rare::constraint, constraint);
+}
+
+VeriConstraint *VeriVariable::TakeConstraint()
+{
+    VeriConstraint *constraint = Seen().constraint;
+    SetRare(&Rare::constraint, nullptr);
+    return constraint;
+}
 
 // ---- Variables ----
 
@@ -89,24 +102,24 @@ void VeriVariable::ClearOnehotCandidate()
     _flags &= ~(1u << 22);
     Set seen(POINTER_HASH);
     seen.Insert(this);
-    for (VeriVariable *member = _linked_variable; member && seen.Insert(member);) {
-        VeriVariable *next = member->_linked_variable;
+    for (VeriVariable *member = Seen().linked_variable; member && seen.Insert(member);) {
+        VeriVariable *next = member->Seen().linked_variable;
         member->_flags &= ~(1u << 22);
-        member->_linked_variable = nullptr;
+        member->SetRare(&Rare::linked_variable, nullptr);
         member = next;
     }
-    _linked_variable = nullptr;
+    SetRare(&Rare::linked_variable, nullptr);
 }
 
 unsigned VeriVariable::CanBeOnehot() const { return ((_flags >> 22) & 1) && OnehotFsmsEnabled() ? 1 : 0; }
 
 Map *VeriVariable::GetAssignedConstants() const
 {
-    if (_fsm_constants) return _fsm_constants;
+    if (Seen().fsm_constants) return Seen().fsm_constants;
     Set seen(POINTER_HASH);
     seen.Insert(this);
-    for (const VeriVariable *member = _linked_variable; member && seen.Insert(member); member = member->_linked_variable)
-        if (member->_fsm_constants) return member->_fsm_constants;
+    for (const VeriVariable *member = Seen().linked_variable; member && seen.Insert(member); member = member->Seen().linked_variable)
+        if (member->Seen().fsm_constants) return member->Seen().fsm_constants;
     return nullptr;
 }
 
@@ -149,7 +162,7 @@ void VeriVariable::SetValueExpression(const VeriExpression *value)
         }
     }
     Map *table = GetAssignedConstants();
-    if (!table) table = _fsm_constants = new Map(STRING_HASH, 16);
+    if (!table) SetRare(&Rare::fsm_constants, table = new Map(STRING_HASH, 16));
     char *key = Strings::itoa(number);
     MapItem *item = table->GetItem(key);
     if (item) {
@@ -174,10 +187,10 @@ void VeriVariable::MergeVariableInfo(VeriIdDef *other_id)
         ClearOnehotCandidate();
         return;
     }
-    if (_linked_variable && other->_linked_variable) {
+    if (Seen().linked_variable && other->Seen().linked_variable) {
         Set seen(POINTER_HASH);
         seen.Insert(this);
-        for (VeriVariable *member = _linked_variable; member && seen.Insert(member); member = member->_linked_variable)
+        for (VeriVariable *member = Seen().linked_variable; member && seen.Insert(member); member = member->Seen().linked_variable)
             if (member == other) return;
     }
     Map *this_table = GetAssignedConstants();
@@ -188,9 +201,9 @@ void VeriVariable::MergeVariableInfo(VeriIdDef *other_id)
         // The member of other's ring that holds its table gives it up.
         VeriVariable *runner = other;
         Set seen(POINTER_HASH);
-        while (runner && runner->_fsm_constants != other_table && seen.Insert(runner)) runner = runner->_linked_variable;
-        DRAVIK_ASSERT(runner && runner->_fsm_constants == other_table);
-        if (runner) runner->_fsm_constants = nullptr;
+        while (runner && runner->Seen().fsm_constants != other_table && seen.Insert(runner)) runner = runner->Seen().linked_variable;
+        DRAVIK_ASSERT(runner && runner->Seen().fsm_constants == other_table);
+        if (runner) runner->SetRare(&Rare::fsm_constants, nullptr);
         MapIterator iter;
         for (iter.First(other_table); MapItem *item = iter.Item(); iter.Next()) {
             char *value = static_cast<char *>(item->Key());
@@ -204,23 +217,23 @@ void VeriVariable::MergeVariableInfo(VeriIdDef *other_id)
         }
         delete other_table;
     }
-    VeriVariable *this_old = _linked_variable;
-    VeriVariable *other_old = other->_linked_variable;
-    _linked_variable = other_old ? other_old : other;
-    other->_linked_variable = this_old ? this_old : this;
+    VeriVariable *this_old = Seen().linked_variable;
+    VeriVariable *other_old = other->Seen().linked_variable;
+    SetRare(&Rare::linked_variable, other_old ? other_old : other);
+    other->SetRare(&Rare::linked_variable, this_old ? this_old : this);
 }
 
 void VeriVariable::UnlinkFromRing()
 {
-    if (!_linked_variable) return;
+    if (!Seen().linked_variable) return;
     // The member whose link is this one takes this one's link (a ring of two dissolves).
     Set seen(POINTER_HASH);
     seen.Insert(this);
-    VeriVariable *member = _linked_variable;
-    while (member && member->_linked_variable != this && seen.Insert(member)) member = member->_linked_variable;
-    if (member && member->_linked_variable == this)
-        member->_linked_variable = _linked_variable == member ? nullptr : _linked_variable;
-    _linked_variable = nullptr;
+    VeriVariable *member = Seen().linked_variable;
+    while (member && member->Seen().linked_variable != this && seen.Insert(member)) member = member->Seen().linked_variable;
+    if (member && member->Seen().linked_variable == this)
+        member->SetRare(&Rare::linked_variable, Seen().linked_variable == member ? nullptr : Seen().linked_variable);
+    SetRare(&Rare::linked_variable, nullptr);
 }
 
 void VeriVariable::SetDualPortRamCandidate()

@@ -67,7 +67,7 @@ unsigned VeriVariable::HasClassType() const
 
 unsigned VeriVariable::IsSigned() const
 {
-    if (_constraint) return _constraint->IsSigned();
+    if (const VeriConstraint *constraint = Seen().constraint) return constraint->IsSigned();
     if (_dimensions) return 0;
     return Guarded(this, 0u, [this] { return _data_type ? _data_type->IsSignedExpr() : 0u; });
 }

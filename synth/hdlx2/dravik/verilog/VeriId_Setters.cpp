@@ -259,8 +259,8 @@ void VeriVariable::ApplyDefaultNettype()
 
 void VeriVariable::SetReplacementRef(VeriIdDef *id)
 {
-    delete _replacement_ref;
-    _replacement_ref = id ? new VeriIdRef(id) : nullptr;
+    delete Seen().replacement_ref;
+    SetRare(&Rare::replacement_ref, id ? new VeriIdRef(id) : nullptr);
 }
 
 void VeriVariable::ApplyDefaultDiscipline(const VeriTreeNode *from)

@@ -369,6 +369,8 @@ void VeriScope::NoteImportedName(const VeriScope *package, const char *name) con
 
 // ---- Construction and destruction ----
 
+const VeriScope::Rare VeriScope::kNoRare;
+
 void VeriScope::InitFields(VeriScope *upper, VeriIdDef *owner)
 {
     _upper = upper;
@@ -381,14 +383,7 @@ void VeriScope::InitFields(VeriScope *upper, VeriIdDef *owner)
     _import_index = nullptr;
     _flags = 1u << 6;
     _active_lookups = 0;
-    _with_scope = nullptr;
-    _with_names = nullptr;
-    _base_class_scope = nullptr;
-    _constraint_cache = nullptr;
-    _exports = nullptr;
-    _elab_scope_values = nullptr;
-    _elab_ids = nullptr;
-    _dpi_methods = nullptr;
+    _rare = nullptr;
 }
 
 VeriScope::VeriScope(VeriScope *upper, VeriIdDef *owner)
@@ -483,21 +478,24 @@ VeriScope::~VeriScope()
     // 7. Imports and with-clause links.
     DeleteNameMaps(_imports);
     _imports = nullptr;
-    _with_scope = nullptr;
-    delete _with_names;
-    _with_names = nullptr;
-    _base_class_scope = nullptr;
+    if (!_rare) return;
+    _rare->with_scope = nullptr;
+    delete _rare->with_names;
+    _rare->with_names = nullptr;
+    _rare->base_class_scope = nullptr;
 
     // 8. Exports and per-scope data.
-    DeleteOwningMap(_constraint_cache,
+    DeleteOwningMap(_rare->constraint_cache,
                     [](MapItem *item) { VeriNode::DeleteNodeArray(static_cast<Array *>(item->Value())); });
-    DeleteNameMaps(_exports);
-    _exports = nullptr;
-    delete _elab_scope_values;
-    delete _elab_ids;
-    _elab_scope_values = nullptr;
-    _elab_ids = nullptr;
-    DeleteOwningMap(_dpi_methods, [](MapItem *item) { Strings::free(static_cast<char *>(item->Key())); });
+    DeleteNameMaps(_rare->exports);
+    _rare->exports = nullptr;
+    delete _rare->elab_scope_values;
+    delete _rare->elab_ids;
+    _rare->elab_scope_values = nullptr;
+    _rare->elab_ids = nullptr;
+    DeleteOwningMap(_rare->dpi_methods, [](MapItem *item) { Strings::free(static_cast<char *>(item->Key())); });
+    delete _rare;
+    _rare = nullptr;
 }
 
 // ---- Links ----
@@ -532,14 +530,14 @@ void VeriScope::SetUpper(VeriScope *upper)
 
 void VeriScope::SetBaseClassScope(VeriScope *scope)
 {
-    if (scope != this) _base_class_scope = scope;
+    if (scope != this && (scope || _rare)) Own().base_class_scope = scope;
 }
 
 void VeriScope::SetWithNames(Set *names)
 {
-    if (names == _with_names) return;
-    delete _with_names;
-    _with_names = names;
+    if (names == Seen().with_names) return;
+    delete Seen().with_names;
+    Own().with_names = names;
 }
 
 VeriScope *VeriScope::GetRootScope() const
@@ -653,11 +651,11 @@ VeriIdDef *VeriScope::FindLocalExact(const char *name, const VeriTreeNode *from,
 VeriIdDef *VeriScope::FindLocalExactHashed(const char *name, unsigned hash, const VeriTreeNode *from,
                                            const VeriScope *from_scope, unsigned no_label_fallback) const
 {
-    if (_with_scope) {
+    if (Seen().with_scope) {
         ActiveScope guard(_active_lookups, WITH_LOOKUP);
         if (guard.Entered()) {
-            VeriIdDef *h = _with_scope->FindInClassHierarchy(name, nullptr, nullptr, 0);
-            if (h && (!_with_names || _with_names->Get(h->Name()))) return h;
+            VeriIdDef *h = Seen().with_scope->FindInClassHierarchy(name, nullptr, nullptr, 0);
+            if (h && (!Seen().with_names || Seen().with_names->Get(h->Name()))) return h;
         }
     }
     if (!_declarations) return nullptr;
@@ -805,7 +803,7 @@ VeriIdDef *VeriScope::FindInUnnamedChildScopesIgnoreCase(const char *name) const
 
 unsigned VeriScope::SearchesClassHierarchy() const
 {
-    if (_base_class_scope) return 1;
+    if (Seen().base_class_scope) return 1;
     const VeriModuleItem *decl = _owner ? _owner->GetModuleItem() : nullptr;
     return decl && decl->GetQualifier(VERI_INTERFACE) ? 1 : 0;
 }
@@ -833,10 +831,10 @@ VeriIdDef *VeriScope::FindInClassHierarchyImpl(const char *name, const VeriTreeN
     // search of all its bases, the deepest class first, as in a nested search.
     const unsigned hash = StringKeyHash(name);
     Array chain(4);
-    for (const VeriScope *s = this; s; s = s->_base_class_scope) {
+    for (const VeriScope *s = this; s; s = s->Seen().base_class_scope) {
         if (!visited->Insert(s)) break;
         if (VeriIdDef *d = s->FindLocalHashed(name, hash, from, from_scope)) return d;
-        if (!skip_own_name && s->_base_class_scope && s->_owner && Strings::equal(s->_owner->Name(), name) &&
+        if (!skip_own_name && s->Seen().base_class_scope && s->_owner && Strings::equal(s->_owner->Name(), name) &&
             RuntimeFlag("veri_prefer_enclosing_class_over_base_class_members"))
             return s->_owner;
         chain.InsertLast(s);
@@ -1013,7 +1011,7 @@ void VeriScope::CheckImportVisibility(const char *name, const VeriTreeNode *from
 {
     const VeriScope *home = bound ? bound->GetDeclaringScope() : nullptr;
     for (const VeriScope *s = home ? this : nullptr; s; s = s->_upper) {
-        if (s->_with_scope) break;
+        if (s->Seen().with_scope) break;
         // The look-up ends at home, before its imports, when it finds the name there.
         if (s == home) {
             if (name && Strings::equal(name, bound->Name())) return;
@@ -1073,7 +1071,7 @@ void VeriScope::AddExport(VeriScope *package_scope, const char *name, const Veri
     if (name && !package_scope) return;
     ImportsChanged();
     // A null package key stands for '*::*'; the map never holds the pair (0, 0).
-    Map *names = NameMapOf(_exports, package_scope);
+    Map *names = NameMapOf(Own().exports, package_scope);
     if (names->GetItem(name ? name : WILDCARD)) return;
     if (!name) {
         names->Insert(WILDCARD, AsValue(LocationOf(from)));
@@ -1104,12 +1102,12 @@ VeriIdDef *VeriScope::FindForImport(const char *name, const VeriTreeNode *from, 
     if (!_imports) return nullptr;
     // 'export *::*' passes on every imported name, also one first imported by a use that
     // resolution found after the end-of-package export check.
-    const unsigned export_all = _exports && _exports->GetValue(nullptr);
+    const unsigned export_all = Seen().exports && Seen().exports->GetValue(nullptr);
     MapIterator iter;
     for (iter.First(_imports); MapItem *item = iter.Item(); iter.Next()) {
         VeriScope *package = static_cast<VeriScope *>(item->Key());
         const Map *names = static_cast<Map *>(item->Value());
-        const Map *exported = _exports ? static_cast<Map *>(_exports->GetValue(package)) : nullptr;
+        const Map *exported = Seen().exports ? static_cast<Map *>(Seen().exports->GetValue(package)) : nullptr;
         if (!names) continue;
         if (names->GetItem(name)) {
             if (export_all || (exported && (exported->GetItem(name) || exported->GetItem(WILDCARD)))) {
@@ -1186,11 +1184,11 @@ VeriIdDef *VeriScope::FindInExplicitImports(const char *name, const VeriTreeNode
 
 VeriIdDef *VeriScope::FindInExports(const char *name) const
 {
-    if (!name || !_exports) return nullptr;
+    if (!name || !Seen().exports) return nullptr;
     ActiveScope guard(_active_lookups, EXPORT_LOOKUP);
     if (!guard.Entered()) return nullptr;
     MapIterator iter;
-    for (iter.First(_exports); MapItem *item = iter.Item(); iter.Next()) {
+    for (iter.First(Seen().exports); MapItem *item = iter.Item(); iter.Next()) {
         VeriScope *package = static_cast<VeriScope *>(item->Key());
         const Map *names = static_cast<Map *>(item->Value());
         if (!package || !names || !names->GetItem(name)) continue;
@@ -1204,7 +1202,7 @@ VeriIdDef *VeriScope::FindInExports(const char *name) const
 void VeriScope::RekeyNameMapsBelow(const char *old_key, const char *new_key)
 {
     RekeyInnerMaps(_imports, old_key, new_key);
-    RekeyInnerMaps(_exports, old_key, new_key);
+    RekeyInnerMaps(Seen().exports, old_key, new_key);
     if (!_children) return;
     SetIterator iter;
     for (iter.First(_children); SetItem *item = iter.Item(); iter.Next())
@@ -1368,7 +1366,7 @@ VeriScope *VeriScope::FindDeclaringScopeImpl(const VeriIdDef *id, int *found_via
     // Class scopes along a base-class chain, each once.
     auto base_chain_hit = [&](VeriScope *start) -> VeriScope * {
         Set seen(POINTER_HASH, 2);
-        for (VeriScope *b = start; b && seen.Insert(b); b = b->_base_class_scope) {
+        for (VeriScope *b = start; b && seen.Insert(b); b = b->Seen().base_class_scope) {
             if (deep) {
                 if (VeriScope *r = b->FindDeclaringScopeImpl(id, found_via_import, search_all, b, visited)) return r;
             } else if (b->FindLocal(name) == id) {
@@ -1378,8 +1376,8 @@ VeriScope *VeriScope::FindDeclaringScopeImpl(const VeriIdDef *id, int *found_via
         return nullptr;
     };
 
-    if (_with_scope) {
-        if (VeriScope *r = base_chain_hit(_with_scope)) return r;
+    if (Seen().with_scope) {
+        if (VeriScope *r = base_chain_hit(Seen().with_scope)) return r;
     }
     if (_declarations && _declarations->GetValue(name) == id) return this;
     if (deep && _children) {
@@ -1401,7 +1399,7 @@ VeriScope *VeriScope::FindDeclaringScopeImpl(const VeriIdDef *id, int *found_via
             }
         }
     }
-    if (VeriScope *r = base_chain_hit(_base_class_scope)) return r;
+    if (VeriScope *r = base_chain_hit(Seen().base_class_scope)) return r;
     if (_upper && this != stop) {
         if (VeriScope *r = _upper->FindDeclaringScopeImpl(id, found_via_import, 0, stop, visited)) return r;
     }
@@ -1479,7 +1477,7 @@ VeriScope *VeriScope::GetContainingModuleScope()
 VeriIdDef *VeriScope::GetContainingClass() const
 {
     for (const VeriScope *s = this; s; s = s->_upper) {
-        VeriIdDef *with_owner = s->_with_scope ? s->_with_scope->_owner : nullptr;
+        VeriIdDef *with_owner = s->Seen().with_scope ? s->Seen().with_scope->_owner : nullptr;
         if (with_owner && with_owner->IsClassOrInterfaceType()) return with_owner;
         if (s->_owner && s->_owner->IsClassOrInterfaceType()) return s->_owner;
     }
@@ -1526,7 +1524,7 @@ unsigned VeriScope::IsWithinClass(const VeriIdDef *class_id) const
     if (!class_id) return 0;
     for (const VeriScope *s = this; s; s = s->_upper) {
         // The containing class as seen from s, then the classes around it.
-        const VeriIdDef *with_owner = s->_with_scope ? s->_with_scope->_owner : nullptr;
+        const VeriIdDef *with_owner = s->Seen().with_scope ? s->Seen().with_scope->_owner : nullptr;
         const VeriIdDef *k = with_owner && with_owner->IsClassOrInterfaceType() ? with_owner
                              : s->_owner && s->_owner->IsClassOrInterfaceType() ? s->_owner
                                                                                  : nullptr;
@@ -1590,17 +1588,17 @@ unsigned VeriScope::AddDpiMethod(const char *c_name, unsigned dpi_kind, const Ve
 {
     if (!c_name) return 0;
     DRAVIK_ASSERT(dpi_kind == VERI_IMPORT || dpi_kind == VERI_EXPORT);
-    if (!_dpi_methods) _dpi_methods = new Map(STRING_HASH, 2);
+    if (!Seen().dpi_methods) Own().dpi_methods = new Map(STRING_HASH, 2);
     // Each record keeps the import or export token; once any export was seen it is export.
-    MapItem *earlier = _dpi_methods->GetItem(c_name);
+    MapItem *earlier = Seen().dpi_methods->GetItem(c_name);
     if (!earlier) {
-        _dpi_methods->Insert(Strings::dup(c_name), reinterpret_cast<void *>(static_cast<uintptr_t>(dpi_kind)));
+        Seen().dpi_methods->Insert(Strings::dup(c_name), reinterpret_cast<void *>(static_cast<uintptr_t>(dpi_kind)));
         return 1;
     }
     unsigned earlier_kind = static_cast<unsigned>(reinterpret_cast<uintptr_t>(earlier->Value()));
     if (decl && (earlier_kind != dpi_kind || dpi_kind != VERI_IMPORT))
         decl->Error("DPI export method '%s' is already defined", c_name);
     if (dpi_kind == VERI_EXPORT)
-        _dpi_methods->Insert(earlier->Key(), reinterpret_cast<void *>(static_cast<uintptr_t>(VERI_EXPORT)), 1);
+        Seen().dpi_methods->Insert(earlier->Key(), reinterpret_cast<void *>(static_cast<uintptr_t>(VERI_EXPORT)), 1);
     return 0;
 }

@@ -52,8 +52,9 @@ public:
     void SetGenerateScope() { _flags |= 1u << 1; }
     void SetWithScope(VeriScope *scope)
     {
-        if (scope != _with_scope) ImportsChanged();
-        _with_scope = scope;
+        if (scope == Seen().with_scope) return;
+        ImportsChanged();
+        Own().with_scope = scope;
     }
     // Takes the set over (null allowed); deletes the previous one.
     void SetWithNames(Set *names);
@@ -65,13 +66,13 @@ public:
     }
     VeriScope *Upper() const { return _upper; }
     VeriIdDef *Owner() const { return _owner; }
-    VeriScope *GetBaseClassScope() const { return _base_class_scope; }
-    VeriScope *GetWithScope() const { return _with_scope; }
+    VeriScope *GetBaseClassScope() const { return Seen().base_class_scope; }
+    VeriScope *GetWithScope() const { return Seen().with_scope; }
     VeriScope *GetRootScope() const;
     Map *GetDeclarations() const { return _declarations; }
     Set *GetChildren() const { return _children; }
     Map *GetImports() const { return _imports; }
-    Map *GetExports() const { return _exports; }
+    Map *GetExports() const { return Seen().exports; }
     Set *GetDependsOn() const { return _depends_on; }
     Set *GetDependants() const { return _dependants; }
     unsigned GetFlags() const { return _flags; }
@@ -160,8 +161,11 @@ public:
     void CheckExternMethodBodies();
     // The constraint cache: node -> Array of VeriConstraint. Set and Reset only move the
     // pointer; Delete frees the constraints, the arrays and the map.
-    void SetConstraintCache(Map *cache) { _constraint_cache = cache; }
-    Map *GetConstraintCache() const { return _constraint_cache; }
+    void SetConstraintCache(Map *cache)
+    {
+        if (cache || _rare) Own().constraint_cache = cache;
+    }
+    Map *GetConstraintCache() const { return Seen().constraint_cache; }
     void AddToConstraintCache(const void *node, Array *constraints);
     Array *FindInConstraintCache(const void *node) const;
     void DeleteConstraintCache();
@@ -259,14 +263,25 @@ private:
     // The upward look-up (FindHashed) in which this scope was found to reach no label of the
     // name through the empty scopes above it; 0 for none.
     mutable unsigned long long _label_miss = 0;
-    VeriScope *_with_scope;
-    Set *_with_names;
-    VeriScope *_base_class_scope;
-    Map *_constraint_cache;
-    Map *_exports;
-    Map *_elab_scope_values;
-    Map *_elab_ids;
-    Map *_dpi_methods;
+    // Links and tables few scopes have (classes, packages, elaboration), kept apart so
+    // that every block and subprogram scope is smaller; made when one is first set.
+    struct Rare {
+        static void *operator new(size_t bytes) { return BlockPool::Allocate(bytes); }
+        static void operator delete(void *block) { BlockPool::Free(block); }
+        VeriScope *with_scope = nullptr;
+        Set *with_names = nullptr;
+        VeriScope *base_class_scope = nullptr;
+        Map *constraint_cache = nullptr;
+        Map *exports = nullptr;
+        Map *elab_scope_values = nullptr;
+        Map *elab_ids = nullptr;
+        Map *dpi_methods = nullptr;
+    };
+    static const Rare kNoRare;
+    Rare *_rare;
+    // The record to read (all null without one) and the one to write (made on demand).
+    const Rare &Seen() const { return _rare ? *_rare : kNoRare; }
+    Rare &Own() { return _rare ? *_rare : *(_rare = new Rare); }
 };
 
 #endif

@@ -106,12 +106,12 @@ void WalkDependenciesPostOrder(VeriScope *start, Set *visited, Visit visit)
 
 void VeriScope::ProcessExports()
 {
-    if (!_exports) return;
+    if (!Seen().exports) return;
     ImportsChanged();
     unsigned all_seen = 0;
     LineFileWord all_location = 0;
     MapIterator iter;
-    for (iter.First(_exports); MapItem *item = iter.Item(); iter.Next()) {
+    for (iter.First(Seen().exports); MapItem *item = iter.Item(); iter.Next()) {
         VeriScope *package = static_cast<VeriScope *>(item->Key());
         Map *exported = static_cast<Map *>(item->Value());
         if (!exported) continue;
@@ -194,7 +194,7 @@ void VeriScope::ProcessExports()
         for (each.First(names); MapItem *entry = each.Item(); each.Next()) {
             const char *x = static_cast<const char *>(entry->Key());
             if (Strings::equal(x, WILDCARD)) continue;
-            Map *q_exports = static_cast<Map *>(_exports->GetValue(q));
+            Map *q_exports = static_cast<Map *>(Seen().exports->GetValue(q));
             if (q_exports && q_exports->GetItem(x)) continue;
             if (VeriIdDef *local = _declarations ? static_cast<VeriIdDef *>(_declarations->GetValue(x)) : nullptr) {
                 LocatedNode n(all_location);
@@ -204,7 +204,7 @@ void VeriScope::ProcessExports()
             }
             if (!q_exports) {
                 q_exports = new Map(STRING_HASH, 2);
-                _exports->Insert(q, q_exports);
+                Seen().exports->Insert(q, q_exports);
             }
             q_exports->Insert(x, AsValue(all_location));
         }

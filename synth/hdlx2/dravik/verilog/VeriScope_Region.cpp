@@ -96,29 +96,29 @@ void VeriScope::CheckExternMethodBodies()
 void VeriScope::AddToConstraintCache(const void *node, Array *constraints)
 {
     if (!node || !constraints) return;
-    if (!_constraint_cache) _constraint_cache = new Map(POINTER_HASH, 2);
+    if (!Seen().constraint_cache) Own().constraint_cache = new Map(POINTER_HASH, 2);
     // The first array of a node stays; a second one would be owned by nobody.
-    if (!_constraint_cache->Insert(node, constraints)) VeriNode::DeleteNodeArray(constraints);
+    if (!Seen().constraint_cache->Insert(node, constraints)) VeriNode::DeleteNodeArray(constraints);
 }
 
 Array *VeriScope::FindInConstraintCache(const void *node) const
 {
     if (!node) return nullptr;
     for (const VeriScope *s = this; s; s = s->_upper) {
-        if (!s->_constraint_cache) continue;
-        return static_cast<Array *>(s->_constraint_cache->GetValue(node));
+        if (!s->Seen().constraint_cache) continue;
+        return static_cast<Array *>(s->Seen().constraint_cache->GetValue(node));
     }
     return nullptr;
 }
 
 void VeriScope::DeleteConstraintCache()
 {
-    if (!_constraint_cache) return;
+    if (!Seen().constraint_cache) return;
     MapIterator iter;
-    for (iter.First(_constraint_cache); MapItem *item = iter.Item(); iter.Next())
+    for (iter.First(Seen().constraint_cache); MapItem *item = iter.Item(); iter.Next())
         VeriNode::DeleteNodeArray(static_cast<Array *>(item->Value()));
-    delete _constraint_cache;
-    _constraint_cache = nullptr;
+    delete Seen().constraint_cache;
+    if (_rare) _rare->constraint_cache = nullptr;
 }
 
 // Scopes below this one on a work list: nesting may be deep.
@@ -140,7 +140,7 @@ void VeriScope::ResetConstraintCaches(unsigned skip_generate)
     pending.InsertLast(this);
     while (pending.Size()) {
         VeriScope *s = static_cast<VeriScope *>(pending.RemoveLast());
-        s->_constraint_cache = nullptr;
+        if (s->_rare) s->_rare->constraint_cache = nullptr;
         SetIterator iter;
         for (iter.First(s->_children); SetItem *item = iter.Item(); iter.Next()) {
             VeriScope *c = static_cast<VeriScope *>(item->Key());
@@ -208,15 +208,15 @@ void VeriScope::ClearElaborationData()
     while (pending.Size()) {
         VeriScope *s = static_cast<VeriScope *>(pending.RemoveLast());
         MapIterator iter;
-        for (iter.First(s->_elab_scope_values); MapItem *item = iter.Item(); iter.Next()) {
+        for (iter.First(s->Seen().elab_scope_values); MapItem *item = iter.Item(); iter.Next()) {
             char *name = static_cast<char *>(item->Key());
             ClearClassElabInfo(s->FindLocal(name));
             Strings::free(name);
             delete static_cast<VeriValue *>(item->Value());
         }
-        delete s->_elab_scope_values;
-        s->_elab_scope_values = nullptr;
-        for (iter.First(s->_elab_ids); MapItem *item = iter.Item(); iter.Next()) {
+        delete s->Seen().elab_scope_values;
+        if (s->_rare) s->_rare->elab_scope_values = nullptr;
+        for (iter.First(s->Seen().elab_ids); MapItem *item = iter.Item(); iter.Next()) {
             Strings::free(static_cast<char *>(item->Key()));
             VeriIdDef *id = static_cast<VeriIdDef *>(item->Value());
             if (!id) continue;
@@ -225,8 +225,8 @@ void VeriScope::ClearElaborationData()
             delete data_type;
             delete id;
         }
-        delete s->_elab_ids;
-        s->_elab_ids = nullptr;
+        delete s->Seen().elab_ids;
+        if (s->_rare) s->_rare->elab_ids = nullptr;
         SetIterator children;
         for (children.First(s->_children); SetItem *child = children.Item(); children.Next()) {
             VeriScope *c = static_cast<VeriScope *>(child->Key());
