@@ -2,8 +2,11 @@
 # Benchmark of the post-elaboration netlist passes: builds the benchmark program without
 # sanitizers in build-bench/ and runs it for 10k, 100k and 1M cells, with the default
 # settings and with set/reset and wide-operator inference on. Each run is its own process,
-# so the peak memory belongs to one size. Prints the figures and the largest-to-smallest
-# ratio of the time per cell (linear passes keep it at most 2), elapsed and processor time.
+# so the peak memory belongs to one size. A size runs RUNS times (default 5) and its figures
+# are those of the run of median processor time: a 10k run lasts a tenth of a second, and
+# single runs of it on a shared machine vary twofold. Prints the figures and the
+# largest-to-smallest ratio of the time per cell (linear passes keep it at most 2), elapsed
+# and processor time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DHDLX2_SANITIZE=OFF > /dev/null
@@ -13,7 +16,9 @@ for mode in defaults inference; do
   first=""
   first_cpu=""
   for cells in 10000 100000 1000000; do
-    line=$("$bench" "$cells" "$mode")
+    line=$(for ((run = 0; run < ${RUNS:-5}; run++)); do "$bench" "$cells" "$mode"; done |
+      sed 's/.*cpu_per_cell_ns=\([0-9.]*\).*/\1 &/' | sort -n | awk '{ l[NR] = $0 } END { print l[int((NR + 1) / 2)] }' |
+      cut -d' ' -f2-)
     echo "$line"
     ns=$(echo "$line" | sed -n 's/.*ns_per_cell=\([0-9.]*\).*/\1/p')
     cpu=$(echo "$line" | sed -n 's/.*cpu_per_cell_ns=\([0-9.]*\).*/\1/p')
