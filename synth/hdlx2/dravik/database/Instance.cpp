@@ -155,6 +155,11 @@ void Instance::Connect(Port *port, Net *net, LineFileWord linefile)
         delete ref;
         return;
     }
+    AttachToNet(ref, port, net);
+}
+
+void Instance::AttachToNet(PortRef *ref, Port *port, Net *net)
+{
     if (net->IsWideNet() && port->IsWidePort() && net->GetTypeRange()) {
         port->SetTypeRange(net->GetTypeRange()->Copy());
     }
@@ -200,14 +205,7 @@ void Instance::Reconnect(Port *port, Net *net)
         NotifyNetChanged(old, driver, this);
     }
     ref->SetNet(net);
-    if (net->IsWideNet() && port->IsWidePort() && net->GetTypeRange()) {
-        port->SetTypeRange(net->GetTypeRange()->Copy());
-    }
-    net->AddPortRef(ref);
-    if (InstanceWatcher::Active()) {
-        InstanceWatcher::NotifyTouched(this, driver);
-        NotifyNetChanged(net, driver, this);
-    }
+    AttachToNet(ref, port, net);
 }
 
 void Instance::ForgetPortRef(PortRef *port_ref)

@@ -211,6 +211,9 @@ public:
     void SplitWritePortOverRams(const Array *new_rams);
 
 private:
+    // Puts a reference of the port onto net (the reference already names it), taking a wide
+    // net's range onto a wide port, and tells the watchers.
+    void AttachToNet(PortRef *ref, Port *port, Net *net);
     void MoveConnection(Port *old_port, Port *new_port);
     void AlignBus(PortBus *old_bus, PortBus *new_bus);
     void CollapseBusOnto(PortBus *old_bus, Port *target);

@@ -439,14 +439,13 @@ VeriExpression *VeriQuestionColon::ResolveAllButTail(VeriScope *scope, unsigned 
         return node;
     }
     Guarded(this, node, scope, context);
-    const unsigned checked = !IsCompositeBranch(_then_expr) && !IsCompositeBranch(_else_expr) && ChecksTypeForMessages(context);
-    VeriTypeInfo *type = checked ? CheckType(nullptr, TC_EXPRESSION) : nullptr;
+    VeriTypeInfo *type = checks ? CheckType(nullptr, TC_EXPRESSION) : nullptr;
     // Types kept for branches that the check did not take.
     for (unsigned i = 0; i < kept_branches.Size(); i++) {
         VeriTypeInfo *unused = nullptr;
         if (VeriResolve::TakeCheckedBranchType(static_cast<const VeriExpression *>(kept_branches.At(i)), &unused)) delete unused;
     }
-    if (keep && checked) {
+    if (keep && checks) {
         if (!g_kept_branch_types) g_kept_branch_types = new Map(POINTER_HASH);
         g_kept_branch_types->Insert(this, type);
     } else {

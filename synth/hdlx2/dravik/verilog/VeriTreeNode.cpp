@@ -415,13 +415,12 @@ void CheckStandardAttribute(const VeriTreeNode &at, const char *name, const Veri
     if (!string) at.Warning("standard attribute '%s' must be assigned a string", name);
     if (!value || !value->IsStringLiteral() || (!op && !multiplicity)) return;
     char *text = value->ToString();
-    std::string word = text ? text : "";
-    Strings::free(text);
-    if (word.size() >= 2 && word.front() == '"' && word.back() == '"') word = word.substr(1, word.size() - 2);
-    if (op && word != "yes" && word != "no")
+    const char *word = text ? VeriNode::StripQuotes(text) : "";
+    if (op && !Strings::equal(word, "yes") && !Strings::equal(word, "no"))
         at.Warning("illegal value for attribute '%s'; expected %s", name, "either \"yes\" or \"no\" ");
-    if (multiplicity && word != "multiply" && word != "divide" && word != "none")
+    if (multiplicity && !Strings::equal(word, "multiply") && !Strings::equal(word, "divide") && !Strings::equal(word, "none"))
         at.Warning("illegal value for attribute '%s'; expected %s", name, "\"multiply\", \"divide\" or \"none\" ");
+    Strings::free(text);
 }
 
 } // namespace
@@ -435,13 +434,13 @@ void VeriTreeNode::ResolveAttributeValues(VeriScope *scope)
         if (!instance || !instance->GetSpecs()) continue;
         MapIterator iter;
         for (iter.First(instance->GetSpecs()); MapItem *item = iter.Item(); iter.Next()) {
-            VeriAttributeSpec *spec = static_cast<VeriAttributeSpec *>(item->Value());
-            const char *name = spec ? spec->Name() : nullptr;
-            if (spec && !spec->GetValue()) CheckStandardAttribute(*this, name, nullptr);
-            if (!spec || !spec->GetValue()) continue;
+            const VeriAttributeSpec *attribute = static_cast<VeriAttributeSpec *>(item->Value());
+            if (!attribute) continue;
+            const char *name = attribute->Name();
+            VeriExpression *value = attribute->GetValue();
             // Internal attributes resolve in their own context; the others as constants.
-            spec->GetValue()->Resolve(scope, name && name[0] == ' ' ? 65 : 9);
-            CheckStandardAttribute(*this, name, spec->GetValue());
+            if (value) value->Resolve(scope, name && name[0] == ' ' ? 65 : 9);
+            CheckStandardAttribute(*this, name, value);
         }
     }
 }
