@@ -162,6 +162,24 @@ TEST_F(LiteralTest, PreservedTextAndSetLiteralText)
     EXPECT_EQ(Printed(&text), "\"ab\"");
 }
 
+TEST_F(LiteralTest, PreservedTextPutsASeparateSizeInFront)
+{
+    // The parser scans the size apart from the base and digits; the preserved text has its
+    // decimal digits first, in order, and an unsized literal keeps its text alone.
+    TreeBuilder b(3);
+    RuntimeVariables::SetInt("veri_preserve_literals", 1);
+    struct Row {
+        const char *text;
+        unsigned size;
+        const char *preserved;
+    } rows[] = {{"'hFF", 16, "16'hFF"}, {"'b1", 1000, "1000'b1"}, {"'sd7", 4096, "4096'sd7"},
+                {"'o7", 9, "9'o7"}, {"'h1_F", 0, "'h1_F"}, {"12'd5", 0, "12'd5"}};
+    for (const Row &row : rows) {
+        VeriConstVal literal(row.text, VERI_BASED_NUM, row.size);
+        EXPECT_STREQ(literal.GetLiteralText(), row.preserved) << row.text << " " << row.size;
+    }
+}
+
 // ---- Sizes beyond the 28-bit field ----
 
 TEST_F(LiteralTest, OversizedSizeWarnsWhenLocatedAndPutsTheFormatBack)

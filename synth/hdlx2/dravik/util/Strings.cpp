@@ -91,16 +91,19 @@ char *Strings::concat(const char *s1, const char *s2, const char *s3, const char
 {
     if (!s1) return nullptr;
     const char *parts[] = {s1, s2, s3, s4, s5, s6, s7, s8, s9};
+    // Each part is measured once.
+    size_t lengths[9];
     size_t total = 0;
-    for (const char *p : parts)
-        if (p) total += std::strlen(p);
+    for (unsigned i = 0; i < 9; i++) {
+        lengths[i] = parts[i] ? std::strlen(parts[i]) : 0;
+        total += lengths[i];
+    }
     char *r = NewChars(total + 1);
     char *w = r;
-    for (const char *p : parts) {
-        if (!p) continue;
-        const size_t n = std::strlen(p);
-        std::memcpy(w, p, n);
-        w += n;
+    for (unsigned i = 0; i < 9; i++) {
+        if (!lengths[i]) continue;
+        std::memcpy(w, parts[i], lengths[i]);
+        w += lengths[i];
     }
     *w = '\0';
     return r;

@@ -118,16 +118,25 @@ void VeriConstVal::AllocatePlanes(unsigned with_x, unsigned with_z)
 void VeriConstVal::BuildNumber(const char *text, unsigned kind, unsigned size)
 {
     // The literal as written: for a separately scanned size its digits come first.
+    const unsigned long text_len = Strings::len(text);
     if (kind == VERI_UNSIZED_LITERAL || !size) {
-        _literal_text = Strings::dup(text);
+        _literal_text = Strings::allocate(text_len);
+        memcpy(_literal_text, text, text_len + 1);
     } else {
-        char *size_text = Uint64Text(size);
-        _literal_text = Strings::concat(size_text, text);
-        Strings::free(size_text);
+        char digits[16];
+        unsigned pos = sizeof digits;
+        unsigned rest = size;
+        do {
+            digits[--pos] = (char)('0' + rest % 10);
+            rest /= 10;
+        } while (rest);
+        const unsigned long size_len = sizeof digits - pos;
+        _literal_text = Strings::allocate(size_len + text_len);
+        memcpy(_literal_text, digits + pos, size_len);
+        memcpy(_literal_text + size_len, text, text_len + 1);
     }
 
     // Working copy: no blanks or underscores, '?' as z, letters in lower case.
-    unsigned long text_len = Strings::len(text);
     char *copy = Strings::allocate(text_len + 1);
     unsigned long len = 0;
     unsigned has_x = 0, has_z = 0;
