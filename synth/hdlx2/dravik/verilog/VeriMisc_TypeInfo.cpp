@@ -20,10 +20,9 @@
 
 namespace {
 
-unsigned ConsiderSignedness()
-{
-    return RuntimeVariables::GetInt("verilog_consider_explicitly_specified_signedness") ? 1 : 0;
-}
+RuntimeInt consider_signedness("verilog_consider_explicitly_specified_signedness");
+
+unsigned ConsiderSignedness() { return consider_signedness.Get() ? 1 : 0; }
 
 // Keyword text of a token, without the trailing blank some token texts carry.
 std::string KeywordText(unsigned token)
