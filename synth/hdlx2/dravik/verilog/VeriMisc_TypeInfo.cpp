@@ -166,6 +166,12 @@ unsigned VeriBuiltInType::IsTypeType() const { return _type == VERI_TYPE; }
 unsigned VeriBuiltInType::IsPropertyType() const { return _type == VERI_PROPERTY; }
 unsigned VeriBuiltInType::IsSequenceType() const { return _type == VERI_SEQUENCE; }
 unsigned VeriBuiltInType::IsUntyped() const { return _type == VERI_UNTYPED; }
+unsigned VeriBuiltInType::IsTypeTypeOrTypeless() const { return _type == VERI_TYPE || _type == VERI_UNTYPED; }
+unsigned VeriBuiltInType::IsNonValueType() const
+{
+    return _type == VERI_TYPE || _type == VERI_UNTYPED || _type == VERI_INTERCONNECT || _type == VERI_PROPERTY ||
+           _type == VERI_SEQUENCE;
+}
 unsigned VeriBuiltInType::IsString() const { return _type == VERI_STRING; }
 unsigned VeriBuiltInType::IsGenvar() const { return _type == VERI_GENVAR; }
 unsigned VeriBuiltInType::IsEvent() const { return _type == VERI_EVENT; }
