@@ -53,9 +53,14 @@ unsigned *FlagStatics[11] = {&VeriNode::_within_seq_area,          &VeriNode::_p
                              &VeriNode::_disable_iff_seen};
 
 // Finds the default clocking among a unit's items, generate constructs included; the
-// bodies of processes, subprograms and classes hold none.
+// bodies of processes, subprograms and classes hold none, nor do declarations, continuous
+// assignments and instantiations (the bulk of a unit's items), which are not entered.
 class DefaultClockingFinder : public VeriVisitor {
 public:
+    void VisitDataDecl(VeriDataDecl &) override {}
+    void VisitNetDecl(VeriNetDecl &) override {}
+    void VisitContinuousAssign(VeriContinuousAssign &) override {}
+    void VisitModuleInstantiation(VeriModuleInstantiation &) override {}
     void VisitClockingDecl(VeriClockingDecl &node) override
     {
         if (!node.GetQualifier(VERI_DEFAULT)) return;
