@@ -273,4 +273,32 @@ TEST_F(RuntimeVariablesTest, ResetRestoresEveryDefault)
     EXPECT_TRUE(RecordedMessages().empty());
 }
 
+TEST_F(RuntimeVariablesTest, KeptReadsFollowEveryWrite)
+{
+    // Each kept read sees the value after every way a variable changes: set itself, set
+    // through an alias, declared again with a value, the store reset.
+    RuntimeInt loop("veri_loop_limit");
+    RuntimeInt preserve("veri_preserve_x");
+    struct Step {
+        const char *what;
+        void (*change)();
+        unsigned loop, preserve;
+    } steps[] = {
+        {"nothing yet", [] {}, 5000, 0},
+        {"set", [] { RuntimeVariables::SetInt("veri_loop_limit", 12); }, 12, 0},
+        {"set through an alias", [] { RuntimeVariables::SetInt("db_preserve_x", 1); }, 12, 1},
+        {"set to the same value", [] { RuntimeVariables::SetInt("veri_loop_limit", 12); }, 12, 1},
+        {"declared again", [] { RuntimeVariables::DeclareInt("veri_loop_limit", 9); }, 9, 1},
+        {"reset", [] { RuntimeVariables::Reset(); }, 5000, 0},
+        {"set after the reset", [] { RuntimeVariables::SetInt("veri_preserve_x", 4); }, 5000, 4},
+    };
+    for (const Step &step : steps) {
+        step.change();
+        EXPECT_EQ(loop.Get(), step.loop) << step.what;
+        EXPECT_EQ(preserve.Get(), step.preserve) << step.what;
+        EXPECT_EQ(loop.Get(), step.loop) << step.what << ", read twice";
+    }
+    EXPECT_TRUE(RecordedMessages().empty());
+}
+
 } // namespace

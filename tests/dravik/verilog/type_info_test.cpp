@@ -15,6 +15,7 @@
 #include "VeriId.h"
 #include "VeriModule.h"
 #include "VeriScope.h"
+#include "VeriTokens.h"
 #include "VeriTypeInfo.h"
 #include "VeriVisitor.h"
 #include "parse_fixture.h"
@@ -317,6 +318,33 @@ TEST(TypeInfoEdges, ElementlessArraysCopiesAndNames)
     // Without an identifier a named type is typeless and selects nothing.
     EXPECT_EQ(named->IsTypeless(), 1u);
     EXPECT_EQ(named->FindMember("x"), nullptr);
+}
+
+TEST(TypeInfoEdges, CombinedKindQueriesAgreeWithTheirParts)
+{
+    // The one-call queries the checks ask answer what the single queries they join answer,
+    // for each keyword type, packed and unpacked arrays of it, and the elementless and
+    // named forms.
+    auto agree = [](const VeriTypeInfo &type, unsigned token, const char *form) {
+        SCOPED_TRACE(testing::Message() << form << " of token " << token);
+        const unsigned type_or_typeless = type.IsTypeType() || type.IsTypeless();
+        EXPECT_EQ(type.IsTypeTypeOrTypeless(), type_or_typeless);
+        EXPECT_EQ(type.IsNonValueType(), type_or_typeless || type.IsInterconnect() || type.IsPropertyType() ||
+                                             type.IsSequenceType() || type.IsUntyped() ? 1u : 0u);
+    };
+    for (unsigned token = 0; token <= VERI_LAST_TOKEN_CODE; token++) {
+        VeriBuiltInType keyword(token);
+        agree(keyword, token, "keyword type");
+        VeriArrayType packed(new VeriArrayType(new VeriBuiltInType(token), 1), 1);
+        agree(packed, token, "packed array");
+        VeriFixedSizeArray unpacked(new VeriBuiltInType(token), 1);
+        agree(unpacked, token, "unpacked array");
+    }
+    agree(VeriArrayType(nullptr, 1), 0, "elementless array");
+    agree(VeriNamedType(static_cast<VeriIdDef *>(nullptr)), 0, "named type without identifier");
+    EXPECT_EQ(VeriBuiltInType(VERI_TYPE).IsTypeTypeOrTypeless(), 1u);
+    EXPECT_EQ(VeriBuiltInType(VERI_SEQUENCE).IsNonValueType(), 1u);
+    EXPECT_EQ(VeriBuiltInType(VERI_LOGIC).IsNonValueType(), 0u);
 }
 
 // The selects of one Array, made for the test and deleted with it.

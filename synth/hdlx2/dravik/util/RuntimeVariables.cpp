@@ -27,6 +27,8 @@ inline unsigned Num(const void *p) { return (unsigned)(uintptr_t)p; }
 
 } // namespace
 
+unsigned RuntimeVariables::_generation = 1;
+
 void RuntimeVariables::Initialize()
 {
     if (!int_table) int_table = new Map(STRING_HASH, 511);
@@ -51,6 +53,7 @@ void RuntimeVariables::WriteValue(const char *name, unsigned value)
     const char *key = item ? (const char *)item->Key() : name;
     int_table->Insert(key, Word(value), 1);
     address_cache->Insert(key, Word(value), 1);
+    if (!++_generation) _generation = 1;
 }
 
 // A non-zero value sets the aliases first and replaces a current value; 0 only declares.
@@ -166,6 +169,7 @@ void RuntimeVariables::DeclareInt(const char *name, unsigned value)
 
 void RuntimeVariables::Reset()
 {
+    if (!++_generation) _generation = 1;
     delete int_table;
     int_table = nullptr;
     if (string_table) {

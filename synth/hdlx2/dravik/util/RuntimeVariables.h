@@ -32,6 +32,8 @@ public:
     static void DeclareInt(const char *name, unsigned value);
     // Drops every variable; the next use declares all again with their defaults.
     static void Reset();
+    // Changes with every write of an integer variable and with Reset (never 0).
+    static unsigned Generation() { return _generation; }
 
 private:
     static void Initialize();
@@ -41,6 +43,28 @@ private:
     static void PropagateToAliases(const char *name, unsigned value);
     static void WriteValue(const char *name, unsigned value);
     static void ReportUndeclared(const char *name);
+
+    static unsigned _generation;
+};
+
+// A declared integer variable read where it is asked often (per node or per type): the
+// value is read again only after some integer variable was written or the store reset.
+class RuntimeInt {
+public:
+    explicit constexpr RuntimeInt(const char *name) : _name(name) {}
+    unsigned Get()
+    {
+        if (_seen != RuntimeVariables::Generation()) {
+            _value = RuntimeVariables::GetInt(_name);
+            _seen = RuntimeVariables::Generation();
+        }
+        return _value;
+    }
+
+private:
+    const char *_name;
+    unsigned _seen = 0;
+    unsigned _value = 0;
 };
 
 #endif

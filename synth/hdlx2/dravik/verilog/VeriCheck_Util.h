@@ -14,7 +14,7 @@ namespace VeriCheck {
 // A type the rules can read: known, not the type of types, not typeless, not from VHDL.
 inline unsigned Usable(const VeriTypeInfo *type)
 {
-    return type && !type->IsTypeType() && !type->IsTypeless() && !type->IsFromVhdl() ? 1 : 0;
+    return type && !type->IsTypeTypeOrTypeless() && !type->IsFromVhdl() ? 1 : 0;
 }
 
 // A type that is known but stops every rule.

@@ -490,7 +490,7 @@ VeriTypeInfo *VeriUnaryOperator::CheckType(VeriTypeInfo *expected, unsigned cont
     const unsigned oper = _oper_type;
     if (oper == VERI_BEGIN || oper == VERI_END || oper == VERI_UNIQUE) return nullptr;
     VeriTypeInfo *operand = Child(_arg, nullptr, context);
-    if (operand && (operand->IsTypeType() || operand->IsTypeless())) {
+    if (operand && operand->IsTypeTypeOrTypeless()) {
         delete operand;
         return nullptr;
     }
@@ -561,8 +561,7 @@ VeriTypeInfo *VeriQuestionColon::CheckType(VeriTypeInfo *expected, unsigned cont
             !VeriResolve::TakeCheckedBranchType(level->GetThenExpression(), &then_type))
             then_type = Child(level->GetThenExpression(), expected, context);
         VeriTypeInfo *result = nullptr;
-        if ((then_type && (then_type->IsTypeType() || then_type->IsTypeless())) ||
-            (else_type && (else_type->IsTypeType() || else_type->IsTypeless()))) {
+        if ((then_type && then_type->IsTypeTypeOrTypeless()) || (else_type && else_type->IsTypeTypeOrTypeless())) {
             delete then_type;
         } else {
             if (then_type && else_type && !then_type->IsFromVhdl() && !else_type->IsFromVhdl() &&

@@ -42,7 +42,7 @@ unsigned MayStandAsParameterValue(const VeriIdDef *id)
 
 unsigned IsVirtualOrUnknown(const VeriTypeInfo *type)
 {
-    return type && (type->IsVirtualInterface() || type->IsTypeType() || type->IsTypeless());
+    return type && (type->IsVirtualInterface() || type->IsTypeTypeOrTypeless());
 }
 
 } // namespace
@@ -104,7 +104,7 @@ namespace {
 VeriTypeInfo *Select(VeriTypeInfo *base, Array *selects, const VeriExpression *node)
 {
     if (!base || !selects->Size()) return base;
-    if ((base->IsTypeType() || base->IsTypeless()) &&
+    if (base->IsTypeTypeOrTypeless() &&
         base->NumOfPackedDims() + base->NumOfUnpackedDims() < selects->Size()) {
         return base;
     }

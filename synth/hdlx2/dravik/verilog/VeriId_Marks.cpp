@@ -19,7 +19,9 @@ namespace {
 // entry per evaluation (duplicate keys).
 Map *type_param_evaluating = nullptr;
 
-unsigned OnehotFsmsEnabled() { return RuntimeVariables::GetInt("veri_create_onehot_fsms") ? 1 : 0; }
+RuntimeInt onehot_fsms("veri_create_onehot_fsms");
+
+unsigned OnehotFsmsEnabled() { return onehot_fsms.Get() ? 1 : 0; }
 
 } // namespace
 

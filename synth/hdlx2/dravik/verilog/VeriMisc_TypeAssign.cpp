@@ -17,8 +17,7 @@ unsigned IsTargetSide(unsigned context) { return context == TC_TARGET || context
 // type gives no cascade of messages.
 unsigned IsExempt(const VeriTypeInfo *type)
 {
-    return type->IsHierProcessed() || type->IsFromVhdl() || type->IsTypeType() || type->IsTypeless() ||
-           type->IsInterconnect() || type->IsPropertyType() || type->IsSequenceType() || type->IsUntyped();
+    return type->IsHierProcessed() || type->IsFromVhdl() || type->IsNonValueType();
 }
 
 // Non-integral and not built-in: unpacked structs and unions, unpacked arrays, classes and

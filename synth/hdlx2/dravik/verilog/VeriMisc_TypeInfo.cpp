@@ -20,10 +20,9 @@
 
 namespace {
 
-unsigned ConsiderSignedness()
-{
-    return RuntimeVariables::GetInt("verilog_consider_explicitly_specified_signedness") ? 1 : 0;
-}
+RuntimeInt consider_signedness("verilog_consider_explicitly_specified_signedness");
+
+unsigned ConsiderSignedness() { return consider_signedness.Get() ? 1 : 0; }
 
 // Keyword text of a token, without the trailing blank some token texts carry.
 std::string KeywordText(unsigned token)
@@ -167,6 +166,12 @@ unsigned VeriBuiltInType::IsTypeType() const { return _type == VERI_TYPE; }
 unsigned VeriBuiltInType::IsPropertyType() const { return _type == VERI_PROPERTY; }
 unsigned VeriBuiltInType::IsSequenceType() const { return _type == VERI_SEQUENCE; }
 unsigned VeriBuiltInType::IsUntyped() const { return _type == VERI_UNTYPED; }
+unsigned VeriBuiltInType::IsTypeTypeOrTypeless() const { return _type == VERI_TYPE || _type == VERI_UNTYPED; }
+unsigned VeriBuiltInType::IsNonValueType() const
+{
+    return _type == VERI_TYPE || _type == VERI_UNTYPED || _type == VERI_INTERCONNECT || _type == VERI_PROPERTY ||
+           _type == VERI_SEQUENCE;
+}
 unsigned VeriBuiltInType::IsString() const { return _type == VERI_STRING; }
 unsigned VeriBuiltInType::IsGenvar() const { return _type == VERI_GENVAR; }
 unsigned VeriBuiltInType::IsEvent() const { return _type == VERI_EVENT; }

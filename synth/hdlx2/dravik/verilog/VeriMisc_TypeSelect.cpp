@@ -80,7 +80,7 @@ VeriTypeInfo *VeriTypeInfo::TypeOfName(const VeriExpression *expr)
     } else if (const Array *indexes = expr->GetIndexes()) {
         for (unsigned i = 0; i < indexes->Size(); i++) selects.InsertFirst(indexes->At(i));
     }
-    if (type->IsTypeless() || type->IsTypeType()) return type;
+    if (type->IsTypeTypeOrTypeless()) return type;
     // The selects are only followed here, never reported.
     _quiet_selects++;
     type = type->GetSelectedType(&selects, nullptr);

@@ -30,7 +30,7 @@ unsigned NetTypeOf(const VeriDataType *type)
 // A type the rules can read: known, not the type of types, not typeless, not from VHDL.
 unsigned Usable(const VeriTypeInfo *type)
 {
-    return type && !type->IsTypeType() && !type->IsTypeless() && !type->IsFromVhdl() ? 1 : 0;
+    return type && !type->IsTypeTypeOrTypeless() && !type->IsFromVhdl() ? 1 : 0;
 }
 
 } // namespace

@@ -648,71 +648,92 @@ VeriIdDef *VeriScope::FindLocalExact(const char *name, const VeriTreeNode *from,
     return name ? FindLocalExactHashed(name, StringKeyHash(name), from, from_scope, no_label_fallback) : nullptr;
 }
 
-VeriIdDef *VeriScope::FindLocalExactHashed(const char *name, unsigned hash, const VeriTreeNode *from,
-                                           const VeriScope *from_scope, unsigned no_label_fallback) const
-{
-    if (Seen().with_scope) {
-        ActiveScope guard(_active_lookups, WITH_LOOKUP);
-        if (guard.Entered()) {
-            VeriIdDef *h = Seen().with_scope->FindInClassHierarchy(name, nullptr, nullptr, 0);
-            if (h && (!Seen().with_names || Seen().with_names->Get(h->Name()))) return h;
-        }
-    }
-    if (!_declarations) return nullptr;
+// The rare steps of FindLocalExactHashed live out of line, so that the common look-up (a
+// name this scope declares or not, no with clause, no extern units) saves few registers.
 
-    // A full module definition wins over 'extern module' declarations of the name.
-    VeriIdDef *d = nullptr;
+VeriIdDef *VeriScope::FindThroughWithScope(const char *name) const
+{
+    ActiveScope guard(_active_lookups, WITH_LOOKUP);
+    if (!guard.Entered()) return nullptr;
+    VeriIdDef *h = Seen().with_scope->FindInClassHierarchy(name, nullptr, nullptr, 0);
+    return h && (!Seen().with_names || Seen().with_names->Get(h->Name())) ? h : nullptr;
+}
+
+VeriIdDef *VeriScope::FirstFullDefinition(const MapItem *item) const
+{
     VeriIdDef *oldest_extern = nullptr;
-    for (MapItem *item = _declarations->GetItemWithHash(name, hash); item; item = _declarations->GetNextSameKeyItem(item)) {
+    for (; item; item = _declarations->GetNextSameKeyItem(item)) {
         VeriIdDef *id = static_cast<VeriIdDef *>(item->Value());
         const VeriModule *module = id->IsModuleId() ? id->GetModule() : nullptr;
         if (module && module->GetQualifier(VERI_EXTERN)) {
             oldest_extern = id;
             continue;
         }
-        d = id;
-        break;
+        return id;
     }
-    if (!d) d = oldest_extern;
+    return oldest_extern;
+}
+
+unsigned VeriScope::HiddenUntilLater(const VeriIdDef *d, const VeriTreeNode *from, const VeriScope *from_scope) const
+{
+    if (!VeriNode::IsSystemVerilog() || !_owner->GetModule() || !_owner->GetModule()->IsCompilationUnit() || d->IsTask() ||
+        d->IsFunction())
+        return 0;
+    const VeriIdDef *unit = from_scope->GetContainingModule();
+    if (!unit) return 0;
+    const VeriTreeNode *last_item = nullptr;
+    const Array *items = unit->GetModule() ? unit->GetModule()->GetItems() : nullptr;
+    for (unsigned i = items ? items->Size() : 0; i-- > 0;) {
+        if ((last_item = static_cast<VeriTreeNode *>(items->At(i)))) break;
+    }
+    LineFileWord from_lf = from->Linefile();
+    return LineFile::FileId(unit->Linefile()) == LineFile::FileId(from_lf) &&
+                   !LineFile::Precedes(from_lf, unit->Linefile(), 0) &&
+                   (!last_item || !LineFile::Precedes(last_item->Linefile(), from_lf, 0)) &&
+                   LineFile::Precedes(from_lf, d->Linefile(), 0)
+               ? 1
+               : 0;
+}
+
+VeriIdDef *VeriScope::FindBoundInstance(const char *name) const
+{
+    const Array *bound = _owner->GetModule()->GetBoundInstantiations();
+    for (unsigned i = 0; bound && i < bound->Size(); i++) {
+        const VeriModuleItem *instantiation = static_cast<VeriModuleItem *>(bound->At(i));
+        const Array *ids = instantiation ? instantiation->GetIds() : nullptr;
+        for (unsigned j = 0; ids && j < ids->Size(); j++) {
+            VeriIdDef *inst = static_cast<VeriIdDef *>(ids->At(j));
+            if (inst && Strings::equal(inst->Name(), name)) return inst;
+        }
+    }
+    return nullptr;
+}
+
+VeriIdDef *VeriScope::FindLocalExactHashed(const char *name, unsigned hash, const VeriTreeNode *from,
+                                           const VeriScope *from_scope, unsigned no_label_fallback) const
+{
+    if (_rare && _rare->with_scope)
+        if (VeriIdDef *h = FindThroughWithScope(name)) return h;
+    if (!_declarations) return nullptr;
+
+    // A full module definition wins over 'extern module' declarations of the name.
+    const MapItem *item = _declarations->GetItemWithHash(name, hash);
+    VeriIdDef *d = item ? static_cast<VeriIdDef *>(item->Value()) : nullptr;
+    if (d && d->IsModuleId()) d = FirstFullDefinition(item);
 
     // Inside a unit of the same file, a compilation-unit declaration that comes after
     // the reference is not yet visible.
-    if (d && from && from_scope && from_scope != this && _owner && VeriNode::IsSystemVerilog() &&
-        _owner->GetModule() && _owner->GetModule()->IsCompilationUnit() && !d->IsTask() && !d->IsFunction()) {
-        const VeriIdDef *unit = from_scope->GetContainingModule();
-        if (unit) {
-            const VeriTreeNode *last_item = nullptr;
-            const Array *items = unit->GetModule() ? unit->GetModule()->GetItems() : nullptr;
-            for (unsigned i = items ? items->Size() : 0; i-- > 0;) {
-                if ((last_item = static_cast<VeriTreeNode *>(items->At(i)))) break;
-            }
-            LineFileWord from_lf = from->Linefile();
-            if (LineFile::FileId(unit->Linefile()) == LineFile::FileId(from_lf) &&
-                !LineFile::Precedes(from_lf, unit->Linefile(), 0) &&
-                (!last_item || !LineFile::Precedes(last_item->Linefile(), from_lf, 0)) &&
-                LineFile::Precedes(from_lf, d->Linefile(), 0))
-                return nullptr;
-        }
-    }
+    if (d && from && from_scope && from_scope != this && _owner && HiddenUntilLater(d, from, from_scope)) return nullptr;
 
     if (!d) {
-        d = FindInExplicitImports(name, from);
+        if (_imports) d = FindInExplicitImportsHashed(name, hash, from);
         if (!d && !no_label_fallback) d = FindLabelThroughEmptyScopes(name);
     }
     if ((_flags & (1u << 9)) && _owner && Strings::equal(_owner->Name(), name)) return _owner;
 
     // During RTL elaboration a unit also sees the instances that bind directives put into it.
-    if (VeriNode::IsRtlElabMode() && IsDesignUnitId(_owner) && _owner->GetModule()) {
-        const Array *bound = _owner->GetModule()->GetBoundInstantiations();
-        for (unsigned i = 0; bound && i < bound->Size(); i++) {
-            const VeriModuleItem *instantiation = static_cast<VeriModuleItem *>(bound->At(i));
-            const Array *ids = instantiation ? instantiation->GetIds() : nullptr;
-            for (unsigned j = 0; ids && j < ids->Size(); j++) {
-                VeriIdDef *inst = static_cast<VeriIdDef *>(ids->At(j));
-                if (inst && Strings::equal(inst->Name(), name)) return inst;
-            }
-        }
-    }
+    if (VeriNode::IsRtlElabMode() && IsDesignUnitId(_owner) && _owner->GetModule())
+        if (VeriIdDef *inst = FindBoundInstance(name)) return inst;
     return d;
 }
 
@@ -739,9 +760,13 @@ VeriIdDef *VeriScope::FindLocalHashed(const char *name, unsigned hash, const Ver
                                       const VeriScope *from_scope) const
 {
     if (VeriIdDef *d = FindLocalExactHashed(name, hash, from, from_scope, 0)) return d;
+    return IsDesignUnitId(_owner) ? FindInConvertedPackage(name) : nullptr;
+}
+
+VeriIdDef *VeriScope::FindInConvertedPackage(const char *name) const
+{
     // Packages converted from VHDL may be looked up without regard to case.
-    if (!IsDesignUnitId(_owner) || !_owner->GetModule() || !_owner->GetModule()->IsConvertedPackage())
-        return nullptr;
+    if (!_owner->GetModule() || !_owner->GetModule()->IsConvertedPackage()) return nullptr;
     if (Strings::is_lower(name) || !RuntimeFlag("veri_ignore_case_in_converted_veri_package")) return nullptr;
     return FindLocalIgnoreCase(name);
 }
@@ -895,7 +920,11 @@ VeriIdDef *VeriScope::FindHashed(const char *name, unsigned hash, const VeriTree
         ~LabelLookup() { label_lookup = outer; }
     } numbered;
     for (VeriScope *scope = this; scope; scope = scope->_upper) {
-        if (VeriIdDef *d = scope->FindLocalHashed(name, hash, from, from_scope)) return d;
+        // FindLocalHashed, the owner's kind asked once for this step and the last one.
+        if (VeriIdDef *d = scope->FindLocalExactHashed(name, hash, from, from_scope, 0)) return d;
+        const unsigned unit = IsDesignUnitId(scope->_owner);
+        if (unit)
+            if (VeriIdDef *d = scope->FindInConvertedPackage(name)) return d;
         if (scope->SearchesClassHierarchy())
             if (VeriIdDef *d = scope->FindInClassHierarchy(name, from, from_scope, 0)) return d;
         if (scope->_imports) {
@@ -945,7 +974,7 @@ VeriIdDef *VeriScope::FindHashed(const char *name, unsigned hash, const VeriTree
                 return kept;
             }
         }
-        if (IsDesignUnitId(scope->_owner) && Strings::equal(scope->_owner->Name(), name)) unit_of_name = scope->_owner;
+        if (unit && Strings::equal(scope->_owner->Name(), name)) unit_of_name = scope->_owner;
     }
     return unit_of_name;
 }
@@ -1132,7 +1161,11 @@ VeriIdDef *VeriScope::FindForImport(const char *name, const VeriTreeNode *from, 
 
 VeriIdDef *VeriScope::FindInExplicitImports(const char *name, const VeriTreeNode *from) const
 {
-    if (!name || !_imports) return nullptr;
+    return name && _imports ? FindInExplicitImportsHashed(name, StringKeyHash(name), from) : nullptr;
+}
+
+VeriIdDef *VeriScope::FindInExplicitImportsHashed(const char *name, unsigned hash, const VeriTreeNode *from) const
+{
     // What one package whose import names hold the name answers for it.
     auto answer = [&](VeriScope *package, const MapItem *entry) -> VeriIdDef * {
         VeriIdDef *d = package->FindLocal(name);
@@ -1149,7 +1182,7 @@ VeriIdDef *VeriScope::FindInExplicitImports(const char *name, const VeriTreeNode
         return d;
     };
     if (const ImportIndex *index = CurrentImportIndex()) {
-        const Array *listed = ImportIndex::ListOf(index->named, name, StringKeyHash(name));
+        const Array *listed = ImportIndex::ListOf(index->named, name, hash);
         if (!listed) return nullptr;
         Array pairs(2);
         index->Collect(listed, nullptr, pairs);
@@ -1167,7 +1200,7 @@ VeriIdDef *VeriScope::FindInExplicitImports(const char *name, const VeriTreeNode
     MapIterator iter;
     for (iter.First(_imports); MapItem *item = iter.Item(); iter.Next()) {
         const Map *names = static_cast<Map *>(item->Value());
-        if (names && names->GetItem(name)) named = 1;
+        if (names && names->GetItemWithHash(name, hash)) named = 1;
     }
     if (!named) return nullptr;
     // Packages whose explicit imports lead back to each other end here.

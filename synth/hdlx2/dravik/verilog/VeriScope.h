@@ -13,6 +13,7 @@
 
 class Array;
 class Map;
+class MapItem;
 class Set;
 class VeriIdDef;
 class VeriTreeNode;
@@ -220,6 +221,17 @@ private:
                                const VeriScope *from_scope) const;
     VeriIdDef *FindLocalExactHashed(const char *name, unsigned hash, const VeriTreeNode *from,
                                     const VeriScope *from_scope, unsigned no_label_fallback) const;
+    // The rare steps of FindLocalExactHashed: the with clause's class, the first full
+    // definition among extern units of the name (from its first entry), a compilation-unit
+    // declaration after the reference and the instances of binds.
+    [[gnu::noinline]] VeriIdDef *FindThroughWithScope(const char *name) const;
+    [[gnu::noinline]] VeriIdDef *FirstFullDefinition(const MapItem *item) const;
+    [[gnu::noinline]] unsigned HiddenUntilLater(const VeriIdDef *d, const VeriTreeNode *from,
+                                                const VeriScope *from_scope) const;
+    VeriIdDef *FindInExplicitImportsHashed(const char *name, unsigned hash, const VeriTreeNode *from) const;
+    [[gnu::noinline]] VeriIdDef *FindBoundInstance(const char *name) const;
+    // The case-blind step of FindLocalHashed in a design unit's scope (a converted package).
+    [[gnu::noinline]] VeriIdDef *FindInConvertedPackage(const char *name) const;
     // Adds the child to the upper scope's children (tree copy).
     static void InsertChild(VeriScope *upper, VeriScope *child);
     // Import and export name maps key on identifiers' own name strings: after a rename

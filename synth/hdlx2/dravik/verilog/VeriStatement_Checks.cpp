@@ -247,6 +247,36 @@ void VeriNonBlockingAssign::Resolve(VeriScope *scope, unsigned context)
 
 // ---- Conditional and case ----
 
+namespace {
+
+// A condition whose type is a one-bit truth value (or none) whatever its operands, and whose
+// typing changes nothing in the tree: a comparison or logical operator already checked with
+// the marks as it was resolved (a check converts the composite operands it compares), or a
+// logical not or reduction of a plain name. Its type is no unpacked aggregate.
+unsigned IsCheckedTruthValue(const VeriExpression *cond)
+{
+    const unsigned kind = cond ? cond->GetClassId() : 0;
+    if (kind == ID_VeriBinaryOperator) {
+        if (!cond->IsBinaryOperatorFlag13()) return 0;
+        switch (cond->OperType()) {
+        case VERI_GT: case VERI_LT: case VERI_GEQ: case VERI_LEQ:
+        case VERI_CASEEQ: case VERI_CASENEQ: case VERI_LOGEQ: case VERI_LOGNEQ:
+        case VERI_WILDEQUALITY: case VERI_WILDINEQUALITY:
+        case VERI_LOGAND: case VERI_LOGOR: case VERI_RIGHTARROW: case VERI_LOG_EQUIVALENCE:
+        case VERI_INSIDE: return 1;
+        default: return 0;
+        }
+    }
+    if (kind != ID_VeriUnaryOperator || !cond->GetArg() || cond->GetArg()->GetClassId() != ID_VeriIdRef) return 0;
+    switch (cond->OperType()) {
+    case VERI_LOGNOT: case VERI_REDAND: case VERI_REDOR: case VERI_REDXOR:
+    case VERI_REDNAND: case VERI_REDNOR: case VERI_REDXNOR: return 1;
+    default: return 0;
+    }
+}
+
+} // namespace
+
 void VeriConditionalStatement::Resolve(VeriScope *scope, unsigned context)
 {
     // The else-if chain in a loop.
@@ -259,7 +289,9 @@ void VeriConditionalStatement::Resolve(VeriScope *scope, unsigned context)
         // A fixed-size array or an unpacked struct or union has no truth value to test (the
         // type is taken without the messages of its check; a condition that resolution
         // reported on is not judged again).
-        VeriTypeInfo *tested = MessagePrinter::ErrorCount() == errors ? VeriItemChecks::TypeOf(cond->_if_expr) : nullptr;
+        VeriTypeInfo *tested = MessagePrinter::ErrorCount() == errors && !IsCheckedTruthValue(cond->_if_expr)
+                                   ? VeriItemChecks::TypeOf(cond->_if_expr)
+                                   : nullptr;
         if (VeriCheck::IsUnpackedCondition(tested) && !tested->IsDynamicArray() && !tested->IsAssociativeArray() &&
             !tested->IsQueue())
             cond->_if_expr->Error("illegal context for %s", "unpacked expression");

@@ -5,6 +5,7 @@
 // reports that it is sensitive to no clock.
 #include "Array.h"
 #include "KernelAssert.h"
+#include "Map.h"
 #include "Set.h"
 #include "VeriCopy.h"
 #include "VeriExpression.h"
@@ -53,9 +54,14 @@ unsigned *FlagStatics[11] = {&VeriNode::_within_seq_area,          &VeriNode::_p
                              &VeriNode::_disable_iff_seen};
 
 // Finds the default clocking among a unit's items, generate constructs included; the
-// bodies of processes, subprograms and classes hold none.
+// bodies of processes, subprograms and classes hold none, nor do declarations, continuous
+// assignments and instantiations (the bulk of a unit's items), which are not entered.
 class DefaultClockingFinder : public VeriVisitor {
 public:
+    void VisitDataDecl(VeriDataDecl &) override {}
+    void VisitNetDecl(VeriNetDecl &) override {}
+    void VisitContinuousAssign(VeriContinuousAssign &) override {}
+    void VisitModuleInstantiation(VeriModuleInstantiation &) override {}
     void VisitClockingDecl(VeriClockingDecl &node) override
     {
         if (!node.GetQualifier(VERI_DEFAULT)) return;
@@ -188,11 +194,12 @@ void VeriDelayControlStatement::Resolve(VeriScope *scope, unsigned context)
 
 namespace {
 
-// Over an event's operand it collects the identifiers referenced (collecting mode); over a
-// body it notes event controls, delay controls and references to a collected identifier.
+// Over the operands of the candidate clocks it collects the identifiers referenced, each
+// with the bits of the candidates that name it (collecting mode); over a body it notes event
+// controls, delay controls and the candidates whose identifiers the body references.
 class StmtIdVisit : public VeriVisitor {
 public:
-    enum : unsigned { kEvent = 1, kDelay = 2, kReferenced = 4, kCollect = 8 };
+    enum : unsigned { kEvent = 1, kDelay = 2, kCollect = 8 };
     ~StmtIdVisit() override { delete _ids; }
 
     void VisitEventControlStatement(VeriEventControlStatement &node) override
@@ -210,15 +217,18 @@ public:
         VeriIdDef *id = node.GetId();
         if (!id) return;
         if (_flags & kCollect) {
-            if (!_ids) _ids = new Set(POINTER_HASH);
-            _ids->Insert(id);
-        } else if (_ids && _ids->GetItem(id)) {
-            _flags |= kReferenced;
+            if (!_ids) _ids = new Map(POINTER_HASH);
+            const uintptr_t bits = reinterpret_cast<uintptr_t>(_ids->GetValue(id)) | _candidate;
+            _ids->Insert(id, reinterpret_cast<void *>(bits), 1);
+        } else if (MapItem *item = _ids ? _ids->GetItem(id) : nullptr) {
+            _referenced |= reinterpret_cast<uintptr_t>(item->Value());
         }
     }
 
     unsigned _flags = 0;
-    Set *_ids = nullptr;
+    uintptr_t _candidate = 0;   // the bit of the candidate being collected
+    uintptr_t _referenced = 0;  // the bits of the candidates the body references
+    Map *_ids = nullptr;
 };
 
 // The event of an event list qualifies as a clock: an edge, or a named event variable.
@@ -262,14 +272,35 @@ void VeriEventControlStatement::Resolve(VeriScope *scope, unsigned context)
         event_id(_no_clock_event_id), multiple_clocks(_no_clock_multiple_clocks);
     VeriExpression *chosen = nullptr;
     const unsigned count = infer ? (IsSystemVerilog2005() ? (_at->Size() ? 1 : 0) : _at->Size()) : 0;
+    // The body is walked once for all candidates (one bit each) when there are few enough of
+    // them, else once for each candidate.
+    const unsigned shared = count <= 8 * sizeof(uintptr_t);
+    StmtIdVisit visit;
+    if (shared) {
+        for (unsigned i = 0; i < count; i++) {
+            VeriExpression *event = static_cast<VeriExpression *>(_at->At(i));
+            if (!QualifiesAsClock(event)) continue;
+            visit._flags = StmtIdVisit::kCollect;
+            visit._candidate = static_cast<uintptr_t>(1) << i;
+            visit.TraverseNode(event->IsEventExpression() ? event->GetExpr() : event);
+        }
+        visit._flags = 0;
+        if (visit._candidate) visit.TraverseNode(_stmt);
+    }
     for (unsigned i = 0; i < count; i++) {
         VeriExpression *event = static_cast<VeriExpression *>(_at->At(i));
         if (!QualifiesAsClock(event)) continue;
-        StmtIdVisit visit;
-        visit._flags = StmtIdVisit::kCollect;
-        visit.TraverseNode(event->IsEventExpression() ? event->GetExpr() : event);
-        visit._flags = 0;
-        visit.TraverseNode(_stmt);
+        if (!shared) {
+            delete visit._ids;
+            visit._ids = nullptr;
+            visit._referenced = 0;
+            visit._flags = StmtIdVisit::kCollect;
+            visit._candidate = 1;
+            visit.TraverseNode(event->IsEventExpression() ? event->GetExpr() : event);
+            visit._flags = 0;
+            visit.TraverseNode(_stmt);
+        }
+        const uintptr_t bit = shared ? static_cast<uintptr_t>(1) << i : 1;
         if (visit._flags & StmtIdVisit::kEvent) {
             _no_clock_multiple_events = 1;
             break;
@@ -278,7 +309,7 @@ void VeriEventControlStatement::Resolve(VeriScope *scope, unsigned context)
             _no_clock_delay = 1;
             break;
         }
-        if (visit._flags & StmtIdVisit::kReferenced) {
+        if (visit._referenced & bit) {
             _no_clock_event_id = 1;
             continue;
         }

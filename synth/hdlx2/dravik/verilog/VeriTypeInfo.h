@@ -78,6 +78,14 @@ public:
     virtual unsigned IsPropertyType() const { return 0; }
     virtual unsigned IsSequenceType() const { return 0; }
     virtual unsigned IsUntyped() const { return 0; }
+    // IsTypeType() || IsTypeless(), and that or IsInterconnect(), IsPropertyType(),
+    // IsSequenceType() or IsUntyped() (no value type the rules judge): each in one call, as
+    // the type checks ask them of nearly every operand.
+    virtual unsigned IsTypeTypeOrTypeless() const { return IsTypeType() || IsTypeless(); }
+    virtual unsigned IsNonValueType() const
+    {
+        return IsTypeTypeOrTypeless() || IsInterconnect() || IsPropertyType() || IsSequenceType() || IsUntyped();
+    }
     virtual unsigned IsString() const { return 0; }
     virtual unsigned IsGenvar() const { return 0; }
     virtual unsigned IsOfType(unsigned /*token*/) const { return 0; }
@@ -236,6 +244,8 @@ public:
     unsigned IsPropertyType() const override;
     unsigned IsSequenceType() const override;
     unsigned IsUntyped() const override;
+    unsigned IsTypeTypeOrTypeless() const override;
+    unsigned IsNonValueType() const override;
     unsigned IsString() const override;
     unsigned IsGenvar() const override;
     unsigned IsOfType(unsigned token) const override { return _type == token; }
@@ -292,6 +302,9 @@ public:
     unsigned IsPropertyType() const override { return _element_type && _element_type->IsPropertyType(); }
     unsigned IsSequenceType() const override { return _element_type && _element_type->IsSequenceType(); }
     unsigned IsUntyped() const override { return _element_type && _element_type->IsUntyped(); }
+    // Without an element the array is typeless.
+    unsigned IsTypeTypeOrTypeless() const override { return _element_type ? _element_type->IsTypeTypeOrTypeless() : 1; }
+    unsigned IsNonValueType() const override { return _element_type ? _element_type->IsNonValueType() : 1; }
     unsigned IsOfType(unsigned token) const override;
     unsigned ContainsReal() const override { return _element_type && _element_type->ContainsReal(); }
     unsigned IsIntegerAtom() const override { return _is_literal; }
