@@ -1,6 +1,7 @@
 // A corpus of valid sources, one file per language area, through the host program: every file
 // analyses and passes the variable-usage pass without an error, a crash or a warning other than
-// those given for valid code, and the printed library analyses again and prints to itself. A tool run analyses
+// those given for valid code, and the printed library analyses again into units of as many nodes
+// and prints to itself. A tool run analyses
 // several files of one mode, with a file between any two that undefines every macro of the
 // corpus, so that each file starts from no macros of the others. Files whose print would not
 // read back into itself next to others are placed with care: a file declaring compilation-unit
@@ -62,6 +63,34 @@ const std::map<std::string, std::string> &RoundTripWaived()
 {
     static const std::map<std::string, std::string> waived = {};
     return waived;
+}
+
+// Units whose tree read back from the print is another form of the same design, with the
+// reason: the unit listing (node counts) of the print is not compared with the source's.
+const std::map<std::string, std::string> &TreeCompareWaived()
+{
+    static const std::map<std::string, std::string> waived = {
+        {"lx_real_extremes", "an overflowing real literal prints as the infinity 1.0 / 0"},
+        {"dcp_arbiter", "Verilog 95 has no attribute group: its pragma comments join into one"},
+    };
+    return waived;
+}
+
+// The "unit ..." lines of a listing but those of compilation units and of units whose tree is
+// not compared, sorted.
+std::vector<std::string> UnitLines(const std::string &out)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(out);
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("unit ", 0) != 0 || line.rfind("unit $unit ", 0) == 0) continue;
+        std::istringstream words(line);
+        std::string unit, kind, name;
+        words >> unit >> kind >> name;
+        if (!TreeCompareWaived().count(name)) lines.push_back(line);
+    }
+    std::sort(lines.begin(), lines.end());
+    return lines;
 }
 
 // Whether a text declares something outside any design unit (in the compilation unit, whose
@@ -327,7 +356,7 @@ BatchRuns RunBatch(const Batch &b, const std::string &reset, const std::string &
 {
     BatchRuns runs;
     const std::string first = print_stem + "a.sv", second = print_stem + "b.sv";
-    std::vector<std::string> args = {"--var-usage", "--print", first, "-m", b.mode, "-I", kCorpus + "/include"};
+    std::vector<std::string> args = {"-l", "--var-usage", "--print", first, "-m", b.mode, "-I", kCorpus + "/include"};
     for (const std::string &file : b.files) {
         if (&file != &b.files.front()) args.push_back(reset);
         args.push_back(kCorpus + "/" + file);
@@ -335,7 +364,7 @@ BatchRuns RunBatch(const Batch &b, const std::string &reset, const std::string &
     runs.run = RunTool(args);
     runs.first = Read(first);
     if (runs.run.status != 0 || !b.round_trip) return runs;
-    runs.again = RunTool({"-m", b.mode, "--print", second, first});
+    runs.again = RunTool({"-l", "-m", b.mode, "--print", second, first});
     runs.second = Read(second);
     return runs;
 }
@@ -386,6 +415,8 @@ TEST_F(Hdlx2Conformance, ValidSourcesAnalyseCleanAndReadBackFromTheirPrint)
         EXPECT_EQ(r.again.status, 0) << r.again.err;
         EXPECT_EQ(Lines(r.again, "ERROR"), "") << r.first;
         EXPECT_EQ(r.second, r.first);
+        // The print reads back into the same trees: every unit with as many nodes.
+        EXPECT_EQ(UnitLines(r.again.out), UnitLines(r.run.out));
     }
 }
 
