@@ -423,7 +423,7 @@ TEST_F(Hdlx2Conformance, ValidSourcesAnalyseCleanAndReadBackFromTheirPrint)
 // Multi-file projects (one directory each, headers in its inc/): given in several shuffled
 // orders, --sort places every file after what it needs and the project analyses and passes
 // both variable-usage passes without a diagnostic; analysed in the sorted order its print
-// reads back and prints to itself.
+// reads back into units of as many nodes and prints to itself.
 TEST_F(Hdlx2Conformance, ProjectsAnalyseCleanFromShuffledFileLists)
 {
     const std::string projects = std::string(HDLX2_TEST_DATA_DIR) + "/projects";
@@ -472,13 +472,14 @@ TEST_F(Hdlx2Conformance, ProjectsAnalyseCleanFromShuffledFileLists)
         ASSERT_EQ(sorted.size(), files.size()) << order_run.out;
         const std::string first = dir + "/" + project + "_a.sv", second = dir + "/" + project + "_b.sv";
         args = base;
-        args.insert(args.end(), {"--print", first});
+        args.insert(args.end(), {"-l", "--print", first});
         const ToolRun run = RunTool(with_files(args, sorted));
         ASSERT_EQ(run.status, 0) << run.err;
-        const ToolRun again = RunTool({"-m", mode, "--print", second, first});
+        const ToolRun again = RunTool({"-l", "-m", mode, "--print", second, first});
         EXPECT_EQ(again.status, 0) << again.err;
         EXPECT_EQ(Lines(again, "ERROR"), "");
         EXPECT_EQ(Read(second), Read(first));
+        EXPECT_EQ(UnitLines(again.out), UnitLines(run.out));
     }
 }
 
