@@ -114,6 +114,15 @@ void ListBreak(std::ostream &f, unsigned i, unsigned level)
     }
 }
 
+void LoopIndexes(std::ostream &f, const Array *indexes, unsigned level)
+{
+    for (unsigned i = 0; indexes && i < indexes->Size(); i++) {
+        if (i) f << ", ";
+        if (const VeriTreeNode *var = static_cast<const VeriTreeNode *>(indexes->At(i)))
+            var->PrettyPrintWithoutComments(f, level);
+    }
+}
+
 unsigned Protected(std::ostream &f, const VeriTreeNode *node)
 {
     if (!node->IsProtected()) return 0;
@@ -772,7 +781,7 @@ void VeriForeachOperator::PrettyPrintOperand(std::ostream &f, unsigned level) co
     f << PrintToken(VERI_FOREACH) << " " << "(";
     if (_array_name) _array_name->PrettyPrint(f, level);
     f << "[";
-    PrettyPrintList(_loop_indexes, f, level, nullptr);
+    LoopIndexes(f, _loop_indexes, level);
     f << " ]" << " ) ";
     if (_constraint) _constraint->PrettyPrintOperand(f, level);
     PrettyPrintPostComments(f, level, 1);
