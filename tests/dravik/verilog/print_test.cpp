@@ -374,6 +374,16 @@ TEST_F(PrintTest, CommentsStayAtTheirPlaces)
     ASSERT_TRUE(printed.ok) << printed.errors;
     EXPECT_NE(printed.text.find("if (a) \n                // after the if\n"), std::string::npos) << printed.text;
     EXPECT_EQ(AnalyzeAndPrint(printed.text, VERILOG_2K).text, printed.text);
+
+    // A block comment before an ANSI port ends its line: on the port's line it read back as
+    // a comment after the port.
+    for (const char *source : {"module m (input a, /* c1 */\n  output y);\nendmodule\n",
+                               "module m ( /* c0 */\n  input a,\n  output y);\nendmodule\n"}) {
+        printed = AnalyzeAndPrint(source, SYSTEM_VERILOG);
+        ASSERT_TRUE(printed.ok) << printed.errors;
+        EXPECT_NE(printed.text.find(" */ \n    "), std::string::npos) << printed.text;
+        EXPECT_EQ(AnalyzeAndPrint(printed.text, SYSTEM_VERILOG).text, printed.text) << source;
+    }
 }
 
 TEST_F(PrintTest, AttributeGroupsAndPragmaComments)
