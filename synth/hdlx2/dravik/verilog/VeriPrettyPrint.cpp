@@ -354,7 +354,7 @@ void VeriTreeNode::PrettyPrint(std::ostream &, unsigned) const {}
 
 namespace {
 
-// Calls each(spec) for the printable specs of the node's attribute instances.
+// Calls each(spec) for the printable specs of an attribute instance.
 template <typename Each> void ForEachInstanceSpec(const VeriAttributeInstance *instance, Each each)
 {
     const Map *specs = instance ? instance->GetSpecs() : nullptr;
@@ -368,6 +368,7 @@ template <typename Each> void ForEachInstanceSpec(const VeriAttributeInstance *i
     }
 }
 
+// Calls each(spec) for the printable specs of the node's attribute instances.
 template <typename Each> void ForEachSpec(const VeriTreeNode *node, Each each)
 {
     const Array *instances = node ? node->GetAttributes() : nullptr;
