@@ -1,6 +1,7 @@
 // A corpus of valid sources, one file per language area, through the host program: every file
 // analyses and passes the variable-usage pass without an error, a crash or a warning other than
-// those given for valid code, and the printed library analyses again and prints to itself. A tool run analyses
+// those given for valid code, and the printed library analyses again into units of as many nodes
+// and prints to itself. A tool run analyses
 // several files of one mode, with a file between any two that undefines every macro of the
 // corpus, so that each file starts from no macros of the others. Files whose print would not
 // read back into itself next to others are placed with care: a file declaring compilation-unit
@@ -62,6 +63,34 @@ const std::map<std::string, std::string> &RoundTripWaived()
 {
     static const std::map<std::string, std::string> waived = {};
     return waived;
+}
+
+// Units whose tree read back from the print is another form of the same design, with the
+// reason: the unit listing (node counts) of the print is not compared with the source's.
+const std::map<std::string, std::string> &TreeCompareWaived()
+{
+    static const std::map<std::string, std::string> waived = {
+        {"lx_real_extremes", "an overflowing real literal prints as the infinity 1.0 / 0"},
+        {"dcp_arbiter", "Verilog 95 has no attribute group: its pragma comments join into one"},
+    };
+    return waived;
+}
+
+// The "unit ..." lines of a listing but those of compilation units and of units whose tree is
+// not compared, sorted.
+std::vector<std::string> UnitLines(const std::string &out)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(out);
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("unit ", 0) != 0 || line.rfind("unit $unit ", 0) == 0) continue;
+        std::istringstream words(line);
+        std::string unit, kind, name;
+        words >> unit >> kind >> name;
+        if (!TreeCompareWaived().count(name)) lines.push_back(line);
+    }
+    std::sort(lines.begin(), lines.end());
+    return lines;
 }
 
 // Whether a text declares something outside any design unit (in the compilation unit, whose
@@ -285,6 +314,27 @@ std::vector<Batch> Batches(const Corpus &corpus)
     return batches;
 }
 
+// The names of the design units a text declares at the start of a line (escaped names with
+// their backslash).
+std::set<std::string> UnitNames(const std::string &text)
+{
+    static const char *const kKeywords[] = {"module", "macromodule", "interface", "program", "package",
+                                            "primitive", "checker", "config"};
+    std::set<std::string> names;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream words(line);
+        std::string keyword, name;
+        if (!(words >> keyword) || std::find(std::begin(kKeywords), std::end(kKeywords), keyword) == std::end(kKeywords))
+            continue;
+        if (words >> name && (name == "automatic" || name == "static")) words >> name;
+        if (name == "class") continue;  // an interface class lives in its compilation unit
+        const size_t end = name[0] == '\\' ? name.size() : name.find_first_of("#(;:");
+        if (!name.empty()) names.insert(name.substr(0, end));
+    }
+    return names;
+}
+
 class Hdlx2Conformance : public ::testing::Test {
 protected:
     void SetUp() override
@@ -306,7 +356,7 @@ BatchRuns RunBatch(const Batch &b, const std::string &reset, const std::string &
 {
     BatchRuns runs;
     const std::string first = print_stem + "a.sv", second = print_stem + "b.sv";
-    std::vector<std::string> args = {"--var-usage", "--print", first, "-m", b.mode, "-I", kCorpus + "/include"};
+    std::vector<std::string> args = {"-l", "--var-usage", "--print", first, "-m", b.mode, "-I", kCorpus + "/include"};
     for (const std::string &file : b.files) {
         if (&file != &b.files.front()) args.push_back(reset);
         args.push_back(kCorpus + "/" + file);
@@ -314,7 +364,7 @@ BatchRuns RunBatch(const Batch &b, const std::string &reset, const std::string &
     runs.run = RunTool(args);
     runs.first = Read(first);
     if (runs.run.status != 0 || !b.round_trip) return runs;
-    runs.again = RunTool({"-m", b.mode, "--print", second, first});
+    runs.again = RunTool({"-l", "-m", b.mode, "--print", second, first});
     runs.second = Read(second);
     return runs;
 }
@@ -323,6 +373,14 @@ TEST_F(Hdlx2Conformance, ValidSourcesAnalyseCleanAndReadBackFromTheirPrint)
 {
     const Corpus &corpus = LoadCorpus();
     ASSERT_GE(corpus.files.size(), 100u) << "corpus not found below " << kCorpus;
+    // Files of one run share the work library: two files declaring one unit name would
+    // depend on the runs falling apart.
+    std::map<std::string, std::string> unit_files;
+    for (size_t i = 0; i < corpus.files.size(); i++)
+        for (const std::string &unit : UnitNames(corpus.texts[i])) {
+            auto [at, fresh] = unit_files.emplace(unit, corpus.files[i]);
+            EXPECT_TRUE(fresh) << "unit " << unit << " in " << at->second << " and " << corpus.files[i];
+        }
     const std::vector<Batch> batches = Batches(corpus);
     size_t files = 0;
     for (const Batch &b : batches) files += b.files.size();
@@ -357,6 +415,71 @@ TEST_F(Hdlx2Conformance, ValidSourcesAnalyseCleanAndReadBackFromTheirPrint)
         EXPECT_EQ(r.again.status, 0) << r.again.err;
         EXPECT_EQ(Lines(r.again, "ERROR"), "") << r.first;
         EXPECT_EQ(r.second, r.first);
+        // The print reads back into the same trees: every unit with as many nodes.
+        EXPECT_EQ(UnitLines(r.again.out), UnitLines(r.run.out));
+    }
+}
+
+// Multi-file projects (one directory each, headers in its inc/): given in several shuffled
+// orders, --sort places every file after what it needs and the project analyses and passes
+// both variable-usage passes without a diagnostic; analysed in the sorted order its print
+// reads back into units of as many nodes and prints to itself.
+TEST_F(Hdlx2Conformance, ProjectsAnalyseCleanFromShuffledFileLists)
+{
+    const std::string projects = std::string(HDLX2_TEST_DATA_DIR) + "/projects";
+    std::vector<std::string> names;
+    FilesBelow(projects, "", names);
+    std::map<std::string, std::vector<std::string>> by_project;
+    for (const std::string &name : names)
+        if (name.find("/inc/") == std::string::npos) by_project[name.substr(0, name.find('/'))].push_back(name);
+    ASSERT_GE(by_project.size(), 2u) << "no projects below " << projects;
+    for (auto &[project, files] : by_project) {
+        SCOPED_TRACE(project);
+        std::sort(files.begin(), files.end());
+        const std::string first_line = Read(projects + "/" + files.front()).substr(0, 40);
+        const std::string mode = ModeOf(first_line, files.front());
+        const std::vector<std::string> base = {"-m", mode, "-I", projects + "/" + project + "/inc"};
+        auto with_files = [&](std::vector<std::string> args, const std::vector<std::string> &list) {
+            for (const std::string &file : list) args.push_back(projects + "/" + file);
+            return args;
+        };
+        // Reversed, rotated by half and interleaved from both ends.
+        std::vector<std::vector<std::string>> orders(3, files);
+        std::reverse(orders[0].begin(), orders[0].end());
+        std::rotate(orders[1].begin(), orders[1].begin() + files.size() / 2, orders[1].end());
+        for (size_t i = 0; i < files.size(); i++) orders[2][i] = files[i % 2 ? i / 2 : files.size() - 1 - i / 2];
+        for (const std::vector<std::string> &order : orders)
+            for (const char *pass : {"--var-usage", "--var-usage=static"}) {
+                std::vector<std::string> args = base;
+                args.insert(args.end(), {"--sort", pass});
+                const ToolRun run = RunTool(with_files(args, order));
+                SCOPED_TRACE(Show(with_files(args, order)));
+                EXPECT_EQ(run.status, 0) << run.err;
+                EXPECT_EQ(Lines(run, "ERROR") + Lines(run, "WARNING"), "");
+            }
+        // The order --sort chose, from --print-order ("N FILE library=..." lines).
+        std::vector<std::string> args = base;
+        args.push_back("--print-order");
+        const ToolRun order_run = RunTool(with_files(args, orders[0]));
+        ASSERT_EQ(order_run.status, 0) << order_run.err;
+        std::vector<std::string> sorted;
+        std::istringstream lines(order_run.out);
+        for (std::string line; std::getline(lines, line);) {
+            std::istringstream words(line);
+            std::string number, path;
+            if (words >> number >> path && path.size() > projects.size()) sorted.push_back(path.substr(projects.size() + 1));
+        }
+        ASSERT_EQ(sorted.size(), files.size()) << order_run.out;
+        const std::string first = dir + "/" + project + "_a.sv", second = dir + "/" + project + "_b.sv";
+        args = base;
+        args.insert(args.end(), {"-l", "--print", first});
+        const ToolRun run = RunTool(with_files(args, sorted));
+        ASSERT_EQ(run.status, 0) << run.err;
+        const ToolRun again = RunTool({"-l", "-m", mode, "--print", second, first});
+        EXPECT_EQ(again.status, 0) << again.err;
+        EXPECT_EQ(Lines(again, "ERROR"), "");
+        EXPECT_EQ(Read(second), Read(first));
+        EXPECT_EQ(UnitLines(again.out), UnitLines(run.out));
     }
 }
 

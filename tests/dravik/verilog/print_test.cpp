@@ -235,6 +235,12 @@ TEST_F(PrintTest, UnitsAndItemsPrintTheirExactText)
          "  function void f(); void'(h.randomize() with { a == local::this.a; a != local::super.base_a; }); endfunction\n"
          "endclass",
          SYSTEM_VERILOG, "{ (a == local::this.a) ; (a != local::super.base_a) ;", false},
+        // Skipped loop variables of a foreach constraint were once left out, moving the
+        // others to other dimensions.
+        {"foreach constraint with skipped loop variables",
+         "class c; rand int q [2][3][4]; constraint k { foreach (q[, j, ]) q[0][j][0] < 3; "
+         "foreach (q[, , z]) q[0][0][z] < 4; } endclass",
+         SYSTEM_VERILOG, "foreach (q[, j,  ] ) (q[0][j][0] < 3) ; foreach (q[, , z ] )", false},
         {"nature of a node",
          "nature V_n; units = \"V\"; access = V; abstol = 1e-6; endnature\n"
          "discipline el; potential V_n; enddiscipline\n"
@@ -368,6 +374,16 @@ TEST_F(PrintTest, CommentsStayAtTheirPlaces)
     ASSERT_TRUE(printed.ok) << printed.errors;
     EXPECT_NE(printed.text.find("if (a) \n                // after the if\n"), std::string::npos) << printed.text;
     EXPECT_EQ(AnalyzeAndPrint(printed.text, VERILOG_2K).text, printed.text);
+
+    // A block comment before an ANSI port ends its line: on the port's line it read back as
+    // a comment after the port.
+    for (const char *source : {"module m (input a, /* c1 */\n  output y);\nendmodule\n",
+                               "module m ( /* c0 */\n  input a,\n  output y);\nendmodule\n"}) {
+        printed = AnalyzeAndPrint(source, SYSTEM_VERILOG);
+        ASSERT_TRUE(printed.ok) << printed.errors;
+        EXPECT_NE(printed.text.find(" */ \n    "), std::string::npos) << printed.text;
+        EXPECT_EQ(AnalyzeAndPrint(printed.text, SYSTEM_VERILOG).text, printed.text) << source;
+    }
 }
 
 TEST_F(PrintTest, AttributeGroupsAndPragmaComments)
@@ -400,6 +416,13 @@ TEST_F(PrintTest, AttributeGroupsAndPragmaComments)
     };
     const std::vector<AttrCase> attr_cases = {
         {"(* keep *) wire w;", "    wire w /* dravik keep=1 */  ; "},
+        // Each group of the source prints as a group of its own (two were once joined into
+        // one, which read back into another tree); only one group fits the pragma comment,
+        // and a group mixing valueless attributes with valued ones stays a group.
+        {"(* a1 = 1 *) (* a2 = \"s\" *) wire w;", "    (* a1=1 *) (* a2=\"s\" *) wire w ; "},
+        {"(* k1 *) (* k2 *) wire w;", "    (* k2=1 *) wire w /* dravik k1=1 */  ; "},
+        {"(* k1, a2 = 2 *) wire w;", "    (* k1=1, a2=2 *) wire w ; "},
+        {"(* k1 *) wire w /* synthesis p1 = 1 */;", "    (* k1=1 *) wire w /* dravik p1=1 */  ; "},
         {"(* inst *) n u (.a(a));", "    n u (.a(a)) /* dravik inst=1 */  ; "},
         {"n u ((* conn *) .a(a));", "    n u ((* conn=1 *) .a(a)) ; "},
         {"assign y = a + (* op *) c;", "    assign y = (a + (* op=1 *) c) ; "},
@@ -411,9 +434,10 @@ TEST_F(PrintTest, AttributeGroupsAndPragmaComments)
         {"initial (* ev *) @(posedge clk) r = 0;", "(* ev=1 *)         @(posedge clk)\n"},
         {"initial (* st *) $display(a);", "        (* st=1 *) $display (a) ;"},
         {"always @* (* cs *) case (a) 1'b0: r = 0; default: r = 1; endcase", "        case (a) /* dravik cs=1 */ \n"},
-        // A case pragma in the comment would read back as the case's mark, not as an attribute.
+        // A case pragma in the comment would read back as the case's mark, not as an attribute:
+        // the group that holds one prints whole (split, it would read back as two groups).
         {"always @* (* parallel_case, full_case, cs *) case (a) 1'b0: r = 0; default: r = 1; endcase",
-         "        (* parallel_case=1, full_case=1 *) case (a) /* dravik cs=1 */ \n"},
+         "        (* parallel_case=1, full_case=1, cs=1 *) case (a)\n"},
         {"always @* case (a) // synopsys parallel_case\n1'b0: r = 0; default: r = 1; endcase",
          "        case (a) // synopsys parallel_case\n"},
         {"initial (* asg *) r = 0;", "        r = 0 /* dravik asg=1 */  ;"},
@@ -451,11 +475,12 @@ TEST_F(PrintTest, AttributeGroupsAndPragmaComments)
         // A word that opens or closes a translate region in a pragma comment goes into the
         // group: in the comment it would switch the reader off (or be dropped).
         {"(* off *) wire w;", "    (* off=1 *) wire w ; "},
-        {"(* translate_off, keep *) wire w;", "    (* translate_off=1 *) wire w /* dravik keep=1 */  ; "},
+        {"(* translate_off, keep *) wire w;", "    (* translate_off=1, keep=1 *) wire w ; "},
         {"initial (* synthesis_on *) r = 0;", "        (* synthesis_on=1 *) r = 0 ;"},
-        // A name that prints escaped goes into the group: pragma comments read plain words.
-        {"wire w /* dravik and keep */;", "    (* \\and =1 *) wire w /* dravik keep=1 */  ; "},
-        {"(* \\a+b , keep *) wire w;", "    (* \\a+b =1 *) wire w /* dravik keep=1 */  ; "},
+        // A name that prints escaped goes into the group, with the rest of its group or pragma
+        // comment: pragma comments read plain words.
+        {"wire w /* dravik and keep */;", "    (* \\and =1, keep=1 *) wire w ; "},
+        {"(* \\a+b , keep *) wire w;", "    (* \\a+b =1, keep=1 *) wire w ; "},
     };
     for (const AttrCase &c : attr_cases) {
         const std::string source = std::string("module n(input a); endmodule\nmodule m(input clk, a, c, output reg r, output y);\n") +

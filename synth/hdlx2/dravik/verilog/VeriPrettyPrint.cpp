@@ -114,6 +114,15 @@ void ListBreak(std::ostream &f, unsigned i, unsigned level)
     }
 }
 
+void LoopIndexes(std::ostream &f, const Array *indexes, unsigned level)
+{
+    for (unsigned i = 0; indexes && i < indexes->Size(); i++) {
+        if (i) f << ", ";
+        if (const VeriTreeNode *var = static_cast<const VeriTreeNode *>(indexes->At(i)))
+            var->PrettyPrintWithoutComments(f, level);
+    }
+}
+
 unsigned Protected(std::ostream &f, const VeriTreeNode *node)
 {
     if (!node->IsProtected()) return 0;
@@ -345,23 +354,27 @@ void VeriTreeNode::PrettyPrint(std::ostream &, unsigned) const {}
 
 namespace {
 
+// Calls each(spec) for the printable specs of an attribute instance.
+template <typename Each> void ForEachInstanceSpec(const VeriAttributeInstance *instance, Each each)
+{
+    const Map *specs = instance ? instance->GetSpecs() : nullptr;
+    if (!specs) return;
+    MapIterator iter;
+    for (iter.First(specs); MapItem *item = iter.Item(); iter.Next()) {
+        const VeriAttributeSpec *spec = static_cast<const VeriAttributeSpec *>(item->Value());
+        const char *name = spec ? spec->GetAttributeName() : nullptr;
+        if (!name || name[0] == ' ') continue;
+        each(spec);
+    }
+}
+
 // Calls each(spec) for the printable specs of the node's attribute instances.
 template <typename Each> void ForEachSpec(const VeriTreeNode *node, Each each)
 {
     const Array *instances = node ? node->GetAttributes() : nullptr;
     if (!instances) return;
-    for (unsigned i = 0; i < instances->Size(); i++) {
-        const VeriAttributeInstance *instance = static_cast<const VeriAttributeInstance *>(instances->At(i));
-        const Map *specs = instance ? instance->GetSpecs() : nullptr;
-        if (!specs) continue;
-        MapIterator iter;
-        for (iter.First(specs); MapItem *item = iter.Item(); iter.Next()) {
-            const VeriAttributeSpec *spec = static_cast<const VeriAttributeSpec *>(item->Value());
-            const char *name = spec ? spec->GetAttributeName() : nullptr;
-            if (!name || name[0] == ' ') continue;
-            each(spec);
-        }
-    }
+    for (unsigned i = 0; i < instances->Size(); i++)
+        ForEachInstanceSpec(static_cast<const VeriAttributeInstance *>(instances->At(i)), each);
 }
 
 std::string AttributeText(const VeriAttributeSpec *attribute)
@@ -474,16 +487,42 @@ void WriteDimensionsAndValue(std::ostream &f, const VeriTreeNode *dimensions, co
     }
 }
 
+// The attribute instance of the node that its pragma comment carries, one all of whose specs
+// go into a comment: the instance the reader made of the node's pragma comments (it has no
+// place in the source) where there is one, else the first such group. The reader makes all
+// the pragma comments of a node one instance, so every other instance prints as a group of
+// its own and the print reads back into as many instances.
+const VeriAttributeInstance *CommentInstance(const VeriTreeNode *node)
+{
+    const Array *instances = node->GetAttributes();
+    const VeriAttributeInstance *first = nullptr;
+    for (unsigned i = 0; instances && i < instances->Size(); i++) {
+        const VeriAttributeInstance *instance = static_cast<const VeriAttributeInstance *>(instances->At(i));
+        unsigned specs = 0, in_comment = 0;
+        ForEachInstanceSpec(instance, [&](const VeriAttributeSpec *spec) {
+            specs++;
+            in_comment += InPragmaComment(node, spec);
+        });
+        if (!specs || specs != in_comment) continue;
+        if (!instance->Linefile()) return instance;
+        if (!first) first = instance;
+    }
+    return first;
+}
+
 // Writes the node's specs that go into its pragma comment, as " /* dravik a=1, b=2 */ "
-// (lead: without the first blank, for a comment before the node).
-void WritePragmaComment(const VeriTreeNode *node, std::ostream &f, unsigned level, unsigned lead)
+// (lead: without the first blank, for a comment before the node): those of its comment
+// instance, or (all) its pragma specs of every instance, where no group is written.
+void WritePragmaComment(const VeriTreeNode *node, std::ostream &f, unsigned level, unsigned lead, unsigned all)
 {
     unsigned count = 0;
-    ForEachSpec(node, [&](const VeriAttributeSpec *spec) {
+    auto write = [&](const VeriAttributeSpec *spec) {
         if (!InPragmaComment(node, spec)) return;
         f << (count++ ? ", " : lead ? "/* dravik " : " /* dravik ");
         spec->PrettyPrint(f, level);
-    });
+    };
+    if (all) ForEachSpec(node, write);
+    else ForEachInstanceSpec(CommentInstance(node), write);
     if (count) f << " */ ";
 }
 
@@ -510,17 +549,22 @@ void VeriTreeNode::PrettyPrintAttributes(const VeriTreeNode *node, std::ostream 
     // after them does not reach, take theirs before their keyword; what else a group would
     // hold has no form there and is left out, so the text reads back.
     if (VeriNode::IsVerilog95()) {
-        if (TakesLeadingPragmaComment(node)) WritePragmaComment(node, f, level, 1);
+        if (TakesLeadingPragmaComment(node)) WritePragmaComment(node, f, level, 1, 1);
         return;
     }
-    unsigned count = 0;
-    const unsigned pragmas = PragmaReadsBack(node);
-    ForEachSpec(node, [&](const VeriAttributeSpec *spec) {
-        if (pragmas && InPragmaComment(node, spec)) return;
-        f << (count++ ? ", " : "(* ");
-        spec->PrettyPrint(f, level);
-    });
-    if (count) f << " *) ";
+    // One group per attribute instance but the one the pragma comment carries.
+    const VeriAttributeInstance *comment = PragmaReadsBack(node) ? CommentInstance(node) : nullptr;
+    const Array *instances = node->GetAttributes();
+    for (unsigned i = 0; i < instances->Size(); i++) {
+        const VeriAttributeInstance *instance = static_cast<const VeriAttributeInstance *>(instances->At(i));
+        if (instance == comment) continue;
+        unsigned count = 0;
+        ForEachInstanceSpec(instance, [&](const VeriAttributeSpec *spec) {
+            f << (count++ ? ", " : "(* ");
+            spec->PrettyPrint(f, level);
+        });
+        if (count) f << " *) ";
+    }
 }
 
 void VeriTreeNode::PrettyPrintPragmaAttributes(const VeriTreeNode *node, std::ostream &f, unsigned level)
@@ -528,7 +572,7 @@ void VeriTreeNode::PrettyPrintPragmaAttributes(const VeriTreeNode *node, std::os
     if (!node || !node->GetAttributes()) return;
     // The group takes the pragma specs of such a node, unless groups are off.
     if (!PragmaReadsBack(node) && !_print_attributes_off) return;
-    WritePragmaComment(node, f, level, 0);
+    WritePragmaComment(node, f, level, 0, _print_attributes_off || VeriNode::IsVerilog95());
 }
 
 veri_print::GroupOnlyScope::GroupOnlyScope(const VeriTreeNode *node) : _saved(s_group_only) { s_group_only = node; }
@@ -738,7 +782,7 @@ void VeriForeachOperator::PrettyPrintOperand(std::ostream &f, unsigned level) co
     f << PrintToken(VERI_FOREACH) << " " << "(";
     if (_array_name) _array_name->PrettyPrint(f, level);
     f << "[";
-    PrettyPrintList(_loop_indexes, f, level, nullptr);
+    LoopIndexes(f, _loop_indexes, level);
     f << " ]" << " ) ";
     if (_constraint) _constraint->PrettyPrintOperand(f, level);
     PrettyPrintPostComments(f, level, 1);

@@ -415,7 +415,7 @@ void VeriForeachOperator::PrettyPrint(std::ostream &f, unsigned level) const
     f << PrintToken(VERI_FOREACH) << " " << "(";
     Node(f, _array_name, level);
     f << "[";
-    PrettyPrintList(_loop_indexes, f, level, nullptr);
+    LoopIndexes(f, _loop_indexes, level);
     f << " ]" << " ) ";
     Node(f, _constraint, level);
     PrettyPrintPostComments(f, level, 0);

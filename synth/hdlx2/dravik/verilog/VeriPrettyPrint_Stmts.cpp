@@ -497,12 +497,7 @@ void VeriForeach::PrettyPrint(std::ostream &f, unsigned level) const
     f << "(";
     Node(f, _array, level);
     f << "[";
-    // Every position, a skipped one (none) included: "[, j]".
-    for (unsigned i = 0; _loop_indexes && i < _loop_indexes->Size(); i++) {
-        if (i) f << ", ";
-        if (const VeriTreeNode *var = static_cast<const VeriTreeNode *>(_loop_indexes->At(i)))
-            var->PrettyPrintWithoutComments(f, level);
-    }
+    LoopIndexes(f, _loop_indexes, level);
     f << "])";
     Newline(f);
     if (_stmt) _stmt->PrettyPrint(f, level + 1);

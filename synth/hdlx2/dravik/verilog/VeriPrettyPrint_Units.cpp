@@ -232,7 +232,17 @@ int VeriModule::PrettyPrintAnsiPortDecl(const VeriAnsiPortDecl *decl, std::ostre
         Newline(f);
         f << PrintLevel(level);
     }
-    decl->PrettyPrintPreComments(f, level);
+    // A comment on the port's own line reads back as a comment after it: a block comment
+    // before the port ends its line, so that it stays before the port.
+    std::ostringstream pre;
+    decl->PrettyPrintPreComments(pre, level);
+    const std::string pre_text = pre.str();
+    f << pre_text;
+    const size_t last_text = pre_text.find_last_not_of(' ');
+    if (last_text != std::string::npos && pre_text[last_text] != '\n') {
+        Newline(f);
+        f << PrintLevel(level);
+    }
     PrettyPrintAttributes(decl, f, level);
     if (decl->IsLocal()) f << PrintToken(VERI_LOCAL) << " ";
     const unsigned dir = decl->GetDir();

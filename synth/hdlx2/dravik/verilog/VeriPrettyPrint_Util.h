@@ -34,6 +34,9 @@ void Args(std::ostream &f, const Array *args, unsigned level);
 // The wrap of comma lists: before element i (i > 0) when i is a multiple of the list
 // limit, a line break and the indent of level + 1.
 void ListBreak(std::ostream &f, unsigned i, unsigned level);
+// The loop variables of a foreach, comma-separated, an empty place for each skipped one
+// ("i, , k").
+void LoopIndexes(std::ostream &f, const Array *indexes, unsigned level);
 // The protected-region marker line when the node is protected; answers 1 then.
 unsigned Protected(std::ostream &f, const VeriTreeNode *node);
 // A statement written on one line: the protected-region marker line (indented) when

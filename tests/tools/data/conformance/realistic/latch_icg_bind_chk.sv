@@ -2,7 +2,7 @@
 // latch, a latch-based register file written through gated clocks per word, a retention
 // shadow, and assertion modules bound to them from outside: an immediate assert final in a
 // combinational block, deferred asserts, and binds to a module type and to one instance.
-module lpr_icg (
+module lib_icg (
     input  logic clk,
     input  logic en,
     input  logic test_en,
@@ -45,7 +45,7 @@ module lpr_latch_rf #(
     end
 
     for (genvar w = 0; w < WORDS; w++) begin : g_word
-        lpr_icg u_cg (.clk, .en(wsel[w]), .test_en, .gclk(gclk[w]));
+        lib_icg u_cg (.clk, .en(wsel[w]), .test_en, .gclk(gclk[w]));
 
         always_latch begin
             if (gclk[w]) mem[w] = wdata_q;
@@ -138,5 +138,5 @@ module lpr_top (
 endmodule
 
 // Every gating cell gets the clock check; the register file in the top gets the port check.
-bind lpr_icg lpr_icg_chk u_icg_chk (.clk(clk), .gclk(gclk), .en(en));
+bind lib_icg lpr_icg_chk u_icg_chk (.clk(clk), .gclk(gclk), .en(en));
 bind lpr_latch_rf : lpr_top.u_rf lpr_rf_chk #(.WORDS(8)) u_rf_chk (.clk, .we, .waddr, .raddr_a);

@@ -3,7 +3,7 @@
 // polynomial's coefficients computed at elaboration by an automatic constant function into a
 // localparam array, an LFSR-form encoder with parity registers in an unpacked array, and
 // syndromes accumulated per root in a generate loop using powers of alpha from a table.
-package rsg_pkg;
+package rsgf_pkg;
     typedef logic [7:0] gf_t;
 
     localparam int unsigned N       = 255;
@@ -45,7 +45,7 @@ package rsg_pkg;
 endpackage
 
 module rsg_encoder
-    import rsg_pkg::*;
+    import rsgf_pkg::*;
 (
     input  logic clk,
     input  logic rst_n,
@@ -102,7 +102,7 @@ module rsg_encoder
 endmodule
 
 module rsg_syndromes
-    import rsg_pkg::*;
+    import rsgf_pkg::*;
 (
     input  logic clk,
     input  logic rst_n,

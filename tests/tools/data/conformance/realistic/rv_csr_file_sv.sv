@@ -3,7 +3,7 @@
 // long `unique case` over the address enum, counter CSRs picked with `inside` ranges,
 // interrupt priority with `priority casez`, trap entry and return updating several fields at
 // once, and a `const` mask applied to writes.
-package csr_pkg;
+package rvf_csr_pkg;
   typedef enum logic [11:0] {
     CSR_MSTATUS   = 12'h300,
     CSR_MISA      = 12'h301,
@@ -58,7 +58,7 @@ package csr_pkg;
   localparam logic [31:0] MISA_VALUE = (32'd1 << 30) | (32'd1 << 8) | (32'd1 << 12) | (32'd1 << 2);
 endpackage
 
-module csr_file import csr_pkg::*; #(
+module csr_file import rvf_csr_pkg::*; #(
   parameter logic [31:0] HartId   = 32'd0,
   parameter bit          Counters = 1'b1
 ) (
