@@ -5,7 +5,7 @@ module sa_local_dirs (input logic clk, start, inc, stop, input logic [7:0] d);
     (start, acc = base) ##1 (inc, acc += 1) [*0:$] ##1 (stop, last = acc);
   endsequence
   sequence s_use;
-    int acc, last;
+    int acc = 1, last;
     s_count(2, acc, last) ##1 (d == last[7:0]);
   endsequence
   property p_seen;
