@@ -1,6 +1,6 @@
 // Imports declared in a package and used through the package and an import, an export of a
 // package function, and an imported function called from a class method.
-package dp_pkg;
+package dp_cls_pkg;
   import "DPI-C" function int c_hash(string s);
   import "DPI-C" context function void c_log(input string msg, input int level);
   export "DPI-C" function pkg_version;
@@ -10,12 +10,12 @@ package dp_pkg;
   endclass
 endpackage
 module dp_pkg_user;
-  import dp_pkg::*;
+  import dp_cls_pkg::*;
   hasher h;
   int v;
   initial begin
     h = new;
-    v = h.of("abc") + dp_pkg::c_hash("d") + pkg_version();
+    v = h.of("abc") + dp_cls_pkg::c_hash("d") + pkg_version();
     c_log("done", 1);
   end
 endmodule
