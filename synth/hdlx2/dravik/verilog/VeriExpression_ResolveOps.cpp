@@ -23,8 +23,10 @@ using VeriResolve::In;
 namespace {
 
 unsigned IsTargetContext(unsigned context) { return In(context, {5, 18, 19, 20, 21, 22, 28, 53}); }
-unsigned IsPropertyContext(unsigned context) { return In(context, {8, 37, 51, 58, 65}); }
-unsigned IsPropertyOrSequenceContext(unsigned context) { return In(context, {8, 37, 38, 51, 52, 58, 65}); }
+// The default of a sequence, property or checker formal (56) is an actual argument written in
+// advance: like a port connection (8) it may be any sequence or property expression.
+unsigned IsPropertyContext(unsigned context) { return In(context, {8, 37, 51, 56, 58, 65}); }
+unsigned IsPropertyOrSequenceContext(unsigned context) { return In(context, {8, 37, 38, 51, 52, 56, 58, 65}); }
 
 // Resolves a child under the depth guard.
 void Guarded(const VeriTreeNode *at, VeriExpression *child, VeriScope *scope, unsigned context, unsigned as_target = 0)
@@ -156,7 +158,7 @@ static unsigned OperandContexts(const VeriExpression *at, unsigned oper, unsigne
         *left = 38;
         break;
     case 562: case 565: case 566:  // [* [= [->
-        if (!In(context, {8, 37, 38, 42, 51, 52, 58, 65})) OnlyAllowed(at, oper, "property/sequence expr", context);
+        if (!In(context, {8, 37, 38, 42, 51, 52, 56, 58, 65})) OnlyAllowed(at, oper, "property/sequence expr", context);
         *left = oper == 562 ? 38 : 1;
         *right = 13;
         break;
@@ -321,7 +323,7 @@ VeriExpression *VeriUnaryOperator::ResolveAllButTail(VeriScope *scope, unsigned 
         break;
     case 568:  // first_match
         if (context == 37 || context == 51) arg_context = 38;
-        else if (!In(context, {38, 52, 8, 58, 65})) OnlyAllowed(this, _oper_type, "property/sequence expr", context);
+        else if (!In(context, {38, 52, 8, 56, 58, 65})) OnlyAllowed(this, _oper_type, "property/sequence expr", context);
         break;
     default:
         if (context == 37 || context == 38) arg_context = 0;

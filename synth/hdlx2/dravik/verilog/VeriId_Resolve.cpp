@@ -186,6 +186,15 @@ unsigned IsInferredDefault(const VeriExpression *value)
     return name && (Strings::equal(name, "inferred_clock") || Strings::equal(name, "inferred_disable")) ? 1 : 0;
 }
 
+// A formal declared sequence, property or untyped, or without a type.
+unsigned IsTemporalFormal(const VeriIdDef *id)
+{
+    const VeriDataType *type = id->GetDataType();
+    if (!type) return !id->GetDimensions();
+    const unsigned token = type->GetType();
+    return type->IsUntyped() || token == VERI_SEQUENCE || token == VERI_PROPERTY;
+}
+
 // The resolve context of a variable's initial value.
 unsigned InitialValueContext(const VeriIdDef *id, const VeriIdDef *owner, const VeriScope *scope, const VeriTypeInfo *type)
 {
@@ -202,8 +211,11 @@ unsigned InitialValueContext(const VeriIdDef *id, const VeriIdDef *owner, const 
     if (type && type->IsClassType() && id->IsVariableBit28() && id->GetInitialValue()->IsNew()) context = 60;
     if (type && type->IsString()) context = 4;
     if ((scope && (scope->GetFlags() & 4u)) || id->IsVariableBit25()) context = 9;
-    // A checker formal defaults to the inferred clock or disable of where it is instantiated.
-    if (owner && owner->IsCheckerId() && id->IsSeqPropertyFormal() && IsInferredDefault(id->GetInitialValue())) context = 56;
+    // A checker formal defaults to the inferred clock or disable of where it is instantiated;
+    // a sequence, property or untyped one also to any sequence or property expression.
+    if (owner && owner->IsCheckerId() && id->IsSeqPropertyFormal() &&
+        (IsInferredDefault(id->GetInitialValue()) || IsTemporalFormal(id)))
+        context = 56;
     return context;
 }
 

@@ -161,8 +161,16 @@ void VeriClockingDecl::Resolve(VeriScope *scope, unsigned /*context*/)
         _current_clocking_event = _id->GetModuleItem()->GetClockingEvent();
     if (is_default) _default_clocking_event = _current_clocking_event;
     VeriResolve::Expr(_clocking_event, own, 15);
-    VeriResolve::Items(_clocking_items, own, 50);
-    VeriItemChecks::ClockingSignals(*this, scope);
+    // The signals first, taking the types of what they stand for: the block's own sequences,
+    // properties and lets read them through those types (d[0] of a vector d).
+    for (unsigned pass = 0; pass < 2; pass++) {
+        for (unsigned i = 0; _clocking_items && i < _clocking_items->Size(); i++) {
+            VeriModuleItem *item = static_cast<VeriModuleItem *>(_clocking_items->At(i));
+            const unsigned signal = item && item->GetClassId() == ID_VeriClockingSigDecl;
+            if (signal == !pass) VeriResolve::Item(item, own, 50);
+        }
+        if (!pass) VeriItemChecks::ClockingSignals(*this, scope);
+    }
     VeriExpression *in_force = _current_clocking_event;
     ResolveAttributes(scope);
     if (is_default) current.Keep(in_force);

@@ -466,7 +466,11 @@ void VeriDistOperator::PrettyPrint(std::ostream &f, unsigned level) const
                 f << " " << PrintToken(op) << " ";
                 Node(f, item->GetRight(), level);
             } else {
+                // An unweighted range keeps its brackets, as a weighted one does.
+                const unsigned range = item->IsRange();
+                if (range) f << "[";
                 item->PrettyPrint(f, level + 1);
+                if (range) f << "]";
             }
         }
     }

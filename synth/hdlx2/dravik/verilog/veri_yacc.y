@@ -4021,7 +4021,7 @@ plain_package_item
     | timeunits_decl
     | module_or_generate_item_decl
     | class_decl
-    | checker_decl
+    | checker_decl { $$ = $1; veri_yacc::DeclareNestedUnitId($1.word.node); }
     | parameter_decl
     | local_parameter_decl
     | overload_declaration

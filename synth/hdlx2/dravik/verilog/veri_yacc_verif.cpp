@@ -373,6 +373,8 @@ VeriDataType *veri_yacc::MakeImplicitCoverType(unsigned signing, VeriParseValue 
     return new VeriDataType(0, signing, range);
 }
 
+// Attribute instances written right after the "{" of a bins list go to its first item, where
+// they stand in the text (the print writes them there, so the text reads back to the same tree).
 Array *veri_yacc::AttachBinsAttributes(Array *list, Array *attributes, const VeriParseLocation *location)
 {
     if (!attributes) return list;
@@ -380,9 +382,9 @@ Array *veri_yacc::AttachBinsAttributes(Array *list, Array *attributes, const Ver
         DeleteAttributeInstances(attributes);
         return list;
     }
-    VeriTreeNode *last = static_cast<VeriTreeNode *>(list->GetLast());
-    AddAttributes(last, attributes);
-    StampLineInStartingMode(last, location);
+    VeriTreeNode *first = static_cast<VeriTreeNode *>(list->At(0));
+    AddAttributes(first, attributes);
+    StampLineInStartingMode(first, location);
     return list;
 }
 
