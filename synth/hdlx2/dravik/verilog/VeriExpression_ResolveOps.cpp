@@ -692,9 +692,41 @@ void VeriDelayOrEventControl::Resolve(VeriScope *scope, unsigned /*context*/)
     ResolveAttributes(scope);
 }
 
-void VeriTimingCheckEvent::Resolve(VeriScope *scope, unsigned /*context*/)
+namespace {
+
+// An object of an integral kind: declared with an integral type keyword, or of an integral
+// data type otherwise (a typedef of one, for instance).
+unsigned IsIntegralObject(const VeriIdDef &id, VeriExpression *reference)
 {
-    Guarded(this, _terminal_desc, scope, 29);
+    switch (id.GetType()) {
+    case VERI_REG: case VERI_LOGIC: case VERI_BIT: case VERI_INTEGER: case VERI_INT: case VERI_BYTE:
+    case VERI_SHORTINT: case VERI_LONGINT: case VERI_TIME: return 1;
+    default: break;
+    }
+    VeriTypeInfo *type = VeriItemChecks::TypeOf(reference);
+    // An unknown type is given the benefit of the doubt.
+    const unsigned integral = !type || type->IsTypeless() || (type->IsIntegral() && !type->IsNetType());
+    delete type;
+    return integral;
+}
+
+} // namespace
+
+void VeriTimingCheckEvent::Resolve(VeriScope *scope, unsigned context)
+{
+    if (context == 29 || context == 30) {
+        // A terminal is a net or an integral variable; the notifier an integral variable, no net.
+        Guarded(this, _terminal_desc, scope, 0);
+        const VeriIdDef *id = _terminal_desc ? _terminal_desc->GetId() : nullptr;
+        const unsigned integral = id && IsIntegralObject(*id, _terminal_desc);
+        if (context == 29 && id && !id->IsNet() && !integral)
+            _terminal_desc->Warning("no definition could be found for port '%s'", id->Name() ? id->Name() : "");
+        if (context == 30 && _terminal_desc && (!integral || id->IsNet()) && !_terminal_desc->IsHierarchicalName())
+            _terminal_desc->Warning("notifier variable '%s' must be a single bit register",
+                                    id && id->Name() ? id->Name() : "");
+    } else {
+        Guarded(this, _terminal_desc, scope, context);
+    }
     Guarded(this, _condition, scope, 0);
     ResolveAttributes(scope);
 }

@@ -450,33 +450,63 @@ void VeriItemChecks::GenerateBlockLabels(const Array *items, VeriScope *scope)
     }
 }
 
+namespace {
+
+// The argument rules of the predefined timing checks. Each letter of the role text is one
+// argument position: T a terminal, N the notifier, C a constant limit, E an expression.
+struct TimingCheckRule {
+    const char *name;
+    unsigned at_least, at_most, required;
+    const char *roles;
+};
+
+const TimingCheckRule *FindTimingCheckRule(const char *name)
+{
+    static const TimingCheckRule kRules[] = {
+        {"$setup", 3, 4, 3, "TTCN"},          {"$hold", 3, 4, 3, "TTCN"},
+        {"$recovery", 3, 4, 3, "TTCN"},       {"$removal", 3, 4, 3, "TTCN"},
+        {"$skew", 3, 4, 3, "TTCN"},           {"$setuphold", 4, 9, 4, "TTCCNEETT"},
+        {"$recrem", 4, 9, 4, "TTCCNEETT"},    {"$timeskew", 3, 6, 3, "TTCNCC"},
+        {"$fullskew", 4, 7, 4, "TTCCNCC"},    {"$period", 2, 3, 2, "TCN"},
+        {"$width", 2, 4, 2, "TCCN"},          {"$nochange", 4, 5, 4, "TTCCN"},
+    };
+    if (!name) return nullptr;
+    // The name as written may carry its '$' or not.
+    const char *bare = name[0] == '$' ? name + 1 : name;
+    for (const TimingCheckRule &rule : kRules)
+        if (!strcmp(rule.name + 1, bare)) return &rule;
+    return nullptr;
+}
+
+} // namespace
+
 void VeriItemChecks::TimingCheckArguments(const VeriSystemTimingCheck &check)
 {
-    const char *name = check.GetTaskName();
-    if (!name) return;
-    // The name as written, with its '$'.
-    const char *bare = name[0] == '$' ? name + 1 : name;
-    struct Limits {
-        const char *name;
-        unsigned at_least, at_most, required;
-    };
-    static const Limits kLimits[] = {
-        {"$setup", 3, 4, 3},    {"$hold", 3, 4, 3},      {"$recovery", 3, 4, 3}, {"$removal", 3, 4, 3},
-        {"$skew", 3, 4, 3},     {"$setuphold", 4, 9, 4}, {"$recrem", 4, 9, 4},   {"$timeskew", 3, 6, 3},
-        {"$fullskew", 4, 7, 4}, {"$period", 2, 3, 2},    {"$width", 2, 4, 2},    {"$nochange", 4, 5, 4},
-    };
-    const Limits *limits = nullptr;
-    for (const Limits &entry : kLimits)
-        if (!strcmp(entry.name + 1, bare)) limits = &entry;
-    if (!limits) return;
+    const TimingCheckRule *rule = FindTimingCheckRule(check.GetTaskName());
+    if (!rule) return;
+    const char *bare = rule->name + 1;
     const Array *args = check.GetArgs();
     const unsigned n = args ? args->Size() : 0;
-    if (n < limits->at_least) check.Warning("'%s' expects at least %d arguments", bare, limits->at_least);
-    else if (n > limits->at_most) check.Warning("'%s' expects at most %d arguments", bare, limits->at_most);
-    for (unsigned i = 0; i < n && i < limits->required; i++) {
+    if (n < rule->at_least) check.Warning("'%s' expects at least %d arguments", bare, rule->at_least);
+    else if (n > rule->at_most) check.Warning("'%s' expects at most %d arguments", bare, rule->at_most);
+    for (unsigned i = 0; i < n && i < rule->required; i++) {
         if (args->At(i)) continue;
         check.Warning("missing or empty argument against format specification for '%s'", bare);
         break;
+    }
+}
+
+unsigned VeriItemChecks::TimingCheckArgumentContext(const VeriSystemTimingCheck &check, unsigned position)
+{
+    const TimingCheckRule *rule = FindTimingCheckRule(check.GetTaskName());
+    // Arguments of other tasks, and those past a check's last position, are plain expressions.
+    if (!rule) return 65;
+    if (position >= strlen(rule->roles)) return 0;
+    switch (rule->roles[position]) {
+    case 'T': return 29;  // terminal
+    case 'N': return 30;  // notifier
+    case 'C': return 9;   // constant limit
+    default: return 0;
     }
 }
 

@@ -360,14 +360,14 @@ void VeriPathDecl::Resolve(VeriScope *scope, unsigned /*context*/)
 
 void VeriSystemTimingCheck::Resolve(VeriScope *scope, unsigned /*context*/)
 {
+    ResolveAttributes(scope);
+    const Array *attributes = GetAttributes();
+    if (attributes && attributes->Size()) Error("attribute instance with system timing check violates Verilog syntax");
     VeriItemChecks::TimingCheckArguments(*this);
     for (unsigned i = 0; _args && i < _args->Size(); i++) {
         VeriExpression *arg = static_cast<VeriExpression *>(_args->At(i));
-        if (!arg) continue;
-        // Terminals first, limits after; a trailing notifier is a register.
-        arg->Resolve(scope, arg->GetClassId() == ID_VeriTimingCheckEvent ? 29 : 24);
+        if (arg) arg->Resolve(scope, VeriItemChecks::TimingCheckArgumentContext(*this, i));
     }
-    ResolveAttributes(scope);
 }
 
 void VeriTable::Resolve(VeriScope *scope, unsigned /*context*/)

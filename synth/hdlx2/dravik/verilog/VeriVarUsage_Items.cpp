@@ -482,8 +482,13 @@ unsigned VeriModuleInstantiation::VarUsage(VeriVarUsageContext *context, unsigne
                 continue;
             }
             if (VeriNode::IsSystemVerilog2009OrLater() && formal->GetInitialValue()) continue;
-            if (formal->IsInterfacePort()) continue;
             if (unit->IsChecker()) continue;
+            if (formal->IsInterfacePort()) {
+                // An interface port has no value of its own to float: it needs an interface.
+                VeriVarUsageState::Error(inst, "formal port '%s' expects a modport or interface instance actual",
+                                         formal->Name());
+                continue;
+            }
             if (formal->IsUsed())
                 inst->Warning("port '%s' remains unconnected for this instance", formal->Name());
             else
