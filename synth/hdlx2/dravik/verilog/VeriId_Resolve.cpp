@@ -341,7 +341,8 @@ void VeriVariable::Resolve(VeriScope *scope, unsigned /*context*/)
 
     // One-hot state-machine candidates.
     if (GetDeclaringScope() && GetDeclaringScope()->GetContainingInterface()) ClearOnehotCandidate();
-    if (!IsVariableBit25() && IsReg() && !IsPort() && !DimensionCount()) {
+    // A virtual interface (settled without a walk along its typedefs) is never one.
+    if (!IsVariableBit25() && IsReg() && !IsPort() && !IsVirtualInterface() && !DimensionCount()) {
         const unsigned packed = PackedDimensionCount();
         if (packed == 1 || (!packed && _data_type && _data_type->IsEnumType())) CheckOnehotEncoding();
     }
