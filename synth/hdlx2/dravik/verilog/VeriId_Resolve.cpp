@@ -183,7 +183,7 @@ void ResolveDimensions(VeriRange *dims, VeriScope *scope, unsigned context)
 unsigned IsInferredDefault(const VeriExpression *value)
 {
     const char *name = value && value->GetClassId() == ID_VeriSystemFunctionCall ? value->GetName() : nullptr;
-    return name && (Strings::equal(name, "inferred_clock") || Strings::equal(name, "inferred_disable")) ? 1 : 0;
+    return VeriResolve::IsInferredCallName(name);
 }
 
 // The resolve context of a variable's initial value.
