@@ -578,8 +578,10 @@ TEST_F(Hdlx2Conformance, LongChainsOfClassesAndTypedefsStayLinear)
 // Many uses of one thing finish in time linear in their number: a file included from many
 // places (each place was checked against all the others), many binds into one module (each
 // was checked against those before it), one warning id at many places (each place was
-// checked against the others) and new names declared deep in nested blocks (each looked up
-// through every enclosing block before it was declared). What they mean is unchanged.
+// checked against the others), new names declared deep in nested blocks (each looked up
+// through every enclosing block before it was declared) and the members of one packed
+// struct (each looked for among all the declarations for a rand qualifier). What they mean
+// is unchanged.
 TEST_F(Hdlx2Conformance, ManyUsesOfOneThingStayLinear)
 {
     std::ofstream(dir + "/guarded.vh") << "`ifndef GUARDED_VH\n`define GUARDED_VH\n`define ONE 1\n`endif\n";
@@ -599,6 +601,8 @@ TEST_F(Hdlx2Conformance, ManyUsesOfOneThingStayLinear)
                                                  std::to_string(i) + ";\n";
         nested += "r = x" + std::to_string(m) + "_0;\n" + repeat("end\n", 1500) + "endmodule\n";
     }
+    std::string members;
+    for (int i = 0; i < 20000; i++) members += " logic f" + std::to_string(i) + ";";
     struct Case {
         const char *what;
         std::string text;
@@ -610,6 +614,9 @@ TEST_F(Hdlx2Conformance, ManyUsesOfOneThingStayLinear)
         {"10000 binds into one module", binds, 0},
         {"a macro defined 10000 times", redefinitions + "module m; wire [31:0] w = `M; endmodule\n", 9999},
         {"new names in 5 nests of 1500 blocks", nested, 0},
+        {"a packed struct of 20000 members", "module m;\n  typedef struct packed {" + members + "} s_t;\n  s_t v;\n"
+                                                  "  assign v.f0 = 1'b1;\nendmodule\n",
+         0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
