@@ -488,6 +488,12 @@ def g_typedef_chain_vif(n):
     return "sv2017", {"t.sv": "interface intf; logic s; endinterface\ntypedef virtual intf vi;\n" + g_typedef_chain(n)[1]["t.sv"]}, []
 
 
+def g_typedef_chain_vif_uses(n):
+    # A chain of n typedefs of a virtual interface, its last typedef used n times.
+    return "sv2017", {"t.sv": "interface intf; logic s; endinterface\ntypedef virtual intf t0;\n"
+                      + lines("typedef t%(k)d t%(j)d;\n", n) + mod(lines("t%d v%%(k)d;\n" % n, n))}, []
+
+
 def g_package_chain(n):
     return "sv2017", {"t.sv": "package p0; localparam int A0 = 0; endpackage\n"
                       + lines("package p%(j)d; import p%(k)d::*; export p%(k)d::*; localparam int A%(j)d = A%(k)d + 1; endpackage\n", n)
@@ -796,6 +802,7 @@ CONSTRUCTS = [
     ("abstract-chain", g_abstract_chain, 200),
     ("interface-class-chain", g_interface_class_chain, 500),
     ("typedef-chain-vif", g_typedef_chain_vif, 25),
+    ("typedef-chain-vif-uses", g_typedef_chain_vif_uses, 100),
     ("package-chain", g_package_chain, 200),
     ("enum-chain", g_enum_chain, 1000),
     ("function-chain", g_function_chain, 200),
@@ -841,7 +848,7 @@ CONSTRUCTS = [
 ]
 # Constructs whose 4n may not pass a limit of the reader (the depth guard, the parts of a name,
 # the parser's stack).
-LIMITS = {"expression-depth": 800, "generate-nested": 8000, "typedef-chain": 1600, "typedef-chain-vif": 1600,
+LIMITS = {"expression-depth": 800, "generate-nested": 8000, "typedef-chain": 1600, "typedef-chain-vif": 1600, "typedef-chain-vif-uses": 1600,
           "sequence-refs": 1600, "property-refs": 1600, "let-chain": 1600, "nested-blocks": 1600,
           "function-chain": 1600, "struct-nesting": 1600, "member-path": 800, "param-class-chain": 1600,
           "deep-hier-name": 800, "enum-chain": 1600, "package-chain": 1600, "nested-assignments": 800,

@@ -632,8 +632,8 @@ TEST_F(Hdlx2Conformance, DeepInputFinishesWithSuccessOrOneClearError)
 // length and analyse as before: the name of each new member of a chain of classes was
 // looked up through all its base classes before it was declared, the variable-usage pass
 // collected the pure methods of every class's whole base chain afresh and walked it again
-// for the classes that meet them, and each typedef of
-// a chain asked the whole chain below it whether it names a virtual interface. A member of
+// for the classes that meet them, and each typedef of a chain, and each use of its last
+// typedef, asked the whole chain below it whether it names a virtual interface. A member of
 // the first class still binds from the last, a pure method at the bottom of a long chain
 // is still required of the class that ends it, and a virtual interface still reaches
 // through typedefs.
@@ -652,6 +652,15 @@ TEST_F(Hdlx2Conformance, LongChainsOfClassesAndTypedefsStayLinear)
         for (int i = 0; i < 1900; i++) typedefs += "  typedef t" + std::to_string(i) + " t" + std::to_string(i + 1) + ";\n";
         typedefs += "  t1900 v;\n  wire [7:0] w = v;\nendmodule\n";
     }
+    // A chain of typedefs of a virtual interface, used many times: each use walked the chain.
+    std::string interface_typedefs = "interface intf; logic s; endinterface\ntypedef virtual intf v0;\n";
+    for (int i = 0; i < 1500; i++)
+        interface_typedefs += "typedef v" + std::to_string(i) + " v" + std::to_string(i + 1) + ";\n";
+    interface_typedefs += "module m;\n";
+    for (int i = 0; i < 3000; i++) interface_typedefs += "  v1500 x" + std::to_string(i) + ";\n";
+    interface_typedefs += "endmodule\nclass c;\n";
+    for (int i = 0; i < 3000; i++) interface_typedefs += "  v1500 y" + std::to_string(i) + ";\n";
+    interface_typedefs += "endclass\nmodule n(input v1500 p);\nendmodule\n";
     const std::string use_first = " function int f(); return a0 + a10000; endfunction";
     struct Case {
         const char *what;
@@ -672,6 +681,8 @@ TEST_F(Hdlx2Conformance, LongChainsOfClassesAndTypedefsStayLinear)
          "interface intf; logic s; endinterface\ntypedef virtual intf v0;\ntypedef v0 v1;\ntypedef v1 v2;\n"
          "module m(input v2 p);\nendmodule\n",
          {}, 1, "virtual interface 'p' cannot be used as port (VERI-1567)"},
+        {"6000 uses of a chain of 1500 typedefs of a virtual interface", interface_typedefs, {}, 1,
+         "virtual interface 'p' cannot be used as port (VERI-1567)"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -690,8 +701,10 @@ TEST_F(Hdlx2Conformance, LongChainsOfClassesAndTypedefsStayLinear)
 // Many uses of one thing finish in time linear in their number: a file included from many
 // places (each place was checked against all the others), many binds into one module (each
 // was checked against those before it), one warning id at many places (each place was
-// checked against the others) and new names declared deep in nested blocks (each looked up
-// through every enclosing block before it was declared). What they mean is unchanged.
+// checked against the others), new names declared deep in nested blocks (each looked up
+// through every enclosing block before it was declared) and the members of one packed
+// struct (each looked for among all the declarations for a rand qualifier). What they mean
+// is unchanged.
 TEST_F(Hdlx2Conformance, ManyUsesOfOneThingStayLinear)
 {
     std::ofstream(dir + "/guarded.vh") << "`ifndef GUARDED_VH\n`define GUARDED_VH\n`define ONE 1\n`endif\n";
@@ -711,6 +724,8 @@ TEST_F(Hdlx2Conformance, ManyUsesOfOneThingStayLinear)
                                                  std::to_string(i) + ";\n";
         nested += "r = x" + std::to_string(m) + "_0;\n" + repeat("end\n", 1500) + "endmodule\n";
     }
+    std::string members;
+    for (int i = 0; i < 20000; i++) members += " logic f" + std::to_string(i) + ";";
     struct Case {
         const char *what;
         std::string text;
@@ -722,6 +737,9 @@ TEST_F(Hdlx2Conformance, ManyUsesOfOneThingStayLinear)
         {"10000 binds into one module", binds, 0},
         {"a macro defined 10000 times", redefinitions + "module m; wire [31:0] w = `M; endmodule\n", 9999},
         {"new names in 5 nests of 1500 blocks", nested, 0},
+        {"a packed struct of 20000 members", "module m;\n  typedef struct packed {" + members + "} s_t;\n  s_t v;\n"
+                                                  "  assign v.f0 = 1'b1;\nendmodule\n",
+         0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

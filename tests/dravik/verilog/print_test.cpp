@@ -386,6 +386,44 @@ TEST_F(PrintTest, CommentsStayAtTheirPlaces)
     }
 }
 
+// A comment ending the line of a case item, a then-part, an else-if or an ANSI port stays
+// with it, and the first print reads back to itself: the reader took such a comment with
+// what follows (the next item, the else-part, the next port).
+TEST_F(PrintTest, CommentsEndingALineStayWithWhatTheyEnd)
+{
+    Set("veri_preserve_comments", 1);
+    struct Case {
+        const char *what;
+        const char *source;
+        std::vector<const char *> printed;
+    };
+    const Case cases[] = {
+        {"case items",
+         "module m(input [1:0] a, output reg b);\n  always @* case (a)\n    2'd0: b = 1'b0; // zero\n"
+         "    2'd1: b = 1'b1; // one\n    default: b = 1'b0; // other\n  endcase\nendmodule\n",
+         {"b = 1'b0 ;// zero\n", "b = 1'b1 ;// one\n", "b = 1'b0 ;// other\n"}},
+        {"a then-part before its else",
+         "module m(input a, output reg b);\n  always @* begin\n    if (a) b = 1'b1; // then\n    else b = 1'b0;\n"
+         "  end\nendmodule\n",
+         {"b = 1'b1 ;// then\n            else\n"}},
+        {"an else-if on one line",
+         "module m(input clk, r, s, output reg [1:0] c);\n  always @(posedge clk)\n    if (r) c <= 0;\n"
+         "    else if (s) c <= c - 1'b1;  // count down\n\n  always @(posedge clk) c <= c;\nendmodule\n",
+         {"if (s) // count down\n"}},
+        {"ANSI ports",
+         "module m /* after name */ (input /* dir */ logic a, // first\n  output logic y);\nendmodule\n",
+         {"/* after name */", "// first\n"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Printed p1 = AnalyzeAndPrint(c.source, SYSTEM_VERILOG, "ends.sv");
+        ASSERT_TRUE(p1.ok) << p1.errors;
+        for (const char *text : c.printed) EXPECT_NE(p1.text.find(text), std::string::npos) << text << p1.text;
+        Printed p2 = AnalyzeAndPrint(p1.text, SYSTEM_VERILOG, "ends_p1.sv");
+        EXPECT_EQ(p2.text, p1.text);
+    }
+}
+
 TEST_F(PrintTest, AttributeGroupsAndPragmaComments)
 {
     Printed printed = AnalyzeAndPrint("module m;\n(* keep *) wire a;\n(* keep = 1 *) wire b;\n(* \\x = \"*/\" *) wire c;\nendmodule\n",

@@ -470,7 +470,7 @@ VERI_COPY_TYPE(VeriTypeOperator)
 
 VeriTypeRef::VeriTypeRef(const VeriTypeRef &node, VeriMapForCopy &id_map)
     : VeriDataType(node, id_map), _type_name(Name(node._type_name, id_map)), _virtual_token(node._virtual_token),
-      _id(Repoint(node._id, id_map))
+      _names_virtual_interface(node._names_virtual_interface), _id(Repoint(node._id, id_map))
 {
 }
 VERI_COPY_TYPE(VeriTypeRef)

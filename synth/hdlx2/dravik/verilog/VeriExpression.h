@@ -1955,6 +1955,8 @@ public:
     virtual unsigned GetTypeKeyword() const { return _type; }
     virtual unsigned GetSigning() const { return _signing; }
     virtual unsigned IsVirtualInterface() const { return _is_virtual_interface; }
+    // Whether the type is known a virtual interface without a walk along typedefs.
+    virtual unsigned IsMarkedVirtualInterface() const { return _is_virtual_interface; }
     virtual void SetVirtualInterface() {}
     virtual Map *GetMemberMap() const { return nullptr; }
     virtual VeriName *GetResolutionFunction() const { return nullptr; }
@@ -2117,6 +2119,7 @@ public:
     unsigned ContainsMember(Set *visiting) const override;
     unsigned GetTypeKeyword() const override { return GetType(); }
     unsigned IsVirtualInterface() const override;
+    unsigned IsMarkedVirtualInterface() const override { return _is_virtual_interface || _names_virtual_interface; }
     void SetVirtualInterface() override;
     VeriIdDef *GetDisciplineId() const override;
     VeriName *GetBaseTypeName() const override;
@@ -2124,13 +2127,18 @@ public:
     unsigned IsImplicitType() const override { return 0; }
 
     unsigned GetVirtualToken() const { return _virtual_token; }
+    // Notes, once the reference is bound, whether the typedef it names is already known a
+    // virtual interface, so that a chain of typedefs is settled one link at a time as its
+    // typedefs are declared, not walked whole at each use.
+    void NoteReferencedVirtualInterface();
 
 protected:
     // The referenced type's effective data type, or null; the caller holds _id's guard.
     VeriDataType *ReferencedType() const;
 
     VeriName *_type_name;
-    unsigned _virtual_token;
+    unsigned _virtual_token : 31;
+    unsigned _names_virtual_interface : 1;
     VeriIdDef *_id;
 };
 

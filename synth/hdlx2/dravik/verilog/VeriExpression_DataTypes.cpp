@@ -267,24 +267,27 @@ VeriIdDef *VeriNetDataType::GetDisciplineId() const { return _data_type ? _data_
 // ---- VeriTypeRef ----
 
 VeriTypeRef::VeriTypeRef(unsigned virtual_token, VeriName *type_name)
-    : VeriDataType(0, 0, nullptr), _type_name(type_name), _virtual_token(virtual_token), _id(nullptr)
+    : VeriDataType(0, 0, nullptr), _type_name(type_name), _virtual_token(virtual_token), _names_virtual_interface(0),
+      _id(nullptr)
 {
     if (virtual_token) MarkVirtualInterface();
 }
 
 VeriTypeRef::VeriTypeRef(char *type_name, unsigned signing, VeriRange *dimensions)
-    : VeriDataType(0, signing, dimensions), _type_name(new VeriIdRef(type_name)), _virtual_token(0), _id(nullptr)
+    : VeriDataType(0, signing, dimensions), _type_name(new VeriIdRef(type_name)), _virtual_token(0),
+      _names_virtual_interface(0), _id(nullptr)
 {
 }
 
 VeriTypeRef::VeriTypeRef(VeriIdDef *id, unsigned signing, VeriRange *dimensions)
-    : VeriDataType(0, signing, dimensions), _type_name(new VeriIdRef(id)), _virtual_token(0), _id(id)
+    : VeriDataType(0, signing, dimensions), _type_name(new VeriIdRef(id)), _virtual_token(0),
+      _names_virtual_interface(0), _id(id)
 {
 }
 
 VeriTypeRef::VeriTypeRef(VeriName *type_name, unsigned signing, VeriRange *dimensions)
     : VeriDataType(0, signing, dimensions), _type_name(type_name), _virtual_token(0),
-      _id(type_name ? type_name->GetId() : nullptr)
+      _names_virtual_interface(0), _id(type_name ? type_name->GetId() : nullptr)
 {
 }
 
@@ -368,6 +371,7 @@ void VeriTypeRef::SetReferencedVariable(VeriIdDef *id)
 {
     _id = id;
     if (_type_name) _type_name->SetReferencedVariable(id);
+    NoteReferencedVirtualInterface();
 }
 
 // A user net type is recorded on its typedef identifier by the nettype declaration.
@@ -469,9 +473,16 @@ unsigned VeriTypeRef::IsVirtualInterface() const
 {
     // Its own mark (virtual intf), or that of the type it names (a typedef of one). Until
     // some type is marked, a chain of typedefs answers 0 without a walk along it.
-    if (_is_virtual_interface) return 1;
+    if (_is_virtual_interface || _names_virtual_interface) return 1;
     if (!AnyVirtualInterfaceMarked()) return 0;
     return AskReferenced(this, 0u, [](VeriDataType *type) { return type->IsVirtualInterface(); });
+}
+
+void VeriTypeRef::NoteReferencedVirtualInterface()
+{
+    // Only a typedef settles the answer: a type parameter follows its actual.
+    const VeriDataType *type = _id && _id->GetClassId() == ID_VeriTypeId ? _id->GetDataType() : nullptr;
+    _names_virtual_interface = type && type->IsMarkedVirtualInterface() ? 1 : 0;
 }
 
 void VeriTypeRef::SetVirtualInterface()

@@ -59,6 +59,11 @@ const VeriIdDef *MemberThroughObject(const VeriExpression *name, VeriScope *scop
     return class_scope ? class_scope->FindInClassHierarchy(name->GetSuffix(), nullptr, nullptr, 1) : nullptr;
 }
 
+unsigned IsInferredCallName(const char *name)
+{
+    return name && (Strings::equal(name, "inferred_clock") || Strings::equal(name, "inferred_disable")) ? 1 : 0;
+}
+
 unsigned IsVirtualInterfaceValue(const VeriExpression *expr, VeriScope *scope)
 {
     // A call answers by its function's return type.
@@ -674,7 +679,7 @@ void VeriSystemFunctionCall::Resolve(VeriScope *scope, unsigned context)
     }
     // The inferred clock and disable stand only for the default of a sequence, property or
     // checker formal.
-    if ((Strings::equal(name, "inferred_clock") || Strings::equal(name, "inferred_disable")) && context != 56)
+    if (VeriResolve::IsInferredCallName(name) && context != 56)
         Error("'$%s' can only be used as the default argument for a property, sequence, or checker", name);
     // Generic tail.
     CheckSystemCallCount(*this, name, count);

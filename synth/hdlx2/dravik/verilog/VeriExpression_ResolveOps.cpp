@@ -881,6 +881,7 @@ void VeriTypeRef::Resolve(VeriScope *scope, unsigned context)
         const unsigned name_context = IsVirtualInterface() || context == 62 ? 62 : context == 61 ? 61 : 27;
         _type_name->Resolve(scope, name_context);
         _id = _type_name->GetId();
+        NoteReferencedVirtualInterface();
         if (!_id && (IsVerilog95() || IsVerilog2000() || IsAms()) && _type_name->GetName() && !_type_name->IsHierarchicalName())
             Error("'%s' is an unknown type", _type_name->GetName());
         // A type used before its declaration in the same file, while the unit is clean.

@@ -183,7 +183,7 @@ void ResolveDimensions(VeriRange *dims, VeriScope *scope, unsigned context)
 unsigned IsInferredDefault(const VeriExpression *value)
 {
     const char *name = value && value->GetClassId() == ID_VeriSystemFunctionCall ? value->GetName() : nullptr;
-    return name && (Strings::equal(name, "inferred_clock") || Strings::equal(name, "inferred_disable")) ? 1 : 0;
+    return VeriResolve::IsInferredCallName(name);
 }
 
 // A formal declared sequence, property or untyped, or without a type.
@@ -353,7 +353,8 @@ void VeriVariable::Resolve(VeriScope *scope, unsigned /*context*/)
 
     // One-hot state-machine candidates.
     if (GetDeclaringScope() && GetDeclaringScope()->GetContainingInterface()) ClearOnehotCandidate();
-    if (!IsVariableBit25() && IsReg() && !IsPort() && !DimensionCount()) {
+    // A virtual interface (settled without a walk along its typedefs) is never one.
+    if (!IsVariableBit25() && IsReg() && !IsPort() && !IsVirtualInterface() && !DimensionCount()) {
         const unsigned packed = PackedDimensionCount();
         if (packed == 1 || (!packed && _data_type && _data_type->IsEnumType())) CheckOnehotEncoding();
     }

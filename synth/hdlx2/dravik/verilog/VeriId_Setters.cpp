@@ -114,6 +114,7 @@ void VeriTypeId::SetDataType(VeriDataType *data_type)
                   PrintToken(new_kind));
     }
     VeriVariable::SetDataType(data_type);
+    if (data_type && data_type->IsTypeRef()) static_cast<VeriTypeRef *>(data_type)->NoteReferencedVirtualInterface();
     // Parameter types kept from values may follow this type.
     VeriParamId::ValuesChanged();
 }

@@ -3,6 +3,7 @@
 
 #include "Array.h"
 #include "Map.h"
+#include "Set.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
 #include "VeriModuleItem.h"
@@ -101,15 +102,15 @@ namespace {
 
 // Whether a member of a structure or union is declared rand or randc: the qualifier stands on
 // the member declaration among the type's declarations.
-unsigned IsRandomMember(const Array *decls, const VeriIdDef *member)
+// The members declared rand or randc, collected in one walk of the declarations.
+void CollectRandomMembers(const Array *decls, Set &members)
 {
     for (unsigned i = 0; decls && i < decls->Size(); i++) {
         const VeriModuleItem *decl = static_cast<const VeriModuleItem *>(decls->At(i));
-        const Array *ids = decl ? decl->GetIds() : nullptr;
+        const Array *ids = decl && (decl->GetQualifier(VERI_RAND) || decl->GetQualifier(VERI_RANDC)) ? decl->GetIds() : nullptr;
         for (unsigned k = 0; ids && k < ids->Size(); k++)
-            if (ids->At(k) == member) return decl->GetQualifier(VERI_RAND) || decl->GetQualifier(VERI_RANDC) ? 1 : 0;
+            if (ids->At(k)) members.Insert(ids->At(k));
     }
-    return 0;
 }
 
 } // namespace
@@ -121,6 +122,8 @@ VeriTypeInfo *VeriStructUnion::CreateTypeInfo(VeriIdDef *declared_id) const
     const unsigned first_build = _member_types ? 0 : 1;
     if (first_build) self->_member_types = new Map(POINTER_HASH, _ids && _ids->Size() ? _ids->Size() : 1);
     unsigned self_holds_union = 0;
+    Set random_members(POINTER_HASH);
+    if (first_build) CollectRandomMembers(_decls, random_members);
     if (first_build || _has_param_member) {
         for (unsigned i = 0; _ids && i < _ids->Size(); i++) {
             VeriIdDef *member = static_cast<VeriIdDef *>(_ids->At(i));
@@ -157,7 +160,7 @@ VeriTypeInfo *VeriStructUnion::CreateTypeInfo(VeriIdDef *declared_id) const
             if (_is_packed) {
                 if (member_type->IsNonIntegral() && !undefined)
                     member->Error("unpacked member '%s' is not allowed in a packed struct/union", member->Name());
-                if (IsRandomMember(_decls, member))
+                if (random_members.Get(member))
                     member->Error("field '%s' of packed struct/union may not be declared rand or randc", member->Name());
             }
             if (!_is_tagged && member_type->Type() == VERI_VOID && !member_type->GetElementType())
@@ -176,7 +179,7 @@ VeriTypeInfo *VeriStructUnion::CreateTypeInfo(VeriIdDef *declared_id) const
             if (_type == VERI_STRUCT && member->GetInitialValue())
                 member->Error("member field '%s' of %s cannot be initialized at declaration", member->Name(),
                               "unpacked structure having union");
-            if (!IsRandomMember(_decls, member)) continue;
+            if (!random_members.Get(member)) continue;
             if (_type == VERI_UNION) member->Error("member '%s' of unpacked union may not be declared rand or randc", member->Name());
             else member->Warning("member '%s' of an unpacked structure containing a union may not be declared as rand or randc", member->Name());
         }

@@ -169,6 +169,11 @@ namespace {
 LineFileWord ReferenceLocation(const VeriTreeNode *node, unsigned as_item)
 {
     LineFileWord where = node->Linefile();
+    // A conditional's comments count from its condition: the ones after it follow `if (...)`.
+    if (node->GetClassId() == ID_VeriConditionalStatement) {
+        const VeriExpression *cond = static_cast<const VeriStatement *>(node)->GetIfExpr();
+        if (cond && cond->Linefile() && LineFile::FileId(cond->Linefile()) == LineFile::FileId(where)) return cond->Linefile();
+    }
     if (!as_item) return where;
     if (VeriIdDef *id = node->GetId()) {
         if (id->Linefile() && !RuntimeVariables::GetInt("veri_use_starting_linefile_info")) where = id->Linefile();

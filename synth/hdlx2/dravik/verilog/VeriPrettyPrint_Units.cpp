@@ -272,8 +272,16 @@ int VeriModule::PrettyPrintAnsiPortDecl(const VeriAnsiPortDecl *decl, std::ostre
         }
     }
     PrettyPrintPragmaAttributes(decl, f, level);
+    // Its trailing comments go before the separator: after it they would read back as the
+    // next declaration's.
+    // After the last name's own comments they follow without a blank, as they read back.
+    std::ostringstream trailing;
+    const int line_ended = decl->PrettyPrintPostComments(trailing, level, 1);
+    const VeriTreeNode *last_id = ids && ids->Size() ? static_cast<const VeriTreeNode *>(ids->At(ids->Size() - 1)) : nullptr;
+    const std::string text = trailing.str();
+    f << (last_id && last_id->GetComments() && !text.empty() && text[0] == ' ' ? text.substr(1) : text);
     if (!last) f << ", ";
-    return decl->PrettyPrintPostComments(f, level, 1);
+    return line_ended;
 }
 
 // ---- Units ----

@@ -133,6 +133,8 @@ const VeriIdDef *MemberThroughObject(const VeriExpression *name, VeriScope *scop
 // Whether an expression names a virtual-interface value: a variable, element, member or
 // function result of such a type, bound or (with a scope) not resolved yet.
 unsigned IsVirtualInterfaceValue(const VeriExpression *expr, VeriScope *scope);
+// Whether a system call name (without its '$') is inferred_clock or inferred_disable.
+unsigned IsInferredCallName(const char *name);
 
 // The structural signature of a subtree (elab: the elaboration signature).
 unsigned FoldSignature(const VeriTreeNode *node, unsigned elab);

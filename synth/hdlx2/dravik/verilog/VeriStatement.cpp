@@ -470,6 +470,32 @@ unsigned VeriSeqBlock::AddStatement(VeriModuleItem *item, unsigned position, uns
     return AddItemAt(_stmts, item, position, no_resolve);
 }
 
+unsigned VeriCaseStatement::AddCommentsToLastStatement(Array *comments)
+{
+    const VeriTreeNode *item = _case_items && _case_items->Size()
+                                   ? static_cast<const VeriTreeNode *>(_case_items->At(_case_items->Size() - 1))
+                                   : nullptr;
+    VeriStatement *last = item && item->GetClassId() == ID_VeriCaseItem ? static_cast<const VeriCaseItem *>(item)->GetStatement()
+                                                                        : nullptr;
+    if (!comments || !last || last->IsSeqBlock() || last->IsParBlock()) return 0;
+    const LineFileWord from = last->Linefile();
+    Array *mine = nullptr, *its = nullptr;
+    for (unsigned i = 0; i < comments->Size(); i++) {
+        VeriTreeNode *comment = static_cast<VeriTreeNode *>(comments->At(i));
+        if (!comment) continue;
+        const LineFileWord at = comment->Linefile();
+        Array *&into = LineFile::FileId(at) == LineFile::FileId(from) && LineFile::LineNumber(at) >= LineFile::LineNumber(from)
+                           ? its
+                           : mine;
+        if (!into) into = new Array(2);
+        into->InsertLast(comment);
+    }
+    delete comments;
+    last->AddComments(its, 0);
+    AddComments(mine, 0);
+    return 1;
+}
+
 unsigned VeriSeqBlock::AddCommentsToLastStatement(Array *comments)
 {
     if (!comments) return 0;

@@ -393,6 +393,9 @@ public:
     unsigned GetCaseStyle() const override { return static_cast<unsigned>(_case_style); }
     VeriExpression *GetCondition() const { return _cond; }
     Array *GetCaseItems() const { return _case_items; }
+    // Comments from the last item's line on are that item's statement's (they come after
+    // its ';', read when `endcase` is).
+    unsigned AddCommentsToLastStatement(Array *comments) override;
     // The 'inside' (529) or 'matches' (585) of 'case (...) inside'.
     void SetCaseStyle(unsigned token) { _case_type = (_case_type & ~0x3fffffffu) | (token & 0x3fffffffu); }
     void SetCaseType(unsigned token) { SetCaseStyle(token); }

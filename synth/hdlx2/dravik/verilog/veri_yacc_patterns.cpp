@@ -85,10 +85,44 @@ void veri_yacc::LeavePatternScopes(VeriTreeNode *node)
     }
 }
 
+namespace {
+
+// Hands the comments of `from` that lie in the file of `at` on lines up to its line (and,
+// when `from_line` is set, from that line on) to `to`. A statement after `if (...)` or a
+// case item is taken without looking past its ';', so a comment ending that line is read
+// as a leading comment of what follows: this gives it back to the construct it ends.
+void MoveCommentsOnLine(VeriTreeNode *from, VeriTreeNode *to, const VeriTreeNode *at, unsigned from_line)
+{
+    if (!from || !to || !at || !from->GetComments()) return;
+    const LineFileWord where = at->Linefile();
+    const unsigned file = LineFile::FileId(where), line = LineFile::LineNumber(where);
+    Array *comments = from->TakeComments();
+    Array *kept = nullptr, *moved = nullptr;
+    for (unsigned i = 0; i < comments->Size(); i++) {
+        VeriTreeNode *comment = static_cast<VeriTreeNode *>(comments->At(i));
+        if (!comment) continue;
+        const LineFileWord lf = comment->Linefile();
+        const unsigned on = LineFile::FileId(lf) == file && LineFile::LineNumber(lf) <= line &&
+                            LineFile::LineNumber(lf) >= from_line;
+        Array *&into = on ? moved : kept;
+        if (!into) into = new Array(2);
+        into->InsertLast(comment);
+    }
+    delete comments;
+    from->AddComments(kept, 0);
+    to->AddComments(moved, 0);
+}
+
+} // namespace
+
 VeriStatement *veri_yacc::MakeConditional(VeriScope *saved, VeriExpression *cond, VeriStatement *then_stmt,
                                           VeriStatement *else_stmt, Map *pragmas)
 {
+    // A comment ending the condition's line is the conditional's; one ending the then-part's
+    // line is the then-part's, not the else-part's.
     VeriStatement *stmt = new VeriConditionalStatement(cond, then_stmt, else_stmt);
+    if (cond) MoveCommentsOnLine(then_stmt, stmt, cond, LineFile::LineNumber(cond->Linefile()));
+    MoveCommentsOnLine(else_stmt, then_stmt, then_stmt, 0);
     AddPragmas(stmt, pragmas);
     SetPresentScope(saved);
     return stmt;
@@ -97,6 +131,15 @@ VeriStatement *veri_yacc::MakeConditional(VeriScope *saved, VeriExpression *cond
 VeriStatement *veri_yacc::MakeCaseStatement(unsigned case_token, VeriExpression *cond, unsigned style, Map *pragmas,
                                             Array *items)
 {
+    // A comment ending an item's line is that item's statement's, not the next one's.
+    for (unsigned i = 1; items && i < items->Size(); i++) {
+        const VeriTreeNode *before = static_cast<const VeriTreeNode *>(items->At(i - 1));
+        const VeriTreeNode *item = static_cast<const VeriTreeNode *>(items->At(i));
+        if (before && item && before->GetClassId() == ID_VeriCaseItem && item->GetClassId() == ID_VeriCaseItem)
+            MoveCommentsOnLine(static_cast<const VeriCaseItem *>(item)->GetStatement(),
+                               static_cast<const VeriCaseItem *>(before)->GetStatement(),
+                               static_cast<const VeriCaseItem *>(before)->GetStatement(), 0);
+    }
     VeriCaseStatement *stmt = new VeriCaseStatement(style == VERI_INSIDE ? (unsigned)VERI_CASE : case_token, cond, items);
     if (style == VERI_INSIDE && case_token != VERI_CASE)
         stmt->Error("'inside' operator is not allowed with casex or casez");
