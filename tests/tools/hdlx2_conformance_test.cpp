@@ -39,6 +39,9 @@ const std::map<std::string, std::vector<std::string>> &ExpectedWarnings()
         {"generate/gen_loops_if_case.sv", {"VERI-1212"}},  // an unnamed generate loop body
         {"inst/bind_alias.sv", {"VERI-1789"}},             // a bind of an instance path (not for synthesis)
         {"inst/connections.sv", {"VERI-1927"}},            // an output left out of a positional list
+        {"inst/implicit_dot_star_mix.sv", {"VERI-1927"}},  // an input left empty in a positional list
+        // a port expression that cannot be named, and an empty port, left open
+        {"inst/nonansi_port_exprs.v", {"VERI-1927", "VERI-2435", "VERI-2435"}},
         {"inst/port_kinds.sv", {"VERI-2522"}},             // an initialised variable output port
         {"lexical/comments.sv", {"VERI-1049"}},            // "/*" inside a block comment
         {"lexical/line_pragma.v", {"VERI-2582"}},          // a pragma of another tool
