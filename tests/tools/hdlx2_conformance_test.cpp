@@ -35,6 +35,7 @@ const std::map<std::string, std::vector<std::string>> &ExpectedWarnings()
     static const std::map<std::string, std::vector<std::string>> expected = {
         {"classes/class_params_body.sv", {"VERI-2419"}},   // a class-body parameter becomes a localparam
         {"decls/params.sv", {"VERI-1199"}},                // a body parameter becomes a localparam
+        {"decls/param_forms_every.sv", {"VERI-1199"}},     // a body parameter becomes a localparam
         {"dpi/dpi_import_export.sv", {"VERI-2046"}},       // "DPI" rather than "DPI-C"
         {"generate/gen_loops_if_case.sv", {"VERI-1212"}},  // an unnamed generate loop body
         {"inst/bind_alias.sv", {"VERI-1789"}},             // a bind of an instance path (not for synthesis)
@@ -43,6 +44,7 @@ const std::map<std::string, std::vector<std::string>> &ExpectedWarnings()
         // a port expression that cannot be named, and an empty port, left open
         {"inst/nonansi_port_exprs.v", {"VERI-1927", "VERI-2435", "VERI-2435"}},
         {"inst/port_kinds.sv", {"VERI-2522"}},             // an initialised variable output port
+        {"legacy/v95_gates_udp_specify.v", {"VERI-1927"}}, // an output left out of a positional list
         {"lexical/comments.sv", {"VERI-1049"}},            // "/*" inside a block comment
         {"lexical/line_pragma.v", {"VERI-2582"}},          // a pragma of another tool
         {"lexical/unconnected_pull.v", {"VERI-1927"}},     // an input left open under a pull
