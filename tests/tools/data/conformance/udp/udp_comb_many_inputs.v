@@ -1,4 +1,4 @@
-// A combinational primitive of many inputs with ? and b entries, x on the output, rows with
+// A combinational primitive of many inputs with ? and B entries, x on the output, rows with
 // comments between them, upper-case table symbols, and instances with delays and strengths.
 primitive ud_maj5 (y, a, b, c, d, e);
   output y;
@@ -12,8 +12,8 @@ primitive ud_maj5 (y, a, b, c, d, e);
        0 0 0 ? ? : 0;
        0 0 ? 0 ? : 0;
        1 1 B B 1 : 1;
-       X ? ? ? ? : x;
-       ? X ? ? ? : X;
+       X 0 1 0 1 : x;
+       0 X 1 1 0 : X;
   endtable
 endprimitive
 module ud_maj5_use (input [4:0] v, output y1, y2);
