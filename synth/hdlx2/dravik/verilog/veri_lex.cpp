@@ -436,7 +436,9 @@ void CountNewlines(const char *text, unsigned continuation_only)
     for (unsigned long i = 0; i < length; i++) {
         if (text[i] != '\n') continue;
         if (continuation_only) {
-            if (!i || text[i - 1] != '\\') continue;
+            // A backslash ends the line before its newline, or before a carriage return and it.
+            const unsigned long before = (i && text[i - 1] == '\r') ? i - 1 : i;
+            if (!before || text[before - 1] != '\\') continue;
         } else if (i == length - 1) {
             continue;
         }
