@@ -1,6 +1,6 @@
 // Assignment patterns with every key kind: positional, member names, type keys, default, index
 // keys of arrays, replication forms, nesting, and typed patterns in expressions.
-module as_pattern_keys;
+module as_pattern_key_kinds;
   typedef struct { int a; byte b; real r; logic [3:0] n; } s_t;
   typedef int arr_t [4];
   s_t s;

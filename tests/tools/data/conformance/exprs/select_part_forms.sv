@@ -1,7 +1,7 @@
 // Selects of every form: bit, constant part, indexed ascending and descending part selects on
 // little- and big-endian vectors, selects of selects through arrays, of parameters, of
 // function results through a variable, and of strings.
-module ex_select_forms #(parameter logic [15:0] P = 16'hbeef) (input logic [3:0] i);
+module ex_select_part_forms #(parameter logic [15:0] P = 16'hbeef) (input logic [3:0] i);
   logic [31:0] le;
   logic [0:31] be;
   logic [7:0] m [0:3][1:2];

@@ -7,7 +7,7 @@ class if_vi_driver;
   function new(virtual if_vi_port #(8) v); vif = v; endfunction
   task drive(logic [7:0] x); if (vif != null) vif.d = x; endtask
 endclass
-module if_vi_top;
+module if_vif_forms_top;
   if_vi_port #(8) p8 ();
   if_vi_port p4 ();
   virtual if_vi_port #(8) handles [2];

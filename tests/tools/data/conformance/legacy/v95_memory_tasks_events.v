@@ -2,7 +2,7 @@
 // Verilog 1995 behavioural code: memories indexed in loops, integer and time variables,
 // tasks with inputs and outputs called hierarchically, named events, disable of a named
 // block, casex, repeat, forever left by disable, and $display with %m.
-module lg95_mem (clk);
+module lg95_mem_ev (clk);
   input clk;
   reg [7:0] mem [0:15];
   reg [7:0] data;
@@ -34,7 +34,7 @@ module lg95_mem (clk);
 endmodule
 module lg95_mem_top;
   reg clk;
-  lg95_mem m (clk);
+  lg95_mem_ev m (clk);
   initial begin
     clk = 0;
     m.load(4'd3, 8'hff);

@@ -1,7 +1,7 @@
 // Every kind of package item: localparams, types, nets of a net type, variables
 // with initialisers, functions, tasks, classes, covergroups, sequences, properties, lets,
 // DPI imports and nested imports, all used from outside through :: names.
-package pk_items;
+package pk_items_all;
   localparam int P = 3;
   localparam int LP = P + 1;
   typedef enum {RED, GREEN} col_t;
@@ -17,15 +17,15 @@ package pk_items;
   import "DPI-C" function int c_hash(input int v);
 endpackage
 module pk_items_use (input logic clk, sig);
-  pk_items::col_t c = pk_items::GREEN;
-  pk_items::n2_t net2;
-  pk_items::item_c obj;
+  pk_items_all::col_t c = pk_items_all::GREEN;
+  pk_items_all::n2_t net2;
+  pk_items_all::item_c obj;
   int r;
-  assert property (pk_items::p_pulse(clk, sig));
+  assert property (pk_items_all::p_pulse(clk, sig));
   initial begin
     obj = new;
-    r = pk_items::add(pk_items::LP, pk_items::twice(pk_items::fixed));
-    pk_items::bump();
-    r += pk_items::counter + pk_items::P;
+    r = pk_items_all::add(pk_items_all::LP, pk_items_all::twice(pk_items_all::fixed));
+    pk_items_all::bump();
+    r += pk_items_all::counter + pk_items_all::P;
   end
 endmodule

@@ -73,7 +73,7 @@ module prbs_gen import prbs_pkg::*; #(
   end
 endmodule
 
-module prbs_check import prbs_pkg::*; #(
+module pp_prbs_check import prbs_pkg::*; #(
   parameter int unsigned Order = 31,
   parameter int unsigned Width = 16,
   parameter int unsigned CountW = 16
@@ -132,6 +132,6 @@ module prbs_loop #(parameter int unsigned Width = 16) (
 );
   logic [Width-1:0] link;
   prbs_gen   #(.Order(31), .Width(Width)) u_gen (.clk_i, .rst_ni, .en_i(1'b1), .inject_i, .data_o(link));
-  prbs_check #(.Order(31), .Width(Width)) u_chk (.clk_i, .rst_ni, .en_i(1'b1), .data_i(link), .locked_o, .errors_o);
+  pp_prbs_check #(.Order(31), .Width(Width)) u_chk (.clk_i, .rst_ni, .en_i(1'b1), .data_i(link), .locked_o, .errors_o);
   prbs_gen   #(.Order(7), .Width(8)) u_short (.clk_i, .rst_ni, .en_i(locked_o), .inject_i(1'b0), .data_o(short_o));
 endmodule

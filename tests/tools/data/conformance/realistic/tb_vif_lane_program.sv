@@ -2,7 +2,7 @@
 // blocks and skews, arrays of virtual interfaces handed to class drivers and monitors through
 // a static table, `##` cycle delays through the default clocking, and a program final block
 // that checks the counts of every lane.
-interface lane_if #(parameter int W = 8, parameter int ID = 0) (input logic clk, input logic rst);
+interface vlp_lane_if #(parameter int W = 8, parameter int ID = 0) (input logic clk, input logic rst);
   logic         valid, ready;
   logic [W-1:0] data;
   logic         sop, eop;
@@ -41,9 +41,9 @@ package lane_pkg;
   localparam int LANES = 4;
   localparam int W = 16;
 
-  typedef virtual lane_if #(.W(W)) lane_vif_t;
-  typedef virtual lane_if #(.W(W)).drv lane_drv_vif_t;
-  typedef virtual lane_if #(.W(W)).mon lane_mon_vif_t;
+  typedef virtual vlp_lane_if #(.W(W)) lane_vif_t;
+  typedef virtual vlp_lane_if #(.W(W)).drv lane_drv_vif_t;
+  typedef virtual vlp_lane_if #(.W(W)).mon lane_mon_vif_t;
 
   typedef struct {
     int unsigned lane;
@@ -111,7 +111,7 @@ package lane_pkg;
   endclass
 endpackage
 
-module lane_sink #(parameter int W = 8) (lane_if.mon rx, output logic ready);
+module vlp_lane_sink #(parameter int W = 8) (vlp_lane_if.mon rx, output logic ready);
   always_ff @(posedge rx.mon_cb.valid or posedge rx.rst)
     ready <= rx.rst ? 1'b0 : 1'b1;
 endmodule
@@ -176,11 +176,11 @@ module tb_vif_lane_program;
   logic clk = 0, rst;
   always #5 clk = ~clk;
 
-  lane_if #(.W(W)) lanes [LANES] (.clk(clk), .rst(rst));
+  vlp_lane_if #(.W(W)) lanes [LANES] (.clk(clk), .rst(rst));
   logic [LANES-1:0] ready;
 
   for (genvar i = 0; i < LANES; i++) begin : g_lane
-    lane_sink #(.W(W)) sink (.rx(lanes[i]), .ready(ready[i]));
+    vlp_lane_sink #(.W(W)) sink (.rx(lanes[i]), .ready(ready[i]));
     assign lanes[i].ready = ready[i];
     initial vif_table::lanes[i] = lanes[i];
   end

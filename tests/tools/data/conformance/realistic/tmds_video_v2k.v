@@ -58,7 +58,7 @@ module tmds_encoder (clk, rst, de, ctrl, data, q_out);
         end
 endmodule
 
-module video_timing (clk, rst, hsync, vsync, de, x, y, frame);
+module tmds_video_timing (clk, rst, hsync, vsync, de, x, y, frame);
     parameter H_ACTIVE = 640, H_FP = 16, H_SYNC = 96, H_BP = 48;
     parameter V_ACTIVE = 480, V_FP = 10, V_SYNC = 2, V_BP = 33;
     parameter H_POL = 1'b0, V_POL = 1'b0;
@@ -159,7 +159,7 @@ module dvi_tx (clk_pix, clk_x5, rst, tmds_p, tmds_n, clk_p, clk_n);
     reg [2:0] tick_div;
     reg load_tick;
 
-    video_timing #(.H_ACTIVE(640), .V_ACTIVE(480)) timing (
+    tmds_video_timing #(.H_ACTIVE(640), .V_ACTIVE(480)) timing (
         .clk(clk_pix), .rst(rst), .hsync(hs), .vsync(vs), .de(de), .x(x), .y(y), .frame(frame));
     test_pattern #(640, 480, 40) pattern (.clk(clk_pix), .x(x), .y(y), .frame(frame), .r(r), .g(g), .b(b));
 

@@ -4,7 +4,7 @@
 module ty_struct_port (input struct packed { logic [3:0] x; logic y; } sp, output logic z);
   assign z = sp.y ^ sp.x[0];
 endmodule
-module ty_struct_nested;
+module ty_struct_nest_dflt;
   typedef enum {OFF, ON} sw_t;
   typedef struct { int v = 3; sw_t sw = ON; } inner_t;
   typedef struct { inner_t in; int arr [2]; int q [$]; string tag; } outer_t;

@@ -12,7 +12,7 @@ primitive ud_mux2 (output y, input s, a, b);
     x 1 1 : 1;
   endtable
 endprimitive
-primitive ud_latch (q, en, d);
+primitive ud_latch_b (q, en, d);
   output q; reg q;
   input en, d;
   table
@@ -48,7 +48,7 @@ primitive ud_ff_init (q, clk, d);
 endprimitive
 module ud_every_use (input s, a, b, clk, output y, q1, q2, q3);
   ud_mux2 #(1, 2) m (y, s, a, b);
-  ud_latch (weak0, weak1) l (q1, s, a);
+  ud_latch_b (weak0, weak1) l (q1, s, a);
   ud_ff_all f [0:0] (q2, clk, a);
   ud_ff_init #3 i (q3, clk, b);
 endmodule
