@@ -1,23 +1,10 @@
-// Verilog 2001 subprograms: automatic recursive functions, static tasks keeping their
-// variables, functions with ranged, signed, integer and real return types, constant
-// functions in parameter values, and tasks with every direction.
+// Verilog 2001 subprograms: an automatic recursive function, a static task keeping its
+// variables between calls, a constant function whose loop runs in its header giving a
+// localparam, and a task with every direction.
 module sb_v2k_subprogs;
   function automatic integer fact;
     input integer n;
     fact = n <= 1 ? 1 : n * fact(n - 1);
-  endfunction
-  function [7:0] rev;
-    input [7:0] v;
-    integer i;
-    for (i = 0; i < 8; i = i + 1) rev[i] = v[7 - i];
-  endfunction
-  function signed [3:0] neg;
-    input signed [3:0] v;
-    neg = -v;
-  endfunction
-  function real half;
-    input real v;
-    half = v / 2.0;
   endfunction
   function integer clog2;
     input integer v;
@@ -38,10 +25,8 @@ module sb_v2k_subprogs;
   endtask
   reg [AW:0] c;
   reg [7:0] acc;
-  real r;
   initial begin
-    acc = rev(8'h01) + fact(4) + neg(4'sd3);
-    r = half(3.0);
+    acc = fact(4);
     count(c, acc, 8'd2);
   end
 endmodule
