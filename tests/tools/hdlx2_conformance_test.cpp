@@ -365,6 +365,35 @@ TEST_F(Hdlx2Conformance, ValidSourcesAnalyseCleanAndReadBackFromTheirPrint)
     }
 }
 
+// The runs put files of the corpus together, so no two files may declare a design unit of one
+// name: a later file would replace the earlier one's unit, and what a run reports would hang on
+// how the files happen to be batched.
+TEST(Hdlx2ConformanceCorpus, DesignUnitNamesAreUniqueAcrossFiles)
+{
+    const Corpus &corpus = LoadCorpus();
+    ASSERT_GE(corpus.files.size(), 100u) << "corpus not found below " << kCorpus;
+    static const char *const kUnits[] = {"module ", "macromodule ", "interface ", "program ", "package ",
+                                         "primitive ", "config ", "checker "};
+    std::map<std::string, std::string> declared_in;  // unit name: the file that declares it
+    for (size_t i = 0; i < corpus.files.size(); i++) {
+        std::istringstream in(corpus.texts[i]);
+        for (std::string line; std::getline(in, line);) {
+            for (const char *unit : kUnits) {
+                if (line.rfind(unit, 0) != 0) continue;
+                std::istringstream words(line.substr(std::string(unit).size()));
+                std::string name;
+                words >> name;
+                if (name == "automatic" || name == "static") words >> name;
+                name = name.substr(0, name.find_first_of("#(;"));
+                if (name.empty() || name == "class") continue;  // interface class
+                auto [at, added] = declared_in.emplace(name, corpus.files[i]);
+                EXPECT_TRUE(added || at->second == corpus.files[i])
+                    << "'" << name << "' in " << corpus.files[i] << " and " << at->second;
+            }
+        }
+    }
+}
+
 // Wrong sources next to the valid forms the corpus holds stay refused with their message.
 TEST_F(Hdlx2Conformance, WrongNeighboursOfValidFormsAreRefused)
 {
