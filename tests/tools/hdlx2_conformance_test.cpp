@@ -36,11 +36,16 @@ const std::map<std::string, std::vector<std::string>> &ExpectedWarnings()
     static const std::map<std::string, std::vector<std::string>> expected = {
         {"classes/class_params_body.sv", {"VERI-2419"}},   // a class-body parameter becomes a localparam
         {"decls/params.sv", {"VERI-1199"}},                // a body parameter becomes a localparam
+        {"decls/param_forms_every.sv", {"VERI-1199"}},     // a body parameter becomes a localparam
         {"dpi/dpi_import_export.sv", {"VERI-2046"}},       // "DPI" rather than "DPI-C"
         {"generate/gen_loops_if_case.sv", {"VERI-1212"}},  // an unnamed generate loop body
         {"inst/bind_alias.sv", {"VERI-1789"}},             // a bind of an instance path (not for synthesis)
         {"inst/connections.sv", {"VERI-1927"}},            // an output left out of a positional list
+        {"inst/implicit_dot_star_mix.sv", {"VERI-1927"}},  // an input left empty in a positional list
+        // a port expression that cannot be named, and an empty port, left open
+        {"inst/nonansi_port_exprs.v", {"VERI-1927", "VERI-2435", "VERI-2435"}},
         {"inst/port_kinds.sv", {"VERI-2522"}},             // an initialised variable output port
+        {"legacy/v95_gates_udp_specify.v", {"VERI-1927"}}, // an output left out of a positional list
         {"lexical/comments.sv", {"VERI-1049"}},            // "/*" inside a block comment
         {"lexical/line_pragma.v", {"VERI-2582"}},          // a pragma of another tool
         {"lexical/unconnected_pull.v", {"VERI-1927"}},     // an input left open under a pull
@@ -480,6 +485,35 @@ TEST_F(Hdlx2Conformance, ProjectsAnalyseCleanFromShuffledFileLists)
         EXPECT_EQ(Lines(again, "ERROR"), "");
         EXPECT_EQ(Read(second), Read(first));
         EXPECT_EQ(UnitLines(again.out), UnitLines(run.out));
+    }
+}
+
+// The runs put files of the corpus together, so no two files may declare a design unit of one
+// name: a later file would replace the earlier one's unit, and what a run reports would hang on
+// how the files happen to be batched.
+TEST(Hdlx2ConformanceCorpus, DesignUnitNamesAreUniqueAcrossFiles)
+{
+    const Corpus &corpus = LoadCorpus();
+    ASSERT_GE(corpus.files.size(), 100u) << "corpus not found below " << kCorpus;
+    static const char *const kUnits[] = {"module ", "macromodule ", "interface ", "program ", "package ",
+                                         "primitive ", "config ", "checker "};
+    std::map<std::string, std::string> declared_in;  // unit name: the file that declares it
+    for (size_t i = 0; i < corpus.files.size(); i++) {
+        std::istringstream in(corpus.texts[i]);
+        for (std::string line; std::getline(in, line);) {
+            for (const char *unit : kUnits) {
+                if (line.rfind(unit, 0) != 0) continue;
+                std::istringstream words(line.substr(std::string(unit).size()));
+                std::string name;
+                words >> name;
+                if (name == "automatic" || name == "static") words >> name;
+                name = name.substr(0, name.find_first_of("#(;"));
+                if (name.empty() || name == "class") continue;  // interface class
+                auto [at, added] = declared_in.emplace(name, corpus.files[i]);
+                EXPECT_TRUE(added || at->second == corpus.files[i])
+                    << "'" << name << "' in " << corpus.files[i] << " and " << at->second;
+            }
+        }
     }
 }
 

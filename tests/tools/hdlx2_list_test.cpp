@@ -123,6 +123,15 @@ TEST_F(Hdlx2List, TableOfCases)
          0, {},
          {"unit module r library='work' ports=0 nodes=*", "unit module q library='work' ports=0 nodes=*",
           "unit module user library='work' ports=0 nodes=*", "top r library='work'", "top user library='work'"}},
+        // The module's b.v was bound into the old interface; it is dropped, not left with the
+        // deleted declaration.
+        {"a changed interface drops the module whose names were bound into it", "sv2017",
+         {"interface i; logic v, w; endinterface\nmodule m; i b (); assign b.v = 1'b1; endmodule\n",
+          "interface i; logic v; endinterface\n"},
+         0,
+         {{1, "(1): WARNING: overwriting previous definition of interface 'i' (VERI-1206)"},
+          {0, "(2): WARNING: re-analyze module 'm' since interface 'i' is overwritten or removed (VERI-1233)"}},
+         {"unit interface i library='work' ports=0 nodes=*"}},
         {"the same module again is ignored", "v2001",
          {"module m; wire a; endmodule\n", "module m; wire a; endmodule\n"}, 0,
          {{1, "(1): WARNING: design element 'm' is previously defined; ignoring this definition (VERI-2171)"},

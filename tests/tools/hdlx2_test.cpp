@@ -373,6 +373,11 @@ TEST(Hdlx2Tool, MacroContinuationsAndPragmaExpressions)
         {"pragma_expression_lists",
          "module t;\n`pragma foo something, other = 7, \"abc\"\n  wire a;\n`pragma foo a, b\n  wire b;\nendmodule\n",
          {"2): WARNING: unrecognized pragma 'foo' (VERI-2582)", "4): WARNING: unrecognized pragma 'foo' (VERI-2582)"}},
+        // A string continued before a carriage return and a newline; the pragma's line shows
+        // that both continued lines were counted.
+        {"string_continued_crlf",
+         "module t;\r\n  parameter S = \"a\\\r\nb\\\r\nc\";\r\n`pragma foo\r\nendmodule\r\n",
+         {"5): WARNING: unrecognized pragma 'foo' (VERI-2582)"}},
         {"pragma_continued",
          "module t;\n`pragma foo a = 1, \\\n  b = (2, 3) // done\n  wire a;\n`pragma bar\nendmodule\n",
          {"2): WARNING: unrecognized pragma 'foo' (VERI-2582)", "5): WARNING: unrecognized pragma 'bar' (VERI-2582)"}},

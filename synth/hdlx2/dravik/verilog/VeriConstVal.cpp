@@ -405,6 +405,11 @@ void VeriConstVal::BuildString(const char *text, unsigned raw_escapes)
         p++;
         switch (e) {
         case '\n': continue;
+        case '\r':
+            // A line continued before a carriage return and a newline.
+            if (*p != '\n') break;
+            p++;
+            continue;
         case 'a': bytes[n++] = 7; continue;
         case 'f': bytes[n++] = 12; continue;
         case 'n': bytes[n++] = 10; continue;

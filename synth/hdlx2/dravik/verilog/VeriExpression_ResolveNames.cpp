@@ -149,6 +149,26 @@ static unsigned BindSuffix(VeriSelectedName *name, VeriIdDef *prefix_id, VeriSco
 
 namespace {
 
+// The outermost design-unit scope around a scope: nested units stand for the unit they are in.
+const VeriScope *OutermostUnitScope(const VeriScope *s)
+{
+    while (s->Upper() && !(s->Upper()->Owner() && s->Upper()->Owner()->IsCompilationUnitId())) s = s->Upper();
+    return s;
+}
+
+// A suffix bound into an interface of another unit (through an instance, an interface port or
+// a virtual interface) makes the using unit depend on that interface: an interface analysed
+// again in its place drops the user for re-analysis instead of leaving it with the ids of the
+// deleted definition.
+void RecordInterfaceUse(VeriScope *scope, const VeriIdDef *id)
+{
+    VeriScope *declared = scope ? id->GetDeclaringScope() : nullptr;
+    VeriScope *unit = declared ? declared->GetContainingModuleScope() : nullptr;
+    const VeriIdDef *owner = unit ? unit->Owner() : nullptr;
+    if (!owner || !owner->IsInterfaceId() || OutermostUnitScope(unit) == OutermostUnitScope(scope)) return;
+    scope->DependsOn(unit);
+}
+
 // A covergroup embedded in a class is also the class's variable of that covergroup.
 unsigned IsEmbeddedCovergroup(const VeriIdDef *id)
 {
@@ -256,6 +276,7 @@ void VeriSelectedName::Resolve(VeriScope *scope, unsigned context)
         return;
     }
     _id = id;
+    RecordInterfaceUse(scope, _id);
     if (_function_type) _function_type = 0;
     // The formal arguments of a covergroup are seen inside the covergroup only.
     const VeriScope *formal_scope = _id->IsPort() ? _id->GetDeclaringScope() : nullptr;
@@ -295,7 +316,9 @@ void VeriSelectedName::ResolveName(VeriScope *scope, unsigned context, unsigned 
     VeriModuleItem *decl = _prefix_id->GetModuleItem();
     if ((decl && (decl->IsGenerateFor() || decl->IsGenerateBlock())) || _prefix_id->HasGeneratedName()) return;
     VeriIdDef *id = nullptr;
-    if (BindSuffix(this, _prefix_id, scope, &id)) _id = id;
+    if (!BindSuffix(this, _prefix_id, scope, &id)) return;
+    _id = id;
+    RecordInterfaceUse(scope, _id);
 }
 
 void VeriSelectedName::ResolveMethodCall(VeriScope *scope, unsigned /*context*/)

@@ -116,7 +116,9 @@ void VeriAnsiPortDecl::ResolveAnsiPort(VeriScope *scope, unsigned *prev_dir, uns
                 invalid = 1;
             else if (dir == VERI_OUTPUT && id->IsNet() && !IsSystemVerilog2009OrLater())
                 invalid = 1;
-            else if (dir == VERI_OUTPUT && IsSystemVerilog2009OrLater() && !id->IsNet())
+            // A primitive's output reg takes its initial value in the header by the language's
+            // own form, so it is not warned about.
+            else if (dir == VERI_OUTPUT && IsSystemVerilog2009OrLater() && !id->IsNet() && !unit->IsPrimitive())
                 id->Warning("non-net output port '%s' cannot be initialized at declaration in SystemVerilog mode", id->Name());
         } else if (init && subprogram) {
             invalid = IsVerilog95() || IsVerilog2000() || (dir == VERI_OUTPUT && IsSystemVerilog2005());

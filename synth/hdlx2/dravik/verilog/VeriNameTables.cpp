@@ -216,6 +216,20 @@ char *LegalPart(const char *text, unsigned long len)
     return escaped;
 }
 
+// Words the scanner reads as keywords of the 1364-2001 group in every mode from Verilog 2001 on
+// (Verilog-AMS too) that the reserved-word table leaves out: written plain, they would not
+// read back as names.
+unsigned IsScannerOnlyKeyword(const char *name, unsigned mode)
+{
+    static const char *const kWords[] = {"cell",     "design",        "incdir",          "include",
+                                         "instance", "liblist",       "use",             "showcancelled",
+                                         "noshowcancelled", "pulsestyle_onevent", "pulsestyle_ondetect"};
+    if (mode < 1 || mode > 6) return 0;
+    for (const char *word : kWords)
+        if (!strcmp(name, word)) return 1;
+    return 0;
+}
+
 } // namespace
 
 unsigned VeriNode::NeedsEscaping(const char *name)
@@ -225,7 +239,7 @@ unsigned VeriNode::NeedsEscaping(const char *name)
     unsigned long len = strlen(name);
     if (IsPreservedEscapedForm(name, len) && PreserveEscapedNames()) return 0;
     if (!IsLetter(name[0]) && name[0] != '_') return 1;
-    if (IsKeyword(name, _analysis_mode)) return 1;
+    if (IsKeyword(name, _analysis_mode) || IsScannerOnlyKeyword(name, _analysis_mode)) return 1;
     for (const char *c = name + 1; *c; c++) {
         if (!IsLetter(*c) && !IsDigit(*c) && *c != '_' && *c != '$' && *c != ' ') return 1;
     }

@@ -268,6 +268,7 @@ unsigned KeywordSetFlags(unsigned set)
     case 8: return 0x0F;
     case 16: return 0x1F;
     case 32: return 0x3F;
+    case 512: return 0x203;  // 1364-2001 without the library map and configuration words
     default: return 0;
     }
 }
@@ -435,7 +436,9 @@ void CountNewlines(const char *text, unsigned continuation_only)
     for (unsigned long i = 0; i < length; i++) {
         if (text[i] != '\n') continue;
         if (continuation_only) {
-            if (!i || text[i - 1] != '\\') continue;
+            // A backslash ends the line before its newline, or before a carriage return and it.
+            const unsigned long before = (i && text[i - 1] == '\r') ? i - 1 : i;
+            if (!before || text[before - 1] != '\\') continue;
         } else if (i == length - 1) {
             continue;
         }
@@ -1114,7 +1117,7 @@ unsigned veri_lex::KeywordFlags() { return s_keyword_flags; }
 void veri_lex::BeginKeywords(unsigned set, LineFileWord location)
 {
     unsigned mode = veri_file::GetAnalysisMode();
-    unsigned edition_mode = set == 2 ? 1 : set == 4 ? 2 : set == 8 ? 3 : set == 16 ? 4 : set == 32 ? 5 : 0;
+    unsigned edition_mode = set == 2 || set == 512 ? 1 : set == 4 ? 2 : set == 8 ? 3 : set == 16 ? 4 : set == 32 ? 5 : 0;
     if (edition_mode && mode < edition_mode) Report(MESSAGE_INFO, "`begin_keywords used to upgrade the language mode");
     if (!s_keyword_sets) s_keyword_sets = new Array(2);
     s_keyword_sets->InsertLast((void *)(uintptr_t)set);
@@ -1155,7 +1158,7 @@ LineFileWord veri_lex::LastBeginKeywordsLocation()
 unsigned veri_lex::UwireIsKeyword()
 {
     unsigned set = CurrentKeywordSet();
-    if (set == 2 && RuntimeVariables::GetInt("veri_uwire_is_keyword_under_verilog_2k")) return 1;
+    if ((set == 2 || set == 512) && RuntimeVariables::GetInt("veri_uwire_is_keyword_under_verilog_2k")) return 1;
     unsigned bit = set == 64 ? 0x40u : 0x4u;
     return (s_keyword_flags & bit) ? 1 : 0;
 }
@@ -1839,7 +1842,7 @@ int veri_lex::UdpEdge()
 int veri_lex::LibraryWithName()
 {
     const char *p = veritext + 7;
-    if (!(s_keyword_flags & 0x2)) {
+    if ((s_keyword_flags & 0x202) != 0x2) {
         // Not a keyword here: the name is read again as the next token.
         char *rest = Strings::dup(p);
         CountTokenNewlines(veritext);

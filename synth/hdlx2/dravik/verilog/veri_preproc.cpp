@@ -1910,7 +1910,7 @@ void veri_preproc::BeginKeywords(const char *text)
     static const struct {
         const char *version;
         unsigned set;
-    } versions[] = {{"1364-1995", 1}, {"1364-2001", 2}, {"1364-2005", 2}, {"1800-2005", 4},
+    } versions[] = {{"1364-1995", 1}, {"1364-2001", 2}, {"1364-2001-noconfig", 512}, {"1364-2005", 2}, {"1800-2005", 4},
                     {"1800-2009", 8}, {"1800-2012", 16}, {"1800-2017", 32}, {"VAMS-2.3", 64}};
     unsigned set = 0;
     for (const auto &v : versions)

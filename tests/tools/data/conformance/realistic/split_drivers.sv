@@ -5,7 +5,7 @@
 // a latch-based clock gate written with always_latch.
 `timescale 1ns / 1ps
 
-package csr_pkg;
+package sd_csr_pkg;
   typedef struct packed {
     logic [7:0] status;
     logic [7:0] control;
@@ -44,7 +44,7 @@ module clock_gate (
 endmodule
 
 module split_drivers
-  import csr_pkg::*;
+  import sd_csr_pkg::*;
 #(
   parameter int REGS = 4,
   parameter int W = 8
@@ -115,7 +115,7 @@ module split_top (
   logic gclk;
   logic [7:0] regs [4];
   logic [3:0] dirty;
-  csr_pkg::csr_t csr;
+  sd_csr_pkg::csr_t csr;
   logic [15:0] vmap;
 
   clock_gate u_cg (.clk, .en, .test_en(1'b0), .gclk);

@@ -62,7 +62,7 @@ module lpr_rdff (Q, D, CK, RN, SAVE, RESTORE);
 endmodule
 
 // An integrated clock gate: the enable must not move while the clock is high.
-module lpr_icg (GCK, CK, EN, TE);
+module crt_lpr_icg (GCK, CK, EN, TE);
   output GCK;
   input CK, EN, TE;
   reg latched, notifier;
@@ -117,7 +117,7 @@ module lpr_bank (q, d, ck, en, rn, save, restore);
   input ck, en, rn, save, restore;
   wire gck;
 
-  lpr_icg u_icg (.GCK(gck), .CK(ck), .EN(en), .TE(1'b0));
+  crt_lpr_icg u_icg (.GCK(gck), .CK(ck), .EN(en), .TE(1'b0));
   lpr_rdff u_b0 (.Q(q[0]), .D(d[0]), .CK(gck), .RN(rn), .SAVE(save), .RESTORE(restore));
   lpr_rdff u_b1 (.Q(q[1]), .D(d[1]), .CK(gck), .RN(rn), .SAVE(save), .RESTORE(restore));
   lpr_rdff u_b2 (.Q(q[2]), .D(d[2]), .CK(gck), .RN(rn), .SAVE(save), .RESTORE(restore));

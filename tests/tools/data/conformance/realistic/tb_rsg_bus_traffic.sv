@@ -1,7 +1,7 @@
 // Directed-random traffic for a bus from grammars: randsequence productions with weights,
 // arguments and return values, rand join for interleaving, if/case/repeat productions, break
 // and return inside code blocks, and randcase with weights taken from configuration.
-package rsg_pkg;
+package tbr_rsg_pkg;
   typedef enum {OP_RD, OP_WR, OP_IDLE, OP_SYNC} op_e;
 
   typedef struct {
@@ -99,7 +99,7 @@ package rsg_pkg;
 endpackage
 
 module tb_rsg_bus_traffic;
-  import rsg_pkg::*;
+  import tbr_rsg_pkg::*;
 
   initial begin
     traffic_cfg cfg = new();
