@@ -378,14 +378,6 @@ TEST_F(Hdlx2Conformance, ValidSourcesAnalyseCleanAndReadBackFromTheirPrint)
 {
     const Corpus &corpus = LoadCorpus();
     ASSERT_GE(corpus.files.size(), 100u) << "corpus not found below " << kCorpus;
-    // Files of one run share the work library: two files declaring one unit name would
-    // depend on the runs falling apart.
-    std::map<std::string, std::string> unit_files;
-    for (size_t i = 0; i < corpus.files.size(); i++)
-        for (const std::string &unit : UnitNames(corpus.texts[i])) {
-            auto [at, fresh] = unit_files.emplace(unit, corpus.files[i]);
-            EXPECT_TRUE(fresh) << "unit " << unit << " in " << at->second << " and " << corpus.files[i];
-        }
     const std::vector<Batch> batches = Batches(corpus);
     size_t files = 0;
     for (const Batch &b : batches) files += b.files.size();
@@ -495,26 +487,12 @@ TEST(Hdlx2ConformanceCorpus, DesignUnitNamesAreUniqueAcrossFiles)
 {
     const Corpus &corpus = LoadCorpus();
     ASSERT_GE(corpus.files.size(), 100u) << "corpus not found below " << kCorpus;
-    static const char *const kUnits[] = {"module ", "macromodule ", "interface ", "program ", "package ",
-                                         "primitive ", "config ", "checker "};
     std::map<std::string, std::string> declared_in;  // unit name: the file that declares it
-    for (size_t i = 0; i < corpus.files.size(); i++) {
-        std::istringstream in(corpus.texts[i]);
-        for (std::string line; std::getline(in, line);) {
-            for (const char *unit : kUnits) {
-                if (line.rfind(unit, 0) != 0) continue;
-                std::istringstream words(line.substr(std::string(unit).size()));
-                std::string name;
-                words >> name;
-                if (name == "automatic" || name == "static") words >> name;
-                name = name.substr(0, name.find_first_of("#(;"));
-                if (name.empty() || name == "class") continue;  // interface class
-                auto [at, added] = declared_in.emplace(name, corpus.files[i]);
-                EXPECT_TRUE(added || at->second == corpus.files[i])
-                    << "'" << name << "' in " << corpus.files[i] << " and " << at->second;
-            }
+    for (size_t i = 0; i < corpus.files.size(); i++)
+        for (const std::string &unit : UnitNames(corpus.texts[i])) {
+            auto [at, fresh] = declared_in.emplace(unit, corpus.files[i]);
+            EXPECT_TRUE(fresh) << "'" << unit << "' in " << at->second << " and " << corpus.files[i];
         }
-    }
 }
 
 // Wrong sources next to the valid forms the corpus holds stay refused with their message.
