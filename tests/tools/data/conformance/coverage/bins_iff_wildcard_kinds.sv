@@ -2,7 +2,7 @@
 // by iff, wildcard ignore and illegal bins, coverpoints on a concatenation and on an
 // expression, open-ended ranges on both sides, array-valued bins with a filter, and cross
 // options of each kind.
-module cv_bins_kinds (input logic clk);
+module cv_bins_iff_wildcard (input logic clk);
   logic [3:0] v;
   logic [1:0] w;
   bit en;
