@@ -588,6 +588,7 @@ public:
     void ResolveAsTarget(VeriScope *scope, unsigned context) override;
     void ResolveName(VeriScope *scope, unsigned context, unsigned reverse) override;
     void ResolveAsPrefix(VeriScope *scope, unsigned context) override;
+    void VarUsage(VeriVarUsageContext *context, unsigned kind) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned GetKeywordToken() const override { return _token; }
     VeriIdDef *DeclareImplicitNet(VeriScope *, unsigned) override { return nullptr; }

@@ -230,6 +230,23 @@ void VeriIdRef::VarUsage(VeriVarUsageContext *context, unsigned kind)
     id->VarUsage(context, kind, this);
 }
 
+// `this` stands for the class around it and `super` for its base: outside a class, or in a
+// class without a base, the keyword names nothing. Only a keyword that resolution left unbound
+// is tested, against the scope present here.
+void VeriKeyword::VarUsage(VeriVarUsageContext *context, unsigned kind)
+{
+    if (kind == VAR_USAGE_NONE) return;
+    if (!_id && (_token == VERI_THIS || _token == VERI_SUPER)) {
+        VeriScope *scope = VeriNode::_present_scope;
+        VeriIdDef *cls = scope ? scope->GetContainingClass() : nullptr;
+        VeriModuleItem *decl = cls ? cls->GetModuleItem() : nullptr;
+        const unsigned names_nothing = _token == VERI_THIS ? !cls : !(decl && decl->GetBaseClassName());
+        if (names_nothing) VeriVarUsageState::Error(this, "'%s' is not declared", VeriNode::PrintToken(_token));
+        return;
+    }
+    VeriIdRef::VarUsage(context, kind);
+}
+
 void VeriIndexedId::VarUsage(VeriVarUsageContext *context, unsigned kind)
 {
     if (kind == VAR_USAGE_NONE) return;
