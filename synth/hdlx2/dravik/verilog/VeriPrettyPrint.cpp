@@ -359,17 +359,17 @@ void VeriTreeNode::PrettyPrint(std::ostream &, unsigned) const {}
 
 namespace {
 
-// Calls each(spec) for the printable specs of an attribute instance.
-template <typename Each> void ForEachInstanceSpec(const VeriAttributeInstance *instance, Each each)
+// Calls each(attribute) for the printable attributes of an attribute instance.
+template <typename Each> void ForEachInstanceAttribute(const VeriAttributeInstance *instance, Each each)
 {
-    const Map *specs = instance ? instance->GetSpecs() : nullptr;
-    if (!specs) return;
+    const Map *attributes = instance ? instance->GetSpecs() : nullptr;
+    if (!attributes) return;
     MapIterator iter;
-    for (iter.First(specs); MapItem *item = iter.Item(); iter.Next()) {
-        const VeriAttributeSpec *spec = static_cast<const VeriAttributeSpec *>(item->Value());
-        const char *name = spec ? spec->GetAttributeName() : nullptr;
+    for (iter.First(attributes); MapItem *item = iter.Item(); iter.Next()) {
+        const VeriAttributeSpec *attribute = static_cast<const VeriAttributeSpec *>(item->Value());
+        const char *name = attribute ? attribute->GetAttributeName() : nullptr;
         if (!name || name[0] == ' ') continue;
-        each(spec);
+        each(attribute);
     }
 }
 
@@ -379,7 +379,7 @@ template <typename Each> void ForEachSpec(const VeriTreeNode *node, Each each)
     const Array *instances = node ? node->GetAttributes() : nullptr;
     if (!instances) return;
     for (unsigned i = 0; i < instances->Size(); i++)
-        ForEachInstanceSpec(static_cast<const VeriAttributeInstance *>(instances->At(i)), each);
+        ForEachInstanceAttribute(static_cast<const VeriAttributeInstance *>(instances->At(i)), each);
 }
 
 std::string AttributeText(const VeriAttributeSpec *attribute)
@@ -492,9 +492,9 @@ void WriteDimensionsAndValue(std::ostream &f, const VeriTreeNode *dimensions, co
     }
 }
 
-// The attribute instance of the node that its pragma comment carries, one all of whose specs
-// go into a comment: the instance the reader made of the node's pragma comments (it has no
-// place in the source) where there is one, else the first such group. The reader makes all
+// The attribute instance of the node that its pragma comment carries, one all of whose
+// attributes go into a comment: the instance the reader made of the node's pragma comments
+// (it has no place in the source) where there is one, else the first such group. The reader makes all
 // the pragma comments of a node one instance, so every other instance prints as a group of
 // its own and the print reads back into as many instances.
 const VeriAttributeInstance *CommentInstance(const VeriTreeNode *node)
@@ -503,31 +503,31 @@ const VeriAttributeInstance *CommentInstance(const VeriTreeNode *node)
     const VeriAttributeInstance *first = nullptr;
     for (unsigned i = 0; instances && i < instances->Size(); i++) {
         const VeriAttributeInstance *instance = static_cast<const VeriAttributeInstance *>(instances->At(i));
-        unsigned specs = 0, in_comment = 0;
-        ForEachInstanceSpec(instance, [&](const VeriAttributeSpec *spec) {
-            specs++;
-            in_comment += InPragmaComment(node, spec);
+        unsigned count = 0, in_comment = 0;
+        ForEachInstanceAttribute(instance, [&](const VeriAttributeSpec *attribute) {
+            count++;
+            in_comment += InPragmaComment(node, attribute);
         });
-        if (!specs || specs != in_comment) continue;
+        if (!count || count != in_comment) continue;
         if (!instance->Linefile()) return instance;
         if (!first) first = instance;
     }
     return first;
 }
 
-// Writes the node's specs that go into its pragma comment, as " /* dravik a=1, b=2 */ "
+// Writes the node's attributes that go into its pragma comment, as " /* dravik a=1, b=2 */ "
 // (lead: without the first blank, for a comment before the node): those of its comment
-// instance, or (all) its pragma specs of every instance, where no group is written.
+// instance, or (all) its pragma attributes of every instance, where no group is written.
 void WritePragmaComment(const VeriTreeNode *node, std::ostream &f, unsigned level, unsigned lead, unsigned all)
 {
     unsigned count = 0;
-    auto write = [&](const VeriAttributeSpec *spec) {
-        if (!InPragmaComment(node, spec)) return;
+    auto write = [&](const VeriAttributeSpec *attribute) {
+        if (!InPragmaComment(node, attribute)) return;
         f << (count++ ? ", " : lead ? "/* dravik " : " /* dravik ");
-        spec->PrettyPrint(f, level);
+        attribute->PrettyPrint(f, level);
     };
     if (all) ForEachSpec(node, write);
-    else ForEachInstanceSpec(CommentInstance(node), write);
+    else ForEachInstanceAttribute(CommentInstance(node), write);
     if (count) f << " */ ";
 }
 
@@ -564,9 +564,9 @@ void VeriTreeNode::PrettyPrintAttributes(const VeriTreeNode *node, std::ostream 
         const VeriAttributeInstance *instance = static_cast<const VeriAttributeInstance *>(instances->At(i));
         if (instance == comment) continue;
         unsigned count = 0;
-        ForEachInstanceSpec(instance, [&](const VeriAttributeSpec *spec) {
+        ForEachInstanceAttribute(instance, [&](const VeriAttributeSpec *attribute) {
             f << (count++ ? ", " : "(* ");
-            spec->PrettyPrint(f, level);
+            attribute->PrettyPrint(f, level);
         });
         if (count) f << " *) ";
     }

@@ -1842,7 +1842,7 @@ int veri_lex::UdpEdge()
 int veri_lex::LibraryWithName()
 {
     const char *p = veritext + 7;
-    if ((s_keyword_flags & 0x202) != 0x2) {
+    if (!ConfigWordsAreKeywords()) {
         // Not a keyword here: the name is read again as the next token.
         char *rest = Strings::dup(p);
         CountTokenNewlines(veritext);

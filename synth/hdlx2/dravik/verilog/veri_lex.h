@@ -166,6 +166,9 @@ public:
     // ---- Keyword sets (veri_lex.cpp) ----
     static void ComputeKeywordFlags();
     static unsigned KeywordFlags();
+    // Whether the library map and configuration words are keywords: with the 1364-2001 group,
+    // except under the set of "1364-2001-noconfig" (flag 0x200).
+    static unsigned ConfigWordsAreKeywords() { return (KeywordFlags() & 0x202) == 0x2; }
     static unsigned KeywordSetOfStartCondition(int condition);
     static unsigned EnclosingKeywordSet();
     // The keyword set in force: top of the stack when non-zero, else the mode's.
