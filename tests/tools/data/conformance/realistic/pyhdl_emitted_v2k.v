@@ -3,10 +3,10 @@
    \x$next shadow register written in a combinational block, and nests submodules with
    dotted escaped names. */
 
-(* \amaranth.hierarchy  = "top.fifo" *)
-(* generator = "Amaranth" *)
+(* \pyhdl.hierarchy  = "top.fifo" *)
+(* generator = "pyhdl" *)
 module \top.fifo (rst, clk, w_data, w_en, r_en, r_data, w_rdy, r_rdy, level);
-  reg \$auto$verilog_backend.cc:2083:dump_module$1  = 0;
+  reg \$auto$netlist_writer.py:2083:dump_module$1  = 0;
   (* src = "fifo.py:91" *)
   wire \$1 ;
   (* src = "fifo.py:91" *)
@@ -84,7 +84,7 @@ module \top.fifo (rst, clk, w_data, w_en, r_en, r_data, w_rdy, r_rdy, level);
   always @(posedge clk)
     consume <= \consume$next ;
   always @* begin
-    if (\$auto$verilog_backend.cc:2083:dump_module$1 ) begin end
+    if (\$auto$netlist_writer.py:2083:dump_module$1 ) begin end
     \produce$next  = produce;
     (* src = "fifo.py:91" *)
     casez (\$1 )
@@ -92,14 +92,14 @@ module \top.fifo (rst, clk, w_data, w_en, r_en, r_data, w_rdy, r_rdy, level);
       1'h1:
           \produce$next  = \$10 [1:0];
     endcase
-    (* src = "amaranth/hdl/xfrm.py:534" *)
+    (* src = "pyhdl/xfrm.py:534" *)
     casez (rst)
       1'h1:
           \produce$next  = 2'h0;
     endcase
   end
   always @* begin
-    if (\$auto$verilog_backend.cc:2083:dump_module$1 ) begin end
+    if (\$auto$netlist_writer.py:2083:dump_module$1 ) begin end
     \consume$next  = consume;
     casez (\$13 )
       1'h1:
@@ -111,7 +111,7 @@ module \top.fifo (rst, clk, w_data, w_en, r_en, r_data, w_rdy, r_rdy, level);
     endcase
   end
   always @* begin
-    if (\$auto$verilog_backend.cc:2083:dump_module$1 ) begin end
+    if (\$auto$netlist_writer.py:2083:dump_module$1 ) begin end
     \level$next  = \$18 ;
     casez (rst)
       1'h1:
@@ -122,9 +122,9 @@ module \top.fifo (rst, clk, w_data, w_en, r_en, r_data, w_rdy, r_rdy, level);
   assign r_rdy = level != 4'h0;
 endmodule
 
-(* \amaranth.hierarchy  = "top" *)
+(* \pyhdl.hierarchy  = "top" *)
 (* top =  1  *)
-(* generator = "Amaranth" *)
+(* generator = "pyhdl" *)
 module \top.core (clk, rst, din, din_valid, dout, dout_valid, busy);
   input clk;
   input rst;
