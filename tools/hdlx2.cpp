@@ -359,10 +359,13 @@ void ListUnits()
     }
 }
 
-// The command-line user library of the -y, -v and --libext options, present until a uselib
+// The reader's libraries: the work library on the library list, so that units resolved into a
+// user library (-y, -v, `uselib) still reach its packages by P::x as their imports do, and the
+// command-line user library of the -y, -v and --libext options, present until a uselib
 // directive replaces it.
-void MakeCommandLineLibrary(const Options &options)
+void SetUpLibraries(const Options &options)
 {
+    veri_file::AddToLiblist(options.work.c_str());
     if (options.library_dirs.empty() && options.library_files.empty() && options.library_extensions.empty()) return;
     VeriUserLibrary *library = new VeriUserLibrary(0);
     veri_file::AddLibrary(library);
@@ -498,7 +501,7 @@ int Analyze(const Options &options)
     for (const std::string &dir : options.include_dirs) veri_file::AddIncludeDir(dir.c_str());
     for (const auto &[name, value] : options.macros)
         veri_file::DefineCmdLineMacro(name.c_str(), value.c_str(), nullptr);
-    MakeCommandLineLibrary(options);
+    SetUpLibraries(options);
     if (AnyFileInSystemVerilog(options)) LoadStdPackage();
     for (const std::string &file : options.files)
         if (!veri_file::Analyze(file.c_str(), VerilogModeOfPath(options, file), options.work.c_str(), options.one_unit ? 0 : 1))
@@ -544,7 +547,11 @@ int main(int argc, char **argv)
                                "Try 'hdlx2 --help' for more information.\n", kUsageLine);
             return kExitUsage;
         }
+        // The files come in dependency order; the rest is as for files given in order.
+        SetUpLibraries(options);
         return RunOrdered(options, [&options]() {
+            veri_file::ResolveUserLibraries();
+            if (options.list_units) ListUnits();
             if (options.var_usage || options.ram_candidates) RunVarUsage(options);
         });
     }

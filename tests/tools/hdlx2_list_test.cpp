@@ -227,4 +227,39 @@ TEST_F(Hdlx2List, UserLibrariesSupplyMissingUnits)
     }
 }
 
+// A unit that a user library supplies names the work library's packages by P::x as well as by
+// import (the prefix was looked for in the user library alone: "'pkg' is not declared"), and
+// with --sort the user libraries and the listing are honoured too (both were dropped silently).
+TEST_F(Hdlx2List, UserLibraryUnitsReachWorkPackagesByPrefix)
+{
+    ASSERT_EQ(system(("mkdir -p '" + dir + "/ulib'").c_str()), 0);
+    const std::string sub = "module sub;\n  cfg_pkg::word_t a;\n  logic [cfg_pkg::N-1:0] b;\n  import cfg_pkg::*;\n  word_t c;\nendmodule\n";
+    const std::string libfile = Write("ulib/sub.sv", sub);
+    const std::string pkg = Write("cfg_pkg.sv", "package cfg_pkg;\n  typedef logic [7:0] word_t;\n  localparam int N = 4;\nendpackage\n");
+    const std::string top = Write("top.sv", "module top;\n  sub u ();\nendmodule\n");
+    const std::string with_uselib = Write("top_uselib.sv", "`uselib dir=" + dir + "/ulib libext=.sv\nmodule top;\n  sub u ();\nendmodule\n");
+    struct Case {
+        const char *what;
+        std::vector<std::string> args;
+    } cases[] = {
+        {"-y directory", {"-y", dir + "/ulib", "--libext", ".sv", pkg, top}},
+        {"-v library file", {"-v", libfile, pkg, top}},
+        {"uselib directive", {pkg, with_uselib}},
+        {"-y directory, sorted", {"--sort", "-y", dir + "/ulib", "--libext", ".sv", top, pkg}},
+        {"-v library file, sorted, static variable usage", {"--sort", "--var-usage=static", "-v", libfile, top, pkg}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> args = {"-l", "-m", "sv2017"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        ToolRun run = RunTool(args);
+        EXPECT_EQ(run.status, 0) << run.err << run.out;
+        EXPECT_EQ(run.out.find("ERROR"), std::string::npos) << run.out;
+        EXPECT_EQ(Count(run.out, "Analyzing Verilog file '" + libfile + "'"), 1u) << run.out;
+        EXPECT_NE(run.out.find("unit module sub library="), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find("unit package cfg_pkg library='work' "), std::string::npos) << run.out;
+        EXPECT_TRUE(HasLine(run.out, "top top library='work'")) << run.out;
+    }
+}
+
 }  // namespace

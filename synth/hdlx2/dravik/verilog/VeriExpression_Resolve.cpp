@@ -3,6 +3,7 @@
 // Each binds its name through the scopes and checks the bound identifier against the
 // resolve context it stands in (Veri*_Resolve*.cpp hold the other classes).
 #include "Array.h"
+#include "LineFile.h"
 #include "Strings.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
@@ -350,14 +351,22 @@ void VeriIdRef::ResolveAsPrefix(VeriScope *scope, unsigned context)
         SetReferencedVariable(nullptr);
     name = GetName();
     if (!_id && name) {
-        // A package of that name in the libraries.
+        // A package of that name: in the library of the file the name stands in, in std, in the
+        // present work library when that file's library is a temporary one, then over the
+        // library list (a unit read from a -y directory names the packages of the work library).
         VeriModule *package = nullptr;
-        VeriLibrary *work = veri_file::GetWorkLibrary();
-        if (!work) work = veri_file::GetLibrary("work");
-        if (work) package = work->GetPackage(name, 1);
+        const LineFileWord linefile = GetLinefile();
+        VeriLibrary *own = veri_file::GetWorkLibrary(linefile ? LineFile::GetFileName(linefile) : nullptr);
+        if (!own) own = veri_file::GetLibrary("work");
+        if (own) package = own->GetPackage(name, 1);
         if (!package) {
             if (VeriLibrary *std_library = veri_file::GetLibrary("std")) package = std_library->GetPackage(name, 1);
         }
+        if (!package && own && own->IsTmpLibrary()) {
+            VeriLibrary *present = veri_file::GetWorkLibrary();
+            if (present && present != own) package = present->GetPackage(name, 1);
+        }
+        if (!package) package = veri_file::GetPackageFromLiblist(name, 1, 0);
         if (package && package->IsPackage() && package->GetId()) SetReferencedVariable(package->GetId());
     }
     if (_id) {

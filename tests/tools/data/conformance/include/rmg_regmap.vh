@@ -1,0 +1,162 @@
+// Register map of the peripheral block, written by the register generator: one address,
+// reset value and writable mask per register, and field positions. Do not edit.
+
+// ---- DMA ----
+localparam logic [11:0] RMG_DMA_BASE = 12'h000;
+localparam logic [11:0] RMG_DMA_CTRL_ADDR = 12'h000;
+localparam logic [31:0] RMG_DMA_CTRL_RESET = 32'h0000A58D;
+localparam logic [31:0] RMG_DMA_CTRL_WMASK = 32'h00EE8EA5;
+localparam logic [11:0] RMG_DMA_STATUS_ADDR = 12'h004;
+localparam logic [31:0] RMG_DMA_STATUS_RESET = 32'h00000000;
+localparam logic [31:0] RMG_DMA_STATUS_WMASK = 32'h00000000;
+localparam logic [11:0] RMG_DMA_SRC_LO_ADDR = 12'h008;
+localparam logic [31:0] RMG_DMA_SRC_LO_RESET = 32'h0000CBF0;
+localparam logic [31:0] RMG_DMA_SRC_LO_WMASK = 32'h00A9B4CB;
+localparam logic [11:0] RMG_DMA_SRC_HI_ADDR = 12'h00C;
+localparam logic [31:0] RMG_DMA_SRC_HI_RESET = 32'h0000ABC1;
+localparam logic [31:0] RMG_DMA_SRC_HI_WMASK = 32'h0024BBAB;
+localparam logic [11:0] RMG_DMA_DST_LO_ADDR = 12'h010;
+localparam logic [31:0] RMG_DMA_DST_LO_RESET = 32'h00000000;
+localparam logic [31:0] RMG_DMA_DST_LO_WMASK = 32'h0047C9BF;
+localparam logic [11:0] RMG_DMA_DST_HI_ADDR = 12'h014;
+localparam logic [31:0] RMG_DMA_DST_HI_RESET = 32'h00000000;
+localparam logic [31:0] RMG_DMA_DST_HI_WMASK = 32'h00CAC6DF;
+localparam logic [11:0] RMG_DMA_LEN_ADDR = 12'h018;
+localparam logic [31:0] RMG_DMA_LEN_RESET = 32'h0000E90A;
+localparam logic [31:0] RMG_DMA_LEN_WMASK = 32'h00C32AE9;
+localparam logic [11:0] RMG_DMA_IRQ_EN_ADDR = 12'h01C;
+localparam logic [31:0] RMG_DMA_IRQ_EN_RESET = 32'h0000FEC6;
+localparam logic [31:0] RMG_DMA_IRQ_EN_WMASK = 32'h00572CFF;
+localparam logic [11:0] RMG_DMA_IRQ_ST_ADDR = 12'h020;
+localparam logic [31:0] RMG_DMA_IRQ_ST_RESET = 32'h00000000;
+localparam logic [31:0] RMG_DMA_IRQ_ST_WMASK = 32'h00000000;
+localparam logic [11:0] RMG_DMA_CHAIN_ADDR = 12'h024;
+localparam logic [31:0] RMG_DMA_CHAIN_RESET = 32'h0000F369;
+localparam logic [31:0] RMG_DMA_CHAIN_WMASK = 32'h00A959F3;
+localparam int RMG_DMA_NREGS = 10;
+
+// ---- UART ----
+localparam logic [11:0] RMG_UART_BASE = 12'h100;
+localparam logic [11:0] RMG_UART_DATA_ADDR = 12'h100;
+localparam logic [31:0] RMG_UART_DATA_RESET = 32'h00005D3A;
+localparam logic [31:0] RMG_UART_DATA_WMASK = 32'h00AC6F5D;
+localparam logic [11:0] RMG_UART_CTRL_ADDR = 12'h104;
+localparam logic [31:0] RMG_UART_CTRL_RESET = 32'h0000DF23;
+localparam logic [31:0] RMG_UART_CTRL_WMASK = 32'h0003BEDF;
+localparam logic [11:0] RMG_UART_STATUS_ADDR = 12'h108;
+localparam logic [31:0] RMG_UART_STATUS_RESET = 32'h00000000;
+localparam logic [31:0] RMG_UART_STATUS_WMASK = 32'h00000000;
+localparam logic [11:0] RMG_UART_BAUD_ADDR = 12'h10C;
+localparam logic [31:0] RMG_UART_BAUD_RESET = 32'h0000C728;
+localparam logic [31:0] RMG_UART_BAUD_WMASK = 32'h00E075C7;
+localparam logic [11:0] RMG_UART_FIFO_LVL_ADDR = 12'h110;
+localparam logic [31:0] RMG_UART_FIFO_LVL_RESET = 32'h00002A43;
+localparam logic [31:0] RMG_UART_FIFO_LVL_WMASK = 32'h00000000;
+localparam logic [11:0] RMG_UART_IRQ_EN_ADDR = 12'h114;
+localparam logic [31:0] RMG_UART_IRQ_EN_RESET = 32'h00001AB3;
+localparam logic [31:0] RMG_UART_IRQ_EN_WMASK = 32'h00D7781B;
+localparam logic [11:0] RMG_UART_IRQ_ST_ADDR = 12'h118;
+localparam logic [31:0] RMG_UART_IRQ_ST_RESET = 32'h00000000;
+localparam logic [31:0] RMG_UART_IRQ_ST_WMASK = 32'h00000000;
+localparam logic [11:0] RMG_UART_TIMEOUT_ADDR = 12'h11C;
+localparam logic [31:0] RMG_UART_TIMEOUT_RESET = 32'h00006C2E;
+localparam logic [31:0] RMG_UART_TIMEOUT_WMASK = 32'h00BDB66D;
+localparam int RMG_UART_NREGS = 8;
+
+// ---- GPIO ----
+localparam logic [11:0] RMG_GPIO_BASE = 12'h200;
+localparam logic [11:0] RMG_GPIO_OUT_ADDR = 12'h200;
+localparam logic [31:0] RMG_GPIO_OUT_RESET = 32'h0000182C;
+localparam logic [31:0] RMG_GPIO_OUT_WMASK = 32'h0056D619;
+localparam logic [11:0] RMG_GPIO_OE_ADDR = 12'h204;
+localparam logic [31:0] RMG_GPIO_OE_RESET = 32'h00006F23;
+localparam logic [31:0] RMG_GPIO_OE_WMASK = 32'h0077016F;
+localparam logic [11:0] RMG_GPIO_IN_ADDR = 12'h208;
+localparam logic [31:0] RMG_GPIO_IN_RESET = 32'h0000112D;
+localparam logic [31:0] RMG_GPIO_IN_WMASK = 32'h00000000;
+localparam logic [11:0] RMG_GPIO_IRQ_RISE_ADDR = 12'h20C;
+localparam logic [31:0] RMG_GPIO_IRQ_RISE_RESET = 32'h0000CD76;
+localparam logic [31:0] RMG_GPIO_IRQ_RISE_WMASK = 32'h005272CD;
+localparam logic [11:0] RMG_GPIO_IRQ_FALL_ADDR = 12'h210;
+localparam logic [31:0] RMG_GPIO_IRQ_FALL_RESET = 32'h0000EA3C;
+localparam logic [31:0] RMG_GPIO_IRQ_FALL_WMASK = 32'h00379CEB;
+localparam logic [11:0] RMG_GPIO_IRQ_ST_ADDR = 12'h214;
+localparam logic [31:0] RMG_GPIO_IRQ_ST_RESET = 32'h00000000;
+localparam logic [31:0] RMG_GPIO_IRQ_ST_WMASK = 32'h00000000;
+localparam logic [11:0] RMG_GPIO_PULL_ADDR = 12'h218;
+localparam logic [31:0] RMG_GPIO_PULL_RESET = 32'h0000875D;
+localparam logic [31:0] RMG_GPIO_PULL_WMASK = 32'h00158787;
+localparam logic [11:0] RMG_GPIO_DRIVE_ADDR = 12'h21C;
+localparam logic [31:0] RMG_GPIO_DRIVE_RESET = 32'h0000C197;
+localparam logic [31:0] RMG_GPIO_DRIVE_WMASK = 32'h007F2AC1;
+localparam int RMG_GPIO_NREGS = 8;
+
+// ---- TMR ----
+localparam logic [11:0] RMG_TMR_BASE = 12'h300;
+localparam logic [11:0] RMG_TMR_LOAD_ADDR = 12'h300;
+localparam logic [31:0] RMG_TMR_LOAD_RESET = 32'h00004176;
+localparam logic [31:0] RMG_TMR_LOAD_WMASK = 32'h00893441;
+localparam logic [11:0] RMG_TMR_VALUE_ADDR = 12'h304;
+localparam logic [31:0] RMG_TMR_VALUE_RESET = 32'h0000F289;
+localparam logic [31:0] RMG_TMR_VALUE_WMASK = 32'h00000000;
+localparam logic [11:0] RMG_TMR_CTRL_ADDR = 12'h308;
+localparam logic [31:0] RMG_TMR_CTRL_RESET = 32'h0000D411;
+localparam logic [31:0] RMG_TMR_CTRL_WMASK = 32'h00AE10D5;
+localparam logic [11:0] RMG_TMR_PRESCALE_ADDR = 12'h30C;
+localparam logic [31:0] RMG_TMR_PRESCALE_RESET = 32'h00007A04;
+localparam logic [31:0] RMG_TMR_PRESCALE_WMASK = 32'h00F7C97B;
+localparam logic [11:0] RMG_TMR_CMP0_ADDR = 12'h310;
+localparam logic [31:0] RMG_TMR_CMP0_RESET = 32'h0000137B;
+localparam logic [31:0] RMG_TMR_CMP0_WMASK = 32'h00D66213;
+localparam logic [11:0] RMG_TMR_CMP1_ADDR = 12'h314;
+localparam logic [31:0] RMG_TMR_CMP1_RESET = 32'h000023ED;
+localparam logic [31:0] RMG_TMR_CMP1_WMASK = 32'h00A16523;
+localparam logic [11:0] RMG_TMR_CMP2_ADDR = 12'h318;
+localparam logic [31:0] RMG_TMR_CMP2_RESET = 32'h00007257;
+localparam logic [31:0] RMG_TMR_CMP2_WMASK = 32'h00386C73;
+localparam logic [11:0] RMG_TMR_CMP3_ADDR = 12'h31C;
+localparam logic [31:0] RMG_TMR_CMP3_RESET = 32'h000042C1;
+localparam logic [31:0] RMG_TMR_CMP3_WMASK = 32'h004F6B43;
+localparam logic [11:0] RMG_TMR_IRQ_ST_ADDR = 12'h320;
+localparam logic [31:0] RMG_TMR_IRQ_ST_RESET = 32'h00000000;
+localparam logic [31:0] RMG_TMR_IRQ_ST_WMASK = 32'h00000000;
+localparam int RMG_TMR_NREGS = 9;
+
+// ---- SYS ----
+localparam logic [11:0] RMG_SYS_BASE = 12'hF00;
+localparam logic [11:0] RMG_SYS_ID_ADDR = 12'hF00;
+localparam logic [31:0] RMG_SYS_ID_RESET = 32'h0000E302;
+localparam logic [31:0] RMG_SYS_ID_WMASK = 32'h00000000;
+localparam logic [11:0] RMG_SYS_VERSION_ADDR = 12'hF04;
+localparam logic [31:0] RMG_SYS_VERSION_RESET = 32'h0000A492;
+localparam logic [31:0] RMG_SYS_VERSION_WMASK = 32'h00000000;
+localparam logic [11:0] RMG_SYS_SCRATCH0_ADDR = 12'hF08;
+localparam logic [31:0] RMG_SYS_SCRATCH0_RESET = 32'h0000C7F1;
+localparam logic [31:0] RMG_SYS_SCRATCH0_WMASK = 32'h002650C7;
+localparam logic [11:0] RMG_SYS_SCRATCH1_ADDR = 12'hF0C;
+localparam logic [31:0] RMG_SYS_SCRATCH1_RESET = 32'h0000F767;
+localparam logic [31:0] RMG_SYS_SCRATCH1_WMASK = 32'h005157F7;
+localparam logic [11:0] RMG_SYS_RESET_CAUSE_ADDR = 12'hF10;
+localparam logic [31:0] RMG_SYS_RESET_CAUSE_RESET = 32'h0000064B;
+localparam logic [31:0] RMG_SYS_RESET_CAUSE_WMASK = 32'h00000000;
+localparam logic [11:0] RMG_SYS_CLK_GATE_ADDR = 12'hF14;
+localparam logic [31:0] RMG_SYS_CLK_GATE_RESET = 32'h00000872;
+localparam logic [31:0] RMG_SYS_CLK_GATE_WMASK = 32'h00D09A09;
+localparam logic [11:0] RMG_SYS_BOOT_ADDR_ADDR = 12'hF18;
+localparam logic [31:0] RMG_SYS_BOOT_ADDR_RESET = 32'h0000DC4F;
+localparam logic [31:0] RMG_SYS_BOOT_ADDR_WMASK = 32'h00BB6DDD;
+localparam int RMG_SYS_NREGS = 7;
+
+// Field positions
+localparam int RMG_DMA_CTRL_EN_BIT = 0;
+localparam int RMG_DMA_CTRL_START_BIT = 1;
+localparam int RMG_DMA_CTRL_BURST_LSB = 4;
+localparam int RMG_DMA_CTRL_BURST_MSB = 7;
+localparam int RMG_UART_CTRL_TXEN_BIT = 0;
+localparam int RMG_UART_CTRL_RXEN_BIT = 1;
+localparam int RMG_UART_CTRL_PARITY_LSB = 2;
+localparam int RMG_UART_CTRL_PARITY_MSB = 3;
+localparam int RMG_TMR_CTRL_RUN_BIT = 0;
+localparam int RMG_TMR_CTRL_ONESHOT_BIT = 1;
+localparam int RMG_NUM_REGS = RMG_DMA_NREGS + RMG_UART_NREGS + RMG_GPIO_NREGS + RMG_TMR_NREGS + RMG_SYS_NREGS;
+
