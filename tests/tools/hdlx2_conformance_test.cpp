@@ -35,6 +35,11 @@ const std::map<std::string, std::vector<std::string>> &ExpectedWarnings()
 {
     static const std::map<std::string, std::vector<std::string>> expected = {
         {"classes/class_params_body.sv", {"VERI-2419"}},   // a class-body parameter becomes a localparam
+        {"classes/ifc_class_params_empty.sv", {"VERI-2419"}}, // a body parameter of an interface class is local
+        // operator overloading is read but not supported
+        {"classes/ovl_bind_all_ops.sv", std::vector<std::string>(11, "VERI-1361")},
+        // an empty set as an if branch, and a range open at both ends
+        {"constraints/cn_foreach_scoped_arrays.sv", {"VERI-1695", "VERI-2364"}},
         {"decls/params.sv", {"VERI-1199"}},                // a body parameter becomes a localparam
         {"decls/param_forms_every.sv", {"VERI-1199"}},     // a body parameter becomes a localparam
         {"dpi/dpi_import_export.sv", {"VERI-2046"}},       // "DPI" rather than "DPI-C"
