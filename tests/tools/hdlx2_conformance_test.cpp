@@ -36,6 +36,7 @@ const std::map<std::string, std::vector<std::string>> &ExpectedWarnings()
     static const std::map<std::string, std::vector<std::string>> expected = {
         {"classes/class_params_body.sv", {"VERI-2419"}},   // a class-body parameter becomes a localparam
         {"classes/ifc_class_params_empty.sv", {"VERI-2419"}}, // a body parameter of an interface class is local
+        {"classes/cls_iface_param_typedef_scope.sv", {"VERI-2419"}}, // likewise
         // operator overloading is read but not supported
         {"classes/ovl_bind_all_ops.sv", std::vector<std::string>(11, "VERI-1361")},
         // an empty set as an if branch, and a range open at both ends
