@@ -556,6 +556,14 @@ TEST_F(Hdlx2Conformance, WrongNeighboursOfValidFormsAreRefused)
         {"a variable as an item of a case over a type",
          "module m #(parameter type T = int) (); int x; initial case (type(T)) x: x = 1; endcase endmodule\n",
          "'x' is not a type (VERI-1281)"},
+        {"a checker instance given a parameter value by name (a checker has no parameters)",
+         "module m (input logic c, a); checker ck (logic x, untyped n = 2); assert property (@(posedge c) x |-> ##[0:n] x);\n"
+         "endchecker\nck #(.n(5)) u (a); endmodule\n",
+         "too many parameters for checker instance 'u' (VERI-1150)"},
+        {"a checker instance given a parameter value by position",
+         "module m (input logic c, a); checker ck (logic x); assert property (@(posedge c) x); endchecker\n"
+         "ck #(1) u1 (a), u2 (a); endmodule\n",
+         "too many parameters for checker instance 'u1' (VERI-1150)"},
         {"a macro default whose brackets do not close before the comma",
          "`define M(a = f(1, b = 2) a\nmodule m; endmodule\n", "poorly formed formal for macro definition 'M' (VERI-1688)"},
     };

@@ -98,7 +98,7 @@ module tb_s43_handshake_sva;
   always #7 clk_b = ~clk_b;
 
   s43_hs_dut dut (.*);
-  s43_hs_req_gnt #(.max_wait(6)) u_chk (clk_a, rst_n, req, gnt, gnt_id);
+  s43_hs_req_gnt u_chk (clk_a, rst_n, req, gnt, gnt_id, 6);
 
   c_grants : cover property (@(posedge clk_a) disable iff (!rst_n) req ##1 gnt) grants++;
   c_resps : cover property (@(posedge clk_b) rsp_valid ##1 !rsp_valid) responses++;
