@@ -18,7 +18,7 @@ package dpi_tk_pkg;
   import "DPI-C" function void c_struct(input struct packed { bit [3:0] a; bit [3:0] b; } s);
   import "DPI-C" function string c_name(int id);
   import "DPI-C" function bit c_flag(bit x);
-  import "DPI-C" function logic [15:0] c_logic(input logic [15:0] v, output logic [15:0] w, inout int io);
+  import "DPI-C" function logic c_logic(input logic [15:0] v, output logic [15:0] w, inout int io);
   import "DPI-C" function void c_noargs();
 endpackage
 
@@ -51,7 +51,7 @@ module dpi_tk_top;
     r = c_byte(8'd3) + c_wide(64'd1, 16'd2, 1.5);
     c_struct(8'h12);
     $display("%s %b", c_name(1), c_flag(1'b1));
-    w = c_logic(16'hFFFF, w, io);
+    w[0] = c_logic(16'hFFFF, w, io);
     c_noargs();
   end
 endmodule
