@@ -564,6 +564,10 @@ TEST_F(Hdlx2Conformance, WrongNeighboursOfValidFormsAreRefused)
          "module m (input logic c, a); checker ck (logic x); assert property (@(posedge c) x); endchecker\n"
          "ck #(1) u1 (a), u2 (a); endmodule\n",
          "too many parameters for checker instance 'u1' (VERI-1150)"},
+        {"a sequence instantiating itself with arguments (a property may, a sequence may not)",
+         "module m (input logic c, a); sequence s (x); x ##1 s(x); endsequence\n"
+         "cover property (@(posedge c) s(a)); endmodule\n",
+         "cyclic reference to SVA sequence 's' (VERI-1460)"},
         {"a macro default whose brackets do not close before the comma",
          "`define M(a = f(1, b = 2) a\nmodule m; endmodule\n", "poorly formed formal for macro definition 'M' (VERI-1688)"},
     };
