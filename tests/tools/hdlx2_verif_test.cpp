@@ -12,6 +12,11 @@
 
 namespace {
 
+// The natures and the discipline the AMS sources below declare their nets with.
+const char *const kElectrical = "nature Voltage; units = \"V\"; access = V; abstol = 1e-6; endnature\n"
+                                "nature Current; units = \"A\"; access = I; abstol = 1e-12; endnature\n"
+                                "discipline electrical; potential Voltage; flow Current; enddiscipline\n";
+
 class Hdlx2Verif : public ::testing::Test {
 protected:
     void SetUp() override
@@ -162,9 +167,7 @@ TEST_F(Hdlx2Verif, AmsUnitsAreListed)
 // (ddt, idt, idtmod of a probe on the left of ==); another analog operator there is refused.
 TEST_F(Hdlx2Verif, IndirectBranchAssignmentsSolveForProbesDerivativesAndIntegrals)
 {
-    const std::string natures = "nature Voltage; units = \"V\"; access = V; abstol = 1e-6; endnature\n"
-                                "nature Current; units = \"A\"; access = I; abstol = 1e-12; endnature\n"
-                                "discipline electrical; potential Voltage; flow Current; enddiscipline\n";
+    const std::string natures = kElectrical;
     struct Case {
         const char *left;
         const char *error;  // empty: none
@@ -196,9 +199,7 @@ TEST_F(Hdlx2Verif, IndirectBranchAssignmentsSolveForProbesDerivativesAndIntegral
 // (the usual `electrical gnd; ground gnd;`); a second discipline is refused with a warning.
 TEST_F(Hdlx2Verif, DisciplinedNetsTakeGroundAndNetKinds)
 {
-    const std::string natures = "nature Voltage; units = \"V\"; access = V; abstol = 1e-6; endnature\n"
-                                "nature Current; units = \"A\"; access = I; abstol = 1e-12; endnature\n"
-                                "discipline electrical; potential Voltage; flow Current; enddiscipline\n";
+    const std::string natures = kElectrical;
     struct Case {
         const char *items;
         const char *message;  // empty: no warning and no error
