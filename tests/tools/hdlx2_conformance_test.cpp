@@ -35,6 +35,12 @@ const std::map<std::string, std::vector<std::string>> &ExpectedWarnings()
 {
     static const std::map<std::string, std::vector<std::string>> expected = {
         {"classes/class_params_body.sv", {"VERI-2419"}},   // a class-body parameter becomes a localparam
+        {"classes/ifc_class_params_empty.sv", {"VERI-2419"}}, // a body parameter of an interface class is local
+        {"classes/cls_iface_param_typedef_scope.sv", {"VERI-2419"}}, // likewise
+        // operator overloading is read but not supported
+        {"classes/ovl_bind_all_ops.sv", std::vector<std::string>(11, "VERI-1361")},
+        // an empty set as an if branch, and a range open at both ends
+        {"constraints/cn_foreach_scoped_arrays.sv", {"VERI-1695", "VERI-2364"}},
         {"decls/params.sv", {"VERI-1199"}},                // a body parameter becomes a localparam
         {"decls/param_forms_every.sv", {"VERI-1199"}},     // a body parameter becomes a localparam
         {"dpi/dpi_import_export.sv", {"VERI-2046"}},       // "DPI" rather than "DPI-C"
@@ -550,6 +556,18 @@ TEST_F(Hdlx2Conformance, WrongNeighboursOfValidFormsAreRefused)
         {"a variable as an item of a case over a type",
          "module m #(parameter type T = int) (); int x; initial case (type(T)) x: x = 1; endcase endmodule\n",
          "'x' is not a type (VERI-1281)"},
+        {"a checker instance given a parameter value by name (a checker has no parameters)",
+         "module m (input logic c, a); checker ck (logic x, untyped n = 2); assert property (@(posedge c) x |-> ##[0:n] x);\n"
+         "endchecker\nck #(.n(5)) u (a); endmodule\n",
+         "too many parameters for checker instance 'u' (VERI-1150)"},
+        {"a checker instance given a parameter value by position",
+         "module m (input logic c, a); checker ck (logic x); assert property (@(posedge c) x); endchecker\n"
+         "ck #(1) u1 (a), u2 (a); endmodule\n",
+         "too many parameters for checker instance 'u1' (VERI-1150)"},
+        {"a sequence instantiating itself with arguments (a property may, a sequence may not)",
+         "module m (input logic c, a); sequence s (x); x ##1 s(x); endsequence\n"
+         "cover property (@(posedge c) s(a)); endmodule\n",
+         "cyclic reference to SVA sequence 's' (VERI-1460)"},
         {"a macro default whose brackets do not close before the comma",
          "`define M(a = f(1, b = 2) a\nmodule m; endmodule\n", "poorly formed formal for macro definition 'M' (VERI-1688)"},
     };

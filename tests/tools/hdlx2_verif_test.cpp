@@ -12,6 +12,11 @@
 
 namespace {
 
+// The natures and the discipline the AMS sources below declare their nets with.
+const char *const kElectrical = "nature Voltage; units = \"V\"; access = V; abstol = 1e-6; endnature\n"
+                                "nature Current; units = \"A\"; access = I; abstol = 1e-12; endnature\n"
+                                "discipline electrical; potential Voltage; flow Current; enddiscipline\n";
+
 class Hdlx2Verif : public ::testing::Test {
 protected:
     void SetUp() override
@@ -158,13 +163,43 @@ TEST_F(Hdlx2Verif, AmsUnitsAreListed)
     EXPECT_NE(run.out.find("unit connectmodule cm library='work' ports=2 "), std::string::npos) << run.out;
 }
 
+// An indirect branch assignment solves for a probe, its derivative or an integral of it
+// (ddt, idt, idtmod of a probe on the left of ==); another analog operator there is refused.
+TEST_F(Hdlx2Verif, IndirectBranchAssignmentsSolveForProbesDerivativesAndIntegrals)
+{
+    const std::string natures = kElectrical;
+    struct Case {
+        const char *left;
+        const char *error;  // empty: none
+    } cases[] = {
+        {"V(in)", ""},
+        {"ddt(V(out))", ""},
+        {"idt(V(in))", ""},
+        {"idtmod(V(in), 0.0, 1.0)", ""},
+        {"transition(V(in), 0, 1n)", "analog operator transition is not allowed on the left hand side of equality operator"},
+        {"slew(V(in))", "analog operator slew is not allowed on the left hand side of equality operator"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.left);
+        const std::string path = Write("ib.vams", natures + "module m(in, out); input in; output out; electrical in, out;\n"
+                                                            "analog V(out) : " + c.left + " == 0.0;\nendmodule\n");
+        ToolRun run = RunTool({"-m", "ams", path});
+        const std::string all = run.out + run.err;
+        if (*c.error) {
+            EXPECT_EQ(run.status, 1) << all;
+            EXPECT_NE(all.find(c.error), std::string::npos) << all;
+        } else {
+            EXPECT_EQ(run.status, 0) << all;
+            EXPECT_EQ(all.find("ERROR"), std::string::npos) << all;
+        }
+    }
+}
+
 // A disciplined net declared again with the ground keyword or a net kind is completed by it
 // (the usual `electrical gnd; ground gnd;`); a second discipline is refused with a warning.
 TEST_F(Hdlx2Verif, DisciplinedNetsTakeGroundAndNetKinds)
 {
-    const std::string natures = "nature Voltage; units = \"V\"; access = V; abstol = 1e-6; endnature\n"
-                                "nature Current; units = \"A\"; access = I; abstol = 1e-12; endnature\n"
-                                "discipline electrical; potential Voltage; flow Current; enddiscipline\n";
+    const std::string natures = kElectrical;
     struct Case {
         const char *items;
         const char *message;  // empty: no warning and no error

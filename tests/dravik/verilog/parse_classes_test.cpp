@@ -314,6 +314,36 @@ TEST_F(ParseClasses, ConstraintExpressionsAsTrees)
     }
 }
 
+// A variable ordering may name members of the objects member handles hold (the class's own
+// handles, inherited ones, through this or super, in a block defined outside the class); a
+// name starting elsewhere is hierarchical, and a cross still lists plain names only.
+TEST_F(ParseClasses, OrderingsNameMembersThroughObjectHandles)
+{
+    const std::string classes = "class h; rand bit [3:0] x, y; endclass\nclass b; rand h inh; endclass\n";
+    const char *warning = "VERI-1672 hierarchical name cannot be in an identifier list";
+    struct Row {
+        const char *what;
+        const char *items;  // inside class c
+        const char *after;  // after it
+        unsigned warnings;
+    };
+    const Row rows[] = {
+        {"a field of a member handle", "  constraint k { solve hd.x before lim; }\n", "", 0},
+        {"inherited and through this", "  constraint k { solve inh.y, this.hd.y before hd.x; }\n", "", 0},
+        {"through super", "  constraint k { solve super.inh.x before lim; }\n", "", 0},
+        {"outside the class", "  extern constraint k;\n", "constraint c::k { solve hd.x before lim; }\n", 0},
+        {"a path through a module", "  constraint k { solve top.g before lim; }\n", "", 1},
+        {"a handle's field in a cross", "  covergroup cg; cp : coverpoint lim; x : cross hd.x, cp; endgroup\n", "", 1},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.what);
+        ResetReader();
+        auto messages = AnalyseKept(classes + "class c extends b;\n  rand h hd;\n  rand bit [3:0] lim;\n" + row.items +
+                                    "endclass\n" + row.after);
+        EXPECT_EQ(Count(messages, warning), row.warnings) << Join(messages);
+    }
+}
+
 // A block defined outside its class under the class-scoped name is matched with the class's
 // prototype and parsed in the class's scope; the scope before it is present again after it.
 TEST_F(ParseClasses, OutOfClassConstraintsMatchTheirPrototypes)

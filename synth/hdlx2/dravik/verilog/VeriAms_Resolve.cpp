@@ -221,11 +221,14 @@ void VeriAmsIndirectBranchAssign::Resolve(VeriScope *scope, unsigned /*context*/
 {
     VeriResolve::Expr(_target, scope, 0);
     VeriResolve::Expr(_equation, scope, 0);
-    // The equation's left side is what the branch is solved for, not a filtered value.
+    // The equation's left side is what the branch is solved for: a probe, or the derivative or
+    // an integral of one (ddt, idt, idtmod), never another analog operator's filtered value.
     const VeriExpression *left = _equation ? _equation->GetLeft() : nullptr;
-    if (left && left->GetClassId() == ID_VeriAmsBuiltInFuncCall && left->IsAnalogOperator())
-        left->Error("analog operator %s is not allowed on the left hand side of equality operator",
-                    PrintToken(static_cast<const VeriAmsBuiltInFuncCall *>(left)->GetFunctionToken()));
+    if (left && left->GetClassId() == ID_VeriAmsBuiltInFuncCall && left->IsAnalogOperator()) {
+        const unsigned token = static_cast<const VeriAmsBuiltInFuncCall *>(left)->GetFunctionToken();
+        if (token != VERI_DDT && token != VERI_IDT && token != VERI_IDTMOD)
+            left->Error("analog operator %s is not allowed on the left hand side of equality operator", PrintToken(token));
+    }
 }
 
 void VeriAmsBuiltInFuncCall::Resolve(VeriScope *scope, unsigned /*context*/)

@@ -463,8 +463,13 @@ void VeriFunctionCall::Resolve(VeriScope *scope, unsigned context)
         _func_name->SetReferencedVariable(nullptr);
         id = nullptr;
     }
-    if (id && id->HasRecursionGuard()) return;
     const unsigned sequence = VeriResolve::IsSequenceId(id), property = VeriResolve::IsPropertyId(id);
+    // Met again while its own declaration is resolved: a property may recur, a sequence may not.
+    if (id && id->HasRecursionGuard()) {
+        const VeriModuleItem *decl = id->GetModuleItem();
+        if (sequence && decl && decl->GetId() == id) Error("cyclic reference to SVA %s '%s'", "sequence", id->Name());
+        return;
+    }
     if (id && !id->IsFunction() && !sequence && !property && !id->IsLetId() && !id->IsCovergroupType() &&
         !(context == 41 && id->IsClassOrInterfaceType())) {
         Error("'%s' is not a function", id->Name());

@@ -378,6 +378,18 @@ unsigned VeriItemChecks::ModuleInstantiation(VeriModuleInstantiation &inst, Veri
     }
     VeriModule *checker = CheckerNamed(name->GetName(), scope);
     if (!checker) return 0;
+    // A checker has no parameters: values given to one would be dropped without a word.
+    if (const Array *values = inst.GetParamValues()) {
+        for (unsigned i = 0; i < values->Size(); i++) {
+            const VeriExpression *value = static_cast<const VeriExpression *>(values->At(i));
+            if (!value || value->IsPortOpen()) continue;
+            const Array *insts = inst.GetInstances();
+            const VeriIdDef *first = insts->Size() ? static_cast<const VeriIdDef *>(insts->At(0)) : nullptr;
+            value->Error("too many parameters for %s instance '%s'", "checker",
+                         first && first->Name() ? first->Name() : "");
+            break;
+        }
+    }
     // A checker instantiating itself, directly or through others.
     VeriIdDef *containing = scope ? scope->GetContainingModule() : nullptr;
     if (containing && containing->GetModule() == checker) return 0; // reported from the outer walk

@@ -34,6 +34,44 @@ VeriIdDef *OwnDeclaration(VeriScope *scope, const char *name, const VeriTreeNode
     return found && found->GetDeclaringScope() == scope ? found : nullptr;
 }
 
+// Whether a dotted name starts at this, super or (read in a class) a member of the class, its
+// own or a base class's: an object handle, through which a variable ordering may name the
+// members of the object. A covergroup met first on the way out keeps its names plain (a
+// cross lists its coverpoints and variables only).
+// Whether the scope is a covergroup's, a coverpoint's or a cross's: each declares its option
+// structure first.
+unsigned IsCoverageScope(const VeriScope *scope)
+{
+    const VeriIdDef *option = scope ? scope->FindLocal("option") : nullptr;
+    return option && option->GetClassId() == ID_VeriCovgOptionId && option->GetDeclaringScope() == scope;
+}
+
+// Whether the scope is a class's: while the class is read its identifier is a type identifier
+// owning the scope (it is built as a class at the end of the class), as a covergroup's is.
+unsigned IsClassScope(const VeriScope *scope)
+{
+    const VeriIdDef *owner = scope ? scope->Owner() : nullptr;
+    if (!owner || owner->IsCovergroupType() || IsCoverageScope(scope)) return 0;
+    return owner->IsClassOrInterfaceType() || (owner->GetClassId() == ID_VeriTypeId && owner->LocalScope() == scope);
+}
+
+unsigned StartsAtClassMember(const VeriExpression *name)
+{
+    const VeriExpression *first = name;
+    while (first && first->GetPrefix()) first = first->GetPrefix();
+    const unsigned keyword = first ? first->GetKeywordToken() : 0;
+    if (keyword == VERI_THIS || keyword == VERI_SUPER) return 1;
+    const char *leftmost = first && first->IsIdRef() ? first->GetName() : nullptr;
+    if (!leftmost || !veri_yacc::HasPresentScope()) return 0;
+    for (VeriScope *scope = veri_yacc::GetPresentScope(); scope; scope = scope->Upper()) {
+        if (IsCoverageScope(scope)) return 0;
+        if (!IsClassScope(scope)) continue;
+        const VeriIdDef *found = scope->Find(leftmost);
+        return found && IsClassScope(found->GetDeclaringScope());
+    }
+    return 0;
+}
+
 // The name node a base-class expression stands on: the called name of "extends b(args)".
 const VeriExpression *BaseName(const VeriExpression *base)
 {
@@ -483,10 +521,9 @@ VeriExpression *veri_yacc::MakeSolveBefore(Array *solve, Array *before, char *wo
 
 Array *veri_yacc::AddToIdList(Array *list, VeriExpression *primary)
 {
-    // this.x and super.x name the object's own member, as x does: no hierarchy.
-    const VeriExpression *prefix = primary ? primary->GetPrefix() : nullptr;
-    const unsigned token = prefix && !prefix->GetPrefix() ? prefix->GetKeywordToken() : 0;
-    const unsigned own_member = token == VERI_THIS || token == VERI_SUPER;
+    // this.x and super.x name the object's own member, as x does, and h.x a member of the
+    // object a member handle h holds: no hierarchy.
+    const unsigned own_member = primary && primary->GetPrefix() && StartsAtClassMember(primary);
     if (primary && primary->IsHierarchicalName() && !own_member)
         primary->Warning("hierarchical name cannot be in an identifier list");
     return Append(list, primary);
