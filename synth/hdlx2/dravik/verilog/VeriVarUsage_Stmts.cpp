@@ -345,6 +345,12 @@ unsigned VeriTaskEnable::VarUsage(VeriVarUsageContext *context, unsigned state)
     if (function && VeriNode::IsSystemVerilog() && !GetQualifier(VERI_VOID) && function->GetDataType() &&
         function->GetType() != VERI_VOID)
         Warning("non-void function '%s' called as a task without void casting", task->Name());
+    // A method enabled through 'this' or 'super' (super.f();) needs the class, or the base
+    // class, that the keyword names.
+    VeriExpression *root = _task_name ? _task_name->GetPrefix() : nullptr;
+    while (root && root->GetPrefix()) root = root->GetPrefix();
+    if (root && (root->GetKeywordToken() == VERI_THIS || root->GetKeywordToken() == VERI_SUPER))
+        VeriVarUsage::Expr(root, context, VAR_USAGE_PARTIAL_READ);
     const Array *formals = task ? task->GetPortIds() : nullptr;
     VeriVarUsage::CallArguments(_args, formals, context);
     return state;
