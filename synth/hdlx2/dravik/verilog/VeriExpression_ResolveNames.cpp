@@ -332,6 +332,25 @@ void VeriSelectedName::ResolveMethodCall(VeriScope *scope, unsigned /*context*/)
 
 namespace {
 
+// A typedef (through typedefs of typedefs) that ends in a declared structure, union,
+// enumeration or built-in type: a type whose members '::' cannot reach. A chain through a type
+// parameter or a forward typedef ends in a type not known here.
+unsigned IsTypedefOfPlainType(const VeriIdDef *id)
+{
+    for (unsigned depth = 0; id && depth < 32; depth++) {
+        if (id->IsParam() || !id->IsTypeParam() || id->IsClassOrInterfaceType() || id->IsCovergroupType()) return 0;
+        const VeriDataType *type = id->GetDataType();
+        if (!type) return 0;
+        if (type->IsTypeRef()) {
+            id = type->GetId();
+            continue;
+        }
+        const unsigned kind = type->GetClassId();
+        return kind == ID_VeriStructUnion || kind == ID_VeriEnum || kind == ID_VeriDataType;
+    }
+    return 0;
+}
+
 // Steps 2 to 11 of a scope name: binds the suffix under the prefix; answers the id.
 VeriIdDef *BindScopeMember(VeriScopeName *name, VeriScope *scope, unsigned context, unsigned report)
 {
@@ -349,7 +368,8 @@ VeriIdDef *BindScopeMember(VeriScopeName *name, VeriScope *scope, unsigned conte
     const unsigned is_package = prefix_id->IsUnitIdOfPackage();
     const unsigned is_class = prefix_id->IsClassOrInterfaceType();
     VeriModuleItem *prefix_item = prefix_id->GetModuleItem();
-    const unsigned valid = is_local || is_package || is_class || prefix_id->IsTypeParam() || prefix_id->IsCovergroupType() ||
+    const unsigned valid = is_local || is_package || is_class ||
+                           (prefix_id->IsTypeParam() && !IsTypedefOfPlainType(prefix_id)) || prefix_id->IsCovergroupType() ||
                            prefix_id->IsCoverageSpecId() || (prefix_item && prefix_item->IsCovergroup());
     if (!valid) {
         if (report) name->Error("'%s' is not a valid package or class type prefix for '::'", prefix_id->Name());

@@ -333,7 +333,7 @@ void VeriVariable::Resolve(VeriScope *scope, unsigned /*context*/)
         if (o && o->IsModuleId() && IsAnsiPort() && t && t->IsUnpackedArray())
             Warning("illegal initialization of non-singular port '%s'", Name());
         _initial_value->Resolve(value_scope, value_context);
-        VeriResolve::CheckNewOfVirtualClass(_data_type, _initial_value, this);
+        VeriResolve::CheckNewOfClass(_data_type, _initial_value, this, value_scope);
         if (o && o->IsModuleId() && !o->IsCheckerId() && IsAnsiPort() && IsInput() && _initial_value &&
             !_initial_value->IsConstExpr() && !_initial_value->ContainsHierarchicalName())
             _initial_value->Error("default value for port '%s' must be a constant expression", Name());

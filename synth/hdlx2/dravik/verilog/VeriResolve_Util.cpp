@@ -47,7 +47,7 @@ void Items(const Array *items, VeriScope *scope, unsigned context)
     for (unsigned i = 0; items && i < items->Size(); i++) Item(static_cast<VeriModuleItem *>(items->At(i)), scope, context);
 }
 
-void CheckNewOfVirtualClass(const VeriExpression *type, const VeriExpression *value, const VeriTreeNode *at)
+void CheckNewOfClass(const VeriExpression *type, const VeriExpression *value, const VeriTreeNode *at, const VeriScope *scope)
 {
     if (!type || !value || !at || value->GetClassId() != ID_VeriNew || value->GetSizeExpression() || value->IsNewFlag0())
         return;
@@ -60,8 +60,12 @@ void CheckNewOfVirtualClass(const VeriExpression *type, const VeriExpression *va
         cls = named ? named->GetId() : nullptr;
         item = cls ? cls->GetModuleItem() : nullptr;
     }
-    if (item && item->IsClass() && item->GetQualifier(VERI_VIRTUAL))
-        at->Error("cannot instantiate object of virtual class '%s'", cls->Name());
+    if (!item || !item->IsClass()) return;
+    if (item->GetQualifier(VERI_VIRTUAL)) at->Error("cannot instantiate object of virtual class '%s'", cls->Name());
+    // A local or protected constructor is called only where the class's members are visible.
+    const VeriScope *class_scope = item->LocalScope();
+    const VeriIdDef *constructor = class_scope ? class_scope->FindLocal("new") : nullptr;
+    if (constructor) constructor->CheckClassMemberAccess(scope, at);
 }
 
 // ---- Depth guard ----

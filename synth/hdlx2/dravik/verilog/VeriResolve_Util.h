@@ -152,8 +152,9 @@ void NoteUnitEnd();
 unsigned TakeUnitStartNote();
 
 // A plain 'new' (no size, not a copy) given to a target of the data type: an error at the
-// node when the type names a virtual class (through typedefs).
-void CheckNewOfVirtualClass(const VeriExpression *type, const VeriExpression *value, const VeriTreeNode *at);
+// node when the type names a virtual class (through typedefs), or a class whose constructor is
+// local or protected and not visible from the scope.
+void CheckNewOfClass(const VeriExpression *type, const VeriExpression *value, const VeriTreeNode *at, const VeriScope *scope);
 
 // Outside SystemVerilog an instance array takes one range of two bounds: a size alone, a
 // dynamic range or a second dimension is an error at the range (VeriId_Resolve.cpp).

@@ -204,7 +204,7 @@ void VeriBlockingAssign::Resolve(VeriScope *scope, unsigned context)
     if (step) VeriResolve::Target(_val, scope, target);
     else VeriResolve::Expr(_val, scope, ValueContext(_lval));
     if (const VeriIdDef *assigned = _lval && _oper_type == VERI_EQUAL_ASSIGN ? _lval->GetId() : nullptr)
-        VeriResolve::CheckNewOfVirtualClass(assigned->GetDataType(), _val, this);
+        VeriResolve::CheckNewOfClass(assigned->GetDataType(), _val, this, scope);
     if (_oper_type == VERI_EQUAL_ASSIGN) CheckEmbeddedCovergroupNew(*this, _lval, _val, scope, target);
     ResolveAttributes(scope);
     // A side that resolution reported on is not checked again (no follow-on errors). A ++

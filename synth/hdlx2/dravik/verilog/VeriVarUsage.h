@@ -11,6 +11,7 @@
 class VeriIdDef;
 class VeriExpression;
 class VeriAnsiPortDecl;
+class VeriIdRef;
 class VeriTreeNode;
 class VeriModule;
 class VeriModuleItem;
@@ -230,6 +231,9 @@ void Exprs(const Array *exprs, VeriVarUsageContext *context, unsigned kind);
 void CallArguments(const Array *args, const Array *formals, VeriVarUsageContext *context);
 // A unit's ANSI port declaration: interface ports without a direction, default values read.
 void AnsiPortDecl(const VeriAnsiPortDecl *decl);
+// The type name of a declaration that resolution left unbound: "'%s' is not declared" unless a
+// unit of the work library, or a scope inside the unit, bears the name.
+void UndeclaredTypeName(const VeriIdRef &ref, const VeriVarUsageContext *context);
 // Analyses an item or statement and answers its flow state (null passes the state).
 unsigned Item(VeriModuleItem *item, VeriVarUsageContext *context, unsigned state);
 // The identifier is a variable whose data type is not a net type.

@@ -457,6 +457,10 @@ void VeriVarUsageClass(VeriModuleItem *class_item)
             VeriVarUsageClass(item);
         }
         if (!IsMethod(item)) continue;
+        {
+            VeriVarUsagePresentScope present(class_item->LocalScope());
+            item->VarUsage(nullptr, 0);
+        }
         // Virtual and interface classes may hold pure virtual methods.
         if (item->GetQualifier(VERI_PURE) && !abstract && !interface_class)
             VeriVarUsageState::Error(item, "pure virtual method '%s' can only exist in an abstract class", NameOf(item));

@@ -201,6 +201,39 @@ void QueueWriteIndex(const VeriIndexedId &name, const VeriExpression *index, con
 
 } // namespace
 
+namespace {
+
+// Whether a scope nested in the given one (to any depth) declares the name.
+unsigned DeclaredInScopeBelow(const VeriScope *scope, const char *name, unsigned depth)
+{
+    const Set *children = scope && depth < 256 ? scope->GetChildren() : nullptr;
+    SetIterator iter;
+    for (iter.First(children); SetItem *item = iter.Item(); iter.Next()) {
+        const VeriScope *child = static_cast<const VeriScope *>(item->Key());
+        if (child && (child->FindLocal(name) || DeclaredInScopeBelow(child, name, depth + 1))) return 1;
+    }
+    return 0;
+}
+
+} // namespace
+
+// The type name of a declaration that resolution left unbound names nothing unless it is a
+// unit of the work library or a block of the unit declares it (elaboration binds those).
+void VeriVarUsage::UndeclaredTypeName(const VeriIdRef &ref, const VeriVarUsageContext *context)
+{
+    const char *name = ref.GetName();
+    const VeriScope *present = VeriNode::_present_scope;
+    if (!name || !present || (context && !context->IsProcedural())) return;
+    // A reserved word of a later edition (uwire, logic ...) names a type of that edition.
+    if (VeriNode::IsKeyword(name, 5) || VeriNode::IsKeyword(name, 6)) return;
+    VeriLibrary *work = veri_file::GetWorkLibrary();
+    if (work && work->GetModule(name, 1, 1)) return;
+    const VeriIdDef *unit = present->GetContainingModule();
+    const VeriScope *unit_scope = unit ? unit->LocalScope() : nullptr;
+    if (!unit_scope || DeclaredInScopeBelow(unit_scope, name, 0)) return;
+    VeriVarUsageState::Error(&ref, "'%s' is not declared", name);
+}
+
 void VeriIdRef::VarUsage(VeriVarUsageContext *context, unsigned kind)
 {
     if (kind == VAR_USAGE_NONE) return;

@@ -342,9 +342,18 @@ unsigned VeriTaskEnable::VarUsage(VeriVarUsageContext *context, unsigned state)
     // A function called as a statement drops its value: said unless the call is cast to void.
     // A function written without a return type has the implied one by now.
     const VeriModuleItem *function = task && task->IsFunction() ? task->GetModuleItem() : nullptr;
+    // Only SystemVerilog calls a function as a statement (resolution reported the other
+    // identifiers that are no task).
+    if (function && !VeriNode::IsSystemVerilog()) VeriVarUsageState::Error(this, "'%s' is not a task", task->Name());
     if (function && VeriNode::IsSystemVerilog() && !GetQualifier(VERI_VOID) && function->GetDataType() &&
         function->GetType() != VERI_VOID)
         Warning("non-void function '%s' called as a task without void casting", task->Name());
+    // A method enabled through 'this' or 'super' (super.f();) needs the class, or the base
+    // class, that the keyword names.
+    VeriExpression *root = _task_name ? _task_name->GetPrefix() : nullptr;
+    while (root && root->GetPrefix()) root = root->GetPrefix();
+    if (root && (root->GetKeywordToken() == VERI_THIS || root->GetKeywordToken() == VERI_SUPER))
+        VeriVarUsage::Expr(root, context, VAR_USAGE_PARTIAL_READ);
     const Array *formals = task ? task->GetPortIds() : nullptr;
     VeriVarUsage::CallArguments(_args, formals, context);
     return state;
