@@ -13,6 +13,7 @@
 #include "RuntimeVariables.h"
 #include "Set.h"
 #include "Strings.h"
+#include "VeriCopy.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
 #include "VeriLibrary.h"
@@ -601,6 +602,55 @@ TEST_F(ScopeTest, WildcardImportBecomesExplicit)
     EXPECT_EQ(VeriNode::GetImportUseCount(x), 1u);
     EXPECT_EQ(unit.FindLocal("x"), x);   // now an explicit import
     EXPECT_EQ(unit.Find("y"), nullptr);
+    delete m;
+}
+
+// Look-ups pass over a scope's table for names of a hash group no entry of it ever had:
+// among enough names to use every group, each name entered by any path (a declaration, a
+// forced second entry, a rename, a copy of the scope) is found there, through a scope below
+// and through a wildcard import, and no other name is.
+TEST_F(ScopeTest, EveryEnteredNameIsFoundAmongManyGroups)
+{
+    Package p("p");
+    VeriScope inner(&p.scope, nullptr);
+    std::vector<std::string> entered;
+    for (unsigned i = 0; i < 300; i++) {
+        entered.push_back("v" + std::to_string(i));
+        p.scope.Declare(Var(entered.back().c_str()));
+    }
+    VeriVariable *second = Var("v5");
+    EXPECT_EQ(p.scope.Declare(second, 1), 1u);
+    VeriIdDef *renamed = p.scope.FindLocal("v7");
+    ASSERT_NE(renamed, nullptr);
+    renamed->SetName("renamed7");
+    entered[7] = "renamed7";
+    VeriMapForCopy map(POINTER_HASH, 2);
+    VeriScope *copy = VeriScope::CopyScope(&p.scope, map);
+    ASSERT_NE(copy, nullptr);
+    VeriModuleId *m = new VeriModuleId(Strings::dup("m"));
+    VeriScope user(nullptr, m);
+    user.AddImport(&p.scope, nullptr, nullptr);
+
+    for (const std::string &name : entered) {
+        SCOPED_TRACE(name);
+        VeriIdDef *id = p.scope.FindLocal(name.c_str());
+        ASSERT_NE(id, nullptr);
+        EXPECT_STREQ(id->Name(), name.c_str());
+        EXPECT_EQ(inner.Find(name.c_str()), id);
+        EXPECT_EQ(user.Find(name.c_str()), id);
+        VeriIdDef *copied = copy->FindLocal(name.c_str());
+        ASSERT_NE(copied, nullptr);
+        EXPECT_NE(copied, id);
+        EXPECT_STREQ(copied->Name(), name.c_str());
+    }
+    for (unsigned i = 0; i < 300; i++) {
+        const std::string absent = "u" + std::to_string(i);
+        EXPECT_EQ(p.scope.FindLocal(absent.c_str()), nullptr) << absent;
+        EXPECT_EQ(inner.Find(absent.c_str()), nullptr) << absent;
+        EXPECT_EQ(user.Find(absent.c_str()), nullptr) << absent;
+    }
+    EXPECT_EQ(p.scope.FindLocal("v7"), nullptr);
+    delete copy;
     delete m;
 }
 

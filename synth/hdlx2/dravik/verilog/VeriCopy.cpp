@@ -312,7 +312,7 @@ VeriScope::VeriScope(const VeriScope &old, VeriMapForCopy &id_map)
             }
             if (!copy) copy = old_id->CopyId(id_map, 0);
             if (!copy || !copy->Name()) continue;
-            _declarations->Insert(copy->Name(), copy, 0, 1);
+            EnterDeclaration(copy, 1, StringKeyHash(copy->Name()));
             copy->_declaring_scope = this;
         }
     }

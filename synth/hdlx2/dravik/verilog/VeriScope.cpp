@@ -559,24 +559,32 @@ unsigned VeriScope::DeclareHere(VeriIdDef *id, unsigned force_insert, VeriIdDef 
         return 0;
     }
     if (!id->IsGenVar()) _flags &= ~1u;
+    const unsigned hash = StringKeyHash(id->Name());
     if (!force_insert) {
-        if (VeriIdDef *found = FindLocal(id->Name())) {
+        if (VeriIdDef *found = FindLocalHashed(id->Name(), hash, nullptr, nullptr)) {
             if (existing) *existing = found;
             return 0;
         }
         // FindLocal answers any entry of the name, so there is none to report, and the
         // table holds none to look for again.
-        _declarations->InsertAbsent(id->Name(), id);
+        EnterDeclaration(id, 0, hash);
     } else {
         if (existing) *existing = static_cast<VeriIdDef *>(_declarations->GetValue(id->Name()));
         // A forced entry goes in beside an existing one of the name.
-        _declarations->Insert(id->Name(), id, 0, force_insert);
+        EnterDeclaration(id, force_insert, hash);
     }
     id->_declaring_scope = this;
     if (undeclared_import_keys) ForgetUndeclaredKeys(id, this);
     if (id->IsLabel()) _flags |= kHoldsLabel;
     if (_flags & kImportedFrom) ImportsChanged();
     return 1;
+}
+
+void VeriScope::EnterDeclaration(VeriIdDef *id, unsigned force, unsigned hash)
+{
+    _declared_name_bits |= NameBit(hash);
+    if (force) _declarations->Insert(id->Name(), id, 0, force);
+    else _declarations->InsertAbsent(id->Name(), id, hash);
 }
 
 unsigned VeriScope::Declare(VeriIdDef *id, unsigned force_insert, VeriIdDef **existing)
@@ -717,7 +725,7 @@ VeriIdDef *VeriScope::FindLocalExactHashed(const char *name, unsigned hash, cons
     if (!_declarations) return nullptr;
 
     // A full module definition wins over 'extern module' declarations of the name.
-    const MapItem *item = _declarations->GetItemWithHash(name, hash);
+    const MapItem *item = (_declared_name_bits & NameBit(hash)) ? _declarations->GetItemWithHash(name, hash) : nullptr;
     VeriIdDef *d = item ? static_cast<VeriIdDef *>(item->Value()) : nullptr;
     if (d && d->IsModuleId()) d = FirstFullDefinition(item);
 
@@ -938,7 +946,7 @@ VeriIdDef *VeriScope::FindHashed(const char *name, unsigned hash, const VeriTree
             auto consider = [&](VeriScope *package, Map *names) -> unsigned {
                 MapItem *wildcard = names ? names->GetItem(WILDCARD) : nullptr;
                 if (!wildcard) return 0;
-                VeriIdDef *h = package->FindForImport(name, nullptr, 0);
+                VeriIdDef *h = package->FindForImportHashed(name, hash, nullptr, 0);
                 h = SeenThroughWildcard(package, name, h, from, AsLocation(wildcard));
                 if (!h) return 0;
                 if (kept && kept != h) return ambiguous = 1;
@@ -1117,15 +1125,23 @@ VeriIdDef *VeriScope::FindInImportsOf(VeriScope *package_scope, const char *name
 
 VeriIdDef *VeriScope::FindForImport(const char *name, const VeriTreeNode *from, unsigned allow_unexported)
 {
-    if (!name || !_owner || !_declarations) return nullptr;
+    return name ? FindForImportHashed(name, StringKeyHash(name), from, allow_unexported) : nullptr;
+}
+
+VeriIdDef *VeriScope::FindForImportHashed(const char *name, unsigned hash, const VeriTreeNode *from,
+                                          unsigned allow_unexported)
+{
+    if (!_owner || !_declarations) return nullptr;
     const VeriModule *module = _owner->GetModule();
     if (!_owner->IsUnitIdOfPackage() || (module && module->IsConvertedPackage())) return FindLocal(name);
 
     ActiveScope guard(_active_lookups, IMPORT_LOOKUP);
     if (!guard.Entered()) return nullptr;
 
-    VeriIdDef *d = _owner->IsCompilationUnitId() ? Find(name, from)
-                                                 : static_cast<VeriIdDef *>(_declarations->GetValue(name));
+    VeriIdDef *d = nullptr;
+    if (_owner->IsCompilationUnitId()) d = Find(name, from);
+    else if (_declared_name_bits & NameBit(hash))
+        if (const MapItem *item = _declarations->GetItemWithHash(name, hash)) d = static_cast<VeriIdDef *>(item->Value());
     if (d) return d;
     VeriIdDef *r = nullptr;
     if (!_imports) return nullptr;
