@@ -605,53 +605,81 @@ TEST_F(ScopeTest, WildcardImportBecomesExplicit)
     delete m;
 }
 
-// Look-ups pass over a scope's table for names of a hash group no entry of it ever had:
-// among enough names to use every group, each name entered by any path (a declaration, a
-// forced second entry, a rename, a copy of the scope) is found there, through a scope below
-// and through a wildcard import, and no other name is.
-TEST_F(ScopeTest, EveryEnteredNameIsFoundAmongManyGroups)
+// Look-ups pass over a scope's tables for names of a hash group no entry of them ever had.
+// Each of many names (so that every group is met) is held alone by its scope, entered by one
+// of the paths in turn, and must be found there, through a scope below and (in the package
+// itself) through a wildcard import; a name never entered must not.
+TEST_F(ScopeTest, EveryEnteredNameIsFoundWhateverItsGroup)
 {
-    Package p("p");
-    VeriScope inner(&p.scope, nullptr);
-    std::vector<std::string> entered;
-    for (unsigned i = 0; i < 300; i++) {
-        entered.push_back("v" + std::to_string(i));
-        p.scope.Declare(Var(entered.back().c_str()));
-    }
-    VeriVariable *second = Var("v5");
-    EXPECT_EQ(p.scope.Declare(second, 1), 1u);
-    VeriIdDef *renamed = p.scope.FindLocal("v7");
-    ASSERT_NE(renamed, nullptr);
-    renamed->SetName("renamed7");
-    entered[7] = "renamed7";
-    VeriMapForCopy map(POINTER_HASH, 2);
-    VeriScope *copy = VeriScope::CopyScope(&p.scope, map);
-    ASSERT_NE(copy, nullptr);
-    VeriModuleId *m = new VeriModuleId(Strings::dup("m"));
-    VeriScope user(nullptr, m);
-    user.AddImport(&p.scope, nullptr, nullptr);
+    enum Path { DECLARED, FORCED, RENAMED, COPIED };
+    for (unsigned i = 0; i < 256; i++) {
+        const Path path = static_cast<Path>(i % 4);
+        const std::string name = "v" + std::to_string(i);
+        SCOPED_TRACE(name + " path " + std::to_string(path));
+        Package p("p");
+        if (path == FORCED) {
+            p.scope.Declare(Var(name.c_str()));
+            EXPECT_EQ(p.scope.Declare(Var(name.c_str()), 1), 1u);
+        } else if (path == RENAMED) {
+            VeriVariable *v = Var(("t" + std::to_string(i)).c_str());
+            p.scope.Declare(v);
+            v->SetName(name.c_str());
+        } else {
+            p.scope.Declare(Var(name.c_str()));
+        }
+        VeriMapForCopy map(POINTER_HASH, 2);
+        std::unique_ptr<VeriScope> copy(path == COPIED ? VeriScope::CopyScope(&p.scope, map) : nullptr);
+        VeriScope &holder = copy ? *copy : p.scope;
+        VeriScope inner(&holder, nullptr);
+        VeriModuleId *m = new VeriModuleId(Strings::dup("m"));
+        VeriScope user(nullptr, m);
+        user.AddImport(&p.scope, nullptr, nullptr);
 
-    for (const std::string &name : entered) {
-        SCOPED_TRACE(name);
-        VeriIdDef *id = p.scope.FindLocal(name.c_str());
+        VeriIdDef *id = holder.FindLocal(name.c_str());
         ASSERT_NE(id, nullptr);
         EXPECT_STREQ(id->Name(), name.c_str());
         EXPECT_EQ(inner.Find(name.c_str()), id);
-        EXPECT_EQ(user.Find(name.c_str()), id);
-        VeriIdDef *copied = copy->FindLocal(name.c_str());
-        ASSERT_NE(copied, nullptr);
-        EXPECT_NE(copied, id);
-        EXPECT_STREQ(copied->Name(), name.c_str());
-    }
-    for (unsigned i = 0; i < 300; i++) {
+        if (!copy) {
+            EXPECT_EQ(user.Find(name.c_str()), id);
+        }
         const std::string absent = "u" + std::to_string(i);
-        EXPECT_EQ(p.scope.FindLocal(absent.c_str()), nullptr) << absent;
-        EXPECT_EQ(inner.Find(absent.c_str()), nullptr) << absent;
-        EXPECT_EQ(user.Find(absent.c_str()), nullptr) << absent;
+        EXPECT_EQ(holder.FindLocal(absent.c_str()), nullptr);
+        EXPECT_EQ(inner.Find(absent.c_str()), nullptr);
+        EXPECT_EQ(user.Find(absent.c_str()), nullptr);
+        delete m;
     }
-    EXPECT_EQ(p.scope.FindLocal("v7"), nullptr);
-    delete copy;
-    delete m;
+}
+
+// The same for a name imported by name: imported so, made explicit by a wildcard look-up,
+// renamed in its package after the import, or in a copy of the importing scope.
+TEST_F(ScopeTest, EveryNameImportedByNameIsFoundWhateverItsGroup)
+{
+    enum Path { NAMED, THROUGH_WILDCARD, RENAMED, COPIED };
+    for (unsigned i = 0; i < 256; i++) {
+        const Path path = static_cast<Path>(i % 4);
+        const std::string name = "n" + std::to_string(i);
+        SCOPED_TRACE(name + " path " + std::to_string(path));
+        Package p("p");
+        VeriVariable *v = Var(path == RENAMED ? ("t" + std::to_string(i)).c_str() : name.c_str());
+        p.scope.Declare(v);
+        VeriModuleId *m = new VeriModuleId(Strings::dup("m"));
+        VeriScope user(nullptr, m);
+        if (path == THROUGH_WILDCARD) {
+            user.AddImport(&p.scope, nullptr, nullptr);
+            EXPECT_EQ(user.Find(name.c_str()), v);
+        } else {
+            user.AddImport(&p.scope, v->Name(), nullptr);
+        }
+        if (path == RENAMED) v->SetName(name.c_str());
+        VeriMapForCopy map(POINTER_HASH, 2);
+        std::unique_ptr<VeriScope> copy(path == COPIED ? VeriScope::CopyScope(&user, map) : nullptr);
+        VeriScope &importer = copy ? *copy : user;
+
+        EXPECT_EQ(importer.FindLocal(name.c_str()), v);
+        EXPECT_EQ(importer.FindLocal(("u" + std::to_string(i)).c_str()), nullptr);
+        copy.reset();
+        delete m;
+    }
 }
 
 TEST_F(ScopeTest, ReferenceAboveTheWildcardImport)

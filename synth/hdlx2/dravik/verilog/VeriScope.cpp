@@ -582,7 +582,7 @@ unsigned VeriScope::DeclareHere(VeriIdDef *id, unsigned force_insert, VeriIdDef 
 
 void VeriScope::EnterDeclaration(VeriIdDef *id, unsigned force, unsigned hash)
 {
-    _declared_name_bits |= NameBit(hash);
+    _name_bits |= NameBit(hash);
     if (force) _declarations->Insert(id->Name(), id, 0, force);
     else _declarations->InsertAbsent(id->Name(), id, hash);
 }
@@ -725,7 +725,7 @@ VeriIdDef *VeriScope::FindLocalExactHashed(const char *name, unsigned hash, cons
     if (!_declarations) return nullptr;
 
     // A full module definition wins over 'extern module' declarations of the name.
-    const MapItem *item = (_declared_name_bits & NameBit(hash)) ? _declarations->GetItemWithHash(name, hash) : nullptr;
+    const MapItem *item = MayHoldName(hash) ? _declarations->GetItemWithHash(name, hash) : nullptr;
     VeriIdDef *d = item ? static_cast<VeriIdDef *>(item->Value()) : nullptr;
     if (d && d->IsModuleId()) d = FirstFullDefinition(item);
 
@@ -967,6 +967,7 @@ VeriIdDef *VeriScope::FindHashed(const char *name, unsigned hash, const VeriTree
             }
             if (kept && !ambiguous) {
                 // The name becomes an explicit import from that package.
+                scope->NoteImportName(kept->Name());
                 kept_names->Insert(kept->Name(), AsValue(AsLocation(kept_names->GetItem(WILDCARD))));
                 scope->NoteImportedName(kept_package, kept->Name());
                 veri_file::SetLastImplicitImport(const_cast<VeriTreeNode *>(from), kept_names);
@@ -1006,6 +1007,7 @@ VeriIdDef *VeriScope::FindWithImportCheck(const char *name, const VeriTreeNode *
             h = SeenThroughWildcard(package, name, h, from, AsLocation(names->GetItem(name)));
             if (!h) return 0;
             if (h == expected && !names->GetItem(name)) {
+                NoteImportName(h->Name());
                 names->Insert(h->Name(), AsValue(AsLocation(wildcard)));
                 NoteImportedName(package, h->Name());
                 answered = h;
@@ -1097,8 +1099,12 @@ void VeriScope::AddImport(VeriScope *package_scope, const char *name, const Veri
     Map *names = NameMapOf(_imports, package_scope);
     package_scope->_flags |= kImportedFrom;
     if (names->GetItem(name ? name : WILDCARD)) return;
-    if (!name) names->Insert(WILDCARD, AsValue(LocationOf(from)));
-    else if (d) names->Insert(d->Name(), AsValue(LocationOf(from)));
+    if (!name) {
+        names->Insert(WILDCARD, AsValue(LocationOf(from)));
+    } else if (d) {
+        NoteImportName(d->Name());
+        names->Insert(d->Name(), AsValue(LocationOf(from)));
+    }
     DependsOn(package_scope);
     TakeIntoImportIndex(package_scope, names, _imports->Size() != imported_before);
 }
@@ -1140,7 +1146,7 @@ VeriIdDef *VeriScope::FindForImportHashed(const char *name, unsigned hash, const
 
     VeriIdDef *d = nullptr;
     if (_owner->IsCompilationUnitId()) d = Find(name, from);
-    else if (_declared_name_bits & NameBit(hash))
+    else if (MayHoldName(hash))
         if (const MapItem *item = _declarations->GetItemWithHash(name, hash)) d = static_cast<VeriIdDef *>(item->Value());
     if (d) return d;
     VeriIdDef *r = nullptr;
@@ -1182,6 +1188,8 @@ VeriIdDef *VeriScope::FindInExplicitImports(const char *name, const VeriTreeNode
 
 VeriIdDef *VeriScope::FindInExplicitImportsHashed(const char *name, unsigned hash, const VeriTreeNode *from) const
 {
+    // Only a name the import names hold is answered.
+    if (!MayHoldName(hash)) return nullptr;
     // What one package whose import names hold the name answers for it.
     auto answer = [&](VeriScope *package, const MapItem *entry) -> VeriIdDef * {
         VeriIdDef *d = package->FindLocal(name);
@@ -1250,6 +1258,7 @@ VeriIdDef *VeriScope::FindInExports(const char *name) const
 
 void VeriScope::RekeyNameMapsBelow(const char *old_key, const char *new_key)
 {
+    if (new_key) NoteImportName(new_key);
     RekeyInnerMaps(_imports, old_key, new_key);
     RekeyInnerMaps(Seen().exports, old_key, new_key);
     if (!_children) return;
