@@ -606,22 +606,30 @@ TEST_F(ScopeTest, WildcardImportBecomesExplicit)
 }
 
 // Look-ups pass over a scope's tables for names of a hash group no entry of them ever had.
-// Each of many names (so that every group is met) is held alone by its scope, entered by one
-// of the paths in turn, and must be found there, through a scope below and (in the package
-// itself) through a wildcard import; a name never entered must not.
+// The check runs for each of many names (so that every group is met), each held alone by its
+// scope and entered by one of four paths in turn; suffix tells the name's other forms apart.
+template <class Check> void ForEachGroupAndPath(const char *prefix, Check check)
+{
+    for (unsigned i = 0; i < 256; i++) {
+        const std::string suffix = std::to_string(i);
+        const std::string name = prefix + suffix;
+        SCOPED_TRACE(name + " path " + std::to_string(i % 4));
+        check(i % 4, name, suffix);
+    }
+}
+
+// A declared name is found in its scope, through a scope below and (in the package itself)
+// through a wildcard import; a name never entered is not.
 TEST_F(ScopeTest, EveryEnteredNameIsFoundWhateverItsGroup)
 {
     enum Path { DECLARED, FORCED, RENAMED, COPIED };
-    for (unsigned i = 0; i < 256; i++) {
-        const Path path = static_cast<Path>(i % 4);
-        const std::string name = "v" + std::to_string(i);
-        SCOPED_TRACE(name + " path " + std::to_string(path));
+    ForEachGroupAndPath("v", [](unsigned path, const std::string &name, const std::string &suffix) {
         Package p("p");
         if (path == FORCED) {
             p.scope.Declare(Var(name.c_str()));
             EXPECT_EQ(p.scope.Declare(Var(name.c_str()), 1), 1u);
         } else if (path == RENAMED) {
-            VeriVariable *v = Var(("t" + std::to_string(i)).c_str());
+            VeriVariable *v = Var(("t" + suffix).c_str());
             p.scope.Declare(v);
             v->SetName(name.c_str());
         } else {
@@ -642,12 +650,12 @@ TEST_F(ScopeTest, EveryEnteredNameIsFoundWhateverItsGroup)
         if (!copy) {
             EXPECT_EQ(user.Find(name.c_str()), id);
         }
-        const std::string absent = "u" + std::to_string(i);
+        const std::string absent = "u" + suffix;
         EXPECT_EQ(holder.FindLocal(absent.c_str()), nullptr);
         EXPECT_EQ(inner.Find(absent.c_str()), nullptr);
         EXPECT_EQ(user.Find(absent.c_str()), nullptr);
         delete m;
-    }
+    });
 }
 
 // The same for a name imported by name: imported so, made explicit by a wildcard look-up,
@@ -655,12 +663,9 @@ TEST_F(ScopeTest, EveryEnteredNameIsFoundWhateverItsGroup)
 TEST_F(ScopeTest, EveryNameImportedByNameIsFoundWhateverItsGroup)
 {
     enum Path { NAMED, THROUGH_WILDCARD, RENAMED, COPIED };
-    for (unsigned i = 0; i < 256; i++) {
-        const Path path = static_cast<Path>(i % 4);
-        const std::string name = "n" + std::to_string(i);
-        SCOPED_TRACE(name + " path " + std::to_string(path));
+    ForEachGroupAndPath("n", [](unsigned path, const std::string &name, const std::string &suffix) {
         Package p("p");
-        VeriVariable *v = Var(path == RENAMED ? ("t" + std::to_string(i)).c_str() : name.c_str());
+        VeriVariable *v = Var(path == RENAMED ? ("t" + suffix).c_str() : name.c_str());
         p.scope.Declare(v);
         VeriModuleId *m = new VeriModuleId(Strings::dup("m"));
         VeriScope user(nullptr, m);
@@ -676,10 +681,10 @@ TEST_F(ScopeTest, EveryNameImportedByNameIsFoundWhateverItsGroup)
         VeriScope &importer = copy ? *copy : user;
 
         EXPECT_EQ(importer.FindLocal(name.c_str()), v);
-        EXPECT_EQ(importer.FindLocal(("u" + std::to_string(i)).c_str()), nullptr);
+        EXPECT_EQ(importer.FindLocal(("u" + suffix).c_str()), nullptr);
         copy.reset();
         delete m;
-    }
+    });
 }
 
 TEST_F(ScopeTest, ReferenceAboveTheWildcardImport)
