@@ -198,6 +198,34 @@ TEST(MapTest, InsertAbsentOfPresentKeyAddsFurtherEntry)
     }
 }
 
+// InsertAbsent with the key's hash given builds the map InsertAbsent builds: the same walk
+// order and every key found, also while the first entries grow the map past the size at
+// which it makes its bucket table and when a key is entered a second time.
+TEST(MapTest, InsertAbsentWithKnownHashBuildsTheSameMap)
+{
+    std::vector<std::string> keys;
+    for (unsigned i = 0; i < 40; i++) keys.push_back("n" + std::to_string(i * 7));
+    keys.push_back(keys[3]);
+    for (unsigned capacity : {2u, 5u, 6u, 64u}) {
+        SCOPED_TRACE(capacity);
+        Map plain(STRING_HASH, capacity), hashed(STRING_HASH, capacity);
+        for (unsigned i = 0; i < keys.size(); i++) {
+            plain.InsertAbsent(keys[i].c_str(), Num(i + 1));
+            hashed.InsertAbsent(keys[i].c_str(), Num(i + 1), StringKeyHash(keys[i].c_str()));
+        }
+        ASSERT_EQ(hashed.Size(), plain.Size());
+        for (unsigned i = 0; i < plain.Size(); i++) {
+            EXPECT_EQ(hashed.GetKeyAt(i), plain.GetKeyAt(i)) << i;
+            EXPECT_EQ(hashed.GetValueAt(i), plain.GetValueAt(i)) << i;
+        }
+        for (const std::string &key : keys) {
+            const std::string copy = key;
+            EXPECT_EQ(hashed.GetValue(copy.c_str()), plain.GetValue(copy.c_str())) << key;
+        }
+        EXPECT_EQ(hashed.GetValue(keys[3].c_str()), Num(keys.size())); // the newest entry first
+    }
+}
+
 // Location-like number keys (file id above bit 31, the line below) that agree in their low
 // 32 bits are told apart: each is found with its own value, removing some leaves the others,
 // and keys never inserted are absent.

@@ -13,6 +13,7 @@
 #include "RuntimeVariables.h"
 #include "Set.h"
 #include "Strings.h"
+#include "VeriCopy.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
 #include "VeriLibrary.h"
@@ -602,6 +603,88 @@ TEST_F(ScopeTest, WildcardImportBecomesExplicit)
     EXPECT_EQ(unit.FindLocal("x"), x);   // now an explicit import
     EXPECT_EQ(unit.Find("y"), nullptr);
     delete m;
+}
+
+// Look-ups pass over a scope's tables for names of a hash group no entry of them ever had.
+// The check runs for each of many names (so that every group is met), each held alone by its
+// scope and entered by one of four paths in turn; suffix tells the name's other forms apart.
+template <class Check> void ForEachGroupAndPath(const char *prefix, Check check)
+{
+    for (unsigned i = 0; i < 256; i++) {
+        const std::string suffix = std::to_string(i);
+        const std::string name = prefix + suffix;
+        SCOPED_TRACE(name + " path " + std::to_string(i % 4));
+        check(i % 4, name, suffix);
+    }
+}
+
+// A declared name is found in its scope, through a scope below and (in the package itself)
+// through a wildcard import; a name never entered is not.
+TEST_F(ScopeTest, EveryEnteredNameIsFoundWhateverItsGroup)
+{
+    enum Path { DECLARED, FORCED, RENAMED, COPIED };
+    ForEachGroupAndPath("v", [](unsigned path, const std::string &name, const std::string &suffix) {
+        Package p("p");
+        if (path == FORCED) {
+            p.scope.Declare(Var(name.c_str()));
+            EXPECT_EQ(p.scope.Declare(Var(name.c_str()), 1), 1u);
+        } else if (path == RENAMED) {
+            VeriVariable *v = Var(("t" + suffix).c_str());
+            p.scope.Declare(v);
+            v->SetName(name.c_str());
+        } else {
+            p.scope.Declare(Var(name.c_str()));
+        }
+        VeriMapForCopy map(POINTER_HASH, 2);
+        std::unique_ptr<VeriScope> copy(path == COPIED ? VeriScope::CopyScope(&p.scope, map) : nullptr);
+        VeriScope &holder = copy ? *copy : p.scope;
+        VeriScope inner(&holder, nullptr);
+        VeriModuleId *m = new VeriModuleId(Strings::dup("m"));
+        VeriScope user(nullptr, m);
+        user.AddImport(&p.scope, nullptr, nullptr);
+
+        VeriIdDef *id = holder.FindLocal(name.c_str());
+        ASSERT_NE(id, nullptr);
+        EXPECT_STREQ(id->Name(), name.c_str());
+        EXPECT_EQ(inner.Find(name.c_str()), id);
+        if (!copy) {
+            EXPECT_EQ(user.Find(name.c_str()), id);
+        }
+        const std::string absent = "u" + suffix;
+        EXPECT_EQ(holder.FindLocal(absent.c_str()), nullptr);
+        EXPECT_EQ(inner.Find(absent.c_str()), nullptr);
+        EXPECT_EQ(user.Find(absent.c_str()), nullptr);
+        delete m;
+    });
+}
+
+// The same for a name imported by name: imported so, made explicit by a wildcard look-up,
+// renamed in its package after the import, or in a copy of the importing scope.
+TEST_F(ScopeTest, EveryNameImportedByNameIsFoundWhateverItsGroup)
+{
+    enum Path { NAMED, THROUGH_WILDCARD, RENAMED, COPIED };
+    ForEachGroupAndPath("n", [](unsigned path, const std::string &name, const std::string &suffix) {
+        Package p("p");
+        VeriVariable *v = Var(path == RENAMED ? ("t" + suffix).c_str() : name.c_str());
+        p.scope.Declare(v);
+        VeriModuleId *m = new VeriModuleId(Strings::dup("m"));
+        VeriScope user(nullptr, m);
+        if (path == THROUGH_WILDCARD) {
+            user.AddImport(&p.scope, nullptr, nullptr);
+            EXPECT_EQ(user.Find(name.c_str()), v);
+        } else {
+            user.AddImport(&p.scope, v->Name(), nullptr);
+        }
+        if (path == RENAMED) v->SetName(name.c_str());
+        VeriMapForCopy map(POINTER_HASH, 2);
+        std::unique_ptr<VeriScope> copy(path == COPIED ? VeriScope::CopyScope(&user, map) : nullptr);
+        VeriScope &importer = copy ? *copy : user;
+
+        EXPECT_EQ(importer.FindLocal(name.c_str()), v);
+        EXPECT_EQ(importer.FindLocal(("u" + suffix).c_str()), nullptr);
+        copy.reset();
+        delete m;
+    });
 }
 
 TEST_F(ScopeTest, ReferenceAboveTheWildcardImport)

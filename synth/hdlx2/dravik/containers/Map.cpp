@@ -35,6 +35,12 @@ void Map::InsertAbsent(const void *key, const void *value)
     TakeSlot(key)->_value = const_cast<void *>(value);
 }
 
+void Map::InsertAbsent(const void *key, const void *value, unsigned hash)
+{
+    GrowIfFull();
+    TakeSlot(key, hash)->_value = const_cast<void *>(value);
+}
+
 void *Map::GetValue(const void *key) const
 {
     MapItem *slot = Find(key);

@@ -62,6 +62,8 @@ public:
     // may be present (as force_insert): adds the entry without looking for the key. Not
     // for a null key with a null value (the mark of a free slot).
     void InsertAbsent(const void *key, const void *value);
+    // The same with the key's hash given (StringKeyHash(key) in a STRING_HASH map).
+    void InsertAbsent(const void *key, const void *value, unsigned hash);
     void *GetValue(const void *key) const;
     MapItem *GetItem(const void *key) const;
     // GetItem of a key whose hash is known: StringKeyHash(key) in a STRING_HASH map, so that

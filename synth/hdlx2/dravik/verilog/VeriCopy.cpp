@@ -312,7 +312,7 @@ VeriScope::VeriScope(const VeriScope &old, VeriMapForCopy &id_map)
             }
             if (!copy) copy = old_id->CopyId(id_map, 0);
             if (!copy || !copy->Name()) continue;
-            _declarations->Insert(copy->Name(), copy, 0, 1);
+            EnterDeclaration(copy, 1, StringKeyHash(copy->Name()));
             copy->_declaring_scope = this;
         }
     }
@@ -352,7 +352,11 @@ VeriScope::VeriScope(const VeriScope &old, VeriMapForCopy &id_map)
                 if (g != p && !old._depends_on) id_map.SubstituteScope(p, g);
             }
             if (!names || !g) continue;
-            _imports->Insert(g, CopyNameMap(names, p, g, id_map, 0));
+            Map *copied = CopyNameMap(names, p, g, id_map, 0);
+            MapIterator name_iter;
+            for (name_iter.First(copied); MapItem *entry = name_iter.Item(); name_iter.Next())
+                if (entry->Key()) NoteImportName(static_cast<const char *>(entry->Key()));
+            _imports->Insert(g, copied);
         }
     }
     // 8. Class prefix scope and the names visible through it; 9. base-class scope.

@@ -559,24 +559,32 @@ unsigned VeriScope::DeclareHere(VeriIdDef *id, unsigned force_insert, VeriIdDef 
         return 0;
     }
     if (!id->IsGenVar()) _flags &= ~1u;
+    const unsigned hash = StringKeyHash(id->Name());
     if (!force_insert) {
-        if (VeriIdDef *found = FindLocal(id->Name())) {
+        if (VeriIdDef *found = FindLocalHashed(id->Name(), hash, nullptr, nullptr)) {
             if (existing) *existing = found;
             return 0;
         }
         // FindLocal answers any entry of the name, so there is none to report, and the
         // table holds none to look for again.
-        _declarations->InsertAbsent(id->Name(), id);
+        EnterDeclaration(id, 0, hash);
     } else {
         if (existing) *existing = static_cast<VeriIdDef *>(_declarations->GetValue(id->Name()));
         // A forced entry goes in beside an existing one of the name.
-        _declarations->Insert(id->Name(), id, 0, force_insert);
+        EnterDeclaration(id, force_insert, hash);
     }
     id->_declaring_scope = this;
     if (undeclared_import_keys) ForgetUndeclaredKeys(id, this);
     if (id->IsLabel()) _flags |= kHoldsLabel;
     if (_flags & kImportedFrom) ImportsChanged();
     return 1;
+}
+
+void VeriScope::EnterDeclaration(VeriIdDef *id, unsigned force, unsigned hash)
+{
+    _name_bits |= NameBit(hash);
+    if (force) _declarations->Insert(id->Name(), id, 0, force);
+    else _declarations->InsertAbsent(id->Name(), id, hash);
 }
 
 unsigned VeriScope::Declare(VeriIdDef *id, unsigned force_insert, VeriIdDef **existing)
@@ -717,7 +725,7 @@ VeriIdDef *VeriScope::FindLocalExactHashed(const char *name, unsigned hash, cons
     if (!_declarations) return nullptr;
 
     // A full module definition wins over 'extern module' declarations of the name.
-    const MapItem *item = _declarations->GetItemWithHash(name, hash);
+    const MapItem *item = MayHoldName(hash) ? _declarations->GetItemWithHash(name, hash) : nullptr;
     VeriIdDef *d = item ? static_cast<VeriIdDef *>(item->Value()) : nullptr;
     if (d && d->IsModuleId()) d = FirstFullDefinition(item);
 
@@ -938,7 +946,7 @@ VeriIdDef *VeriScope::FindHashed(const char *name, unsigned hash, const VeriTree
             auto consider = [&](VeriScope *package, Map *names) -> unsigned {
                 MapItem *wildcard = names ? names->GetItem(WILDCARD) : nullptr;
                 if (!wildcard) return 0;
-                VeriIdDef *h = package->FindForImport(name, nullptr, 0);
+                VeriIdDef *h = package->FindForImportHashed(name, hash, nullptr, 0);
                 h = SeenThroughWildcard(package, name, h, from, AsLocation(wildcard));
                 if (!h) return 0;
                 if (kept && kept != h) return ambiguous = 1;
@@ -959,6 +967,7 @@ VeriIdDef *VeriScope::FindHashed(const char *name, unsigned hash, const VeriTree
             }
             if (kept && !ambiguous) {
                 // The name becomes an explicit import from that package.
+                scope->NoteImportName(kept->Name());
                 kept_names->Insert(kept->Name(), AsValue(AsLocation(kept_names->GetItem(WILDCARD))));
                 scope->NoteImportedName(kept_package, kept->Name());
                 veri_file::SetLastImplicitImport(const_cast<VeriTreeNode *>(from), kept_names);
@@ -998,6 +1007,7 @@ VeriIdDef *VeriScope::FindWithImportCheck(const char *name, const VeriTreeNode *
             h = SeenThroughWildcard(package, name, h, from, AsLocation(names->GetItem(name)));
             if (!h) return 0;
             if (h == expected && !names->GetItem(name)) {
+                NoteImportName(h->Name());
                 names->Insert(h->Name(), AsValue(AsLocation(wildcard)));
                 NoteImportedName(package, h->Name());
                 answered = h;
@@ -1089,8 +1099,12 @@ void VeriScope::AddImport(VeriScope *package_scope, const char *name, const Veri
     Map *names = NameMapOf(_imports, package_scope);
     package_scope->_flags |= kImportedFrom;
     if (names->GetItem(name ? name : WILDCARD)) return;
-    if (!name) names->Insert(WILDCARD, AsValue(LocationOf(from)));
-    else if (d) names->Insert(d->Name(), AsValue(LocationOf(from)));
+    if (!name) {
+        names->Insert(WILDCARD, AsValue(LocationOf(from)));
+    } else if (d) {
+        NoteImportName(d->Name());
+        names->Insert(d->Name(), AsValue(LocationOf(from)));
+    }
     DependsOn(package_scope);
     TakeIntoImportIndex(package_scope, names, _imports->Size() != imported_before);
 }
@@ -1117,15 +1131,23 @@ VeriIdDef *VeriScope::FindInImportsOf(VeriScope *package_scope, const char *name
 
 VeriIdDef *VeriScope::FindForImport(const char *name, const VeriTreeNode *from, unsigned allow_unexported)
 {
-    if (!name || !_owner || !_declarations) return nullptr;
+    return name ? FindForImportHashed(name, StringKeyHash(name), from, allow_unexported) : nullptr;
+}
+
+VeriIdDef *VeriScope::FindForImportHashed(const char *name, unsigned hash, const VeriTreeNode *from,
+                                          unsigned allow_unexported)
+{
+    if (!_owner || !_declarations) return nullptr;
     const VeriModule *module = _owner->GetModule();
     if (!_owner->IsUnitIdOfPackage() || (module && module->IsConvertedPackage())) return FindLocal(name);
 
     ActiveScope guard(_active_lookups, IMPORT_LOOKUP);
     if (!guard.Entered()) return nullptr;
 
-    VeriIdDef *d = _owner->IsCompilationUnitId() ? Find(name, from)
-                                                 : static_cast<VeriIdDef *>(_declarations->GetValue(name));
+    VeriIdDef *d = nullptr;
+    if (_owner->IsCompilationUnitId()) d = Find(name, from);
+    else if (MayHoldName(hash))
+        if (const MapItem *item = _declarations->GetItemWithHash(name, hash)) d = static_cast<VeriIdDef *>(item->Value());
     if (d) return d;
     VeriIdDef *r = nullptr;
     if (!_imports) return nullptr;
@@ -1166,6 +1188,8 @@ VeriIdDef *VeriScope::FindInExplicitImports(const char *name, const VeriTreeNode
 
 VeriIdDef *VeriScope::FindInExplicitImportsHashed(const char *name, unsigned hash, const VeriTreeNode *from) const
 {
+    // Only a name the import names hold is answered.
+    if (!MayHoldName(hash)) return nullptr;
     // What one package whose import names hold the name answers for it.
     auto answer = [&](VeriScope *package, const MapItem *entry) -> VeriIdDef * {
         VeriIdDef *d = package->FindLocal(name);
@@ -1234,6 +1258,7 @@ VeriIdDef *VeriScope::FindInExports(const char *name) const
 
 void VeriScope::RekeyNameMapsBelow(const char *old_key, const char *new_key)
 {
+    if (new_key) NoteImportName(new_key);
     RekeyInnerMaps(_imports, old_key, new_key);
     RekeyInnerMaps(Seen().exports, old_key, new_key);
     if (!_children) return;

@@ -8,7 +8,10 @@
 #ifndef DRAVIK_VERI_SCOPE_H
 #define DRAVIK_VERI_SCOPE_H
 
+#include <cstdint>
+
 #include "BlockPool.h"
+#include "HashKinds.h"
 #include "LineFile.h"
 
 class Array;
@@ -229,6 +232,7 @@ private:
     [[gnu::noinline]] unsigned HiddenUntilLater(const VeriIdDef *d, const VeriTreeNode *from,
                                                 const VeriScope *from_scope) const;
     VeriIdDef *FindInExplicitImportsHashed(const char *name, unsigned hash, const VeriTreeNode *from) const;
+    VeriIdDef *FindForImportHashed(const char *name, unsigned hash, const VeriTreeNode *from, unsigned allow_unexported);
     [[gnu::noinline]] VeriIdDef *FindBoundInstance(const char *name) const;
     // The case-blind step of FindLocalHashed in a design unit's scope (a converted package).
     [[gnu::noinline]] VeriIdDef *FindInConvertedPackage(const char *name) const;
@@ -275,6 +279,18 @@ private:
     // The upward look-up (FindHashed) in which this scope was found to reach no label of the
     // name through the empty scopes above it; 0 for none.
     mutable unsigned long long _label_miss = 0;
+    // One bit for each group of name hashes (NameBit), set when a name of the group is entered
+    // in the declaration map or in the import names of a package and never cleared: a clear
+    // bit proves that neither holds any name of the group, and a look-up of such a name
+    // skips their probes.
+    uint64_t _name_bits = 0;
+    static uint64_t NameBit(unsigned hash) { return uint64_t(1) << ((hash * 0x9e3779b1u) >> 26); }
+    unsigned MayHoldName(unsigned hash) const { return (_name_bits & NameBit(hash)) ? 1 : 0; }
+    // Before a name goes into the import names of one of this scope's packages.
+    void NoteImportName(const char *name) { _name_bits |= NameBit(StringKeyHash(name)); }
+    // Enters the identifier under its name, of hash StringKeyHash(name) (force: beside an
+    // existing entry of the name).
+    void EnterDeclaration(VeriIdDef *id, unsigned force, unsigned hash);
     // Links and tables few scopes have (classes, packages, elaboration), kept apart so
     // that every block and subprogram scope is smaller; made when one is first set.
     struct Rare {

@@ -145,6 +145,7 @@ void VeriScope::ProcessExports()
                 if (!d) d = package->FindInExports(x);
                 if (!d) continue;
                 // The name becomes an explicit import of that package.
+                NoteImportName(d->Name());
                 imported->Insert(d->Name(), AsValue(AsLocation(imported->GetItem(WILDCARD))));
                 MapIterator others;
                 for (others.First(_imports); MapItem *other = others.Item(); others.Next()) {
