@@ -2,6 +2,7 @@
 #include "hdlx2_std.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <initializer_list>
 #include <string_view>
 #include <unordered_set>
@@ -9,6 +10,7 @@
 #include <fmt/core.h>
 
 #include "Array.h"
+#include "BlockPool.h"
 #include "FileSystem.h"
 #include "Map.h"
 #include "Message.h"
@@ -168,8 +170,16 @@ int RunOrdered(const OrderRequest &request, const std::function<void()> &after_a
         veri_file::EndCompilationUnit();
         if (after_analysis) after_analysis();
         if (MessagePrinter::TotalErrorCount() != errors_before) failed = true;
+#ifdef DRAVIK_POOL_BYPASS
         veri_file::Reset();
+#endif
     }
+#ifndef DRAVIK_POOL_BYPASS
+    // As after the plain analysis, the process ends with its trees and the ordering in place:
+    // its memory goes back to the system whole. Sanitizer builds free both for the leak check.
+    std::fflush(nullptr);
+    std::_Exit(failed ? 1 : 0);
+#endif
     std::fflush(stdout);
     hdl_file_sort::ResetAll();
     return failed ? 1 : 0;

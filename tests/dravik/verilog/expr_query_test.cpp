@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
+#include <sstream>
 #include <string>
 
 #include "Array.h"
 #include "Map.h"
 #include "Set.h"
 #include "Strings.h"
+#include "VeriCopy.h"
 #include "VeriConstVal.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
@@ -545,6 +547,103 @@ TEST_F(ExprQueryTest, NameBindingSetters)
     concat.CollectNames(&names);
     EXPECT_EQ(names.Size(), 2u);
     EXPECT_NE(names.Get("q"), nullptr);
+}
+
+// A reference holds its written text, its identifier, or both where the text differs from
+// the identifier's name; every change of binding keeps the text the queries and the print
+// answer.
+TEST_F(ExprQueryTest, ReferenceTextAndIdentifierThroughBindings)
+{
+    TreeBuilder b(3);
+    VeriIdDef *v = b.Declare(new VeriVariable(b.Str("v")));
+    VeriIdDef *upper = b.Declare(new VeriVariable(b.Str("V")));
+    VeriIdDef *block = b.Declare(new VeriBlockId(b.Str("g_0")));
+    block->SetGeneratedName();
+    block->SetOriginalName("g");
+    auto printed = [](const VeriIdRef &ref) {
+        std::ostringstream os;
+        ref.PrettyPrint(os, 0);
+        return os.str();
+    };
+    const struct {
+        const char *what;
+        const char *text;
+        std::function<void(VeriIdRef &)> step;
+        const char *name;
+        VeriIdDef *id;
+        const char *print;
+    } rows[] = {
+        {"unbound", "v", [](VeriIdRef &) {}, "v", nullptr, "v"},
+        {"bound as parsed, same name", "v", [&](VeriIdRef &r) { r.BindParsed(v); }, "v", v, "v"},
+        {"bound as parsed, other case", "v", [&](VeriIdRef &r) { r.BindParsed(upper); }, "v", upper, "v"},
+        {"bound as parsed, generated block", "g_0", [&](VeriIdRef &r) { r.BindParsed(block); }, "g_0", block, "g_0"},
+        {"generated block, text dropped", "g_0",
+         [&](VeriIdRef &r) {
+             r.BindParsed(block);
+             r.SetReferencedVariable(block);
+         },
+         "g_0", block, "g"},
+        {"bound keeping other text", "x", [&](VeriIdRef &r) { r.SetId(v); }, "x", v, "x"},
+        {"text dropped on binding", "x",
+         [&](VeriIdRef &r) {
+             r.SetId(v);
+             r.SetReferencedVariable(v);
+         },
+         "v", v, "v"},
+        {"renamed while bound", "v",
+         [&](VeriIdRef &r) {
+             r.BindParsed(v);
+             r.SetName("w");
+         },
+         "w", v, "w"},
+        {"unbound from text and id", "x",
+         [&](VeriIdRef &r) {
+             r.SetId(v);
+             r.SetReferencedVariable(nullptr);
+         },
+         "x", nullptr, "x"},
+        {"unbound from id alone", "v",
+         [&](VeriIdRef &r) {
+             r.BindParsed(v);
+             r.SetReferencedVariable(nullptr);
+         },
+         "v", nullptr, "v"},
+        {"rebound from text and id", "x",
+         [&](VeriIdRef &r) {
+             r.SetId(upper);
+             r.SetId(v);
+         },
+         "x", v, "x"},
+    };
+    for (const auto &row : rows) {
+        VeriIdRef ref(b.Str(row.text));
+        row.step(ref);
+        EXPECT_STREQ(ref.GetName(), row.name) << row.what;
+        EXPECT_EQ(ref.GetId(), row.id) << row.what;
+        EXPECT_EQ(printed(ref), row.print) << row.what;
+        // A copy with no identifier mapped keeps both.
+        VeriMapForCopy map(POINTER_HASH, 2);
+        VeriName *copy = ref.CopyName(map);
+        ASSERT_NE(copy, nullptr) << row.what;
+        EXPECT_STREQ(copy->GetName(), row.name) << row.what;
+        EXPECT_EQ(copy->GetId(), row.id) << row.what;
+        EXPECT_EQ(printed(*static_cast<VeriIdRef *>(copy)), row.print) << row.what;
+        delete copy;
+    }
+
+    // Bound to an identifier alone, the reference answers its name; a copy mapped to another
+    // identifier of another name keeps the text it was written with.
+    VeriIdRef bound(b.Str("v"));
+    bound.BindParsed(v);
+    VeriIdDef *other = b.Declare(new VeriVariable(b.Str("u")));
+    VeriMapForCopy map(POINTER_HASH, 2);
+    map.Insert(v, other);
+    VeriName *copy = bound.CopyName(map);
+    EXPECT_STREQ(copy->GetName(), "v");
+    EXPECT_EQ(copy->GetId(), other);
+    delete copy;
+    v->SetName("v2");
+    EXPECT_STREQ(bound.GetName(), "v2");
 }
 
 TEST_F(ExprQueryTest, AssignmentPatternKeysAndTexts)

@@ -299,7 +299,8 @@ VeriScope::VeriScope(const VeriScope &old, VeriMapForCopy &id_map)
     // 5. Declarations, each copied without its declaration parts. An identifier the map
     // already holds (copied in advance, not yet declared anywhere) is declared itself
     // rather than a second copy that no reference would reach.
-    _declarations = new Map(STRING_HASH, old._declarations && old._declarations->Size() ? old._declarations->Size() : 2);
+    _declarations = old._declarations && old._declarations->Size() ? new Map(STRING_HASH, old._declarations->Size())
+                                                                    : NoDeclarations();
     if (old._declarations) {
         MapIterator iter;
         for (iter.First(old._declarations); MapItem *item = iter.Item(); iter.Next()) {

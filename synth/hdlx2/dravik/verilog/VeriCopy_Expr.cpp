@@ -75,14 +75,17 @@ VERI_COPY_EXPR(VeriTimeLiteral)
 
 // ---- Names ----
 
-VeriIdRef::VeriIdRef(const VeriIdRef &node, VeriMapForCopy &id_map)
-    : VeriName(node, id_map), _name(Dup(node._name)), _id(Repoint(node._id, id_map))
+VeriIdRef::VeriIdRef(const VeriIdRef &node, VeriMapForCopy &id_map) : VeriName(node, id_map), _ref(0)
 {
+    VeriIdDef *from = node.Id();
+    VeriIdDef *id = Repoint(from, id_map);
+    char *name = Dup(node.OwnName());
     // A bound reference holds no text of its own: when the map sends it to no identifier or
     // to one of another name, the copy keeps the text it was written with.
-    if (!_name && node._id && _id != node._id &&
-        (!_id || !_id->Name() || !node._id->Name() || !Strings::equal(_id->Name(), node._id->Name())))
-        _name = Dup(node.GetName());
+    if (!name && from && id != from &&
+        (!id || !id->Name() || !from->Name() || !Strings::equal(id->Name(), from->Name())))
+        name = Dup(node.GetName());
+    Store(name, id);
     id_map.Insert(&node, this, 1);
 }
 VERI_COPY_NAME(VeriIdRef)
@@ -95,11 +98,10 @@ VERI_COPY_NAME(VeriBuiltInMethodName)
 
 VeriKeyword::VeriKeyword(const VeriKeyword &node, VeriMapForCopy &id_map) : VeriIdRef(node, id_map), _token(node._token)
 {
-    if (!id_map._copied_classes || !node._id) return;
-    if (VeriIdDef *new_class = static_cast<VeriIdDef *>(id_map._copied_classes->GetValue(node._id))) {
-        _id = new_class;
-        Strings::free(_name);
-        _name = Dup(new_class->Name());
+    if (!id_map._copied_classes || !node.Id()) return;
+    if (VeriIdDef *new_class = static_cast<VeriIdDef *>(id_map._copied_classes->GetValue(node.Id()))) {
+        SetId(new_class);
+        SetOwnName(Dup(new_class->Name()));
     }
 }
 VERI_COPY_NAME(VeriKeyword)
@@ -381,8 +383,8 @@ VERI_COPY_EXPR(VeriIndexedExpr)
 // ---- Events, delays, timing checks, ports ----
 
 VeriEventExpression::VeriEventExpression(const VeriEventExpression &node, VeriMapForCopy &id_map)
-    : VeriExpression(node, id_map), _edge(node._edge), _expr(Expr(node._expr, id_map)),
-      _iff_condition(Expr(node._iff_condition, id_map)), _event_flag0(0), _event_flag1(node._event_flag1)
+    : VeriExpression(node, id_map), _edge(node._edge), _event_flag0(0), _event_flag1(node._event_flag1),
+      _expr(Expr(node._expr, id_map)), _iff_condition(Expr(node._iff_condition, id_map))
 {
 }
 VERI_COPY_EXPR(VeriEventExpression)
@@ -428,9 +430,8 @@ VeriDotName::VeriDotName(const VeriDotName &node, VeriMapForCopy &id_map)
 VERI_COPY_EXPR(VeriDotName)
 
 VeriAnsiPortDecl::VeriAnsiPortDecl(const VeriAnsiPortDecl &node, VeriMapForCopy &id_map)
-    : VeriExpression(node, id_map), _dir(node._dir), _is_local(node._is_local),
-      _data_type(Type(node._data_type, id_map)), _ids(VeriMapForCopy::TranslateIdArray(node._ids, id_map)),
-      _qualifier(node._qualifier)
+    : VeriExpression(node, id_map), _dir(node._dir), _is_local(node._is_local), _qualifier(node._qualifier),
+      _data_type(Type(node._data_type, id_map)), _ids(VeriMapForCopy::TranslateIdArray(node._ids, id_map))
 {
     if (!_ids || !_data_type) return;
     for (unsigned i = 0; i < _ids->Size(); i++)

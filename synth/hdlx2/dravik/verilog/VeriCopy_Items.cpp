@@ -149,8 +149,8 @@ VeriLibraryDecl::VeriLibraryDecl(const VeriLibraryDecl &node, VeriMapForCopy &id
 // ---- Declarations ----
 
 VeriDataDecl::VeriDataDecl(const VeriDataDecl &node, VeriMapForCopy &id_map)
-    : VeriModuleItem(node, id_map), _data_type(Type(node._data_type, id_map)),
-      _ids(node._ids.Size() ? node._ids.Size() : 1), _decl_type(node._decl_type), _resolution_function(nullptr)
+    : VeriModuleItem(node, id_map), _decl_type(node._decl_type), _data_type(Type(node._data_type, id_map)),
+      _ids(node._ids.Size() ? node._ids.Size() : 1), _resolution_function(nullptr)
 {
     RepointInto(_ids, node._ids, id_map);
     for (unsigned i = 0; i < _ids.Size(); i++) {

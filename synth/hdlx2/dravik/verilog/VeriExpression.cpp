@@ -224,55 +224,97 @@ unsigned VeriName::IsScopedReference() const
 
 // ---- VeriIdRef ----
 
-VeriIdRef::VeriIdRef(char *name) : _name(name), _id(nullptr) {}
+VeriIdRef::VeriIdRef(char *name) : _ref(name ? reinterpret_cast<uintptr_t>(name) | TAG_NAME : 0) {}
 
-VeriIdRef::VeriIdRef(VeriIdDef *id) : _name(nullptr), _id(id) {}
+VeriIdRef::VeriIdRef(VeriIdDef *id) : _ref(reinterpret_cast<uintptr_t>(id)) {}
 
 VeriIdRef::~VeriIdRef()
 {
-    _id = nullptr;
-    Strings::free(_name);
-    _name = nullptr;
+    DropOwnName();
+    _ref = 0;
+}
+
+void VeriIdRef::Store(char *name, VeriIdDef *id)
+{
+    NameAndId *both = (_ref & TAG_BOTH) ? Both() : nullptr;
+    if (name && id) {
+        if (!both) both = new NameAndId;
+        both->name = name;
+        both->id = id;
+        _ref = reinterpret_cast<uintptr_t>(both) | TAG_BOTH;
+        return;
+    }
+    delete both;
+    _ref = name ? reinterpret_cast<uintptr_t>(name) | TAG_NAME : reinterpret_cast<uintptr_t>(id);
+}
+
+void VeriIdRef::SetOwnName(char *name)
+{
+    char *old = OwnName();
+    Store(name, Id());
+    if (old != name) Strings::free(old);
+}
+
+void VeriIdRef::DropOwnNameHeld()
+{
+    if (_ref & TAG_NAME) {
+        Strings::free(reinterpret_cast<char *>(_ref - TAG_NAME));
+        _ref = 0;
+        return;
+    }
+    NameAndId *both = Both();
+    _ref = reinterpret_cast<uintptr_t>(both->id);
+    Strings::free(both->name);
+    delete both;
+}
+
+void VeriIdRef::BindParsed(VeriIdDef *id)
+{
+    const char *name = OwnName();
+    if (id && name && Strings::equal(name, id->Name()) && !(id->IsBlockId() && id->HasGeneratedName())) DropOwnName();
+    SetId(id);
 }
 
 const char *VeriIdRef::GetName() const
 {
-    if (_name) return _name;
-    return _id ? _id->Name() : nullptr;
+    const uintptr_t word = _ref;
+    if (word & TAG_NAME) return reinterpret_cast<const char *>(word - TAG_NAME);
+    if (word & TAG_BOTH) return Both()->name;
+    return word ? reinterpret_cast<VeriIdDef *>(word)->Name() : nullptr;
 }
 
 const char *VeriIdRef::SetName(const char *name)
 {
-    char *copy = Strings::dup(name);
-    Strings::free(_name);
-    _name = copy;
-    return _name;
+    SetOwnName(Strings::dup(name));
+    return OwnName();
 }
 
 void VeriIdRef::SetReferencedVariable(VeriIdDef *id)
 {
+    VeriIdDef *bound = Id();
     if (!id) {
         // The reference keeps its text when it loses its identifier.
-        if (_id && !_name) _name = Strings::dup(GetKeywordToken() ? PrintToken(GetKeywordToken()) : _id->Name());
-        _id = nullptr;
+        if (bound && !OwnName()) SetOwnName(Strings::dup(GetKeywordToken() ? PrintToken(GetKeywordToken()) : bound->Name()));
+        SetId(nullptr);
         return;
     }
-    if (id->IsHierTreeProcessed()) {
-        if (!_name && _id) _name = Strings::dup(_id->Name());
-    } else if (_name) {
-        Strings::free(_name);
-        _name = nullptr;
+    if (!id->IsHierTreeProcessed()) {
+        DropOwnName();
+        _ref = reinterpret_cast<uintptr_t>(id);
+        return;
     }
-    _id = id;
+    if (!OwnName() && bound) SetOwnName(Strings::dup(bound->Name()));
+    SetId(id);
 }
 
 unsigned VeriIdRef::IsEdgeSensitive(unsigned edge) const
 {
-    if (!_id || _id->HasRecursionGuard()) return 0;
-    _id->SetRecursionGuard();
-    VeriExpression *actual = _id->GetActualType();
+    VeriIdDef *id = Id();
+    if (!id || id->HasRecursionGuard()) return 0;
+    id->SetRecursionGuard();
+    VeriExpression *actual = id->GetActualType();
     unsigned result = actual ? actual->IsEdgeSensitive(edge) : 0;
-    _id->ClearRecursionGuard();
+    id->ClearRecursionGuard();
     return result;
 }
 
@@ -294,42 +336,60 @@ template <class Test> unsigned AskActualOrInitialValue(VeriIdDef *id, Test test)
 
 unsigned VeriIdRef::IsNull() const
 {
-    return AskActualOrInitialValue(_id, [](const VeriExpression *value) { return value->IsNull(); });
+    return AskActualOrInitialValue(Id(), [](const VeriExpression *value) { return value->IsNull(); });
 }
 
 unsigned VeriIdRef::IsDollar() const
 {
-    return AskActualOrInitialValue(_id, [](const VeriExpression *value) { return value->HasDollar(); });
+    return AskActualOrInitialValue(Id(), [](const VeriExpression *value) { return value->HasDollar(); });
 }
 
-VeriDataType *VeriIdRef::GetDataType() const { return _id ? _id->GetEffectiveDataType() : nullptr; }
+VeriDataType *VeriIdRef::GetDataType() const
+{
+    VeriIdDef *id = Id();
+    return id ? id->GetEffectiveDataType() : nullptr;
+}
 
 unsigned VeriIdRef::PortExprDirection() const
 {
-    if (!_id) return 0;
-    if (_id->IsPort()) return _id->GetDir();
-    Error("'%s' in port-expression is not a port", _id->Name() ? _id->Name() : "");
+    VeriIdDef *id = Id();
+    if (!id) return 0;
+    if (id->IsPort()) return id->GetDir();
+    Error("'%s' in port-expression is not a port", id->Name() ? id->Name() : "");
     return 0;
 }
 
 unsigned VeriIdRef::IsConstExpr() const
 {
-    if (!_id) return 0;
-    if ((_id->IsSeqPropertyFormal() || _id->IsPropertyFormal()) && _id->HasConstantActual()) return 1;
-    if (_id->IsGenVar()) return 1;
-    if (_id->IsParam() && !_id->IsTypeParam()) return 1;
-    return VeriExpressionUtil::IsConstantFunctionName(_id);
+    VeriIdDef *id = Id();
+    if (!id) return 0;
+    if ((id->IsSeqPropertyFormal() || id->IsPropertyFormal()) && id->HasConstantActual()) return 1;
+    if (id->IsGenVar()) return 1;
+    if (id->IsParam() && !id->IsTypeParam()) return 1;
+    return VeriExpressionUtil::IsConstantFunctionName(id);
 }
 
-unsigned VeriIdRef::PackedDimensionCount() const { return _id ? _id->PackedDimensionCount() : 0; }
+unsigned VeriIdRef::PackedDimensionCount() const
+{
+    VeriIdDef *id = Id();
+    return id ? id->PackedDimensionCount() : 0;
+}
 
-unsigned VeriIdRef::UnpackedDimensionCount() const { return _id ? _id->DimensionCount() : 0; }
+unsigned VeriIdRef::UnpackedDimensionCount() const
+{
+    VeriIdDef *id = Id();
+    return id ? id->DimensionCount() : 0;
+}
 
-VeriDataType *VeriIdRef::GetActualDataType() const { return _id ? _id->GetActualDataType() : nullptr; }
+VeriDataType *VeriIdRef::GetActualDataType() const
+{
+    VeriIdDef *id = Id();
+    return id ? id->GetActualDataType() : nullptr;
+}
 
 unsigned VeriIdRef::ElementCount() const
 {
-    VeriDataType *data_type = _id ? _id->GetEffectiveDataType() : nullptr;
+    VeriDataType *data_type = Id() ? Id()->GetEffectiveDataType() : nullptr;
     if (!data_type) return 1;
     VeriRange *ranges = data_type->GetPackedDimensions();
     if (!ranges) {
@@ -343,15 +403,15 @@ unsigned VeriIdRef::ElementCount() const
 unsigned VeriIdRef::CollectIds(Array *ids)
 {
     if (!ids) return 0;
-    ids->InsertLast(_id);
+    ids->InsertLast(Id());
     return ids->Size();
 }
 
 VeriIdDef *VeriIdRef::DeclareImplicitNet(VeriScope *scope, unsigned net_type)
 {
-    if (!scope || !net_type || net_type == VERI_NONE || _id || !_name) return nullptr;
-    if (scope->Find(_name, this)) return nullptr;
-    VeriVariable *net = new VeriVariable(Strings::dup(_name));
+    if (!scope || !net_type || net_type == VERI_NONE || Id() || !OwnName()) return nullptr;
+    if (scope->Find(OwnName(), this)) return nullptr;
+    VeriVariable *net = new VeriVariable(Strings::dup(OwnName()));
     net->SetImplicitlyDeclared();
     net->SetType(IsVerilog95() || IsVerilog2000() ? net_type : (unsigned)VERI_LOGIC);
     net->SetNetKind(net_type);
@@ -377,8 +437,9 @@ VeriName *VeriIdRef::CreateScopeName(Array *param_values) { return new VeriScope
 
 unsigned VeriIdRef::CollectDimensions(Array *dimensions) const
 {
-    if (!_id || !dimensions) return 0;
-    return _id->CollectDimensions(dimensions);
+    VeriIdDef *id = Id();
+    if (!id || !dimensions) return 0;
+    return id->CollectDimensions(dimensions);
 }
 
 // ---- VeriBuiltInMethodName, VeriKeyword ----

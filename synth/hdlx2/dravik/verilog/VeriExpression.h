@@ -521,7 +521,7 @@ public:
     void ResolveAsPrefix(VeriScope *scope, unsigned context) override;
     void ResolveInContext(VeriScope *scope, unsigned context, VeriModuleItem *param_set) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
-    VeriIdDef *GetId() const override { return _id; }
+    VeriIdDef *GetId() const override { return Id(); }
 
     unsigned IsIdRef() const override { return 1; }
     unsigned IsEdgeSensitive(unsigned edge) const override;
@@ -529,7 +529,7 @@ public:
     unsigned IsDollar() const override;
     char *ToString() const override;
     VeriDataType *GetDataType() const override;
-    VeriIdDef *GetReferencedId() const override { return _id; }
+    VeriIdDef *GetReferencedId() const override { return Id(); }
     const char *GetName() const override;
     unsigned PortExprDirection() const override;
     unsigned IsConstExpr() const override;
@@ -547,12 +547,55 @@ public:
     unsigned CollectDimensions(Array *dimensions) const override;
 
     // Kept for the tree base's callers: the same as SetReferencedVariable without its name
-    // bookkeeping.
-    void SetId(VeriIdDef *id) { _id = id; }
+    // bookkeeping (any text of its own is kept).
+    void SetId(VeriIdDef *id)
+    {
+        if (_ref & TAG_MASK) Store(OwnName(), id);
+        else _ref = reinterpret_cast<uintptr_t>(id);
+    }
+    // Binds the reference as it is parsed; the text written is dropped when the identifier's
+    // name answers for it (same text, printed as it is).
+    void BindParsed(VeriIdDef *id);
 
 protected:
-    char *_name;
-    VeriIdDef *_id;
+    // The identifier the reference is bound to, or null.
+    VeriIdDef *Id() const
+    {
+        if (!(_ref & TAG_MASK)) return reinterpret_cast<VeriIdDef *>(_ref);
+        return (_ref & TAG_BOTH) ? Both()->id : nullptr;
+    }
+    // The text the reference holds of its own, or null when the identifier's name answers.
+    char *OwnName() const
+    {
+        if (_ref & TAG_NAME) return reinterpret_cast<char *>(_ref - TAG_NAME);
+        return (_ref & TAG_BOTH) ? Both()->name : nullptr;
+    }
+    // Replaces the own text (null drops it), freeing the old one; the identifier is kept.
+    void SetOwnName(char *name);
+    // Frees the own text, if any; the identifier is kept.
+    void DropOwnName()
+    {
+        if (_ref & TAG_MASK) DropOwnNameHeld();
+    }
+
+private:
+    // A reference holds its text, or its identifier, or (rarely: text differing from the
+    // identifier's name, or kept while resolution is pending) a record of both. Kernel
+    // strings and nodes are 8-aligned, so the low bits of the one word tell which.
+    struct NameAndId {
+        static void *operator new(size_t bytes) { return BlockPool::Allocate(bytes); }
+        static void operator delete(void *block, size_t bytes) { BlockPool::Free(block, bytes); }
+        char *name;
+        VeriIdDef *id;
+    };
+    static constexpr uintptr_t TAG_NAME = 1, TAG_BOTH = 2, TAG_MASK = 3;
+    NameAndId *Both() const { return reinterpret_cast<NameAndId *>(_ref & ~TAG_MASK); }
+    // Sets text and identifier (either may be null); the text is taken over, not copied.
+    void Store(char *name, VeriIdDef *id);
+    // DropOwnName when the reference holds text.
+    void DropOwnNameHeld();
+
+    uintptr_t _ref;
 };
 
 // A name that names a built-in method (a method called without a prefix).
@@ -1676,10 +1719,10 @@ public:
 
 protected:
     unsigned _edge;
-    VeriExpression *_expr;
-    VeriExpression *_iff_condition;
     unsigned _event_flag0 : 1;
     unsigned _event_flag1 : 1;
+    VeriExpression *_expr;
+    VeriExpression *_iff_condition;
 };
 
 // #delay, ##delay, repeat (n) @(...), @(a or b), @*.
@@ -1873,9 +1916,9 @@ protected:
 
     unsigned _dir : 10;
     unsigned _is_local : 1;
+    unsigned _qualifier;
     VeriDataType *_data_type;
     Array *_ids;
-    unsigned _qualifier;
 };
 
 // ===================================================================================

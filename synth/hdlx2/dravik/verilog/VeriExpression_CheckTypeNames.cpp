@@ -88,12 +88,12 @@ unsigned VeriName::CheckIdUsage(const VeriIdDef *id, const VeriTypeInfo *type, u
 VeriTypeInfo *VeriIdRef::CheckType(VeriTypeInfo *expected, unsigned context)
 {
     // An enumeration literal is found through the type of its target.
-    if (!_id && expected && expected->IsEnumType() && GetName()) {
-        if (VeriIdDef *literal = expected->GetEnumLiteral(GetName())) _id = literal;
+    if (!Id() && expected && expected->IsEnumType() && GetName()) {
+        if (VeriIdDef *literal = expected->GetEnumLiteral(GetName())) SetId(literal);
     }
-    if (!_id) return new VeriNamedType(this);
-    VeriTypeInfo *type = _id->CreateTypeInfo();
-    CheckIdUsage(_id, type, context, GetName());
+    if (!Id()) return new VeriNamedType(this);
+    VeriTypeInfo *type = Id()->CreateTypeInfo();
+    CheckIdUsage(Id(), type, context, GetName());
     return Tail(type, expected, this, context);
 }
 

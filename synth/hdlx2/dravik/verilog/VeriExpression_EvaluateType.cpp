@@ -784,9 +784,10 @@ VeriConstraint *VeriIndexedMemoryId::EvaluateType(VeriConstEvalFrame *frame, Ver
 
 VeriConstraint *VeriIdRef::EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *) const
 {
-    if (!_id) return nullptr;
-    VeriConstraint *result = _id->CreateConstraint(frame, flow, 0);
-    if (result && IsLiteralOfOwnEnum(_id)) result = StripPackedLevels(result);
+    VeriIdDef *id = Id();
+    if (!id) return nullptr;
+    VeriConstraint *result = id->CreateConstraint(frame, flow, 0);
+    if (result && IsLiteralOfOwnEnum(id)) result = StripPackedLevels(result);
     return result;
 }
 

@@ -778,7 +778,7 @@ void VeriIndexedExpr::ResolveInScope(VeriScope *scope)
 // ---- Events and delays ----
 
 VeriEventExpression::VeriEventExpression(unsigned edge, VeriExpression *expr, VeriExpression *iff_condition)
-    : _edge(edge), _expr(expr), _iff_condition(iff_condition), _event_flag0(0), _event_flag1(0)
+    : _edge(edge), _event_flag0(0), _event_flag1(0), _expr(expr), _iff_condition(iff_condition)
 {
     // The global clock has no edges of its own.
     if (_edge && _expr && _expr->GetFunctionType() == VERI_SYS_CALL_GLOBAL_CLOCK)
@@ -999,13 +999,13 @@ VeriDotName::~VeriDotName()
 // ---- VeriAnsiPortDecl ----
 
 VeriAnsiPortDecl::VeriAnsiPortDecl(unsigned dir, VeriDataType *data_type, Array *ids)
-    : _dir(dir & 0x3ffu), _is_local(0), _data_type(data_type), _ids(ids), _qualifier(0)
+    : _dir(dir & 0x3ffu), _is_local(0), _qualifier(0), _data_type(data_type), _ids(ids)
 {
     TakeIds();
 }
 
 VeriAnsiPortDecl::VeriAnsiPortDecl(unsigned dir, VeriDataType *data_type, VeriIdDef *id)
-    : _dir(dir & 0x3ffu), _is_local(0), _data_type(data_type), _ids(new Array(1)), _qualifier(0)
+    : _dir(dir & 0x3ffu), _is_local(0), _qualifier(0), _data_type(data_type), _ids(new Array(1))
 {
     if (id) _ids->InsertLast(id);
     TakeIds();

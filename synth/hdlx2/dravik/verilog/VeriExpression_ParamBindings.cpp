@@ -206,8 +206,8 @@ VeriIdDef *VeriScopeName::ResolveSpecializationScope(VeriParamBindings &bindings
 
 VeriIdDef *VeriIdRef::ResolveSpecializationScope(VeriParamBindings &bindings, unsigned type_params_only) const
 {
-    FollowTypedef(_id, bindings, type_params_only);
-    return _id;
+    FollowTypedef(Id(), bindings, type_params_only);
+    return Id();
 }
 
 VeriIdDef *VeriTypeRef::ResolveSpecializationScope(VeriParamBindings &bindings, unsigned type_params_only) const

@@ -35,19 +35,20 @@ unsigned VeriExpression::ContainsHierarchicalName() const
 
 void VeriIdRef::RecordStateValue(VeriIdDef *target)
 {
-    if (!target || !_id) return;
+    VeriIdDef *id = Id();
+    if (!target || !id) return;
     if (target->CanBeOnehot() && target->IsVar()) {
-        if (_id->IsVar() && _id->CanBeOnehot()) {
-            _id->MergeVariableInfo(target);
+        if (id->IsVar() && id->CanBeOnehot()) {
+            id->MergeVariableInfo(target);
             return;
         }
-        if (_id->IsParam()) {
+        if (id->IsParam()) {
             target->SetValueExpression(this);
             return;
         }
     }
-    if (_id->IsVar() && _id->CanBeOnehot() && target->IsParam()) return;
-    _id->ClearOnehotCandidate();
+    if (id->IsVar() && id->CanBeOnehot() && target->IsParam()) return;
+    id->ClearOnehotCandidate();
     target->ClearOnehotCandidate();
 }
 
@@ -102,16 +103,17 @@ unsigned VeriDelayOrEventControl::IsSameEvent(const VeriExpression *other) const
 
 unsigned VeriIdRef::IsUsedBeforeDeclaration(VeriScope *scope, unsigned context, unsigned flag) const
 {
-    if (!scope || !_id || flag) return 0;
+    VeriIdDef *id = Id();
+    if (!scope || !id || flag) return 0;
     if (VeriResolve::In(context, {1, 17, 19, 23, 37, 38, 39, 40})) return 0;
-    if (context == 8 && !_id->IsParam()) return 0;
-    if (_id->IsPort() || _id->IsFunction() || _id->IsClockingId() || _id->IsIteratorVariable() || _id->IsImplicitlyDeclared())
+    if (context == 8 && !id->IsParam()) return 0;
+    if (id->IsPort() || id->IsFunction() || id->IsClockingId() || id->IsIteratorVariable() || id->IsImplicitlyDeclared())
         return 0;
-    if (!_id->IsVar() && !_id->IsParam() && !_id->IsTypeParam()) return 0;
+    if (!id->IsVar() && !id->IsParam() && !id->IsTypeParam()) return 0;
     // Enumeration literals and class members are declared where the type is.
-    if (_id->IsEnumLiteral()) return 0;
+    if (id->IsEnumLiteral()) return 0;
     const LineFileWord here = GetLinefile();
-    const LineFileWord there = _id->GetLinefile();
+    const LineFileWord there = id->GetLinefile();
     if (!LineFile::LineNumber(here) || !LineFile::LineNumber(there)) return 0;
     if (LineFile::FileId(here) != LineFile::FileId(there)) return 0;
     if (!LineFile::Precedes(here, there, 0)) return 0;

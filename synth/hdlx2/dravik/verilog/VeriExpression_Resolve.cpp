@@ -186,7 +186,7 @@ void CheckFunctionUse(VeriIdDef *id, unsigned context, const VeriTreeNode *at)
 void VeriIdRef::Resolve(VeriScope *scope, unsigned context)
 {
     const char *name = GetName();
-    const unsigned was_bound = _id ? 1 : 0;
+    const unsigned was_bound = Id() ? 1 : 0;
     if (context == 58 && scope) {
         // Coverpoint lookup: labels of coverpoints and blocks are passed over.
         VeriIdDef *found = nullptr;
@@ -203,73 +203,72 @@ void VeriIdRef::Resolve(VeriScope *scope, unsigned context)
         if (!found && s && s->Upper()) found = s->Upper()->Find(name, this);
         SetReferencedVariable(found);
     } else if (context == 23 && scope) {
-        if (name) SetReferencedVariable(UpwardSearch(scope, name, _id, this));
+        if (name) SetReferencedVariable(UpwardSearch(scope, name, Id(), this));
     } else if (scope) {
-        scope->CheckImportVisibility(name, this, _id);
-        if (_id && In(context, {6, 7, 40})) SetReferencedVariable(nullptr);
+        scope->CheckImportVisibility(name, this, Id());
+        if (Id() && In(context, {6, 7, 40})) SetReferencedVariable(nullptr);
     }
-    if (!_id && context != 56 && context != 58 && scope && name) SetReferencedVariable(FindVisible(scope, name, this));
+    if (!Id() && context != 56 && context != 58 && scope && name) SetReferencedVariable(FindVisible(scope, name, this));
     unsigned named_port = 0;
-    if (_id && VeriResolve::IsNamedPortId(_id)) {
+    if (Id() && VeriResolve::IsNamedPortId(Id())) {
         SetReferencedVariable(nullptr);
         named_port = 1;
     }
-    if (context == 62 && _id && !_id->IsInterfaceId() && !_id->IsModportId() && !_id->IsTypeParam())
+    if (context == 62 && Id() && !Id()->IsInterfaceId() && !Id()->IsModportId() && !Id()->IsTypeParam())
         SetReferencedVariable(nullptr);
-    if (In(context, {12, 27, 61}) && _id && !IsTypeLike(_id)) {
+    if (In(context, {12, 27, 61}) && Id() && !IsTypeLike(Id())) {
         if (was_bound) Error("'%s' is not a type", GetName());
         SetReferencedVariable(nullptr);
         if (was_bound) return;
     }
     if (context == 42 && scope) {
         SetReferencedVariable(nullptr);
-        for (VeriScope *s = scope; s && !_id; s = s->Upper()) {
+        for (VeriScope *s = scope; s && !Id(); s = s->Upper()) {
             VeriIdDef *hit = s->FindLocal(name);
             if (hit && !hit->IsBinsId()) SetReferencedVariable(hit);
         }
     }
     name = GetName();
-    if (!_id && name && (named_port || !In(context, {12, 23, 24, 27, 40, 61, 62, 63, 65}))) {
+    if (!Id() && name && (named_port || !In(context, {12, 23, 24, 27, 40, 61, 62, 63, 65}))) {
         VeriModule *unit = UnitOf(scope);
         VeriModule *cu = unit && unit->IsPackage() ? veri_file::GetCompilationUnit() : nullptr;
         VeriScope *cu_scope = cu ? cu->LocalScope() : nullptr;
         if (cu_scope && cu_scope->FindLocal(name)) Error("illegal reference to '$unit::%s' from within a package", name);
         Error("'%s' is not declared", name);
     }
-    if (_id && _id->IsBlockId() && _id->HasGeneratedName()) SetReferencedVariable(nullptr);
-    if (_id && _id->IsModuleId()) {
-        VeriModule *unit = _id->GetModule();
+    if (Id() && Id()->IsBlockId() && Id()->HasGeneratedName()) SetReferencedVariable(nullptr);
+    if (Id() && Id()->IsModuleId()) {
+        VeriModule *unit = Id()->GetModule();
         const unsigned inside = unit && UnitOf(scope) == unit;
         if ((!IsSystemVerilog() && !inside) || (unit && unit->GetQualifier(VERI_EXTERN))) SetReferencedVariable(nullptr);
     }
-    if (!_id) return;
-    Strings::free(_name);
-    _name = nullptr;
+    if (!Id()) return;
+    DropOwnName();
     unsigned check_context = context;
     if (context == 15 && scope && scope->Owner() && scope->Owner()->IsClockingId()) check_context = 16;
-    _id->CheckReference(check_context, this, 0);
-    _id->CheckClassMemberAccess(scope, this);
-    CheckCallableAsValue(_id, scope, context, 1, this);
-    if (!In(context, {14, 15, 17, 24, 56, 58, 63, 65})) _id->ClearOnehotCandidate();
-    CheckMemoryUse(_id, context, 0, this);
+    Id()->CheckReference(check_context, this, 0);
+    Id()->CheckClassMemberAccess(scope, this);
+    CheckCallableAsValue(Id(), scope, context, 1, this);
+    if (!In(context, {14, 15, 17, 24, 56, 58, 63, 65})) Id()->ClearOnehotCandidate();
+    CheckMemoryUse(Id(), context, 0, this);
     if (context != 23) {
-        if (Array *formals = (VeriResolve::IsSequenceId(_id) || VeriResolve::IsPropertyId(_id) || _id->IsLetId())
-                                 ? VeriResolve::FormalsOf(_id) : nullptr) {
+        if (Array *formals = (VeriResolve::IsSequenceId(Id()) || VeriResolve::IsPropertyId(Id()) || Id()->IsLetId())
+                                 ? VeriResolve::FormalsOf(Id()) : nullptr) {
             for (unsigned i = 0; i < formals->Size(); i++) {
                 VeriIdDef *formal = static_cast<VeriIdDef *>(formals->At(i));
                 if (formal && !formal->GetInitialValue())
-                    Error("port '%s' is not connected on %s call '%s'", formal->Name(), "function", _id->Name());
+                    Error("port '%s' is not connected on %s call '%s'", formal->Name(), "function", Id()->Name());
             }
         }
-        ResolveDeclarationAtUse(_id, scope, context, this);
+        ResolveDeclarationAtUse(Id(), scope, context, this);
     }
-    if (_id) ResolveFormalActual(_id, context, this);
-    if (_id) CheckFunctionUse(_id, context, this);
+    if (Id()) ResolveFormalActual(Id(), context, this);
+    if (Id()) CheckFunctionUse(Id(), context, this);
     // A type named in a type position is reported by the type reference.
-    if (_id && context != 62 && !(_id->IsTypeParam() && VeriResolve::In(context, {12, 27, 61})) &&
+    if (Id() && context != 62 && !(Id()->IsTypeParam() && VeriResolve::In(context, {12, 27, 61})) &&
         IsUsedBeforeDeclaration(scope, context, was_bound)) {
-        if (_id->IsTypeParam()) Error("type '%s' is used before its declaration", _id->Name());
-        else Warning("identifier '%s' is used before its declaration", _id->Name());
+        if (Id()->IsTypeParam()) Error("type '%s' is used before its declaration", Id()->Name());
+        else Warning("identifier '%s' is used before its declaration", Id()->Name());
     }
     ResolveAttributes(scope);
 }
@@ -280,77 +279,75 @@ void VeriIdRef::ResolveAsTarget(VeriScope *scope, unsigned context)
     if (context == 23 && scope) {
         if (name) {
             VeriIdDef *found = scope->Find(name, this, scope);
-            if (!found) found = scope->FindWithImportCheck(name, this, _id);
-            if (found || !_id) SetReferencedVariable(found ? found : _id);
+            if (!found) found = scope->FindWithImportCheck(name, this, Id());
+            if (found || !Id()) SetReferencedVariable(found ? found : Id());
         }
     } else if (scope) {
-        scope->CheckImportVisibility(name, this, _id);
-        if (_id && In(context, {6, 7, 40})) SetReferencedVariable(nullptr);
+        scope->CheckImportVisibility(name, this, Id());
+        if (Id() && In(context, {6, 7, 40})) SetReferencedVariable(nullptr);
     }
-    if (!_id && context != 56 && scope && name) SetReferencedVariable(FindVisible(scope, name, this));
+    if (!Id() && context != 56 && scope && name) SetReferencedVariable(FindVisible(scope, name, this));
     unsigned named_port = 0;
-    if (_id && VeriResolve::IsNamedPortId(_id)) {
+    if (Id() && VeriResolve::IsNamedPortId(Id())) {
         SetReferencedVariable(nullptr);
         named_port = 1;
     }
     (void)named_port;
-    if (_id && _id->IsBlockId() && _id->HasGeneratedName()) SetReferencedVariable(nullptr);
-    if (_id && _id->IsModuleId() && !IsSystemVerilog()) SetReferencedVariable(nullptr);
+    if (Id() && Id()->IsBlockId() && Id()->HasGeneratedName()) SetReferencedVariable(nullptr);
+    if (Id() && Id()->IsModuleId() && !IsSystemVerilog()) SetReferencedVariable(nullptr);
     name = GetName();
-    if (!_id) {
+    if (!Id()) {
         if (name && context != 40) Error("'%s' is not declared", name);
         return;
     }
-    Strings::free(_name);
-    _name = nullptr;
-    _id->CheckReference(context, this, 0);
-    _id->CheckClassMemberAccess(scope, this);
-    CheckCallableAsValue(_id, scope, context, 0, this);
-    if (_id->IsFunction() && scope && scope->GetContainingSubprogram() != _id && In(context, {5, 18, 19, 20, 21, 22, 53}))
-        Error("cannot assign to function name '%s' from here", _id->Name());
-    CheckMemoryUse(_id, context, 1, this);
+    DropOwnName();
+    Id()->CheckReference(context, this, 0);
+    Id()->CheckClassMemberAccess(scope, this);
+    CheckCallableAsValue(Id(), scope, context, 0, this);
+    if (Id()->IsFunction() && scope && scope->GetContainingSubprogram() != Id() && In(context, {5, 18, 19, 20, 21, 22, 53}))
+        Error("cannot assign to function name '%s' from here", Id()->Name());
+    CheckMemoryUse(Id(), context, 1, this);
 }
 
 void VeriIdRef::ResolveName(VeriScope *scope, unsigned context, unsigned /*reverse*/)
 {
     const char *name = GetName();
-    const unsigned was_bound = _id ? 1 : 0;
+    const unsigned was_bound = Id() ? 1 : 0;
     if (context == 23 && scope) {
-        if (name && !_id) SetReferencedVariable(UpwardSearch(scope, name, _id, this));
+        if (name && !Id()) SetReferencedVariable(UpwardSearch(scope, name, Id(), this));
     } else if (scope) {
-        scope->CheckImportVisibility(name, this, _id);
-        if (_id && In(context, {6, 7})) SetReferencedVariable(nullptr);
+        scope->CheckImportVisibility(name, this, Id());
+        if (Id() && In(context, {6, 7})) SetReferencedVariable(nullptr);
     }
-    if (!_id && scope && name) SetReferencedVariable(FindVisible(scope, name, this));
-    if (_id && VeriResolve::IsNamedPortId(_id)) SetReferencedVariable(nullptr);
-    if (_id && (In(context, {12, 27}) || (In(context, {61, 62}) && !_id->IsInst() && !_id->IsInterfacePort())) &&
-        !IsTypeLike(_id))
+    if (!Id() && scope && name) SetReferencedVariable(FindVisible(scope, name, this));
+    if (Id() && VeriResolve::IsNamedPortId(Id())) SetReferencedVariable(nullptr);
+    if (Id() && (In(context, {12, 27}) || (In(context, {61, 62}) && !Id()->IsInst() && !Id()->IsInterfacePort())) &&
+        !IsTypeLike(Id()))
         SetReferencedVariable(nullptr);
-    if (_id && _id->IsBlockId() && _id->HasGeneratedName()) SetReferencedVariable(nullptr);
-    if (_id && _id->IsModuleId()) {
-        VeriModule *unit = _id->GetModule();
+    if (Id() && Id()->IsBlockId() && Id()->HasGeneratedName()) SetReferencedVariable(nullptr);
+    if (Id() && Id()->IsModuleId()) {
+        VeriModule *unit = Id()->GetModule();
         const unsigned inside = unit && UnitOf(scope) == unit;
         if ((!IsSystemVerilog() && !inside) || (unit && unit->GetQualifier(VERI_EXTERN))) SetReferencedVariable(nullptr);
     }
-    if (!_id) return;
-    if (VeriResolve::IsSequenceId(_id) || VeriResolve::IsPropertyId(_id)) ResolveDeclarationAtUse(_id, scope, context, this);
-    Strings::free(_name);
-    _name = nullptr;
-    if (_id && !_id->IsTypeParam() && IsUsedBeforeDeclaration(scope, context, was_bound))
-        Warning("identifier '%s' is used before its declaration", _id->Name());
+    if (!Id()) return;
+    if (VeriResolve::IsSequenceId(Id()) || VeriResolve::IsPropertyId(Id())) ResolveDeclarationAtUse(Id(), scope, context, this);
+    DropOwnName();
+    if (Id() && !Id()->IsTypeParam() && IsUsedBeforeDeclaration(scope, context, was_bound))
+        Warning("identifier '%s' is used before its declaration", Id()->Name());
 }
 
 void VeriIdRef::ResolveAsPrefix(VeriScope *scope, unsigned context)
 {
     const char *name = GetName();
     VeriIdDef *first = nullptr;
-    if (!_id && scope && name) SetReferencedVariable(FindVisible(scope, name, this));
-    first = _id;
-    if (_id && !_id->IsUnitIdOfPackage() && !_id->IsTypeParam() && !_id->IsClassOrInterfaceType() &&
-        !_id->IsCoverageSpecId())
+    if (!Id() && scope && name) SetReferencedVariable(FindVisible(scope, name, this));
+    first = Id();
+    if (Id() && !Id()->IsUnitIdOfPackage() && !Id()->IsTypeParam() && !Id()->IsClassOrInterfaceType() &&
+        !Id()->IsCoverageSpecId())
         SetReferencedVariable(nullptr);
     name = GetName();
-    if (!_id && name) {
+    if (!Id() && name) {
         // A package of that name: in the library of the file the name stands in, in std, in the
         // present work library when that file's library is a temporary one, then over the
         // library list (a unit read from a -y directory names the packages of the work library).
@@ -369,17 +366,16 @@ void VeriIdRef::ResolveAsPrefix(VeriScope *scope, unsigned context)
         if (!package) package = veri_file::GetPackageFromLiblist(name, 1, 0);
         if (package && package->IsPackage() && package->GetId()) SetReferencedVariable(package->GetId());
     }
-    if (_id) {
-        VeriModule *unit = _id->GetModule();
+    if (Id()) {
+        VeriModule *unit = Id()->GetModule();
         if (unit && unit->IsCompilationUnit() && context != 11 && context != 12) {
             SetReferencedVariable(nullptr);
-            if (first == _id) first = nullptr;
+            if (first == Id()) first = nullptr;
         }
     }
-    if (_id) {
-        Strings::free(_name);
-        _name = nullptr;
-        if (scope) scope->CheckImportVisibility(GetName(), this, _id);
+    if (Id()) {
+        DropOwnName();
+        if (scope) scope->CheckImportVisibility(GetName(), this, Id());
     } else if (first) {
         SetReferencedVariable(first);
     }
@@ -389,10 +385,9 @@ void VeriIdRef::ResolveInContext(VeriScope *scope, unsigned context, VeriModuleI
 {
     if (context == 65) return;
     (void)param_set;
-    if (!_id && scope && GetName()) SetReferencedVariable(FindVisible(scope, GetName(), this));
-    if (_id) {
-        Strings::free(_name);
-        _name = nullptr;
+    if (!Id() && scope && GetName()) SetReferencedVariable(FindVisible(scope, GetName(), this));
+    if (Id()) {
+        DropOwnName();
     }
     ResolveAttributes(scope);
 }
@@ -477,12 +472,12 @@ void VeriBuiltInMethodName::Resolve(VeriScope *scope, unsigned context)
         return;
     }
     VeriIdRef::Resolve(scope, 23);
-    if (_id && !_id->IsFunction() && !_id->IsTask()) {
+    if (Id() && !Id()->IsFunction() && !Id()->IsTask()) {
         _function_type = 0;
         VeriIdRef::Resolve(scope, context);
         return;
     }
-    if (!_id && !scope->GetContainingClass()) Error("illegal randomize method");
+    if (!Id() && !scope->GetContainingClass()) Error("illegal randomize method");
     ResolveAttributes(scope);
 }
 

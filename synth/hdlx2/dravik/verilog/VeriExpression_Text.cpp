@@ -139,12 +139,13 @@ char *VeriDollar::ToString() const { return Strings::dup("$"); }
 
 char *VeriIdRef::ToString() const
 {
+    VeriIdDef *id = Id();
     // An enumeration literal prints as its name.
-    VeriDataType *data_type = _id ? _id->GetEffectiveDataType() : nullptr;
+    VeriDataType *data_type = id ? id->GetEffectiveDataType() : nullptr;
     const Array *literals = data_type ? data_type->GetEnumIds() : nullptr;
     if (!literals) return nullptr;
     for (unsigned i = 0; i < literals->Size(); i++)
-        if (literals->At(i) == _id) return Strings::dup(_id->Name());
+        if (literals->At(i) == id) return Strings::dup(id->Name());
     return nullptr;
 }
 

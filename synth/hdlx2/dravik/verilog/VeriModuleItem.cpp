@@ -332,7 +332,7 @@ unsigned VeriDataDecl::IsPortKind(unsigned decl_type)
 }
 
 VeriDataDecl::VeriDataDecl(unsigned decl_type, VeriDataType *data_type, Array *ids, VeriName *resolution_function)
-    : _data_type(data_type), _ids(ids && ids->Size() ? ids->Size() : 1), _decl_type(decl_type),
+    : _decl_type(decl_type), _data_type(data_type), _ids(ids && ids->Size() ? ids->Size() : 1),
       _resolution_function(resolution_function)
 {
     DRAVIK_ASSERT(!_resolution_function || _decl_type == 617);
@@ -351,7 +351,7 @@ VeriDataDecl::VeriDataDecl(unsigned decl_type, VeriDataType *data_type, Array *i
 }
 
 VeriDataDecl::VeriDataDecl(unsigned decl_type, VeriDataType *data_type, VeriIdDef *id, VeriName *resolution_function)
-    : _data_type(data_type), _ids(1), _decl_type(decl_type), _resolution_function(resolution_function)
+    : _decl_type(decl_type), _data_type(data_type), _ids(1), _resolution_function(resolution_function)
 {
     DRAVIK_ASSERT(!_resolution_function || _decl_type == 617);
     if (!id) return;

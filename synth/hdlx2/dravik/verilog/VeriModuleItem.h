@@ -349,9 +349,10 @@ protected:
     // The steps every identifier of the declaration goes through.
     void LinkId(VeriIdDef *id, unsigned check_duplicate);
 
+    // First, so that it fills the item's tail padding.
+    unsigned _decl_type;
     VeriDataType *_data_type;
     Array _ids;
-    unsigned _decl_type;
     VeriName *_resolution_function;
 };
 

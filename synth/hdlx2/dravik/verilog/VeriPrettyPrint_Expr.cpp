@@ -539,14 +539,14 @@ void VeriTimeLiteral::PrettyPrint(std::ostream &f, unsigned) const
 void VeriIdRef::PrettyPrint(std::ostream &f, unsigned level) const
 {
     PrettyPrintPreComments(f, level);
-    WriteName(f, _name ? _name : PrintedName(_id));
+    WriteName(f, OwnName() ? OwnName() : PrintedName(Id()));
     PrettyPrintPostComments(f, level, 0);
 }
 
 void VeriBuiltInMethodName::PrettyPrint(std::ostream &f, unsigned level) const
 {
     PrettyPrintPreComments(f, level);
-    if (_name || _id) WriteName(f, _name ? _name : _id->Name());
+    if (OwnName() || Id()) WriteName(f, OwnName() ? OwnName() : Id()->Name());
     else if (_function_type) f << PrintToken(_function_type);
     PrettyPrintPostComments(f, level, 0);
 }

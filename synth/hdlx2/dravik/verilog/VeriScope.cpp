@@ -391,7 +391,7 @@ VeriScope::VeriScope(VeriScope *upper, VeriIdDef *owner)
     InitFields(upper, owner);
     DRAVIK_ASSERT(this != _upper);
     if (_upper == this) _upper = nullptr;
-    _declarations = new Map(STRING_HASH, 2);
+    _declarations = NoDeclarations();
     if (_owner) _owner->SetScopeOfDeclaredItem(this);
     if (_upper) InsertScope(_upper->_children, this);
     DeclareAmsSystemParameters();
@@ -403,7 +403,7 @@ VeriScope::VeriScope(unsigned empty_flag, VeriScope *upper)
     DRAVIK_ASSERT(this != upper);
     if (_upper == this) _upper = nullptr;
     _flags |= empty_flag & 1u;
-    _declarations = new Map(STRING_HASH, 2);
+    _declarations = NoDeclarations();
     if (_upper) InsertScope(_upper->_children, this);
 }
 
@@ -471,7 +471,7 @@ VeriScope::~VeriScope()
             static_cast<VeriIdDef *>(item->Value())->_declaring_scope = nullptr;
         for (iter.First(declarations); MapItem *item = iter.Item(); iter.Next())
             delete static_cast<VeriIdDef *>(item->Value());
-        delete declarations;
+        if (declarations != NoDeclarations()) delete declarations;
     }
     _owner = nullptr;
 
@@ -549,6 +549,12 @@ VeriScope *VeriScope::GetRootScope() const
 
 // ---- Declaration ----
 
+Map *VeriScope::NoDeclarations()
+{
+    static Map *const empty = new Map(STRING_HASH, 2);
+    return empty;
+}
+
 unsigned VeriScope::DeclareHere(VeriIdDef *id, unsigned force_insert, VeriIdDef **existing)
 {
     if (existing) *existing = nullptr;
@@ -560,6 +566,7 @@ unsigned VeriScope::DeclareHere(VeriIdDef *id, unsigned force_insert, VeriIdDef 
     }
     if (!id->IsGenVar()) _flags &= ~1u;
     const unsigned hash = StringKeyHash(id->Name());
+    if (_declarations == NoDeclarations()) _declarations = new Map(STRING_HASH, 2);
     if (!force_insert) {
         if (VeriIdDef *found = FindLocalHashed(id->Name(), hash, nullptr, nullptr)) {
             if (existing) *existing = found;

@@ -73,6 +73,7 @@ public:
     VeriScope *GetBaseClassScope() const { return Seen().base_class_scope; }
     VeriScope *GetWithScope() const { return Seen().with_scope; }
     VeriScope *GetRootScope() const;
+    // A scope that has declared nothing shares one empty table, which is never written.
     Map *GetDeclarations() const { return _declarations; }
     Set *GetChildren() const { return _children; }
     Map *GetImports() const { return _imports; }
@@ -264,6 +265,10 @@ private:
                                     Set *visited) const;
     VeriScope *FindDeclaringScopeImpl(const VeriIdDef *id, int *found_via_import,
                                       unsigned search_all, const VeriScope *stop, Set *visited);
+
+    // The empty table of every scope that has declared nothing yet (many block scopes never
+    // do); the first declaration gives the scope a table of its own.
+    static Map *NoDeclarations();
 
     VeriScope *_upper;
     VeriIdDef *_owner;

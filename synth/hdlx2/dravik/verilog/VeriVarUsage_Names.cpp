@@ -237,11 +237,11 @@ void VeriVarUsage::UndeclaredTypeName(const VeriIdRef &ref, const VeriVarUsageCo
 void VeriIdRef::VarUsage(VeriVarUsageContext *context, unsigned kind)
 {
     if (kind == VAR_USAGE_NONE) return;
-    if (!_id) {
+    if (!Id()) {
         CheckUnitReferenceFromPackage(*this, GetName(), nullptr);
         return;
     }
-    VeriIdDef *id = _id;
+    VeriIdDef *id = Id();
     // A formal of a sequence, property or let stands for its actual.
     if (VeriVarUsageFormal(id, context, kind)) return;
     // Sequences, properties and lets named without arguments stand for their bodies.
@@ -269,7 +269,7 @@ void VeriIdRef::VarUsage(VeriVarUsageContext *context, unsigned kind)
 void VeriKeyword::VarUsage(VeriVarUsageContext *context, unsigned kind)
 {
     if (kind == VAR_USAGE_NONE) return;
-    if (!_id && (_token == VERI_THIS || _token == VERI_SUPER)) {
+    if (!Id() && (_token == VERI_THIS || _token == VERI_SUPER)) {
         VeriScope *scope = VeriNode::_present_scope;
         VeriIdDef *cls = scope ? scope->GetContainingClass() : nullptr;
         VeriModuleItem *decl = cls ? cls->GetModuleItem() : nullptr;

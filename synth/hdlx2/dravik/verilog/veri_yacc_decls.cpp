@@ -344,7 +344,7 @@ VeriName *veri_yacc::MakeIdRef(char *name)
         VeriIdDef *owner = scope->Owner();
         if ((_in_bins || (owner && owner->IsModportId())) && scope->Upper()) from = scope->Upper();
         VeriIdDef *id = from->Find(ref->GetName(), ref);
-        if (id && !id->IsModuleId()) ref->SetId(id);
+        if (id && !id->IsModuleId()) ref->BindParsed(id);
     }
     return ref;
 }
