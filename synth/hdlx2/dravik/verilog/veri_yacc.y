@@ -616,6 +616,8 @@ extern int veri_yychar;
 /* Randsequence, coverage and paramset keywords carry the region of what they open. */
 %destructor { veri_yacc::DiscardRegion($$.second); } "randsequence" "coverpoint" "cross" "paramset"
 %destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_production_id production_id covergroup_decl_id
+/* A clocking block's identifier and a constraint body's opening carry the region they opened. */
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_clocking_decl_id constraint_block_start
 %destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } "<identifier>" "$<system task>" "<string>" "<base>" "<based number>" "<unsized literal>" "<time literal>" "[edge descriptor]" "library" "<AMS real number>" ".<identifier>"
 
 %destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } veri_expr_parser_expr veri_module_item_parser_item plain_root_item module_decl opt_list_of_package_imports list_of_package_imports interface_decl program_decl checker_decl class_decl opt_extends_class opt_list_of_arguments opt_implements_class interface_class_type_list interface_class_type opt_extends_classes
