@@ -1037,33 +1037,21 @@ DEEP_BINARY_SV = ["==?", "!=?", "->", "<->"]
 DEEP_UNARY = ["-", "+", "!", "~", "&", "|", "^", "~&", "~|", "~^"]
 
 
+# Wrappers (open, close) of one operand, each kind nested depth times around "a"; %s is a binary
+# operator: right- and left-deep through parentheses, right-associative without them,
+# concatenation, replication, calls, selects, conditions, casts, inside and streaming.
+DEEP_WRAPPERS = [("a %s (", ")"), ("(", " %s a)"), ("a ? a : ", ""), ("a ** ", ""), ("{", "}"), ("{1{", "}}"),
+                 ("f(", ")"), ("v[", "]"), ("a ? (", ") : a"), ("$signed(", ")")]
+DEEP_WRAPPERS_SV = [("int'(", ")"), ("(", " inside {1})"), ("{<<{", "}}")]
+
+
 def deep_expression(rng, sv, depth):
-    """One expression nested depth levels through one operator kind."""
-    k = rng.randrange(12 if sv else 9)
-    op = rng.choice(DEEP_BINARY + (DEEP_BINARY_SV if sv else []))
-    if k == 0:  # right-deep through parentheses
-        return "a %s (" % op * depth + "a" + ")" * depth
-    if k == 1:  # left-deep through parentheses
-        return "(" * depth + "a" + (" %s a)" % op) * depth
-    if k == 2:  # right-associative without parentheses
-        return "a ? a : " * depth + "a" if rng.random() < 0.5 else "a ** " * depth + "a"
-    if k == 3:
+    """One expression nested depth levels through one operator kind (unary ones mixed)."""
+    if rng.random() < 0.1:
         return " ".join(rng.choice(DEEP_UNARY) + "(" for _ in range(depth)) + "a" + ")" * depth
-    if k == 4:
-        return "{" * depth + "a" + "}" * depth if rng.random() < 0.5 else "{1{" * depth + "a" + "}}" * depth
-    if k == 5:
-        return "f(" * depth + "a" + ")" * depth
-    if k == 6:
-        return "v[" * depth + "0" + "]" * depth
-    if k == 7:
-        return "a ? (" * depth + "a" + ") : a" * depth
-    if k == 8:
-        return "$signed(" * depth + "a" + ")" * depth
-    if k == 9:
-        return "int'(" * depth + "a" + ")" * depth
-    if k == 10:
-        return "(" * depth + "a" + " inside {1})" * depth
-    return "{<<{" * depth + "a" + "}}" * depth
+    op = rng.choice(DEEP_BINARY + (DEEP_BINARY_SV if sv else []))
+    opening, closing = rng.choice(DEEP_WRAPPERS + (DEEP_WRAPPERS_SV if sv else []))
+    return opening.replace("%s", op) * depth + "a" + closing.replace("%s", op) * depth
 
 
 def deep_wide(rng, mode):
