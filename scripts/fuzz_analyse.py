@@ -17,7 +17,9 @@ or nested in its own body, any end keyword dropped, two names swapped everywhere
 mode), adds generated deep and huge inputs, and runs the host program on each input in a random
 language mode with a random set of options. Records crashes (signals, exit codes other than
 0 and 1), sanitizer reports, hangs and outputs more than 100 times the input's size, and
-keeps each failing input with the command that failed in the output directory.
+keeps each failing input with the command that failed in the output directory. A clean input of
+one file is also printed and the print analysed again: a print whose unit listing (-l) differs
+from its source's is kept as a "roundtrip" failure.
 
 Usage: scripts/fuzz_analyse.py [--runs N] [--seed S] [--jobs J] [--mutations M] [--timeout T] [--big-timeout T]
                                [--out DIR] [--tool BINARY] [--no-generated | --only-generated]
@@ -56,7 +58,10 @@ RUNTIME_VARIABLES_DEF = os.path.join(ROOT, "synth/hdlx2/dravik/util/RuntimeVaria
 # fixtures run with their own options, and the whole inputs of fuzz_generators.py.
 STRATEGIES = [("mutate", 40), ("golden", 15), ("grammar", 25), ("files", 8), ("cut-nesting", 8), ("macro", 6),
               ("include", 6), ("units", 4), ("long-lines", 4), ("extreme", 8), ("configs", 8),
-              ("nest", 8)]
+              ("nest", 8), ("corpus", 30), ("macro-heavy", 8), ("deep-wide", 6)]
+# Strategies of single files whose clean inputs are also printed and the print read back: a print
+# that lists other units (-l) than its source is a fault.
+ROUNDTRIP_STRATEGIES = ("corpus", "mutate", "golden", "grammar", "nest", "macro-heavy")
 # Option words a random combination is drawn from.
 OPTION_WORDS = [["--print", "-"], ["--sort"], ["--var-usage"], ["--var-usage=static"], ["--ram-candidates"], ["-l"],
                 ["-D", "FZ_SET"], ["-D", "SYNTHESIS=1"], ["-D", "M0=1"], ["-w", "fzlib"], ["-D", "FZ_SET=`FZ_SET"],
@@ -741,6 +746,37 @@ def classify(rc, out, size, timed_out):
     return None
 
 
+def roundtrip(tool, mode, work, file, env, timeout):
+    """Lists the units of file, prints it and lists the units of the print: a (verdict, log) when
+    the listings differ or the print does not read back cleanly, else None."""
+    printed = os.path.join(work, "fz_printed" + os.path.splitext(file)[1])
+    runs = []
+    for cmd in ([tool, "-m", mode, "-I", work, "-l", file], [tool, "-m", mode, "-I", work, "--print", printed, file],
+                [tool, "-m", mode, "-l", printed]):
+        try:
+            proc = subprocess.run(cmd, cwd=work, env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                                  timeout=3 * timeout)
+        except subprocess.TimeoutExpired:
+            return "hang", ("roundtrip: %s timed out" % " ".join(cmd)).encode()
+        runs.append(proc)
+        verdict = classify(proc.returncode, proc.stdout, os.path.getsize(file), False)
+        if verdict or proc.returncode != 0:
+            break
+    def listing(proc):
+        # The print may put units in another order (packages first); a $unit is named after its file.
+        return sorted(re.sub(rb"\$unit_\S*", b"$unit", line) for line in proc.stdout.split(b"\n")
+                      if line.startswith((b"unit ", b"top ")))
+    if len(runs) == 3 and runs[2].returncode == 0 and listing(runs[0]) == listing(runs[2]):
+        return None
+    if runs[0].returncode != 0 and len(runs) == 1 and not classify(runs[0].returncode, runs[0].stdout, 1, False):
+        return None  # -l itself reports an error the plain run did not (a top-unit check): no print to compare
+    log = b"roundtrip: listing of the source, then of its print\n" + runs[0].stdout + b"----\n" + runs[-1].stdout
+    if os.path.exists(printed):
+        with open(printed, "rb") as f:
+            log += b"---- print\n" + f.read()[:20000]
+    return "roundtrip", log
+
+
 def run_one(job):
     index, name, data, mode, options, timeout, args = job[:7]
     parts = job[7] if len(job) > 7 else {}
@@ -773,6 +809,8 @@ def run_one(job):
             except subprocess.TimeoutExpired as e:
                 timed_out, rc, out = True, -9, e.stdout or b""
         verdict = classify(rc, out, len(data) + sum(len(part) for part in parts.values()), timed_out)
+        if not verdict and rc == 0 and strategy in ROUNDTRIP_STRATEGIES and not args.no_roundtrip:
+            verdict, out = roundtrip(args.tool, mode, work, file, env, timeout) or (None, out)
         if verdict:
             stem = "%06d_%s" % (index, verdict.split("(")[0])
             keep = os.path.join(args.out, stem + "_" + name)
@@ -801,6 +839,7 @@ def main():
                         help="seconds a generated deep or huge input may take (they are linear, but big)")
     parser.add_argument("--out", default="fuzz-out", help="where failing inputs are kept")
     parser.add_argument("--tool", default=os.path.join(ROOT, "build-asan/tools/hdlx2"))
+    parser.add_argument("--no-roundtrip", action="store_true", help="do not print clean inputs and read the print back")
     parser.add_argument("--no-generated", action="store_true", help="skip the deep and huge inputs")
     parser.add_argument("--only-generated", action="store_true", help="run only the deep and huge inputs")
     parser.add_argument("--strategies", help="comma-separated strategies to draw from: " +
@@ -870,8 +909,10 @@ def main():
             if strategy == "grammar" and rng.random() < 0.5:
                 _other_file, other = rng.choice(seeds)
                 data = mutate(rng, data, other, args.mutations, pool, mode)
-            if strategy in ("units", "long-lines", "macro"):
+            if strategy in ("units", "long-lines", "macro", "macro-heavy", "deep-wide"):
                 timeout = args.big_timeout
+            if strategy == "corpus" and rng.random() < 0.7:  # mostly in the file's own mode
+                mode = "sv2017" if name.endswith(".sv") else "v2001"
             options = options_for()
         if "--print" in options:  # a usage error with --print: the print keeps the given order
             options = [o for k, o in enumerate(options) if o not in ("--sort", "--print-order", "--discover")

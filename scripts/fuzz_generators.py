@@ -4,8 +4,12 @@ Each generator takes a random.Random and a language mode and gives (main file na
 {other file name: bytes}). They make text the mutations of seeds rarely reach: random but
 mostly valid designs from a small grammar of the language (every operator, statements,
 declarations, classes, assertions, coverage, timing, analog), macro bombs, `include graphs,
-huge numbers of small units and very long lines.
+huge numbers of small units and very long lines, mutations of the real corpus, preprocessor
+text at its edges and deep or wide forms of every construct kind.
 """
+
+import os
+import re
 
 SV_MODES = ("sv2005", "sv2009", "sv2012", "sv2017")
 
@@ -877,3 +881,218 @@ GENERATORS = {
     "extreme": extreme_values,
     "nest": nested_mixtures,
 }
+
+
+# ---- Mutations of the real corpus ----
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+CORPUS_DIRS = [os.path.join(ROOT, "tests/tools/data/conformance"), os.path.join(ROOT, "tests/tools/data/realcode")]
+CORPUS_TOKEN_RE = re.compile(r"//[^\n]*|/\*.*?\*/|\"(?:\\.|[^\"\\\n])*\"|`?[A-Za-z_$][A-Za-z0-9_$]*|\s+|.", re.S)
+CORPUS_BLOCKS = {"begin": "end", "module": "endmodule", "case": "endcase", "fork": "join", "function": "endfunction",
+                 "task": "endtask", "class": "endclass", "generate": "endgenerate", "package": "endpackage",
+                 "interface": "endinterface", "property": "endproperty", "sequence": "endsequence",
+                 "covergroup": "endgroup", "(": ")", "{": "}", "[": "]"}
+CORPUS_KEYWORDS = ("module end begin endmodule case if else wire logic input assign always class typedef struct "
+                   "function return default fork join package import interface modport property int virtual "
+                   "bit type this super null new").split()
+MACRO_USES = ["`FZ_M", "`FZ_F(1)", "`FZ_F()", "`FZ_NONE", "`__LINE__", "`__FILE__", "`FZ_E", "`FZ_F(`FZ_M)"]
+MACRO_HEAD = "`define FZ_M fz_name\n`define FZ_F(x) x\n`define FZ_E\n"
+_corpus = []
+
+
+def corpus_files():
+    """The corpus files (path, text) and their include files ({base name: bytes}), read once."""
+    if not _corpus:
+        includes = {}
+        for top in CORPUS_DIRS:
+            for base, _dirs, names in os.walk(top):
+                for name in sorted(names):
+                    path = os.path.join(base, name)
+                    if not name.endswith((".v", ".sv", ".vh", ".svh")):
+                        continue
+                    with open(path, "rb") as f:
+                        data = f.read()
+                    if os.path.basename(base) == "include":
+                        includes[name] = data
+                    else:
+                        _corpus.append((path, data.decode("latin-1")))
+        _corpus.append(includes)
+    return _corpus[:-1], _corpus[-1]
+
+
+def matching_blocks(toks):
+    """(open index, close index) of the balanced blocks of a token list."""
+    pairs, stacks = [], {}
+    closers = {v: k for k, v in CORPUS_BLOCKS.items()}
+    for k, t in enumerate(toks):
+        if t in CORPUS_BLOCKS:
+            stacks.setdefault(t, []).append(k)
+        elif t in closers and stacks.get(closers[t]):
+            pairs.append((stacks[closers[t]].pop(), k))
+    return pairs
+
+
+def corpus_mutation(rng, mode):
+    """A file of the conformance or real-code corpus with one edit: a token range deleted,
+    duplicated or swapped with another, the file cut at a random point, a block nested inside
+    itself up to thousands of levels, or a name replaced by a keyword or a macro use."""
+    files, includes = corpus_files()
+    path, text = rng.choice(files)
+    toks = CORPUS_TOKEN_RE.findall(text)
+    sig = [k for k, t in enumerate(toks) if not t.isspace()] or [0]
+    k = rng.randrange(7)
+    a = rng.choice(sig)
+    n = rng.choice([1, 1, 2, 5, 20, 100])
+    if k == 0:
+        del toks[a:a + n]
+    elif k == 1:
+        toks[a:a] = toks[a:a + n] * rng.choice([1, 2, 10, 1000])
+    elif k == 2:
+        b = rng.choice(sig)
+        a, b = min(a, b), max(a, b)
+        m = min(n, b - a)
+        toks[a:b + m] = toks[b:b + m] + toks[a + m:b] + toks[a:a + m]
+    elif k == 3:
+        toks = toks[:a + rng.randrange(2)]
+    elif k == 4:
+        blocks = [p for p in matching_blocks(toks) if p[1] - p[0] < 2000]
+        if blocks:
+            o, c = rng.choice(blocks)
+            block = "".join(toks[o:c + 1])
+            depth = min(rng.choice([2, 10, 100, 1000, 5000]), max(2, 4000000 // max(1, len(block))))
+            at = o + 1 if toks[o] in "({[" else next((j + 1 for j in range(o, c) if toks[j] == ";"), o + 1)
+            head, tail = "".join(toks[o:at]), "".join(toks[at:c + 1])
+            # The block nested in itself: every copy's body begins with the next copy.
+            toks[o:c + 1] = [head * depth + tail * depth]
+    else:
+        names = [j for j in sig if re.match(r"^[A-Za-z_]\w*$", toks[j]) and toks[j] not in CORPUS_KEYWORDS]
+        if names:
+            j = rng.choice(names)
+            new = rng.choice(CORPUS_KEYWORDS) if k == 5 else rng.choice(MACRO_USES)
+            if rng.random() < 0.3:  # every use of the name
+                old = toks[j]
+                toks = [new if t == old else t for t in toks]
+            else:
+                toks[j] = new
+            if k == 6:
+                toks.insert(0, MACRO_HEAD)
+    return "corpus" + os.path.splitext(path)[1], "".join(toks).encode("latin-1"), dict(includes)
+
+
+# ---- Macro-heavy input ----
+
+def macro_heavy(rng, mode):
+    """Preprocessor text at its edges: recursive and mutually recursive `define with arguments,
+    `define of thousands of formals called with thousands of actuals, `include of the file
+    itself (by name, by macro, by `__FILE__), unbalanced `ifdef/`else/`endif, and `" or `\\`"
+    outside macro bodies, in strings, actuals and directive names."""
+    n = rng.choice([10, 1000, 10000])
+    k = rng.randrange(9)
+    head, use, files = [], "1", {}
+    main = "macro_heavy" + (".sv" if mode in SV_MODES else ".v")
+    if k == 0:  # mutual recursion through arguments that grow
+        head = ["`define A(x) `B(x, x)", "`define B(x, y) `A((x) + (y))"]
+        use = "`A(1)"
+    elif k == 1:  # thousands of formals, called with fewer, as many, more, and nested actuals
+        formals = ", ".join("a%d" % i for i in range(n))
+        head = ["`define W(%s) a0 + a%d" % (formals, n - 1)]
+        actuals = rng.choice([["1"] * n, ["1"] * (n + 1), ["(1, 2)"] * n, ["{1, 2}"] * (n // 2), ["`W(1)"] * 2])
+        use = "`W(%s)" % ", ".join(actuals)
+    elif k == 2:  # the file includes itself
+        how = rng.choice(["`include \"%s\"" % main, "`include `__FILE__", "`define SELF \"%s\"\n`include `SELF" % main])
+        guard = rng.random() < 0.5
+        head = (["`ifndef ONCE", "`define ONCE"] if guard else []) + [how] + (["`endif"] if guard else [])
+    elif k == 3:  # unbalanced conditionals
+        head = [rng.choice(["`endif", "`else", "`elsif X", "`ifdef X\n`else\n`else", "`ifdef X\n`else\n`elsif Y",
+                            "`ifndef X\n" * n, "`endif\n" * n, "`ifdef X\n`define Y\n"])]
+    elif k == 4:  # `" and `\`" where they do not belong
+        odd = rng.choice(["`\"", "`\\`\"", "``", "`\"`\\`\"`\"", "\"`\"\"", "`define `\" 1", "`ifdef `\"\n`endif",
+                          "`include `\"x`\"", "`define S(x) `\"x`\\`\"\n`S(`\")", "`define S(x) `\"x\n`S(a)",
+                          "`define S(x) x``\n`S(a)", "`define S(x) `\\`\"x\n`S(\")"])
+        head = [odd]
+        use = rng.choice(["1", "`S(q)", "\"`\\`\"\""])
+    elif k == 5:  # a macro that defines, undefines or uses itself in its body
+        head = [rng.choice(["`define M `undef M `M", "`define M(x) `define M(y) x y\n`M(1)", "`define M `define M 2 `M",
+                            "`define M `ifdef M `M `endif"])]
+        use = "`M"
+    elif k == 6:  # a chain of n macros, each passing its argument through the next
+        head = ["`define C%d(x) `C%d(x)" % (i, i + 1) for i in range(n)] + ["`define C%d(x) x" % n]
+        use = "`C0(`C0(1))"
+    elif k == 7:  # an argument text of a huge balanced nest
+        d = min(n, 5000)
+        head = ["`define F(x) x"]
+        use = "`F(" + "(" * d + "1" + ")" * d + ")" if rng.random() < 0.5 else "`F({" + "{" * d + "1" + "}" * d + "})"
+    else:  # a directive name made by a macro, and a macro used as a directive argument
+        head = [rng.choice(["`define D define\n`D X 1", "`define I include\n`I \"none.vh\"", "`define U undef\n`U X",
+                            "`define N X\n`ifdef `N\n`endif", "`define E endif\n`ifdef Q\n`E"])]
+    text = "\n".join(head) + "\nmodule m;\n  wire [31:0] w = %s;\nendmodule\n" % use
+    return main, text.encode("latin-1"), files
+
+
+# ---- Deep and wide forms ----
+
+DEEP_BINARY = ["+", "-", "*", "/", "%", "**", "==", "!=", "===", "<", "<=", ">", "&&", "||", "&", "|", "^", "~^",
+               "<<", ">>", "<<<", ">>>"]
+DEEP_BINARY_SV = ["==?", "!=?", "->", "<->"]
+DEEP_UNARY = ["-", "+", "!", "~", "&", "|", "^", "~&", "~|", "~^"]
+
+
+# Wrappers (open, close) of one operand, each kind nested depth times around "a"; %s is a binary
+# operator: right- and left-deep through parentheses, right-associative without them,
+# concatenation, replication, calls, selects, conditions, casts, inside and streaming.
+DEEP_WRAPPERS = [("a %s (", ")"), ("(", " %s a)"), ("a ? a : ", ""), ("a ** ", ""), ("{", "}"), ("{1{", "}}"),
+                 ("f(", ")"), ("v[", "]"), ("a ? (", ") : a"), ("$signed(", ")")]
+DEEP_WRAPPERS_SV = [("int'(", ")"), ("(", " inside {1})"), ("{<<{", "}}")]
+
+
+def deep_expression(rng, sv, depth):
+    """One expression nested depth levels through one operator kind (unary ones mixed)."""
+    if rng.random() < 0.1:
+        return " ".join(rng.choice(DEEP_UNARY) + "(" for _ in range(depth)) + "a" + ")" * depth
+    op = rng.choice(DEEP_BINARY + (DEEP_BINARY_SV if sv else []))
+    opening, closing = rng.choice(DEEP_WRAPPERS + (DEEP_WRAPPERS_SV if sv else []))
+    return opening.replace("%s", op) * depth + "a" + closing.replace("%s", op) * depth
+
+
+def deep_wide(rng, mode):
+    """Deep or wide forms: thousands of levels of one operator kind, of named begin/end blocks
+    and of generate if/else chains; ten thousand case items; a struct of 20,000 members; an
+    identifier or literal of 100,000 characters; a line of 1 MB."""
+    sv = mode in SV_MODES
+    depth = rng.choice([1000, 5000])
+    k = rng.randrange(8)
+    head = ("logic a; logic [7:0] v; function automatic logic f(logic x); return x; endfunction\n" if sv else
+            "wire a; wire [7:0] v; function f(input x); f = x; endfunction\n")
+    if k == 0:
+        body = "wire w = %s;" % deep_expression(rng, sv, depth)
+    elif k == 1:
+        body = "initial " + "".join("begin : b%d " % i for i in range(depth)) + "".join(
+            "end : b%d " % i for i in reversed(range(depth)))
+    elif k == 2:
+        kind = rng.choice(["case", "casez", "casex"] + (["case inside", "unique case"] if sv else []))
+        inside = kind == "case inside"
+        items = [("[%d:%d]" % (i, i + 1) if inside else "%d, %d" % (2 * i, 2 * i + 1)) + ": r = %d;" % i
+                 for i in range(10000)]
+        body = "reg [31:0] r; always @* %s (v)%s %s default: r = 0; endcase" % (
+            "case" if inside else kind, " inside" if inside else "", " ".join(items))
+    elif k == 3:
+        body = "parameter P = %d;\ngenerate " % rng.randrange(depth) + " else ".join(
+            "if (P == %d) begin : g%d wire w; end" % (i, i) for i in range(depth)) + " endgenerate"
+    elif k == 4 and sv:
+        kind = rng.choice(["struct packed", "struct", "union packed"])
+        body = "typedef %s { %s } t; t s; wire w = s.m%d;" % (kind, " ".join("logic m%d;" % i for i in range(20000)), 19999)
+    elif k == 5:
+        name = "n" + "x" * 100000
+        body = rng.choice(["wire %s; assign %s = a;" % (name, name), "wire w = %s;" % name,
+                           "initial $display(\"%s\");" % ("s" * 100000), "wire [7:0] w = 100000'h%s;" % ("f" * 25000),
+                           "wire w = %s;" % ("1" * 100000), "real r = 1.%s;" % ("5" * 100000),
+                           "wire \\%s ;" % ("e" * 100000), "parameter %s = 1; wire [%s:0] w;" % (name, name)])
+    elif k == 6:
+        body = " ".join("wire w%d = a;" % i for i in range(60000))  # one line of about 1 MB
+    else:
+        body = "genvar i;\n" + "".join("for (i = 0; i < 1; i = i + 1) begin : l%d " % j for j in range(depth // 5)) + \
+            "wire w;" + " end" * (depth // 5)
+    return "deep" + (".sv" if sv else ".v"), ("module m;\n%s%s\nendmodule\n" % (head, body)).encode(), {}
+
+
+GENERATORS.update({"corpus": corpus_mutation, "macro-heavy": macro_heavy, "deep-wide": deep_wide})

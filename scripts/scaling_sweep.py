@@ -707,6 +707,64 @@ def g_string_literal(n):
     return "sv2017", {"t.sv": mod("string s = \"" + "abcdefgh" * (n * 100) + "\";")}, []
 
 
+
+def g_else_if_comb(n):
+    return "sv2017", {"t.sv": mod("logic [31:0] a, b; always_comb if (a == 0) b = 0;\n" + lines("else if (a == %(j)d) b = %(k)d;\n", n)
+                                  + "else b = 1;")}, []
+
+
+def g_case_inside_mixed(n):
+    # Ranges, lists of values and wildcard patterns among the items of one case inside.
+    return "sv2017", {"t.sv": mod("logic [31:0] a, b; always_comb case (a) inside\n"
+                                  + lines("[%(k)d0:%(k)d4], %(k)d7, 32'b%(k)d?: b = %(k)d;\n", n).replace("32'b", "32'h")
+                                  + "default: b = 0;\nendcase")}, []
+
+
+def g_package_mesh(n):
+    # n small packages, n modules each importing five of them with p::* and using a name of each.
+    pkgs = lines("package p%(k)d; localparam int A%(k)d = %(k)d; typedef logic [3:0] t%(k)d; endpackage\n", n)
+    mods = "".join("module m%d; %s int v = %s; endmodule\n" % (
+        k, " ".join("import p%d::*;" % ((k + i) % n) for i in range(5)), " + ".join("A%d" % ((k + i) % n) for i in range(5)))
+        for k in range(n))
+    return "sv2017", {"t.sv": pkgs + mods}, []
+
+
+def g_positional_overrides(n):
+    return "v2001", {"t.v": "module c;\n" + lines("parameter P%(k)d = 0;\n", n) + "endmodule\n"
+                     + mod("c #(" + ", ".join("%d" % k for k in range(n)) + ") u();")}, []
+
+
+def g_bind_instances(n):
+    # n binds, each naming a target module and an instance path of it.
+    return "sv2017", {"t.sv": "module chk(input a); endmodule\nmodule t; logic a; endmodule\n"
+                      + mod(lines("t u%(k)d();\n", n)) + lines("bind t: m.u%(k)d chk c%(k)d(.a(a));\n", n)}, []
+
+
+def g_class_methods_chain(n):
+    # A hierarchy n deep whose every class overrides a virtual method and calls its parent's.
+    return "sv2017", {"t.sv": "class c0; int a; virtual function int f(); return a; endfunction endclass\n"
+                      + lines("class c%(j)d extends c%(k)d; int b%(j)d; virtual function int f(); return super.f() + b%(j)d; "
+                              "endfunction endclass\n", n)
+                      + mod("c%d h = new; int r; initial r = h.f() + h.a;" % n)}, []
+
+
+def g_constraint_terms(n):
+    return "sv2017", {"t.sv": "class c;\nrand int a, b; rand bit [7:0] q[4];\nconstraint k {\n"
+                      + lines("a != %(k)d; b inside {[%(k)d:%(j)d]} -> a > %(k)d;\n", n) + "}\nendclass\n"}, []
+
+
+def g_cover_bin_forms(n):
+    # Ranges, bin arrays, transitions and wildcard bins in one coverpoint.
+    return "sv2017", {"t.sv": mod("logic clk; logic [31:0] a;\ncovergroup cg @(posedge clk);\ncoverpoint a {\n"
+                                  + lines("bins r%(k)d[2] = {[%(k)d0:%(k)d9]}; bins t%(k)d = (%(k)d => %(j)d); "
+                                          "wildcard bins w%(k)d = {32'b%(k)d?};\n", n).replace("32'b", "32'h")
+                                  + "}\nendgroup\ncg c = new;")}, []
+
+
+def g_sequence_delay_ranges(n):
+    return "sv2017", {"t.sv": mod("logic clk, a, b;\nassert property (@(posedge clk) a |-> b" + " ##[1:3] a ##[0:$] b" * n + ");")}, []
+
+
 CONSTRUCTS = [
     ("modules", g_modules, 1000),
     ("packages", g_packages, 1000),
@@ -845,6 +903,15 @@ CONSTRUCTS = [
     ("ternary-then-chain", g_ternary_then_chain, 50),
     ("index-chain", g_index_chain, 50),
     ("call-chain", g_call_chain, 50),
+    ("else-if-comb", g_else_if_comb, 1000),
+    ("case-inside-mixed", g_case_inside_mixed, 1000),
+    ("package-mesh", g_package_mesh, 200),
+    ("positional-overrides", g_positional_overrides, 1000),
+    ("bind-instances", g_bind_instances, 200),
+    ("class-methods-chain", g_class_methods_chain, 200),
+    ("constraint-terms", g_constraint_terms, 500),
+    ("cover-bin-forms", g_cover_bin_forms, 500),
+    ("sequence-delay-ranges", g_sequence_delay_ranges, 500),
 ]
 # Constructs whose 4n may not pass a limit of the reader (the depth guard, the parts of a name,
 # the parser's stack).
@@ -852,7 +919,8 @@ LIMITS = {"expression-depth": 800, "generate-nested": 8000, "typedef-chain": 160
           "sequence-refs": 1600, "property-refs": 1600, "let-chain": 1600, "nested-blocks": 1600,
           "function-chain": 1600, "struct-nesting": 1600, "member-path": 800, "param-class-chain": 1600,
           "deep-hier-name": 800, "enum-chain": 1600, "package-chain": 1600, "nested-assignments": 800,
-          "ternary-chain": 8000, "ternary-then-chain": 1600, "index-chain": 1600, "call-chain": 1600}
+          "ternary-chain": 8000, "ternary-then-chain": 1600, "index-chain": 1600, "call-chain": 1600,
+          "else-if": 9000, "else-if-comb": 9000}
 
 
 def run(tool, work, gen, n, options, repeat):

@@ -1,6 +1,7 @@
 // The host program's --print and --set options: the work library printed to a file or to
 // standard output after analysis, an unwritable file, runtime variables set before
 // analysis and the usage errors of --set.
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -33,6 +34,16 @@ protected:
         std::ostringstream text;
         text << in.rdbuf();
         return text.str();
+    }
+    // The unit and top lines of a listing, sorted: the print puts packages first.
+    static std::vector<std::string> UnitLines(const std::string &out)
+    {
+        std::vector<std::string> lines;
+        std::istringstream in(out);
+        for (std::string line; std::getline(in, line);)
+            if (line.rfind("unit ", 0) == 0 || line.rfind("top ", 0) == 0) lines.push_back(line);
+        std::sort(lines.begin(), lines.end());
+        return lines;
     }
     std::string _dir, _source;
 };
@@ -89,6 +100,58 @@ TEST_F(Hdlx2Print, DirectivesOfOneFileDoNotReachTheUnitsOfTheNext)
     ToolRun round = RunTool({"--print", again, out});
     EXPECT_EQ(round.status, 0) << round.err;
     EXPECT_EQ(Read(again), printed);
+}
+
+// Units read under `begin_keywords print between the same directives, so that the print read
+// back in the same mode lists the same units (a word a later edition made a keyword, or an
+// earlier edition left a name, reads back as it was) and prints to itself.
+TEST_F(Hdlx2Print, UnitsUnderBeginKeywordsReadBackInTheSameMode)
+{
+    struct Case {
+        const char *what;
+        const char *mode;
+        const char *text;
+        std::vector<std::string> printed;  // in this order in the print
+    };
+    const Case cases[] = {
+        {"a later edition's words in a Verilog 2000 file", "v2001",
+         "module a(input x); wire logic; endmodule\n`begin_keywords \"1800-2017\"\n"
+         "package p; typedef logic [1:0] t; endpackage\nmodule b(input wire x, output logic y); always_comb y = x; "
+         "endmodule\n`end_keywords\nmodule c; wire bit; endmodule\n",
+         {"`begin_keywords \"1800-2017\"\n\npackage p", "endpackage\n\n\n`end_keywords\n", "module a",
+          "`begin_keywords \"1800-2017\"\n\nmodule b", "endmodule\n\n\n`end_keywords\n\nmodule c"}},
+        {"an earlier edition's names in a SystemVerilog file", "sv2017",
+         "`begin_keywords \"1364-1995\"\nmodule a; wire logic, bit, generate_; endmodule\n`end_keywords\n"
+         "module b; logic x; endmodule\n",
+         {"`begin_keywords \"1364-1995\"\n\nmodule a", "`end_keywords\n\nmodule b"}},
+        {"nested directives", "v95",
+         "`begin_keywords \"1364-2005\"\n`begin_keywords \"1800-2005\"\nmodule a; logic x; endmodule\n"
+         "`end_keywords\nmodule b; wire logic; generate endgenerate endmodule\n`end_keywords\n",
+         {"`begin_keywords \"1364-2005\"\n`begin_keywords \"1800-2005\"\n\nmodule a",
+          "`end_keywords\n`end_keywords\n`begin_keywords \"1364-2005\"\n\nmodule b"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string source = _dir + "/k.v", out = _dir + "/printed.v", again = _dir + "/again.v";
+        std::ofstream(source) << c.text;
+        ToolRun listed = RunTool({"-m", c.mode, "-l", source});
+        ASSERT_EQ(listed.status, 0) << listed.err << listed.out;
+        ToolRun run = RunTool({"-m", c.mode, "--print", out, source});
+        ASSERT_EQ(run.status, 0) << run.err;
+        const std::string printed = Read(out);
+        size_t at = 0;
+        for (const std::string &part : c.printed) {
+            const size_t found = printed.find(part, at);
+            ASSERT_NE(found, std::string::npos) << part << "\n" << printed;
+            at = found + part.size();
+        }
+        ToolRun relisted = RunTool({"-m", c.mode, "-l", out});
+        EXPECT_EQ(relisted.status, 0) << relisted.err << relisted.out;
+        EXPECT_EQ(UnitLines(relisted.out), UnitLines(listed.out)) << relisted.out;
+        ToolRun round = RunTool({"-m", c.mode, "--print", again, out});
+        EXPECT_EQ(round.status, 0) << round.err;
+        EXPECT_EQ(Read(again), printed);
+    }
 }
 
 TEST_F(Hdlx2Print, UnwritableFileIsReported)

@@ -14,6 +14,7 @@
 
 #include "Array.h"
 #include "Map.h"
+#include "Message.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
 #include "VeriLibrary.h"
@@ -130,6 +131,38 @@ TEST_F(ParseTiming, DefaultClockings)
             SYSTEM_VERILOG);
         EXPECT_EQ(Count(m, "default clocking is specified multiple times"), 1u) << Join(m);
         EXPECT_EQ(Count(m, "another default clocking is specified here"), 1u) << Join(m);
+    }
+}
+
+// A clocking block or constraint body that the recovery abandons takes its scope away with
+// it: what follows is declared in the scope around it (the syntax error made a warning keeps
+// the unit), never in the abandoned scope, which the unit's end would free under it.
+TEST_F(ParseTiming, AbandonedBlocksGiveBackTheirScope)
+{
+    struct Case {
+        const char *what;
+        const char *text;
+        const char *unit;  // where the label after the damage is declared
+        const char *name;
+    };
+    const Case cases[] = {
+        {"a global clocking block left open",
+         "module m; logic a; global clocking g @(posedge a);\nl: assert property (@(posedge a) a);\nendmodule\n", "m", "l"},
+        {"a global clocking block cut by a declaration",
+         "module m; logic a; global clocking g @(posedge a); sub u();\nl: assert property (@(posedge a) a);\nendmodule\n", "m", "l"},
+        {"a clocking block with a broken item",
+         "module m; logic a; clocking g @(posedge a); input ;\nendclocking\nl: assert property (@(posedge a) a);\nendmodule\n", "m", "l"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetReader();
+        MessagePrinter::SetTypeOfId("VERI-1137", MESSAGE_WARNING);
+        std::vector<std::string> m = Analyse(c.text, SYSTEM_VERILOG);
+        MessagePrinter::ClearTypeOfId("VERI-1137");
+        EXPECT_GE(Count(m, "syntax error"), 1u) << Join(m);
+        VeriModule *unit = Unit(c.unit);
+        ASSERT_NE(unit, nullptr) << Join(m);
+        EXPECT_NE(unit->LocalScope()->FindLocal(c.name), nullptr) << Join(m);
     }
 }
 

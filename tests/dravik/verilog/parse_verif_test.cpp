@@ -11,6 +11,7 @@
 
 #include "Array.h"
 #include "Map.h"
+#include "Message.h"
 #include "Strings.h"
 #include "VeriLibrary.h"
 #include "VeriAms.h"
@@ -501,6 +502,37 @@ TEST_F(ParseVerif, DamagedSourcesAnalyseToTheirEnd)
         }
     }
     EXPECT_EQ(analysed, 4u * 40 * 3);
+}
+
+// A coverpoint or cross header that the recovery reads again opens its body's scope once:
+// the scope the first reading left is dropped, so the items after the damage are declared in
+// the covergroup (the syntax error made a warning keeps the unit), and the covergroup's end
+// frees no scope their labels live in.
+TEST_F(ParseVerif, ReReadCoverageHeadersLeaveNoScopeOpen)
+{
+    const char *const sources[] = {
+        "module m; logic clk; logic [1:0] a, b;\ncovergroup cg @(posedge clk);\n  x: cross a, b {\n"
+        "  pa: coverpoint a;\n  pb: coverpoint b;\n  y: cross pa, pb;\nendgroup\nendmodule\n",
+        "module m; logic clk; logic [1:0] a, b;\ncovergroup cg @(posedge clk);\n  x: cross a, b { bins s = ;\n"
+        "  pa: coverpoint a;\n  pb: coverpoint b;\n  y: cross pa, pb;\nendgroup\nendmodule\n",
+    };
+    for (const char *source : sources) {
+        SCOPED_TRACE(source);
+        ResetReader();
+        // The damaged cross keeps too few points: that error made a warning too.
+        MessagePrinter::SetTypeOfId("VERI-1137", MESSAGE_WARNING);
+        MessagePrinter::SetTypeOfId("VERI-2417", MESSAGE_WARNING);
+        std::vector<std::string> m = Analyse(source, SYSTEM_VERILOG);
+        MessagePrinter::ClearTypeOfId("VERI-1137");
+        MessagePrinter::ClearTypeOfId("VERI-2417");
+        EXPECT_GE(Count(m, "syntax error"), 1u) << Join(m);
+        VeriModule *unit = Unit("m");
+        ASSERT_NE(unit, nullptr) << Join(m);
+        VeriIdDef *cg = unit->LocalScope()->FindLocal("cg");
+        ASSERT_NE(cg, nullptr);
+        ASSERT_NE(cg->LocalScope(), nullptr);
+        for (const char *label : {"pb", "y"}) EXPECT_NE(cg->LocalScope()->FindLocal(label), nullptr) << label;
+    }
 }
 
 // The printed trees read back: the print of each fixture analyses without error and is a

@@ -188,6 +188,25 @@ TEST(PreprocDirective, BeginKeywords)
     LexResult after = LexText("module m; endmodule `begin_keywords \"1364-2001\" logic `end_keywords", SV17);
     EXPECT_TRUE(MessagesWith(after, "E ").empty()) << after.Messages();
     EXPECT_EQ(after.tokens.back().code, VERI_IDENTIFIER);
+    // "interface" opens no unit in an interface class, a virtual interface type or an extern
+    // prototype: the directive after them is outside any unit; inside a module it is refused.
+    const struct {
+        const char *text;
+        size_t refused;
+    } units[] = {
+        {"interface class c; endclass", 0},
+        {"module m; interface class c; endclass endmodule", 0},
+        {"module m; interface i; endinterface virtual interface i v; endmodule", 0},
+        {"extern module e(input a);", 0},
+        {"extern interface e(input a);", 0},
+        {"module m; virtual interface i v;", 1},
+    };
+    for (const auto &u : units) {
+        ResetReader();
+        const std::string text = std::string(u.text) + "\n`begin_keywords \"1364-2001\" logic `end_keywords";
+        LexResult r = LexText(text, SV17);
+        EXPECT_EQ(MessagesWith(r, "VERI-1730").size(), u.refused) << text << "\n" << r.Messages();
+    }
 }
 
 TEST(PreprocDirective, HostTextsChangeNothing)

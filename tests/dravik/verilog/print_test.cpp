@@ -121,6 +121,12 @@ TEST_F(PrintTest, ExpressionsPrintTheirExactText)
         // read as a negation.
         {"-2147483648", 1, "(-2147483648)"},
         {"2147483648 + 1", 1, "(2147483648 + 1)"},
+        // The operand of a unary operator is a primary: an assignment used as a value keeps
+        // the pair around its own parentheses (a binary operand does not need it).
+        {"-((a += 1))", 1, "(-((a += 1)))"},
+        {"~&((a = b))", 1, "(~&((a = b)))"},
+        {"!((a <<= 2))", 1, "(!((a <<= 2)))"},
+        {"a + (b -= 1)", 1, "(a + (b -= 1))"},
     };
     for (const ExprCase &c : cases) {
         RuntimeVariables::SetInt("veri_preserve_literals", c.preserve_literals);

@@ -133,6 +133,9 @@ public:
     const char *Name() const;
     const char *GetName() const { return Name(); }
     unsigned GetAnalysisMode() const { return _flags & 0xf; }
+    // The begin_keywords versions the unit was read under (veri_lex::BeginKeywordsVersions).
+    unsigned GetKeywordsVersions() const { return _keywords_versions; }
+    void SetKeywordsVersions(unsigned versions) { _keywords_versions = versions; }
     void SetCompilationUnit() { _flags |= 1u << 9; }
     void SetLibrary(VeriLibrary *library) { _library = library; }
     // Not owned.
@@ -168,6 +171,7 @@ protected:
     Array *_parameters;
     Array *_port_ids;
     Map *_compiler_directives;
+    unsigned _keywords_versions;
 };
 
 class VeriPackage : public VeriModule {

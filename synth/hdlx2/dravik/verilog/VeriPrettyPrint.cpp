@@ -23,6 +23,7 @@
 #include "VeriPrettyPrint_Util.h"
 #include "VeriStatement.h"
 #include "VeriTokens.h"
+#include "veri_lex.h"
 
 // ---- Printer state (process-wide; one print runs at a time) ----
 
@@ -823,6 +824,26 @@ char *VeriTreeNode::PrettyPrintToString() const
     return Strings::dup(os.str().c_str());
 }
 
+namespace {
+
+// A unit read under begin_keywords prints between the same directives, so that its words
+// read back as the keywords or names they were.
+void PrintUnderKeywords(const VeriModule *unit, std::ostream &f, unsigned level)
+{
+    unsigned depth = 0;
+    for (unsigned codes = unit->GetKeywordsVersions(); codes; codes >>= 4, depth++) {
+        f << "`begin_keywords \"" << veri_lex::KeywordsVersionText(codes & 0xf) << "\"";
+        Newline(f);
+    }
+    unit->PrettyPrint(f, level);
+    for (; depth; depth--) {
+        f << "`end_keywords";
+        Newline(f);
+    }
+}
+
+} // namespace
+
 void VeriLibrary::PrettyPrint(std::ostream &f, unsigned level) const
 {
     VeriTreeNode::_print_last_default_nettype = 0;
@@ -839,7 +860,7 @@ void VeriLibrary::PrettyPrint(std::ostream &f, unsigned level) const
             VeriModule *unit = (VeriModule *)item->Value();
             if (!unit) continue;
             unsigned early = unit->IsPackage() && !unit->IsCompilationUnit();
-            if ((pass == 0) == (early != 0)) unit->PrettyPrint(f, level);
+            if ((pass == 0) == (early != 0)) PrintUnderKeywords(unit, f, level);
         }
     }
 }

@@ -154,8 +154,13 @@ void VeriUnaryOperator::PrettyPrint(std::ostream &f, unsigned level) const
         PrettyPrintAttributes(this, f, level);
         f << " ";
     }
+    // The operand of a unary operator is a primary: an assignment used as a value, whose own
+    // parentheses belong to its form, needs a second pair.
+    const unsigned assignment = _arg && _arg->GetClassId() == ID_VeriBinaryOperator &&
+                                IsAssignmentOperatorToken(_arg->OperType());
+    if (assignment) f << "(";
     Node(f, _arg, level);
-    f << ")";
+    f << (assignment ? "))" : ")");
     PrettyPrintPostComments(f, level, 0);
     PrettyPrintPragmaAttributes(this, f, level);
 }

@@ -1147,6 +1147,38 @@ void veri_lex::EndKeywords(unsigned pop_location)
     }
 }
 
+namespace {
+
+// The version sets of begin_keywords (the sets the keywords extends and config push are not
+// among them), indexed by code - 1.
+const struct {
+    unsigned set;
+    const char *version;
+} kKeywordVersions[] = {{1, "1364-1995"}, {2, "1364-2005"}, {512, "1364-2001-noconfig"}, {4, "1800-2005"},
+                        {8, "1800-2009"}, {16, "1800-2012"}, {32, "1800-2017"}, {64, "VAMS-2.3"}};
+
+} // namespace
+
+unsigned veri_lex::BeginKeywordsVersions()
+{
+    unsigned codes = 0;
+    for (unsigned i = 0; s_keyword_sets && i < s_keyword_sets->Size(); i++) {
+        const unsigned set = (unsigned)(uintptr_t)s_keyword_sets->At(i);
+        for (unsigned code = 1; code <= sizeof(kKeywordVersions) / sizeof(kKeywordVersions[0]); code++)
+            if (kKeywordVersions[code - 1].set == set) codes = (codes << 4) | code;
+    }
+    // Shifted in innermost last: put the outermost of the kept ones into the low bits.
+    unsigned packed = 0;
+    for (; codes; codes >>= 4) packed = (packed << 4) | (codes & 0xf);
+    return packed;
+}
+
+const char *veri_lex::KeywordsVersionText(unsigned code)
+{
+    return code && code <= sizeof(kKeywordVersions) / sizeof(kKeywordVersions[0]) ? kKeywordVersions[code - 1].version
+                                                                                 : nullptr;
+}
+
 unsigned veri_lex::OpenBeginKeywordsCount() { return s_open_begin_keywords; }
 void veri_lex::SetOpenBeginKeywordsCount(unsigned count) { s_open_begin_keywords = count; }
 

@@ -179,6 +179,11 @@ public:
     // Kept by the begin_keywords and end_keywords directives.
     static void SetOpenBeginKeywordsCount(unsigned count);
     static LineFileWord LastBeginKeywordsLocation();
+    // The begin_keywords versions in force, outermost first, as 4-bit codes packed from the
+    // low bits (the innermost eight when more are open); 0 when none is.
+    static unsigned BeginKeywordsVersions();
+    // The version text of such a code ("1800-2017"), null for none.
+    static const char *KeywordsVersionText(unsigned code);
 
     // ---- Syntax errors, comments and pragma attributes (veri_lex.cpp) ----
     static void SyntaxErrorHook(const char *parser_message);

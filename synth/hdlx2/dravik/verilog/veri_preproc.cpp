@@ -201,6 +201,9 @@ Text s_region_text;
 
 // ---- Design-unit nesting seen in the token stream ----
 int s_unit_depth = 0;
+// The token before the present one, and whether the last "interface" counted as a unit.
+int s_previous_token = 0;
+unsigned s_interface_counted = 0;
 
 void FreeString(char *&s)
 {
@@ -632,6 +635,8 @@ void veri_preproc::ResetState()
     ResetEnvelope();
     s_region_text.Clear();
     s_unit_depth = 0;
+    s_previous_token = 0;
+    s_interface_counted = 0;
     ClearUndefinedMacroSet();
 }
 
@@ -2260,11 +2265,22 @@ constexpr UnitDepthSteps kUnitDepthSteps;
 
 void veri_preproc::NoteToken(int token)
 {
-    // Runs for every token: one table look-up.
+    // Runs for every token: a table look-up and the previous token. "interface" opens no unit
+    // in "virtual interface", "interface class" (closed by endclass) or "interface::", nor a
+    // unit keyword after "extern" (a prototype without end keyword).
+    const int previous = s_previous_token;
+    s_previous_token = token;
+    if ((token == VERI_CLASS || token == VERI_COLON_COLON) && previous == VERI_INTERFACE && s_interface_counted) {
+        s_interface_counted = 0;
+        if (s_unit_depth > 0) s_unit_depth--;
+        return;
+    }
     const unsigned index = (unsigned)(token - kFirstUnitToken);
     if (index >= sizeof kUnitDepthSteps.step) return;
     const int step = kUnitDepthSteps.step[index];
-    if (step > 0) s_unit_depth++;
+    const unsigned opens = step > 0 && previous != VERI_VIRTUAL && previous != VERI_EXTERN;
+    if (token == VERI_INTERFACE) s_interface_counted = opens;
+    if (opens) s_unit_depth++;
     else if (step < 0 && s_unit_depth > 0) s_unit_depth--;
 }
 

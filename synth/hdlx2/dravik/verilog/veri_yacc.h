@@ -614,10 +614,12 @@ public:
                                               const VeriParseLocation *location);
     static VeriModuleItem *MakeCoverageOption(VeriExpression *name, VeriExpression *value);
     static VeriIdDef *DeclareCoverSpecLabel(char *name, const VeriParseLocation *location);
-    static void *BeginCoverpoint(VeriIdDef *label, VeriDataType *type, VeriExpression *expr);
+    // The opening of a coverpoint or cross body may run again when the recovery re-reads the
+    // header; the region the first run left (abandoned, or null) is discarded first.
+    static void *BeginCoverpoint(VeriIdDef *label, VeriDataType *type, VeriExpression *expr, void *abandoned);
     static VeriModuleItem *EndCoverpoint(void *region, VeriIdDef *label, VeriExpression *expr, VeriExpression *iff,
                                          Array *bins, VeriDataType *type);
-    static void *BeginCross(VeriIdDef *label);
+    static void *BeginCross(VeriIdDef *label, void *abandoned);
     static VeriModuleItem *EndCross(void *region, VeriIdDef *label, Array *points, VeriExpression *iff, Array *bins);
     static VeriDataType *MakeImplicitCoverType(unsigned signing, VeriParseValue &dims);
     static Array *AttachBinsAttributes(Array *list, Array *attributes, const VeriParseLocation *location);

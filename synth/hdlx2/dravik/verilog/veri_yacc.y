@@ -616,6 +616,8 @@ extern int veri_yychar;
 /* Randsequence, coverage and paramset keywords carry the region of what they open. */
 %destructor { veri_yacc::DiscardRegion($$.second); } "randsequence" "coverpoint" "cross" "paramset"
 %destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_production_id production_id covergroup_decl_id
+/* A clocking block's identifier and a constraint body's opening carry the region they opened. */
+%destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } opt_clocking_decl_id constraint_block_start
 %destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } "<identifier>" "$<system task>" "<string>" "<base>" "<based number>" "<unsized literal>" "<time literal>" "[edge descriptor]" "library" "<AMS real number>" ".<identifier>"
 
 %destructor { VeriParserEngine::DestroySymbolValue(yymsg, yysymbol_name(yykind), &$$); } veri_expr_parser_expr veri_module_item_parser_item plain_root_item module_decl opt_list_of_package_imports list_of_package_imports interface_decl program_decl checker_decl class_decl opt_extends_class opt_list_of_arguments opt_implements_class interface_class_type_list interface_class_type opt_extends_classes
@@ -4386,8 +4388,8 @@ hierarchical_btf_identifier
     ;
 
 cover_point
-    : data_type_or_implicit cover_point_id "coverpoint" expr { $3.second = veri_yacc::BeginCoverpoint(ID($2), DT($1), E($4)); } opt_iff_expr bins_or_empty { void *region = $3.second; $3.second = nullptr; $$ = VeriParseValue(); $$.word.node = veri_yacc::EndCoverpoint(region, ID($2), E($4), E($6), $7.word.array, DT($1)); }
-    | opt_cover_point_id "coverpoint" expr { $2.second = veri_yacc::BeginCoverpoint(ID($1), nullptr, E($3)); } opt_iff_expr bins_or_empty { void *region = $2.second; $2.second = nullptr; $$ = VeriParseValue(); $$.word.node = veri_yacc::EndCoverpoint(region, ID($1), E($3), E($5), $6.word.array, nullptr); }
+    : data_type_or_implicit cover_point_id "coverpoint" expr { $3.second = veri_yacc::BeginCoverpoint(ID($2), DT($1), E($4), $3.second); } opt_iff_expr bins_or_empty { void *region = $3.second; $3.second = nullptr; $$ = VeriParseValue(); $$.word.node = veri_yacc::EndCoverpoint(region, ID($2), E($4), E($6), $7.word.array, DT($1)); }
+    | opt_cover_point_id "coverpoint" expr { $2.second = veri_yacc::BeginCoverpoint(ID($1), nullptr, E($3), $2.second); } opt_iff_expr bins_or_empty { void *region = $2.second; $2.second = nullptr; $$ = VeriParseValue(); $$.word.node = veri_yacc::EndCoverpoint(region, ID($1), E($3), E($5), $6.word.array, nullptr); }
     ;
 
 data_type_or_implicit
@@ -4486,7 +4488,7 @@ repeat_range
     ;
 
 cover_cross
-    : opt_cover_point_id "cross" id_list { $2.second = veri_yacc::BeginCross(ID($1)); } opt_iff_expr select_bins_or_emtpy { void *region = $2.second; $2.second = nullptr; $$ = VeriParseValue(); $$.word.node = veri_yacc::EndCross(region, ID($1), $3.word.array, E($5), $6.word.array); }
+    : opt_cover_point_id "cross" id_list { $2.second = veri_yacc::BeginCross(ID($1), $2.second); } opt_iff_expr select_bins_or_emtpy { void *region = $2.second; $2.second = nullptr; $$ = VeriParseValue(); $$.word.node = veri_yacc::EndCross(region, ID($1), $3.word.array, E($5), $6.word.array); }
     ;
 
 select_bins_or_emtpy

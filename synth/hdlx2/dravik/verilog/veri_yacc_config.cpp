@@ -47,6 +47,7 @@ VeriModuleItem *veri_yacc::EndConfiguration(void *region, VeriIdDef *id, Array *
     if (scope) CloseScopeAndRestore(scope);
     VeriConfiguration *config = new VeriConfiguration(id, local_params, designs, rules, scope);
     config->SetCompilerDirectives(VeriYaccRegionTakeDirectives(region));
+    config->SetKeywordsVersions(veri_lex::BeginKeywordsVersions());
     PopDesignUnit();
     VeriYaccRegionScopeTaken(region);
     CloseRegion(region);

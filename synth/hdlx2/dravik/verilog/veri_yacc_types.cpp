@@ -15,6 +15,7 @@
 #include "VeriId.h"
 #include "VeriLibrary.h"
 #include "VeriModule.h"
+#include "veri_lex.h"
 #include "VeriModuleItem.h"
 #include "VeriScope.h"
 #include "VeriTokens.h"
@@ -470,6 +471,7 @@ VeriModuleItem *veri_yacc::EndPackageDecl(void *region, VeriScope *enclosing, un
     SetPresentScope(enclosing);
     VeriModule *unit = new VeriPackage(id, items, scope);
     unit->SetCompilerDirectives(VeriYaccRegionTakeDirectives(region));
+    unit->SetKeywordsVersions(veri_lex::BeginKeywordsVersions());
     AddPragmas(unit, pragmas1);
     AddPragmas(unit, pragmas2);
     if (lifetime) unit->SetQualifier(lifetime);

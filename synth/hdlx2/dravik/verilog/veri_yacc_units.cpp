@@ -19,6 +19,7 @@
 #include "VeriStatement.h"
 #include "VeriTokens.h"
 #include "veri_file.h"
+#include "veri_lex.h"
 
 void VeriYaccRegionSetScope(void *region, VeriScope *scope);
 void VeriYaccRegionSetDirectives(void *region, Map *directives);
@@ -125,6 +126,7 @@ VeriModuleItem *veri_yacc::EndUnit(unsigned kind, void *directives_region, void 
     VeriModule *unit = NewUnit(kind, id, params, ports, items, scope);
     if (kind != 3) unit->SetPortScope(PopPortScope());
     unit->SetCompilerDirectives(VeriYaccRegionTakeDirectives(r));
+    unit->SetKeywordsVersions(veri_lex::BeginKeywordsVersions());
     if (lifetime) unit->SetQualifier(lifetime);
     AddPragmas(unit, pragmas1);
     AddPragmas(unit, pragmas2);

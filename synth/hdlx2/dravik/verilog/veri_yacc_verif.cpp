@@ -337,8 +337,9 @@ VeriIdDef *veri_yacc::DeclareCoverSpecLabel(char *name, const VeriParseLocation 
     return DeclareId(id);
 }
 
-void *veri_yacc::BeginCoverpoint(VeriIdDef *label, VeriDataType *type, VeriExpression *expr)
+void *veri_yacc::BeginCoverpoint(VeriIdDef *label, VeriDataType *type, VeriExpression *expr, void *abandoned)
 {
+    DiscardRegion(abandoned);
     void *region = OpenScopeRegion(label);
     DeclareCoverpointOptions();
     DeclareCoverpointItem(type, expr);
@@ -353,8 +354,9 @@ VeriModuleItem *veri_yacc::EndCoverpoint(void *region, VeriIdDef *label, VeriExp
     return new VeriCoverageSpec(VERI_COVERPOINT, label, expr, iff, bins, scope, type);
 }
 
-void *veri_yacc::BeginCross(VeriIdDef *label)
+void *veri_yacc::BeginCross(VeriIdDef *label, void *abandoned)
 {
+    DiscardRegion(abandoned);
     void *region = OpenScopeRegion(label);
     DeclareCrossBuiltIns();
     return region;
