@@ -415,7 +415,7 @@ void veri_lex::UpdateLocation()
     // The common match: no pushed-back or hidden text and no macro expansion open (the
     // expansion marks are made together with the counts and go with them). The token starts
     // where the last one ended (column 1 before any) and ends after its text, or at the
-    // start of the next line when it takes the newline. A match is never empty.
+    // start of the next line when it takes the newline.
     if ((s_pushed_back | s_hidden_count) || s_macro_marks) {
         UpdateLocationAfterExpansion();
         return;
@@ -426,7 +426,7 @@ void veri_lex::UpdateLocation()
     verilloc.first_line = verilloc.last_line;
     verilloc.first_column = column;
     s_token_line = (unsigned)verilloc.last_line;
-    if (veritext[length - 1] == '\n') {
+    if (length && veritext[length - 1] == '\n') {
         verilloc.last_column = 1;
         verilloc.last_line++;
         s_token_end_column = (unsigned)column;
