@@ -78,6 +78,37 @@ TEST(LexLocations, PushedBackTextKeepsTheLocationOfItsCause)
     EXPECT_EQ(r.tokens[4].first_column, 1);
 }
 
+// A line end and the indentation after it are matched as one; every token after them
+// starts where it stands, in read text and in macro text pushed back over several lines.
+TEST(LexLocations, IndentedLinesKeepTheirColumns)
+{
+    struct Case {
+        const char *text;
+        const char *locations;  // "line.column-line.column" of each token
+    };
+    static const Case cases[] = {
+        {"a\n   b\n\t\tc", "1.1-1.2 2.4-2.5 3.3-3.4"},
+        {"a\n\n  b \n    c", "1.1-1.2 3.3-3.4 4.5-4.6"},
+        {"a  \n  b", "1.1-1.2 2.3-2.4"},
+        {"\n  \n  a", "3.3-3.4"},
+        {"a // c\n   b", "1.1-1.2 2.4-2.5"},
+        {"a /* c\n */\n  b", "1.1-1.2 3.3-3.4"},
+        // Macro text keeps the location of the use; the tokens after it, their own.
+        {"`define M p \\\n   q \\\n      r\nx `M\n   y\n  `M z", "4.1-4.2 4.3-4.5 4.3-4.5 4.3-4.5 5.4-5.5 6.3-6.5 6.3-6.5 6.3-6.5 6.6-6.7"},
+        {"`define F(a) a \\\n  + a\n  `F(b)\n    c", "3.7-3.8 3.7-3.8 3.7-3.8 4.5-4.6"},
+    };
+    for (const Case &c : cases) {
+        ResetReader();
+        LexResult r = LexText(c.text, SV05);
+        std::string shown;
+        for (const LexToken &t : r.tokens)
+            shown += (shown.empty() ? "" : " ") + std::to_string(t.first_line) + "." + std::to_string(t.first_column) +
+                     "-" + std::to_string(t.last_line) + "." + std::to_string(t.last_column);
+        EXPECT_EQ(shown, c.locations) << c.text << "\n" << r.Summary();
+        EXPECT_EQ(WithoutAnalyzing(r), "") << c.text;
+    }
+}
+
 TEST(LexComments, PragmasAndTranslateOffRegions)
 {
     struct Case {

@@ -355,17 +355,19 @@ int veri_lex::StateBelowTop() { return VeriFlexStackAt(VeriFlexStackDepth() - 1)
 
 namespace {
 
-// The location update of a match met with pushed-back or hidden text or with a macro
-// expansion open; kept apart so that the common update saves no registers.
-[[gnu::noinline]] void UpdateLocationAfterExpansion()
+// Set when the update of a line end with the blanks after it went through the update of a
+// match in pushed-back or hidden text, which takes the two parts one after the other.
+unsigned s_newline_split = 0;
+
+// The location update of one match (or part of one) of length characters, met with
+// pushed-back or hidden text or with a macro expansion open.
+void UpdateLocationOfPart(unsigned length, unsigned ends_line)
 {
     verilloc.hidden = s_hidden_count ? 1 : 0;
     if (!verilloc.first_column) verilloc.first_column = 1;
     if (!verilloc.last_column) verilloc.last_column = 1;
     // Runs for every match: the stack is nearly always empty already.
     if (!s_pushed_back && (s_macro_counts || s_macro_marks)) ClearMacroExpansionStack();
-    unsigned length = (unsigned)verileng;
-    unsigned ends_line = length && veritext[length - 1] == '\n';
     if (s_pushed_back && s_pushed_back >= length) {
         // Wholly inside pushed-back text: the location stays that of its cause.
         s_pushed_back -= length;
@@ -389,14 +391,32 @@ namespace {
     s_pushed_back_line = 0;
 }
 
+// The location update of a match met with pushed-back or hidden text or with a macro
+// expansion open; kept apart so that the common update saves no registers. A line end with
+// the blanks after it (one match of the language modes) moves the location as the line end
+// and the blanks would, matched apart.
+[[gnu::noinline]] void UpdateLocationAfterExpansion()
+{
+    const unsigned length = (unsigned)verileng;
+    if (length > 1 && veritext[0] == '\n' && veri_lex::CurrentState() >= VERI_SC_MODE_VERILOG_1995 &&
+        veri_lex::CurrentState() <= VERI_SC_MODE_VAMS) {
+        UpdateLocationOfPart(1, 1);
+        UpdateLocationOfPart(length - 1, 0);
+        s_newline_split = 1;
+        return;
+    }
+    UpdateLocationOfPart(length, length && veritext[length - 1] == '\n');
+}
+
 }  // namespace
 
 void veri_lex::UpdateLocation()
 {
-    // The common match: no pushed-back or hidden text and no macro expansion open. The
-    // token starts where the last one ended (column 1 before any) and ends after its text,
-    // or at the start of the next line when it takes the newline.
-    if ((s_pushed_back | s_hidden_count) || s_macro_counts || s_macro_marks) {
+    // The common match: no pushed-back or hidden text and no macro expansion open (the
+    // expansion marks are made together with the counts and go with them). The token starts
+    // where the last one ended (column 1 before any) and ends after its text, or at the
+    // start of the next line when it takes the newline.
+    if ((s_pushed_back | s_hidden_count) || s_macro_marks) {
         UpdateLocationAfterExpansion();
         return;
     }
@@ -415,6 +435,22 @@ void veri_lex::UpdateLocation()
         s_token_end_column = (unsigned)verilloc.last_column;
     }
     s_pushed_back_line = 0;
+}
+
+void veri_lex::NewlineAndBlanks()
+{
+    if (s_newline_split) {
+        s_newline_split = 0;
+        return;
+    }
+    // The common update took the match as one run on its line: it ends on the next line,
+    // after the blanks, as the blanks alone would have left it there.
+    const int32_t blanks = (int32_t)verileng - 1;
+    verilloc.first_line = ++verilloc.last_line;
+    verilloc.first_column = 1;
+    verilloc.last_column = 1 + blanks;
+    s_token_line = (unsigned)verilloc.last_line;
+    s_token_end_column = (unsigned)verilloc.last_column;
 }
 
 void veri_lex::UnmoveColumns(int count)
@@ -478,6 +514,7 @@ LineFileWord veri_lex::CurrentLinefile(const char *file, unsigned line, unsigned
     return word;
 }
 
+unsigned veri_lex::HasLocationWord() { return s_location_word ? 1 : 0; }
 LineFileWord veri_lex::TakeSavedLinefile() { return 0; }
 unsigned veri_lex::TokenLine() { return s_token_line; }
 unsigned veri_lex::TokenEndColumn() { return s_token_end_column; }

@@ -102,11 +102,16 @@ public:
     static int StateBelowTop();
     // Runs before every rule action: moves the location over the token.
     static void UpdateLocation();
+    // The action of a line end with the blanks after it, matched as one: the location moves
+    // as if the two had been matched apart.
+    static void NewlineAndBlanks();
     static void CountTokenNewlines(const char *text);
     static void CountContinuationNewlines(const char *text);
     // Without file: the current location word with the token line (use_token_line) or the
     // current line and the current file id. With file: that file at line.
     static LineFileWord CurrentLinefile(const char *file, unsigned line, unsigned use_token_line);
+    // 1 once an input gave the scanner a location word (CurrentLinefile answers 0 before).
+    static unsigned HasLocationWord();
     static LineFileWord TakeSavedLinefile();
     static unsigned TokenLine();
     static unsigned TokenEndColumn();

@@ -107,12 +107,21 @@ unsigned veri_yacc::_virtual_ansi_port = 0;
 
 LineFileWord veri_yacc::GetCurrentLinefile()
 {
+    // Runs for every node a parse makes. Once a reduction gave the present location a line
+    // and a file id, the word is those two alone: the scanner's word would only have its
+    // line and file replaced. The present line and file id come from int32 fields (at most
+    // 0x7fffffff, the largest line and file id), so they go into the word without clamps.
+    if (VeriParserEngine::IsParsing() && !test_linefile) {
+        const LineFileWord line = VeriParserEngine::PresentLine();
+        const LineFileWord file_id = VeriParserEngine::PresentFileId();
+        if (line && file_id && veri_lex::HasLocationWord()) {
+            const LineFileWord linefile = (file_id << 31) | line;
+            return in_macro_expansion ? LineFile::FileOnly(linefile) : linefile;
+        }
+    }
     LineFileWord linefile = test_linefile ? test_linefile : veri_file::GetCurrentLinefile();
     if (!linefile) return 0;
     if (VeriParserEngine::IsParsing()) {
-        // Runs for every node a parse makes. The present line and file id come from int32
-        // fields (at most 0x7fffffff, the largest line and file id), so they go into the word
-        // without the clamps of WithLineNumber and WithFileId.
         const LineFileWord line = VeriParserEngine::PresentLine();
         const LineFileWord file_id = VeriParserEngine::PresentFileId();
         if (line) linefile = (linefile & ~(LineFileWord)LineFile::LINE_MASK) | line;
