@@ -51,6 +51,7 @@ const std::map<std::string, std::vector<std::string>> &ExpectedWarnings()
         {"inst/ansi_typed_port_rare.sv", {"VERI-1294"}},   // an ANSI port .q() with no expression
         {"legacy/v95_gates_udp_specify.v", {"VERI-1927"}}, // an output left out of a positional list
         {"lexical/comments.sv", {"VERI-1049"}},            // "/*" inside a block comment
+        {"lexical/directives_state_rare.v", {"VERI-2582"}}, // a pragma of another tool
         {"lexical/line_pragma.v", {"VERI-2582"}},          // a pragma of another tool
         {"lexical/unconnected_pull.v", {"VERI-1927"}},     // an input left open under a pull
         {"lexical/pragma_line_resetall.v", {"VERI-2582", "VERI-2582"}},
