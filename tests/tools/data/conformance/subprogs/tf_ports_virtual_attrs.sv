@@ -1,6 +1,6 @@
 // Subroutine formals: virtual interfaces with and without 'interface', a parameter
 // list and a modport; 'var' forms; a specialised class; attributes on later formals;
-// formals given by name only, then typed.
+// formals given by name only, then typed; unpacked formals with defaults.
 interface tfv_if #(int W = 4);
   logic [W-1:0] d;
   modport mp (input d);
@@ -30,6 +30,9 @@ module tfv_top;
     t = s + q.n;
     return p[0] + r;
   endfunction
+  function automatic int f_arrays(input int a [2] = '{1, 2}, int b [3] = '{default: 0});
+    return a[0] + a[1] + b[2];
+  endfunction
   task automatic t_vif(input virtual tfv_if vi);
     vi.d = 0;
   endtask
@@ -39,6 +42,7 @@ module tfv_top;
     x = f_names(1, 0) + f_plain(1'b1, 1'b0);
     x += f_vif(bus, bus, bus, bus, bus);
     x += f_var('{3'd1, 3'd2}, h2, 1'b1, 4, y, null);
+    x += f_arrays();
     t_vif(bus);
   end
 endmodule

@@ -15,6 +15,7 @@ module crt_top;
     $display("%h", {2{4'd2}}'(wide));
     $display("%h", int'(6)'(wide));
     $display("%h", pair_t'{4'd0, 4'd9}'(wide));
+    $display("%h", pair_t'{2{4'h1}}'(wide));
     $display("%h", '1'(wide));
     $display("%h", width_of(3)'(wide));
     arr = four_t'{4{7}};
