@@ -35,6 +35,7 @@ const std::map<std::string, std::vector<std::string>> &ExpectedWarnings()
 {
     static const std::map<std::string, std::vector<std::string>> expected = {
         {"classes/class_params_body.sv", {"VERI-2419"}},   // a class-body parameter becomes a localparam
+        {"decls/decls_misc_corners.sv", {"VERI-2023"}},    // a generate-block parameter becomes a localparam
         {"decls/params.sv", {"VERI-1199"}},                // a body parameter becomes a localparam
         // a header parameter without a default, a body parameter that becomes a localparam
         {"decls/params_class_typed.sv", {"VERI-1199", "VERI-1818"}},
