@@ -41,7 +41,11 @@ const std::map<std::string, std::vector<std::string>> &ExpectedWarnings()
         {"classes/ovl_bind_all_ops.sv", std::vector<std::string>(11, "VERI-1361")},
         // an empty set as an if branch, and a range open at both ends
         {"constraints/cn_foreach_scoped_arrays.sv", {"VERI-1695", "VERI-2364"}},
+        {"decls/decls_misc_corners.sv", {"VERI-2023"}},    // a generate-block parameter becomes a localparam
         {"decls/params.sv", {"VERI-1199"}},                // a body parameter becomes a localparam
+        // a header parameter without a default, a body parameter that becomes a localparam
+        {"decls/params_class_typed.sv", {"VERI-1199", "VERI-1818"}},
+        {"decls/root_items_rare.sv", {"VERI-2190"}},       // an empty item in the compilation unit
         {"decls/param_forms_every.sv", {"VERI-1199"}},     // a body parameter becomes a localparam
         {"dpi/dpi_import_export.sv", {"VERI-2046"}},       // "DPI" rather than "DPI-C"
         {"generate/gen_loops_if_case.sv", {"VERI-1212"}},  // an unnamed generate loop body
@@ -51,12 +55,15 @@ const std::map<std::string, std::vector<std::string>> &ExpectedWarnings()
         // a port expression that cannot be named, and an empty port, left open
         {"inst/nonansi_port_exprs.v", {"VERI-1927", "VERI-2435", "VERI-2435"}},
         {"inst/port_kinds.sv", {"VERI-2522"}},             // an initialised variable output port
+        {"inst/ansi_typed_port_rare.sv", {"VERI-1294"}},   // an ANSI port .q() with no expression
         {"legacy/v95_gates_udp_specify.v", {"VERI-1927"}}, // an output left out of a positional list
         {"lexical/comments.sv", {"VERI-1049"}},            // "/*" inside a block comment
+        {"lexical/directives_state_rare.v", {"VERI-2582"}}, // a pragma of another tool
         {"lexical/line_pragma.v", {"VERI-2582"}},          // a pragma of another tool
         {"lexical/unconnected_pull.v", {"VERI-1927"}},     // an input left open under a pull
         {"lexical/pragma_line_resetall.v", {"VERI-2582", "VERI-2582"}},
         {"packages/import_export.sv", {"VERI-2418"}},      // a package parameter is local
+        {"programs/program_items_every_kind.sv", {"VERI-1199"}}, // a body parameter becomes a localparam
         {"realistic/dpi_bind_cfg.sv", {"VERI-1789"}},      // a bind of an instance path (not for synthesis)
         {"realistic/dsp_ddc_sv.sv", {"VERI-2271"}},        // 2147483648 overflows to the least integer
         {"realistic/tb_sv2005_channel_env.sv", {"VERI-2461", "VERI-2461"}}, // $psprintf is no standard function

@@ -1,6 +1,7 @@
 // The host program over assertion code: the syntax errors of property declarations and of
 // the shorthand repetitions by edition, the listing's node counts of units that hold
-// assertions and let declarations, and a protocol checker that analyses and prints back.
+// assertions and let declarations, a protocol checker that analyses and prints back, and the
+// grouping of property 'and' and 'or' in the print.
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -129,6 +130,35 @@ TEST_F(Hdlx2Sva, HandshakeCheckersAnalyseAndPrintBack)
     EXPECT_EQ(Nodes(again.out, "handshake_channel"), Nodes(run.out, "handshake_channel")) << again.out;
     EXPECT_EQ(Nodes(again.out, "arbiter_checks"), Nodes(run.out, "arbiter_checks")) << again.out;
     EXPECT_EQ(Read(twice), Read(once));
+}
+
+TEST_F(Hdlx2Sva, PropertyAndOrPrintWithTheirSourceGrouping)
+{
+    // Resolution gives a property's 'and' and 'or' their own tokens; the print keeps the
+    // parentheses the source wrote and adds none the reader refuses (an event 'or' as a
+    // named actual).
+    struct Case {
+        const char *item, *printed;
+    } cases[] = {
+        {"assert property (s_edge(.ev(posedge clk or negedge en), .x(b)));", ".ev(posedge clk or negedge en)"},
+        {"assert property (s_edge(.ev(posedge clk iff en or negedge en), .x(b)));", ".ev(posedge clk iff en or negedge en)"},
+        {"assert property (@(posedge clk) (a or b) and c);", "(a or b) and c"},
+        {"assert property (@(posedge clk) a and (b or c));", "a and (b or c)"},
+        {"assert property (@(posedge clk) a |-> (b or c) and d);", "(b or c) and d"},
+        {"assert property (@(posedge clk) (a ##1 b) or (c and d));", "(a ##(1) b) or (c and d)"},
+    };
+    const std::string head = "module m(input logic clk, en, a, b, c, d);\n"
+                             "  sequence s_edge(ev, x); @(ev) x; endsequence\n  ";
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.item);
+        const std::string once = dir + "/once.sv", twice = dir + "/twice.sv";
+        ToolRun run = RunTool({"-m", "sv2017", "--print", once, Write("p.sv", head + c.item + "\nendmodule\n")});
+        ASSERT_EQ(run.status, 0) << run.err << run.out;
+        EXPECT_NE(Read(once).find(c.printed), std::string::npos) << Read(once);
+        ToolRun again = RunTool({"-m", "sv2017", "--print", twice, once});
+        EXPECT_EQ(again.status, 0) << again.err << again.out;
+        EXPECT_EQ(Read(twice), Read(once));
+    }
 }
 
 }  // namespace

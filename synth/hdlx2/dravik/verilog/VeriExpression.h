@@ -2305,6 +2305,7 @@ public:
 
     unsigned IsUnpackedDimension() const override { return 0; }
     unsigned IsTypeOperator() const override { return 1; }
+    unsigned IsVirtualInterface() const override;
     char *ToString() const override;
     unsigned GetType() const override { return 0; }
     const char *GetName() const override;

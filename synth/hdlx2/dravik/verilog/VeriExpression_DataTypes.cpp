@@ -730,6 +730,12 @@ VeriExpression *VeriTypeOperator::GetPrefix() const
     return _expr ? _expr->GetPrefix() : nullptr;
 }
 
+unsigned VeriTypeOperator::IsVirtualInterface() const
+{
+    // type(virtual intf) names a virtual interface type.
+    return _expr && _expr->IsDataType() && static_cast<const VeriDataType *>(_expr)->IsVirtualInterface() ? 1 : 0;
+}
+
 VeriDataType *VeriTypeOperator::GetActualDataType() const { return _expr ? _expr->GetActualDataType() : nullptr; }
 
 VeriName *VeriTypeOperator::GetTypeName() const

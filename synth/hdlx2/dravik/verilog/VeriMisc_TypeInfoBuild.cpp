@@ -199,10 +199,13 @@ VeriTypeInfo *VeriStructUnion::CreateTypeInfo(VeriIdDef *declared_id) const
     return type;
 }
 
-VeriTypeInfo *VeriTypeOperator::CreateTypeInfo(VeriIdDef * /*declared_id*/) const
+VeriTypeInfo *VeriTypeOperator::CreateTypeInfo(VeriIdDef *declared_id) const
 {
-    // The type of a name operand; other operands wait for the expression type checks.
-    VeriTypeInfo *type = VeriTypeInfo::TypeOfName(_expr);
+    // A data-type operand is that type (type(virtual intf) declares a virtual interface);
+    // of the other operands, a name gives its type and the rest wait for the expression type
+    // checks.
+    VeriTypeInfo *type =
+        _expr && _expr->IsDataType() ? _expr->CreateTypeInfo(declared_id) : VeriTypeInfo::TypeOfName(_expr);
     if (type) type->SetNetType(0);
     return type;
 }

@@ -497,7 +497,8 @@ void VeriStructUnionType::CheckNetDataType(const VeriTreeNode *node, unsigned /*
 
 void VeriNamedType::CheckNetDataType(const VeriTreeNode *node, unsigned /*reg_allowed*/) const
 {
-    if (!node || IsTypeType() || IsTypeless()) return;
+    // A discipline names the nature of an AMS net (wire electrical w), not its data type.
+    if (!node || IsTypeType() || IsTypeless() || IsDiscipline()) return;
     node->Error("illegal net data type");
 }
 

@@ -445,6 +445,7 @@ unsigned PragmaReadsBack(const VeriTreeNode *node)
     case ID_VeriSystemTaskEnable:
     case ID_VeriInlineConstraintStmt:
     case ID_VeriArrayMethodCall:
+    case ID_VeriNullStatement:  // its print writes no pragma comment, only the group
         return 0;
     case ID_VeriBlockingAssign: {
         // "x++" is built when its operator is read, before a comment after it.

@@ -23,10 +23,15 @@ using namespace veri_print;
 
 namespace {
 
-// Sequence and property operators: parenthesized only as the source had them.
+// Sequence and property operators: parenthesized only as the source had them. Resolution
+// gives 'and' and 'or' of a property or sequence their own tokens; they print alike.
 unsigned IsSequenceOperator(unsigned token)
 {
     switch (token) {
+    case VERI_SYS_CALL_AND_1346:
+    case VERI_SYS_CALL_AND_1347:
+    case VERI_SYS_CALL_OR_1348:
+    case VERI_SYS_CALL_OR_1349:
     case VERI_OVERLAPPED_IMPLICATION:
     case VERI_NON_OVERLAPPED_IMPLICATION:
     case VERI_OVERLAPPED_FOLLOWED_BY:
