@@ -188,8 +188,9 @@ TEST(PreprocDirective, BeginKeywords)
     LexResult after = LexText("module m; endmodule `begin_keywords \"1364-2001\" logic `end_keywords", SV17);
     EXPECT_TRUE(MessagesWith(after, "E ").empty()) << after.Messages();
     EXPECT_EQ(after.tokens.back().code, VERI_IDENTIFIER);
-    // "interface" opens no unit in an interface class, a virtual interface type or an extern
-    // prototype: the directive after them is outside any unit; inside a module it is refused.
+    // "interface" opens no unit in an interface class, a virtual interface type, a generic
+    // interface port or an extern prototype: the directive after them is outside any unit;
+    // inside a module it is refused.
     const struct {
         const char *text;
         size_t refused;
@@ -200,6 +201,9 @@ TEST(PreprocDirective, BeginKeywords)
         {"extern module e(input a);", 0},
         {"extern interface e(input a);", 0},
         {"module m; virtual interface i v;", 1},
+        // generic interface ports, with and without a modport or an attribute
+        {"module m(interface a, interface.mp b, (* k *) interface c); endmodule", 0},
+        {"module m(input x, interface.mp b);", 1},
     };
     for (const auto &u : units) {
         ResetReader();

@@ -2266,8 +2266,9 @@ constexpr UnitDepthSteps kUnitDepthSteps;
 void veri_preproc::NoteToken(int token)
 {
     // Runs for every token: a table look-up and the previous token. "interface" opens no unit
-    // in "virtual interface", "interface class" (closed by endclass) or "interface::", nor a
-    // unit keyword after "extern" (a prototype without end keyword).
+    // in "virtual interface", "interface class" (closed by endclass), "interface::" or a
+    // generic interface port (after "(", "," or an attribute in a port list), nor a unit
+    // keyword after "extern" (a prototype without end keyword).
     const int previous = s_previous_token;
     s_previous_token = token;
     if ((token == VERI_CLASS || token == VERI_COLON_COLON) && previous == VERI_INTERFACE && s_interface_counted) {
@@ -2278,7 +2279,9 @@ void veri_preproc::NoteToken(int token)
     const unsigned index = (unsigned)(token - kFirstUnitToken);
     if (index >= sizeof kUnitDepthSteps.step) return;
     const int step = kUnitDepthSteps.step[index];
-    const unsigned opens = step > 0 && previous != VERI_VIRTUAL && previous != VERI_EXTERN;
+    const bool port = token == VERI_INTERFACE &&
+                      (previous == VERI_LPAREN || previous == VERI_COMMA || previous == VERI_ATTR_END);
+    const unsigned opens = step > 0 && !port && previous != VERI_VIRTUAL && previous != VERI_EXTERN;
     if (token == VERI_INTERFACE) s_interface_counted = opens;
     if (opens) s_unit_depth++;
     else if (step < 0 && s_unit_depth > 0) s_unit_depth--;

@@ -22,7 +22,7 @@ module iet_initiator (iet_bus.ini b);
     b.probe(1);
   end
 endmodule
-module iet_top;
+module iet_ports_top;
   iet_bus bus ();
   iet_target t (bus);
   iet_initiator i (bus);
