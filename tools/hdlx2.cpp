@@ -489,6 +489,15 @@ void RunVarUsage(const Options &options)
         for (VeriModule *unit : units) ListRamCandidates(unit->LocalScope(), unit->Name() ? unit->Name() : "", 0);
 }
 
+// What follows the analysis of the files: the units still missing come from the user
+// libraries, then the unit listing and the variable-usage pass where asked for.
+void AfterAnalysis(const Options &options)
+{
+    veri_file::ResolveUserLibraries();
+    if (options.list_units) ListUnits();
+    if (options.var_usage || options.ram_candidates) RunVarUsage(options);
+}
+
 // Analyses every file, each its own compilation unit unless --mfcu puts them all in one;
 // answers 1 when any error was reported.
 int Analyze(const Options &options)
@@ -507,21 +516,12 @@ int Analyze(const Options &options)
         if (!veri_file::Analyze(file.c_str(), VerilogModeOfPath(options, file), options.work.c_str(), options.one_unit ? 0 : 1))
             failed = true;
     veri_file::EndCompilationUnit();
-    // The units still missing come from the user libraries.
-    veri_file::ResolveUserLibraries();
-    if (options.list_units) ListUnits();
-    if (options.var_usage || options.ram_candidates) RunVarUsage(options);
+    AfterAnalysis(options);
 
     if (MessagePrinter::TotalErrorCount() != errors_before) failed = true;
     if (!options.print_file.empty() && !PrintWorkLibrary(options)) failed = true;
     const int status = failed ? kExitErrors : kExitClean;
-#ifndef DRAVIK_POOL_BYPASS
-    // The process ends here and its memory goes back to the system whole: taking the trees
-    // apart node by node would only cost time. Sanitizer builds, whose allocations are all
-    // tracked, still free everything so that the leak check sees what is left.
-    std::fflush(nullptr);
-    std::_Exit(status);
-#endif
+    EndKeepingTrees(status);
     veri_file::Reset();
     return status;
 }
@@ -549,11 +549,7 @@ int main(int argc, char **argv)
         }
         // The files come in dependency order; the rest is as for files given in order.
         SetUpLibraries(options);
-        return RunOrdered(options, [&options]() {
-            veri_file::ResolveUserLibraries();
-            if (options.list_units) ListUnits();
-            if (options.var_usage || options.ram_candidates) RunVarUsage(options);
-        });
+        return RunOrdered(options, [&options]() { AfterAnalysis(options); });
     }
     return Analyze(options);
 }

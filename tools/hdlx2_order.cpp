@@ -119,6 +119,16 @@ bool AnyFileInSystemVerilog(const OrderRequest &request)
     return false;
 }
 
+void EndKeepingTrees(int status)
+{
+#ifndef DRAVIK_POOL_BYPASS
+    std::fflush(nullptr);
+    std::_Exit(status);
+#else
+    (void)status;
+#endif
+}
+
 int RunOrdered(const OrderRequest &request, const std::function<void()> &after_analysis)
 {
     MessagePrinter::SetConsoleOutput(1);
@@ -174,12 +184,8 @@ int RunOrdered(const OrderRequest &request, const std::function<void()> &after_a
         veri_file::Reset();
 #endif
     }
-#ifndef DRAVIK_POOL_BYPASS
-    // As after the plain analysis, the process ends with its trees and the ordering in place:
-    // its memory goes back to the system whole. Sanitizer builds free both for the leak check.
-    std::fflush(nullptr);
-    std::_Exit(failed ? 1 : 0);
-#endif
+    // As after the plain analysis, the process ends with its trees and the ordering in place.
+    EndKeepingTrees(failed ? 1 : 0);
     std::fflush(stdout);
     hdl_file_sort::ResetAll();
     return failed ? 1 : 0;

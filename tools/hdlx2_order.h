@@ -46,3 +46,9 @@ bool AnyFileInSystemVerilog(const OrderRequest &request);
 // when no error was reported, 1 when one was. after_analysis, when given, runs once every
 // file is analysed, before the libraries are cleared (its errors count too).
 int RunOrdered(const OrderRequest &request, const std::function<void()> &after_analysis = {});
+
+// Ends the process with the trees in place: its memory goes back to the system whole, and
+// taking the trees apart node by node would only cost time. Sanitizer builds, whose
+// allocations are all tracked, return instead, so that the caller frees everything and the
+// leak check sees what is left.
+void EndKeepingTrees(int status);

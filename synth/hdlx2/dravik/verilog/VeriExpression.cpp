@@ -300,7 +300,7 @@ void VeriIdRef::SetReferencedVariable(VeriIdDef *id)
     }
     if (!id->IsHierTreeProcessed()) {
         DropOwnName();
-        _ref = reinterpret_cast<uintptr_t>(id);
+        SetId(id);
         return;
     }
     if (!OwnName() && bound) SetOwnName(Strings::dup(bound->Name()));

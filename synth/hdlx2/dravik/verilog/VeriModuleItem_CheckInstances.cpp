@@ -508,13 +508,18 @@ void VeriItemChecks::TimingCheckArguments(const VeriSystemTimingCheck &check)
     }
 }
 
-unsigned VeriItemChecks::TimingCheckArgumentContext(const VeriSystemTimingCheck &check, unsigned position)
+const char *VeriItemChecks::TimingCheckArgumentRoles(const VeriSystemTimingCheck &check)
 {
     const TimingCheckRule *rule = FindTimingCheckRule(check.GetTaskName());
+    return rule ? rule->roles : nullptr;
+}
+
+unsigned VeriItemChecks::TimingCheckArgumentContext(const char *roles, unsigned position)
+{
     // Arguments of other tasks, and those past a check's last position, are plain expressions.
-    if (!rule) return 65;
-    if (position >= strlen(rule->roles)) return 0;
-    switch (rule->roles[position]) {
+    if (!roles) return 65;
+    if (position >= strlen(roles)) return 0;
+    switch (roles[position]) {
     case 'T': return 29;  // terminal
     case 'N': return 30;  // notifier
     case 'C': return 9;   // constant limit

@@ -92,9 +92,12 @@ void GenerateBlock(const VeriGenerateBlock &block, VeriScope *scope);
 // a label that another construct of the scope uses, or that the scope declares otherwise.
 void GenerateBlockLabels(const Array *items, VeriScope *scope);
 void TimingCheckArguments(const VeriSystemTimingCheck &check);
-// The resolve context of a timing check's argument at the position: terminal 29, notifier
-// 30, limit 9, expression 0; every argument of a task that is no timing check 65.
-unsigned TimingCheckArgumentContext(const VeriSystemTimingCheck &check, unsigned position);
+// The argument roles of a predefined timing check (one letter a position), null for a task
+// that is none.
+const char *TimingCheckArgumentRoles(const VeriSystemTimingCheck &check);
+// The resolve context of the argument at the position, given the check's roles: terminal 29,
+// notifier 30, limit 9, expression 0; every argument of a task that is no timing check 65.
+unsigned TimingCheckArgumentContext(const char *roles, unsigned position);
 void Table(VeriTable &table, VeriScope *scope);
 // 1 while the items of a generate ... endgenerate region are resolved.
 unsigned WithinGenerateRegion();

@@ -364,9 +364,10 @@ void VeriSystemTimingCheck::Resolve(VeriScope *scope, unsigned /*context*/)
     const Array *attributes = GetAttributes();
     if (attributes && attributes->Size()) Error("attribute instance with system timing check violates Verilog syntax");
     VeriItemChecks::TimingCheckArguments(*this);
+    const char *roles = VeriItemChecks::TimingCheckArgumentRoles(*this);
     for (unsigned i = 0; _args && i < _args->Size(); i++) {
         VeriExpression *arg = static_cast<VeriExpression *>(_args->At(i));
-        if (arg) arg->Resolve(scope, VeriItemChecks::TimingCheckArgumentContext(*this, i));
+        if (arg) arg->Resolve(scope, VeriItemChecks::TimingCheckArgumentContext(roles, i));
     }
 }
 

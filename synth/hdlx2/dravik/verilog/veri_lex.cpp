@@ -1186,13 +1186,14 @@ void veri_lex::EndKeywords(unsigned pop_location)
 
 namespace {
 
-// The version sets of begin_keywords (the sets the keywords extends and config push are not
-// among them), indexed by code - 1.
+// The version texts of begin_keywords and their keyword sets (the sets the keywords extends
+// and config push are not among them), indexed by code - 1. A set's code is its first entry:
+// "1364-2001" reads as the set of "1364-2005".
 const struct {
     unsigned set;
     const char *version;
-} kKeywordVersions[] = {{1, "1364-1995"}, {2, "1364-2005"}, {512, "1364-2001-noconfig"}, {4, "1800-2005"},
-                        {8, "1800-2009"}, {16, "1800-2012"}, {32, "1800-2017"}, {64, "VAMS-2.3"}};
+} kKeywordVersions[] = {{1, "1364-1995"}, {2, "1364-2005"}, {2, "1364-2001"}, {512, "1364-2001-noconfig"},
+                        {4, "1800-2005"}, {8, "1800-2009"}, {16, "1800-2012"}, {32, "1800-2017"}, {64, "VAMS-2.3"}};
 
 } // namespace
 
@@ -1201,13 +1202,23 @@ unsigned veri_lex::BeginKeywordsVersions()
     unsigned codes = 0;
     for (unsigned i = 0; s_keyword_sets && i < s_keyword_sets->Size(); i++) {
         const unsigned set = (unsigned)(uintptr_t)s_keyword_sets->At(i);
-        for (unsigned code = 1; code <= sizeof(kKeywordVersions) / sizeof(kKeywordVersions[0]); code++)
-            if (kKeywordVersions[code - 1].set == set) codes = (codes << 4) | code;
+        for (unsigned code = 1; code <= sizeof(kKeywordVersions) / sizeof(kKeywordVersions[0]); code++) {
+            if (kKeywordVersions[code - 1].set != set) continue;
+            codes = (codes << 4) | code;
+            break;
+        }
     }
     // Shifted in innermost last: put the outermost of the kept ones into the low bits.
     unsigned packed = 0;
     for (; codes; codes >>= 4) packed = (packed << 4) | (codes & 0xf);
     return packed;
+}
+
+unsigned veri_lex::KeywordSetOfVersion(const char *version)
+{
+    for (const auto &entry : kKeywordVersions)
+        if (Strings::equal(entry.version, version)) return entry.set;
+    return 0;
 }
 
 const char *veri_lex::KeywordsVersionText(unsigned code)

@@ -189,6 +189,8 @@ public:
     static unsigned BeginKeywordsVersions();
     // The version text of such a code ("1800-2017"), null for none.
     static const char *KeywordsVersionText(unsigned code);
+    // The keyword set of a begin_keywords version text ("1800-2017"), 0 for an unknown one.
+    static unsigned KeywordSetOfVersion(const char *version);
 
     // ---- Syntax errors, comments and pragma attributes (veri_lex.cpp) ----
     static void SyntaxErrorHook(const char *parser_message);

@@ -1912,14 +1912,7 @@ void veri_preproc::BeginKeywords(const char *text)
     char *version = Strings::dup(open ? open + 1 : "");
     char *close = strchr(version, '"');
     if (close) *close = 0;
-    static const struct {
-        const char *version;
-        unsigned set;
-    } versions[] = {{"1364-1995", 1}, {"1364-2001", 2}, {"1364-2001-noconfig", 512}, {"1364-2005", 2}, {"1800-2005", 4},
-                    {"1800-2009", 8}, {"1800-2012", 16}, {"1800-2017", 32}, {"VAMS-2.3", 64}};
-    unsigned set = 0;
-    for (const auto &v : versions)
-        if (Strings::equal(v.version, version)) set = v.set;
+    const unsigned set = veri_lex::KeywordSetOfVersion(version);
     if (RefusedInText("begin_keywords")) {
     } else if (!set) {
         veri_lex::Report(MESSAGE_WARNING, "unknown version specifier string '%s'; `begin_keywords is ignored", version);

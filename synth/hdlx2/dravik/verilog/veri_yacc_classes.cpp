@@ -34,10 +34,6 @@ VeriIdDef *OwnDeclaration(VeriScope *scope, const char *name, const VeriTreeNode
     return found && found->GetDeclaringScope() == scope ? found : nullptr;
 }
 
-// Whether a dotted name starts at this, super or (read in a class) a member of the class, its
-// own or a base class's: an object handle, through which a variable ordering may name the
-// members of the object. A covergroup met first on the way out keeps its names plain (a
-// cross lists its coverpoints and variables only).
 // Whether the scope is a covergroup's, a coverpoint's or a cross's: each declares its option
 // structure first.
 unsigned IsCoverageScope(const VeriScope *scope)
@@ -55,6 +51,10 @@ unsigned IsClassScope(const VeriScope *scope)
     return owner->IsClassOrInterfaceType() || (owner->GetClassId() == ID_VeriTypeId && owner->LocalScope() == scope);
 }
 
+// Whether a dotted name starts at this, super or (read in a class) a member of the class, its
+// own or a base class's: an object handle, through which a variable ordering may name the
+// members of the object. A covergroup met first on the way out keeps its names plain (a
+// cross lists its coverpoints and variables only).
 unsigned StartsAtClassMember(const VeriExpression *name)
 {
     const VeriExpression *first = name;
