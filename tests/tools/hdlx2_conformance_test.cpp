@@ -56,6 +56,10 @@ const std::map<std::string, std::vector<std::string>> &ExpectedWarnings()
         {"inst/nonansi_port_exprs.v", {"VERI-1927", "VERI-2435", "VERI-2435"}},
         {"inst/port_kinds.sv", {"VERI-2522"}},             // an initialised variable output port
         {"inst/ansi_typed_port_rare.sv", {"VERI-1294"}},   // an ANSI port .q() with no expression
+        {"legacy/ol_dir_resetall_cells.v", {"VERI-1927"}}, // an input left open under a pull
+        {"legacy/ol_hier_unconnected_ports.v", {"VERI-1927", "VERI-1927"}}, // outputs left open
+        {"legacy/ol_lex_unsized_overflow.v", {"VERI-1208", "VERI-2271"}}, // a literal wider than its size, 2^31
+        {"legacy/ol_v95_port_references.v", {"VERI-2435"}}, // an empty port left open
         {"legacy/v95_gates_udp_specify.v", {"VERI-1927"}}, // an output left out of a positional list
         {"lexical/comments.sv", {"VERI-1049"}},            // "/*" inside a block comment
         {"lexical/directives_state_rare.v", {"VERI-2582"}}, // a pragma of another tool

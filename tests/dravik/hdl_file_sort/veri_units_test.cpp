@@ -53,6 +53,10 @@ TEST_F(VeriUnitsTest, DesignUnitsAndTheirHeaders)
          "work.top work.c1 l1.c1 l2.c1"},
         {"config_use", 6, "config cfg; design top; instance top.u1 use lib.c2; endconfig", "configuration:cfg",
          "work.top lib.c2"},
+        // A use clause naming a configuration opens no unit: the typedef after it is outside.
+        {"config_use_config", 6,
+         "config cfg; design top; instance top.u1 use lib.c2 : config; endconfig\ntypedef int word_t;",
+         "configuration:cfg class:word_t", "work.top lib.c2"},
         // A virtual interface names an interface declared elsewhere: a use, no declaration.
         {"virtual_interface", 6, "module m; virtual interface bus_if vif; endmodule\nmodule n; endmodule",
          "module:m module:n", "work.bus_if+instance"},

@@ -204,6 +204,9 @@ TEST(PreprocDirective, BeginKeywords)
         // generic interface ports, with and without a modport or an attribute
         {"module m(interface a, interface.mp b, (* k *) interface c); endmodule", 0},
         {"module m(input x, interface.mp b);", 1},
+        // a use clause naming a configuration, and a configuration left open
+        {"config c; design m; instance m.u use work.sub : config; endconfig", 0},
+        {"config c; design m; instance m.u use sub : config;", 1},
     };
     for (const auto &u : units) {
         ResetReader();

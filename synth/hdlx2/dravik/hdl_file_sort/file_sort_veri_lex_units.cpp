@@ -531,6 +531,11 @@ void Cell(unsigned is_use)
             NextToken();
         }
     }
+    // "use lib.cell : config" names a configuration: its "config" opens no unit.
+    if (is_use && Cur() == VERI_COLON) {
+        NextToken();
+        if (Cur() == VERI_CONFIG) NextToken();
+    }
     ReadAgain();
 }
 
