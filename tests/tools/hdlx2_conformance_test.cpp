@@ -57,6 +57,8 @@ const std::map<std::string, std::vector<std::string>> &ExpectedWarnings()
         {"inst/port_kinds.sv", {"VERI-2522"}},             // an initialised variable output port
         {"inst/ansi_typed_port_rare.sv", {"VERI-1294"}},   // an ANSI port .q() with no expression
         {"legacy/ol_dir_resetall_cells.v", {"VERI-1927"}}, // an input left open under a pull
+        // a generate loop without begin and two unnamed loop bodies
+        {"legacy/ol_hier_generate_unnamed.v", {"VERI-1212", "VERI-1212", "VERI-2329"}},
         {"legacy/ol_hier_unconnected_ports.v", {"VERI-1927", "VERI-1927"}}, // outputs left open
         {"legacy/ol_lex_unsized_overflow.v", {"VERI-1208", "VERI-2271"}}, // a literal wider than its size, 2^31
         {"legacy/ol_v95_port_references.v", {"VERI-2435"}}, // an empty port left open

@@ -1,6 +1,7 @@
 // A bus functional model of a simple synchronous bus (request, grant, address, data, ready)
 // with tasks for the master's cycles, a slave with wait states, a watchdog run beside each
-// transfer in fork join, and a bench that drives reads, writes and a burst.
+// transfer in fork join, a round-robin arbiter for two masters, and benches that drive reads,
+// writes and bursts.
 `timescale 1ns / 100ps
 module ol_bfm_slave (clk, rst, req, we, addr, wdata, rdata, ready);
   parameter WAIT_STATES = 2;
@@ -106,6 +107,69 @@ module ol_bfm_master (clk, req, we, addr, wdata, rdata, ready);
       if (got !== want) $display("FAILED read %h: %h, wanted %h", a, got, want);
     end
   endtask
+endmodule
+// A round-robin arbiter between two masters: a request is granted when the bus is idle, the
+// last winner yields to the other on a tie, and the grant holds while the request stays.
+module ol_bfm_arbiter (clk, rst, req0, req1, gnt0, gnt1, busy);
+  input clk, rst, req0, req1;
+  output gnt0, gnt1, busy;
+  reg gnt0, gnt1, last;
+  assign busy = gnt0 | gnt1;
+  always @(posedge clk or posedge rst)
+    if (rst) begin
+      gnt0 <= 0;
+      gnt1 <= 0;
+      last <= 1;
+    end else begin
+      casez ({gnt0, gnt1, req0, req1})
+        4'b1?1?, 4'b?1?1: ;
+        4'b??11: begin
+          gnt0 <= last;
+          gnt1 <= !last;
+          last <= !last;
+        end
+        4'b??10: begin gnt0 <= 1; gnt1 <= 0; last <= 0; end
+        4'b??01: begin gnt0 <= 0; gnt1 <= 1; last <= 1; end
+        default: begin gnt0 <= 0; gnt1 <= 0; end
+      endcase
+    end
+endmodule
+// Two masters' requests multiplexed onto the slave by the grants.
+module ol_bfm_mux (gnt1, req0, we0, addr0, wdata0, req1, we1, addr1, wdata1, req, we, addr, wdata);
+  input gnt1, req0, we0, req1, we1;
+  input [7:0] addr0, addr1;
+  input [15:0] wdata0, wdata1;
+  output req, we;
+  output [7:0] addr;
+  output [15:0] wdata;
+  assign {req, we, addr, wdata} = gnt1 ? {req1, we1, addr1, wdata1} : {req0, we0, addr0, wdata0};
+endmodule
+module ol_bfm_two_masters;
+  reg clk, rst;
+  wire req0, we0, req1, we1, req, we, ready, gnt0, gnt1, busy;
+  wire [7:0] addr0, addr1, addr;
+  wire [15:0] wdata0, wdata1, wdata, rdata;
+  reg [15:0] got;
+  ol_bfm_master m0 (clk, req0, we0, addr0, wdata0, rdata, ready & gnt0);
+  ol_bfm_master m1 (clk, req1, we1, addr1, wdata1, rdata, ready & gnt1);
+  ol_bfm_arbiter arb (clk, rst, req0, req1, gnt0, gnt1, busy);
+  ol_bfm_mux mux (gnt1, req0 & gnt0, we0, addr0, wdata0, req1 & gnt1, we1, addr1, wdata1, req, we, addr, wdata);
+  ol_bfm_slave #(.WAIT_STATES(1), .DEPTH(16)) slave (clk, rst, req, we, addr, wdata, rdata, ready);
+  defparam m0.LIMIT = 60, m1.LIMIT = 60;
+  initial clk = 0;
+  always #4 clk = ~clk;
+  initial begin
+    rst = 1;
+    #10 rst = 0;
+    fork
+      m0.burst_write(8'h00, 4'd4, 16'h1000);
+      m1.burst_write(8'h08, 4'd4, 16'h2000);
+    join
+    m0.read_word(8'h09, got);
+    if (got !== 16'h2003) $display("FAILED shared write seen by the other master: %h", got);
+    if (m0.timeouts || m1.timeouts) $display("FAILED arbitration starved a master");
+    else $display("PASSED");
+  end
 endmodule
 module ol_bfm_bench;
   reg clk, rst;
