@@ -376,16 +376,33 @@ struct BatchRuns {
     std::string first, second;  // the two prints
 };
 
+// The files of a run after the given options, with the macro reset between any two.
+std::vector<std::string> WithFiles(std::vector<std::string> args, const std::vector<std::string> &files,
+                                   const std::string &reset)
+{
+    for (const std::string &file : files) {
+        if (&file != &files.front()) args.push_back(reset);
+        args.push_back(kCorpus + "/" + file);
+    }
+    return args;
+}
+
+// A file that undefines every macro of the corpus, written into the directory.
+std::string WriteMacroReset(const Corpus &corpus, const std::string &dir)
+{
+    const std::string reset = dir + "/macro_reset.v";
+    std::string reset_text;
+    for (const std::string &name : corpus.macros) reset_text += "`undef " + name + "\n";
+    std::ofstream(reset) << reset_text;
+    return reset;
+}
+
 BatchRuns RunBatch(const Batch &b, const std::string &reset, const std::string &print_stem)
 {
     BatchRuns runs;
     const std::string first = print_stem + "a.sv", second = print_stem + "b.sv";
-    std::vector<std::string> args = {"-l", "--var-usage", "--print", first, "-m", b.mode, "-I", kCorpus + "/include"};
-    for (const std::string &file : b.files) {
-        if (&file != &b.files.front()) args.push_back(reset);
-        args.push_back(kCorpus + "/" + file);
-    }
-    runs.run = RunTool(args);
+    runs.run = RunTool(WithFiles({"-l", "--var-usage", "--print", first, "-m", b.mode, "-I", kCorpus + "/include"},
+                                 b.files, reset));
     runs.first = Read(first);
     if (runs.run.status != 0 || !b.round_trip) return runs;
     runs.again = RunTool({"-l", "-m", b.mode, "--print", second, first});
@@ -402,11 +419,7 @@ TEST_F(Hdlx2Conformance, ValidSourcesAnalyseCleanAndReadBackFromTheirPrint)
     for (const Batch &b : batches) files += b.files.size();
     ASSERT_EQ(files, corpus.files.size());
 
-    const std::string reset = dir + "/macro_reset.v";
-    std::string reset_text;
-    for (const std::string &name : corpus.macros) reset_text += "`undef " + name + "\n";
-    std::ofstream(reset) << reset_text;
-
+    const std::string reset = WriteMacroReset(corpus, dir);
     std::vector<BatchRuns> results(batches.size());
     RunOnThreads(batches.size(), 8, [&](size_t i) {
         results[i] = RunBatch(batches[i], reset, dir + "/print" + std::to_string(i));
@@ -433,6 +446,61 @@ TEST_F(Hdlx2Conformance, ValidSourcesAnalyseCleanAndReadBackFromTheirPrint)
         EXPECT_EQ(r.second, r.first);
         // The print reads back into the same trees: every unit with as many nodes.
         EXPECT_EQ(UnitLines(r.again.out), UnitLines(r.run.out));
+    }
+}
+
+// Files that use as names words a later edition reserves, with the last mode that reads them.
+const std::map<std::string, std::string> &LaterKeywordsAsNames()
+{
+    static const std::map<std::string, std::string> last_mode = {
+        {"legacy/ol_v95_later_keyword_names.v", "v95"},
+        {"legacy/ol_v2001_later_keyword_names.v", "v2001"},
+        {"realistic/legacy_sv_names_v2k.v", "v2001"},
+    };
+    return last_mode;
+}
+
+// Old code is read by newer tools: the Verilog 95 files of the corpus analyse as Verilog 2000
+// and as SystemVerilog too, the Verilog 2000 files as SystemVerilog, with no error in either
+// pass (but the files that name things with the later edition's keywords). The runs are those
+// of the file's own mode, so the directives stay where they were placed.
+TEST_F(Hdlx2Conformance, OldSourcesAnalyseCleanInLaterModes)
+{
+    const Corpus &corpus = LoadCorpus();
+    ASSERT_GE(corpus.files.size(), 100u) << "corpus not found below " << kCorpus;
+    const std::map<std::string, std::vector<std::string>> later = {{"v95", {"v2001", "sv2017"}}, {"v2001", {"sv2017"}}};
+    const std::vector<std::string> order = {"v95", "v2001", "sv2017"};
+    struct Run {
+        std::string mode;
+        std::vector<std::string> files;
+    };
+    std::vector<Run> runs;
+    for (const Batch &b : Batches(corpus)) {
+        auto modes = later.find(b.mode);
+        if (modes == later.end()) continue;
+        for (const std::string &mode : modes->second) {
+            Run run{mode, {}};
+            for (const std::string &file : b.files) {
+                auto named = LaterKeywordsAsNames().find(file);
+                if (named == LaterKeywordsAsNames().end() ||
+                    std::find(order.begin(), order.end(), mode) <= std::find(order.begin(), order.end(), named->second))
+                    run.files.push_back(file);
+            }
+            if (!run.files.empty()) runs.push_back(run);
+        }
+    }
+    ASSERT_FALSE(runs.empty());
+    const std::string reset = WriteMacroReset(corpus, dir);
+    std::vector<ToolRun> results(runs.size());
+    RunOnThreads(runs.size(), 8, [&](size_t i) {
+        results[i] = RunTool(WithFiles({"--var-usage", "-m", runs[i].mode, "-I", kCorpus + "/include"}, runs[i].files, reset));
+    });
+    for (size_t i = 0; i < runs.size(); i++) {
+        std::string names;
+        for (const std::string &file : runs[i].files) names += file + " ";
+        SCOPED_TRACE(runs[i].mode + ": " + names);
+        EXPECT_EQ(results[i].status, 0) << results[i].err;
+        EXPECT_EQ(Lines(results[i], "ERROR"), "");
     }
 }
 

@@ -1,0 +1,42 @@
+module ol_sys_emptyargs;
+  reg [7:0] mem [0:15];
+  reg [8*20:1] s;
+  integer fd, n, c, k;
+  reg [7:0] v;
+  real r;
+  initial begin
+    v = 8'h41;
+    $display(v,, v);
+    $display(,, "three columns");
+    $write(,);
+    $write("\n");
+    fd = $fopen("ol_sys_emptyargs.bin", "wb");
+    for (k = 0; k < 16; k = k + 1) $fwrite(fd, "%c", k + 65);
+    $fclose(fd);
+    fd = $fopen("ol_sys_emptyargs.bin", "rb");
+    n = $fread(mem, fd, , 4);
+    if (n !== 4 || mem[0] !== "A") $display("FAILED fread with the start left out");
+    n = $fread(mem, fd, 2);
+    n = $fread(mem, fd);
+    n = $fseek(fd, 0, 2);
+    c = $fgetc(fd);
+    if (c != -1) $display("FAILED fgetc at the end");
+    $fclose(fd);
+    n = $sscanf("a 17 101 1.5", "%c %o %b %f", v, n, c, r);
+    if (v !== "a" || c !== 5 || r != 1.5) $display("FAILED sscanf conversions");
+    n = $sscanf("3e2", "%e", r);
+    n = $sscanf("word", "%s", s);
+    fd = $fopen("ol_sys_emptyargs.bin", "wb+");
+    $fclose(fd);
+    fd = $fopen("ol_sys_emptyargs.bin", "ab+");
+    $fclose(fd);
+    fd = $fopen("ol_sys_emptyargs.bin", "r+b");
+    $fwrite(fd, "%u%z", v, v);
+    $fclose(fd);
+    $timeformat(-12, 3, " ps", 20);
+    $display("%0d%%", v);
+    $display("%h %o", 8'bx1z0_1010, 8'bz);
+    $display("PASSED");
+    $finish(1);
+  end
+endmodule
