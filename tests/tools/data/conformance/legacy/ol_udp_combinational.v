@@ -1,43 +1,44 @@
 // mode: v95
-primitive ol_udp_mux (y, s, a, b);
-  output y;
-  input s, a, b;
-  table
-  // s a b : y
-     0 0 ? : 0;
-     0 1 ? : 1;
-     1 ? 0 : 0;
-     1 ? 1 : 1;
-     x 0 0 : 0;
-     x 1 1 : 1;
-  endtable
-endprimitive
-primitive ol_udp_maj (y, a, b, c);
+// Exactly one of three inputs high.
+primitive ol_udp_onehot3 (y, a, b, c);
   output y;
   input a, b, c;
   table
-    1 1 ? : 1;
-    1 ? 1 : 1;
-    ? 1 1 : 1;
-    0 0 ? : 0;
-    0 ? 0 : 0;
-    ? 0 0 : 0;
+  // a b c : y
+     1 0 0 : 1;
+     0 1 0 : 1;
+     0 0 1 : 1;
+     0 0 0 : 0;
+     1 1 ? : 0;
+     1 ? 1 : 0;
+     ? 1 1 : 0;
+  endtable
+endprimitive
+// The first of two requests wins; an unknown first request leaves the grant unknown unless the
+// second agrees.
+primitive ol_udp_prio (g, r0, r1);
+  output g;
+  input r0, r1;
+  table
+    1 ? : 1;
+    0 1 : 0;
+    0 0 : 0;
+    x 0 : x;
   endtable
 endprimitive
 module ol_udp_comb_tb;
-  reg s, a, b;
-  wire y, m;
-  ol_udp_mux u1 (y, s, a, b);
-  ol_udp_maj #1 u2 (m, s, a, b);
+  reg a, b, c;
+  wire y, g;
+  ol_udp_onehot3 u1 (y, a, b, c);
+  ol_udp_prio #1 u2 (g, a, b);
   initial begin
-    s = 0; a = 1; b = 0;
-    #2 if (y !== 1 || m !== 0) $display("FAILED select a");
-    s = 1;
-    #2 if (y !== 0 || m !== 1) $display("FAILED select b");
-    s = 1'bx; a = 0; b = 0;
-    #2 if (y !== 0) $display("FAILED unknown select with equal inputs");
+    a = 0; b = 1; c = 0;
+    #2 if (y !== 1 || g !== 0) $display("FAILED one high");
     a = 1;
+    #2 if (y !== 0 || g !== 1) $display("FAILED two high");
+    a = 1'bx; b = 0; c = 0;
     #2 if (y !== 1'bx) $display("FAILED no entry gives x");
+    if (g !== 1'bx) $display("FAILED unknown first request");
     $display("PASSED");
   end
 endmodule

@@ -1,21 +1,22 @@
 // mode: v95
-primitive ol_udp_latch (q, en, d);
+primitive ol_udp_latch (q, d, en_n, set);
   output q;
   reg q;
-  input en, d;
+  input d, en_n, set;
   table
-  // en d : q : q+
-     1  0 : ? : 0;
-     1  1 : ? : 1;
-     0  ? : ? : -;
-     x  0 : 0 : -;
-     x  1 : 1 : -;
+  // d en_n set : q : q+
+     ?  ?    1   : ? : 1;
+     0  0    0   : ? : 0;
+     1  0    0   : ? : 1;
+     ?  1    0   : ? : -;
+     0  x    0   : 0 : -;
+     1  x    0   : 1 : -;
   endtable
 endprimitive
 module ol_udp_latch_tb;
   reg en, d;
   wire q;
-  ol_udp_latch l (q, en, d);
+  ol_udp_latch l (q, d, !en, 1'b0);
   initial begin
     en = 1; d = 1;
     #1 if (q !== 1) $display("FAILED transparent");
