@@ -48,6 +48,12 @@ TEST_F(VeriUnitsTest, DesignUnitsAndTheirHeaders)
         {"end_label", 6, "module m; endmodule : m\nmodule n; endmodule", "module:m module:n", "-"},
         {"class_extends_scoped", 6, "class C extends P::B; endclass", "class:C", "work.P+package work.B+class"},
         {"class_in_package", 6, "package p; class C extends B; endclass endpackage", "package:p", "work.B+class"},
+        // An interface class is a class; classes implement, and interface classes extend, lists.
+        {"interface_class", 6, "interface class IC; endclass\ntypedef int word_t;", "class:IC class:word_t", "-"},
+        {"interface_class_extends", 6, "interface class IC3 extends IC1, p::IC2; endclass", "class:IC3",
+         "work.IC1+class work.p+package work.IC2+class"},
+        {"class_implements", 6, "class D extends B #(8) implements p::I1, I2 #(.T(q::t)); endclass", "class:D",
+         "work.B+class work.p+package work.I1+class work.I2+class work.q+package+class"},
         {"config", 6, "config cfg; design lib1.top other; endconfig", "configuration:cfg", "lib1.top work.other"},
         {"config_cell_liblist", 6, "config cfg; design top; cell c1 liblist l1 l2; endconfig", "configuration:cfg",
          "work.top work.c1 l1.c1 l2.c1"},

@@ -308,6 +308,8 @@ const char *LibraryOrNull(const FileSortText &library) { return library.data ? l
 
 // ---- Declarations ----
 
+void Class();
+
 void DesignUnit()
 {
     const int keyword = Cur();
@@ -317,6 +319,15 @@ void DesignUnit()
         if (Cur() == VERI_IDENTIFIER) Depend(CurText(), nullptr, DEP_INSTANCE);
         else ReadAgain();
         return;
+    }
+    if (keyword == VERI_INTERFACE) {
+        // "interface class I": a class, closed by endclass.
+        NextToken();
+        if (Cur() == VERI_CLASS) {
+            Class();
+            return;
+        }
+        ReadAgain();
     }
     unsigned kind = UNIT_MODULE;
     switch (keyword) {
@@ -367,20 +378,16 @@ void Package()
     if (Cur() == VERI_IDENTIFIER) Declare(CurText(), UNIT_PACKAGE);
 }
 
-void Class()
+// The base classes of a class header, from "extends" or "implements" on: each base (with its
+// package, and its parameter values skipped) is a class use. An interface class extends, and a
+// class implements, a list of them.
+void ClassBases()
 {
-    do NextToken();
-    while (Cur() > 0 && Cur() != VERI_IDENTIFIER && Cur() != VERI_SEMI);
-    if (Cur() == VERI_IDENTIFIER && s_unit_depth == 0) Declare(CurText(), UNIT_CLASS);
-    ScopedNames names;
-    while (Cur() > 0 && Cur() != VERI_SEMI && Cur() != VERI_EXTENDS) {
-        NextToken();
-        while (names.Note(DEP_PACKAGE | DEP_CLASS)) {}
-    }
-    if (Cur() == VERI_EXTENDS) {
-        do NextToken();
-        while (Cur() > 0 && Cur() != VERI_IDENTIFIER && Cur() != VERI_SEMI);
-        if (Cur() == VERI_IDENTIFIER) {
+    while (Cur() == VERI_EXTENDS || Cur() == VERI_IMPLEMENTS) {
+        do {
+            do NextToken();
+            while (Cur() > 0 && Cur() != VERI_IDENTIFIER && Cur() != VERI_SEMI);
+            if (Cur() != VERI_IDENTIFIER) return;
             FileSortText base;
             base.Set(CurText());
             NextToken();
@@ -388,13 +395,32 @@ void Class()
                 Depend(base.Text(), nullptr, DEP_PACKAGE);
                 NextToken();
                 if (Cur() == VERI_IDENTIFIER) base.Set(CurText());
-                Depend(base.Text(), nullptr, DEP_CLASS);
-            } else {
-                Depend(base.Text(), nullptr, DEP_CLASS);
-                ReadAgain();
+                NextToken();
             }
-        }
+            Depend(base.Text(), nullptr, DEP_CLASS);
+            if (Cur() == VERI_POUND) {
+                NextToken();
+                if (Cur() == VERI_LPAREN) {
+                    SkipParenthesized();
+                    if (Cur() == VERI_RPAREN) NextToken();
+                }
+            }
+        } while (Cur() == VERI_COMMA);
+        while (Cur() > 0 && Cur() != VERI_SEMI && Cur() != VERI_EXTENDS && Cur() != VERI_IMPLEMENTS) NextToken();
     }
+}
+
+void Class()
+{
+    do NextToken();
+    while (Cur() > 0 && Cur() != VERI_IDENTIFIER && Cur() != VERI_SEMI);
+    if (Cur() == VERI_IDENTIFIER && s_unit_depth == 0) Declare(CurText(), UNIT_CLASS);
+    ScopedNames names;
+    while (Cur() > 0 && Cur() != VERI_SEMI && Cur() != VERI_EXTENDS && Cur() != VERI_IMPLEMENTS) {
+        NextToken();
+        while (names.Note(DEP_PACKAGE | DEP_CLASS)) {}
+    }
+    ClassBases();
     s_unit_depth++;
     s_procedural = 2;
 }
