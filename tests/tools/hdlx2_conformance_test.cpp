@@ -77,6 +77,8 @@ const std::map<std::string, std::vector<std::string>> &ExpectedWarnings()
         {"realistic/sva_operator_checks.sv", {"VERI-1789"}}, // a bind of an instance path (not for synthesis)
         {"realistic/sva_iface_bind_props.sv", {"VERI-1789"}}, // a bind of an instance path (not for synthesis)
         {"realistic/sva_temporal_lib_ip.sv", {"VERI-1789"}}, // a bind of an instance path (not for synthesis)
+        // body parameters of a unit with a parameter port list become localparams
+        {"realistic/sxa_stream_arb_mux_v2k.v", {"VERI-1199", "VERI-1199"}},
     };
     return expected;
 }

@@ -189,8 +189,8 @@ TEST(PreprocDirective, BeginKeywords)
     EXPECT_TRUE(MessagesWith(after, "E ").empty()) << after.Messages();
     EXPECT_EQ(after.tokens.back().code, VERI_IDENTIFIER);
     // "interface" opens no unit in an interface class, a virtual interface type, a generic
-    // interface port or an extern prototype: the directive after them is outside any unit;
-    // inside a module it is refused.
+    // interface port or an extern prototype, nor "config" in a use clause: the directive after
+    // them is outside any unit; inside a unit it is refused.
     const struct {
         const char *text;
         size_t refused;
@@ -207,6 +207,7 @@ TEST(PreprocDirective, BeginKeywords)
         // a use clause naming a configuration, and a configuration left open
         {"config c; design m; instance m.u use work.sub : config; endconfig", 0},
         {"config c; design m; instance m.u use sub : config;", 1},
+        {"config c; design m; cell m use work.b:config; endconfig", 0},
     };
     for (const auto &u : units) {
         ResetReader();

@@ -368,8 +368,9 @@ void VeriModule::FinishAnalysis()
         decl->CollectParameterDecls(_parameters, 0, _id);
     }
 
-    // The unit's default net type is the reader's while its items are bound.
-    veri_file::SetDefaultNettype(checker ? (unsigned)VERI_LOGIC : GetDefaultNetType());
+    // The unit's default net type is the reader's while its items are bound. A primitive's
+    // ports are nets whatever the directive says: its declarations can name no net type.
+    veri_file::SetDefaultNettype(checker ? (unsigned)VERI_LOGIC : IsPrimitive() ? (unsigned)VERI_WIRE : GetDefaultNetType());
 
     // Port list: before the first ANSI declaration every entry is bound in the unit scope.
     unsigned ansi = 0;
