@@ -600,15 +600,15 @@ public:
     }
 };
 
-unsigned IsSettledNonConstant(VeriExpression *bound)
+} // namespace
+
+unsigned VeriResolve::IsSettledNonConstant(VeriExpression *expr)
 {
-    if (!bound || bound->IsConstExpr()) return 0;
+    if (!expr || expr->IsConstExpr()) return 0;
     UnsettledName finder;
-    finder.TraverseNode(bound);
+    finder.TraverseNode(expr);
     return finder._found ? 0 : 1;
 }
-
-} // namespace
 
 void VeriRange::Resolve(VeriScope *scope, unsigned context)
 {
@@ -630,7 +630,7 @@ void VeriRange::Resolve(VeriScope *scope, unsigned context)
             Guarded(range, range->_left, scope, 25);
             Guarded(range, range->_right, scope, 25);
             if (range->_left && range->_right &&
-                (IsSettledNonConstant(range->_left) || IsSettledNonConstant(range->_right)))
+                (VeriResolve::IsSettledNonConstant(range->_left) || VeriResolve::IsSettledNonConstant(range->_right)))
                 range->Error("range must be bounded by constant expressions");
         }
         range->ResolveAttributes(scope);

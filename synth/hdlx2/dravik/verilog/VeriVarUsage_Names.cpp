@@ -179,6 +179,30 @@ void CheckModportVisibility(const VeriSelectedName &name, const VeriIdDef *port)
                              name.GetSuffix(), port->Name(), modport_name, unit->Name());
 }
 
+// A member that the prefix's structure, union or class does not declare. Only a variable (or
+// a coverage option) of a type known here is looked at: instances, ports of interfaces,
+// parameters and types left to elaboration (a class with parameters or with a base not
+// resolved here, a built-in class) stay unchecked.
+void CheckMemberDeclared(const VeriSelectedName &name, const VeriIdDef *prefix_id, const VeriVarUsageContext *context)
+{
+    const char *member = name.GetSuffix();
+    const VeriExpression *prefix = name.GetPrefix();
+    if (!member || !prefix || prefix->GetKeywordToken() || (context && context->Has(Ctx::IN_GENERATE))) return;
+    if (!(prefix_id->IsVar() || prefix_id->IsCovgOptionId()) || prefix_id->IsParam() || prefix_id->IsInterfacePort() ||
+        prefix_id->IsVirtualInterface() || prefix_id->IsInst())
+        return;
+    VeriTypeInfo *type = VeriTypeInfo::TypeOfName(prefix);
+    unsigned known = type && !type->IsTypeless() && !type->IsTypeType() && (type->IsStruct() || type->IsUnion());
+    if (type && !known && type->IsClassType() && !type->IsTypeless()) {
+        const VeriIdDef *class_id = type->GetTypeId();
+        const VeriScope *declared = class_id ? class_id->GetDeclaringScope() : nullptr;
+        known = class_id && class_id->LocalScope() && declared && !declared->IsInStdPackage();
+    }
+    const unsigned missing = known && !type->FindMember(member);
+    delete type;
+    if (missing) VeriVarUsageState::Error(&name, "'%s' is not declared under prefix '%s'", member, prefix_id->Name());
+}
+
 // A queue is written at an index from 0 to its size: a negative index, or one past '$ + 1',
 // writes nothing.
 void QueueWriteIndex(const VeriIndexedId &name, const VeriExpression *index, const VeriVarUsageContext *context,
@@ -407,6 +431,7 @@ void VeriSelectedName::VarUsage(VeriVarUsageContext *context, unsigned kind)
         Warning("modport '%s' should not be used in a hierarchical reference", prefix_id->Name());
     if (prefix_id && !_id && _suffix && !query && _prefix && _prefix->GetClassId() == ID_VeriIdRef)
         CheckModportVisibility(*this, prefix_id);
+    if (prefix_id && !_id && !query) CheckMemberDeclared(*this, prefix_id, context);
     VeriIdDef *suffix = _id;
     // An assertion local variable lives in one evaluation attempt of its sequence or property:
     // no name reaches it from outside.

@@ -1,0 +1,33 @@
+// hdlx2: -m sv2017 --var-usage
+// A member selected from a structure, a union or a class handle is one its type declares;
+// a class whose members are known only after elaboration (parameters, a base given by a type
+// parameter) and instances are left to elaboration.
+module um_clean;
+  typedef struct { int a; logic [3:0] b; } s_t;
+  typedef union packed { logic [7:0] w; logic [1:0][3:0] n; } u_t;
+  class base_c; int x; endclass
+  class derived_c extends base_c; int y; endclass
+  class param_c #(type T = int) extends base_c; T z; endclass
+  class open_c #(type B = base_c) extends B; endclass
+  s_t s, arr [2];
+  u_t u;
+  derived_c d;
+  param_c #(bit) p;
+  open_c o;
+  int r;
+  initial begin
+    s.a = 1;
+    arr[1].b = 2;
+    u.w = 8'h0;
+    d = new;
+    r = d.x + d.y + s.a + arr[0].a + u.n[1];
+    r = p.x + o.anything;
+  end
+endmodule
+
+module um_struct; struct { int a; } s; int r; initial r = s.b; endmodule
+module um_union; union { int a; shortint b; } u; int r; initial r = u.c; endmodule
+module um_element; typedef struct { int a; } s_t; s_t arr [2]; initial arr[0].z = 1; endmodule
+module um_class; class c; int x; endclass c h; int r; initial r = h.z; endmodule
+module um_base; class a; int x; endclass class b extends a; endclass b h; initial h.y = 1; endmodule
+module um_continuous; struct packed { logic a; } s; wire w; assign w = s.q; endmodule
