@@ -416,6 +416,10 @@ VeriExpression *VeriQuestionColon::ResolveAllButTail(VeriScope *scope, unsigned 
     while (node && node->IsQuestionColon()) {
         VeriQuestionColon *qc = static_cast<VeriQuestionColon *>(node);
         if (IsTargetContext(context)) qc->Error("illegal expression in target");
+        // The if-else of properties and constraints: no sequence or plain expression holds it.
+        if (qc->IsIfOperator() && !In(context, {8, 37, 39, 40, 50, 51, 58, 65}))
+            qc->Error("operator %s is only allowed in a %s, not in %s", "if-else", "property/constraint expression",
+                      PrintResolveContext(context));
         StreamingOperand(qc, qc->_if_expr);
         Guarded(qc, qc->_if_expr, scope, 0);
         VeriScope *then_scope = scope;
