@@ -194,9 +194,19 @@ void CheckMemberDeclared(const VeriSelectedName &name, const VeriIdDef *prefix_i
     VeriTypeInfo *type = VeriTypeInfo::TypeOfName(prefix);
     unsigned known = type && !type->IsTypeless() && !type->IsTypeType() && (type->IsStruct() || type->IsUnion());
     if (type && !known && type->IsClassType() && !type->IsTypeless()) {
-        const VeriIdDef *class_id = type->GetTypeId();
-        const VeriScope *declared = class_id ? class_id->GetDeclaringScope() : nullptr;
-        known = class_id && class_id->LocalScope() && declared && !declared->IsInStdPackage();
+        // The class and its bases, none of them a built-in class of package std.
+        Set visited(POINTER_HASH);
+        known = 1;
+        for (const VeriIdDef *class_id = type->GetTypeId(); class_id && visited.Insert(class_id);) {
+            const VeriScope *declared = class_id->GetDeclaringScope();
+            const VeriModuleItem *decl = class_id->GetModuleItem();
+            if (!class_id->LocalScope() || !declared || declared->IsInStdPackage() || !decl) {
+                known = 0;
+                break;
+            }
+            const VeriModuleItem *base = decl->GetBaseClassName() ? decl->GetBaseClassItem() : nullptr;
+            class_id = base ? base->GetId() : nullptr;
+        }
     }
     const unsigned missing = known && !type->FindMember(member);
     delete type;
@@ -224,6 +234,14 @@ void QueueWriteIndex(const VeriIndexedId &name, const VeriExpression *index, con
 }
 
 } // namespace
+
+void VeriVarUsage::CheckCalledMember(const VeriName *name, const VeriVarUsageContext *context)
+{
+    if (!name || name->GetClassId() != ID_VeriSelectedName || name->GetId() || name->GetFunctionType()) return;
+    const VeriExpression *prefix = name->GetPrefix();
+    const VeriIdDef *prefix_id = prefix ? prefix->GetId() : nullptr;
+    if (prefix_id) CheckMemberDeclared(*static_cast<const VeriSelectedName *>(name), prefix_id, context);
+}
 
 namespace {
 
