@@ -698,6 +698,11 @@ void VeriSystemFunctionCall::Resolve(VeriScope *scope, unsigned context)
         VeriResolve::Target(Arg(_args, 0), scope, 20);
         VeriResolve::Expr(Arg(_args, 1), scope, 0);
         return;
+    } else if (Strings::equal(name, "countbits")) {
+        // The expression and at least one control bit.
+        if (count < 2) Warning("'%s' expects at least %d arguments", name, 2);
+        VeriResolve::Exprs(_args, scope, 0);
+        return;
     } else if (Strings::equal(name, "sformatf") || Strings::equal(name, "psprintf")) {
         if (!count) Error("system call '%s' expects one argument", name);
         VeriResolve::Exprs(_args, scope, 0);
