@@ -179,6 +179,18 @@ void CheckModportVisibility(const VeriSelectedName &name, const VeriIdDef *port)
                              name.GetSuffix(), port->Name(), modport_name, unit->Name());
 }
 
+// Whether a scope nested in the given one (to any depth) declares the name.
+unsigned DeclaredInScopeBelow(const VeriScope *scope, const char *name, unsigned depth)
+{
+    const Set *children = scope && depth < 256 ? scope->GetChildren() : nullptr;
+    SetIterator iter;
+    for (iter.First(children); SetItem *item = iter.Item(); iter.Next()) {
+        const VeriScope *child = static_cast<const VeriScope *>(item->Key());
+        if (child && (child->FindLocal(name) || DeclaredInScopeBelow(child, name, depth + 1))) return 1;
+    }
+    return 0;
+}
+
 // A member that the prefix's structure, union or class does not declare. Only a variable (or
 // a coverage option) of a type known here is looked at: instances, ports of interfaces,
 // parameters and types left to elaboration (a class with parameters or with a base not
@@ -188,9 +200,30 @@ void CheckMemberDeclared(const VeriSelectedName &name, const VeriIdDef *prefix_i
     const char *member = name.GetSuffix();
     const VeriExpression *prefix = name.GetPrefix();
     if (!member || !prefix || prefix->GetKeywordToken() || (context && context->Has(Ctx::IN_GENERATE))) return;
-    if (!(prefix_id->IsVar() || prefix_id->IsCovgOptionId()) || prefix_id->IsParam() || prefix_id->IsInterfacePort() ||
-        prefix_id->IsVirtualInterface() || prefix_id->IsInst())
+    // A clocking block declares its signals in its own scope.
+    if (prefix_id->IsClockingId()) {
+        const VeriModuleItem *clocking = prefix_id->GetModuleItem();
+        const VeriScope *scope = clocking ? clocking->LocalScope() : nullptr;
+        if (scope && !scope->FindLocal(member))
+            VeriVarUsageState::Error(&name, "'%s' is not declared under prefix '%s'", member, prefix_id->Name());
         return;
+    }
+    if (!(prefix_id->IsVar() || prefix_id->IsCovgOptionId()) || prefix_id->IsParam() || prefix_id->IsInterfacePort() ||
+        prefix_id->IsInst())
+        return;
+    if (prefix_id->IsVirtualInterface()) {
+        // A virtual interface of the interface itself (not of a modport), named alone: a name
+        // the interface declares, also in one of its generate blocks.
+        const VeriDataType *data_type = prefix->GetClassId() == ID_VeriIdRef ? prefix_id->GetDataType() : nullptr;
+        const VeriName *type_name = data_type ? data_type->GetTypeName() : nullptr;
+        const char *unit_name = type_name && type_name->GetClassId() == ID_VeriIdRef ? type_name->GetName() : nullptr;
+        VeriLibrary *library = unit_name ? veri_file::GetWorkLibrary() : nullptr;
+        VeriModule *unit = library ? library->GetModule(unit_name, 1) : nullptr;
+        const VeriScope *scope = unit && unit->IsInterface() ? unit->LocalScope() : nullptr;
+        if (scope && !scope->FindLocal(member) && !DeclaredInScopeBelow(scope, member, 0))
+            VeriVarUsageState::Error(&name, "'%s' is not declared under prefix '%s'", member, prefix_id->Name());
+        return;
+    }
     VeriTypeInfo *type = VeriTypeInfo::TypeOfName(prefix);
     unsigned known = type && !type->IsTypeless() && !type->IsTypeType() && (type->IsStruct() || type->IsUnion());
     if (type && !known && type->IsClassType() && !type->IsTypeless()) {
@@ -243,21 +276,7 @@ void VeriVarUsage::CheckCalledMember(const VeriName *name, const VeriVarUsageCon
     if (prefix_id) CheckMemberDeclared(*static_cast<const VeriSelectedName *>(name), prefix_id, context);
 }
 
-namespace {
 
-// Whether a scope nested in the given one (to any depth) declares the name.
-unsigned DeclaredInScopeBelow(const VeriScope *scope, const char *name, unsigned depth)
-{
-    const Set *children = scope && depth < 256 ? scope->GetChildren() : nullptr;
-    SetIterator iter;
-    for (iter.First(children); SetItem *item = iter.Item(); iter.Next()) {
-        const VeriScope *child = static_cast<const VeriScope *>(item->Key());
-        if (child && (child->FindLocal(name) || DeclaredInScopeBelow(child, name, depth + 1))) return 1;
-    }
-    return 0;
-}
-
-} // namespace
 
 // The type name of a declaration that resolution left unbound names nothing unless it is a
 // unit of the work library or a block of the unit declares it (elaboration binds those).
