@@ -297,13 +297,13 @@ TEST_F(PrintCorpus, IcarusAndVerilatorAcceptThePrintedText)
 TEST_F(PrintCorpus, DecisionsHoldForTheTools)
 {
     // A 17-digit real and a string with a zero byte keep their values: Icarus displays the
-    // same for the source and its print.
+    // same for the source and its print. $bits is SystemVerilog's, so is the mode.
     if (HasTool("iverilog") && HasTool("vvp")) {
         const std::string source =
             "module t;\n  initial begin\n    $display(\"%0.17g\", 0.30000000000000004);\n"
             "    $display(\"%0d %h\", $bits(\"a\\000b\"), \"a\\000b\");\n  end\nendmodule\n";
         const std::string src = Write("values.v", source);
-        Printed p1 = AnalyzeFileAndPrint(src, VERILOG_2K);
+        Printed p1 = AnalyzeFileAndPrint(src, SYSTEM_VERILOG);
         ASSERT_TRUE(p1.ok) << p1.errors;
         const std::string gate = Write("values_p1.v", p1.text);
         std::string gold_log, gate_log;

@@ -565,6 +565,22 @@ unsigned IsConstantSystemFunction(const char *name)
     return 0;
 }
 
+// System functions that only SystemVerilog defines.
+unsigned IsSystemVerilogOnlyFunction(const char *name)
+{
+    static const char *const kNames[] = {
+        "assertkill", "assertoff", "asserton", "bits", "bitstoshortreal", "shortrealtobits", "cast", "countones",
+        "isunknown", "onehot", "onehot0", "dimensions", "unpacked_dimensions", "high", "increment", "left", "length",
+        "low", "right", "size", "inset", "insetz", "fell", "rose", "stable", "sampled", "changed", "past",
+        "coverage_control", "coverage_merge", "coverage_save", "coverage_get_max", "coverage_get", "isunbounded",
+        "countbits", "system", "sformatf", "psprintf", "inferred_clock", "inferred_disable",
+    };
+    if (!name) return 0;
+    for (const char *n : kNames)
+        if (Strings::equal(n, name)) return 1;
+    return 0;
+}
+
 unsigned ArgCount(const Array *args)
 {
     if (!args) return 0;
@@ -642,6 +658,8 @@ void VeriSystemFunctionCall::Resolve(VeriScope *scope, unsigned context)
         Error("system function call '%s' is not allowed here", text);
         Strings::free(text);
     }
+    if (!IsSystemVerilog() && IsSystemVerilogOnlyFunction(name))
+        Error("system call '%s' is not allowed in this dialect; use SystemVerilog mode instead", name);
     const unsigned count = ArgCount(_args);
     if (Strings::equal(name, "fread")) {
         if (count < 2) Error("'%s' must have at least %d arguments", name, 2);
@@ -651,7 +669,6 @@ void VeriSystemFunctionCall::Resolve(VeriScope *scope, unsigned context)
     } else if (Strings::equal(name, "fopen") && (count < 1 || count > 2)) {
         Error("system call '%s' expects one argument", name);
     } else if (Strings::equal(name, "past")) {
-        if (!IsSystemVerilog()) Error("system call '%s' is not allowed in this dialect; use SystemVerilog mode instead", name);
         if (count < 1 || count > 4) Error("system call '%s' expects one argument", name);
         VeriResolve::Expr(Arg(_args, 0), scope, 0);
         VeriExpression *ticks = Arg(_args, 1);
@@ -681,6 +698,16 @@ void VeriSystemFunctionCall::Resolve(VeriScope *scope, unsigned context)
         VeriResolve::Target(Arg(_args, 0), scope, 20);
         VeriResolve::Expr(Arg(_args, 1), scope, 0);
         return;
+    } else if (Strings::equal(name, "countbits")) {
+        // The expression and at least one control bit.
+        if (count < 2) Warning("'%s' expects at least %d arguments", name, 2);
+        VeriResolve::Exprs(_args, scope, 0);
+        return;
+    } else if (Strings::equal(name, "sformatf") || Strings::equal(name, "psprintf")) {
+        if (!count) Error("system call '%s' expects one argument", name);
+        VeriResolve::Exprs(_args, scope, 0);
+        VeriResolve::CheckFormatArguments(*this, name, _args);
+        return;
     }
     // The inferred clock and disable stand only for the default of a sequence, property or
     // checker formal.
@@ -689,6 +716,10 @@ void VeriSystemFunctionCall::Resolve(VeriScope *scope, unsigned context)
     // Generic tail.
     CheckSystemCallCount(*this, name, count);
     VeriResolve::Exprs(_args, scope, 24);
+    // A parameter value or other constant: a call whose value is known only at run time. In
+    // the body of a let the formals stand for the actuals of each call.
+    if (context == 9 && !(scope && scope->GetContainingLet()) && VeriResolve::IsSettledNonConstant(this))
+        Error("'%s' is not a constant", name);
     CheckInConstantContext(this, context);
     ResolveAttributes(scope);
 }

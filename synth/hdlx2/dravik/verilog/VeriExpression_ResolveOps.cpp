@@ -416,6 +416,10 @@ VeriExpression *VeriQuestionColon::ResolveAllButTail(VeriScope *scope, unsigned 
     while (node && node->IsQuestionColon()) {
         VeriQuestionColon *qc = static_cast<VeriQuestionColon *>(node);
         if (IsTargetContext(context)) qc->Error("illegal expression in target");
+        // The if-else of properties and constraints: no sequence or plain expression holds it.
+        if (qc->IsIfOperator() && !In(context, {8, 37, 39, 40, 50, 51, 58, 65}))
+            qc->Error("operator %s is only allowed in a %s, not in %s", "if-else", "property/constraint expression",
+                      PrintResolveContext(context));
         StreamingOperand(qc, qc->_if_expr);
         Guarded(qc, qc->_if_expr, scope, 0);
         VeriScope *then_scope = scope;
@@ -600,15 +604,15 @@ public:
     }
 };
 
-unsigned IsSettledNonConstant(VeriExpression *bound)
+} // namespace
+
+unsigned VeriResolve::IsSettledNonConstant(VeriExpression *expr)
 {
-    if (!bound || bound->IsConstExpr()) return 0;
+    if (!expr || expr->IsConstExpr()) return 0;
     UnsettledName finder;
-    finder.TraverseNode(bound);
+    finder.TraverseNode(expr);
     return finder._found ? 0 : 1;
 }
-
-} // namespace
 
 void VeriRange::Resolve(VeriScope *scope, unsigned context)
 {
@@ -630,7 +634,7 @@ void VeriRange::Resolve(VeriScope *scope, unsigned context)
             Guarded(range, range->_left, scope, 25);
             Guarded(range, range->_right, scope, 25);
             if (range->_left && range->_right &&
-                (IsSettledNonConstant(range->_left) || IsSettledNonConstant(range->_right)))
+                (VeriResolve::IsSettledNonConstant(range->_left) || VeriResolve::IsSettledNonConstant(range->_right)))
                 range->Error("range must be bounded by constant expressions");
         }
         range->ResolveAttributes(scope);

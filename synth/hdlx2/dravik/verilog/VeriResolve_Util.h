@@ -160,6 +160,17 @@ void CheckNewOfClass(const VeriExpression *type, const VeriExpression *value, co
 // dynamic range or a second dimension is an error at the range (VeriId_Resolve.cpp).
 void CheckInstanceRangeForMode(const VeriRange *dims);
 
+// The arguments of a formatting call ($display, $sformatf ...): an argument that names no value
+// is an error; the first string literal is the format, whose specifiers each take one later
+// argument (warnings for an unknown specifier and for a missing or empty argument)
+// (VeriStatement_Calls.cpp).
+void CheckFormatArguments(const VeriTreeNode &call, const char *name, const Array *args);
+
+// An expression that is not constant and names nothing left for elaboration to bind (an
+// unresolved or hierarchical name, a name through a package or type): one that stays
+// non-constant whatever the design around it (VeriExpression_ResolveOps.cpp).
+unsigned IsSettledNonConstant(VeriExpression *expr);
+
 } // namespace VeriResolve
 
 // Ports without a kind of their own take the default net type (VeriModuleItem_Resolve.cpp).

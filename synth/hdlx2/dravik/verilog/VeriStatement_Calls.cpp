@@ -319,14 +319,19 @@ void VeriSystemTaskEnable::Resolve(VeriScope *scope, unsigned /*context*/)
     }
     const unsigned formatted = (code >= 1000 && code <= 1007) || (code >= 1009 && code <= 1016) || code == 1463;
     if (!formatted || code == 1008) return;
-    const char *task = _name ? _name : "";
+    VeriResolve::CheckFormatArguments(*this, _name, _args);
+}
+
+void VeriResolve::CheckFormatArguments(const VeriTreeNode &call, const char *name, const Array *args)
+{
+    const char *task = name ? name : "";
     if (*task == '$') task++;
     unsigned pending = 0, have_format = 0;
-    for (unsigned i = 0; _args && i < _args->Size(); i++) {
-        const VeriExpression *arg = static_cast<const VeriExpression *>(_args->At(i));
+    for (unsigned i = 0; args && i < args->Size(); i++) {
+        const VeriExpression *arg = static_cast<const VeriExpression *>(args->At(i));
         const unsigned empty = IsEmptyArgument(arg);
         if (pending) {
-            if (empty) Warning("missing or empty argument against format specification for '%s'", task);
+            if (empty) call.Warning("missing or empty argument against format specification for '%s'", task);
             pending--;
         }
         if (!empty && NamesNoValue(arg))
@@ -335,7 +340,7 @@ void VeriSystemTaskEnable::Resolve(VeriScope *scope, unsigned /*context*/)
         have_format = 1;
         pending += CountSpecifiers(arg, task);
     }
-    if (pending) Warning("missing or empty argument against format specification for '%s'", task);
+    if (pending) call.Warning("missing or empty argument against format specification for '%s'", task);
 }
 
 // ---- Checker instantiations in procedural code ----

@@ -12,6 +12,7 @@ class VeriIdDef;
 class VeriExpression;
 class VeriAnsiPortDecl;
 class VeriIdRef;
+class VeriName;
 class VeriTreeNode;
 class VeriModule;
 class VeriModuleItem;
@@ -229,6 +230,8 @@ void Exprs(const Array *exprs, VeriVarUsageContext *context, unsigned kind);
 // (null when unknown): actuals are read unless their formal is an output, and written where
 // it is an output or inout.
 void CallArguments(const Array *args, const Array *formals, VeriVarUsageContext *context);
+// A method called through a variable (h.f()) that the variable's class does not declare.
+void CheckCalledMember(const VeriName *name, const VeriVarUsageContext *context);
 // A unit's ANSI port declaration: interface ports without a direction, default values read.
 void AnsiPortDecl(const VeriAnsiPortDecl *decl);
 // The type name of a declaration that resolution left unbound: "'%s' is not declared" unless a

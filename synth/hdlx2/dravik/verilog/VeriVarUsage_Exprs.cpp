@@ -312,6 +312,7 @@ void VeriFunctionCall::VarUsage(VeriVarUsageContext *context, unsigned kind)
     }
     // A method call reads its object (the prefix of the name).
     if (_func_name && _func_name->GetPrefix()) VeriVarUsage::Expr(_func_name->GetPrefix(), context, VAR_USAGE_PARTIAL_READ);
+    VeriVarUsage::CheckCalledMember(_func_name, context);
     const Array *formals = function ? function->GetPortIds() : nullptr;
     if (InAssertion(context) && function && function->IsFunction()) CheckAssertionCallArguments(*this, function);
     if ((kind == VAR_USAGE_CONTINUOUS_READ || kind == VAR_USAGE_EVENT) && function && function->IsFunction())

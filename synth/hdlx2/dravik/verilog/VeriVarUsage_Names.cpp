@@ -179,6 +179,73 @@ void CheckModportVisibility(const VeriSelectedName &name, const VeriIdDef *port)
                              name.GetSuffix(), port->Name(), modport_name, unit->Name());
 }
 
+// Whether a scope nested in the given one (to any depth) declares the name.
+unsigned DeclaredInScopeBelow(const VeriScope *scope, const char *name, unsigned depth)
+{
+    const Set *children = scope && depth < 256 ? scope->GetChildren() : nullptr;
+    SetIterator iter;
+    for (iter.First(children); SetItem *item = iter.Item(); iter.Next()) {
+        const VeriScope *child = static_cast<const VeriScope *>(item->Key());
+        if (child && (child->FindLocal(name) || DeclaredInScopeBelow(child, name, depth + 1))) return 1;
+    }
+    return 0;
+}
+
+// A member that the prefix's structure, union or class does not declare. Only a variable (or
+// a coverage option) of a type known here is looked at: instances, ports of interfaces,
+// parameters and types left to elaboration (a class with parameters or with a base not
+// resolved here, a built-in class) stay unchecked.
+void CheckMemberDeclared(const VeriSelectedName &name, const VeriIdDef *prefix_id, const VeriVarUsageContext *context)
+{
+    const char *member = name.GetSuffix();
+    const VeriExpression *prefix = name.GetPrefix();
+    if (!member || !prefix || prefix->GetKeywordToken() || (context && context->Has(Ctx::IN_GENERATE))) return;
+    // A clocking block declares its signals in its own scope.
+    if (prefix_id->IsClockingId()) {
+        const VeriModuleItem *clocking = prefix_id->GetModuleItem();
+        const VeriScope *scope = clocking ? clocking->LocalScope() : nullptr;
+        if (scope && !scope->FindLocal(member))
+            VeriVarUsageState::Error(&name, "'%s' is not declared under prefix '%s'", member, prefix_id->Name());
+        return;
+    }
+    if (!(prefix_id->IsVar() || prefix_id->IsCovgOptionId()) || prefix_id->IsParam() || prefix_id->IsInterfacePort() ||
+        prefix_id->IsInst())
+        return;
+    if (prefix_id->IsVirtualInterface()) {
+        // A virtual interface of the interface itself (not of a modport), named alone: a name
+        // the interface declares, also in one of its generate blocks.
+        const VeriDataType *data_type = prefix->GetClassId() == ID_VeriIdRef ? prefix_id->GetDataType() : nullptr;
+        const VeriName *type_name = data_type ? data_type->GetTypeName() : nullptr;
+        const char *unit_name = type_name && type_name->GetClassId() == ID_VeriIdRef ? type_name->GetName() : nullptr;
+        VeriLibrary *library = unit_name ? veri_file::GetWorkLibrary() : nullptr;
+        VeriModule *unit = library ? library->GetModule(unit_name, 1) : nullptr;
+        const VeriScope *scope = unit && unit->IsInterface() ? unit->LocalScope() : nullptr;
+        if (scope && !scope->FindLocal(member) && !DeclaredInScopeBelow(scope, member, 0))
+            VeriVarUsageState::Error(&name, "'%s' is not declared under prefix '%s'", member, prefix_id->Name());
+        return;
+    }
+    VeriTypeInfo *type = VeriTypeInfo::TypeOfName(prefix);
+    unsigned known = type && !type->IsTypeless() && !type->IsTypeType() && (type->IsStruct() || type->IsUnion());
+    if (type && !known && type->IsClassType() && !type->IsTypeless()) {
+        // The class and its bases, none of them a built-in class of package std.
+        Set visited(POINTER_HASH);
+        known = 1;
+        for (const VeriIdDef *class_id = type->GetTypeId(); class_id && visited.Insert(class_id);) {
+            const VeriScope *declared = class_id->GetDeclaringScope();
+            const VeriModuleItem *decl = class_id->GetModuleItem();
+            if (!class_id->LocalScope() || !declared || declared->IsInStdPackage() || !decl) {
+                known = 0;
+                break;
+            }
+            const VeriModuleItem *base = decl->GetBaseClassName() ? decl->GetBaseClassItem() : nullptr;
+            class_id = base ? base->GetId() : nullptr;
+        }
+    }
+    const unsigned missing = known && !type->FindMember(member);
+    delete type;
+    if (missing) VeriVarUsageState::Error(&name, "'%s' is not declared under prefix '%s'", member, prefix_id->Name());
+}
+
 // A queue is written at an index from 0 to its size: a negative index, or one past '$ + 1',
 // writes nothing.
 void QueueWriteIndex(const VeriIndexedId &name, const VeriExpression *index, const VeriVarUsageContext *context,
@@ -201,21 +268,15 @@ void QueueWriteIndex(const VeriIndexedId &name, const VeriExpression *index, con
 
 } // namespace
 
-namespace {
-
-// Whether a scope nested in the given one (to any depth) declares the name.
-unsigned DeclaredInScopeBelow(const VeriScope *scope, const char *name, unsigned depth)
+void VeriVarUsage::CheckCalledMember(const VeriName *name, const VeriVarUsageContext *context)
 {
-    const Set *children = scope && depth < 256 ? scope->GetChildren() : nullptr;
-    SetIterator iter;
-    for (iter.First(children); SetItem *item = iter.Item(); iter.Next()) {
-        const VeriScope *child = static_cast<const VeriScope *>(item->Key());
-        if (child && (child->FindLocal(name) || DeclaredInScopeBelow(child, name, depth + 1))) return 1;
-    }
-    return 0;
+    if (!name || name->GetClassId() != ID_VeriSelectedName || name->GetId() || name->GetFunctionType()) return;
+    const VeriExpression *prefix = name->GetPrefix();
+    const VeriIdDef *prefix_id = prefix ? prefix->GetId() : nullptr;
+    if (prefix_id) CheckMemberDeclared(*static_cast<const VeriSelectedName *>(name), prefix_id, context);
 }
 
-} // namespace
+
 
 // The type name of a declaration that resolution left unbound names nothing unless it is a
 // unit of the work library or a block of the unit declares it (elaboration binds those).
@@ -407,6 +468,7 @@ void VeriSelectedName::VarUsage(VeriVarUsageContext *context, unsigned kind)
         Warning("modport '%s' should not be used in a hierarchical reference", prefix_id->Name());
     if (prefix_id && !_id && _suffix && !query && _prefix && _prefix->GetClassId() == ID_VeriIdRef)
         CheckModportVisibility(*this, prefix_id);
+    if (prefix_id && !_id && !query) CheckMemberDeclared(*this, prefix_id, context);
     VeriIdDef *suffix = _id;
     // An assertion local variable lives in one evaluation attempt of its sequence or property:
     // no name reaches it from outside.

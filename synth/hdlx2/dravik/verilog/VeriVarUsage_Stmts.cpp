@@ -354,6 +354,7 @@ unsigned VeriTaskEnable::VarUsage(VeriVarUsageContext *context, unsigned state)
     while (root && root->GetPrefix()) root = root->GetPrefix();
     if (root && (root->GetKeywordToken() == VERI_THIS || root->GetKeywordToken() == VERI_SUPER))
         VeriVarUsage::Expr(root, context, VAR_USAGE_PARTIAL_READ);
+    VeriVarUsage::CheckCalledMember(_task_name, context);
     const Array *formals = task ? task->GetPortIds() : nullptr;
     VeriVarUsage::CallArguments(_args, formals, context);
     return state;
