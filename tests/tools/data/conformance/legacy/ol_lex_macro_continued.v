@@ -13,7 +13,7 @@ module ol_lex_macro;
     p = 1; q = 2;
     `OL_SWAP(p, q, tmp)
     `OL_CHECK(p == 2 && q == 1, "swap")
-    `OL_CHECK($bits(p) == 8 || 1, "width")
+    `OL_CHECK(p + q == 3, "sum")
     $display("PASSED");
   end
 endmodule
