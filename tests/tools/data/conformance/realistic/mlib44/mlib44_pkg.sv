@@ -1,0 +1,28 @@
+// The mlib44 class library: compile this file first, with its folder on the include path.
+`include "mlib44_macros.svh"
+
+package mlib44_pkg;
+  `include "m44_types.svh"
+  `include "m44_dpi.svh"
+  `include "m44_report.svh"
+  `include "m44_field_ctx.svh"
+  `include "m44_object.svh"
+  `include "m44_factory.svh"
+  `include "m44_pool.svh"
+  `include "m44_config_db.svh"
+  `include "m44_phase.svh"
+  `include "m44_objection.svh"
+  `include "m44_component.svh"
+  `include "m44_tlm.svh"
+  `include "m44_callbacks.svh"
+  `include "m44_sequence_item.svh"
+  `include "m44_sequencer.svh"
+  `include "m44_sequence.svh"
+  `include "m44_components.svh"
+  `include "m44_reg_field.svh"
+  `include "m44_reg.svh"
+  `include "m44_reg_map.svh"
+  `include "m44_reg_block.svh"
+  `include "m44_root.svh"
+  `include "m44_iface_classes.svh"
+endpackage
