@@ -24,6 +24,13 @@ class m44_reg_field extends m44_object;
     super.new(name);
   endfunction
 
+  `m44_object_utils_begin(m44_reg_field)
+    `m44_field_int(m_lsb, `M44_PRINT | `M44_DEC)
+    `m44_field_int(m_size, `M44_PRINT | `M44_DEC)
+    `m44_field_string(m_access, `M44_PRINT | `M44_COMPARE)
+    `m44_field_int(m_mirrored)
+  `m44_object_utils_end
+
   local static function bit m_predefine_policies();
     m_policy_names = '{"RO": 1, "RW": 1, "RC": 1, "RS": 1, "WRC": 1, "WRS": 1, "WC": 1, "WS": 1, "W1C": 1,
                        "W1S": 1, "W1T": 1, "W0C": 1, "W0S": 1, "W0T": 1, "WO": 1, "WOC": 1, "WOS": 1, "W1": 1,
