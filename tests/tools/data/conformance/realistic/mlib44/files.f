@@ -5,3 +5,4 @@ tb_s44_bus_agent.sv
 tb_s44_reg_env.sv
 tb_s44_stream_test.sv
 tb_s44_vseq_env.sv
+tb_s44_cov_proc.sv

@@ -25,4 +25,5 @@ package mlib44_pkg;
   `include "m44_reg_block.svh"
   `include "m44_root.svh"
   `include "m44_iface_classes.svh"
+  `include "m44_utils.svh"
 endpackage
