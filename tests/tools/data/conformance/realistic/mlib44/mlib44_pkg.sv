@@ -26,4 +26,5 @@ package mlib44_pkg;
   `include "m44_root.svh"
   `include "m44_iface_classes.svh"
   `include "m44_utils.svh"
+  `include "m44_globals.svh"
 endpackage

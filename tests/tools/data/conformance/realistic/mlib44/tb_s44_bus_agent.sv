@@ -179,6 +179,7 @@ package s44_bus_pkg;
     endfunction
 
     virtual task run_phase(m44_phase phase);
+      @(posedge vif.rst_n iff vif.mon_cb.valid === 1'b0);
       forever begin
         @(vif.mon_cb);
         if (vif.mon_cb.valid && vif.mon_cb.ready) begin

@@ -154,6 +154,26 @@ package s44_reg_pkg;
     endtask
   endclass
 
+  // Reads every register after reset through the library's register sequence base, once on
+  // the default base and once on a typed one.
+  class s44_reset_check_seq extends m44_reg_sequence;
+    `m44_object_utils(s44_reset_check_seq)
+    function new(string name = "s44_reset_check_seq");
+      super.new(name);
+    endfunction
+  endclass
+
+  class s44_typed_reset_seq extends m44_reg_sequence #(m44_sequence #(s44_apb_item));
+    `m44_object_utils(s44_typed_reset_seq)
+    function new(string name = "s44_typed_reset_seq");
+      super.new(name);
+    endfunction
+    virtual task body();
+      super.body();
+      if (req != null) `m44_info("TYPED", req.get_name(), M44_HIGH)
+    endtask
+  endclass
+
   class s44_reg_test extends m44_test;
     s44_dev_block model;
     m44_sequencer #(s44_apb_item) sqr;
@@ -183,7 +203,15 @@ package s44_reg_pkg;
       raise_objection(phase);
       seq.model = model;
       fork
-        seq.start(sqr);
+        begin
+          s44_reset_check_seq rst_seq = s44_reset_check_seq::type_id::create("rst_seq");
+          s44_typed_reset_seq typed_seq = s44_typed_reset_seq::type_id::create("typed_seq");
+          rst_seq.model = model;
+          typed_seq.model = model;
+          rst_seq.start(sqr);
+          typed_seq.start(sqr, rst_seq);
+          seq.start(sqr);
+        end
         begin : responder
           s44_apb_item it;
           forever begin

@@ -50,7 +50,7 @@ package s44_vseq_pkg;
     m44_sequencer #(item_t) sqr;
     m44_analysis_port #(item_t) ap;
     int unsigned lane;
-    `m44_component_param_utils(this_type)
+    `m44_component_param_utils(s44_lane_agent #(W))
 
     // Statistics kept per agent by a nested class.
     class stats_t;
