@@ -678,6 +678,9 @@ TEST_F(Hdlx2Conformance, WrongNeighboursOfValidFormsAreRefused)
          "interface mpi; logic a; modport drv (output a); endinterface\n"
          "module m; mpi bus (); int k; initial k = bus.drv; endmodule\n",
          "incompatible complex type assignment (VERI-1374)"},
+        {"item in the with clause of a named iterator, with no item around",
+         "module m; int q [$]; int r [$]; initial r = q.find(x) with (item > 1); endmodule\n",
+         "'item' is not declared (VERI-1128)"},
         {"a macro default whose brackets do not close before the comma",
          "`define M(a = f(1, b = 2) a\nmodule m; endmodule\n", "poorly formed formal for macro definition 'M' (VERI-1688)"},
     };
