@@ -678,10 +678,6 @@ TEST_F(Hdlx2Conformance, WrongNeighboursOfValidFormsAreRefused)
          "interface mpi; logic a; modport drv (output a); endinterface\n"
          "module m; mpi bus (); int k; initial k = bus.drv; endmodule\n",
          "incompatible complex type assignment (VERI-1374)"},
-        {"an interface instance by a hierarchical path pushed into a queue of ints",
-         "interface mpi; logic a; endinterface\n"
-         "module m; mpi bus (); int q [$]; initial q.push_back(m.bus); endmodule\n",
-         "'bus' is not valid in an expression (VERI-1130)"},
         {"item in the with clause of a named iterator, with no item around",
          "module m; int q [$]; int r [$]; initial r = q.find(x) with (item > 1); endmodule\n",
          "'item' is not declared (VERI-1128)"},

@@ -242,12 +242,8 @@ void ResolveCallArguments(const VeriTreeNode *at, VeriIdDef *id, Array *args, Ve
         else if (!formal || formal->IsInterfacePort() || NamesInstanceForTypeParameter(formal, actual, scope))
             // A method through a handle is bound only by the handle's type, which may take an
             // interface as a type parameter (`h.add(bus)`, `h.q.push_back(bus)`): an instance is
-            // then taken as for an interface port; so is one named by a hierarchical path
-            // (`q.push_back(top.bus)`) given to a method of a container of virtual interfaces.
-            arg_context = id || (called && called->GetPrefix() &&
-                                 (NamesInstance(actual, scope) ||
-                                  (actual->IsHierarchicalName() && IsVirtualInterfaceValue(called->GetPrefix(), scope))))
-                              ? 8 : context;
+            // then taken as for an interface port.
+            arg_context = id || (called && called->GetPrefix() && NamesInstance(actual, scope)) ? 8 : context;
         else if ((formal->IsOutput() || formal->IsInout()) && context != 9 && context != 10) arg_context = 20;
         const unsigned errors = MessagePrinter::ErrorCount();
         if (arg_context == 20) actual->ResolveAsTarget(scope, arg_context);
