@@ -678,6 +678,9 @@ TEST_F(Hdlx2Conformance, WrongNeighboursOfValidFormsAreRefused)
          "interface mpi; logic a; modport drv (output a); endinterface\n"
          "module m; mpi bus (); int k; initial k = bus.drv; endmodule\n",
          "incompatible complex type assignment (VERI-1374)"},
+        {"an interface class extending a class forward-declared as a plain class",
+         "typedef class w3;\ninterface class w4 extends w3; endclass\nclass w3; endclass\n",
+         "only interface class can be referenced in extends clause (VERI-2034)"},
         {"item in the with clause of a named iterator, with no item around",
          "module m; int q [$]; int r [$]; initial r = q.find(x) with (item > 1); endmodule\n",
          "'item' is not declared (VERI-1128)"},

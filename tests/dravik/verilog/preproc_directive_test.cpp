@@ -189,8 +189,8 @@ TEST(PreprocDirective, BeginKeywords)
     EXPECT_TRUE(MessagesWith(after, "E ").empty()) << after.Messages();
     EXPECT_EQ(after.tokens.back().code, VERI_IDENTIFIER);
     // "interface" opens no unit in an interface class, a virtual interface type, a generic
-    // interface port or an extern prototype: the directive after them is outside any unit;
-    // inside a module it is refused.
+    // interface port or an extern prototype, nor "config" in a use clause: the directive after
+    // them is outside any unit; inside a module or a configuration it is refused.
     const struct {
         const char *text;
         size_t refused;
@@ -204,6 +204,9 @@ TEST(PreprocDirective, BeginKeywords)
         // generic interface ports, with and without a modport or an attribute
         {"module m(interface a, interface.mp b, (* k *) interface c); endmodule", 0},
         {"module m(input x, interface.mp b);", 1},
+        // a use clause naming a configuration
+        {"config c; design m; instance m.u use work.sub : config; endconfig", 0},
+        {"config c; design m; instance m.u use work.sub : config;", 1},
     };
     for (const auto &u : units) {
         ResetReader();
