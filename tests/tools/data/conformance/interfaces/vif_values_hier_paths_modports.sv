@@ -2,7 +2,8 @@
 // through the enclosing module's name, through a submodule, an element of an instance array
 // and a modport of each, assigned, passed to a function and pushed into queues of virtual
 // interfaces held by a module and by a class; stored through a static method typed by a type
-// parameter, chosen by a conditional, put in patterns of arrays and structs, and compared.
+// parameter, chosen by a conditional, put in patterns of arrays and structs (plain instances
+// too, by position, by member name and as a default), and compared.
 interface r44_vh_if #(parameter int W = 4) (input logic clk);
   logic [W-1:0] d;
   clocking cb @(posedge clk); output d; endclocking
@@ -69,6 +70,9 @@ module r44_vh_top;
     va = '{r44_vh_top.one, u.inner};
     va[1] = sel ? r44_vh_top.one : u.inner;
     rec = '{r44_vh_top.u.inner, 1};
+    rec = '{one, 2};
+    rec = '{vif: one, id: 3};
+    rec = '{id: 4, default: one};
     rec.vif = r44_vh_top.one;
     env.cfg.vif = r44_vh_top.one;
     env.cfg.vmon = u.inner.mon;
