@@ -133,6 +133,15 @@ bool HasUnitScopeItems(const std::string &text)
     return false;
 }
 
+// A class library of the corpus is a folder with a file list (files.f): the library's top file,
+// which includes the rest from the folder, then its benches, relative to the folder. It is
+// compiled as its users do, with the folder on the include path, apart from the other files.
+bool IsLibraryDir(const std::string &path)
+{
+    struct stat st;
+    return stat((path + "/files.f").c_str(), &st) == 0;
+}
+
 void FilesBelow(const std::string &dir, const std::string &relative, std::vector<std::string> &files)
 {
     DIR *d = opendir(dir.c_str());
@@ -141,6 +150,7 @@ void FilesBelow(const std::string &dir, const std::string &relative, std::vector
         const std::string name = entry->d_name;
         if (name == "." || name == ".." || name == "include") continue;
         const std::string path = dir + "/" + name, rel = relative.empty() ? name : relative + "/" + name;
+        if (IsLibraryDir(path)) continue;
         struct stat st;
         if (stat(path.c_str(), &st) != 0) continue;
         if (S_ISDIR(st.st_mode)) FilesBelow(path, rel, files);
@@ -156,6 +166,43 @@ std::string Read(const std::string &path)
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+// The class-library folders below a folder of the corpus (relative to the corpus).
+void LibraryDirsBelow(const std::string &relative, std::vector<std::string> &found)
+{
+    const std::string dir = relative.empty() ? kCorpus : kCorpus + "/" + relative;
+    DIR *d = opendir(dir.c_str());
+    if (!d) return;
+    while (dirent *entry = readdir(d)) {
+        const std::string name = entry->d_name, rel = relative.empty() ? name : relative + "/" + name;
+        struct stat st;
+        if (name[0] == '.' || stat((dir + "/" + name).c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) continue;
+        if (IsLibraryDir(dir + "/" + name)) found.push_back(rel);
+        else LibraryDirsBelow(rel, found);
+    }
+    closedir(d);
+}
+
+std::vector<std::string> LibraryDirs()
+{
+    std::vector<std::string> found;
+    LibraryDirsBelow("", found);
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+// The files a library's list names, in its order.
+std::vector<std::string> LibraryFiles(const std::string &folder)
+{
+    std::vector<std::string> files;
+    std::istringstream in(Read(folder + "/files.f"));
+    for (std::string line; std::getline(in, line);) {
+        const size_t first = line.find_first_not_of(" \t\r");
+        if (first == std::string::npos || line[first] == '#') continue;
+        files.push_back(line.substr(first, line.find_last_not_of(" \t\r") - first + 1));
+    }
+    return files;
 }
 
 // The mode a file asks for in its first line ("// mode: sv2009"), else the one of its extension.
@@ -506,6 +553,48 @@ TEST_F(Hdlx2Conformance, OldSourcesAnalyseCleanInLaterModes)
     }
 }
 
+// The class libraries with their benches, each one run per mode, given through a file list with
+// the library's folder on the include path: every file analyses and passes both variable-usage
+// passes (also with assertion statements kept) with no error or warning, and the print of the
+// whole reads back into units of as many nodes and prints to itself.
+TEST_F(Hdlx2Conformance, ClassLibrariesAndTheirBenchesAnalyseCleanAndReadBack)
+{
+    const std::vector<std::string> libraries = LibraryDirs();
+    ASSERT_FALSE(libraries.empty()) << "no class library below " << kCorpus;
+    for (const std::string &lib : libraries) {
+        const std::string folder = kCorpus + "/" + lib;
+        const std::vector<std::string> files = LibraryFiles(folder);
+        ASSERT_GE(files.size(), 4u) << "a library and its benches in " << folder << "/files.f";
+        const std::string list = dir + "/files.f";
+        {
+            std::ofstream out(list);
+            for (const std::string &file : files) out << folder << "/" << file << "\n";
+        }
+        for (const char *mode : {"sv2017", "sv2012"}) {
+            SCOPED_TRACE(lib + " " + mode);
+            const std::vector<std::string> base = {"-l", "-m", mode, "-I", folder, "-f", list};
+            const std::string first = dir + "/lib_a.sv", second = dir + "/lib_b.sv";
+            std::vector<std::string> args = base;
+            args.insert(args.end(), {"--var-usage", "--print", first});
+            const ToolRun run = RunTool(args);
+            EXPECT_EQ(run.status, 0) << run.err;
+            EXPECT_EQ(Lines(run, "ERROR") + Lines(run, "WARNING"), "");
+            EXPECT_GE(UnitLines(run.out).size(), files.size()) << run.out;
+            args = base;
+            args.insert(args.end(), {"--var-usage=static", "--set", "veri_ignore_assertion_statements=0"});
+            const ToolRun kept = RunTool(args);
+            EXPECT_EQ(kept.status, 0) << kept.err;
+            EXPECT_EQ(Lines(kept, "ERROR") + Lines(kept, "WARNING"), "");
+            if (run.status != 0) continue;
+            const ToolRun again = RunTool({"-l", "-m", mode, "--print", second, first});
+            EXPECT_EQ(again.status, 0) << again.err;
+            EXPECT_EQ(Lines(again, "ERROR"), "");
+            EXPECT_EQ(Read(second), Read(first));
+            EXPECT_EQ(UnitLines(again.out), UnitLines(run.out));
+        }
+    }
+}
+
 // Multi-file projects (one directory each, headers in its inc/): given in several shuffled
 // orders, --sort places every file after what it needs and the project analyses and passes
 // both variable-usage passes without a diagnostic; analysed in the sorted order its print
@@ -577,11 +666,17 @@ TEST(Hdlx2ConformanceCorpus, DesignUnitNamesAreUniqueAcrossFiles)
     const Corpus &corpus = LoadCorpus();
     ASSERT_GE(corpus.files.size(), 100u) << "corpus not found below " << kCorpus;
     std::map<std::string, std::string> declared_in;  // unit name: the file that declares it
-    for (size_t i = 0; i < corpus.files.size(); i++)
-        for (const std::string &unit : UnitNames(corpus.texts[i])) {
-            auto [at, fresh] = declared_in.emplace(unit, corpus.files[i]);
-            EXPECT_TRUE(fresh) << "'" << unit << "' in " << at->second << " and " << corpus.files[i];
+    auto declare = [&](const std::string &file, const std::string &text) {
+        for (const std::string &unit : UnitNames(text)) {
+            auto [at, fresh] = declared_in.emplace(unit, file);
+            EXPECT_TRUE(fresh) << "'" << unit << "' in " << at->second << " and " << file;
         }
+    };
+    for (size_t i = 0; i < corpus.files.size(); i++) declare(corpus.files[i], corpus.texts[i]);
+    // The libraries' files are analysed apart, yet their units stay apart from the others' too.
+    for (const std::string &lib : LibraryDirs())
+        for (const std::string &file : LibraryFiles(kCorpus + "/" + lib))
+            declare(lib + "/" + file, Read(kCorpus + "/" + lib + "/" + file));
 }
 
 // Wrong sources next to the valid forms the corpus holds stay refused with their message.
@@ -651,6 +746,20 @@ TEST_F(Hdlx2Conformance, WrongNeighboursOfValidFormsAreRefused)
          "module m (input logic c, a); sequence s (x); x ##1 s(x); endsequence\n"
          "cover property (@(posedge c) s(a)); endmodule\n",
          "cyclic reference to SVA sequence 's' (VERI-1460)"},
+        {"a modport of an interface instance assigned to",
+         "interface mpi; logic a; modport drv (output a); endinterface\n"
+         "module m; mpi bus (); virtual mpi.drv vd; initial bus.drv = vd; endmodule\n",
+         "cannot assign to non-variable 'drv' (VERI-1007)"},
+        {"a modport of an interface instance assigned to an int",
+         "interface mpi; logic a; modport drv (output a); endinterface\n"
+         "module m; mpi bus (); int k; initial k = bus.drv; endmodule\n",
+         "incompatible complex type assignment (VERI-1374)"},
+        {"an interface class extending a class forward-declared as a plain class",
+         "typedef class w3;\ninterface class w4 extends w3; endclass\nclass w3; endclass\n",
+         "only interface class can be referenced in extends clause (VERI-2034)"},
+        {"item in the with clause of a named iterator, with no item around",
+         "module m; int q [$]; int r [$]; initial r = q.find(x) with (item > 1); endmodule\n",
+         "'item' is not declared (VERI-1128)"},
         {"a macro default whose brackets do not close before the comma",
          "`define M(a = f(1, b = 2) a\nmodule m; endmodule\n", "poorly formed formal for macro definition 'M' (VERI-1688)"},
     };

@@ -98,6 +98,8 @@ TEST(Hdlx2VarUsage, ConformanceCorpusInStaticModeKeepsToTheProcessDriverRule)
         const std::string rel = fs::relative(entry.path(), kCorpus).string();
         const std::string ext = entry.path().extension().string();
         if (!entry.is_regular_file() || rel.rfind("include/", 0) == 0 || (ext != ".v" && ext != ".sv")) continue;
+        // A class library (a folder with a file list) is compiled with its own include path.
+        if (fs::exists(entry.path().parent_path() / "files.f")) continue;
         std::ifstream in(entry.path());
         const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         std::string mode = ext == ".sv" ? "sv2017" : "v2001";

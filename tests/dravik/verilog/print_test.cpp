@@ -235,6 +235,7 @@ TEST_F(PrintTest, UnitsAndItemsPrintTheirExactText)
         {"automatic program", "program automatic p; int n; endprogram", SYSTEM_VERILOG, "\nprogram automatic p ;\n",
          false},
         {"static interface", "interface static i; endinterface", SYSTEM_VERILOG, "\ninterface static i ;\n", false},
+        {"automatic class", "class automatic c; int n; endclass", SYSTEM_VERILOG, "\nclass automatic c ;\n", false},
         {"local::this and local::super",
          "class o; rand int a; endclass\nclass b; int base_a; endclass\n"
          "class c extends b; o h; int a;\n"

@@ -179,9 +179,10 @@ TEST_F(StatementChecks, WithClauseIteratorsTakeTheElementType)
         if (n) {
             EXPECT_NE(iterator->GetDimensions(), array->GetDimensions()->GetNext());
         }
-        // The named iterator is what the with expression refers to.
+        // The named iterator is what the with expression refers to: no 'item' is declared
+        // beside it, so an 'item' of the enclosing scope stays visible.
         if (e.item == 2) {
-            EXPECT_TRUE(call->LocalScope()->FindLocal("item"));
+            EXPECT_FALSE(call->LocalScope()->FindLocal("item"));
         }
     }
 }

@@ -501,6 +501,18 @@ void VeriConcat::Resolve(VeriScope *scope, unsigned context)
 void VeriAssignmentPattern::Resolve(VeriScope *scope, unsigned context)
 {
     Guarded(this, _target_type, scope, 27);
+    // An item naming an interface instance is a virtual-interface value for a member or an
+    // element of that type ('{bus, 1}): it is resolved as an actual of such a formal is, and
+    // the type check of the pattern judges it.
+    if (!IsTargetContext(context) && _exprs) {
+        for (unsigned i = 0; i < _exprs->Size(); i++) {
+            VeriExpression *item = static_cast<VeriExpression *>(_exprs->At(i));
+            const VeriExpression *value = item && item->IsConcatItem() ? item->GetExpr() : item;
+            Guarded(this, item, scope, value && VeriResolve::NamesInstance(value, scope) ? 8 : context);
+        }
+        ResolveAttributes(scope);
+        return;
+    }
     VeriConcat::Resolve(scope, context);
 }
 

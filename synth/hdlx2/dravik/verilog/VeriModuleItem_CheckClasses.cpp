@@ -337,6 +337,10 @@ void VeriItemChecks::ClassInterfaces(const VeriClass &cls)
         VeriIdDef *id = NamedClassId(name);
         if (!id) continue;
         const VeriClass *named = ClassOf(id);
+        // A type declared by a forward typedef and not yet written (as an interface class, or
+        // of no kind): its completion is checked against the kind the typedef gave. One
+        // declared a plain class is none.
+        if (!named && id->IsForwardTypedef() && id->GetType() != VERI_CLASS) continue;
         if (!named || !named->GetQualifier(VERI_INTERFACE))
             name->Error("only interface class can be referenced in %s clause", clause);
     }

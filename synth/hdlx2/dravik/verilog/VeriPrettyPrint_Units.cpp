@@ -465,6 +465,8 @@ void VeriClass::PrettyPrint(std::ostream &f, unsigned level) const
     if (GetQualifier(VERI_VIRTUAL)) f << PrintToken(VERI_VIRTUAL) << " ";
     if (is_interface) f << PrintToken(VERI_INTERFACE) << " ";
     f << PrintToken(VERI_CLASS) << " ";
+    if (GetQualifier(VERI_STATIC)) f << PrintToken(VERI_STATIC) << " ";
+    if (GetQualifier(VERI_AUTOMATIC)) f << PrintToken(VERI_AUTOMATIC) << " ";
     Node(f, _id, level);
     f << " ";
     PrettyPrintPragmaAttributes(this, f, level);

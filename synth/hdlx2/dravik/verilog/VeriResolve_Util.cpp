@@ -348,17 +348,21 @@ void ResolveArrayMethodWith(const VeriExpression *array, const Array *args, Veri
     if (!with_scope) return;
     const MethodDimension array_dim = DimensionOfMethod(array);
     const unsigned known = array_dim.holder && array_dim.holder->GetDataType() ? 1 : 0;
+    // The iterator is named by the argument, else 'item'; with a named iterator, 'item' is
+    // whatever the name means around the call.
+    unsigned named = 0;
     if (args && args->Size() == 1) {
         VeriExpression *arg = static_cast<VeriExpression *>(args->At(0));
         if (arg && arg->IsIdRef() && arg->GetName()) {
             if (!with_scope->FindLocal(arg->GetName())) DeclareIterator(with_scope, arg->GetName(), array_dim);
             ResolveWithPart(arg, with_scope, 0, known);
+            named = 1;
         } else if (arg) {
             arg->Error("incorrect iterator argument in array manipulation method call");
             arg->Resolve(scope, 0);
         }
     }
-    if (!with_scope->FindLocal("item")) DeclareIterator(with_scope, "item", array_dim);
+    if (!named && !with_scope->FindLocal("item")) DeclareIterator(with_scope, "item", array_dim);
     ResolveWithPart(with_expr, with_scope, context, known);
 }
 

@@ -247,7 +247,9 @@ unsigned veri_yacc::MoveNestedClassMethod(VeriModuleItem *decl)
     if (!name || !name->IsScopeName()) return 0;
     VeriExpression *inner = name->GetPrefix();
     VeriIdDef *inner_class = inner ? inner->GetId() : nullptr;
-    if (!inner_class || !inner->IsScopeName()) return 0;
+    // `c#(P)::m` names the parameterised class c itself (a scope name without a suffix), no
+    // class nested in another.
+    if (!inner_class || !inner->IsScopeName() || !inner->GetSuffix()) return 0;
     VeriExpression *outer = inner->GetPrefix();
     VeriIdDef *outer_class = outer ? outer->GetId() : nullptr;
     VeriModuleItem *container = outer_class ? outer_class->GetModuleItem() : nullptr;
