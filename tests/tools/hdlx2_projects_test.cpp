@@ -195,6 +195,15 @@ const Project kCases[] = {
       "unit module mx_tb library='work' ports=0", "unit module mx_spare library='work' ports=3",
       "top mx_tb library='work'", "top mx_spare library='work'"},
      0, "", false},
+    // Bench classes in headers included by a package, a parameterised interface with a
+    // clocking block, a module with a generic interface port.
+    {"tb_classes",
+     {"-I", "tb"},
+     {"unit interface tc_bus_if library='work' ports=1", "unit module tc_mem library='work' ports=1",
+      "unit module tc_dut library='work' ports=1", "unit package tc_base_pkg library='work' ports=0",
+      "unit package tc_env_pkg library='work' ports=0", "unit module tc_tb library='work' ports=0",
+      "top tc_tb library='work'"},
+     0, "", true},
     // Two products, a bench of one of them, a recursive module and spares.
     {"unit_tops",
      {"--mfcu", "-D", "UT_WITH_BENCH"},
