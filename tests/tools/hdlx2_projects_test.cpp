@@ -2,7 +2,7 @@
 // each analyses with its own command line (file list, -I, -D, -y, -v, --libext, --mfcu,
 // --discover) without an error, lists its units and tops, analyses again from its files in
 // reverse order with --sort, passes both variable-usage passes, and prints to a library that
-// reads back into the same units.
+// reads back into the same units and prints to itself.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,7 +23,6 @@ struct Project {
     std::vector<std::string> listing;   // the -l lines without nodes=, in order
     size_t fixed_head;                  // files that stay first when the order is reversed
     std::string rtl_warnings;           // ids the RTL variable-usage pass gives
-    bool print_fixpoint;                // the print of the print is the print itself
 };
 
 // The word in single quotes, after a blank, at the end of the command.
@@ -124,7 +123,7 @@ const Project kCases[] = {
       "unit module soc_decoder library='work' ports=2", "unit module soc_regfile library='work' ports=2",
       "unit module soc_timer library='work' ports=2", "unit module soc_err_target library='work' ports=1",
       "unit module soc_top library='work' ports=7", "top soc_top library='work'"},
-     0, "", true},
+     0, ""},
     // Without the macro the timer is left out of the top, so it is a top of its own.
     {"soc_pkgtree",
      {"-I", "inc"},
@@ -134,7 +133,7 @@ const Project kCases[] = {
       "unit module soc_decoder library='work' ports=2", "unit module soc_regfile library='work' ports=2",
       "unit module soc_timer library='work' ports=2", "unit module soc_err_target library='work' ports=1",
       "unit module soc_top library='work' ports=7", "top soc_timer library='work'", "top soc_top library='work'"},
-     0, "", true},
+     0, ""},
     // Only what the design needs is read from the directories and the cell file (the unused
     // and the shadowed files would not analyse).
     {"corelib_y",
@@ -145,21 +144,21 @@ const Project kCases[] = {
       "unit module arith_fa library='library 1' ports=5", "unit module VX_AND2 library='library 1' ports=3",
       "unit module VX_OR2 library='library 1' ports=3", "unit module cl2_parity library='work' ports=2",
       "unit module cl2_top library='work' ports=7", "top cl2_top library='work'"},
-     0, "", true},
+     0, ""},
     {"v2k_mfcu",
      {"--mfcu"},
      {"unit module m8_alu library='work' ports=5", "unit module m8_regs library='work' ports=8",
       "unit module m8_ram library='work' ports=5", "unit module m8_decode library='work' ports=7",
       "unit module m8_pc library='work' ports=5", "unit module m8_rom library='work' ports=2",
       "unit module m8_core library='work' ports=3", "top m8_core library='work'"},
-     1, "", true},
+     1, ""},
     {"hdr_multi",
      {"-I", "inc"},
      {"unit module hm_fifo_b8 library='work' ports=8", "unit module hm_fifo_w32 library='work' ports=8",
       "unit module hm_fifo_cmd library='work' ports=8", "unit module hm_regblock library='work' ports=6",
       "unit module hm_names library='work' ports=2", "unit module hm_top library='work' ports=9",
       "top hm_top library='work'"},
-     0, "", true},
+     0, ""},
     {"cfg_libmap",
      {},
      {"unit module cm_mul library='work' ports=3", "unit module cm_add8 library='work' ports=3",
@@ -167,7 +166,7 @@ const Project kCases[] = {
       "unit module cm_top library='work' ports=5", "unit config cm_cfg_rtl library='work' ports=0",
       "unit config cm_cfg_mixed library='work' ports=0", "unit config cm_cfg_sys library='work' ports=0",
       "top cm_mul_gates library='work'", "top cm_top library='work'"},
-     0, "", true},
+     0, ""},
     {"sort_discover",
      {"--discover", "ip"},
      {"unit package sd_types_pkg library='work' ports=0", "unit package sd_math_pkg library='work' ports=0",
@@ -175,7 +174,7 @@ const Project kCases[] = {
       "unit module sd_filter library='work' ports=4", "unit package sd_hist_pkg library='work' ports=0",
       "unit module sd_meter library='work' ports=4", "unit module sd_sat library='work' ports=2",
       "unit module sd_peak_hold library='work' ports=4", "top sd_top library='work'"},
-     0, "", true},
+     0, ""},
     // Bound assertion modules and checkers are no tops.
     {"bind_assert",
      {},
@@ -184,9 +183,9 @@ const Project kCases[] = {
       "unit module ba_arb_sva library='work' ports=4", "unit checker ba_credit_chk library='work' ports=4",
       "unit module ba_top_sva library='work' ports=4", "unit $unit $unit_chk_ba_binds_sv library='work' ports=0",
       "top ba_top library='work'"},
-     0, "(VERI-1789)", true},
+     0, "(VERI-1789)"},
     // Modes by extension: the Verilog files' names that SystemVerilog reserves read back from
-    // the print of the mixed library. The second print escapes them.
+    // the print of the mixed library, and print again as written.
     {"mixed_ts",
      {},
      {"unit module mx_sync library='work' ports=3", "unit module mx_div library='work' ports=3",
@@ -194,7 +193,7 @@ const Project kCases[] = {
       "unit module mx_pulse library='work' ports=3", "unit module mx_glue library='work' ports=5",
       "unit module mx_tb library='work' ports=0", "unit module mx_spare library='work' ports=3",
       "top mx_tb library='work'", "top mx_spare library='work'"},
-     0, "", false},
+     0, ""},
     // Bench classes in headers included by a package, a parameterised interface with a
     // clocking block, a module with a generic interface port.
     {"tb_classes",
@@ -203,7 +202,7 @@ const Project kCases[] = {
       "unit module tc_dut library='work' ports=1", "unit package tc_base_pkg library='work' ports=0",
       "unit package tc_env_pkg library='work' ports=0", "unit module tc_tb library='work' ports=0",
       "top tc_tb library='work'"},
-     0, "", true},
+     0, ""},
     // Two products, a bench of one of them, a recursive module and spares.
     {"unit_tops",
      {"--mfcu", "-D", "UT_WITH_BENCH"},
@@ -214,7 +213,7 @@ const Project kCases[] = {
       "unit primitive ut_mux_udp library='work' ports=4", "unit module ut_tree library='work' ports=2",
       "unit module ut_tb_b library='work' ports=0", "top ut_chip_a library='work'",
       "top ut_old_lane library='work'", "top ut_tree library='work'", "top ut_tb_b library='work'"},
-     1, "", true},
+     1, ""},
     {"unit_tops",
      {"--mfcu"},
      {"unit $unit $unit_ut_unit_decls_sv library='work' ports=0", "unit module ut_lane library='work' ports=4",
@@ -224,7 +223,7 @@ const Project kCases[] = {
       "unit primitive ut_mux_udp library='work' ports=4", "unit module ut_tree library='work' ports=2",
       "top ut_chip_a library='work'", "top ut_chip_b library='work'", "top ut_old_lane library='work'",
       "top ut_tree library='work'"},
-     1, "", true},
+     1, ""},
 };
 
 // Traces name the project and its options, not the record's bytes.
@@ -284,13 +283,11 @@ TEST_P(Hdlx2Projects, AnalyseListSortAndPrintBack)
     EXPECT_EQ(again.status, 0) << again.err;
     EXPECT_EQ(Diagnostics(again), "");
     EXPECT_EQ(WorkUnits(again), WorkUnits(run));
-    if (p.print_fixpoint) {
-        std::ifstream a(first), b(second);
-        std::stringstream ta, tb;
-        ta << a.rdbuf();
-        tb << b.rdbuf();
-        EXPECT_EQ(tb.str(), ta.str());
-    }
+    std::ifstream a(first), b(second);
+    std::stringstream ta, tb;
+    ta << a.rdbuf();
+    tb << b.rdbuf();
+    EXPECT_EQ(tb.str(), ta.str());
 }
 
 INSTANTIATE_TEST_SUITE_P(Projects, Hdlx2Projects, ::testing::ValuesIn(kCases),

@@ -57,9 +57,34 @@ void Newline(std::ostream &f)
     f.flush();
 }
 
+namespace {
+
+// The analysis mode whose keywords the names of the unit being printed are escaped against:
+// that of the innermost begin_keywords version the unit was read under, else 7 (the unit's
+// own mode).
+unsigned s_name_mode = 7;
+
+// Escaping looks at the reader's mode: the names' mode in force while one name is written.
+class NameModeScope {
+public:
+    NameModeScope() : _mode(VeriNode::GetAnalysisMode())
+    {
+        if (s_name_mode != 7) VeriNode::SetAnalysisMode(s_name_mode);
+    }
+    ~NameModeScope() { VeriNode::SetAnalysisMode(_mode); }
+    NameModeScope(const NameModeScope &) = delete;
+    NameModeScope &operator=(const NameModeScope &) = delete;
+
+private:
+    unsigned _mode;
+};
+
+} // namespace
+
 void WriteName(std::ostream &f, const char *name)
 {
     if (!name || !*name) return;
+    NameModeScope mode;
     // Most names are legal as they stand: no copy for them.
     if (!strchr(name, ' ') && !VeriNode::NeedsEscaping(name)) {
         f << name;
@@ -854,14 +879,19 @@ unsigned MixedLibraryKeywordsCode(const VeriModule *unit)
 // none prints between the directive of its edition.
 void PrintUnderKeywords(const VeriModule *unit, std::ostream &f, unsigned level, bool mixed)
 {
-    unsigned depth = 0;
+    unsigned depth = 0, innermost = 0;
     unsigned versions = unit->GetKeywordsVersions();
     if (!versions && mixed) versions = MixedLibraryKeywordsCode(unit);
     for (unsigned codes = versions; codes; codes >>= 4, depth++) {
-        f << "`begin_keywords \"" << veri_lex::KeywordsVersionText(codes & 0xf) << "\"";
+        innermost = codes & 0xf;
+        f << "`begin_keywords \"" << veri_lex::KeywordsVersionText(innermost) << "\"";
         Newline(f);
     }
+    // Names print escaped only where the directive's keywords would take them.
+    const unsigned outer_name_mode = s_name_mode;
+    s_name_mode = veri_lex::KeywordsVersionMode(innermost);
     unit->PrettyPrint(f, level);
+    s_name_mode = outer_name_mode;
     for (; depth; depth--) {
         f << "`end_keywords";
         Newline(f);
