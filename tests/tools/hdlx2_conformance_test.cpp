@@ -607,6 +607,11 @@ TEST_F(Hdlx2Conformance, ProjectsAnalyseCleanFromShuffledFileLists)
     std::map<std::string, std::vector<std::string>> by_project;
     for (const std::string &name : names)
         if (name.find("/inc/") == std::string::npos) by_project[name.substr(0, name.find('/'))].push_back(name);
+    // A project with a file list has a command line of its own (the projects test runs it).
+    for (auto it = by_project.begin(); it != by_project.end();) {
+        struct stat list;
+        it = stat((projects + "/" + it->first + "/files.f").c_str(), &list) == 0 ? by_project.erase(it) : std::next(it);
+    }
     ASSERT_GE(by_project.size(), 2u) << "no projects below " << projects;
     for (auto &[project, files] : by_project) {
         SCOPED_TRACE(project);

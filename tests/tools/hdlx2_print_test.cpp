@@ -104,7 +104,8 @@ TEST_F(Hdlx2Print, DirectivesOfOneFileDoNotReachTheUnitsOfTheNext)
 
 // Units read under `begin_keywords print between the same directives, so that the print read
 // back in the same mode lists the same units (a word a later edition made a keyword, or an
-// earlier edition left a name, reads back as it was) and prints to itself.
+// earlier edition left a name, reads back as it was; such a name prints as written, not
+// escaped) and prints to itself.
 TEST_F(Hdlx2Print, UnitsUnderBeginKeywordsReadBackInTheSameMode)
 {
     struct Case {
@@ -123,7 +124,7 @@ TEST_F(Hdlx2Print, UnitsUnderBeginKeywordsReadBackInTheSameMode)
         {"an earlier edition's names in a SystemVerilog file", "sv2017",
          "`begin_keywords \"1364-1995\"\nmodule a; wire logic, bit, generate_; endmodule\n`end_keywords\n"
          "module b; logic x; endmodule\n",
-         {"`begin_keywords \"1364-1995\"\n\nmodule a", "`end_keywords\n\nmodule b"}},
+         {"`begin_keywords \"1364-1995\"\n\nmodule a", "wire logic, bit, generate_ ;", "`end_keywords\n\nmodule b"}},
         {"nested directives", "v95",
          "`begin_keywords \"1364-2005\"\n`begin_keywords \"1800-2005\"\nmodule a; logic x; endmodule\n"
          "`end_keywords\nmodule b; wire logic; generate endgenerate endmodule\n`end_keywords\n",

@@ -23,6 +23,7 @@
 #include "VeriPrettyPrint_Util.h"
 #include "VeriStatement.h"
 #include "VeriTokens.h"
+#include "veri_file.h"
 #include "veri_lex.h"
 
 // ---- Printer state (process-wide; one print runs at a time) ----
@@ -56,9 +57,34 @@ void Newline(std::ostream &f)
     f.flush();
 }
 
+namespace {
+
+// The analysis mode whose keywords the names of the unit being printed are escaped against:
+// that of the innermost begin_keywords version the unit was read under, else 7 (the unit's
+// own mode).
+unsigned s_name_mode = 7;
+
+// Escaping looks at the reader's mode: the names' mode in force while one name is written.
+class NameModeScope {
+public:
+    NameModeScope() : _mode(VeriNode::GetAnalysisMode())
+    {
+        if (s_name_mode != 7) VeriNode::SetAnalysisMode(s_name_mode);
+    }
+    ~NameModeScope() { VeriNode::SetAnalysisMode(_mode); }
+    NameModeScope(const NameModeScope &) = delete;
+    NameModeScope &operator=(const NameModeScope &) = delete;
+
+private:
+    unsigned _mode;
+};
+
+} // namespace
+
 void WriteName(std::ostream &f, const char *name)
 {
     if (!name || !*name) return;
+    NameModeScope mode;
     // Most names are legal as they stand: no copy for them.
     if (!strchr(name, ' ') && !VeriNode::NeedsEscaping(name)) {
         f << name;
@@ -827,16 +853,45 @@ char *VeriTreeNode::PrettyPrintToString() const
 
 namespace {
 
-// A unit read under begin_keywords prints between the same directives, so that its words
-// read back as the keywords or names they were.
-void PrintUnderKeywords(const VeriModule *unit, std::ostream &f, unsigned level)
+// The begin_keywords code of a version text, 0 for none.
+unsigned KeywordsCode(const char *version)
 {
-    unsigned depth = 0;
-    for (unsigned codes = unit->GetKeywordsVersions(); codes; codes >>= 4, depth++) {
-        f << "`begin_keywords \"" << veri_lex::KeywordsVersionText(codes & 0xf) << "\"";
+    for (unsigned code = 1; const char *text = veri_lex::KeywordsVersionText(code); code++)
+        if (Strings::equal(text, version)) return code;
+    return 0;
+}
+
+// The begin_keywords code under which a Verilog unit of a library that also holds
+// SystemVerilog units prints when it was read under none: the text of such a library is read
+// back in a SystemVerilog mode, where the unit's names that later editions reserve (logic,
+// bit, int) would turn into keywords.
+unsigned MixedLibraryKeywordsCode(const VeriModule *unit)
+{
+    switch (unit->GetAnalysisMode()) {
+    case VERILOG_95: return KeywordsCode("1364-1995");
+    case VERILOG_2K: return KeywordsCode("1364-2005");
+    default: return 0;
+    }
+}
+
+// A unit read under begin_keywords prints between the same directives, so that its words
+// read back as the keywords or names they were; with mixed set, a Verilog unit read under
+// none prints between the directive of its edition.
+void PrintUnderKeywords(const VeriModule *unit, std::ostream &f, unsigned level, bool mixed)
+{
+    unsigned depth = 0, innermost = 0;
+    unsigned versions = unit->GetKeywordsVersions();
+    if (!versions && mixed) versions = MixedLibraryKeywordsCode(unit);
+    for (unsigned codes = versions; codes; codes >>= 4, depth++) {
+        innermost = codes & 0xf;
+        f << "`begin_keywords \"" << veri_lex::KeywordsVersionText(innermost) << "\"";
         Newline(f);
     }
+    // Names print escaped only where the directive's keywords would take them.
+    const unsigned outer_name_mode = s_name_mode;
+    s_name_mode = veri_lex::KeywordsVersionMode(innermost);
     unit->PrettyPrint(f, level);
+    s_name_mode = outer_name_mode;
     for (; depth; depth--) {
         f << "`end_keywords";
         Newline(f);
@@ -855,13 +910,24 @@ void VeriLibrary::PrettyPrint(std::ostream &f, unsigned level) const
             if (!FindInTable((const char *)item->Key(), 1, 0)) ((VeriModule *)item->Value())->PrettyPrint(f, level);
     }
     if (!_module_table) return;
+    // Whether the library holds units of both a Verilog and a SystemVerilog mode.
+    bool verilog = false, system_verilog = false;
+    MapIterator scan;
+    for (scan.First(_module_table); MapItem *item = scan.Item(); scan.Next()) {
+        const VeriModule *unit = (const VeriModule *)item->Value();
+        if (!unit) continue;
+        const unsigned mode = unit->GetAnalysisMode();
+        if (mode == VERILOG_95 || mode == VERILOG_2K) verilog = true;
+        else if (mode >= SYSTEM_VERILOG_2005 && mode <= SYSTEM_VERILOG) system_verilog = true;
+    }
+    const bool mixed = verilog && system_verilog;
     for (unsigned pass = 0; pass < 2; pass++) {
         MapIterator iter;
         for (iter.First(_module_table); MapItem *item = iter.Item(); iter.Next()) {
             VeriModule *unit = (VeriModule *)item->Value();
             if (!unit) continue;
             unsigned early = unit->IsPackage() && !unit->IsCompilationUnit();
-            if ((pass == 0) == (early != 0)) PrintUnderKeywords(unit, f, level);
+            if ((pass == 0) == (early != 0)) PrintUnderKeywords(unit, f, level, mixed);
         }
     }
 }

@@ -1186,14 +1186,17 @@ void veri_lex::EndKeywords(unsigned pop_location)
 
 namespace {
 
-// The version texts of begin_keywords and their keyword sets (the sets the keywords extends
-// and config push are not among them), indexed by code - 1. A set's code is its first entry:
-// "1364-2001" reads as the set of "1364-2005".
+// The version texts of begin_keywords, their keyword sets (the sets the keywords extends
+// and config push are not among them) and the analysis modes whose keywords they are, indexed
+// by code - 1. A set's code is its first entry: "1364-2001" reads as the set of "1364-2005".
 const struct {
     unsigned set;
     const char *version;
-} kKeywordVersions[] = {{1, "1364-1995"}, {2, "1364-2005"}, {2, "1364-2001"}, {512, "1364-2001-noconfig"},
-                        {4, "1800-2005"}, {8, "1800-2009"}, {16, "1800-2012"}, {32, "1800-2017"}, {64, "VAMS-2.3"}};
+    unsigned mode;
+} kKeywordVersions[] = {{1, "1364-1995", 0},  {2, "1364-2005", 1},  {2, "1364-2001", 1},
+                        {512, "1364-2001-noconfig", 1},             {4, "1800-2005", 2},
+                        {8, "1800-2009", 3},  {16, "1800-2012", 4}, {32, "1800-2017", 5},
+                        {64, "VAMS-2.3", 6}};
 
 } // namespace
 
@@ -1225,6 +1228,12 @@ const char *veri_lex::KeywordsVersionText(unsigned code)
 {
     return code && code <= sizeof(kKeywordVersions) / sizeof(kKeywordVersions[0]) ? kKeywordVersions[code - 1].version
                                                                                  : nullptr;
+}
+
+unsigned veri_lex::KeywordsVersionMode(unsigned code)
+{
+    return code && code <= sizeof(kKeywordVersions) / sizeof(kKeywordVersions[0]) ? kKeywordVersions[code - 1].mode
+                                                                                 : 7;
 }
 
 unsigned veri_lex::OpenBeginKeywordsCount() { return s_open_begin_keywords; }

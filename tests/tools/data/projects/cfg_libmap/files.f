@@ -1,0 +1,9 @@
+maps/cm_main.map
+cm_mul_beh.v
+cm_gates_add.v
+cm_gates_mul.v
+cm_mac.v
+cm_top.v
+cm_cfg_rtl.v
+cm_cfg_mixed.v
+cm_cfg_sys.v

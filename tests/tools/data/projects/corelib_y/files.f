@@ -1,0 +1,2 @@
+rtl/cl2_parity.v
+rtl/cl2_top.sv

@@ -1,0 +1,2 @@
+// Nothing needs it: never read.
+module sd_unused; not valid text here endmodule

@@ -1,0 +1,20 @@
+module m8_core (clk, rst, acc_out);
+  input clk, rst;
+  output [`M8_WORD-1:0] acc_out;
+  localparam W = `M8_MAX(`M8_WORD, `M8_ADDR);
+  wire [`M8_ADDR-1:0] pc, addr;
+  wire [`M8_INSN_W-1:0] insn;
+  wire [`M8_OP_W-1:0] op;
+  wire [2:0] rd;
+  wire is_mem, is_jump, writes, zero;
+  wire [`M8_WORD-1:0] qa, qb, y, mem_rd;
+  reg [W-1:0] cycles;
+  `M8_RESET(cycles, {W{1'b0}}); else cycles <= cycles + 1'b1;
+  m8_pc u_pc (.clk(clk), .rst(rst), .jump(is_jump & zero), .target(addr), .pc(pc));
+  m8_rom u_rom (.addr(pc), .insn(insn));
+  m8_decode u_dec (.insn(insn), .op(op), .rd(rd), .addr(addr), .is_mem(is_mem), .is_jump(is_jump), .writes(writes));
+  m8_regs u_rf (.clk(clk), .we(writes), .wa(rd), .wd(op == `M8_OP_LD ? mem_rd : y), .ra(rd), .rb(3'd0), .qa(qa), .qb(qb));
+  m8_alu u_alu (.op(op), .a(qa), .b(is_mem ? qb : {3'b000, addr}), .y(y), .zero(zero));
+  m8_ram u_ram (.clk(clk), .we(op == `M8_OP_ST), .addr(addr), .wd(qa), .rd(mem_rd));
+  assign acc_out = qa;
+endmodule
