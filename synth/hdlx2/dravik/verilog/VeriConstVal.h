@@ -52,7 +52,7 @@ public:
     unsigned IsBasedUnsized() const override { return _is_based_unsized; }
     unsigned IsSized() const override { return IsUnsized() ? 0 : 1; }
     unsigned IsStringLiteral() const override { return _is_string; }
-    unsigned HasXZ() const override { return _xvalue || _zvalue; }
+    unsigned HasXZ() const override { return _has_x || _has_z; }
     unsigned IsZero() const override;
     char *ToString() const override;
     int Integer() const override;
@@ -75,6 +75,12 @@ protected:
     void BuildNumber(const char *text, unsigned kind, unsigned size);
     void BuildString(const char *text, unsigned raw_escapes);
     void AllocatePlanes(unsigned with_x, unsigned with_z);
+    // The planes of a literal of size bits: the value's, then the x plane and the z plane
+    // where the literal has them, in one block of PlaneBytes(size) bytes a plane.
+    static unsigned PlaneBytes(unsigned size) { return size / 8 + 3; }
+    unsigned PlaneCount() const { return 1u + _has_x + _has_z; }
+    unsigned char *XPlane() const { return _has_x ? _value + PlaneBytes(_size) : nullptr; }
+    unsigned char *ZPlane() const { return _has_z ? _value + PlaneBytes(_size) * (1u + _has_x) : nullptr; }
     char *NumberText() const;
     char *StringText() const;
 
@@ -83,9 +89,9 @@ protected:
     unsigned _is_string : 1;
     unsigned _is_unbased_unsized : 1;
     unsigned _is_based_unsized : 1;
-    unsigned char *_value;
-    unsigned char *_zvalue;
-    unsigned char *_xvalue;
+    unsigned _has_x : 1;
+    unsigned _has_z : 1;
+    unsigned char *_value; // every plane (PlaneCount of them)
     char *_literal_text;
 };
 

@@ -540,15 +540,15 @@ public:
     void SetVariableBit26() override { _flags |= 1u << 26; }
     unsigned IsAssertionLocalVariable() const override { return (_flags >> 31) & 1; }
     void SetAssertionLocalVariable() override { _flags |= 1u << 31; }
-    unsigned IsCovergroupFormal() const override { return (_flags3 >> 4) & 1; }
-    void SetCovergroupFormal() override { _flags3 |= 1u << 4; }
+    unsigned IsCovergroupFormal() const override { return (_flags2 >> 4) & 1; }
+    void SetCovergroupFormal() override { _flags2 |= 1u << 4; }
     unsigned IsSecondaryFlag29() const override { return (_flags2 >> 29) & 1; }
     void SetSecondaryFlag29() override { _flags2 |= 1u << 29; }
     unsigned HasConstraintBlock() const override { return (_flags2 >> 31) & 1; }
     void SetHasConstraintBlock() override { _flags2 |= 1u << 31; }
-    unsigned IsConstraintName() const override { return (_flags3 >> 8) & 1; }
-    void SetConstraintName() override { _flags3 |= 1u << 8; }
-    unsigned IsHierTreeProcessed() const override { return _flags3 & 1u; }
+    unsigned IsConstraintName() const override { return (_flags2 >> 20) & 1; }
+    void SetConstraintName() override { _flags2 |= 1u << 20; }
+    unsigned IsHierTreeProcessed() const override { return (_flags2 >> 30) & 1; }
     unsigned IsEvent() const override;
     unsigned IsReg() const override;
     unsigned IsAnalogNet() const override;
@@ -657,8 +657,7 @@ protected:
     Rare *_rare;
     VeriExpression *_initial_value;
     unsigned _flags;
-    unsigned _flags2;
-    unsigned _flags3;
+    unsigned _flags2; // bits 2-6 are cleared with the variable-usage marks
     VeriDataType *_data_type;
     VeriRange *_dimensions;
 };
