@@ -481,7 +481,7 @@ public:
     unsigned CalculateSignature() const override;
     unsigned CalculateElabSignature() const override;
 
-    VeriDataType *GetDataType() const override { return _data_type; }
+    VeriDataType *GetDataType() const final { return _data_type; }
     // A second data type completes a port or is refused (VeriId_Setters.cpp).
     void SetDataType(VeriDataType *data_type) override;
     VeriRange *GetDimensions() const override { return _dimensions; }
@@ -500,7 +500,7 @@ public:
     void RemoveDataType(const VeriDataType *data_type) override;
     unsigned GetType() const override { return _flags & 0x3ffu; }
     void SetType(unsigned token) override { _flags = (_flags & ~0x3ffu) | (token & 0x3ffu); }
-    unsigned GetNetKind() const override { return (_flags2 >> 7) & 0x3ffu; }
+    unsigned GetNetKind() const final { return (_flags2 >> 7) & 0x3ffu; }
     void SetNetKind(unsigned token) override { _flags2 = (_flags2 & ~(0x3ffu << 7)) | ((token & 0x3ffu) << 7); }
     unsigned IsNet() const override;
     unsigned DimensionCount() const override;
@@ -525,7 +525,7 @@ public:
     void ReleaseDimensions() { _dimensions = nullptr; }
     unsigned IsSecondaryFlag28() const override { return (_flags2 >> 28) & 1; }
     void SetSecondaryFlag28() override { _flags2 |= 1u << 28; }
-    unsigned IsClockingSignal() const override { return (_flags2 >> 19) & 1; }
+    unsigned IsClockingSignal() const final { return (_flags2 >> 19) & 1; }
     void SetClockingSignal() override { _flags2 |= 1u << 19; }
     unsigned IsLocalMember() const override { return _flags2 & 1u; }
     void SetLocalMember() override { _flags2 |= 1u; }
@@ -548,7 +548,7 @@ public:
     void SetHasConstraintBlock() override { _flags2 |= 1u << 31; }
     unsigned IsConstraintName() const override { return (_flags2 >> 20) & 1; }
     void SetConstraintName() override { _flags2 |= 1u << 20; }
-    unsigned IsHierTreeProcessed() const override { return (_flags2 >> 30) & 1; }
+    unsigned IsHierTreeProcessed() const final { return (_flags2 >> 30) & 1; }
     unsigned IsEvent() const override;
     unsigned IsReg() const override;
     unsigned IsAnalogNet() const override;
@@ -561,9 +561,9 @@ public:
     void SetVariableBit28() override { _flags |= 1u << 28; }
     void ClearVariableBit28() override { _flags &= ~(1u << 28); }
     unsigned IsAccessibleOutsideModport() const override { return 0; }
-    void SetRecursionGuard() override { _flags2 |= 1u << 26; }
-    void ClearRecursionGuard() override { _flags2 &= ~(1u << 26); }
-    unsigned HasRecursionGuard() const override { return (_flags2 >> 26) & 1; }
+    void SetRecursionGuard() final { _flags2 |= 1u << 26; }
+    void ClearRecursionGuard() final { _flags2 &= ~(1u << 26); }
+    unsigned HasRecursionGuard() const final { return (_flags2 >> 26) & 1; }
 
     // Usage marks (VeriId_Marks.cpp).
     unsigned IsUsed() const override { return (_flags >> 14) & 1; }
