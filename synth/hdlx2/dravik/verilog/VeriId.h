@@ -460,16 +460,18 @@ private:
 
 // ---- Nets, variables, ports and the typed identifiers ----
 
+// The overrides that no subclass replaces are final, so that calls on a VeriVariable (the
+// resolution and type checks of every net and variable) are direct.
 class VeriVariable : public VeriIdDef {
 public:
-    unsigned ReplaceChildRange(VeriRange *old_node, VeriRange *new_node, unsigned delete_old) override;
+    unsigned ReplaceChildRange(VeriRange *old_node, VeriRange *new_node, unsigned delete_old) final;
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     void Resolve(VeriScope *scope, unsigned context) override;
     VeriVariable(const VeriVariable &old, VeriMapForCopy &id_map, unsigned copy_decl_parts, const char *name);
     VeriIdDef *CopyId(VeriMapForCopy &id_map, unsigned copy_decl_parts) const override;
     VeriIdDef *CopyWithName(const char *name, VeriMapForCopy &id_map) const override;
     void SetCopiedValue(VeriDataType *data_type) override;
-    VeriIdDef *GetLinkedVariableId() const override { return Seen().linked_variable; }
+    VeriIdDef *GetLinkedVariableId() const final { return Seen().linked_variable; }
     // Takes the name and the unpacked dimensions (may be null) over; every range of the
     // chain is marked as an unpacked dimension.
     explicit VeriVariable(char *name, VeriRange *dimensions = nullptr);
@@ -484,81 +486,81 @@ public:
     VeriDataType *GetDataType() const final { return _data_type; }
     // A second data type completes a port or is refused (VeriId_Setters.cpp).
     void SetDataType(VeriDataType *data_type) override;
-    VeriRange *GetDimensions() const override { return _dimensions; }
-    VeriExpression *GetInitialValue() const override { return _initial_value; }
-    unsigned IsVariableBit25() const override { return (_flags >> 25) & 1; }
-    void SetVariableBit25() override { _flags |= 1u << 25; }
-    unsigned IsSecondaryFlag22() const override { return (_flags2 >> 22) & 1; }
-    void SetSecondaryFlag22() override { _flags2 |= 1u << 22; }
+    VeriRange *GetDimensions() const final { return _dimensions; }
+    VeriExpression *GetInitialValue() const final { return _initial_value; }
+    unsigned IsVariableBit25() const final { return (_flags >> 25) & 1; }
+    void SetVariableBit25() final { _flags |= 1u << 25; }
+    unsigned IsSecondaryFlag22() const final { return (_flags2 >> 22) & 1; }
+    void SetSecondaryFlag22() final { _flags2 |= 1u << 22; }
     unsigned IsVar() const override { return 1; }
-    unsigned IsIteratorVariable() const override { return (_flags >> 30) & 1; }
+    unsigned IsIteratorVariable() const final { return (_flags >> 30) & 1; }
     // The implicit iterator of an array method's with clause.
     void SetIteratorVariable() { _flags |= 1u << 30; }
     VeriDataType *GetEffectiveDataType() const override { return _data_type; }
-    VeriDataType *GetActualDataType() const override;
-    void ResetDataType() override;
-    void RemoveDataType(const VeriDataType *data_type) override;
-    unsigned GetType() const override { return _flags & 0x3ffu; }
+    VeriDataType *GetActualDataType() const final;
+    void ResetDataType() final;
+    void RemoveDataType(const VeriDataType *data_type) final;
+    unsigned GetType() const final { return _flags & 0x3ffu; }
     void SetType(unsigned token) override { _flags = (_flags & ~0x3ffu) | (token & 0x3ffu); }
     unsigned GetNetKind() const final { return (_flags2 >> 7) & 0x3ffu; }
     void SetNetKind(unsigned token) override { _flags2 = (_flags2 & ~(0x3ffu << 7)) | ((token & 0x3ffu) << 7); }
-    unsigned IsNet() const override;
-    unsigned DimensionCount() const override;
-    unsigned PackedDimensionCount() const override;
-    unsigned CollectDimensions(Array *dimensions) const override;
-    VeriRange *GetDimensionAt(unsigned level) const override;
-    unsigned HasUnpackedDimensions() const override;
-    unsigned IsScalar() const override;
-    void SetDir(unsigned token) override;
-    unsigned GetDir() const override;
-    unsigned IsPort() const override { return (_flags >> 10) & 7u ? 1 : 0; }
-    void SetAnsiPort() override { _flags |= 1u << 27; }
-    unsigned IsAnsiPort() const override { return (_flags >> 27) & 1; }
-    unsigned IsInterfacePort() const override;
-    void SetSecondaryFlag17() override { _flags2 |= 1u << 17; }
-    unsigned IsSecondaryFlag17() const override { return (_flags2 >> 17) & 1; }
-    void SetImplicitlyDeclared() override { _flags |= 1u << 13; }
-    unsigned IsImplicitlyDeclared() const override { return (_flags >> 13) & 1; }
+    unsigned IsNet() const final;
+    unsigned DimensionCount() const final;
+    unsigned PackedDimensionCount() const final;
+    unsigned CollectDimensions(Array *dimensions) const final;
+    VeriRange *GetDimensionAt(unsigned level) const final;
+    unsigned HasUnpackedDimensions() const final;
+    unsigned IsScalar() const final;
+    void SetDir(unsigned token) final;
+    unsigned GetDir() const final;
+    unsigned IsPort() const final { return (_flags >> 10) & 7u ? 1 : 0; }
+    void SetAnsiPort() final { _flags |= 1u << 27; }
+    unsigned IsAnsiPort() const final { return (_flags >> 27) & 1; }
+    unsigned IsInterfacePort() const final;
+    void SetSecondaryFlag17() final { _flags2 |= 1u << 17; }
+    unsigned IsSecondaryFlag17() const final { return (_flags2 >> 17) & 1; }
+    void SetImplicitlyDeclared() final { _flags |= 1u << 13; }
+    unsigned IsImplicitlyDeclared() const final { return (_flags >> 13) & 1; }
     // From now on the net counts as explicitly declared.
     void ClearImplicitlyDeclared() { _flags &= ~(1u << 13); }
     // Forgets the unpacked dimensions without deleting them (another id takes them).
     void ReleaseDimensions() { _dimensions = nullptr; }
-    unsigned IsSecondaryFlag28() const override { return (_flags2 >> 28) & 1; }
-    void SetSecondaryFlag28() override { _flags2 |= 1u << 28; }
+    unsigned IsSecondaryFlag28() const final { return (_flags2 >> 28) & 1; }
+    void SetSecondaryFlag28() final { _flags2 |= 1u << 28; }
     unsigned IsClockingSignal() const final { return (_flags2 >> 19) & 1; }
-    void SetClockingSignal() override { _flags2 |= 1u << 19; }
-    unsigned IsLocalMember() const override { return _flags2 & 1u; }
-    void SetLocalMember() override { _flags2 |= 1u; }
-    unsigned IsProtectedMember() const override { return (_flags2 >> 1) & 1; }
-    void SetProtectedMember() override { _flags2 |= 1u << 1; }
-    VeriExpression *TakeInitialValue() override;
-    unsigned SetInitialValue(VeriExpression *value) override;
-    void SetDimensions(VeriRange *dimensions) override;
-    unsigned IsAutomatic() const override { return (_flags >> 29) & 1; }
-    void SetAutomatic() override { _flags |= 1u << 29; }
-    unsigned IsVariableBit26() const override { return (_flags >> 26) & 1; }
-    void SetVariableBit26() override { _flags |= 1u << 26; }
-    unsigned IsAssertionLocalVariable() const override { return (_flags >> 31) & 1; }
-    void SetAssertionLocalVariable() override { _flags |= 1u << 31; }
-    unsigned IsCovergroupFormal() const override { return (_flags2 >> 4) & 1; }
-    void SetCovergroupFormal() override { _flags2 |= 1u << 4; }
-    unsigned IsSecondaryFlag29() const override { return (_flags2 >> 29) & 1; }
-    void SetSecondaryFlag29() override { _flags2 |= 1u << 29; }
-    unsigned HasConstraintBlock() const override { return (_flags2 >> 31) & 1; }
-    void SetHasConstraintBlock() override { _flags2 |= 1u << 31; }
-    unsigned IsConstraintName() const override { return (_flags2 >> 20) & 1; }
-    void SetConstraintName() override { _flags2 |= 1u << 20; }
+    void SetClockingSignal() final { _flags2 |= 1u << 19; }
+    unsigned IsLocalMember() const final { return _flags2 & 1u; }
+    void SetLocalMember() final { _flags2 |= 1u; }
+    unsigned IsProtectedMember() const final { return (_flags2 >> 1) & 1; }
+    void SetProtectedMember() final { _flags2 |= 1u << 1; }
+    VeriExpression *TakeInitialValue() final;
+    unsigned SetInitialValue(VeriExpression *value) final;
+    void SetDimensions(VeriRange *dimensions) final;
+    unsigned IsAutomatic() const final { return (_flags >> 29) & 1; }
+    void SetAutomatic() final { _flags |= 1u << 29; }
+    unsigned IsVariableBit26() const final { return (_flags >> 26) & 1; }
+    void SetVariableBit26() final { _flags |= 1u << 26; }
+    unsigned IsAssertionLocalVariable() const final { return (_flags >> 31) & 1; }
+    void SetAssertionLocalVariable() final { _flags |= 1u << 31; }
+    unsigned IsCovergroupFormal() const final { return (_flags2 >> 4) & 1; }
+    void SetCovergroupFormal() final { _flags2 |= 1u << 4; }
+    unsigned IsSecondaryFlag29() const final { return (_flags2 >> 29) & 1; }
+    void SetSecondaryFlag29() final { _flags2 |= 1u << 29; }
+    unsigned HasConstraintBlock() const final { return (_flags2 >> 31) & 1; }
+    void SetHasConstraintBlock() final { _flags2 |= 1u << 31; }
+    unsigned IsConstraintName() const final { return (_flags2 >> 20) & 1; }
+    void SetConstraintName() final { _flags2 |= 1u << 20; }
     unsigned IsHierTreeProcessed() const final { return (_flags2 >> 30) & 1; }
-    unsigned IsEvent() const override;
-    unsigned IsReg() const override;
-    unsigned IsAnalogNet() const override;
-    unsigned IsVirtualInterface() const override;
-    unsigned IsUnitPort() const override { return (_flags2 >> 27) & 1; }
-    void SetUnitPort() override { _flags2 |= 1u << 27; }
-    unsigned IsForeachIndexVariable() const override { return (_flags2 >> 21) & 1; }
-    void SetForeachIndexVariable() override { _flags2 |= 1u << 21; }
-    unsigned IsVariableBit28() const override { return (_flags >> 28) & 1; }
-    void SetVariableBit28() override { _flags |= 1u << 28; }
+    unsigned IsEvent() const final;
+    unsigned IsReg() const final;
+    unsigned IsAnalogNet() const final;
+    unsigned IsVirtualInterface() const final;
+    unsigned IsUnitPort() const final { return (_flags2 >> 27) & 1; }
+    void SetUnitPort() final { _flags2 |= 1u << 27; }
+    unsigned IsForeachIndexVariable() const final { return (_flags2 >> 21) & 1; }
+    void SetForeachIndexVariable() final { _flags2 |= 1u << 21; }
+    unsigned IsVariableBit28() const final { return (_flags >> 28) & 1; }
+    void SetVariableBit28() final { _flags |= 1u << 28; }
     void ClearVariableBit28() override { _flags &= ~(1u << 28); }
     unsigned IsAccessibleOutsideModport() const override { return 0; }
     void SetRecursionGuard() final { _flags2 |= 1u << 26; }
@@ -566,45 +568,45 @@ public:
     unsigned HasRecursionGuard() const final { return (_flags2 >> 26) & 1; }
 
     // Usage marks (VeriId_Marks.cpp).
-    unsigned IsUsed() const override { return (_flags >> 14) & 1; }
-    void SetUsed() override { _flags |= 1u << 14; }
-    unsigned IsAssigned() const override { return (_flags >> 15) & 1; }
-    void SetAssigned() override { _flags |= 1u << 15; }
-    void SetUsedBoth() override { _flags |= (1u << 14) | (1u << 17); }
-    unsigned IsUsedSecondBit() const override { return (_flags >> 17) & 1; }
-    void SetAssignedBoth() override { _flags |= (1u << 15) | (1u << 16); }
-    unsigned IsAssignedSecondBit() const override { return (_flags >> 16) & 1; }
-    void SetAssignedBit18() override { _flags |= (1u << 15) | (1u << 18); }
-    unsigned IsAssignedBit18() const override { return (_flags >> 18) & 1; }
-    void SetAssignedBit19() override { _flags |= (1u << 15) | (1u << 19); }
-    unsigned IsAssignedBit19() const override { return (_flags >> 19) & 1; }
-    void SetUsageBit20() override { _flags |= 1u << 20; }
+    unsigned IsUsed() const final { return (_flags >> 14) & 1; }
+    void SetUsed() final { _flags |= 1u << 14; }
+    unsigned IsAssigned() const final { return (_flags >> 15) & 1; }
+    void SetAssigned() final { _flags |= 1u << 15; }
+    void SetUsedBoth() final { _flags |= (1u << 14) | (1u << 17); }
+    unsigned IsUsedSecondBit() const final { return (_flags >> 17) & 1; }
+    void SetAssignedBoth() final { _flags |= (1u << 15) | (1u << 16); }
+    unsigned IsAssignedSecondBit() const final { return (_flags >> 16) & 1; }
+    void SetAssignedBit18() final { _flags |= (1u << 15) | (1u << 18); }
+    unsigned IsAssignedBit18() const final { return (_flags >> 18) & 1; }
+    void SetAssignedBit19() final { _flags |= (1u << 15) | (1u << 19); }
+    unsigned IsAssignedBit19() const final { return (_flags >> 19) & 1; }
+    void SetUsageBit20() final { _flags |= 1u << 20; }
     void ClearUsageBit20() override { _flags &= ~(1u << 20); }
-    unsigned IsUsageBit20() const override { return (_flags >> 20) & 1; }
-    void SetUsageBit21() override { _flags |= 1u << 21; }
+    unsigned IsUsageBit20() const final { return (_flags >> 20) & 1; }
+    void SetUsageBit21() final { _flags |= 1u << 21; }
     void ClearUsageBit21() override { _flags &= ~(1u << 21); }
-    unsigned IsUsageBit21() const override { return (_flags >> 21) & 1; }
-    void ResetVarUsageFlags() override;
-    void VarUsage(VeriVarUsageContext *context, unsigned kind, VeriTreeNode *at) override;
-    void CheckOnehotEncoding() override;
-    void ClearOnehotCandidate() override;
-    unsigned CanBeOnehot() const override;
-    void MergeVariableInfo(VeriIdDef *other) override;
-    Map *GetAssignedConstants() const override;
-    void SetDualPortRamCandidate() override;
-    void ClearDualPortRamCandidate() override;
-    unsigned IsDualPortRamCandidate() const override { return (_flags >> 23) & 1; }
-    void SetMultiPortRamCandidate() override;
-    void ClearMultiPortRamCandidate() override;
-    unsigned IsMultiPortRamCandidate() const override { return (_flags >> 24) & 1; }
-    unsigned IsRamCandidateVetoed() const override { return (_flags2 >> 18) & 1; }
-    VeriConstraint *GetConstraint() const override { return Seen().constraint; }
-    void SetConstraint(VeriConstraint *constraint) override;
-    VeriConstraint *TakeConstraint() override;
+    unsigned IsUsageBit21() const final { return (_flags >> 21) & 1; }
+    void ResetVarUsageFlags() final;
+    void VarUsage(VeriVarUsageContext *context, unsigned kind, VeriTreeNode *at) final;
+    void CheckOnehotEncoding() final;
+    void ClearOnehotCandidate() final;
+    unsigned CanBeOnehot() const final;
+    void MergeVariableInfo(VeriIdDef *other) final;
+    Map *GetAssignedConstants() const final;
+    void SetDualPortRamCandidate() final;
+    void ClearDualPortRamCandidate() final;
+    unsigned IsDualPortRamCandidate() const final { return (_flags >> 23) & 1; }
+    void SetMultiPortRamCandidate() final;
+    void ClearMultiPortRamCandidate() final;
+    unsigned IsMultiPortRamCandidate() const final { return (_flags >> 24) & 1; }
+    unsigned IsRamCandidateVetoed() const final { return (_flags2 >> 18) & 1; }
+    VeriConstraint *GetConstraint() const final { return Seen().constraint; }
+    void SetConstraint(VeriConstraint *constraint) final;
+    VeriConstraint *TakeConstraint() final;
     // The ring link and the table of assigned constants (tree copy, state machines).
     void SetLinkedVariable(VeriVariable *variable) { SetRare(&Rare::linked_variable, variable); }
     VeriVariable *GetLinkedVariable() const { return Seen().linked_variable; }
-    void SetValueExpression(const VeriExpression *value) override;
+    void SetValueExpression(const VeriExpression *value) final;
     // Leaves the ring of linked variables, which closes behind it (the destructor).
     void UnlinkFromRing();
 
@@ -614,21 +616,21 @@ public:
     VeriValue *GetScopeValueField() const { return Seen().scope_value; }
     VeriConstraint *GetConstraintField() const { return Seen().constraint; }
     void SetInitialValueField(VeriExpression *value) { _initial_value = value; }
-    void ApplyDefaultNettype() override;
-    void SetReplacementRef(VeriIdDef *id) override;
-    void ApplyDefaultDiscipline(const VeriTreeNode *from) override;
+    void ApplyDefaultNettype() final;
+    void SetReplacementRef(VeriIdDef *id) final;
+    void ApplyDefaultDiscipline(const VeriTreeNode *from) final;
     VeriIdRef *GetReplacementRef() const { return Seen().replacement_ref; }
     VeriTypeInfo *CreateTypeInfo(VeriIdDef *on_behalf = nullptr) const override;
-    unsigned GetNetType() const override;
-    unsigned IsGround() const override;
-    unsigned HasClassType() const override;
+    unsigned GetNetType() const final;
+    unsigned IsGround() const final;
+    unsigned HasClassType() const final;
     unsigned IsSigned() const override;
-    unsigned IsSignedType() const override { return IsSigned(); }
+    unsigned IsSignedType() const final { return IsSigned(); }
     unsigned HasOwnUnpackedDimensions() const override { return _dimensions ? 1 : 0; }
-    unsigned HasPackedDimensions() const override;
-    unsigned NumberOfDimensions() const override { return DimensionCount(); }
+    unsigned HasPackedDimensions() const final;
+    unsigned NumberOfDimensions() const final { return DimensionCount(); }
     VeriIdDef *FindMemberByName(const char *name) const override;
-    unsigned HasValue() const override { return 1; }
+    unsigned HasValue() const final { return 1; }
 
 protected:
     // Links and values few variables have (state-machine rings, elaboration values, a
