@@ -28,7 +28,7 @@ public:
 // A four-state bit vector read from a literal's text. Bit i of the value is x when its
 // x bit is set, else z when its z bit is set, else its value bit; each plane that exists
 // holds size/8 + 3 zero-filled bytes and no bit at or above the size.
-class VeriConstVal : public VeriConst {
+class VeriConstVal final : public VeriConst {
 public:
     VeriConstVal(const VeriConstVal &node, VeriMapForCopy &id_map);
     VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
@@ -96,7 +96,7 @@ protected:
 };
 
 // A plain decimal integer.
-class VeriIntVal : public VeriConst {
+class VeriIntVal final : public VeriConst {
 public:
     VeriIntVal(const VeriIntVal &node, VeriMapForCopy &id_map);
     VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
@@ -121,7 +121,7 @@ protected:
     int _num;
 };
 
-class VeriRealVal : public VeriConst {
+class VeriRealVal final : public VeriConst {
 public:
     VeriRealVal(const VeriRealVal &node, VeriMapForCopy &id_map);
     VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
@@ -148,7 +148,7 @@ protected:
 };
 
 // A time literal: number and unit (10ns, 1step).
-class VeriTimeLiteral : public VeriConst {
+class VeriTimeLiteral final : public VeriConst {
 public:
     VeriTimeLiteral(const VeriTimeLiteral &node, VeriMapForCopy &id_map);
     VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;

@@ -173,7 +173,7 @@ protected:
     unsigned _mark;
 };
 
-class VeriScalarTypeConstraint : public VeriConstraint {
+class VeriScalarTypeConstraint final : public VeriConstraint {
 public:
     explicit VeriScalarTypeConstraint(unsigned type);
     VeriConstraint *Copy() const override;
@@ -220,7 +220,7 @@ protected:
     int _signing;
 };
 
-class VeriEnumConstraint : public VeriConstraint {
+class VeriEnumConstraint final : public VeriConstraint {
 public:
     // Owns the base, not the literal Array (it belongs to the enumeration data type).
     VeriEnumConstraint(VeriConstraint *base, Array *literals);
@@ -318,7 +318,7 @@ protected:
     unsigned _range_flags : 5;
 };
 
-class VeriAssocRangeConstraint : public VeriRangeConstraint {
+class VeriAssocRangeConstraint final : public VeriRangeConstraint {
 public:
     // Takes the index type over; null for [*].
     explicit VeriAssocRangeConstraint(VeriConstraint *index_type);
@@ -409,7 +409,7 @@ protected:
     unsigned _array_flags;
 };
 
-class VeriInstanceArrayConstraint : public VeriArrayConstraint {
+class VeriInstanceArrayConstraint final : public VeriArrayConstraint {
 public:
     // Takes the index and the Array (with its elements) over.
     VeriInstanceArrayConstraint(VeriConstraint *index, Array *instances);
@@ -513,7 +513,7 @@ protected:
 };
 
 // A record that owns its member Array (with every member) and its member-id Map.
-class VeriRecordConstraintWithElementConstraintOwned : public VeriRecordConstraint {
+class VeriRecordConstraintWithElementConstraintOwned final : public VeriRecordConstraint {
 public:
     VeriRecordConstraintWithElementConstraintOwned(Array *members, Map *member_ids, unsigned token,
                                                    unsigned is_packed, unsigned is_tagged, VeriScope *scope);

@@ -599,7 +599,7 @@ private:
 };
 
 // A name that names a built-in method (a method called without a prefix).
-class VeriBuiltInMethodName : public VeriIdRef {
+class VeriBuiltInMethodName final : public VeriIdRef {
 public:
     VeriBuiltInMethodName(const VeriBuiltInMethodName &node, VeriMapForCopy &id_map);
     VeriName *CopyName(VeriMapForCopy &id_map) const override;
@@ -620,7 +620,7 @@ protected:
 };
 
 // A keyword standing as a name ('this', 'super', 'local', '$root' ...).
-class VeriKeyword : public VeriIdRef {
+class VeriKeyword final : public VeriIdRef {
 public:
     VeriKeyword(const VeriKeyword &node, VeriMapForCopy &id_map);
     VeriName *CopyName(VeriMapForCopy &id_map) const override;
@@ -641,7 +641,7 @@ protected:
 };
 
 // name[index], name[left:right].
-class VeriIndexedId : public VeriName {
+class VeriIndexedId final : public VeriName {
 public:
     unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
@@ -690,7 +690,7 @@ protected:
 };
 
 // name[i][j]...: one index per dimension.
-class VeriIndexedMemoryId : public VeriName {
+class VeriIndexedMemoryId final : public VeriName {
 public:
     unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
@@ -806,7 +806,7 @@ protected:
 };
 
 // P::x, cls#(params)::x, P::* (no suffix) and cls::x.m (with a trailing name).
-class VeriScopeName : public VeriSelectedName {
+class VeriScopeName final : public VeriSelectedName {
 public:
     unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
@@ -841,7 +841,7 @@ protected:
 };
 
 // name(args): a function, method or constructor call.
-class VeriFunctionCall : public VeriName {
+class VeriFunctionCall final : public VeriName {
 public:
     unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
@@ -889,7 +889,7 @@ protected:
 };
 
 // $name(args).
-class VeriSystemFunctionCall : public VeriExpression {
+class VeriSystemFunctionCall final : public VeriExpression {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriSystemFunctionCall(const VeriSystemFunctionCall &node, VeriMapForCopy &id_map);
@@ -964,7 +964,7 @@ protected:
 };
 
 // (sequence, v = e, ...): the match items of a sequence.
-class VeriAssignInSequence : public VeriUnaryOperator {
+class VeriAssignInSequence final : public VeriUnaryOperator {
 public:
     unsigned ReplaceChildStatement(VeriStatement *old_node, VeriStatement *new_node, unsigned delete_old) override;
     VeriAssignInSequence(const VeriAssignInSequence &node, VeriMapForCopy &id_map);
@@ -984,7 +984,7 @@ protected:
 };
 
 // @(event) sequence-or-property.
-class VeriClockedSequence : public VeriUnaryOperator {
+class VeriClockedSequence final : public VeriUnaryOperator {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriClockedSequence(const VeriClockedSequence &node, VeriMapForCopy &id_map);
@@ -1008,7 +1008,7 @@ protected:
 };
 
 // expr dist { items }.
-class VeriDistOperator : public VeriUnaryOperator {
+class VeriDistOperator final : public VeriUnaryOperator {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriDistOperator(const VeriDistOperator &node, VeriMapForCopy &id_map);
@@ -1070,7 +1070,7 @@ protected:
 };
 
 // a ##n b, a ##[m:n] b.
-class VeriSequenceConcat : public VeriBinaryOperator {
+class VeriSequenceConcat final : public VeriBinaryOperator {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriSequenceConcat(const VeriSequenceConcat &node, VeriMapForCopy &id_map);
@@ -1124,7 +1124,7 @@ protected:
 };
 
 // Property 'if (c) p else q' (the else part may be missing).
-class VeriIfOperator : public VeriQuestionColon {
+class VeriIfOperator final : public VeriQuestionColon {
 public:
     VeriIfOperator(const VeriIfOperator &node, VeriMapForCopy &id_map);
     VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
@@ -1138,7 +1138,7 @@ public:
 };
 
 // Property 'case (cond) items endcase'.
-class VeriCaseOperator : public VeriExpression {
+class VeriCaseOperator final : public VeriExpression {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     unsigned ReplaceChildCaseOperatorItem(VeriCaseOperatorItem *old_node, VeriCaseOperatorItem *new_node, unsigned delete_old) override;
@@ -1201,7 +1201,7 @@ protected:
 };
 
 // '{a, b}, T'{a, b}, '{m: v, default: d}.
-class VeriAssignmentPattern : public VeriConcat {
+class VeriAssignmentPattern final : public VeriConcat {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriAssignmentPattern(const VeriAssignmentPattern &node, VeriMapForCopy &id_map);
@@ -1235,7 +1235,7 @@ protected:
 };
 
 // {<< slice {a, b}}, {>> {a, b}}.
-class VeriStreamingConcat : public VeriConcat {
+class VeriStreamingConcat final : public VeriConcat {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriStreamingConcat(const VeriStreamingConcat &node, VeriMapForCopy &id_map);
@@ -1291,7 +1291,7 @@ protected:
 };
 
 // '{n{a, b}}, T'{n{a, b}}.
-class VeriMultiAssignmentPattern : public VeriMultiConcat {
+class VeriMultiAssignmentPattern final : public VeriMultiConcat {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriMultiAssignmentPattern(const VeriMultiAssignmentPattern &node, VeriMapForCopy &id_map);
@@ -1319,7 +1319,7 @@ protected:
 };
 
 // key: value inside an assignment pattern.
-class VeriConcatItem : public VeriExpression {
+class VeriConcatItem final : public VeriExpression {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriConcatItem(const VeriConcatItem &node, VeriMapForCopy &id_map);
@@ -1346,7 +1346,7 @@ protected:
 };
 
 // T'(expr), 8'(expr), signed'(expr).
-class VeriCast : public VeriExpression {
+class VeriCast final : public VeriExpression {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriCast(const VeriCast &node, VeriMapForCopy &id_map);
@@ -1374,7 +1374,7 @@ protected:
 };
 
 // min:typ:max.
-class VeriMinTypMaxExpr : public VeriExpression {
+class VeriMinTypMaxExpr final : public VeriExpression {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriMinTypMaxExpr(const VeriMinTypMaxExpr &node, VeriMapForCopy &id_map);
@@ -1409,7 +1409,7 @@ protected:
 // ===================================================================================
 
 // One dimension [left:right] of a dimension chain, or a part select.
-class VeriRange : public VeriExpression {
+class VeriRange final : public VeriExpression {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     unsigned ReplaceChildRange(VeriRange *old_node, VeriRange *new_node, unsigned delete_old) override;
@@ -1487,7 +1487,7 @@ protected:
 };
 
 // '$' as a bound or a value.
-class VeriDollar : public VeriExpression {
+class VeriDollar final : public VeriExpression {
 public:
     VeriDollar(const VeriDollar &node, VeriMapForCopy &id_map);
     VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
@@ -1503,7 +1503,7 @@ public:
     unsigned HasDollar() const override { return 1; }
 };
 
-class VeriNull : public VeriExpression {
+class VeriNull final : public VeriExpression {
 public:
     VeriNull(const VeriNull &node, VeriMapForCopy &id_map);
     VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
@@ -1516,7 +1516,7 @@ public:
 };
 
 // An empty position of a port connection list.
-class VeriPortOpen : public VeriExpression {
+class VeriPortOpen final : public VeriExpression {
 public:
     VeriPortOpen(const VeriPortOpen &node, VeriMapForCopy &id_map);
     VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
@@ -1530,7 +1530,7 @@ public:
 };
 
 // The '.*' connection.
-class VeriDotStar : public VeriExpression {
+class VeriDotStar final : public VeriExpression {
 public:
     VeriDotStar(const VeriDotStar &node, VeriMapForCopy &id_map);
     VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
@@ -1549,7 +1549,7 @@ protected:
 };
 
 // new, new [n](init), new obj.
-class VeriNew : public VeriExpression {
+class VeriNew final : public VeriExpression {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriNew(const VeriNew &node, VeriMapForCopy &id_map);
@@ -1578,7 +1578,7 @@ protected:
 };
 
 // tagged member [value].
-class VeriTaggedUnion : public VeriExpression {
+class VeriTaggedUnion final : public VeriExpression {
 public:
     unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
@@ -1602,7 +1602,7 @@ protected:
 };
 
 // expr matches pattern; the pattern's variables live in the owned scope.
-class VeriPatternMatch : public VeriExpression {
+class VeriPatternMatch final : public VeriExpression {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriPatternMatch(const VeriPatternMatch &node, VeriMapForCopy &id_map);
@@ -1629,7 +1629,7 @@ protected:
 };
 
 // a &&& b.
-class VeriCondPredicate : public VeriExpression {
+class VeriCondPredicate final : public VeriExpression {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriCondPredicate(const VeriCondPredicate &node, VeriMapForCopy &id_map);
@@ -1655,7 +1655,7 @@ protected:
 };
 
 // Any expression indexed: f(x)[3], {a,b}[1].
-class VeriIndexedExpr : public VeriExpression {
+class VeriIndexedExpr final : public VeriExpression {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriIndexedExpr(const VeriIndexedExpr &node, VeriMapForCopy &id_map);
@@ -1687,7 +1687,7 @@ protected:
 // ===================================================================================
 
 // [posedge|negedge|edge] expr [iff cond].
-class VeriEventExpression : public VeriExpression {
+class VeriEventExpression final : public VeriExpression {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriEventExpression(const VeriEventExpression &node, VeriMapForCopy &id_map);
@@ -1726,7 +1726,7 @@ protected:
 };
 
 // #delay, ##delay, repeat (n) @(...), @(a or b), @*.
-class VeriDelayOrEventControl : public VeriExpression {
+class VeriDelayOrEventControl final : public VeriExpression {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriDelayOrEventControl(const VeriDelayOrEventControl &node, VeriMapForCopy &id_map);
@@ -1772,7 +1772,7 @@ protected:
 };
 
 // A terminal of a timing check: [edge [descriptors]] terminal [&&& condition].
-class VeriTimingCheckEvent : public VeriExpression {
+class VeriTimingCheckEvent final : public VeriExpression {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriTimingCheckEvent(const VeriTimingCheckEvent &node, VeriMapForCopy &id_map);
@@ -1801,7 +1801,7 @@ protected:
 };
 
 // PATHPULSE$ = (reject [, error]).
-class VeriPathPulseVal : public VeriExpression {
+class VeriPathPulseVal final : public VeriExpression {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriPathPulseVal(const VeriPathPulseVal &node, VeriMapForCopy &id_map);
@@ -1822,7 +1822,7 @@ protected:
 };
 
 // A named connection '.name(actual)'.
-class VeriPortConnect : public VeriExpression {
+class VeriPortConnect final : public VeriExpression {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriPortConnect(const VeriPortConnect &node, VeriMapForCopy &id_map);
@@ -1855,7 +1855,7 @@ protected:
 };
 
 // The implicit connection '.name'.
-class VeriDotName : public VeriExpression {
+class VeriDotName final : public VeriExpression {
 public:
     unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
     VeriDotName(const VeriDotName &node, VeriMapForCopy &id_map);
@@ -1876,7 +1876,7 @@ protected:
 
 // An ANSI port or formal declaration: [dir] [kind] [type] id, id ... The identifiers
 // belong to their scope; they take the direction, the ANSI mark and the data type.
-class VeriAnsiPortDecl : public VeriExpression {
+class VeriAnsiPortDecl final : public VeriExpression {
 public:
     unsigned ReplaceChildDataType(VeriDataType *old_node, VeriDataType *new_node, unsigned delete_old) override;
     VeriAnsiPortDecl(const VeriAnsiPortDecl &node, VeriMapForCopy &id_map);
@@ -2059,7 +2059,7 @@ protected:
 };
 
 // A net declared with a data type: wire logic [3:0]; the type word holds the net type.
-class VeriNetDataType : public VeriDataType {
+class VeriNetDataType final : public VeriDataType {
 public:
     unsigned ReplaceChildDataType(VeriDataType *old_node, VeriDataType *new_node, unsigned delete_old) override;
     VeriNetDataType(const VeriNetDataType &node, VeriMapForCopy &id_map);
@@ -2107,7 +2107,7 @@ protected:
 };
 
 // A type named by a (possibly qualified) name: t, pkg::t, cls#(8)::t, intf.mp.
-class VeriTypeRef : public VeriDataType {
+class VeriTypeRef final : public VeriDataType {
 public:
     unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
@@ -2187,7 +2187,7 @@ protected:
 };
 
 // struct/union [packed] [signing] { members } [dimensions].
-class VeriStructUnion : public VeriDataType {
+class VeriStructUnion final : public VeriDataType {
 public:
     unsigned ReplaceChildModuleItem(VeriModuleItem *old_node, VeriModuleItem *new_node, unsigned delete_old) override;
     VeriStructUnion(const VeriStructUnion &node, VeriMapForCopy &id_map);
@@ -2238,7 +2238,7 @@ protected:
 };
 
 // enum [base] { literals } [dimensions].
-class VeriEnum : public VeriDataType {
+class VeriEnum final : public VeriDataType {
 public:
     unsigned ReplaceChildDataType(VeriDataType *old_node, VeriDataType *new_node, unsigned delete_old) override;
     VeriEnum(const VeriEnum &node, VeriMapForCopy &id_map);
@@ -2289,7 +2289,7 @@ protected:
 };
 
 // type(expr).
-class VeriTypeOperator : public VeriDataType {
+class VeriTypeOperator final : public VeriDataType {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriTypeOperator(const VeriTypeOperator &node, VeriMapForCopy &id_map);
@@ -2364,7 +2364,7 @@ protected:
 };
 
 // default [sequence].
-class VeriDefaultBinValue : public VeriBinValue {
+class VeriDefaultBinValue final : public VeriBinValue {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriDefaultBinValue(const VeriDefaultBinValue &node, VeriMapForCopy &id_map);
@@ -2381,7 +2381,7 @@ protected:
 };
 
 // { v, [a:b] } [with (filter)], or an expression without braces.
-class VeriOpenRangeBinValue : public VeriBinValue {
+class VeriOpenRangeBinValue final : public VeriBinValue {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriOpenRangeBinValue(const VeriOpenRangeBinValue &node, VeriMapForCopy &id_map);
@@ -2404,7 +2404,7 @@ protected:
 };
 
 // The select expression of a cross bin.
-class VeriSelectBinValue : public VeriBinValue {
+class VeriSelectBinValue final : public VeriBinValue {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriSelectBinValue(const VeriSelectBinValue &node, VeriMapForCopy &id_map);
@@ -2421,7 +2421,7 @@ protected:
 };
 
 // ( a => b ), ( c => d ).
-class VeriTransBinValue : public VeriBinValue {
+class VeriTransBinValue final : public VeriBinValue {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriTransBinValue(const VeriTransBinValue &node, VeriMapForCopy &id_map);
@@ -2438,7 +2438,7 @@ protected:
 };
 
 // One transition ( a => b => c ).
-class VeriTransSet : public VeriExpression {
+class VeriTransSet final : public VeriExpression {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriTransSet(const VeriTransSet &node, VeriMapForCopy &id_map);
@@ -2456,7 +2456,7 @@ protected:
 };
 
 // One step of a transition: values [* n], [-> n], [= n].
-class VeriTransRangeList : public VeriExpression {
+class VeriTransRangeList final : public VeriExpression {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriTransRangeList(const VeriTransRangeList &node, VeriMapForCopy &id_map);
@@ -2476,7 +2476,7 @@ protected:
 };
 
 // binsof( expr ) [intersect { values }].
-class VeriSelectCondition : public VeriExpression {
+class VeriSelectCondition final : public VeriExpression {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriSelectCondition(const VeriSelectCondition &node, VeriMapForCopy &id_map);
@@ -2497,7 +2497,7 @@ protected:
 };
 
 // { constraint items }.
-class VeriConstraintSet : public VeriExpression {
+class VeriConstraintSet final : public VeriExpression {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriConstraintSet(const VeriConstraintSet &node, VeriMapForCopy &id_map);
@@ -2517,7 +2517,7 @@ protected:
 };
 
 // solve a, b before c, d.
-class VeriSolveBefore : public VeriExpression {
+class VeriSolveBefore final : public VeriExpression {
 public:
     unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
     VeriSolveBefore(const VeriSolveBefore &node, VeriMapForCopy &id_map);
@@ -2556,7 +2556,7 @@ protected:
 };
 
 // call with (expr), call with [range].
-class VeriWithExpr : public VeriWith {
+class VeriWithExpr final : public VeriWith {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriWithExpr(const VeriWithExpr &node, VeriMapForCopy &id_map);
@@ -2575,7 +2575,7 @@ protected:
 };
 
 // obj.randomize() with (a, b) { constraints }.
-class VeriInlineConstraint : public VeriWith {
+class VeriInlineConstraint final : public VeriWith {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriInlineConstraint(const VeriInlineConstraint &node, VeriMapForCopy &id_map);
@@ -2605,7 +2605,7 @@ protected:
 };
 
 // foreach (arr[i, j]) constraint.
-class VeriForeachOperator : public VeriExpression {
+class VeriForeachOperator final : public VeriExpression {
 public:
     unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;

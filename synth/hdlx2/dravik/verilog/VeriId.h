@@ -664,7 +664,7 @@ protected:
     VeriRange *_dimensions;
 };
 
-class VeriFunctionId : public VeriVariable {
+class VeriFunctionId final : public VeriVariable {
 public:
     VeriFunctionId(const VeriFunctionId &old, VeriMapForCopy &id_map, unsigned copy_decl_parts, const char *name);
     VeriIdDef *CopyId(VeriMapForCopy &id_map, unsigned copy_decl_parts) const override;
@@ -706,7 +706,7 @@ protected:
     unsigned _function_flags;
 };
 
-class VeriTypeId : public VeriVariable {
+class VeriTypeId final : public VeriVariable {
 public:
     VeriTypeId(const VeriTypeId &old, VeriMapForCopy &id_map, unsigned copy_decl_parts, const char *name);
     VeriIdDef *CopyId(VeriMapForCopy &id_map, unsigned copy_decl_parts) const override;
@@ -752,7 +752,7 @@ protected:
     char *_decl_unit_name;
 };
 
-class VeriClockingId : public VeriVariable {
+class VeriClockingId final : public VeriVariable {
 public:
     VeriClockingId(const VeriClockingId &old, VeriMapForCopy &id_map, unsigned copy_decl_parts, const char *name);
     VeriIdDef *CopyId(VeriMapForCopy &id_map, unsigned copy_decl_parts) const override;
@@ -780,7 +780,7 @@ protected:
     int _is_default;
 };
 
-class VeriNamedPort : public VeriVariable {
+class VeriNamedPort final : public VeriVariable {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     void Resolve(VeriScope *scope, unsigned context) override;
@@ -809,7 +809,7 @@ protected:
     VeriExpression *_port_expr;
 };
 
-class VeriSeqPropertyFormal : public VeriVariable {
+class VeriSeqPropertyFormal final : public VeriVariable {
 public:
     VeriSeqPropertyFormal(const VeriSeqPropertyFormal &old, VeriMapForCopy &id_map, unsigned copy_decl_parts, const char *name);
     VeriIdDef *CopyId(VeriMapForCopy &id_map, unsigned copy_decl_parts) const override;
@@ -830,7 +830,7 @@ protected:
     VeriExpression *_actual_type;
 };
 
-class VeriBinsId : public VeriVariable {
+class VeriBinsId final : public VeriVariable {
 public:
     VeriBinsId(const VeriBinsId &old, VeriMapForCopy &id_map, unsigned copy_decl_parts, const char *name);
     VeriIdDef *CopyId(VeriMapForCopy &id_map, unsigned copy_decl_parts) const override;
@@ -842,7 +842,7 @@ public:
     unsigned IsAccessibleOutsideModport() const override { return 1; }
 };
 
-class VeriCoverageSpecId : public VeriVariable {
+class VeriCoverageSpecId final : public VeriVariable {
 public:
     VeriCoverageSpecId(const VeriCoverageSpecId &old, VeriMapForCopy &id_map, unsigned copy_decl_parts, const char *name);
     VeriIdDef *CopyId(VeriMapForCopy &id_map, unsigned copy_decl_parts) const override;
@@ -868,7 +868,7 @@ protected:
     VeriModuleItem *_decl;
 };
 
-class VeriAmsBranchId : public VeriVariable {
+class VeriAmsBranchId final : public VeriVariable {
 public:
     VeriAmsBranchId(const VeriAmsBranchId &old, VeriMapForCopy &id_map, unsigned copy_decl_parts, const char *name);
     VeriIdDef *CopyId(VeriMapForCopy &id_map, unsigned copy_decl_parts) const override;
@@ -887,7 +887,7 @@ protected:
 
 // ---- Parameters ----
 
-class VeriParamId : public VeriIdDef {
+class VeriParamId final : public VeriIdDef {
 public:
     unsigned ReplaceChildRange(VeriRange *old_node, VeriRange *new_node, unsigned delete_old) override;
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
@@ -1050,7 +1050,7 @@ protected:
     unsigned _unit_flags;
 };
 
-class VeriUdpId : public VeriModuleId {
+class VeriUdpId final : public VeriModuleId {
 public:
     VeriUdpId(const VeriUdpId &old, VeriMapForCopy &id_map, unsigned copy_decl_parts, const char *name);
     VeriIdDef *CopyId(VeriMapForCopy &id_map, unsigned copy_decl_parts) const override;
@@ -1061,7 +1061,7 @@ public:
     void Accept(VeriVisitor &visitor) override;
 };
 
-class VeriConfigurationId : public VeriModuleId {
+class VeriConfigurationId final : public VeriModuleId {
 public:
     VeriConfigurationId(const VeriConfigurationId &old, VeriMapForCopy &id_map, unsigned copy_decl_parts, const char *name);
     VeriIdDef *CopyId(VeriMapForCopy &id_map, unsigned copy_decl_parts) const override;
@@ -1072,7 +1072,7 @@ public:
     unsigned IsConfigurationId() const override { return 1; }
 };
 
-class VeriInterfaceId : public VeriModuleId {
+class VeriInterfaceId final : public VeriModuleId {
 public:
     VeriInterfaceId(const VeriInterfaceId &old, VeriMapForCopy &id_map, unsigned copy_decl_parts, const char *name);
     VeriIdDef *CopyId(VeriMapForCopy &id_map, unsigned copy_decl_parts) const override;
@@ -1088,7 +1088,7 @@ protected:
     Map *_member_map;
 };
 
-class VeriProgramId : public VeriModuleId {
+class VeriProgramId final : public VeriModuleId {
 public:
     VeriProgramId(const VeriProgramId &old, VeriMapForCopy &id_map, unsigned copy_decl_parts, const char *name);
     VeriIdDef *CopyId(VeriMapForCopy &id_map, unsigned copy_decl_parts) const override;
@@ -1099,7 +1099,7 @@ public:
     unsigned IsProgramId() const override { return 1; }
 };
 
-class VeriCheckerId : public VeriModuleId {
+class VeriCheckerId final : public VeriModuleId {
 public:
     VeriCheckerId(const VeriCheckerId &old, VeriMapForCopy &id_map, unsigned copy_decl_parts, const char *name);
     VeriIdDef *CopyId(VeriMapForCopy &id_map, unsigned copy_decl_parts) const override;
@@ -1110,7 +1110,7 @@ public:
     void Accept(VeriVisitor &visitor) override;
 };
 
-class VeriAmsConnectModuleId : public VeriModuleId {
+class VeriAmsConnectModuleId final : public VeriModuleId {
 public:
     VeriAmsConnectModuleId(const VeriAmsConnectModuleId &old, VeriMapForCopy &id_map, unsigned copy_decl_parts, const char *name);
     VeriIdDef *CopyId(VeriMapForCopy &id_map, unsigned copy_decl_parts) const override;
@@ -1121,7 +1121,7 @@ public:
     unsigned IsAmsConnectModuleId() const override { return 1; }
 };
 
-class VeriAmsParamsetId : public VeriModuleId {
+class VeriAmsParamsetId final : public VeriModuleId {
 public:
     VeriAmsParamsetId(const VeriAmsParamsetId &old, VeriMapForCopy &id_map, unsigned copy_decl_parts, const char *name);
     VeriIdDef *CopyId(VeriMapForCopy &id_map, unsigned copy_decl_parts) const override;
@@ -1179,7 +1179,7 @@ protected:
     unsigned _task_flags;
 };
 
-class VeriExternForkjoinTaskId : public VeriTaskId {
+class VeriExternForkjoinTaskId final : public VeriTaskId {
 public:
     VeriExternForkjoinTaskId(const VeriExternForkjoinTaskId &old, VeriMapForCopy &id_map, unsigned copy_decl_parts, const char *name);
     VeriIdDef *CopyId(VeriMapForCopy &id_map, unsigned copy_decl_parts) const override;
@@ -1198,7 +1198,7 @@ protected:
 
 // ---- Instances ----
 
-class VeriInstId : public VeriIdDef {
+class VeriInstId final : public VeriIdDef {
 public:
     unsigned AddPortConnect(const char *formal, VeriExpression *actual, VeriScope *scope) override;
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
@@ -1296,7 +1296,7 @@ protected:
     char *_original_name;
 };
 
-class VeriLabelId : public VeriBlockId {
+class VeriLabelId final : public VeriBlockId {
 public:
     VeriLabelId(const VeriLabelId &old, VeriMapForCopy &id_map, unsigned copy_decl_parts, const char *name);
     VeriIdDef *CopyId(VeriMapForCopy &id_map, unsigned copy_decl_parts) const override;
@@ -1314,7 +1314,7 @@ protected:
     VeriScope *_local_scope;   // owned while this label owns it
 };
 
-class VeriGenVarId : public VeriIdDef {
+class VeriGenVarId final : public VeriIdDef {
 public:
     VeriGenVarId(const VeriGenVarId &old, VeriMapForCopy &id_map, unsigned copy_decl_parts, const char *name);
     VeriIdDef *CopyId(VeriMapForCopy &id_map, unsigned copy_decl_parts) const override;
@@ -1343,7 +1343,7 @@ protected:
     VeriConstraint *_constraint;
 };
 
-class VeriLetId : public VeriIdDef {
+class VeriLetId final : public VeriIdDef {
 public:
     VeriLetId(const VeriLetId &old, VeriMapForCopy &id_map, unsigned copy_decl_parts, const char *name);
     VeriIdDef *CopyId(VeriMapForCopy &id_map, unsigned copy_decl_parts) const override;
@@ -1371,7 +1371,7 @@ protected:
     unsigned _let_flags;
 };
 
-class VeriModportId : public VeriIdDef {
+class VeriModportId final : public VeriIdDef {
 public:
     VeriModportId(const VeriModportId &old, VeriMapForCopy &id_map, unsigned copy_decl_parts, const char *name);
     VeriIdDef *CopyId(VeriMapForCopy &id_map, unsigned copy_decl_parts) const override;
@@ -1397,7 +1397,7 @@ protected:
     Map *_member_map;
 };
 
-class VeriOperatorId : public VeriIdDef {
+class VeriOperatorId final : public VeriIdDef {
 public:
     VeriOperatorId(const VeriOperatorId &old, VeriMapForCopy &id_map, unsigned copy_decl_parts, const char *name);
     VeriIdDef *CopyId(VeriMapForCopy &id_map, unsigned copy_decl_parts) const override;
@@ -1422,7 +1422,7 @@ protected:
 };
 
 // A production of a randsequence; the production points back to it.
-class VeriProductionId : public VeriIdDef {
+class VeriProductionId final : public VeriIdDef {
 public:
     VeriProductionId(const VeriProductionId &old, VeriMapForCopy &id_map, unsigned copy_decl_parts, const char *name);
     VeriIdDef *CopyId(VeriMapForCopy &id_map, unsigned copy_decl_parts) const override;
@@ -1440,7 +1440,7 @@ protected:
     VeriProduction *_production;
 };
 
-class VeriCovgOptionId : public VeriIdDef {
+class VeriCovgOptionId final : public VeriIdDef {
 public:
     unsigned ReplaceChildDataType(VeriDataType *old_node, VeriDataType *new_node, unsigned delete_old) override;
     VeriCovgOptionId(const VeriCovgOptionId &old, VeriMapForCopy &id_map, unsigned copy_decl_parts, const char *name);
@@ -1465,7 +1465,7 @@ protected:
     VeriTreeNode *_type_or_value;
 };
 
-class VeriPatternId : public VeriIdDef {
+class VeriPatternId final : public VeriIdDef {
 public:
     unsigned ReplaceChildDataType(VeriDataType *old_node, VeriDataType *new_node, unsigned delete_old) override;
     unsigned ReplaceChildRange(VeriRange *old_node, VeriRange *new_node, unsigned delete_old) override;
@@ -1500,7 +1500,7 @@ protected:
 template <class T> inline T VeriProtoZero() { return T(); }
 
 // Stands for an identifier bound later (modport items).
-class VeriPrototypeId : public VeriIdDef {
+class VeriPrototypeId final : public VeriIdDef {
 public:
     unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
     VeriPrototypeId(const VeriPrototypeId &old, VeriMapForCopy &id_map, unsigned copy_decl_parts, const char *name);
@@ -1558,7 +1558,7 @@ protected:
 
 // ---- Verilog-AMS ----
 
-class VeriAmsNatureId : public VeriIdDef {
+class VeriAmsNatureId final : public VeriIdDef {
 public:
     VeriAmsNatureId(const VeriAmsNatureId &old, VeriMapForCopy &id_map, unsigned copy_decl_parts, const char *name);
     VeriIdDef *CopyId(VeriMapForCopy &id_map, unsigned copy_decl_parts) const override;
@@ -1573,7 +1573,7 @@ protected:
     VeriModuleItem *_nature;
 };
 
-class VeriAmsDisciplineId : public VeriIdDef {
+class VeriAmsDisciplineId final : public VeriIdDef {
 public:
     VeriAmsDisciplineId(const VeriAmsDisciplineId &old, VeriMapForCopy &id_map, unsigned copy_decl_parts, const char *name);
     VeriIdDef *CopyId(VeriMapForCopy &id_map, unsigned copy_decl_parts) const override;
@@ -1589,7 +1589,7 @@ protected:
     VeriModuleItem *_discipline;
 };
 
-class VeriAmsConnectRuleId : public VeriIdDef {
+class VeriAmsConnectRuleId final : public VeriIdDef {
 public:
     VeriAmsConnectRuleId(const VeriAmsConnectRuleId &old, VeriMapForCopy &id_map, unsigned copy_decl_parts, const char *name);
     VeriIdDef *CopyId(VeriMapForCopy &id_map, unsigned copy_decl_parts) const override;

@@ -187,7 +187,7 @@ public:
     unsigned GetKeyword() const override { return 586; }
 };
 
-class VeriInterface : public VeriModule {
+class VeriInterface final : public VeriModule {
 public:
     VeriInterface(const VeriInterface &node, VeriMapForCopy &id_map);
     VeriModule *CopyUnit(VeriMapForCopy &id_map) const override;
@@ -202,7 +202,7 @@ public:
     unsigned GetKeyword() const override { return 477; }
 };
 
-class VeriProgram : public VeriModule {
+class VeriProgram final : public VeriModule {
 public:
     VeriProgram(const VeriProgram &node, VeriMapForCopy &id_map);
     VeriModule *CopyUnit(VeriMapForCopy &id_map) const override;
@@ -217,7 +217,7 @@ public:
     unsigned GetKeyword() const override { return 535; }
 };
 
-class VeriChecker : public VeriModule {
+class VeriChecker final : public VeriModule {
 public:
     VeriChecker(const VeriChecker &node, VeriMapForCopy &id_map);
     VeriModule *CopyUnit(VeriMapForCopy &id_map) const override;
@@ -233,7 +233,7 @@ public:
 
 // A user-defined primitive: ports, port declarations, at most one initial statement and
 // the table, which is kept as the last item.
-class VeriPrimitive : public VeriModule {
+class VeriPrimitive final : public VeriModule {
 public:
     VeriPrimitive(const VeriPrimitive &node, VeriMapForCopy &id_map);
     VeriModule *CopyUnit(VeriMapForCopy &id_map) const override;
@@ -248,7 +248,7 @@ public:
 
 // A configuration: its design clauses (cell names, library.cell or cell) and its rules; its
 // items are local parameter declarations.
-class VeriConfiguration : public VeriModule {
+class VeriConfiguration final : public VeriModule {
 public:
     // Checks the rules (one default clause; instance paths against the designs) and the
     // local parameters.

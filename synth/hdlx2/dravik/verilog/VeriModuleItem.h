@@ -356,7 +356,7 @@ protected:
     VeriName *_resolution_function;
 };
 
-class VeriNetDecl : public VeriDataDecl {
+class VeriNetDecl final : public VeriDataDecl {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     unsigned ReplaceChildStrength(VeriStrength *old_node, VeriStrength *new_node, unsigned delete_old) override;
@@ -384,7 +384,7 @@ protected:
     Array *_delay;
 };
 
-class VeriClockingSigDecl : public VeriDataDecl {
+class VeriClockingSigDecl final : public VeriDataDecl {
 public:
     unsigned ReplaceChildClockingDirection(VeriClockingDirection *old_node, VeriClockingDirection *new_node, unsigned delete_old) override;
     VeriClockingSigDecl(const VeriClockingSigDecl &node, VeriMapForCopy &id_map);
@@ -517,7 +517,7 @@ protected:
     unsigned _non_constant;
 };
 
-class VeriDPIFunctionDecl : public VeriFunctionDecl {
+class VeriDPIFunctionDecl final : public VeriFunctionDecl {
 public:
     VeriDPIFunctionDecl(const VeriDPIFunctionDecl &node, VeriMapForCopy &id_map);
     VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
@@ -580,7 +580,7 @@ protected:
     void ProcessDeclaration();
 };
 
-class VeriDPITaskDecl : public VeriTaskDecl {
+class VeriDPITaskDecl final : public VeriTaskDecl {
 public:
     VeriDPITaskDecl(const VeriDPITaskDecl &node, VeriMapForCopy &id_map);
     VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
@@ -629,7 +629,7 @@ protected:
     Array *_ports;
 };
 
-class VeriLetDecl : public VeriAssertionDecl {
+class VeriLetDecl final : public VeriAssertionDecl {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriLetDecl(const VeriLetDecl &node, VeriMapForCopy &id_map);
@@ -691,7 +691,7 @@ protected:
     Map *_elab_map;
 };
 
-class VeriSequenceDecl : public VeriPropertyDecl {
+class VeriSequenceDecl final : public VeriPropertyDecl {
 public:
     VeriSequenceDecl(const VeriSequenceDecl &node, VeriMapForCopy &id_map);
     VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
@@ -706,7 +706,7 @@ public:
 };
 
 // 'import pkg::name, ...' and 'export pkg::name, ...' (null items: export *::*).
-class VeriImportDecl : public VeriModuleItem {
+class VeriImportDecl final : public VeriModuleItem {
 public:
     unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
     VeriImportDecl(const VeriImportDecl &node, VeriMapForCopy &id_map);
@@ -723,7 +723,7 @@ protected:
     Array *_items;
 };
 
-class VeriExportDecl : public VeriModuleItem {
+class VeriExportDecl final : public VeriModuleItem {
 public:
     unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
     VeriExportDecl(const VeriExportDecl &node, VeriMapForCopy &id_map);
@@ -740,7 +740,7 @@ protected:
     Array *_items;
 };
 
-class VeriDefParam : public VeriModuleItem {
+class VeriDefParam final : public VeriModuleItem {
 public:
     unsigned ReplaceChildDefParamAssign(VeriDefParamAssign *old_node, VeriDefParamAssign *new_node, unsigned delete_old) override;
     VeriDefParam(const VeriDefParam &node, VeriMapForCopy &id_map);
@@ -759,7 +759,7 @@ protected:
 };
 
 // 'timeunit 1ns / 1ps;' and 'timeprecision 1ps;'.
-class VeriTimeUnit : public VeriModuleItem {
+class VeriTimeUnit final : public VeriModuleItem {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriTimeUnit(const VeriTimeUnit &node, VeriMapForCopy &id_map);
@@ -782,7 +782,7 @@ protected:
     VeriExpression *_precision;
 };
 
-class VeriNetAlias : public VeriModuleItem {
+class VeriNetAlias final : public VeriModuleItem {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriNetAlias(const VeriNetAlias &node, VeriMapForCopy &id_map);
@@ -802,7 +802,7 @@ protected:
     Array *_members;
 };
 
-class VeriContinuousAssign : public VeriModuleItem {
+class VeriContinuousAssign final : public VeriModuleItem {
 public:
     unsigned ReplaceChildStrength(VeriStrength *old_node, VeriStrength *new_node, unsigned delete_old) override;
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
@@ -826,7 +826,7 @@ protected:
     Array *_net_assigns;
 };
 
-class VeriAlwaysConstruct : public VeriModuleItem {
+class VeriAlwaysConstruct final : public VeriModuleItem {
 public:
     unsigned ReplaceChildStatement(VeriStatement *old_node, VeriStatement *new_node, unsigned delete_old) override;
     VeriAlwaysConstruct(const VeriAlwaysConstruct &node, VeriMapForCopy &id_map);
@@ -848,7 +848,7 @@ protected:
     VeriStatement *_stmt;
 };
 
-class VeriInitialConstruct : public VeriModuleItem {
+class VeriInitialConstruct final : public VeriModuleItem {
 public:
     unsigned ReplaceChildStatement(VeriStatement *old_node, VeriStatement *new_node, unsigned delete_old) override;
     VeriInitialConstruct(const VeriInitialConstruct &node, VeriMapForCopy &id_map);
@@ -873,7 +873,7 @@ protected:
 
 // ==== Instantiations, generate constructs and binds ====
 
-class VeriModuleInstantiation : public VeriModuleItem {
+class VeriModuleInstantiation final : public VeriModuleItem {
 public:
     unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
     unsigned ReplaceChildStrength(VeriStrength *old_node, VeriStrength *new_node, unsigned delete_old) override;
@@ -922,7 +922,7 @@ protected:
     VeriLibrary *_library;
 };
 
-class VeriGateInstantiation : public VeriModuleItem {
+class VeriGateInstantiation final : public VeriModuleItem {
 public:
     unsigned ReplaceChildStrength(VeriStrength *old_node, VeriStrength *new_node, unsigned delete_old) override;
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
@@ -954,7 +954,7 @@ protected:
 };
 
 // 'generate ... endgenerate'.
-class VeriGenerateConstruct : public VeriModuleItem {
+class VeriGenerateConstruct final : public VeriModuleItem {
 public:
     unsigned ReplaceModuleItemWithList(VeriModuleItem *old_item, Array *new_items) override;
     unsigned ReplaceChildModuleItem(VeriModuleItem *old_node, VeriModuleItem *new_node, unsigned delete_old) override;
@@ -980,7 +980,7 @@ protected:
 };
 
 // 'if (cond) ... else ...' generate; else-if chains are deleted in a loop.
-class VeriGenerateConditional : public VeriModuleItem {
+class VeriGenerateConditional final : public VeriModuleItem {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     unsigned ReplaceChildModuleItem(VeriModuleItem *old_node, VeriModuleItem *new_node, unsigned delete_old) override;
@@ -1014,7 +1014,7 @@ protected:
     VeriScope *_else_scope;
 };
 
-class VeriGenerateCase : public VeriModuleItem {
+class VeriGenerateCase final : public VeriModuleItem {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     unsigned ReplaceChildGenerateCaseItem(VeriGenerateCaseItem *old_node, VeriGenerateCaseItem *new_node, unsigned delete_old) override;
@@ -1043,7 +1043,7 @@ protected:
     Array *_case_items;
 };
 
-class VeriGenerateFor : public VeriModuleItem {
+class VeriGenerateFor final : public VeriModuleItem {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     unsigned ReplaceChildModuleItem(VeriModuleItem *old_node, VeriModuleItem *new_node, unsigned delete_old) override;
@@ -1085,7 +1085,7 @@ protected:
     VeriScope *_loop_scope;
 };
 
-class VeriGenerateBlock : public VeriModuleItem {
+class VeriGenerateBlock final : public VeriModuleItem {
 public:
     unsigned ReplaceModuleItemWithList(VeriModuleItem *old_item, Array *new_items) override;
     unsigned ReplaceChildModuleItem(VeriModuleItem *old_node, VeriModuleItem *new_node, unsigned delete_old) override;
@@ -1126,7 +1126,7 @@ protected:
 };
 
 // 'bind target : instances instantiation;' or 'bind instance instantiation;'.
-class VeriBindDirective : public VeriModuleItem {
+class VeriBindDirective final : public VeriModuleItem {
 public:
     unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
     unsigned ReplaceChildModuleItem(VeriModuleItem *old_node, VeriModuleItem *new_node, unsigned delete_old) override;
@@ -1179,7 +1179,7 @@ protected:
 
 // ==== Classes, covergroups, clocking blocks, modports, constraints ====
 
-class VeriClass : public VeriModuleItem {
+class VeriClass final : public VeriModuleItem {
 public:
     unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
     unsigned ReplaceChildModuleItem(VeriModuleItem *old_node, VeriModuleItem *new_node, unsigned delete_old) override;
@@ -1255,7 +1255,7 @@ protected:
 
 class VeriCoverageSpec;
 
-class VeriCovergroup : public VeriModuleItem {
+class VeriCovergroup final : public VeriModuleItem {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     unsigned ReplaceChildModuleItem(VeriModuleItem *old_node, VeriModuleItem *new_node, unsigned delete_old) override;
@@ -1293,7 +1293,7 @@ protected:
 };
 
 // A coverpoint or a cross.
-class VeriCoverageSpec : public VeriModuleItem {
+class VeriCoverageSpec final : public VeriModuleItem {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     unsigned ReplaceChildDataType(VeriDataType *old_node, VeriDataType *new_node, unsigned delete_old) override;
@@ -1335,7 +1335,7 @@ protected:
     Array *_implicit_decls;
 };
 
-class VeriCoverageOption : public VeriModuleItem {
+class VeriCoverageOption final : public VeriModuleItem {
 public:
     unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
@@ -1356,7 +1356,7 @@ protected:
     VeriExpression *_value;
 };
 
-class VeriBinDecl : public VeriModuleItem {
+class VeriBinDecl final : public VeriModuleItem {
 public:
     VeriBinDecl(const VeriBinDecl &node, VeriMapForCopy &id_map);
     VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
@@ -1377,7 +1377,7 @@ protected:
     VeriIdDef *_id;
 };
 
-class VeriClockingDecl : public VeriModuleItem {
+class VeriClockingDecl final : public VeriModuleItem {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     unsigned ReplaceChildModuleItem(VeriModuleItem *old_node, VeriModuleItem *new_node, unsigned delete_old) override;
@@ -1405,7 +1405,7 @@ protected:
     VeriScope *_scope;
 };
 
-class VeriConstraintDecl : public VeriModuleItem {
+class VeriConstraintDecl final : public VeriModuleItem {
 public:
     unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
@@ -1432,7 +1432,7 @@ protected:
     VeriName *_name;
 };
 
-class VeriModport : public VeriModuleItem {
+class VeriModport final : public VeriModuleItem {
 public:
     unsigned ReplaceChildModportDecl(VeriModportDecl *old_node, VeriModportDecl *new_node, unsigned delete_old) override;
     VeriModport(const VeriModport &node, VeriMapForCopy &id_map);
@@ -1451,7 +1451,7 @@ protected:
     Array *_modport_decls;
 };
 
-class VeriModportDecl : public VeriModuleItem {
+class VeriModportDecl final : public VeriModuleItem {
 public:
     unsigned ReplaceChildModuleItem(VeriModuleItem *old_node, VeriModuleItem *new_node, unsigned delete_old) override;
     VeriModportDecl(const VeriModportDecl &node, VeriMapForCopy &id_map);
@@ -1481,7 +1481,7 @@ protected:
     Array *_ports;
 };
 
-class VeriDefaultDisableIff : public VeriModuleItem {
+class VeriDefaultDisableIff final : public VeriModuleItem {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriDefaultDisableIff(const VeriDefaultDisableIff &node, VeriMapForCopy &id_map);
@@ -1498,7 +1498,7 @@ protected:
     VeriExpression *_expr;
 };
 
-class VeriOperatorBinding : public VeriModuleItem {
+class VeriOperatorBinding final : public VeriModuleItem {
 public:
     unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
     unsigned ReplaceChildDataType(VeriDataType *old_node, VeriDataType *new_node, unsigned delete_old) override;
@@ -1527,7 +1527,7 @@ protected:
 
 // ==== Specify items and UDP tables ====
 
-class VeriSpecifyBlock : public VeriModuleItem {
+class VeriSpecifyBlock final : public VeriModuleItem {
 public:
     unsigned ReplaceChildModuleItem(VeriModuleItem *old_node, VeriModuleItem *new_node, unsigned delete_old) override;
     VeriSpecifyBlock(const VeriSpecifyBlock &node, VeriMapForCopy &id_map);
@@ -1546,7 +1546,7 @@ protected:
     VeriScope *_scope;
 };
 
-class VeriPathDecl : public VeriModuleItem {
+class VeriPathDecl final : public VeriModuleItem {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     unsigned ReplaceChildPath(VeriPath *old_node, VeriPath *new_node, unsigned delete_old) override;
@@ -1571,7 +1571,7 @@ protected:
 };
 
 // A system timing check ($setup, $hold ...); declares implicit nets for its events.
-class VeriSystemTimingCheck : public VeriModuleItem {
+class VeriSystemTimingCheck final : public VeriModuleItem {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriSystemTimingCheck(const VeriSystemTimingCheck &node, VeriMapForCopy &id_map);
@@ -1592,7 +1592,7 @@ protected:
     unsigned _function_type;
 };
 
-class VeriPulseControl : public VeriModuleItem {
+class VeriPulseControl final : public VeriModuleItem {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriPulseControl(const VeriPulseControl &node, VeriMapForCopy &id_map);
@@ -1611,7 +1611,7 @@ protected:
 };
 
 // The rows of a UDP table, as written.
-class VeriTable : public VeriModuleItem {
+class VeriTable final : public VeriModuleItem {
 public:
     VeriTable(const VeriTable &node, VeriMapForCopy &id_map);
     VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;

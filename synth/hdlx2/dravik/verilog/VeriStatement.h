@@ -75,7 +75,7 @@ protected:
 
 // ---- Assignments ----
 
-class VeriBlockingAssign : public VeriStatement {
+class VeriBlockingAssign final : public VeriStatement {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     unsigned ReplaceChildDelayOrEventControl(VeriDelayOrEventControl *old_node, VeriDelayOrEventControl *new_node, unsigned delete_old) override;
@@ -102,7 +102,7 @@ protected:
     VeriExpression *_val;
 };
 
-class VeriNonBlockingAssign : public VeriStatement {
+class VeriNonBlockingAssign final : public VeriStatement {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     unsigned ReplaceChildDelayOrEventControl(VeriDelayOrEventControl *old_node, VeriDelayOrEventControl *new_node, unsigned delete_old) override;
@@ -127,7 +127,7 @@ protected:
 };
 
 // The genvar assignment of a generate-for header.
-class VeriGenVarAssign : public VeriStatement {
+class VeriGenVarAssign final : public VeriStatement {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriGenVarAssign(const VeriGenVarAssign &node, VeriMapForCopy &id_map);
@@ -172,7 +172,7 @@ protected:
     VeriNetRegAssign *_assign;
 };
 
-class VeriForce : public VeriAssign {
+class VeriForce final : public VeriAssign {
 public:
     VeriForce(const VeriForce &node, VeriMapForCopy &id_map);
     VeriStatement *CopyStmt(VeriMapForCopy &id_map) const override;
@@ -202,7 +202,7 @@ protected:
     VeriExpression *_lval;
 };
 
-class VeriRelease : public VeriDeAssign {
+class VeriRelease final : public VeriDeAssign {
 public:
     VeriRelease(const VeriRelease &node, VeriMapForCopy &id_map);
     VeriStatement *CopyStmt(VeriMapForCopy &id_map) const override;
@@ -215,7 +215,7 @@ public:
 // ---- Subroutine calls ----
 
 // A task call, or a void function or method call used as a statement.
-class VeriTaskEnable : public VeriStatement {
+class VeriTaskEnable final : public VeriStatement {
 public:
     unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
@@ -243,7 +243,7 @@ protected:
     int _task_enable_code;
 };
 
-class VeriSystemTaskEnable : public VeriStatement {
+class VeriSystemTaskEnable final : public VeriStatement {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriSystemTaskEnable(const VeriSystemTaskEnable &node, VeriMapForCopy &id_map);
@@ -274,7 +274,7 @@ protected:
 
 // ---- Timing controls ----
 
-class VeriDelayControlStatement : public VeriStatement {
+class VeriDelayControlStatement final : public VeriStatement {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     unsigned ReplaceChildStatement(VeriStatement *old_node, VeriStatement *new_node, unsigned delete_old) override;
@@ -300,7 +300,7 @@ protected:
     unsigned _is_cycle_delay : 1;
 };
 
-class VeriEventControlStatement : public VeriStatement {
+class VeriEventControlStatement final : public VeriStatement {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     unsigned ReplaceChildStatement(VeriStatement *old_node, VeriStatement *new_node, unsigned delete_old) override;
@@ -326,7 +326,7 @@ protected:
     unsigned _clock_index;
 };
 
-class VeriEventTrigger : public VeriStatement {
+class VeriEventTrigger final : public VeriStatement {
 public:
     unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
     unsigned ReplaceChildDelayOrEventControl(VeriDelayOrEventControl *old_node, VeriDelayOrEventControl *new_node, unsigned delete_old) override;
@@ -351,7 +351,7 @@ protected:
 
 // ---- Conditional and case ----
 
-class VeriConditionalStatement : public VeriStatement {
+class VeriConditionalStatement final : public VeriStatement {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     unsigned ReplaceChildStatement(VeriStatement *old_node, VeriStatement *new_node, unsigned delete_old) override;
@@ -377,7 +377,7 @@ protected:
     VeriStatement *_else_stmt;
 };
 
-class VeriCaseStatement : public VeriStatement {
+class VeriCaseStatement final : public VeriStatement {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     unsigned ReplaceChildCaseItem(VeriCaseItem *old_node, VeriCaseItem *new_node, unsigned delete_old) override;
@@ -434,7 +434,7 @@ protected:
     VeriScope *_scope;
 };
 
-class VeriForever : public VeriLoop {
+class VeriForever final : public VeriLoop {
 public:
     VeriForever(const VeriForever &node, VeriMapForCopy &id_map);
     VeriStatement *CopyStmt(VeriMapForCopy &id_map) const override;
@@ -461,7 +461,7 @@ protected:
     VeriExpression *_cond;
 };
 
-class VeriRepeat : public VeriConditionLoop {
+class VeriRepeat final : public VeriConditionLoop {
 public:
     VeriRepeat(const VeriRepeat &node, VeriMapForCopy &id_map);
     VeriStatement *CopyStmt(VeriMapForCopy &id_map) const override;
@@ -473,7 +473,7 @@ public:
     void PrettyPrintWithoutComments(std::ostream &f, unsigned level) const override;
 };
 
-class VeriWhile : public VeriConditionLoop {
+class VeriWhile final : public VeriConditionLoop {
 public:
     VeriWhile(const VeriWhile &node, VeriMapForCopy &id_map);
     VeriStatement *CopyStmt(VeriMapForCopy &id_map) const override;
@@ -484,7 +484,7 @@ public:
     void PrettyPrint(std::ostream &f, unsigned level) const override;
 };
 
-class VeriDoWhile : public VeriConditionLoop {
+class VeriDoWhile final : public VeriConditionLoop {
 public:
     VeriDoWhile(const VeriDoWhile &node, VeriMapForCopy &id_map);
     VeriStatement *CopyStmt(VeriMapForCopy &id_map) const override;
@@ -495,7 +495,7 @@ public:
     void PrettyPrint(std::ostream &f, unsigned level) const override;
 };
 
-class VeriFor : public VeriLoop {
+class VeriFor final : public VeriLoop {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     unsigned ReplaceChildModuleItem(VeriModuleItem *old_node, VeriModuleItem *new_node, unsigned delete_old) override;
@@ -519,7 +519,7 @@ protected:
     Array *_reps;
 };
 
-class VeriForeach : public VeriLoop {
+class VeriForeach final : public VeriLoop {
 public:
     unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
     VeriForeach(const VeriForeach &node, VeriMapForCopy &id_map);
@@ -546,7 +546,7 @@ protected:
 
 // ---- Waits, disable, blocks ----
 
-class VeriWait : public VeriStatement {
+class VeriWait final : public VeriStatement {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     unsigned ReplaceChildStatement(VeriStatement *old_node, VeriStatement *new_node, unsigned delete_old) override;
@@ -567,7 +567,7 @@ protected:
     VeriStatement *_stmt;
 };
 
-class VeriWaitOrder : public VeriStatement {
+class VeriWaitOrder final : public VeriStatement {
 public:
     unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
     unsigned ReplaceChildStatement(VeriStatement *old_node, VeriStatement *new_node, unsigned delete_old) override;
@@ -590,7 +590,7 @@ protected:
 };
 
 // 'disable name' ('disable fork' has no name).
-class VeriDisable : public VeriStatement {
+class VeriDisable final : public VeriStatement {
 public:
     unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
     VeriDisable(const VeriDisable &node, VeriMapForCopy &id_map);
@@ -645,7 +645,7 @@ protected:
 };
 
 // fork ... join / join_any / join_none.
-class VeriParBlock : public VeriSeqBlock {
+class VeriParBlock final : public VeriSeqBlock {
 public:
     VeriParBlock(const VeriParBlock &node, VeriMapForCopy &id_map);
     VeriStatement *CopyStmt(VeriMapForCopy &id_map) const override;
@@ -664,7 +664,7 @@ protected:
 };
 
 // The empty statement ';'.
-class VeriNullStatement : public VeriStatement {
+class VeriNullStatement final : public VeriStatement {
 public:
     VeriNullStatement(const VeriNullStatement &node, VeriMapForCopy &id_map);
     VeriStatement *CopyStmt(VeriMapForCopy &id_map) const override;
@@ -678,7 +678,7 @@ public:
 
 // ---- Assertions, jumps, checker instances ----
 
-class VeriAssertion : public VeriStatement {
+class VeriAssertion final : public VeriStatement {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     unsigned ReplaceChildStatement(VeriStatement *old_node, VeriStatement *new_node, unsigned delete_old) override;
@@ -734,7 +734,7 @@ protected:
 };
 
 // return, break, continue.
-class VeriJumpStatement : public VeriStatement {
+class VeriJumpStatement final : public VeriStatement {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriJumpStatement(const VeriJumpStatement &node, VeriMapForCopy &id_map);
@@ -761,7 +761,7 @@ protected:
 };
 
 // A checker instantiation inside procedural code.
-class VeriSequentialInstantiation : public VeriStatement {
+class VeriSequentialInstantiation final : public VeriStatement {
 public:
     unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
     unsigned ReplaceChildInstId(VeriInstId *old_node, VeriInstId *new_node, unsigned delete_old) override;
@@ -809,7 +809,7 @@ protected:
     VeriScope *_scope;
 };
 
-class VeriArrayMethodCall : public VeriWithStmt {
+class VeriArrayMethodCall final : public VeriWithStmt {
 public:
     unsigned ReplaceChildStatement(VeriStatement *old_node, VeriStatement *new_node, unsigned delete_old) override;
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
@@ -829,7 +829,7 @@ protected:
 };
 
 // 'randomize(...) with {...}' as a statement.
-class VeriInlineConstraintStmt : public VeriWithStmt {
+class VeriInlineConstraintStmt final : public VeriWithStmt {
 public:
     unsigned ReplaceChildStatement(VeriStatement *old_node, VeriStatement *new_node, unsigned delete_old) override;
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
@@ -858,7 +858,7 @@ protected:
 
 // ---- Randsequence ----
 
-class VeriRandsequence : public VeriStatement {
+class VeriRandsequence final : public VeriStatement {
 public:
     unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
     unsigned ReplaceChildProduction(VeriProduction *old_node, VeriProduction *new_node, unsigned delete_old) override;
@@ -881,7 +881,7 @@ protected:
 };
 
 // The '{ ... }' code block of a production rule.
-class VeriCodeBlock : public VeriStatement {
+class VeriCodeBlock final : public VeriStatement {
 public:
     unsigned ReplaceChildModuleItem(VeriModuleItem *old_node, VeriModuleItem *new_node, unsigned delete_old) override;
     unsigned ReplaceChildStatement(VeriStatement *old_node, VeriStatement *new_node, unsigned delete_old) override;

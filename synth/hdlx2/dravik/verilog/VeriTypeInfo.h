@@ -232,7 +232,7 @@ protected:
 };
 
 // A keyword type (reg, logic, int, string, real, type ...); token 0 is an implicit type.
-class VeriBuiltInType : public VeriTypeInfo {
+class VeriBuiltInType final : public VeriTypeInfo {
 public:
     explicit VeriBuiltInType(unsigned type) : _type(type), _signing(0), _param_id(nullptr) {}
     VeriTypeInfo *Copy() const override;
@@ -289,7 +289,7 @@ protected:
 };
 
 // Packed dimensions over an element type (null element: an implicit one-bit reg).
-class VeriArrayType : public VeriTypeInfo {
+class VeriArrayType final : public VeriTypeInfo {
 public:
     VeriArrayType(VeriTypeInfo *element, unsigned count);
     ~VeriArrayType() override;
@@ -417,7 +417,7 @@ protected:
 };
 
 // [N] and [L:R] dimensions.
-class VeriFixedSizeArray : public VeriUnpackedArray {
+class VeriFixedSizeArray final : public VeriUnpackedArray {
 public:
     VeriFixedSizeArray(VeriTypeInfo *element, unsigned count) : VeriUnpackedArray(element), _num_unpacked_dims(count) {}
     VeriTypeInfo *Copy() const override;
@@ -436,7 +436,7 @@ protected:
 };
 
 // [].
-class VeriDynamicArray : public VeriUnpackedArray {
+class VeriDynamicArray final : public VeriUnpackedArray {
 public:
     explicit VeriDynamicArray(VeriTypeInfo *element) : VeriUnpackedArray(element) {}
     VeriTypeInfo *Copy() const override;
@@ -450,7 +450,7 @@ public:
 };
 
 // [index_type] and [*] (null index type).
-class VeriAssociativeArray : public VeriUnpackedArray {
+class VeriAssociativeArray final : public VeriUnpackedArray {
 public:
     VeriAssociativeArray(VeriTypeInfo *element, VeriTypeInfo *index) : VeriUnpackedArray(element), _index_type(index) {}
     ~VeriAssociativeArray() override;
@@ -474,7 +474,7 @@ protected:
 };
 
 // [$] and [$:N].
-class VeriQueue : public VeriUnpackedArray {
+class VeriQueue final : public VeriUnpackedArray {
 public:
     explicit VeriQueue(VeriTypeInfo *element) : VeriUnpackedArray(element) {}
     VeriTypeInfo *Copy() const override;
@@ -488,7 +488,7 @@ public:
 };
 
 // An enumeration over its base type; the literal map belongs to the enumeration node.
-class VeriEnumType : public VeriTypeInfo {
+class VeriEnumType final : public VeriTypeInfo {
 public:
     VeriEnumType(VeriTypeInfo *base, Map *literals) : _base_type(base), _literals(literals), _declaration(nullptr) {}
     ~VeriEnumType() override;
@@ -536,7 +536,7 @@ protected:
 
 // A struct or union; the member map (member identifier -> member type) belongs to the
 // struct/union node.
-class VeriStructUnionType : public VeriTypeInfo {
+class VeriStructUnionType final : public VeriTypeInfo {
 public:
     VeriStructUnionType(unsigned is_struct, unsigned is_packed, unsigned is_tagged, Map *members, VeriScope *scope);
     VeriTypeInfo *Copy() const override;
@@ -593,7 +593,7 @@ protected:
 
 // A reference to a declaration whose type is not expanded: class, interface, modport,
 // covergroup, interface instance or port, type parameter, AMS discipline.
-class VeriNamedType : public VeriTypeInfo {
+class VeriNamedType final : public VeriTypeInfo {
 public:
     explicit VeriNamedType(VeriIdDef *id);
     explicit VeriNamedType(VeriName *name);
