@@ -13,9 +13,9 @@ public:
     ~VeriConst() override {}
     void Accept(VeriVisitor &visitor) override;
 
-    VeriConst *AsConst() const override { return const_cast<VeriConst *>(this); }
-    unsigned IsConst() const override { return 1; }
-    unsigned IsConstExpr() const override { return 1; }
+    VeriConst *AsConst() const final { return const_cast<VeriConst *>(this); }
+    unsigned IsConst() const final { return 1; }
+    unsigned IsConstExpr() const final { return 1; }
     // The context check of a literal (VeriExpression_ResolveLiterals.cpp).
     void Resolve(VeriScope *scope, unsigned context) override;
 

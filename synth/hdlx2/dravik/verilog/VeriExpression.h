@@ -440,14 +440,14 @@ public:
     VeriName(const VeriName &node, VeriMapForCopy &id_map);
     // The deep copy of a name; every class of the name family has its own.
     virtual VeriName *CopyName(VeriMapForCopy &id_map) const;
-    VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
+    VeriExpression *CopyExpr(VeriMapForCopy &id_map) const final;
     explicit VeriName(LineFileWord linefile = 0) : VeriExpression(linefile) {}
     ~VeriName() override {}
     void Accept(VeriVisitor &visitor) override;
 
-    VeriName *AsName() const override { return const_cast<VeriName *>(this); }
-    unsigned IsValidPortExpr() const override { return 1; }
-    void CollectNames(Set *names) const override;
+    VeriName *AsName() const final { return const_cast<VeriName *>(this); }
+    unsigned IsValidPortExpr() const final { return 1; }
+    void CollectNames(Set *names) const final;
 
     // ---- Name operations ----
     // Stores the identifier the prefix resolved to and hands it down the prefix.
@@ -508,43 +508,43 @@ public:
     explicit VeriIdRef(VeriIdDef *id);
     ~VeriIdRef() override;
     unsigned GetClassId() const override { return ID_VeriIdRef; }
-    VeriIdDef *ResolveSpecializationScope(VeriParamBindings &bindings, unsigned type_params_only) const override;
-    VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
-    VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
+    VeriIdDef *ResolveSpecializationScope(VeriParamBindings &bindings, unsigned type_params_only) const final;
+    VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) final;
+    VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const final;
     void VarUsage(VeriVarUsageContext *context, unsigned kind) override;
     void Accept(VeriVisitor &visitor) override;
-    void RecordStateValue(VeriIdDef *target) override;
-    unsigned IsUsedBeforeDeclaration(VeriScope *scope, unsigned context, unsigned flag) const override;
+    void RecordStateValue(VeriIdDef *target) final;
+    unsigned IsUsedBeforeDeclaration(VeriScope *scope, unsigned context, unsigned flag) const final;
     void Resolve(VeriScope *scope, unsigned context) override;
     void ResolveAsTarget(VeriScope *scope, unsigned context) override;
     void ResolveName(VeriScope *scope, unsigned context, unsigned reverse) override;
     void ResolveAsPrefix(VeriScope *scope, unsigned context) override;
-    void ResolveInContext(VeriScope *scope, unsigned context, VeriModuleItem *param_set) override;
+    void ResolveInContext(VeriScope *scope, unsigned context, VeriModuleItem *param_set) final;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
-    VeriIdDef *GetId() const override { return Id(); }
+    VeriIdDef *GetId() const final { return Id(); }
 
-    unsigned IsIdRef() const override { return 1; }
-    unsigned IsEdgeSensitive(unsigned edge) const override;
-    unsigned IsNull() const override;
-    unsigned IsDollar() const override;
-    char *ToString() const override;
-    VeriDataType *GetDataType() const override;
-    VeriIdDef *GetReferencedId() const override { return Id(); }
-    const char *GetName() const override;
-    unsigned PortExprDirection() const override;
-    unsigned IsConstExpr() const override;
-    unsigned PackedDimensionCount() const override;
-    unsigned UnpackedDimensionCount() const override;
-    VeriDataType *GetActualDataType() const override;
-    unsigned HasDollar() const override { return IsDollar(); }
-    unsigned ElementCount() const override;
-    const char *SetName(const char *name) override;
-    void SetReferencedVariable(VeriIdDef *id) override;
-    unsigned CollectIds(Array *ids) override;
+    unsigned IsIdRef() const final { return 1; }
+    unsigned IsEdgeSensitive(unsigned edge) const final;
+    unsigned IsNull() const final;
+    unsigned IsDollar() const final;
+    char *ToString() const final;
+    VeriDataType *GetDataType() const final;
+    VeriIdDef *GetReferencedId() const final { return Id(); }
+    const char *GetName() const final;
+    unsigned PortExprDirection() const final;
+    unsigned IsConstExpr() const final;
+    unsigned PackedDimensionCount() const final;
+    unsigned UnpackedDimensionCount() const final;
+    VeriDataType *GetActualDataType() const final;
+    unsigned HasDollar() const final { return IsDollar(); }
+    unsigned ElementCount() const final;
+    const char *SetName(const char *name) final;
+    void SetReferencedVariable(VeriIdDef *id) final;
+    unsigned CollectIds(Array *ids) final;
     VeriIdDef *DeclareImplicitNet(VeriScope *scope, unsigned net_type) override;
-    void ResolveInScope(VeriScope *scope) override;
-    VeriName *CreateScopeName(Array *param_values) override;
-    unsigned CollectDimensions(Array *dimensions) const override;
+    void ResolveInScope(VeriScope *scope) final;
+    VeriName *CreateScopeName(Array *param_values) final;
+    unsigned CollectDimensions(Array *dimensions) const final;
 
     // Kept for the tree base's callers: the same as SetReferencedVariable without its name
     // bookkeeping (any text of its own is kept).
@@ -748,44 +748,44 @@ public:
     unsigned GetClassId() const override { return ID_VeriSelectedName; }
     VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
     VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
-    void VarUsage(VeriVarUsageContext *context, unsigned kind) override;
+    void VarUsage(VeriVarUsageContext *context, unsigned kind) final;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
     void ResolveName(VeriScope *scope, unsigned context, unsigned reverse) override;
-    void ResolveMethodCall(VeriScope *scope, unsigned context) override;
+    void ResolveMethodCall(VeriScope *scope, unsigned context) final;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriIdDef *GetId() const override;
 
-    unsigned IsHierarchicalName() const override;
-    unsigned IsIndexedName() const override;
-    unsigned IsDollar() const override;
-    unsigned IsNew() const override;
-    unsigned IsResolvedByStaticElab() const override { return _resolved_by_static_elab; }
-    unsigned IsSelectedName() const override { return 1; }
-    VeriDataType *GetDataType() const override;
-    VeriIdDef *GetReferencedId() const override { return GetId(); }
+    unsigned IsHierarchicalName() const final;
+    unsigned IsIndexedName() const final;
+    unsigned IsDollar() const final;
+    unsigned IsNew() const final;
+    unsigned IsResolvedByStaticElab() const final { return _resolved_by_static_elab; }
+    unsigned IsSelectedName() const final { return 1; }
+    VeriDataType *GetDataType() const final;
+    VeriIdDef *GetReferencedId() const final { return GetId(); }
     const char *GetName() const override;
-    VeriIdDef *GetSuffixId() const override { return _prefix_id; }
-    VeriExpression *GetPrefix() const override;
-    const char *GetSuffix() const override { return _suffix; }
-    unsigned GetFunctionType() const override { return _function_type; }
-    unsigned PortExprDirection() const override;
-    unsigned IsConstExpr() const override;
-    void SetPrefix(VeriName *prefix) override;
-    VeriName *TakePrefix() override;
-    void ResetResolvedIds() override;
-    void SetFunctionType(unsigned function_type) override { _function_type = function_type & 0x1fffffffu; }
-    void SetSelectedNameFlag31() override { _selected_flag = 1; }
-    unsigned IsSelectedNameFlag31() const override { return _selected_flag; }
-    unsigned PackedDimensionCount() const override;
-    unsigned UnpackedDimensionCount() const override;
-    VeriDataType *GetActualDataType() const override;
-    unsigned HasHierarchicalPart() const override { return IsHierarchicalName(); }
+    VeriIdDef *GetSuffixId() const final { return _prefix_id; }
+    VeriExpression *GetPrefix() const final;
+    const char *GetSuffix() const final { return _suffix; }
+    unsigned GetFunctionType() const final { return _function_type; }
+    unsigned PortExprDirection() const final;
+    unsigned IsConstExpr() const final;
+    void SetPrefix(VeriName *prefix) final;
+    VeriName *TakePrefix() final;
+    void ResetResolvedIds() final;
+    void SetFunctionType(unsigned function_type) final { _function_type = function_type & 0x1fffffffu; }
+    void SetSelectedNameFlag31() final { _selected_flag = 1; }
+    unsigned IsSelectedNameFlag31() const final { return _selected_flag; }
+    unsigned PackedDimensionCount() const final;
+    unsigned UnpackedDimensionCount() const final;
+    VeriDataType *GetActualDataType() const final;
+    unsigned HasHierarchicalPart() const final { return IsHierarchicalName(); }
     const char *SetName(const char *name) override;
     void SetReferencedVariable(VeriIdDef *id) override;
-    void SetSuffixId(VeriIdDef *id) override;
-    void SetSuffixIsKeyword() override { _suffix_as_written = 1; }
-    unsigned IsSelectedNameFlag29() const override { return _suffix_as_written; }
+    void SetSuffixId(VeriIdDef *id) final;
+    void SetSuffixIsKeyword() final { _suffix_as_written = 1; }
+    unsigned IsSelectedNameFlag29() const final { return _suffix_as_written; }
 
     // An access to a discipline's nature (n.potential, n.flow): the suffix is kept as
     // written and, for those two suffixes, its token becomes the function type.
@@ -941,21 +941,21 @@ public:
     ~VeriUnaryOperator() override;
     unsigned GetClassId() const override { return ID_VeriUnaryOperator; }
     VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
-    VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
+    VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const final;
     void VarUsage(VeriVarUsageContext *context, unsigned kind) override;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
     VeriExpression *ResolveAllButTail(VeriScope *scope, unsigned context, unsigned *tail_context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
-    unsigned OperType() const override { return _oper_type; }
+    unsigned OperType() const final { return _oper_type; }
 
-    char *ToString() const override;
-    unsigned IsConstExpr() const override;
-    VeriExpression *GetArg() const override { return _arg; }
-    unsigned IsParenthesized() const override { return _parenthesized; }
-    void SetParenthesized() override { _parenthesized = 1; }
-    void SetArg(VeriExpression *arg) override;
-    unsigned NeedsContextType(int flag) const override;
+    char *ToString() const final;
+    unsigned IsConstExpr() const final;
+    VeriExpression *GetArg() const final { return _arg; }
+    unsigned IsParenthesized() const final { return _parenthesized; }
+    void SetParenthesized() final { _parenthesized = 1; }
+    void SetArg(VeriExpression *arg) final;
+    unsigned NeedsContextType(int flag) const final;
 
 protected:
     unsigned _oper_type : 12;
@@ -1038,28 +1038,28 @@ public:
     ~VeriBinaryOperator() override;
     unsigned GetClassId() const override { return ID_VeriBinaryOperator; }
     VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
-    VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
+    VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const final;
     void VarUsage(VeriVarUsageContext *context, unsigned kind) override;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
-    VeriExpression *ResolveAllButTail(VeriScope *scope, unsigned context, unsigned *tail_context) override;
+    VeriExpression *ResolveAllButTail(VeriScope *scope, unsigned context, unsigned *tail_context) final;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
-    void PrettyPrintOperand(std::ostream &f, unsigned level) const override;
-    unsigned OperType() const override { return _oper_type; }
+    void PrettyPrintOperand(std::ostream &f, unsigned level) const final;
+    unsigned OperType() const final { return _oper_type; }
 
-    unsigned IsConstExpr() const override;
-    VeriExpression *GetLeft() const override { return _left; }
-    VeriExpression *GetRight() const override { return _right; }
-    unsigned IsParenthesized() const override { return _parenthesized; }
-    void SetParenthesized() override { _parenthesized = 1; }
-    void SetLeft(VeriExpression *left) override;
-    void SetRight(VeriExpression *right) override;
-    void SetBinaryOperatorFlag13() override { _oper_flag13 = 1; }
-    unsigned IsBinaryOperatorFlag13() const override { return _oper_flag13; }
-    void ClearOperatorBit13() override { _oper_flag13 = 0; }
-    unsigned HasDollar() const override;
-    unsigned HasHierarchicalPart() const override;
-    unsigned NeedsContextType(int flag) const override;
+    unsigned IsConstExpr() const final;
+    VeriExpression *GetLeft() const final { return _left; }
+    VeriExpression *GetRight() const final { return _right; }
+    unsigned IsParenthesized() const final { return _parenthesized; }
+    void SetParenthesized() final { _parenthesized = 1; }
+    void SetLeft(VeriExpression *left) final;
+    void SetRight(VeriExpression *right) final;
+    void SetBinaryOperatorFlag13() final { _oper_flag13 = 1; }
+    unsigned IsBinaryOperatorFlag13() const final { return _oper_flag13; }
+    void ClearOperatorBit13() final { _oper_flag13 = 0; }
+    unsigned HasDollar() const final;
+    unsigned HasHierarchicalPart() const final;
+    unsigned NeedsContextType(int flag) const final;
 
 protected:
     unsigned _oper_type : 12;
@@ -1093,29 +1093,29 @@ protected:
 // c ? a : b.
 class VeriQuestionColon : public VeriExpression {
 public:
-    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) final;
     VeriQuestionColon(const VeriQuestionColon &node, VeriMapForCopy &id_map);
     VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
     VeriQuestionColon(VeriExpression *if_expr, VeriExpression *then_expr, VeriExpression *else_expr);
     ~VeriQuestionColon() override;
     unsigned GetClassId() const override { return ID_VeriQuestionColon; }
     VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
-    VeriExpression *ConvertToAssignmentPattern(const VeriTypeInfo *target, unsigned delete_old) override;
-    VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
-    void VarUsage(VeriVarUsageContext *context, unsigned kind) override;
+    VeriExpression *ConvertToAssignmentPattern(const VeriTypeInfo *target, unsigned delete_old) final;
+    VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const final;
+    void VarUsage(VeriVarUsageContext *context, unsigned kind) final;
     void Accept(VeriVisitor &visitor) override;
-    void RecordStateValue(VeriIdDef *target) override;
-    void Resolve(VeriScope *scope, unsigned context) override;
-    VeriExpression *ResolveAllButTail(VeriScope *scope, unsigned context, unsigned *tail_context) override;
-    void ResolveAsTarget(VeriScope *scope, unsigned context) override;
+    void RecordStateValue(VeriIdDef *target) final;
+    void Resolve(VeriScope *scope, unsigned context) final;
+    VeriExpression *ResolveAllButTail(VeriScope *scope, unsigned context, unsigned *tail_context) final;
+    void ResolveAsTarget(VeriScope *scope, unsigned context) final;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
 
-    unsigned IsQuestionColon() const override { return 1; }
-    VeriExpression *GetCondition() const override { return _if_expr; }
-    VeriExpression *GetThenExpression() const override { return _then_expr; }
-    VeriExpression *GetElseExpression() const override { return _else_expr; }
-    unsigned IsConstExpr() const override;
-    unsigned NeedsContextType(int flag) const override;
+    unsigned IsQuestionColon() const final { return 1; }
+    VeriExpression *GetCondition() const final { return _if_expr; }
+    VeriExpression *GetThenExpression() const final { return _then_expr; }
+    VeriExpression *GetElseExpression() const final { return _else_expr; }
+    unsigned IsConstExpr() const final;
+    unsigned NeedsContextType(int flag) const final;
 
 protected:
     VeriExpression *_if_expr;
@@ -1177,24 +1177,24 @@ public:
     VeriExpression *ConvertToAssignmentPattern(const VeriTypeInfo *target, unsigned delete_old) override;
     unsigned CanBeAssignmentPattern(const VeriTypeInfo *target) const override;
     VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
-    void VarUsage(VeriVarUsageContext *context, unsigned kind) override;
+    void VarUsage(VeriVarUsageContext *context, unsigned kind) final;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
 
-    unsigned IsConcat() const override { return 1; }
-    unsigned IsZero() const override;
-    Array *GetExpressions() const override { return _exprs; }
+    unsigned IsConcat() const final { return 1; }
+    unsigned IsZero() const final;
+    Array *GetExpressions() const final { return _exprs; }
     char *ToString() const override;
-    unsigned PortExprDirection() const override;
-    unsigned IsConstExpr() const override;
-    unsigned IsEmptyConcat() const override;
-    unsigned ElementCount() const override;
+    unsigned PortExprDirection() const final;
+    unsigned IsConstExpr() const final;
+    unsigned IsEmptyConcat() const final;
+    unsigned ElementCount() const final;
     unsigned IsValidPortExpr() const override;
-    unsigned IsInterfaceRef() const override;
-    void CollectNames(Set *names) const override;
-    void ResolveInScope(VeriScope *scope) override;
-    unsigned IsAssignmentCompatible(const VeriTypeInfo *target) override;
+    unsigned IsInterfaceRef() const final;
+    void CollectNames(Set *names) const final;
+    void ResolveInScope(VeriScope *scope) final;
+    unsigned IsAssignmentCompatible(const VeriTypeInfo *target) final;
 
 protected:
     Array *_exprs;
@@ -1273,17 +1273,17 @@ public:
     VeriExpression *ConvertToAssignmentPattern(const VeriTypeInfo *target, unsigned delete_old) override;
     unsigned CanBeAssignmentPattern(const VeriTypeInfo *target) const override;
     VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
-    void VarUsage(VeriVarUsageContext *context, unsigned kind) override;
+    void VarUsage(VeriVarUsageContext *context, unsigned kind) final;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
 
-    unsigned IsMultiConcat() const override { return 1; }
-    unsigned IsZero() const override;
-    Array *GetExpressions() const override { return _exprs; }
-    VeriExpression *GetRepeat() const override { return _repeat; }
+    unsigned IsMultiConcat() const final { return 1; }
+    unsigned IsZero() const final;
+    Array *GetExpressions() const final { return _exprs; }
+    VeriExpression *GetRepeat() const final { return _repeat; }
     char *ToString() const override;
-    unsigned IsConstExpr() const override;
+    unsigned IsConstExpr() const final;
 
 protected:
     VeriExpression *_repeat;
@@ -1929,29 +1929,29 @@ protected:
 // and the base of the other written types.
 class VeriDataType : public VeriExpression {
 public:
-    unsigned ReplaceChildRange(VeriRange *old_node, VeriRange *new_node, unsigned delete_old) override;
+    unsigned ReplaceChildRange(VeriRange *old_node, VeriRange *new_node, unsigned delete_old) final;
     VeriDataType(const VeriDataType &node, VeriMapForCopy &id_map);
     // Deep copy; CopyWithNewDecls also makes every member declaration anew.
     virtual VeriDataType *CopyDataType(VeriMapForCopy &id_map) const;
     virtual VeriDataType *CopyWithNewDecls(VeriMapForCopy &id_map) const;
-    VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
+    VeriExpression *CopyExpr(VeriMapForCopy &id_map) const final;
     // Takes the dimension chain over; warns 'unsigned' outside SystemVerilog.
     explicit VeriDataType(unsigned type, unsigned signing = 0, VeriRange *dimensions = nullptr);
     ~VeriDataType() override;
     unsigned GetClassId() const override { return ID_VeriDataType; }
-    VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
+    VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) final;
     VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
 
     unsigned IsUnpackedDimension() const override;
-    unsigned IsDataType() const override { return 1; }
-    VeriDataType *AsDataType() const override { return const_cast<VeriDataType *>(this); }
+    unsigned IsDataType() const final { return 1; }
+    VeriDataType *AsDataType() const final { return const_cast<VeriDataType *>(this); }
     char *ToString() const override;
     unsigned GetType() const override { return _type; }
     VeriDataType *GetDataType() const override { return const_cast<VeriDataType *>(this); }
-    VeriRange *GetDimensions() const override { return _dimensions; }
+    VeriRange *GetDimensions() const final { return _dimensions; }
     unsigned PackedDimensionCount() const override;
     unsigned UnpackedDimensionCount() const override;
     VeriDataType *GetActualDataType() const override { return const_cast<VeriDataType *>(this); }
@@ -2545,8 +2545,8 @@ public:
     ~VeriWith() override;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
-    VeriScope *LocalScope() const override { return _scope; }
-    VeriExpression *GetLeft() const override { return _left; }
+    VeriScope *LocalScope() const final { return _scope; }
+    VeriExpression *GetLeft() const final { return _left; }
 
     virtual Array *GetConstraintBlock() const { return nullptr; }
 

@@ -54,7 +54,7 @@ public:
     unsigned GetClassId() const override { return ID_VeriIdDef; }
     void Accept(VeriVisitor &visitor) override;
     // Prints PrettyPrintDecl: the name with its declaration parts.
-    void PrettyPrint(std::ostream &f, unsigned level) const override;
+    void PrettyPrint(std::ostream &f, unsigned level) const final;
     virtual void PrettyPrintDecl(std::ostream &f, unsigned level) const;
     // Signatures (VeriId_Signature.cpp).
     unsigned CalculateSignature() const override;
@@ -130,7 +130,7 @@ public:
     virtual void SetOriginalName(const char * /*name*/) {}
     virtual int GetOperatorToken() const { return 0; }
     virtual VeriExpression *GetNamedPortItem() const { return nullptr; }
-    // The actual bound to a parameter (an override) or to a sequence/property formal.
+    // The actual bound to a parameter (an final) or to a sequence/property formal.
     virtual void SetActualType(VeriExpression * /*actual*/) {}
     virtual VeriExpression *GetActualType() const { return nullptr; }
     virtual unsigned IsLabelId() const { return 0; }
@@ -169,7 +169,7 @@ public:
     // Parameter kind (parameter, localparam, specparam ...).
     virtual unsigned GetKind() const { return 0; }
     virtual void SetKind(unsigned /*token*/) {}
-    // A parameter that an override may change.
+    // A parameter that an final may change.
     virtual void SetOverridable() {}
     virtual unsigned IsOverridable() const { return 0; }
     // Unpacked dimensions: own ones and those of the data type.
@@ -421,7 +421,7 @@ public:
     virtual VeriTypeInfo *CreateTypeInfo(VeriIdDef *on_behalf = nullptr) const;
     // The type of a value or type expression, checked quietly (new, or null when unknown).
     static VeriTypeInfo *TypeOfValue(const VeriExpression *value, unsigned context);
-    // This method of a subclass against the method of the same name it overrides
+    // This method of a subclass against the method of the same name it finals
     // (VeriModuleItem_CheckClasses.cpp); nothing for a null one.
     void CheckVirtualMethodOverride(const VeriIdDef *overridden) const;
     // A reference to a local or protected class member from the scope, at the name node
@@ -1027,22 +1027,22 @@ public:
     unsigned GetClassId() const override { return ID_VeriModuleId; }
     void Accept(VeriVisitor &visitor) override;
     // Signatures (VeriId_Signature.cpp).
-    unsigned CalculateSignature() const override;
-    unsigned CalculateElabSignature() const override;
-    VeriScope *ScopeOfDeclaredItem() const override { return _scope; }
-    void SetScopeOfDeclaredItem(VeriScope *scope) override { _scope = scope; }
-    VeriScope *LocalScope() const override { return _scope; }
-    void SetModuleIdFlag1() override { _unit_flags |= 2u; }
-    VeriModuleItem *GetModuleItem() const override;
-    void SetModuleItem(VeriModuleItem *item) override;
-    VeriModule *GetModule() const override { return _module; }
-    void SetModule(VeriModule *module) override { _module = module; }
-    void ResetModuleItem() override { _module = nullptr; }
-    unsigned IsModuleId() const override { return 1; }
-    unsigned IsCompilationUnitId() const override;
+    unsigned CalculateSignature() const final;
+    unsigned CalculateElabSignature() const final;
+    VeriScope *ScopeOfDeclaredItem() const final { return _scope; }
+    void SetScopeOfDeclaredItem(VeriScope *scope) final { _scope = scope; }
+    VeriScope *LocalScope() const final { return _scope; }
+    void SetModuleIdFlag1() final { _unit_flags |= 2u; }
+    VeriModuleItem *GetModuleItem() const final;
+    void SetModuleItem(VeriModuleItem *item) final;
+    VeriModule *GetModule() const final { return _module; }
+    void SetModule(VeriModule *module) final { _module = module; }
+    void ResetModuleItem() final { _module = nullptr; }
+    unsigned IsModuleId() const final { return 1; }
+    unsigned IsCompilationUnitId() const final;
     unsigned IsInterfaceId() const override;
-    unsigned IsUnitIdOfPackage() const override;
-    Array *GetPortIds() const override;
+    unsigned IsUnitIdOfPackage() const final;
+    Array *GetPortIds() const final;
 
 protected:
     VeriScope *_scope;
@@ -1144,34 +1144,34 @@ public:
     unsigned GetClassId() const override { return ID_VeriTaskId; }
     void Accept(VeriVisitor &visitor) override;
     // Signatures (VeriId_Signature.cpp).
-    unsigned CalculateSignature() const override;
-    unsigned CalculateElabSignature() const override;
-    VeriScope *ScopeOfDeclaredItem() const override { return _scope; }
-    void SetScopeOfDeclaredItem(VeriScope *scope) override { _scope = scope; }
-    VeriScope *LocalScope() const override { return _scope; }
-    VeriModuleItem *GetModuleItem() const override { return _decl; }
-    void SetModuleItem(VeriModuleItem *item) override { _decl = item; }
-    unsigned IsTask() const override { return 1; }
-    void ResetModuleItem() override { _decl = nullptr; }
-    unsigned IsSecondaryFlag28() const override { return (_task_flags >> 7) & 1; }
-    void SetSecondaryFlag28() override { _task_flags |= 1u << 7; }
-    unsigned IsLocalMember() const override { return (_task_flags >> 8) & 1; }
-    void SetLocalMember() override { _task_flags |= 1u << 8; }
-    unsigned IsProtectedMember() const override { return (_task_flags >> 9) & 1; }
-    void SetProtectedMember() override { _task_flags |= 1u << 9; }
-    unsigned IsForkjoinTask() const override { return (_task_flags >> 1) & 1; }
-    void SetForkjoinTask() override { _task_flags |= 1u << 1; }
-    unsigned IsVirtualMethod() const override { return (_task_flags >> 2) & 1; }
-    void SetVirtualMethod() override { _task_flags |= 1u << 2; }
-    unsigned IsPureVirtual() const override { return (_task_flags >> 3) & 1; }
-    void SetPureVirtual() override { _task_flags |= 1u << 3; }
-    unsigned HasValue() const override { return 1; }
-    unsigned IsAutomatic() const override { return _task_flags & 1u; }
-    void SetAutomatic() override { _task_flags |= 1u; }
+    unsigned CalculateSignature() const final;
+    unsigned CalculateElabSignature() const final;
+    VeriScope *ScopeOfDeclaredItem() const final { return _scope; }
+    void SetScopeOfDeclaredItem(VeriScope *scope) final { _scope = scope; }
+    VeriScope *LocalScope() const final { return _scope; }
+    VeriModuleItem *GetModuleItem() const final { return _decl; }
+    void SetModuleItem(VeriModuleItem *item) final { _decl = item; }
+    unsigned IsTask() const final { return 1; }
+    void ResetModuleItem() final { _decl = nullptr; }
+    unsigned IsSecondaryFlag28() const final { return (_task_flags >> 7) & 1; }
+    void SetSecondaryFlag28() final { _task_flags |= 1u << 7; }
+    unsigned IsLocalMember() const final { return (_task_flags >> 8) & 1; }
+    void SetLocalMember() final { _task_flags |= 1u << 8; }
+    unsigned IsProtectedMember() const final { return (_task_flags >> 9) & 1; }
+    void SetProtectedMember() final { _task_flags |= 1u << 9; }
+    unsigned IsForkjoinTask() const final { return (_task_flags >> 1) & 1; }
+    void SetForkjoinTask() final { _task_flags |= 1u << 1; }
+    unsigned IsVirtualMethod() const final { return (_task_flags >> 2) & 1; }
+    void SetVirtualMethod() final { _task_flags |= 1u << 2; }
+    unsigned IsPureVirtual() const final { return (_task_flags >> 3) & 1; }
+    void SetPureVirtual() final { _task_flags |= 1u << 3; }
+    unsigned HasValue() const final { return 1; }
+    unsigned IsAutomatic() const final { return _task_flags & 1u; }
+    void SetAutomatic() final { _task_flags |= 1u; }
     unsigned IsExternMethodWithoutBody() const override;
-    Array *GetPortIds() const override;
-    unsigned IsStatic() const override;
-    unsigned IsAccessibleOutsideModport() const override { return 0; }
+    Array *GetPortIds() const final;
+    unsigned IsStatic() const final;
+    unsigned IsAccessibleOutsideModport() const final { return 0; }
 
 protected:
     VeriScope *_scope;
@@ -1269,23 +1269,23 @@ public:
     unsigned GetClassId() const override { return ID_VeriBlockId; }
     void Accept(VeriVisitor &visitor) override;
     // Signatures (VeriId_Signature.cpp).
-    unsigned CalculateSignature() const override;
-    unsigned CalculateElabSignature() const override;
-    VeriScope *ScopeOfDeclaredItem() const override { return _scope; }
-    void SetScopeOfDeclaredItem(VeriScope *scope) override { _scope = scope; }
+    unsigned CalculateSignature() const final;
+    unsigned CalculateElabSignature() const final;
+    VeriScope *ScopeOfDeclaredItem() const final { return _scope; }
+    void SetScopeOfDeclaredItem(VeriScope *scope) final { _scope = scope; }
     VeriScope *LocalScope() const override { return _scope; }
-    VeriModuleItem *GetModuleItem() const override { return _decl; }
-    void SetModuleItem(VeriModuleItem *item) override { _decl = item; }
-    unsigned IsBlockId() const override { return 1; }
-    void ResetModuleItem() override { _decl = nullptr; }
-    void SetGeneratedName() override { _block_flags |= 1u; }
-    unsigned HasGeneratedName() const override { return _block_flags & 1u; }
-    const char *GetOriginalName() const override { return _original_name; }
-    void SetOriginalName(const char *name) override;
-    VeriConstraint *GetConstraint() const override { return _constraint; }
-    void SetConstraint(VeriConstraint *constraint) override;
-    VeriConstraint *TakeConstraint() override;
-    unsigned IsAccessibleOutsideModport() const override { return 0; }
+    VeriModuleItem *GetModuleItem() const final { return _decl; }
+    void SetModuleItem(VeriModuleItem *item) final { _decl = item; }
+    unsigned IsBlockId() const final { return 1; }
+    void ResetModuleItem() final { _decl = nullptr; }
+    void SetGeneratedName() final { _block_flags |= 1u; }
+    unsigned HasGeneratedName() const final { return _block_flags & 1u; }
+    const char *GetOriginalName() const final { return _original_name; }
+    void SetOriginalName(const char *name) final;
+    VeriConstraint *GetConstraint() const final { return _constraint; }
+    void SetConstraint(VeriConstraint *constraint) final;
+    VeriConstraint *TakeConstraint() final;
+    unsigned IsAccessibleOutsideModport() const final { return 0; }
 
 protected:
     VeriScope *_scope;

@@ -60,8 +60,8 @@ protected:
 // allowed, in insertion order.
 class VeriAttributeInstance : public VeriTreeNode {
 public:
-    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
-    unsigned ReplaceChildTreeNode(VeriTreeNode *old_node, VeriTreeNode *new_node, unsigned delete_old) override;
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) final;
+    unsigned ReplaceChildTreeNode(VeriTreeNode *old_node, VeriTreeNode *new_node, unsigned delete_old) final;
     VeriAttributeInstance(const VeriAttributeInstance &node, VeriMapForCopy &id_map);
     virtual VeriAttributeInstance *Copy(VeriMapForCopy &id_map) const;
     // One spec of that name and value (null value: the literal 1).
@@ -69,11 +69,11 @@ public:
     // Takes a map of specs over (null allowed).
     explicit VeriAttributeInstance(Map *specs);
     ~VeriAttributeInstance() override;
-    unsigned GetClassId() const override { return ID_VeriAttributeInstance; }
-    void Accept(VeriVisitor &visitor) override;
-    void PrettyPrint(std::ostream &f, unsigned level) const override;
-    unsigned CalculateSignature() const override;
-    unsigned CalculateElabSignature() const override;
+    unsigned GetClassId() const final { return ID_VeriAttributeInstance; }
+    void Accept(VeriVisitor &visitor) final;
+    void PrettyPrint(std::ostream &f, unsigned level) const final;
+    unsigned CalculateSignature() const final;
+    unsigned CalculateElabSignature() const final;
 
     Map *GetSpecs() const { return _specs; }
     // The newest spec of that name, or null.

@@ -52,13 +52,13 @@ public:
 
     // Comments of an item stand on lines of their own before it, and after it on its
     // line or on later lines (VeriPrettyPrint.cpp).
-    void PrettyPrintPreComments(std::ostream &f, unsigned level) const override;
-    int PrettyPrintPostComments(std::ostream &f, unsigned level, unsigned newline) const override;
+    void PrettyPrintPreComments(std::ostream &f, unsigned level) const final;
+    int PrettyPrintPostComments(std::ostream &f, unsigned level, unsigned newline) const final;
 
     // ---- Qualifiers ----
     // One bit per qualifier keyword written on the item; tokens outside the table share
     // bit 0 (a class uses it for 'interface'), 0 does nothing.
-    unsigned GetQualifier(unsigned token) const override;
+    unsigned GetQualifier(unsigned token) const final;
     void SetQualifier(unsigned token);
     unsigned GetQualifierWord() const { return _qualifiers; }
     static unsigned QualifierBit(unsigned token);
@@ -303,8 +303,8 @@ protected:
 // A data declaration: variables, parameters, typedefs, ports, genvars, nettypes.
 class VeriDataDecl : public VeriModuleItem {
 public:
-    unsigned ReplaceChildDataType(VeriDataType *old_node, VeriDataType *new_node, unsigned delete_old) override;
-    unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
+    unsigned ReplaceChildDataType(VeriDataType *old_node, VeriDataType *new_node, unsigned delete_old) final;
+    unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) final;
     VeriDataDecl(const VeriDataDecl &node, VeriMapForCopy &id_map);
     VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
     Array *CopyDeclWithNewIds(VeriMapForCopy &id_map) const override;
@@ -318,29 +318,29 @@ public:
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
-    void PrettyPrintWithoutComments(std::ostream &f, unsigned level) const override;
+    void PrettyPrintWithoutComments(std::ostream &f, unsigned level) const final;
 
-    unsigned IsDataDecl() const override { return 1; }
-    VeriModuleItem *AsDataDecl() override { return this; }
-    VeriDataType *GetDataType() const override { return _data_type; }
-    Array *GetIds() const override { return const_cast<Array *>(&_ids); }
-    unsigned GetDeclType() const override { return _decl_type; }
+    unsigned IsDataDecl() const final { return 1; }
+    VeriModuleItem *AsDataDecl() final { return this; }
+    VeriDataType *GetDataType() const final { return _data_type; }
+    Array *GetIds() const final { return const_cast<Array *>(&_ids); }
+    unsigned GetDeclType() const final { return _decl_type; }
     // A typedef of a class: the name of the specialization its type selects.
-    char *GetSpecializationName(const Array *actuals) const override;
-    VeriName *GetResolutionFunction() const override { return _resolution_function; }
-    unsigned IsParameterDecl() const override { return _decl_type == 347; }
-    unsigned IsLocalparamDecl() const override { return _decl_type == 441; }
-    unsigned IsSpecparamDecl() const override { return _decl_type == 369; }
-    unsigned IsRegDecl() const override { return _decl_type == 358; }
-    unsigned IsGenvarDecl() const override { return _decl_type == 440; }
-    unsigned IsTypedefDecl() const override { return _decl_type == 490 || _decl_type == 617; }
-    unsigned IsPortDecl() const override { return IsPortKind(_decl_type); }
-    unsigned IsEventDecl() const override;
-    unsigned IsInterconnectDecl() const override;
+    char *GetSpecializationName(const Array *actuals) const final;
+    VeriName *GetResolutionFunction() const final { return _resolution_function; }
+    unsigned IsParameterDecl() const final { return _decl_type == 347; }
+    unsigned IsLocalparamDecl() const final { return _decl_type == 441; }
+    unsigned IsSpecparamDecl() const final { return _decl_type == 369; }
+    unsigned IsRegDecl() const final { return _decl_type == 358; }
+    unsigned IsGenvarDecl() const final { return _decl_type == 440; }
+    unsigned IsTypedefDecl() const final { return _decl_type == 490 || _decl_type == 617; }
+    unsigned IsPortDecl() const final { return IsPortKind(_decl_type); }
+    unsigned IsEventDecl() const final;
+    unsigned IsInterconnectDecl() const final;
     unsigned GetDir() const { return IsPortKind(_decl_type) ? _decl_type : 0; }
-    void AddId(VeriIdDef *id) override;
-    void AccumulatePorts(Array *ports) const override;
-    void CollectParameterDecls(Array *parameters, unsigned convert, VeriIdDef *unit_id) override;
+    void AddId(VeriIdDef *id) final;
+    void AccumulatePorts(Array *ports) const final;
+    void CollectParameterDecls(Array *parameters, unsigned convert, VeriIdDef *unit_id) final;
 
     // inout, input, output, const (const ref), ref.
     static unsigned IsPortKind(unsigned decl_type);
@@ -411,22 +411,22 @@ public:
     VeriSubprogramDecl(const VeriSubprogramDecl &node, VeriMapForCopy &id_map);
     // Ports added and removed (VeriReplace.cpp); a port expression is not used and stays
     // the caller's.
-    VeriIdDef *AddPort(const char *name, unsigned dir, VeriDataType *data_type, VeriExpression *port_expr, unsigned prepend) override;
-    unsigned RemovePort(const char *name) override;
-    void Resolve(VeriScope *scope, unsigned context) override;
+    VeriIdDef *AddPort(const char *name, unsigned dir, VeriDataType *data_type, VeriExpression *port_expr, unsigned prepend) final;
+    unsigned RemovePort(const char *name) final;
+    void Resolve(VeriScope *scope, unsigned context) final;
     ~VeriSubprogramDecl() override;
-    VeriIdDef *GetId() const override { return _id; }
-    void ResetId() override { _id = nullptr; }
-    VeriScope *LocalScope() const override { return _scope; }
-    VeriName *GetSubprogramName() const override { return _name; }
-    Array *GetPorts() const override { return _ports; }
-    Array *GetPortDecls() const override { return _ansi_io_list; }
+    VeriIdDef *GetId() const final { return _id; }
+    void ResetId() final { _id = nullptr; }
+    VeriScope *LocalScope() const final { return _scope; }
+    VeriName *GetSubprogramName() const final { return _name; }
+    Array *GetPorts() const final { return _ports; }
+    Array *GetPortDecls() const final { return _ansi_io_list; }
     Array *GetDecls() const { return _decls; }
     Array *GetStatements() const { return _stmts; }
-    unsigned GetLifetime() const override { return _flags & 0x3ffu; }
+    unsigned GetLifetime() const final { return _flags & 0x3ffu; }
     void SetLifetime(unsigned token) override { _flags = (_flags & ~0x3ffu) | (token & 0x3ffu); }
-    unsigned AddDeclItem(VeriModuleItem *item, unsigned position, unsigned no_resolve) override;
-    unsigned AddStatement(VeriModuleItem *item, unsigned position, unsigned no_resolve) override;
+    unsigned AddDeclItem(VeriModuleItem *item, unsigned position, unsigned no_resolve) final;
+    unsigned AddStatement(VeriModuleItem *item, unsigned position, unsigned no_resolve) final;
     // The declaration this one took its identifier over from, while that one still
     // names the identifier.
     VeriSubprogramDecl *GetPrototype() const { return _prototype; }
@@ -469,11 +469,11 @@ protected:
 
 class VeriFunctionDecl : public VeriSubprogramDecl {
 public:
-    unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
-    unsigned ReplaceChildDataType(VeriDataType *old_node, VeriDataType *new_node, unsigned delete_old) override;
-    unsigned ReplaceChildStatement(VeriStatement *old_node, VeriStatement *new_node, unsigned delete_old) override;
-    unsigned ReplaceChildModuleItem(VeriModuleItem *old_node, VeriModuleItem *new_node, unsigned delete_old) override;
-    unsigned ReplaceChildAnsiPortDecl(VeriAnsiPortDecl *old_node, VeriAnsiPortDecl *new_node, unsigned delete_old) override;
+    unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) final;
+    unsigned ReplaceChildDataType(VeriDataType *old_node, VeriDataType *new_node, unsigned delete_old) final;
+    unsigned ReplaceChildStatement(VeriStatement *old_node, VeriStatement *new_node, unsigned delete_old) final;
+    unsigned ReplaceChildModuleItem(VeriModuleItem *old_node, VeriModuleItem *new_node, unsigned delete_old) final;
+    unsigned ReplaceChildAnsiPortDecl(VeriAnsiPortDecl *old_node, VeriAnsiPortDecl *new_node, unsigned delete_old) final;
     VeriFunctionDecl(const VeriFunctionDecl &node, VeriMapForCopy &id_map);
     VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
     VeriFunctionDecl(unsigned is_analog, unsigned lifetime, VeriDataType *return_type, VeriName *name,
@@ -486,27 +486,27 @@ public:
     explicit VeriFunctionDecl(VeriFunctionDecl *other);
     ~VeriFunctionDecl() override;
     unsigned GetClassId() const override { return ID_VeriFunctionDecl; }
-    unsigned VarUsage(VeriVarUsageContext *context, unsigned state) override;
+    unsigned VarUsage(VeriVarUsageContext *context, unsigned state) final;
     void Accept(VeriVisitor &visitor) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
-    void PrettyPrintWithoutComments(std::ostream &f, unsigned level) const override;
-    unsigned IsFunctionDecl() const override { return 1; }
-    unsigned GetKeyword() const override { return 323; }
-    VeriDataType *GetDataType() const override { return _data_type; }
-    unsigned GetType() const override;
+    void PrettyPrintWithoutComments(std::ostream &f, unsigned level) const final;
+    unsigned IsFunctionDecl() const final { return 1; }
+    unsigned GetKeyword() const final { return 323; }
+    VeriDataType *GetDataType() const final { return _data_type; }
+    unsigned GetType() const final;
     unsigned CanBeConstantFunction() const override { return (_flags >> 10) & 1; }
     void SetCanBeConstantFunction(unsigned flag);
-    unsigned IsUsedAsConstantFunction() const override { return (_flags >> 11) & 1; }
-    void SetUsedAsConstantFunction() override { _flags |= 1u << 11; }
-    unsigned HasFunctionKeyword() const override { return (_flags >> 12) & 1; }
-    unsigned IsAnalog() const override { return (_flags >> 13) & 1; }
-    unsigned IsFunctionFlag14() const override { return (_flags >> 14) & 1; }
-    void SetFunctionFlag14() override { _flags |= 1u << 14; }
-    unsigned IsFunctionFlag15() const override { return (_flags >> 15) & 1; }
-    void SetFunctionFlag15() override { _flags |= 1u << 15; }
+    unsigned IsUsedAsConstantFunction() const final { return (_flags >> 11) & 1; }
+    void SetUsedAsConstantFunction() final { _flags |= 1u << 11; }
+    unsigned HasFunctionKeyword() const final { return (_flags >> 12) & 1; }
+    unsigned IsAnalog() const final { return (_flags >> 13) & 1; }
+    unsigned IsFunctionFlag14() const final { return (_flags >> 14) & 1; }
+    void SetFunctionFlag14() final { _flags |= 1u << 14; }
+    unsigned IsFunctionFlag15() const final { return (_flags >> 15) & 1; }
+    void SetFunctionFlag15() final { _flags |= 1u << 15; }
     unsigned IsAutomatic() const override { return GetLifetime() == 444; }
-    unsigned IsNonConstantFunction() const override { return _non_constant; }
-    void SetNonConstantFunction() override { _non_constant = 1; }
+    unsigned IsNonConstantFunction() const final { return _non_constant; }
+    void SetNonConstantFunction() final { _non_constant = 1; }
 
 protected:
     // Takes over the other's fields, as the DPI form does.
@@ -551,10 +551,10 @@ protected:
 
 class VeriTaskDecl : public VeriSubprogramDecl {
 public:
-    unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
-    unsigned ReplaceChildStatement(VeriStatement *old_node, VeriStatement *new_node, unsigned delete_old) override;
-    unsigned ReplaceChildModuleItem(VeriModuleItem *old_node, VeriModuleItem *new_node, unsigned delete_old) override;
-    unsigned ReplaceChildAnsiPortDecl(VeriAnsiPortDecl *old_node, VeriAnsiPortDecl *new_node, unsigned delete_old) override;
+    unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) final;
+    unsigned ReplaceChildStatement(VeriStatement *old_node, VeriStatement *new_node, unsigned delete_old) final;
+    unsigned ReplaceChildModuleItem(VeriModuleItem *old_node, VeriModuleItem *new_node, unsigned delete_old) final;
+    unsigned ReplaceChildAnsiPortDecl(VeriAnsiPortDecl *old_node, VeriAnsiPortDecl *new_node, unsigned delete_old) final;
     VeriTaskDecl(const VeriTaskDecl &node, VeriMapForCopy &id_map);
     VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
     VeriTaskDecl(unsigned lifetime, VeriIdDef *task_id, Array *ansi_io_list, Array *decls, Array *stmts,
@@ -564,13 +564,13 @@ public:
     explicit VeriTaskDecl(VeriTaskDecl *other);
     ~VeriTaskDecl() override;
     unsigned GetClassId() const override { return ID_VeriTaskDecl; }
-    unsigned VarUsage(VeriVarUsageContext *context, unsigned state) override;
+    unsigned VarUsage(VeriVarUsageContext *context, unsigned state) final;
     void Accept(VeriVisitor &visitor) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
-    void PrettyPrintWithoutComments(std::ostream &f, unsigned level) const override;
-    unsigned IsTaskDecl() const override { return 1; }
-    unsigned GetKeyword() const override { return 375; }
-    unsigned IsTaskAutomatic() const override { return GetLifetime() == 444; }
+    void PrettyPrintWithoutComments(std::ostream &f, unsigned level) const final;
+    unsigned IsTaskDecl() const final { return 1; }
+    unsigned GetKeyword() const final { return 375; }
+    unsigned IsTaskAutomatic() const final { return GetLifetime() == 444; }
     // The task's own flag (bit 10).
     unsigned GetTaskFlag() const { return (_flags >> 10) & 1; }
     void SetTaskFlag() { _flags |= 1u << 10; }
@@ -612,11 +612,11 @@ class VeriAssertionDecl : public VeriModuleItem {
 public:
     VeriAssertionDecl(const VeriAssertionDecl &node, VeriMapForCopy &id_map);
     ~VeriAssertionDecl() override;
-    VeriIdDef *GetId() const override { return _id; }
-    void ResetId() override { _id = nullptr; }
-    VeriScope *LocalScope() const override { return _scope; }
-    Array *GetPorts() const override { return _ports; }
-    Array *GetPortDecls() const override { return _ansi_io_list; }
+    VeriIdDef *GetId() const final { return _id; }
+    void ResetId() final { _id = nullptr; }
+    VeriScope *LocalScope() const final { return _scope; }
+    Array *GetPorts() const final { return _ports; }
+    Array *GetPortDecls() const final { return _ansi_io_list; }
 
 protected:
     VeriAssertionDecl(VeriIdDef *id, Array *ansi_io_list, VeriScope *scope);
@@ -650,26 +650,26 @@ protected:
 
 class VeriPropertyDecl : public VeriAssertionDecl {
 public:
-    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
-    unsigned ReplaceChildModuleItem(VeriModuleItem *old_node, VeriModuleItem *new_node, unsigned delete_old) override;
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) final;
+    unsigned ReplaceChildModuleItem(VeriModuleItem *old_node, VeriModuleItem *new_node, unsigned delete_old) final;
     VeriPropertyDecl(const VeriPropertyDecl &node, VeriMapForCopy &id_map);
     VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
     // Formals added and removed (VeriReplace.cpp); a port expression is not used and stays
     // the caller's.
-    VeriIdDef *AddPort(const char *name, unsigned dir, VeriDataType *data_type, VeriExpression *port_expr, unsigned prepend) override;
-    unsigned RemovePort(const char *name) override;
+    VeriIdDef *AddPort(const char *name, unsigned dir, VeriDataType *data_type, VeriExpression *port_expr, unsigned prepend) final;
+    unsigned RemovePort(const char *name) final;
     VeriPropertyDecl(VeriIdDef *id, Array *ansi_io_list, Array *decls, VeriExpression *spec, VeriScope *scope);
     ~VeriPropertyDecl() override;
     unsigned GetClassId() const override { return ID_VeriPropertyDecl; }
-    unsigned VarUsage(VeriVarUsageContext *context, unsigned state) override;
+    unsigned VarUsage(VeriVarUsageContext *context, unsigned state) final;
     void Accept(VeriVisitor &visitor) override;
-    void Resolve(VeriScope *scope, unsigned context) override;
+    void Resolve(VeriScope *scope, unsigned context) final;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsPropertyDecl() const override { return 1; }
     unsigned GetKeyword() const override { return 553; }
-    VeriExpression *GetPropertySpec() const override { return _spec; }
+    VeriExpression *GetPropertySpec() const final { return _spec; }
     Array *GetDecls() const { return _decls; }
-    unsigned AddDeclItem(VeriModuleItem *item, unsigned position, unsigned no_resolve) override;
+    unsigned AddDeclItem(VeriModuleItem *item, unsigned position, unsigned no_resolve) final;
     unsigned GetFlags() const { return _flags; }
     void SetFlags(unsigned flags) { _flags = flags & 0x7ffu; }
     void *GetElabRecord() const { return _elab_record; }

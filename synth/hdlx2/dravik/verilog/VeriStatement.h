@@ -17,17 +17,17 @@ public:
     VeriStatement(const VeriStatement &node, VeriMapForCopy &id_map);
     // Deep copy of the statement; every concrete statement class has its own.
     virtual VeriStatement *CopyStmt(VeriMapForCopy &id_map) const;
-    VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
+    VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const final;
     static Array *CopyStatementArray(const Array *stmts, VeriMapForCopy &id_map);
     ~VeriStatement() override;
     void Accept(VeriVisitor &visitor) override;
-    unsigned IsStatement() const override { return 1; }
-    VeriStatement *AsStatement() override { return this; }
+    unsigned IsStatement() const final { return 1; }
+    VeriStatement *AsStatement() final { return this; }
     unsigned IsNullStatement() const override { return 0; }
     VeriStatement *GetStatement() const override { return nullptr; }
     // The statement's leading comments, attribute group and "label : ".
     void PrettyPrintLabel(std::ostream &f, unsigned level) const;
-    VeriIdDef *GetLabel() const override { return _label; }
+    VeriIdDef *GetLabel() const final { return _label; }
     // A statement without a scope of its own answers its label's.
     VeriScope *LocalScope() const override;
 
@@ -156,7 +156,7 @@ protected:
 // Procedural continuous 'assign' and 'force'.
 class VeriAssign : public VeriStatement {
 public:
-    unsigned ReplaceChildNetRegAssign(VeriNetRegAssign *old_node, VeriNetRegAssign *new_node, unsigned delete_old) override;
+    unsigned ReplaceChildNetRegAssign(VeriNetRegAssign *old_node, VeriNetRegAssign *new_node, unsigned delete_old) final;
     VeriAssign(const VeriAssign &node, VeriMapForCopy &id_map);
     VeriStatement *CopyStmt(VeriMapForCopy &id_map) const override;
     explicit VeriAssign(VeriNetRegAssign *assign);
@@ -164,7 +164,7 @@ public:
     unsigned GetClassId() const override { return ID_VeriAssign; }
     unsigned VarUsage(VeriVarUsageContext *context, unsigned state) override;
     void Accept(VeriVisitor &visitor) override;
-    void Resolve(VeriScope *scope, unsigned context) override;
+    void Resolve(VeriScope *scope, unsigned context) final;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriNetRegAssign *GetAssign() const { return _assign; }
 
@@ -186,15 +186,15 @@ public:
 // 'deassign' and 'release'.
 class VeriDeAssign : public VeriStatement {
 public:
-    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) final;
     VeriDeAssign(const VeriDeAssign &node, VeriMapForCopy &id_map);
     VeriStatement *CopyStmt(VeriMapForCopy &id_map) const override;
     explicit VeriDeAssign(VeriExpression *lval);
     ~VeriDeAssign() override;
     unsigned GetClassId() const override { return ID_VeriDeAssign; }
-    unsigned VarUsage(VeriVarUsageContext *context, unsigned state) override;
+    unsigned VarUsage(VeriVarUsageContext *context, unsigned state) final;
     void Accept(VeriVisitor &visitor) override;
-    void Resolve(VeriScope *scope, unsigned context) override;
+    void Resolve(VeriScope *scope, unsigned context) final;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriExpression *GetTarget() const { return _lval; }
 
@@ -419,13 +419,13 @@ protected:
 // Every loop declares " loop_label" and " continue_label" in its scope, once.
 class VeriLoop : public VeriStatement {
 public:
-    unsigned ReplaceChildStatement(VeriStatement *old_node, VeriStatement *new_node, unsigned delete_old) override;
+    unsigned ReplaceChildStatement(VeriStatement *old_node, VeriStatement *new_node, unsigned delete_old) final;
     VeriLoop(const VeriLoop &node, VeriMapForCopy &id_map);
     ~VeriLoop() override;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
-    VeriStatement *GetStatement() const override { return _stmt; }
-    VeriScope *LocalScope() const override { return _scope; }
+    VeriStatement *GetStatement() const final { return _stmt; }
+    VeriScope *LocalScope() const final { return _scope; }
 
 protected:
     VeriLoop(VeriStatement *stmt, VeriScope *scope);
@@ -448,9 +448,9 @@ public:
 // Repeat count, while or do-while condition.
 class VeriConditionLoop : public VeriLoop {
 public:
-    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) final;
     VeriConditionLoop(const VeriConditionLoop &node, VeriMapForCopy &id_map);
-    void Resolve(VeriScope *scope, unsigned context) override;
+    void Resolve(VeriScope *scope, unsigned context) final;
     ~VeriConditionLoop() override;
     VeriExpression *GetCondition() const { return _cond; }
 
@@ -610,27 +610,27 @@ protected:
 // begin ... end.
 class VeriSeqBlock : public VeriStatement {
 public:
-    unsigned ReplaceChildModuleItem(VeriModuleItem *old_node, VeriModuleItem *new_node, unsigned delete_old) override;
-    unsigned ReplaceChildStatement(VeriStatement *old_node, VeriStatement *new_node, unsigned delete_old) override;
+    unsigned ReplaceChildModuleItem(VeriModuleItem *old_node, VeriModuleItem *new_node, unsigned delete_old) final;
+    unsigned ReplaceChildStatement(VeriStatement *old_node, VeriStatement *new_node, unsigned delete_old) final;
     VeriSeqBlock(const VeriSeqBlock &node, VeriMapForCopy &id_map);
     VeriStatement *CopyStmt(VeriMapForCopy &id_map) const override;
     VeriSeqBlock(VeriIdDef *block_id, Array *decl_items, Array *stmts, VeriScope *scope);
     ~VeriSeqBlock() override;
     unsigned GetClassId() const override { return ID_VeriSeqBlock; }
-    unsigned VarUsage(VeriVarUsageContext *context, unsigned state) override;
+    unsigned VarUsage(VeriVarUsageContext *context, unsigned state) final;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsSeqBlock() const override { return 1; }
-    VeriIdDef *GetId() const override { return _block_id; }
-    void ResetId() override { _block_id = nullptr; }
+    VeriIdDef *GetId() const final { return _block_id; }
+    void ResetId() final { _block_id = nullptr; }
     // The block takes the identifier; it owns the block's scope from then on.
-    void SetId(VeriIdDef *id) override;
-    VeriScope *LocalScope() const override { return _scope; }
-    Array *GetDeclItems() const override { return _decl_items; }
-    Array *GetStatements() const override { return _stmts; }
-    unsigned AddDeclItem(VeriModuleItem *item, unsigned position, unsigned no_resolve) override;
-    unsigned AddStatement(VeriModuleItem *item, unsigned position, unsigned no_resolve) override;
+    void SetId(VeriIdDef *id) final;
+    VeriScope *LocalScope() const final { return _scope; }
+    Array *GetDeclItems() const final { return _decl_items; }
+    Array *GetStatements() const final { return _stmts; }
+    unsigned AddDeclItem(VeriModuleItem *item, unsigned position, unsigned no_resolve) final;
+    unsigned AddStatement(VeriModuleItem *item, unsigned position, unsigned no_resolve) final;
     // A comment on the block's last line goes to its last statement.
     unsigned AddCommentsToLastStatement(Array *comments) override;
 
@@ -796,8 +796,8 @@ public:
     VeriWithStmt(const VeriWithStmt &node, VeriMapForCopy &id_map);
     ~VeriWithStmt() override;
     void Accept(VeriVisitor &visitor) override;
-    VeriStatement *GetWithLeft() const override { return _left; }
-    VeriScope *LocalScope() const override { return _scope; }
+    VeriStatement *GetWithLeft() const final { return _left; }
+    VeriScope *LocalScope() const final { return _scope; }
     void SetScope(VeriScope *scope);
     virtual Array *GetConstraintBlock() const { return nullptr; }
     virtual VeriExpression *GetArrayMethodWith() const { return nullptr; }

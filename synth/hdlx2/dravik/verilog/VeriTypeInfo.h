@@ -362,46 +362,46 @@ protected:
 class VeriUnpackedArray : public VeriTypeInfo {
 public:
     ~VeriUnpackedArray() override;
-    unsigned IsUnpackedArray() const override { return 1; }
-    unsigned IsInterconnect() const override { return _element_type && _element_type->IsInterconnect(); }
+    unsigned IsUnpackedArray() const final { return 1; }
+    unsigned IsInterconnect() const final { return _element_type && _element_type->IsInterconnect(); }
     unsigned IsTypeless() const override;
     unsigned IsTypeType() const override;
-    unsigned IsPropertyType() const override { return _element_type && _element_type->IsPropertyType(); }
-    unsigned IsSequenceType() const override { return _element_type && _element_type->IsSequenceType(); }
-    unsigned IsUntyped() const override { return _element_type && _element_type->IsUntyped(); }
-    unsigned IsOfType(unsigned token) const override { return _element_type && _element_type->IsOfType(token); }
-    unsigned ContainsReal() const override { return _element_type && _element_type->ContainsReal(); }
-    unsigned IsBitStream() const override { return _element_type ? _element_type->IsBitStream() : 1; }
-    unsigned IsNonIntegral() const override { return 1; }
+    unsigned IsPropertyType() const final { return _element_type && _element_type->IsPropertyType(); }
+    unsigned IsSequenceType() const final { return _element_type && _element_type->IsSequenceType(); }
+    unsigned IsUntyped() const final { return _element_type && _element_type->IsUntyped(); }
+    unsigned IsOfType(unsigned token) const final { return _element_type && _element_type->IsOfType(token); }
+    unsigned ContainsReal() const final { return _element_type && _element_type->ContainsReal(); }
+    unsigned IsBitStream() const final { return _element_type ? _element_type->IsBitStream() : 1; }
+    unsigned IsNonIntegral() const final { return 1; }
     unsigned IsDynamicType() const override { return 1; }
-    unsigned BaseWidth() const override { return _element_type ? _element_type->BaseWidth() : 1; }
-    const VeriTypeInfo *GetBaseType() const override { return _element_type ? _element_type->GetBaseType() : nullptr; }
-    unsigned Type() const override { return _element_type ? _element_type->Type() : 358u; }
-    unsigned NumOfPackedDims() const override { return _element_type ? _element_type->NumOfPackedDims() : 0; }
+    unsigned BaseWidth() const final { return _element_type ? _element_type->BaseWidth() : 1; }
+    const VeriTypeInfo *GetBaseType() const final { return _element_type ? _element_type->GetBaseType() : nullptr; }
+    unsigned Type() const final { return _element_type ? _element_type->Type() : 358u; }
+    unsigned NumOfPackedDims() const final { return _element_type ? _element_type->NumOfPackedDims() : 0; }
     unsigned NumOfUnpackedDims() const override;
-    VeriTypeInfo *GetElementType() const override { return _element_type; }
-    VeriScope *GetScope() const override { return _element_type ? _element_type->GetScope() : nullptr; }
-    unsigned IsSigned() const override { return _element_type && _element_type->IsSigned(); }
-    unsigned IsTwoState() const override { return _element_type && _element_type->IsTwoState(); }
-    unsigned IsFourState() const override { return _element_type && _element_type->IsFourState(); }
-    VeriIdDef *GetDeclaration() const override { return _element_type ? _element_type->GetDeclaration() : nullptr; }
-    unsigned IsVirtualInterface() const override { return _element_type && _element_type->IsVirtualInterface(); }
-    unsigned NamesBindVariable() const override { return _element_type && _element_type->NamesBindVariable(); }
-    unsigned IsInterfaceOrModportType() const override
+    VeriTypeInfo *GetElementType() const final { return _element_type; }
+    VeriScope *GetScope() const final { return _element_type ? _element_type->GetScope() : nullptr; }
+    unsigned IsSigned() const final { return _element_type && _element_type->IsSigned(); }
+    unsigned IsTwoState() const final { return _element_type && _element_type->IsTwoState(); }
+    unsigned IsFourState() const final { return _element_type && _element_type->IsFourState(); }
+    VeriIdDef *GetDeclaration() const final { return _element_type ? _element_type->GetDeclaration() : nullptr; }
+    unsigned IsVirtualInterface() const final { return _element_type && _element_type->IsVirtualInterface(); }
+    unsigned NamesBindVariable() const final { return _element_type && _element_type->NamesBindVariable(); }
+    unsigned IsInterfaceOrModportType() const final
     {
         return _element_type && _element_type->IsInterfaceOrModportType();
     }
-    void SetTypeId(VeriIdDef *id) override
+    void SetTypeId(VeriIdDef *id) final
     {
         if (_element_type) _element_type->SetTypeId(id);
     }
     unsigned IsEquivalent(const VeriTypeInfo *other, unsigned report, const VeriTreeNode *node,
                           unsigned relaxed) const override;
     unsigned CheckAssignment(const VeriTypeInfo *other, const VeriTreeNode *node, unsigned context) const override;
-    unsigned IsTypeCompatible(const VeriTypeInfo *other) const override;
+    unsigned IsTypeCompatible(const VeriTypeInfo *other) const final;
     unsigned IsSameType(const VeriTypeInfo *other, unsigned relaxed_dims) const override;
-    VeriTypeInfo *CreatePackedArray(unsigned count, const VeriTreeNode *node) override;
-    void SetElementType(VeriTypeInfo *element) override;
+    VeriTypeInfo *CreatePackedArray(unsigned count, const VeriTreeNode *node) final;
+    void SetElementType(VeriTypeInfo *element) final;
     unsigned DependsOnTypeParameter() const override;
     VeriTypeInfo *TakeElementType();
 
