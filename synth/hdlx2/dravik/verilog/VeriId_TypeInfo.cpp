@@ -163,6 +163,23 @@ VeriTypeInfo *ParamTypeOfValue(const VeriIdDef *param, VeriTypeInfo *value_type)
 
 } // namespace
 
+// ---- Plain variables ----
+
+unsigned VeriCheck::PlainVariableType(const VeriIdDef *id, unsigned *token, unsigned *packed)
+{
+    if (!id || id->GetClassId() != ID_VeriVariable || id->GetDimensions()) return 0;
+    const VeriDataType *data_type = id->GetDataType();
+    if (!data_type || data_type->GetClassId() != ID_VeriDataType) return 0;
+    *packed = 0;
+    for (const VeriRange *range = data_type->GetDimensions(); range; range = range->GetNext()) {
+        if (range->IsUnpackedDimension()) return 0;
+        *packed = 1;
+    }
+    *token = data_type->GetType() ? data_type->GetType() : id->GetType();
+    if (*token == VERI_ENUM) *token = 0;
+    return 1;
+}
+
 // ---- Dimensions ----
 
 VeriTypeInfo *VeriTreeNode::ApplyUnpackedDimensions(VeriTypeInfo *element, const VeriRange *first, const VeriTreeNode *node,
