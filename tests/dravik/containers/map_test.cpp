@@ -405,6 +405,37 @@ TEST(MapTest, CustomCallback)
     EXPECT_EQ(map.GetItem(&r1_again)->Key(), (void *)&r1);
 }
 
+static unsigned LabelHash(const void *key, const void *other)
+{
+    if (!key) return 0;
+    const Record *a = (const Record *)key;
+    if (!other) return HashString(a->label);
+    return HashString(a->label, ((const Record *)other)->label);
+}
+
+// Tables of different callbacks, made in turn and copied, each keep their own: records of one
+// id and two labels are one key by id and two by label.
+TEST(MapTest, EachTableKeepsItsCallback)
+{
+    Record r1{1, "one"}, r1_again{1, "uno"}, r2_one{2, "one"};
+    Map by_id(RecordHash, 8), by_label(LabelHash, 8), by_id_too(RecordHash);
+    for (Map *map : {&by_id, &by_label, &by_id_too}) {
+        map->Insert(&r1, Num(1));
+        map->Insert(&r1_again, Num(2));
+        map->Insert(&r2_one, Num(3));
+    }
+    for (const Map *original : {&by_id, &by_label, &by_id_too}) {
+        Map copy(*original);
+        for (const Map *map : {original, (const Map *)&copy}) {
+            const unsigned labelled = original == &by_label;
+            EXPECT_EQ(map->HashType(), 0u);
+            EXPECT_EQ(map->Size(), 2u);
+            EXPECT_EQ(map->GetValue(&r1_again), labelled ? Num(2) : Num(1));
+            EXPECT_EQ(map->GetValue(&r2_one), labelled ? Num(1) : Num(3));
+        }
+    }
+}
+
 TEST(MapTest, LiveIndexAndPositions)
 {
     for (unsigned capacity : {0u, 16u}) {
@@ -640,7 +671,7 @@ TEST(MapTest, MisuseTripsChecks)
 {
     AssertRecorder recorder;
     Map bad(9, 0);
-    EXPECT_EQ(AssertRecorder::Failed(), (std::vector<std::string>{"_compare_func"}));
+    EXPECT_EQ(AssertRecorder::Failed(), (std::vector<std::string>{"compare_func"}));
     EXPECT_EQ(bad.Insert(Num(1), Num(1)), 1u); // still usable
     AssertRecorder::Failed().clear();
     EXPECT_EQ(bad.GetItemAt(1), nullptr);

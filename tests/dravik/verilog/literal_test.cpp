@@ -10,6 +10,7 @@
 #include "RuntimeVariables.h"
 #include "Strings.h"
 #include "VeriConstVal.h"
+#include "VeriCopy.h"
 #include "VeriTokens.h"
 #include "expr_helpers.h"
 #include "tree_test_support.h"
@@ -122,6 +123,10 @@ TEST_F(LiteralTest, FourStateBitsAndQueries)
         {"'b?", VERI_BASED_NUM, 3, "zzz", 0, 0, 0, 1, 0},
         {"'h0", VERI_BASED_NUM, 16, "0000000000000000", 0, 0, 0, 0, 1},
         {"'hx1", VERI_BASED_NUM, 4, "0001", 0, 0, 0, 1, 0},
+        // Both planes, over more than one byte each.
+        {"'b1xz0", VERI_BASED_NUM, 4, "1xz0", 0, 0, 0, 1, 0},
+        {"'hzx0", VERI_BASED_NUM, 12, "zzzzxxxx0000", 0, 0, 0, 1, 0},
+        {"'ox7z", VERI_BASED_NUM, 18, "xxxxxxxxxxxx111zzz", 0, 0, 0, 1, 0},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.text);
@@ -137,6 +142,14 @@ TEST_F(LiteralTest, FourStateBitsAndQueries)
         EXPECT_EQ(literal.HasXZ(), row.has_xz);
         EXPECT_EQ(literal.IsZero(), row.is_zero);
         EXPECT_EQ(literal.NeedsContextType(0), row.unsized);
+        // A copy holds the same bits.
+        VeriMapForCopy map(POINTER_HASH, 2);
+        VeriConstVal copy(literal, map);
+        std::string copied;
+        for (unsigned i = copy.Size(); i-- > 0;) copied += copy.GetBit(i);
+        EXPECT_EQ(copied, row.bits);
+        EXPECT_EQ(copy.HasXZ(), row.has_xz);
+        EXPECT_EQ(copy.IsZero(), row.is_zero);
     }
     // The parser marks a based literal it sized.
     VeriConstVal sized("'h1", VERI_BASED_NUM, 0);

@@ -107,6 +107,13 @@ const Case kCases[] = {
     {"$cast with three arguments", 5, "int i; initial $cast(i, a, b);", "requires 2 arguments", 1},
     {"$cast with two", 5, "int i; initial $cast(i, a);", "requires 2 arguments", 0},
     {"two iterators", 5, "int arr[4]; initial arr.find(x, y) with (x > 3);", "VERI-1334", 1},
+    // The shapes of an unpacked value against a target of a keyword type: a non-integral one
+    // has dimensions to compare, an integral one (packed) has none.
+    {"array to a real", 5, "real r; real ra[2]; initial r = ra;", "VERI-1350", 1},
+    {"array to a string", 5, "string s; string sa[2]; initial s = sa;", "VERI-1350", 1},
+    {"array to an int", 5, "int i; int ia[2]; initial i = ia;", "VERI-1350", 0},
+    {"array to a vector", 5, "logic [3:0] v; logic ua[2]; initial v = ua;", "VERI-1350", 0},
+    {"arrays of two widths", 5, "logic ta[2]; logic ub[3]; initial ta = ub;", "VERI-2558", 1},
 };
 
 TEST_F(StatementChecks, EachCaseGivesItsMessage)

@@ -2,7 +2,15 @@
 
 #include <cstdint>
 
+#include "KernelAssert.h"
+
 namespace {
+
+// The callbacks other than the built-in ones, numbered from 5 in the order of first use.
+HashCompareFunc *other_funcs = nullptr;
+unsigned other_count = 0;
+unsigned other_capacity = 0;
+constexpr unsigned kFirstOther = NUMBER_HASH + 1;
 
 unsigned LowerAscii(unsigned char c)
 {
@@ -69,4 +77,28 @@ unsigned HashKindOfFunc(HashCompareFunc func)
     if (func == HashString) return STRING_HASH;
     if (func == HashStringNoCase) return STRING_NOCASE_HASH;
     return 0;
+}
+
+unsigned short HashFuncNumber(HashCompareFunc func)
+{
+    if (const unsigned kind = HashKindOfFunc(func)) return (unsigned short)kind;
+    for (unsigned i = 0; i < other_count; i++)
+        if (other_funcs[i] == func) return (unsigned short)(kFirstOther + i);
+    // A program has a few such callbacks; the numbers of two bytes are far more than it can use.
+    DRAVIK_ASSERT(kFirstOther + other_count <= 0xffffu);
+    if (other_count == other_capacity) {
+        other_capacity = other_capacity ? 2 * other_capacity : 8;
+        HashCompareFunc *grown = new HashCompareFunc[other_capacity];
+        for (unsigned i = 0; i < other_count; i++) grown[i] = other_funcs[i];
+        delete[] other_funcs;
+        other_funcs = grown;
+    }
+    other_funcs[other_count++] = func;
+    return (unsigned short)(kFirstOther + other_count - 1);
+}
+
+HashCompareFunc HashFuncOfNumber(unsigned short number)
+{
+    if (number < kFirstOther) return HashFuncOfKind(number);
+    return number - kFirstOther < other_count ? other_funcs[number - kFirstOther] : nullptr;
 }

@@ -37,5 +37,10 @@ unsigned HashNumber(const void *key, const void *other = nullptr);
 HashCompareFunc HashFuncOfKind(unsigned kind);
 // The kind (1 to 4) of a built-in callback; 0 for any other.
 unsigned HashKindOfFunc(HashCompareFunc func);
+// A small number for a callback, so that a table holds two bytes instead of a pointer: the
+// kind of a built-in one, a number from 5 on for any other (given on its first use, the same
+// for every table that uses it); and the callback of such a number.
+unsigned short HashFuncNumber(HashCompareFunc func);
+HashCompareFunc HashFuncOfNumber(unsigned short number);
 
 #endif

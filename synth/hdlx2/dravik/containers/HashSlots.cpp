@@ -51,21 +51,21 @@ inline unsigned StringKeysEqual(const void *key, const void *other)
 
 template <class Item, bool A>
 HashSlotTable<Item, A>::HashSlotTable(HashCompareFunc compare_func, unsigned init_capacity)
-    : _compare_func(compare_func)
 {
-    DRAVIK_ASSERT(_compare_func);
-    if (!_compare_func) _compare_func = HashPointer;
-    if (_compare_func == HashPointer) _key_kind = KEYS_BY_POINTER;
-    if (_compare_func == HashNumber) _key_kind = KEYS_BY_NUMBER;
-    if (_compare_func == HashString) _key_kind = KEYS_BY_STRING;
+    DRAVIK_ASSERT(compare_func);
+    if (!compare_func) compare_func = HashPointer;
+    if (compare_func == HashPointer) _key_kind = KEYS_BY_POINTER, _func_number = POINTER_HASH;
+    else if (compare_func == HashNumber) _key_kind = KEYS_BY_NUMBER, _func_number = NUMBER_HASH;
+    else if (compare_func == HashString) _key_kind = KEYS_BY_STRING, _func_number = STRING_HASH;
+    else _func_number = HashFuncNumber(compare_func);
     // The slot array (and bucket table) come with the first entry: many tables stay empty.
     _num_buckets = init_capacity ? init_capacity : 2;
 }
 
 template <class Item, bool A>
 HashSlotTable<Item, A>::HashSlotTable(const HashSlotTable &orig)
-    : _compare_func(orig._compare_func), _num_buckets(orig._num_buckets), _size(orig._size),
-      _entry_size(orig._entry_size), _key_kind(orig._key_kind)
+    : _num_buckets(orig._num_buckets), _size(orig._size), _entry_size(orig._entry_size), _key_kind(orig._key_kind),
+      _func_number(orig._func_number)
 {
     if (!orig._items) return;
     _items = NewItems<Item>(_num_buckets);
@@ -110,13 +110,19 @@ void HashSlotTable<Item, A>::LinkIntoChain(Item *slot, unsigned hash)
 }
 
 template <class Item, bool A>
+unsigned HashSlotTable<Item, A>::CallbackHash(const void *key) const
+{
+    return HashFuncOfNumber(_func_number)(key, nullptr);
+}
+
+template <class Item, bool A>
 unsigned HashSlotTable<Item, A>::Matches(const void *key, const Item *slot) const
 {
     if (slot->_key == key) return 1;
     if (!key || !slot->_key) return 0;
     if (_key_kind == KEYS_BY_STRING) return StringKeysEqual(key, slot->_key);
     if (_key_kind != KEYS_BY_CALLBACK) return 0;
-    return _compare_func(key, slot->_key) ? 1 : 0;
+    return HashFuncOfNumber(_func_number)(key, slot->_key) ? 1 : 0;
 }
 
 template <class Item, bool A>

@@ -92,7 +92,6 @@ protected:
     static unsigned WalkPrevious(const HashSlotTable *table, unsigned &idx, unsigned &count);
     static Item *WalkItem(const HashSlotTable *table, unsigned idx);
 
-    HashCompareFunc _compare_func = nullptr;
     Item **_buckets = nullptr;   // chain heads, present only from 6 slots on
     unsigned _num_buckets = 0;   // number of buckets and capacity of the slot array
     unsigned _size = 0;          // live slots
@@ -102,6 +101,7 @@ protected:
     // STRING_HASH keys are hashed and compared here as well, without the indirect calls.
     enum : unsigned char { KEYS_BY_CALLBACK, KEYS_BY_POINTER, KEYS_BY_NUMBER, KEYS_BY_STRING };
     unsigned char _key_kind = KEYS_BY_CALLBACK;
+    unsigned short _func_number = 0; // of the callback (HashFuncNumber)
     Item *_items = nullptr;      // slot array
     Item *_garbage = nullptr;    // free list, most recently freed first
 
@@ -113,8 +113,10 @@ protected:
         // bit 31, so the low half alone put the same line of every file in one chain): the
         // word is spread by a Fibonacci multiplication and the high half taken.
         if (_key_kind == KEYS_BY_NUMBER) return (unsigned)(((uint64_t)(uintptr_t)key * 0x9e3779b97f4a7c15ull) >> 32);
-        return _compare_func(key, nullptr);
+        return CallbackHash(key);
     }
+    // The hash by the table's callback (kept out of line: most tables hash by kind).
+    unsigned CallbackHash(const void *key) const;
 
 private:
     // FindWithHash for each kind of key: keys equal only when identical (the identity

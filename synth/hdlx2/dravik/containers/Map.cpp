@@ -123,7 +123,7 @@ unsigned Map::IndexOfItem(const MapItem *item) const
 
 unsigned Map::HashType() const
 {
-    return HashKindOfFunc(_compare_func);
+    return HashKindOfFunc(HashFuncOfNumber(_func_number));
 }
 
 unsigned long Map::MemoryUsage() const

@@ -12,7 +12,7 @@
 // ==== Expressions ====
 
 // cross, above, initial_step, final_step, timer, absdelta with their arguments.
-class VeriAmsAnalogEventExpr : public VeriExpression {
+class VeriAmsAnalogEventExpr final : public VeriExpression {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriAmsAnalogEventExpr(const VeriAmsAnalogEventExpr &node, VeriMapForCopy &id_map);
@@ -34,7 +34,7 @@ protected:
 };
 
 // An analog operator or built-in mathematical or noise function call.
-class VeriAmsBuiltInFuncCall : public VeriExpression {
+class VeriAmsBuiltInFuncCall final : public VeriExpression {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriAmsBuiltInFuncCall(const VeriAmsBuiltInFuncCall &node, VeriMapForCopy &id_map);
@@ -60,7 +60,7 @@ protected:
 };
 
 // 'inf' as a bound: 1 for minus infinity.
-class VeriAmsInf : public VeriExpression {
+class VeriAmsInf final : public VeriExpression {
 public:
     VeriAmsInf(const VeriAmsInf &node, VeriMapForCopy &id_map);
     VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
@@ -76,7 +76,7 @@ protected:
 };
 
 // A net or port type with a discipline: electrical [3:0].
-class VeriDisciplinedType : public VeriDataType {
+class VeriDisciplinedType final : public VeriDataType {
 public:
     unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
     VeriDisciplinedType(const VeriDisciplinedType &node, VeriMapForCopy &id_map);
@@ -97,7 +97,7 @@ protected:
 // ==== Statements ====
 
 // 'target <+ value'.
-class VeriAmsBranchContribution : public VeriStatement {
+class VeriAmsBranchContribution final : public VeriStatement {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriAmsBranchContribution(const VeriAmsBranchContribution &node, VeriMapForCopy &id_map);
@@ -118,7 +118,7 @@ protected:
 };
 
 // 'target : equation'.
-class VeriAmsIndirectBranchAssign : public VeriStatement {
+class VeriAmsIndirectBranchAssign final : public VeriStatement {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriAmsIndirectBranchAssign(const VeriAmsIndirectBranchAssign &node, VeriMapForCopy &id_map);
@@ -139,7 +139,7 @@ protected:
 };
 
 // '.name = value;' of a paramset.
-class VeriAmsParamsetStmt : public VeriStatement {
+class VeriAmsParamsetStmt final : public VeriStatement {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriAmsParamsetStmt(const VeriAmsParamsetStmt &node, VeriMapForCopy &id_map);
@@ -164,7 +164,7 @@ protected:
 // ==== Module items ====
 
 // 'aliasparam alias = target;'.
-class VeriAmsAliasParamDecl : public VeriModuleItem {
+class VeriAmsAliasParamDecl final : public VeriModuleItem {
 public:
     unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
     VeriAmsAliasParamDecl(const VeriAmsAliasParamDecl &node, VeriMapForCopy &id_map);
@@ -183,7 +183,7 @@ protected:
     VeriName *_target;
 };
 
-class VeriAmsAnalogBlock : public VeriModuleItem {
+class VeriAmsAnalogBlock final : public VeriModuleItem {
 public:
     unsigned ReplaceChildStatement(VeriStatement *old_node, VeriStatement *new_node, unsigned delete_old) override;
     VeriAmsAnalogBlock(const VeriAmsAnalogBlock &node, VeriMapForCopy &id_map);
@@ -205,7 +205,7 @@ protected:
     VeriStatement *_stmt;
 };
 
-class VeriAmsBranchDecl : public VeriModuleItem {
+class VeriAmsBranchDecl final : public VeriModuleItem {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriAmsBranchDecl(const VeriAmsBranchDecl &node, VeriMapForCopy &id_map);
@@ -225,7 +225,7 @@ protected:
     Array *_branch_ids;
 };
 
-class VeriAmsConnectRule : public VeriModuleItem {
+class VeriAmsConnectRule final : public VeriModuleItem {
 public:
     VeriAmsConnectRule(const VeriAmsConnectRule &node, VeriMapForCopy &id_map);
     VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
@@ -243,7 +243,7 @@ protected:
     Array *_items;
 };
 
-class VeriAmsDiscipline : public VeriModuleItem {
+class VeriAmsDiscipline final : public VeriModuleItem {
 public:
     unsigned ReplaceChildAmsDisciplineItem(VeriAmsDisciplineItem *old_node, VeriAmsDisciplineItem *new_node, unsigned delete_old) override;
     VeriAmsDiscipline(const VeriAmsDiscipline &node, VeriMapForCopy &id_map);
@@ -265,7 +265,7 @@ protected:
     Array *_items;
 };
 
-class VeriAmsNature : public VeriModuleItem {
+class VeriAmsNature final : public VeriModuleItem {
 public:
     unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
     VeriAmsNature(const VeriAmsNature &node, VeriMapForCopy &id_map);
@@ -315,7 +315,7 @@ protected:
 };
 
 // 'potential nature;' or 'flow nature;'.
-class VeriAmsNatureBinding : public VeriAmsDisciplineItem {
+class VeriAmsNatureBinding final : public VeriAmsDisciplineItem {
 public:
     unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
     VeriAmsNatureBinding(const VeriAmsNatureBinding &node, VeriMapForCopy &id_map);
@@ -336,7 +336,7 @@ protected:
 };
 
 // 'domain discrete;' or 'domain continuous;'.
-class VeriAmsDomainBinding : public VeriAmsDisciplineItem {
+class VeriAmsDomainBinding final : public VeriAmsDisciplineItem {
 public:
     VeriAmsDomainBinding(const VeriAmsDomainBinding &node, VeriMapForCopy &id_map);
     VeriAmsDisciplineItem *Copy(VeriMapForCopy &id_map) const override;
@@ -352,7 +352,7 @@ protected:
 };
 
 // 'potential.abstol = value;'.
-class VeriAmsAttributeOverride : public VeriAmsDisciplineItem {
+class VeriAmsAttributeOverride final : public VeriAmsDisciplineItem {
 public:
     unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
@@ -372,7 +372,7 @@ protected:
     VeriExpression *_value;
 };
 
-class VeriAmsDisciplineAttr : public VeriAmsDisciplineItem {
+class VeriAmsDisciplineAttr final : public VeriAmsDisciplineItem {
 public:
     unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
@@ -404,7 +404,7 @@ protected:
 };
 
 // 'connect module mode #(...) [dir discipline, dir discipline];'.
-class VeriAmsConnectInsertion : public VeriAmsConnectRuleItem {
+class VeriAmsConnectInsertion final : public VeriAmsConnectRuleItem {
 public:
     unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
@@ -435,7 +435,7 @@ protected:
 };
 
 // 'connect d1, d2 resolveto d;'.
-class VeriAmsConnectResolution : public VeriAmsConnectRuleItem {
+class VeriAmsConnectResolution final : public VeriAmsConnectRuleItem {
 public:
     unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
     VeriAmsConnectResolution(const VeriAmsConnectResolution &node, VeriMapForCopy &id_map);
@@ -455,7 +455,7 @@ protected:
 
 // ==== Nature attributes and value ranges ====
 
-class VeriAmsNatureAttr : public VeriTreeNode {
+class VeriAmsNatureAttr final : public VeriTreeNode {
 public:
     unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
@@ -476,7 +476,7 @@ protected:
 
 // A 'from' or 'exclude' value range of a parameter: its bounds (the second may be
 // absent) and whether each end is open.
-class VeriAmsRangeConstraint : public VeriTreeNode {
+class VeriAmsRangeConstraint final : public VeriTreeNode {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriAmsRangeConstraint(const VeriAmsRangeConstraint &node, VeriMapForCopy &id_map);
@@ -502,7 +502,7 @@ protected:
 
 // ==== Design units ====
 
-class VeriAmsConnectModule : public VeriModule {
+class VeriAmsConnectModule final : public VeriModule {
 public:
     VeriAmsConnectModule(const VeriAmsConnectModule &node, VeriMapForCopy &id_map);
     VeriModule *CopyUnit(VeriMapForCopy &id_map) const override;
@@ -516,7 +516,7 @@ public:
     unsigned GetKeyword() const override { return 730; }
 };
 
-class VeriAmsParamSet : public VeriModule {
+class VeriAmsParamSet final : public VeriModule {
 public:
     unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
     unsigned ReplaceChildStatement(VeriStatement *old_node, VeriStatement *new_node, unsigned delete_old) override;

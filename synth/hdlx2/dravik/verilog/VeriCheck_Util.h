@@ -1,7 +1,8 @@
 // Helpers shared by the expression, assignment, system-call and method checks
 // (VeriExpression_CheckType*.cpp, VeriExpression_CheckAssign.cpp,
 // VeriExpression_CheckMethods.cpp), the identifier types (VeriId_TypeInfo.cpp) and the
-// statement checks (VeriStatement_Checks.cpp); not for other files.
+// statement checks (VeriStatement_Checks.cpp) and the declaration checks (VeriId_Resolve.cpp);
+// not for other files.
 #ifndef DRAVIK_VERI_CHECK_UTIL_H
 #define DRAVIK_VERI_CHECK_UTIL_H
 
@@ -60,6 +61,13 @@ unsigned AssigningOperatorKind(unsigned oper);
 // so that the check the value gets where it stands still runs and reports
 // (VeriExpression_CheckType.cpp).
 VeriTypeInfo *TypeWithoutMarks(VeriExpression *value, unsigned context);
+
+// A plain variable (a VeriVariable itself, no subclass) declared with a keyword data type
+// and no unpacked dimension, whose type builds without messages and is the keyword (token,
+// as CreateTypeInfo takes it) with any packed dimensions around it: 1, with the keyword and
+// whether there are packed dimensions; 0 for any other identifier. Checks that need only
+// such a type's kind ask this instead of building it.
+unsigned PlainVariableType(const VeriIdDef *id, unsigned *token, unsigned *packed);
 
 } // namespace VeriCheck
 

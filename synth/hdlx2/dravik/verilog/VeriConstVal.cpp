@@ -21,8 +21,6 @@ constexpr uint64_t kSizeLimit = 1u << 28;
 // A string literal keeps at most this many characters (8 bits each must fit in _size).
 constexpr unsigned long kMaxStringBytes = (1ul << 25) - 1;
 
-inline unsigned PlaneBytes(unsigned size) { return size / 8 + 3; }
-
 inline void SetBit(unsigned char *plane, unsigned i) { plane[i >> 3] |= (unsigned char)(1u << (i & 7)); }
 
 inline unsigned TestBit(const unsigned char *plane, unsigned i)
@@ -85,8 +83,8 @@ unsigned long LeadingDigits(const char *text)
 // ---- Construction ----
 
 VeriConstVal::VeriConstVal(const char *text, unsigned kind, unsigned size, unsigned raw_escapes)
-    : _size(0), _is_signed(0), _is_string(0), _is_unbased_unsized(0), _is_based_unsized(0), _value(nullptr),
-      _zvalue(nullptr), _xvalue(nullptr), _literal_text(nullptr)
+    : _size(0), _is_signed(0), _is_string(0), _is_unbased_unsized(0), _is_based_unsized(0), _has_x(0), _has_z(0),
+      _value(nullptr), _literal_text(nullptr)
 {
     if (!text) return;
     if (kind == VERI_STRING_LITERAL) {
@@ -99,20 +97,17 @@ VeriConstVal::VeriConstVal(const char *text, unsigned kind, unsigned size, unsig
 VeriConstVal::~VeriConstVal()
 {
     BlockPool::Free(_value);
-    BlockPool::Free(_zvalue);
-    BlockPool::Free(_xvalue);
     Strings::free(_literal_text);
 }
 
 void VeriConstVal::AllocatePlanes(unsigned with_x, unsigned with_z)
 {
-    // Planes of a few bytes come from the kernel's block pool (VeriCopy_Expr.cpp copies them
-    // likewise).
-    const unsigned bytes = PlaneBytes(_size);
-    auto zeroed = [bytes]() { return static_cast<unsigned char *>(memset(BlockPool::Allocate(bytes), 0, bytes)); };
-    _value = zeroed();
-    if (with_x) _xvalue = zeroed();
-    if (with_z) _zvalue = zeroed();
+    // The planes, a few bytes each, come from the kernel's block pool in one block
+    // (VeriCopy_Expr.cpp copies it likewise).
+    _has_x = with_x ? 1 : 0;
+    _has_z = with_z ? 1 : 0;
+    const unsigned bytes = PlaneBytes(_size) * PlaneCount();
+    _value = static_cast<unsigned char *>(memset(BlockPool::Allocate(bytes), 0, bytes));
 }
 
 void VeriConstVal::BuildNumber(const char *text, unsigned kind, unsigned size)
@@ -204,6 +199,8 @@ void VeriConstVal::BuildNumber(const char *text, unsigned kind, unsigned size)
     _size = (unsigned)width;
 
     AllocatePlanes(has_x, has_z);
+    unsigned char *const x_plane = XPlane();
+    unsigned char *const z_plane = ZPlane();
 
     // A number text always has its quote (the parser and the readers make sure of it).
     const char *base = strchr(copy, '\'');
@@ -241,8 +238,8 @@ void VeriConstVal::BuildNumber(const char *text, unsigned kind, unsigned size)
                 continue;
             }
             if (c == '1') SetBit(_value, v);
-            else if (c == 'x') SetBit(_xvalue, v);
-            else if (c == 'z') SetBit(_zvalue, v);
+            else if (c == 'x') SetBit(x_plane, v);
+            else if (c == 'z') SetBit(z_plane, v);
             else if (c != '0') Error("illegal character '%c' in binary number %s", c, _literal_text);
             v++;
         }
@@ -260,10 +257,10 @@ void VeriConstVal::BuildNumber(const char *text, unsigned kind, unsigned size)
             unsigned char *plane = nullptr;
             int digit = 0;
             if (c == 'x') {
-                plane = _xvalue;
+                plane = x_plane;
                 digit = (1 << step) - 1;
             } else if (c == 'z') {
-                plane = _zvalue;
+                plane = z_plane;
                 digit = (1 << step) - 1;
             } else {
                 digit = HexDigitValue(c);
@@ -294,10 +291,10 @@ void VeriConstVal::BuildNumber(const char *text, unsigned kind, unsigned size)
         }
         if (xz && (decimal_digits || xz > 1)) Error("illegal use of 'x' or 'z' character in a decimal number");
         if (has_x && size_bits) {
-            SetBit(_xvalue, 0);
+            SetBit(x_plane, 0);
             v = 1;
         } else if (has_z && size_bits) {
-            SetBit(_zvalue, 0);
+            SetBit(z_plane, 0);
             v = 1;
         } else {
             // Exact conversion: nine decimal digits per step into 32-bit limbs, keeping only
@@ -361,8 +358,8 @@ void VeriConstVal::BuildNumber(const char *text, unsigned kind, unsigned size)
         char c = last > p ? last[-1] : '0';
         if (size_bits) {
             if (c == '1') SetBit(_value, 0);
-            else if (c == 'x') SetBit(_xvalue, 0);
-            else if (c == 'z') SetBit(_zvalue, 0);
+            else if (c == 'x') SetBit(x_plane, 0);
+            else if (c == 'z') SetBit(z_plane, 0);
             else if (c != '0') Error("illegal character '%c' in binary number %s", c, _literal_text);
             v = 1;
         }
@@ -376,8 +373,8 @@ void VeriConstVal::BuildNumber(const char *text, unsigned kind, unsigned size)
 
     // A leftmost x or z digit extends over the bits above it.
     if (v > 0 && v < size_bits) {
-        if (TestBit(_xvalue, v - 1)) SetBitRange(_xvalue, v, size_bits);
-        else if (TestBit(_zvalue, v - 1)) SetBitRange(_zvalue, v, size_bits);
+        if (TestBit(x_plane, v - 1)) SetBitRange(x_plane, v, size_bits);
+        else if (TestBit(z_plane, v - 1)) SetBitRange(z_plane, v, size_bits);
     }
     Strings::free(copy);
 }
@@ -483,19 +480,20 @@ void VeriConstVal::SetSized()
 char VeriConstVal::GetBit(unsigned i) const
 {
     if (i >= _size || !_value) return 0;
-    if (TestBit(_xvalue, i)) return 'x';
-    if (TestBit(_zvalue, i)) return 'z';
+    if (TestBit(XPlane(), i)) return 'x';
+    if (TestBit(ZPlane(), i)) return 'z';
     return TestBit(_value, i) ? '1' : '0';
 }
 
 unsigned VeriConstVal::IsZero() const
 {
-    if (_zvalue) return 0;
+    if (_has_z) return 0;
     if (!_size) return 1;
+    const unsigned char *x_plane = XPlane();
     unsigned bytes = PlaneBytes(_size);
     for (unsigned i = 0; i < bytes; i++) {
         unsigned char ones = _value[i];
-        if (_xvalue) ones &= (unsigned char)~_xvalue[i];
+        if (x_plane) ones &= (unsigned char)~x_plane[i];
         if (ones) return 0;
     }
     return 1;
@@ -536,7 +534,7 @@ unsigned VeriConstVal::NeedsContextType(int) const { return IsUnsized(); }
 char *VeriConstVal::ToString() const
 {
     if (_literal_text && !_is_string && PreserveLiterals()) return Strings::dup(_literal_text);
-    if (_is_string && !(_size % 8) && !_xvalue && !_zvalue) return StringText();
+    if (_is_string && !(_size % 8) && !HasXZ()) return StringText();
     return NumberText();
 }
 

@@ -13,9 +13,9 @@ public:
     ~VeriConst() override {}
     void Accept(VeriVisitor &visitor) override;
 
-    VeriConst *AsConst() const override { return const_cast<VeriConst *>(this); }
-    unsigned IsConst() const override { return 1; }
-    unsigned IsConstExpr() const override { return 1; }
+    VeriConst *AsConst() const final { return const_cast<VeriConst *>(this); }
+    unsigned IsConst() const final { return 1; }
+    unsigned IsConstExpr() const final { return 1; }
     // The context check of a literal (VeriExpression_ResolveLiterals.cpp).
     void Resolve(VeriScope *scope, unsigned context) override;
 
@@ -28,7 +28,7 @@ public:
 // A four-state bit vector read from a literal's text. Bit i of the value is x when its
 // x bit is set, else z when its z bit is set, else its value bit; each plane that exists
 // holds size/8 + 3 zero-filled bytes and no bit at or above the size.
-class VeriConstVal : public VeriConst {
+class VeriConstVal final : public VeriConst {
 public:
     VeriConstVal(const VeriConstVal &node, VeriMapForCopy &id_map);
     VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
@@ -52,7 +52,7 @@ public:
     unsigned IsBasedUnsized() const override { return _is_based_unsized; }
     unsigned IsSized() const override { return IsUnsized() ? 0 : 1; }
     unsigned IsStringLiteral() const override { return _is_string; }
-    unsigned HasXZ() const override { return _xvalue || _zvalue; }
+    unsigned HasXZ() const override { return _has_x || _has_z; }
     unsigned IsZero() const override;
     char *ToString() const override;
     int Integer() const override;
@@ -75,6 +75,12 @@ protected:
     void BuildNumber(const char *text, unsigned kind, unsigned size);
     void BuildString(const char *text, unsigned raw_escapes);
     void AllocatePlanes(unsigned with_x, unsigned with_z);
+    // The planes of a literal of size bits: the value's, then the x plane and the z plane
+    // where the literal has them, in one block of PlaneBytes(size) bytes a plane.
+    static unsigned PlaneBytes(unsigned size) { return size / 8 + 3; }
+    unsigned PlaneCount() const { return 1u + _has_x + _has_z; }
+    unsigned char *XPlane() const { return _has_x ? _value + PlaneBytes(_size) : nullptr; }
+    unsigned char *ZPlane() const { return _has_z ? _value + PlaneBytes(_size) * (1u + _has_x) : nullptr; }
     char *NumberText() const;
     char *StringText() const;
 
@@ -83,14 +89,14 @@ protected:
     unsigned _is_string : 1;
     unsigned _is_unbased_unsized : 1;
     unsigned _is_based_unsized : 1;
-    unsigned char *_value;
-    unsigned char *_zvalue;
-    unsigned char *_xvalue;
+    unsigned _has_x : 1;
+    unsigned _has_z : 1;
+    unsigned char *_value; // every plane (PlaneCount of them)
     char *_literal_text;
 };
 
 // A plain decimal integer.
-class VeriIntVal : public VeriConst {
+class VeriIntVal final : public VeriConst {
 public:
     VeriIntVal(const VeriIntVal &node, VeriMapForCopy &id_map);
     VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
@@ -115,7 +121,7 @@ protected:
     int _num;
 };
 
-class VeriRealVal : public VeriConst {
+class VeriRealVal final : public VeriConst {
 public:
     VeriRealVal(const VeriRealVal &node, VeriMapForCopy &id_map);
     VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
@@ -142,7 +148,7 @@ protected:
 };
 
 // A time literal: number and unit (10ns, 1step).
-class VeriTimeLiteral : public VeriConst {
+class VeriTimeLiteral final : public VeriConst {
 public:
     VeriTimeLiteral(const VeriTimeLiteral &node, VeriMapForCopy &id_map);
     VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;

@@ -173,7 +173,7 @@ protected:
     unsigned _mark;
 };
 
-class VeriScalarTypeConstraint : public VeriConstraint {
+class VeriScalarTypeConstraint final : public VeriConstraint {
 public:
     explicit VeriScalarTypeConstraint(unsigned type);
     VeriConstraint *Copy() const override;
@@ -220,7 +220,7 @@ protected:
     int _signing;
 };
 
-class VeriEnumConstraint : public VeriConstraint {
+class VeriEnumConstraint final : public VeriConstraint {
 public:
     // Owns the base, not the literal Array (it belongs to the enumeration data type).
     VeriEnumConstraint(VeriConstraint *base, Array *literals);
@@ -278,32 +278,32 @@ public:
     enum { ASCENDING = 1, PACKED = 2, DYNAMIC = 4, QUEUE = 8, ASSOCIATIVE = 16 };
     VeriRangeConstraint(int left, int right);
     VeriConstraint *Copy() const override;
-    unsigned IsRangeConstraint() const override { return 1; }
-    unsigned IsPacked() const override { return (_range_flags & PACKED) ? 1 : 0; }
+    unsigned IsRangeConstraint() const final { return 1; }
+    unsigned IsPacked() const final { return (_range_flags & PACKED) ? 1 : 0; }
     unsigned IsDynamic() const override { return (_range_flags & (DYNAMIC | QUEUE | ASSOCIATIVE)) ? 1 : 0; }
-    unsigned IsRangeFlag2() const override { return (_range_flags & DYNAMIC) ? 1 : 0; }
-    void SetRangeFlag2() override { _range_flags |= DYNAMIC; }
-    unsigned IsRangeFlag3() const override { return (_range_flags & QUEUE) ? 1 : 0; }
-    void SetRangeFlag3() override { _range_flags |= QUEUE; }
+    unsigned IsRangeFlag2() const final { return (_range_flags & DYNAMIC) ? 1 : 0; }
+    void SetRangeFlag2() final { _range_flags |= DYNAMIC; }
+    unsigned IsRangeFlag3() const final { return (_range_flags & QUEUE) ? 1 : 0; }
+    void SetRangeFlag3() final { _range_flags |= QUEUE; }
     unsigned IsAssociativeRange() const override { return (_range_flags & ASSOCIATIVE) ? 1 : 0; }
-    void SetAssociativeRange() override { _range_flags |= ASSOCIATIVE; }
-    void SetRangeFlag1() override { _range_flags |= PACKED; }
+    void SetAssociativeRange() final { _range_flags |= ASSOCIATIVE; }
+    void SetRangeFlag1() final { _range_flags |= PACKED; }
     void ClearRangeFlag1() override { _range_flags &= ~(unsigned)PACKED; }
-    int Left() const override { return _left; }
-    int Right() const override { return _right; }
-    int Low() const override { return IsAscending() ? _left : _right; }
-    int High() const override { return IsAscending() ? _right : _left; }
-    unsigned IsAscending() const override { return (_range_flags & ASCENDING) ? 1 : 0; }
-    unsigned Length() const override;
-    unsigned IndexWidth() const override;
-    unsigned PosOf(int index) const override;
-    char *Image() const override;
+    int Left() const final { return _left; }
+    int Right() const final { return _right; }
+    int Low() const final { return IsAscending() ? _left : _right; }
+    int High() const final { return IsAscending() ? _right : _left; }
+    unsigned IsAscending() const final { return (_range_flags & ASCENDING) ? 1 : 0; }
+    unsigned Length() const final;
+    unsigned IndexWidth() const final;
+    unsigned PosOf(int index) const final;
+    char *Image() const final;
     char *CreateName() const override;
     VeriConstraint *CreateSubConstraint() const override { return Copy(); }
     unsigned IsCompatible(const VeriConstraint *other) const override;
     unsigned IsAssignmentCompatible(const VeriConstraint *other) const override;
     unsigned CheckElementWidths(const VeriConstraint *other, const VeriTreeNode *node, unsigned relaxed) const override;
-    unsigned CheckAssignment(const VeriConstraint *other, const VeriTreeNode *node, unsigned) const override
+    unsigned CheckAssignment(const VeriConstraint *other, const VeriTreeNode *node, unsigned) const final
     {
         return CheckElementWidths(other, node, 0);
     }
@@ -318,7 +318,7 @@ protected:
     unsigned _range_flags : 5;
 };
 
-class VeriAssocRangeConstraint : public VeriRangeConstraint {
+class VeriAssocRangeConstraint final : public VeriRangeConstraint {
 public:
     // Takes the index type over; null for [*].
     explicit VeriAssocRangeConstraint(VeriConstraint *index_type);
@@ -349,54 +349,54 @@ public:
     VeriConstraint *CopyWithElements() const override;
     VeriConstraint *CopyResolved(const Map *member_map) const override;
     VeriConstraint *GetElementConstraint() const override { return _element_constraint; }
-    VeriConstraint *GetIndexConstraint() const override { return _index_constraint; }
+    VeriConstraint *GetIndexConstraint() const final { return _index_constraint; }
     VeriConstraint *GetElementConstraintAt(unsigned) const override { return _element_constraint; }
-    unsigned IsArrayConstraint() const override { return 1; }
-    unsigned ContainsIntegerType() const override;
-    unsigned ContainsRealType() const override;
-    unsigned ContainsString() const override;
-    unsigned IsRecordOrHasRecordElement() const override;
-    unsigned IsPacked() const override;
-    unsigned IsDynamicSizedType() const override;
-    unsigned IsDynamic() const override;
-    unsigned IsQueue() const override;
-    unsigned IsSigned() const override;
-    void SetSigning(unsigned token) override;
-    unsigned GetArrayFlags() const override { return _array_flags & 0x7fffffffu; }
-    void SetType(unsigned token) override;
-    unsigned IsTwoState() const override;
-    unsigned IsFourState() const override;
-    void SetArrayFlag31() override { _array_flags |= 0x80000000u; }
-    unsigned GetArrayFlag31() const override { return (_array_flags & 0x80000000u) ? 1 : 0; }
-    unsigned IsMultiBit() const override;
-    int Left() const override;
-    int Right() const override;
-    int Low() const override;
-    int High() const override;
-    unsigned NumOfPackedDimensions() const override;
-    unsigned NumOfUnpackedDimensions() const override;
-    unsigned IsAscending() const override;
-    unsigned Length() const override;
+    unsigned IsArrayConstraint() const final { return 1; }
+    unsigned ContainsIntegerType() const final;
+    unsigned ContainsRealType() const final;
+    unsigned ContainsString() const final;
+    unsigned IsRecordOrHasRecordElement() const final;
+    unsigned IsPacked() const final;
+    unsigned IsDynamicSizedType() const final;
+    unsigned IsDynamic() const final;
+    unsigned IsQueue() const final;
+    unsigned IsSigned() const final;
+    void SetSigning(unsigned token) final;
+    unsigned GetArrayFlags() const final { return _array_flags & 0x7fffffffu; }
+    void SetType(unsigned token) final;
+    unsigned IsTwoState() const final;
+    unsigned IsFourState() const final;
+    void SetArrayFlag31() final { _array_flags |= 0x80000000u; }
+    unsigned GetArrayFlag31() const final { return (_array_flags & 0x80000000u) ? 1 : 0; }
+    unsigned IsMultiBit() const final;
+    int Left() const final;
+    int Right() const final;
+    int Low() const final;
+    int High() const final;
+    unsigned NumOfPackedDimensions() const final;
+    unsigned NumOfUnpackedDimensions() const final;
+    unsigned IsAscending() const final;
+    unsigned Length() const final;
     unsigned NumOfElements() const override;
     unsigned NumOfBits() const override;
     unsigned ElementNumOfBits() const override;
-    unsigned IndexWidth() const override;
+    unsigned IndexWidth() const final;
     unsigned NumOfAddressBits() const override;
     unsigned GetElementOffset(int index) const override;
-    unsigned PosOf(int index) const override;
-    VeriScope *GetScope() const override;
-    char *Image() const override;
-    char *CreateName() const override;
-    VeriConstraint *CreateSubConstraint() const override;
-    void SetMark(unsigned token) override;
-    unsigned GetMark() const override;
-    void RemapIds(const Map *copy_map, const Map *fallback_map) override;
+    unsigned PosOf(int index) const final;
+    VeriScope *GetScope() const final;
+    char *Image() const final;
+    char *CreateName() const final;
+    VeriConstraint *CreateSubConstraint() const final;
+    void SetMark(unsigned token) final;
+    unsigned GetMark() const final;
+    void RemapIds(const Map *copy_map, const Map *fallback_map) final;
     unsigned IsCompatible(const VeriConstraint *other) const override;
     unsigned IsAssignmentCompatible(const VeriConstraint *other) const override;
-    unsigned CheckElementWidths(const VeriConstraint *other, const VeriTreeNode *node, unsigned relaxed) const override;
-    unsigned CheckAssignment(const VeriConstraint *other, const VeriTreeNode *node, unsigned context) const override;
-    VeriRange *CreateRange(unsigned unpacked_only, const VeriTreeNode *node) const override;
-    VeriDataType *CreateDataType(const VeriTreeNode *node, unsigned with_net_kind) const override;
+    unsigned CheckElementWidths(const VeriConstraint *other, const VeriTreeNode *node, unsigned relaxed) const final;
+    unsigned CheckAssignment(const VeriConstraint *other, const VeriTreeNode *node, unsigned context) const final;
+    VeriRange *CreateRange(unsigned unpacked_only, const VeriTreeNode *node) const final;
+    VeriDataType *CreateDataType(const VeriTreeNode *node, unsigned with_net_kind) const final;
 
 protected:
     // The copy tail of arrays: signing token and string-literal flag.
@@ -409,7 +409,7 @@ protected:
     unsigned _array_flags;
 };
 
-class VeriInstanceArrayConstraint : public VeriArrayConstraint {
+class VeriInstanceArrayConstraint final : public VeriArrayConstraint {
 public:
     // Takes the index and the Array (with its elements) over.
     VeriInstanceArrayConstraint(VeriConstraint *index, Array *instances);
@@ -448,53 +448,53 @@ public:
     VeriConstraint *Copy() const override;
     VeriConstraint *CopyWithElements() const override;
     VeriConstraint *CopyResolved(const Map *member_map) const override;
-    VeriConstraint *GetMemberConstraintByName(const char *name) const override;
-    VeriConstraint *GetElementConstraintAt(unsigned position) const override;
-    Map *GetMemberIds() const override { return _member_ids; }
-    VeriConstraint *GetRecordBaseConstraint() const override { return _base_constraint; }
-    unsigned GetRecordToken() const override { return _token; }
-    Array *GetMembers() const override { return _members; }
-    VeriScope *GetScope() const override { return _scope; }
-    unsigned IsRecordConstraint() const override { return 1; }
-    unsigned ContainsIntegerType() const override;
-    unsigned ContainsRealType() const override;
-    unsigned ContainsString() const override;
-    unsigned IsRecordOrHasRecordElement() const override { return 1; }
-    unsigned ContainsRecord() const override { return 1; }
-    unsigned ContainsUnion() const override;
-    unsigned ContainsEnum() const override;
-    unsigned IsPacked() const override { return _is_packed; }
-    unsigned IsRecordFlag18() const override { return _is_tagged; }
-    unsigned IsDynamic() const override;
-    unsigned IsRecordKind516() const override { return _token == 516 ? 1 : 0; }
-    unsigned IsSigned() const override { return _is_signed; }
-    void SetSigning(unsigned token) override { _is_signed = token == 442 ? 1 : 0; }
-    unsigned IsTwoState() const override;
-    unsigned IsFourState() const override;
-    int Left() const override;
-    int Right() const override;
-    int Low() const override;
-    int High() const override;
-    unsigned IsAscending() const override;
-    unsigned Length() const override;
-    unsigned NumOfElements() const override;
-    unsigned NumOfBits() const override;
-    unsigned ElementNumOfBits() const override;
-    unsigned IndexWidth() const override;
-    unsigned GetMemberElementOffset(const char *name) const override;
-    unsigned GetMemberPosition(const char *name) const override;
-    unsigned AreMembersSameWidth() const override;
-    char *Image() const override;
-    char *CreateName() const override { return Image(); }
-    VeriConstraint *CreateSubConstraint() const override { return Copy(); }
+    VeriConstraint *GetMemberConstraintByName(const char *name) const final;
+    VeriConstraint *GetElementConstraintAt(unsigned position) const final;
+    Map *GetMemberIds() const final { return _member_ids; }
+    VeriConstraint *GetRecordBaseConstraint() const final { return _base_constraint; }
+    unsigned GetRecordToken() const final { return _token; }
+    Array *GetMembers() const final { return _members; }
+    VeriScope *GetScope() const final { return _scope; }
+    unsigned IsRecordConstraint() const final { return 1; }
+    unsigned ContainsIntegerType() const final;
+    unsigned ContainsRealType() const final;
+    unsigned ContainsString() const final;
+    unsigned IsRecordOrHasRecordElement() const final { return 1; }
+    unsigned ContainsRecord() const final { return 1; }
+    unsigned ContainsUnion() const final;
+    unsigned ContainsEnum() const final;
+    unsigned IsPacked() const final { return _is_packed; }
+    unsigned IsRecordFlag18() const final { return _is_tagged; }
+    unsigned IsDynamic() const final;
+    unsigned IsRecordKind516() const final { return _token == 516 ? 1 : 0; }
+    unsigned IsSigned() const final { return _is_signed; }
+    void SetSigning(unsigned token) final { _is_signed = token == 442 ? 1 : 0; }
+    unsigned IsTwoState() const final;
+    unsigned IsFourState() const final;
+    int Left() const final;
+    int Right() const final;
+    int Low() const final;
+    int High() const final;
+    unsigned IsAscending() const final;
+    unsigned Length() const final;
+    unsigned NumOfElements() const final;
+    unsigned NumOfBits() const final;
+    unsigned ElementNumOfBits() const final;
+    unsigned IndexWidth() const final;
+    unsigned GetMemberElementOffset(const char *name) const final;
+    unsigned GetMemberPosition(const char *name) const final;
+    unsigned AreMembersSameWidth() const final;
+    char *Image() const final;
+    char *CreateName() const final { return Image(); }
+    VeriConstraint *CreateSubConstraint() const final { return Copy(); }
     void SetMemberIds(Map *ids) override { _member_ids = ids; }
     void SetMembers(Array *members) override { _members = members; }
-    void RemapIds(const Map *copy_map, const Map *fallback_map) override;
-    unsigned IsCompatible(const VeriConstraint *other) const override;
-    unsigned IsAssignmentCompatible(const VeriConstraint *other) const override { return IsCompatible(other); }
-    unsigned CheckElementWidths(const VeriConstraint *other, const VeriTreeNode *node, unsigned relaxed) const override;
-    unsigned CheckAssignment(const VeriConstraint *other, const VeriTreeNode *node, unsigned context) const override;
-    VeriDataType *CreateDataType(const VeriTreeNode *node, unsigned with_net_kind) const override;
+    void RemapIds(const Map *copy_map, const Map *fallback_map) final;
+    unsigned IsCompatible(const VeriConstraint *other) const final;
+    unsigned IsAssignmentCompatible(const VeriConstraint *other) const final { return IsCompatible(other); }
+    unsigned CheckElementWidths(const VeriConstraint *other, const VeriTreeNode *node, unsigned relaxed) const final;
+    unsigned CheckAssignment(const VeriConstraint *other, const VeriTreeNode *node, unsigned context) const final;
+    VeriDataType *CreateDataType(const VeriTreeNode *node, unsigned with_net_kind) const final;
 
 protected:
     // Copies the record's fields (not its members) onto a new record.
@@ -513,7 +513,7 @@ protected:
 };
 
 // A record that owns its member Array (with every member) and its member-id Map.
-class VeriRecordConstraintWithElementConstraintOwned : public VeriRecordConstraint {
+class VeriRecordConstraintWithElementConstraintOwned final : public VeriRecordConstraint {
 public:
     VeriRecordConstraintWithElementConstraintOwned(Array *members, Map *member_ids, unsigned token,
                                                    unsigned is_packed, unsigned is_tagged, VeriScope *scope);

@@ -16,7 +16,7 @@ class VeriIdDef;
 class VeriScope;
 class VeriModuleItem;
 
-class VeriMapForCopy : public Map {
+class VeriMapForCopy final : public Map {
 public:
     // Every user passes POINTER_HASH and 2.
     VeriMapForCopy(unsigned kind, unsigned init_size);

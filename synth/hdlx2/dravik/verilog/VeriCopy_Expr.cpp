@@ -39,10 +39,9 @@ VeriConst::VeriConst(const VeriConst &node, VeriMapForCopy &id_map) : VeriExpres
 
 namespace {
 
-unsigned char *CopyPlane(const unsigned char *plane, unsigned size)
+unsigned char *CopyPlanes(const unsigned char *plane, unsigned bytes)
 {
     if (!plane) return nullptr;
-    const unsigned bytes = size / 8 + 3;
     unsigned char *copy = static_cast<unsigned char *>(BlockPool::Allocate(bytes)); // as VeriConstVal's planes
     memcpy(copy, plane, bytes);
     return copy;
@@ -52,9 +51,9 @@ unsigned char *CopyPlane(const unsigned char *plane, unsigned size)
 
 VeriConstVal::VeriConstVal(const VeriConstVal &node, VeriMapForCopy &id_map)
     : VeriConst(node, id_map), _size(node._size), _is_signed(node._is_signed), _is_string(node._is_string),
-      _is_unbased_unsized(node._is_unbased_unsized), _is_based_unsized(node._is_based_unsized),
-      _value(CopyPlane(node._value, node._size)), _zvalue(CopyPlane(node._zvalue, node._size)),
-      _xvalue(CopyPlane(node._xvalue, node._size)), _literal_text(Dup(node._literal_text))
+      _is_unbased_unsized(node._is_unbased_unsized), _is_based_unsized(node._is_based_unsized), _has_x(node._has_x),
+      _has_z(node._has_z), _value(CopyPlanes(node._value, PlaneBytes(node._size) * node.PlaneCount())),
+      _literal_text(Dup(node._literal_text))
 {
 }
 VERI_COPY_EXPR(VeriConstVal)

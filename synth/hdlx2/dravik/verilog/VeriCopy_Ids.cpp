@@ -90,7 +90,7 @@ VeriIdDef *VeriIdDef::CopyWithUniqueName(const VeriIdDef *id, const char *name, 
 VeriVariable::VeriVariable(const VeriVariable &old, VeriMapForCopy &id_map, unsigned copy_decl_parts, const char *name)
     : VeriIdDef(old, id_map, name), _rare(nullptr),
       _initial_value(copy_decl_parts ? Expr(old._initial_value, id_map) : nullptr), _flags(old._flags),
-      _flags2(old._flags2 & ~kVariableGuard), _flags3(old._flags3), _data_type(nullptr),
+      _flags2(old._flags2 & ~kVariableGuard), _data_type(nullptr),
       _dimensions(copy_decl_parts ? Range(old._dimensions, id_map) : nullptr)
 {
     const Rare &old_rare = old.Seen();

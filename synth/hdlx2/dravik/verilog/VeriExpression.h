@@ -440,14 +440,14 @@ public:
     VeriName(const VeriName &node, VeriMapForCopy &id_map);
     // The deep copy of a name; every class of the name family has its own.
     virtual VeriName *CopyName(VeriMapForCopy &id_map) const;
-    VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
+    VeriExpression *CopyExpr(VeriMapForCopy &id_map) const final;
     explicit VeriName(LineFileWord linefile = 0) : VeriExpression(linefile) {}
     ~VeriName() override {}
     void Accept(VeriVisitor &visitor) override;
 
-    VeriName *AsName() const override { return const_cast<VeriName *>(this); }
-    unsigned IsValidPortExpr() const override { return 1; }
-    void CollectNames(Set *names) const override;
+    VeriName *AsName() const final { return const_cast<VeriName *>(this); }
+    unsigned IsValidPortExpr() const final { return 1; }
+    void CollectNames(Set *names) const final;
 
     // ---- Name operations ----
     // Stores the identifier the prefix resolved to and hands it down the prefix.
@@ -508,43 +508,43 @@ public:
     explicit VeriIdRef(VeriIdDef *id);
     ~VeriIdRef() override;
     unsigned GetClassId() const override { return ID_VeriIdRef; }
-    VeriIdDef *ResolveSpecializationScope(VeriParamBindings &bindings, unsigned type_params_only) const override;
-    VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
-    VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
+    VeriIdDef *ResolveSpecializationScope(VeriParamBindings &bindings, unsigned type_params_only) const final;
+    VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) final;
+    VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const final;
     void VarUsage(VeriVarUsageContext *context, unsigned kind) override;
     void Accept(VeriVisitor &visitor) override;
-    void RecordStateValue(VeriIdDef *target) override;
-    unsigned IsUsedBeforeDeclaration(VeriScope *scope, unsigned context, unsigned flag) const override;
+    void RecordStateValue(VeriIdDef *target) final;
+    unsigned IsUsedBeforeDeclaration(VeriScope *scope, unsigned context, unsigned flag) const final;
     void Resolve(VeriScope *scope, unsigned context) override;
     void ResolveAsTarget(VeriScope *scope, unsigned context) override;
     void ResolveName(VeriScope *scope, unsigned context, unsigned reverse) override;
     void ResolveAsPrefix(VeriScope *scope, unsigned context) override;
-    void ResolveInContext(VeriScope *scope, unsigned context, VeriModuleItem *param_set) override;
+    void ResolveInContext(VeriScope *scope, unsigned context, VeriModuleItem *param_set) final;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
-    VeriIdDef *GetId() const override { return Id(); }
+    VeriIdDef *GetId() const final { return Id(); }
 
-    unsigned IsIdRef() const override { return 1; }
-    unsigned IsEdgeSensitive(unsigned edge) const override;
-    unsigned IsNull() const override;
-    unsigned IsDollar() const override;
-    char *ToString() const override;
-    VeriDataType *GetDataType() const override;
-    VeriIdDef *GetReferencedId() const override { return Id(); }
-    const char *GetName() const override;
-    unsigned PortExprDirection() const override;
-    unsigned IsConstExpr() const override;
-    unsigned PackedDimensionCount() const override;
-    unsigned UnpackedDimensionCount() const override;
-    VeriDataType *GetActualDataType() const override;
-    unsigned HasDollar() const override { return IsDollar(); }
-    unsigned ElementCount() const override;
-    const char *SetName(const char *name) override;
-    void SetReferencedVariable(VeriIdDef *id) override;
-    unsigned CollectIds(Array *ids) override;
+    unsigned IsIdRef() const final { return 1; }
+    unsigned IsEdgeSensitive(unsigned edge) const final;
+    unsigned IsNull() const final;
+    unsigned IsDollar() const final;
+    char *ToString() const final;
+    VeriDataType *GetDataType() const final;
+    VeriIdDef *GetReferencedId() const final { return Id(); }
+    const char *GetName() const final;
+    unsigned PortExprDirection() const final;
+    unsigned IsConstExpr() const final;
+    unsigned PackedDimensionCount() const final;
+    unsigned UnpackedDimensionCount() const final;
+    VeriDataType *GetActualDataType() const final;
+    unsigned HasDollar() const final { return IsDollar(); }
+    unsigned ElementCount() const final;
+    const char *SetName(const char *name) final;
+    void SetReferencedVariable(VeriIdDef *id) final;
+    unsigned CollectIds(Array *ids) final;
     VeriIdDef *DeclareImplicitNet(VeriScope *scope, unsigned net_type) override;
-    void ResolveInScope(VeriScope *scope) override;
-    VeriName *CreateScopeName(Array *param_values) override;
-    unsigned CollectDimensions(Array *dimensions) const override;
+    void ResolveInScope(VeriScope *scope) final;
+    VeriName *CreateScopeName(Array *param_values) final;
+    unsigned CollectDimensions(Array *dimensions) const final;
 
     // Kept for the tree base's callers: the same as SetReferencedVariable without its name
     // bookkeeping (any text of its own is kept).
@@ -599,7 +599,7 @@ private:
 };
 
 // A name that names a built-in method (a method called without a prefix).
-class VeriBuiltInMethodName : public VeriIdRef {
+class VeriBuiltInMethodName final : public VeriIdRef {
 public:
     VeriBuiltInMethodName(const VeriBuiltInMethodName &node, VeriMapForCopy &id_map);
     VeriName *CopyName(VeriMapForCopy &id_map) const override;
@@ -620,7 +620,7 @@ protected:
 };
 
 // A keyword standing as a name ('this', 'super', 'local', '$root' ...).
-class VeriKeyword : public VeriIdRef {
+class VeriKeyword final : public VeriIdRef {
 public:
     VeriKeyword(const VeriKeyword &node, VeriMapForCopy &id_map);
     VeriName *CopyName(VeriMapForCopy &id_map) const override;
@@ -641,7 +641,7 @@ protected:
 };
 
 // name[index], name[left:right].
-class VeriIndexedId : public VeriName {
+class VeriIndexedId final : public VeriName {
 public:
     unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
@@ -690,7 +690,7 @@ protected:
 };
 
 // name[i][j]...: one index per dimension.
-class VeriIndexedMemoryId : public VeriName {
+class VeriIndexedMemoryId final : public VeriName {
 public:
     unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
@@ -748,44 +748,44 @@ public:
     unsigned GetClassId() const override { return ID_VeriSelectedName; }
     VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
     VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
-    void VarUsage(VeriVarUsageContext *context, unsigned kind) override;
+    void VarUsage(VeriVarUsageContext *context, unsigned kind) final;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
     void ResolveName(VeriScope *scope, unsigned context, unsigned reverse) override;
-    void ResolveMethodCall(VeriScope *scope, unsigned context) override;
+    void ResolveMethodCall(VeriScope *scope, unsigned context) final;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriIdDef *GetId() const override;
 
-    unsigned IsHierarchicalName() const override;
-    unsigned IsIndexedName() const override;
-    unsigned IsDollar() const override;
-    unsigned IsNew() const override;
-    unsigned IsResolvedByStaticElab() const override { return _resolved_by_static_elab; }
-    unsigned IsSelectedName() const override { return 1; }
-    VeriDataType *GetDataType() const override;
-    VeriIdDef *GetReferencedId() const override { return GetId(); }
+    unsigned IsHierarchicalName() const final;
+    unsigned IsIndexedName() const final;
+    unsigned IsDollar() const final;
+    unsigned IsNew() const final;
+    unsigned IsResolvedByStaticElab() const final { return _resolved_by_static_elab; }
+    unsigned IsSelectedName() const final { return 1; }
+    VeriDataType *GetDataType() const final;
+    VeriIdDef *GetReferencedId() const final { return GetId(); }
     const char *GetName() const override;
-    VeriIdDef *GetSuffixId() const override { return _prefix_id; }
-    VeriExpression *GetPrefix() const override;
-    const char *GetSuffix() const override { return _suffix; }
-    unsigned GetFunctionType() const override { return _function_type; }
-    unsigned PortExprDirection() const override;
-    unsigned IsConstExpr() const override;
-    void SetPrefix(VeriName *prefix) override;
-    VeriName *TakePrefix() override;
-    void ResetResolvedIds() override;
-    void SetFunctionType(unsigned function_type) override { _function_type = function_type & 0x1fffffffu; }
-    void SetSelectedNameFlag31() override { _selected_flag = 1; }
-    unsigned IsSelectedNameFlag31() const override { return _selected_flag; }
-    unsigned PackedDimensionCount() const override;
-    unsigned UnpackedDimensionCount() const override;
-    VeriDataType *GetActualDataType() const override;
-    unsigned HasHierarchicalPart() const override { return IsHierarchicalName(); }
+    VeriIdDef *GetSuffixId() const final { return _prefix_id; }
+    VeriExpression *GetPrefix() const final;
+    const char *GetSuffix() const final { return _suffix; }
+    unsigned GetFunctionType() const final { return _function_type; }
+    unsigned PortExprDirection() const final;
+    unsigned IsConstExpr() const final;
+    void SetPrefix(VeriName *prefix) final;
+    VeriName *TakePrefix() final;
+    void ResetResolvedIds() final;
+    void SetFunctionType(unsigned function_type) final { _function_type = function_type & 0x1fffffffu; }
+    void SetSelectedNameFlag31() final { _selected_flag = 1; }
+    unsigned IsSelectedNameFlag31() const final { return _selected_flag; }
+    unsigned PackedDimensionCount() const final;
+    unsigned UnpackedDimensionCount() const final;
+    VeriDataType *GetActualDataType() const final;
+    unsigned HasHierarchicalPart() const final { return IsHierarchicalName(); }
     const char *SetName(const char *name) override;
     void SetReferencedVariable(VeriIdDef *id) override;
-    void SetSuffixId(VeriIdDef *id) override;
-    void SetSuffixIsKeyword() override { _suffix_as_written = 1; }
-    unsigned IsSelectedNameFlag29() const override { return _suffix_as_written; }
+    void SetSuffixId(VeriIdDef *id) final;
+    void SetSuffixIsKeyword() final { _suffix_as_written = 1; }
+    unsigned IsSelectedNameFlag29() const final { return _suffix_as_written; }
 
     // An access to a discipline's nature (n.potential, n.flow): the suffix is kept as
     // written and, for those two suffixes, its token becomes the function type.
@@ -806,7 +806,7 @@ protected:
 };
 
 // P::x, cls#(params)::x, P::* (no suffix) and cls::x.m (with a trailing name).
-class VeriScopeName : public VeriSelectedName {
+class VeriScopeName final : public VeriSelectedName {
 public:
     unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
@@ -841,7 +841,7 @@ protected:
 };
 
 // name(args): a function, method or constructor call.
-class VeriFunctionCall : public VeriName {
+class VeriFunctionCall final : public VeriName {
 public:
     unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
@@ -889,7 +889,7 @@ protected:
 };
 
 // $name(args).
-class VeriSystemFunctionCall : public VeriExpression {
+class VeriSystemFunctionCall final : public VeriExpression {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriSystemFunctionCall(const VeriSystemFunctionCall &node, VeriMapForCopy &id_map);
@@ -941,21 +941,21 @@ public:
     ~VeriUnaryOperator() override;
     unsigned GetClassId() const override { return ID_VeriUnaryOperator; }
     VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
-    VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
+    VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const final;
     void VarUsage(VeriVarUsageContext *context, unsigned kind) override;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
     VeriExpression *ResolveAllButTail(VeriScope *scope, unsigned context, unsigned *tail_context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
-    unsigned OperType() const override { return _oper_type; }
+    unsigned OperType() const final { return _oper_type; }
 
-    char *ToString() const override;
-    unsigned IsConstExpr() const override;
-    VeriExpression *GetArg() const override { return _arg; }
-    unsigned IsParenthesized() const override { return _parenthesized; }
-    void SetParenthesized() override { _parenthesized = 1; }
-    void SetArg(VeriExpression *arg) override;
-    unsigned NeedsContextType(int flag) const override;
+    char *ToString() const final;
+    unsigned IsConstExpr() const final;
+    VeriExpression *GetArg() const final { return _arg; }
+    unsigned IsParenthesized() const final { return _parenthesized; }
+    void SetParenthesized() final { _parenthesized = 1; }
+    void SetArg(VeriExpression *arg) final;
+    unsigned NeedsContextType(int flag) const final;
 
 protected:
     unsigned _oper_type : 12;
@@ -964,7 +964,7 @@ protected:
 };
 
 // (sequence, v = e, ...): the match items of a sequence.
-class VeriAssignInSequence : public VeriUnaryOperator {
+class VeriAssignInSequence final : public VeriUnaryOperator {
 public:
     unsigned ReplaceChildStatement(VeriStatement *old_node, VeriStatement *new_node, unsigned delete_old) override;
     VeriAssignInSequence(const VeriAssignInSequence &node, VeriMapForCopy &id_map);
@@ -984,7 +984,7 @@ protected:
 };
 
 // @(event) sequence-or-property.
-class VeriClockedSequence : public VeriUnaryOperator {
+class VeriClockedSequence final : public VeriUnaryOperator {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriClockedSequence(const VeriClockedSequence &node, VeriMapForCopy &id_map);
@@ -1008,7 +1008,7 @@ protected:
 };
 
 // expr dist { items }.
-class VeriDistOperator : public VeriUnaryOperator {
+class VeriDistOperator final : public VeriUnaryOperator {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriDistOperator(const VeriDistOperator &node, VeriMapForCopy &id_map);
@@ -1038,28 +1038,28 @@ public:
     ~VeriBinaryOperator() override;
     unsigned GetClassId() const override { return ID_VeriBinaryOperator; }
     VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
-    VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
+    VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const final;
     void VarUsage(VeriVarUsageContext *context, unsigned kind) override;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
-    VeriExpression *ResolveAllButTail(VeriScope *scope, unsigned context, unsigned *tail_context) override;
+    VeriExpression *ResolveAllButTail(VeriScope *scope, unsigned context, unsigned *tail_context) final;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
-    void PrettyPrintOperand(std::ostream &f, unsigned level) const override;
-    unsigned OperType() const override { return _oper_type; }
+    void PrettyPrintOperand(std::ostream &f, unsigned level) const final;
+    unsigned OperType() const final { return _oper_type; }
 
-    unsigned IsConstExpr() const override;
-    VeriExpression *GetLeft() const override { return _left; }
-    VeriExpression *GetRight() const override { return _right; }
-    unsigned IsParenthesized() const override { return _parenthesized; }
-    void SetParenthesized() override { _parenthesized = 1; }
-    void SetLeft(VeriExpression *left) override;
-    void SetRight(VeriExpression *right) override;
-    void SetBinaryOperatorFlag13() override { _oper_flag13 = 1; }
-    unsigned IsBinaryOperatorFlag13() const override { return _oper_flag13; }
-    void ClearOperatorBit13() override { _oper_flag13 = 0; }
-    unsigned HasDollar() const override;
-    unsigned HasHierarchicalPart() const override;
-    unsigned NeedsContextType(int flag) const override;
+    unsigned IsConstExpr() const final;
+    VeriExpression *GetLeft() const final { return _left; }
+    VeriExpression *GetRight() const final { return _right; }
+    unsigned IsParenthesized() const final { return _parenthesized; }
+    void SetParenthesized() final { _parenthesized = 1; }
+    void SetLeft(VeriExpression *left) final;
+    void SetRight(VeriExpression *right) final;
+    void SetBinaryOperatorFlag13() final { _oper_flag13 = 1; }
+    unsigned IsBinaryOperatorFlag13() const final { return _oper_flag13; }
+    void ClearOperatorBit13() final { _oper_flag13 = 0; }
+    unsigned HasDollar() const final;
+    unsigned HasHierarchicalPart() const final;
+    unsigned NeedsContextType(int flag) const final;
 
 protected:
     unsigned _oper_type : 12;
@@ -1070,7 +1070,7 @@ protected:
 };
 
 // a ##n b, a ##[m:n] b.
-class VeriSequenceConcat : public VeriBinaryOperator {
+class VeriSequenceConcat final : public VeriBinaryOperator {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriSequenceConcat(const VeriSequenceConcat &node, VeriMapForCopy &id_map);
@@ -1093,29 +1093,29 @@ protected:
 // c ? a : b.
 class VeriQuestionColon : public VeriExpression {
 public:
-    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) final;
     VeriQuestionColon(const VeriQuestionColon &node, VeriMapForCopy &id_map);
     VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
     VeriQuestionColon(VeriExpression *if_expr, VeriExpression *then_expr, VeriExpression *else_expr);
     ~VeriQuestionColon() override;
     unsigned GetClassId() const override { return ID_VeriQuestionColon; }
     VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
-    VeriExpression *ConvertToAssignmentPattern(const VeriTypeInfo *target, unsigned delete_old) override;
-    VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
-    void VarUsage(VeriVarUsageContext *context, unsigned kind) override;
+    VeriExpression *ConvertToAssignmentPattern(const VeriTypeInfo *target, unsigned delete_old) final;
+    VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const final;
+    void VarUsage(VeriVarUsageContext *context, unsigned kind) final;
     void Accept(VeriVisitor &visitor) override;
-    void RecordStateValue(VeriIdDef *target) override;
-    void Resolve(VeriScope *scope, unsigned context) override;
-    VeriExpression *ResolveAllButTail(VeriScope *scope, unsigned context, unsigned *tail_context) override;
-    void ResolveAsTarget(VeriScope *scope, unsigned context) override;
+    void RecordStateValue(VeriIdDef *target) final;
+    void Resolve(VeriScope *scope, unsigned context) final;
+    VeriExpression *ResolveAllButTail(VeriScope *scope, unsigned context, unsigned *tail_context) final;
+    void ResolveAsTarget(VeriScope *scope, unsigned context) final;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
 
-    unsigned IsQuestionColon() const override { return 1; }
-    VeriExpression *GetCondition() const override { return _if_expr; }
-    VeriExpression *GetThenExpression() const override { return _then_expr; }
-    VeriExpression *GetElseExpression() const override { return _else_expr; }
-    unsigned IsConstExpr() const override;
-    unsigned NeedsContextType(int flag) const override;
+    unsigned IsQuestionColon() const final { return 1; }
+    VeriExpression *GetCondition() const final { return _if_expr; }
+    VeriExpression *GetThenExpression() const final { return _then_expr; }
+    VeriExpression *GetElseExpression() const final { return _else_expr; }
+    unsigned IsConstExpr() const final;
+    unsigned NeedsContextType(int flag) const final;
 
 protected:
     VeriExpression *_if_expr;
@@ -1124,7 +1124,7 @@ protected:
 };
 
 // Property 'if (c) p else q' (the else part may be missing).
-class VeriIfOperator : public VeriQuestionColon {
+class VeriIfOperator final : public VeriQuestionColon {
 public:
     VeriIfOperator(const VeriIfOperator &node, VeriMapForCopy &id_map);
     VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
@@ -1138,7 +1138,7 @@ public:
 };
 
 // Property 'case (cond) items endcase'.
-class VeriCaseOperator : public VeriExpression {
+class VeriCaseOperator final : public VeriExpression {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     unsigned ReplaceChildCaseOperatorItem(VeriCaseOperatorItem *old_node, VeriCaseOperatorItem *new_node, unsigned delete_old) override;
@@ -1177,31 +1177,31 @@ public:
     VeriExpression *ConvertToAssignmentPattern(const VeriTypeInfo *target, unsigned delete_old) override;
     unsigned CanBeAssignmentPattern(const VeriTypeInfo *target) const override;
     VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
-    void VarUsage(VeriVarUsageContext *context, unsigned kind) override;
+    void VarUsage(VeriVarUsageContext *context, unsigned kind) final;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
 
-    unsigned IsConcat() const override { return 1; }
-    unsigned IsZero() const override;
-    Array *GetExpressions() const override { return _exprs; }
+    unsigned IsConcat() const final { return 1; }
+    unsigned IsZero() const final;
+    Array *GetExpressions() const final { return _exprs; }
     char *ToString() const override;
-    unsigned PortExprDirection() const override;
-    unsigned IsConstExpr() const override;
-    unsigned IsEmptyConcat() const override;
-    unsigned ElementCount() const override;
+    unsigned PortExprDirection() const final;
+    unsigned IsConstExpr() const final;
+    unsigned IsEmptyConcat() const final;
+    unsigned ElementCount() const final;
     unsigned IsValidPortExpr() const override;
-    unsigned IsInterfaceRef() const override;
-    void CollectNames(Set *names) const override;
-    void ResolveInScope(VeriScope *scope) override;
-    unsigned IsAssignmentCompatible(const VeriTypeInfo *target) override;
+    unsigned IsInterfaceRef() const final;
+    void CollectNames(Set *names) const final;
+    void ResolveInScope(VeriScope *scope) final;
+    unsigned IsAssignmentCompatible(const VeriTypeInfo *target) final;
 
 protected:
     Array *_exprs;
 };
 
 // '{a, b}, T'{a, b}, '{m: v, default: d}.
-class VeriAssignmentPattern : public VeriConcat {
+class VeriAssignmentPattern final : public VeriConcat {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriAssignmentPattern(const VeriAssignmentPattern &node, VeriMapForCopy &id_map);
@@ -1235,7 +1235,7 @@ protected:
 };
 
 // {<< slice {a, b}}, {>> {a, b}}.
-class VeriStreamingConcat : public VeriConcat {
+class VeriStreamingConcat final : public VeriConcat {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriStreamingConcat(const VeriStreamingConcat &node, VeriMapForCopy &id_map);
@@ -1273,17 +1273,17 @@ public:
     VeriExpression *ConvertToAssignmentPattern(const VeriTypeInfo *target, unsigned delete_old) override;
     unsigned CanBeAssignmentPattern(const VeriTypeInfo *target) const override;
     VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
-    void VarUsage(VeriVarUsageContext *context, unsigned kind) override;
+    void VarUsage(VeriVarUsageContext *context, unsigned kind) final;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
 
-    unsigned IsMultiConcat() const override { return 1; }
-    unsigned IsZero() const override;
-    Array *GetExpressions() const override { return _exprs; }
-    VeriExpression *GetRepeat() const override { return _repeat; }
+    unsigned IsMultiConcat() const final { return 1; }
+    unsigned IsZero() const final;
+    Array *GetExpressions() const final { return _exprs; }
+    VeriExpression *GetRepeat() const final { return _repeat; }
     char *ToString() const override;
-    unsigned IsConstExpr() const override;
+    unsigned IsConstExpr() const final;
 
 protected:
     VeriExpression *_repeat;
@@ -1291,7 +1291,7 @@ protected:
 };
 
 // '{n{a, b}}, T'{n{a, b}}.
-class VeriMultiAssignmentPattern : public VeriMultiConcat {
+class VeriMultiAssignmentPattern final : public VeriMultiConcat {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriMultiAssignmentPattern(const VeriMultiAssignmentPattern &node, VeriMapForCopy &id_map);
@@ -1319,7 +1319,7 @@ protected:
 };
 
 // key: value inside an assignment pattern.
-class VeriConcatItem : public VeriExpression {
+class VeriConcatItem final : public VeriExpression {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriConcatItem(const VeriConcatItem &node, VeriMapForCopy &id_map);
@@ -1346,7 +1346,7 @@ protected:
 };
 
 // T'(expr), 8'(expr), signed'(expr).
-class VeriCast : public VeriExpression {
+class VeriCast final : public VeriExpression {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriCast(const VeriCast &node, VeriMapForCopy &id_map);
@@ -1374,7 +1374,7 @@ protected:
 };
 
 // min:typ:max.
-class VeriMinTypMaxExpr : public VeriExpression {
+class VeriMinTypMaxExpr final : public VeriExpression {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriMinTypMaxExpr(const VeriMinTypMaxExpr &node, VeriMapForCopy &id_map);
@@ -1409,7 +1409,7 @@ protected:
 // ===================================================================================
 
 // One dimension [left:right] of a dimension chain, or a part select.
-class VeriRange : public VeriExpression {
+class VeriRange final : public VeriExpression {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     unsigned ReplaceChildRange(VeriRange *old_node, VeriRange *new_node, unsigned delete_old) override;
@@ -1487,7 +1487,7 @@ protected:
 };
 
 // '$' as a bound or a value.
-class VeriDollar : public VeriExpression {
+class VeriDollar final : public VeriExpression {
 public:
     VeriDollar(const VeriDollar &node, VeriMapForCopy &id_map);
     VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
@@ -1503,7 +1503,7 @@ public:
     unsigned HasDollar() const override { return 1; }
 };
 
-class VeriNull : public VeriExpression {
+class VeriNull final : public VeriExpression {
 public:
     VeriNull(const VeriNull &node, VeriMapForCopy &id_map);
     VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
@@ -1516,7 +1516,7 @@ public:
 };
 
 // An empty position of a port connection list.
-class VeriPortOpen : public VeriExpression {
+class VeriPortOpen final : public VeriExpression {
 public:
     VeriPortOpen(const VeriPortOpen &node, VeriMapForCopy &id_map);
     VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
@@ -1530,7 +1530,7 @@ public:
 };
 
 // The '.*' connection.
-class VeriDotStar : public VeriExpression {
+class VeriDotStar final : public VeriExpression {
 public:
     VeriDotStar(const VeriDotStar &node, VeriMapForCopy &id_map);
     VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
@@ -1549,7 +1549,7 @@ protected:
 };
 
 // new, new [n](init), new obj.
-class VeriNew : public VeriExpression {
+class VeriNew final : public VeriExpression {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriNew(const VeriNew &node, VeriMapForCopy &id_map);
@@ -1578,7 +1578,7 @@ protected:
 };
 
 // tagged member [value].
-class VeriTaggedUnion : public VeriExpression {
+class VeriTaggedUnion final : public VeriExpression {
 public:
     unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
@@ -1602,7 +1602,7 @@ protected:
 };
 
 // expr matches pattern; the pattern's variables live in the owned scope.
-class VeriPatternMatch : public VeriExpression {
+class VeriPatternMatch final : public VeriExpression {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriPatternMatch(const VeriPatternMatch &node, VeriMapForCopy &id_map);
@@ -1629,7 +1629,7 @@ protected:
 };
 
 // a &&& b.
-class VeriCondPredicate : public VeriExpression {
+class VeriCondPredicate final : public VeriExpression {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriCondPredicate(const VeriCondPredicate &node, VeriMapForCopy &id_map);
@@ -1655,7 +1655,7 @@ protected:
 };
 
 // Any expression indexed: f(x)[3], {a,b}[1].
-class VeriIndexedExpr : public VeriExpression {
+class VeriIndexedExpr final : public VeriExpression {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriIndexedExpr(const VeriIndexedExpr &node, VeriMapForCopy &id_map);
@@ -1687,7 +1687,7 @@ protected:
 // ===================================================================================
 
 // [posedge|negedge|edge] expr [iff cond].
-class VeriEventExpression : public VeriExpression {
+class VeriEventExpression final : public VeriExpression {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriEventExpression(const VeriEventExpression &node, VeriMapForCopy &id_map);
@@ -1726,7 +1726,7 @@ protected:
 };
 
 // #delay, ##delay, repeat (n) @(...), @(a or b), @*.
-class VeriDelayOrEventControl : public VeriExpression {
+class VeriDelayOrEventControl final : public VeriExpression {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriDelayOrEventControl(const VeriDelayOrEventControl &node, VeriMapForCopy &id_map);
@@ -1772,7 +1772,7 @@ protected:
 };
 
 // A terminal of a timing check: [edge [descriptors]] terminal [&&& condition].
-class VeriTimingCheckEvent : public VeriExpression {
+class VeriTimingCheckEvent final : public VeriExpression {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriTimingCheckEvent(const VeriTimingCheckEvent &node, VeriMapForCopy &id_map);
@@ -1801,7 +1801,7 @@ protected:
 };
 
 // PATHPULSE$ = (reject [, error]).
-class VeriPathPulseVal : public VeriExpression {
+class VeriPathPulseVal final : public VeriExpression {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriPathPulseVal(const VeriPathPulseVal &node, VeriMapForCopy &id_map);
@@ -1822,7 +1822,7 @@ protected:
 };
 
 // A named connection '.name(actual)'.
-class VeriPortConnect : public VeriExpression {
+class VeriPortConnect final : public VeriExpression {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriPortConnect(const VeriPortConnect &node, VeriMapForCopy &id_map);
@@ -1855,7 +1855,7 @@ protected:
 };
 
 // The implicit connection '.name'.
-class VeriDotName : public VeriExpression {
+class VeriDotName final : public VeriExpression {
 public:
     unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
     VeriDotName(const VeriDotName &node, VeriMapForCopy &id_map);
@@ -1876,7 +1876,7 @@ protected:
 
 // An ANSI port or formal declaration: [dir] [kind] [type] id, id ... The identifiers
 // belong to their scope; they take the direction, the ANSI mark and the data type.
-class VeriAnsiPortDecl : public VeriExpression {
+class VeriAnsiPortDecl final : public VeriExpression {
 public:
     unsigned ReplaceChildDataType(VeriDataType *old_node, VeriDataType *new_node, unsigned delete_old) override;
     VeriAnsiPortDecl(const VeriAnsiPortDecl &node, VeriMapForCopy &id_map);
@@ -1929,29 +1929,29 @@ protected:
 // and the base of the other written types.
 class VeriDataType : public VeriExpression {
 public:
-    unsigned ReplaceChildRange(VeriRange *old_node, VeriRange *new_node, unsigned delete_old) override;
+    unsigned ReplaceChildRange(VeriRange *old_node, VeriRange *new_node, unsigned delete_old) final;
     VeriDataType(const VeriDataType &node, VeriMapForCopy &id_map);
     // Deep copy; CopyWithNewDecls also makes every member declaration anew.
     virtual VeriDataType *CopyDataType(VeriMapForCopy &id_map) const;
     virtual VeriDataType *CopyWithNewDecls(VeriMapForCopy &id_map) const;
-    VeriExpression *CopyExpr(VeriMapForCopy &id_map) const override;
+    VeriExpression *CopyExpr(VeriMapForCopy &id_map) const final;
     // Takes the dimension chain over; warns 'unsigned' outside SystemVerilog.
     explicit VeriDataType(unsigned type, unsigned signing = 0, VeriRange *dimensions = nullptr);
     ~VeriDataType() override;
     unsigned GetClassId() const override { return ID_VeriDataType; }
-    VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) override;
+    VeriTypeInfo *CheckType(VeriTypeInfo *expected, unsigned context) final;
     VeriConstraint *EvaluateType(VeriConstEvalFrame *frame, VeriDataFlow *flow, const VeriConstraint *target) const override;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
 
     unsigned IsUnpackedDimension() const override;
-    unsigned IsDataType() const override { return 1; }
-    VeriDataType *AsDataType() const override { return const_cast<VeriDataType *>(this); }
+    unsigned IsDataType() const final { return 1; }
+    VeriDataType *AsDataType() const final { return const_cast<VeriDataType *>(this); }
     char *ToString() const override;
     unsigned GetType() const override { return _type; }
     VeriDataType *GetDataType() const override { return const_cast<VeriDataType *>(this); }
-    VeriRange *GetDimensions() const override { return _dimensions; }
+    VeriRange *GetDimensions() const final { return _dimensions; }
     unsigned PackedDimensionCount() const override;
     unsigned UnpackedDimensionCount() const override;
     VeriDataType *GetActualDataType() const override { return const_cast<VeriDataType *>(this); }
@@ -2059,7 +2059,7 @@ protected:
 };
 
 // A net declared with a data type: wire logic [3:0]; the type word holds the net type.
-class VeriNetDataType : public VeriDataType {
+class VeriNetDataType final : public VeriDataType {
 public:
     unsigned ReplaceChildDataType(VeriDataType *old_node, VeriDataType *new_node, unsigned delete_old) override;
     VeriNetDataType(const VeriNetDataType &node, VeriMapForCopy &id_map);
@@ -2107,7 +2107,7 @@ protected:
 };
 
 // A type named by a (possibly qualified) name: t, pkg::t, cls#(8)::t, intf.mp.
-class VeriTypeRef : public VeriDataType {
+class VeriTypeRef final : public VeriDataType {
 public:
     unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
@@ -2187,7 +2187,7 @@ protected:
 };
 
 // struct/union [packed] [signing] { members } [dimensions].
-class VeriStructUnion : public VeriDataType {
+class VeriStructUnion final : public VeriDataType {
 public:
     unsigned ReplaceChildModuleItem(VeriModuleItem *old_node, VeriModuleItem *new_node, unsigned delete_old) override;
     VeriStructUnion(const VeriStructUnion &node, VeriMapForCopy &id_map);
@@ -2238,7 +2238,7 @@ protected:
 };
 
 // enum [base] { literals } [dimensions].
-class VeriEnum : public VeriDataType {
+class VeriEnum final : public VeriDataType {
 public:
     unsigned ReplaceChildDataType(VeriDataType *old_node, VeriDataType *new_node, unsigned delete_old) override;
     VeriEnum(const VeriEnum &node, VeriMapForCopy &id_map);
@@ -2289,7 +2289,7 @@ protected:
 };
 
 // type(expr).
-class VeriTypeOperator : public VeriDataType {
+class VeriTypeOperator final : public VeriDataType {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriTypeOperator(const VeriTypeOperator &node, VeriMapForCopy &id_map);
@@ -2364,7 +2364,7 @@ protected:
 };
 
 // default [sequence].
-class VeriDefaultBinValue : public VeriBinValue {
+class VeriDefaultBinValue final : public VeriBinValue {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriDefaultBinValue(const VeriDefaultBinValue &node, VeriMapForCopy &id_map);
@@ -2381,7 +2381,7 @@ protected:
 };
 
 // { v, [a:b] } [with (filter)], or an expression without braces.
-class VeriOpenRangeBinValue : public VeriBinValue {
+class VeriOpenRangeBinValue final : public VeriBinValue {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriOpenRangeBinValue(const VeriOpenRangeBinValue &node, VeriMapForCopy &id_map);
@@ -2404,7 +2404,7 @@ protected:
 };
 
 // The select expression of a cross bin.
-class VeriSelectBinValue : public VeriBinValue {
+class VeriSelectBinValue final : public VeriBinValue {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriSelectBinValue(const VeriSelectBinValue &node, VeriMapForCopy &id_map);
@@ -2421,7 +2421,7 @@ protected:
 };
 
 // ( a => b ), ( c => d ).
-class VeriTransBinValue : public VeriBinValue {
+class VeriTransBinValue final : public VeriBinValue {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriTransBinValue(const VeriTransBinValue &node, VeriMapForCopy &id_map);
@@ -2438,7 +2438,7 @@ protected:
 };
 
 // One transition ( a => b => c ).
-class VeriTransSet : public VeriExpression {
+class VeriTransSet final : public VeriExpression {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriTransSet(const VeriTransSet &node, VeriMapForCopy &id_map);
@@ -2456,7 +2456,7 @@ protected:
 };
 
 // One step of a transition: values [* n], [-> n], [= n].
-class VeriTransRangeList : public VeriExpression {
+class VeriTransRangeList final : public VeriExpression {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriTransRangeList(const VeriTransRangeList &node, VeriMapForCopy &id_map);
@@ -2476,7 +2476,7 @@ protected:
 };
 
 // binsof( expr ) [intersect { values }].
-class VeriSelectCondition : public VeriExpression {
+class VeriSelectCondition final : public VeriExpression {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriSelectCondition(const VeriSelectCondition &node, VeriMapForCopy &id_map);
@@ -2497,7 +2497,7 @@ protected:
 };
 
 // { constraint items }.
-class VeriConstraintSet : public VeriExpression {
+class VeriConstraintSet final : public VeriExpression {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriConstraintSet(const VeriConstraintSet &node, VeriMapForCopy &id_map);
@@ -2517,7 +2517,7 @@ protected:
 };
 
 // solve a, b before c, d.
-class VeriSolveBefore : public VeriExpression {
+class VeriSolveBefore final : public VeriExpression {
 public:
     unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
     VeriSolveBefore(const VeriSolveBefore &node, VeriMapForCopy &id_map);
@@ -2545,8 +2545,8 @@ public:
     ~VeriWith() override;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
-    VeriScope *LocalScope() const override { return _scope; }
-    VeriExpression *GetLeft() const override { return _left; }
+    VeriScope *LocalScope() const final { return _scope; }
+    VeriExpression *GetLeft() const final { return _left; }
 
     virtual Array *GetConstraintBlock() const { return nullptr; }
 
@@ -2556,7 +2556,7 @@ protected:
 };
 
 // call with (expr), call with [range].
-class VeriWithExpr : public VeriWith {
+class VeriWithExpr final : public VeriWith {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriWithExpr(const VeriWithExpr &node, VeriMapForCopy &id_map);
@@ -2575,7 +2575,7 @@ protected:
 };
 
 // obj.randomize() with (a, b) { constraints }.
-class VeriInlineConstraint : public VeriWith {
+class VeriInlineConstraint final : public VeriWith {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriInlineConstraint(const VeriInlineConstraint &node, VeriMapForCopy &id_map);
@@ -2605,7 +2605,7 @@ protected:
 };
 
 // foreach (arr[i, j]) constraint.
-class VeriForeachOperator : public VeriExpression {
+class VeriForeachOperator final : public VeriExpression {
 public:
     unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;

@@ -767,7 +767,12 @@ void VeriExpression::CheckArrayShapes(VeriExpression *value, unsigned context) c
     const VeriIdDef *value_id = NamedObject(value);
     if (target_id && !value_id && context != TC_AGGREGATE_COMPARE) CheckMemberShapes(target_id, value);
     if (!target_id || !value_id) return;
-    // The value's type is built only for an unpacked target (most targets are packed).
+    // The value's type is built only for an unpacked target (most targets are packed); a
+    // plain variable's keyword type is unpacked only as a non-integral keyword without packed
+    // dimensions (real, string, ...).
+    unsigned token = 0, packed = 0;
+    if (VeriCheck::PlainVariableType(target_id, &token, &packed) && (packed || !VeriBuiltInType(token).IsNonIntegral()))
+        return;
     VeriTypeInfo *target_type = target_id->CreateTypeInfo();
     const unsigned unpacked_target = Usable(target_type) && !target_type->IsPackedIntegral();
     VeriTypeInfo *value_type = unpacked_target ? value_id->CreateTypeInfo() : nullptr;

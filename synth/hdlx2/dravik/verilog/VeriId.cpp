@@ -273,7 +273,7 @@ void VeriIdDef::SetDimensions(VeriRange *dimensions)
 const VeriVariable::Rare VeriVariable::kNoRare;
 
 VeriVariable::VeriVariable(char *name, VeriRange *dimensions)
-    : VeriIdDef(name), _rare(nullptr), _initial_value(nullptr), _flags(0), _flags2(0), _flags3(0),
+    : VeriIdDef(name), _rare(nullptr), _initial_value(nullptr), _flags(0), _flags2(0),
       _data_type(nullptr), _dimensions(dimensions)
 {
     MarkUnpacked(_dimensions);

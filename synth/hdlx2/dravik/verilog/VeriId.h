@@ -54,7 +54,7 @@ public:
     unsigned GetClassId() const override { return ID_VeriIdDef; }
     void Accept(VeriVisitor &visitor) override;
     // Prints PrettyPrintDecl: the name with its declaration parts.
-    void PrettyPrint(std::ostream &f, unsigned level) const override;
+    void PrettyPrint(std::ostream &f, unsigned level) const final;
     virtual void PrettyPrintDecl(std::ostream &f, unsigned level) const;
     // Signatures (VeriId_Signature.cpp).
     unsigned CalculateSignature() const override;
@@ -130,7 +130,7 @@ public:
     virtual void SetOriginalName(const char * /*name*/) {}
     virtual int GetOperatorToken() const { return 0; }
     virtual VeriExpression *GetNamedPortItem() const { return nullptr; }
-    // The actual bound to a parameter (an override) or to a sequence/property formal.
+    // The actual bound to a parameter (an final) or to a sequence/property formal.
     virtual void SetActualType(VeriExpression * /*actual*/) {}
     virtual VeriExpression *GetActualType() const { return nullptr; }
     virtual unsigned IsLabelId() const { return 0; }
@@ -169,7 +169,7 @@ public:
     // Parameter kind (parameter, localparam, specparam ...).
     virtual unsigned GetKind() const { return 0; }
     virtual void SetKind(unsigned /*token*/) {}
-    // A parameter that an override may change.
+    // A parameter that an final may change.
     virtual void SetOverridable() {}
     virtual unsigned IsOverridable() const { return 0; }
     // Unpacked dimensions: own ones and those of the data type.
@@ -421,7 +421,7 @@ public:
     virtual VeriTypeInfo *CreateTypeInfo(VeriIdDef *on_behalf = nullptr) const;
     // The type of a value or type expression, checked quietly (new, or null when unknown).
     static VeriTypeInfo *TypeOfValue(const VeriExpression *value, unsigned context);
-    // This method of a subclass against the method of the same name it overrides
+    // This method of a subclass against the method of the same name it finals
     // (VeriModuleItem_CheckClasses.cpp); nothing for a null one.
     void CheckVirtualMethodOverride(const VeriIdDef *overridden) const;
     // A reference to a local or protected class member from the scope, at the name node
@@ -460,16 +460,18 @@ private:
 
 // ---- Nets, variables, ports and the typed identifiers ----
 
+// The overrides that no subclass replaces are final, so that calls on a VeriVariable (the
+// resolution and type checks of every net and variable) are direct.
 class VeriVariable : public VeriIdDef {
 public:
-    unsigned ReplaceChildRange(VeriRange *old_node, VeriRange *new_node, unsigned delete_old) override;
+    unsigned ReplaceChildRange(VeriRange *old_node, VeriRange *new_node, unsigned delete_old) final;
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     void Resolve(VeriScope *scope, unsigned context) override;
     VeriVariable(const VeriVariable &old, VeriMapForCopy &id_map, unsigned copy_decl_parts, const char *name);
     VeriIdDef *CopyId(VeriMapForCopy &id_map, unsigned copy_decl_parts) const override;
     VeriIdDef *CopyWithName(const char *name, VeriMapForCopy &id_map) const override;
     void SetCopiedValue(VeriDataType *data_type) override;
-    VeriIdDef *GetLinkedVariableId() const override { return Seen().linked_variable; }
+    VeriIdDef *GetLinkedVariableId() const final { return Seen().linked_variable; }
     // Takes the name and the unpacked dimensions (may be null) over; every range of the
     // chain is marked as an unpacked dimension.
     explicit VeriVariable(char *name, VeriRange *dimensions = nullptr);
@@ -481,130 +483,130 @@ public:
     unsigned CalculateSignature() const override;
     unsigned CalculateElabSignature() const override;
 
-    VeriDataType *GetDataType() const override { return _data_type; }
+    VeriDataType *GetDataType() const final { return _data_type; }
     // A second data type completes a port or is refused (VeriId_Setters.cpp).
     void SetDataType(VeriDataType *data_type) override;
-    VeriRange *GetDimensions() const override { return _dimensions; }
-    VeriExpression *GetInitialValue() const override { return _initial_value; }
-    unsigned IsVariableBit25() const override { return (_flags >> 25) & 1; }
-    void SetVariableBit25() override { _flags |= 1u << 25; }
-    unsigned IsSecondaryFlag22() const override { return (_flags2 >> 22) & 1; }
-    void SetSecondaryFlag22() override { _flags2 |= 1u << 22; }
+    VeriRange *GetDimensions() const final { return _dimensions; }
+    VeriExpression *GetInitialValue() const final { return _initial_value; }
+    unsigned IsVariableBit25() const final { return (_flags >> 25) & 1; }
+    void SetVariableBit25() final { _flags |= 1u << 25; }
+    unsigned IsSecondaryFlag22() const final { return (_flags2 >> 22) & 1; }
+    void SetSecondaryFlag22() final { _flags2 |= 1u << 22; }
     unsigned IsVar() const override { return 1; }
-    unsigned IsIteratorVariable() const override { return (_flags >> 30) & 1; }
+    unsigned IsIteratorVariable() const final { return (_flags >> 30) & 1; }
     // The implicit iterator of an array method's with clause.
     void SetIteratorVariable() { _flags |= 1u << 30; }
     VeriDataType *GetEffectiveDataType() const override { return _data_type; }
-    VeriDataType *GetActualDataType() const override;
-    void ResetDataType() override;
-    void RemoveDataType(const VeriDataType *data_type) override;
-    unsigned GetType() const override { return _flags & 0x3ffu; }
+    VeriDataType *GetActualDataType() const final;
+    void ResetDataType() final;
+    void RemoveDataType(const VeriDataType *data_type) final;
+    unsigned GetType() const final { return _flags & 0x3ffu; }
     void SetType(unsigned token) override { _flags = (_flags & ~0x3ffu) | (token & 0x3ffu); }
-    unsigned GetNetKind() const override { return (_flags2 >> 7) & 0x3ffu; }
+    unsigned GetNetKind() const final { return (_flags2 >> 7) & 0x3ffu; }
     void SetNetKind(unsigned token) override { _flags2 = (_flags2 & ~(0x3ffu << 7)) | ((token & 0x3ffu) << 7); }
-    unsigned IsNet() const override;
-    unsigned DimensionCount() const override;
-    unsigned PackedDimensionCount() const override;
-    unsigned CollectDimensions(Array *dimensions) const override;
-    VeriRange *GetDimensionAt(unsigned level) const override;
-    unsigned HasUnpackedDimensions() const override;
-    unsigned IsScalar() const override;
-    void SetDir(unsigned token) override;
-    unsigned GetDir() const override;
-    unsigned IsPort() const override { return (_flags >> 10) & 7u ? 1 : 0; }
-    void SetAnsiPort() override { _flags |= 1u << 27; }
-    unsigned IsAnsiPort() const override { return (_flags >> 27) & 1; }
-    unsigned IsInterfacePort() const override;
-    void SetSecondaryFlag17() override { _flags2 |= 1u << 17; }
-    unsigned IsSecondaryFlag17() const override { return (_flags2 >> 17) & 1; }
-    void SetImplicitlyDeclared() override { _flags |= 1u << 13; }
-    unsigned IsImplicitlyDeclared() const override { return (_flags >> 13) & 1; }
+    unsigned IsNet() const final;
+    unsigned DimensionCount() const final;
+    unsigned PackedDimensionCount() const final;
+    unsigned CollectDimensions(Array *dimensions) const final;
+    VeriRange *GetDimensionAt(unsigned level) const final;
+    unsigned HasUnpackedDimensions() const final;
+    unsigned IsScalar() const final;
+    void SetDir(unsigned token) final;
+    unsigned GetDir() const final;
+    unsigned IsPort() const final { return (_flags >> 10) & 7u ? 1 : 0; }
+    void SetAnsiPort() final { _flags |= 1u << 27; }
+    unsigned IsAnsiPort() const final { return (_flags >> 27) & 1; }
+    unsigned IsInterfacePort() const final;
+    void SetSecondaryFlag17() final { _flags2 |= 1u << 17; }
+    unsigned IsSecondaryFlag17() const final { return (_flags2 >> 17) & 1; }
+    void SetImplicitlyDeclared() final { _flags |= 1u << 13; }
+    unsigned IsImplicitlyDeclared() const final { return (_flags >> 13) & 1; }
     // From now on the net counts as explicitly declared.
     void ClearImplicitlyDeclared() { _flags &= ~(1u << 13); }
     // Forgets the unpacked dimensions without deleting them (another id takes them).
     void ReleaseDimensions() { _dimensions = nullptr; }
-    unsigned IsSecondaryFlag28() const override { return (_flags2 >> 28) & 1; }
-    void SetSecondaryFlag28() override { _flags2 |= 1u << 28; }
-    unsigned IsClockingSignal() const override { return (_flags2 >> 19) & 1; }
-    void SetClockingSignal() override { _flags2 |= 1u << 19; }
-    unsigned IsLocalMember() const override { return _flags2 & 1u; }
-    void SetLocalMember() override { _flags2 |= 1u; }
-    unsigned IsProtectedMember() const override { return (_flags2 >> 1) & 1; }
-    void SetProtectedMember() override { _flags2 |= 1u << 1; }
-    VeriExpression *TakeInitialValue() override;
-    unsigned SetInitialValue(VeriExpression *value) override;
-    void SetDimensions(VeriRange *dimensions) override;
-    unsigned IsAutomatic() const override { return (_flags >> 29) & 1; }
-    void SetAutomatic() override { _flags |= 1u << 29; }
-    unsigned IsVariableBit26() const override { return (_flags >> 26) & 1; }
-    void SetVariableBit26() override { _flags |= 1u << 26; }
-    unsigned IsAssertionLocalVariable() const override { return (_flags >> 31) & 1; }
-    void SetAssertionLocalVariable() override { _flags |= 1u << 31; }
-    unsigned IsCovergroupFormal() const override { return (_flags3 >> 4) & 1; }
-    void SetCovergroupFormal() override { _flags3 |= 1u << 4; }
-    unsigned IsSecondaryFlag29() const override { return (_flags2 >> 29) & 1; }
-    void SetSecondaryFlag29() override { _flags2 |= 1u << 29; }
-    unsigned HasConstraintBlock() const override { return (_flags2 >> 31) & 1; }
-    void SetHasConstraintBlock() override { _flags2 |= 1u << 31; }
-    unsigned IsConstraintName() const override { return (_flags3 >> 8) & 1; }
-    void SetConstraintName() override { _flags3 |= 1u << 8; }
-    unsigned IsHierTreeProcessed() const override { return _flags3 & 1u; }
-    unsigned IsEvent() const override;
-    unsigned IsReg() const override;
-    unsigned IsAnalogNet() const override;
-    unsigned IsVirtualInterface() const override;
-    unsigned IsUnitPort() const override { return (_flags2 >> 27) & 1; }
-    void SetUnitPort() override { _flags2 |= 1u << 27; }
-    unsigned IsForeachIndexVariable() const override { return (_flags2 >> 21) & 1; }
-    void SetForeachIndexVariable() override { _flags2 |= 1u << 21; }
-    unsigned IsVariableBit28() const override { return (_flags >> 28) & 1; }
-    void SetVariableBit28() override { _flags |= 1u << 28; }
+    unsigned IsSecondaryFlag28() const final { return (_flags2 >> 28) & 1; }
+    void SetSecondaryFlag28() final { _flags2 |= 1u << 28; }
+    unsigned IsClockingSignal() const final { return (_flags2 >> 19) & 1; }
+    void SetClockingSignal() final { _flags2 |= 1u << 19; }
+    unsigned IsLocalMember() const final { return _flags2 & 1u; }
+    void SetLocalMember() final { _flags2 |= 1u; }
+    unsigned IsProtectedMember() const final { return (_flags2 >> 1) & 1; }
+    void SetProtectedMember() final { _flags2 |= 1u << 1; }
+    VeriExpression *TakeInitialValue() final;
+    unsigned SetInitialValue(VeriExpression *value) final;
+    void SetDimensions(VeriRange *dimensions) final;
+    unsigned IsAutomatic() const final { return (_flags >> 29) & 1; }
+    void SetAutomatic() final { _flags |= 1u << 29; }
+    unsigned IsVariableBit26() const final { return (_flags >> 26) & 1; }
+    void SetVariableBit26() final { _flags |= 1u << 26; }
+    unsigned IsAssertionLocalVariable() const final { return (_flags >> 31) & 1; }
+    void SetAssertionLocalVariable() final { _flags |= 1u << 31; }
+    unsigned IsCovergroupFormal() const final { return (_flags2 >> 4) & 1; }
+    void SetCovergroupFormal() final { _flags2 |= 1u << 4; }
+    unsigned IsSecondaryFlag29() const final { return (_flags2 >> 29) & 1; }
+    void SetSecondaryFlag29() final { _flags2 |= 1u << 29; }
+    unsigned HasConstraintBlock() const final { return (_flags2 >> 31) & 1; }
+    void SetHasConstraintBlock() final { _flags2 |= 1u << 31; }
+    unsigned IsConstraintName() const final { return (_flags2 >> 20) & 1; }
+    void SetConstraintName() final { _flags2 |= 1u << 20; }
+    unsigned IsHierTreeProcessed() const final { return (_flags2 >> 30) & 1; }
+    unsigned IsEvent() const final;
+    unsigned IsReg() const final;
+    unsigned IsAnalogNet() const final;
+    unsigned IsVirtualInterface() const final;
+    unsigned IsUnitPort() const final { return (_flags2 >> 27) & 1; }
+    void SetUnitPort() final { _flags2 |= 1u << 27; }
+    unsigned IsForeachIndexVariable() const final { return (_flags2 >> 21) & 1; }
+    void SetForeachIndexVariable() final { _flags2 |= 1u << 21; }
+    unsigned IsVariableBit28() const final { return (_flags >> 28) & 1; }
+    void SetVariableBit28() final { _flags |= 1u << 28; }
     void ClearVariableBit28() override { _flags &= ~(1u << 28); }
     unsigned IsAccessibleOutsideModport() const override { return 0; }
-    void SetRecursionGuard() override { _flags2 |= 1u << 26; }
-    void ClearRecursionGuard() override { _flags2 &= ~(1u << 26); }
-    unsigned HasRecursionGuard() const override { return (_flags2 >> 26) & 1; }
+    void SetRecursionGuard() final { _flags2 |= 1u << 26; }
+    void ClearRecursionGuard() final { _flags2 &= ~(1u << 26); }
+    unsigned HasRecursionGuard() const final { return (_flags2 >> 26) & 1; }
 
     // Usage marks (VeriId_Marks.cpp).
-    unsigned IsUsed() const override { return (_flags >> 14) & 1; }
-    void SetUsed() override { _flags |= 1u << 14; }
-    unsigned IsAssigned() const override { return (_flags >> 15) & 1; }
-    void SetAssigned() override { _flags |= 1u << 15; }
-    void SetUsedBoth() override { _flags |= (1u << 14) | (1u << 17); }
-    unsigned IsUsedSecondBit() const override { return (_flags >> 17) & 1; }
-    void SetAssignedBoth() override { _flags |= (1u << 15) | (1u << 16); }
-    unsigned IsAssignedSecondBit() const override { return (_flags >> 16) & 1; }
-    void SetAssignedBit18() override { _flags |= (1u << 15) | (1u << 18); }
-    unsigned IsAssignedBit18() const override { return (_flags >> 18) & 1; }
-    void SetAssignedBit19() override { _flags |= (1u << 15) | (1u << 19); }
-    unsigned IsAssignedBit19() const override { return (_flags >> 19) & 1; }
-    void SetUsageBit20() override { _flags |= 1u << 20; }
+    unsigned IsUsed() const final { return (_flags >> 14) & 1; }
+    void SetUsed() final { _flags |= 1u << 14; }
+    unsigned IsAssigned() const final { return (_flags >> 15) & 1; }
+    void SetAssigned() final { _flags |= 1u << 15; }
+    void SetUsedBoth() final { _flags |= (1u << 14) | (1u << 17); }
+    unsigned IsUsedSecondBit() const final { return (_flags >> 17) & 1; }
+    void SetAssignedBoth() final { _flags |= (1u << 15) | (1u << 16); }
+    unsigned IsAssignedSecondBit() const final { return (_flags >> 16) & 1; }
+    void SetAssignedBit18() final { _flags |= (1u << 15) | (1u << 18); }
+    unsigned IsAssignedBit18() const final { return (_flags >> 18) & 1; }
+    void SetAssignedBit19() final { _flags |= (1u << 15) | (1u << 19); }
+    unsigned IsAssignedBit19() const final { return (_flags >> 19) & 1; }
+    void SetUsageBit20() final { _flags |= 1u << 20; }
     void ClearUsageBit20() override { _flags &= ~(1u << 20); }
-    unsigned IsUsageBit20() const override { return (_flags >> 20) & 1; }
-    void SetUsageBit21() override { _flags |= 1u << 21; }
+    unsigned IsUsageBit20() const final { return (_flags >> 20) & 1; }
+    void SetUsageBit21() final { _flags |= 1u << 21; }
     void ClearUsageBit21() override { _flags &= ~(1u << 21); }
-    unsigned IsUsageBit21() const override { return (_flags >> 21) & 1; }
-    void ResetVarUsageFlags() override;
-    void VarUsage(VeriVarUsageContext *context, unsigned kind, VeriTreeNode *at) override;
-    void CheckOnehotEncoding() override;
-    void ClearOnehotCandidate() override;
-    unsigned CanBeOnehot() const override;
-    void MergeVariableInfo(VeriIdDef *other) override;
-    Map *GetAssignedConstants() const override;
-    void SetDualPortRamCandidate() override;
-    void ClearDualPortRamCandidate() override;
-    unsigned IsDualPortRamCandidate() const override { return (_flags >> 23) & 1; }
-    void SetMultiPortRamCandidate() override;
-    void ClearMultiPortRamCandidate() override;
-    unsigned IsMultiPortRamCandidate() const override { return (_flags >> 24) & 1; }
-    unsigned IsRamCandidateVetoed() const override { return (_flags2 >> 18) & 1; }
-    VeriConstraint *GetConstraint() const override { return Seen().constraint; }
-    void SetConstraint(VeriConstraint *constraint) override;
-    VeriConstraint *TakeConstraint() override;
+    unsigned IsUsageBit21() const final { return (_flags >> 21) & 1; }
+    void ResetVarUsageFlags() final;
+    void VarUsage(VeriVarUsageContext *context, unsigned kind, VeriTreeNode *at) final;
+    void CheckOnehotEncoding() final;
+    void ClearOnehotCandidate() final;
+    unsigned CanBeOnehot() const final;
+    void MergeVariableInfo(VeriIdDef *other) final;
+    Map *GetAssignedConstants() const final;
+    void SetDualPortRamCandidate() final;
+    void ClearDualPortRamCandidate() final;
+    unsigned IsDualPortRamCandidate() const final { return (_flags >> 23) & 1; }
+    void SetMultiPortRamCandidate() final;
+    void ClearMultiPortRamCandidate() final;
+    unsigned IsMultiPortRamCandidate() const final { return (_flags >> 24) & 1; }
+    unsigned IsRamCandidateVetoed() const final { return (_flags2 >> 18) & 1; }
+    VeriConstraint *GetConstraint() const final { return Seen().constraint; }
+    void SetConstraint(VeriConstraint *constraint) final;
+    VeriConstraint *TakeConstraint() final;
     // The ring link and the table of assigned constants (tree copy, state machines).
     void SetLinkedVariable(VeriVariable *variable) { SetRare(&Rare::linked_variable, variable); }
     VeriVariable *GetLinkedVariable() const { return Seen().linked_variable; }
-    void SetValueExpression(const VeriExpression *value) override;
+    void SetValueExpression(const VeriExpression *value) final;
     // Leaves the ring of linked variables, which closes behind it (the destructor).
     void UnlinkFromRing();
 
@@ -614,21 +616,21 @@ public:
     VeriValue *GetScopeValueField() const { return Seen().scope_value; }
     VeriConstraint *GetConstraintField() const { return Seen().constraint; }
     void SetInitialValueField(VeriExpression *value) { _initial_value = value; }
-    void ApplyDefaultNettype() override;
-    void SetReplacementRef(VeriIdDef *id) override;
-    void ApplyDefaultDiscipline(const VeriTreeNode *from) override;
+    void ApplyDefaultNettype() final;
+    void SetReplacementRef(VeriIdDef *id) final;
+    void ApplyDefaultDiscipline(const VeriTreeNode *from) final;
     VeriIdRef *GetReplacementRef() const { return Seen().replacement_ref; }
     VeriTypeInfo *CreateTypeInfo(VeriIdDef *on_behalf = nullptr) const override;
-    unsigned GetNetType() const override;
-    unsigned IsGround() const override;
-    unsigned HasClassType() const override;
+    unsigned GetNetType() const final;
+    unsigned IsGround() const final;
+    unsigned HasClassType() const final;
     unsigned IsSigned() const override;
-    unsigned IsSignedType() const override { return IsSigned(); }
+    unsigned IsSignedType() const final { return IsSigned(); }
     unsigned HasOwnUnpackedDimensions() const override { return _dimensions ? 1 : 0; }
-    unsigned HasPackedDimensions() const override;
-    unsigned NumberOfDimensions() const override { return DimensionCount(); }
+    unsigned HasPackedDimensions() const final;
+    unsigned NumberOfDimensions() const final { return DimensionCount(); }
     VeriIdDef *FindMemberByName(const char *name) const override;
-    unsigned HasValue() const override { return 1; }
+    unsigned HasValue() const final { return 1; }
 
 protected:
     // Links and values few variables have (state-machine rings, elaboration values, a
@@ -657,13 +659,12 @@ protected:
     Rare *_rare;
     VeriExpression *_initial_value;
     unsigned _flags;
-    unsigned _flags2;
-    unsigned _flags3;
+    unsigned _flags2; // bits 2-6 are cleared with the variable-usage marks
     VeriDataType *_data_type;
     VeriRange *_dimensions;
 };
 
-class VeriFunctionId : public VeriVariable {
+class VeriFunctionId final : public VeriVariable {
 public:
     VeriFunctionId(const VeriFunctionId &old, VeriMapForCopy &id_map, unsigned copy_decl_parts, const char *name);
     VeriIdDef *CopyId(VeriMapForCopy &id_map, unsigned copy_decl_parts) const override;
@@ -705,7 +706,7 @@ protected:
     unsigned _function_flags;
 };
 
-class VeriTypeId : public VeriVariable {
+class VeriTypeId final : public VeriVariable {
 public:
     VeriTypeId(const VeriTypeId &old, VeriMapForCopy &id_map, unsigned copy_decl_parts, const char *name);
     VeriIdDef *CopyId(VeriMapForCopy &id_map, unsigned copy_decl_parts) const override;
@@ -751,7 +752,7 @@ protected:
     char *_decl_unit_name;
 };
 
-class VeriClockingId : public VeriVariable {
+class VeriClockingId final : public VeriVariable {
 public:
     VeriClockingId(const VeriClockingId &old, VeriMapForCopy &id_map, unsigned copy_decl_parts, const char *name);
     VeriIdDef *CopyId(VeriMapForCopy &id_map, unsigned copy_decl_parts) const override;
@@ -779,7 +780,7 @@ protected:
     int _is_default;
 };
 
-class VeriNamedPort : public VeriVariable {
+class VeriNamedPort final : public VeriVariable {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     void Resolve(VeriScope *scope, unsigned context) override;
@@ -808,7 +809,7 @@ protected:
     VeriExpression *_port_expr;
 };
 
-class VeriSeqPropertyFormal : public VeriVariable {
+class VeriSeqPropertyFormal final : public VeriVariable {
 public:
     VeriSeqPropertyFormal(const VeriSeqPropertyFormal &old, VeriMapForCopy &id_map, unsigned copy_decl_parts, const char *name);
     VeriIdDef *CopyId(VeriMapForCopy &id_map, unsigned copy_decl_parts) const override;
@@ -829,7 +830,7 @@ protected:
     VeriExpression *_actual_type;
 };
 
-class VeriBinsId : public VeriVariable {
+class VeriBinsId final : public VeriVariable {
 public:
     VeriBinsId(const VeriBinsId &old, VeriMapForCopy &id_map, unsigned copy_decl_parts, const char *name);
     VeriIdDef *CopyId(VeriMapForCopy &id_map, unsigned copy_decl_parts) const override;
@@ -841,7 +842,7 @@ public:
     unsigned IsAccessibleOutsideModport() const override { return 1; }
 };
 
-class VeriCoverageSpecId : public VeriVariable {
+class VeriCoverageSpecId final : public VeriVariable {
 public:
     VeriCoverageSpecId(const VeriCoverageSpecId &old, VeriMapForCopy &id_map, unsigned copy_decl_parts, const char *name);
     VeriIdDef *CopyId(VeriMapForCopy &id_map, unsigned copy_decl_parts) const override;
@@ -867,7 +868,7 @@ protected:
     VeriModuleItem *_decl;
 };
 
-class VeriAmsBranchId : public VeriVariable {
+class VeriAmsBranchId final : public VeriVariable {
 public:
     VeriAmsBranchId(const VeriAmsBranchId &old, VeriMapForCopy &id_map, unsigned copy_decl_parts, const char *name);
     VeriIdDef *CopyId(VeriMapForCopy &id_map, unsigned copy_decl_parts) const override;
@@ -886,7 +887,7 @@ protected:
 
 // ---- Parameters ----
 
-class VeriParamId : public VeriIdDef {
+class VeriParamId final : public VeriIdDef {
 public:
     unsigned ReplaceChildRange(VeriRange *old_node, VeriRange *new_node, unsigned delete_old) override;
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
@@ -1026,22 +1027,22 @@ public:
     unsigned GetClassId() const override { return ID_VeriModuleId; }
     void Accept(VeriVisitor &visitor) override;
     // Signatures (VeriId_Signature.cpp).
-    unsigned CalculateSignature() const override;
-    unsigned CalculateElabSignature() const override;
-    VeriScope *ScopeOfDeclaredItem() const override { return _scope; }
-    void SetScopeOfDeclaredItem(VeriScope *scope) override { _scope = scope; }
-    VeriScope *LocalScope() const override { return _scope; }
-    void SetModuleIdFlag1() override { _unit_flags |= 2u; }
-    VeriModuleItem *GetModuleItem() const override;
-    void SetModuleItem(VeriModuleItem *item) override;
-    VeriModule *GetModule() const override { return _module; }
-    void SetModule(VeriModule *module) override { _module = module; }
-    void ResetModuleItem() override { _module = nullptr; }
-    unsigned IsModuleId() const override { return 1; }
-    unsigned IsCompilationUnitId() const override;
+    unsigned CalculateSignature() const final;
+    unsigned CalculateElabSignature() const final;
+    VeriScope *ScopeOfDeclaredItem() const final { return _scope; }
+    void SetScopeOfDeclaredItem(VeriScope *scope) final { _scope = scope; }
+    VeriScope *LocalScope() const final { return _scope; }
+    void SetModuleIdFlag1() final { _unit_flags |= 2u; }
+    VeriModuleItem *GetModuleItem() const final;
+    void SetModuleItem(VeriModuleItem *item) final;
+    VeriModule *GetModule() const final { return _module; }
+    void SetModule(VeriModule *module) final { _module = module; }
+    void ResetModuleItem() final { _module = nullptr; }
+    unsigned IsModuleId() const final { return 1; }
+    unsigned IsCompilationUnitId() const final;
     unsigned IsInterfaceId() const override;
-    unsigned IsUnitIdOfPackage() const override;
-    Array *GetPortIds() const override;
+    unsigned IsUnitIdOfPackage() const final;
+    Array *GetPortIds() const final;
 
 protected:
     VeriScope *_scope;
@@ -1049,7 +1050,7 @@ protected:
     unsigned _unit_flags;
 };
 
-class VeriUdpId : public VeriModuleId {
+class VeriUdpId final : public VeriModuleId {
 public:
     VeriUdpId(const VeriUdpId &old, VeriMapForCopy &id_map, unsigned copy_decl_parts, const char *name);
     VeriIdDef *CopyId(VeriMapForCopy &id_map, unsigned copy_decl_parts) const override;
@@ -1060,7 +1061,7 @@ public:
     void Accept(VeriVisitor &visitor) override;
 };
 
-class VeriConfigurationId : public VeriModuleId {
+class VeriConfigurationId final : public VeriModuleId {
 public:
     VeriConfigurationId(const VeriConfigurationId &old, VeriMapForCopy &id_map, unsigned copy_decl_parts, const char *name);
     VeriIdDef *CopyId(VeriMapForCopy &id_map, unsigned copy_decl_parts) const override;
@@ -1071,7 +1072,7 @@ public:
     unsigned IsConfigurationId() const override { return 1; }
 };
 
-class VeriInterfaceId : public VeriModuleId {
+class VeriInterfaceId final : public VeriModuleId {
 public:
     VeriInterfaceId(const VeriInterfaceId &old, VeriMapForCopy &id_map, unsigned copy_decl_parts, const char *name);
     VeriIdDef *CopyId(VeriMapForCopy &id_map, unsigned copy_decl_parts) const override;
@@ -1087,7 +1088,7 @@ protected:
     Map *_member_map;
 };
 
-class VeriProgramId : public VeriModuleId {
+class VeriProgramId final : public VeriModuleId {
 public:
     VeriProgramId(const VeriProgramId &old, VeriMapForCopy &id_map, unsigned copy_decl_parts, const char *name);
     VeriIdDef *CopyId(VeriMapForCopy &id_map, unsigned copy_decl_parts) const override;
@@ -1098,7 +1099,7 @@ public:
     unsigned IsProgramId() const override { return 1; }
 };
 
-class VeriCheckerId : public VeriModuleId {
+class VeriCheckerId final : public VeriModuleId {
 public:
     VeriCheckerId(const VeriCheckerId &old, VeriMapForCopy &id_map, unsigned copy_decl_parts, const char *name);
     VeriIdDef *CopyId(VeriMapForCopy &id_map, unsigned copy_decl_parts) const override;
@@ -1109,7 +1110,7 @@ public:
     void Accept(VeriVisitor &visitor) override;
 };
 
-class VeriAmsConnectModuleId : public VeriModuleId {
+class VeriAmsConnectModuleId final : public VeriModuleId {
 public:
     VeriAmsConnectModuleId(const VeriAmsConnectModuleId &old, VeriMapForCopy &id_map, unsigned copy_decl_parts, const char *name);
     VeriIdDef *CopyId(VeriMapForCopy &id_map, unsigned copy_decl_parts) const override;
@@ -1120,7 +1121,7 @@ public:
     unsigned IsAmsConnectModuleId() const override { return 1; }
 };
 
-class VeriAmsParamsetId : public VeriModuleId {
+class VeriAmsParamsetId final : public VeriModuleId {
 public:
     VeriAmsParamsetId(const VeriAmsParamsetId &old, VeriMapForCopy &id_map, unsigned copy_decl_parts, const char *name);
     VeriIdDef *CopyId(VeriMapForCopy &id_map, unsigned copy_decl_parts) const override;
@@ -1143,34 +1144,34 @@ public:
     unsigned GetClassId() const override { return ID_VeriTaskId; }
     void Accept(VeriVisitor &visitor) override;
     // Signatures (VeriId_Signature.cpp).
-    unsigned CalculateSignature() const override;
-    unsigned CalculateElabSignature() const override;
-    VeriScope *ScopeOfDeclaredItem() const override { return _scope; }
-    void SetScopeOfDeclaredItem(VeriScope *scope) override { _scope = scope; }
-    VeriScope *LocalScope() const override { return _scope; }
-    VeriModuleItem *GetModuleItem() const override { return _decl; }
-    void SetModuleItem(VeriModuleItem *item) override { _decl = item; }
-    unsigned IsTask() const override { return 1; }
-    void ResetModuleItem() override { _decl = nullptr; }
-    unsigned IsSecondaryFlag28() const override { return (_task_flags >> 7) & 1; }
-    void SetSecondaryFlag28() override { _task_flags |= 1u << 7; }
-    unsigned IsLocalMember() const override { return (_task_flags >> 8) & 1; }
-    void SetLocalMember() override { _task_flags |= 1u << 8; }
-    unsigned IsProtectedMember() const override { return (_task_flags >> 9) & 1; }
-    void SetProtectedMember() override { _task_flags |= 1u << 9; }
-    unsigned IsForkjoinTask() const override { return (_task_flags >> 1) & 1; }
-    void SetForkjoinTask() override { _task_flags |= 1u << 1; }
-    unsigned IsVirtualMethod() const override { return (_task_flags >> 2) & 1; }
-    void SetVirtualMethod() override { _task_flags |= 1u << 2; }
-    unsigned IsPureVirtual() const override { return (_task_flags >> 3) & 1; }
-    void SetPureVirtual() override { _task_flags |= 1u << 3; }
-    unsigned HasValue() const override { return 1; }
-    unsigned IsAutomatic() const override { return _task_flags & 1u; }
-    void SetAutomatic() override { _task_flags |= 1u; }
+    unsigned CalculateSignature() const final;
+    unsigned CalculateElabSignature() const final;
+    VeriScope *ScopeOfDeclaredItem() const final { return _scope; }
+    void SetScopeOfDeclaredItem(VeriScope *scope) final { _scope = scope; }
+    VeriScope *LocalScope() const final { return _scope; }
+    VeriModuleItem *GetModuleItem() const final { return _decl; }
+    void SetModuleItem(VeriModuleItem *item) final { _decl = item; }
+    unsigned IsTask() const final { return 1; }
+    void ResetModuleItem() final { _decl = nullptr; }
+    unsigned IsSecondaryFlag28() const final { return (_task_flags >> 7) & 1; }
+    void SetSecondaryFlag28() final { _task_flags |= 1u << 7; }
+    unsigned IsLocalMember() const final { return (_task_flags >> 8) & 1; }
+    void SetLocalMember() final { _task_flags |= 1u << 8; }
+    unsigned IsProtectedMember() const final { return (_task_flags >> 9) & 1; }
+    void SetProtectedMember() final { _task_flags |= 1u << 9; }
+    unsigned IsForkjoinTask() const final { return (_task_flags >> 1) & 1; }
+    void SetForkjoinTask() final { _task_flags |= 1u << 1; }
+    unsigned IsVirtualMethod() const final { return (_task_flags >> 2) & 1; }
+    void SetVirtualMethod() final { _task_flags |= 1u << 2; }
+    unsigned IsPureVirtual() const final { return (_task_flags >> 3) & 1; }
+    void SetPureVirtual() final { _task_flags |= 1u << 3; }
+    unsigned HasValue() const final { return 1; }
+    unsigned IsAutomatic() const final { return _task_flags & 1u; }
+    void SetAutomatic() final { _task_flags |= 1u; }
     unsigned IsExternMethodWithoutBody() const override;
-    Array *GetPortIds() const override;
-    unsigned IsStatic() const override;
-    unsigned IsAccessibleOutsideModport() const override { return 0; }
+    Array *GetPortIds() const final;
+    unsigned IsStatic() const final;
+    unsigned IsAccessibleOutsideModport() const final { return 0; }
 
 protected:
     VeriScope *_scope;
@@ -1178,7 +1179,7 @@ protected:
     unsigned _task_flags;
 };
 
-class VeriExternForkjoinTaskId : public VeriTaskId {
+class VeriExternForkjoinTaskId final : public VeriTaskId {
 public:
     VeriExternForkjoinTaskId(const VeriExternForkjoinTaskId &old, VeriMapForCopy &id_map, unsigned copy_decl_parts, const char *name);
     VeriIdDef *CopyId(VeriMapForCopy &id_map, unsigned copy_decl_parts) const override;
@@ -1197,7 +1198,7 @@ protected:
 
 // ---- Instances ----
 
-class VeriInstId : public VeriIdDef {
+class VeriInstId final : public VeriIdDef {
 public:
     unsigned AddPortConnect(const char *formal, VeriExpression *actual, VeriScope *scope) override;
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
@@ -1268,23 +1269,23 @@ public:
     unsigned GetClassId() const override { return ID_VeriBlockId; }
     void Accept(VeriVisitor &visitor) override;
     // Signatures (VeriId_Signature.cpp).
-    unsigned CalculateSignature() const override;
-    unsigned CalculateElabSignature() const override;
-    VeriScope *ScopeOfDeclaredItem() const override { return _scope; }
-    void SetScopeOfDeclaredItem(VeriScope *scope) override { _scope = scope; }
+    unsigned CalculateSignature() const final;
+    unsigned CalculateElabSignature() const final;
+    VeriScope *ScopeOfDeclaredItem() const final { return _scope; }
+    void SetScopeOfDeclaredItem(VeriScope *scope) final { _scope = scope; }
     VeriScope *LocalScope() const override { return _scope; }
-    VeriModuleItem *GetModuleItem() const override { return _decl; }
-    void SetModuleItem(VeriModuleItem *item) override { _decl = item; }
-    unsigned IsBlockId() const override { return 1; }
-    void ResetModuleItem() override { _decl = nullptr; }
-    void SetGeneratedName() override { _block_flags |= 1u; }
-    unsigned HasGeneratedName() const override { return _block_flags & 1u; }
-    const char *GetOriginalName() const override { return _original_name; }
-    void SetOriginalName(const char *name) override;
-    VeriConstraint *GetConstraint() const override { return _constraint; }
-    void SetConstraint(VeriConstraint *constraint) override;
-    VeriConstraint *TakeConstraint() override;
-    unsigned IsAccessibleOutsideModport() const override { return 0; }
+    VeriModuleItem *GetModuleItem() const final { return _decl; }
+    void SetModuleItem(VeriModuleItem *item) final { _decl = item; }
+    unsigned IsBlockId() const final { return 1; }
+    void ResetModuleItem() final { _decl = nullptr; }
+    void SetGeneratedName() final { _block_flags |= 1u; }
+    unsigned HasGeneratedName() const final { return _block_flags & 1u; }
+    const char *GetOriginalName() const final { return _original_name; }
+    void SetOriginalName(const char *name) final;
+    VeriConstraint *GetConstraint() const final { return _constraint; }
+    void SetConstraint(VeriConstraint *constraint) final;
+    VeriConstraint *TakeConstraint() final;
+    unsigned IsAccessibleOutsideModport() const final { return 0; }
 
 protected:
     VeriScope *_scope;
@@ -1295,7 +1296,7 @@ protected:
     char *_original_name;
 };
 
-class VeriLabelId : public VeriBlockId {
+class VeriLabelId final : public VeriBlockId {
 public:
     VeriLabelId(const VeriLabelId &old, VeriMapForCopy &id_map, unsigned copy_decl_parts, const char *name);
     VeriIdDef *CopyId(VeriMapForCopy &id_map, unsigned copy_decl_parts) const override;
@@ -1313,7 +1314,7 @@ protected:
     VeriScope *_local_scope;   // owned while this label owns it
 };
 
-class VeriGenVarId : public VeriIdDef {
+class VeriGenVarId final : public VeriIdDef {
 public:
     VeriGenVarId(const VeriGenVarId &old, VeriMapForCopy &id_map, unsigned copy_decl_parts, const char *name);
     VeriIdDef *CopyId(VeriMapForCopy &id_map, unsigned copy_decl_parts) const override;
@@ -1342,7 +1343,7 @@ protected:
     VeriConstraint *_constraint;
 };
 
-class VeriLetId : public VeriIdDef {
+class VeriLetId final : public VeriIdDef {
 public:
     VeriLetId(const VeriLetId &old, VeriMapForCopy &id_map, unsigned copy_decl_parts, const char *name);
     VeriIdDef *CopyId(VeriMapForCopy &id_map, unsigned copy_decl_parts) const override;
@@ -1370,7 +1371,7 @@ protected:
     unsigned _let_flags;
 };
 
-class VeriModportId : public VeriIdDef {
+class VeriModportId final : public VeriIdDef {
 public:
     VeriModportId(const VeriModportId &old, VeriMapForCopy &id_map, unsigned copy_decl_parts, const char *name);
     VeriIdDef *CopyId(VeriMapForCopy &id_map, unsigned copy_decl_parts) const override;
@@ -1396,7 +1397,7 @@ protected:
     Map *_member_map;
 };
 
-class VeriOperatorId : public VeriIdDef {
+class VeriOperatorId final : public VeriIdDef {
 public:
     VeriOperatorId(const VeriOperatorId &old, VeriMapForCopy &id_map, unsigned copy_decl_parts, const char *name);
     VeriIdDef *CopyId(VeriMapForCopy &id_map, unsigned copy_decl_parts) const override;
@@ -1421,7 +1422,7 @@ protected:
 };
 
 // A production of a randsequence; the production points back to it.
-class VeriProductionId : public VeriIdDef {
+class VeriProductionId final : public VeriIdDef {
 public:
     VeriProductionId(const VeriProductionId &old, VeriMapForCopy &id_map, unsigned copy_decl_parts, const char *name);
     VeriIdDef *CopyId(VeriMapForCopy &id_map, unsigned copy_decl_parts) const override;
@@ -1439,7 +1440,7 @@ protected:
     VeriProduction *_production;
 };
 
-class VeriCovgOptionId : public VeriIdDef {
+class VeriCovgOptionId final : public VeriIdDef {
 public:
     unsigned ReplaceChildDataType(VeriDataType *old_node, VeriDataType *new_node, unsigned delete_old) override;
     VeriCovgOptionId(const VeriCovgOptionId &old, VeriMapForCopy &id_map, unsigned copy_decl_parts, const char *name);
@@ -1464,7 +1465,7 @@ protected:
     VeriTreeNode *_type_or_value;
 };
 
-class VeriPatternId : public VeriIdDef {
+class VeriPatternId final : public VeriIdDef {
 public:
     unsigned ReplaceChildDataType(VeriDataType *old_node, VeriDataType *new_node, unsigned delete_old) override;
     unsigned ReplaceChildRange(VeriRange *old_node, VeriRange *new_node, unsigned delete_old) override;
@@ -1499,7 +1500,7 @@ protected:
 template <class T> inline T VeriProtoZero() { return T(); }
 
 // Stands for an identifier bound later (modport items).
-class VeriPrototypeId : public VeriIdDef {
+class VeriPrototypeId final : public VeriIdDef {
 public:
     unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
     VeriPrototypeId(const VeriPrototypeId &old, VeriMapForCopy &id_map, unsigned copy_decl_parts, const char *name);
@@ -1557,7 +1558,7 @@ protected:
 
 // ---- Verilog-AMS ----
 
-class VeriAmsNatureId : public VeriIdDef {
+class VeriAmsNatureId final : public VeriIdDef {
 public:
     VeriAmsNatureId(const VeriAmsNatureId &old, VeriMapForCopy &id_map, unsigned copy_decl_parts, const char *name);
     VeriIdDef *CopyId(VeriMapForCopy &id_map, unsigned copy_decl_parts) const override;
@@ -1572,7 +1573,7 @@ protected:
     VeriModuleItem *_nature;
 };
 
-class VeriAmsDisciplineId : public VeriIdDef {
+class VeriAmsDisciplineId final : public VeriIdDef {
 public:
     VeriAmsDisciplineId(const VeriAmsDisciplineId &old, VeriMapForCopy &id_map, unsigned copy_decl_parts, const char *name);
     VeriIdDef *CopyId(VeriMapForCopy &id_map, unsigned copy_decl_parts) const override;
@@ -1588,7 +1589,7 @@ protected:
     VeriModuleItem *_discipline;
 };
 
-class VeriAmsConnectRuleId : public VeriIdDef {
+class VeriAmsConnectRuleId final : public VeriIdDef {
 public:
     VeriAmsConnectRuleId(const VeriAmsConnectRuleId &old, VeriMapForCopy &id_map, unsigned copy_decl_parts, const char *name);
     VeriIdDef *CopyId(VeriMapForCopy &id_map, unsigned copy_decl_parts) const override;

@@ -87,7 +87,6 @@ void VeriVariable::ResetVarUsageFlags()
 {
     _flags &= ~((0xffu << 14) | (1u << 23) | (1u << 24));
     _flags2 &= ~((0x1fu << 2) | (1u << 18));
-    _flags3 &= ~((1u << 3) | (1u << 4));
 }
 
 void VeriVariable::CheckOnehotEncoding()

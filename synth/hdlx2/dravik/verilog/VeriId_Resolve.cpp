@@ -10,6 +10,7 @@
 #include "Set.h"
 #include "Strings.h"
 #include "VeriAms.h"
+#include "VeriCheck_Util.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
 #include "VeriId_Util.h"
@@ -46,6 +47,15 @@ private:
 };
 
 VeriIdDef *OwnerOf(const VeriScope *scope) { return scope ? scope->Owner() : nullptr; }
+
+// Whether the type of a variable may be chandle, asked before it is built (of every port of
+// a unit): a plain variable's type is chandle only as the keyword without packed dimensions.
+unsigned MayBeChandle(const VeriVariable *id)
+{
+    unsigned token = 0, packed = 0;
+    if (!VeriCheck::PlainVariableType(id, &token, &packed)) return 1;
+    return !packed && token == VERI_CHANDLE;
+}
 
 unsigned RuntimeFlag(const char *name) { return RuntimeVariables::IsDeclared(name) && RuntimeVariables::GetInt(name) ? 1 : 0; }
 
@@ -316,7 +326,7 @@ void VeriVariable::Resolve(VeriScope *scope, unsigned /*context*/)
     MarkUsageOfDirection();
 
     LazyTypeInfo type_info(this);
-    if (IsPort() && o && !o->IsFunction() && !o->IsTask()) {
+    if (IsPort() && o && !o->IsFunction() && !o->IsTask() && MayBeChandle(this)) {
         const VeriTypeInfo *t = type_info();
         if (t && t->IsChandle()) Error("illegal reference to chandle type");
     }

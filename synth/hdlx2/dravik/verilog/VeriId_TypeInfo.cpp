@@ -41,7 +41,8 @@ void ReportSelfReference(const VeriIdDef *param)
 
 // The common tail: the unpacked dimensions around the type (a missing type becomes reg),
 // then the hierarchy mark.
-VeriTypeInfo *Tail(const VeriIdDef *id, VeriTypeInfo *type, const VeriRange *dimensions)
+template <class Id>
+VeriTypeInfo *Tail(const Id *id, VeriTypeInfo *type, const VeriRange *dimensions)
 {
     if (dimensions) {
         if (!type) type = new VeriBuiltInType(VERI_REG);
@@ -87,20 +88,19 @@ VeriTypeInfo *UntypedVariableType(const VeriIdDef *id, const VeriIdDef *on_behal
 }
 
 // The variable rule: data type or kinds, the variable marks, then the unpacked dimensions.
-// Each typedef of a chain is a level of the depth guard.
-VeriTypeInfo *VariableType(const VeriIdDef *id, const VeriIdDef *on_behalf, const VeriRange *dimensions)
+// Each typedef of a chain is a level of the depth guard. The variable's marks are read from
+// its fields (its queries are final): the rule runs for every use of a name the checks type.
+VeriTypeInfo *VariableType(const VeriVariable *id, const VeriIdDef *on_behalf, const VeriRange *dimensions)
 {
     if (id->HasRecursionGuard() || !VeriResolve::Enter(id)) return nullptr;
-    VeriTypeInfo *type = nullptr;
-    {
-        GuardScope guard(id);
-        VeriIdDef *self = const_cast<VeriIdDef *>(id);
-        const VeriDataType *data_type = id->GetDataType();
-        type = data_type ? data_type->CreateTypeInfo(self) : UntypedVariableType(id, on_behalf);
-        if (type && id->IsClockingSignal()) type->SetNetType(VERI_VAR);
-        if (type && data_type && id->GetNetKind() == VERI_VAR) type->SetNetType(VERI_VAR);
-        type = Tail(id, type, dimensions);
-    }
+    VeriVariable *self = const_cast<VeriVariable *>(id);
+    self->SetRecursionGuard();
+    const VeriDataType *data_type = id->GetDataType();
+    VeriTypeInfo *type = data_type ? data_type->CreateTypeInfo(self) : UntypedVariableType(id, on_behalf);
+    if (type && id->IsClockingSignal()) type->SetNetType(VERI_VAR);
+    if (type && data_type && id->GetNetKind() == VERI_VAR) type->SetNetType(VERI_VAR);
+    type = Tail(id, type, dimensions);
+    self->ClearRecursionGuard();
     VeriResolve::Leave();
     return type;
 }
@@ -162,6 +162,23 @@ VeriTypeInfo *ParamTypeOfValue(const VeriIdDef *param, VeriTypeInfo *value_type)
 }
 
 } // namespace
+
+// ---- Plain variables ----
+
+unsigned VeriCheck::PlainVariableType(const VeriIdDef *id, unsigned *token, unsigned *packed)
+{
+    if (!id || id->GetClassId() != ID_VeriVariable || id->GetDimensions()) return 0;
+    const VeriDataType *data_type = id->GetDataType();
+    if (!data_type || data_type->GetClassId() != ID_VeriDataType) return 0;
+    *packed = 0;
+    for (const VeriRange *range = data_type->GetDimensions(); range; range = range->GetNext()) {
+        if (range->IsUnpackedDimension()) return 0;
+        *packed = 1;
+    }
+    *token = data_type->GetType() ? data_type->GetType() : id->GetType();
+    if (*token == VERI_ENUM) *token = 0;
+    return 1;
+}
 
 // ---- Dimensions ----
 

@@ -97,7 +97,7 @@ protected:
 };
 
 // A library without a name of its own that analyses a library file for another library.
-class VeriTmpLibrary : public VeriLibrary {
+class VeriTmpLibrary final : public VeriLibrary {
 public:
     explicit VeriTmpLibrary(VeriLibrary *real_library);
     ~VeriTmpLibrary() override;

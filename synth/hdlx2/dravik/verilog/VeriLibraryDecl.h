@@ -8,7 +8,7 @@
 
 class Array;
 
-class VeriLibraryDecl : public VeriTreeNode {
+class VeriLibraryDecl final : public VeriTreeNode {
 public:
     VeriLibraryDecl(const VeriLibraryDecl &node, VeriMapForCopy &id_map);
     // Takes the name copy and both arrays (of owned strings; either may be null).

@@ -19,7 +19,7 @@ class VeriModule;
 // ==== Attributes ====
 
 // One name = value of an attribute instance.
-class VeriAttributeSpec : public VeriTreeNode {
+class VeriAttributeSpec final : public VeriTreeNode {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     unsigned ReplaceChildTreeNode(VeriTreeNode *old_node, VeriTreeNode *new_node, unsigned delete_old) override;
@@ -60,8 +60,8 @@ protected:
 // allowed, in insertion order.
 class VeriAttributeInstance : public VeriTreeNode {
 public:
-    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
-    unsigned ReplaceChildTreeNode(VeriTreeNode *old_node, VeriTreeNode *new_node, unsigned delete_old) override;
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) final;
+    unsigned ReplaceChildTreeNode(VeriTreeNode *old_node, VeriTreeNode *new_node, unsigned delete_old) final;
     VeriAttributeInstance(const VeriAttributeInstance &node, VeriMapForCopy &id_map);
     virtual VeriAttributeInstance *Copy(VeriMapForCopy &id_map) const;
     // One spec of that name and value (null value: the literal 1).
@@ -69,11 +69,11 @@ public:
     // Takes a map of specs over (null allowed).
     explicit VeriAttributeInstance(Map *specs);
     ~VeriAttributeInstance() override;
-    unsigned GetClassId() const override { return ID_VeriAttributeInstance; }
-    void Accept(VeriVisitor &visitor) override;
-    void PrettyPrint(std::ostream &f, unsigned level) const override;
-    unsigned CalculateSignature() const override;
-    unsigned CalculateElabSignature() const override;
+    unsigned GetClassId() const final { return ID_VeriAttributeInstance; }
+    void Accept(VeriVisitor &visitor) final;
+    void PrettyPrint(std::ostream &f, unsigned level) const final;
+    unsigned CalculateSignature() const final;
+    unsigned CalculateElabSignature() const final;
 
     Map *GetSpecs() const { return _specs; }
     // The newest spec of that name, or null.
@@ -102,7 +102,7 @@ protected:
 
 // ==== Case items ====
 
-class VeriCaseItem : public VeriTreeNode {
+class VeriCaseItem final : public VeriTreeNode {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     unsigned ReplaceChildStatement(VeriStatement *old_node, VeriStatement *new_node, unsigned delete_old) override;
@@ -128,7 +128,7 @@ protected:
 };
 
 // An item of a property 'case'.
-class VeriCaseOperatorItem : public VeriTreeNode {
+class VeriCaseOperatorItem final : public VeriTreeNode {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriCaseOperatorItem(const VeriCaseOperatorItem &node, VeriMapForCopy &id_map);
@@ -147,7 +147,7 @@ protected:
 };
 
 // A branch of a case generate, with the generate scope of its item.
-class VeriGenerateCaseItem : public VeriTreeNode {
+class VeriGenerateCaseItem final : public VeriTreeNode {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     unsigned ReplaceChildModuleItem(VeriModuleItem *old_node, VeriModuleItem *new_node, unsigned delete_old) override;
@@ -172,7 +172,7 @@ protected:
 // ==== Clocking directions, strengths, paths, assignments ====
 
 // A direction entry of a clocking block with its skew.
-class VeriClockingDirection : public VeriTreeNode {
+class VeriClockingDirection final : public VeriTreeNode {
 public:
     unsigned ReplaceChildDelayOrEventControl(VeriDelayOrEventControl *old_node, VeriDelayOrEventControl *new_node, unsigned delete_old) override;
     VeriClockingDirection(const VeriClockingDirection &node, VeriMapForCopy &id_map);
@@ -195,7 +195,7 @@ protected:
 };
 
 // A drive or charge strength; the second token is 0 for a charge strength.
-class VeriStrength : public VeriTreeNode {
+class VeriStrength final : public VeriTreeNode {
 public:
     VeriStrength(const VeriStrength &node, VeriMapForCopy &id_map);
     VeriStrength *Copy(VeriMapForCopy &id_map) const;
@@ -214,7 +214,7 @@ protected:
 };
 
 // A specify path description.
-class VeriPath : public VeriTreeNode {
+class VeriPath final : public VeriTreeNode {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriPath(const VeriPath &node, VeriMapForCopy &id_map);
@@ -244,7 +244,7 @@ protected:
 };
 
 // The target and value of a continuous assign, a procedural assign or a force.
-class VeriNetRegAssign : public VeriTreeNode {
+class VeriNetRegAssign final : public VeriTreeNode {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriNetRegAssign(const VeriNetRegAssign &node, VeriMapForCopy &id_map);
@@ -263,7 +263,7 @@ protected:
     VeriExpression *_val;
 };
 
-class VeriDefParamAssign : public VeriTreeNode {
+class VeriDefParamAssign final : public VeriTreeNode {
 public:
     unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
@@ -285,7 +285,7 @@ protected:
 
 // ==== Configuration rules ====
 
-class VeriUseClause : public VeriTreeNode {
+class VeriUseClause final : public VeriTreeNode {
 public:
     unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
@@ -340,7 +340,7 @@ protected:
     Array *_liblist;
 };
 
-class VeriDefaultConfig : public VeriConfigRule {
+class VeriDefaultConfig final : public VeriConfigRule {
 public:
     VeriDefaultConfig(const VeriDefaultConfig &node, VeriMapForCopy &id_map);
     VeriConfigRule *Copy(VeriMapForCopy &id_map) const override;
@@ -351,7 +351,7 @@ public:
     unsigned IsDefaultConfig() const override { return 1; }
 };
 
-class VeriCellConfig : public VeriConfigRule {
+class VeriCellConfig final : public VeriConfigRule {
 public:
     unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
     unsigned ReplaceChildUseClause(VeriUseClause *old_node, VeriUseClause *new_node, unsigned delete_old) override;
@@ -373,7 +373,7 @@ protected:
     VeriUseClause *_use_clause;
 };
 
-class VeriInstanceConfig : public VeriConfigRule {
+class VeriInstanceConfig final : public VeriConfigRule {
 public:
     unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
     unsigned ReplaceChildUseClause(VeriUseClause *old_node, VeriUseClause *new_node, unsigned delete_old) override;
@@ -399,7 +399,7 @@ protected:
 // ==== Randsequence productions ====
 
 // One production of a randsequence; it records itself in its identifier.
-class VeriProduction : public VeriTreeNode {
+class VeriProduction final : public VeriTreeNode {
 public:
     unsigned ReplaceChildDataType(VeriDataType *old_node, VeriDataType *new_node, unsigned delete_old) override;
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
@@ -433,7 +433,7 @@ protected:
 };
 
 // One rule of a production.
-class VeriProductionItem : public VeriTreeNode {
+class VeriProductionItem final : public VeriTreeNode {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     unsigned ReplaceChildStatement(VeriStatement *old_node, VeriStatement *new_node, unsigned delete_old) override;

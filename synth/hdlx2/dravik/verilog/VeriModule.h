@@ -11,16 +11,16 @@ class Set;
 
 class VeriModule : public VeriModuleItem {
 public:
-    VeriIdDef *AddPort(const char *name, unsigned dir, VeriDataType *data_type, VeriExpression *port_expr, unsigned prepend) override;
-    unsigned RemovePort(const char *name) override;
-    unsigned ReplaceModuleItemWithList(VeriModuleItem *old_item, Array *new_items) override;
+    VeriIdDef *AddPort(const char *name, unsigned dir, VeriDataType *data_type, VeriExpression *port_expr, unsigned prepend) final;
+    unsigned RemovePort(const char *name) final;
+    unsigned ReplaceModuleItemWithList(VeriModuleItem *old_item, Array *new_items) final;
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
-    unsigned ReplaceChildModuleItem(VeriModuleItem *old_node, VeriModuleItem *new_node, unsigned delete_old) override;
+    unsigned ReplaceChildModuleItem(VeriModuleItem *old_node, VeriModuleItem *new_node, unsigned delete_old) final;
     VeriModule(const VeriModule &node, VeriMapForCopy &id_map);
     // Deep copy of the unit (the dialect it was analysed in is in force meanwhile).
     virtual VeriModule *CopyUnit(VeriMapForCopy &id_map) const;
-    VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
-    VeriModuleItem *CopyWithName(const char *name, VeriMapForCopy &id_map, unsigned add_copied_obj) override;
+    VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const final;
+    VeriModuleItem *CopyWithName(const char *name, VeriMapForCopy &id_map, unsigned add_copied_obj) final;
     // All arguments are owned by the unit from now on; the id learns which unit it names.
     VeriModule(VeriIdDef *id, Array *parameter_ports, Array *ports, Array *items,
                VeriScope *scope);
@@ -30,46 +30,46 @@ public:
     void Accept(VeriVisitor &visitor) override;
 
     void PrettyPrint(std::ostream &f, unsigned level) const override;
-    Array *GetItems() const override { return _items; }
-    VeriScope *LocalScope() const override { return _scope; }
-    VeriIdDef *GetId() const override { return _id; }
+    Array *GetItems() const final { return _items; }
+    VeriScope *LocalScope() const final { return _scope; }
+    VeriIdDef *GetId() const final { return _id; }
 
-    void ResetId() override { _id = nullptr; }
-    void SetId(VeriIdDef *id) override { _id = id; }
-    unsigned IsModule() const override { return 1; }
-    unsigned IsCompilationUnit() const override { return (_flags >> 9) & 1; }
-    VeriLibrary *GetLibrary() const override { return _library; }
+    void ResetId() final { _id = nullptr; }
+    void SetId(VeriIdDef *id) final { _id = id; }
+    unsigned IsModule() const final { return 1; }
+    unsigned IsCompilationUnit() const final { return (_flags >> 9) & 1; }
+    VeriLibrary *GetLibrary() const final { return _library; }
     unsigned GetKeyword() const override { return 336; }
-    Array *GetBoundInstantiations() const override { return _bound_instantiations; }
+    Array *GetBoundInstantiations() const final { return _bound_instantiations; }
 
     // Every item registers its instantiations, with the unit's scope.
-    void UpdateLibraryReference(VeriLibrary *library, VeriScope *scope) override;
-    void CollectInstantiatedUnits(Set *names, Set *visited, Set *defined) override;
+    void UpdateLibraryReference(VeriLibrary *library, VeriScope *scope) final;
+    void CollectInstantiatedUnits(Set *names, Set *visited, Set *defined) final;
     // The end-of-unit analysis: port ids and parameters collected, names of the port list
     // bound in the unit scope, the checks that need the whole unit.
     virtual void FinishAnalysis();
     // The ports and parameters of this definition against those of its extern declaration,
     // by position: missing ones are errors, other names and directions warnings.
     void MatchExternDeclaration(const VeriModule *prototype) const;
-    void Resolve(VeriScope *scope, unsigned context) override;
+    void Resolve(VeriScope *scope, unsigned context) final;
     // A fold of the walk of the whole unit (class ids, names, tokens and literals of its
     // nodes and where each level of children ends): two units sign alike when they were
     // written alike.
-    unsigned CalculateSignature() const override;
-    unsigned CalculateElabSignature() const override;
+    unsigned CalculateSignature() const final;
+    unsigned CalculateElabSignature() const final;
     // Names the unnamed generate blocks of the unit (with veri_create_name_for_unnamed_gen_block).
     void NameGenerateBlocks();
     // Checks the instances of a bound instantiation against the unit's scope and makes the
     // implicit nets of their port connections (declared in the scope when declare is set,
     // recorded in map when given).
     void AddBindInstances(VeriModuleItem *instantiation, Map *map, unsigned declare);
-    unsigned AddModuleItem(VeriModuleItem *item, unsigned position, unsigned no_resolve) override;
+    unsigned AddModuleItem(VeriModuleItem *item, unsigned position, unsigned no_resolve) final;
     // Appends and resolves an item the parser read at the root of a compilation unit. Unlike
     // AddModuleItem it takes the item also after errors: each item is still checked, and a later
     // out-of-block method body still meets its prototype.
     unsigned AddRootItem(VeriModuleItem *item);
-    Array *GetPorts() const override { return _port_ids; }
-    Array *GetParameters() const override { return _parameters; }
+    Array *GetPorts() const final { return _port_ids; }
+    Array *GetParameters() const final { return _parameters; }
     Array *GetPortList() const { return _ports; }
     Array *GetParameterPortList() const { return _parameter_ports; }
     Array *GetHeaderItems() const { return _header_items; }
@@ -98,7 +98,7 @@ public:
     // The parameter of that name (a prototype followed to its actual id), else null.
     VeriIdDef *GetParameter(const char *name) const;
     VeriIdDef *GetParameterAt(unsigned position) const;
-    // The parameter of an override name: plain, or unit/parameter naming this unit; with
+    // The parameter of an final name: plain, or unit/parameter naming this unit; with
     // quiet 0 a miss warns at the unit id.
     VeriIdDef *FindParameterForOverride(const char *name, unsigned quiet) const;
     // Overrides (parameter name, null for a positional one -> value text) parsed into
@@ -112,14 +112,14 @@ public:
     // Variable-usage pass (VeriVarUsage.cpp): records how every identifier of the unit is
     // read and driven, reports the driver rules and decides RAM candidacy; once per unit.
     void AnalyzeVarUsage();
-    unsigned VarUsage(VeriVarUsageContext *context, unsigned state) override;
+    unsigned VarUsage(VeriVarUsageContext *context, unsigned state) final;
     unsigned IsVarUsageDone() const { return (_flags >> 4) & 1; }
     // The pass reported an error for the unit: it yields no netlist.
     unsigned HasVarUsageErrors() const { return (_flags >> 5) & 1; }
     void MarkVarUsageErrors() { _flags |= 1u << 5; }
     // Static elaboration marks the units it has processed.
-    unsigned IsProcessed() const override { return (_flags >> 7) & 1; }
-    void SetProcessed() override { _flags |= 1u << 7; }
+    unsigned IsProcessed() const final { return (_flags >> 7) & 1; }
+    void SetProcessed() final { _flags |= 1u << 7; }
 
     // ---- Printing of units (VeriPrettyPrint_Units.cpp) ----
     void PrettyPrintDirectives(std::ostream &f, unsigned level) const;
@@ -177,17 +177,17 @@ protected:
 class VeriPackage : public VeriModule {
 public:
     VeriPackage(const VeriPackage &node, VeriMapForCopy &id_map);
-    VeriModule *CopyUnit(VeriMapForCopy &id_map) const override;
+    VeriModule *CopyUnit(VeriMapForCopy &id_map) const final;
     VeriPackage(VeriIdDef *id, Array *items, VeriScope *scope);
     ~VeriPackage() override { DestroyUnit(); }
-    unsigned GetClassId() const override { return ID_VeriPackage; }
-    void Accept(VeriVisitor &visitor) override;
-    void PrettyPrint(std::ostream &f, unsigned level) const override;
-    unsigned IsPackage() const override { return 1; }
-    unsigned GetKeyword() const override { return 586; }
+    unsigned GetClassId() const final { return ID_VeriPackage; }
+    void Accept(VeriVisitor &visitor) final;
+    void PrettyPrint(std::ostream &f, unsigned level) const final;
+    unsigned IsPackage() const final { return 1; }
+    unsigned GetKeyword() const final { return 586; }
 };
 
-class VeriInterface : public VeriModule {
+class VeriInterface final : public VeriModule {
 public:
     VeriInterface(const VeriInterface &node, VeriMapForCopy &id_map);
     VeriModule *CopyUnit(VeriMapForCopy &id_map) const override;
@@ -202,7 +202,7 @@ public:
     unsigned GetKeyword() const override { return 477; }
 };
 
-class VeriProgram : public VeriModule {
+class VeriProgram final : public VeriModule {
 public:
     VeriProgram(const VeriProgram &node, VeriMapForCopy &id_map);
     VeriModule *CopyUnit(VeriMapForCopy &id_map) const override;
@@ -217,7 +217,7 @@ public:
     unsigned GetKeyword() const override { return 535; }
 };
 
-class VeriChecker : public VeriModule {
+class VeriChecker final : public VeriModule {
 public:
     VeriChecker(const VeriChecker &node, VeriMapForCopy &id_map);
     VeriModule *CopyUnit(VeriMapForCopy &id_map) const override;
@@ -233,7 +233,7 @@ public:
 
 // A user-defined primitive: ports, port declarations, at most one initial statement and
 // the table, which is kept as the last item.
-class VeriPrimitive : public VeriModule {
+class VeriPrimitive final : public VeriModule {
 public:
     VeriPrimitive(const VeriPrimitive &node, VeriMapForCopy &id_map);
     VeriModule *CopyUnit(VeriMapForCopy &id_map) const override;
@@ -248,7 +248,7 @@ public:
 
 // A configuration: its design clauses (cell names, library.cell or cell) and its rules; its
 // items are local parameter declarations.
-class VeriConfiguration : public VeriModule {
+class VeriConfiguration final : public VeriModule {
 public:
     // Checks the rules (one default clause; instance paths against the designs) and the
     // local parameters.

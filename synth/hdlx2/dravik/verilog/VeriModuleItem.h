@@ -52,13 +52,13 @@ public:
 
     // Comments of an item stand on lines of their own before it, and after it on its
     // line or on later lines (VeriPrettyPrint.cpp).
-    void PrettyPrintPreComments(std::ostream &f, unsigned level) const override;
-    int PrettyPrintPostComments(std::ostream &f, unsigned level, unsigned newline) const override;
+    void PrettyPrintPreComments(std::ostream &f, unsigned level) const final;
+    int PrettyPrintPostComments(std::ostream &f, unsigned level, unsigned newline) const final;
 
     // ---- Qualifiers ----
     // One bit per qualifier keyword written on the item; tokens outside the table share
     // bit 0 (a class uses it for 'interface'), 0 does nothing.
-    unsigned GetQualifier(unsigned token) const override;
+    unsigned GetQualifier(unsigned token) const final;
     void SetQualifier(unsigned token);
     unsigned GetQualifierWord() const { return _qualifiers; }
     static unsigned QualifierBit(unsigned token);
@@ -303,8 +303,8 @@ protected:
 // A data declaration: variables, parameters, typedefs, ports, genvars, nettypes.
 class VeriDataDecl : public VeriModuleItem {
 public:
-    unsigned ReplaceChildDataType(VeriDataType *old_node, VeriDataType *new_node, unsigned delete_old) override;
-    unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
+    unsigned ReplaceChildDataType(VeriDataType *old_node, VeriDataType *new_node, unsigned delete_old) final;
+    unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) final;
     VeriDataDecl(const VeriDataDecl &node, VeriMapForCopy &id_map);
     VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
     Array *CopyDeclWithNewIds(VeriMapForCopy &id_map) const override;
@@ -318,29 +318,29 @@ public:
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
-    void PrettyPrintWithoutComments(std::ostream &f, unsigned level) const override;
+    void PrettyPrintWithoutComments(std::ostream &f, unsigned level) const final;
 
-    unsigned IsDataDecl() const override { return 1; }
-    VeriModuleItem *AsDataDecl() override { return this; }
-    VeriDataType *GetDataType() const override { return _data_type; }
-    Array *GetIds() const override { return const_cast<Array *>(&_ids); }
-    unsigned GetDeclType() const override { return _decl_type; }
+    unsigned IsDataDecl() const final { return 1; }
+    VeriModuleItem *AsDataDecl() final { return this; }
+    VeriDataType *GetDataType() const final { return _data_type; }
+    Array *GetIds() const final { return const_cast<Array *>(&_ids); }
+    unsigned GetDeclType() const final { return _decl_type; }
     // A typedef of a class: the name of the specialization its type selects.
-    char *GetSpecializationName(const Array *actuals) const override;
-    VeriName *GetResolutionFunction() const override { return _resolution_function; }
-    unsigned IsParameterDecl() const override { return _decl_type == 347; }
-    unsigned IsLocalparamDecl() const override { return _decl_type == 441; }
-    unsigned IsSpecparamDecl() const override { return _decl_type == 369; }
-    unsigned IsRegDecl() const override { return _decl_type == 358; }
-    unsigned IsGenvarDecl() const override { return _decl_type == 440; }
-    unsigned IsTypedefDecl() const override { return _decl_type == 490 || _decl_type == 617; }
-    unsigned IsPortDecl() const override { return IsPortKind(_decl_type); }
-    unsigned IsEventDecl() const override;
-    unsigned IsInterconnectDecl() const override;
+    char *GetSpecializationName(const Array *actuals) const final;
+    VeriName *GetResolutionFunction() const final { return _resolution_function; }
+    unsigned IsParameterDecl() const final { return _decl_type == 347; }
+    unsigned IsLocalparamDecl() const final { return _decl_type == 441; }
+    unsigned IsSpecparamDecl() const final { return _decl_type == 369; }
+    unsigned IsRegDecl() const final { return _decl_type == 358; }
+    unsigned IsGenvarDecl() const final { return _decl_type == 440; }
+    unsigned IsTypedefDecl() const final { return _decl_type == 490 || _decl_type == 617; }
+    unsigned IsPortDecl() const final { return IsPortKind(_decl_type); }
+    unsigned IsEventDecl() const final;
+    unsigned IsInterconnectDecl() const final;
     unsigned GetDir() const { return IsPortKind(_decl_type) ? _decl_type : 0; }
-    void AddId(VeriIdDef *id) override;
-    void AccumulatePorts(Array *ports) const override;
-    void CollectParameterDecls(Array *parameters, unsigned convert, VeriIdDef *unit_id) override;
+    void AddId(VeriIdDef *id) final;
+    void AccumulatePorts(Array *ports) const final;
+    void CollectParameterDecls(Array *parameters, unsigned convert, VeriIdDef *unit_id) final;
 
     // inout, input, output, const (const ref), ref.
     static unsigned IsPortKind(unsigned decl_type);
@@ -356,7 +356,7 @@ protected:
     VeriName *_resolution_function;
 };
 
-class VeriNetDecl : public VeriDataDecl {
+class VeriNetDecl final : public VeriDataDecl {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     unsigned ReplaceChildStrength(VeriStrength *old_node, VeriStrength *new_node, unsigned delete_old) override;
@@ -384,7 +384,7 @@ protected:
     Array *_delay;
 };
 
-class VeriClockingSigDecl : public VeriDataDecl {
+class VeriClockingSigDecl final : public VeriDataDecl {
 public:
     unsigned ReplaceChildClockingDirection(VeriClockingDirection *old_node, VeriClockingDirection *new_node, unsigned delete_old) override;
     VeriClockingSigDecl(const VeriClockingSigDecl &node, VeriMapForCopy &id_map);
@@ -411,22 +411,22 @@ public:
     VeriSubprogramDecl(const VeriSubprogramDecl &node, VeriMapForCopy &id_map);
     // Ports added and removed (VeriReplace.cpp); a port expression is not used and stays
     // the caller's.
-    VeriIdDef *AddPort(const char *name, unsigned dir, VeriDataType *data_type, VeriExpression *port_expr, unsigned prepend) override;
-    unsigned RemovePort(const char *name) override;
-    void Resolve(VeriScope *scope, unsigned context) override;
+    VeriIdDef *AddPort(const char *name, unsigned dir, VeriDataType *data_type, VeriExpression *port_expr, unsigned prepend) final;
+    unsigned RemovePort(const char *name) final;
+    void Resolve(VeriScope *scope, unsigned context) final;
     ~VeriSubprogramDecl() override;
-    VeriIdDef *GetId() const override { return _id; }
-    void ResetId() override { _id = nullptr; }
-    VeriScope *LocalScope() const override { return _scope; }
-    VeriName *GetSubprogramName() const override { return _name; }
-    Array *GetPorts() const override { return _ports; }
-    Array *GetPortDecls() const override { return _ansi_io_list; }
+    VeriIdDef *GetId() const final { return _id; }
+    void ResetId() final { _id = nullptr; }
+    VeriScope *LocalScope() const final { return _scope; }
+    VeriName *GetSubprogramName() const final { return _name; }
+    Array *GetPorts() const final { return _ports; }
+    Array *GetPortDecls() const final { return _ansi_io_list; }
     Array *GetDecls() const { return _decls; }
     Array *GetStatements() const { return _stmts; }
-    unsigned GetLifetime() const override { return _flags & 0x3ffu; }
+    unsigned GetLifetime() const final { return _flags & 0x3ffu; }
     void SetLifetime(unsigned token) override { _flags = (_flags & ~0x3ffu) | (token & 0x3ffu); }
-    unsigned AddDeclItem(VeriModuleItem *item, unsigned position, unsigned no_resolve) override;
-    unsigned AddStatement(VeriModuleItem *item, unsigned position, unsigned no_resolve) override;
+    unsigned AddDeclItem(VeriModuleItem *item, unsigned position, unsigned no_resolve) final;
+    unsigned AddStatement(VeriModuleItem *item, unsigned position, unsigned no_resolve) final;
     // The declaration this one took its identifier over from, while that one still
     // names the identifier.
     VeriSubprogramDecl *GetPrototype() const { return _prototype; }
@@ -469,11 +469,11 @@ protected:
 
 class VeriFunctionDecl : public VeriSubprogramDecl {
 public:
-    unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
-    unsigned ReplaceChildDataType(VeriDataType *old_node, VeriDataType *new_node, unsigned delete_old) override;
-    unsigned ReplaceChildStatement(VeriStatement *old_node, VeriStatement *new_node, unsigned delete_old) override;
-    unsigned ReplaceChildModuleItem(VeriModuleItem *old_node, VeriModuleItem *new_node, unsigned delete_old) override;
-    unsigned ReplaceChildAnsiPortDecl(VeriAnsiPortDecl *old_node, VeriAnsiPortDecl *new_node, unsigned delete_old) override;
+    unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) final;
+    unsigned ReplaceChildDataType(VeriDataType *old_node, VeriDataType *new_node, unsigned delete_old) final;
+    unsigned ReplaceChildStatement(VeriStatement *old_node, VeriStatement *new_node, unsigned delete_old) final;
+    unsigned ReplaceChildModuleItem(VeriModuleItem *old_node, VeriModuleItem *new_node, unsigned delete_old) final;
+    unsigned ReplaceChildAnsiPortDecl(VeriAnsiPortDecl *old_node, VeriAnsiPortDecl *new_node, unsigned delete_old) final;
     VeriFunctionDecl(const VeriFunctionDecl &node, VeriMapForCopy &id_map);
     VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
     VeriFunctionDecl(unsigned is_analog, unsigned lifetime, VeriDataType *return_type, VeriName *name,
@@ -486,27 +486,27 @@ public:
     explicit VeriFunctionDecl(VeriFunctionDecl *other);
     ~VeriFunctionDecl() override;
     unsigned GetClassId() const override { return ID_VeriFunctionDecl; }
-    unsigned VarUsage(VeriVarUsageContext *context, unsigned state) override;
+    unsigned VarUsage(VeriVarUsageContext *context, unsigned state) final;
     void Accept(VeriVisitor &visitor) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
-    void PrettyPrintWithoutComments(std::ostream &f, unsigned level) const override;
-    unsigned IsFunctionDecl() const override { return 1; }
-    unsigned GetKeyword() const override { return 323; }
-    VeriDataType *GetDataType() const override { return _data_type; }
-    unsigned GetType() const override;
+    void PrettyPrintWithoutComments(std::ostream &f, unsigned level) const final;
+    unsigned IsFunctionDecl() const final { return 1; }
+    unsigned GetKeyword() const final { return 323; }
+    VeriDataType *GetDataType() const final { return _data_type; }
+    unsigned GetType() const final;
     unsigned CanBeConstantFunction() const override { return (_flags >> 10) & 1; }
     void SetCanBeConstantFunction(unsigned flag);
-    unsigned IsUsedAsConstantFunction() const override { return (_flags >> 11) & 1; }
-    void SetUsedAsConstantFunction() override { _flags |= 1u << 11; }
-    unsigned HasFunctionKeyword() const override { return (_flags >> 12) & 1; }
-    unsigned IsAnalog() const override { return (_flags >> 13) & 1; }
-    unsigned IsFunctionFlag14() const override { return (_flags >> 14) & 1; }
-    void SetFunctionFlag14() override { _flags |= 1u << 14; }
-    unsigned IsFunctionFlag15() const override { return (_flags >> 15) & 1; }
-    void SetFunctionFlag15() override { _flags |= 1u << 15; }
+    unsigned IsUsedAsConstantFunction() const final { return (_flags >> 11) & 1; }
+    void SetUsedAsConstantFunction() final { _flags |= 1u << 11; }
+    unsigned HasFunctionKeyword() const final { return (_flags >> 12) & 1; }
+    unsigned IsAnalog() const final { return (_flags >> 13) & 1; }
+    unsigned IsFunctionFlag14() const final { return (_flags >> 14) & 1; }
+    void SetFunctionFlag14() final { _flags |= 1u << 14; }
+    unsigned IsFunctionFlag15() const final { return (_flags >> 15) & 1; }
+    void SetFunctionFlag15() final { _flags |= 1u << 15; }
     unsigned IsAutomatic() const override { return GetLifetime() == 444; }
-    unsigned IsNonConstantFunction() const override { return _non_constant; }
-    void SetNonConstantFunction() override { _non_constant = 1; }
+    unsigned IsNonConstantFunction() const final { return _non_constant; }
+    void SetNonConstantFunction() final { _non_constant = 1; }
 
 protected:
     // Takes over the other's fields, as the DPI form does.
@@ -517,7 +517,7 @@ protected:
     unsigned _non_constant;
 };
 
-class VeriDPIFunctionDecl : public VeriFunctionDecl {
+class VeriDPIFunctionDecl final : public VeriFunctionDecl {
 public:
     VeriDPIFunctionDecl(const VeriDPIFunctionDecl &node, VeriMapForCopy &id_map);
     VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
@@ -551,10 +551,10 @@ protected:
 
 class VeriTaskDecl : public VeriSubprogramDecl {
 public:
-    unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
-    unsigned ReplaceChildStatement(VeriStatement *old_node, VeriStatement *new_node, unsigned delete_old) override;
-    unsigned ReplaceChildModuleItem(VeriModuleItem *old_node, VeriModuleItem *new_node, unsigned delete_old) override;
-    unsigned ReplaceChildAnsiPortDecl(VeriAnsiPortDecl *old_node, VeriAnsiPortDecl *new_node, unsigned delete_old) override;
+    unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) final;
+    unsigned ReplaceChildStatement(VeriStatement *old_node, VeriStatement *new_node, unsigned delete_old) final;
+    unsigned ReplaceChildModuleItem(VeriModuleItem *old_node, VeriModuleItem *new_node, unsigned delete_old) final;
+    unsigned ReplaceChildAnsiPortDecl(VeriAnsiPortDecl *old_node, VeriAnsiPortDecl *new_node, unsigned delete_old) final;
     VeriTaskDecl(const VeriTaskDecl &node, VeriMapForCopy &id_map);
     VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
     VeriTaskDecl(unsigned lifetime, VeriIdDef *task_id, Array *ansi_io_list, Array *decls, Array *stmts,
@@ -564,13 +564,13 @@ public:
     explicit VeriTaskDecl(VeriTaskDecl *other);
     ~VeriTaskDecl() override;
     unsigned GetClassId() const override { return ID_VeriTaskDecl; }
-    unsigned VarUsage(VeriVarUsageContext *context, unsigned state) override;
+    unsigned VarUsage(VeriVarUsageContext *context, unsigned state) final;
     void Accept(VeriVisitor &visitor) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
-    void PrettyPrintWithoutComments(std::ostream &f, unsigned level) const override;
-    unsigned IsTaskDecl() const override { return 1; }
-    unsigned GetKeyword() const override { return 375; }
-    unsigned IsTaskAutomatic() const override { return GetLifetime() == 444; }
+    void PrettyPrintWithoutComments(std::ostream &f, unsigned level) const final;
+    unsigned IsTaskDecl() const final { return 1; }
+    unsigned GetKeyword() const final { return 375; }
+    unsigned IsTaskAutomatic() const final { return GetLifetime() == 444; }
     // The task's own flag (bit 10).
     unsigned GetTaskFlag() const { return (_flags >> 10) & 1; }
     void SetTaskFlag() { _flags |= 1u << 10; }
@@ -580,7 +580,7 @@ protected:
     void ProcessDeclaration();
 };
 
-class VeriDPITaskDecl : public VeriTaskDecl {
+class VeriDPITaskDecl final : public VeriTaskDecl {
 public:
     VeriDPITaskDecl(const VeriDPITaskDecl &node, VeriMapForCopy &id_map);
     VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
@@ -612,11 +612,11 @@ class VeriAssertionDecl : public VeriModuleItem {
 public:
     VeriAssertionDecl(const VeriAssertionDecl &node, VeriMapForCopy &id_map);
     ~VeriAssertionDecl() override;
-    VeriIdDef *GetId() const override { return _id; }
-    void ResetId() override { _id = nullptr; }
-    VeriScope *LocalScope() const override { return _scope; }
-    Array *GetPorts() const override { return _ports; }
-    Array *GetPortDecls() const override { return _ansi_io_list; }
+    VeriIdDef *GetId() const final { return _id; }
+    void ResetId() final { _id = nullptr; }
+    VeriScope *LocalScope() const final { return _scope; }
+    Array *GetPorts() const final { return _ports; }
+    Array *GetPortDecls() const final { return _ansi_io_list; }
 
 protected:
     VeriAssertionDecl(VeriIdDef *id, Array *ansi_io_list, VeriScope *scope);
@@ -629,7 +629,7 @@ protected:
     Array *_ports;
 };
 
-class VeriLetDecl : public VeriAssertionDecl {
+class VeriLetDecl final : public VeriAssertionDecl {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriLetDecl(const VeriLetDecl &node, VeriMapForCopy &id_map);
@@ -650,26 +650,26 @@ protected:
 
 class VeriPropertyDecl : public VeriAssertionDecl {
 public:
-    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
-    unsigned ReplaceChildModuleItem(VeriModuleItem *old_node, VeriModuleItem *new_node, unsigned delete_old) override;
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) final;
+    unsigned ReplaceChildModuleItem(VeriModuleItem *old_node, VeriModuleItem *new_node, unsigned delete_old) final;
     VeriPropertyDecl(const VeriPropertyDecl &node, VeriMapForCopy &id_map);
     VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
     // Formals added and removed (VeriReplace.cpp); a port expression is not used and stays
     // the caller's.
-    VeriIdDef *AddPort(const char *name, unsigned dir, VeriDataType *data_type, VeriExpression *port_expr, unsigned prepend) override;
-    unsigned RemovePort(const char *name) override;
+    VeriIdDef *AddPort(const char *name, unsigned dir, VeriDataType *data_type, VeriExpression *port_expr, unsigned prepend) final;
+    unsigned RemovePort(const char *name) final;
     VeriPropertyDecl(VeriIdDef *id, Array *ansi_io_list, Array *decls, VeriExpression *spec, VeriScope *scope);
     ~VeriPropertyDecl() override;
     unsigned GetClassId() const override { return ID_VeriPropertyDecl; }
-    unsigned VarUsage(VeriVarUsageContext *context, unsigned state) override;
+    unsigned VarUsage(VeriVarUsageContext *context, unsigned state) final;
     void Accept(VeriVisitor &visitor) override;
-    void Resolve(VeriScope *scope, unsigned context) override;
+    void Resolve(VeriScope *scope, unsigned context) final;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsPropertyDecl() const override { return 1; }
     unsigned GetKeyword() const override { return 553; }
-    VeriExpression *GetPropertySpec() const override { return _spec; }
+    VeriExpression *GetPropertySpec() const final { return _spec; }
     Array *GetDecls() const { return _decls; }
-    unsigned AddDeclItem(VeriModuleItem *item, unsigned position, unsigned no_resolve) override;
+    unsigned AddDeclItem(VeriModuleItem *item, unsigned position, unsigned no_resolve) final;
     unsigned GetFlags() const { return _flags; }
     void SetFlags(unsigned flags) { _flags = flags & 0x7ffu; }
     void *GetElabRecord() const { return _elab_record; }
@@ -691,7 +691,7 @@ protected:
     Map *_elab_map;
 };
 
-class VeriSequenceDecl : public VeriPropertyDecl {
+class VeriSequenceDecl final : public VeriPropertyDecl {
 public:
     VeriSequenceDecl(const VeriSequenceDecl &node, VeriMapForCopy &id_map);
     VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
@@ -706,7 +706,7 @@ public:
 };
 
 // 'import pkg::name, ...' and 'export pkg::name, ...' (null items: export *::*).
-class VeriImportDecl : public VeriModuleItem {
+class VeriImportDecl final : public VeriModuleItem {
 public:
     unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
     VeriImportDecl(const VeriImportDecl &node, VeriMapForCopy &id_map);
@@ -723,7 +723,7 @@ protected:
     Array *_items;
 };
 
-class VeriExportDecl : public VeriModuleItem {
+class VeriExportDecl final : public VeriModuleItem {
 public:
     unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
     VeriExportDecl(const VeriExportDecl &node, VeriMapForCopy &id_map);
@@ -740,7 +740,7 @@ protected:
     Array *_items;
 };
 
-class VeriDefParam : public VeriModuleItem {
+class VeriDefParam final : public VeriModuleItem {
 public:
     unsigned ReplaceChildDefParamAssign(VeriDefParamAssign *old_node, VeriDefParamAssign *new_node, unsigned delete_old) override;
     VeriDefParam(const VeriDefParam &node, VeriMapForCopy &id_map);
@@ -759,7 +759,7 @@ protected:
 };
 
 // 'timeunit 1ns / 1ps;' and 'timeprecision 1ps;'.
-class VeriTimeUnit : public VeriModuleItem {
+class VeriTimeUnit final : public VeriModuleItem {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriTimeUnit(const VeriTimeUnit &node, VeriMapForCopy &id_map);
@@ -782,7 +782,7 @@ protected:
     VeriExpression *_precision;
 };
 
-class VeriNetAlias : public VeriModuleItem {
+class VeriNetAlias final : public VeriModuleItem {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriNetAlias(const VeriNetAlias &node, VeriMapForCopy &id_map);
@@ -802,7 +802,7 @@ protected:
     Array *_members;
 };
 
-class VeriContinuousAssign : public VeriModuleItem {
+class VeriContinuousAssign final : public VeriModuleItem {
 public:
     unsigned ReplaceChildStrength(VeriStrength *old_node, VeriStrength *new_node, unsigned delete_old) override;
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
@@ -826,7 +826,7 @@ protected:
     Array *_net_assigns;
 };
 
-class VeriAlwaysConstruct : public VeriModuleItem {
+class VeriAlwaysConstruct final : public VeriModuleItem {
 public:
     unsigned ReplaceChildStatement(VeriStatement *old_node, VeriStatement *new_node, unsigned delete_old) override;
     VeriAlwaysConstruct(const VeriAlwaysConstruct &node, VeriMapForCopy &id_map);
@@ -848,7 +848,7 @@ protected:
     VeriStatement *_stmt;
 };
 
-class VeriInitialConstruct : public VeriModuleItem {
+class VeriInitialConstruct final : public VeriModuleItem {
 public:
     unsigned ReplaceChildStatement(VeriStatement *old_node, VeriStatement *new_node, unsigned delete_old) override;
     VeriInitialConstruct(const VeriInitialConstruct &node, VeriMapForCopy &id_map);
@@ -873,7 +873,7 @@ protected:
 
 // ==== Instantiations, generate constructs and binds ====
 
-class VeriModuleInstantiation : public VeriModuleItem {
+class VeriModuleInstantiation final : public VeriModuleItem {
 public:
     unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
     unsigned ReplaceChildStrength(VeriStrength *old_node, VeriStrength *new_node, unsigned delete_old) override;
@@ -922,7 +922,7 @@ protected:
     VeriLibrary *_library;
 };
 
-class VeriGateInstantiation : public VeriModuleItem {
+class VeriGateInstantiation final : public VeriModuleItem {
 public:
     unsigned ReplaceChildStrength(VeriStrength *old_node, VeriStrength *new_node, unsigned delete_old) override;
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
@@ -954,7 +954,7 @@ protected:
 };
 
 // 'generate ... endgenerate'.
-class VeriGenerateConstruct : public VeriModuleItem {
+class VeriGenerateConstruct final : public VeriModuleItem {
 public:
     unsigned ReplaceModuleItemWithList(VeriModuleItem *old_item, Array *new_items) override;
     unsigned ReplaceChildModuleItem(VeriModuleItem *old_node, VeriModuleItem *new_node, unsigned delete_old) override;
@@ -980,7 +980,7 @@ protected:
 };
 
 // 'if (cond) ... else ...' generate; else-if chains are deleted in a loop.
-class VeriGenerateConditional : public VeriModuleItem {
+class VeriGenerateConditional final : public VeriModuleItem {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     unsigned ReplaceChildModuleItem(VeriModuleItem *old_node, VeriModuleItem *new_node, unsigned delete_old) override;
@@ -1014,7 +1014,7 @@ protected:
     VeriScope *_else_scope;
 };
 
-class VeriGenerateCase : public VeriModuleItem {
+class VeriGenerateCase final : public VeriModuleItem {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     unsigned ReplaceChildGenerateCaseItem(VeriGenerateCaseItem *old_node, VeriGenerateCaseItem *new_node, unsigned delete_old) override;
@@ -1043,7 +1043,7 @@ protected:
     Array *_case_items;
 };
 
-class VeriGenerateFor : public VeriModuleItem {
+class VeriGenerateFor final : public VeriModuleItem {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     unsigned ReplaceChildModuleItem(VeriModuleItem *old_node, VeriModuleItem *new_node, unsigned delete_old) override;
@@ -1085,7 +1085,7 @@ protected:
     VeriScope *_loop_scope;
 };
 
-class VeriGenerateBlock : public VeriModuleItem {
+class VeriGenerateBlock final : public VeriModuleItem {
 public:
     unsigned ReplaceModuleItemWithList(VeriModuleItem *old_item, Array *new_items) override;
     unsigned ReplaceChildModuleItem(VeriModuleItem *old_node, VeriModuleItem *new_node, unsigned delete_old) override;
@@ -1126,7 +1126,7 @@ protected:
 };
 
 // 'bind target : instances instantiation;' or 'bind instance instantiation;'.
-class VeriBindDirective : public VeriModuleItem {
+class VeriBindDirective final : public VeriModuleItem {
 public:
     unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
     unsigned ReplaceChildModuleItem(VeriModuleItem *old_node, VeriModuleItem *new_node, unsigned delete_old) override;
@@ -1179,7 +1179,7 @@ protected:
 
 // ==== Classes, covergroups, clocking blocks, modports, constraints ====
 
-class VeriClass : public VeriModuleItem {
+class VeriClass final : public VeriModuleItem {
 public:
     unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
     unsigned ReplaceChildModuleItem(VeriModuleItem *old_node, VeriModuleItem *new_node, unsigned delete_old) override;
@@ -1255,7 +1255,7 @@ protected:
 
 class VeriCoverageSpec;
 
-class VeriCovergroup : public VeriModuleItem {
+class VeriCovergroup final : public VeriModuleItem {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     unsigned ReplaceChildModuleItem(VeriModuleItem *old_node, VeriModuleItem *new_node, unsigned delete_old) override;
@@ -1293,7 +1293,7 @@ protected:
 };
 
 // A coverpoint or a cross.
-class VeriCoverageSpec : public VeriModuleItem {
+class VeriCoverageSpec final : public VeriModuleItem {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     unsigned ReplaceChildDataType(VeriDataType *old_node, VeriDataType *new_node, unsigned delete_old) override;
@@ -1335,7 +1335,7 @@ protected:
     Array *_implicit_decls;
 };
 
-class VeriCoverageOption : public VeriModuleItem {
+class VeriCoverageOption final : public VeriModuleItem {
 public:
     unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
@@ -1356,7 +1356,7 @@ protected:
     VeriExpression *_value;
 };
 
-class VeriBinDecl : public VeriModuleItem {
+class VeriBinDecl final : public VeriModuleItem {
 public:
     VeriBinDecl(const VeriBinDecl &node, VeriMapForCopy &id_map);
     VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
@@ -1377,7 +1377,7 @@ protected:
     VeriIdDef *_id;
 };
 
-class VeriClockingDecl : public VeriModuleItem {
+class VeriClockingDecl final : public VeriModuleItem {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     unsigned ReplaceChildModuleItem(VeriModuleItem *old_node, VeriModuleItem *new_node, unsigned delete_old) override;
@@ -1405,7 +1405,7 @@ protected:
     VeriScope *_scope;
 };
 
-class VeriConstraintDecl : public VeriModuleItem {
+class VeriConstraintDecl final : public VeriModuleItem {
 public:
     unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
@@ -1432,7 +1432,7 @@ protected:
     VeriName *_name;
 };
 
-class VeriModport : public VeriModuleItem {
+class VeriModport final : public VeriModuleItem {
 public:
     unsigned ReplaceChildModportDecl(VeriModportDecl *old_node, VeriModportDecl *new_node, unsigned delete_old) override;
     VeriModport(const VeriModport &node, VeriMapForCopy &id_map);
@@ -1451,7 +1451,7 @@ protected:
     Array *_modport_decls;
 };
 
-class VeriModportDecl : public VeriModuleItem {
+class VeriModportDecl final : public VeriModuleItem {
 public:
     unsigned ReplaceChildModuleItem(VeriModuleItem *old_node, VeriModuleItem *new_node, unsigned delete_old) override;
     VeriModportDecl(const VeriModportDecl &node, VeriMapForCopy &id_map);
@@ -1481,7 +1481,7 @@ protected:
     Array *_ports;
 };
 
-class VeriDefaultDisableIff : public VeriModuleItem {
+class VeriDefaultDisableIff final : public VeriModuleItem {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriDefaultDisableIff(const VeriDefaultDisableIff &node, VeriMapForCopy &id_map);
@@ -1498,7 +1498,7 @@ protected:
     VeriExpression *_expr;
 };
 
-class VeriOperatorBinding : public VeriModuleItem {
+class VeriOperatorBinding final : public VeriModuleItem {
 public:
     unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
     unsigned ReplaceChildDataType(VeriDataType *old_node, VeriDataType *new_node, unsigned delete_old) override;
@@ -1527,7 +1527,7 @@ protected:
 
 // ==== Specify items and UDP tables ====
 
-class VeriSpecifyBlock : public VeriModuleItem {
+class VeriSpecifyBlock final : public VeriModuleItem {
 public:
     unsigned ReplaceChildModuleItem(VeriModuleItem *old_node, VeriModuleItem *new_node, unsigned delete_old) override;
     VeriSpecifyBlock(const VeriSpecifyBlock &node, VeriMapForCopy &id_map);
@@ -1546,7 +1546,7 @@ protected:
     VeriScope *_scope;
 };
 
-class VeriPathDecl : public VeriModuleItem {
+class VeriPathDecl final : public VeriModuleItem {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     unsigned ReplaceChildPath(VeriPath *old_node, VeriPath *new_node, unsigned delete_old) override;
@@ -1571,7 +1571,7 @@ protected:
 };
 
 // A system timing check ($setup, $hold ...); declares implicit nets for its events.
-class VeriSystemTimingCheck : public VeriModuleItem {
+class VeriSystemTimingCheck final : public VeriModuleItem {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriSystemTimingCheck(const VeriSystemTimingCheck &node, VeriMapForCopy &id_map);
@@ -1592,7 +1592,7 @@ protected:
     unsigned _function_type;
 };
 
-class VeriPulseControl : public VeriModuleItem {
+class VeriPulseControl final : public VeriModuleItem {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriPulseControl(const VeriPulseControl &node, VeriMapForCopy &id_map);
@@ -1611,7 +1611,7 @@ protected:
 };
 
 // The rows of a UDP table, as written.
-class VeriTable : public VeriModuleItem {
+class VeriTable final : public VeriModuleItem {
 public:
     VeriTable(const VeriTable &node, VeriMapForCopy &id_map);
     VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;

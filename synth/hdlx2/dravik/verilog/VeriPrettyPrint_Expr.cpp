@@ -496,7 +496,7 @@ void VeriConstVal::PrettyPrint(std::ostream &f, unsigned level) const
     PrettyPrintPreComments(f, level);
     if (_literal_text && RuntimeVariables::GetInt("veri_preserve_literals")) {
         f << _literal_text;
-    } else if (_is_string && !(_size % 8) && !_xvalue && !_zvalue) {
+    } else if (_is_string && !(_size % 8) && !HasXZ()) {
         WriteStringLiteral(f, _value, _size / 8);
     } else {
         char *text = NumberText();

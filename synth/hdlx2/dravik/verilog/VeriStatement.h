@@ -17,17 +17,17 @@ public:
     VeriStatement(const VeriStatement &node, VeriMapForCopy &id_map);
     // Deep copy of the statement; every concrete statement class has its own.
     virtual VeriStatement *CopyStmt(VeriMapForCopy &id_map) const;
-    VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const override;
+    VeriModuleItem *CopyModuleItem(VeriMapForCopy &id_map) const final;
     static Array *CopyStatementArray(const Array *stmts, VeriMapForCopy &id_map);
     ~VeriStatement() override;
     void Accept(VeriVisitor &visitor) override;
-    unsigned IsStatement() const override { return 1; }
-    VeriStatement *AsStatement() override { return this; }
+    unsigned IsStatement() const final { return 1; }
+    VeriStatement *AsStatement() final { return this; }
     unsigned IsNullStatement() const override { return 0; }
     VeriStatement *GetStatement() const override { return nullptr; }
     // The statement's leading comments, attribute group and "label : ".
     void PrettyPrintLabel(std::ostream &f, unsigned level) const;
-    VeriIdDef *GetLabel() const override { return _label; }
+    VeriIdDef *GetLabel() const final { return _label; }
     // A statement without a scope of its own answers its label's.
     VeriScope *LocalScope() const override;
 
@@ -75,7 +75,7 @@ protected:
 
 // ---- Assignments ----
 
-class VeriBlockingAssign : public VeriStatement {
+class VeriBlockingAssign final : public VeriStatement {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     unsigned ReplaceChildDelayOrEventControl(VeriDelayOrEventControl *old_node, VeriDelayOrEventControl *new_node, unsigned delete_old) override;
@@ -102,7 +102,7 @@ protected:
     VeriExpression *_val;
 };
 
-class VeriNonBlockingAssign : public VeriStatement {
+class VeriNonBlockingAssign final : public VeriStatement {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     unsigned ReplaceChildDelayOrEventControl(VeriDelayOrEventControl *old_node, VeriDelayOrEventControl *new_node, unsigned delete_old) override;
@@ -127,7 +127,7 @@ protected:
 };
 
 // The genvar assignment of a generate-for header.
-class VeriGenVarAssign : public VeriStatement {
+class VeriGenVarAssign final : public VeriStatement {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriGenVarAssign(const VeriGenVarAssign &node, VeriMapForCopy &id_map);
@@ -156,7 +156,7 @@ protected:
 // Procedural continuous 'assign' and 'force'.
 class VeriAssign : public VeriStatement {
 public:
-    unsigned ReplaceChildNetRegAssign(VeriNetRegAssign *old_node, VeriNetRegAssign *new_node, unsigned delete_old) override;
+    unsigned ReplaceChildNetRegAssign(VeriNetRegAssign *old_node, VeriNetRegAssign *new_node, unsigned delete_old) final;
     VeriAssign(const VeriAssign &node, VeriMapForCopy &id_map);
     VeriStatement *CopyStmt(VeriMapForCopy &id_map) const override;
     explicit VeriAssign(VeriNetRegAssign *assign);
@@ -164,7 +164,7 @@ public:
     unsigned GetClassId() const override { return ID_VeriAssign; }
     unsigned VarUsage(VeriVarUsageContext *context, unsigned state) override;
     void Accept(VeriVisitor &visitor) override;
-    void Resolve(VeriScope *scope, unsigned context) override;
+    void Resolve(VeriScope *scope, unsigned context) final;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriNetRegAssign *GetAssign() const { return _assign; }
 
@@ -172,7 +172,7 @@ protected:
     VeriNetRegAssign *_assign;
 };
 
-class VeriForce : public VeriAssign {
+class VeriForce final : public VeriAssign {
 public:
     VeriForce(const VeriForce &node, VeriMapForCopy &id_map);
     VeriStatement *CopyStmt(VeriMapForCopy &id_map) const override;
@@ -186,15 +186,15 @@ public:
 // 'deassign' and 'release'.
 class VeriDeAssign : public VeriStatement {
 public:
-    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) final;
     VeriDeAssign(const VeriDeAssign &node, VeriMapForCopy &id_map);
     VeriStatement *CopyStmt(VeriMapForCopy &id_map) const override;
     explicit VeriDeAssign(VeriExpression *lval);
     ~VeriDeAssign() override;
     unsigned GetClassId() const override { return ID_VeriDeAssign; }
-    unsigned VarUsage(VeriVarUsageContext *context, unsigned state) override;
+    unsigned VarUsage(VeriVarUsageContext *context, unsigned state) final;
     void Accept(VeriVisitor &visitor) override;
-    void Resolve(VeriScope *scope, unsigned context) override;
+    void Resolve(VeriScope *scope, unsigned context) final;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     VeriExpression *GetTarget() const { return _lval; }
 
@@ -202,7 +202,7 @@ protected:
     VeriExpression *_lval;
 };
 
-class VeriRelease : public VeriDeAssign {
+class VeriRelease final : public VeriDeAssign {
 public:
     VeriRelease(const VeriRelease &node, VeriMapForCopy &id_map);
     VeriStatement *CopyStmt(VeriMapForCopy &id_map) const override;
@@ -215,7 +215,7 @@ public:
 // ---- Subroutine calls ----
 
 // A task call, or a void function or method call used as a statement.
-class VeriTaskEnable : public VeriStatement {
+class VeriTaskEnable final : public VeriStatement {
 public:
     unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
@@ -243,7 +243,7 @@ protected:
     int _task_enable_code;
 };
 
-class VeriSystemTaskEnable : public VeriStatement {
+class VeriSystemTaskEnable final : public VeriStatement {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriSystemTaskEnable(const VeriSystemTaskEnable &node, VeriMapForCopy &id_map);
@@ -274,7 +274,7 @@ protected:
 
 // ---- Timing controls ----
 
-class VeriDelayControlStatement : public VeriStatement {
+class VeriDelayControlStatement final : public VeriStatement {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     unsigned ReplaceChildStatement(VeriStatement *old_node, VeriStatement *new_node, unsigned delete_old) override;
@@ -300,7 +300,7 @@ protected:
     unsigned _is_cycle_delay : 1;
 };
 
-class VeriEventControlStatement : public VeriStatement {
+class VeriEventControlStatement final : public VeriStatement {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     unsigned ReplaceChildStatement(VeriStatement *old_node, VeriStatement *new_node, unsigned delete_old) override;
@@ -326,7 +326,7 @@ protected:
     unsigned _clock_index;
 };
 
-class VeriEventTrigger : public VeriStatement {
+class VeriEventTrigger final : public VeriStatement {
 public:
     unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
     unsigned ReplaceChildDelayOrEventControl(VeriDelayOrEventControl *old_node, VeriDelayOrEventControl *new_node, unsigned delete_old) override;
@@ -351,7 +351,7 @@ protected:
 
 // ---- Conditional and case ----
 
-class VeriConditionalStatement : public VeriStatement {
+class VeriConditionalStatement final : public VeriStatement {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     unsigned ReplaceChildStatement(VeriStatement *old_node, VeriStatement *new_node, unsigned delete_old) override;
@@ -377,7 +377,7 @@ protected:
     VeriStatement *_else_stmt;
 };
 
-class VeriCaseStatement : public VeriStatement {
+class VeriCaseStatement final : public VeriStatement {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     unsigned ReplaceChildCaseItem(VeriCaseItem *old_node, VeriCaseItem *new_node, unsigned delete_old) override;
@@ -419,13 +419,13 @@ protected:
 // Every loop declares " loop_label" and " continue_label" in its scope, once.
 class VeriLoop : public VeriStatement {
 public:
-    unsigned ReplaceChildStatement(VeriStatement *old_node, VeriStatement *new_node, unsigned delete_old) override;
+    unsigned ReplaceChildStatement(VeriStatement *old_node, VeriStatement *new_node, unsigned delete_old) final;
     VeriLoop(const VeriLoop &node, VeriMapForCopy &id_map);
     ~VeriLoop() override;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
-    VeriStatement *GetStatement() const override { return _stmt; }
-    VeriScope *LocalScope() const override { return _scope; }
+    VeriStatement *GetStatement() const final { return _stmt; }
+    VeriScope *LocalScope() const final { return _scope; }
 
 protected:
     VeriLoop(VeriStatement *stmt, VeriScope *scope);
@@ -434,7 +434,7 @@ protected:
     VeriScope *_scope;
 };
 
-class VeriForever : public VeriLoop {
+class VeriForever final : public VeriLoop {
 public:
     VeriForever(const VeriForever &node, VeriMapForCopy &id_map);
     VeriStatement *CopyStmt(VeriMapForCopy &id_map) const override;
@@ -448,9 +448,9 @@ public:
 // Repeat count, while or do-while condition.
 class VeriConditionLoop : public VeriLoop {
 public:
-    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
+    unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) final;
     VeriConditionLoop(const VeriConditionLoop &node, VeriMapForCopy &id_map);
-    void Resolve(VeriScope *scope, unsigned context) override;
+    void Resolve(VeriScope *scope, unsigned context) final;
     ~VeriConditionLoop() override;
     VeriExpression *GetCondition() const { return _cond; }
 
@@ -461,7 +461,7 @@ protected:
     VeriExpression *_cond;
 };
 
-class VeriRepeat : public VeriConditionLoop {
+class VeriRepeat final : public VeriConditionLoop {
 public:
     VeriRepeat(const VeriRepeat &node, VeriMapForCopy &id_map);
     VeriStatement *CopyStmt(VeriMapForCopy &id_map) const override;
@@ -473,7 +473,7 @@ public:
     void PrettyPrintWithoutComments(std::ostream &f, unsigned level) const override;
 };
 
-class VeriWhile : public VeriConditionLoop {
+class VeriWhile final : public VeriConditionLoop {
 public:
     VeriWhile(const VeriWhile &node, VeriMapForCopy &id_map);
     VeriStatement *CopyStmt(VeriMapForCopy &id_map) const override;
@@ -484,7 +484,7 @@ public:
     void PrettyPrint(std::ostream &f, unsigned level) const override;
 };
 
-class VeriDoWhile : public VeriConditionLoop {
+class VeriDoWhile final : public VeriConditionLoop {
 public:
     VeriDoWhile(const VeriDoWhile &node, VeriMapForCopy &id_map);
     VeriStatement *CopyStmt(VeriMapForCopy &id_map) const override;
@@ -495,7 +495,7 @@ public:
     void PrettyPrint(std::ostream &f, unsigned level) const override;
 };
 
-class VeriFor : public VeriLoop {
+class VeriFor final : public VeriLoop {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     unsigned ReplaceChildModuleItem(VeriModuleItem *old_node, VeriModuleItem *new_node, unsigned delete_old) override;
@@ -519,7 +519,7 @@ protected:
     Array *_reps;
 };
 
-class VeriForeach : public VeriLoop {
+class VeriForeach final : public VeriLoop {
 public:
     unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
     VeriForeach(const VeriForeach &node, VeriMapForCopy &id_map);
@@ -546,7 +546,7 @@ protected:
 
 // ---- Waits, disable, blocks ----
 
-class VeriWait : public VeriStatement {
+class VeriWait final : public VeriStatement {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     unsigned ReplaceChildStatement(VeriStatement *old_node, VeriStatement *new_node, unsigned delete_old) override;
@@ -567,7 +567,7 @@ protected:
     VeriStatement *_stmt;
 };
 
-class VeriWaitOrder : public VeriStatement {
+class VeriWaitOrder final : public VeriStatement {
 public:
     unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
     unsigned ReplaceChildStatement(VeriStatement *old_node, VeriStatement *new_node, unsigned delete_old) override;
@@ -590,7 +590,7 @@ protected:
 };
 
 // 'disable name' ('disable fork' has no name).
-class VeriDisable : public VeriStatement {
+class VeriDisable final : public VeriStatement {
 public:
     unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
     VeriDisable(const VeriDisable &node, VeriMapForCopy &id_map);
@@ -610,27 +610,27 @@ protected:
 // begin ... end.
 class VeriSeqBlock : public VeriStatement {
 public:
-    unsigned ReplaceChildModuleItem(VeriModuleItem *old_node, VeriModuleItem *new_node, unsigned delete_old) override;
-    unsigned ReplaceChildStatement(VeriStatement *old_node, VeriStatement *new_node, unsigned delete_old) override;
+    unsigned ReplaceChildModuleItem(VeriModuleItem *old_node, VeriModuleItem *new_node, unsigned delete_old) final;
+    unsigned ReplaceChildStatement(VeriStatement *old_node, VeriStatement *new_node, unsigned delete_old) final;
     VeriSeqBlock(const VeriSeqBlock &node, VeriMapForCopy &id_map);
     VeriStatement *CopyStmt(VeriMapForCopy &id_map) const override;
     VeriSeqBlock(VeriIdDef *block_id, Array *decl_items, Array *stmts, VeriScope *scope);
     ~VeriSeqBlock() override;
     unsigned GetClassId() const override { return ID_VeriSeqBlock; }
-    unsigned VarUsage(VeriVarUsageContext *context, unsigned state) override;
+    unsigned VarUsage(VeriVarUsageContext *context, unsigned state) final;
     void Accept(VeriVisitor &visitor) override;
     void Resolve(VeriScope *scope, unsigned context) override;
     void PrettyPrint(std::ostream &f, unsigned level) const override;
     unsigned IsSeqBlock() const override { return 1; }
-    VeriIdDef *GetId() const override { return _block_id; }
-    void ResetId() override { _block_id = nullptr; }
+    VeriIdDef *GetId() const final { return _block_id; }
+    void ResetId() final { _block_id = nullptr; }
     // The block takes the identifier; it owns the block's scope from then on.
-    void SetId(VeriIdDef *id) override;
-    VeriScope *LocalScope() const override { return _scope; }
-    Array *GetDeclItems() const override { return _decl_items; }
-    Array *GetStatements() const override { return _stmts; }
-    unsigned AddDeclItem(VeriModuleItem *item, unsigned position, unsigned no_resolve) override;
-    unsigned AddStatement(VeriModuleItem *item, unsigned position, unsigned no_resolve) override;
+    void SetId(VeriIdDef *id) final;
+    VeriScope *LocalScope() const final { return _scope; }
+    Array *GetDeclItems() const final { return _decl_items; }
+    Array *GetStatements() const final { return _stmts; }
+    unsigned AddDeclItem(VeriModuleItem *item, unsigned position, unsigned no_resolve) final;
+    unsigned AddStatement(VeriModuleItem *item, unsigned position, unsigned no_resolve) final;
     // A comment on the block's last line goes to its last statement.
     unsigned AddCommentsToLastStatement(Array *comments) override;
 
@@ -645,7 +645,7 @@ protected:
 };
 
 // fork ... join / join_any / join_none.
-class VeriParBlock : public VeriSeqBlock {
+class VeriParBlock final : public VeriSeqBlock {
 public:
     VeriParBlock(const VeriParBlock &node, VeriMapForCopy &id_map);
     VeriStatement *CopyStmt(VeriMapForCopy &id_map) const override;
@@ -664,7 +664,7 @@ protected:
 };
 
 // The empty statement ';'.
-class VeriNullStatement : public VeriStatement {
+class VeriNullStatement final : public VeriStatement {
 public:
     VeriNullStatement(const VeriNullStatement &node, VeriMapForCopy &id_map);
     VeriStatement *CopyStmt(VeriMapForCopy &id_map) const override;
@@ -678,7 +678,7 @@ public:
 
 // ---- Assertions, jumps, checker instances ----
 
-class VeriAssertion : public VeriStatement {
+class VeriAssertion final : public VeriStatement {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     unsigned ReplaceChildStatement(VeriStatement *old_node, VeriStatement *new_node, unsigned delete_old) override;
@@ -734,7 +734,7 @@ protected:
 };
 
 // return, break, continue.
-class VeriJumpStatement : public VeriStatement {
+class VeriJumpStatement final : public VeriStatement {
 public:
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
     VeriJumpStatement(const VeriJumpStatement &node, VeriMapForCopy &id_map);
@@ -761,7 +761,7 @@ protected:
 };
 
 // A checker instantiation inside procedural code.
-class VeriSequentialInstantiation : public VeriStatement {
+class VeriSequentialInstantiation final : public VeriStatement {
 public:
     unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
     unsigned ReplaceChildInstId(VeriInstId *old_node, VeriInstId *new_node, unsigned delete_old) override;
@@ -796,8 +796,8 @@ public:
     VeriWithStmt(const VeriWithStmt &node, VeriMapForCopy &id_map);
     ~VeriWithStmt() override;
     void Accept(VeriVisitor &visitor) override;
-    VeriStatement *GetWithLeft() const override { return _left; }
-    VeriScope *LocalScope() const override { return _scope; }
+    VeriStatement *GetWithLeft() const final { return _left; }
+    VeriScope *LocalScope() const final { return _scope; }
     void SetScope(VeriScope *scope);
     virtual Array *GetConstraintBlock() const { return nullptr; }
     virtual VeriExpression *GetArrayMethodWith() const { return nullptr; }
@@ -809,7 +809,7 @@ protected:
     VeriScope *_scope;
 };
 
-class VeriArrayMethodCall : public VeriWithStmt {
+class VeriArrayMethodCall final : public VeriWithStmt {
 public:
     unsigned ReplaceChildStatement(VeriStatement *old_node, VeriStatement *new_node, unsigned delete_old) override;
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
@@ -829,7 +829,7 @@ protected:
 };
 
 // 'randomize(...) with {...}' as a statement.
-class VeriInlineConstraintStmt : public VeriWithStmt {
+class VeriInlineConstraintStmt final : public VeriWithStmt {
 public:
     unsigned ReplaceChildStatement(VeriStatement *old_node, VeriStatement *new_node, unsigned delete_old) override;
     unsigned ReplaceChildExpression(VeriExpression *old_node, VeriExpression *new_node, unsigned delete_old) override;
@@ -858,7 +858,7 @@ protected:
 
 // ---- Randsequence ----
 
-class VeriRandsequence : public VeriStatement {
+class VeriRandsequence final : public VeriStatement {
 public:
     unsigned ReplaceChildName(VeriName *old_node, VeriName *new_node, unsigned delete_old) override;
     unsigned ReplaceChildProduction(VeriProduction *old_node, VeriProduction *new_node, unsigned delete_old) override;
@@ -881,7 +881,7 @@ protected:
 };
 
 // The '{ ... }' code block of a production rule.
-class VeriCodeBlock : public VeriStatement {
+class VeriCodeBlock final : public VeriStatement {
 public:
     unsigned ReplaceChildModuleItem(VeriModuleItem *old_node, VeriModuleItem *new_node, unsigned delete_old) override;
     unsigned ReplaceChildStatement(VeriStatement *old_node, VeriStatement *new_node, unsigned delete_old) override;

@@ -461,7 +461,7 @@ inline Map *VeriTreeNode::_attribute_map = nullptr;
 inline VeriTreeNode::EntryFilter VeriTreeNode::_attribute_filter;
 
 // A source comment with its delimiters.
-class VeriCommentNode : public VeriTreeNode {
+class VeriCommentNode final : public VeriTreeNode {
 public:
     VeriCommentNode(const VeriCommentNode &node, VeriMapForCopy &id_map);
     explicit VeriCommentNode(LineFileWord linefile = 0);
@@ -515,7 +515,7 @@ protected:
     char *_name;
 };
 
-class VeriCompilerDirectiveUnsigned : public VeriCompilerDirective {
+class VeriCompilerDirectiveUnsigned final : public VeriCompilerDirective {
 public:
     // is_token set: the value is a token code (printed as its keyword).
     VeriCompilerDirectiveUnsigned(const char *name, unsigned value, unsigned is_token, LineFileWord linefile = 0);
@@ -531,7 +531,7 @@ protected:
     unsigned _is_token : 1;
 };
 
-class VeriCompilerDirectiveDouble : public VeriCompilerDirective {
+class VeriCompilerDirectiveDouble final : public VeriCompilerDirective {
 public:
     VeriCompilerDirectiveDouble(const char *name, double value, LineFileWord linefile = 0);
     unsigned GetClassId() const override { return ID_VeriCompilerDirectiveDouble; }
@@ -544,7 +544,7 @@ protected:
     double _value;
 };
 
-class VeriCompilerDirectiveString : public VeriCompilerDirective {
+class VeriCompilerDirectiveString final : public VeriCompilerDirective {
 public:
     // Copies the value (never null).
     VeriCompilerDirectiveString(const char *name, const char *value, LineFileWord linefile = 0);
@@ -559,7 +559,7 @@ protected:
     char *_value;
 };
 
-class VeriCompilerDirectiveExpr : public VeriCompilerDirective {
+class VeriCompilerDirectiveExpr final : public VeriCompilerDirective {
 public:
     // Takes the expression over (never null).
     VeriCompilerDirectiveExpr(const char *name, VeriExpression *value, LineFileWord linefile = 0);

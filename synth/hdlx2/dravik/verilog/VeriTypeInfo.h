@@ -232,7 +232,7 @@ protected:
 };
 
 // A keyword type (reg, logic, int, string, real, type ...); token 0 is an implicit type.
-class VeriBuiltInType : public VeriTypeInfo {
+class VeriBuiltInType final : public VeriTypeInfo {
 public:
     explicit VeriBuiltInType(unsigned type) : _type(type), _signing(0), _param_id(nullptr) {}
     VeriTypeInfo *Copy() const override;
@@ -289,7 +289,7 @@ protected:
 };
 
 // Packed dimensions over an element type (null element: an implicit one-bit reg).
-class VeriArrayType : public VeriTypeInfo {
+class VeriArrayType final : public VeriTypeInfo {
 public:
     VeriArrayType(VeriTypeInfo *element, unsigned count);
     ~VeriArrayType() override;
@@ -362,46 +362,46 @@ protected:
 class VeriUnpackedArray : public VeriTypeInfo {
 public:
     ~VeriUnpackedArray() override;
-    unsigned IsUnpackedArray() const override { return 1; }
-    unsigned IsInterconnect() const override { return _element_type && _element_type->IsInterconnect(); }
+    unsigned IsUnpackedArray() const final { return 1; }
+    unsigned IsInterconnect() const final { return _element_type && _element_type->IsInterconnect(); }
     unsigned IsTypeless() const override;
     unsigned IsTypeType() const override;
-    unsigned IsPropertyType() const override { return _element_type && _element_type->IsPropertyType(); }
-    unsigned IsSequenceType() const override { return _element_type && _element_type->IsSequenceType(); }
-    unsigned IsUntyped() const override { return _element_type && _element_type->IsUntyped(); }
-    unsigned IsOfType(unsigned token) const override { return _element_type && _element_type->IsOfType(token); }
-    unsigned ContainsReal() const override { return _element_type && _element_type->ContainsReal(); }
-    unsigned IsBitStream() const override { return _element_type ? _element_type->IsBitStream() : 1; }
-    unsigned IsNonIntegral() const override { return 1; }
+    unsigned IsPropertyType() const final { return _element_type && _element_type->IsPropertyType(); }
+    unsigned IsSequenceType() const final { return _element_type && _element_type->IsSequenceType(); }
+    unsigned IsUntyped() const final { return _element_type && _element_type->IsUntyped(); }
+    unsigned IsOfType(unsigned token) const final { return _element_type && _element_type->IsOfType(token); }
+    unsigned ContainsReal() const final { return _element_type && _element_type->ContainsReal(); }
+    unsigned IsBitStream() const final { return _element_type ? _element_type->IsBitStream() : 1; }
+    unsigned IsNonIntegral() const final { return 1; }
     unsigned IsDynamicType() const override { return 1; }
-    unsigned BaseWidth() const override { return _element_type ? _element_type->BaseWidth() : 1; }
-    const VeriTypeInfo *GetBaseType() const override { return _element_type ? _element_type->GetBaseType() : nullptr; }
-    unsigned Type() const override { return _element_type ? _element_type->Type() : 358u; }
-    unsigned NumOfPackedDims() const override { return _element_type ? _element_type->NumOfPackedDims() : 0; }
+    unsigned BaseWidth() const final { return _element_type ? _element_type->BaseWidth() : 1; }
+    const VeriTypeInfo *GetBaseType() const final { return _element_type ? _element_type->GetBaseType() : nullptr; }
+    unsigned Type() const final { return _element_type ? _element_type->Type() : 358u; }
+    unsigned NumOfPackedDims() const final { return _element_type ? _element_type->NumOfPackedDims() : 0; }
     unsigned NumOfUnpackedDims() const override;
-    VeriTypeInfo *GetElementType() const override { return _element_type; }
-    VeriScope *GetScope() const override { return _element_type ? _element_type->GetScope() : nullptr; }
-    unsigned IsSigned() const override { return _element_type && _element_type->IsSigned(); }
-    unsigned IsTwoState() const override { return _element_type && _element_type->IsTwoState(); }
-    unsigned IsFourState() const override { return _element_type && _element_type->IsFourState(); }
-    VeriIdDef *GetDeclaration() const override { return _element_type ? _element_type->GetDeclaration() : nullptr; }
-    unsigned IsVirtualInterface() const override { return _element_type && _element_type->IsVirtualInterface(); }
-    unsigned NamesBindVariable() const override { return _element_type && _element_type->NamesBindVariable(); }
-    unsigned IsInterfaceOrModportType() const override
+    VeriTypeInfo *GetElementType() const final { return _element_type; }
+    VeriScope *GetScope() const final { return _element_type ? _element_type->GetScope() : nullptr; }
+    unsigned IsSigned() const final { return _element_type && _element_type->IsSigned(); }
+    unsigned IsTwoState() const final { return _element_type && _element_type->IsTwoState(); }
+    unsigned IsFourState() const final { return _element_type && _element_type->IsFourState(); }
+    VeriIdDef *GetDeclaration() const final { return _element_type ? _element_type->GetDeclaration() : nullptr; }
+    unsigned IsVirtualInterface() const final { return _element_type && _element_type->IsVirtualInterface(); }
+    unsigned NamesBindVariable() const final { return _element_type && _element_type->NamesBindVariable(); }
+    unsigned IsInterfaceOrModportType() const final
     {
         return _element_type && _element_type->IsInterfaceOrModportType();
     }
-    void SetTypeId(VeriIdDef *id) override
+    void SetTypeId(VeriIdDef *id) final
     {
         if (_element_type) _element_type->SetTypeId(id);
     }
     unsigned IsEquivalent(const VeriTypeInfo *other, unsigned report, const VeriTreeNode *node,
                           unsigned relaxed) const override;
     unsigned CheckAssignment(const VeriTypeInfo *other, const VeriTreeNode *node, unsigned context) const override;
-    unsigned IsTypeCompatible(const VeriTypeInfo *other) const override;
+    unsigned IsTypeCompatible(const VeriTypeInfo *other) const final;
     unsigned IsSameType(const VeriTypeInfo *other, unsigned relaxed_dims) const override;
-    VeriTypeInfo *CreatePackedArray(unsigned count, const VeriTreeNode *node) override;
-    void SetElementType(VeriTypeInfo *element) override;
+    VeriTypeInfo *CreatePackedArray(unsigned count, const VeriTreeNode *node) final;
+    void SetElementType(VeriTypeInfo *element) final;
     unsigned DependsOnTypeParameter() const override;
     VeriTypeInfo *TakeElementType();
 
@@ -417,7 +417,7 @@ protected:
 };
 
 // [N] and [L:R] dimensions.
-class VeriFixedSizeArray : public VeriUnpackedArray {
+class VeriFixedSizeArray final : public VeriUnpackedArray {
 public:
     VeriFixedSizeArray(VeriTypeInfo *element, unsigned count) : VeriUnpackedArray(element), _num_unpacked_dims(count) {}
     VeriTypeInfo *Copy() const override;
@@ -436,7 +436,7 @@ protected:
 };
 
 // [].
-class VeriDynamicArray : public VeriUnpackedArray {
+class VeriDynamicArray final : public VeriUnpackedArray {
 public:
     explicit VeriDynamicArray(VeriTypeInfo *element) : VeriUnpackedArray(element) {}
     VeriTypeInfo *Copy() const override;
@@ -450,7 +450,7 @@ public:
 };
 
 // [index_type] and [*] (null index type).
-class VeriAssociativeArray : public VeriUnpackedArray {
+class VeriAssociativeArray final : public VeriUnpackedArray {
 public:
     VeriAssociativeArray(VeriTypeInfo *element, VeriTypeInfo *index) : VeriUnpackedArray(element), _index_type(index) {}
     ~VeriAssociativeArray() override;
@@ -474,7 +474,7 @@ protected:
 };
 
 // [$] and [$:N].
-class VeriQueue : public VeriUnpackedArray {
+class VeriQueue final : public VeriUnpackedArray {
 public:
     explicit VeriQueue(VeriTypeInfo *element) : VeriUnpackedArray(element) {}
     VeriTypeInfo *Copy() const override;
@@ -488,7 +488,7 @@ public:
 };
 
 // An enumeration over its base type; the literal map belongs to the enumeration node.
-class VeriEnumType : public VeriTypeInfo {
+class VeriEnumType final : public VeriTypeInfo {
 public:
     VeriEnumType(VeriTypeInfo *base, Map *literals) : _base_type(base), _literals(literals), _declaration(nullptr) {}
     ~VeriEnumType() override;
@@ -536,7 +536,7 @@ protected:
 
 // A struct or union; the member map (member identifier -> member type) belongs to the
 // struct/union node.
-class VeriStructUnionType : public VeriTypeInfo {
+class VeriStructUnionType final : public VeriTypeInfo {
 public:
     VeriStructUnionType(unsigned is_struct, unsigned is_packed, unsigned is_tagged, Map *members, VeriScope *scope);
     VeriTypeInfo *Copy() const override;
@@ -593,7 +593,7 @@ protected:
 
 // A reference to a declaration whose type is not expanded: class, interface, modport,
 // covergroup, interface instance or port, type parameter, AMS discipline.
-class VeriNamedType : public VeriTypeInfo {
+class VeriNamedType final : public VeriTypeInfo {
 public:
     explicit VeriNamedType(VeriIdDef *id);
     explicit VeriNamedType(VeriName *name);

@@ -28,25 +28,25 @@ protected:
     char *_name;
 };
 
-class VeriFileOption : public VeriFileDirLibOption {
+class VeriFileOption final : public VeriFileDirLibOption {
 public:
     explicit VeriFileOption(const char *name) : VeriFileDirLibOption(name) {}
     unsigned IsFileOption() const override { return 1; }
 };
 
-class VeriDirOption : public VeriFileDirLibOption {
+class VeriDirOption final : public VeriFileDirLibOption {
 public:
     explicit VeriDirOption(const char *name) : VeriFileDirLibOption(name) {}
     unsigned IsDirOption() const override { return 1; }
 };
 
-class VeriLibOption : public VeriFileDirLibOption {
+class VeriLibOption final : public VeriFileDirLibOption {
 public:
     explicit VeriLibOption(const char *name) : VeriFileDirLibOption(name) {}
     unsigned IsLibOption() const override { return 1; }
 };
 
-class VeriUserLibrary : public VeriLibrary {
+class VeriUserLibrary final : public VeriLibrary {
 public:
     // made_by_uselib: the library of a uselib directive (else the command-line library).
     explicit VeriUserLibrary(unsigned made_by_uselib);
