@@ -189,8 +189,8 @@ TEST(PreprocDirective, BeginKeywords)
     EXPECT_TRUE(MessagesWith(after, "E ").empty()) << after.Messages();
     EXPECT_EQ(after.tokens.back().code, VERI_IDENTIFIER);
     // "interface" opens no unit in an interface class, a virtual interface type, a generic
-    // interface port or an extern prototype: the directive after them is outside any unit;
-    // inside a module it is refused.
+    // interface port or an extern prototype, nor "config" in a use clause: the directive after
+    // them is outside any unit; inside a module it is refused.
     const struct {
         const char *text;
         size_t refused;
@@ -204,6 +204,9 @@ TEST(PreprocDirective, BeginKeywords)
         // generic interface ports, with and without a modport or an attribute
         {"module m(interface a, interface.mp b, (* k *) interface c); endmodule", 0},
         {"module m(input x, interface.mp b);", 1},
+        // a use clause naming a configuration, with and without blanks around the colon
+        {"config c; design m; cell m use lib.n : config; instance m.u use n:config; endconfig", 0},
+        {"config c; design m; cell m use n:config;", 1},
     };
     for (const auto &u : units) {
         ResetReader();

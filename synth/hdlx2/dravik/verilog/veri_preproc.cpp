@@ -2261,7 +2261,8 @@ void veri_preproc::NoteToken(int token)
     // Runs for every token: a table look-up and the previous token. "interface" opens no unit
     // in "virtual interface", "interface class" (closed by endclass), "interface::" or a
     // generic interface port (after "(", "," or an attribute in a port list), nor a unit
-    // keyword after "extern" (a prototype without end keyword).
+    // keyword after "extern" (a prototype without end keyword), nor "config" after ":" (a
+    // use clause naming a configuration, "use lib.cell:config").
     const int previous = s_previous_token;
     s_previous_token = token;
     if ((token == VERI_CLASS || token == VERI_COLON_COLON) && previous == VERI_INTERFACE && s_interface_counted) {
@@ -2274,7 +2275,8 @@ void veri_preproc::NoteToken(int token)
     const int step = kUnitDepthSteps.step[index];
     const bool port = token == VERI_INTERFACE &&
                       (previous == VERI_LPAREN || previous == VERI_COMMA || previous == VERI_ATTR_END);
-    const unsigned opens = step > 0 && !port && previous != VERI_VIRTUAL && previous != VERI_EXTERN;
+    const bool use_clause = token == VERI_CONFIG && previous == VERI_COLON;
+    const unsigned opens = step > 0 && !port && !use_clause && previous != VERI_VIRTUAL && previous != VERI_EXTERN;
     if (token == VERI_INTERFACE) s_interface_counted = opens;
     if (opens) s_unit_depth++;
     else if (step < 0 && s_unit_depth > 0) s_unit_depth--;
