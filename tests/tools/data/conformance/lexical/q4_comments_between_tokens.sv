@@ -2,12 +2,13 @@
 // inside parameter and port lists, between a delay's '#' and its value, inside attribute
 // instances, between the parts of selects, casts and patterns, inside case items, event
 // controls and instance connections, and a line comment ending a directive-free line.
-module /* name next */ q4_cbt_leaf /* params */ #(/* first */ parameter int W /* width */ = 4)
+module q4_cbt_leaf /* params */ #(/* first */ parameter int W /* width */ = 4)
   (/* ports */ input logic [W-1:0] /* a */ a, // the input
    output logic /* y */ y /* last */);
   assign /* lhs */ y = /* rhs */ ^a;
 endmodule
-module q4_cbt_top;
+module
+  /* name next */ q4_cbt_top;
   logic [3:0] a;
   logic y, clk;
   int i;
