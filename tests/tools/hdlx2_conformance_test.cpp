@@ -48,7 +48,10 @@ const std::map<std::string, std::vector<std::string>> &ExpectedWarnings()
         {"decls/root_items_rare.sv", {"VERI-2190"}},       // an empty item in the compilation unit
         {"decls/param_forms_every.sv", {"VERI-1199"}},     // a body parameter becomes a localparam
         {"dpi/dpi_import_export.sv", {"VERI-2046"}},       // "DPI" rather than "DPI-C"
+        {"generate/q4_genvar_steps_case_items.sv", {"VERI-1212", "VERI-1212"}}, // unnamed loop bodies
         {"generate/gen_loops_if_case.sv", {"VERI-1212"}},  // an unnamed generate loop body
+        {"inst/q4_bind_targets.sv", {"VERI-1789"}},      // a bind of an instance path (not for synthesis)
+        {"inst/q4_instance_option_forms.sv", {"VERI-1927"}}, // an output left empty in a positional list
         {"inst/bind_alias.sv", {"VERI-1789"}},             // a bind of an instance path (not for synthesis)
         {"inst/connections.sv", {"VERI-1927"}},            // an output left out of a positional list
         {"inst/implicit_dot_star_mix.sv", {"VERI-1927"}},  // an input left empty in a positional list
@@ -63,6 +66,8 @@ const std::map<std::string, std::vector<std::string>> &ExpectedWarnings()
         {"legacy/ol_lex_unsized_overflow.v", {"VERI-1208", "VERI-2271"}}, // a literal wider than its size, 2^31
         {"legacy/ol_v95_port_references.v", {"VERI-2435"}}, // an empty port left open
         {"legacy/v95_gates_udp_specify.v", {"VERI-1927"}}, // an output left out of a positional list
+        {"interfaces/q4_interface_gen_items.sv", {"VERI-2549"}}, // a modport in a generate block is deprecated
+        {"interfaces/q4_modport_port_kinds.sv", {"VERI-1294"}}, // a modport expression port without expression
         {"lexical/comments.sv", {"VERI-1049"}},            // "/*" inside a block comment
         {"lexical/directives_state_rare.v", {"VERI-2582"}}, // a pragma of another tool
         {"lexical/line_pragma.v", {"VERI-2582"}},          // a pragma of another tool

@@ -443,6 +443,10 @@ TEST(Hdlx2Tool, UnitsAndDeclarationsReportThroughTheTree)
          {"(1): ERROR: 'i' is already declared (VERI-1116)", "(1): INFO: previous declaration of 'i' is from here (VERI-1967)"}},
         {"closing label of another name", "sv2017", "module m; endmodule : n\n", 1,
          {"(1): ERROR: mismatch in closing label 'n'; expected 'm' (VERI-1252)"}},
+        {"closing label of a task defined on an interface port", "sv2017",
+         "interface i; extern task t(); modport mp(export t); endinterface\n"
+         "module m(i.mp b); task b.t(); endtask : u\nendmodule\n", 1,
+         {"(2): ERROR: mismatch in closing label 'u'; expected 't' (VERI-1252)"}},
         {"instances, generate, always blocks and functions of one design", "sv2017",
          "module sub #(parameter W = 2) (input logic [W-1:0] d, output logic [W-1:0] q);\n"
          "  always_comb q = ~d;\nendmodule\n"

@@ -248,6 +248,11 @@ TEST_F(PrintTest, UnitsAndItemsPrintTheirExactText)
          "class c; rand int q [2][3][4]; constraint k { foreach (q[, j, ]) q[0][j][0] < 3; "
          "foreach (q[, , z]) q[0][0][z] < 4; } endclass",
          SYSTEM_VERILOG, "foreach (q[, j,  ] ) (q[0][j][0] < 3) ; foreach (q[, , z ] )", false},
+        // Call steps of a for loop once wrote a statement indent inside the header.
+        {"calls as for-loop steps",
+         "module m; int i; task t(int v); endtask\n"
+         "  initial for (i = 0; i < 2; i++, $display(i), t(i)) ; endmodule",
+         SYSTEM_VERILOG, "for (i = 0 ; (i < 2) ; i ++ , $display (i), t (i))\n", false},
         {"nature of a node",
          "nature V_n; units = \"V\"; access = V; abstol = 1e-6; endnature\n"
          "discipline el; potential V_n; enddiscipline\n"

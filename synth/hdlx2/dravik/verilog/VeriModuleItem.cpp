@@ -5,6 +5,7 @@
 #include "VeriModuleItem.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "KernelAssert.h"
 #include "Map.h"
@@ -142,9 +143,14 @@ void VeriModuleItem::CheckClosingLabel(char *label, VeriIdDef *pending_label)
     if (!id && (IsSeqBlock() || IsParBlock() || IsGenerateBlock())) id = pending_label;
     if (!id) {
         Error("mismatch in closing label '%s'; expected '%s'", label, "<unnamed>");
-    } else if (!Strings::equal(id->Name(), label)) {
-        Error("mismatch in closing label '%s'; expected '%s'", label, id->Name() ? id->Name() : "");
+        Strings::free(label);
+        return;
     }
+    const char *expected = id->Name() ? id->Name() : "";
+    // A subprogram of an interface port (task a.t) is named "a t"; its closing label names t.
+    const char *blank = (IsFunctionDecl() || IsTaskDecl()) ? strchr(expected, ' ') : nullptr;
+    if (blank) expected = blank + 1;
+    if (!Strings::equal(expected, label)) Error("mismatch in closing label '%s'; expected '%s'", label, expected);
     Strings::free(label);
 }
 

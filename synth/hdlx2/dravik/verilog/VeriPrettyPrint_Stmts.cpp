@@ -397,7 +397,8 @@ void VeriFor::PrettyPrint(std::ostream &f, unsigned level) const
     f << " ; ";
     Node(f, _cond, 0);
     f << " ; ";
-    PrettyPrintList(_reps, f, level, nullptr);
+    // A call statement writes its statement indent first: a step stands inside the header.
+    PrettyPrintList(_reps, f, 0, nullptr);
     f << ")";
     PrettyPrintPragmaAttributes(this, f, level);
     PrettyPrintPostComments(f, level, 1);
