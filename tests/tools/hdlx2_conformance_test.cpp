@@ -509,6 +509,8 @@ const std::map<std::string, std::string> &LaterKeywordsAsNames()
     static const std::map<std::string, std::string> last_mode = {
         {"legacy/ol_v95_later_keyword_names.v", "v95"},
         {"legacy/ol_v2001_later_keyword_names.v", "v2001"},
+        {"legacy/q4_v95_later_words_as_names.v", "v95"},
+        {"legacy/q4_v2001_later_words_as_names.v", "v2001"},
         {"realistic/legacy_sv_names_v2k.v", "v2001"},
     };
     return last_mode;
