@@ -208,6 +208,21 @@ TEST_F(VeriInputsTest, DoublingPastesExpandedEarlyAreBounded)
     EXPECT_EQ(Declares(file), "module:m module:next_m");
 }
 
+// A macro read to its end is no longer active: used one after another far more often than an
+// expansion may nest, and besides a recursive one cut at its bound, it names every unit.
+TEST_F(VeriInputsTest, FinishedExpansionsAreNotActive)
+{
+    std::string text = "`define R `R x\n`define N(i) m``i\nmodule `N(r); `R endmodule\n";
+    std::string expected = "module:mr";
+    for (unsigned i = 0; i < 300; i++) {
+        text += "module `N(" + std::to_string(i) + "); endmodule\n";
+        expected += " module:m" + std::to_string(i);
+    }
+    HdlFile *file = ScanText(text, 6, "sequential.sv");
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(Declares(file), expected);
+}
+
 // A chain of 100,000 macros, each naming the one before, is checked and expanded on an
 // explicit stack.
 TEST_F(VeriInputsTest, LongMacroChain)

@@ -150,13 +150,13 @@ char *DirectiveWord(const char *text)
 
 // ---- Active expansions ----
 
+// Every count above zero belongs to a macro with a mark on the stack: only those are reset,
+// not every macro expanded so far (the stack is cleared after each expansion is read).
 void ClearMacroStack()
 {
-    if (s_expansion_marks) s_expansion_marks->Reset();
-    if (s_active_counts) {
-        MapIterator iter;
-        for (iter.First(s_active_counts); MapItem *item = iter.Item(); iter.Next()) ((ActiveCount *)item->Value())->count = 0;
-    }
+    if (!s_expansion_marks) return;
+    for (unsigned i = 1; i < s_expansion_marks->Size(); i += 2) ((ActiveCount *)s_expansion_marks->At(i))->count = 0;
+    s_expansion_marks->Reset();
 }
 
 // The expansions whose text has been read are no longer active.
