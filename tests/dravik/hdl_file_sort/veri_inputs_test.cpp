@@ -223,6 +223,23 @@ TEST_F(VeriInputsTest, FinishedExpansionsAreNotActive)
     EXPECT_EQ(Declares(file), expected);
 }
 
+// A macro of many formals finds each name of its body among them by a table: the first of a
+// repeated formal, no formal for a longer name, and the formals of a short list alike.
+TEST_F(VeriInputsTest, ManyFormalsAreFoundByName)
+{
+    std::string formals, actuals;
+    for (unsigned i = 0; i < 20; i++) {
+        formals += "a" + std::to_string(i) + ", ";
+        actuals += "s" + std::to_string(i) + ", ";
+    }
+    const std::string text = "`define M(" + formals + "a3) a3 u3 (); a19 u19 (); a1x u1x ();\n"
+                             "`define S(a, b) b ub (); ab uab ();\n"
+                             "module m;\n  `M(" + actuals + "s20)\n  `S(x, y)\nendmodule\n";
+    HdlFile *file = ScanText(text, 6, "formals.sv");
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(Uses(file), "work.s3+instance work.s19+instance work.a1x+instance work.y+instance work.ab+instance");
+}
+
 // A chain of 100,000 macros, each naming the one before, is checked and expanded on an
 // explicit stack.
 TEST_F(VeriInputsTest, LongMacroChain)
