@@ -18,8 +18,8 @@ mode), adds generated deep and huge inputs, and runs the host program on each in
 language mode with a random set of options. Records crashes (signals, exit codes other than
 0 and 1), sanitizer reports, hangs and outputs more than 100 times the input's size, and
 keeps each failing input with the command that failed in the output directory. A clean input of
-one file is also printed and the print analysed again: a print whose unit listing (-l) differs
-from its source's is kept as a "roundtrip" failure.
+one file is also printed, the print analysed and printed again: a print whose unit listing (-l)
+differs from its source's, or whose own print differs from it, is kept as a "roundtrip" failure.
 
 Usage: scripts/fuzz_analyse.py [--runs N] [--seed S] [--jobs J] [--mutations M] [--timeout T] [--big-timeout T]
                                [--out DIR] [--tool BINARY] [--no-generated | --only-generated]
@@ -58,10 +58,10 @@ RUNTIME_VARIABLES_DEF = os.path.join(ROOT, "synth/hdlx2/dravik/util/RuntimeVaria
 # fixtures run with their own options, and the whole inputs of fuzz_generators.py.
 STRATEGIES = [("mutate", 40), ("golden", 15), ("grammar", 25), ("files", 8), ("cut-nesting", 8), ("macro", 6),
               ("include", 6), ("units", 4), ("long-lines", 4), ("extreme", 8), ("configs", 8),
-              ("nest", 8), ("corpus", 30), ("macro-heavy", 8), ("deep-wide", 6)]
+              ("nest", 8), ("corpus", 30), ("macro-heavy", 8), ("deep-wide", 6), ("semantic", 30)]
 # Strategies of single files whose clean inputs are also printed and the print read back: a print
 # that lists other units (-l) than its source is a fault.
-ROUNDTRIP_STRATEGIES = ("corpus", "mutate", "golden", "grammar", "nest", "macro-heavy")
+ROUNDTRIP_STRATEGIES = ("corpus", "mutate", "golden", "grammar", "nest", "macro-heavy", "semantic")
 # Option words a random combination is drawn from.
 OPTION_WORDS = [["--print", "-"], ["--sort"], ["--var-usage"], ["--var-usage=static"], ["--ram-candidates"], ["-l"],
                 ["-D", "FZ_SET"], ["-D", "SYNTHESIS=1"], ["-D", "M0=1"], ["-w", "fzlib"], ["-D", "FZ_SET=`FZ_SET"],
@@ -747,12 +747,14 @@ def classify(rc, out, size, timed_out):
 
 
 def roundtrip(tool, mode, work, file, env, timeout):
-    """Lists the units of file, prints it and lists the units of the print: a (verdict, log) when
-    the listings differ or the print does not read back cleanly, else None."""
+    """Lists the units of file, prints it, lists the units of the print and prints the print: a
+    (verdict, log) when the listings differ, the print does not read back cleanly or the second
+    print differs from the first, else None."""
     printed = os.path.join(work, "fz_printed" + os.path.splitext(file)[1])
+    reprinted = os.path.join(work, "fz_reprinted" + os.path.splitext(file)[1])
     runs = []
     for cmd in ([tool, "-m", mode, "-I", work, "-l", file], [tool, "-m", mode, "-I", work, "--print", printed, file],
-                [tool, "-m", mode, "-l", printed]):
+                [tool, "-m", mode, "-l", printed], [tool, "-m", mode, "--print", reprinted, printed]):
         try:
             proc = subprocess.run(cmd, cwd=work, env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
                                   timeout=3 * timeout)
@@ -766,14 +768,20 @@ def roundtrip(tool, mode, work, file, env, timeout):
         # The print may put units in another order (packages first); a $unit is named after its file.
         return sorted(re.sub(rb"\$unit_\S*", b"$unit", line) for line in proc.stdout.split(b"\n")
                       if line.startswith((b"unit ", b"top ")))
-    if len(runs) == 3 and runs[2].returncode == 0 and listing(runs[0]) == listing(runs[2]):
+    def same_prints():
+        with open(printed, "rb") as a, open(reprinted, "rb") as b:
+            return a.read() == b.read()
+    if len(runs) == 4 and runs[3].returncode == 0 and listing(runs[0]) == listing(runs[2]) and same_prints():
         return None
     if runs[0].returncode != 0 and len(runs) == 1 and not classify(runs[0].returncode, runs[0].stdout, 1, False):
         return None  # -l itself reports an error the plain run did not (a top-unit check): no print to compare
-    log = b"roundtrip: listing of the source, then of its print\n" + runs[0].stdout + b"----\n" + runs[-1].stdout
+    log = b"roundtrip: listing of the source, then of its print\n" + runs[0].stdout + b"----\n" + runs[min(2, len(runs) - 1)].stdout
     if os.path.exists(printed):
         with open(printed, "rb") as f:
             log += b"---- print\n" + f.read()[:20000]
+    if os.path.exists(reprinted):
+        with open(reprinted, "rb") as f:
+            log += b"---- print of the print\n" + f.read()[:20000]
     return "roundtrip", log
 
 
@@ -911,7 +919,7 @@ def main():
                 data = mutate(rng, data, other, args.mutations, pool, mode)
             if strategy in ("units", "long-lines", "macro", "macro-heavy", "deep-wide"):
                 timeout = args.big_timeout
-            if strategy == "corpus" and rng.random() < 0.7:  # mostly in the file's own mode
+            if strategy in ("corpus", "semantic") and rng.random() < 0.7:  # mostly in the file's own mode
                 mode = "sv2017" if name.endswith(".sv") else "v2001"
             options = options_for()
         if "--print" in options:  # a usage error with --print: the print keeps the given order

@@ -4,8 +4,9 @@ Each generator takes a random.Random and a language mode and gives (main file na
 {other file name: bytes}). They make text the mutations of seeds rarely reach: random but
 mostly valid designs from a small grammar of the language (every operator, statements,
 declarations, classes, assertions, coverage, timing, analog), macro bombs, `include graphs,
-huge numbers of small units and very long lines, mutations of the real corpus, preprocessor
-text at its edges and deep or wide forms of every construct kind.
+huge numbers of small units and very long lines, mutations of the real corpus (some that keep
+it parseable, to explore the analysis), preprocessor text at its edges and deep or wide forms of
+every construct kind.
 """
 
 import os
@@ -1096,3 +1097,97 @@ def deep_wide(rng, mode):
 
 
 GENERATORS.update({"corpus": corpus_mutation, "macro-heavy": macro_heavy, "deep-wide": deep_wide})
+
+
+# ---- Token mutations that keep the file parseable ----
+
+SEM_DECL_RE = re.compile(r"\b(?:wire|reg|logic|bit|int|integer|input|output|inout|tri|uwire)\b(?:\s+signed)?"
+                         r"(?:\s*\[[^\]\n]*\])*\s+([A-Za-z_]\w*)")
+SEM_DECL_LINE_RE = re.compile(r"^[ \t]*(?:wire|reg|logic|bit|int|integer|genvar|real)\b[^;\n]*;[ \t]*$", re.M)
+SEM_ASSIGN_RE = re.compile(r"^([ \t]*[A-Za-z_]\w*(?:\[[^\]\n]*\])*[ \t]*)(<=|=)(?=[ \t]*[^=\s])", re.M)
+SEM_LITERAL_RE = re.compile(r"\b(\d+)?'([sS]?)([bBoOdDhH])([0-9a-fA-FxXzZ_?]+)")
+SEM_STATEMENT_RE = re.compile(r"^([ \t]*)((?:[A-Za-z_]\w*(?:\[[^\]\n]*\])*[ \t]*<?=[^;\n]*|[A-Za-z_$][\w$]*\([^;\n]*\));"
+                              r"[ \t]*)$", re.M)
+SEM_NET_WORDS = ["wire", "reg", "logic", "tri", "wand", "var logic"]
+SEM_WRAPS = [("if (1) begin ", " end"), ("if (0) ; else begin ", " end"), ("case (1'b1) 1'b1: begin ", " end endcase"),
+             ("fork ", " join"), ("begin : fz_w ", " end"), ("if (1'bx) begin ", " end else begin end")]
+SEM_KEYWORDS = set(CORPUS_KEYWORDS) | set("assign always initial posedge negedge or and not for while if else "
+                                          "signed unsigned parameter localparam genvar generate".split())
+
+
+def semantic_mutation(rng, mode):
+    """A corpus file with one to three edits that keep it parseable and change what analysis
+    sees: two declared names swapped at one use or everywhere, a literal's width, base or
+    signedness changed, `signed` dropped or added, a net kind changed (wire, reg, logic),
+    blocking and non-blocking assignments swapped, a declaration moved below its uses, a
+    statement wrapped in if, case or fork."""
+    files, includes = corpus_files()
+    path, text = rng.choice(files)
+    for _ in range(rng.choice([1, 1, 2, 3])):
+        k = rng.randrange(8)
+        if k == 0:
+            names = sorted(set(m.group(1) for m in SEM_DECL_RE.finditer(text)) - SEM_KEYWORDS)
+            if len(names) >= 2:
+                a, b = rng.sample(names, 2)
+                spots = [m for m in re.finditer(r"\b%s\b" % re.escape(a), text)]
+                if rng.random() < 0.5:  # everywhere: the names trade places
+                    text = re.sub(r"\b(%s|%s)\b" % (re.escape(a), re.escape(b)), lambda m: b if m.group(1) == a else a, text)
+                elif spots:
+                    m = rng.choice(spots)
+                    text = text[:m.start()] + b + text[m.end():]
+        elif k == 1:
+            spots = list(SEM_LITERAL_RE.finditer(text))
+            if spots:
+                m = rng.choice(spots)
+                width, signed, base, digits = m.group(1) or "", m.group(2), m.group(3), m.group(4)
+                edit = rng.randrange(4)
+                if edit == 0:
+                    width = rng.choice(["", "1", "2", "7", "8", "16", "31", "32", "33", "64", "65"])
+                elif edit == 1:
+                    signed = "" if signed else "s"
+                elif edit == 2 and not re.search(r"[xXzZ?]", digits):
+                    value = int(digits.replace("_", ""), {"b": 2, "o": 8, "d": 10, "h": 16}[base.lower()])
+                    base = rng.choice("bodh")
+                    digits = {"b": "{:b}", "o": "{:o}", "d": "{:d}", "h": "{:x}"}[base].format(value)
+                else:
+                    digits = digits + rng.choice(["0", "1", "_1"]) if base.lower() != "d" else digits + "9"
+                text = text[:m.start()] + "%s'%s%s%s" % (width, signed, base, digits) + text[m.end():]
+        elif k == 2:
+            spots = [m.start() for m in re.finditer(r"\bsigned\b", text)]
+            if spots and rng.random() < 0.5:
+                a = rng.choice(spots)
+                text = text[:a] + text[a + len("signed"):]
+            else:
+                spots = [m.end() for m in re.finditer(r"\b(?:wire|reg|logic|input|output)\b(?! signed)", text)]
+                if spots:
+                    a = rng.choice(spots)
+                    text = text[:a] + " signed" + text[a:]
+        elif k == 3:
+            spots = list(re.finditer(r"\b(?:wire|reg|logic)\b", text))
+            if spots:
+                m = rng.choice(spots)
+                text = text[:m.start()] + rng.choice(SEM_NET_WORDS) + text[m.end():]
+        elif k == 4:
+            spots = list(SEM_ASSIGN_RE.finditer(text))
+            if spots:
+                m = rng.choice(spots)
+                text = text[:m.start(2)] + ("=" if m.group(2) == "<=" else "<=") + text[m.end(2):]
+        elif k == 5:
+            decls = list(SEM_DECL_LINE_RE.finditer(text))
+            if decls:
+                m = rng.choice(decls)
+                later = [e.start() for e in re.finditer(r"^[ \t]*end\w*\b", text[m.end():], re.M)]
+                if later:
+                    at = m.end() + rng.choice(later[:5])
+                    line = text[m.start():m.end()]
+                    text = text[:m.start()] + text[m.end():at] + line + "\n" + text[at:]
+        else:
+            spots = list(SEM_STATEMENT_RE.finditer(text))
+            if spots:
+                m = rng.choice(spots)
+                head, tail = rng.choice(SEM_WRAPS)
+                text = text[:m.start(2)] + head + m.group(2) + tail + text[m.end(2):]
+    return "semantic" + os.path.splitext(path)[1], text.encode("latin-1"), dict(includes)
+
+
+GENERATORS["semantic"] = semantic_mutation

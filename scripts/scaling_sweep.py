@@ -765,6 +765,53 @@ def g_sequence_delay_ranges(n):
     return "sv2017", {"t.sv": mod("logic clk, a, b;\nassert property (@(posedge clk) a |-> b" + " ##[1:3] a ##[0:$] b" * n + ");")}, []
 
 
+def g_instance_chain_back(n):
+    # Each module instantiates the one before it, in one file.
+    return "v2001", {"t.v": "module m0(input a); endmodule\n" + lines("module m%(j)d(input a); m%(k)d u(a); endmodule\n", n)}, []
+
+
+def g_assign_one_net(n):
+    # A chain of continuous assignments through the bits of one net.
+    return "v2001", {"t.v": mod("wire [%d:0] w;\nassign w[0] = 1'b0;\n" % n + lines("assign w[%(j)d] = w[%(k)d];\n", n))}, []
+
+
+def g_package_params_used(n):
+    # A package of n parameters, each named by p::P in one of n modules.
+    pkg = "package p;\n" + lines("parameter int P%(k)d = %(k)d;\n", n) + "endpackage\n"
+    return "sv2017", {"t.sv": pkg + lines("module m%(k)d; int v = p::P%(k)d + p::P0; endmodule\n", n)}, []
+
+
+def g_function_statements(n):
+    return "v2001", {"t.v": mod("function integer f(input integer x);\nbegin\nf = x;\n" + lines("f = f + %(k)d;\n", n)
+                                + "end\nendfunction\nwire [31:0] w = f(1);")}, []
+
+
+def g_macro_one_line_uses(n):
+    # One macro used n times in a single expression.
+    return "v2001", {"t.v": "`define B(a) (a)\n" + mod("wire [31:0] x;\nwire [31:0] w = " + " + ".join(["`B(x)"] * n) + ";")}, []
+
+
+def g_ifdef_nested(n):
+    # Nested `ifdef and `ifndef, defined and undefined names alternating, a module innermost.
+    head = lines("`ifdef D%(k)d\n`else\n`define E%(k)d\n", n)
+    return "v2001", {"t.v": head + "module m; endmodule\n" + "`endif\n" * n}, []
+
+
+def g_include_chain(n):
+    # File k includes file k + 1; the last defines a macro the top file uses.
+    files = {"t.v": "`include \"inc0.vh\"\n" + mod("wire [31:0] w = `LAST;")}
+    for k in range(n):
+        files["inc%d.vh" % k] = "`define I%d %d\n`include \"inc%d.vh\"\n" % (k, k, k + 1)
+    files["inc%d.vh" % n] = "`define LAST 1\n"
+    return "v2001", files, []
+
+
+def g_ports_connected(n):
+    # A module of n ports instantiated with every port connected by name.
+    sub = "module s(" + ", ".join("input p%d" % k for k in range(n)) + ");\nendmodule\n"
+    return "v2001", {"t.v": sub + mod("wire w;\ns u(" + ", ".join(".p%d(w)" % k for k in range(n)) + ");")}, []
+
+
 CONSTRUCTS = [
     ("modules", g_modules, 1000),
     ("packages", g_packages, 1000),
@@ -912,6 +959,14 @@ CONSTRUCTS = [
     ("constraint-terms", g_constraint_terms, 500),
     ("cover-bin-forms", g_cover_bin_forms, 500),
     ("sequence-delay-ranges", g_sequence_delay_ranges, 500),
+    ("instance-chain-back", g_instance_chain_back, 1000),
+    ("assign-one-net", g_assign_one_net, 1000),
+    ("package-params-used", g_package_params_used, 1000),
+    ("function-statements", g_function_statements, 1000),
+    ("macro-one-line-uses", g_macro_one_line_uses, 1000),
+    ("ifdef-nested", g_ifdef_nested, 500),
+    ("include-chain", g_include_chain, 50),
+    ("ports-connected", g_ports_connected, 1000),
 ]
 # Constructs whose 4n may not pass a limit of the reader (the depth guard, the parts of a name,
 # the parser's stack).
@@ -920,7 +975,7 @@ LIMITS = {"expression-depth": 800, "generate-nested": 8000, "typedef-chain": 160
           "function-chain": 1600, "struct-nesting": 1600, "member-path": 800, "param-class-chain": 1600,
           "deep-hier-name": 800, "enum-chain": 1600, "package-chain": 1600, "nested-assignments": 800,
           "ternary-chain": 8000, "ternary-then-chain": 1600, "index-chain": 1600, "call-chain": 1600,
-          "else-if": 9000, "else-if-comb": 9000}
+          "else-if": 9000, "else-if-comb": 9000, "include-chain": 1024}
 
 
 def run(tool, work, gen, n, options, repeat):

@@ -101,7 +101,6 @@ const std::map<std::string, std::string> &RoundTripWaived()
 const std::map<std::string, std::string> &TreeCompareWaived()
 {
     static const std::map<std::string, std::string> waived = {
-        {"lx_real_extremes", "an overflowing real literal prints as the infinity 1.0 / 0"},
         {"dcp_arbiter", "Verilog 95 has no attribute group: its pragma comments join into one"},
     };
     return waived;

@@ -262,4 +262,43 @@ TEST_F(Hdlx2List, UserLibraryUnitsReachWorkPackagesByPrefix)
     }
 }
 
+// The interface named by a port type is needed as an instantiated unit is: a -y directory, a
+// -v file or a uselib directory supplies it, also to a unit that came from a library itself
+// (only instantiated units were looked for, so the interface never arrived).
+TEST_F(Hdlx2List, UserLibrariesSupplyInterfacesOfPorts)
+{
+    ASSERT_EQ(system(("mkdir -p '" + dir + "/ilib'").c_str()), 0);
+    const std::string bus = "interface bus_if;\n  logic x;\n  modport master(output x);\nendinterface\n";
+    Write("ilib/bus_if.sv", bus);
+    Write("ilib/leaf.sv", "module leaf(bus_if.master b);\nendmodule\n");
+    const std::string libfile = Write("ifaces.sv", bus + "interface other_if;\nendinterface\n");
+    const std::string modport = Write("modport.sv", "module top(bus_if.master b);\nendmodule\n");
+    const std::string plain = Write("plain.sv", "module top(bus_if b);\nendmodule\n");
+    const std::string chained = Write("chained.sv", "module top;\n  leaf u ();\nendmodule\n");
+    const std::string uselib = Write("uselib.sv", "`uselib dir=" + dir + "/ilib libext=.sv\nmodule top(bus_if.master b);\nendmodule\n");
+    struct Case {
+        const char *what;
+        std::vector<std::string> args;
+        std::string read;  // the file that supplies the interface, read once
+    } cases[] = {
+        {"-y directory, modport port", {"-y", dir + "/ilib", "--libext", ".sv", modport}, dir + "/ilib/bus_if.sv"},
+        {"-y directory, interface port", {"-y", dir + "/ilib", "--libext", ".sv", plain}, dir + "/ilib/bus_if.sv"},
+        {"-y directory, port of a library unit", {"-y", dir + "/ilib", "--libext", ".sv", chained}, dir + "/ilib/bus_if.sv"},
+        {"-y directory, sorted", {"--sort", "-y", dir + "/ilib", "--libext", ".sv", modport}, dir + "/ilib/bus_if.sv"},
+        {"-v library file", {"-v", libfile, modport}, libfile},
+        {"uselib directive", {uselib}, dir + "/ilib/bus_if.sv"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> args = {"-l", "-m", "sv2017"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        ToolRun run = RunTool(args);
+        EXPECT_EQ(run.status, 0) << run.err << run.out;
+        EXPECT_EQ(run.out.find("WARNING"), std::string::npos) << run.out;
+        EXPECT_EQ(Count(run.out, "Analyzing Verilog file '" + c.read + "'"), 1u) << run.out;
+        EXPECT_NE(run.out.find("unit interface bus_if library="), std::string::npos) << run.out;
+        EXPECT_EQ(run.out.find("unit interface other_if"), std::string::npos) << "unwanted units stay out";
+    }
+}
+
 }  // namespace

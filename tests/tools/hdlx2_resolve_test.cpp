@@ -268,6 +268,13 @@ TEST_F(Hdlx2Resolve, DataTypesAndPorts)
          "module m(a, y);\n  input a;\n  output [3:0] y;\n  assign y = {4{a}};\nendmodule\n", {}, 0},
         {"output_reg_driven_by_always", "v2001",
          "module m(a, y);\n  input a;\n  output y;\n  reg y;\n  always @(a) y = a;\nendmodule\n", {}, 0},
+        // A name before the net type is a discipline, which only Verilog-AMS has: elsewhere
+        // the port was taken with an unknown type that nothing checked (its print, the name
+        // after the net type, was then refused).
+        {"discipline_before_net_type_v95", "v95", "module m(input signed wire a);\nendmodule\n",
+         {{1, "ERROR", "syntax error near 'wire' (VERI-1137)"}}, 1},
+        {"discipline_before_reg_sv", "sv2017", "module m(\n  output foo reg [1:0] q);\nendmodule\n",
+         {{2, "ERROR", "syntax error near 'reg' (VERI-1137)"}}, 1},
     };
     for (const Case &c : cases) Check(c);
 }

@@ -208,6 +208,38 @@ TEST_F(VeriInputsTest, DoublingPastesExpandedEarlyAreBounded)
     EXPECT_EQ(Declares(file), "module:m module:next_m");
 }
 
+// A macro read to its end is no longer active: used one after another far more often than an
+// expansion may nest, and besides a recursive one cut at its bound, it names every unit.
+TEST_F(VeriInputsTest, FinishedExpansionsAreNotActive)
+{
+    std::string text = "`define R `R x\n`define N(i) m``i\nmodule `N(r); `R endmodule\n";
+    std::string expected = "module:mr";
+    for (unsigned i = 0; i < 300; i++) {
+        text += "module `N(" + std::to_string(i) + "); endmodule\n";
+        expected += " module:m" + std::to_string(i);
+    }
+    HdlFile *file = ScanText(text, 6, "sequential.sv");
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(Declares(file), expected);
+}
+
+// A macro of many formals finds each name of its body among them by a table: the first of a
+// repeated formal, no formal for a longer name, and the formals of a short list alike.
+TEST_F(VeriInputsTest, ManyFormalsAreFoundByName)
+{
+    std::string formals, actuals;
+    for (unsigned i = 0; i < 20; i++) {
+        formals += "a" + std::to_string(i) + ", ";
+        actuals += "s" + std::to_string(i) + ", ";
+    }
+    const std::string text = "`define M(" + formals + "a3) a3 u3 (); a19 u19 (); a1x u1x ();\n"
+                             "`define S(a, b) b ub (); ab uab ();\n"
+                             "module m;\n  `M(" + actuals + "s20)\n  `S(x, y)\nendmodule\n";
+    HdlFile *file = ScanText(text, 6, "formals.sv");
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(Uses(file), "work.s3+instance work.s19+instance work.a1x+instance work.y+instance work.ab+instance");
+}
+
 // A chain of 100,000 macros, each naming the one before, is checked and expanded on an
 // explicit stack.
 TEST_F(VeriInputsTest, LongMacroChain)

@@ -93,17 +93,21 @@ TEST(PreprocInclude, SelfIncludeRefused)
 {
     ResetReader();
     std::string dir = FreshTempDir("self");
-    // Directly, through another file, and through a spelling that differs from the first.
+    // Directly, through another file, through a spelling that differs from the first, and
+    // through another spelling of a file further down the include stack.
     WriteFileAt(dir + "/self.v", "a\n`include \"self.v\"\nb\n");
     WriteFileAt(dir + "/ping.vh", "p\n`include \"pong.vh\"\n");
     WriteFileAt(dir + "/pong.vh", "q\n`include \"ping.vh\"\n");
     WriteFileAt(dir + "/loop.v", "`include \"ping.vh\"\n");
     WriteFileAt(dir + "/dots.v", "x\n`include \"./dots.v\"\n");
+    WriteFileAt(dir + "/spell.v", "`include \"sa.vh\"\n");
+    WriteFileAt(dir + "/sa.vh", "s\n`include \"sb.vh\"\n");
+    WriteFileAt(dir + "/sb.vh", "t\n`include \"./sa.vh\"\n");
     struct Case {
         const char *file;
         const char *tokens;
     };
-    const Case cases[] = {{"self.v", "a b"}, {"loop.v", "p q"}, {"dots.v", "x"}};
+    const Case cases[] = {{"self.v", "a b"}, {"loop.v", "p q"}, {"dots.v", "x"}, {"spell.v", "s t"}};
     for (const Case &c : cases) {
         ResetReader();
         LexResult result = LexFile(dir + "/" + c.file, V2K);

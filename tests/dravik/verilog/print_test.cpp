@@ -146,7 +146,8 @@ TEST_F(PrintTest, BuiltLiteralsAndOperators)
         {new VeriIntVal(-5), "(-5)"},
         {new VeriIntVal(INT_MIN), "2147483648"},
         {new VeriRealVal(-2.5), "(-2.5)"},
-        {new VeriRealVal(inf), "(1.0 / 0)"},
+        // Reads back as the same literal: the double range ends far below.
+        {new VeriRealVal(inf), "1.0E+999"},
         {new VeriRealVal(-inf), "((-1.0 / 0))"},
         {new VeriRealVal(std::nan("")), "(0.0 / 0)"},
         // 15 digits would change the value: 17 are written.

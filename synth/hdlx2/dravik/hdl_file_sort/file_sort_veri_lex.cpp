@@ -150,13 +150,13 @@ char *DirectiveWord(const char *text)
 
 // ---- Active expansions ----
 
+// Every count above zero belongs to a macro with a mark on the stack: only those are reset,
+// not every macro expanded so far (the stack is cleared after each expansion is read).
 void ClearMacroStack()
 {
-    if (s_expansion_marks) s_expansion_marks->Reset();
-    if (s_active_counts) {
-        MapIterator iter;
-        for (iter.First(s_active_counts); MapItem *item = iter.Item(); iter.Next()) ((ActiveCount *)item->Value())->count = 0;
-    }
+    if (!s_expansion_marks) return;
+    for (unsigned i = 1; i < s_expansion_marks->Size(); i += 2) ((ActiveCount *)s_expansion_marks->At(i))->count = 0;
+    s_expansion_marks->Reset();
 }
 
 // The expansions whose text has been read are no longer active.
@@ -1497,6 +1497,61 @@ struct BodyStops {
 };
 constexpr BodyStops kBodyStops;
 
+// The formals of a macro by name: a short list is searched as it is, a long one through a
+// table (each name of the body compared with every formal costs names times formals).
+class FormalLookup {
+public:
+    explicit FormalLookup(const TextPieces &names) : _names(names) {}
+    FormalLookup(const FormalLookup &) = delete;
+    FormalLookup &operator=(const FormalLookup &) = delete;
+    ~FormalLookup()
+    {
+        if (_index) {
+            MapIterator iter;
+            for (iter.First(_index); MapItem *item = iter.Item(); iter.Next()) Strings::free((const char *)item->Key());
+            delete _index;
+        }
+        Strings::free(_key);
+    }
+    // The index of the first formal named [p, p + n), or the formal count when none is.
+    unsigned Find(const char *p, unsigned long n)
+    {
+        if (_names.count <= kListed) {
+            for (unsigned i = 0; i < _names.count; i++) {
+                const TextPieces::Piece &formal = _names.items[i];
+                if (formal.Length() == n && memcmp(formal.begin, p, n) == 0) return i;
+            }
+            return _names.count;
+        }
+        if (!_index) {
+            _index = new Map(STRING_HASH, _names.count);
+            for (unsigned i = 0; i < _names.count; i++) {
+                const TextPieces::Piece &formal = _names.items[i];
+                char *key = Strings::allocate(formal.Length());
+                memcpy(key, formal.begin, formal.Length());
+                key[formal.Length()] = 0;
+                if (!_index->Insert(key, (void *)(uintptr_t)(i + 1))) Strings::free(key);
+            }
+        }
+        if (n + 1 > _key_size) {
+            Strings::free(_key);
+            _key_size = 2 * (n + 1);
+            _key = Strings::allocate(_key_size);
+        }
+        memcpy(_key, p, n);
+        _key[n] = 0;
+        const uintptr_t found = (uintptr_t)_index->GetValue(_key);
+        return found ? (unsigned)(found - 1) : _names.count;
+    }
+
+private:
+    static constexpr unsigned kListed = 16;
+    const TextPieces &_names;
+    Map *_index = nullptr;
+    char *_key = nullptr;
+    unsigned long _key_size = 0;
+};
+
 } // namespace
 
 char *file_sort_veri_lex::ExpandMacro(const char *body, const char *formals, const char *actuals)
@@ -1516,6 +1571,7 @@ char *file_sort_veri_lex::ExpandMacro(const char *body, const char *formals, con
         if (piece->begin) to.Append(piece->begin, piece->Length());
     };
     const unsigned early = s_expand_early;
+    FormalLookup formals_by_name(list.names);
     FileSortText out;
     const char *p = body ? body : "";
     unsigned in_string = 0;
@@ -1599,16 +1655,9 @@ char *file_sort_veri_lex::ExpandMacro(const char *body, const char *formals, con
             const char *end = p;
             while (IsIdChar(*end)) end++;
             unsigned long n = (unsigned long)(end - p);
-            unsigned replaced = 0;
-            for (unsigned i = 0; i < formal_count; i++) {
-                const TextPieces::Piece &formal = list.names.items[i];
-                if (formal.Length() == n && memcmp(formal.begin, p, n) == 0) {
-                    append_actual(out, i);
-                    replaced = 1;
-                    break;
-                }
-            }
-            if (!replaced) out.Append(p, n);
+            const unsigned i = formals_by_name.Find(p, n);
+            if (i < formal_count) append_actual(out, i);
+            else out.Append(p, n);
             last = end[-1];
             p = end;
             continue;

@@ -6,6 +6,7 @@
 #include "VeriExpression.h"
 #include "VeriId.h"
 #include "VeriLibrary.h"
+#include "VeriUserLibrary.h"
 #include "VeriScope.h"
 #include "VeriStatement.h"
 #include "DesignStack.h"
@@ -462,11 +463,34 @@ void VeriModule::FinishAnalysis()
     VeriNode::_present_scope = saved_scope;
 }
 
+// The unit named by the type of an interface port (`bus_if.master p`: bus_if), or null for a
+// port of any other type, a generic interface port or a type that names no interface.
+static const char *NamedInterfaceOfPort(const VeriIdDef *port)
+{
+    const VeriDataType *data_type = port ? port->GetDataType() : nullptr;
+    const VeriName *type_name = data_type ? data_type->GetTypeName() : nullptr;
+    if (!type_name || type_name->IsScopeName()) return nullptr;
+    const VeriIdDef *type_id = type_name->GetId();
+    if (type_id && !type_id->IsInterfaceId() && !type_id->IsModportId()) return nullptr;
+    const VeriExpression *first = type_name;
+    while (first->GetPrefix()) first = first->GetPrefix();
+    return first->GetName();
+}
+
 void VeriModule::UpdateLibraryReference(VeriLibrary *library, VeriScope * /*scope*/)
 {
-    if (!_items) return;
-    for (unsigned i = 0; i < _items->Size(); i++)
+    for (unsigned i = 0; _items && i < _items->Size(); i++)
         if (VeriModuleItem *item = (VeriModuleItem *)_items->At(i)) item->UpdateLibraryReference(library, _scope);
+    QueueInterfacesOfPorts(library);
+}
+
+void VeriModule::QueueInterfacesOfPorts(VeriLibrary *library)
+{
+    VeriUserLibrary *present = VeriUserLibrary::GetPresent();
+    if (!present) return;
+    VeriLibrary *pending = present->IsTmpLibrary() || present->HasNoUselibOptions() ? library : present;
+    for (unsigned i = 0; pending && _port_ids && i < _port_ids->Size(); i++)
+        if (const char *name = NamedInterfaceOfPort((const VeriIdDef *)_port_ids->At(i))) pending->AddPendingUnit(name);
 }
 
 void VeriModule::CollectInstantiatedUnits(Set *names, Set *visited, Set *defined)

@@ -42,8 +42,13 @@ public:
     unsigned GetKeyword() const override { return 336; }
     Array *GetBoundInstantiations() const final { return _bound_instantiations; }
 
-    // Every item registers its instantiations, with the unit's scope.
+    // Every item registers its instantiations, with the unit's scope, and the interfaces its
+    // ports name are queued too.
     void UpdateLibraryReference(VeriLibrary *library, VeriScope *scope) final;
+    // Queues the interface named by each port type (not a generic one) in the present user
+    // library, or in library when that one has no options; the ports are known once the unit
+    // has finished its analysis.
+    void QueueInterfacesOfPorts(VeriLibrary *library);
     void CollectInstantiatedUnits(Set *names, Set *visited, Set *defined) final;
     // The end-of-unit analysis: port ids and parameters collected, names of the port list
     // bound in the unit scope, the checks that need the whole unit.

@@ -99,6 +99,10 @@ void WriteDelay(std::ostream &f, const Array *delay, unsigned level)
 
 namespace veri_print {
 void Delay(std::ostream &f, const Array *delay, unsigned level) { WriteDelay(f, delay, level); }
+unsigned DisciplinedPortType(std::ostream &f, const VeriDataType *type, unsigned dir, unsigned level)
+{
+    return WriteDisciplinedPortType(f, type, dir, level);
+}
 } // namespace veri_print
 
 // ---- Data declarations ----

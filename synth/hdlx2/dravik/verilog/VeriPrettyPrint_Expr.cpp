@@ -527,10 +527,11 @@ void VeriRealVal::PrettyPrint(std::ostream &f, unsigned level) const
         text = Strings::dtoa(_num, digits, 1);
         if (std::isnan(_num) || std::isinf(_num) || Strings::strtod(text) == _num) break;
     }
-    // A value no literal spells is written as the division that makes it (without a comment,
-    // which reading back would drop, so that the print reads back into itself).
+    // Positive infinity, which only a literal past the double range gives, is written as such a
+    // literal, so that it reads back into the same literal; a value no literal spells is written
+    // as the division that makes it (without a comment, which reading back would drop).
     const char *shown = text;
-    if (Strings::equal_nocase(text, "inf")) shown = "(1.0 / 0)";
+    if (Strings::equal_nocase(text, "inf")) shown = "1.0E+999";
     else if (Strings::equal_nocase(text, "-inf")) shown = "(-1.0 / 0)";
     else if (Strings::equal_nocase(text, "nan") || Strings::equal_nocase(text, "-nan")) shown = "(0.0 / 0)";
     if (_num < 0) f << "(" << shown << ")";

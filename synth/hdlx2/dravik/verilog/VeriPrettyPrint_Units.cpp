@@ -251,7 +251,7 @@ int VeriModule::PrettyPrintAnsiPortDecl(const VeriAnsiPortDecl *decl, std::ostre
     const unsigned kind = decl->GetKind();
     if (kind && kind != VERI_VIRTUAL) f << PrintToken(kind) << " ";
     if (dir == VERI_CONST) f << PrintToken(VERI_REF) << " ";
-    if (type) type->PrettyPrint(f, level);
+    if (type && !veri_print::DisciplinedPortType(f, type, dir, level)) type->PrettyPrint(f, level);
     const Array *ids = decl->GetIds();
     if (ids) {
         for (unsigned i = 0; i < ids->Size(); i++) {

@@ -9,6 +9,7 @@ class VeriTreeNode;
 class VeriModuleItem;
 class VeriCommentNode;
 class VeriIdDef;
+class VeriDataType;
 
 namespace veri_print {
 
@@ -66,6 +67,10 @@ private:
 
 // Delay values: "#" and a lone step literal and " ", else "#(" the list ") ".
 void Delay(std::ostream &f, const Array *delay, unsigned level);
+// A disciplined type given with a direction, as it reads back: the discipline first, then
+// the type keyword, the signing and the packed dimensions; answers 0 (writing nothing) for
+// any other type or without a direction.
+unsigned DisciplinedPortType(std::ostream &f, const VeriDataType *type, unsigned dir, unsigned level);
 // The item frame: indent, protected test (0 when protected: nothing more to write), pre
 // comments and attribute group; closed by the pragma comment, the terminator and the
 // line end.

@@ -672,6 +672,7 @@ unsigned VeriUserLibrary::TakeUnit(const char *name, VeriLibrary *temporary, Ver
     // A refused unit resolves nothing: counted as taken, the search would run again for ever.
     if (!AddModule(unit, 1)) return 0;
     unit->FinishAnalysis();
+    unit->QueueInterfacesOfPorts(this);
     unit->AddAttribute(" ydir", nullptr);
     RemovePendingUnit(name);
     return 1;

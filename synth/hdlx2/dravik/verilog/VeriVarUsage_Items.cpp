@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 
+#include "Map.h"
 #include "RuntimeVariables.h"
 #include "Strings.h"
 #include "VeriConstraint.h"
@@ -366,15 +368,43 @@ unsigned HeaderPortNamed(const VeriModule *unit, const char *name)
     return 0;
 }
 
+// The formals of a unit by name, the first of each name, for the named connections of an
+// instantiation: looking each one up in the list costs ports times connections.
+class FormalsByName {
+public:
+    explicit FormalsByName(const Array *formals) : _formals(formals) {}
+    VeriIdDef *Find(const char *name)
+    {
+        if (!_formals) return nullptr;
+        if (_formals->Size() <= kListed) {
+            for (unsigned f = 0; f < _formals->Size(); f++) {
+                VeriIdDef *port = static_cast<VeriIdDef *>(_formals->At(f));
+                if (port && port->Name() && !std::strcmp(port->Name(), name)) return port;
+            }
+            return nullptr;
+        }
+        if (!_by_name) {
+            _by_name = std::make_unique<Map>(STRING_HASH, _formals->Size());
+            for (unsigned f = 0; f < _formals->Size(); f++) {
+                VeriIdDef *port = static_cast<VeriIdDef *>(_formals->At(f));
+                if (port && port->Name()) _by_name->Insert(port->Name(), port);
+            }
+        }
+        return static_cast<VeriIdDef *>(_by_name->GetValue(name));
+    }
+
+private:
+    static constexpr unsigned kListed = 16;  // a short list is searched as it is
+    const Array *_formals;
+    std::unique_ptr<Map> _by_name;
+};
+
 // The formal a named connection reaches, or null; reports a name the unit has no port of
 // (errors, not under a generate construct, where elaboration decides).
-VeriIdDef *NamedFormal(const VeriModule *unit, const Array *formals, const char *name, VeriTreeNode *at,
+VeriIdDef *NamedFormal(const VeriModule *unit, FormalsByName &formals, const char *name, VeriTreeNode *at,
                        unsigned in_generate)
 {
-    for (unsigned f = 0; formals && f < formals->Size(); f++) {
-        VeriIdDef *port = static_cast<VeriIdDef *>(formals->At(f));
-        if (port && port->Name() && !std::strcmp(port->Name(), name)) return port;
-    }
+    if (VeriIdDef *port = formals.Find(name)) return port;
     const unsigned header = HeaderPortNamed(unit, name);
     VeriIdDef *found = unit->LocalScope() ? unit->LocalScope()->FindLocal(name) : nullptr;
     if (found && header != 2 && (found->IsPort() || found->IsImplicitlyDeclared())) return found;
@@ -418,6 +448,7 @@ unsigned VeriModuleInstantiation::VarUsage(VeriVarUsageContext *context, unsigne
     const unsigned port_count =
         checked ? std::max(formals ? formals->Size() : 0u, header ? header->Size() : 0u) : 0;
     const unsigned repeated_port = checked && HasRepeatedPort(formals);
+    FormalsByName formals_by_name(formals);
     for (unsigned n = 0; n < _insts.Size(); n++) {
         VeriInstId *inst = static_cast<VeriInstId *>(_insts.At(n));
         if (!inst) continue;
@@ -439,7 +470,7 @@ unsigned VeriModuleInstantiation::VarUsage(VeriVarUsageContext *context, unsigne
             VeriExpression *actual = dot_name ? nullptr : formal_name ? connection->GetConnection() : connection;
             VeriIdDef *formal = nullptr;
             if (formal_name && checked) {
-                formal = NamedFormal(unit, formals, formal_name, connection, in_generate);
+                formal = NamedFormal(unit, formals_by_name, formal_name, connection, in_generate);
             } else if (formal_name && unit && unit->LocalScope()) {
                 formal = unit->LocalScope()->FindLocal(formal_name);
             } else if (!formal_name && checked && i >= port_count) {

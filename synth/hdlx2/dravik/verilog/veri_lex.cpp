@@ -49,6 +49,7 @@ struct InputRecord {
     int32_t hidden;
     unsigned pushed_back, pushed_back_line, hidden_count;
     LineFileWord location_word;
+    char *absolute;  // the absolute path of the file, once an include has asked for it
 };
 
 // ---- Inputs ----
@@ -768,6 +769,7 @@ void veri_lex::PushInput(dravik_stream *stream, const char *path, LineFileWord i
     record->pushed_back_line = s_pushed_back_line;
     record->hidden_count = s_hidden_count;
     record->location_word = s_location_word;
+    record->absolute = nullptr;
     s_inputs->InsertLast(record);
 
     s_stream = stream;
@@ -806,6 +808,7 @@ unsigned veri_lex::PopInput()
     verilloc.hidden = record->hidden;
     s_location_word = record->location_word;
     if (record->buffer) VeriFlexSwitchToBuffer(record->buffer);
+    Strings::free(record->absolute);
     delete record;
     if (s_include_depth) {
         PushState(VERI_SC_AFTER_INCLUDE);
@@ -817,15 +820,28 @@ unsigned veri_lex::PopInput()
 
 namespace {
 
+// The absolute path of the file of the id, or null.
+char *AbsolutePathOfFile(unsigned file_id)
+{
+    const char *name = file_id ? LineFile::GetFileNameOfId(file_id) : nullptr;
+    return name ? FileSystem::AbsolutePath(name, 1) : nullptr;
+}
+
 // 1 when the file of the id has the absolute path.
 unsigned IsSameFile(unsigned file_id, const char *absolute)
 {
-    const char *name = file_id && absolute ? LineFile::GetFileNameOfId(file_id) : nullptr;
-    if (!name) return 0;
-    char *path = FileSystem::AbsolutePath(name, 1);
+    char *path = absolute ? AbsolutePathOfFile(file_id) : nullptr;
     unsigned same = path && Strings::equal(path, absolute);
     Strings::free(path);
     return same;
+}
+
+// 1 when the suspended input is the file of the absolute path; its own path is worked out
+// once, so that a chain of includes costs no more than its length for each.
+unsigned IsSameFile(InputRecord *record, const char *absolute)
+{
+    if (!record->absolute) record->absolute = AbsolutePathOfFile(record->file_id);
+    return record->absolute && absolute && Strings::equal(record->absolute, absolute);
 }
 
 }  // namespace
@@ -860,7 +876,7 @@ void veri_lex::IncludeFile(const char *path)
     char *absolute = recursive ? nullptr : FileSystem::AbsolutePath(resolved, 1);
     recursive = recursive || IsSameFile(verilloc.file_id, absolute);
     for (unsigned i = 0; !recursive && absolute && s_inputs && i < s_inputs->Size(); i++)
-        recursive = IsSameFile(((InputRecord *)s_inputs->At(i))->file_id, absolute);
+        recursive = IsSameFile((InputRecord *)s_inputs->At(i), absolute);
     Strings::free(absolute);
     if (recursive) {
         Report(MESSAGE_ERROR, "recursive `include via file '%s'", path);

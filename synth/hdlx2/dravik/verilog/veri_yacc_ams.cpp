@@ -176,9 +176,11 @@ VeriStatement *veri_yacc::MakeBranchContribution(VeriExpression *name, Array *ar
 VeriExpression *veri_yacc::MakeAmsAnsiPort(unsigned dir, unsigned var, VeriExpression *discipline, unsigned port_type,
                                            unsigned signing, VeriRange *dims, VeriIdDef *id)
 {
-    if (var) {
+    // A discipline before the net type is Verilog-AMS only: elsewhere the name would be an
+    // unknown type that nothing checks, printed after the net type where it no longer reads.
+    if (var || !VeriNode::IsAms()) {
         VeriTreeNode here;
-        VeriTreeNode::ReportSyntaxError(&here, VeriNode::PrintToken(dir));
+        VeriTreeNode::ReportSyntaxError(&here, VeriNode::PrintToken(var ? dir : port_type));
     }
     VeriDataType *type = new VeriDisciplinedType(port_type, signing, dims, static_cast<VeriName *>(discipline));
     return MakeAnsiPort(dir, var, type, id);
