@@ -65,10 +65,11 @@ public:
         }
         PutInClass(block, _run_class[(size_t)(static_cast<char *>(block) - _base) / RUN_BYTES]);
     }
-    // The same, with the size the block was asked for (no look-up of its run).
+    // The same, with the size the block was asked for (no look-up of its run). A block larger
+    // than the largest class never comes from the runs.
     void Put(void *block, size_t bytes)
     {
-        if (!Owns(block)) {
+        if (bytes > MAX_BLOCK || !Owns(block)) {
             ::operator delete(block);
             return;
         }
