@@ -25,8 +25,7 @@ sets_mb=50
 
 bash scripts/install-deps.sh
 command -v /usr/bin/time > /dev/null || { echo "bench-analyse: /usr/bin/time is missing" >&2; exit 2; }
-cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DHDLX2_BUILD_TESTS=OFF > /dev/null
-cmake --build build-release --target hdlx2 > /dev/null
+bash scripts/build-release-hdlx2.sh
 hdlx2="$root/build-release/tools/hdlx2"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/bench_analyse.XXXXXX")

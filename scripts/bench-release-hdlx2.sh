@@ -5,8 +5,7 @@
 if [ -n "${BENCH_HDLX2:-}" ]; then
   hdlx2=$BENCH_HDLX2
 else
-  cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DHDLX2_BUILD_TESTS=OFF > /dev/null
-  cmake --build build-release -j 3 --target hdlx2 > /dev/null
+  bash scripts/build-release-hdlx2.sh
   hdlx2="$root/build-release/tools/hdlx2"
 fi
 if [ $# -gt 0 ]; then

@@ -119,9 +119,16 @@ bool AnyFileInSystemVerilog(const OrderRequest &request)
     return false;
 }
 
+#ifdef HDLX2_PROFILE_GENERATE
+extern "C" void __gcov_dump(void);
+#endif
+
 void EndKeepingTrees(int status)
 {
 #ifndef DRAVIK_POOL_BYPASS
+#ifdef HDLX2_PROFILE_GENERATE
+    __gcov_dump(); // an instrumented build writes its profile, which _Exit would skip
+#endif
     std::fflush(nullptr);
     std::_Exit(status);
 #else
