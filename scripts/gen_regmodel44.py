@@ -61,7 +61,15 @@ def reg_class(block, name, width, fields, cover_values):
         out.append("      option.name = \"" + cls + "_vals\";")
         out.append("      dir_cp: coverpoint is_read { bins rd = {1}; bins wr = {0}; }")
         out.append(f"      low_cp: coverpoint data[3:0] {{ bins lo[] = {{[0:3]}}; bins hi = {{[4:$]}}; }}")
-        out.append("      dir_x_low: cross dir_cp, low_cp;")
+        out.append("      dir_x_low: cross dir_cp, low_cp {")
+        out.append("        ignore_bins wr_hi = binsof(dir_cp.wr) && binsof(low_cp.hi);")
+        out.append("      }")
+        out.append("      seq_cp: coverpoint data[1:0] iff (!is_read) {")
+        out.append("        bins up = (0 => 1 => 2 => 3);")
+        out.append("        bins back[] = (3 => 0), (2 => 1);")
+        out.append("        bins even[] = {[0:3]} with (item % 2 == 0);")
+        out.append("        illegal_bins never = {2'b11} iff (data[63]);")
+        out.append("      }")
         out.append("    endgroup")
     out.append("")
     out.append(f"    `rg44_object({cls})")
@@ -82,15 +90,18 @@ def reg_class(block, name, width, fields, cover_values):
         out.append(f"      {fname}.configure(this, {size}, {lsb}, \"{access}\", {vol}, {size}'h{reset:x}, 1, {rand}, {indiv});")
     out.append("    endfunction")
     out.append("")
-    out.append("    virtual function void sample_values();")
-    out.append("      if (cg_bits != null) cg_bits.sample();")
-    out.append("    endfunction")
+    out.append("    extern virtual function void sample_values();")
     if cover_values:
         out.append("")
         out.append("    virtual function void sample(rg44_data_t data, rg44_data_t byte_en, bit is_read, rg44_map map);")
         out.append("      if (cg_vals != null) cg_vals.sample(data, is_read);")
         out.append("    endfunction")
     out.append("  endclass")
+    out.append("")
+    out.append(f"  function void {cls}::sample_values();")
+    out.append("    super.sample_values();")
+    out.append("    if (cg_bits != null) cg_bits.sample();")
+    out.append("  endfunction")
     out.append("")
     return cls, out
 
@@ -109,8 +120,17 @@ def block_class(block, plain, arrays, mems, base):
                  f"      {name}.build();",
                  f"      default_map.add_reg({name}, 'h{offset:x}, \"{ 'RO' if width == 8 else 'RW'}\");"]
         offset += 4
+    constraints = []
     for name, count in arrays:
-        cls, text = reg_class(block, name, 32, fields_of(32), False)
+        fields = fields_of(32)
+        cls, text = reg_class(block, name, 32, fields, False)
+        rand_fields = [f for f in fields if f[3] != "RO" and (1 << f[1]) >= count]
+        if rand_fields:
+            f = rand_fields[0]
+            constraints += [f"    constraint {name}_distinct {{",
+                            f"      foreach ({name}[i]) foreach ({name}[j])",
+                            f"        if (i < j) {name}[i].{f[0]}.value != {name}[j].{f[0]}.value;",
+                            "    }"]
         out += text
         members.append(f"    rand {cls} {name} [{count}];")
         body += [f"      foreach ({name}[i]) begin",
@@ -128,7 +148,7 @@ def block_class(block, plain, arrays, mems, base):
                  f"      default_map.add_mem({name}, 'h{offset:x});"]
         offset += words * ((bits - 1) // 8 + 1)
     cls = f"{block}_block"
-    out += [f"  class {cls} extends rg44_block;"] + members + [
+    out += [f"  class {cls} extends rg44_block;"] + members + [""] + constraints + [
         "",
         f"    `rg44_object({cls})",
         "",

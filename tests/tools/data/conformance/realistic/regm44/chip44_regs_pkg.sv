@@ -19,7 +19,15 @@ package chip44_regs_pkg;
       option.name = "uart_r00_cnt_reg_vals";
       dir_cp: coverpoint is_read { bins rd = {1}; bins wr = {0}; }
       low_cp: coverpoint data[3:0] { bins lo[] = {[0:3]}; bins hi = {[4:$]}; }
-      dir_x_low: cross dir_cp, low_cp;
+      dir_x_low: cross dir_cp, low_cp {
+        ignore_bins wr_hi = binsof(dir_cp.wr) && binsof(low_cp.hi);
+      }
+      seq_cp: coverpoint data[1:0] iff (!is_read) {
+        bins up = (0 => 1 => 2 => 3);
+        bins back[] = (3 => 0), (2 => 1);
+        bins even[] = {[0:3]} with (item % 2 == 0);
+        illegal_bins never = {2'b11} iff (data[63]);
+      }
     endgroup
 
     `rg44_object(uart_r00_cnt_reg)
@@ -35,14 +43,17 @@ package chip44_regs_pkg;
       cnt.configure(this, 8, 0, "RW", 0, 8'hc2, 1, 1, 1);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
 
     virtual function void sample(rg44_data_t data, rg44_data_t byte_en, bit is_read, rg44_map map);
       if (cg_vals != null) cg_vals.sample(data, is_read);
     endfunction
   endclass
+
+  function void uart_r00_cnt_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // uart.r01_ie: 32 bits, 6 fields
   class uart_r01_ie_reg extends rg44_reg;
@@ -85,10 +96,13 @@ package chip44_regs_pkg;
       len.configure(this, 1, 22, "RW", 0, 1'h1, 1, 1, 0);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
   endclass
+
+  function void uart_r01_ie_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // uart.r02_stat: 16 bits, 2 fields
   class uart_r02_stat_reg extends rg44_reg;
@@ -115,10 +129,13 @@ package chip44_regs_pkg;
       mode.configure(this, 3, 12, "RW", 0, 3'h6, 1, 1, 0);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
   endclass
+
+  function void uart_r02_stat_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // uart.r03_ctrl: 32 bits, 5 fields
   class uart_r03_ctrl_reg extends rg44_reg;
@@ -142,7 +159,15 @@ package chip44_regs_pkg;
       option.name = "uart_r03_ctrl_reg_vals";
       dir_cp: coverpoint is_read { bins rd = {1}; bins wr = {0}; }
       low_cp: coverpoint data[3:0] { bins lo[] = {[0:3]}; bins hi = {[4:$]}; }
-      dir_x_low: cross dir_cp, low_cp;
+      dir_x_low: cross dir_cp, low_cp {
+        ignore_bins wr_hi = binsof(dir_cp.wr) && binsof(low_cp.hi);
+      }
+      seq_cp: coverpoint data[1:0] iff (!is_read) {
+        bins up = (0 => 1 => 2 => 3);
+        bins back[] = (3 => 0), (2 => 1);
+        bins even[] = {[0:3]} with (item % 2 == 0);
+        illegal_bins never = {2'b11} iff (data[63]);
+      }
     endgroup
 
     `rg44_object(uart_r03_ctrl_reg)
@@ -166,14 +191,17 @@ package chip44_regs_pkg;
       lvl.configure(this, 2, 30, "RW", 0, 2'h2, 1, 1, 0);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
 
     virtual function void sample(rg44_data_t data, rg44_data_t byte_en, bit is_read, rg44_map map);
       if (cg_vals != null) cg_vals.sample(data, is_read);
     endfunction
   endclass
+
+  function void uart_r03_ctrl_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // uart.r04_stat: 32 bits, 6 fields
   class uart_r04_stat_reg extends rg44_reg;
@@ -216,10 +244,13 @@ package chip44_regs_pkg;
       irq.configure(this, 5, 23, "WO", 0, 5'h4, 1, 1, 0);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
   endclass
+
+  function void uart_r04_stat_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // uart.r05_div: 32 bits, 5 fields
   class uart_r05_div_reg extends rg44_reg;
@@ -258,10 +289,13 @@ package chip44_regs_pkg;
       div_4.configure(this, 2, 30, "W0C", 0, 2'h2, 1, 1, 0);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
   endclass
+
+  function void uart_r05_div_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // uart.r06_ctrl: 32 bits, 4 fields
   class uart_r06_ctrl_reg extends rg44_reg;
@@ -283,7 +317,15 @@ package chip44_regs_pkg;
       option.name = "uart_r06_ctrl_reg_vals";
       dir_cp: coverpoint is_read { bins rd = {1}; bins wr = {0}; }
       low_cp: coverpoint data[3:0] { bins lo[] = {[0:3]}; bins hi = {[4:$]}; }
-      dir_x_low: cross dir_cp, low_cp;
+      dir_x_low: cross dir_cp, low_cp {
+        ignore_bins wr_hi = binsof(dir_cp.wr) && binsof(low_cp.hi);
+      }
+      seq_cp: coverpoint data[1:0] iff (!is_read) {
+        bins up = (0 => 1 => 2 => 3);
+        bins back[] = (3 => 0), (2 => 1);
+        bins even[] = {[0:3]} with (item % 2 == 0);
+        illegal_bins never = {2'b11} iff (data[63]);
+      }
     endgroup
 
     `rg44_object(uart_r06_ctrl_reg)
@@ -305,14 +347,17 @@ package chip44_regs_pkg;
       thr.configure(this, 8, 24, "RW", 0, 8'h28, 1, 1, 1);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
 
     virtual function void sample(rg44_data_t data, rg44_data_t byte_en, bit is_read, rg44_map map);
       if (cg_vals != null) cg_vals.sample(data, is_read);
     endfunction
   endclass
+
+  function void uart_r06_ctrl_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // uart.r07_cnt: 16 bits, 1 fields
   class uart_r07_cnt_reg extends rg44_reg;
@@ -335,10 +380,13 @@ package chip44_regs_pkg;
       req.configure(this, 16, 0, "RO", 1, 16'h70fc, 1, 0, 1);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
   endclass
+
+  function void uart_r07_cnt_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // uart.r08_cfg: 32 bits, 6 fields
   class uart_r08_cfg_reg extends rg44_reg;
@@ -381,10 +429,13 @@ package chip44_regs_pkg;
       id_5.configure(this, 5, 26, "W1C", 0, 5'h1, 1, 1, 0);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
   endclass
+
+  function void uart_r08_cfg_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // uart.r09_data: 32 bits, 4 fields
   class uart_r09_data_reg extends rg44_reg;
@@ -406,7 +457,15 @@ package chip44_regs_pkg;
       option.name = "uart_r09_data_reg_vals";
       dir_cp: coverpoint is_read { bins rd = {1}; bins wr = {0}; }
       low_cp: coverpoint data[3:0] { bins lo[] = {[0:3]}; bins hi = {[4:$]}; }
-      dir_x_low: cross dir_cp, low_cp;
+      dir_x_low: cross dir_cp, low_cp {
+        ignore_bins wr_hi = binsof(dir_cp.wr) && binsof(low_cp.hi);
+      }
+      seq_cp: coverpoint data[1:0] iff (!is_read) {
+        bins up = (0 => 1 => 2 => 3);
+        bins back[] = (3 => 0), (2 => 1);
+        bins even[] = {[0:3]} with (item % 2 == 0);
+        illegal_bins never = {2'b11} iff (data[63]);
+      }
     endgroup
 
     `rg44_object(uart_r09_data_reg)
@@ -428,14 +487,17 @@ package chip44_regs_pkg;
       thr.configure(this, 3, 29, "W1C", 0, 3'h4, 1, 1, 0);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
 
     virtual function void sample(rg44_data_t data, rg44_data_t byte_en, bit is_read, rg44_map map);
       if (cg_vals != null) cg_vals.sample(data, is_read);
     endfunction
   endclass
+
+  function void uart_r09_data_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // uart.r10_cfg: 32 bits, 3 fields
   class uart_r10_cfg_reg extends rg44_reg;
@@ -466,10 +528,13 @@ package chip44_regs_pkg;
       busy.configure(this, 6, 26, "WO", 0, 6'he, 1, 1, 0);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
   endclass
+
+  function void uart_r10_cfg_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // uart.r11_ie: 8 bits, 2 fields
   class uart_r11_ie_reg extends rg44_reg;
@@ -496,10 +561,13 @@ package chip44_regs_pkg;
       dir.configure(this, 1, 7, "RW", 0, 1'h1, 1, 1, 0);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
   endclass
+
+  function void uart_r11_ie_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // uart.r12_cnt: 16 bits, 4 fields
   class uart_r12_cnt_reg extends rg44_reg;
@@ -521,7 +589,15 @@ package chip44_regs_pkg;
       option.name = "uart_r12_cnt_reg_vals";
       dir_cp: coverpoint is_read { bins rd = {1}; bins wr = {0}; }
       low_cp: coverpoint data[3:0] { bins lo[] = {[0:3]}; bins hi = {[4:$]}; }
-      dir_x_low: cross dir_cp, low_cp;
+      dir_x_low: cross dir_cp, low_cp {
+        ignore_bins wr_hi = binsof(dir_cp.wr) && binsof(low_cp.hi);
+      }
+      seq_cp: coverpoint data[1:0] iff (!is_read) {
+        bins up = (0 => 1 => 2 => 3);
+        bins back[] = (3 => 0), (2 => 1);
+        bins even[] = {[0:3]} with (item % 2 == 0);
+        illegal_bins never = {2'b11} iff (data[63]);
+      }
     endgroup
 
     `rg44_object(uart_r12_cnt_reg)
@@ -543,14 +619,17 @@ package chip44_regs_pkg;
       req.configure(this, 5, 11, "WO", 0, 5'h0, 1, 1, 0);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
 
     virtual function void sample(rg44_data_t data, rg44_data_t byte_en, bit is_read, rg44_map map);
       if (cg_vals != null) cg_vals.sample(data, is_read);
     endfunction
   endclass
+
+  function void uart_r12_cnt_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // uart.r13_id: 32 bits, 6 fields
   class uart_r13_id_reg extends rg44_reg;
@@ -593,10 +672,13 @@ package chip44_regs_pkg;
       mode_5.configure(this, 1, 28, "RW", 0, 1'h1, 1, 1, 0);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
   endclass
+
+  function void uart_r13_id_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // uart.fifo_lvl: 32 bits, 6 fields
   class uart_fifo_lvl_reg extends rg44_reg;
@@ -639,10 +721,13 @@ package chip44_regs_pkg;
       lvl_5.configure(this, 9, 23, "RW", 0, 9'h88, 1, 1, 1);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
   endclass
+
+  function void uart_fifo_lvl_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   class uart_block extends rg44_block;
     rand uart_r00_cnt_reg r00_cnt;
@@ -660,6 +745,11 @@ package chip44_regs_pkg;
     rand uart_r12_cnt_reg r12_cnt;
     rand uart_r13_id_reg r13_id;
     rand uart_fifo_lvl_reg fifo_lvl [4];
+
+    constraint fifo_lvl_distinct {
+      foreach (fifo_lvl[i]) foreach (fifo_lvl[j])
+        if (i < j) fifo_lvl[i].cnt.value != fifo_lvl[j].cnt.value;
+    }
 
     `rg44_object(uart_block)
 
@@ -758,7 +848,15 @@ package chip44_regs_pkg;
       option.name = "spi_r00_stat_reg_vals";
       dir_cp: coverpoint is_read { bins rd = {1}; bins wr = {0}; }
       low_cp: coverpoint data[3:0] { bins lo[] = {[0:3]}; bins hi = {[4:$]}; }
-      dir_x_low: cross dir_cp, low_cp;
+      dir_x_low: cross dir_cp, low_cp {
+        ignore_bins wr_hi = binsof(dir_cp.wr) && binsof(low_cp.hi);
+      }
+      seq_cp: coverpoint data[1:0] iff (!is_read) {
+        bins up = (0 => 1 => 2 => 3);
+        bins back[] = (3 => 0), (2 => 1);
+        bins even[] = {[0:3]} with (item % 2 == 0);
+        illegal_bins never = {2'b11} iff (data[63]);
+      }
     endgroup
 
     `rg44_object(spi_r00_stat_reg)
@@ -784,14 +882,17 @@ package chip44_regs_pkg;
       prio.configure(this, 3, 29, "RW", 0, 3'h6, 1, 1, 0);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
 
     virtual function void sample(rg44_data_t data, rg44_data_t byte_en, bit is_read, rg44_map map);
       if (cg_vals != null) cg_vals.sample(data, is_read);
     endfunction
   endclass
+
+  function void spi_r00_stat_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // spi.r01_div: 8 bits, 1 fields
   class spi_r01_div_reg extends rg44_reg;
@@ -814,10 +915,13 @@ package chip44_regs_pkg;
       div.configure(this, 8, 0, "W1T", 0, 8'hbb, 1, 1, 1);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
   endclass
+
+  function void spi_r01_div_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // spi.r02_ctrl: 16 bits, 2 fields
   class spi_r02_ctrl_reg extends rg44_reg;
@@ -844,10 +948,13 @@ package chip44_regs_pkg;
       err.configure(this, 4, 12, "W1C", 0, 4'h6, 1, 1, 0);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
   endclass
+
+  function void spi_r02_ctrl_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // spi.r03_ctrl: 8 bits, 2 fields
   class spi_r03_ctrl_reg extends rg44_reg;
@@ -865,7 +972,15 @@ package chip44_regs_pkg;
       option.name = "spi_r03_ctrl_reg_vals";
       dir_cp: coverpoint is_read { bins rd = {1}; bins wr = {0}; }
       low_cp: coverpoint data[3:0] { bins lo[] = {[0:3]}; bins hi = {[4:$]}; }
-      dir_x_low: cross dir_cp, low_cp;
+      dir_x_low: cross dir_cp, low_cp {
+        ignore_bins wr_hi = binsof(dir_cp.wr) && binsof(low_cp.hi);
+      }
+      seq_cp: coverpoint data[1:0] iff (!is_read) {
+        bins up = (0 => 1 => 2 => 3);
+        bins back[] = (3 => 0), (2 => 1);
+        bins even[] = {[0:3]} with (item % 2 == 0);
+        illegal_bins never = {2'b11} iff (data[63]);
+      }
     endgroup
 
     `rg44_object(spi_r03_ctrl_reg)
@@ -883,14 +998,17 @@ package chip44_regs_pkg;
       err.configure(this, 7, 1, "W1S", 0, 7'h28, 1, 1, 0);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
 
     virtual function void sample(rg44_data_t data, rg44_data_t byte_en, bit is_read, rg44_map map);
       if (cg_vals != null) cg_vals.sample(data, is_read);
     endfunction
   endclass
+
+  function void spi_r03_ctrl_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // spi.r04_ctrl: 32 bits, 5 fields
   class spi_r04_ctrl_reg extends rg44_reg;
@@ -929,10 +1047,13 @@ package chip44_regs_pkg;
       mode.configure(this, 1, 31, "W1S", 0, 1'h1, 1, 1, 0);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
   endclass
+
+  function void spi_r04_ctrl_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // spi.r05_ctrl: 32 bits, 2 fields
   class spi_r05_ctrl_reg extends rg44_reg;
@@ -959,10 +1080,13 @@ package chip44_regs_pkg;
       busy.configure(this, 15, 17, "W1S", 0, 15'h28f8, 1, 1, 1);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
   endclass
+
+  function void spi_r05_ctrl_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // spi.r06_cfg: 32 bits, 4 fields
   class spi_r06_cfg_reg extends rg44_reg;
@@ -984,7 +1108,15 @@ package chip44_regs_pkg;
       option.name = "spi_r06_cfg_reg_vals";
       dir_cp: coverpoint is_read { bins rd = {1}; bins wr = {0}; }
       low_cp: coverpoint data[3:0] { bins lo[] = {[0:3]}; bins hi = {[4:$]}; }
-      dir_x_low: cross dir_cp, low_cp;
+      dir_x_low: cross dir_cp, low_cp {
+        ignore_bins wr_hi = binsof(dir_cp.wr) && binsof(low_cp.hi);
+      }
+      seq_cp: coverpoint data[1:0] iff (!is_read) {
+        bins up = (0 => 1 => 2 => 3);
+        bins back[] = (3 => 0), (2 => 1);
+        bins even[] = {[0:3]} with (item % 2 == 0);
+        illegal_bins never = {2'b11} iff (data[63]);
+      }
     endgroup
 
     `rg44_object(spi_r06_cfg_reg)
@@ -1006,14 +1138,17 @@ package chip44_regs_pkg;
       div.configure(this, 5, 27, "RO", 1, 5'h13, 1, 0, 0);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
 
     virtual function void sample(rg44_data_t data, rg44_data_t byte_en, bit is_read, rg44_map map);
       if (cg_vals != null) cg_vals.sample(data, is_read);
     endfunction
   endclass
+
+  function void spi_r06_cfg_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // spi.r07_ctrl: 32 bits, 4 fields
   class spi_r07_ctrl_reg extends rg44_reg;
@@ -1048,10 +1183,13 @@ package chip44_regs_pkg;
       done.configure(this, 5, 27, "WRC", 1, 5'hf, 1, 1, 0);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
   endclass
+
+  function void spi_r07_ctrl_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // spi.r08_is: 32 bits, 4 fields
   class spi_r08_is_reg extends rg44_reg;
@@ -1086,10 +1224,13 @@ package chip44_regs_pkg;
       ack.configure(this, 1, 31, "RW", 0, 1'h1, 1, 1, 0);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
   endclass
+
+  function void spi_r08_is_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // spi.r09_id: 16 bits, 5 fields
   class spi_r09_id_reg extends rg44_reg;
@@ -1113,7 +1254,15 @@ package chip44_regs_pkg;
       option.name = "spi_r09_id_reg_vals";
       dir_cp: coverpoint is_read { bins rd = {1}; bins wr = {0}; }
       low_cp: coverpoint data[3:0] { bins lo[] = {[0:3]}; bins hi = {[4:$]}; }
-      dir_x_low: cross dir_cp, low_cp;
+      dir_x_low: cross dir_cp, low_cp {
+        ignore_bins wr_hi = binsof(dir_cp.wr) && binsof(low_cp.hi);
+      }
+      seq_cp: coverpoint data[1:0] iff (!is_read) {
+        bins up = (0 => 1 => 2 => 3);
+        bins back[] = (3 => 0), (2 => 1);
+        bins even[] = {[0:3]} with (item % 2 == 0);
+        illegal_bins never = {2'b11} iff (data[63]);
+      }
     endgroup
 
     `rg44_object(spi_r09_id_reg)
@@ -1137,14 +1286,17 @@ package chip44_regs_pkg;
       err.configure(this, 2, 14, "RC", 1, 2'h0, 1, 1, 0);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
 
     virtual function void sample(rg44_data_t data, rg44_data_t byte_en, bit is_read, rg44_map map);
       if (cg_vals != null) cg_vals.sample(data, is_read);
     endfunction
   endclass
+
+  function void spi_r09_id_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // spi.r10_cfg: 32 bits, 5 fields
   class spi_r10_cfg_reg extends rg44_reg;
@@ -1183,10 +1335,13 @@ package chip44_regs_pkg;
       len.configure(this, 4, 28, "RW", 0, 4'he, 1, 1, 0);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
   endclass
+
+  function void spi_r10_cfg_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // spi.r11_is: 8 bits, 3 fields
   class spi_r11_is_reg extends rg44_reg;
@@ -1217,10 +1372,13 @@ package chip44_regs_pkg;
       len.configure(this, 1, 7, "W1T", 0, 1'h1, 1, 1, 0);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
   endclass
+
+  function void spi_r11_is_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   class spi_block extends rg44_block;
     rand spi_r00_stat_reg r00_stat;
@@ -1236,6 +1394,7 @@ package chip44_regs_pkg;
     rand spi_r10_cfg_reg r10_cfg;
     rand spi_r11_is_reg r11_is;
     rg44_mem txbuf;
+
 
     `rg44_object(spi_block)
 
@@ -1315,7 +1474,15 @@ package chip44_regs_pkg;
       option.name = "i2c_r00_ctrl_reg_vals";
       dir_cp: coverpoint is_read { bins rd = {1}; bins wr = {0}; }
       low_cp: coverpoint data[3:0] { bins lo[] = {[0:3]}; bins hi = {[4:$]}; }
-      dir_x_low: cross dir_cp, low_cp;
+      dir_x_low: cross dir_cp, low_cp {
+        ignore_bins wr_hi = binsof(dir_cp.wr) && binsof(low_cp.hi);
+      }
+      seq_cp: coverpoint data[1:0] iff (!is_read) {
+        bins up = (0 => 1 => 2 => 3);
+        bins back[] = (3 => 0), (2 => 1);
+        bins even[] = {[0:3]} with (item % 2 == 0);
+        illegal_bins never = {2'b11} iff (data[63]);
+      }
     endgroup
 
     `rg44_object(i2c_r00_ctrl_reg)
@@ -1333,14 +1500,17 @@ package chip44_regs_pkg;
       sel_1.configure(this, 14, 2, "RW", 0, 14'h1a87, 1, 1, 1);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
 
     virtual function void sample(rg44_data_t data, rg44_data_t byte_en, bit is_read, rg44_map map);
       if (cg_vals != null) cg_vals.sample(data, is_read);
     endfunction
   endclass
+
+  function void i2c_r00_ctrl_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // i2c.r01_stat: 8 bits, 2 fields
   class i2c_r01_stat_reg extends rg44_reg;
@@ -1367,10 +1537,13 @@ package chip44_regs_pkg;
       id.configure(this, 1, 5, "WRC", 1, 1'h1, 1, 1, 0);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
   endclass
+
+  function void i2c_r01_stat_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // i2c.r02_ie: 32 bits, 6 fields
   class i2c_r02_ie_reg extends rg44_reg;
@@ -1413,10 +1586,13 @@ package chip44_regs_pkg;
       mode_5.configure(this, 3, 28, "W1C", 0, 3'h6, 1, 1, 0);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
   endclass
+
+  function void i2c_r02_ie_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // i2c.r03_id: 32 bits, 6 fields
   class i2c_r03_id_reg extends rg44_reg;
@@ -1442,7 +1618,15 @@ package chip44_regs_pkg;
       option.name = "i2c_r03_id_reg_vals";
       dir_cp: coverpoint is_read { bins rd = {1}; bins wr = {0}; }
       low_cp: coverpoint data[3:0] { bins lo[] = {[0:3]}; bins hi = {[4:$]}; }
-      dir_x_low: cross dir_cp, low_cp;
+      dir_x_low: cross dir_cp, low_cp {
+        ignore_bins wr_hi = binsof(dir_cp.wr) && binsof(low_cp.hi);
+      }
+      seq_cp: coverpoint data[1:0] iff (!is_read) {
+        bins up = (0 => 1 => 2 => 3);
+        bins back[] = (3 => 0), (2 => 1);
+        bins even[] = {[0:3]} with (item % 2 == 0);
+        illegal_bins never = {2'b11} iff (data[63]);
+      }
     endgroup
 
     `rg44_object(i2c_r03_id_reg)
@@ -1468,14 +1652,17 @@ package chip44_regs_pkg;
       ack.configure(this, 7, 25, "W0C", 0, 7'h63, 1, 1, 0);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
 
     virtual function void sample(rg44_data_t data, rg44_data_t byte_en, bit is_read, rg44_map map);
       if (cg_vals != null) cg_vals.sample(data, is_read);
     endfunction
   endclass
+
+  function void i2c_r03_id_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // i2c.r04_id: 8 bits, 1 fields
   class i2c_r04_id_reg extends rg44_reg;
@@ -1498,10 +1685,13 @@ package chip44_regs_pkg;
       mode.configure(this, 8, 0, "RC", 1, 8'h1d, 1, 1, 1);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
   endclass
+
+  function void i2c_r04_id_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // i2c.r05_div: 16 bits, 2 fields
   class i2c_r05_div_reg extends rg44_reg;
@@ -1528,10 +1718,13 @@ package chip44_regs_pkg;
       mask.configure(this, 8, 8, "WO", 0, 8'h3a, 1, 1, 1);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
   endclass
+
+  function void i2c_r05_div_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // i2c.r06_cfg: 32 bits, 5 fields
   class i2c_r06_cfg_reg extends rg44_reg;
@@ -1555,7 +1748,15 @@ package chip44_regs_pkg;
       option.name = "i2c_r06_cfg_reg_vals";
       dir_cp: coverpoint is_read { bins rd = {1}; bins wr = {0}; }
       low_cp: coverpoint data[3:0] { bins lo[] = {[0:3]}; bins hi = {[4:$]}; }
-      dir_x_low: cross dir_cp, low_cp;
+      dir_x_low: cross dir_cp, low_cp {
+        ignore_bins wr_hi = binsof(dir_cp.wr) && binsof(low_cp.hi);
+      }
+      seq_cp: coverpoint data[1:0] iff (!is_read) {
+        bins up = (0 => 1 => 2 => 3);
+        bins back[] = (3 => 0), (2 => 1);
+        bins even[] = {[0:3]} with (item % 2 == 0);
+        illegal_bins never = {2'b11} iff (data[63]);
+      }
     endgroup
 
     `rg44_object(i2c_r06_cfg_reg)
@@ -1579,14 +1780,17 @@ package chip44_regs_pkg;
       id.configure(this, 2, 30, "W1S", 0, 2'h3, 1, 1, 0);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
 
     virtual function void sample(rg44_data_t data, rg44_data_t byte_en, bit is_read, rg44_map map);
       if (cg_vals != null) cg_vals.sample(data, is_read);
     endfunction
   endclass
+
+  function void i2c_r06_cfg_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // i2c.r07_is: 32 bits, 3 fields
   class i2c_r07_is_reg extends rg44_reg;
@@ -1617,10 +1821,13 @@ package chip44_regs_pkg;
       lvl.configure(this, 13, 19, "WRC", 1, 13'h12d4, 1, 1, 1);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
   endclass
+
+  function void i2c_r07_is_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // i2c.r08_data: 32 bits, 4 fields
   class i2c_r08_data_reg extends rg44_reg;
@@ -1655,10 +1862,13 @@ package chip44_regs_pkg;
       prio_3.configure(this, 7, 25, "WRC", 1, 7'h11, 1, 1, 0);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
   endclass
+
+  function void i2c_r08_data_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // i2c.r09_ctrl: 32 bits, 3 fields
   class i2c_r09_ctrl_reg extends rg44_reg;
@@ -1678,7 +1888,15 @@ package chip44_regs_pkg;
       option.name = "i2c_r09_ctrl_reg_vals";
       dir_cp: coverpoint is_read { bins rd = {1}; bins wr = {0}; }
       low_cp: coverpoint data[3:0] { bins lo[] = {[0:3]}; bins hi = {[4:$]}; }
-      dir_x_low: cross dir_cp, low_cp;
+      dir_x_low: cross dir_cp, low_cp {
+        ignore_bins wr_hi = binsof(dir_cp.wr) && binsof(low_cp.hi);
+      }
+      seq_cp: coverpoint data[1:0] iff (!is_read) {
+        bins up = (0 => 1 => 2 => 3);
+        bins back[] = (3 => 0), (2 => 1);
+        bins even[] = {[0:3]} with (item % 2 == 0);
+        illegal_bins never = {2'b11} iff (data[63]);
+      }
     endgroup
 
     `rg44_object(i2c_r09_ctrl_reg)
@@ -1698,14 +1916,17 @@ package chip44_regs_pkg;
       mask.configure(this, 2, 30, "WRC", 1, 2'h1, 1, 1, 0);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
 
     virtual function void sample(rg44_data_t data, rg44_data_t byte_en, bit is_read, rg44_map map);
       if (cg_vals != null) cg_vals.sample(data, is_read);
     endfunction
   endclass
+
+  function void i2c_r09_ctrl_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   class i2c_block extends rg44_block;
     rand i2c_r00_ctrl_reg r00_ctrl;
@@ -1718,6 +1939,7 @@ package chip44_regs_pkg;
     rand i2c_r07_is_reg r07_is;
     rand i2c_r08_data_reg r08_data;
     rand i2c_r09_ctrl_reg r09_ctrl;
+
 
     `rg44_object(i2c_block)
 
@@ -1794,7 +2016,15 @@ package chip44_regs_pkg;
       option.name = "gpio_r00_is_reg_vals";
       dir_cp: coverpoint is_read { bins rd = {1}; bins wr = {0}; }
       low_cp: coverpoint data[3:0] { bins lo[] = {[0:3]}; bins hi = {[4:$]}; }
-      dir_x_low: cross dir_cp, low_cp;
+      dir_x_low: cross dir_cp, low_cp {
+        ignore_bins wr_hi = binsof(dir_cp.wr) && binsof(low_cp.hi);
+      }
+      seq_cp: coverpoint data[1:0] iff (!is_read) {
+        bins up = (0 => 1 => 2 => 3);
+        bins back[] = (3 => 0), (2 => 1);
+        bins even[] = {[0:3]} with (item % 2 == 0);
+        illegal_bins never = {2'b11} iff (data[63]);
+      }
     endgroup
 
     `rg44_object(gpio_r00_is_reg)
@@ -1820,14 +2050,17 @@ package chip44_regs_pkg;
       err.configure(this, 4, 21, "W0C", 0, 4'hd, 1, 1, 0);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
 
     virtual function void sample(rg44_data_t data, rg44_data_t byte_en, bit is_read, rg44_map map);
       if (cg_vals != null) cg_vals.sample(data, is_read);
     endfunction
   endclass
+
+  function void gpio_r00_is_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // gpio.r01_is: 32 bits, 6 fields
   class gpio_r01_is_reg extends rg44_reg;
@@ -1870,10 +2103,13 @@ package chip44_regs_pkg;
       ack.configure(this, 1, 19, "W1S", 0, 1'h0, 1, 1, 0);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
   endclass
+
+  function void gpio_r01_is_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // gpio.r02_ie: 32 bits, 3 fields
   class gpio_r02_ie_reg extends rg44_reg;
@@ -1904,10 +2140,13 @@ package chip44_regs_pkg;
       cfg.configure(this, 7, 25, "RW", 0, 7'h3f, 1, 1, 0);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
   endclass
+
+  function void gpio_r02_ie_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // gpio.r03_ie: 32 bits, 6 fields
   class gpio_r03_ie_reg extends rg44_reg;
@@ -1933,7 +2172,15 @@ package chip44_regs_pkg;
       option.name = "gpio_r03_ie_reg_vals";
       dir_cp: coverpoint is_read { bins rd = {1}; bins wr = {0}; }
       low_cp: coverpoint data[3:0] { bins lo[] = {[0:3]}; bins hi = {[4:$]}; }
-      dir_x_low: cross dir_cp, low_cp;
+      dir_x_low: cross dir_cp, low_cp {
+        ignore_bins wr_hi = binsof(dir_cp.wr) && binsof(low_cp.hi);
+      }
+      seq_cp: coverpoint data[1:0] iff (!is_read) {
+        bins up = (0 => 1 => 2 => 3);
+        bins back[] = (3 => 0), (2 => 1);
+        bins even[] = {[0:3]} with (item % 2 == 0);
+        illegal_bins never = {2'b11} iff (data[63]);
+      }
     endgroup
 
     `rg44_object(gpio_r03_ie_reg)
@@ -1959,14 +2206,17 @@ package chip44_regs_pkg;
       len.configure(this, 2, 27, "WO", 0, 2'h0, 1, 1, 0);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
 
     virtual function void sample(rg44_data_t data, rg44_data_t byte_en, bit is_read, rg44_map map);
       if (cg_vals != null) cg_vals.sample(data, is_read);
     endfunction
   endclass
+
+  function void gpio_r03_ie_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // gpio.r04_ctrl: 32 bits, 4 fields
   class gpio_r04_ctrl_reg extends rg44_reg;
@@ -2001,10 +2251,13 @@ package chip44_regs_pkg;
       len.configure(this, 4, 28, "WRC", 1, 4'h2, 1, 1, 0);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
   endclass
+
+  function void gpio_r04_ctrl_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // gpio.r05_cfg: 8 bits, 2 fields
   class gpio_r05_cfg_reg extends rg44_reg;
@@ -2031,10 +2284,13 @@ package chip44_regs_pkg;
       sel.configure(this, 3, 5, "WRC", 1, 3'h2, 1, 1, 0);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
   endclass
+
+  function void gpio_r05_cfg_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // gpio.r06_data: 32 bits, 6 fields
   class gpio_r06_data_reg extends rg44_reg;
@@ -2060,7 +2316,15 @@ package chip44_regs_pkg;
       option.name = "gpio_r06_data_reg_vals";
       dir_cp: coverpoint is_read { bins rd = {1}; bins wr = {0}; }
       low_cp: coverpoint data[3:0] { bins lo[] = {[0:3]}; bins hi = {[4:$]}; }
-      dir_x_low: cross dir_cp, low_cp;
+      dir_x_low: cross dir_cp, low_cp {
+        ignore_bins wr_hi = binsof(dir_cp.wr) && binsof(low_cp.hi);
+      }
+      seq_cp: coverpoint data[1:0] iff (!is_read) {
+        bins up = (0 => 1 => 2 => 3);
+        bins back[] = (3 => 0), (2 => 1);
+        bins even[] = {[0:3]} with (item % 2 == 0);
+        illegal_bins never = {2'b11} iff (data[63]);
+      }
     endgroup
 
     `rg44_object(gpio_r06_data_reg)
@@ -2086,14 +2350,17 @@ package chip44_regs_pkg;
       ack.configure(this, 5, 27, "W1C", 0, 5'h6, 1, 1, 0);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
 
     virtual function void sample(rg44_data_t data, rg44_data_t byte_en, bit is_read, rg44_map map);
       if (cg_vals != null) cg_vals.sample(data, is_read);
     endfunction
   endclass
+
+  function void gpio_r06_data_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // gpio.r07_stat: 32 bits, 6 fields
   class gpio_r07_stat_reg extends rg44_reg;
@@ -2136,10 +2403,13 @@ package chip44_regs_pkg;
       mask_5.configure(this, 5, 23, "RC", 1, 5'hd, 1, 1, 0);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
   endclass
+
+  function void gpio_r07_stat_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // gpio.r08_stat: 32 bits, 6 fields
   class gpio_r08_stat_reg extends rg44_reg;
@@ -2182,10 +2452,13 @@ package chip44_regs_pkg;
       ack.configure(this, 1, 19, "RC", 1, 1'h0, 1, 1, 0);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
   endclass
+
+  function void gpio_r08_stat_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // gpio.r09_data: 32 bits, 2 fields
   class gpio_r09_data_reg extends rg44_reg;
@@ -2203,7 +2476,15 @@ package chip44_regs_pkg;
       option.name = "gpio_r09_data_reg_vals";
       dir_cp: coverpoint is_read { bins rd = {1}; bins wr = {0}; }
       low_cp: coverpoint data[3:0] { bins lo[] = {[0:3]}; bins hi = {[4:$]}; }
-      dir_x_low: cross dir_cp, low_cp;
+      dir_x_low: cross dir_cp, low_cp {
+        ignore_bins wr_hi = binsof(dir_cp.wr) && binsof(low_cp.hi);
+      }
+      seq_cp: coverpoint data[1:0] iff (!is_read) {
+        bins up = (0 => 1 => 2 => 3);
+        bins back[] = (3 => 0), (2 => 1);
+        bins even[] = {[0:3]} with (item % 2 == 0);
+        illegal_bins never = {2'b11} iff (data[63]);
+      }
     endgroup
 
     `rg44_object(gpio_r09_data_reg)
@@ -2221,14 +2502,17 @@ package chip44_regs_pkg;
       err.configure(this, 16, 16, "RW", 0, 16'heec9, 1, 1, 1);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
 
     virtual function void sample(rg44_data_t data, rg44_data_t byte_en, bit is_read, rg44_map map);
       if (cg_vals != null) cg_vals.sample(data, is_read);
     endfunction
   endclass
+
+  function void gpio_r09_data_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // gpio.r10_data: 8 bits, 3 fields
   class gpio_r10_data_reg extends rg44_reg;
@@ -2259,10 +2543,13 @@ package chip44_regs_pkg;
       prio.configure(this, 1, 7, "W1T", 0, 1'h0, 1, 1, 0);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
   endclass
+
+  function void gpio_r10_data_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // gpio.r11_ctrl: 16 bits, 2 fields
   class gpio_r11_ctrl_reg extends rg44_reg;
@@ -2289,10 +2576,13 @@ package chip44_regs_pkg;
       mask.configure(this, 4, 12, "W1T", 0, 4'hc, 1, 1, 0);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
   endclass
+
+  function void gpio_r11_ctrl_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // gpio.r12_stat: 32 bits, 6 fields
   class gpio_r12_stat_reg extends rg44_reg;
@@ -2318,7 +2608,15 @@ package chip44_regs_pkg;
       option.name = "gpio_r12_stat_reg_vals";
       dir_cp: coverpoint is_read { bins rd = {1}; bins wr = {0}; }
       low_cp: coverpoint data[3:0] { bins lo[] = {[0:3]}; bins hi = {[4:$]}; }
-      dir_x_low: cross dir_cp, low_cp;
+      dir_x_low: cross dir_cp, low_cp {
+        ignore_bins wr_hi = binsof(dir_cp.wr) && binsof(low_cp.hi);
+      }
+      seq_cp: coverpoint data[1:0] iff (!is_read) {
+        bins up = (0 => 1 => 2 => 3);
+        bins back[] = (3 => 0), (2 => 1);
+        bins even[] = {[0:3]} with (item % 2 == 0);
+        illegal_bins never = {2'b11} iff (data[63]);
+      }
     endgroup
 
     `rg44_object(gpio_r12_stat_reg)
@@ -2344,14 +2642,17 @@ package chip44_regs_pkg;
       stat_5.configure(this, 3, 20, "RW", 0, 3'h3, 1, 1, 0);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
 
     virtual function void sample(rg44_data_t data, rg44_data_t byte_en, bit is_read, rg44_map map);
       if (cg_vals != null) cg_vals.sample(data, is_read);
     endfunction
   endclass
+
+  function void gpio_r12_stat_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // gpio.r13_div: 8 bits, 2 fields
   class gpio_r13_div_reg extends rg44_reg;
@@ -2378,10 +2679,13 @@ package chip44_regs_pkg;
       cnt.configure(this, 2, 6, "RO", 1, 2'h0, 1, 0, 0);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
   endclass
+
+  function void gpio_r13_div_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // gpio.r14_stat: 16 bits, 2 fields
   class gpio_r14_stat_reg extends rg44_reg;
@@ -2408,10 +2712,13 @@ package chip44_regs_pkg;
       busy.configure(this, 12, 4, "RW", 0, 12'h9ce, 1, 1, 1);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
   endclass
+
+  function void gpio_r14_stat_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // gpio.r15_ie: 32 bits, 3 fields
   class gpio_r15_ie_reg extends rg44_reg;
@@ -2431,7 +2738,15 @@ package chip44_regs_pkg;
       option.name = "gpio_r15_ie_reg_vals";
       dir_cp: coverpoint is_read { bins rd = {1}; bins wr = {0}; }
       low_cp: coverpoint data[3:0] { bins lo[] = {[0:3]}; bins hi = {[4:$]}; }
-      dir_x_low: cross dir_cp, low_cp;
+      dir_x_low: cross dir_cp, low_cp {
+        ignore_bins wr_hi = binsof(dir_cp.wr) && binsof(low_cp.hi);
+      }
+      seq_cp: coverpoint data[1:0] iff (!is_read) {
+        bins up = (0 => 1 => 2 => 3);
+        bins back[] = (3 => 0), (2 => 1);
+        bins even[] = {[0:3]} with (item % 2 == 0);
+        illegal_bins never = {2'b11} iff (data[63]);
+      }
     endgroup
 
     `rg44_object(gpio_r15_ie_reg)
@@ -2451,14 +2766,17 @@ package chip44_regs_pkg;
       en.configure(this, 10, 22, "WO", 0, 10'h293, 1, 1, 1);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
 
     virtual function void sample(rg44_data_t data, rg44_data_t byte_en, bit is_read, rg44_map map);
       if (cg_vals != null) cg_vals.sample(data, is_read);
     endfunction
   endclass
+
+  function void gpio_r15_ie_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // gpio.r16_data: 32 bits, 4 fields
   class gpio_r16_data_reg extends rg44_reg;
@@ -2493,10 +2811,13 @@ package chip44_regs_pkg;
       done_3.configure(this, 12, 18, "RW", 0, 12'h674, 1, 1, 1);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
   endclass
+
+  function void gpio_r16_data_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // gpio.r17_data: 32 bits, 5 fields
   class gpio_r17_data_reg extends rg44_reg;
@@ -2535,10 +2856,13 @@ package chip44_regs_pkg;
       len.configure(this, 2, 30, "W1T", 0, 2'h2, 1, 1, 0);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
   endclass
+
+  function void gpio_r17_data_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // gpio.pad_cfg: 32 bits, 3 fields
   class gpio_pad_cfg_reg extends rg44_reg;
@@ -2569,10 +2893,13 @@ package chip44_regs_pkg;
       cfg.configure(this, 16, 12, "W1T", 0, 16'h59af, 1, 1, 1);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
   endclass
+
+  function void gpio_pad_cfg_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   class gpio_block extends rg44_block;
     rand gpio_r00_is_reg r00_is;
@@ -2594,6 +2921,11 @@ package chip44_regs_pkg;
     rand gpio_r16_data_reg r16_data;
     rand gpio_r17_data_reg r17_data;
     rand gpio_pad_cfg_reg pad_cfg [16];
+
+    constraint pad_cfg_distinct {
+      foreach (pad_cfg[i]) foreach (pad_cfg[j])
+        if (i < j) pad_cfg[i].mask.value != pad_cfg[j].mask.value;
+    }
 
     `rg44_object(gpio_block)
 
@@ -2706,7 +3038,15 @@ package chip44_regs_pkg;
       option.name = "timer_r00_ctrl_reg_vals";
       dir_cp: coverpoint is_read { bins rd = {1}; bins wr = {0}; }
       low_cp: coverpoint data[3:0] { bins lo[] = {[0:3]}; bins hi = {[4:$]}; }
-      dir_x_low: cross dir_cp, low_cp;
+      dir_x_low: cross dir_cp, low_cp {
+        ignore_bins wr_hi = binsof(dir_cp.wr) && binsof(low_cp.hi);
+      }
+      seq_cp: coverpoint data[1:0] iff (!is_read) {
+        bins up = (0 => 1 => 2 => 3);
+        bins back[] = (3 => 0), (2 => 1);
+        bins even[] = {[0:3]} with (item % 2 == 0);
+        illegal_bins never = {2'b11} iff (data[63]);
+      }
     endgroup
 
     `rg44_object(timer_r00_ctrl_reg)
@@ -2730,14 +3070,17 @@ package chip44_regs_pkg;
       dir.configure(this, 2, 30, "RO", 1, 2'h3, 1, 0, 0);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
 
     virtual function void sample(rg44_data_t data, rg44_data_t byte_en, bit is_read, rg44_map map);
       if (cg_vals != null) cg_vals.sample(data, is_read);
     endfunction
   endclass
+
+  function void timer_r00_ctrl_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // timer.r01_cnt: 32 bits, 6 fields
   class timer_r01_cnt_reg extends rg44_reg;
@@ -2780,10 +3123,13 @@ package chip44_regs_pkg;
       prio.configure(this, 7, 25, "RC", 1, 7'h3f, 1, 1, 0);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
   endclass
+
+  function void timer_r01_cnt_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // timer.r02_id: 16 bits, 2 fields
   class timer_r02_id_reg extends rg44_reg;
@@ -2810,10 +3156,13 @@ package chip44_regs_pkg;
       ack.configure(this, 3, 13, "RW", 0, 3'h6, 1, 1, 0);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
   endclass
+
+  function void timer_r02_id_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // timer.r03_cfg: 32 bits, 6 fields
   class timer_r03_cfg_reg extends rg44_reg;
@@ -2839,7 +3188,15 @@ package chip44_regs_pkg;
       option.name = "timer_r03_cfg_reg_vals";
       dir_cp: coverpoint is_read { bins rd = {1}; bins wr = {0}; }
       low_cp: coverpoint data[3:0] { bins lo[] = {[0:3]}; bins hi = {[4:$]}; }
-      dir_x_low: cross dir_cp, low_cp;
+      dir_x_low: cross dir_cp, low_cp {
+        ignore_bins wr_hi = binsof(dir_cp.wr) && binsof(low_cp.hi);
+      }
+      seq_cp: coverpoint data[1:0] iff (!is_read) {
+        bins up = (0 => 1 => 2 => 3);
+        bins back[] = (3 => 0), (2 => 1);
+        bins even[] = {[0:3]} with (item % 2 == 0);
+        illegal_bins never = {2'b11} iff (data[63]);
+      }
     endgroup
 
     `rg44_object(timer_r03_cfg_reg)
@@ -2865,14 +3222,17 @@ package chip44_regs_pkg;
       stat.configure(this, 7, 25, "W0C", 0, 7'h79, 1, 1, 0);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
 
     virtual function void sample(rg44_data_t data, rg44_data_t byte_en, bit is_read, rg44_map map);
       if (cg_vals != null) cg_vals.sample(data, is_read);
     endfunction
   endclass
+
+  function void timer_r03_cfg_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // timer.r04_div: 32 bits, 5 fields
   class timer_r04_div_reg extends rg44_reg;
@@ -2911,10 +3271,13 @@ package chip44_regs_pkg;
       prio_4.configure(this, 4, 26, "RO", 1, 4'h2, 1, 0, 0);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
   endclass
+
+  function void timer_r04_div_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // timer.r05_tmo: 16 bits, 3 fields
   class timer_r05_tmo_reg extends rg44_reg;
@@ -2945,10 +3308,13 @@ package chip44_regs_pkg;
       ack.configure(this, 7, 9, "WO", 0, 7'h52, 1, 1, 0);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
   endclass
+
+  function void timer_r05_tmo_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // timer.r06_div: 32 bits, 5 fields
   class timer_r06_div_reg extends rg44_reg;
@@ -2972,7 +3338,15 @@ package chip44_regs_pkg;
       option.name = "timer_r06_div_reg_vals";
       dir_cp: coverpoint is_read { bins rd = {1}; bins wr = {0}; }
       low_cp: coverpoint data[3:0] { bins lo[] = {[0:3]}; bins hi = {[4:$]}; }
-      dir_x_low: cross dir_cp, low_cp;
+      dir_x_low: cross dir_cp, low_cp {
+        ignore_bins wr_hi = binsof(dir_cp.wr) && binsof(low_cp.hi);
+      }
+      seq_cp: coverpoint data[1:0] iff (!is_read) {
+        bins up = (0 => 1 => 2 => 3);
+        bins back[] = (3 => 0), (2 => 1);
+        bins even[] = {[0:3]} with (item % 2 == 0);
+        illegal_bins never = {2'b11} iff (data[63]);
+      }
     endgroup
 
     `rg44_object(timer_r06_div_reg)
@@ -2996,14 +3370,17 @@ package chip44_regs_pkg;
       len.configure(this, 16, 16, "RO", 1, 16'hda31, 1, 0, 1);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
 
     virtual function void sample(rg44_data_t data, rg44_data_t byte_en, bit is_read, rg44_map map);
       if (cg_vals != null) cg_vals.sample(data, is_read);
     endfunction
   endclass
+
+  function void timer_r06_div_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // timer.r07_data: 32 bits, 6 fields
   class timer_r07_data_reg extends rg44_reg;
@@ -3046,10 +3423,13 @@ package chip44_regs_pkg;
       en.configure(this, 2, 19, "WO", 0, 2'h3, 1, 1, 0);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
   endclass
+
+  function void timer_r07_data_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // timer.r08_stat: 32 bits, 6 fields
   class timer_r08_stat_reg extends rg44_reg;
@@ -3092,10 +3472,13 @@ package chip44_regs_pkg;
       len.configure(this, 3, 26, "RC", 1, 3'h0, 1, 1, 0);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
   endclass
+
+  function void timer_r08_stat_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // timer.r09_cnt: 32 bits, 4 fields
   class timer_r09_cnt_reg extends rg44_reg;
@@ -3117,7 +3500,15 @@ package chip44_regs_pkg;
       option.name = "timer_r09_cnt_reg_vals";
       dir_cp: coverpoint is_read { bins rd = {1}; bins wr = {0}; }
       low_cp: coverpoint data[3:0] { bins lo[] = {[0:3]}; bins hi = {[4:$]}; }
-      dir_x_low: cross dir_cp, low_cp;
+      dir_x_low: cross dir_cp, low_cp {
+        ignore_bins wr_hi = binsof(dir_cp.wr) && binsof(low_cp.hi);
+      }
+      seq_cp: coverpoint data[1:0] iff (!is_read) {
+        bins up = (0 => 1 => 2 => 3);
+        bins back[] = (3 => 0), (2 => 1);
+        bins even[] = {[0:3]} with (item % 2 == 0);
+        illegal_bins never = {2'b11} iff (data[63]);
+      }
     endgroup
 
     `rg44_object(timer_r09_cnt_reg)
@@ -3139,14 +3530,17 @@ package chip44_regs_pkg;
       prio.configure(this, 12, 20, "WRC", 1, 12'h32c, 1, 1, 1);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
 
     virtual function void sample(rg44_data_t data, rg44_data_t byte_en, bit is_read, rg44_map map);
       if (cg_vals != null) cg_vals.sample(data, is_read);
     endfunction
   endclass
+
+  function void timer_r09_cnt_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // timer.r10_ie: 16 bits, 3 fields
   class timer_r10_ie_reg extends rg44_reg;
@@ -3177,10 +3571,13 @@ package chip44_regs_pkg;
       dir.configure(this, 6, 10, "RO", 1, 6'ha, 1, 0, 0);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
   endclass
+
+  function void timer_r10_ie_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // timer.r11_cnt: 32 bits, 6 fields
   class timer_r11_cnt_reg extends rg44_reg;
@@ -3223,10 +3620,13 @@ package chip44_regs_pkg;
       len.configure(this, 1, 22, "W1S", 0, 1'h1, 1, 1, 0);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
   endclass
+
+  function void timer_r11_cnt_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // timer.r12_is: 32 bits, 6 fields
   class timer_r12_is_reg extends rg44_reg;
@@ -3252,7 +3652,15 @@ package chip44_regs_pkg;
       option.name = "timer_r12_is_reg_vals";
       dir_cp: coverpoint is_read { bins rd = {1}; bins wr = {0}; }
       low_cp: coverpoint data[3:0] { bins lo[] = {[0:3]}; bins hi = {[4:$]}; }
-      dir_x_low: cross dir_cp, low_cp;
+      dir_x_low: cross dir_cp, low_cp {
+        ignore_bins wr_hi = binsof(dir_cp.wr) && binsof(low_cp.hi);
+      }
+      seq_cp: coverpoint data[1:0] iff (!is_read) {
+        bins up = (0 => 1 => 2 => 3);
+        bins back[] = (3 => 0), (2 => 1);
+        bins even[] = {[0:3]} with (item % 2 == 0);
+        illegal_bins never = {2'b11} iff (data[63]);
+      }
     endgroup
 
     `rg44_object(timer_r12_is_reg)
@@ -3278,14 +3686,17 @@ package chip44_regs_pkg;
       irq_5.configure(this, 1, 17, "W1T", 0, 1'h0, 1, 1, 0);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
 
     virtual function void sample(rg44_data_t data, rg44_data_t byte_en, bit is_read, rg44_map map);
       if (cg_vals != null) cg_vals.sample(data, is_read);
     endfunction
   endclass
+
+  function void timer_r12_is_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // timer.r13_is: 32 bits, 6 fields
   class timer_r13_is_reg extends rg44_reg;
@@ -3328,10 +3739,13 @@ package chip44_regs_pkg;
       en.configure(this, 8, 20, "W1C", 0, 8'h71, 1, 1, 1);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
   endclass
+
+  function void timer_r13_is_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // timer.r14_div: 32 bits, 6 fields
   class timer_r14_div_reg extends rg44_reg;
@@ -3374,10 +3788,13 @@ package chip44_regs_pkg;
       busy.configure(this, 1, 25, "RW", 0, 1'h1, 1, 1, 0);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
   endclass
+
+  function void timer_r14_div_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // timer.r15_ie: 32 bits, 6 fields
   class timer_r15_ie_reg extends rg44_reg;
@@ -3403,7 +3820,15 @@ package chip44_regs_pkg;
       option.name = "timer_r15_ie_reg_vals";
       dir_cp: coverpoint is_read { bins rd = {1}; bins wr = {0}; }
       low_cp: coverpoint data[3:0] { bins lo[] = {[0:3]}; bins hi = {[4:$]}; }
-      dir_x_low: cross dir_cp, low_cp;
+      dir_x_low: cross dir_cp, low_cp {
+        ignore_bins wr_hi = binsof(dir_cp.wr) && binsof(low_cp.hi);
+      }
+      seq_cp: coverpoint data[1:0] iff (!is_read) {
+        bins up = (0 => 1 => 2 => 3);
+        bins back[] = (3 => 0), (2 => 1);
+        bins even[] = {[0:3]} with (item % 2 == 0);
+        illegal_bins never = {2'b11} iff (data[63]);
+      }
     endgroup
 
     `rg44_object(timer_r15_ie_reg)
@@ -3429,14 +3854,17 @@ package chip44_regs_pkg;
       div.configure(this, 1, 29, "WRC", 1, 1'h1, 1, 1, 0);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
 
     virtual function void sample(rg44_data_t data, rg44_data_t byte_en, bit is_read, rg44_map map);
       if (cg_vals != null) cg_vals.sample(data, is_read);
     endfunction
   endclass
+
+  function void timer_r15_ie_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // timer.cmp: 32 bits, 5 fields
   class timer_cmp_reg extends rg44_reg;
@@ -3475,10 +3903,13 @@ package chip44_regs_pkg;
       div.configure(this, 4, 28, "WO", 0, 4'h5, 1, 1, 0);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
   endclass
+
+  function void timer_cmp_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   class timer_block extends rg44_block;
     rand timer_r00_ctrl_reg r00_ctrl;
@@ -3498,6 +3929,11 @@ package chip44_regs_pkg;
     rand timer_r14_div_reg r14_div;
     rand timer_r15_ie_reg r15_ie;
     rand timer_cmp_reg cmp [8];
+
+    constraint cmp_distinct {
+      foreach (cmp[i]) foreach (cmp[j])
+        if (i < j) cmp[i].irq.value != cmp[j].irq.value;
+    }
 
     `rg44_object(timer_block)
 
@@ -3600,7 +4036,15 @@ package chip44_regs_pkg;
       option.name = "intc_r00_tmo_reg_vals";
       dir_cp: coverpoint is_read { bins rd = {1}; bins wr = {0}; }
       low_cp: coverpoint data[3:0] { bins lo[] = {[0:3]}; bins hi = {[4:$]}; }
-      dir_x_low: cross dir_cp, low_cp;
+      dir_x_low: cross dir_cp, low_cp {
+        ignore_bins wr_hi = binsof(dir_cp.wr) && binsof(low_cp.hi);
+      }
+      seq_cp: coverpoint data[1:0] iff (!is_read) {
+        bins up = (0 => 1 => 2 => 3);
+        bins back[] = (3 => 0), (2 => 1);
+        bins even[] = {[0:3]} with (item % 2 == 0);
+        illegal_bins never = {2'b11} iff (data[63]);
+      }
     endgroup
 
     `rg44_object(intc_r00_tmo_reg)
@@ -3622,14 +4066,17 @@ package chip44_regs_pkg;
       thr.configure(this, 1, 15, "RW", 0, 1'h0, 1, 1, 0);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
 
     virtual function void sample(rg44_data_t data, rg44_data_t byte_en, bit is_read, rg44_map map);
       if (cg_vals != null) cg_vals.sample(data, is_read);
     endfunction
   endclass
+
+  function void intc_r00_tmo_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // intc.r01_cfg: 32 bits, 6 fields
   class intc_r01_cfg_reg extends rg44_reg;
@@ -3672,10 +4119,13 @@ package chip44_regs_pkg;
       en_5.configure(this, 5, 21, "W1S", 0, 5'hc, 1, 1, 0);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
   endclass
+
+  function void intc_r01_cfg_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // intc.r02_data: 32 bits, 5 fields
   class intc_r02_data_reg extends rg44_reg;
@@ -3714,10 +4164,13 @@ package chip44_regs_pkg;
       div.configure(this, 11, 21, "W0C", 0, 11'h453, 1, 1, 1);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
   endclass
+
+  function void intc_r02_data_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // intc.r03_id: 16 bits, 3 fields
   class intc_r03_id_reg extends rg44_reg;
@@ -3737,7 +4190,15 @@ package chip44_regs_pkg;
       option.name = "intc_r03_id_reg_vals";
       dir_cp: coverpoint is_read { bins rd = {1}; bins wr = {0}; }
       low_cp: coverpoint data[3:0] { bins lo[] = {[0:3]}; bins hi = {[4:$]}; }
-      dir_x_low: cross dir_cp, low_cp;
+      dir_x_low: cross dir_cp, low_cp {
+        ignore_bins wr_hi = binsof(dir_cp.wr) && binsof(low_cp.hi);
+      }
+      seq_cp: coverpoint data[1:0] iff (!is_read) {
+        bins up = (0 => 1 => 2 => 3);
+        bins back[] = (3 => 0), (2 => 1);
+        bins even[] = {[0:3]} with (item % 2 == 0);
+        illegal_bins never = {2'b11} iff (data[63]);
+      }
     endgroup
 
     `rg44_object(intc_r03_id_reg)
@@ -3757,14 +4218,17 @@ package chip44_regs_pkg;
       mask.configure(this, 3, 13, "WO", 0, 3'h7, 1, 1, 0);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
 
     virtual function void sample(rg44_data_t data, rg44_data_t byte_en, bit is_read, rg44_map map);
       if (cg_vals != null) cg_vals.sample(data, is_read);
     endfunction
   endclass
+
+  function void intc_r03_id_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // intc.r04_cnt: 32 bits, 5 fields
   class intc_r04_cnt_reg extends rg44_reg;
@@ -3803,10 +4267,13 @@ package chip44_regs_pkg;
       ack.configure(this, 8, 24, "RO", 1, 8'hed, 1, 0, 1);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
   endclass
+
+  function void intc_r04_cnt_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // intc.r05_cnt: 8 bits, 4 fields
   class intc_r05_cnt_reg extends rg44_reg;
@@ -3841,10 +4308,13 @@ package chip44_regs_pkg;
       done.configure(this, 1, 7, "RW", 0, 1'h0, 1, 1, 0);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
   endclass
+
+  function void intc_r05_cnt_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // intc.r06_tmo: 8 bits, 2 fields
   class intc_r06_tmo_reg extends rg44_reg;
@@ -3862,7 +4332,15 @@ package chip44_regs_pkg;
       option.name = "intc_r06_tmo_reg_vals";
       dir_cp: coverpoint is_read { bins rd = {1}; bins wr = {0}; }
       low_cp: coverpoint data[3:0] { bins lo[] = {[0:3]}; bins hi = {[4:$]}; }
-      dir_x_low: cross dir_cp, low_cp;
+      dir_x_low: cross dir_cp, low_cp {
+        ignore_bins wr_hi = binsof(dir_cp.wr) && binsof(low_cp.hi);
+      }
+      seq_cp: coverpoint data[1:0] iff (!is_read) {
+        bins up = (0 => 1 => 2 => 3);
+        bins back[] = (3 => 0), (2 => 1);
+        bins even[] = {[0:3]} with (item % 2 == 0);
+        illegal_bins never = {2'b11} iff (data[63]);
+      }
     endgroup
 
     `rg44_object(intc_r06_tmo_reg)
@@ -3880,14 +4358,17 @@ package chip44_regs_pkg;
       mask.configure(this, 3, 5, "RW", 0, 3'h3, 1, 1, 0);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
 
     virtual function void sample(rg44_data_t data, rg44_data_t byte_en, bit is_read, rg44_map map);
       if (cg_vals != null) cg_vals.sample(data, is_read);
     endfunction
   endclass
+
+  function void intc_r06_tmo_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // intc.r07_ctrl: 8 bits, 1 fields
   class intc_r07_ctrl_reg extends rg44_reg;
@@ -3910,10 +4391,13 @@ package chip44_regs_pkg;
       ack.configure(this, 5, 0, "W0C", 0, 5'h16, 1, 1, 0);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
   endclass
+
+  function void intc_r07_ctrl_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // intc.r08_data: 8 bits, 1 fields
   class intc_r08_data_reg extends rg44_reg;
@@ -3936,10 +4420,13 @@ package chip44_regs_pkg;
       err.configure(this, 8, 0, "W1C", 0, 8'h8b, 1, 1, 1);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
   endclass
+
+  function void intc_r08_data_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // intc.r09_cfg: 32 bits, 6 fields
   class intc_r09_cfg_reg extends rg44_reg;
@@ -3965,7 +4452,15 @@ package chip44_regs_pkg;
       option.name = "intc_r09_cfg_reg_vals";
       dir_cp: coverpoint is_read { bins rd = {1}; bins wr = {0}; }
       low_cp: coverpoint data[3:0] { bins lo[] = {[0:3]}; bins hi = {[4:$]}; }
-      dir_x_low: cross dir_cp, low_cp;
+      dir_x_low: cross dir_cp, low_cp {
+        ignore_bins wr_hi = binsof(dir_cp.wr) && binsof(low_cp.hi);
+      }
+      seq_cp: coverpoint data[1:0] iff (!is_read) {
+        bins up = (0 => 1 => 2 => 3);
+        bins back[] = (3 => 0), (2 => 1);
+        bins even[] = {[0:3]} with (item % 2 == 0);
+        illegal_bins never = {2'b11} iff (data[63]);
+      }
     endgroup
 
     `rg44_object(intc_r09_cfg_reg)
@@ -3991,14 +4486,17 @@ package chip44_regs_pkg;
       dir_5.configure(this, 8, 22, "W1C", 0, 8'h42, 1, 1, 1);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
 
     virtual function void sample(rg44_data_t data, rg44_data_t byte_en, bit is_read, rg44_map map);
       if (cg_vals != null) cg_vals.sample(data, is_read);
     endfunction
   endclass
+
+  function void intc_r09_cfg_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // intc.r10_is: 16 bits, 3 fields
   class intc_r10_is_reg extends rg44_reg;
@@ -4029,10 +4527,13 @@ package chip44_regs_pkg;
       cnt.configure(this, 8, 8, "WO", 0, 8'h3b, 1, 1, 1);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
   endclass
+
+  function void intc_r10_is_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // intc.r11_cfg: 8 bits, 2 fields
   class intc_r11_cfg_reg extends rg44_reg;
@@ -4059,10 +4560,13 @@ package chip44_regs_pkg;
       thr.configure(this, 3, 5, "RO", 1, 3'h4, 1, 0, 0);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
   endclass
+
+  function void intc_r11_cfg_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // intc.prio: 32 bits, 3 fields
   class intc_prio_reg extends rg44_reg;
@@ -4093,10 +4597,13 @@ package chip44_regs_pkg;
       cfg.configure(this, 7, 25, "W0C", 0, 7'h52, 1, 1, 0);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
   endclass
+
+  function void intc_prio_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   class intc_block extends rg44_block;
     rand intc_r00_tmo_reg r00_tmo;
@@ -4112,6 +4619,11 @@ package chip44_regs_pkg;
     rand intc_r10_is_reg r10_is;
     rand intc_r11_cfg_reg r11_cfg;
     rand intc_prio_reg prio [16];
+
+    constraint prio_distinct {
+      foreach (prio[i]) foreach (prio[j])
+        if (i < j) prio[i].len.value != prio[j].len.value;
+    }
 
     `rg44_object(intc_block)
 
@@ -4196,7 +4708,15 @@ package chip44_regs_pkg;
       option.name = "dma_r00_id_reg_vals";
       dir_cp: coverpoint is_read { bins rd = {1}; bins wr = {0}; }
       low_cp: coverpoint data[3:0] { bins lo[] = {[0:3]}; bins hi = {[4:$]}; }
-      dir_x_low: cross dir_cp, low_cp;
+      dir_x_low: cross dir_cp, low_cp {
+        ignore_bins wr_hi = binsof(dir_cp.wr) && binsof(low_cp.hi);
+      }
+      seq_cp: coverpoint data[1:0] iff (!is_read) {
+        bins up = (0 => 1 => 2 => 3);
+        bins back[] = (3 => 0), (2 => 1);
+        bins even[] = {[0:3]} with (item % 2 == 0);
+        illegal_bins never = {2'b11} iff (data[63]);
+      }
     endgroup
 
     `rg44_object(dma_r00_id_reg)
@@ -4216,14 +4736,17 @@ package chip44_regs_pkg;
       id.configure(this, 2, 30, "RW", 0, 2'h2, 1, 1, 0);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
 
     virtual function void sample(rg44_data_t data, rg44_data_t byte_en, bit is_read, rg44_map map);
       if (cg_vals != null) cg_vals.sample(data, is_read);
     endfunction
   endclass
+
+  function void dma_r00_id_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // dma.r01_ie: 16 bits, 2 fields
   class dma_r01_ie_reg extends rg44_reg;
@@ -4250,10 +4773,13 @@ package chip44_regs_pkg;
       prio.configure(this, 15, 1, "RW", 0, 15'h35f3, 1, 1, 1);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
   endclass
+
+  function void dma_r01_ie_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // dma.r02_is: 32 bits, 5 fields
   class dma_r02_is_reg extends rg44_reg;
@@ -4292,10 +4818,13 @@ package chip44_regs_pkg;
       done.configure(this, 3, 29, "WRC", 1, 3'h0, 1, 1, 0);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
   endclass
+
+  function void dma_r02_is_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // dma.r03_ctrl: 32 bits, 6 fields
   class dma_r03_ctrl_reg extends rg44_reg;
@@ -4321,7 +4850,15 @@ package chip44_regs_pkg;
       option.name = "dma_r03_ctrl_reg_vals";
       dir_cp: coverpoint is_read { bins rd = {1}; bins wr = {0}; }
       low_cp: coverpoint data[3:0] { bins lo[] = {[0:3]}; bins hi = {[4:$]}; }
-      dir_x_low: cross dir_cp, low_cp;
+      dir_x_low: cross dir_cp, low_cp {
+        ignore_bins wr_hi = binsof(dir_cp.wr) && binsof(low_cp.hi);
+      }
+      seq_cp: coverpoint data[1:0] iff (!is_read) {
+        bins up = (0 => 1 => 2 => 3);
+        bins back[] = (3 => 0), (2 => 1);
+        bins even[] = {[0:3]} with (item % 2 == 0);
+        illegal_bins never = {2'b11} iff (data[63]);
+      }
     endgroup
 
     `rg44_object(dma_r03_ctrl_reg)
@@ -4347,14 +4884,17 @@ package chip44_regs_pkg;
       dir.configure(this, 16, 15, "WRC", 1, 16'ha1c2, 1, 1, 1);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
 
     virtual function void sample(rg44_data_t data, rg44_data_t byte_en, bit is_read, rg44_map map);
       if (cg_vals != null) cg_vals.sample(data, is_read);
     endfunction
   endclass
+
+  function void dma_r03_ctrl_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // dma.r04_div: 32 bits, 6 fields
   class dma_r04_div_reg extends rg44_reg;
@@ -4397,10 +4937,13 @@ package chip44_regs_pkg;
       en.configure(this, 1, 24, "RW", 0, 1'h0, 1, 1, 0);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
   endclass
+
+  function void dma_r04_div_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // dma.r05_data: 32 bits, 5 fields
   class dma_r05_data_reg extends rg44_reg;
@@ -4439,10 +4982,13 @@ package chip44_regs_pkg;
       busy_4.configure(this, 8, 24, "WO", 0, 8'h73, 1, 1, 1);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
   endclass
+
+  function void dma_r05_data_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // dma.r06_div: 32 bits, 4 fields
   class dma_r06_div_reg extends rg44_reg;
@@ -4464,7 +5010,15 @@ package chip44_regs_pkg;
       option.name = "dma_r06_div_reg_vals";
       dir_cp: coverpoint is_read { bins rd = {1}; bins wr = {0}; }
       low_cp: coverpoint data[3:0] { bins lo[] = {[0:3]}; bins hi = {[4:$]}; }
-      dir_x_low: cross dir_cp, low_cp;
+      dir_x_low: cross dir_cp, low_cp {
+        ignore_bins wr_hi = binsof(dir_cp.wr) && binsof(low_cp.hi);
+      }
+      seq_cp: coverpoint data[1:0] iff (!is_read) {
+        bins up = (0 => 1 => 2 => 3);
+        bins back[] = (3 => 0), (2 => 1);
+        bins even[] = {[0:3]} with (item % 2 == 0);
+        illegal_bins never = {2'b11} iff (data[63]);
+      }
     endgroup
 
     `rg44_object(dma_r06_div_reg)
@@ -4486,14 +5040,17 @@ package chip44_regs_pkg;
       stat.configure(this, 4, 28, "RW", 0, 4'h9, 1, 1, 0);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
 
     virtual function void sample(rg44_data_t data, rg44_data_t byte_en, bit is_read, rg44_map map);
       if (cg_vals != null) cg_vals.sample(data, is_read);
     endfunction
   endclass
+
+  function void dma_r06_div_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // dma.r07_div: 32 bits, 4 fields
   class dma_r07_div_reg extends rg44_reg;
@@ -4528,10 +5085,13 @@ package chip44_regs_pkg;
       prio.configure(this, 2, 29, "WRC", 1, 2'h2, 1, 1, 0);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
   endclass
+
+  function void dma_r07_div_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // dma.r08_is: 16 bits, 5 fields
   class dma_r08_is_reg extends rg44_reg;
@@ -4570,10 +5130,13 @@ package chip44_regs_pkg;
       stat.configure(this, 1, 15, "RW", 0, 1'h1, 1, 1, 0);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
   endclass
+
+  function void dma_r08_is_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // dma.r09_tmo: 16 bits, 1 fields
   class dma_r09_tmo_reg extends rg44_reg;
@@ -4589,7 +5152,15 @@ package chip44_regs_pkg;
       option.name = "dma_r09_tmo_reg_vals";
       dir_cp: coverpoint is_read { bins rd = {1}; bins wr = {0}; }
       low_cp: coverpoint data[3:0] { bins lo[] = {[0:3]}; bins hi = {[4:$]}; }
-      dir_x_low: cross dir_cp, low_cp;
+      dir_x_low: cross dir_cp, low_cp {
+        ignore_bins wr_hi = binsof(dir_cp.wr) && binsof(low_cp.hi);
+      }
+      seq_cp: coverpoint data[1:0] iff (!is_read) {
+        bins up = (0 => 1 => 2 => 3);
+        bins back[] = (3 => 0), (2 => 1);
+        bins even[] = {[0:3]} with (item % 2 == 0);
+        illegal_bins never = {2'b11} iff (data[63]);
+      }
     endgroup
 
     `rg44_object(dma_r09_tmo_reg)
@@ -4605,14 +5176,17 @@ package chip44_regs_pkg;
       irq.configure(this, 16, 0, "W1T", 0, 16'h916f, 1, 1, 1);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
 
     virtual function void sample(rg44_data_t data, rg44_data_t byte_en, bit is_read, rg44_map map);
       if (cg_vals != null) cg_vals.sample(data, is_read);
     endfunction
   endclass
+
+  function void dma_r09_tmo_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // dma.r10_cnt: 32 bits, 5 fields
   class dma_r10_cnt_reg extends rg44_reg;
@@ -4651,10 +5225,13 @@ package chip44_regs_pkg;
       dir.configure(this, 3, 29, "W0C", 0, 3'h3, 1, 1, 0);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
   endclass
+
+  function void dma_r10_cnt_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // dma.r11_tmo: 32 bits, 3 fields
   class dma_r11_tmo_reg extends rg44_reg;
@@ -4685,10 +5262,13 @@ package chip44_regs_pkg;
       mode.configure(this, 12, 20, "W0C", 0, 12'h907, 1, 1, 1);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
   endclass
+
+  function void dma_r11_tmo_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // dma.r12_cnt: 8 bits, 2 fields
   class dma_r12_cnt_reg extends rg44_reg;
@@ -4706,7 +5286,15 @@ package chip44_regs_pkg;
       option.name = "dma_r12_cnt_reg_vals";
       dir_cp: coverpoint is_read { bins rd = {1}; bins wr = {0}; }
       low_cp: coverpoint data[3:0] { bins lo[] = {[0:3]}; bins hi = {[4:$]}; }
-      dir_x_low: cross dir_cp, low_cp;
+      dir_x_low: cross dir_cp, low_cp {
+        ignore_bins wr_hi = binsof(dir_cp.wr) && binsof(low_cp.hi);
+      }
+      seq_cp: coverpoint data[1:0] iff (!is_read) {
+        bins up = (0 => 1 => 2 => 3);
+        bins back[] = (3 => 0), (2 => 1);
+        bins even[] = {[0:3]} with (item % 2 == 0);
+        illegal_bins never = {2'b11} iff (data[63]);
+      }
     endgroup
 
     `rg44_object(dma_r12_cnt_reg)
@@ -4724,14 +5312,17 @@ package chip44_regs_pkg;
       mode.configure(this, 4, 4, "WRC", 1, 4'hd, 1, 1, 0);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
 
     virtual function void sample(rg44_data_t data, rg44_data_t byte_en, bit is_read, rg44_map map);
       if (cg_vals != null) cg_vals.sample(data, is_read);
     endfunction
   endclass
+
+  function void dma_r12_cnt_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // dma.r13_cfg: 32 bits, 3 fields
   class dma_r13_cfg_reg extends rg44_reg;
@@ -4762,10 +5353,13 @@ package chip44_regs_pkg;
       irq.configure(this, 4, 28, "WRC", 1, 4'ha, 1, 1, 0);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
   endclass
+
+  function void dma_r13_cfg_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // dma.r14_tmo: 8 bits, 2 fields
   class dma_r14_tmo_reg extends rg44_reg;
@@ -4792,10 +5386,13 @@ package chip44_regs_pkg;
       mask.configure(this, 2, 5, "W0C", 0, 2'h3, 1, 1, 0);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
   endclass
+
+  function void dma_r14_tmo_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // dma.r15_is: 32 bits, 4 fields
   class dma_r15_is_reg extends rg44_reg;
@@ -4817,7 +5414,15 @@ package chip44_regs_pkg;
       option.name = "dma_r15_is_reg_vals";
       dir_cp: coverpoint is_read { bins rd = {1}; bins wr = {0}; }
       low_cp: coverpoint data[3:0] { bins lo[] = {[0:3]}; bins hi = {[4:$]}; }
-      dir_x_low: cross dir_cp, low_cp;
+      dir_x_low: cross dir_cp, low_cp {
+        ignore_bins wr_hi = binsof(dir_cp.wr) && binsof(low_cp.hi);
+      }
+      seq_cp: coverpoint data[1:0] iff (!is_read) {
+        bins up = (0 => 1 => 2 => 3);
+        bins back[] = (3 => 0), (2 => 1);
+        bins even[] = {[0:3]} with (item % 2 == 0);
+        illegal_bins never = {2'b11} iff (data[63]);
+      }
     endgroup
 
     `rg44_object(dma_r15_is_reg)
@@ -4839,14 +5444,17 @@ package chip44_regs_pkg;
       irq.configure(this, 16, 16, "WRC", 1, 16'hded2, 1, 1, 1);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
 
     virtual function void sample(rg44_data_t data, rg44_data_t byte_en, bit is_read, rg44_map map);
       if (cg_vals != null) cg_vals.sample(data, is_read);
     endfunction
   endclass
+
+  function void dma_r15_is_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // dma.r16_cfg: 32 bits, 5 fields
   class dma_r16_cfg_reg extends rg44_reg;
@@ -4885,10 +5493,13 @@ package chip44_regs_pkg;
       sel_4.configure(this, 8, 24, "W1T", 0, 8'hda, 1, 1, 1);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
   endclass
+
+  function void dma_r16_cfg_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // dma.r17_stat: 32 bits, 6 fields
   class dma_r17_stat_reg extends rg44_reg;
@@ -4931,10 +5542,13 @@ package chip44_regs_pkg;
       mask.configure(this, 2, 25, "WO", 0, 2'h0, 1, 1, 0);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
   endclass
+
+  function void dma_r17_stat_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // dma.r18_ctrl: 16 bits, 2 fields
   class dma_r18_ctrl_reg extends rg44_reg;
@@ -4952,7 +5566,15 @@ package chip44_regs_pkg;
       option.name = "dma_r18_ctrl_reg_vals";
       dir_cp: coverpoint is_read { bins rd = {1}; bins wr = {0}; }
       low_cp: coverpoint data[3:0] { bins lo[] = {[0:3]}; bins hi = {[4:$]}; }
-      dir_x_low: cross dir_cp, low_cp;
+      dir_x_low: cross dir_cp, low_cp {
+        ignore_bins wr_hi = binsof(dir_cp.wr) && binsof(low_cp.hi);
+      }
+      seq_cp: coverpoint data[1:0] iff (!is_read) {
+        bins up = (0 => 1 => 2 => 3);
+        bins back[] = (3 => 0), (2 => 1);
+        bins even[] = {[0:3]} with (item % 2 == 0);
+        illegal_bins never = {2'b11} iff (data[63]);
+      }
     endgroup
 
     `rg44_object(dma_r18_ctrl_reg)
@@ -4970,14 +5592,17 @@ package chip44_regs_pkg;
       len.configure(this, 15, 1, "W0C", 0, 15'h747e, 1, 1, 1);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
 
     virtual function void sample(rg44_data_t data, rg44_data_t byte_en, bit is_read, rg44_map map);
       if (cg_vals != null) cg_vals.sample(data, is_read);
     endfunction
   endclass
+
+  function void dma_r18_ctrl_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // dma.r19_div: 16 bits, 3 fields
   class dma_r19_div_reg extends rg44_reg;
@@ -5008,10 +5633,13 @@ package chip44_regs_pkg;
       thr.configure(this, 5, 11, "WRC", 1, 5'hc, 1, 1, 0);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
   endclass
+
+  function void dma_r19_div_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // dma.ch_ctrl: 32 bits, 6 fields
   class dma_ch_ctrl_reg extends rg44_reg;
@@ -5054,10 +5682,13 @@ package chip44_regs_pkg;
       irq_5.configure(this, 2, 14, "RO", 1, 2'h2, 1, 0, 0);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
   endclass
+
+  function void dma_ch_ctrl_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // dma.ch_src: 32 bits, 6 fields
   class dma_ch_src_reg extends rg44_reg;
@@ -5100,10 +5731,13 @@ package chip44_regs_pkg;
       en.configure(this, 2, 30, "RW", 0, 2'h2, 1, 1, 0);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
   endclass
+
+  function void dma_ch_src_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // dma.ch_dst: 32 bits, 6 fields
   class dma_ch_dst_reg extends rg44_reg;
@@ -5146,10 +5780,13 @@ package chip44_regs_pkg;
       cnt.configure(this, 2, 27, "RW", 0, 2'h1, 1, 1, 0);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
   endclass
+
+  function void dma_ch_dst_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   class dma_block extends rg44_block;
     rand dma_r00_id_reg r00_id;
@@ -5176,6 +5813,15 @@ package chip44_regs_pkg;
     rand dma_ch_src_reg ch_src [16];
     rand dma_ch_dst_reg ch_dst [16];
     rg44_mem desc;
+
+    constraint ch_src_distinct {
+      foreach (ch_src[i]) foreach (ch_src[j])
+        if (i < j) ch_src[i].mode.value != ch_src[j].mode.value;
+    }
+    constraint ch_dst_distinct {
+      foreach (ch_dst[i]) foreach (ch_dst[j])
+        if (i < j) ch_dst[i].mask.value != ch_dst[j].mask.value;
+    }
 
     `rg44_object(dma_block)
 
@@ -5311,7 +5957,15 @@ package chip44_regs_pkg;
       option.name = "clkgen_r00_is_reg_vals";
       dir_cp: coverpoint is_read { bins rd = {1}; bins wr = {0}; }
       low_cp: coverpoint data[3:0] { bins lo[] = {[0:3]}; bins hi = {[4:$]}; }
-      dir_x_low: cross dir_cp, low_cp;
+      dir_x_low: cross dir_cp, low_cp {
+        ignore_bins wr_hi = binsof(dir_cp.wr) && binsof(low_cp.hi);
+      }
+      seq_cp: coverpoint data[1:0] iff (!is_read) {
+        bins up = (0 => 1 => 2 => 3);
+        bins back[] = (3 => 0), (2 => 1);
+        bins even[] = {[0:3]} with (item % 2 == 0);
+        illegal_bins never = {2'b11} iff (data[63]);
+      }
     endgroup
 
     `rg44_object(clkgen_r00_is_reg)
@@ -5335,14 +5989,17 @@ package chip44_regs_pkg;
       lvl.configure(this, 1, 31, "RO", 1, 1'h1, 1, 0, 0);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
 
     virtual function void sample(rg44_data_t data, rg44_data_t byte_en, bit is_read, rg44_map map);
       if (cg_vals != null) cg_vals.sample(data, is_read);
     endfunction
   endclass
+
+  function void clkgen_r00_is_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // clkgen.r01_tmo: 32 bits, 6 fields
   class clkgen_r01_tmo_reg extends rg44_reg;
@@ -5385,10 +6042,13 @@ package chip44_regs_pkg;
       id.configure(this, 3, 18, "RW", 0, 3'h4, 1, 1, 0);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
   endclass
+
+  function void clkgen_r01_tmo_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // clkgen.r02_id: 32 bits, 6 fields
   class clkgen_r02_id_reg extends rg44_reg;
@@ -5431,10 +6091,13 @@ package chip44_regs_pkg;
       mode.configure(this, 1, 16, "WO", 0, 1'h1, 1, 1, 0);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
   endclass
+
+  function void clkgen_r02_id_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // clkgen.r03_is: 32 bits, 4 fields
   class clkgen_r03_is_reg extends rg44_reg;
@@ -5456,7 +6119,15 @@ package chip44_regs_pkg;
       option.name = "clkgen_r03_is_reg_vals";
       dir_cp: coverpoint is_read { bins rd = {1}; bins wr = {0}; }
       low_cp: coverpoint data[3:0] { bins lo[] = {[0:3]}; bins hi = {[4:$]}; }
-      dir_x_low: cross dir_cp, low_cp;
+      dir_x_low: cross dir_cp, low_cp {
+        ignore_bins wr_hi = binsof(dir_cp.wr) && binsof(low_cp.hi);
+      }
+      seq_cp: coverpoint data[1:0] iff (!is_read) {
+        bins up = (0 => 1 => 2 => 3);
+        bins back[] = (3 => 0), (2 => 1);
+        bins even[] = {[0:3]} with (item % 2 == 0);
+        illegal_bins never = {2'b11} iff (data[63]);
+      }
     endgroup
 
     `rg44_object(clkgen_r03_is_reg)
@@ -5478,14 +6149,17 @@ package chip44_regs_pkg;
       ack_3.configure(this, 16, 12, "RW", 0, 16'h4d86, 1, 1, 1);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
 
     virtual function void sample(rg44_data_t data, rg44_data_t byte_en, bit is_read, rg44_map map);
       if (cg_vals != null) cg_vals.sample(data, is_read);
     endfunction
   endclass
+
+  function void clkgen_r03_is_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // clkgen.r04_div: 32 bits, 5 fields
   class clkgen_r04_div_reg extends rg44_reg;
@@ -5524,10 +6198,13 @@ package chip44_regs_pkg;
       done.configure(this, 12, 20, "WRC", 1, 12'hf32, 1, 1, 1);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
   endclass
+
+  function void clkgen_r04_div_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // clkgen.r05_id: 16 bits, 3 fields
   class clkgen_r05_id_reg extends rg44_reg;
@@ -5558,10 +6235,13 @@ package chip44_regs_pkg;
       done.configure(this, 4, 10, "RW", 0, 4'h8, 1, 1, 0);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
   endclass
+
+  function void clkgen_r05_id_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // clkgen.r06_is: 16 bits, 2 fields
   class clkgen_r06_is_reg extends rg44_reg;
@@ -5579,7 +6259,15 @@ package chip44_regs_pkg;
       option.name = "clkgen_r06_is_reg_vals";
       dir_cp: coverpoint is_read { bins rd = {1}; bins wr = {0}; }
       low_cp: coverpoint data[3:0] { bins lo[] = {[0:3]}; bins hi = {[4:$]}; }
-      dir_x_low: cross dir_cp, low_cp;
+      dir_x_low: cross dir_cp, low_cp {
+        ignore_bins wr_hi = binsof(dir_cp.wr) && binsof(low_cp.hi);
+      }
+      seq_cp: coverpoint data[1:0] iff (!is_read) {
+        bins up = (0 => 1 => 2 => 3);
+        bins back[] = (3 => 0), (2 => 1);
+        bins even[] = {[0:3]} with (item % 2 == 0);
+        illegal_bins never = {2'b11} iff (data[63]);
+      }
     endgroup
 
     `rg44_object(clkgen_r06_is_reg)
@@ -5597,14 +6285,17 @@ package chip44_regs_pkg;
       cnt.configure(this, 4, 12, "RO", 1, 4'ha, 1, 0, 0);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
 
     virtual function void sample(rg44_data_t data, rg44_data_t byte_en, bit is_read, rg44_map map);
       if (cg_vals != null) cg_vals.sample(data, is_read);
     endfunction
   endclass
+
+  function void clkgen_r06_is_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // clkgen.r07_ie: 32 bits, 6 fields
   class clkgen_r07_ie_reg extends rg44_reg;
@@ -5647,10 +6338,13 @@ package chip44_regs_pkg;
       mask.configure(this, 1, 31, "RO", 1, 1'h1, 1, 0, 0);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
   endclass
+
+  function void clkgen_r07_ie_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // clkgen.r08_data: 32 bits, 4 fields
   class clkgen_r08_data_reg extends rg44_reg;
@@ -5685,10 +6379,13 @@ package chip44_regs_pkg;
       thr.configure(this, 12, 20, "WO", 0, 12'h782, 1, 1, 1);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
   endclass
+
+  function void clkgen_r08_data_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // clkgen.r09_data: 8 bits, 3 fields
   class clkgen_r09_data_reg extends rg44_reg;
@@ -5708,7 +6405,15 @@ package chip44_regs_pkg;
       option.name = "clkgen_r09_data_reg_vals";
       dir_cp: coverpoint is_read { bins rd = {1}; bins wr = {0}; }
       low_cp: coverpoint data[3:0] { bins lo[] = {[0:3]}; bins hi = {[4:$]}; }
-      dir_x_low: cross dir_cp, low_cp;
+      dir_x_low: cross dir_cp, low_cp {
+        ignore_bins wr_hi = binsof(dir_cp.wr) && binsof(low_cp.hi);
+      }
+      seq_cp: coverpoint data[1:0] iff (!is_read) {
+        bins up = (0 => 1 => 2 => 3);
+        bins back[] = (3 => 0), (2 => 1);
+        bins even[] = {[0:3]} with (item % 2 == 0);
+        illegal_bins never = {2'b11} iff (data[63]);
+      }
     endgroup
 
     `rg44_object(clkgen_r09_data_reg)
@@ -5728,14 +6433,17 @@ package chip44_regs_pkg;
       dir_2.configure(this, 1, 4, "RC", 1, 1'h0, 1, 1, 0);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
 
     virtual function void sample(rg44_data_t data, rg44_data_t byte_en, bit is_read, rg44_map map);
       if (cg_vals != null) cg_vals.sample(data, is_read);
     endfunction
   endclass
+
+  function void clkgen_r09_data_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   class clkgen_block extends rg44_block;
     rand clkgen_r00_is_reg r00_is;
@@ -5748,6 +6456,7 @@ package chip44_regs_pkg;
     rand clkgen_r07_ie_reg r07_ie;
     rand clkgen_r08_data_reg r08_data;
     rand clkgen_r09_data_reg r09_data;
+
 
     `rg44_object(clkgen_block)
 
@@ -5822,7 +6531,15 @@ package chip44_regs_pkg;
       option.name = "pwr_r00_ctrl_reg_vals";
       dir_cp: coverpoint is_read { bins rd = {1}; bins wr = {0}; }
       low_cp: coverpoint data[3:0] { bins lo[] = {[0:3]}; bins hi = {[4:$]}; }
-      dir_x_low: cross dir_cp, low_cp;
+      dir_x_low: cross dir_cp, low_cp {
+        ignore_bins wr_hi = binsof(dir_cp.wr) && binsof(low_cp.hi);
+      }
+      seq_cp: coverpoint data[1:0] iff (!is_read) {
+        bins up = (0 => 1 => 2 => 3);
+        bins back[] = (3 => 0), (2 => 1);
+        bins even[] = {[0:3]} with (item % 2 == 0);
+        illegal_bins never = {2'b11} iff (data[63]);
+      }
     endgroup
 
     `rg44_object(pwr_r00_ctrl_reg)
@@ -5846,14 +6563,17 @@ package chip44_regs_pkg;
       err.configure(this, 4, 28, "RW", 0, 4'h3, 1, 1, 0);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
 
     virtual function void sample(rg44_data_t data, rg44_data_t byte_en, bit is_read, rg44_map map);
       if (cg_vals != null) cg_vals.sample(data, is_read);
     endfunction
   endclass
+
+  function void pwr_r00_ctrl_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // pwr.r01_ctrl: 16 bits, 4 fields
   class pwr_r01_ctrl_reg extends rg44_reg;
@@ -5888,10 +6608,13 @@ package chip44_regs_pkg;
       err.configure(this, 3, 13, "W1C", 0, 3'h3, 1, 1, 0);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
   endclass
+
+  function void pwr_r01_ctrl_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // pwr.r02_ie: 32 bits, 6 fields
   class pwr_r02_ie_reg extends rg44_reg;
@@ -5934,10 +6657,13 @@ package chip44_regs_pkg;
       busy.configure(this, 12, 20, "RW", 0, 12'hba3, 1, 1, 1);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
   endclass
+
+  function void pwr_r02_ie_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // pwr.r03_stat: 16 bits, 3 fields
   class pwr_r03_stat_reg extends rg44_reg;
@@ -5957,7 +6683,15 @@ package chip44_regs_pkg;
       option.name = "pwr_r03_stat_reg_vals";
       dir_cp: coverpoint is_read { bins rd = {1}; bins wr = {0}; }
       low_cp: coverpoint data[3:0] { bins lo[] = {[0:3]}; bins hi = {[4:$]}; }
-      dir_x_low: cross dir_cp, low_cp;
+      dir_x_low: cross dir_cp, low_cp {
+        ignore_bins wr_hi = binsof(dir_cp.wr) && binsof(low_cp.hi);
+      }
+      seq_cp: coverpoint data[1:0] iff (!is_read) {
+        bins up = (0 => 1 => 2 => 3);
+        bins back[] = (3 => 0), (2 => 1);
+        bins even[] = {[0:3]} with (item % 2 == 0);
+        illegal_bins never = {2'b11} iff (data[63]);
+      }
     endgroup
 
     `rg44_object(pwr_r03_stat_reg)
@@ -5977,14 +6711,17 @@ package chip44_regs_pkg;
       cnt.configure(this, 4, 12, "WRC", 1, 4'he, 1, 1, 0);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
 
     virtual function void sample(rg44_data_t data, rg44_data_t byte_en, bit is_read, rg44_map map);
       if (cg_vals != null) cg_vals.sample(data, is_read);
     endfunction
   endclass
+
+  function void pwr_r03_stat_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // pwr.r04_data: 32 bits, 5 fields
   class pwr_r04_data_reg extends rg44_reg;
@@ -6023,10 +6760,13 @@ package chip44_regs_pkg;
       en.configure(this, 4, 28, "RO", 1, 4'ha, 1, 0, 0);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
   endclass
+
+  function void pwr_r04_data_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // pwr.r05_cfg: 32 bits, 4 fields
   class pwr_r05_cfg_reg extends rg44_reg;
@@ -6061,10 +6801,13 @@ package chip44_regs_pkg;
       done.configure(this, 4, 28, "RW", 0, 4'h2, 1, 1, 0);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
   endclass
+
+  function void pwr_r05_cfg_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // pwr.r06_tmo: 32 bits, 5 fields
   class pwr_r06_tmo_reg extends rg44_reg;
@@ -6088,7 +6831,15 @@ package chip44_regs_pkg;
       option.name = "pwr_r06_tmo_reg_vals";
       dir_cp: coverpoint is_read { bins rd = {1}; bins wr = {0}; }
       low_cp: coverpoint data[3:0] { bins lo[] = {[0:3]}; bins hi = {[4:$]}; }
-      dir_x_low: cross dir_cp, low_cp;
+      dir_x_low: cross dir_cp, low_cp {
+        ignore_bins wr_hi = binsof(dir_cp.wr) && binsof(low_cp.hi);
+      }
+      seq_cp: coverpoint data[1:0] iff (!is_read) {
+        bins up = (0 => 1 => 2 => 3);
+        bins back[] = (3 => 0), (2 => 1);
+        bins even[] = {[0:3]} with (item % 2 == 0);
+        illegal_bins never = {2'b11} iff (data[63]);
+      }
     endgroup
 
     `rg44_object(pwr_r06_tmo_reg)
@@ -6112,14 +6863,17 @@ package chip44_regs_pkg;
       err.configure(this, 5, 25, "W0C", 0, 5'h1, 1, 1, 0);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
 
     virtual function void sample(rg44_data_t data, rg44_data_t byte_en, bit is_read, rg44_map map);
       if (cg_vals != null) cg_vals.sample(data, is_read);
     endfunction
   endclass
+
+  function void pwr_r06_tmo_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // pwr.r07_cfg: 32 bits, 4 fields
   class pwr_r07_cfg_reg extends rg44_reg;
@@ -6154,10 +6908,13 @@ package chip44_regs_pkg;
       stat.configure(this, 8, 23, "W0C", 0, 8'h85, 1, 1, 1);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
   endclass
+
+  function void pwr_r07_cfg_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // pwr.r08_data: 8 bits, 1 fields
   class pwr_r08_data_reg extends rg44_reg;
@@ -6180,10 +6937,13 @@ package chip44_regs_pkg;
       err.configure(this, 8, 0, "RW", 0, 8'h3f, 1, 1, 1);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
   endclass
+
+  function void pwr_r08_data_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   class pwr_block extends rg44_block;
     rand pwr_r00_ctrl_reg r00_ctrl;
@@ -6195,6 +6955,7 @@ package chip44_regs_pkg;
     rand pwr_r06_tmo_reg r06_tmo;
     rand pwr_r07_cfg_reg r07_cfg;
     rand pwr_r08_data_reg r08_data;
+
 
     `rg44_object(pwr_block)
 
@@ -6263,7 +7024,15 @@ package chip44_regs_pkg;
       option.name = "eth_r00_stat_reg_vals";
       dir_cp: coverpoint is_read { bins rd = {1}; bins wr = {0}; }
       low_cp: coverpoint data[3:0] { bins lo[] = {[0:3]}; bins hi = {[4:$]}; }
-      dir_x_low: cross dir_cp, low_cp;
+      dir_x_low: cross dir_cp, low_cp {
+        ignore_bins wr_hi = binsof(dir_cp.wr) && binsof(low_cp.hi);
+      }
+      seq_cp: coverpoint data[1:0] iff (!is_read) {
+        bins up = (0 => 1 => 2 => 3);
+        bins back[] = (3 => 0), (2 => 1);
+        bins even[] = {[0:3]} with (item % 2 == 0);
+        illegal_bins never = {2'b11} iff (data[63]);
+      }
     endgroup
 
     `rg44_object(eth_r00_stat_reg)
@@ -6285,14 +7054,17 @@ package chip44_regs_pkg;
       en.configure(this, 1, 7, "W1T", 0, 1'h1, 1, 1, 0);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
 
     virtual function void sample(rg44_data_t data, rg44_data_t byte_en, bit is_read, rg44_map map);
       if (cg_vals != null) cg_vals.sample(data, is_read);
     endfunction
   endclass
+
+  function void eth_r00_stat_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // eth.r01_cfg: 8 bits, 2 fields
   class eth_r01_cfg_reg extends rg44_reg;
@@ -6319,10 +7091,13 @@ package chip44_regs_pkg;
       en.configure(this, 2, 4, "WRC", 1, 2'h1, 1, 1, 0);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
   endclass
+
+  function void eth_r01_cfg_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // eth.r02_ie: 32 bits, 6 fields
   class eth_r02_ie_reg extends rg44_reg;
@@ -6365,10 +7140,13 @@ package chip44_regs_pkg;
       sel.configure(this, 2, 30, "RW", 0, 2'h3, 1, 1, 0);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
   endclass
+
+  function void eth_r02_ie_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // eth.r03_is: 8 bits, 1 fields
   class eth_r03_is_reg extends rg44_reg;
@@ -6384,7 +7162,15 @@ package chip44_regs_pkg;
       option.name = "eth_r03_is_reg_vals";
       dir_cp: coverpoint is_read { bins rd = {1}; bins wr = {0}; }
       low_cp: coverpoint data[3:0] { bins lo[] = {[0:3]}; bins hi = {[4:$]}; }
-      dir_x_low: cross dir_cp, low_cp;
+      dir_x_low: cross dir_cp, low_cp {
+        ignore_bins wr_hi = binsof(dir_cp.wr) && binsof(low_cp.hi);
+      }
+      seq_cp: coverpoint data[1:0] iff (!is_read) {
+        bins up = (0 => 1 => 2 => 3);
+        bins back[] = (3 => 0), (2 => 1);
+        bins even[] = {[0:3]} with (item % 2 == 0);
+        illegal_bins never = {2'b11} iff (data[63]);
+      }
     endgroup
 
     `rg44_object(eth_r03_is_reg)
@@ -6400,14 +7186,17 @@ package chip44_regs_pkg;
       len.configure(this, 5, 0, "WRC", 1, 5'h13, 1, 1, 0);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
 
     virtual function void sample(rg44_data_t data, rg44_data_t byte_en, bit is_read, rg44_map map);
       if (cg_vals != null) cg_vals.sample(data, is_read);
     endfunction
   endclass
+
+  function void eth_r03_is_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // eth.r04_div: 16 bits, 6 fields
   class eth_r04_div_reg extends rg44_reg;
@@ -6450,10 +7239,13 @@ package chip44_regs_pkg;
       sel_5.configure(this, 5, 11, "W1T", 0, 5'h3, 1, 1, 0);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
   endclass
+
+  function void eth_r04_div_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // eth.r05_ie: 32 bits, 6 fields
   class eth_r05_ie_reg extends rg44_reg;
@@ -6496,10 +7288,13 @@ package chip44_regs_pkg;
       div.configure(this, 1, 31, "W1C", 0, 1'h0, 1, 1, 0);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
   endclass
+
+  function void eth_r05_ie_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // eth.r06_ie: 32 bits, 6 fields
   class eth_r06_ie_reg extends rg44_reg;
@@ -6525,7 +7320,15 @@ package chip44_regs_pkg;
       option.name = "eth_r06_ie_reg_vals";
       dir_cp: coverpoint is_read { bins rd = {1}; bins wr = {0}; }
       low_cp: coverpoint data[3:0] { bins lo[] = {[0:3]}; bins hi = {[4:$]}; }
-      dir_x_low: cross dir_cp, low_cp;
+      dir_x_low: cross dir_cp, low_cp {
+        ignore_bins wr_hi = binsof(dir_cp.wr) && binsof(low_cp.hi);
+      }
+      seq_cp: coverpoint data[1:0] iff (!is_read) {
+        bins up = (0 => 1 => 2 => 3);
+        bins back[] = (3 => 0), (2 => 1);
+        bins even[] = {[0:3]} with (item % 2 == 0);
+        illegal_bins never = {2'b11} iff (data[63]);
+      }
     endgroup
 
     `rg44_object(eth_r06_ie_reg)
@@ -6551,14 +7354,17 @@ package chip44_regs_pkg;
       req_5.configure(this, 1, 19, "RC", 1, 1'h0, 1, 1, 0);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
 
     virtual function void sample(rg44_data_t data, rg44_data_t byte_en, bit is_read, rg44_map map);
       if (cg_vals != null) cg_vals.sample(data, is_read);
     endfunction
   endclass
+
+  function void eth_r06_ie_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // eth.r07_ctrl: 8 bits, 3 fields
   class eth_r07_ctrl_reg extends rg44_reg;
@@ -6589,10 +7395,13 @@ package chip44_regs_pkg;
       thr.configure(this, 1, 7, "W1T", 0, 1'h0, 1, 1, 0);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
   endclass
+
+  function void eth_r07_ctrl_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // eth.r08_div: 8 bits, 2 fields
   class eth_r08_div_reg extends rg44_reg;
@@ -6619,10 +7428,13 @@ package chip44_regs_pkg;
       cfg.configure(this, 3, 1, "RW", 0, 3'h1, 1, 1, 0);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
   endclass
+
+  function void eth_r08_div_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // eth.r09_id: 32 bits, 6 fields
   class eth_r09_id_reg extends rg44_reg;
@@ -6648,7 +7460,15 @@ package chip44_regs_pkg;
       option.name = "eth_r09_id_reg_vals";
       dir_cp: coverpoint is_read { bins rd = {1}; bins wr = {0}; }
       low_cp: coverpoint data[3:0] { bins lo[] = {[0:3]}; bins hi = {[4:$]}; }
-      dir_x_low: cross dir_cp, low_cp;
+      dir_x_low: cross dir_cp, low_cp {
+        ignore_bins wr_hi = binsof(dir_cp.wr) && binsof(low_cp.hi);
+      }
+      seq_cp: coverpoint data[1:0] iff (!is_read) {
+        bins up = (0 => 1 => 2 => 3);
+        bins back[] = (3 => 0), (2 => 1);
+        bins even[] = {[0:3]} with (item % 2 == 0);
+        illegal_bins never = {2'b11} iff (data[63]);
+      }
     endgroup
 
     `rg44_object(eth_r09_id_reg)
@@ -6674,14 +7494,17 @@ package chip44_regs_pkg;
       dir_5.configure(this, 4, 28, "WO", 0, 4'he, 1, 1, 0);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
 
     virtual function void sample(rg44_data_t data, rg44_data_t byte_en, bit is_read, rg44_map map);
       if (cg_vals != null) cg_vals.sample(data, is_read);
     endfunction
   endclass
+
+  function void eth_r09_id_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // eth.r10_ie: 32 bits, 5 fields
   class eth_r10_ie_reg extends rg44_reg;
@@ -6720,10 +7543,13 @@ package chip44_regs_pkg;
       dir.configure(this, 4, 25, "WO", 0, 4'he, 1, 1, 0);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
   endclass
+
+  function void eth_r10_ie_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // eth.r11_stat: 32 bits, 6 fields
   class eth_r11_stat_reg extends rg44_reg;
@@ -6766,10 +7592,13 @@ package chip44_regs_pkg;
       busy.configure(this, 3, 29, "RW", 0, 3'h7, 1, 1, 0);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
   endclass
+
+  function void eth_r11_stat_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // eth.r12_data: 16 bits, 1 fields
   class eth_r12_data_reg extends rg44_reg;
@@ -6785,7 +7614,15 @@ package chip44_regs_pkg;
       option.name = "eth_r12_data_reg_vals";
       dir_cp: coverpoint is_read { bins rd = {1}; bins wr = {0}; }
       low_cp: coverpoint data[3:0] { bins lo[] = {[0:3]}; bins hi = {[4:$]}; }
-      dir_x_low: cross dir_cp, low_cp;
+      dir_x_low: cross dir_cp, low_cp {
+        ignore_bins wr_hi = binsof(dir_cp.wr) && binsof(low_cp.hi);
+      }
+      seq_cp: coverpoint data[1:0] iff (!is_read) {
+        bins up = (0 => 1 => 2 => 3);
+        bins back[] = (3 => 0), (2 => 1);
+        bins even[] = {[0:3]} with (item % 2 == 0);
+        illegal_bins never = {2'b11} iff (data[63]);
+      }
     endgroup
 
     `rg44_object(eth_r12_data_reg)
@@ -6801,14 +7638,17 @@ package chip44_regs_pkg;
       mask.configure(this, 16, 0, "WO", 0, 16'hd7f8, 1, 1, 1);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
 
     virtual function void sample(rg44_data_t data, rg44_data_t byte_en, bit is_read, rg44_map map);
       if (cg_vals != null) cg_vals.sample(data, is_read);
     endfunction
   endclass
+
+  function void eth_r12_data_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // eth.r13_stat: 8 bits, 2 fields
   class eth_r13_stat_reg extends rg44_reg;
@@ -6835,10 +7675,13 @@ package chip44_regs_pkg;
       busy.configure(this, 7, 1, "RW", 0, 7'h34, 1, 1, 0);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
   endclass
+
+  function void eth_r13_stat_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // eth.r14_ctrl: 16 bits, 2 fields
   class eth_r14_ctrl_reg extends rg44_reg;
@@ -6865,10 +7708,13 @@ package chip44_regs_pkg;
       err.configure(this, 12, 4, "RW", 0, 12'h236, 1, 1, 1);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
   endclass
+
+  function void eth_r14_ctrl_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // eth.r15_stat: 16 bits, 3 fields
   class eth_r15_stat_reg extends rg44_reg;
@@ -6888,7 +7734,15 @@ package chip44_regs_pkg;
       option.name = "eth_r15_stat_reg_vals";
       dir_cp: coverpoint is_read { bins rd = {1}; bins wr = {0}; }
       low_cp: coverpoint data[3:0] { bins lo[] = {[0:3]}; bins hi = {[4:$]}; }
-      dir_x_low: cross dir_cp, low_cp;
+      dir_x_low: cross dir_cp, low_cp {
+        ignore_bins wr_hi = binsof(dir_cp.wr) && binsof(low_cp.hi);
+      }
+      seq_cp: coverpoint data[1:0] iff (!is_read) {
+        bins up = (0 => 1 => 2 => 3);
+        bins back[] = (3 => 0), (2 => 1);
+        bins even[] = {[0:3]} with (item % 2 == 0);
+        illegal_bins never = {2'b11} iff (data[63]);
+      }
     endgroup
 
     `rg44_object(eth_r15_stat_reg)
@@ -6908,14 +7762,17 @@ package chip44_regs_pkg;
       mask.configure(this, 4, 12, "RC", 1, 4'h3, 1, 1, 0);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
 
     virtual function void sample(rg44_data_t data, rg44_data_t byte_en, bit is_read, rg44_map map);
       if (cg_vals != null) cg_vals.sample(data, is_read);
     endfunction
   endclass
+
+  function void eth_r15_stat_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // eth.r16_ctrl: 32 bits, 4 fields
   class eth_r16_ctrl_reg extends rg44_reg;
@@ -6950,10 +7807,13 @@ package chip44_regs_pkg;
       div.configure(this, 4, 26, "RW", 0, 4'h6, 1, 1, 0);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
   endclass
+
+  function void eth_r16_ctrl_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // eth.r17_ie: 32 bits, 6 fields
   class eth_r17_ie_reg extends rg44_reg;
@@ -6996,10 +7856,13 @@ package chip44_regs_pkg;
       dir.configure(this, 1, 24, "WRC", 1, 1'h1, 1, 1, 0);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
   endclass
+
+  function void eth_r17_ie_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // eth.r18_ie: 32 bits, 6 fields
   class eth_r18_ie_reg extends rg44_reg;
@@ -7025,7 +7888,15 @@ package chip44_regs_pkg;
       option.name = "eth_r18_ie_reg_vals";
       dir_cp: coverpoint is_read { bins rd = {1}; bins wr = {0}; }
       low_cp: coverpoint data[3:0] { bins lo[] = {[0:3]}; bins hi = {[4:$]}; }
-      dir_x_low: cross dir_cp, low_cp;
+      dir_x_low: cross dir_cp, low_cp {
+        ignore_bins wr_hi = binsof(dir_cp.wr) && binsof(low_cp.hi);
+      }
+      seq_cp: coverpoint data[1:0] iff (!is_read) {
+        bins up = (0 => 1 => 2 => 3);
+        bins back[] = (3 => 0), (2 => 1);
+        bins even[] = {[0:3]} with (item % 2 == 0);
+        illegal_bins never = {2'b11} iff (data[63]);
+      }
     endgroup
 
     `rg44_object(eth_r18_ie_reg)
@@ -7051,14 +7922,17 @@ package chip44_regs_pkg;
       en.configure(this, 2, 27, "WRC", 1, 2'h0, 1, 1, 0);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
 
     virtual function void sample(rg44_data_t data, rg44_data_t byte_en, bit is_read, rg44_map map);
       if (cg_vals != null) cg_vals.sample(data, is_read);
     endfunction
   endclass
+
+  function void eth_r18_ie_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // eth.r19_data: 8 bits, 1 fields
   class eth_r19_data_reg extends rg44_reg;
@@ -7081,10 +7955,13 @@ package chip44_regs_pkg;
       busy.configure(this, 8, 0, "RW", 0, 8'h12, 1, 1, 1);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
   endclass
+
+  function void eth_r19_data_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // eth.r20_ie: 32 bits, 5 fields
   class eth_r20_ie_reg extends rg44_reg;
@@ -7123,10 +8000,13 @@ package chip44_regs_pkg;
       id.configure(this, 8, 20, "W0C", 0, 8'he1, 1, 1, 1);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
   endclass
+
+  function void eth_r20_ie_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // eth.r21_ctrl: 8 bits, 2 fields
   class eth_r21_ctrl_reg extends rg44_reg;
@@ -7144,7 +8024,15 @@ package chip44_regs_pkg;
       option.name = "eth_r21_ctrl_reg_vals";
       dir_cp: coverpoint is_read { bins rd = {1}; bins wr = {0}; }
       low_cp: coverpoint data[3:0] { bins lo[] = {[0:3]}; bins hi = {[4:$]}; }
-      dir_x_low: cross dir_cp, low_cp;
+      dir_x_low: cross dir_cp, low_cp {
+        ignore_bins wr_hi = binsof(dir_cp.wr) && binsof(low_cp.hi);
+      }
+      seq_cp: coverpoint data[1:0] iff (!is_read) {
+        bins up = (0 => 1 => 2 => 3);
+        bins back[] = (3 => 0), (2 => 1);
+        bins even[] = {[0:3]} with (item % 2 == 0);
+        illegal_bins never = {2'b11} iff (data[63]);
+      }
     endgroup
 
     `rg44_object(eth_r21_ctrl_reg)
@@ -7162,14 +8050,17 @@ package chip44_regs_pkg;
       done.configure(this, 3, 5, "RW", 0, 3'h0, 1, 1, 0);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
 
     virtual function void sample(rg44_data_t data, rg44_data_t byte_en, bit is_read, rg44_map map);
       if (cg_vals != null) cg_vals.sample(data, is_read);
     endfunction
   endclass
+
+  function void eth_r21_ctrl_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // eth.r22_cnt: 32 bits, 4 fields
   class eth_r22_cnt_reg extends rg44_reg;
@@ -7204,10 +8095,13 @@ package chip44_regs_pkg;
       mask.configure(this, 8, 24, "RW", 0, 8'h4d, 1, 1, 1);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
   endclass
+
+  function void eth_r22_cnt_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // eth.r23_ctrl: 16 bits, 4 fields
   class eth_r23_ctrl_reg extends rg44_reg;
@@ -7242,10 +8136,13 @@ package chip44_regs_pkg;
       prio.configure(this, 2, 14, "W0C", 0, 2'h1, 1, 1, 0);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
   endclass
+
+  function void eth_r23_ctrl_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   // eth.hash: 32 bits, 4 fields
   class eth_hash_reg extends rg44_reg;
@@ -7280,10 +8177,13 @@ package chip44_regs_pkg;
       len.configure(this, 9, 23, "WRC", 1, 9'h173, 1, 1, 1);
     endfunction
 
-    virtual function void sample_values();
-      if (cg_bits != null) cg_bits.sample();
-    endfunction
+    extern virtual function void sample_values();
   endclass
+
+  function void eth_hash_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
 
   class eth_block extends rg44_block;
     rand eth_r00_stat_reg r00_stat;
@@ -7312,6 +8212,11 @@ package chip44_regs_pkg;
     rand eth_r23_ctrl_reg r23_ctrl;
     rand eth_hash_reg hash [8];
     rg44_mem rxdesc;
+
+    constraint hash_distinct {
+      foreach (hash[i]) foreach (hash[j])
+        if (i < j) hash[i].id.value != hash[j].id.value;
+    }
 
     `rg44_object(eth_block)
 

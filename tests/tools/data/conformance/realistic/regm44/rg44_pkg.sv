@@ -10,4 +10,5 @@ package rg44_pkg;
   `include "rg44_map.svh"
   `include "rg44_block.svh"
   `include "rg44_adapter.svh"
+  `include "rg44_seq.svh"
 endpackage

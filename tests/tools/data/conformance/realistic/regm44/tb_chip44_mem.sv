@@ -80,6 +80,19 @@ module tb_chip44_mem;
         model.gpio.pad_cfg[i].write(status, v, RG44_FRONTDOOR);
         model.gpio.pad_cfg[i].read(status, value);
       end
+    begin
+      rg44_reset_seq #(chip44_block) reset_seq = new(model);
+      rg44_random_access_seq #(chip44_block, 64) random_seq = new(model);
+      rg44_bit_bash_seq #(uart_block) bash = new(model.uart);
+      reset_seq.body();
+      if (!random_seq.randomize() with { foreach (pick[i]) pick[i] < local::random_seq.names.size() / 2; })
+        $display("random access list failed to randomise");
+      random_seq.body();
+      bash.door = RG44_BACKDOOR;
+      bash.body();
+      $display("%0d sequences, %0d errors", rg44_seq_base #(chip44_block)::n_instances,
+               reset_seq.n_errors + random_seq.n_errors + bash.n_errors);
+    end
     $display("%0d operations, pad_cfg[0] bits covered %0.1f%%, %s", adapter.n_ops,
              model.gpio.pad_cfg[0].cg_bits.get_inst_coverage(), $typename(model.gpio.pad_cfg[0]));
     $finish;

@@ -34,6 +34,19 @@
     endtask \
   endclass
 
+// A test on a fixture: the fixture class is the base, the test's name joins both.
+`define TEST_F_BEGIN(FIXTURE, NAME) \
+  class FIXTURE``__``NAME``_case extends FIXTURE; \
+    local static bit m_registered = sut44_pkg::sut44_registry::add(FIXTURE``__``NAME``_case::make()); \
+    static function sut44_pkg::sut44_case make(); \
+      FIXTURE``__``NAME``_case c = new(); \
+      return c; \
+    endfunction \
+    function new(); \
+      super.new(`"FIXTURE.NAME`", SUITE_NAME); \
+    endfunction \
+    virtual task body();
+
 // Checks: each one stops the test that fails it unless the test keeps going.
 `define CHECK_TRUE(EXPR) \
   if (!check((EXPR) ? 1 : 0, `"EXPR`", "", `__FILE__, `__LINE__)) begin if (stop_on_failure) return; end
@@ -62,6 +75,12 @@
 `define CHECK_TYPE(A, T) \
   if (!check($typename(A) == $typename(T), `"A is a T`", {$typename(A), " is not ", $typename(T)}, `__FILE__, \
              `__LINE__)) begin if (stop_on_failure) return; end
+
+// A check with a message of the caller's, empty unless given.
+`define CHECK_EQ_MSG(A, B, MSG = "") \
+  if (!check((A) == (B), `"A == B`", $sformatf("%0d != %0d%s", A, B, MSG), `__FILE__, `__LINE__)) begin \
+    if (stop_on_failure) return; /* the rest of the test depends on it */ \
+  end
 
 `define CHECK_NULL(H) `CHECK_TRUE((H) == null)
 `define CHECK_NOT_NULL(H) `CHECK_TRUE((H) != null)

@@ -141,6 +141,28 @@ package sut44_pkg;
       sut44_report::info($sformatf("[%s] %s.%s (%0d checks)", c.result.name(), c.suite(), c.name(), c.n_checks));
     endtask
 
+    // Runs a suite's tests side by side, each in a process of its own, and waits for all.
+    task run_parallel(string suite);
+      sut44_case picked [$];
+      process workers [$];
+      sut44_registry::select(suite, picked);
+      foreach (picked[i]) begin
+        automatic sut44_case c = picked[i];
+        fork
+          begin
+            workers.push_back(process::self());
+            workers[$].srandom(i);
+            run_one(c);
+          end
+        join_none
+      end
+      #0;
+      foreach (workers[i]) workers[i].await();
+      wait fork;
+      sut44_report::info($sformatf("%0d tests, last state %s", workers.size(),
+                                   workers.size() ? workers[$].status().name() : "none"));
+    endtask
+
     task run_suite(string suite);
       sut44_case picked [$];
       sut44_registry::select(suite, picked);

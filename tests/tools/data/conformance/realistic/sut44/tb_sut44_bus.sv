@@ -18,7 +18,9 @@ interface sut44_req_if #(parameter int unsigned AW = 8, DW = 16) (input logic cl
     input valid, ready, write, addr, wdata, rvalid, rdata;
   endclocking
 
-  modport tb (clocking cb, clocking mon, import put, get, idle);
+  default clocking cb;
+
+  modport tb (clocking cb, clocking mon, import put, get, idle, burst);
   modport dut (input valid, write, addr, wdata, output ready, rvalid, rdata);
 
   task automatic idle(int unsigned cycles = 1);
@@ -54,6 +56,25 @@ interface sut44_req_if #(parameter int unsigned AW = 8, DW = 16) (input logic cl
     disable fork;
   endtask
 
+  int unsigned cycle_count;
+  always @(posedge clk) cycle_count <= cycle_count + 1;
+
+  // Back-to-back writes, one per two cycles of the default clocking.
+  task automatic burst(input logic [AW-1:0] base, input logic [DW-1:0] data [], output int unsigned cycles);
+    int unsigned start = cycle_count;
+    foreach (data[i]) begin
+      cb.valid <= 1'b1;
+      cb.write <= 1'b1;
+      cb.addr <= base + AW'(i);
+      cb.wdata <= data[i];
+      ##1;
+      while (!cb.ready) ##1;
+    end
+    cb.valid <= 1'b0;
+    ##2;
+    cycles = cycle_count - start;
+  endtask
+
   property p_no_read_without_request;
     @(posedge clk) rvalid |-> $past(valid && ready && !write);
   endproperty
@@ -76,8 +97,13 @@ endmodule
 package sut44_bus_mocks_pkg;
   import sut44_pkg::*;
 
+  interface class store_if;
+    pure virtual function longint lookup(int unsigned addr);
+    pure virtual function void record(int unsigned addr, longint data);
+  endclass
+
   // What a test's scoreboard reads from: the mock counts every call and answers in turn.
-  class store_mock extends sut44_mock;
+  class store_mock extends sut44_mock implements store_if;
     function new(string name = "store");
       super.new(name);
     endfunction
@@ -89,6 +115,7 @@ package sut44_bus_mocks_pkg;
 
     virtual function void record(int unsigned addr, longint data);
       `MOCK_CALL(record)
+      if (trace) $display("%m: 'h%0h <= %p at %t", addr, data, $realtime);
     endfunction
   endclass
 endpackage
@@ -133,6 +160,29 @@ endpackage
     `CHECK_EQ(store.lookup(1), 9)
     `CHECK_EQ(store.lookup(2), -1)
     `CHECK_EQ(store.count(LOOKUP), 3)
+  `TEST_END
+
+  // The test talks to the bus through a virtual interface of the test's modport.
+  virtual sut44_req_if #(.AW(8), .DW(16)).tb vif = bus;
+
+  `TEST_BEGIN(burst_through_virtual_interface)
+    logic [15:0] words [] = new[4];
+    logic [15:0] got;
+    int unsigned cycles;
+    store_if store;
+    store_mock mock = new("burst");
+    store = mock;
+    foreach (words[i]) words[i] = 16'h1000 * (i + 1);
+    vif.burst(8'h40, words, cycles);
+    `CHECK_TRUE(cycles >= 2 * words.size())
+    foreach (words[i]) begin
+      vif.get(8'h40 + 8'(i), got);
+      store.record(8'h40 + i, got);
+      `CHECK_HEX_EQ(got, words[i])
+    end
+    `CHECK_EQ(mock.count(RECORD), words.size())
+    vif.cb.valid <= 1'b0;
+    @(vif.cb);
   `TEST_END
 
   `TEST_BEGIN(clocking_samples_before_the_edge)

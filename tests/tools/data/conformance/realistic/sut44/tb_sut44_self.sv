@@ -71,6 +71,28 @@
     @stuck;
   `TEST_END
 
+  // A fixture: what every test on it starts from.
+  virtual class counter_fixture extends sut44_case;
+    int unsigned counter;
+    int q [$] = '{1, 2, 3};
+    function new(string name, string suite);
+      super.new(name, suite);
+    endfunction
+    virtual task setup();
+      counter = 10;
+    endtask
+  endclass
+
+  `TEST_F_BEGIN(counter_fixture, starts_at_ten)
+    `CHECK_EQ(counter, 10)
+    `CHECK_EQ_MSG(counter + 1, 11)
+    `CHECK_EQ_MSG(twice(counter), 20, ": twice the fixture's start")
+    `CHECK_EQ({2'b01, 2'b10}, 4'h6)
+    `CHECK_EQ(q[$], 3)
+    `CHECK_TRUE(counter inside {[5:15], 20})
+    `CHECK_EQ(q.sum() with (item * 2), 12)
+  `TEST_END
+
   `TEST_BEGIN(registry_holds_this_suite)
     sut44_case mine [$];
     sut44_registry::select(SUITE_NAME, mine);
