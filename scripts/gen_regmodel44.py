@@ -13,16 +13,16 @@ FIELD_WORDS = ["en", "mode", "sel", "cnt", "thr", "mask", "stat", "err", "div", 
                "ack", "req", "busy", "done", "irq", "cfg", "id"]
 # Block name, number of plain registers, register arrays (name, count), memories (name, words, bits).
 BLOCKS = [
-    ("uart", 14, [("fifo_lvl", 4)], []),
-    ("spi", 12, [], [("txbuf", 64, 32)]),
-    ("i2c", 10, [], []),
-    ("gpio", 18, [("pad_cfg", 16)], []),
-    ("timer", 16, [("cmp", 8)], []),
-    ("intc", 12, [("prio", 16)], []),
-    ("dma", 20, [("ch_ctrl", 16), ("ch_src", 16), ("ch_dst", 16)], [("desc", 256, 64)]),
-    ("clkgen", 10, [], []),
-    ("pwr", 9, [], []),
-    ("eth", 24, [("hash", 8)], [("rxdesc", 128, 32)]),
+    ("uart", 9, [("fifo_lvl", 4)], []),
+    ("spi", 8, [], [("txbuf", 64, 32)]),
+    ("i2c", 7, [], []),
+    ("gpio", 11, [("pad_cfg", 16)], []),
+    ("timer", 10, [("cmp", 8)], []),
+    ("intc", 8, [("prio", 16)], []),
+    ("dma", 13, [("ch_ctrl", 16), ("ch_src", 16), ("ch_dst", 16)], [("desc", 256, 64)]),
+    ("clkgen", 6, [], []),
+    ("pwr", 6, [], []),
+    ("eth", 15, [("hash", 8)], [("rxdesc", 128, 32)]),
 ]
 
 

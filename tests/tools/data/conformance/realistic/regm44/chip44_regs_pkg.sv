@@ -437,266 +437,23 @@ package chip44_regs_pkg;
     if (cg_bits != null) cg_bits.sample();
   endfunction
 
-  // uart.r09_data: 32 bits, 4 fields
-  class uart_r09_data_reg extends rg44_reg;
-    rand rg44_field en;
-    rand rg44_field cnt;
-    rand rg44_field lvl;
-    rand rg44_field thr;
-
-    covergroup cg_bits;
-      option.per_instance = 1;
-      en_cp: coverpoint en.value[2:0];
-      cnt_cp: coverpoint cnt.value[3:0];
-      lvl_cp: coverpoint lvl.value[3:0];
-      thr_cp: coverpoint thr.value[2:0];
-    endgroup
-
-    covergroup cg_vals with function sample(rg44_data_t data, bit is_read);
-      option.per_instance = 1;
-      option.name = "uart_r09_data_reg_vals";
-      dir_cp: coverpoint is_read { bins rd = {1}; bins wr = {0}; }
-      low_cp: coverpoint data[3:0] { bins lo[] = {[0:3]}; bins hi = {[4:$]}; }
-      dir_x_low: cross dir_cp, low_cp {
-        ignore_bins wr_hi = binsof(dir_cp.wr) && binsof(low_cp.hi);
-      }
-      seq_cp: coverpoint data[1:0] iff (!is_read) {
-        bins up = (0 => 1 => 2 => 3);
-        bins back[] = (3 => 0), (2 => 1);
-        bins even[] = {[0:3]} with (item % 2 == 0);
-        illegal_bins never = {2'b11} iff (data[63]);
-      }
-    endgroup
-
-    `rg44_object(uart_r09_data_reg)
-
-    function new(string name = "r09_data");
-      super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
-      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
-      if (has_coverage(RG44_CVR_REG_BITS)) cg_vals = new();
-    endfunction
-
-    virtual function void build();
-      en = new("en");
-      en.configure(this, 3, 0, "RW", 0, 3'h1, 1, 1, 0);
-      cnt = new("cnt");
-      cnt.configure(this, 16, 3, "RW", 0, 16'hdba4, 1, 1, 1);
-      lvl = new("lvl");
-      lvl.configure(this, 4, 23, "W1S", 0, 4'h7, 1, 1, 0);
-      thr = new("thr");
-      thr.configure(this, 3, 29, "W1C", 0, 3'h4, 1, 1, 0);
-    endfunction
-
-    extern virtual function void sample_values();
-
-    virtual function void sample(rg44_data_t data, rg44_data_t byte_en, bit is_read, rg44_map map);
-      if (cg_vals != null) cg_vals.sample(data, is_read);
-    endfunction
-  endclass
-
-  function void uart_r09_data_reg::sample_values();
-    super.sample_values();
-    if (cg_bits != null) cg_bits.sample();
-  endfunction
-
-  // uart.r10_cfg: 32 bits, 3 fields
-  class uart_r10_cfg_reg extends rg44_reg;
+  // uart.fifo_lvl: 32 bits, 6 fields
+  class uart_fifo_lvl_reg extends rg44_reg;
+    rg44_field cnt;
     rand rg44_field mask;
-    rand rg44_field len;
+    rand rg44_field div;
+    rand rg44_field thr;
+    rand rg44_field mask_4;
     rand rg44_field busy;
 
     covergroup cg_bits;
       option.per_instance = 1;
-      mask_cp: coverpoint mask.value[3:0];
-      len_cp: coverpoint len.value[3:0];
+      cnt_cp: coverpoint cnt.value[2:0];
+      mask_cp: coverpoint mask.value[0:0];
+      div_cp: coverpoint div.value[3:0];
+      thr_cp: coverpoint thr.value[3:0];
+      mask_4_cp: coverpoint mask_4.value[1:0];
       busy_cp: coverpoint busy.value[3:0];
-    endgroup
-
-    `rg44_object(uart_r10_cfg_reg)
-
-    function new(string name = "r10_cfg");
-      super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
-      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
-    endfunction
-
-    virtual function void build();
-      mask = new("mask");
-      mask.configure(this, 12, 0, "W1C", 0, 12'he6b, 1, 1, 1);
-      len = new("len");
-      len.configure(this, 12, 13, "W1C", 0, 12'he3d, 1, 1, 1);
-      busy = new("busy");
-      busy.configure(this, 6, 26, "WO", 0, 6'he, 1, 1, 0);
-    endfunction
-
-    extern virtual function void sample_values();
-  endclass
-
-  function void uart_r10_cfg_reg::sample_values();
-    super.sample_values();
-    if (cg_bits != null) cg_bits.sample();
-  endfunction
-
-  // uart.r11_ie: 8 bits, 2 fields
-  class uart_r11_ie_reg extends rg44_reg;
-    rg44_field div;
-    rand rg44_field dir;
-
-    covergroup cg_bits;
-      option.per_instance = 1;
-      div_cp: coverpoint div.value[2:0];
-      dir_cp: coverpoint dir.value[0:0];
-    endgroup
-
-    `rg44_object(uart_r11_ie_reg)
-
-    function new(string name = "r11_ie");
-      super.new(name, 8, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
-      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
-    endfunction
-
-    virtual function void build();
-      div = new("div");
-      div.configure(this, 3, 0, "RO", 1, 3'h7, 1, 0, 0);
-      dir = new("dir");
-      dir.configure(this, 1, 7, "RW", 0, 1'h1, 1, 1, 0);
-    endfunction
-
-    extern virtual function void sample_values();
-  endclass
-
-  function void uart_r11_ie_reg::sample_values();
-    super.sample_values();
-    if (cg_bits != null) cg_bits.sample();
-  endfunction
-
-  // uart.r12_cnt: 16 bits, 4 fields
-  class uart_r12_cnt_reg extends rg44_reg;
-    rand rg44_field mode;
-    rand rg44_field err;
-    rand rg44_field stat;
-    rand rg44_field req;
-
-    covergroup cg_bits;
-      option.per_instance = 1;
-      mode_cp: coverpoint mode.value[3:0];
-      err_cp: coverpoint err.value[0:0];
-      stat_cp: coverpoint stat.value[1:0];
-      req_cp: coverpoint req.value[3:0];
-    endgroup
-
-    covergroup cg_vals with function sample(rg44_data_t data, bit is_read);
-      option.per_instance = 1;
-      option.name = "uart_r12_cnt_reg_vals";
-      dir_cp: coverpoint is_read { bins rd = {1}; bins wr = {0}; }
-      low_cp: coverpoint data[3:0] { bins lo[] = {[0:3]}; bins hi = {[4:$]}; }
-      dir_x_low: cross dir_cp, low_cp {
-        ignore_bins wr_hi = binsof(dir_cp.wr) && binsof(low_cp.hi);
-      }
-      seq_cp: coverpoint data[1:0] iff (!is_read) {
-        bins up = (0 => 1 => 2 => 3);
-        bins back[] = (3 => 0), (2 => 1);
-        bins even[] = {[0:3]} with (item % 2 == 0);
-        illegal_bins never = {2'b11} iff (data[63]);
-      }
-    endgroup
-
-    `rg44_object(uart_r12_cnt_reg)
-
-    function new(string name = "r12_cnt");
-      super.new(name, 16, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
-      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
-      if (has_coverage(RG44_CVR_REG_BITS)) cg_vals = new();
-    endfunction
-
-    virtual function void build();
-      mode = new("mode");
-      mode.configure(this, 4, 0, "W1C", 0, 4'hd, 1, 1, 0);
-      err = new("err");
-      err.configure(this, 1, 4, "W0C", 0, 1'h1, 1, 1, 0);
-      stat = new("stat");
-      stat.configure(this, 2, 5, "WRC", 1, 2'h2, 1, 1, 0);
-      req = new("req");
-      req.configure(this, 5, 11, "WO", 0, 5'h0, 1, 1, 0);
-    endfunction
-
-    extern virtual function void sample_values();
-
-    virtual function void sample(rg44_data_t data, rg44_data_t byte_en, bit is_read, rg44_map map);
-      if (cg_vals != null) cg_vals.sample(data, is_read);
-    endfunction
-  endclass
-
-  function void uart_r12_cnt_reg::sample_values();
-    super.sample_values();
-    if (cg_bits != null) cg_bits.sample();
-  endfunction
-
-  // uart.r13_id: 32 bits, 6 fields
-  class uart_r13_id_reg extends rg44_reg;
-    rand rg44_field mask;
-    rand rg44_field en;
-    rand rg44_field mode;
-    rand rg44_field mask_3;
-    rand rg44_field done;
-    rand rg44_field mode_5;
-
-    covergroup cg_bits;
-      option.per_instance = 1;
-      mask_cp: coverpoint mask.value[3:0];
-      en_cp: coverpoint en.value[3:0];
-      mode_cp: coverpoint mode.value[3:0];
-      mask_3_cp: coverpoint mask_3.value[0:0];
-      done_cp: coverpoint done.value[2:0];
-      mode_5_cp: coverpoint mode_5.value[0:0];
-    endgroup
-
-    `rg44_object(uart_r13_id_reg)
-
-    function new(string name = "r13_id");
-      super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
-      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
-    endfunction
-
-    virtual function void build();
-      mask = new("mask");
-      mask.configure(this, 4, 0, "WRC", 1, 4'h7, 1, 1, 0);
-      en = new("en");
-      en.configure(this, 5, 6, "W1S", 0, 5'ha, 1, 1, 0);
-      mode = new("mode");
-      mode.configure(this, 12, 11, "RW", 0, 12'h9e9, 1, 1, 1);
-      mask_3 = new("mask_3");
-      mask_3.configure(this, 1, 24, "WO", 0, 1'h1, 1, 1, 0);
-      done = new("done");
-      done.configure(this, 3, 25, "RW", 0, 3'h5, 1, 1, 0);
-      mode_5 = new("mode_5");
-      mode_5.configure(this, 1, 28, "RW", 0, 1'h1, 1, 1, 0);
-    endfunction
-
-    extern virtual function void sample_values();
-  endclass
-
-  function void uart_r13_id_reg::sample_values();
-    super.sample_values();
-    if (cg_bits != null) cg_bits.sample();
-  endfunction
-
-  // uart.fifo_lvl: 32 bits, 6 fields
-  class uart_fifo_lvl_reg extends rg44_reg;
-    rand rg44_field cnt;
-    rand rg44_field irq;
-    rand rg44_field lvl;
-    rand rg44_field id;
-    rand rg44_field lvl_4;
-    rand rg44_field lvl_5;
-
-    covergroup cg_bits;
-      option.per_instance = 1;
-      cnt_cp: coverpoint cnt.value[3:0];
-      irq_cp: coverpoint irq.value[2:0];
-      lvl_cp: coverpoint lvl.value[0:0];
-      id_cp: coverpoint id.value[2:0];
-      lvl_4_cp: coverpoint lvl_4.value[0:0];
-      lvl_5_cp: coverpoint lvl_5.value[3:0];
     endgroup
 
     `rg44_object(uart_fifo_lvl_reg)
@@ -708,17 +465,17 @@ package chip44_regs_pkg;
 
     virtual function void build();
       cnt = new("cnt");
-      cnt.configure(this, 12, 0, "W0C", 0, 12'ha9e, 1, 1, 1);
-      irq = new("irq");
-      irq.configure(this, 3, 13, "WO", 0, 3'h0, 1, 1, 0);
-      lvl = new("lvl");
-      lvl.configure(this, 1, 16, "RW", 0, 1'h0, 1, 1, 0);
-      id = new("id");
-      id.configure(this, 3, 17, "W1T", 0, 3'h6, 1, 1, 0);
-      lvl_4 = new("lvl_4");
-      lvl_4.configure(this, 1, 22, "WO", 0, 1'h0, 1, 1, 0);
-      lvl_5 = new("lvl_5");
-      lvl_5.configure(this, 9, 23, "RW", 0, 9'h88, 1, 1, 1);
+      cnt.configure(this, 3, 0, "RO", 1, 3'h0, 1, 0, 0);
+      mask = new("mask");
+      mask.configure(this, 1, 3, "W0C", 0, 1'h0, 1, 1, 0);
+      div = new("div");
+      div.configure(this, 8, 4, "RC", 1, 8'hbf, 1, 1, 1);
+      thr = new("thr");
+      thr.configure(this, 4, 12, "W1C", 0, 4'h8, 1, 1, 0);
+      mask_4 = new("mask_4");
+      mask_4.configure(this, 2, 17, "WO", 0, 2'h1, 1, 1, 0);
+      busy = new("busy");
+      busy.configure(this, 12, 19, "WO", 0, 12'h90d, 1, 1, 1);
     endfunction
 
     extern virtual function void sample_values();
@@ -739,16 +496,11 @@ package chip44_regs_pkg;
     rand uart_r06_ctrl_reg r06_ctrl;
     rand uart_r07_cnt_reg r07_cnt;
     rand uart_r08_cfg_reg r08_cfg;
-    rand uart_r09_data_reg r09_data;
-    rand uart_r10_cfg_reg r10_cfg;
-    rand uart_r11_ie_reg r11_ie;
-    rand uart_r12_cnt_reg r12_cnt;
-    rand uart_r13_id_reg r13_id;
     rand uart_fifo_lvl_reg fifo_lvl [4];
 
     constraint fifo_lvl_distinct {
       foreach (fifo_lvl[i]) foreach (fifo_lvl[j])
-        if (i < j) fifo_lvl[i].cnt.value != fifo_lvl[j].cnt.value;
+        if (i < j) fifo_lvl[i].div.value != fifo_lvl[j].div.value;
     }
 
     `rg44_object(uart_block)
@@ -795,57 +547,29 @@ package chip44_regs_pkg;
       r08_cfg.configure(this, "r08_cfg_q");
       r08_cfg.build();
       default_map.add_reg(r08_cfg, 'h20, "RW");
-      r09_data = uart_r09_data_reg::type_create("r09_data");
-      r09_data.configure(this, "r09_data_q");
-      r09_data.build();
-      default_map.add_reg(r09_data, 'h24, "RW");
-      r10_cfg = uart_r10_cfg_reg::type_create("r10_cfg");
-      r10_cfg.configure(this, "r10_cfg_q");
-      r10_cfg.build();
-      default_map.add_reg(r10_cfg, 'h28, "RW");
-      r11_ie = uart_r11_ie_reg::type_create("r11_ie");
-      r11_ie.configure(this, "r11_ie_q");
-      r11_ie.build();
-      default_map.add_reg(r11_ie, 'h2c, "RO");
-      r12_cnt = uart_r12_cnt_reg::type_create("r12_cnt");
-      r12_cnt.configure(this, "r12_cnt_q");
-      r12_cnt.build();
-      default_map.add_reg(r12_cnt, 'h30, "RW");
-      r13_id = uart_r13_id_reg::type_create("r13_id");
-      r13_id.configure(this, "r13_id_q");
-      r13_id.build();
-      default_map.add_reg(r13_id, 'h34, "RW");
       foreach (fifo_lvl[i]) begin
         fifo_lvl[i] = uart_fifo_lvl_reg::type_create($sformatf("fifo_lvl[%0d]", i));
         fifo_lvl[i].configure(this, $sformatf("fifo_lvl_q[%0d]", i));
         fifo_lvl[i].build();
-        default_map.add_reg(fifo_lvl[i], 'h38 + i * 4, "RW");
+        default_map.add_reg(fifo_lvl[i], 'h24 + i * 4, "RW");
       end
     endfunction
   endclass
 
-  // spi.r00_stat: 32 bits, 6 fields
-  class spi_r00_stat_reg extends rg44_reg;
-    rg44_field div;
+  // spi.r00_id: 16 bits, 2 fields
+  class spi_r00_id_reg extends rg44_reg;
     rand rg44_field lvl;
-    rand rg44_field ack;
-    rand rg44_field en;
-    rand rg44_field cfg;
-    rand rg44_field prio;
+    rg44_field cfg;
 
     covergroup cg_bits;
       option.per_instance = 1;
-      div_cp: coverpoint div.value[3:0];
       lvl_cp: coverpoint lvl.value[3:0];
-      ack_cp: coverpoint ack.value[2:0];
-      en_cp: coverpoint en.value[1:0];
-      cfg_cp: coverpoint cfg.value[2:0];
-      prio_cp: coverpoint prio.value[2:0];
+      cfg_cp: coverpoint cfg.value[3:0];
     endgroup
 
     covergroup cg_vals with function sample(rg44_data_t data, bit is_read);
       option.per_instance = 1;
-      option.name = "spi_r00_stat_reg_vals";
+      option.name = "spi_r00_id_reg_vals";
       dir_cp: coverpoint is_read { bins rd = {1}; bins wr = {0}; }
       low_cp: coverpoint data[3:0] { bins lo[] = {[0:3]}; bins hi = {[4:$]}; }
       dir_x_low: cross dir_cp, low_cp {
@@ -859,27 +583,19 @@ package chip44_regs_pkg;
       }
     endgroup
 
-    `rg44_object(spi_r00_stat_reg)
+    `rg44_object(spi_r00_id_reg)
 
-    function new(string name = "r00_stat");
-      super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
+    function new(string name = "r00_id");
+      super.new(name, 16, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
       if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
       if (has_coverage(RG44_CVR_REG_BITS)) cg_vals = new();
     endfunction
 
     virtual function void build();
-      div = new("div");
-      div.configure(this, 4, 0, "RO", 1, 4'ha, 1, 0, 0);
       lvl = new("lvl");
-      lvl.configure(this, 16, 4, "W0C", 0, 16'hd98, 1, 1, 1);
-      ack = new("ack");
-      ack.configure(this, 3, 20, "RW", 0, 3'h7, 1, 1, 0);
-      en = new("en");
-      en.configure(this, 2, 24, "RC", 1, 2'h1, 1, 1, 0);
+      lvl.configure(this, 12, 0, "WO", 0, 12'hea4, 1, 1, 1);
       cfg = new("cfg");
-      cfg.configure(this, 3, 26, "W1S", 0, 3'h6, 1, 1, 0);
-      prio = new("prio");
-      prio.configure(this, 3, 29, "RW", 0, 3'h6, 1, 1, 0);
+      cfg.configure(this, 4, 12, "RO", 1, 4'h8, 1, 0, 0);
     endfunction
 
     extern virtual function void sample_values();
@@ -889,30 +605,42 @@ package chip44_regs_pkg;
     endfunction
   endclass
 
-  function void spi_r00_stat_reg::sample_values();
+  function void spi_r00_id_reg::sample_values();
     super.sample_values();
     if (cg_bits != null) cg_bits.sample();
   endfunction
 
-  // spi.r01_div: 8 bits, 1 fields
+  // spi.r01_div: 32 bits, 4 fields
   class spi_r01_div_reg extends rg44_reg;
-    rand rg44_field div;
+    rand rg44_field mode;
+    rand rg44_field len;
+    rand rg44_field cnt;
+    rand rg44_field en;
 
     covergroup cg_bits;
       option.per_instance = 1;
-      div_cp: coverpoint div.value[3:0];
+      mode_cp: coverpoint mode.value[3:0];
+      len_cp: coverpoint len.value[3:0];
+      cnt_cp: coverpoint cnt.value[3:0];
+      en_cp: coverpoint en.value[3:0];
     endgroup
 
     `rg44_object(spi_r01_div_reg)
 
     function new(string name = "r01_div");
-      super.new(name, 8, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
+      super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
       if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
     endfunction
 
     virtual function void build();
-      div = new("div");
-      div.configure(this, 8, 0, "W1T", 0, 8'hbb, 1, 1, 1);
+      mode = new("mode");
+      mode.configure(this, 5, 0, "W1S", 0, 5'he, 1, 1, 0);
+      len = new("len");
+      len.configure(this, 8, 6, "RW", 0, 8'h8b, 1, 1, 1);
+      cnt = new("cnt");
+      cnt.configure(this, 8, 16, "RW", 0, 8'h75, 1, 1, 1);
+      en = new("en");
+      en.configure(this, 4, 26, "RW", 0, 4'h6, 1, 1, 0);
     endfunction
 
     extern virtual function void sample_values();
@@ -923,53 +651,65 @@ package chip44_regs_pkg;
     if (cg_bits != null) cg_bits.sample();
   endfunction
 
-  // spi.r02_ctrl: 16 bits, 2 fields
-  class spi_r02_ctrl_reg extends rg44_reg;
-    rand rg44_field id;
+  // spi.r02_is: 32 bits, 4 fields
+  class spi_r02_is_reg extends rg44_reg;
+    rand rg44_field busy;
     rand rg44_field err;
+    rand rg44_field dir;
+    rand rg44_field mode;
 
     covergroup cg_bits;
       option.per_instance = 1;
-      id_cp: coverpoint id.value[3:0];
-      err_cp: coverpoint err.value[3:0];
+      busy_cp: coverpoint busy.value[3:0];
+      err_cp: coverpoint err.value[1:0];
+      dir_cp: coverpoint dir.value[0:0];
+      mode_cp: coverpoint mode.value[3:0];
     endgroup
 
-    `rg44_object(spi_r02_ctrl_reg)
+    `rg44_object(spi_r02_is_reg)
 
-    function new(string name = "r02_ctrl");
-      super.new(name, 16, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
+    function new(string name = "r02_is");
+      super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
       if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
     endfunction
 
     virtual function void build();
-      id = new("id");
-      id.configure(this, 12, 0, "WRC", 1, 12'h36a, 1, 1, 1);
+      busy = new("busy");
+      busy.configure(this, 12, 0, "RW", 0, 12'h186, 1, 1, 1);
       err = new("err");
-      err.configure(this, 4, 12, "W1C", 0, 4'h6, 1, 1, 0);
+      err.configure(this, 2, 12, "W1T", 0, 2'h2, 1, 1, 0);
+      dir = new("dir");
+      dir.configure(this, 1, 18, "RW", 0, 1'h0, 1, 1, 0);
+      mode = new("mode");
+      mode.configure(this, 9, 23, "RW", 0, 9'h13d, 1, 1, 1);
     endfunction
 
     extern virtual function void sample_values();
   endclass
 
-  function void spi_r02_ctrl_reg::sample_values();
+  function void spi_r02_is_reg::sample_values();
     super.sample_values();
     if (cg_bits != null) cg_bits.sample();
   endfunction
 
-  // spi.r03_ctrl: 8 bits, 2 fields
-  class spi_r03_ctrl_reg extends rg44_reg;
-    rand rg44_field stat;
-    rand rg44_field err;
+  // spi.r03_stat: 32 bits, 4 fields
+  class spi_r03_stat_reg extends rg44_reg;
+    rand rg44_field div;
+    rand rg44_field dir;
+    rand rg44_field irq;
+    rand rg44_field cnt;
 
     covergroup cg_bits;
       option.per_instance = 1;
-      stat_cp: coverpoint stat.value[0:0];
-      err_cp: coverpoint err.value[3:0];
+      div_cp: coverpoint div.value[3:0];
+      dir_cp: coverpoint dir.value[0:0];
+      irq_cp: coverpoint irq.value[0:0];
+      cnt_cp: coverpoint cnt.value[3:0];
     endgroup
 
     covergroup cg_vals with function sample(rg44_data_t data, bit is_read);
       option.per_instance = 1;
-      option.name = "spi_r03_ctrl_reg_vals";
+      option.name = "spi_r03_stat_reg_vals";
       dir_cp: coverpoint is_read { bins rd = {1}; bins wr = {0}; }
       low_cp: coverpoint data[3:0] { bins lo[] = {[0:3]}; bins hi = {[4:$]}; }
       dir_x_low: cross dir_cp, low_cp {
@@ -983,19 +723,23 @@ package chip44_regs_pkg;
       }
     endgroup
 
-    `rg44_object(spi_r03_ctrl_reg)
+    `rg44_object(spi_r03_stat_reg)
 
-    function new(string name = "r03_ctrl");
-      super.new(name, 8, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
+    function new(string name = "r03_stat");
+      super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
       if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
       if (has_coverage(RG44_CVR_REG_BITS)) cg_vals = new();
     endfunction
 
     virtual function void build();
-      stat = new("stat");
-      stat.configure(this, 1, 0, "WO", 0, 1'h1, 1, 1, 0);
-      err = new("err");
-      err.configure(this, 7, 1, "W1S", 0, 7'h28, 1, 1, 0);
+      div = new("div");
+      div.configure(this, 12, 0, "RW", 0, 12'h763, 1, 1, 1);
+      dir = new("dir");
+      dir.configure(this, 1, 14, "RW", 0, 1'h0, 1, 1, 0);
+      irq = new("irq");
+      irq.configure(this, 1, 15, "W0C", 0, 1'h1, 1, 1, 0);
+      cnt = new("cnt");
+      cnt.configure(this, 12, 20, "W0C", 0, 12'ha9e, 1, 1, 1);
     endfunction
 
     extern virtual function void sample_values();
@@ -1005,79 +749,63 @@ package chip44_regs_pkg;
     endfunction
   endclass
 
-  function void spi_r03_ctrl_reg::sample_values();
+  function void spi_r03_stat_reg::sample_values();
     super.sample_values();
     if (cg_bits != null) cg_bits.sample();
   endfunction
 
-  // spi.r04_ctrl: 32 bits, 5 fields
-  class spi_r04_ctrl_reg extends rg44_reg;
-    rand rg44_field sel;
-    rg44_field id;
-    rand rg44_field cfg;
-    rand rg44_field irq;
-    rand rg44_field mode;
+  // spi.r04_data: 8 bits, 1 fields
+  class spi_r04_data_reg extends rg44_reg;
+    rand rg44_field en;
 
     covergroup cg_bits;
       option.per_instance = 1;
-      sel_cp: coverpoint sel.value[3:0];
-      id_cp: coverpoint id.value[2:0];
-      cfg_cp: coverpoint cfg.value[3:0];
-      irq_cp: coverpoint irq.value[3:0];
-      mode_cp: coverpoint mode.value[0:0];
+      en_cp: coverpoint en.value[3:0];
     endgroup
 
-    `rg44_object(spi_r04_ctrl_reg)
+    `rg44_object(spi_r04_data_reg)
 
-    function new(string name = "r04_ctrl");
-      super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
+    function new(string name = "r04_data");
+      super.new(name, 8, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
       if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
     endfunction
 
     virtual function void build();
-      sel = new("sel");
-      sel.configure(this, 16, 0, "RC", 1, 16'hf183, 1, 1, 1);
-      id = new("id");
-      id.configure(this, 3, 18, "RO", 1, 3'h3, 1, 0, 0);
-      cfg = new("cfg");
-      cfg.configure(this, 4, 22, "W1S", 0, 4'h4, 1, 1, 0);
-      irq = new("irq");
-      irq.configure(this, 4, 27, "W1T", 0, 4'hc, 1, 1, 0);
-      mode = new("mode");
-      mode.configure(this, 1, 31, "W1S", 0, 1'h1, 1, 1, 0);
+      en = new("en");
+      en.configure(this, 8, 0, "RW", 0, 8'h5, 1, 1, 1);
     endfunction
 
     extern virtual function void sample_values();
   endclass
 
-  function void spi_r04_ctrl_reg::sample_values();
+  function void spi_r04_data_reg::sample_values();
     super.sample_values();
     if (cg_bits != null) cg_bits.sample();
   endfunction
 
-  // spi.r05_ctrl: 32 bits, 2 fields
+  // spi.r05_ctrl: 8 bits, 2 fields
   class spi_r05_ctrl_reg extends rg44_reg;
-    rand rg44_field dir;
-    rand rg44_field busy;
+    rand rg44_field cnt;
+    rand rg44_field ack;
 
     covergroup cg_bits;
       option.per_instance = 1;
-      dir_cp: coverpoint dir.value[3:0];
-      busy_cp: coverpoint busy.value[3:0];
+      cnt_cp: coverpoint cnt.value[0:0];
+      ack_cp: coverpoint ack.value[2:0];
     endgroup
 
     `rg44_object(spi_r05_ctrl_reg)
 
     function new(string name = "r05_ctrl");
-      super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
+      super.new(name, 8, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
       if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
     endfunction
 
     virtual function void build();
-      dir = new("dir");
-      dir.configure(this, 16, 0, "W0C", 0, 16'hb93, 1, 1, 1);
-      busy = new("busy");
-      busy.configure(this, 15, 17, "W1S", 0, 15'h28f8, 1, 1, 1);
+      cnt = new("cnt");
+      cnt.configure(this, 1, 0, "W1T", 0, 1'h0, 1, 1, 0);
+      ack = new("ack");
+      ack.configure(this, 3, 5, "W0C", 0, 3'h0, 1, 1, 0);
     endfunction
 
     extern virtual function void sample_values();
@@ -1088,24 +816,18 @@ package chip44_regs_pkg;
     if (cg_bits != null) cg_bits.sample();
   endfunction
 
-  // spi.r06_cfg: 32 bits, 4 fields
-  class spi_r06_cfg_reg extends rg44_reg;
-    rand rg44_field ack;
-    rand rg44_field en;
-    rand rg44_field en_2;
-    rg44_field div;
+  // spi.r06_div: 8 bits, 1 fields
+  class spi_r06_div_reg extends rg44_reg;
+    rand rg44_field stat;
 
     covergroup cg_bits;
       option.per_instance = 1;
-      ack_cp: coverpoint ack.value[3:0];
-      en_cp: coverpoint en.value[0:0];
-      en_2_cp: coverpoint en_2.value[3:0];
-      div_cp: coverpoint div.value[3:0];
+      stat_cp: coverpoint stat.value[3:0];
     endgroup
 
     covergroup cg_vals with function sample(rg44_data_t data, bit is_read);
       option.per_instance = 1;
-      option.name = "spi_r06_cfg_reg_vals";
+      option.name = "spi_r06_div_reg_vals";
       dir_cp: coverpoint is_read { bins rd = {1}; bins wr = {0}; }
       low_cp: coverpoint data[3:0] { bins lo[] = {[0:3]}; bins hi = {[4:$]}; }
       dir_x_low: cross dir_cp, low_cp {
@@ -1119,23 +841,17 @@ package chip44_regs_pkg;
       }
     endgroup
 
-    `rg44_object(spi_r06_cfg_reg)
+    `rg44_object(spi_r06_div_reg)
 
-    function new(string name = "r06_cfg");
-      super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
+    function new(string name = "r06_div");
+      super.new(name, 8, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
       if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
       if (has_coverage(RG44_CVR_REG_BITS)) cg_vals = new();
     endfunction
 
     virtual function void build();
-      ack = new("ack");
-      ack.configure(this, 12, 0, "RW", 0, 12'h874, 1, 1, 1);
-      en = new("en");
-      en.configure(this, 1, 14, "W1S", 0, 1'h1, 1, 1, 0);
-      en_2 = new("en_2");
-      en_2.configure(this, 4, 19, "RW", 0, 4'h3, 1, 1, 0);
-      div = new("div");
-      div.configure(this, 5, 27, "RO", 1, 5'h13, 1, 0, 0);
+      stat = new("stat");
+      stat.configure(this, 8, 0, "RW", 0, 8'hc2, 1, 1, 1);
     endfunction
 
     extern virtual function void sample_values();
@@ -1145,13 +861,285 @@ package chip44_regs_pkg;
     endfunction
   endclass
 
-  function void spi_r06_cfg_reg::sample_values();
+  function void spi_r06_div_reg::sample_values();
     super.sample_values();
     if (cg_bits != null) cg_bits.sample();
   endfunction
 
-  // spi.r07_ctrl: 32 bits, 4 fields
-  class spi_r07_ctrl_reg extends rg44_reg;
+  // spi.r07_tmo: 32 bits, 6 fields
+  class spi_r07_tmo_reg extends rg44_reg;
+    rand rg44_field cnt;
+    rand rg44_field irq;
+    rand rg44_field lvl;
+    rand rg44_field ack;
+    rand rg44_field en;
+    rand rg44_field cfg;
+
+    covergroup cg_bits;
+      option.per_instance = 1;
+      cnt_cp: coverpoint cnt.value[2:0];
+      irq_cp: coverpoint irq.value[2:0];
+      lvl_cp: coverpoint lvl.value[3:0];
+      ack_cp: coverpoint ack.value[2:0];
+      en_cp: coverpoint en.value[1:0];
+      cfg_cp: coverpoint cfg.value[1:0];
+    endgroup
+
+    `rg44_object(spi_r07_tmo_reg)
+
+    function new(string name = "r07_tmo");
+      super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
+      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
+    endfunction
+
+    virtual function void build();
+      cnt = new("cnt");
+      cnt.configure(this, 3, 0, "W1C", 0, 3'h4, 1, 1, 0);
+      irq = new("irq");
+      irq.configure(this, 3, 3, "W1S", 0, 3'h1, 1, 1, 0);
+      lvl = new("lvl");
+      lvl.configure(this, 16, 8, "W0C", 0, 16'hd98, 1, 1, 1);
+      ack = new("ack");
+      ack.configure(this, 3, 24, "RW", 0, 3'h7, 1, 1, 0);
+      en = new("en");
+      en.configure(this, 2, 28, "RC", 1, 2'h1, 1, 1, 0);
+      cfg = new("cfg");
+      cfg.configure(this, 2, 30, "W1S", 0, 2'h3, 1, 1, 0);
+    endfunction
+
+    extern virtual function void sample_values();
+  endclass
+
+  function void spi_r07_tmo_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
+
+  class spi_block extends rg44_block;
+    rand spi_r00_id_reg r00_id;
+    rand spi_r01_div_reg r01_div;
+    rand spi_r02_is_reg r02_is;
+    rand spi_r03_stat_reg r03_stat;
+    rand spi_r04_data_reg r04_data;
+    rand spi_r05_ctrl_reg r05_ctrl;
+    rand spi_r06_div_reg r06_div;
+    rand spi_r07_tmo_reg r07_tmo;
+    rg44_mem txbuf;
+
+
+    `rg44_object(spi_block)
+
+    function new(string name = "spi");
+      super.new(name, RG44_CVR_ALL);
+    endfunction
+
+    virtual function void build();
+      default_map = create_map("default_map", 'h0, 4, RG44_LITTLE_ENDIAN, 1);
+      r00_id = spi_r00_id_reg::type_create("r00_id");
+      r00_id.configure(this, "r00_id_q");
+      r00_id.build();
+      default_map.add_reg(r00_id, 'h0, "RW");
+      r01_div = spi_r01_div_reg::type_create("r01_div");
+      r01_div.configure(this, "r01_div_q");
+      r01_div.build();
+      default_map.add_reg(r01_div, 'h4, "RW");
+      r02_is = spi_r02_is_reg::type_create("r02_is");
+      r02_is.configure(this, "r02_is_q");
+      r02_is.build();
+      default_map.add_reg(r02_is, 'h8, "RW");
+      r03_stat = spi_r03_stat_reg::type_create("r03_stat");
+      r03_stat.configure(this, "r03_stat_q");
+      r03_stat.build();
+      default_map.add_reg(r03_stat, 'hc, "RW");
+      r04_data = spi_r04_data_reg::type_create("r04_data");
+      r04_data.configure(this, "r04_data_q");
+      r04_data.build();
+      default_map.add_reg(r04_data, 'h10, "RO");
+      r05_ctrl = spi_r05_ctrl_reg::type_create("r05_ctrl");
+      r05_ctrl.configure(this, "r05_ctrl_q");
+      r05_ctrl.build();
+      default_map.add_reg(r05_ctrl, 'h14, "RO");
+      r06_div = spi_r06_div_reg::type_create("r06_div");
+      r06_div.configure(this, "r06_div_q");
+      r06_div.build();
+      default_map.add_reg(r06_div, 'h18, "RO");
+      r07_tmo = spi_r07_tmo_reg::type_create("r07_tmo");
+      r07_tmo.configure(this, "r07_tmo_q");
+      r07_tmo.build();
+      default_map.add_reg(r07_tmo, 'h1c, "RW");
+      txbuf = new("txbuf", 64, 32, "RW");
+      txbuf.configure(this, "txbuf_ram");
+      default_map.add_mem(txbuf, 'h1000);
+    endfunction
+  endclass
+
+  // i2c.r00_cnt: 32 bits, 6 fields
+  class i2c_r00_cnt_reg extends rg44_reg;
+    rand rg44_field lvl;
+    rand rg44_field irq;
+    rand rg44_field busy;
+    rand rg44_field err;
+    rand rg44_field id;
+    rand rg44_field err_5;
+
+    covergroup cg_bits;
+      option.per_instance = 1;
+      lvl_cp: coverpoint lvl.value[0:0];
+      irq_cp: coverpoint irq.value[3:0];
+      busy_cp: coverpoint busy.value[0:0];
+      err_cp: coverpoint err.value[3:0];
+      id_cp: coverpoint id.value[0:0];
+      err_5_cp: coverpoint err_5.value[2:0];
+    endgroup
+
+    covergroup cg_vals with function sample(rg44_data_t data, bit is_read);
+      option.per_instance = 1;
+      option.name = "i2c_r00_cnt_reg_vals";
+      dir_cp: coverpoint is_read { bins rd = {1}; bins wr = {0}; }
+      low_cp: coverpoint data[3:0] { bins lo[] = {[0:3]}; bins hi = {[4:$]}; }
+      dir_x_low: cross dir_cp, low_cp {
+        ignore_bins wr_hi = binsof(dir_cp.wr) && binsof(low_cp.hi);
+      }
+      seq_cp: coverpoint data[1:0] iff (!is_read) {
+        bins up = (0 => 1 => 2 => 3);
+        bins back[] = (3 => 0), (2 => 1);
+        bins even[] = {[0:3]} with (item % 2 == 0);
+        illegal_bins never = {2'b11} iff (data[63]);
+      }
+    endgroup
+
+    `rg44_object(i2c_r00_cnt_reg)
+
+    function new(string name = "r00_cnt");
+      super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
+      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
+      if (has_coverage(RG44_CVR_REG_BITS)) cg_vals = new();
+    endfunction
+
+    virtual function void build();
+      lvl = new("lvl");
+      lvl.configure(this, 1, 0, "W1S", 0, 1'h1, 1, 1, 0);
+      irq = new("irq");
+      irq.configure(this, 16, 5, "W1C", 0, 16'hbbcd, 1, 1, 1);
+      busy = new("busy");
+      busy.configure(this, 1, 21, "WO", 0, 1'h0, 1, 1, 0);
+      err = new("err");
+      err.configure(this, 4, 22, "W1C", 0, 4'h6, 1, 1, 0);
+      id = new("id");
+      id.configure(this, 1, 27, "RW", 0, 1'h0, 1, 1, 0);
+      err_5 = new("err_5");
+      err_5.configure(this, 3, 29, "W0C", 0, 3'h3, 1, 1, 0);
+    endfunction
+
+    extern virtual function void sample_values();
+
+    virtual function void sample(rg44_data_t data, rg44_data_t byte_en, bit is_read, rg44_map map);
+      if (cg_vals != null) cg_vals.sample(data, is_read);
+    endfunction
+  endclass
+
+  function void i2c_r00_cnt_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
+
+  // i2c.r01_cfg: 32 bits, 5 fields
+  class i2c_r01_cfg_reg extends rg44_reg;
+    rand rg44_field en;
+    rand rg44_field irq;
+    rg44_field irq_2;
+    rand rg44_field thr;
+    rand rg44_field id;
+
+    covergroup cg_bits;
+      option.per_instance = 1;
+      en_cp: coverpoint en.value[0:0];
+      irq_cp: coverpoint irq.value[3:0];
+      irq_2_cp: coverpoint irq_2.value[2:0];
+      thr_cp: coverpoint thr.value[3:0];
+      id_cp: coverpoint id.value[3:0];
+    endgroup
+
+    `rg44_object(i2c_r01_cfg_reg)
+
+    function new(string name = "r01_cfg");
+      super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
+      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
+    endfunction
+
+    virtual function void build();
+      en = new("en");
+      en.configure(this, 1, 0, "W0C", 0, 1'h0, 1, 1, 0);
+      irq = new("irq");
+      irq.configure(this, 12, 2, "W1T", 0, 12'h7b1, 1, 1, 1);
+      irq_2 = new("irq_2");
+      irq_2.configure(this, 3, 16, "RO", 1, 3'h7, 1, 0, 0);
+      thr = new("thr");
+      thr.configure(this, 5, 19, "RC", 1, 5'h13, 1, 1, 0);
+      id = new("id");
+      id.configure(this, 4, 28, "RC", 1, 4'hb, 1, 1, 0);
+    endfunction
+
+    extern virtual function void sample_values();
+  endclass
+
+  function void i2c_r01_cfg_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
+
+  // i2c.r02_ctrl: 32 bits, 6 fields
+  class i2c_r02_ctrl_reg extends rg44_reg;
+    rand rg44_field sel;
+    rand rg44_field done;
+    rand rg44_field dir;
+    rand rg44_field div;
+    rand rg44_field irq;
+    rand rg44_field div_5;
+
+    covergroup cg_bits;
+      option.per_instance = 1;
+      sel_cp: coverpoint sel.value[3:0];
+      done_cp: coverpoint done.value[3:0];
+      dir_cp: coverpoint dir.value[3:0];
+      div_cp: coverpoint div.value[1:0];
+      irq_cp: coverpoint irq.value[3:0];
+      div_5_cp: coverpoint div_5.value[0:0];
+    endgroup
+
+    `rg44_object(i2c_r02_ctrl_reg)
+
+    function new(string name = "r02_ctrl");
+      super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
+      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
+    endfunction
+
+    virtual function void build();
+      sel = new("sel");
+      sel.configure(this, 4, 0, "RW", 0, 4'h2, 1, 1, 0);
+      done = new("done");
+      done.configure(this, 5, 6, "RW", 0, 5'h19, 1, 1, 0);
+      dir = new("dir");
+      dir.configure(this, 12, 13, "WRC", 1, 12'h51f, 1, 1, 1);
+      div = new("div");
+      div.configure(this, 2, 25, "WO", 0, 2'h3, 1, 1, 0);
+      irq = new("irq");
+      irq.configure(this, 4, 27, "RW", 0, 4'h0, 1, 1, 0);
+      div_5 = new("div_5");
+      div_5.configure(this, 1, 31, "RW", 0, 1'h0, 1, 1, 0);
+    endfunction
+
+    extern virtual function void sample_values();
+  endclass
+
+  function void i2c_r02_ctrl_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
+
+  // i2c.r03_div: 32 bits, 5 fields
+  class i2c_r03_div_reg extends rg44_reg;
+    rand rg44_field len;
     rand rg44_field ack;
     rand rg44_field sel;
     rand rg44_field cnt;
@@ -1159,40 +1147,64 @@ package chip44_regs_pkg;
 
     covergroup cg_bits;
       option.per_instance = 1;
+      len_cp: coverpoint len.value[2:0];
       ack_cp: coverpoint ack.value[3:0];
       sel_cp: coverpoint sel.value[3:0];
       cnt_cp: coverpoint cnt.value[2:0];
-      done_cp: coverpoint done.value[3:0];
+      done_cp: coverpoint done.value[1:0];
     endgroup
 
-    `rg44_object(spi_r07_ctrl_reg)
+    covergroup cg_vals with function sample(rg44_data_t data, bit is_read);
+      option.per_instance = 1;
+      option.name = "i2c_r03_div_reg_vals";
+      dir_cp: coverpoint is_read { bins rd = {1}; bins wr = {0}; }
+      low_cp: coverpoint data[3:0] { bins lo[] = {[0:3]}; bins hi = {[4:$]}; }
+      dir_x_low: cross dir_cp, low_cp {
+        ignore_bins wr_hi = binsof(dir_cp.wr) && binsof(low_cp.hi);
+      }
+      seq_cp: coverpoint data[1:0] iff (!is_read) {
+        bins up = (0 => 1 => 2 => 3);
+        bins back[] = (3 => 0), (2 => 1);
+        bins even[] = {[0:3]} with (item % 2 == 0);
+        illegal_bins never = {2'b11} iff (data[63]);
+      }
+    endgroup
 
-    function new(string name = "r07_ctrl");
+    `rg44_object(i2c_r03_div_reg)
+
+    function new(string name = "r03_div");
       super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
       if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
+      if (has_coverage(RG44_CVR_REG_BITS)) cg_vals = new();
     endfunction
 
     virtual function void build();
+      len = new("len");
+      len.configure(this, 3, 0, "RW", 0, 3'h0, 1, 1, 0);
       ack = new("ack");
-      ack.configure(this, 5, 0, "RC", 1, 5'h12, 1, 1, 0);
+      ack.configure(this, 5, 3, "RC", 1, 5'h12, 1, 1, 0);
       sel = new("sel");
-      sel.configure(this, 16, 6, "W1C", 0, 16'h7f6, 1, 1, 1);
+      sel.configure(this, 16, 9, "W1C", 0, 16'h7f6, 1, 1, 1);
       cnt = new("cnt");
-      cnt.configure(this, 3, 23, "WRC", 1, 3'h7, 1, 1, 0);
+      cnt.configure(this, 3, 26, "WRC", 1, 3'h7, 1, 1, 0);
       done = new("done");
-      done.configure(this, 5, 27, "WRC", 1, 5'hf, 1, 1, 0);
+      done.configure(this, 2, 30, "WRC", 1, 2'h1, 1, 1, 0);
     endfunction
 
     extern virtual function void sample_values();
+
+    virtual function void sample(rg44_data_t data, rg44_data_t byte_en, bit is_read, rg44_map map);
+      if (cg_vals != null) cg_vals.sample(data, is_read);
+    endfunction
   endclass
 
-  function void spi_r07_ctrl_reg::sample_values();
+  function void i2c_r03_div_reg::sample_values();
     super.sample_values();
     if (cg_bits != null) cg_bits.sample();
   endfunction
 
-  // spi.r08_is: 32 bits, 4 fields
-  class spi_r08_is_reg extends rg44_reg;
+  // i2c.r04_is: 32 bits, 4 fields
+  class i2c_r04_is_reg extends rg44_reg;
     rand rg44_field en;
     rand rg44_field busy;
     rand rg44_field id;
@@ -1206,9 +1218,9 @@ package chip44_regs_pkg;
       ack_cp: coverpoint ack.value[0:0];
     endgroup
 
-    `rg44_object(spi_r08_is_reg)
+    `rg44_object(i2c_r04_is_reg)
 
-    function new(string name = "r08_is");
+    function new(string name = "r04_is");
       super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
       if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
     endfunction
@@ -1227,13 +1239,13 @@ package chip44_regs_pkg;
     extern virtual function void sample_values();
   endclass
 
-  function void spi_r08_is_reg::sample_values();
+  function void i2c_r04_is_reg::sample_values();
     super.sample_values();
     if (cg_bits != null) cg_bits.sample();
   endfunction
 
-  // spi.r09_id: 16 bits, 5 fields
-  class spi_r09_id_reg extends rg44_reg;
+  // i2c.r05_id: 16 bits, 5 fields
+  class i2c_r05_id_reg extends rg44_reg;
     rand rg44_field len;
     rand rg44_field mode;
     rand rg44_field thr;
@@ -1249,28 +1261,11 @@ package chip44_regs_pkg;
       err_cp: coverpoint err.value[1:0];
     endgroup
 
-    covergroup cg_vals with function sample(rg44_data_t data, bit is_read);
-      option.per_instance = 1;
-      option.name = "spi_r09_id_reg_vals";
-      dir_cp: coverpoint is_read { bins rd = {1}; bins wr = {0}; }
-      low_cp: coverpoint data[3:0] { bins lo[] = {[0:3]}; bins hi = {[4:$]}; }
-      dir_x_low: cross dir_cp, low_cp {
-        ignore_bins wr_hi = binsof(dir_cp.wr) && binsof(low_cp.hi);
-      }
-      seq_cp: coverpoint data[1:0] iff (!is_read) {
-        bins up = (0 => 1 => 2 => 3);
-        bins back[] = (3 => 0), (2 => 1);
-        bins even[] = {[0:3]} with (item % 2 == 0);
-        illegal_bins never = {2'b11} iff (data[63]);
-      }
-    endgroup
+    `rg44_object(i2c_r05_id_reg)
 
-    `rg44_object(spi_r09_id_reg)
-
-    function new(string name = "r09_id");
+    function new(string name = "r05_id");
       super.new(name, 16, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
       if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
-      if (has_coverage(RG44_CVR_REG_BITS)) cg_vals = new();
     endfunction
 
     virtual function void build();
@@ -1287,19 +1282,15 @@ package chip44_regs_pkg;
     endfunction
 
     extern virtual function void sample_values();
-
-    virtual function void sample(rg44_data_t data, rg44_data_t byte_en, bit is_read, rg44_map map);
-      if (cg_vals != null) cg_vals.sample(data, is_read);
-    endfunction
   endclass
 
-  function void spi_r09_id_reg::sample_values();
+  function void i2c_r05_id_reg::sample_values();
     super.sample_values();
     if (cg_bits != null) cg_bits.sample();
   endfunction
 
-  // spi.r10_cfg: 32 bits, 5 fields
-  class spi_r10_cfg_reg extends rg44_reg;
+  // i2c.r06_cfg: 32 bits, 5 fields
+  class i2c_r06_cfg_reg extends rg44_reg;
     rand rg44_field dir;
     rand rg44_field thr;
     rand rg44_field mode;
@@ -1313,434 +1304,6 @@ package chip44_regs_pkg;
       mode_cp: coverpoint mode.value[0:0];
       ack_cp: coverpoint ack.value[3:0];
       len_cp: coverpoint len.value[3:0];
-    endgroup
-
-    `rg44_object(spi_r10_cfg_reg)
-
-    function new(string name = "r10_cfg");
-      super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
-      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
-    endfunction
-
-    virtual function void build();
-      dir = new("dir");
-      dir.configure(this, 12, 0, "WO", 0, 12'h699, 1, 1, 1);
-      thr = new("thr");
-      thr.configure(this, 5, 12, "WRC", 1, 5'h5, 1, 1, 0);
-      mode = new("mode");
-      mode.configure(this, 1, 18, "RC", 1, 1'h0, 1, 1, 0);
-      ack = new("ack");
-      ack.configure(this, 5, 19, "W1S", 0, 5'h1c, 1, 1, 0);
-      len = new("len");
-      len.configure(this, 4, 28, "RW", 0, 4'he, 1, 1, 0);
-    endfunction
-
-    extern virtual function void sample_values();
-  endclass
-
-  function void spi_r10_cfg_reg::sample_values();
-    super.sample_values();
-    if (cg_bits != null) cg_bits.sample();
-  endfunction
-
-  // spi.r11_is: 8 bits, 3 fields
-  class spi_r11_is_reg extends rg44_reg;
-    rand rg44_field prio;
-    rand rg44_field stat;
-    rand rg44_field len;
-
-    covergroup cg_bits;
-      option.per_instance = 1;
-      prio_cp: coverpoint prio.value[1:0];
-      stat_cp: coverpoint stat.value[0:0];
-      len_cp: coverpoint len.value[0:0];
-    endgroup
-
-    `rg44_object(spi_r11_is_reg)
-
-    function new(string name = "r11_is");
-      super.new(name, 8, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
-      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
-    endfunction
-
-    virtual function void build();
-      prio = new("prio");
-      prio.configure(this, 2, 0, "RW", 0, 2'h2, 1, 1, 0);
-      stat = new("stat");
-      stat.configure(this, 1, 2, "RW", 0, 1'h0, 1, 1, 0);
-      len = new("len");
-      len.configure(this, 1, 7, "W1T", 0, 1'h1, 1, 1, 0);
-    endfunction
-
-    extern virtual function void sample_values();
-  endclass
-
-  function void spi_r11_is_reg::sample_values();
-    super.sample_values();
-    if (cg_bits != null) cg_bits.sample();
-  endfunction
-
-  class spi_block extends rg44_block;
-    rand spi_r00_stat_reg r00_stat;
-    rand spi_r01_div_reg r01_div;
-    rand spi_r02_ctrl_reg r02_ctrl;
-    rand spi_r03_ctrl_reg r03_ctrl;
-    rand spi_r04_ctrl_reg r04_ctrl;
-    rand spi_r05_ctrl_reg r05_ctrl;
-    rand spi_r06_cfg_reg r06_cfg;
-    rand spi_r07_ctrl_reg r07_ctrl;
-    rand spi_r08_is_reg r08_is;
-    rand spi_r09_id_reg r09_id;
-    rand spi_r10_cfg_reg r10_cfg;
-    rand spi_r11_is_reg r11_is;
-    rg44_mem txbuf;
-
-
-    `rg44_object(spi_block)
-
-    function new(string name = "spi");
-      super.new(name, RG44_CVR_ALL);
-    endfunction
-
-    virtual function void build();
-      default_map = create_map("default_map", 'h0, 4, RG44_LITTLE_ENDIAN, 1);
-      r00_stat = spi_r00_stat_reg::type_create("r00_stat");
-      r00_stat.configure(this, "r00_stat_q");
-      r00_stat.build();
-      default_map.add_reg(r00_stat, 'h0, "RW");
-      r01_div = spi_r01_div_reg::type_create("r01_div");
-      r01_div.configure(this, "r01_div_q");
-      r01_div.build();
-      default_map.add_reg(r01_div, 'h4, "RO");
-      r02_ctrl = spi_r02_ctrl_reg::type_create("r02_ctrl");
-      r02_ctrl.configure(this, "r02_ctrl_q");
-      r02_ctrl.build();
-      default_map.add_reg(r02_ctrl, 'h8, "RW");
-      r03_ctrl = spi_r03_ctrl_reg::type_create("r03_ctrl");
-      r03_ctrl.configure(this, "r03_ctrl_q");
-      r03_ctrl.build();
-      default_map.add_reg(r03_ctrl, 'hc, "RO");
-      r04_ctrl = spi_r04_ctrl_reg::type_create("r04_ctrl");
-      r04_ctrl.configure(this, "r04_ctrl_q");
-      r04_ctrl.build();
-      default_map.add_reg(r04_ctrl, 'h10, "RW");
-      r05_ctrl = spi_r05_ctrl_reg::type_create("r05_ctrl");
-      r05_ctrl.configure(this, "r05_ctrl_q");
-      r05_ctrl.build();
-      default_map.add_reg(r05_ctrl, 'h14, "RW");
-      r06_cfg = spi_r06_cfg_reg::type_create("r06_cfg");
-      r06_cfg.configure(this, "r06_cfg_q");
-      r06_cfg.build();
-      default_map.add_reg(r06_cfg, 'h18, "RW");
-      r07_ctrl = spi_r07_ctrl_reg::type_create("r07_ctrl");
-      r07_ctrl.configure(this, "r07_ctrl_q");
-      r07_ctrl.build();
-      default_map.add_reg(r07_ctrl, 'h1c, "RW");
-      r08_is = spi_r08_is_reg::type_create("r08_is");
-      r08_is.configure(this, "r08_is_q");
-      r08_is.build();
-      default_map.add_reg(r08_is, 'h20, "RW");
-      r09_id = spi_r09_id_reg::type_create("r09_id");
-      r09_id.configure(this, "r09_id_q");
-      r09_id.build();
-      default_map.add_reg(r09_id, 'h24, "RW");
-      r10_cfg = spi_r10_cfg_reg::type_create("r10_cfg");
-      r10_cfg.configure(this, "r10_cfg_q");
-      r10_cfg.build();
-      default_map.add_reg(r10_cfg, 'h28, "RW");
-      r11_is = spi_r11_is_reg::type_create("r11_is");
-      r11_is.configure(this, "r11_is_q");
-      r11_is.build();
-      default_map.add_reg(r11_is, 'h2c, "RO");
-      txbuf = new("txbuf", 64, 32, "RW");
-      txbuf.configure(this, "txbuf_ram");
-      default_map.add_mem(txbuf, 'h1000);
-    endfunction
-  endclass
-
-  // i2c.r00_ctrl: 16 bits, 2 fields
-  class i2c_r00_ctrl_reg extends rg44_reg;
-    rand rg44_field sel;
-    rand rg44_field sel_1;
-
-    covergroup cg_bits;
-      option.per_instance = 1;
-      sel_cp: coverpoint sel.value[1:0];
-      sel_1_cp: coverpoint sel_1.value[3:0];
-    endgroup
-
-    covergroup cg_vals with function sample(rg44_data_t data, bit is_read);
-      option.per_instance = 1;
-      option.name = "i2c_r00_ctrl_reg_vals";
-      dir_cp: coverpoint is_read { bins rd = {1}; bins wr = {0}; }
-      low_cp: coverpoint data[3:0] { bins lo[] = {[0:3]}; bins hi = {[4:$]}; }
-      dir_x_low: cross dir_cp, low_cp {
-        ignore_bins wr_hi = binsof(dir_cp.wr) && binsof(low_cp.hi);
-      }
-      seq_cp: coverpoint data[1:0] iff (!is_read) {
-        bins up = (0 => 1 => 2 => 3);
-        bins back[] = (3 => 0), (2 => 1);
-        bins even[] = {[0:3]} with (item % 2 == 0);
-        illegal_bins never = {2'b11} iff (data[63]);
-      }
-    endgroup
-
-    `rg44_object(i2c_r00_ctrl_reg)
-
-    function new(string name = "r00_ctrl");
-      super.new(name, 16, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
-      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
-      if (has_coverage(RG44_CVR_REG_BITS)) cg_vals = new();
-    endfunction
-
-    virtual function void build();
-      sel = new("sel");
-      sel.configure(this, 2, 0, "WO", 0, 2'h1, 1, 1, 0);
-      sel_1 = new("sel_1");
-      sel_1.configure(this, 14, 2, "RW", 0, 14'h1a87, 1, 1, 1);
-    endfunction
-
-    extern virtual function void sample_values();
-
-    virtual function void sample(rg44_data_t data, rg44_data_t byte_en, bit is_read, rg44_map map);
-      if (cg_vals != null) cg_vals.sample(data, is_read);
-    endfunction
-  endclass
-
-  function void i2c_r00_ctrl_reg::sample_values();
-    super.sample_values();
-    if (cg_bits != null) cg_bits.sample();
-  endfunction
-
-  // i2c.r01_stat: 8 bits, 2 fields
-  class i2c_r01_stat_reg extends rg44_reg;
-    rand rg44_field div;
-    rand rg44_field id;
-
-    covergroup cg_bits;
-      option.per_instance = 1;
-      div_cp: coverpoint div.value[0:0];
-      id_cp: coverpoint id.value[0:0];
-    endgroup
-
-    `rg44_object(i2c_r01_stat_reg)
-
-    function new(string name = "r01_stat");
-      super.new(name, 8, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
-      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
-    endfunction
-
-    virtual function void build();
-      div = new("div");
-      div.configure(this, 1, 0, "RW", 0, 1'h1, 1, 1, 0);
-      id = new("id");
-      id.configure(this, 1, 5, "WRC", 1, 1'h1, 1, 1, 0);
-    endfunction
-
-    extern virtual function void sample_values();
-  endclass
-
-  function void i2c_r01_stat_reg::sample_values();
-    super.sample_values();
-    if (cg_bits != null) cg_bits.sample();
-  endfunction
-
-  // i2c.r02_ie: 32 bits, 6 fields
-  class i2c_r02_ie_reg extends rg44_reg;
-    rand rg44_field thr;
-    rand rg44_field mask;
-    rand rg44_field err;
-    rand rg44_field mode;
-    rand rg44_field err_4;
-    rand rg44_field mode_5;
-
-    covergroup cg_bits;
-      option.per_instance = 1;
-      thr_cp: coverpoint thr.value[1:0];
-      mask_cp: coverpoint mask.value[0:0];
-      err_cp: coverpoint err.value[0:0];
-      mode_cp: coverpoint mode.value[3:0];
-      err_4_cp: coverpoint err_4.value[3:0];
-      mode_5_cp: coverpoint mode_5.value[2:0];
-    endgroup
-
-    `rg44_object(i2c_r02_ie_reg)
-
-    function new(string name = "r02_ie");
-      super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
-      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
-    endfunction
-
-    virtual function void build();
-      thr = new("thr");
-      thr.configure(this, 2, 0, "W1C", 0, 2'h3, 1, 1, 0);
-      mask = new("mask");
-      mask.configure(this, 1, 4, "RW", 0, 1'h1, 1, 1, 0);
-      err = new("err");
-      err.configure(this, 1, 5, "RW", 0, 1'h0, 1, 1, 0);
-      mode = new("mode");
-      mode.configure(this, 8, 8, "RC", 1, 8'h35, 1, 1, 1);
-      err_4 = new("err_4");
-      err_4.configure(this, 4, 20, "W1T", 0, 4'h1, 1, 1, 0);
-      mode_5 = new("mode_5");
-      mode_5.configure(this, 3, 28, "W1C", 0, 3'h6, 1, 1, 0);
-    endfunction
-
-    extern virtual function void sample_values();
-  endclass
-
-  function void i2c_r02_ie_reg::sample_values();
-    super.sample_values();
-    if (cg_bits != null) cg_bits.sample();
-  endfunction
-
-  // i2c.r03_id: 32 bits, 6 fields
-  class i2c_r03_id_reg extends rg44_reg;
-    rand rg44_field err;
-    rand rg44_field div;
-    rand rg44_field mode;
-    rand rg44_field err_3;
-    rand rg44_field en;
-    rand rg44_field ack;
-
-    covergroup cg_bits;
-      option.per_instance = 1;
-      err_cp: coverpoint err.value[2:0];
-      div_cp: coverpoint div.value[0:0];
-      mode_cp: coverpoint mode.value[3:0];
-      err_3_cp: coverpoint err_3.value[0:0];
-      en_cp: coverpoint en.value[3:0];
-      ack_cp: coverpoint ack.value[3:0];
-    endgroup
-
-    covergroup cg_vals with function sample(rg44_data_t data, bit is_read);
-      option.per_instance = 1;
-      option.name = "i2c_r03_id_reg_vals";
-      dir_cp: coverpoint is_read { bins rd = {1}; bins wr = {0}; }
-      low_cp: coverpoint data[3:0] { bins lo[] = {[0:3]}; bins hi = {[4:$]}; }
-      dir_x_low: cross dir_cp, low_cp {
-        ignore_bins wr_hi = binsof(dir_cp.wr) && binsof(low_cp.hi);
-      }
-      seq_cp: coverpoint data[1:0] iff (!is_read) {
-        bins up = (0 => 1 => 2 => 3);
-        bins back[] = (3 => 0), (2 => 1);
-        bins even[] = {[0:3]} with (item % 2 == 0);
-        illegal_bins never = {2'b11} iff (data[63]);
-      }
-    endgroup
-
-    `rg44_object(i2c_r03_id_reg)
-
-    function new(string name = "r03_id");
-      super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
-      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
-      if (has_coverage(RG44_CVR_REG_BITS)) cg_vals = new();
-    endfunction
-
-    virtual function void build();
-      err = new("err");
-      err.configure(this, 3, 0, "RW", 0, 3'h5, 1, 1, 0);
-      div = new("div");
-      div.configure(this, 1, 5, "RW", 0, 1'h1, 1, 1, 0);
-      mode = new("mode");
-      mode.configure(this, 12, 6, "W1T", 0, 12'ha7b, 1, 1, 1);
-      err_3 = new("err_3");
-      err_3.configure(this, 1, 18, "RW", 0, 1'h0, 1, 1, 0);
-      en = new("en");
-      en.configure(this, 5, 19, "RC", 1, 5'h1b, 1, 1, 0);
-      ack = new("ack");
-      ack.configure(this, 7, 25, "W0C", 0, 7'h63, 1, 1, 0);
-    endfunction
-
-    extern virtual function void sample_values();
-
-    virtual function void sample(rg44_data_t data, rg44_data_t byte_en, bit is_read, rg44_map map);
-      if (cg_vals != null) cg_vals.sample(data, is_read);
-    endfunction
-  endclass
-
-  function void i2c_r03_id_reg::sample_values();
-    super.sample_values();
-    if (cg_bits != null) cg_bits.sample();
-  endfunction
-
-  // i2c.r04_id: 8 bits, 1 fields
-  class i2c_r04_id_reg extends rg44_reg;
-    rand rg44_field mode;
-
-    covergroup cg_bits;
-      option.per_instance = 1;
-      mode_cp: coverpoint mode.value[3:0];
-    endgroup
-
-    `rg44_object(i2c_r04_id_reg)
-
-    function new(string name = "r04_id");
-      super.new(name, 8, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
-      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
-    endfunction
-
-    virtual function void build();
-      mode = new("mode");
-      mode.configure(this, 8, 0, "RC", 1, 8'h1d, 1, 1, 1);
-    endfunction
-
-    extern virtual function void sample_values();
-  endclass
-
-  function void i2c_r04_id_reg::sample_values();
-    super.sample_values();
-    if (cg_bits != null) cg_bits.sample();
-  endfunction
-
-  // i2c.r05_div: 16 bits, 2 fields
-  class i2c_r05_div_reg extends rg44_reg;
-    rand rg44_field ack;
-    rand rg44_field mask;
-
-    covergroup cg_bits;
-      option.per_instance = 1;
-      ack_cp: coverpoint ack.value[3:0];
-      mask_cp: coverpoint mask.value[3:0];
-    endgroup
-
-    `rg44_object(i2c_r05_div_reg)
-
-    function new(string name = "r05_div");
-      super.new(name, 16, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
-      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
-    endfunction
-
-    virtual function void build();
-      ack = new("ack");
-      ack.configure(this, 8, 0, "RC", 1, 8'hd1, 1, 1, 1);
-      mask = new("mask");
-      mask.configure(this, 8, 8, "WO", 0, 8'h3a, 1, 1, 1);
-    endfunction
-
-    extern virtual function void sample_values();
-  endclass
-
-  function void i2c_r05_div_reg::sample_values();
-    super.sample_values();
-    if (cg_bits != null) cg_bits.sample();
-  endfunction
-
-  // i2c.r06_cfg: 32 bits, 5 fields
-  class i2c_r06_cfg_reg extends rg44_reg;
-    rand rg44_field done;
-    rand rg44_field busy;
-    rand rg44_field lvl;
-    rand rg44_field sel;
-    rand rg44_field id;
-
-    covergroup cg_bits;
-      option.per_instance = 1;
-      done_cp: coverpoint done.value[1:0];
-      busy_cp: coverpoint busy.value[0:0];
-      lvl_cp: coverpoint lvl.value[3:0];
-      sel_cp: coverpoint sel.value[2:0];
-      id_cp: coverpoint id.value[1:0];
     endgroup
 
     covergroup cg_vals with function sample(rg44_data_t data, bit is_read);
@@ -1768,16 +1331,16 @@ package chip44_regs_pkg;
     endfunction
 
     virtual function void build();
-      done = new("done");
-      done.configure(this, 2, 0, "W0C", 0, 2'h3, 1, 1, 0);
-      busy = new("busy");
-      busy.configure(this, 1, 6, "RW", 0, 1'h1, 1, 1, 0);
-      lvl = new("lvl");
-      lvl.configure(this, 12, 9, "RW", 0, 12'hb83, 1, 1, 1);
-      sel = new("sel");
-      sel.configure(this, 3, 23, "WRC", 1, 3'h0, 1, 1, 0);
-      id = new("id");
-      id.configure(this, 2, 30, "W1S", 0, 2'h3, 1, 1, 0);
+      dir = new("dir");
+      dir.configure(this, 12, 0, "WO", 0, 12'h699, 1, 1, 1);
+      thr = new("thr");
+      thr.configure(this, 5, 12, "WRC", 1, 5'h5, 1, 1, 0);
+      mode = new("mode");
+      mode.configure(this, 1, 18, "RC", 1, 1'h0, 1, 1, 0);
+      ack = new("ack");
+      ack.configure(this, 5, 19, "W1S", 0, 5'h1c, 1, 1, 0);
+      len = new("len");
+      len.configure(this, 4, 28, "RW", 0, 4'he, 1, 1, 0);
     endfunction
 
     extern virtual function void sample_values();
@@ -1792,153 +1355,14 @@ package chip44_regs_pkg;
     if (cg_bits != null) cg_bits.sample();
   endfunction
 
-  // i2c.r07_is: 32 bits, 3 fields
-  class i2c_r07_is_reg extends rg44_reg;
-    rand rg44_field dir;
-    rand rg44_field mask;
-    rand rg44_field lvl;
-
-    covergroup cg_bits;
-      option.per_instance = 1;
-      dir_cp: coverpoint dir.value[3:0];
-      mask_cp: coverpoint mask.value[0:0];
-      lvl_cp: coverpoint lvl.value[3:0];
-    endgroup
-
-    `rg44_object(i2c_r07_is_reg)
-
-    function new(string name = "r07_is");
-      super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
-      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
-    endfunction
-
-    virtual function void build();
-      dir = new("dir");
-      dir.configure(this, 12, 0, "RW", 0, 12'hbe, 1, 1, 1);
-      mask = new("mask");
-      mask.configure(this, 1, 16, "W1C", 0, 1'h1, 1, 1, 0);
-      lvl = new("lvl");
-      lvl.configure(this, 13, 19, "WRC", 1, 13'h12d4, 1, 1, 1);
-    endfunction
-
-    extern virtual function void sample_values();
-  endclass
-
-  function void i2c_r07_is_reg::sample_values();
-    super.sample_values();
-    if (cg_bits != null) cg_bits.sample();
-  endfunction
-
-  // i2c.r08_data: 32 bits, 4 fields
-  class i2c_r08_data_reg extends rg44_reg;
-    rand rg44_field prio;
-    rand rg44_field req;
-    rand rg44_field mask;
-    rand rg44_field prio_3;
-
-    covergroup cg_bits;
-      option.per_instance = 1;
-      prio_cp: coverpoint prio.value[3:0];
-      req_cp: coverpoint req.value[0:0];
-      mask_cp: coverpoint mask.value[3:0];
-      prio_3_cp: coverpoint prio_3.value[3:0];
-    endgroup
-
-    `rg44_object(i2c_r08_data_reg)
-
-    function new(string name = "r08_data");
-      super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
-      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
-    endfunction
-
-    virtual function void build();
-      prio = new("prio");
-      prio.configure(this, 5, 0, "RC", 1, 5'h1a, 1, 1, 0);
-      req = new("req");
-      req.configure(this, 1, 5, "WO", 0, 1'h0, 1, 1, 0);
-      mask = new("mask");
-      mask.configure(this, 16, 7, "WRC", 1, 16'h627a, 1, 1, 1);
-      prio_3 = new("prio_3");
-      prio_3.configure(this, 7, 25, "WRC", 1, 7'h11, 1, 1, 0);
-    endfunction
-
-    extern virtual function void sample_values();
-  endclass
-
-  function void i2c_r08_data_reg::sample_values();
-    super.sample_values();
-    if (cg_bits != null) cg_bits.sample();
-  endfunction
-
-  // i2c.r09_ctrl: 32 bits, 3 fields
-  class i2c_r09_ctrl_reg extends rg44_reg;
-    rand rg44_field len;
-    rand rg44_field stat;
-    rand rg44_field mask;
-
-    covergroup cg_bits;
-      option.per_instance = 1;
-      len_cp: coverpoint len.value[3:0];
-      stat_cp: coverpoint stat.value[3:0];
-      mask_cp: coverpoint mask.value[1:0];
-    endgroup
-
-    covergroup cg_vals with function sample(rg44_data_t data, bit is_read);
-      option.per_instance = 1;
-      option.name = "i2c_r09_ctrl_reg_vals";
-      dir_cp: coverpoint is_read { bins rd = {1}; bins wr = {0}; }
-      low_cp: coverpoint data[3:0] { bins lo[] = {[0:3]}; bins hi = {[4:$]}; }
-      dir_x_low: cross dir_cp, low_cp {
-        ignore_bins wr_hi = binsof(dir_cp.wr) && binsof(low_cp.hi);
-      }
-      seq_cp: coverpoint data[1:0] iff (!is_read) {
-        bins up = (0 => 1 => 2 => 3);
-        bins back[] = (3 => 0), (2 => 1);
-        bins even[] = {[0:3]} with (item % 2 == 0);
-        illegal_bins never = {2'b11} iff (data[63]);
-      }
-    endgroup
-
-    `rg44_object(i2c_r09_ctrl_reg)
-
-    function new(string name = "r09_ctrl");
-      super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
-      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
-      if (has_coverage(RG44_CVR_REG_BITS)) cg_vals = new();
-    endfunction
-
-    virtual function void build();
-      len = new("len");
-      len.configure(this, 8, 0, "RW", 0, 8'he4, 1, 1, 1);
-      stat = new("stat");
-      stat.configure(this, 16, 12, "W1S", 0, 16'hef1c, 1, 1, 1);
-      mask = new("mask");
-      mask.configure(this, 2, 30, "WRC", 1, 2'h1, 1, 1, 0);
-    endfunction
-
-    extern virtual function void sample_values();
-
-    virtual function void sample(rg44_data_t data, rg44_data_t byte_en, bit is_read, rg44_map map);
-      if (cg_vals != null) cg_vals.sample(data, is_read);
-    endfunction
-  endclass
-
-  function void i2c_r09_ctrl_reg::sample_values();
-    super.sample_values();
-    if (cg_bits != null) cg_bits.sample();
-  endfunction
-
   class i2c_block extends rg44_block;
-    rand i2c_r00_ctrl_reg r00_ctrl;
-    rand i2c_r01_stat_reg r01_stat;
-    rand i2c_r02_ie_reg r02_ie;
-    rand i2c_r03_id_reg r03_id;
-    rand i2c_r04_id_reg r04_id;
-    rand i2c_r05_div_reg r05_div;
+    rand i2c_r00_cnt_reg r00_cnt;
+    rand i2c_r01_cfg_reg r01_cfg;
+    rand i2c_r02_ctrl_reg r02_ctrl;
+    rand i2c_r03_div_reg r03_div;
+    rand i2c_r04_is_reg r04_is;
+    rand i2c_r05_id_reg r05_id;
     rand i2c_r06_cfg_reg r06_cfg;
-    rand i2c_r07_is_reg r07_is;
-    rand i2c_r08_data_reg r08_data;
-    rand i2c_r09_ctrl_reg r09_ctrl;
 
 
     `rg44_object(i2c_block)
@@ -1949,66 +1373,48 @@ package chip44_regs_pkg;
 
     virtual function void build();
       default_map = create_map("default_map", 'h0, 4, RG44_LITTLE_ENDIAN, 1);
-      r00_ctrl = i2c_r00_ctrl_reg::type_create("r00_ctrl");
-      r00_ctrl.configure(this, "r00_ctrl_q");
-      r00_ctrl.build();
-      default_map.add_reg(r00_ctrl, 'h0, "RW");
-      r01_stat = i2c_r01_stat_reg::type_create("r01_stat");
-      r01_stat.configure(this, "r01_stat_q");
-      r01_stat.build();
-      default_map.add_reg(r01_stat, 'h4, "RO");
-      r02_ie = i2c_r02_ie_reg::type_create("r02_ie");
-      r02_ie.configure(this, "r02_ie_q");
-      r02_ie.build();
-      default_map.add_reg(r02_ie, 'h8, "RW");
-      r03_id = i2c_r03_id_reg::type_create("r03_id");
-      r03_id.configure(this, "r03_id_q");
-      r03_id.build();
-      default_map.add_reg(r03_id, 'hc, "RW");
-      r04_id = i2c_r04_id_reg::type_create("r04_id");
-      r04_id.configure(this, "r04_id_q");
-      r04_id.build();
-      default_map.add_reg(r04_id, 'h10, "RO");
-      r05_div = i2c_r05_div_reg::type_create("r05_div");
-      r05_div.configure(this, "r05_div_q");
-      r05_div.build();
-      default_map.add_reg(r05_div, 'h14, "RW");
+      r00_cnt = i2c_r00_cnt_reg::type_create("r00_cnt");
+      r00_cnt.configure(this, "r00_cnt_q");
+      r00_cnt.build();
+      default_map.add_reg(r00_cnt, 'h0, "RW");
+      r01_cfg = i2c_r01_cfg_reg::type_create("r01_cfg");
+      r01_cfg.configure(this, "r01_cfg_q");
+      r01_cfg.build();
+      default_map.add_reg(r01_cfg, 'h4, "RW");
+      r02_ctrl = i2c_r02_ctrl_reg::type_create("r02_ctrl");
+      r02_ctrl.configure(this, "r02_ctrl_q");
+      r02_ctrl.build();
+      default_map.add_reg(r02_ctrl, 'h8, "RW");
+      r03_div = i2c_r03_div_reg::type_create("r03_div");
+      r03_div.configure(this, "r03_div_q");
+      r03_div.build();
+      default_map.add_reg(r03_div, 'hc, "RW");
+      r04_is = i2c_r04_is_reg::type_create("r04_is");
+      r04_is.configure(this, "r04_is_q");
+      r04_is.build();
+      default_map.add_reg(r04_is, 'h10, "RW");
+      r05_id = i2c_r05_id_reg::type_create("r05_id");
+      r05_id.configure(this, "r05_id_q");
+      r05_id.build();
+      default_map.add_reg(r05_id, 'h14, "RW");
       r06_cfg = i2c_r06_cfg_reg::type_create("r06_cfg");
       r06_cfg.configure(this, "r06_cfg_q");
       r06_cfg.build();
       default_map.add_reg(r06_cfg, 'h18, "RW");
-      r07_is = i2c_r07_is_reg::type_create("r07_is");
-      r07_is.configure(this, "r07_is_q");
-      r07_is.build();
-      default_map.add_reg(r07_is, 'h1c, "RW");
-      r08_data = i2c_r08_data_reg::type_create("r08_data");
-      r08_data.configure(this, "r08_data_q");
-      r08_data.build();
-      default_map.add_reg(r08_data, 'h20, "RW");
-      r09_ctrl = i2c_r09_ctrl_reg::type_create("r09_ctrl");
-      r09_ctrl.configure(this, "r09_ctrl_q");
-      r09_ctrl.build();
-      default_map.add_reg(r09_ctrl, 'h24, "RW");
     endfunction
   endclass
 
-  // gpio.r00_is: 32 bits, 6 fields
+  // gpio.r00_is: 8 bits, 3 fields
   class gpio_r00_is_reg extends rg44_reg;
-    rand rg44_field req;
-    rand rg44_field mask;
-    rand rg44_field sel;
     rand rg44_field prio;
-    rg44_field div;
-    rand rg44_field err;
+    rand rg44_field stat;
+    rand rg44_field len;
 
     covergroup cg_bits;
       option.per_instance = 1;
-      req_cp: coverpoint req.value[1:0];
-      mask_cp: coverpoint mask.value[3:0];
-      sel_cp: coverpoint sel.value[0:0];
-      prio_cp: coverpoint prio.value[3:0];
-      div_cp: coverpoint div.value[2:0];
-      err_cp: coverpoint err.value[3:0];
+      prio_cp: coverpoint prio.value[1:0];
+      stat_cp: coverpoint stat.value[0:0];
+      len_cp: coverpoint len.value[0:0];
     endgroup
 
     covergroup cg_vals with function sample(rg44_data_t data, bit is_read);
@@ -2030,24 +1436,18 @@ package chip44_regs_pkg;
     `rg44_object(gpio_r00_is_reg)
 
     function new(string name = "r00_is");
-      super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
+      super.new(name, 8, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
       if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
       if (has_coverage(RG44_CVR_REG_BITS)) cg_vals = new();
     endfunction
 
     virtual function void build();
-      req = new("req");
-      req.configure(this, 2, 0, "RC", 1, 2'h0, 1, 1, 0);
-      mask = new("mask");
-      mask.configure(this, 4, 2, "RC", 1, 4'hd, 1, 1, 0);
-      sel = new("sel");
-      sel.configure(this, 1, 8, "WO", 0, 1'h0, 1, 1, 0);
       prio = new("prio");
-      prio.configure(this, 5, 13, "WRC", 1, 5'h0, 1, 1, 0);
-      div = new("div");
-      div.configure(this, 3, 18, "RO", 1, 3'h2, 1, 0, 0);
-      err = new("err");
-      err.configure(this, 4, 21, "W0C", 0, 4'hd, 1, 1, 0);
+      prio.configure(this, 2, 0, "RW", 0, 2'h2, 1, 1, 0);
+      stat = new("stat");
+      stat.configure(this, 1, 2, "RW", 0, 1'h0, 1, 1, 0);
+      len = new("len");
+      len.configure(this, 1, 7, "W1T", 0, 1'h1, 1, 1, 0);
     endfunction
 
     extern virtual function void sample_values();
@@ -2062,109 +1462,89 @@ package chip44_regs_pkg;
     if (cg_bits != null) cg_bits.sample();
   endfunction
 
-  // gpio.r01_is: 32 bits, 6 fields
-  class gpio_r01_is_reg extends rg44_reg;
-    rg44_field mode;
-    rand rg44_field id;
-    rand rg44_field id_2;
-    rand rg44_field en;
+  // gpio.r01_ctrl: 16 bits, 2 fields
+  class gpio_r01_ctrl_reg extends rg44_reg;
     rand rg44_field sel;
-    rand rg44_field ack;
+    rand rg44_field sel_1;
 
     covergroup cg_bits;
       option.per_instance = 1;
-      mode_cp: coverpoint mode.value[0:0];
-      id_cp: coverpoint id.value[1:0];
-      id_2_cp: coverpoint id_2.value[3:0];
-      en_cp: coverpoint en.value[3:0];
-      sel_cp: coverpoint sel.value[3:0];
-      ack_cp: coverpoint ack.value[0:0];
+      sel_cp: coverpoint sel.value[1:0];
+      sel_1_cp: coverpoint sel_1.value[3:0];
     endgroup
 
-    `rg44_object(gpio_r01_is_reg)
+    `rg44_object(gpio_r01_ctrl_reg)
 
-    function new(string name = "r01_is");
-      super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
+    function new(string name = "r01_ctrl");
+      super.new(name, 16, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
       if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
     endfunction
 
     virtual function void build();
-      mode = new("mode");
-      mode.configure(this, 1, 0, "RO", 1, 1'h1, 1, 0, 0);
-      id = new("id");
-      id.configure(this, 2, 3, "WO", 0, 2'h2, 1, 1, 0);
-      id_2 = new("id_2");
-      id_2.configure(this, 5, 5, "W1T", 0, 5'hc, 1, 1, 0);
-      en = new("en");
-      en.configure(this, 5, 10, "WRC", 1, 5'h15, 1, 1, 0);
       sel = new("sel");
-      sel.configure(this, 4, 15, "W0C", 0, 4'h8, 1, 1, 0);
-      ack = new("ack");
-      ack.configure(this, 1, 19, "W1S", 0, 1'h0, 1, 1, 0);
+      sel.configure(this, 2, 0, "WO", 0, 2'h1, 1, 1, 0);
+      sel_1 = new("sel_1");
+      sel_1.configure(this, 14, 2, "RW", 0, 14'h1a87, 1, 1, 1);
     endfunction
 
     extern virtual function void sample_values();
   endclass
 
-  function void gpio_r01_is_reg::sample_values();
+  function void gpio_r01_ctrl_reg::sample_values();
     super.sample_values();
     if (cg_bits != null) cg_bits.sample();
   endfunction
 
-  // gpio.r02_ie: 32 bits, 3 fields
-  class gpio_r02_ie_reg extends rg44_reg;
+  // gpio.r02_stat: 8 bits, 2 fields
+  class gpio_r02_stat_reg extends rg44_reg;
+    rand rg44_field div;
     rand rg44_field id;
-    rand rg44_field thr;
-    rand rg44_field cfg;
 
     covergroup cg_bits;
       option.per_instance = 1;
-      id_cp: coverpoint id.value[3:0];
-      thr_cp: coverpoint thr.value[3:0];
-      cfg_cp: coverpoint cfg.value[3:0];
+      div_cp: coverpoint div.value[0:0];
+      id_cp: coverpoint id.value[0:0];
     endgroup
 
-    `rg44_object(gpio_r02_ie_reg)
+    `rg44_object(gpio_r02_stat_reg)
 
-    function new(string name = "r02_ie");
-      super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
+    function new(string name = "r02_stat");
+      super.new(name, 8, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
       if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
     endfunction
 
     virtual function void build();
+      div = new("div");
+      div.configure(this, 1, 0, "RW", 0, 1'h1, 1, 1, 0);
       id = new("id");
-      id.configure(this, 8, 0, "RW", 0, 8'hf8, 1, 1, 1);
-      thr = new("thr");
-      thr.configure(this, 16, 9, "W1S", 0, 16'ha52a, 1, 1, 1);
-      cfg = new("cfg");
-      cfg.configure(this, 7, 25, "RW", 0, 7'h3f, 1, 1, 0);
+      id.configure(this, 1, 5, "WRC", 1, 1'h1, 1, 1, 0);
     endfunction
 
     extern virtual function void sample_values();
   endclass
 
-  function void gpio_r02_ie_reg::sample_values();
+  function void gpio_r02_stat_reg::sample_values();
     super.sample_values();
     if (cg_bits != null) cg_bits.sample();
   endfunction
 
   // gpio.r03_ie: 32 bits, 6 fields
   class gpio_r03_ie_reg extends rg44_reg;
+    rand rg44_field thr;
     rand rg44_field mask;
     rand rg44_field err;
-    rand rg44_field req;
-    rand rg44_field cfg;
-    rand rg44_field id;
-    rand rg44_field len;
+    rand rg44_field mode;
+    rand rg44_field err_4;
+    rand rg44_field mode_5;
 
     covergroup cg_bits;
       option.per_instance = 1;
-      mask_cp: coverpoint mask.value[3:0];
-      err_cp: coverpoint err.value[1:0];
-      req_cp: coverpoint req.value[0:0];
-      cfg_cp: coverpoint cfg.value[0:0];
-      id_cp: coverpoint id.value[1:0];
-      len_cp: coverpoint len.value[1:0];
+      thr_cp: coverpoint thr.value[1:0];
+      mask_cp: coverpoint mask.value[0:0];
+      err_cp: coverpoint err.value[0:0];
+      mode_cp: coverpoint mode.value[3:0];
+      err_4_cp: coverpoint err_4.value[3:0];
+      mode_5_cp: coverpoint mode_5.value[2:0];
     endgroup
 
     covergroup cg_vals with function sample(rg44_data_t data, bit is_read);
@@ -2192,18 +1572,18 @@ package chip44_regs_pkg;
     endfunction
 
     virtual function void build();
+      thr = new("thr");
+      thr.configure(this, 2, 0, "W1C", 0, 2'h3, 1, 1, 0);
       mask = new("mask");
-      mask.configure(this, 12, 0, "RC", 1, 12'hcb9, 1, 1, 1);
+      mask.configure(this, 1, 4, "RW", 0, 1'h1, 1, 1, 0);
       err = new("err");
-      err.configure(this, 2, 12, "W1C", 0, 2'h0, 1, 1, 0);
-      req = new("req");
-      req.configure(this, 1, 15, "W1T", 0, 1'h1, 1, 1, 0);
-      cfg = new("cfg");
-      cfg.configure(this, 1, 20, "W1S", 0, 1'h1, 1, 1, 0);
-      id = new("id");
-      id.configure(this, 2, 25, "WRC", 1, 2'h3, 1, 1, 0);
-      len = new("len");
-      len.configure(this, 2, 27, "WO", 0, 2'h0, 1, 1, 0);
+      err.configure(this, 1, 5, "RW", 0, 1'h0, 1, 1, 0);
+      mode = new("mode");
+      mode.configure(this, 8, 8, "RC", 1, 8'h35, 1, 1, 1);
+      err_4 = new("err_4");
+      err_4.configure(this, 4, 20, "W1T", 0, 4'h1, 1, 1, 0);
+      mode_5 = new("mode_5");
+      mode_5.configure(this, 3, 28, "W1C", 0, 3'h6, 1, 1, 0);
     endfunction
 
     extern virtual function void sample_values();
@@ -2218,102 +1598,98 @@ package chip44_regs_pkg;
     if (cg_bits != null) cg_bits.sample();
   endfunction
 
-  // gpio.r04_ctrl: 32 bits, 4 fields
-  class gpio_r04_ctrl_reg extends rg44_reg;
-    rand rg44_field mask;
+  // gpio.r04_id: 32 bits, 6 fields
+  class gpio_r04_id_reg extends rg44_reg;
+    rand rg44_field err;
+    rand rg44_field div;
+    rand rg44_field mode;
+    rand rg44_field err_3;
+    rand rg44_field en;
     rand rg44_field ack;
-    rand rg44_field req;
-    rand rg44_field len;
 
     covergroup cg_bits;
       option.per_instance = 1;
-      mask_cp: coverpoint mask.value[2:0];
+      err_cp: coverpoint err.value[2:0];
+      div_cp: coverpoint div.value[0:0];
+      mode_cp: coverpoint mode.value[3:0];
+      err_3_cp: coverpoint err_3.value[0:0];
+      en_cp: coverpoint en.value[3:0];
       ack_cp: coverpoint ack.value[3:0];
-      req_cp: coverpoint req.value[2:0];
-      len_cp: coverpoint len.value[3:0];
     endgroup
 
-    `rg44_object(gpio_r04_ctrl_reg)
+    `rg44_object(gpio_r04_id_reg)
 
-    function new(string name = "r04_ctrl");
+    function new(string name = "r04_id");
       super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
       if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
     endfunction
 
     virtual function void build();
-      mask = new("mask");
-      mask.configure(this, 3, 0, "W1S", 0, 3'h0, 1, 1, 0);
+      err = new("err");
+      err.configure(this, 3, 0, "RW", 0, 3'h5, 1, 1, 0);
+      div = new("div");
+      div.configure(this, 1, 5, "RW", 0, 1'h1, 1, 1, 0);
+      mode = new("mode");
+      mode.configure(this, 12, 6, "W1T", 0, 12'ha7b, 1, 1, 1);
+      err_3 = new("err_3");
+      err_3.configure(this, 1, 18, "RW", 0, 1'h0, 1, 1, 0);
+      en = new("en");
+      en.configure(this, 5, 19, "RC", 1, 5'h1b, 1, 1, 0);
       ack = new("ack");
-      ack.configure(this, 16, 7, "W1T", 0, 16'h489a, 1, 1, 1);
-      req = new("req");
-      req.configure(this, 3, 23, "RW", 0, 3'h1, 1, 1, 0);
-      len = new("len");
-      len.configure(this, 4, 28, "WRC", 1, 4'h2, 1, 1, 0);
+      ack.configure(this, 7, 25, "W0C", 0, 7'h63, 1, 1, 0);
     endfunction
 
     extern virtual function void sample_values();
   endclass
 
-  function void gpio_r04_ctrl_reg::sample_values();
+  function void gpio_r04_id_reg::sample_values();
     super.sample_values();
     if (cg_bits != null) cg_bits.sample();
   endfunction
 
-  // gpio.r05_cfg: 8 bits, 2 fields
-  class gpio_r05_cfg_reg extends rg44_reg;
-    rand rg44_field cfg;
-    rand rg44_field sel;
+  // gpio.r05_id: 8 bits, 1 fields
+  class gpio_r05_id_reg extends rg44_reg;
+    rand rg44_field mode;
 
     covergroup cg_bits;
       option.per_instance = 1;
-      cfg_cp: coverpoint cfg.value[3:0];
-      sel_cp: coverpoint sel.value[2:0];
+      mode_cp: coverpoint mode.value[3:0];
     endgroup
 
-    `rg44_object(gpio_r05_cfg_reg)
+    `rg44_object(gpio_r05_id_reg)
 
-    function new(string name = "r05_cfg");
+    function new(string name = "r05_id");
       super.new(name, 8, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
       if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
     endfunction
 
     virtual function void build();
-      cfg = new("cfg");
-      cfg.configure(this, 5, 0, "RW", 0, 5'h0, 1, 1, 0);
-      sel = new("sel");
-      sel.configure(this, 3, 5, "WRC", 1, 3'h2, 1, 1, 0);
+      mode = new("mode");
+      mode.configure(this, 8, 0, "RC", 1, 8'h1d, 1, 1, 1);
     endfunction
 
     extern virtual function void sample_values();
   endclass
 
-  function void gpio_r05_cfg_reg::sample_values();
+  function void gpio_r05_id_reg::sample_values();
     super.sample_values();
     if (cg_bits != null) cg_bits.sample();
   endfunction
 
-  // gpio.r06_data: 32 bits, 6 fields
-  class gpio_r06_data_reg extends rg44_reg;
-    rand rg44_field busy;
-    rand rg44_field en;
-    rand rg44_field irq;
-    rand rg44_field done;
-    rand rg44_field stat;
+  // gpio.r06_div: 16 bits, 2 fields
+  class gpio_r06_div_reg extends rg44_reg;
     rand rg44_field ack;
+    rand rg44_field mask;
 
     covergroup cg_bits;
       option.per_instance = 1;
-      busy_cp: coverpoint busy.value[3:0];
-      en_cp: coverpoint en.value[3:0];
-      irq_cp: coverpoint irq.value[3:0];
-      done_cp: coverpoint done.value[1:0];
-      stat_cp: coverpoint stat.value[0:0];
       ack_cp: coverpoint ack.value[3:0];
+      mask_cp: coverpoint mask.value[3:0];
     endgroup
 
     covergroup cg_vals with function sample(rg44_data_t data, bit is_read);
       option.per_instance = 1;
-      option.name = "gpio_r06_data_reg_vals";
+      option.name = "gpio_r06_div_reg_vals";
       dir_cp: coverpoint is_read { bins rd = {1}; bins wr = {0}; }
       low_cp: coverpoint data[3:0] { bins lo[] = {[0:3]}; bins hi = {[4:$]}; }
       dir_x_low: cross dir_cp, low_cp {
@@ -2327,27 +1703,19 @@ package chip44_regs_pkg;
       }
     endgroup
 
-    `rg44_object(gpio_r06_data_reg)
+    `rg44_object(gpio_r06_div_reg)
 
-    function new(string name = "r06_data");
-      super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
+    function new(string name = "r06_div");
+      super.new(name, 16, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
       if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
       if (has_coverage(RG44_CVR_REG_BITS)) cg_vals = new();
     endfunction
 
     virtual function void build();
-      busy = new("busy");
-      busy.configure(this, 4, 0, "RW", 0, 4'hb, 1, 1, 0);
-      en = new("en");
-      en.configure(this, 5, 5, "RW", 0, 5'h11, 1, 1, 0);
-      irq = new("irq");
-      irq.configure(this, 5, 11, "RW", 0, 5'h16, 1, 1, 0);
-      done = new("done");
-      done.configure(this, 2, 18, "W1C", 0, 2'h0, 1, 1, 0);
-      stat = new("stat");
-      stat.configure(this, 1, 24, "W1T", 0, 1'h1, 1, 1, 0);
       ack = new("ack");
-      ack.configure(this, 5, 27, "W1C", 0, 5'h6, 1, 1, 0);
+      ack.configure(this, 8, 0, "RC", 1, 8'hd1, 1, 1, 1);
+      mask = new("mask");
+      mask.configure(this, 8, 8, "WO", 0, 8'h3a, 1, 1, 1);
     endfunction
 
     extern virtual function void sample_values();
@@ -2357,118 +1725,106 @@ package chip44_regs_pkg;
     endfunction
   endclass
 
-  function void gpio_r06_data_reg::sample_values();
+  function void gpio_r06_div_reg::sample_values();
     super.sample_values();
     if (cg_bits != null) cg_bits.sample();
   endfunction
 
-  // gpio.r07_stat: 32 bits, 6 fields
-  class gpio_r07_stat_reg extends rg44_reg;
-    rand rg44_field stat;
-    rg44_field dir;
-    rand rg44_field len;
-    rand rg44_field mask;
-    rand rg44_field div;
-    rand rg44_field mask_5;
-
-    covergroup cg_bits;
-      option.per_instance = 1;
-      stat_cp: coverpoint stat.value[3:0];
-      dir_cp: coverpoint dir.value[0:0];
-      len_cp: coverpoint len.value[0:0];
-      mask_cp: coverpoint mask.value[3:0];
-      div_cp: coverpoint div.value[0:0];
-      mask_5_cp: coverpoint mask_5.value[3:0];
-    endgroup
-
-    `rg44_object(gpio_r07_stat_reg)
-
-    function new(string name = "r07_stat");
-      super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
-      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
-    endfunction
-
-    virtual function void build();
-      stat = new("stat");
-      stat.configure(this, 8, 0, "RC", 1, 8'h1f, 1, 1, 1);
-      dir = new("dir");
-      dir.configure(this, 1, 12, "RO", 1, 1'h1, 1, 0, 0);
-      len = new("len");
-      len.configure(this, 1, 17, "WO", 0, 1'h0, 1, 1, 0);
-      mask = new("mask");
-      mask.configure(this, 4, 18, "W1T", 0, 4'h1, 1, 1, 0);
-      div = new("div");
-      div.configure(this, 1, 22, "RW", 0, 1'h1, 1, 1, 0);
-      mask_5 = new("mask_5");
-      mask_5.configure(this, 5, 23, "RC", 1, 5'hd, 1, 1, 0);
-    endfunction
-
-    extern virtual function void sample_values();
-  endclass
-
-  function void gpio_r07_stat_reg::sample_values();
-    super.sample_values();
-    if (cg_bits != null) cg_bits.sample();
-  endfunction
-
-  // gpio.r08_stat: 32 bits, 6 fields
-  class gpio_r08_stat_reg extends rg44_reg;
-    rand rg44_field dir;
-    rand rg44_field en;
+  // gpio.r07_cfg: 32 bits, 5 fields
+  class gpio_r07_cfg_reg extends rg44_reg;
+    rand rg44_field done;
+    rand rg44_field busy;
+    rand rg44_field lvl;
     rand rg44_field sel;
     rand rg44_field id;
-    rand rg44_field irq;
-    rand rg44_field ack;
 
     covergroup cg_bits;
       option.per_instance = 1;
-      dir_cp: coverpoint dir.value[0:0];
-      en_cp: coverpoint en.value[3:0];
-      sel_cp: coverpoint sel.value[1:0];
-      id_cp: coverpoint id.value[3:0];
-      irq_cp: coverpoint irq.value[0:0];
-      ack_cp: coverpoint ack.value[0:0];
+      done_cp: coverpoint done.value[1:0];
+      busy_cp: coverpoint busy.value[0:0];
+      lvl_cp: coverpoint lvl.value[3:0];
+      sel_cp: coverpoint sel.value[2:0];
+      id_cp: coverpoint id.value[1:0];
     endgroup
 
-    `rg44_object(gpio_r08_stat_reg)
+    `rg44_object(gpio_r07_cfg_reg)
 
-    function new(string name = "r08_stat");
+    function new(string name = "r07_cfg");
+      super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
+      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
+    endfunction
+
+    virtual function void build();
+      done = new("done");
+      done.configure(this, 2, 0, "W0C", 0, 2'h3, 1, 1, 0);
+      busy = new("busy");
+      busy.configure(this, 1, 6, "RW", 0, 1'h1, 1, 1, 0);
+      lvl = new("lvl");
+      lvl.configure(this, 12, 9, "RW", 0, 12'hb83, 1, 1, 1);
+      sel = new("sel");
+      sel.configure(this, 3, 23, "WRC", 1, 3'h0, 1, 1, 0);
+      id = new("id");
+      id.configure(this, 2, 30, "W1S", 0, 2'h3, 1, 1, 0);
+    endfunction
+
+    extern virtual function void sample_values();
+  endclass
+
+  function void gpio_r07_cfg_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
+
+  // gpio.r08_is: 32 bits, 3 fields
+  class gpio_r08_is_reg extends rg44_reg;
+    rand rg44_field dir;
+    rand rg44_field mask;
+    rand rg44_field lvl;
+
+    covergroup cg_bits;
+      option.per_instance = 1;
+      dir_cp: coverpoint dir.value[3:0];
+      mask_cp: coverpoint mask.value[0:0];
+      lvl_cp: coverpoint lvl.value[3:0];
+    endgroup
+
+    `rg44_object(gpio_r08_is_reg)
+
+    function new(string name = "r08_is");
       super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
       if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
     endfunction
 
     virtual function void build();
       dir = new("dir");
-      dir.configure(this, 1, 0, "WO", 0, 1'h0, 1, 1, 0);
-      en = new("en");
-      en.configure(this, 8, 1, "WRC", 1, 8'he5, 1, 1, 1);
-      sel = new("sel");
-      sel.configure(this, 2, 10, "W1C", 0, 2'h1, 1, 1, 0);
-      id = new("id");
-      id.configure(this, 5, 12, "WO", 0, 5'h12, 1, 1, 0);
-      irq = new("irq");
-      irq.configure(this, 1, 18, "RC", 1, 1'h0, 1, 1, 0);
-      ack = new("ack");
-      ack.configure(this, 1, 19, "RC", 1, 1'h0, 1, 1, 0);
+      dir.configure(this, 12, 0, "RW", 0, 12'hbe, 1, 1, 1);
+      mask = new("mask");
+      mask.configure(this, 1, 16, "W1C", 0, 1'h1, 1, 1, 0);
+      lvl = new("lvl");
+      lvl.configure(this, 13, 19, "WRC", 1, 13'h12d4, 1, 1, 1);
     endfunction
 
     extern virtual function void sample_values();
   endclass
 
-  function void gpio_r08_stat_reg::sample_values();
+  function void gpio_r08_is_reg::sample_values();
     super.sample_values();
     if (cg_bits != null) cg_bits.sample();
   endfunction
 
-  // gpio.r09_data: 32 bits, 2 fields
+  // gpio.r09_data: 32 bits, 4 fields
   class gpio_r09_data_reg extends rg44_reg;
-    rand rg44_field done;
-    rand rg44_field err;
+    rand rg44_field prio;
+    rand rg44_field req;
+    rand rg44_field mask;
+    rand rg44_field prio_3;
 
     covergroup cg_bits;
       option.per_instance = 1;
-      done_cp: coverpoint done.value[3:0];
-      err_cp: coverpoint err.value[3:0];
+      prio_cp: coverpoint prio.value[3:0];
+      req_cp: coverpoint req.value[0:0];
+      mask_cp: coverpoint mask.value[3:0];
+      prio_3_cp: coverpoint prio_3.value[3:0];
     endgroup
 
     covergroup cg_vals with function sample(rg44_data_t data, bit is_read);
@@ -2496,10 +1852,14 @@ package chip44_regs_pkg;
     endfunction
 
     virtual function void build();
-      done = new("done");
-      done.configure(this, 16, 0, "WRC", 1, 16'h77c5, 1, 1, 1);
-      err = new("err");
-      err.configure(this, 16, 16, "RW", 0, 16'heec9, 1, 1, 1);
+      prio = new("prio");
+      prio.configure(this, 5, 0, "RC", 1, 5'h1a, 1, 1, 0);
+      req = new("req");
+      req.configure(this, 1, 5, "WO", 0, 1'h0, 1, 1, 0);
+      mask = new("mask");
+      mask.configure(this, 16, 7, "WRC", 1, 16'h627a, 1, 1, 1);
+      prio_3 = new("prio_3");
+      prio_3.configure(this, 7, 25, "WRC", 1, 7'h11, 1, 1, 0);
     endfunction
 
     extern virtual function void sample_values();
@@ -2514,367 +1874,56 @@ package chip44_regs_pkg;
     if (cg_bits != null) cg_bits.sample();
   endfunction
 
-  // gpio.r10_data: 8 bits, 3 fields
-  class gpio_r10_data_reg extends rg44_reg;
-    rand rg44_field cfg;
-    rand rg44_field irq;
-    rand rg44_field prio;
-
-    covergroup cg_bits;
-      option.per_instance = 1;
-      cfg_cp: coverpoint cfg.value[2:0];
-      irq_cp: coverpoint irq.value[3:0];
-      prio_cp: coverpoint prio.value[0:0];
-    endgroup
-
-    `rg44_object(gpio_r10_data_reg)
-
-    function new(string name = "r10_data");
-      super.new(name, 8, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
-      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
-    endfunction
-
-    virtual function void build();
-      cfg = new("cfg");
-      cfg.configure(this, 3, 0, "WRC", 1, 3'h7, 1, 1, 0);
-      irq = new("irq");
-      irq.configure(this, 4, 3, "W1S", 0, 4'h1, 1, 1, 0);
-      prio = new("prio");
-      prio.configure(this, 1, 7, "W1T", 0, 1'h0, 1, 1, 0);
-    endfunction
-
-    extern virtual function void sample_values();
-  endclass
-
-  function void gpio_r10_data_reg::sample_values();
-    super.sample_values();
-    if (cg_bits != null) cg_bits.sample();
-  endfunction
-
-  // gpio.r11_ctrl: 16 bits, 2 fields
-  class gpio_r11_ctrl_reg extends rg44_reg;
+  // gpio.r10_ctrl: 32 bits, 3 fields
+  class gpio_r10_ctrl_reg extends rg44_reg;
     rand rg44_field len;
+    rand rg44_field stat;
     rand rg44_field mask;
 
     covergroup cg_bits;
       option.per_instance = 1;
       len_cp: coverpoint len.value[3:0];
-      mask_cp: coverpoint mask.value[3:0];
+      stat_cp: coverpoint stat.value[3:0];
+      mask_cp: coverpoint mask.value[1:0];
     endgroup
 
-    `rg44_object(gpio_r11_ctrl_reg)
+    `rg44_object(gpio_r10_ctrl_reg)
 
-    function new(string name = "r11_ctrl");
-      super.new(name, 16, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
+    function new(string name = "r10_ctrl");
+      super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
       if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
     endfunction
 
     virtual function void build();
       len = new("len");
-      len.configure(this, 12, 0, "W1S", 0, 12'hde4, 1, 1, 1);
+      len.configure(this, 8, 0, "RW", 0, 8'he4, 1, 1, 1);
+      stat = new("stat");
+      stat.configure(this, 16, 12, "W1S", 0, 16'hef1c, 1, 1, 1);
       mask = new("mask");
-      mask.configure(this, 4, 12, "W1T", 0, 4'hc, 1, 1, 0);
+      mask.configure(this, 2, 30, "WRC", 1, 2'h1, 1, 1, 0);
     endfunction
 
     extern virtual function void sample_values();
   endclass
 
-  function void gpio_r11_ctrl_reg::sample_values();
+  function void gpio_r10_ctrl_reg::sample_values();
     super.sample_values();
     if (cg_bits != null) cg_bits.sample();
   endfunction
 
-  // gpio.r12_stat: 32 bits, 6 fields
-  class gpio_r12_stat_reg extends rg44_reg;
+  // gpio.pad_cfg: 32 bits, 4 fields
+  class gpio_pad_cfg_reg extends rg44_reg;
     rand rg44_field stat;
     rand rg44_field mode;
-    rand rg44_field prio;
-    rand rg44_field err;
-    rand rg44_field en;
-    rand rg44_field stat_5;
-
-    covergroup cg_bits;
-      option.per_instance = 1;
-      stat_cp: coverpoint stat.value[0:0];
-      mode_cp: coverpoint mode.value[1:0];
-      prio_cp: coverpoint prio.value[3:0];
-      err_cp: coverpoint err.value[3:0];
-      en_cp: coverpoint en.value[0:0];
-      stat_5_cp: coverpoint stat_5.value[2:0];
-    endgroup
-
-    covergroup cg_vals with function sample(rg44_data_t data, bit is_read);
-      option.per_instance = 1;
-      option.name = "gpio_r12_stat_reg_vals";
-      dir_cp: coverpoint is_read { bins rd = {1}; bins wr = {0}; }
-      low_cp: coverpoint data[3:0] { bins lo[] = {[0:3]}; bins hi = {[4:$]}; }
-      dir_x_low: cross dir_cp, low_cp {
-        ignore_bins wr_hi = binsof(dir_cp.wr) && binsof(low_cp.hi);
-      }
-      seq_cp: coverpoint data[1:0] iff (!is_read) {
-        bins up = (0 => 1 => 2 => 3);
-        bins back[] = (3 => 0), (2 => 1);
-        bins even[] = {[0:3]} with (item % 2 == 0);
-        illegal_bins never = {2'b11} iff (data[63]);
-      }
-    endgroup
-
-    `rg44_object(gpio_r12_stat_reg)
-
-    function new(string name = "r12_stat");
-      super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
-      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
-      if (has_coverage(RG44_CVR_REG_BITS)) cg_vals = new();
-    endfunction
-
-    virtual function void build();
-      stat = new("stat");
-      stat.configure(this, 1, 0, "RC", 1, 1'h0, 1, 1, 0);
-      mode = new("mode");
-      mode.configure(this, 2, 3, "RW", 0, 2'h3, 1, 1, 0);
-      prio = new("prio");
-      prio.configure(this, 5, 7, "RW", 0, 5'h13, 1, 1, 0);
-      err = new("err");
-      err.configure(this, 5, 12, "RW", 0, 5'h13, 1, 1, 0);
-      en = new("en");
-      en.configure(this, 1, 17, "RW", 0, 1'h0, 1, 1, 0);
-      stat_5 = new("stat_5");
-      stat_5.configure(this, 3, 20, "RW", 0, 3'h3, 1, 1, 0);
-    endfunction
-
-    extern virtual function void sample_values();
-
-    virtual function void sample(rg44_data_t data, rg44_data_t byte_en, bit is_read, rg44_map map);
-      if (cg_vals != null) cg_vals.sample(data, is_read);
-    endfunction
-  endclass
-
-  function void gpio_r12_stat_reg::sample_values();
-    super.sample_values();
-    if (cg_bits != null) cg_bits.sample();
-  endfunction
-
-  // gpio.r13_div: 8 bits, 2 fields
-  class gpio_r13_div_reg extends rg44_reg;
-    rg44_field prio;
-    rg44_field cnt;
-
-    covergroup cg_bits;
-      option.per_instance = 1;
-      prio_cp: coverpoint prio.value[1:0];
-      cnt_cp: coverpoint cnt.value[1:0];
-    endgroup
-
-    `rg44_object(gpio_r13_div_reg)
-
-    function new(string name = "r13_div");
-      super.new(name, 8, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
-      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
-    endfunction
-
-    virtual function void build();
-      prio = new("prio");
-      prio.configure(this, 2, 0, "RO", 1, 2'h2, 1, 0, 0);
-      cnt = new("cnt");
-      cnt.configure(this, 2, 6, "RO", 1, 2'h0, 1, 0, 0);
-    endfunction
-
-    extern virtual function void sample_values();
-  endclass
-
-  function void gpio_r13_div_reg::sample_values();
-    super.sample_values();
-    if (cg_bits != null) cg_bits.sample();
-  endfunction
-
-  // gpio.r14_stat: 16 bits, 2 fields
-  class gpio_r14_stat_reg extends rg44_reg;
-    rand rg44_field en;
-    rand rg44_field busy;
-
-    covergroup cg_bits;
-      option.per_instance = 1;
-      en_cp: coverpoint en.value[3:0];
-      busy_cp: coverpoint busy.value[3:0];
-    endgroup
-
-    `rg44_object(gpio_r14_stat_reg)
-
-    function new(string name = "r14_stat");
-      super.new(name, 16, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
-      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
-    endfunction
-
-    virtual function void build();
-      en = new("en");
-      en.configure(this, 4, 0, "W1S", 0, 4'ha, 1, 1, 0);
-      busy = new("busy");
-      busy.configure(this, 12, 4, "RW", 0, 12'h9ce, 1, 1, 1);
-    endfunction
-
-    extern virtual function void sample_values();
-  endclass
-
-  function void gpio_r14_stat_reg::sample_values();
-    super.sample_values();
-    if (cg_bits != null) cg_bits.sample();
-  endfunction
-
-  // gpio.r15_ie: 32 bits, 3 fields
-  class gpio_r15_ie_reg extends rg44_reg;
-    rand rg44_field mask;
-    rand rg44_field prio;
-    rand rg44_field en;
-
-    covergroup cg_bits;
-      option.per_instance = 1;
-      mask_cp: coverpoint mask.value[3:0];
-      prio_cp: coverpoint prio.value[3:0];
-      en_cp: coverpoint en.value[3:0];
-    endgroup
-
-    covergroup cg_vals with function sample(rg44_data_t data, bit is_read);
-      option.per_instance = 1;
-      option.name = "gpio_r15_ie_reg_vals";
-      dir_cp: coverpoint is_read { bins rd = {1}; bins wr = {0}; }
-      low_cp: coverpoint data[3:0] { bins lo[] = {[0:3]}; bins hi = {[4:$]}; }
-      dir_x_low: cross dir_cp, low_cp {
-        ignore_bins wr_hi = binsof(dir_cp.wr) && binsof(low_cp.hi);
-      }
-      seq_cp: coverpoint data[1:0] iff (!is_read) {
-        bins up = (0 => 1 => 2 => 3);
-        bins back[] = (3 => 0), (2 => 1);
-        bins even[] = {[0:3]} with (item % 2 == 0);
-        illegal_bins never = {2'b11} iff (data[63]);
-      }
-    endgroup
-
-    `rg44_object(gpio_r15_ie_reg)
-
-    function new(string name = "r15_ie");
-      super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
-      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
-      if (has_coverage(RG44_CVR_REG_BITS)) cg_vals = new();
-    endfunction
-
-    virtual function void build();
-      mask = new("mask");
-      mask.configure(this, 16, 0, "WRC", 1, 16'h4cde, 1, 1, 1);
-      prio = new("prio");
-      prio.configure(this, 5, 17, "WO", 0, 5'h14, 1, 1, 0);
-      en = new("en");
-      en.configure(this, 10, 22, "WO", 0, 10'h293, 1, 1, 1);
-    endfunction
-
-    extern virtual function void sample_values();
-
-    virtual function void sample(rg44_data_t data, rg44_data_t byte_en, bit is_read, rg44_map map);
-      if (cg_vals != null) cg_vals.sample(data, is_read);
-    endfunction
-  endclass
-
-  function void gpio_r15_ie_reg::sample_values();
-    super.sample_values();
-    if (cg_bits != null) cg_bits.sample();
-  endfunction
-
-  // gpio.r16_data: 32 bits, 4 fields
-  class gpio_r16_data_reg extends rg44_reg;
-    rand rg44_field done;
-    rand rg44_field done_1;
-    rand rg44_field cnt;
-    rand rg44_field done_3;
-
-    covergroup cg_bits;
-      option.per_instance = 1;
-      done_cp: coverpoint done.value[3:0];
-      done_1_cp: coverpoint done_1.value[3:0];
-      cnt_cp: coverpoint cnt.value[2:0];
-      done_3_cp: coverpoint done_3.value[3:0];
-    endgroup
-
-    `rg44_object(gpio_r16_data_reg)
-
-    function new(string name = "r16_data");
-      super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
-      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
-    endfunction
-
-    virtual function void build();
-      done = new("done");
-      done.configure(this, 5, 0, "W1T", 0, 5'h1c, 1, 1, 0);
-      done_1 = new("done_1");
-      done_1.configure(this, 8, 5, "W1T", 0, 8'hb5, 1, 1, 1);
-      cnt = new("cnt");
-      cnt.configure(this, 3, 13, "W1T", 0, 3'h7, 1, 1, 0);
-      done_3 = new("done_3");
-      done_3.configure(this, 12, 18, "RW", 0, 12'h674, 1, 1, 1);
-    endfunction
-
-    extern virtual function void sample_values();
-  endclass
-
-  function void gpio_r16_data_reg::sample_values();
-    super.sample_values();
-    if (cg_bits != null) cg_bits.sample();
-  endfunction
-
-  // gpio.r17_data: 32 bits, 5 fields
-  class gpio_r17_data_reg extends rg44_reg;
-    rand rg44_field cfg;
-    rand rg44_field mode;
-    rand rg44_field sel;
     rand rg44_field ack;
-    rand rg44_field len;
+    rand rg44_field sel;
 
     covergroup cg_bits;
       option.per_instance = 1;
-      cfg_cp: coverpoint cfg.value[3:0];
+      stat_cp: coverpoint stat.value[3:0];
       mode_cp: coverpoint mode.value[3:0];
-      sel_cp: coverpoint sel.value[3:0];
       ack_cp: coverpoint ack.value[3:0];
-      len_cp: coverpoint len.value[1:0];
-    endgroup
-
-    `rg44_object(gpio_r17_data_reg)
-
-    function new(string name = "r17_data");
-      super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
-      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
-    endfunction
-
-    virtual function void build();
-      cfg = new("cfg");
-      cfg.configure(this, 12, 0, "W1C", 0, 12'hce0, 1, 1, 1);
-      mode = new("mode");
-      mode.configure(this, 4, 16, "W0C", 0, 4'h1, 1, 1, 0);
-      sel = new("sel");
-      sel.configure(this, 4, 22, "RW", 0, 4'h1, 1, 1, 0);
-      ack = new("ack");
-      ack.configure(this, 4, 26, "WO", 0, 4'hd, 1, 1, 0);
-      len = new("len");
-      len.configure(this, 2, 30, "W1T", 0, 2'h2, 1, 1, 0);
-    endfunction
-
-    extern virtual function void sample_values();
-  endclass
-
-  function void gpio_r17_data_reg::sample_values();
-    super.sample_values();
-    if (cg_bits != null) cg_bits.sample();
-  endfunction
-
-  // gpio.pad_cfg: 32 bits, 3 fields
-  class gpio_pad_cfg_reg extends rg44_reg;
-    rand rg44_field mask;
-    rand rg44_field req;
-    rand rg44_field cfg;
-
-    covergroup cg_bits;
-      option.per_instance = 1;
-      mask_cp: coverpoint mask.value[3:0];
-      req_cp: coverpoint req.value[3:0];
-      cfg_cp: coverpoint cfg.value[3:0];
+      sel_cp: coverpoint sel.value[3:0];
     endgroup
 
     `rg44_object(gpio_pad_cfg_reg)
@@ -2885,12 +1934,14 @@ package chip44_regs_pkg;
     endfunction
 
     virtual function void build();
-      mask = new("mask");
-      mask.configure(this, 4, 0, "WRC", 1, 4'h2, 1, 1, 0);
-      req = new("req");
-      req.configure(this, 8, 4, "RW", 0, 8'h73, 1, 1, 1);
-      cfg = new("cfg");
-      cfg.configure(this, 16, 12, "W1T", 0, 16'h59af, 1, 1, 1);
+      stat = new("stat");
+      stat.configure(this, 5, 0, "WRC", 1, 5'h9, 1, 1, 0);
+      mode = new("mode");
+      mode.configure(this, 8, 6, "W1C", 0, 8'h80, 1, 1, 1);
+      ack = new("ack");
+      ack.configure(this, 8, 14, "W0C", 0, 8'ha, 1, 1, 1);
+      sel = new("sel");
+      sel.configure(this, 10, 22, "W1S", 0, 10'h2bf, 1, 1, 1);
     endfunction
 
     extern virtual function void sample_values();
@@ -2903,28 +1954,21 @@ package chip44_regs_pkg;
 
   class gpio_block extends rg44_block;
     rand gpio_r00_is_reg r00_is;
-    rand gpio_r01_is_reg r01_is;
-    rand gpio_r02_ie_reg r02_ie;
+    rand gpio_r01_ctrl_reg r01_ctrl;
+    rand gpio_r02_stat_reg r02_stat;
     rand gpio_r03_ie_reg r03_ie;
-    rand gpio_r04_ctrl_reg r04_ctrl;
-    rand gpio_r05_cfg_reg r05_cfg;
-    rand gpio_r06_data_reg r06_data;
-    rand gpio_r07_stat_reg r07_stat;
-    rand gpio_r08_stat_reg r08_stat;
+    rand gpio_r04_id_reg r04_id;
+    rand gpio_r05_id_reg r05_id;
+    rand gpio_r06_div_reg r06_div;
+    rand gpio_r07_cfg_reg r07_cfg;
+    rand gpio_r08_is_reg r08_is;
     rand gpio_r09_data_reg r09_data;
-    rand gpio_r10_data_reg r10_data;
-    rand gpio_r11_ctrl_reg r11_ctrl;
-    rand gpio_r12_stat_reg r12_stat;
-    rand gpio_r13_div_reg r13_div;
-    rand gpio_r14_stat_reg r14_stat;
-    rand gpio_r15_ie_reg r15_ie;
-    rand gpio_r16_data_reg r16_data;
-    rand gpio_r17_data_reg r17_data;
+    rand gpio_r10_ctrl_reg r10_ctrl;
     rand gpio_pad_cfg_reg pad_cfg [16];
 
     constraint pad_cfg_distinct {
       foreach (pad_cfg[i]) foreach (pad_cfg[j])
-        if (i < j) pad_cfg[i].mask.value != pad_cfg[j].mask.value;
+        if (i < j) pad_cfg[i].stat.value != pad_cfg[j].stat.value;
     }
 
     `rg44_object(gpio_block)
@@ -2938,104 +1982,72 @@ package chip44_regs_pkg;
       r00_is = gpio_r00_is_reg::type_create("r00_is");
       r00_is.configure(this, "r00_is_q");
       r00_is.build();
-      default_map.add_reg(r00_is, 'h0, "RW");
-      r01_is = gpio_r01_is_reg::type_create("r01_is");
-      r01_is.configure(this, "r01_is_q");
-      r01_is.build();
-      default_map.add_reg(r01_is, 'h4, "RW");
-      r02_ie = gpio_r02_ie_reg::type_create("r02_ie");
-      r02_ie.configure(this, "r02_ie_q");
-      r02_ie.build();
-      default_map.add_reg(r02_ie, 'h8, "RW");
+      default_map.add_reg(r00_is, 'h0, "RO");
+      r01_ctrl = gpio_r01_ctrl_reg::type_create("r01_ctrl");
+      r01_ctrl.configure(this, "r01_ctrl_q");
+      r01_ctrl.build();
+      default_map.add_reg(r01_ctrl, 'h4, "RW");
+      r02_stat = gpio_r02_stat_reg::type_create("r02_stat");
+      r02_stat.configure(this, "r02_stat_q");
+      r02_stat.build();
+      default_map.add_reg(r02_stat, 'h8, "RO");
       r03_ie = gpio_r03_ie_reg::type_create("r03_ie");
       r03_ie.configure(this, "r03_ie_q");
       r03_ie.build();
       default_map.add_reg(r03_ie, 'hc, "RW");
-      r04_ctrl = gpio_r04_ctrl_reg::type_create("r04_ctrl");
-      r04_ctrl.configure(this, "r04_ctrl_q");
-      r04_ctrl.build();
-      default_map.add_reg(r04_ctrl, 'h10, "RW");
-      r05_cfg = gpio_r05_cfg_reg::type_create("r05_cfg");
-      r05_cfg.configure(this, "r05_cfg_q");
-      r05_cfg.build();
-      default_map.add_reg(r05_cfg, 'h14, "RO");
-      r06_data = gpio_r06_data_reg::type_create("r06_data");
-      r06_data.configure(this, "r06_data_q");
-      r06_data.build();
-      default_map.add_reg(r06_data, 'h18, "RW");
-      r07_stat = gpio_r07_stat_reg::type_create("r07_stat");
-      r07_stat.configure(this, "r07_stat_q");
-      r07_stat.build();
-      default_map.add_reg(r07_stat, 'h1c, "RW");
-      r08_stat = gpio_r08_stat_reg::type_create("r08_stat");
-      r08_stat.configure(this, "r08_stat_q");
-      r08_stat.build();
-      default_map.add_reg(r08_stat, 'h20, "RW");
+      r04_id = gpio_r04_id_reg::type_create("r04_id");
+      r04_id.configure(this, "r04_id_q");
+      r04_id.build();
+      default_map.add_reg(r04_id, 'h10, "RW");
+      r05_id = gpio_r05_id_reg::type_create("r05_id");
+      r05_id.configure(this, "r05_id_q");
+      r05_id.build();
+      default_map.add_reg(r05_id, 'h14, "RO");
+      r06_div = gpio_r06_div_reg::type_create("r06_div");
+      r06_div.configure(this, "r06_div_q");
+      r06_div.build();
+      default_map.add_reg(r06_div, 'h18, "RW");
+      r07_cfg = gpio_r07_cfg_reg::type_create("r07_cfg");
+      r07_cfg.configure(this, "r07_cfg_q");
+      r07_cfg.build();
+      default_map.add_reg(r07_cfg, 'h1c, "RW");
+      r08_is = gpio_r08_is_reg::type_create("r08_is");
+      r08_is.configure(this, "r08_is_q");
+      r08_is.build();
+      default_map.add_reg(r08_is, 'h20, "RW");
       r09_data = gpio_r09_data_reg::type_create("r09_data");
       r09_data.configure(this, "r09_data_q");
       r09_data.build();
       default_map.add_reg(r09_data, 'h24, "RW");
-      r10_data = gpio_r10_data_reg::type_create("r10_data");
-      r10_data.configure(this, "r10_data_q");
-      r10_data.build();
-      default_map.add_reg(r10_data, 'h28, "RO");
-      r11_ctrl = gpio_r11_ctrl_reg::type_create("r11_ctrl");
-      r11_ctrl.configure(this, "r11_ctrl_q");
-      r11_ctrl.build();
-      default_map.add_reg(r11_ctrl, 'h2c, "RW");
-      r12_stat = gpio_r12_stat_reg::type_create("r12_stat");
-      r12_stat.configure(this, "r12_stat_q");
-      r12_stat.build();
-      default_map.add_reg(r12_stat, 'h30, "RW");
-      r13_div = gpio_r13_div_reg::type_create("r13_div");
-      r13_div.configure(this, "r13_div_q");
-      r13_div.build();
-      default_map.add_reg(r13_div, 'h34, "RO");
-      r14_stat = gpio_r14_stat_reg::type_create("r14_stat");
-      r14_stat.configure(this, "r14_stat_q");
-      r14_stat.build();
-      default_map.add_reg(r14_stat, 'h38, "RW");
-      r15_ie = gpio_r15_ie_reg::type_create("r15_ie");
-      r15_ie.configure(this, "r15_ie_q");
-      r15_ie.build();
-      default_map.add_reg(r15_ie, 'h3c, "RW");
-      r16_data = gpio_r16_data_reg::type_create("r16_data");
-      r16_data.configure(this, "r16_data_q");
-      r16_data.build();
-      default_map.add_reg(r16_data, 'h40, "RW");
-      r17_data = gpio_r17_data_reg::type_create("r17_data");
-      r17_data.configure(this, "r17_data_q");
-      r17_data.build();
-      default_map.add_reg(r17_data, 'h44, "RW");
+      r10_ctrl = gpio_r10_ctrl_reg::type_create("r10_ctrl");
+      r10_ctrl.configure(this, "r10_ctrl_q");
+      r10_ctrl.build();
+      default_map.add_reg(r10_ctrl, 'h28, "RW");
       foreach (pad_cfg[i]) begin
         pad_cfg[i] = gpio_pad_cfg_reg::type_create($sformatf("pad_cfg[%0d]", i));
         pad_cfg[i].configure(this, $sformatf("pad_cfg_q[%0d]", i));
         pad_cfg[i].build();
-        default_map.add_reg(pad_cfg[i], 'h48 + i * 4, "RW");
+        default_map.add_reg(pad_cfg[i], 'h2c + i * 4, "RW");
       end
     endfunction
   endclass
 
-  // timer.r00_ctrl: 32 bits, 5 fields
-  class timer_r00_ctrl_reg extends rg44_reg;
-    rand rg44_field thr;
+  // timer.r00_tmo: 8 bits, 3 fields
+  class timer_r00_tmo_reg extends rg44_reg;
+    rg44_field mask;
     rand rg44_field sel;
-    rand rg44_field req;
-    rand rg44_field lvl;
-    rg44_field dir;
+    rand rg44_field irq;
 
     covergroup cg_bits;
       option.per_instance = 1;
-      thr_cp: coverpoint thr.value[3:0];
+      mask_cp: coverpoint mask.value[0:0];
       sel_cp: coverpoint sel.value[1:0];
-      req_cp: coverpoint req.value[1:0];
-      lvl_cp: coverpoint lvl.value[3:0];
-      dir_cp: coverpoint dir.value[1:0];
+      irq_cp: coverpoint irq.value[0:0];
     endgroup
 
     covergroup cg_vals with function sample(rg44_data_t data, bit is_read);
       option.per_instance = 1;
-      option.name = "timer_r00_ctrl_reg_vals";
+      option.name = "timer_r00_tmo_reg_vals";
       dir_cp: coverpoint is_read { bins rd = {1}; bins wr = {0}; }
       low_cp: coverpoint data[3:0] { bins lo[] = {[0:3]}; bins hi = {[4:$]}; }
       dir_x_low: cross dir_cp, low_cp {
@@ -3049,7 +2061,631 @@ package chip44_regs_pkg;
       }
     endgroup
 
-    `rg44_object(timer_r00_ctrl_reg)
+    `rg44_object(timer_r00_tmo_reg)
+
+    function new(string name = "r00_tmo");
+      super.new(name, 8, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
+      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
+      if (has_coverage(RG44_CVR_REG_BITS)) cg_vals = new();
+    endfunction
+
+    virtual function void build();
+      mask = new("mask");
+      mask.configure(this, 1, 0, "RO", 1, 1'h1, 1, 0, 0);
+      sel = new("sel");
+      sel.configure(this, 2, 1, "W1T", 0, 2'h2, 1, 1, 0);
+      irq = new("irq");
+      irq.configure(this, 1, 7, "RC", 1, 1'h0, 1, 1, 0);
+    endfunction
+
+    extern virtual function void sample_values();
+
+    virtual function void sample(rg44_data_t data, rg44_data_t byte_en, bit is_read, rg44_map map);
+      if (cg_vals != null) cg_vals.sample(data, is_read);
+    endfunction
+  endclass
+
+  function void timer_r00_tmo_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
+
+  // timer.r01_ctrl: 8 bits, 3 fields
+  class timer_r01_ctrl_reg extends rg44_reg;
+    rg44_field mode;
+    rand rg44_field id;
+    rand rg44_field id_2;
+
+    covergroup cg_bits;
+      option.per_instance = 1;
+      mode_cp: coverpoint mode.value[0:0];
+      id_cp: coverpoint id.value[1:0];
+      id_2_cp: coverpoint id_2.value[2:0];
+    endgroup
+
+    `rg44_object(timer_r01_ctrl_reg)
+
+    function new(string name = "r01_ctrl");
+      super.new(name, 8, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
+      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
+    endfunction
+
+    virtual function void build();
+      mode = new("mode");
+      mode.configure(this, 1, 0, "RO", 1, 1'h1, 1, 0, 0);
+      id = new("id");
+      id.configure(this, 2, 3, "WO", 0, 2'h2, 1, 1, 0);
+      id_2 = new("id_2");
+      id_2.configure(this, 3, 5, "W1T", 0, 3'h3, 1, 1, 0);
+    endfunction
+
+    extern virtual function void sample_values();
+  endclass
+
+  function void timer_r01_ctrl_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
+
+  // timer.r02_is: 32 bits, 3 fields
+  class timer_r02_is_reg extends rg44_reg;
+    rand rg44_field thr;
+    rand rg44_field done;
+    rand rg44_field prio;
+
+    covergroup cg_bits;
+      option.per_instance = 1;
+      thr_cp: coverpoint thr.value[3:0];
+      done_cp: coverpoint done.value[3:0];
+      prio_cp: coverpoint prio.value[3:0];
+    endgroup
+
+    `rg44_object(timer_r02_is_reg)
+
+    function new(string name = "r02_is");
+      super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
+      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
+    endfunction
+
+    virtual function void build();
+      thr = new("thr");
+      thr.configure(this, 5, 0, "W1C", 0, 5'h4, 1, 1, 0);
+      done = new("done");
+      done.configure(this, 16, 9, "W1C", 0, 16'h680, 1, 1, 1);
+      prio = new("prio");
+      prio.configure(this, 7, 25, "RW", 0, 7'h43, 1, 1, 0);
+    endfunction
+
+    extern virtual function void sample_values();
+  endclass
+
+  function void timer_r02_is_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
+
+  // timer.r03_cnt: 8 bits, 2 fields
+  class timer_r03_cnt_reg extends rg44_reg;
+    rand rg44_field busy;
+    rand rg44_field stat;
+
+    covergroup cg_bits;
+      option.per_instance = 1;
+      busy_cp: coverpoint busy.value[0:0];
+      stat_cp: coverpoint stat.value[3:0];
+    endgroup
+
+    covergroup cg_vals with function sample(rg44_data_t data, bit is_read);
+      option.per_instance = 1;
+      option.name = "timer_r03_cnt_reg_vals";
+      dir_cp: coverpoint is_read { bins rd = {1}; bins wr = {0}; }
+      low_cp: coverpoint data[3:0] { bins lo[] = {[0:3]}; bins hi = {[4:$]}; }
+      dir_x_low: cross dir_cp, low_cp {
+        ignore_bins wr_hi = binsof(dir_cp.wr) && binsof(low_cp.hi);
+      }
+      seq_cp: coverpoint data[1:0] iff (!is_read) {
+        bins up = (0 => 1 => 2 => 3);
+        bins back[] = (3 => 0), (2 => 1);
+        bins even[] = {[0:3]} with (item % 2 == 0);
+        illegal_bins never = {2'b11} iff (data[63]);
+      }
+    endgroup
+
+    `rg44_object(timer_r03_cnt_reg)
+
+    function new(string name = "r03_cnt");
+      super.new(name, 8, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
+      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
+      if (has_coverage(RG44_CVR_REG_BITS)) cg_vals = new();
+    endfunction
+
+    virtual function void build();
+      busy = new("busy");
+      busy.configure(this, 1, 0, "WO", 0, 1'h0, 1, 1, 0);
+      stat = new("stat");
+      stat.configure(this, 5, 1, "WO", 0, 5'h5, 1, 1, 0);
+    endfunction
+
+    extern virtual function void sample_values();
+
+    virtual function void sample(rg44_data_t data, rg44_data_t byte_en, bit is_read, rg44_map map);
+      if (cg_vals != null) cg_vals.sample(data, is_read);
+    endfunction
+  endclass
+
+  function void timer_r03_cnt_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
+
+  // timer.r04_data: 8 bits, 2 fields
+  class timer_r04_data_reg extends rg44_reg;
+    rand rg44_field len;
+    rand rg44_field div;
+
+    covergroup cg_bits;
+      option.per_instance = 1;
+      len_cp: coverpoint len.value[3:0];
+      div_cp: coverpoint div.value[2:0];
+    endgroup
+
+    `rg44_object(timer_r04_data_reg)
+
+    function new(string name = "r04_data");
+      super.new(name, 8, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
+      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
+    endfunction
+
+    virtual function void build();
+      len = new("len");
+      len.configure(this, 4, 0, "WO", 0, 4'h5, 1, 1, 0);
+      div = new("div");
+      div.configure(this, 3, 5, "RW", 0, 3'h3, 1, 1, 0);
+    endfunction
+
+    extern virtual function void sample_values();
+  endclass
+
+  function void timer_r04_data_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
+
+  // timer.r05_ctrl: 16 bits, 6 fields
+  class timer_r05_ctrl_reg extends rg44_reg;
+    rand rg44_field req;
+    rand rg44_field cfg;
+    rand rg44_field id;
+    rand rg44_field len;
+    rg44_field sel;
+    rand rg44_field cfg_5;
+
+    covergroup cg_bits;
+      option.per_instance = 1;
+      req_cp: coverpoint req.value[0:0];
+      cfg_cp: coverpoint cfg.value[0:0];
+      id_cp: coverpoint id.value[1:0];
+      len_cp: coverpoint len.value[1:0];
+      sel_cp: coverpoint sel.value[0:0];
+      cfg_5_cp: coverpoint cfg_5.value[0:0];
+    endgroup
+
+    `rg44_object(timer_r05_ctrl_reg)
+
+    function new(string name = "r05_ctrl");
+      super.new(name, 16, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
+      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
+    endfunction
+
+    virtual function void build();
+      req = new("req");
+      req.configure(this, 1, 0, "W1T", 0, 1'h1, 1, 1, 0);
+      cfg = new("cfg");
+      cfg.configure(this, 1, 5, "W1S", 0, 1'h1, 1, 1, 0);
+      id = new("id");
+      id.configure(this, 2, 10, "WRC", 1, 2'h3, 1, 1, 0);
+      len = new("len");
+      len.configure(this, 2, 12, "WO", 0, 2'h0, 1, 1, 0);
+      sel = new("sel");
+      sel.configure(this, 1, 14, "RO", 1, 1'h0, 1, 0, 0);
+      cfg_5 = new("cfg_5");
+      cfg_5.configure(this, 1, 15, "W0C", 0, 1'h1, 1, 1, 0);
+    endfunction
+
+    extern virtual function void sample_values();
+  endclass
+
+  function void timer_r05_ctrl_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
+
+  // timer.r06_cfg: 32 bits, 6 fields
+  class timer_r06_cfg_reg extends rg44_reg;
+    rand rg44_field req;
+    rand rg44_field len;
+    rand rg44_field id;
+    rand rg44_field err;
+    rg44_field thr;
+    rand rg44_field busy;
+
+    covergroup cg_bits;
+      option.per_instance = 1;
+      req_cp: coverpoint req.value[2:0];
+      len_cp: coverpoint len.value[3:0];
+      id_cp: coverpoint id.value[1:0];
+      err_cp: coverpoint err.value[0:0];
+      thr_cp: coverpoint thr.value[1:0];
+      busy_cp: coverpoint busy.value[1:0];
+    endgroup
+
+    covergroup cg_vals with function sample(rg44_data_t data, bit is_read);
+      option.per_instance = 1;
+      option.name = "timer_r06_cfg_reg_vals";
+      dir_cp: coverpoint is_read { bins rd = {1}; bins wr = {0}; }
+      low_cp: coverpoint data[3:0] { bins lo[] = {[0:3]}; bins hi = {[4:$]}; }
+      dir_x_low: cross dir_cp, low_cp {
+        ignore_bins wr_hi = binsof(dir_cp.wr) && binsof(low_cp.hi);
+      }
+      seq_cp: coverpoint data[1:0] iff (!is_read) {
+        bins up = (0 => 1 => 2 => 3);
+        bins back[] = (3 => 0), (2 => 1);
+        bins even[] = {[0:3]} with (item % 2 == 0);
+        illegal_bins never = {2'b11} iff (data[63]);
+      }
+    endgroup
+
+    `rg44_object(timer_r06_cfg_reg)
+
+    function new(string name = "r06_cfg");
+      super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
+      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
+      if (has_coverage(RG44_CVR_REG_BITS)) cg_vals = new();
+    endfunction
+
+    virtual function void build();
+      req = new("req");
+      req.configure(this, 3, 0, "RW", 0, 3'h1, 1, 1, 0);
+      len = new("len");
+      len.configure(this, 12, 5, "WRC", 1, 12'h200, 1, 1, 1);
+      id = new("id");
+      id.configure(this, 2, 17, "W1S", 0, 2'h0, 1, 1, 0);
+      err = new("err");
+      err.configure(this, 1, 21, "WO", 0, 1'h0, 1, 1, 0);
+      thr = new("thr");
+      thr.configure(this, 2, 26, "RO", 1, 2'h1, 1, 0, 0);
+      busy = new("busy");
+      busy.configure(this, 2, 30, "RW", 0, 2'h2, 1, 1, 0);
+    endfunction
+
+    extern virtual function void sample_values();
+
+    virtual function void sample(rg44_data_t data, rg44_data_t byte_en, bit is_read, rg44_map map);
+      if (cg_vals != null) cg_vals.sample(data, is_read);
+    endfunction
+  endclass
+
+  function void timer_r06_cfg_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
+
+  // timer.r07_id: 32 bits, 6 fields
+  class timer_r07_id_reg extends rg44_reg;
+    rand rg44_field cnt;
+    rand rg44_field irq;
+    rand rg44_field done;
+    rand rg44_field stat;
+    rand rg44_field ack;
+    rand rg44_field mode;
+
+    covergroup cg_bits;
+      option.per_instance = 1;
+      cnt_cp: coverpoint cnt.value[0:0];
+      irq_cp: coverpoint irq.value[3:0];
+      done_cp: coverpoint done.value[1:0];
+      stat_cp: coverpoint stat.value[0:0];
+      ack_cp: coverpoint ack.value[3:0];
+      mode_cp: coverpoint mode.value[0:0];
+    endgroup
+
+    `rg44_object(timer_r07_id_reg)
+
+    function new(string name = "r07_id");
+      super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
+      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
+    endfunction
+
+    virtual function void build();
+      cnt = new("cnt");
+      cnt.configure(this, 1, 0, "W1T", 0, 1'h1, 1, 1, 0);
+      irq = new("irq");
+      irq.configure(this, 5, 2, "RW", 0, 5'h16, 1, 1, 0);
+      done = new("done");
+      done.configure(this, 2, 9, "W1C", 0, 2'h0, 1, 1, 0);
+      stat = new("stat");
+      stat.configure(this, 1, 15, "W1T", 0, 1'h1, 1, 1, 0);
+      ack = new("ack");
+      ack.configure(this, 12, 18, "W1C", 0, 12'h341, 1, 1, 1);
+      mode = new("mode");
+      mode.configure(this, 1, 30, "RC", 1, 1'h0, 1, 1, 0);
+    endfunction
+
+    extern virtual function void sample_values();
+  endclass
+
+  function void timer_r07_id_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
+
+  // timer.r08_ctrl: 32 bits, 6 fields
+  class timer_r08_ctrl_reg extends rg44_reg;
+    rand rg44_field stat;
+    rand rg44_field done;
+    rand rg44_field mask;
+    rand rg44_field div;
+    rand rg44_field mask_4;
+    rand rg44_field cnt;
+
+    covergroup cg_bits;
+      option.per_instance = 1;
+      stat_cp: coverpoint stat.value[3:0];
+      done_cp: coverpoint done.value[3:0];
+      mask_cp: coverpoint mask.value[3:0];
+      div_cp: coverpoint div.value[0:0];
+      mask_4_cp: coverpoint mask_4.value[3:0];
+      cnt_cp: coverpoint cnt.value[0:0];
+    endgroup
+
+    `rg44_object(timer_r08_ctrl_reg)
+
+    function new(string name = "r08_ctrl");
+      super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
+      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
+    endfunction
+
+    virtual function void build();
+      stat = new("stat");
+      stat.configure(this, 5, 0, "W1S", 0, 5'h2, 1, 1, 0);
+      done = new("done");
+      done.configure(this, 12, 5, "WRC", 1, 12'h14d, 1, 1, 1);
+      mask = new("mask");
+      mask.configure(this, 4, 17, "W1T", 0, 4'h1, 1, 1, 0);
+      div = new("div");
+      div.configure(this, 1, 21, "RW", 0, 1'h1, 1, 1, 0);
+      mask_4 = new("mask_4");
+      mask_4.configure(this, 5, 22, "RC", 1, 5'hd, 1, 1, 0);
+      cnt = new("cnt");
+      cnt.configure(this, 1, 31, "RW", 0, 1'h1, 1, 1, 0);
+    endfunction
+
+    extern virtual function void sample_values();
+  endclass
+
+  function void timer_r08_ctrl_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
+
+  // timer.r09_stat: 32 bits, 6 fields
+  class timer_r09_stat_reg extends rg44_reg;
+    rand rg44_field en;
+    rand rg44_field sel;
+    rand rg44_field id;
+    rand rg44_field irq;
+    rand rg44_field ack;
+    rand rg44_field cnt;
+
+    covergroup cg_bits;
+      option.per_instance = 1;
+      en_cp: coverpoint en.value[3:0];
+      sel_cp: coverpoint sel.value[1:0];
+      id_cp: coverpoint id.value[3:0];
+      irq_cp: coverpoint irq.value[0:0];
+      ack_cp: coverpoint ack.value[0:0];
+      cnt_cp: coverpoint cnt.value[2:0];
+    endgroup
+
+    covergroup cg_vals with function sample(rg44_data_t data, bit is_read);
+      option.per_instance = 1;
+      option.name = "timer_r09_stat_reg_vals";
+      dir_cp: coverpoint is_read { bins rd = {1}; bins wr = {0}; }
+      low_cp: coverpoint data[3:0] { bins lo[] = {[0:3]}; bins hi = {[4:$]}; }
+      dir_x_low: cross dir_cp, low_cp {
+        ignore_bins wr_hi = binsof(dir_cp.wr) && binsof(low_cp.hi);
+      }
+      seq_cp: coverpoint data[1:0] iff (!is_read) {
+        bins up = (0 => 1 => 2 => 3);
+        bins back[] = (3 => 0), (2 => 1);
+        bins even[] = {[0:3]} with (item % 2 == 0);
+        illegal_bins never = {2'b11} iff (data[63]);
+      }
+    endgroup
+
+    `rg44_object(timer_r09_stat_reg)
+
+    function new(string name = "r09_stat");
+      super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
+      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
+      if (has_coverage(RG44_CVR_REG_BITS)) cg_vals = new();
+    endfunction
+
+    virtual function void build();
+      en = new("en");
+      en.configure(this, 8, 0, "WRC", 1, 8'he5, 1, 1, 1);
+      sel = new("sel");
+      sel.configure(this, 2, 9, "W1C", 0, 2'h1, 1, 1, 0);
+      id = new("id");
+      id.configure(this, 5, 11, "WO", 0, 5'h12, 1, 1, 0);
+      irq = new("irq");
+      irq.configure(this, 1, 17, "RC", 1, 1'h0, 1, 1, 0);
+      ack = new("ack");
+      ack.configure(this, 1, 18, "RC", 1, 1'h0, 1, 1, 0);
+      cnt = new("cnt");
+      cnt.configure(this, 3, 19, "WRC", 1, 3'h3, 1, 1, 0);
+    endfunction
+
+    extern virtual function void sample_values();
+
+    virtual function void sample(rg44_data_t data, rg44_data_t byte_en, bit is_read, rg44_map map);
+      if (cg_vals != null) cg_vals.sample(data, is_read);
+    endfunction
+  endclass
+
+  function void timer_r09_stat_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
+
+  // timer.cmp: 32 bits, 3 fields
+  class timer_cmp_reg extends rg44_reg;
+    rand rg44_field err;
+    rand rg44_field done;
+    rand rg44_field sel;
+
+    covergroup cg_bits;
+      option.per_instance = 1;
+      err_cp: coverpoint err.value[3:0];
+      done_cp: coverpoint done.value[2:0];
+      sel_cp: coverpoint sel.value[3:0];
+    endgroup
+
+    `rg44_object(timer_cmp_reg)
+
+    function new(string name = "cmp");
+      super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
+      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
+    endfunction
+
+    virtual function void build();
+      err = new("err");
+      err.configure(this, 16, 0, "RW", 0, 16'heec9, 1, 1, 1);
+      done = new("done");
+      done.configure(this, 3, 17, "WRC", 1, 3'h3, 1, 1, 0);
+      sel = new("sel");
+      sel.configure(this, 10, 22, "W1C", 0, 10'h296, 1, 1, 1);
+    endfunction
+
+    extern virtual function void sample_values();
+  endclass
+
+  function void timer_cmp_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
+
+  class timer_block extends rg44_block;
+    rand timer_r00_tmo_reg r00_tmo;
+    rand timer_r01_ctrl_reg r01_ctrl;
+    rand timer_r02_is_reg r02_is;
+    rand timer_r03_cnt_reg r03_cnt;
+    rand timer_r04_data_reg r04_data;
+    rand timer_r05_ctrl_reg r05_ctrl;
+    rand timer_r06_cfg_reg r06_cfg;
+    rand timer_r07_id_reg r07_id;
+    rand timer_r08_ctrl_reg r08_ctrl;
+    rand timer_r09_stat_reg r09_stat;
+    rand timer_cmp_reg cmp [8];
+
+    constraint cmp_distinct {
+      foreach (cmp[i]) foreach (cmp[j])
+        if (i < j) cmp[i].err.value != cmp[j].err.value;
+    }
+
+    `rg44_object(timer_block)
+
+    function new(string name = "timer");
+      super.new(name, RG44_CVR_ALL);
+    endfunction
+
+    virtual function void build();
+      default_map = create_map("default_map", 'h0, 4, RG44_LITTLE_ENDIAN, 1);
+      r00_tmo = timer_r00_tmo_reg::type_create("r00_tmo");
+      r00_tmo.configure(this, "r00_tmo_q");
+      r00_tmo.build();
+      default_map.add_reg(r00_tmo, 'h0, "RO");
+      r01_ctrl = timer_r01_ctrl_reg::type_create("r01_ctrl");
+      r01_ctrl.configure(this, "r01_ctrl_q");
+      r01_ctrl.build();
+      default_map.add_reg(r01_ctrl, 'h4, "RO");
+      r02_is = timer_r02_is_reg::type_create("r02_is");
+      r02_is.configure(this, "r02_is_q");
+      r02_is.build();
+      default_map.add_reg(r02_is, 'h8, "RW");
+      r03_cnt = timer_r03_cnt_reg::type_create("r03_cnt");
+      r03_cnt.configure(this, "r03_cnt_q");
+      r03_cnt.build();
+      default_map.add_reg(r03_cnt, 'hc, "RO");
+      r04_data = timer_r04_data_reg::type_create("r04_data");
+      r04_data.configure(this, "r04_data_q");
+      r04_data.build();
+      default_map.add_reg(r04_data, 'h10, "RO");
+      r05_ctrl = timer_r05_ctrl_reg::type_create("r05_ctrl");
+      r05_ctrl.configure(this, "r05_ctrl_q");
+      r05_ctrl.build();
+      default_map.add_reg(r05_ctrl, 'h14, "RW");
+      r06_cfg = timer_r06_cfg_reg::type_create("r06_cfg");
+      r06_cfg.configure(this, "r06_cfg_q");
+      r06_cfg.build();
+      default_map.add_reg(r06_cfg, 'h18, "RW");
+      r07_id = timer_r07_id_reg::type_create("r07_id");
+      r07_id.configure(this, "r07_id_q");
+      r07_id.build();
+      default_map.add_reg(r07_id, 'h1c, "RW");
+      r08_ctrl = timer_r08_ctrl_reg::type_create("r08_ctrl");
+      r08_ctrl.configure(this, "r08_ctrl_q");
+      r08_ctrl.build();
+      default_map.add_reg(r08_ctrl, 'h20, "RW");
+      r09_stat = timer_r09_stat_reg::type_create("r09_stat");
+      r09_stat.configure(this, "r09_stat_q");
+      r09_stat.build();
+      default_map.add_reg(r09_stat, 'h24, "RW");
+      foreach (cmp[i]) begin
+        cmp[i] = timer_cmp_reg::type_create($sformatf("cmp[%0d]", i));
+        cmp[i].configure(this, $sformatf("cmp_q[%0d]", i));
+        cmp[i].build();
+        default_map.add_reg(cmp[i], 'h28 + i * 4, "RW");
+      end
+    endfunction
+  endclass
+
+  // intc.r00_ctrl: 32 bits, 6 fields
+  class intc_r00_ctrl_reg extends rg44_reg;
+    rand rg44_field prio;
+    rand rg44_field busy;
+    rg44_field ack;
+    rand rg44_field id;
+    rand rg44_field stat;
+    rand rg44_field mode;
+
+    covergroup cg_bits;
+      option.per_instance = 1;
+      prio_cp: coverpoint prio.value[3:0];
+      busy_cp: coverpoint busy.value[0:0];
+      ack_cp: coverpoint ack.value[3:0];
+      id_cp: coverpoint id.value[3:0];
+      stat_cp: coverpoint stat.value[0:0];
+      mode_cp: coverpoint mode.value[1:0];
+    endgroup
+
+    covergroup cg_vals with function sample(rg44_data_t data, bit is_read);
+      option.per_instance = 1;
+      option.name = "intc_r00_ctrl_reg_vals";
+      dir_cp: coverpoint is_read { bins rd = {1}; bins wr = {0}; }
+      low_cp: coverpoint data[3:0] { bins lo[] = {[0:3]}; bins hi = {[4:$]}; }
+      dir_x_low: cross dir_cp, low_cp {
+        ignore_bins wr_hi = binsof(dir_cp.wr) && binsof(low_cp.hi);
+      }
+      seq_cp: coverpoint data[1:0] iff (!is_read) {
+        bins up = (0 => 1 => 2 => 3);
+        bins back[] = (3 => 0), (2 => 1);
+        bins even[] = {[0:3]} with (item % 2 == 0);
+        illegal_bins never = {2'b11} iff (data[63]);
+      }
+    endgroup
+
+    `rg44_object(intc_r00_ctrl_reg)
 
     function new(string name = "r00_ctrl");
       super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
@@ -3058,16 +2694,18 @@ package chip44_regs_pkg;
     endfunction
 
     virtual function void build();
-      thr = new("thr");
-      thr.configure(this, 5, 0, "RC", 1, 5'h6, 1, 1, 0);
-      sel = new("sel");
-      sel.configure(this, 2, 9, "W1S", 0, 2'h0, 1, 1, 0);
-      req = new("req");
-      req.configure(this, 2, 11, "W1C", 0, 2'h2, 1, 1, 0);
-      lvl = new("lvl");
-      lvl.configure(this, 16, 13, "RW", 0, 16'hbe4d, 1, 1, 1);
-      dir = new("dir");
-      dir.configure(this, 2, 30, "RO", 1, 2'h3, 1, 0, 0);
+      prio = new("prio");
+      prio.configure(this, 4, 0, "W1T", 0, 4'h6, 1, 1, 0);
+      busy = new("busy");
+      busy.configure(this, 1, 4, "WO", 0, 1'h1, 1, 1, 0);
+      ack = new("ack");
+      ack.configure(this, 5, 9, "RO", 1, 5'h12, 1, 0, 0);
+      id = new("id");
+      id.configure(this, 8, 14, "RW", 0, 8'h39, 1, 1, 1);
+      stat = new("stat");
+      stat.configure(this, 1, 24, "RC", 1, 1'h0, 1, 1, 0);
+      mode = new("mode");
+      mode.configure(this, 2, 27, "RW", 0, 2'h3, 1, 1, 0);
     endfunction
 
     extern virtual function void sample_values();
@@ -3077,115 +2715,111 @@ package chip44_regs_pkg;
     endfunction
   endclass
 
-  function void timer_r00_ctrl_reg::sample_values();
+  function void intc_r00_ctrl_reg::sample_values();
     super.sample_values();
     if (cg_bits != null) cg_bits.sample();
   endfunction
 
-  // timer.r01_cnt: 32 bits, 6 fields
-  class timer_r01_cnt_reg extends rg44_reg;
+  // intc.r01_id: 32 bits, 5 fields
+  class intc_r01_id_reg extends rg44_reg;
+    rand rg44_field cnt;
+    rand rg44_field err;
+    rand rg44_field en;
     rand rg44_field stat;
-    rand rg44_field div;
-    rand rg44_field stat_2;
-    rand rg44_field dir;
-    rand rg44_field len;
-    rand rg44_field prio;
+    rand rg44_field id;
+
+    covergroup cg_bits;
+      option.per_instance = 1;
+      cnt_cp: coverpoint cnt.value[3:0];
+      err_cp: coverpoint err.value[3:0];
+      en_cp: coverpoint en.value[0:0];
+      stat_cp: coverpoint stat.value[2:0];
+      id_cp: coverpoint id.value[3:0];
+    endgroup
+
+    `rg44_object(intc_r01_id_reg)
+
+    function new(string name = "r01_id");
+      super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
+      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
+    endfunction
+
+    virtual function void build();
+      cnt = new("cnt");
+      cnt.configure(this, 5, 0, "W1C", 0, 5'h13, 1, 1, 0);
+      err = new("err");
+      err.configure(this, 5, 9, "RW", 0, 5'h13, 1, 1, 0);
+      en = new("en");
+      en.configure(this, 1, 14, "RW", 0, 1'h0, 1, 1, 0);
+      stat = new("stat");
+      stat.configure(this, 3, 17, "RW", 0, 3'h3, 1, 1, 0);
+      id = new("id");
+      id.configure(this, 12, 20, "RW", 0, 12'ha05, 1, 1, 1);
+    endfunction
+
+    extern virtual function void sample_values();
+  endclass
+
+  function void intc_r01_id_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
+
+  // intc.r02_ie: 32 bits, 4 fields
+  class intc_r02_ie_reg extends rg44_reg;
+    rand rg44_field stat;
+    rand rg44_field req;
+    rand rg44_field done;
+    rand rg44_field thr;
 
     covergroup cg_bits;
       option.per_instance = 1;
       stat_cp: coverpoint stat.value[0:0];
-      div_cp: coverpoint div.value[0:0];
-      stat_2_cp: coverpoint stat_2.value[3:0];
-      dir_cp: coverpoint dir.value[0:0];
-      len_cp: coverpoint len.value[0:0];
-      prio_cp: coverpoint prio.value[3:0];
+      req_cp: coverpoint req.value[0:0];
+      done_cp: coverpoint done.value[3:0];
+      thr_cp: coverpoint thr.value[3:0];
     endgroup
 
-    `rg44_object(timer_r01_cnt_reg)
+    `rg44_object(intc_r02_ie_reg)
 
-    function new(string name = "r01_cnt");
+    function new(string name = "r02_ie");
       super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
       if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
     endfunction
 
     virtual function void build();
       stat = new("stat");
-      stat.configure(this, 1, 0, "W1S", 0, 1'h1, 1, 1, 0);
-      div = new("div");
-      div.configure(this, 1, 1, "W1C", 0, 1'h1, 1, 1, 0);
-      stat_2 = new("stat_2");
-      stat_2.configure(this, 16, 6, "RW", 0, 16'h1f5b, 1, 1, 1);
-      dir = new("dir");
-      dir.configure(this, 1, 23, "RC", 1, 1'h0, 1, 1, 0);
-      len = new("len");
-      len.configure(this, 1, 24, "W0C", 0, 1'h1, 1, 1, 0);
-      prio = new("prio");
-      prio.configure(this, 7, 25, "RC", 1, 7'h3f, 1, 1, 0);
+      stat.configure(this, 1, 0, "W1T", 0, 1'h0, 1, 1, 0);
+      req = new("req");
+      req.configure(this, 1, 5, "W1C", 0, 1'h0, 1, 1, 0);
+      done = new("done");
+      done.configure(this, 16, 6, "W1S", 0, 16'he64, 1, 1, 1);
+      thr = new("thr");
+      thr.configure(this, 8, 24, "W1C", 0, 8'hb7, 1, 1, 1);
     endfunction
 
     extern virtual function void sample_values();
   endclass
 
-  function void timer_r01_cnt_reg::sample_values();
+  function void intc_r02_ie_reg::sample_values();
     super.sample_values();
     if (cg_bits != null) cg_bits.sample();
   endfunction
 
-  // timer.r02_id: 16 bits, 2 fields
-  class timer_r02_id_reg extends rg44_reg;
-    rand rg44_field mask;
-    rand rg44_field ack;
+  // intc.r03_ie: 8 bits, 2 fields
+  class intc_r03_ie_reg extends rg44_reg;
+    rand rg44_field thr;
+    rand rg44_field req;
 
     covergroup cg_bits;
       option.per_instance = 1;
-      mask_cp: coverpoint mask.value[3:0];
-      ack_cp: coverpoint ack.value[2:0];
-    endgroup
-
-    `rg44_object(timer_r02_id_reg)
-
-    function new(string name = "r02_id");
-      super.new(name, 16, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
-      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
-    endfunction
-
-    virtual function void build();
-      mask = new("mask");
-      mask.configure(this, 12, 0, "RW", 0, 12'h569, 1, 1, 1);
-      ack = new("ack");
-      ack.configure(this, 3, 13, "RW", 0, 3'h6, 1, 1, 0);
-    endfunction
-
-    extern virtual function void sample_values();
-  endclass
-
-  function void timer_r02_id_reg::sample_values();
-    super.sample_values();
-    if (cg_bits != null) cg_bits.sample();
-  endfunction
-
-  // timer.r03_cfg: 32 bits, 6 fields
-  class timer_r03_cfg_reg extends rg44_reg;
-    rand rg44_field err;
-    rg44_field req;
-    rand rg44_field cfg;
-    rand rg44_field en;
-    rg44_field prio;
-    rand rg44_field stat;
-
-    covergroup cg_bits;
-      option.per_instance = 1;
-      err_cp: coverpoint err.value[3:0];
-      req_cp: coverpoint req.value[3:0];
-      cfg_cp: coverpoint cfg.value[3:0];
-      en_cp: coverpoint en.value[3:0];
-      prio_cp: coverpoint prio.value[0:0];
-      stat_cp: coverpoint stat.value[3:0];
+      thr_cp: coverpoint thr.value[1:0];
+      req_cp: coverpoint req.value[1:0];
     endgroup
 
     covergroup cg_vals with function sample(rg44_data_t data, bit is_read);
       option.per_instance = 1;
-      option.name = "timer_r03_cfg_reg_vals";
+      option.name = "intc_r03_ie_reg_vals";
       dir_cp: coverpoint is_read { bins rd = {1}; bins wr = {0}; }
       low_cp: coverpoint data[3:0] { bins lo[] = {[0:3]}; bins hi = {[4:$]}; }
       dir_x_low: cross dir_cp, low_cp {
@@ -3199,27 +2833,19 @@ package chip44_regs_pkg;
       }
     endgroup
 
-    `rg44_object(timer_r03_cfg_reg)
+    `rg44_object(intc_r03_ie_reg)
 
-    function new(string name = "r03_cfg");
-      super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
+    function new(string name = "r03_ie");
+      super.new(name, 8, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
       if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
       if (has_coverage(RG44_CVR_REG_BITS)) cg_vals = new();
     endfunction
 
     virtual function void build();
-      err = new("err");
-      err.configure(this, 4, 0, "W0C", 0, 4'hf, 1, 1, 0);
+      thr = new("thr");
+      thr.configure(this, 2, 0, "RC", 1, 2'h2, 1, 1, 0);
       req = new("req");
-      req.configure(this, 5, 5, "RO", 1, 5'h3, 1, 0, 0);
-      cfg = new("cfg");
-      cfg.configure(this, 5, 10, "RC", 1, 5'hf, 1, 1, 0);
-      en = new("en");
-      en.configure(this, 5, 17, "W1S", 0, 5'h4, 1, 1, 0);
-      prio = new("prio");
-      prio.configure(this, 1, 22, "RO", 1, 1'h1, 1, 0, 0);
-      stat = new("stat");
-      stat.configure(this, 7, 25, "W0C", 0, 7'h79, 1, 1, 0);
+      req.configure(this, 2, 6, "W1T", 0, 2'h2, 1, 1, 0);
     endfunction
 
     extern virtual function void sample_values();
@@ -3229,95 +2855,622 @@ package chip44_regs_pkg;
     endfunction
   endclass
 
-  function void timer_r03_cfg_reg::sample_values();
+  function void intc_r03_ie_reg::sample_values();
     super.sample_values();
     if (cg_bits != null) cg_bits.sample();
   endfunction
 
-  // timer.r04_div: 32 bits, 5 fields
-  class timer_r04_div_reg extends rg44_reg;
+  // intc.r04_id: 16 bits, 4 fields
+  class intc_r04_id_reg extends rg44_reg;
+    rand rg44_field busy;
+    rand rg44_field done;
+    rand rg44_field done_2;
     rand rg44_field cnt;
-    rand rg44_field req;
-    rand rg44_field len;
-    rand rg44_field prio;
-    rg44_field prio_4;
 
     covergroup cg_bits;
       option.per_instance = 1;
-      cnt_cp: coverpoint cnt.value[0:0];
-      req_cp: coverpoint req.value[3:0];
-      len_cp: coverpoint len.value[3:0];
-      prio_cp: coverpoint prio.value[0:0];
-      prio_4_cp: coverpoint prio_4.value[3:0];
+      busy_cp: coverpoint busy.value[0:0];
+      done_cp: coverpoint done.value[3:0];
+      done_2_cp: coverpoint done_2.value[3:0];
+      cnt_cp: coverpoint cnt.value[1:0];
     endgroup
 
-    `rg44_object(timer_r04_div_reg)
+    `rg44_object(intc_r04_id_reg)
 
-    function new(string name = "r04_div");
+    function new(string name = "r04_id");
+      super.new(name, 16, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
+      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
+    endfunction
+
+    virtual function void build();
+      busy = new("busy");
+      busy.configure(this, 1, 0, "W1S", 0, 1'h0, 1, 1, 0);
+      done = new("done");
+      done.configure(this, 5, 1, "W1T", 0, 5'h1c, 1, 1, 0);
+      done_2 = new("done_2");
+      done_2.configure(this, 8, 6, "W1T", 0, 8'hb5, 1, 1, 1);
+      cnt = new("cnt");
+      cnt.configure(this, 2, 14, "W1T", 0, 2'h3, 1, 1, 0);
+    endfunction
+
+    extern virtual function void sample_values();
+  endclass
+
+  function void intc_r04_id_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
+
+  // intc.r05_div: 8 bits, 2 fields
+  class intc_r05_div_reg extends rg44_reg;
+    rand rg44_field stat;
+    rand rg44_field cfg;
+
+    covergroup cg_bits;
+      option.per_instance = 1;
+      stat_cp: coverpoint stat.value[0:0];
+      cfg_cp: coverpoint cfg.value[3:0];
+    endgroup
+
+    `rg44_object(intc_r05_div_reg)
+
+    function new(string name = "r05_div");
+      super.new(name, 8, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
+      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
+    endfunction
+
+    virtual function void build();
+      stat = new("stat");
+      stat.configure(this, 1, 0, "W1T", 0, 1'h0, 1, 1, 0);
+      cfg = new("cfg");
+      cfg.configure(this, 7, 1, "W1C", 0, 7'h67, 1, 1, 0);
+    endfunction
+
+    extern virtual function void sample_values();
+  endclass
+
+  function void intc_r05_div_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
+
+  // intc.r06_ie: 32 bits, 3 fields
+  class intc_r06_ie_reg extends rg44_reg;
+    rand rg44_field mode;
+    rand rg44_field mode_1;
+    rand rg44_field ack;
+
+    covergroup cg_bits;
+      option.per_instance = 1;
+      mode_cp: coverpoint mode.value[3:0];
+      mode_1_cp: coverpoint mode_1.value[1:0];
+      ack_cp: coverpoint ack.value[3:0];
+    endgroup
+
+    covergroup cg_vals with function sample(rg44_data_t data, bit is_read);
+      option.per_instance = 1;
+      option.name = "intc_r06_ie_reg_vals";
+      dir_cp: coverpoint is_read { bins rd = {1}; bins wr = {0}; }
+      low_cp: coverpoint data[3:0] { bins lo[] = {[0:3]}; bins hi = {[4:$]}; }
+      dir_x_low: cross dir_cp, low_cp {
+        ignore_bins wr_hi = binsof(dir_cp.wr) && binsof(low_cp.hi);
+      }
+      seq_cp: coverpoint data[1:0] iff (!is_read) {
+        bins up = (0 => 1 => 2 => 3);
+        bins back[] = (3 => 0), (2 => 1);
+        bins even[] = {[0:3]} with (item % 2 == 0);
+        illegal_bins never = {2'b11} iff (data[63]);
+      }
+    endgroup
+
+    `rg44_object(intc_r06_ie_reg)
+
+    function new(string name = "r06_ie");
+      super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
+      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
+      if (has_coverage(RG44_CVR_REG_BITS)) cg_vals = new();
+    endfunction
+
+    virtual function void build();
+      mode = new("mode");
+      mode.configure(this, 16, 0, "W0C", 0, 16'h8c77, 1, 1, 1);
+      mode_1 = new("mode_1");
+      mode_1.configure(this, 2, 16, "W1C", 0, 2'h2, 1, 1, 0);
+      ack = new("ack");
+      ack.configure(this, 12, 19, "RW", 0, 12'h524, 1, 1, 1);
+    endfunction
+
+    extern virtual function void sample_values();
+
+    virtual function void sample(rg44_data_t data, rg44_data_t byte_en, bit is_read, rg44_map map);
+      if (cg_vals != null) cg_vals.sample(data, is_read);
+    endfunction
+  endclass
+
+  function void intc_r06_ie_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
+
+  // intc.r07_ie: 8 bits, 1 fields
+  class intc_r07_ie_reg extends rg44_reg;
+    rand rg44_field id;
+
+    covergroup cg_bits;
+      option.per_instance = 1;
+      id_cp: coverpoint id.value[3:0];
+    endgroup
+
+    `rg44_object(intc_r07_ie_reg)
+
+    function new(string name = "r07_ie");
+      super.new(name, 8, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
+      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
+    endfunction
+
+    virtual function void build();
+      id = new("id");
+      id.configure(this, 5, 0, "W1C", 0, 5'hb, 1, 1, 0);
+    endfunction
+
+    extern virtual function void sample_values();
+  endclass
+
+  function void intc_r07_ie_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
+
+  // intc.prio: 32 bits, 6 fields
+  class intc_prio_reg extends rg44_reg;
+    rand rg44_field len;
+    rand rg44_field err;
+    rand rg44_field dir;
+    rand rg44_field cfg;
+    rand rg44_field en;
+    rand rg44_field dir_5;
+
+    covergroup cg_bits;
+      option.per_instance = 1;
+      len_cp: coverpoint len.value[0:0];
+      err_cp: coverpoint err.value[2:0];
+      dir_cp: coverpoint dir.value[0:0];
+      cfg_cp: coverpoint cfg.value[3:0];
+      en_cp: coverpoint en.value[3:0];
+      dir_5_cp: coverpoint dir_5.value[3:0];
+    endgroup
+
+    `rg44_object(intc_prio_reg)
+
+    function new(string name = "prio");
+      super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
+      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
+    endfunction
+
+    virtual function void build();
+      len = new("len");
+      len.configure(this, 1, 0, "RC", 1, 1'h1, 1, 1, 0);
+      err = new("err");
+      err.configure(this, 3, 1, "W0C", 0, 3'h2, 1, 1, 0);
+      dir = new("dir");
+      dir.configure(this, 1, 8, "W1T", 0, 1'h1, 1, 1, 0);
+      cfg = new("cfg");
+      cfg.configure(this, 8, 9, "RW", 0, 8'h4a, 1, 1, 1);
+      en = new("en");
+      en.configure(this, 5, 17, "RW", 0, 5'h8, 1, 1, 0);
+      dir_5 = new("dir_5");
+      dir_5.configure(this, 4, 23, "W1S", 0, 4'hc, 1, 1, 0);
+    endfunction
+
+    extern virtual function void sample_values();
+  endclass
+
+  function void intc_prio_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
+
+  class intc_block extends rg44_block;
+    rand intc_r00_ctrl_reg r00_ctrl;
+    rand intc_r01_id_reg r01_id;
+    rand intc_r02_ie_reg r02_ie;
+    rand intc_r03_ie_reg r03_ie;
+    rand intc_r04_id_reg r04_id;
+    rand intc_r05_div_reg r05_div;
+    rand intc_r06_ie_reg r06_ie;
+    rand intc_r07_ie_reg r07_ie;
+    rand intc_prio_reg prio [16];
+
+    constraint prio_distinct {
+      foreach (prio[i]) foreach (prio[j])
+        if (i < j) prio[i].cfg.value != prio[j].cfg.value;
+    }
+
+    `rg44_object(intc_block)
+
+    function new(string name = "intc");
+      super.new(name, RG44_CVR_ALL);
+    endfunction
+
+    virtual function void build();
+      default_map = create_map("default_map", 'h0, 4, RG44_LITTLE_ENDIAN, 1);
+      r00_ctrl = intc_r00_ctrl_reg::type_create("r00_ctrl");
+      r00_ctrl.configure(this, "r00_ctrl_q");
+      r00_ctrl.build();
+      default_map.add_reg(r00_ctrl, 'h0, "RW");
+      r01_id = intc_r01_id_reg::type_create("r01_id");
+      r01_id.configure(this, "r01_id_q");
+      r01_id.build();
+      default_map.add_reg(r01_id, 'h4, "RW");
+      r02_ie = intc_r02_ie_reg::type_create("r02_ie");
+      r02_ie.configure(this, "r02_ie_q");
+      r02_ie.build();
+      default_map.add_reg(r02_ie, 'h8, "RW");
+      r03_ie = intc_r03_ie_reg::type_create("r03_ie");
+      r03_ie.configure(this, "r03_ie_q");
+      r03_ie.build();
+      default_map.add_reg(r03_ie, 'hc, "RO");
+      r04_id = intc_r04_id_reg::type_create("r04_id");
+      r04_id.configure(this, "r04_id_q");
+      r04_id.build();
+      default_map.add_reg(r04_id, 'h10, "RW");
+      r05_div = intc_r05_div_reg::type_create("r05_div");
+      r05_div.configure(this, "r05_div_q");
+      r05_div.build();
+      default_map.add_reg(r05_div, 'h14, "RO");
+      r06_ie = intc_r06_ie_reg::type_create("r06_ie");
+      r06_ie.configure(this, "r06_ie_q");
+      r06_ie.build();
+      default_map.add_reg(r06_ie, 'h18, "RW");
+      r07_ie = intc_r07_ie_reg::type_create("r07_ie");
+      r07_ie.configure(this, "r07_ie_q");
+      r07_ie.build();
+      default_map.add_reg(r07_ie, 'h1c, "RO");
+      foreach (prio[i]) begin
+        prio[i] = intc_prio_reg::type_create($sformatf("prio[%0d]", i));
+        prio[i].configure(this, $sformatf("prio_q[%0d]", i));
+        prio[i].build();
+        default_map.add_reg(prio[i], 'h20 + i * 4, "RW");
+      end
+    endfunction
+  endclass
+
+  // dma.r00_is: 16 bits, 3 fields
+  class dma_r00_is_reg extends rg44_reg;
+    rg44_field dir;
+    rand rg44_field dir_1;
+    rand rg44_field mode;
+
+    covergroup cg_bits;
+      option.per_instance = 1;
+      dir_cp: coverpoint dir.value[3:0];
+      dir_1_cp: coverpoint dir_1.value[3:0];
+      mode_cp: coverpoint mode.value[3:0];
+    endgroup
+
+    covergroup cg_vals with function sample(rg44_data_t data, bit is_read);
+      option.per_instance = 1;
+      option.name = "dma_r00_is_reg_vals";
+      dir_cp: coverpoint is_read { bins rd = {1}; bins wr = {0}; }
+      low_cp: coverpoint data[3:0] { bins lo[] = {[0:3]}; bins hi = {[4:$]}; }
+      dir_x_low: cross dir_cp, low_cp {
+        ignore_bins wr_hi = binsof(dir_cp.wr) && binsof(low_cp.hi);
+      }
+      seq_cp: coverpoint data[1:0] iff (!is_read) {
+        bins up = (0 => 1 => 2 => 3);
+        bins back[] = (3 => 0), (2 => 1);
+        bins even[] = {[0:3]} with (item % 2 == 0);
+        illegal_bins never = {2'b11} iff (data[63]);
+      }
+    endgroup
+
+    `rg44_object(dma_r00_is_reg)
+
+    function new(string name = "r00_is");
+      super.new(name, 16, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
+      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
+      if (has_coverage(RG44_CVR_REG_BITS)) cg_vals = new();
+    endfunction
+
+    virtual function void build();
+      dir = new("dir");
+      dir.configure(this, 4, 0, "RO", 1, 4'hc, 1, 0, 0);
+      dir_1 = new("dir_1");
+      dir_1.configure(this, 8, 4, "RW", 0, 8'h61, 1, 1, 1);
+      mode = new("mode");
+      mode.configure(this, 4, 12, "RW", 0, 4'h8, 1, 1, 0);
+    endfunction
+
+    extern virtual function void sample_values();
+
+    virtual function void sample(rg44_data_t data, rg44_data_t byte_en, bit is_read, rg44_map map);
+      if (cg_vals != null) cg_vals.sample(data, is_read);
+    endfunction
+  endclass
+
+  function void dma_r00_is_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
+
+  // dma.r01_tmo: 32 bits, 5 fields
+  class dma_r01_tmo_reg extends rg44_reg;
+    rand rg44_field stat;
+    rand rg44_field dir;
+    rand rg44_field len;
+    rand rg44_field prio;
+    rand rg44_field busy;
+
+    covergroup cg_bits;
+      option.per_instance = 1;
+      stat_cp: coverpoint stat.value[3:0];
+      dir_cp: coverpoint dir.value[0:0];
+      len_cp: coverpoint len.value[0:0];
+      prio_cp: coverpoint prio.value[3:0];
+      busy_cp: coverpoint busy.value[3:0];
+    endgroup
+
+    `rg44_object(dma_r01_tmo_reg)
+
+    function new(string name = "r01_tmo");
+      super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
+      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
+    endfunction
+
+    virtual function void build();
+      stat = new("stat");
+      stat.configure(this, 16, 0, "RW", 0, 16'h1f5b, 1, 1, 1);
+      dir = new("dir");
+      dir.configure(this, 1, 17, "RC", 1, 1'h0, 1, 1, 0);
+      len = new("len");
+      len.configure(this, 1, 18, "W0C", 0, 1'h1, 1, 1, 0);
+      prio = new("prio");
+      prio.configure(this, 8, 19, "RC", 1, 8'h7f, 1, 1, 1);
+      busy = new("busy");
+      busy.configure(this, 5, 27, "RW", 0, 5'ha, 1, 1, 0);
+    endfunction
+
+    extern virtual function void sample_values();
+  endclass
+
+  function void dma_r01_tmo_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
+
+  // dma.r02_div: 32 bits, 4 fields
+  class dma_r02_div_reg extends rg44_reg;
+    rand rg44_field thr;
+    rand rg44_field err;
+    rand rg44_field busy;
+    rand rg44_field id;
+
+    covergroup cg_bits;
+      option.per_instance = 1;
+      thr_cp: coverpoint thr.value[3:0];
+      err_cp: coverpoint err.value[1:0];
+      busy_cp: coverpoint busy.value[3:0];
+      id_cp: coverpoint id.value[2:0];
+    endgroup
+
+    `rg44_object(dma_r02_div_reg)
+
+    function new(string name = "r02_div");
+      super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
+      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
+    endfunction
+
+    virtual function void build();
+      thr = new("thr");
+      thr.configure(this, 8, 0, "WRC", 1, 8'hde, 1, 1, 1);
+      err = new("err");
+      err.configure(this, 2, 10, "WRC", 1, 2'h2, 1, 1, 0);
+      busy = new("busy");
+      busy.configure(this, 16, 12, "RC", 1, 16'ha38e, 1, 1, 1);
+      id = new("id");
+      id.configure(this, 3, 29, "WRC", 1, 3'h0, 1, 1, 0);
+    endfunction
+
+    extern virtual function void sample_values();
+  endclass
+
+  function void dma_r02_div_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
+
+  // dma.r03_is: 8 bits, 1 fields
+  class dma_r03_is_reg extends rg44_reg;
+    rand rg44_field err;
+
+    covergroup cg_bits;
+      option.per_instance = 1;
+      err_cp: coverpoint err.value[3:0];
+    endgroup
+
+    covergroup cg_vals with function sample(rg44_data_t data, bit is_read);
+      option.per_instance = 1;
+      option.name = "dma_r03_is_reg_vals";
+      dir_cp: coverpoint is_read { bins rd = {1}; bins wr = {0}; }
+      low_cp: coverpoint data[3:0] { bins lo[] = {[0:3]}; bins hi = {[4:$]}; }
+      dir_x_low: cross dir_cp, low_cp {
+        ignore_bins wr_hi = binsof(dir_cp.wr) && binsof(low_cp.hi);
+      }
+      seq_cp: coverpoint data[1:0] iff (!is_read) {
+        bins up = (0 => 1 => 2 => 3);
+        bins back[] = (3 => 0), (2 => 1);
+        bins even[] = {[0:3]} with (item % 2 == 0);
+        illegal_bins never = {2'b11} iff (data[63]);
+      }
+    endgroup
+
+    `rg44_object(dma_r03_is_reg)
+
+    function new(string name = "r03_is");
+      super.new(name, 8, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
+      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
+      if (has_coverage(RG44_CVR_REG_BITS)) cg_vals = new();
+    endfunction
+
+    virtual function void build();
+      err = new("err");
+      err.configure(this, 8, 0, "W0C", 0, 8'ha7, 1, 1, 1);
+    endfunction
+
+    extern virtual function void sample_values();
+
+    virtual function void sample(rg44_data_t data, rg44_data_t byte_en, bit is_read, rg44_map map);
+      if (cg_vals != null) cg_vals.sample(data, is_read);
+    endfunction
+  endclass
+
+  function void dma_r03_is_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
+
+  // dma.r04_ctrl: 32 bits, 6 fields
+  class dma_r04_ctrl_reg extends rg44_reg;
+    rand rg44_field mask;
+    rand rg44_field done;
+    rand rg44_field len;
+    rand rg44_field thr;
+    rand rg44_field dir;
+    rand rg44_field irq;
+
+    covergroup cg_bits;
+      option.per_instance = 1;
+      mask_cp: coverpoint mask.value[0:0];
+      done_cp: coverpoint done.value[2:0];
+      len_cp: coverpoint len.value[3:0];
+      thr_cp: coverpoint thr.value[0:0];
+      dir_cp: coverpoint dir.value[3:0];
+      irq_cp: coverpoint irq.value[3:0];
+    endgroup
+
+    `rg44_object(dma_r04_ctrl_reg)
+
+    function new(string name = "r04_ctrl");
+      super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
+      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
+    endfunction
+
+    virtual function void build();
+      mask = new("mask");
+      mask.configure(this, 1, 0, "WRC", 1, 1'h0, 1, 1, 0);
+      done = new("done");
+      done.configure(this, 3, 1, "W1S", 0, 3'h3, 1, 1, 0);
+      len = new("len");
+      len.configure(this, 12, 6, "WO", 0, 12'h98d, 1, 1, 1);
+      thr = new("thr");
+      thr.configure(this, 1, 18, "RW", 0, 1'h1, 1, 1, 0);
+      dir = new("dir");
+      dir.configure(this, 5, 20, "W1T", 0, 5'h19, 1, 1, 0);
+      irq = new("irq");
+      irq.configure(this, 4, 25, "RC", 1, 4'h9, 1, 1, 0);
+    endfunction
+
+    extern virtual function void sample_values();
+  endclass
+
+  function void dma_r04_ctrl_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
+
+  // dma.r05_is: 32 bits, 3 fields
+  class dma_r05_is_reg extends rg44_reg;
+    rand rg44_field cnt;
+    rand rg44_field done;
+    rand rg44_field req;
+
+    covergroup cg_bits;
+      option.per_instance = 1;
+      cnt_cp: coverpoint cnt.value[3:0];
+      done_cp: coverpoint done.value[3:0];
+      req_cp: coverpoint req.value[3:0];
+    endgroup
+
+    `rg44_object(dma_r05_is_reg)
+
+    function new(string name = "r05_is");
       super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
       if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
     endfunction
 
     virtual function void build();
       cnt = new("cnt");
-      cnt.configure(this, 1, 0, "WRC", 1, 1'h0, 1, 1, 0);
+      cnt.configure(this, 5, 0, "W1C", 0, 5'h15, 1, 1, 0);
+      done = new("done");
+      done.configure(this, 16, 5, "WRC", 1, 16'h2bfc, 1, 1, 1);
       req = new("req");
-      req.configure(this, 16, 1, "RC", 1, 16'hb831, 1, 1, 1);
-      len = new("len");
-      len.configure(this, 8, 17, "W1C", 0, 8'hcc, 1, 1, 1);
-      prio = new("prio");
-      prio.configure(this, 1, 25, "RW", 0, 1'h1, 1, 1, 0);
-      prio_4 = new("prio_4");
-      prio_4.configure(this, 4, 26, "RO", 1, 4'h2, 1, 0, 0);
+      req.configure(this, 9, 23, "RW", 0, 9'h147, 1, 1, 1);
     endfunction
 
     extern virtual function void sample_values();
   endclass
 
-  function void timer_r04_div_reg::sample_values();
+  function void dma_r05_is_reg::sample_values();
     super.sample_values();
     if (cg_bits != null) cg_bits.sample();
   endfunction
 
-  // timer.r05_tmo: 16 bits, 3 fields
-  class timer_r05_tmo_reg extends rg44_reg;
-    rand rg44_field prio;
+  // dma.r06_is: 8 bits, 2 fields
+  class dma_r06_is_reg extends rg44_reg;
     rand rg44_field cnt;
     rand rg44_field ack;
 
     covergroup cg_bits;
       option.per_instance = 1;
-      prio_cp: coverpoint prio.value[1:0];
       cnt_cp: coverpoint cnt.value[3:0];
-      ack_cp: coverpoint ack.value[3:0];
+      ack_cp: coverpoint ack.value[2:0];
     endgroup
 
-    `rg44_object(timer_r05_tmo_reg)
+    covergroup cg_vals with function sample(rg44_data_t data, bit is_read);
+      option.per_instance = 1;
+      option.name = "dma_r06_is_reg_vals";
+      dir_cp: coverpoint is_read { bins rd = {1}; bins wr = {0}; }
+      low_cp: coverpoint data[3:0] { bins lo[] = {[0:3]}; bins hi = {[4:$]}; }
+      dir_x_low: cross dir_cp, low_cp {
+        ignore_bins wr_hi = binsof(dir_cp.wr) && binsof(low_cp.hi);
+      }
+      seq_cp: coverpoint data[1:0] iff (!is_read) {
+        bins up = (0 => 1 => 2 => 3);
+        bins back[] = (3 => 0), (2 => 1);
+        bins even[] = {[0:3]} with (item % 2 == 0);
+        illegal_bins never = {2'b11} iff (data[63]);
+      }
+    endgroup
 
-    function new(string name = "r05_tmo");
-      super.new(name, 16, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
+    `rg44_object(dma_r06_is_reg)
+
+    function new(string name = "r06_is");
+      super.new(name, 8, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
       if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
+      if (has_coverage(RG44_CVR_REG_BITS)) cg_vals = new();
     endfunction
 
     virtual function void build();
-      prio = new("prio");
-      prio.configure(this, 2, 0, "RW", 0, 2'h2, 1, 1, 0);
       cnt = new("cnt");
-      cnt.configure(this, 5, 4, "W1T", 0, 5'h1d, 1, 1, 0);
+      cnt.configure(this, 5, 0, "W1T", 0, 5'h1d, 1, 1, 0);
       ack = new("ack");
-      ack.configure(this, 7, 9, "WO", 0, 7'h52, 1, 1, 0);
+      ack.configure(this, 3, 5, "WO", 0, 3'h5, 1, 1, 0);
     endfunction
 
     extern virtual function void sample_values();
+
+    virtual function void sample(rg44_data_t data, rg44_data_t byte_en, bit is_read, rg44_map map);
+      if (cg_vals != null) cg_vals.sample(data, is_read);
+    endfunction
   endclass
 
-  function void timer_r05_tmo_reg::sample_values();
+  function void dma_r06_is_reg::sample_values();
     super.sample_values();
     if (cg_bits != null) cg_bits.sample();
   endfunction
 
-  // timer.r06_div: 32 bits, 5 fields
-  class timer_r06_div_reg extends rg44_reg;
+  // dma.r07_div: 32 bits, 5 fields
+  class dma_r07_div_reg extends rg44_reg;
     rand rg44_field dir;
     rand rg44_field done;
     rand rg44_field en;
@@ -3333,28 +3486,11 @@ package chip44_regs_pkg;
       len_cp: coverpoint len.value[3:0];
     endgroup
 
-    covergroup cg_vals with function sample(rg44_data_t data, bit is_read);
-      option.per_instance = 1;
-      option.name = "timer_r06_div_reg_vals";
-      dir_cp: coverpoint is_read { bins rd = {1}; bins wr = {0}; }
-      low_cp: coverpoint data[3:0] { bins lo[] = {[0:3]}; bins hi = {[4:$]}; }
-      dir_x_low: cross dir_cp, low_cp {
-        ignore_bins wr_hi = binsof(dir_cp.wr) && binsof(low_cp.hi);
-      }
-      seq_cp: coverpoint data[1:0] iff (!is_read) {
-        bins up = (0 => 1 => 2 => 3);
-        bins back[] = (3 => 0), (2 => 1);
-        bins even[] = {[0:3]} with (item % 2 == 0);
-        illegal_bins never = {2'b11} iff (data[63]);
-      }
-    endgroup
+    `rg44_object(dma_r07_div_reg)
 
-    `rg44_object(timer_r06_div_reg)
-
-    function new(string name = "r06_div");
+    function new(string name = "r07_div");
       super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
       if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
-      if (has_coverage(RG44_CVR_REG_BITS)) cg_vals = new();
     endfunction
 
     virtual function void build();
@@ -3371,19 +3507,15 @@ package chip44_regs_pkg;
     endfunction
 
     extern virtual function void sample_values();
-
-    virtual function void sample(rg44_data_t data, rg44_data_t byte_en, bit is_read, rg44_map map);
-      if (cg_vals != null) cg_vals.sample(data, is_read);
-    endfunction
   endclass
 
-  function void timer_r06_div_reg::sample_values();
+  function void dma_r07_div_reg::sample_values();
     super.sample_values();
     if (cg_bits != null) cg_bits.sample();
   endfunction
 
-  // timer.r07_data: 32 bits, 6 fields
-  class timer_r07_data_reg extends rg44_reg;
+  // dma.r08_data: 32 bits, 6 fields
+  class dma_r08_data_reg extends rg44_reg;
     rand rg44_field mode;
     rand rg44_field ack;
     rand rg44_field stat;
@@ -3401,9 +3533,9 @@ package chip44_regs_pkg;
       en_cp: coverpoint en.value[1:0];
     endgroup
 
-    `rg44_object(timer_r07_data_reg)
+    `rg44_object(dma_r08_data_reg)
 
-    function new(string name = "r07_data");
+    function new(string name = "r08_data");
       super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
       if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
     endfunction
@@ -3426,13 +3558,13 @@ package chip44_regs_pkg;
     extern virtual function void sample_values();
   endclass
 
-  function void timer_r07_data_reg::sample_values();
+  function void dma_r08_data_reg::sample_values();
     super.sample_values();
     if (cg_bits != null) cg_bits.sample();
   endfunction
 
-  // timer.r08_stat: 32 bits, 6 fields
-  class timer_r08_stat_reg extends rg44_reg;
+  // dma.r09_stat: 32 bits, 6 fields
+  class dma_r09_stat_reg extends rg44_reg;
     rand rg44_field stat;
     rg44_field cnt;
     rand rg44_field cfg;
@@ -3450,11 +3582,28 @@ package chip44_regs_pkg;
       len_cp: coverpoint len.value[2:0];
     endgroup
 
-    `rg44_object(timer_r08_stat_reg)
+    covergroup cg_vals with function sample(rg44_data_t data, bit is_read);
+      option.per_instance = 1;
+      option.name = "dma_r09_stat_reg_vals";
+      dir_cp: coverpoint is_read { bins rd = {1}; bins wr = {0}; }
+      low_cp: coverpoint data[3:0] { bins lo[] = {[0:3]}; bins hi = {[4:$]}; }
+      dir_x_low: cross dir_cp, low_cp {
+        ignore_bins wr_hi = binsof(dir_cp.wr) && binsof(low_cp.hi);
+      }
+      seq_cp: coverpoint data[1:0] iff (!is_read) {
+        bins up = (0 => 1 => 2 => 3);
+        bins back[] = (3 => 0), (2 => 1);
+        bins even[] = {[0:3]} with (item % 2 == 0);
+        illegal_bins never = {2'b11} iff (data[63]);
+      }
+    endgroup
 
-    function new(string name = "r08_stat");
+    `rg44_object(dma_r09_stat_reg)
+
+    function new(string name = "r09_stat");
       super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
       if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
+      if (has_coverage(RG44_CVR_REG_BITS)) cg_vals = new();
     endfunction
 
     virtual function void build();
@@ -3473,15 +3622,19 @@ package chip44_regs_pkg;
     endfunction
 
     extern virtual function void sample_values();
+
+    virtual function void sample(rg44_data_t data, rg44_data_t byte_en, bit is_read, rg44_map map);
+      if (cg_vals != null) cg_vals.sample(data, is_read);
+    endfunction
   endclass
 
-  function void timer_r08_stat_reg::sample_values();
+  function void dma_r09_stat_reg::sample_values();
     super.sample_values();
     if (cg_bits != null) cg_bits.sample();
   endfunction
 
-  // timer.r09_cnt: 32 bits, 4 fields
-  class timer_r09_cnt_reg extends rg44_reg;
+  // dma.r10_cnt: 32 bits, 4 fields
+  class dma_r10_cnt_reg extends rg44_reg;
     rand rg44_field req;
     rand rg44_field mask;
     rg44_field ack;
@@ -3495,28 +3648,11 @@ package chip44_regs_pkg;
       prio_cp: coverpoint prio.value[3:0];
     endgroup
 
-    covergroup cg_vals with function sample(rg44_data_t data, bit is_read);
-      option.per_instance = 1;
-      option.name = "timer_r09_cnt_reg_vals";
-      dir_cp: coverpoint is_read { bins rd = {1}; bins wr = {0}; }
-      low_cp: coverpoint data[3:0] { bins lo[] = {[0:3]}; bins hi = {[4:$]}; }
-      dir_x_low: cross dir_cp, low_cp {
-        ignore_bins wr_hi = binsof(dir_cp.wr) && binsof(low_cp.hi);
-      }
-      seq_cp: coverpoint data[1:0] iff (!is_read) {
-        bins up = (0 => 1 => 2 => 3);
-        bins back[] = (3 => 0), (2 => 1);
-        bins even[] = {[0:3]} with (item % 2 == 0);
-        illegal_bins never = {2'b11} iff (data[63]);
-      }
-    endgroup
+    `rg44_object(dma_r10_cnt_reg)
 
-    `rg44_object(timer_r09_cnt_reg)
-
-    function new(string name = "r09_cnt");
+    function new(string name = "r10_cnt");
       super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
       if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
-      if (has_coverage(RG44_CVR_REG_BITS)) cg_vals = new();
     endfunction
 
     virtual function void build();
@@ -3531,19 +3667,15 @@ package chip44_regs_pkg;
     endfunction
 
     extern virtual function void sample_values();
-
-    virtual function void sample(rg44_data_t data, rg44_data_t byte_en, bit is_read, rg44_map map);
-      if (cg_vals != null) cg_vals.sample(data, is_read);
-    endfunction
   endclass
 
-  function void timer_r09_cnt_reg::sample_values();
+  function void dma_r10_cnt_reg::sample_values();
     super.sample_values();
     if (cg_bits != null) cg_bits.sample();
   endfunction
 
-  // timer.r10_ie: 16 bits, 3 fields
-  class timer_r10_ie_reg extends rg44_reg;
+  // dma.r11_ie: 16 bits, 3 fields
+  class dma_r11_ie_reg extends rg44_reg;
     rand rg44_field div;
     rand rg44_field mask;
     rg44_field dir;
@@ -3555,9 +3687,9 @@ package chip44_regs_pkg;
       dir_cp: coverpoint dir.value[3:0];
     endgroup
 
-    `rg44_object(timer_r10_ie_reg)
+    `rg44_object(dma_r11_ie_reg)
 
-    function new(string name = "r10_ie");
+    function new(string name = "r11_ie");
       super.new(name, 16, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
       if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
     endfunction
@@ -3574,13 +3706,13 @@ package chip44_regs_pkg;
     extern virtual function void sample_values();
   endclass
 
-  function void timer_r10_ie_reg::sample_values();
+  function void dma_r11_ie_reg::sample_values();
     super.sample_values();
     if (cg_bits != null) cg_bits.sample();
   endfunction
 
-  // timer.r11_cnt: 32 bits, 6 fields
-  class timer_r11_cnt_reg extends rg44_reg;
+  // dma.r12_cnt: 32 bits, 6 fields
+  class dma_r12_cnt_reg extends rg44_reg;
     rand rg44_field busy;
     rand rg44_field cnt;
     rand rg44_field cfg;
@@ -3598,11 +3730,28 @@ package chip44_regs_pkg;
       len_cp: coverpoint len.value[0:0];
     endgroup
 
-    `rg44_object(timer_r11_cnt_reg)
+    covergroup cg_vals with function sample(rg44_data_t data, bit is_read);
+      option.per_instance = 1;
+      option.name = "dma_r12_cnt_reg_vals";
+      dir_cp: coverpoint is_read { bins rd = {1}; bins wr = {0}; }
+      low_cp: coverpoint data[3:0] { bins lo[] = {[0:3]}; bins hi = {[4:$]}; }
+      dir_x_low: cross dir_cp, low_cp {
+        ignore_bins wr_hi = binsof(dir_cp.wr) && binsof(low_cp.hi);
+      }
+      seq_cp: coverpoint data[1:0] iff (!is_read) {
+        bins up = (0 => 1 => 2 => 3);
+        bins back[] = (3 => 0), (2 => 1);
+        bins even[] = {[0:3]} with (item % 2 == 0);
+        illegal_bins never = {2'b11} iff (data[63]);
+      }
+    endgroup
 
-    function new(string name = "r11_cnt");
+    `rg44_object(dma_r12_cnt_reg)
+
+    function new(string name = "r12_cnt");
       super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
       if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
+      if (has_coverage(RG44_CVR_REG_BITS)) cg_vals = new();
     endfunction
 
     virtual function void build();
@@ -3621,419 +3770,286 @@ package chip44_regs_pkg;
     endfunction
 
     extern virtual function void sample_values();
+
+    virtual function void sample(rg44_data_t data, rg44_data_t byte_en, bit is_read, rg44_map map);
+      if (cg_vals != null) cg_vals.sample(data, is_read);
+    endfunction
   endclass
 
-  function void timer_r11_cnt_reg::sample_values();
+  function void dma_r12_cnt_reg::sample_values();
     super.sample_values();
     if (cg_bits != null) cg_bits.sample();
   endfunction
 
-  // timer.r12_is: 32 bits, 6 fields
-  class timer_r12_is_reg extends rg44_reg;
-    rand rg44_field err;
-    rand rg44_field cfg;
-    rand rg44_field irq;
-    rand rg44_field stat;
+  // dma.ch_ctrl: 32 bits, 6 fields
+  class dma_ch_ctrl_reg extends rg44_reg;
+    rg44_field stat;
     rand rg44_field done;
-    rand rg44_field irq_5;
+    rand rg44_field mode;
+    rand rg44_field stat_3;
+    rand rg44_field done_4;
+    rand rg44_field irq;
 
     covergroup cg_bits;
       option.per_instance = 1;
-      err_cp: coverpoint err.value[2:0];
-      cfg_cp: coverpoint cfg.value[0:0];
-      irq_cp: coverpoint irq.value[0:0];
-      stat_cp: coverpoint stat.value[1:0];
+      stat_cp: coverpoint stat.value[3:0];
       done_cp: coverpoint done.value[3:0];
-      irq_5_cp: coverpoint irq_5.value[0:0];
-    endgroup
-
-    covergroup cg_vals with function sample(rg44_data_t data, bit is_read);
-      option.per_instance = 1;
-      option.name = "timer_r12_is_reg_vals";
-      dir_cp: coverpoint is_read { bins rd = {1}; bins wr = {0}; }
-      low_cp: coverpoint data[3:0] { bins lo[] = {[0:3]}; bins hi = {[4:$]}; }
-      dir_x_low: cross dir_cp, low_cp {
-        ignore_bins wr_hi = binsof(dir_cp.wr) && binsof(low_cp.hi);
-      }
-      seq_cp: coverpoint data[1:0] iff (!is_read) {
-        bins up = (0 => 1 => 2 => 3);
-        bins back[] = (3 => 0), (2 => 1);
-        bins even[] = {[0:3]} with (item % 2 == 0);
-        illegal_bins never = {2'b11} iff (data[63]);
-      }
-    endgroup
-
-    `rg44_object(timer_r12_is_reg)
-
-    function new(string name = "r12_is");
-      super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
-      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
-      if (has_coverage(RG44_CVR_REG_BITS)) cg_vals = new();
-    endfunction
-
-    virtual function void build();
-      err = new("err");
-      err.configure(this, 3, 0, "WRC", 1, 3'h6, 1, 1, 0);
-      cfg = new("cfg");
-      cfg.configure(this, 1, 5, "WO", 0, 1'h0, 1, 1, 0);
-      irq = new("irq");
-      irq.configure(this, 1, 6, "W1T", 0, 1'h1, 1, 1, 0);
-      stat = new("stat");
-      stat.configure(this, 2, 11, "RW", 0, 2'h2, 1, 1, 0);
-      done = new("done");
-      done.configure(this, 4, 13, "WO", 0, 4'hb, 1, 1, 0);
-      irq_5 = new("irq_5");
-      irq_5.configure(this, 1, 17, "W1T", 0, 1'h0, 1, 1, 0);
-    endfunction
-
-    extern virtual function void sample_values();
-
-    virtual function void sample(rg44_data_t data, rg44_data_t byte_en, bit is_read, rg44_map map);
-      if (cg_vals != null) cg_vals.sample(data, is_read);
-    endfunction
-  endclass
-
-  function void timer_r12_is_reg::sample_values();
-    super.sample_values();
-    if (cg_bits != null) cg_bits.sample();
-  endfunction
-
-  // timer.r13_is: 32 bits, 6 fields
-  class timer_r13_is_reg extends rg44_reg;
-    rand rg44_field busy;
-    rand rg44_field req;
-    rand rg44_field err;
-    rand rg44_field thr;
-    rand rg44_field mode;
-    rand rg44_field en;
-
-    covergroup cg_bits;
-      option.per_instance = 1;
-      busy_cp: coverpoint busy.value[2:0];
-      req_cp: coverpoint req.value[3:0];
-      err_cp: coverpoint err.value[0:0];
-      thr_cp: coverpoint thr.value[0:0];
-      mode_cp: coverpoint mode.value[2:0];
-      en_cp: coverpoint en.value[3:0];
-    endgroup
-
-    `rg44_object(timer_r13_is_reg)
-
-    function new(string name = "r13_is");
-      super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
-      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
-    endfunction
-
-    virtual function void build();
-      busy = new("busy");
-      busy.configure(this, 3, 0, "W0C", 0, 3'h7, 1, 1, 0);
-      req = new("req");
-      req.configure(this, 5, 3, "W1T", 0, 5'h1e, 1, 1, 0);
-      err = new("err");
-      err.configure(this, 1, 8, "WO", 0, 1'h0, 1, 1, 0);
-      thr = new("thr");
-      thr.configure(this, 1, 11, "WO", 0, 1'h0, 1, 1, 0);
-      mode = new("mode");
-      mode.configure(this, 3, 16, "WRC", 1, 3'h4, 1, 1, 0);
-      en = new("en");
-      en.configure(this, 8, 20, "W1C", 0, 8'h71, 1, 1, 1);
-    endfunction
-
-    extern virtual function void sample_values();
-  endclass
-
-  function void timer_r13_is_reg::sample_values();
-    super.sample_values();
-    if (cg_bits != null) cg_bits.sample();
-  endfunction
-
-  // timer.r14_div: 32 bits, 6 fields
-  class timer_r14_div_reg extends rg44_reg;
-    rand rg44_field req;
-    rand rg44_field lvl;
-    rand rg44_field mode;
-    rand rg44_field len;
-    rand rg44_field cnt;
-    rand rg44_field busy;
-
-    covergroup cg_bits;
-      option.per_instance = 1;
-      req_cp: coverpoint req.value[3:0];
-      lvl_cp: coverpoint lvl.value[1:0];
-      mode_cp: coverpoint mode.value[2:0];
-      len_cp: coverpoint len.value[0:0];
-      cnt_cp: coverpoint cnt.value[0:0];
-      busy_cp: coverpoint busy.value[0:0];
-    endgroup
-
-    `rg44_object(timer_r14_div_reg)
-
-    function new(string name = "r14_div");
-      super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
-      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
-    endfunction
-
-    virtual function void build();
-      req = new("req");
-      req.configure(this, 8, 0, "RW", 0, 8'h94, 1, 1, 1);
-      lvl = new("lvl");
-      lvl.configure(this, 2, 9, "RW", 0, 2'h1, 1, 1, 0);
-      mode = new("mode");
-      mode.configure(this, 3, 15, "RW", 0, 3'h5, 1, 1, 0);
-      len = new("len");
-      len.configure(this, 1, 19, "WO", 0, 1'h1, 1, 1, 0);
-      cnt = new("cnt");
-      cnt.configure(this, 1, 20, "WO", 0, 1'h0, 1, 1, 0);
-      busy = new("busy");
-      busy.configure(this, 1, 25, "RW", 0, 1'h1, 1, 1, 0);
-    endfunction
-
-    extern virtual function void sample_values();
-  endclass
-
-  function void timer_r14_div_reg::sample_values();
-    super.sample_values();
-    if (cg_bits != null) cg_bits.sample();
-  endfunction
-
-  // timer.r15_ie: 32 bits, 6 fields
-  class timer_r15_ie_reg extends rg44_reg;
-    rand rg44_field irq;
-    rand rg44_field en;
-    rand rg44_field thr;
-    rg44_field mask;
-    rand rg44_field id;
-    rand rg44_field div;
-
-    covergroup cg_bits;
-      option.per_instance = 1;
-      irq_cp: coverpoint irq.value[2:0];
-      en_cp: coverpoint en.value[0:0];
-      thr_cp: coverpoint thr.value[0:0];
-      mask_cp: coverpoint mask.value[3:0];
-      id_cp: coverpoint id.value[1:0];
-      div_cp: coverpoint div.value[0:0];
-    endgroup
-
-    covergroup cg_vals with function sample(rg44_data_t data, bit is_read);
-      option.per_instance = 1;
-      option.name = "timer_r15_ie_reg_vals";
-      dir_cp: coverpoint is_read { bins rd = {1}; bins wr = {0}; }
-      low_cp: coverpoint data[3:0] { bins lo[] = {[0:3]}; bins hi = {[4:$]}; }
-      dir_x_low: cross dir_cp, low_cp {
-        ignore_bins wr_hi = binsof(dir_cp.wr) && binsof(low_cp.hi);
-      }
-      seq_cp: coverpoint data[1:0] iff (!is_read) {
-        bins up = (0 => 1 => 2 => 3);
-        bins back[] = (3 => 0), (2 => 1);
-        bins even[] = {[0:3]} with (item % 2 == 0);
-        illegal_bins never = {2'b11} iff (data[63]);
-      }
-    endgroup
-
-    `rg44_object(timer_r15_ie_reg)
-
-    function new(string name = "r15_ie");
-      super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
-      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
-      if (has_coverage(RG44_CVR_REG_BITS)) cg_vals = new();
-    endfunction
-
-    virtual function void build();
-      irq = new("irq");
-      irq.configure(this, 3, 0, "W1S", 0, 3'h7, 1, 1, 0);
-      en = new("en");
-      en.configure(this, 1, 7, "WO", 0, 1'h1, 1, 1, 0);
-      thr = new("thr");
-      thr.configure(this, 1, 9, "WRC", 1, 1'h0, 1, 1, 0);
-      mask = new("mask");
-      mask.configure(this, 16, 10, "RO", 1, 16'h769e, 1, 0, 1);
-      id = new("id");
-      id.configure(this, 2, 26, "RW", 0, 2'h1, 1, 1, 0);
-      div = new("div");
-      div.configure(this, 1, 29, "WRC", 1, 1'h1, 1, 1, 0);
-    endfunction
-
-    extern virtual function void sample_values();
-
-    virtual function void sample(rg44_data_t data, rg44_data_t byte_en, bit is_read, rg44_map map);
-      if (cg_vals != null) cg_vals.sample(data, is_read);
-    endfunction
-  endclass
-
-  function void timer_r15_ie_reg::sample_values();
-    super.sample_values();
-    if (cg_bits != null) cg_bits.sample();
-  endfunction
-
-  // timer.cmp: 32 bits, 5 fields
-  class timer_cmp_reg extends rg44_reg;
-    rand rg44_field irq;
-    rand rg44_field mode;
-    rand rg44_field dir;
-    rand rg44_field done;
-    rand rg44_field div;
-
-    covergroup cg_bits;
-      option.per_instance = 1;
-      irq_cp: coverpoint irq.value[3:0];
       mode_cp: coverpoint mode.value[3:0];
-      dir_cp: coverpoint dir.value[0:0];
-      done_cp: coverpoint done.value[0:0];
+      stat_3_cp: coverpoint stat_3.value[1:0];
+      done_4_cp: coverpoint done_4.value[3:0];
+      irq_cp: coverpoint irq.value[0:0];
+    endgroup
+
+    `rg44_object(dma_ch_ctrl_reg)
+
+    function new(string name = "ch_ctrl");
+      super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
+      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
+    endfunction
+
+    virtual function void build();
+      stat = new("stat");
+      stat.configure(this, 5, 0, "RO", 1, 5'hf, 1, 0, 0);
+      done = new("done");
+      done.configure(this, 8, 9, "RW", 0, 8'hf2, 1, 1, 1);
+      mode = new("mode");
+      mode.configure(this, 4, 17, "W0C", 0, 4'hd, 1, 1, 0);
+      stat_3 = new("stat_3");
+      stat_3.configure(this, 2, 25, "RW", 0, 2'h2, 1, 1, 0);
+      done_4 = new("done_4");
+      done_4.configure(this, 4, 27, "WO", 0, 4'hb, 1, 1, 0);
+      irq = new("irq");
+      irq.configure(this, 1, 31, "W1T", 0, 1'h0, 1, 1, 0);
+    endfunction
+
+    extern virtual function void sample_values();
+  endclass
+
+  function void dma_ch_ctrl_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
+
+  // dma.ch_src: 32 bits, 3 fields
+  class dma_ch_src_reg extends rg44_reg;
+    rg44_field mode;
+    rand rg44_field mode_1;
+    rand rg44_field div;
+
+    covergroup cg_bits;
+      option.per_instance = 1;
+      mode_cp: coverpoint mode.value[3:0];
+      mode_1_cp: coverpoint mode_1.value[3:0];
       div_cp: coverpoint div.value[3:0];
     endgroup
 
-    `rg44_object(timer_cmp_reg)
+    `rg44_object(dma_ch_src_reg)
 
-    function new(string name = "cmp");
+    function new(string name = "ch_src");
       super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
       if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
     endfunction
 
     virtual function void build();
-      irq = new("irq");
-      irq.configure(this, 8, 0, "RW", 0, 8'h8, 1, 1, 1);
       mode = new("mode");
-      mode.configure(this, 16, 10, "WRC", 1, 16'h6854, 1, 1, 1);
-      dir = new("dir");
-      dir.configure(this, 1, 26, "RW", 0, 1'h0, 1, 1, 0);
-      done = new("done");
-      done.configure(this, 1, 27, "WRC", 1, 1'h0, 1, 1, 0);
+      mode.configure(this, 5, 0, "RO", 1, 5'h1e, 1, 0, 0);
+      mode_1 = new("mode_1");
+      mode_1.configure(this, 12, 7, "W1S", 0, 12'hee3, 1, 1, 1);
       div = new("div");
-      div.configure(this, 4, 28, "WO", 0, 4'h5, 1, 1, 0);
+      div.configure(this, 11, 21, "RW", 0, 11'h3ae, 1, 1, 1);
     endfunction
 
     extern virtual function void sample_values();
   endclass
 
-  function void timer_cmp_reg::sample_values();
+  function void dma_ch_src_reg::sample_values();
     super.sample_values();
     if (cg_bits != null) cg_bits.sample();
   endfunction
 
-  class timer_block extends rg44_block;
-    rand timer_r00_ctrl_reg r00_ctrl;
-    rand timer_r01_cnt_reg r01_cnt;
-    rand timer_r02_id_reg r02_id;
-    rand timer_r03_cfg_reg r03_cfg;
-    rand timer_r04_div_reg r04_div;
-    rand timer_r05_tmo_reg r05_tmo;
-    rand timer_r06_div_reg r06_div;
-    rand timer_r07_data_reg r07_data;
-    rand timer_r08_stat_reg r08_stat;
-    rand timer_r09_cnt_reg r09_cnt;
-    rand timer_r10_ie_reg r10_ie;
-    rand timer_r11_cnt_reg r11_cnt;
-    rand timer_r12_is_reg r12_is;
-    rand timer_r13_is_reg r13_is;
-    rand timer_r14_div_reg r14_div;
-    rand timer_r15_ie_reg r15_ie;
-    rand timer_cmp_reg cmp [8];
+  // dma.ch_dst: 32 bits, 5 fields
+  class dma_ch_dst_reg extends rg44_reg;
+    rand rg44_field cfg;
+    rand rg44_field stat;
+    rand rg44_field en;
+    rand rg44_field mask;
+    rand rg44_field ack;
 
-    constraint cmp_distinct {
-      foreach (cmp[i]) foreach (cmp[j])
-        if (i < j) cmp[i].irq.value != cmp[j].irq.value;
+    covergroup cg_bits;
+      option.per_instance = 1;
+      cfg_cp: coverpoint cfg.value[0:0];
+      stat_cp: coverpoint stat.value[0:0];
+      en_cp: coverpoint en.value[3:0];
+      mask_cp: coverpoint mask.value[3:0];
+      ack_cp: coverpoint ack.value[3:0];
+    endgroup
+
+    `rg44_object(dma_ch_dst_reg)
+
+    function new(string name = "ch_dst");
+      super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
+      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
+    endfunction
+
+    virtual function void build();
+      cfg = new("cfg");
+      cfg.configure(this, 1, 0, "RW", 0, 1'h0, 1, 1, 0);
+      stat = new("stat");
+      stat.configure(this, 1, 2, "RW", 0, 1'h1, 1, 1, 0);
+      en = new("en");
+      en.configure(this, 8, 4, "W1C", 0, 8'h71, 1, 1, 1);
+      mask = new("mask");
+      mask.configure(this, 12, 16, "RC", 1, 12'hed4, 1, 1, 1);
+      ack = new("ack");
+      ack.configure(this, 4, 28, "RW", 0, 4'hc, 1, 1, 0);
+    endfunction
+
+    extern virtual function void sample_values();
+  endclass
+
+  function void dma_ch_dst_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
+
+  class dma_block extends rg44_block;
+    rand dma_r00_is_reg r00_is;
+    rand dma_r01_tmo_reg r01_tmo;
+    rand dma_r02_div_reg r02_div;
+    rand dma_r03_is_reg r03_is;
+    rand dma_r04_ctrl_reg r04_ctrl;
+    rand dma_r05_is_reg r05_is;
+    rand dma_r06_is_reg r06_is;
+    rand dma_r07_div_reg r07_div;
+    rand dma_r08_data_reg r08_data;
+    rand dma_r09_stat_reg r09_stat;
+    rand dma_r10_cnt_reg r10_cnt;
+    rand dma_r11_ie_reg r11_ie;
+    rand dma_r12_cnt_reg r12_cnt;
+    rand dma_ch_ctrl_reg ch_ctrl [16];
+    rand dma_ch_src_reg ch_src [16];
+    rand dma_ch_dst_reg ch_dst [16];
+    rg44_mem desc;
+
+    constraint ch_ctrl_distinct {
+      foreach (ch_ctrl[i]) foreach (ch_ctrl[j])
+        if (i < j) ch_ctrl[i].done.value != ch_ctrl[j].done.value;
+    }
+    constraint ch_src_distinct {
+      foreach (ch_src[i]) foreach (ch_src[j])
+        if (i < j) ch_src[i].mode_1.value != ch_src[j].mode_1.value;
+    }
+    constraint ch_dst_distinct {
+      foreach (ch_dst[i]) foreach (ch_dst[j])
+        if (i < j) ch_dst[i].en.value != ch_dst[j].en.value;
     }
 
-    `rg44_object(timer_block)
+    `rg44_object(dma_block)
 
-    function new(string name = "timer");
+    function new(string name = "dma");
       super.new(name, RG44_CVR_ALL);
     endfunction
 
     virtual function void build();
       default_map = create_map("default_map", 'h0, 4, RG44_LITTLE_ENDIAN, 1);
-      r00_ctrl = timer_r00_ctrl_reg::type_create("r00_ctrl");
-      r00_ctrl.configure(this, "r00_ctrl_q");
-      r00_ctrl.build();
-      default_map.add_reg(r00_ctrl, 'h0, "RW");
-      r01_cnt = timer_r01_cnt_reg::type_create("r01_cnt");
-      r01_cnt.configure(this, "r01_cnt_q");
-      r01_cnt.build();
-      default_map.add_reg(r01_cnt, 'h4, "RW");
-      r02_id = timer_r02_id_reg::type_create("r02_id");
-      r02_id.configure(this, "r02_id_q");
-      r02_id.build();
-      default_map.add_reg(r02_id, 'h8, "RW");
-      r03_cfg = timer_r03_cfg_reg::type_create("r03_cfg");
-      r03_cfg.configure(this, "r03_cfg_q");
-      r03_cfg.build();
-      default_map.add_reg(r03_cfg, 'hc, "RW");
-      r04_div = timer_r04_div_reg::type_create("r04_div");
-      r04_div.configure(this, "r04_div_q");
-      r04_div.build();
-      default_map.add_reg(r04_div, 'h10, "RW");
-      r05_tmo = timer_r05_tmo_reg::type_create("r05_tmo");
-      r05_tmo.configure(this, "r05_tmo_q");
-      r05_tmo.build();
-      default_map.add_reg(r05_tmo, 'h14, "RW");
-      r06_div = timer_r06_div_reg::type_create("r06_div");
-      r06_div.configure(this, "r06_div_q");
-      r06_div.build();
-      default_map.add_reg(r06_div, 'h18, "RW");
-      r07_data = timer_r07_data_reg::type_create("r07_data");
-      r07_data.configure(this, "r07_data_q");
-      r07_data.build();
-      default_map.add_reg(r07_data, 'h1c, "RW");
-      r08_stat = timer_r08_stat_reg::type_create("r08_stat");
-      r08_stat.configure(this, "r08_stat_q");
-      r08_stat.build();
-      default_map.add_reg(r08_stat, 'h20, "RW");
-      r09_cnt = timer_r09_cnt_reg::type_create("r09_cnt");
-      r09_cnt.configure(this, "r09_cnt_q");
-      r09_cnt.build();
-      default_map.add_reg(r09_cnt, 'h24, "RW");
-      r10_ie = timer_r10_ie_reg::type_create("r10_ie");
-      r10_ie.configure(this, "r10_ie_q");
-      r10_ie.build();
-      default_map.add_reg(r10_ie, 'h28, "RW");
-      r11_cnt = timer_r11_cnt_reg::type_create("r11_cnt");
-      r11_cnt.configure(this, "r11_cnt_q");
-      r11_cnt.build();
-      default_map.add_reg(r11_cnt, 'h2c, "RW");
-      r12_is = timer_r12_is_reg::type_create("r12_is");
-      r12_is.configure(this, "r12_is_q");
-      r12_is.build();
-      default_map.add_reg(r12_is, 'h30, "RW");
-      r13_is = timer_r13_is_reg::type_create("r13_is");
-      r13_is.configure(this, "r13_is_q");
-      r13_is.build();
-      default_map.add_reg(r13_is, 'h34, "RW");
-      r14_div = timer_r14_div_reg::type_create("r14_div");
-      r14_div.configure(this, "r14_div_q");
-      r14_div.build();
-      default_map.add_reg(r14_div, 'h38, "RW");
-      r15_ie = timer_r15_ie_reg::type_create("r15_ie");
-      r15_ie.configure(this, "r15_ie_q");
-      r15_ie.build();
-      default_map.add_reg(r15_ie, 'h3c, "RW");
-      foreach (cmp[i]) begin
-        cmp[i] = timer_cmp_reg::type_create($sformatf("cmp[%0d]", i));
-        cmp[i].configure(this, $sformatf("cmp_q[%0d]", i));
-        cmp[i].build();
-        default_map.add_reg(cmp[i], 'h40 + i * 4, "RW");
+      r00_is = dma_r00_is_reg::type_create("r00_is");
+      r00_is.configure(this, "r00_is_q");
+      r00_is.build();
+      default_map.add_reg(r00_is, 'h0, "RW");
+      r01_tmo = dma_r01_tmo_reg::type_create("r01_tmo");
+      r01_tmo.configure(this, "r01_tmo_q");
+      r01_tmo.build();
+      default_map.add_reg(r01_tmo, 'h4, "RW");
+      r02_div = dma_r02_div_reg::type_create("r02_div");
+      r02_div.configure(this, "r02_div_q");
+      r02_div.build();
+      default_map.add_reg(r02_div, 'h8, "RW");
+      r03_is = dma_r03_is_reg::type_create("r03_is");
+      r03_is.configure(this, "r03_is_q");
+      r03_is.build();
+      default_map.add_reg(r03_is, 'hc, "RO");
+      r04_ctrl = dma_r04_ctrl_reg::type_create("r04_ctrl");
+      r04_ctrl.configure(this, "r04_ctrl_q");
+      r04_ctrl.build();
+      default_map.add_reg(r04_ctrl, 'h10, "RW");
+      r05_is = dma_r05_is_reg::type_create("r05_is");
+      r05_is.configure(this, "r05_is_q");
+      r05_is.build();
+      default_map.add_reg(r05_is, 'h14, "RW");
+      r06_is = dma_r06_is_reg::type_create("r06_is");
+      r06_is.configure(this, "r06_is_q");
+      r06_is.build();
+      default_map.add_reg(r06_is, 'h18, "RO");
+      r07_div = dma_r07_div_reg::type_create("r07_div");
+      r07_div.configure(this, "r07_div_q");
+      r07_div.build();
+      default_map.add_reg(r07_div, 'h1c, "RW");
+      r08_data = dma_r08_data_reg::type_create("r08_data");
+      r08_data.configure(this, "r08_data_q");
+      r08_data.build();
+      default_map.add_reg(r08_data, 'h20, "RW");
+      r09_stat = dma_r09_stat_reg::type_create("r09_stat");
+      r09_stat.configure(this, "r09_stat_q");
+      r09_stat.build();
+      default_map.add_reg(r09_stat, 'h24, "RW");
+      r10_cnt = dma_r10_cnt_reg::type_create("r10_cnt");
+      r10_cnt.configure(this, "r10_cnt_q");
+      r10_cnt.build();
+      default_map.add_reg(r10_cnt, 'h28, "RW");
+      r11_ie = dma_r11_ie_reg::type_create("r11_ie");
+      r11_ie.configure(this, "r11_ie_q");
+      r11_ie.build();
+      default_map.add_reg(r11_ie, 'h2c, "RW");
+      r12_cnt = dma_r12_cnt_reg::type_create("r12_cnt");
+      r12_cnt.configure(this, "r12_cnt_q");
+      r12_cnt.build();
+      default_map.add_reg(r12_cnt, 'h30, "RW");
+      foreach (ch_ctrl[i]) begin
+        ch_ctrl[i] = dma_ch_ctrl_reg::type_create($sformatf("ch_ctrl[%0d]", i));
+        ch_ctrl[i].configure(this, $sformatf("ch_ctrl_q[%0d]", i));
+        ch_ctrl[i].build();
+        default_map.add_reg(ch_ctrl[i], 'h34 + i * 4, "RW");
       end
+      foreach (ch_src[i]) begin
+        ch_src[i] = dma_ch_src_reg::type_create($sformatf("ch_src[%0d]", i));
+        ch_src[i].configure(this, $sformatf("ch_src_q[%0d]", i));
+        ch_src[i].build();
+        default_map.add_reg(ch_src[i], 'h74 + i * 4, "RW");
+      end
+      foreach (ch_dst[i]) begin
+        ch_dst[i] = dma_ch_dst_reg::type_create($sformatf("ch_dst[%0d]", i));
+        ch_dst[i].configure(this, $sformatf("ch_dst_q[%0d]", i));
+        ch_dst[i].build();
+        default_map.add_reg(ch_dst[i], 'hb4 + i * 4, "RW");
+      end
+      desc = new("desc", 256, 64, "RW");
+      desc.configure(this, "desc_ram");
+      default_map.add_mem(desc, 'h1000);
     endfunction
   endclass
 
-  // intc.r00_tmo: 16 bits, 4 fields
-  class intc_r00_tmo_reg extends rg44_reg;
-    rand rg44_field stat;
-    rand rg44_field sel;
-    rg44_field id;
-    rand rg44_field thr;
+  // clkgen.r00_cfg: 32 bits, 6 fields
+  class clkgen_r00_cfg_reg extends rg44_reg;
+    rand rg44_field en;
+    rand rg44_field len;
+    rand rg44_field cnt;
+    rand rg44_field busy;
+    rg44_field div;
+    rand rg44_field en_5;
 
     covergroup cg_bits;
       option.per_instance = 1;
-      stat_cp: coverpoint stat.value[1:0];
-      sel_cp: coverpoint sel.value[0:0];
-      id_cp: coverpoint id.value[3:0];
-      thr_cp: coverpoint thr.value[0:0];
+      en_cp: coverpoint en.value[0:0];
+      len_cp: coverpoint len.value[0:0];
+      cnt_cp: coverpoint cnt.value[0:0];
+      busy_cp: coverpoint busy.value[0:0];
+      div_cp: coverpoint div.value[3:0];
+      en_5_cp: coverpoint en_5.value[0:0];
     endgroup
 
     covergroup cg_vals with function sample(rg44_data_t data, bit is_read);
       option.per_instance = 1;
-      option.name = "intc_r00_tmo_reg_vals";
+      option.name = "clkgen_r00_cfg_reg_vals";
       dir_cp: coverpoint is_read { bins rd = {1}; bins wr = {0}; }
       low_cp: coverpoint data[3:0] { bins lo[] = {[0:3]}; bins hi = {[4:$]}; }
       dir_x_low: cross dir_cp, low_cp {
@@ -4047,23 +4063,27 @@ package chip44_regs_pkg;
       }
     endgroup
 
-    `rg44_object(intc_r00_tmo_reg)
+    `rg44_object(clkgen_r00_cfg_reg)
 
-    function new(string name = "r00_tmo");
-      super.new(name, 16, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
+    function new(string name = "r00_cfg");
+      super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
       if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
       if (has_coverage(RG44_CVR_REG_BITS)) cg_vals = new();
     endfunction
 
     virtual function void build();
-      stat = new("stat");
-      stat.configure(this, 2, 0, "WO", 0, 2'h2, 1, 1, 0);
-      sel = new("sel");
-      sel.configure(this, 1, 6, "W1T", 0, 1'h0, 1, 1, 0);
-      id = new("id");
-      id.configure(this, 8, 7, "RO", 1, 8'hf6, 1, 0, 1);
-      thr = new("thr");
-      thr.configure(this, 1, 15, "RW", 0, 1'h0, 1, 1, 0);
+      en = new("en");
+      en.configure(this, 1, 0, "W1T", 0, 1'h1, 1, 1, 0);
+      len = new("len");
+      len.configure(this, 1, 2, "WO", 0, 1'h1, 1, 1, 0);
+      cnt = new("cnt");
+      cnt.configure(this, 1, 3, "WO", 0, 1'h0, 1, 1, 0);
+      busy = new("busy");
+      busy.configure(this, 1, 8, "RW", 0, 1'h1, 1, 1, 0);
+      div = new("div");
+      div.configure(this, 4, 9, "RO", 1, 4'hb, 1, 0, 0);
+      en_5 = new("en_5");
+      en_5.configure(this, 1, 14, "WO", 0, 1'h1, 1, 1, 0);
     endfunction
 
     extern virtual function void sample_values();
@@ -4073,107 +4093,291 @@ package chip44_regs_pkg;
     endfunction
   endclass
 
-  function void intc_r00_tmo_reg::sample_values();
+  function void clkgen_r00_cfg_reg::sample_values();
     super.sample_values();
     if (cg_bits != null) cg_bits.sample();
   endfunction
 
-  // intc.r01_cfg: 32 bits, 6 fields
-  class intc_r01_cfg_reg extends rg44_reg;
+  // clkgen.r01_stat: 32 bits, 5 fields
+  class clkgen_r01_stat_reg extends rg44_reg;
+    rand rg44_field stat;
+    rand rg44_field mode;
     rand rg44_field cnt;
-    rand rg44_field prio;
-    rand rg44_field div;
-    rand rg44_field mask;
-    rand rg44_field en;
-    rand rg44_field en_5;
+    rand rg44_field irq;
+    rand rg44_field mode_4;
 
     covergroup cg_bits;
       option.per_instance = 1;
-      cnt_cp: coverpoint cnt.value[0:0];
-      prio_cp: coverpoint prio.value[2:0];
-      div_cp: coverpoint div.value[1:0];
-      mask_cp: coverpoint mask.value[3:0];
-      en_cp: coverpoint en.value[1:0];
-      en_5_cp: coverpoint en_5.value[3:0];
+      stat_cp: coverpoint stat.value[0:0];
+      mode_cp: coverpoint mode.value[2:0];
+      cnt_cp: coverpoint cnt.value[3:0];
+      irq_cp: coverpoint irq.value[3:0];
+      mode_4_cp: coverpoint mode_4.value[1:0];
     endgroup
 
-    `rg44_object(intc_r01_cfg_reg)
+    `rg44_object(clkgen_r01_stat_reg)
 
-    function new(string name = "r01_cfg");
+    function new(string name = "r01_stat");
       super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
       if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
     endfunction
 
     virtual function void build();
+      stat = new("stat");
+      stat.configure(this, 1, 0, "W0C", 0, 1'h0, 1, 1, 0);
+      mode = new("mode");
+      mode.configure(this, 3, 1, "RW", 0, 3'h2, 1, 1, 0);
       cnt = new("cnt");
-      cnt.configure(this, 1, 0, "W1S", 0, 1'h1, 1, 1, 0);
-      prio = new("prio");
-      prio.configure(this, 3, 3, "W0C", 0, 3'h7, 1, 1, 0);
-      div = new("div");
-      div.configure(this, 2, 6, "W1S", 0, 2'h1, 1, 1, 0);
-      mask = new("mask");
-      mask.configure(this, 4, 10, "RW", 0, 4'hd, 1, 1, 0);
-      en = new("en");
-      en.configure(this, 2, 15, "RW", 0, 2'h3, 1, 1, 0);
-      en_5 = new("en_5");
-      en_5.configure(this, 5, 21, "W1S", 0, 5'hc, 1, 1, 0);
+      cnt.configure(this, 12, 4, "W1C", 0, 12'hcc6, 1, 1, 1);
+      irq = new("irq");
+      irq.configure(this, 8, 20, "RW", 0, 8'h8, 1, 1, 1);
+      mode_4 = new("mode_4");
+      mode_4.configure(this, 2, 30, "WRC", 1, 2'h1, 1, 1, 0);
     endfunction
 
     extern virtual function void sample_values();
   endclass
 
-  function void intc_r01_cfg_reg::sample_values();
+  function void clkgen_r01_stat_reg::sample_values();
     super.sample_values();
     if (cg_bits != null) cg_bits.sample();
   endfunction
 
-  // intc.r02_data: 32 bits, 5 fields
-  class intc_r02_data_reg extends rg44_reg;
-    rand rg44_field mask;
-    rg44_field thr;
-    rand rg44_field irq;
+  // clkgen.r02_stat: 32 bits, 6 fields
+  class clkgen_r02_stat_reg extends rg44_reg;
+    rand rg44_field err;
+    rand rg44_field sel;
+    rand rg44_field mode;
+    rand rg44_field req;
+    rand rg44_field len;
+    rg44_field busy;
+
+    covergroup cg_bits;
+      option.per_instance = 1;
+      err_cp: coverpoint err.value[0:0];
+      sel_cp: coverpoint sel.value[1:0];
+      mode_cp: coverpoint mode.value[1:0];
+      req_cp: coverpoint req.value[2:0];
+      len_cp: coverpoint len.value[1:0];
+      busy_cp: coverpoint busy.value[3:0];
+    endgroup
+
+    `rg44_object(clkgen_r02_stat_reg)
+
+    function new(string name = "r02_stat");
+      super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
+      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
+    endfunction
+
+    virtual function void build();
+      err = new("err");
+      err.configure(this, 1, 0, "W1C", 0, 1'h0, 1, 1, 0);
+      sel = new("sel");
+      sel.configure(this, 2, 3, "WO", 0, 2'h2, 1, 1, 0);
+      mode = new("mode");
+      mode.configure(this, 2, 6, "W0C", 0, 2'h3, 1, 1, 0);
+      req = new("req");
+      req.configure(this, 3, 8, "W1C", 0, 3'h0, 1, 1, 0);
+      len = new("len");
+      len.configure(this, 2, 11, "RC", 1, 2'h1, 1, 1, 0);
+      busy = new("busy");
+      busy.configure(this, 16, 15, "RO", 1, 16'h60ca, 1, 0, 1);
+    endfunction
+
+    extern virtual function void sample_values();
+  endclass
+
+  function void clkgen_r02_stat_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
+
+  // clkgen.r03_stat: 32 bits, 3 fields
+  class clkgen_r03_stat_reg extends rg44_reg;
+    rand rg44_field thr;
+    rand rg44_field busy;
+    rand rg44_field done;
+
+    covergroup cg_bits;
+      option.per_instance = 1;
+      thr_cp: coverpoint thr.value[3:0];
+      busy_cp: coverpoint busy.value[3:0];
+      done_cp: coverpoint done.value[3:0];
+    endgroup
+
+    covergroup cg_vals with function sample(rg44_data_t data, bit is_read);
+      option.per_instance = 1;
+      option.name = "clkgen_r03_stat_reg_vals";
+      dir_cp: coverpoint is_read { bins rd = {1}; bins wr = {0}; }
+      low_cp: coverpoint data[3:0] { bins lo[] = {[0:3]}; bins hi = {[4:$]}; }
+      dir_x_low: cross dir_cp, low_cp {
+        ignore_bins wr_hi = binsof(dir_cp.wr) && binsof(low_cp.hi);
+      }
+      seq_cp: coverpoint data[1:0] iff (!is_read) {
+        bins up = (0 => 1 => 2 => 3);
+        bins back[] = (3 => 0), (2 => 1);
+        bins even[] = {[0:3]} with (item % 2 == 0);
+        illegal_bins never = {2'b11} iff (data[63]);
+      }
+    endgroup
+
+    `rg44_object(clkgen_r03_stat_reg)
+
+    function new(string name = "r03_stat");
+      super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
+      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
+      if (has_coverage(RG44_CVR_REG_BITS)) cg_vals = new();
+    endfunction
+
+    virtual function void build();
+      thr = new("thr");
+      thr.configure(this, 16, 0, "W1S", 0, 16'h13fa, 1, 1, 1);
+      busy = new("busy");
+      busy.configure(this, 5, 16, "W1T", 0, 5'hc, 1, 1, 0);
+      done = new("done");
+      done.configure(this, 11, 21, "WO", 0, 11'h49f, 1, 1, 1);
+    endfunction
+
+    extern virtual function void sample_values();
+
+    virtual function void sample(rg44_data_t data, rg44_data_t byte_en, bit is_read, rg44_map map);
+      if (cg_vals != null) cg_vals.sample(data, is_read);
+    endfunction
+  endclass
+
+  function void clkgen_r03_stat_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
+
+  // clkgen.r04_ie: 32 bits, 4 fields
+  class clkgen_r04_ie_reg extends rg44_reg;
+    rand rg44_field cfg;
+    rand rg44_field req;
+    rand rg44_field prio;
+    rand rg44_field err;
+
+    covergroup cg_bits;
+      option.per_instance = 1;
+      cfg_cp: coverpoint cfg.value[1:0];
+      req_cp: coverpoint req.value[3:0];
+      prio_cp: coverpoint prio.value[3:0];
+      err_cp: coverpoint err.value[3:0];
+    endgroup
+
+    `rg44_object(clkgen_r04_ie_reg)
+
+    function new(string name = "r04_ie");
+      super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
+      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
+    endfunction
+
+    virtual function void build();
+      cfg = new("cfg");
+      cfg.configure(this, 2, 0, "W1C", 0, 2'h1, 1, 1, 0);
+      req = new("req");
+      req.configure(this, 8, 2, "RW", 0, 8'h8, 1, 1, 1);
+      prio = new("prio");
+      prio.configure(this, 12, 10, "RW", 0, 12'ha3b, 1, 1, 1);
+      err = new("err");
+      err.configure(this, 10, 22, "RW", 0, 10'h8b, 1, 1, 1);
+    endfunction
+
+    extern virtual function void sample_values();
+  endclass
+
+  function void clkgen_r04_ie_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
+
+  // clkgen.r05_tmo: 32 bits, 4 fields
+  class clkgen_r05_tmo_reg extends rg44_reg;
+    rand rg44_field busy;
+    rand rg44_field thr;
     rand rg44_field ack;
     rand rg44_field div;
 
     covergroup cg_bits;
       option.per_instance = 1;
-      mask_cp: coverpoint mask.value[0:0];
-      thr_cp: coverpoint thr.value[3:0];
-      irq_cp: coverpoint irq.value[1:0];
+      busy_cp: coverpoint busy.value[3:0];
+      thr_cp: coverpoint thr.value[2:0];
       ack_cp: coverpoint ack.value[1:0];
       div_cp: coverpoint div.value[3:0];
     endgroup
 
-    `rg44_object(intc_r02_data_reg)
+    `rg44_object(clkgen_r05_tmo_reg)
 
-    function new(string name = "r02_data");
+    function new(string name = "r05_tmo");
       super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
       if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
     endfunction
 
     virtual function void build();
-      mask = new("mask");
-      mask.configure(this, 1, 0, "W0C", 0, 1'h1, 1, 1, 0);
+      busy = new("busy");
+      busy.configure(this, 12, 0, "RW", 0, 12'h74a, 1, 1, 1);
       thr = new("thr");
-      thr.configure(this, 12, 2, "RO", 1, 12'h81e, 1, 0, 1);
-      irq = new("irq");
-      irq.configure(this, 2, 14, "WRC", 1, 2'h3, 1, 1, 0);
+      thr.configure(this, 3, 12, "W0C", 0, 3'h6, 1, 1, 0);
       ack = new("ack");
-      ack.configure(this, 2, 18, "RW", 0, 2'h1, 1, 1, 0);
+      ack.configure(this, 2, 17, "RW", 0, 2'h1, 1, 1, 0);
       div = new("div");
-      div.configure(this, 11, 21, "W0C", 0, 11'h453, 1, 1, 1);
+      div.configure(this, 12, 20, "W0C", 0, 12'h8a6, 1, 1, 1);
     endfunction
 
     extern virtual function void sample_values();
   endclass
 
-  function void intc_r02_data_reg::sample_values();
+  function void clkgen_r05_tmo_reg::sample_values();
     super.sample_values();
     if (cg_bits != null) cg_bits.sample();
   endfunction
 
-  // intc.r03_id: 16 bits, 3 fields
-  class intc_r03_id_reg extends rg44_reg;
+  class clkgen_block extends rg44_block;
+    rand clkgen_r00_cfg_reg r00_cfg;
+    rand clkgen_r01_stat_reg r01_stat;
+    rand clkgen_r02_stat_reg r02_stat;
+    rand clkgen_r03_stat_reg r03_stat;
+    rand clkgen_r04_ie_reg r04_ie;
+    rand clkgen_r05_tmo_reg r05_tmo;
+
+
+    `rg44_object(clkgen_block)
+
+    function new(string name = "clkgen");
+      super.new(name, RG44_CVR_ALL);
+    endfunction
+
+    virtual function void build();
+      default_map = create_map("default_map", 'h0, 4, RG44_LITTLE_ENDIAN, 1);
+      r00_cfg = clkgen_r00_cfg_reg::type_create("r00_cfg");
+      r00_cfg.configure(this, "r00_cfg_q");
+      r00_cfg.build();
+      default_map.add_reg(r00_cfg, 'h0, "RW");
+      r01_stat = clkgen_r01_stat_reg::type_create("r01_stat");
+      r01_stat.configure(this, "r01_stat_q");
+      r01_stat.build();
+      default_map.add_reg(r01_stat, 'h4, "RW");
+      r02_stat = clkgen_r02_stat_reg::type_create("r02_stat");
+      r02_stat.configure(this, "r02_stat_q");
+      r02_stat.build();
+      default_map.add_reg(r02_stat, 'h8, "RW");
+      r03_stat = clkgen_r03_stat_reg::type_create("r03_stat");
+      r03_stat.configure(this, "r03_stat_q");
+      r03_stat.build();
+      default_map.add_reg(r03_stat, 'hc, "RW");
+      r04_ie = clkgen_r04_ie_reg::type_create("r04_ie");
+      r04_ie.configure(this, "r04_ie_q");
+      r04_ie.build();
+      default_map.add_reg(r04_ie, 'h10, "RW");
+      r05_tmo = clkgen_r05_tmo_reg::type_create("r05_tmo");
+      r05_tmo.configure(this, "r05_tmo_q");
+      r05_tmo.build();
+      default_map.add_reg(r05_tmo, 'h14, "RW");
+    endfunction
+  endclass
+
+  // pwr.r00_id: 16 bits, 3 fields
+  class pwr_r00_id_reg extends rg44_reg;
     rand rg44_field mode;
     rand rg44_field cfg;
     rand rg44_field mask;
@@ -4187,7 +4391,7 @@ package chip44_regs_pkg;
 
     covergroup cg_vals with function sample(rg44_data_t data, bit is_read);
       option.per_instance = 1;
-      option.name = "intc_r03_id_reg_vals";
+      option.name = "pwr_r00_id_reg_vals";
       dir_cp: coverpoint is_read { bins rd = {1}; bins wr = {0}; }
       low_cp: coverpoint data[3:0] { bins lo[] = {[0:3]}; bins hi = {[4:$]}; }
       dir_x_low: cross dir_cp, low_cp {
@@ -4201,9 +4405,9 @@ package chip44_regs_pkg;
       }
     endgroup
 
-    `rg44_object(intc_r03_id_reg)
+    `rg44_object(pwr_r00_id_reg)
 
-    function new(string name = "r03_id");
+    function new(string name = "r00_id");
       super.new(name, 16, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
       if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
       if (has_coverage(RG44_CVR_REG_BITS)) cg_vals = new();
@@ -4225,13 +4429,13 @@ package chip44_regs_pkg;
     endfunction
   endclass
 
-  function void intc_r03_id_reg::sample_values();
+  function void pwr_r00_id_reg::sample_values();
     super.sample_values();
     if (cg_bits != null) cg_bits.sample();
   endfunction
 
-  // intc.r04_cnt: 32 bits, 5 fields
-  class intc_r04_cnt_reg extends rg44_reg;
+  // pwr.r01_cnt: 32 bits, 5 fields
+  class pwr_r01_cnt_reg extends rg44_reg;
     rg44_field sel;
     rand rg44_field busy;
     rand rg44_field mode;
@@ -4247,9 +4451,9 @@ package chip44_regs_pkg;
       ack_cp: coverpoint ack.value[3:0];
     endgroup
 
-    `rg44_object(intc_r04_cnt_reg)
+    `rg44_object(pwr_r01_cnt_reg)
 
-    function new(string name = "r04_cnt");
+    function new(string name = "r01_cnt");
       super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
       if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
     endfunction
@@ -4270,13 +4474,13 @@ package chip44_regs_pkg;
     extern virtual function void sample_values();
   endclass
 
-  function void intc_r04_cnt_reg::sample_values();
+  function void pwr_r01_cnt_reg::sample_values();
     super.sample_values();
     if (cg_bits != null) cg_bits.sample();
   endfunction
 
-  // intc.r05_cnt: 8 bits, 4 fields
-  class intc_r05_cnt_reg extends rg44_reg;
+  // pwr.r02_cnt: 8 bits, 4 fields
+  class pwr_r02_cnt_reg extends rg44_reg;
     rand rg44_field len;
     rand rg44_field dir;
     rg44_field cfg;
@@ -4290,9 +4494,9 @@ package chip44_regs_pkg;
       done_cp: coverpoint done.value[0:0];
     endgroup
 
-    `rg44_object(intc_r05_cnt_reg)
+    `rg44_object(pwr_r02_cnt_reg)
 
-    function new(string name = "r05_cnt");
+    function new(string name = "r02_cnt");
       super.new(name, 8, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
       if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
     endfunction
@@ -4311,13 +4515,13 @@ package chip44_regs_pkg;
     extern virtual function void sample_values();
   endclass
 
-  function void intc_r05_cnt_reg::sample_values();
+  function void pwr_r02_cnt_reg::sample_values();
     super.sample_values();
     if (cg_bits != null) cg_bits.sample();
   endfunction
 
-  // intc.r06_tmo: 8 bits, 2 fields
-  class intc_r06_tmo_reg extends rg44_reg;
+  // pwr.r03_tmo: 8 bits, 2 fields
+  class pwr_r03_tmo_reg extends rg44_reg;
     rand rg44_field len;
     rand rg44_field mask;
 
@@ -4329,7 +4533,7 @@ package chip44_regs_pkg;
 
     covergroup cg_vals with function sample(rg44_data_t data, bit is_read);
       option.per_instance = 1;
-      option.name = "intc_r06_tmo_reg_vals";
+      option.name = "pwr_r03_tmo_reg_vals";
       dir_cp: coverpoint is_read { bins rd = {1}; bins wr = {0}; }
       low_cp: coverpoint data[3:0] { bins lo[] = {[0:3]}; bins hi = {[4:$]}; }
       dir_x_low: cross dir_cp, low_cp {
@@ -4343,9 +4547,9 @@ package chip44_regs_pkg;
       }
     endgroup
 
-    `rg44_object(intc_r06_tmo_reg)
+    `rg44_object(pwr_r03_tmo_reg)
 
-    function new(string name = "r06_tmo");
+    function new(string name = "r03_tmo");
       super.new(name, 8, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
       if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
       if (has_coverage(RG44_CVR_REG_BITS)) cg_vals = new();
@@ -4365,13 +4569,13 @@ package chip44_regs_pkg;
     endfunction
   endclass
 
-  function void intc_r06_tmo_reg::sample_values();
+  function void pwr_r03_tmo_reg::sample_values();
     super.sample_values();
     if (cg_bits != null) cg_bits.sample();
   endfunction
 
-  // intc.r07_ctrl: 8 bits, 1 fields
-  class intc_r07_ctrl_reg extends rg44_reg;
+  // pwr.r04_ctrl: 8 bits, 1 fields
+  class pwr_r04_ctrl_reg extends rg44_reg;
     rand rg44_field ack;
 
     covergroup cg_bits;
@@ -4379,9 +4583,9 @@ package chip44_regs_pkg;
       ack_cp: coverpoint ack.value[3:0];
     endgroup
 
-    `rg44_object(intc_r07_ctrl_reg)
+    `rg44_object(pwr_r04_ctrl_reg)
 
-    function new(string name = "r07_ctrl");
+    function new(string name = "r04_ctrl");
       super.new(name, 8, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
       if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
     endfunction
@@ -4394,13 +4598,13 @@ package chip44_regs_pkg;
     extern virtual function void sample_values();
   endclass
 
-  function void intc_r07_ctrl_reg::sample_values();
+  function void pwr_r04_ctrl_reg::sample_values();
     super.sample_values();
     if (cg_bits != null) cg_bits.sample();
   endfunction
 
-  // intc.r08_data: 8 bits, 1 fields
-  class intc_r08_data_reg extends rg44_reg;
+  // pwr.r05_data: 8 bits, 1 fields
+  class pwr_r05_data_reg extends rg44_reg;
     rand rg44_field err;
 
     covergroup cg_bits;
@@ -4408,9 +4612,9 @@ package chip44_regs_pkg;
       err_cp: coverpoint err.value[3:0];
     endgroup
 
-    `rg44_object(intc_r08_data_reg)
+    `rg44_object(pwr_r05_data_reg)
 
-    function new(string name = "r08_data");
+    function new(string name = "r05_data");
       super.new(name, 8, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
       if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
     endfunction
@@ -4423,13 +4627,57 @@ package chip44_regs_pkg;
     extern virtual function void sample_values();
   endclass
 
-  function void intc_r08_data_reg::sample_values();
+  function void pwr_r05_data_reg::sample_values();
     super.sample_values();
     if (cg_bits != null) cg_bits.sample();
   endfunction
 
-  // intc.r09_cfg: 32 bits, 6 fields
-  class intc_r09_cfg_reg extends rg44_reg;
+  class pwr_block extends rg44_block;
+    rand pwr_r00_id_reg r00_id;
+    rand pwr_r01_cnt_reg r01_cnt;
+    rand pwr_r02_cnt_reg r02_cnt;
+    rand pwr_r03_tmo_reg r03_tmo;
+    rand pwr_r04_ctrl_reg r04_ctrl;
+    rand pwr_r05_data_reg r05_data;
+
+
+    `rg44_object(pwr_block)
+
+    function new(string name = "pwr");
+      super.new(name, RG44_CVR_ALL);
+    endfunction
+
+    virtual function void build();
+      default_map = create_map("default_map", 'h0, 4, RG44_LITTLE_ENDIAN, 1);
+      r00_id = pwr_r00_id_reg::type_create("r00_id");
+      r00_id.configure(this, "r00_id_q");
+      r00_id.build();
+      default_map.add_reg(r00_id, 'h0, "RW");
+      r01_cnt = pwr_r01_cnt_reg::type_create("r01_cnt");
+      r01_cnt.configure(this, "r01_cnt_q");
+      r01_cnt.build();
+      default_map.add_reg(r01_cnt, 'h4, "RW");
+      r02_cnt = pwr_r02_cnt_reg::type_create("r02_cnt");
+      r02_cnt.configure(this, "r02_cnt_q");
+      r02_cnt.build();
+      default_map.add_reg(r02_cnt, 'h8, "RO");
+      r03_tmo = pwr_r03_tmo_reg::type_create("r03_tmo");
+      r03_tmo.configure(this, "r03_tmo_q");
+      r03_tmo.build();
+      default_map.add_reg(r03_tmo, 'hc, "RO");
+      r04_ctrl = pwr_r04_ctrl_reg::type_create("r04_ctrl");
+      r04_ctrl.configure(this, "r04_ctrl_q");
+      r04_ctrl.build();
+      default_map.add_reg(r04_ctrl, 'h10, "RO");
+      r05_data = pwr_r05_data_reg::type_create("r05_data");
+      r05_data.configure(this, "r05_data_q");
+      r05_data.build();
+      default_map.add_reg(r05_data, 'h14, "RO");
+    endfunction
+  endclass
+
+  // eth.r00_cfg: 32 bits, 6 fields
+  class eth_r00_cfg_reg extends rg44_reg;
     rand rg44_field dir;
     rand rg44_field stat;
     rg44_field ack;
@@ -4449,7 +4697,7 @@ package chip44_regs_pkg;
 
     covergroup cg_vals with function sample(rg44_data_t data, bit is_read);
       option.per_instance = 1;
-      option.name = "intc_r09_cfg_reg_vals";
+      option.name = "eth_r00_cfg_reg_vals";
       dir_cp: coverpoint is_read { bins rd = {1}; bins wr = {0}; }
       low_cp: coverpoint data[3:0] { bins lo[] = {[0:3]}; bins hi = {[4:$]}; }
       dir_x_low: cross dir_cp, low_cp {
@@ -4463,9 +4711,9 @@ package chip44_regs_pkg;
       }
     endgroup
 
-    `rg44_object(intc_r09_cfg_reg)
+    `rg44_object(eth_r00_cfg_reg)
 
-    function new(string name = "r09_cfg");
+    function new(string name = "r00_cfg");
       super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
       if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
       if (has_coverage(RG44_CVR_REG_BITS)) cg_vals = new();
@@ -4493,13 +4741,13 @@ package chip44_regs_pkg;
     endfunction
   endclass
 
-  function void intc_r09_cfg_reg::sample_values();
+  function void eth_r00_cfg_reg::sample_values();
     super.sample_values();
     if (cg_bits != null) cg_bits.sample();
   endfunction
 
-  // intc.r10_is: 16 bits, 3 fields
-  class intc_r10_is_reg extends rg44_reg;
+  // eth.r01_is: 16 bits, 3 fields
+  class eth_r01_is_reg extends rg44_reg;
     rand rg44_field sel;
     rand rg44_field dir;
     rand rg44_field cnt;
@@ -4511,9 +4759,9 @@ package chip44_regs_pkg;
       cnt_cp: coverpoint cnt.value[3:0];
     endgroup
 
-    `rg44_object(intc_r10_is_reg)
+    `rg44_object(eth_r01_is_reg)
 
-    function new(string name = "r10_is");
+    function new(string name = "r01_is");
       super.new(name, 16, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
       if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
     endfunction
@@ -4530,13 +4778,13 @@ package chip44_regs_pkg;
     extern virtual function void sample_values();
   endclass
 
-  function void intc_r10_is_reg::sample_values();
+  function void eth_r01_is_reg::sample_values();
     super.sample_values();
     if (cg_bits != null) cg_bits.sample();
   endfunction
 
-  // intc.r11_cfg: 8 bits, 2 fields
-  class intc_r11_cfg_reg extends rg44_reg;
+  // eth.r02_cfg: 8 bits, 2 fields
+  class eth_r02_cfg_reg extends rg44_reg;
     rand rg44_field cnt;
     rg44_field thr;
 
@@ -4546,9 +4794,9 @@ package chip44_regs_pkg;
       thr_cp: coverpoint thr.value[2:0];
     endgroup
 
-    `rg44_object(intc_r11_cfg_reg)
+    `rg44_object(eth_r02_cfg_reg)
 
-    function new(string name = "r11_cfg");
+    function new(string name = "r02_cfg");
       super.new(name, 8, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
       if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
     endfunction
@@ -4563,149 +4811,33 @@ package chip44_regs_pkg;
     extern virtual function void sample_values();
   endclass
 
-  function void intc_r11_cfg_reg::sample_values();
+  function void eth_r02_cfg_reg::sample_values();
     super.sample_values();
     if (cg_bits != null) cg_bits.sample();
   endfunction
 
-  // intc.prio: 32 bits, 3 fields
-  class intc_prio_reg extends rg44_reg;
-    rand rg44_field len;
+  // eth.r03_tmo: 32 bits, 6 fields
+  class eth_r03_tmo_reg extends rg44_reg;
     rand rg44_field sel;
-    rand rg44_field cfg;
-
-    covergroup cg_bits;
-      option.per_instance = 1;
-      len_cp: coverpoint len.value[3:0];
-      sel_cp: coverpoint sel.value[3:0];
-      cfg_cp: coverpoint cfg.value[3:0];
-    endgroup
-
-    `rg44_object(intc_prio_reg)
-
-    function new(string name = "prio");
-      super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
-      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
-    endfunction
-
-    virtual function void build();
-      len = new("len");
-      len.configure(this, 16, 0, "RC", 1, 16'h28f0, 1, 1, 1);
-      sel = new("sel");
-      sel.configure(this, 5, 18, "RW", 0, 5'h0, 1, 1, 0);
-      cfg = new("cfg");
-      cfg.configure(this, 7, 25, "W0C", 0, 7'h52, 1, 1, 0);
-    endfunction
-
-    extern virtual function void sample_values();
-  endclass
-
-  function void intc_prio_reg::sample_values();
-    super.sample_values();
-    if (cg_bits != null) cg_bits.sample();
-  endfunction
-
-  class intc_block extends rg44_block;
-    rand intc_r00_tmo_reg r00_tmo;
-    rand intc_r01_cfg_reg r01_cfg;
-    rand intc_r02_data_reg r02_data;
-    rand intc_r03_id_reg r03_id;
-    rand intc_r04_cnt_reg r04_cnt;
-    rand intc_r05_cnt_reg r05_cnt;
-    rand intc_r06_tmo_reg r06_tmo;
-    rand intc_r07_ctrl_reg r07_ctrl;
-    rand intc_r08_data_reg r08_data;
-    rand intc_r09_cfg_reg r09_cfg;
-    rand intc_r10_is_reg r10_is;
-    rand intc_r11_cfg_reg r11_cfg;
-    rand intc_prio_reg prio [16];
-
-    constraint prio_distinct {
-      foreach (prio[i]) foreach (prio[j])
-        if (i < j) prio[i].len.value != prio[j].len.value;
-    }
-
-    `rg44_object(intc_block)
-
-    function new(string name = "intc");
-      super.new(name, RG44_CVR_ALL);
-    endfunction
-
-    virtual function void build();
-      default_map = create_map("default_map", 'h0, 4, RG44_LITTLE_ENDIAN, 1);
-      r00_tmo = intc_r00_tmo_reg::type_create("r00_tmo");
-      r00_tmo.configure(this, "r00_tmo_q");
-      r00_tmo.build();
-      default_map.add_reg(r00_tmo, 'h0, "RW");
-      r01_cfg = intc_r01_cfg_reg::type_create("r01_cfg");
-      r01_cfg.configure(this, "r01_cfg_q");
-      r01_cfg.build();
-      default_map.add_reg(r01_cfg, 'h4, "RW");
-      r02_data = intc_r02_data_reg::type_create("r02_data");
-      r02_data.configure(this, "r02_data_q");
-      r02_data.build();
-      default_map.add_reg(r02_data, 'h8, "RW");
-      r03_id = intc_r03_id_reg::type_create("r03_id");
-      r03_id.configure(this, "r03_id_q");
-      r03_id.build();
-      default_map.add_reg(r03_id, 'hc, "RW");
-      r04_cnt = intc_r04_cnt_reg::type_create("r04_cnt");
-      r04_cnt.configure(this, "r04_cnt_q");
-      r04_cnt.build();
-      default_map.add_reg(r04_cnt, 'h10, "RW");
-      r05_cnt = intc_r05_cnt_reg::type_create("r05_cnt");
-      r05_cnt.configure(this, "r05_cnt_q");
-      r05_cnt.build();
-      default_map.add_reg(r05_cnt, 'h14, "RO");
-      r06_tmo = intc_r06_tmo_reg::type_create("r06_tmo");
-      r06_tmo.configure(this, "r06_tmo_q");
-      r06_tmo.build();
-      default_map.add_reg(r06_tmo, 'h18, "RO");
-      r07_ctrl = intc_r07_ctrl_reg::type_create("r07_ctrl");
-      r07_ctrl.configure(this, "r07_ctrl_q");
-      r07_ctrl.build();
-      default_map.add_reg(r07_ctrl, 'h1c, "RO");
-      r08_data = intc_r08_data_reg::type_create("r08_data");
-      r08_data.configure(this, "r08_data_q");
-      r08_data.build();
-      default_map.add_reg(r08_data, 'h20, "RO");
-      r09_cfg = intc_r09_cfg_reg::type_create("r09_cfg");
-      r09_cfg.configure(this, "r09_cfg_q");
-      r09_cfg.build();
-      default_map.add_reg(r09_cfg, 'h24, "RW");
-      r10_is = intc_r10_is_reg::type_create("r10_is");
-      r10_is.configure(this, "r10_is_q");
-      r10_is.build();
-      default_map.add_reg(r10_is, 'h28, "RW");
-      r11_cfg = intc_r11_cfg_reg::type_create("r11_cfg");
-      r11_cfg.configure(this, "r11_cfg_q");
-      r11_cfg.build();
-      default_map.add_reg(r11_cfg, 'h2c, "RO");
-      foreach (prio[i]) begin
-        prio[i] = intc_prio_reg::type_create($sformatf("prio[%0d]", i));
-        prio[i].configure(this, $sformatf("prio_q[%0d]", i));
-        prio[i].build();
-        default_map.add_reg(prio[i], 'h30 + i * 4, "RW");
-      end
-    endfunction
-  endclass
-
-  // dma.r00_id: 32 bits, 3 fields
-  class dma_r00_id_reg extends rg44_reg;
-    rand rg44_field cfg;
-    rand rg44_field irq;
+    rand rg44_field en;
     rand rg44_field id;
+    rand rg44_field cfg;
+    rand rg44_field id_4;
+    rand rg44_field ack;
 
     covergroup cg_bits;
       option.per_instance = 1;
+      sel_cp: coverpoint sel.value[3:0];
+      en_cp: coverpoint en.value[0:0];
+      id_cp: coverpoint id.value[3:0];
       cfg_cp: coverpoint cfg.value[3:0];
-      irq_cp: coverpoint irq.value[3:0];
-      id_cp: coverpoint id.value[1:0];
+      id_4_cp: coverpoint id_4.value[2:0];
+      ack_cp: coverpoint ack.value[3:0];
     endgroup
 
     covergroup cg_vals with function sample(rg44_data_t data, bit is_read);
       option.per_instance = 1;
-      option.name = "dma_r00_id_reg_vals";
+      option.name = "eth_r03_tmo_reg_vals";
       dir_cp: coverpoint is_read { bins rd = {1}; bins wr = {0}; }
       low_cp: coverpoint data[3:0] { bins lo[] = {[0:3]}; bins hi = {[4:$]}; }
       dir_x_low: cross dir_cp, low_cp {
@@ -4719,21 +4851,27 @@ package chip44_regs_pkg;
       }
     endgroup
 
-    `rg44_object(dma_r00_id_reg)
+    `rg44_object(eth_r03_tmo_reg)
 
-    function new(string name = "r00_id");
+    function new(string name = "r03_tmo");
       super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
       if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
       if (has_coverage(RG44_CVR_REG_BITS)) cg_vals = new();
     endfunction
 
     virtual function void build();
-      cfg = new("cfg");
-      cfg.configure(this, 12, 0, "WO", 0, 12'h95e, 1, 1, 1);
-      irq = new("irq");
-      irq.configure(this, 12, 14, "W1S", 0, 12'h6a8, 1, 1, 1);
+      sel = new("sel");
+      sel.configure(this, 8, 0, "W0C", 0, 8'ha4, 1, 1, 1);
+      en = new("en");
+      en.configure(this, 1, 12, "RW", 0, 1'h1, 1, 1, 0);
       id = new("id");
-      id.configure(this, 2, 30, "RW", 0, 2'h2, 1, 1, 0);
+      id.configure(this, 4, 13, "WO", 0, 4'hf, 1, 1, 0);
+      cfg = new("cfg");
+      cfg.configure(this, 4, 21, "WO", 0, 4'ha, 1, 1, 0);
+      id_4 = new("id_4");
+      id_4.configure(this, 3, 25, "RW", 0, 3'h5, 1, 1, 0);
+      ack = new("ack");
+      ack.configure(this, 4, 28, "RW", 0, 4'h9, 1, 1, 0);
     endfunction
 
     extern virtual function void sample_values();
@@ -4743,111 +4881,255 @@ package chip44_regs_pkg;
     endfunction
   endclass
 
-  function void dma_r00_id_reg::sample_values();
+  function void eth_r03_tmo_reg::sample_values();
     super.sample_values();
     if (cg_bits != null) cg_bits.sample();
   endfunction
 
-  // dma.r01_ie: 16 bits, 2 fields
-  class dma_r01_ie_reg extends rg44_reg;
-    rand rg44_field len;
+  // eth.r04_ctrl: 32 bits, 3 fields
+  class eth_r04_ctrl_reg extends rg44_reg;
     rand rg44_field prio;
+    rand rg44_field en;
+    rand rg44_field prio_2;
 
     covergroup cg_bits;
       option.per_instance = 1;
-      len_cp: coverpoint len.value[0:0];
       prio_cp: coverpoint prio.value[3:0];
+      en_cp: coverpoint en.value[3:0];
+      prio_2_cp: coverpoint prio_2.value[3:0];
     endgroup
 
-    `rg44_object(dma_r01_ie_reg)
+    `rg44_object(eth_r04_ctrl_reg)
 
-    function new(string name = "r01_ie");
+    function new(string name = "r04_ctrl");
+      super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
+      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
+    endfunction
+
+    virtual function void build();
+      prio = new("prio");
+      prio.configure(this, 16, 0, "RW", 0, 16'h6be7, 1, 1, 1);
+      en = new("en");
+      en.configure(this, 5, 18, "W1T", 0, 5'h16, 1, 1, 0);
+      prio_2 = new("prio_2");
+      prio_2.configure(this, 8, 23, "W1C", 0, 8'hb2, 1, 1, 1);
+    endfunction
+
+    extern virtual function void sample_values();
+  endclass
+
+  function void eth_r04_ctrl_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
+
+  // eth.r05_stat: 32 bits, 6 fields
+  class eth_r05_stat_reg extends rg44_reg;
+    rand rg44_field err;
+    rand rg44_field id;
+    rand rg44_field done;
+    rand rg44_field len;
+    rand rg44_field mode;
+    rg44_field en;
+
+    covergroup cg_bits;
+      option.per_instance = 1;
+      err_cp: coverpoint err.value[3:0];
+      id_cp: coverpoint id.value[0:0];
+      done_cp: coverpoint done.value[3:0];
+      len_cp: coverpoint len.value[0:0];
+      mode_cp: coverpoint mode.value[3:0];
+      en_cp: coverpoint en.value[0:0];
+    endgroup
+
+    `rg44_object(eth_r05_stat_reg)
+
+    function new(string name = "r05_stat");
+      super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
+      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
+    endfunction
+
+    virtual function void build();
+      err = new("err");
+      err.configure(this, 5, 0, "W0C", 0, 5'h18, 1, 1, 0);
+      id = new("id");
+      id.configure(this, 1, 5, "W1C", 0, 1'h1, 1, 1, 0);
+      done = new("done");
+      done.configure(this, 8, 6, "WRC", 1, 8'h13, 1, 1, 1);
+      len = new("len");
+      len.configure(this, 1, 14, "WRC", 1, 1'h0, 1, 1, 0);
+      mode = new("mode");
+      mode.configure(this, 12, 19, "W1T", 0, 12'h296, 1, 1, 1);
+      en = new("en");
+      en.configure(this, 1, 31, "RO", 1, 1'h0, 1, 0, 0);
+    endfunction
+
+    extern virtual function void sample_values();
+  endclass
+
+  function void eth_r05_stat_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
+
+  // eth.r06_div: 16 bits, 3 fields
+  class eth_r06_div_reg extends rg44_reg;
+    rand rg44_field id;
+    rand rg44_field thr;
+    rand rg44_field thr_2;
+
+    covergroup cg_bits;
+      option.per_instance = 1;
+      id_cp: coverpoint id.value[3:0];
+      thr_cp: coverpoint thr.value[3:0];
+      thr_2_cp: coverpoint thr_2.value[0:0];
+    endgroup
+
+    covergroup cg_vals with function sample(rg44_data_t data, bit is_read);
+      option.per_instance = 1;
+      option.name = "eth_r06_div_reg_vals";
+      dir_cp: coverpoint is_read { bins rd = {1}; bins wr = {0}; }
+      low_cp: coverpoint data[3:0] { bins lo[] = {[0:3]}; bins hi = {[4:$]}; }
+      dir_x_low: cross dir_cp, low_cp {
+        ignore_bins wr_hi = binsof(dir_cp.wr) && binsof(low_cp.hi);
+      }
+      seq_cp: coverpoint data[1:0] iff (!is_read) {
+        bins up = (0 => 1 => 2 => 3);
+        bins back[] = (3 => 0), (2 => 1);
+        bins even[] = {[0:3]} with (item % 2 == 0);
+        illegal_bins never = {2'b11} iff (data[63]);
+      }
+    endgroup
+
+    `rg44_object(eth_r06_div_reg)
+
+    function new(string name = "r06_div");
+      super.new(name, 16, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
+      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
+      if (has_coverage(RG44_CVR_REG_BITS)) cg_vals = new();
+    endfunction
+
+    virtual function void build();
+      id = new("id");
+      id.configure(this, 8, 0, "RC", 1, 8'hf, 1, 1, 1);
+      thr = new("thr");
+      thr.configure(this, 4, 8, "RW", 0, 4'h0, 1, 1, 0);
+      thr_2 = new("thr_2");
+      thr_2.configure(this, 1, 12, "W0C", 0, 1'h1, 1, 1, 0);
+    endfunction
+
+    extern virtual function void sample_values();
+
+    virtual function void sample(rg44_data_t data, rg44_data_t byte_en, bit is_read, rg44_map map);
+      if (cg_vals != null) cg_vals.sample(data, is_read);
+    endfunction
+  endclass
+
+  function void eth_r06_div_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
+
+  // eth.r07_id: 32 bits, 4 fields
+  class eth_r07_id_reg extends rg44_reg;
+    rand rg44_field busy;
+    rand rg44_field dir;
+    rand rg44_field len;
+    rand rg44_field len_3;
+
+    covergroup cg_bits;
+      option.per_instance = 1;
+      busy_cp: coverpoint busy.value[3:0];
+      dir_cp: coverpoint dir.value[0:0];
+      len_cp: coverpoint len.value[3:0];
+      len_3_cp: coverpoint len_3.value[0:0];
+    endgroup
+
+    `rg44_object(eth_r07_id_reg)
+
+    function new(string name = "r07_id");
+      super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
+      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
+    endfunction
+
+    virtual function void build();
+      busy = new("busy");
+      busy.configure(this, 16, 0, "RW", 0, 16'hac8c, 1, 1, 1);
+      dir = new("dir");
+      dir.configure(this, 1, 18, "RW", 0, 1'h1, 1, 1, 0);
+      len = new("len");
+      len.configure(this, 8, 23, "W1T", 0, 8'h4a, 1, 1, 1);
+      len_3 = new("len_3");
+      len_3.configure(this, 1, 31, "W1C", 0, 1'h0, 1, 1, 0);
+    endfunction
+
+    extern virtual function void sample_values();
+  endclass
+
+  function void eth_r07_id_reg::sample_values();
+    super.sample_values();
+    if (cg_bits != null) cg_bits.sample();
+  endfunction
+
+  // eth.r08_ie: 16 bits, 5 fields
+  class eth_r08_ie_reg extends rg44_reg;
+    rg44_field mask;
+    rand rg44_field len;
+    rg44_field len_2;
+    rand rg44_field req;
+    rand rg44_field busy;
+
+    covergroup cg_bits;
+      option.per_instance = 1;
+      mask_cp: coverpoint mask.value[0:0];
+      len_cp: coverpoint len.value[3:0];
+      len_2_cp: coverpoint len_2.value[0:0];
+      req_cp: coverpoint req.value[1:0];
+      busy_cp: coverpoint busy.value[3:0];
+    endgroup
+
+    `rg44_object(eth_r08_ie_reg)
+
+    function new(string name = "r08_ie");
       super.new(name, 16, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
       if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
     endfunction
 
     virtual function void build();
+      mask = new("mask");
+      mask.configure(this, 1, 0, "RO", 1, 1'h0, 1, 0, 0);
       len = new("len");
-      len.configure(this, 1, 0, "RW", 0, 1'h0, 1, 1, 0);
-      prio = new("prio");
-      prio.configure(this, 15, 1, "RW", 0, 15'h35f3, 1, 1, 1);
+      len.configure(this, 4, 2, "RW", 0, 4'h0, 1, 1, 0);
+      len_2 = new("len_2");
+      len_2.configure(this, 1, 6, "RO", 1, 1'h0, 1, 0, 0);
+      req = new("req");
+      req.configure(this, 2, 9, "WRC", 1, 2'h1, 1, 1, 0);
+      busy = new("busy");
+      busy.configure(this, 5, 11, "W1T", 0, 5'h3, 1, 1, 0);
     endfunction
 
     extern virtual function void sample_values();
   endclass
 
-  function void dma_r01_ie_reg::sample_values();
+  function void eth_r08_ie_reg::sample_values();
     super.sample_values();
     if (cg_bits != null) cg_bits.sample();
   endfunction
 
-  // dma.r02_is: 32 bits, 5 fields
-  class dma_r02_is_reg extends rg44_reg;
-    rand rg44_field len;
-    rand rg44_field cnt;
-    rand rg44_field irq;
-    rand rg44_field id;
-    rand rg44_field done;
-
-    covergroup cg_bits;
-      option.per_instance = 1;
-      len_cp: coverpoint len.value[3:0];
-      cnt_cp: coverpoint cnt.value[3:0];
-      irq_cp: coverpoint irq.value[3:0];
-      id_cp: coverpoint id.value[0:0];
-      done_cp: coverpoint done.value[2:0];
-    endgroup
-
-    `rg44_object(dma_r02_is_reg)
-
-    function new(string name = "r02_is");
-      super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
-      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
-    endfunction
-
-    virtual function void build();
-      len = new("len");
-      len.configure(this, 5, 0, "RC", 1, 5'h14, 1, 1, 0);
-      cnt = new("cnt");
-      cnt.configure(this, 5, 5, "RW", 0, 5'h14, 1, 1, 0);
-      irq = new("irq");
-      irq.configure(this, 16, 10, "RC", 1, 16'h44ca, 1, 1, 1);
-      id = new("id");
-      id.configure(this, 1, 28, "W1C", 0, 1'h1, 1, 1, 0);
-      done = new("done");
-      done.configure(this, 3, 29, "WRC", 1, 3'h0, 1, 1, 0);
-    endfunction
-
-    extern virtual function void sample_values();
-  endclass
-
-  function void dma_r02_is_reg::sample_values();
-    super.sample_values();
-    if (cg_bits != null) cg_bits.sample();
-  endfunction
-
-  // dma.r03_ctrl: 32 bits, 6 fields
-  class dma_r03_ctrl_reg extends rg44_reg;
-    rand rg44_field id;
-    rand rg44_field mask;
+  // eth.r09_ie: 16 bits, 2 fields
+  class eth_r09_ie_reg extends rg44_reg;
     rand rg44_field ack;
-    rg44_field en;
-    rand rg44_field en_4;
     rand rg44_field dir;
 
     covergroup cg_bits;
       option.per_instance = 1;
-      id_cp: coverpoint id.value[0:0];
-      mask_cp: coverpoint mask.value[0:0];
-      ack_cp: coverpoint ack.value[0:0];
-      en_cp: coverpoint en.value[3:0];
-      en_4_cp: coverpoint en_4.value[0:0];
+      ack_cp: coverpoint ack.value[3:0];
       dir_cp: coverpoint dir.value[3:0];
     endgroup
 
     covergroup cg_vals with function sample(rg44_data_t data, bit is_read);
       option.per_instance = 1;
-      option.name = "dma_r03_ctrl_reg_vals";
+      option.name = "eth_r09_ie_reg_vals";
       dir_cp: coverpoint is_read { bins rd = {1}; bins wr = {0}; }
       low_cp: coverpoint data[3:0] { bins lo[] = {[0:3]}; bins hi = {[4:$]}; }
       dir_x_low: cross dir_cp, low_cp {
@@ -4861,27 +5143,19 @@ package chip44_regs_pkg;
       }
     endgroup
 
-    `rg44_object(dma_r03_ctrl_reg)
+    `rg44_object(eth_r09_ie_reg)
 
-    function new(string name = "r03_ctrl");
-      super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
+    function new(string name = "r09_ie");
+      super.new(name, 16, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
       if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
       if (has_coverage(RG44_CVR_REG_BITS)) cg_vals = new();
     endfunction
 
     virtual function void build();
-      id = new("id");
-      id.configure(this, 1, 0, "WO", 0, 1'h0, 1, 1, 0);
-      mask = new("mask");
-      mask.configure(this, 1, 3, "W1C", 0, 1'h0, 1, 1, 0);
       ack = new("ack");
-      ack.configure(this, 1, 4, "WO", 0, 1'h1, 1, 1, 0);
-      en = new("en");
-      en.configure(this, 8, 6, "RO", 1, 8'h87, 1, 0, 1);
-      en_4 = new("en_4");
-      en_4.configure(this, 1, 14, "W1C", 0, 1'h0, 1, 1, 0);
+      ack.configure(this, 8, 0, "RW", 0, 8'ha6, 1, 1, 1);
       dir = new("dir");
-      dir.configure(this, 16, 15, "WRC", 1, 16'ha1c2, 1, 1, 1);
+      dir.configure(this, 8, 8, "WO", 0, 8'hcc, 1, 1, 1);
     endfunction
 
     extern virtual function void sample_values();
@@ -4891,169 +5165,51 @@ package chip44_regs_pkg;
     endfunction
   endclass
 
-  function void dma_r03_ctrl_reg::sample_values();
+  function void eth_r09_ie_reg::sample_values();
     super.sample_values();
     if (cg_bits != null) cg_bits.sample();
   endfunction
 
-  // dma.r04_div: 32 bits, 6 fields
-  class dma_r04_div_reg extends rg44_reg;
-    rand rg44_field done;
-    rand rg44_field ack;
+  // eth.r10_div: 32 bits, 3 fields
+  class eth_r10_div_reg extends rg44_reg;
+    rand rg44_field busy;
     rand rg44_field len;
-    rand rg44_field busy;
-    rand rg44_field busy_4;
-    rand rg44_field en;
+    rand rg44_field div;
 
     covergroup cg_bits;
       option.per_instance = 1;
-      done_cp: coverpoint done.value[3:0];
-      ack_cp: coverpoint ack.value[3:0];
-      len_cp: coverpoint len.value[1:0];
       busy_cp: coverpoint busy.value[3:0];
-      busy_4_cp: coverpoint busy_4.value[0:0];
-      en_cp: coverpoint en.value[0:0];
+      len_cp: coverpoint len.value[3:0];
+      div_cp: coverpoint div.value[3:0];
     endgroup
 
-    `rg44_object(dma_r04_div_reg)
+    `rg44_object(eth_r10_div_reg)
 
-    function new(string name = "r04_div");
+    function new(string name = "r10_div");
       super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
       if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
     endfunction
 
     virtual function void build();
-      done = new("done");
-      done.configure(this, 5, 0, "RW", 0, 5'h16, 1, 1, 0);
-      ack = new("ack");
-      ack.configure(this, 12, 5, "W1C", 0, 12'h4a8, 1, 1, 1);
+      busy = new("busy");
+      busy.configure(this, 8, 0, "RW", 0, 8'h18, 1, 1, 1);
       len = new("len");
-      len.configure(this, 2, 17, "W1C", 0, 2'h0, 1, 1, 0);
-      busy = new("busy");
-      busy.configure(this, 4, 19, "RW", 0, 4'h5, 1, 1, 0);
-      busy_4 = new("busy_4");
-      busy_4.configure(this, 1, 23, "W1T", 0, 1'h1, 1, 1, 0);
-      en = new("en");
-      en.configure(this, 1, 24, "RW", 0, 1'h0, 1, 1, 0);
+      len.configure(this, 16, 8, "W0C", 0, 16'he93e, 1, 1, 1);
+      div = new("div");
+      div.configure(this, 4, 25, "W1S", 0, 4'h9, 1, 1, 0);
     endfunction
 
     extern virtual function void sample_values();
   endclass
 
-  function void dma_r04_div_reg::sample_values();
+  function void eth_r10_div_reg::sample_values();
     super.sample_values();
     if (cg_bits != null) cg_bits.sample();
   endfunction
 
-  // dma.r05_data: 32 bits, 5 fields
-  class dma_r05_data_reg extends rg44_reg;
-    rand rg44_field req;
-    rand rg44_field busy;
-    rand rg44_field busy_2;
-    rand rg44_field cnt;
-    rand rg44_field busy_4;
-
-    covergroup cg_bits;
-      option.per_instance = 1;
-      req_cp: coverpoint req.value[1:0];
-      busy_cp: coverpoint busy.value[3:0];
-      busy_2_cp: coverpoint busy_2.value[3:0];
-      cnt_cp: coverpoint cnt.value[3:0];
-      busy_4_cp: coverpoint busy_4.value[3:0];
-    endgroup
-
-    `rg44_object(dma_r05_data_reg)
-
-    function new(string name = "r05_data");
-      super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
-      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
-    endfunction
-
-    virtual function void build();
-      req = new("req");
-      req.configure(this, 2, 0, "WRC", 1, 2'h1, 1, 1, 0);
-      busy = new("busy");
-      busy.configure(this, 12, 2, "W1T", 0, 12'h1be, 1, 1, 1);
-      busy_2 = new("busy_2");
-      busy_2.configure(this, 4, 14, "RC", 1, 4'hd, 1, 1, 0);
-      cnt = new("cnt");
-      cnt.configure(this, 5, 18, "RC", 1, 5'h17, 1, 1, 0);
-      busy_4 = new("busy_4");
-      busy_4.configure(this, 8, 24, "WO", 0, 8'h73, 1, 1, 1);
-    endfunction
-
-    extern virtual function void sample_values();
-  endclass
-
-  function void dma_r05_data_reg::sample_values();
-    super.sample_values();
-    if (cg_bits != null) cg_bits.sample();
-  endfunction
-
-  // dma.r06_div: 32 bits, 4 fields
-  class dma_r06_div_reg extends rg44_reg;
-    rand rg44_field cnt;
-    rand rg44_field ack;
-    rand rg44_field done;
-    rand rg44_field stat;
-
-    covergroup cg_bits;
-      option.per_instance = 1;
-      cnt_cp: coverpoint cnt.value[0:0];
-      ack_cp: coverpoint ack.value[3:0];
-      done_cp: coverpoint done.value[3:0];
-      stat_cp: coverpoint stat.value[3:0];
-    endgroup
-
-    covergroup cg_vals with function sample(rg44_data_t data, bit is_read);
-      option.per_instance = 1;
-      option.name = "dma_r06_div_reg_vals";
-      dir_cp: coverpoint is_read { bins rd = {1}; bins wr = {0}; }
-      low_cp: coverpoint data[3:0] { bins lo[] = {[0:3]}; bins hi = {[4:$]}; }
-      dir_x_low: cross dir_cp, low_cp {
-        ignore_bins wr_hi = binsof(dir_cp.wr) && binsof(low_cp.hi);
-      }
-      seq_cp: coverpoint data[1:0] iff (!is_read) {
-        bins up = (0 => 1 => 2 => 3);
-        bins back[] = (3 => 0), (2 => 1);
-        bins even[] = {[0:3]} with (item % 2 == 0);
-        illegal_bins never = {2'b11} iff (data[63]);
-      }
-    endgroup
-
-    `rg44_object(dma_r06_div_reg)
-
-    function new(string name = "r06_div");
-      super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
-      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
-      if (has_coverage(RG44_CVR_REG_BITS)) cg_vals = new();
-    endfunction
-
-    virtual function void build();
-      cnt = new("cnt");
-      cnt.configure(this, 1, 0, "W0C", 0, 1'h1, 1, 1, 0);
-      ack = new("ack");
-      ack.configure(this, 12, 3, "W1C", 0, 12'h87a, 1, 1, 1);
-      done = new("done");
-      done.configure(this, 5, 19, "WRC", 1, 5'h12, 1, 1, 0);
-      stat = new("stat");
-      stat.configure(this, 4, 28, "RW", 0, 4'h9, 1, 1, 0);
-    endfunction
-
-    extern virtual function void sample_values();
-
-    virtual function void sample(rg44_data_t data, rg44_data_t byte_en, bit is_read, rg44_map map);
-      if (cg_vals != null) cg_vals.sample(data, is_read);
-    endfunction
-  endclass
-
-  function void dma_r06_div_reg::sample_values();
-    super.sample_values();
-    if (cg_bits != null) cg_bits.sample();
-  endfunction
-
-  // dma.r07_div: 32 bits, 4 fields
-  class dma_r07_div_reg extends rg44_reg;
+  // eth.r11_tmo: 32 bits, 5 fields
+  class eth_r11_tmo_reg extends rg44_reg;
+    rand rg44_field len;
     rand rg44_field dir;
     rand rg44_field div;
     rand rg44_field req;
@@ -5061,40 +5217,43 @@ package chip44_regs_pkg;
 
     covergroup cg_bits;
       option.per_instance = 1;
+      len_cp: coverpoint len.value[0:0];
       dir_cp: coverpoint dir.value[1:0];
       div_cp: coverpoint div.value[3:0];
       req_cp: coverpoint req.value[3:0];
       prio_cp: coverpoint prio.value[1:0];
     endgroup
 
-    `rg44_object(dma_r07_div_reg)
+    `rg44_object(eth_r11_tmo_reg)
 
-    function new(string name = "r07_div");
+    function new(string name = "r11_tmo");
       super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
       if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
     endfunction
 
     virtual function void build();
+      len = new("len");
+      len.configure(this, 1, 0, "WRC", 1, 1'h1, 1, 1, 0);
       dir = new("dir");
-      dir.configure(this, 2, 0, "RW", 0, 2'h2, 1, 1, 0);
+      dir.configure(this, 2, 1, "RW", 0, 2'h2, 1, 1, 0);
       div = new("div");
-      div.configure(this, 8, 2, "RC", 1, 8'hbe, 1, 1, 1);
+      div.configure(this, 8, 3, "RC", 1, 8'hbe, 1, 1, 1);
       req = new("req");
-      req.configure(this, 16, 12, "W1S", 0, 16'h1127, 1, 1, 1);
+      req.configure(this, 16, 13, "W1S", 0, 16'h1127, 1, 1, 1);
       prio = new("prio");
-      prio.configure(this, 2, 29, "WRC", 1, 2'h2, 1, 1, 0);
+      prio.configure(this, 2, 30, "WRC", 1, 2'h2, 1, 1, 0);
     endfunction
 
     extern virtual function void sample_values();
   endclass
 
-  function void dma_r07_div_reg::sample_values();
+  function void eth_r11_tmo_reg::sample_values();
     super.sample_values();
     if (cg_bits != null) cg_bits.sample();
   endfunction
 
-  // dma.r08_is: 16 bits, 5 fields
-  class dma_r08_is_reg extends rg44_reg;
+  // eth.r12_is: 16 bits, 5 fields
+  class eth_r12_is_reg extends rg44_reg;
     rand rg44_field sel;
     rand rg44_field cfg;
     rand rg44_field lvl;
@@ -5110,11 +5269,28 @@ package chip44_regs_pkg;
       stat_cp: coverpoint stat.value[0:0];
     endgroup
 
-    `rg44_object(dma_r08_is_reg)
+    covergroup cg_vals with function sample(rg44_data_t data, bit is_read);
+      option.per_instance = 1;
+      option.name = "eth_r12_is_reg_vals";
+      dir_cp: coverpoint is_read { bins rd = {1}; bins wr = {0}; }
+      low_cp: coverpoint data[3:0] { bins lo[] = {[0:3]}; bins hi = {[4:$]}; }
+      dir_x_low: cross dir_cp, low_cp {
+        ignore_bins wr_hi = binsof(dir_cp.wr) && binsof(low_cp.hi);
+      }
+      seq_cp: coverpoint data[1:0] iff (!is_read) {
+        bins up = (0 => 1 => 2 => 3);
+        bins back[] = (3 => 0), (2 => 1);
+        bins even[] = {[0:3]} with (item % 2 == 0);
+        illegal_bins never = {2'b11} iff (data[63]);
+      }
+    endgroup
 
-    function new(string name = "r08_is");
+    `rg44_object(eth_r12_is_reg)
+
+    function new(string name = "r12_is");
       super.new(name, 16, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
       if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
+      if (has_coverage(RG44_CVR_REG_BITS)) cg_vals = new();
     endfunction
 
     virtual function void build();
@@ -5131,15 +5307,19 @@ package chip44_regs_pkg;
     endfunction
 
     extern virtual function void sample_values();
+
+    virtual function void sample(rg44_data_t data, rg44_data_t byte_en, bit is_read, rg44_map map);
+      if (cg_vals != null) cg_vals.sample(data, is_read);
+    endfunction
   endclass
 
-  function void dma_r08_is_reg::sample_values();
+  function void eth_r12_is_reg::sample_values();
     super.sample_values();
     if (cg_bits != null) cg_bits.sample();
   endfunction
 
-  // dma.r09_tmo: 16 bits, 1 fields
-  class dma_r09_tmo_reg extends rg44_reg;
+  // eth.r13_tmo: 16 bits, 1 fields
+  class eth_r13_tmo_reg extends rg44_reg;
     rand rg44_field irq;
 
     covergroup cg_bits;
@@ -5147,28 +5327,11 @@ package chip44_regs_pkg;
       irq_cp: coverpoint irq.value[3:0];
     endgroup
 
-    covergroup cg_vals with function sample(rg44_data_t data, bit is_read);
-      option.per_instance = 1;
-      option.name = "dma_r09_tmo_reg_vals";
-      dir_cp: coverpoint is_read { bins rd = {1}; bins wr = {0}; }
-      low_cp: coverpoint data[3:0] { bins lo[] = {[0:3]}; bins hi = {[4:$]}; }
-      dir_x_low: cross dir_cp, low_cp {
-        ignore_bins wr_hi = binsof(dir_cp.wr) && binsof(low_cp.hi);
-      }
-      seq_cp: coverpoint data[1:0] iff (!is_read) {
-        bins up = (0 => 1 => 2 => 3);
-        bins back[] = (3 => 0), (2 => 1);
-        bins even[] = {[0:3]} with (item % 2 == 0);
-        illegal_bins never = {2'b11} iff (data[63]);
-      }
-    endgroup
+    `rg44_object(eth_r13_tmo_reg)
 
-    `rg44_object(dma_r09_tmo_reg)
-
-    function new(string name = "r09_tmo");
+    function new(string name = "r13_tmo");
       super.new(name, 16, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
       if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
-      if (has_coverage(RG44_CVR_REG_BITS)) cg_vals = new();
     endfunction
 
     virtual function void build();
@@ -5177,19 +5340,15 @@ package chip44_regs_pkg;
     endfunction
 
     extern virtual function void sample_values();
-
-    virtual function void sample(rg44_data_t data, rg44_data_t byte_en, bit is_read, rg44_map map);
-      if (cg_vals != null) cg_vals.sample(data, is_read);
-    endfunction
   endclass
 
-  function void dma_r09_tmo_reg::sample_values();
+  function void eth_r13_tmo_reg::sample_values();
     super.sample_values();
     if (cg_bits != null) cg_bits.sample();
   endfunction
 
-  // dma.r10_cnt: 32 bits, 5 fields
-  class dma_r10_cnt_reg extends rg44_reg;
+  // eth.r14_cnt: 32 bits, 5 fields
+  class eth_r14_cnt_reg extends rg44_reg;
     rand rg44_field prio;
     rand rg44_field irq;
     rand rg44_field en;
@@ -5205,9 +5364,9 @@ package chip44_regs_pkg;
       dir_cp: coverpoint dir.value[2:0];
     endgroup
 
-    `rg44_object(dma_r10_cnt_reg)
+    `rg44_object(eth_r14_cnt_reg)
 
-    function new(string name = "r10_cnt");
+    function new(string name = "r14_cnt");
       super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
       if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
     endfunction
@@ -5228,2935 +5387,22 @@ package chip44_regs_pkg;
     extern virtual function void sample_values();
   endclass
 
-  function void dma_r10_cnt_reg::sample_values();
+  function void eth_r14_cnt_reg::sample_values();
     super.sample_values();
     if (cg_bits != null) cg_bits.sample();
   endfunction
 
-  // dma.r11_tmo: 32 bits, 3 fields
-  class dma_r11_tmo_reg extends rg44_reg;
-    rand rg44_field thr;
-    rand rg44_field thr_1;
-    rand rg44_field mode;
-
-    covergroup cg_bits;
-      option.per_instance = 1;
-      thr_cp: coverpoint thr.value[3:0];
-      thr_1_cp: coverpoint thr_1.value[3:0];
-      mode_cp: coverpoint mode.value[3:0];
-    endgroup
-
-    `rg44_object(dma_r11_tmo_reg)
-
-    function new(string name = "r11_tmo");
-      super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
-      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
-    endfunction
-
-    virtual function void build();
-      thr = new("thr");
-      thr.configure(this, 8, 0, "RW", 0, 8'hc9, 1, 1, 1);
-      thr_1 = new("thr_1");
-      thr_1.configure(this, 12, 8, "RC", 1, 12'h7a9, 1, 1, 1);
-      mode = new("mode");
-      mode.configure(this, 12, 20, "W0C", 0, 12'h907, 1, 1, 1);
-    endfunction
-
-    extern virtual function void sample_values();
-  endclass
-
-  function void dma_r11_tmo_reg::sample_values();
-    super.sample_values();
-    if (cg_bits != null) cg_bits.sample();
-  endfunction
-
-  // dma.r12_cnt: 8 bits, 2 fields
-  class dma_r12_cnt_reg extends rg44_reg;
-    rand rg44_field done;
-    rand rg44_field mode;
-
-    covergroup cg_bits;
-      option.per_instance = 1;
-      done_cp: coverpoint done.value[2:0];
-      mode_cp: coverpoint mode.value[3:0];
-    endgroup
-
-    covergroup cg_vals with function sample(rg44_data_t data, bit is_read);
-      option.per_instance = 1;
-      option.name = "dma_r12_cnt_reg_vals";
-      dir_cp: coverpoint is_read { bins rd = {1}; bins wr = {0}; }
-      low_cp: coverpoint data[3:0] { bins lo[] = {[0:3]}; bins hi = {[4:$]}; }
-      dir_x_low: cross dir_cp, low_cp {
-        ignore_bins wr_hi = binsof(dir_cp.wr) && binsof(low_cp.hi);
-      }
-      seq_cp: coverpoint data[1:0] iff (!is_read) {
-        bins up = (0 => 1 => 2 => 3);
-        bins back[] = (3 => 0), (2 => 1);
-        bins even[] = {[0:3]} with (item % 2 == 0);
-        illegal_bins never = {2'b11} iff (data[63]);
-      }
-    endgroup
-
-    `rg44_object(dma_r12_cnt_reg)
-
-    function new(string name = "r12_cnt");
-      super.new(name, 8, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
-      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
-      if (has_coverage(RG44_CVR_REG_BITS)) cg_vals = new();
-    endfunction
-
-    virtual function void build();
-      done = new("done");
-      done.configure(this, 3, 0, "WRC", 1, 3'h0, 1, 1, 0);
-      mode = new("mode");
-      mode.configure(this, 4, 4, "WRC", 1, 4'hd, 1, 1, 0);
-    endfunction
-
-    extern virtual function void sample_values();
-
-    virtual function void sample(rg44_data_t data, rg44_data_t byte_en, bit is_read, rg44_map map);
-      if (cg_vals != null) cg_vals.sample(data, is_read);
-    endfunction
-  endclass
-
-  function void dma_r12_cnt_reg::sample_values();
-    super.sample_values();
-    if (cg_bits != null) cg_bits.sample();
-  endfunction
-
-  // dma.r13_cfg: 32 bits, 3 fields
-  class dma_r13_cfg_reg extends rg44_reg;
-    rg44_field prio;
-    rand rg44_field sel;
-    rand rg44_field irq;
-
-    covergroup cg_bits;
-      option.per_instance = 1;
-      prio_cp: coverpoint prio.value[3:0];
-      sel_cp: coverpoint sel.value[3:0];
-      irq_cp: coverpoint irq.value[3:0];
-    endgroup
-
-    `rg44_object(dma_r13_cfg_reg)
-
-    function new(string name = "r13_cfg");
-      super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
-      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
-    endfunction
-
-    virtual function void build();
-      prio = new("prio");
-      prio.configure(this, 8, 0, "RO", 1, 8'h59, 1, 0, 1);
-      sel = new("sel");
-      sel.configure(this, 16, 12, "RW", 0, 16'h5e92, 1, 1, 1);
-      irq = new("irq");
-      irq.configure(this, 4, 28, "WRC", 1, 4'ha, 1, 1, 0);
-    endfunction
-
-    extern virtual function void sample_values();
-  endclass
-
-  function void dma_r13_cfg_reg::sample_values();
-    super.sample_values();
-    if (cg_bits != null) cg_bits.sample();
-  endfunction
-
-  // dma.r14_tmo: 8 bits, 2 fields
-  class dma_r14_tmo_reg extends rg44_reg;
-    rg44_field id;
-    rand rg44_field mask;
-
-    covergroup cg_bits;
-      option.per_instance = 1;
-      id_cp: coverpoint id.value[2:0];
-      mask_cp: coverpoint mask.value[1:0];
-    endgroup
-
-    `rg44_object(dma_r14_tmo_reg)
-
-    function new(string name = "r14_tmo");
-      super.new(name, 8, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
-      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
-    endfunction
-
-    virtual function void build();
-      id = new("id");
-      id.configure(this, 3, 0, "RO", 1, 3'h1, 1, 0, 0);
-      mask = new("mask");
-      mask.configure(this, 2, 5, "W0C", 0, 2'h3, 1, 1, 0);
-    endfunction
-
-    extern virtual function void sample_values();
-  endclass
-
-  function void dma_r14_tmo_reg::sample_values();
-    super.sample_values();
-    if (cg_bits != null) cg_bits.sample();
-  endfunction
-
-  // dma.r15_is: 32 bits, 4 fields
-  class dma_r15_is_reg extends rg44_reg;
-    rand rg44_field thr;
-    rand rg44_field ack;
-    rand rg44_field stat;
-    rand rg44_field irq;
-
-    covergroup cg_bits;
-      option.per_instance = 1;
-      thr_cp: coverpoint thr.value[0:0];
-      ack_cp: coverpoint ack.value[3:0];
-      stat_cp: coverpoint stat.value[3:0];
-      irq_cp: coverpoint irq.value[3:0];
-    endgroup
-
-    covergroup cg_vals with function sample(rg44_data_t data, bit is_read);
-      option.per_instance = 1;
-      option.name = "dma_r15_is_reg_vals";
-      dir_cp: coverpoint is_read { bins rd = {1}; bins wr = {0}; }
-      low_cp: coverpoint data[3:0] { bins lo[] = {[0:3]}; bins hi = {[4:$]}; }
-      dir_x_low: cross dir_cp, low_cp {
-        ignore_bins wr_hi = binsof(dir_cp.wr) && binsof(low_cp.hi);
-      }
-      seq_cp: coverpoint data[1:0] iff (!is_read) {
-        bins up = (0 => 1 => 2 => 3);
-        bins back[] = (3 => 0), (2 => 1);
-        bins even[] = {[0:3]} with (item % 2 == 0);
-        illegal_bins never = {2'b11} iff (data[63]);
-      }
-    endgroup
-
-    `rg44_object(dma_r15_is_reg)
-
-    function new(string name = "r15_is");
-      super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
-      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
-      if (has_coverage(RG44_CVR_REG_BITS)) cg_vals = new();
-    endfunction
-
-    virtual function void build();
-      thr = new("thr");
-      thr.configure(this, 1, 0, "W0C", 0, 1'h0, 1, 1, 0);
-      ack = new("ack");
-      ack.configure(this, 5, 3, "W1S", 0, 5'h1e, 1, 1, 0);
-      stat = new("stat");
-      stat.configure(this, 4, 12, "RW", 0, 4'he, 1, 1, 0);
-      irq = new("irq");
-      irq.configure(this, 16, 16, "WRC", 1, 16'hded2, 1, 1, 1);
-    endfunction
-
-    extern virtual function void sample_values();
-
-    virtual function void sample(rg44_data_t data, rg44_data_t byte_en, bit is_read, rg44_map map);
-      if (cg_vals != null) cg_vals.sample(data, is_read);
-    endfunction
-  endclass
-
-  function void dma_r15_is_reg::sample_values();
-    super.sample_values();
-    if (cg_bits != null) cg_bits.sample();
-  endfunction
-
-  // dma.r16_cfg: 32 bits, 5 fields
-  class dma_r16_cfg_reg extends rg44_reg;
-    rand rg44_field busy;
-    rand rg44_field sel;
-    rand rg44_field len;
-    rand rg44_field busy_3;
-    rand rg44_field sel_4;
-
-    covergroup cg_bits;
-      option.per_instance = 1;
-      busy_cp: coverpoint busy.value[0:0];
-      sel_cp: coverpoint sel.value[0:0];
-      len_cp: coverpoint len.value[3:0];
-      busy_3_cp: coverpoint busy_3.value[3:0];
-      sel_4_cp: coverpoint sel_4.value[3:0];
-    endgroup
-
-    `rg44_object(dma_r16_cfg_reg)
-
-    function new(string name = "r16_cfg");
-      super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
-      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
-    endfunction
-
-    virtual function void build();
-      busy = new("busy");
-      busy.configure(this, 1, 0, "RW", 0, 1'h0, 1, 1, 0);
-      sel = new("sel");
-      sel.configure(this, 1, 5, "W1T", 0, 1'h0, 1, 1, 0);
-      len = new("len");
-      len.configure(this, 4, 10, "W1S", 0, 4'h0, 1, 1, 0);
-      busy_3 = new("busy_3");
-      busy_3.configure(this, 8, 14, "W1C", 0, 8'h1d, 1, 1, 1);
-      sel_4 = new("sel_4");
-      sel_4.configure(this, 8, 24, "W1T", 0, 8'hda, 1, 1, 1);
-    endfunction
-
-    extern virtual function void sample_values();
-  endclass
-
-  function void dma_r16_cfg_reg::sample_values();
-    super.sample_values();
-    if (cg_bits != null) cg_bits.sample();
-  endfunction
-
-  // dma.r17_stat: 32 bits, 6 fields
-  class dma_r17_stat_reg extends rg44_reg;
-    rand rg44_field cnt;
-    rand rg44_field en;
-    rand rg44_field irq;
-    rand rg44_field busy;
-    rand rg44_field lvl;
-    rand rg44_field mask;
-
-    covergroup cg_bits;
-      option.per_instance = 1;
-      cnt_cp: coverpoint cnt.value[3:0];
-      en_cp: coverpoint en.value[3:0];
-      irq_cp: coverpoint irq.value[0:0];
-      busy_cp: coverpoint busy.value[0:0];
-      lvl_cp: coverpoint lvl.value[0:0];
-      mask_cp: coverpoint mask.value[1:0];
-    endgroup
-
-    `rg44_object(dma_r17_stat_reg)
-
-    function new(string name = "r17_stat");
-      super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
-      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
-    endfunction
-
-    virtual function void build();
-      cnt = new("cnt");
-      cnt.configure(this, 4, 0, "RW", 0, 4'h3, 1, 1, 0);
-      en = new("en");
-      en.configure(this, 12, 8, "W1C", 0, 12'h583, 1, 1, 1);
-      irq = new("irq");
-      irq.configure(this, 1, 20, "RW", 0, 1'h0, 1, 1, 0);
-      busy = new("busy");
-      busy.configure(this, 1, 23, "RW", 0, 1'h0, 1, 1, 0);
-      lvl = new("lvl");
-      lvl.configure(this, 1, 24, "WO", 0, 1'h1, 1, 1, 0);
-      mask = new("mask");
-      mask.configure(this, 2, 25, "WO", 0, 2'h0, 1, 1, 0);
-    endfunction
-
-    extern virtual function void sample_values();
-  endclass
-
-  function void dma_r17_stat_reg::sample_values();
-    super.sample_values();
-    if (cg_bits != null) cg_bits.sample();
-  endfunction
-
-  // dma.r18_ctrl: 16 bits, 2 fields
-  class dma_r18_ctrl_reg extends rg44_reg;
-    rand rg44_field lvl;
-    rand rg44_field len;
-
-    covergroup cg_bits;
-      option.per_instance = 1;
-      lvl_cp: coverpoint lvl.value[0:0];
-      len_cp: coverpoint len.value[3:0];
-    endgroup
-
-    covergroup cg_vals with function sample(rg44_data_t data, bit is_read);
-      option.per_instance = 1;
-      option.name = "dma_r18_ctrl_reg_vals";
-      dir_cp: coverpoint is_read { bins rd = {1}; bins wr = {0}; }
-      low_cp: coverpoint data[3:0] { bins lo[] = {[0:3]}; bins hi = {[4:$]}; }
-      dir_x_low: cross dir_cp, low_cp {
-        ignore_bins wr_hi = binsof(dir_cp.wr) && binsof(low_cp.hi);
-      }
-      seq_cp: coverpoint data[1:0] iff (!is_read) {
-        bins up = (0 => 1 => 2 => 3);
-        bins back[] = (3 => 0), (2 => 1);
-        bins even[] = {[0:3]} with (item % 2 == 0);
-        illegal_bins never = {2'b11} iff (data[63]);
-      }
-    endgroup
-
-    `rg44_object(dma_r18_ctrl_reg)
-
-    function new(string name = "r18_ctrl");
-      super.new(name, 16, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
-      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
-      if (has_coverage(RG44_CVR_REG_BITS)) cg_vals = new();
-    endfunction
-
-    virtual function void build();
-      lvl = new("lvl");
-      lvl.configure(this, 1, 0, "RW", 0, 1'h1, 1, 1, 0);
-      len = new("len");
-      len.configure(this, 15, 1, "W0C", 0, 15'h747e, 1, 1, 1);
-    endfunction
-
-    extern virtual function void sample_values();
-
-    virtual function void sample(rg44_data_t data, rg44_data_t byte_en, bit is_read, rg44_map map);
-      if (cg_vals != null) cg_vals.sample(data, is_read);
-    endfunction
-  endclass
-
-  function void dma_r18_ctrl_reg::sample_values();
-    super.sample_values();
-    if (cg_bits != null) cg_bits.sample();
-  endfunction
-
-  // dma.r19_div: 16 bits, 3 fields
-  class dma_r19_div_reg extends rg44_reg;
-    rand rg44_field done;
-    rand rg44_field prio;
-    rand rg44_field thr;
-
-    covergroup cg_bits;
-      option.per_instance = 1;
-      done_cp: coverpoint done.value[3:0];
-      prio_cp: coverpoint prio.value[3:0];
-      thr_cp: coverpoint thr.value[3:0];
-    endgroup
-
-    `rg44_object(dma_r19_div_reg)
-
-    function new(string name = "r19_div");
-      super.new(name, 16, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
-      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
-    endfunction
-
-    virtual function void build();
-      done = new("done");
-      done.configure(this, 4, 0, "RW", 0, 4'h5, 1, 1, 0);
-      prio = new("prio");
-      prio.configure(this, 5, 6, "RW", 0, 5'h4, 1, 1, 0);
-      thr = new("thr");
-      thr.configure(this, 5, 11, "WRC", 1, 5'hc, 1, 1, 0);
-    endfunction
-
-    extern virtual function void sample_values();
-  endclass
-
-  function void dma_r19_div_reg::sample_values();
-    super.sample_values();
-    if (cg_bits != null) cg_bits.sample();
-  endfunction
-
-  // dma.ch_ctrl: 32 bits, 6 fields
-  class dma_ch_ctrl_reg extends rg44_reg;
-    rand rg44_field thr;
-    rand rg44_field mode;
-    rand rg44_field irq;
-    rand rg44_field stat;
-    rand rg44_field len;
-    rg44_field irq_5;
-
-    covergroup cg_bits;
-      option.per_instance = 1;
-      thr_cp: coverpoint thr.value[2:0];
-      mode_cp: coverpoint mode.value[1:0];
-      irq_cp: coverpoint irq.value[0:0];
-      stat_cp: coverpoint stat.value[0:0];
-      len_cp: coverpoint len.value[0:0];
-      irq_5_cp: coverpoint irq_5.value[1:0];
-    endgroup
-
-    `rg44_object(dma_ch_ctrl_reg)
-
-    function new(string name = "ch_ctrl");
-      super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
-      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
-    endfunction
-
-    virtual function void build();
-      thr = new("thr");
-      thr.configure(this, 3, 0, "WO", 0, 3'h7, 1, 1, 0);
-      mode = new("mode");
-      mode.configure(this, 2, 3, "W0C", 0, 2'h1, 1, 1, 0);
-      irq = new("irq");
-      irq.configure(this, 1, 9, "W1C", 0, 1'h1, 1, 1, 0);
-      stat = new("stat");
-      stat.configure(this, 1, 11, "WRC", 1, 1'h0, 1, 1, 0);
-      len = new("len");
-      len.configure(this, 1, 12, "W0C", 0, 1'h1, 1, 1, 0);
-      irq_5 = new("irq_5");
-      irq_5.configure(this, 2, 14, "RO", 1, 2'h2, 1, 0, 0);
-    endfunction
-
-    extern virtual function void sample_values();
-  endclass
-
-  function void dma_ch_ctrl_reg::sample_values();
-    super.sample_values();
-    if (cg_bits != null) cg_bits.sample();
-  endfunction
-
-  // dma.ch_src: 32 bits, 6 fields
-  class dma_ch_src_reg extends rg44_reg;
-    rand rg44_field mode;
-    rand rg44_field irq;
-    rand rg44_field sel;
-    rg44_field cfg;
-    rand rg44_field mask;
-    rand rg44_field en;
-
-    covergroup cg_bits;
-      option.per_instance = 1;
-      mode_cp: coverpoint mode.value[3:0];
-      irq_cp: coverpoint irq.value[3:0];
-      sel_cp: coverpoint sel.value[0:0];
-      cfg_cp: coverpoint cfg.value[2:0];
-      mask_cp: coverpoint mask.value[3:0];
-      en_cp: coverpoint en.value[1:0];
-    endgroup
-
-    `rg44_object(dma_ch_src_reg)
-
-    function new(string name = "ch_src");
-      super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
-      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
-    endfunction
-
-    virtual function void build();
-      mode = new("mode");
-      mode.configure(this, 8, 0, "WRC", 1, 8'he7, 1, 1, 1);
-      irq = new("irq");
-      irq.configure(this, 8, 8, "RW", 0, 8'h8c, 1, 1, 1);
-      sel = new("sel");
-      sel.configure(this, 1, 17, "RC", 1, 1'h0, 1, 1, 0);
-      cfg = new("cfg");
-      cfg.configure(this, 3, 19, "RO", 1, 3'h1, 1, 0, 0);
-      mask = new("mask");
-      mask.configure(this, 4, 22, "RW", 0, 4'h6, 1, 1, 0);
-      en = new("en");
-      en.configure(this, 2, 30, "RW", 0, 2'h2, 1, 1, 0);
-    endfunction
-
-    extern virtual function void sample_values();
-  endclass
-
-  function void dma_ch_src_reg::sample_values();
-    super.sample_values();
-    if (cg_bits != null) cg_bits.sample();
-  endfunction
-
-  // dma.ch_dst: 32 bits, 6 fields
-  class dma_ch_dst_reg extends rg44_reg;
-    rand rg44_field mask;
-    rand rg44_field mode;
-    rand rg44_field cfg;
-    rand rg44_field mask_3;
-    rand rg44_field div;
-    rand rg44_field cnt;
-
-    covergroup cg_bits;
-      option.per_instance = 1;
-      mask_cp: coverpoint mask.value[3:0];
-      mode_cp: coverpoint mode.value[0:0];
-      cfg_cp: coverpoint cfg.value[3:0];
-      mask_3_cp: coverpoint mask_3.value[0:0];
-      div_cp: coverpoint div.value[3:0];
-      cnt_cp: coverpoint cnt.value[1:0];
-    endgroup
-
-    `rg44_object(dma_ch_dst_reg)
-
-    function new(string name = "ch_dst");
-      super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
-      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
-    endfunction
-
-    virtual function void build();
-      mask = new("mask");
-      mask.configure(this, 8, 0, "RW", 0, 8'hcd, 1, 1, 1);
-      mode = new("mode");
-      mode.configure(this, 1, 9, "RW", 0, 1'h1, 1, 1, 0);
-      cfg = new("cfg");
-      cfg.configure(this, 8, 11, "WRC", 1, 8'h63, 1, 1, 1);
-      mask_3 = new("mask_3");
-      mask_3.configure(this, 1, 19, "RW", 0, 1'h0, 1, 1, 0);
-      div = new("div");
-      div.configure(this, 5, 20, "RW", 0, 5'h15, 1, 1, 0);
-      cnt = new("cnt");
-      cnt.configure(this, 2, 27, "RW", 0, 2'h1, 1, 1, 0);
-    endfunction
-
-    extern virtual function void sample_values();
-  endclass
-
-  function void dma_ch_dst_reg::sample_values();
-    super.sample_values();
-    if (cg_bits != null) cg_bits.sample();
-  endfunction
-
-  class dma_block extends rg44_block;
-    rand dma_r00_id_reg r00_id;
-    rand dma_r01_ie_reg r01_ie;
-    rand dma_r02_is_reg r02_is;
-    rand dma_r03_ctrl_reg r03_ctrl;
-    rand dma_r04_div_reg r04_div;
-    rand dma_r05_data_reg r05_data;
-    rand dma_r06_div_reg r06_div;
-    rand dma_r07_div_reg r07_div;
-    rand dma_r08_is_reg r08_is;
-    rand dma_r09_tmo_reg r09_tmo;
-    rand dma_r10_cnt_reg r10_cnt;
-    rand dma_r11_tmo_reg r11_tmo;
-    rand dma_r12_cnt_reg r12_cnt;
-    rand dma_r13_cfg_reg r13_cfg;
-    rand dma_r14_tmo_reg r14_tmo;
-    rand dma_r15_is_reg r15_is;
-    rand dma_r16_cfg_reg r16_cfg;
-    rand dma_r17_stat_reg r17_stat;
-    rand dma_r18_ctrl_reg r18_ctrl;
-    rand dma_r19_div_reg r19_div;
-    rand dma_ch_ctrl_reg ch_ctrl [16];
-    rand dma_ch_src_reg ch_src [16];
-    rand dma_ch_dst_reg ch_dst [16];
-    rg44_mem desc;
-
-    constraint ch_src_distinct {
-      foreach (ch_src[i]) foreach (ch_src[j])
-        if (i < j) ch_src[i].mode.value != ch_src[j].mode.value;
-    }
-    constraint ch_dst_distinct {
-      foreach (ch_dst[i]) foreach (ch_dst[j])
-        if (i < j) ch_dst[i].mask.value != ch_dst[j].mask.value;
-    }
-
-    `rg44_object(dma_block)
-
-    function new(string name = "dma");
-      super.new(name, RG44_CVR_ALL);
-    endfunction
-
-    virtual function void build();
-      default_map = create_map("default_map", 'h0, 4, RG44_LITTLE_ENDIAN, 1);
-      r00_id = dma_r00_id_reg::type_create("r00_id");
-      r00_id.configure(this, "r00_id_q");
-      r00_id.build();
-      default_map.add_reg(r00_id, 'h0, "RW");
-      r01_ie = dma_r01_ie_reg::type_create("r01_ie");
-      r01_ie.configure(this, "r01_ie_q");
-      r01_ie.build();
-      default_map.add_reg(r01_ie, 'h4, "RW");
-      r02_is = dma_r02_is_reg::type_create("r02_is");
-      r02_is.configure(this, "r02_is_q");
-      r02_is.build();
-      default_map.add_reg(r02_is, 'h8, "RW");
-      r03_ctrl = dma_r03_ctrl_reg::type_create("r03_ctrl");
-      r03_ctrl.configure(this, "r03_ctrl_q");
-      r03_ctrl.build();
-      default_map.add_reg(r03_ctrl, 'hc, "RW");
-      r04_div = dma_r04_div_reg::type_create("r04_div");
-      r04_div.configure(this, "r04_div_q");
-      r04_div.build();
-      default_map.add_reg(r04_div, 'h10, "RW");
-      r05_data = dma_r05_data_reg::type_create("r05_data");
-      r05_data.configure(this, "r05_data_q");
-      r05_data.build();
-      default_map.add_reg(r05_data, 'h14, "RW");
-      r06_div = dma_r06_div_reg::type_create("r06_div");
-      r06_div.configure(this, "r06_div_q");
-      r06_div.build();
-      default_map.add_reg(r06_div, 'h18, "RW");
-      r07_div = dma_r07_div_reg::type_create("r07_div");
-      r07_div.configure(this, "r07_div_q");
-      r07_div.build();
-      default_map.add_reg(r07_div, 'h1c, "RW");
-      r08_is = dma_r08_is_reg::type_create("r08_is");
-      r08_is.configure(this, "r08_is_q");
-      r08_is.build();
-      default_map.add_reg(r08_is, 'h20, "RW");
-      r09_tmo = dma_r09_tmo_reg::type_create("r09_tmo");
-      r09_tmo.configure(this, "r09_tmo_q");
-      r09_tmo.build();
-      default_map.add_reg(r09_tmo, 'h24, "RW");
-      r10_cnt = dma_r10_cnt_reg::type_create("r10_cnt");
-      r10_cnt.configure(this, "r10_cnt_q");
-      r10_cnt.build();
-      default_map.add_reg(r10_cnt, 'h28, "RW");
-      r11_tmo = dma_r11_tmo_reg::type_create("r11_tmo");
-      r11_tmo.configure(this, "r11_tmo_q");
-      r11_tmo.build();
-      default_map.add_reg(r11_tmo, 'h2c, "RW");
-      r12_cnt = dma_r12_cnt_reg::type_create("r12_cnt");
-      r12_cnt.configure(this, "r12_cnt_q");
-      r12_cnt.build();
-      default_map.add_reg(r12_cnt, 'h30, "RO");
-      r13_cfg = dma_r13_cfg_reg::type_create("r13_cfg");
-      r13_cfg.configure(this, "r13_cfg_q");
-      r13_cfg.build();
-      default_map.add_reg(r13_cfg, 'h34, "RW");
-      r14_tmo = dma_r14_tmo_reg::type_create("r14_tmo");
-      r14_tmo.configure(this, "r14_tmo_q");
-      r14_tmo.build();
-      default_map.add_reg(r14_tmo, 'h38, "RO");
-      r15_is = dma_r15_is_reg::type_create("r15_is");
-      r15_is.configure(this, "r15_is_q");
-      r15_is.build();
-      default_map.add_reg(r15_is, 'h3c, "RW");
-      r16_cfg = dma_r16_cfg_reg::type_create("r16_cfg");
-      r16_cfg.configure(this, "r16_cfg_q");
-      r16_cfg.build();
-      default_map.add_reg(r16_cfg, 'h40, "RW");
-      r17_stat = dma_r17_stat_reg::type_create("r17_stat");
-      r17_stat.configure(this, "r17_stat_q");
-      r17_stat.build();
-      default_map.add_reg(r17_stat, 'h44, "RW");
-      r18_ctrl = dma_r18_ctrl_reg::type_create("r18_ctrl");
-      r18_ctrl.configure(this, "r18_ctrl_q");
-      r18_ctrl.build();
-      default_map.add_reg(r18_ctrl, 'h48, "RW");
-      r19_div = dma_r19_div_reg::type_create("r19_div");
-      r19_div.configure(this, "r19_div_q");
-      r19_div.build();
-      default_map.add_reg(r19_div, 'h4c, "RW");
-      foreach (ch_ctrl[i]) begin
-        ch_ctrl[i] = dma_ch_ctrl_reg::type_create($sformatf("ch_ctrl[%0d]", i));
-        ch_ctrl[i].configure(this, $sformatf("ch_ctrl_q[%0d]", i));
-        ch_ctrl[i].build();
-        default_map.add_reg(ch_ctrl[i], 'h50 + i * 4, "RW");
-      end
-      foreach (ch_src[i]) begin
-        ch_src[i] = dma_ch_src_reg::type_create($sformatf("ch_src[%0d]", i));
-        ch_src[i].configure(this, $sformatf("ch_src_q[%0d]", i));
-        ch_src[i].build();
-        default_map.add_reg(ch_src[i], 'h90 + i * 4, "RW");
-      end
-      foreach (ch_dst[i]) begin
-        ch_dst[i] = dma_ch_dst_reg::type_create($sformatf("ch_dst[%0d]", i));
-        ch_dst[i].configure(this, $sformatf("ch_dst_q[%0d]", i));
-        ch_dst[i].build();
-        default_map.add_reg(ch_dst[i], 'hd0 + i * 4, "RW");
-      end
-      desc = new("desc", 256, 64, "RW");
-      desc.configure(this, "desc_ram");
-      default_map.add_mem(desc, 'h1000);
-    endfunction
-  endclass
-
-  // clkgen.r00_is: 32 bits, 5 fields
-  class clkgen_r00_is_reg extends rg44_reg;
-    rand rg44_field thr;
-    rand rg44_field busy;
-    rand rg44_field prio;
-    rand rg44_field en;
-    rg44_field lvl;
-
-    covergroup cg_bits;
-      option.per_instance = 1;
-      thr_cp: coverpoint thr.value[3:0];
-      busy_cp: coverpoint busy.value[1:0];
-      prio_cp: coverpoint prio.value[0:0];
-      en_cp: coverpoint en.value[3:0];
-      lvl_cp: coverpoint lvl.value[0:0];
-    endgroup
-
-    covergroup cg_vals with function sample(rg44_data_t data, bit is_read);
-      option.per_instance = 1;
-      option.name = "clkgen_r00_is_reg_vals";
-      dir_cp: coverpoint is_read { bins rd = {1}; bins wr = {0}; }
-      low_cp: coverpoint data[3:0] { bins lo[] = {[0:3]}; bins hi = {[4:$]}; }
-      dir_x_low: cross dir_cp, low_cp {
-        ignore_bins wr_hi = binsof(dir_cp.wr) && binsof(low_cp.hi);
-      }
-      seq_cp: coverpoint data[1:0] iff (!is_read) {
-        bins up = (0 => 1 => 2 => 3);
-        bins back[] = (3 => 0), (2 => 1);
-        bins even[] = {[0:3]} with (item % 2 == 0);
-        illegal_bins never = {2'b11} iff (data[63]);
-      }
-    endgroup
-
-    `rg44_object(clkgen_r00_is_reg)
-
-    function new(string name = "r00_is");
-      super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
-      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
-      if (has_coverage(RG44_CVR_REG_BITS)) cg_vals = new();
-    endfunction
-
-    virtual function void build();
-      thr = new("thr");
-      thr.configure(this, 4, 0, "RW", 0, 4'h0, 1, 1, 0);
-      busy = new("busy");
-      busy.configure(this, 2, 4, "RC", 1, 2'h0, 1, 1, 0);
-      prio = new("prio");
-      prio.configure(this, 1, 10, "WO", 0, 1'h1, 1, 1, 0);
-      en = new("en");
-      en.configure(this, 16, 15, "RW", 0, 16'h9546, 1, 1, 1);
-      lvl = new("lvl");
-      lvl.configure(this, 1, 31, "RO", 1, 1'h1, 1, 0, 0);
-    endfunction
-
-    extern virtual function void sample_values();
-
-    virtual function void sample(rg44_data_t data, rg44_data_t byte_en, bit is_read, rg44_map map);
-      if (cg_vals != null) cg_vals.sample(data, is_read);
-    endfunction
-  endclass
-
-  function void clkgen_r00_is_reg::sample_values();
-    super.sample_values();
-    if (cg_bits != null) cg_bits.sample();
-  endfunction
-
-  // clkgen.r01_tmo: 32 bits, 6 fields
-  class clkgen_r01_tmo_reg extends rg44_reg;
-    rand rg44_field sel;
-    rand rg44_field lvl;
-    rand rg44_field mode;
-    rand rg44_field cnt;
-    rand rg44_field cnt_4;
-    rand rg44_field id;
-
-    covergroup cg_bits;
-      option.per_instance = 1;
-      sel_cp: coverpoint sel.value[0:0];
-      lvl_cp: coverpoint lvl.value[1:0];
-      mode_cp: coverpoint mode.value[0:0];
-      cnt_cp: coverpoint cnt.value[2:0];
-      cnt_4_cp: coverpoint cnt_4.value[3:0];
-      id_cp: coverpoint id.value[2:0];
-    endgroup
-
-    `rg44_object(clkgen_r01_tmo_reg)
-
-    function new(string name = "r01_tmo");
-      super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
-      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
-    endfunction
-
-    virtual function void build();
-      sel = new("sel");
-      sel.configure(this, 1, 0, "W0C", 0, 1'h1, 1, 1, 0);
-      lvl = new("lvl");
-      lvl.configure(this, 2, 2, "W1S", 0, 2'h2, 1, 1, 0);
-      mode = new("mode");
-      mode.configure(this, 1, 4, "W1C", 0, 1'h1, 1, 1, 0);
-      cnt = new("cnt");
-      cnt.configure(this, 3, 5, "W1S", 0, 3'h7, 1, 1, 0);
-      cnt_4 = new("cnt_4");
-      cnt_4.configure(this, 8, 10, "RW", 0, 8'h8c, 1, 1, 1);
-      id = new("id");
-      id.configure(this, 3, 18, "RW", 0, 3'h4, 1, 1, 0);
-    endfunction
-
-    extern virtual function void sample_values();
-  endclass
-
-  function void clkgen_r01_tmo_reg::sample_values();
-    super.sample_values();
-    if (cg_bits != null) cg_bits.sample();
-  endfunction
-
-  // clkgen.r02_id: 32 bits, 6 fields
-  class clkgen_r02_id_reg extends rg44_reg;
-    rand rg44_field done;
-    rand rg44_field lvl;
-    rand rg44_field lvl_2;
-    rand rg44_field ack;
-    rand rg44_field ack_4;
-    rand rg44_field mode;
-
-    covergroup cg_bits;
-      option.per_instance = 1;
-      done_cp: coverpoint done.value[1:0];
-      lvl_cp: coverpoint lvl.value[0:0];
-      lvl_2_cp: coverpoint lvl_2.value[2:0];
-      ack_cp: coverpoint ack.value[3:0];
-      ack_4_cp: coverpoint ack_4.value[0:0];
-      mode_cp: coverpoint mode.value[0:0];
-    endgroup
-
-    `rg44_object(clkgen_r02_id_reg)
-
-    function new(string name = "r02_id");
-      super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
-      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
-    endfunction
-
-    virtual function void build();
-      done = new("done");
-      done.configure(this, 2, 0, "RC", 1, 2'h1, 1, 1, 0);
-      lvl = new("lvl");
-      lvl.configure(this, 1, 2, "RW", 0, 1'h1, 1, 1, 0);
-      lvl_2 = new("lvl_2");
-      lvl_2.configure(this, 3, 3, "RC", 1, 3'h2, 1, 1, 0);
-      ack = new("ack");
-      ack.configure(this, 8, 6, "WRC", 1, 8'h9a, 1, 1, 1);
-      ack_4 = new("ack_4");
-      ack_4.configure(this, 1, 14, "RW", 0, 1'h0, 1, 1, 0);
-      mode = new("mode");
-      mode.configure(this, 1, 16, "WO", 0, 1'h1, 1, 1, 0);
-    endfunction
-
-    extern virtual function void sample_values();
-  endclass
-
-  function void clkgen_r02_id_reg::sample_values();
-    super.sample_values();
-    if (cg_bits != null) cg_bits.sample();
-  endfunction
-
-  // clkgen.r03_is: 32 bits, 4 fields
-  class clkgen_r03_is_reg extends rg44_reg;
-    rand rg44_field mode;
-    rand rg44_field prio;
-    rand rg44_field ack;
-    rand rg44_field ack_3;
-
-    covergroup cg_bits;
-      option.per_instance = 1;
-      mode_cp: coverpoint mode.value[0:0];
-      prio_cp: coverpoint prio.value[0:0];
-      ack_cp: coverpoint ack.value[3:0];
-      ack_3_cp: coverpoint ack_3.value[3:0];
-    endgroup
-
-    covergroup cg_vals with function sample(rg44_data_t data, bit is_read);
-      option.per_instance = 1;
-      option.name = "clkgen_r03_is_reg_vals";
-      dir_cp: coverpoint is_read { bins rd = {1}; bins wr = {0}; }
-      low_cp: coverpoint data[3:0] { bins lo[] = {[0:3]}; bins hi = {[4:$]}; }
-      dir_x_low: cross dir_cp, low_cp {
-        ignore_bins wr_hi = binsof(dir_cp.wr) && binsof(low_cp.hi);
-      }
-      seq_cp: coverpoint data[1:0] iff (!is_read) {
-        bins up = (0 => 1 => 2 => 3);
-        bins back[] = (3 => 0), (2 => 1);
-        bins even[] = {[0:3]} with (item % 2 == 0);
-        illegal_bins never = {2'b11} iff (data[63]);
-      }
-    endgroup
-
-    `rg44_object(clkgen_r03_is_reg)
-
-    function new(string name = "r03_is");
-      super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
-      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
-      if (has_coverage(RG44_CVR_REG_BITS)) cg_vals = new();
-    endfunction
-
-    virtual function void build();
-      mode = new("mode");
-      mode.configure(this, 1, 0, "W1C", 0, 1'h0, 1, 1, 0);
-      prio = new("prio");
-      prio.configure(this, 1, 3, "W0C", 0, 1'h1, 1, 1, 0);
-      ack = new("ack");
-      ack.configure(this, 8, 4, "RW", 0, 8'h7a, 1, 1, 1);
-      ack_3 = new("ack_3");
-      ack_3.configure(this, 16, 12, "RW", 0, 16'h4d86, 1, 1, 1);
-    endfunction
-
-    extern virtual function void sample_values();
-
-    virtual function void sample(rg44_data_t data, rg44_data_t byte_en, bit is_read, rg44_map map);
-      if (cg_vals != null) cg_vals.sample(data, is_read);
-    endfunction
-  endclass
-
-  function void clkgen_r03_is_reg::sample_values();
-    super.sample_values();
-    if (cg_bits != null) cg_bits.sample();
-  endfunction
-
-  // clkgen.r04_div: 32 bits, 5 fields
-  class clkgen_r04_div_reg extends rg44_reg;
-    rg44_field stat;
-    rand rg44_field prio;
-    rand rg44_field prio_2;
-    rand rg44_field div;
-    rand rg44_field done;
-
-    covergroup cg_bits;
-      option.per_instance = 1;
-      stat_cp: coverpoint stat.value[2:0];
-      prio_cp: coverpoint prio.value[2:0];
-      prio_2_cp: coverpoint prio_2.value[2:0];
-      div_cp: coverpoint div.value[0:0];
-      done_cp: coverpoint done.value[3:0];
-    endgroup
-
-    `rg44_object(clkgen_r04_div_reg)
-
-    function new(string name = "r04_div");
-      super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
-      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
-    endfunction
-
-    virtual function void build();
-      stat = new("stat");
-      stat.configure(this, 3, 0, "RO", 1, 3'h2, 1, 0, 0);
-      prio = new("prio");
-      prio.configure(this, 3, 5, "WRC", 1, 3'h4, 1, 1, 0);
-      prio_2 = new("prio_2");
-      prio_2.configure(this, 3, 10, "RW", 0, 3'h0, 1, 1, 0);
-      div = new("div");
-      div.configure(this, 1, 17, "WO", 0, 1'h1, 1, 1, 0);
-      done = new("done");
-      done.configure(this, 12, 20, "WRC", 1, 12'hf32, 1, 1, 1);
-    endfunction
-
-    extern virtual function void sample_values();
-  endclass
-
-  function void clkgen_r04_div_reg::sample_values();
-    super.sample_values();
-    if (cg_bits != null) cg_bits.sample();
-  endfunction
-
-  // clkgen.r05_id: 16 bits, 3 fields
-  class clkgen_r05_id_reg extends rg44_reg;
-    rand rg44_field stat;
-    rand rg44_field lvl;
-    rand rg44_field done;
-
-    covergroup cg_bits;
-      option.per_instance = 1;
-      stat_cp: coverpoint stat.value[3:0];
-      lvl_cp: coverpoint lvl.value[2:0];
-      done_cp: coverpoint done.value[3:0];
-    endgroup
-
-    `rg44_object(clkgen_r05_id_reg)
-
-    function new(string name = "r05_id");
-      super.new(name, 16, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
-      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
-    endfunction
-
-    virtual function void build();
-      stat = new("stat");
-      stat.configure(this, 5, 0, "RW", 0, 5'h1b, 1, 1, 0);
-      lvl = new("lvl");
-      lvl.configure(this, 3, 7, "W0C", 0, 3'h5, 1, 1, 0);
-      done = new("done");
-      done.configure(this, 4, 10, "RW", 0, 4'h8, 1, 1, 0);
-    endfunction
-
-    extern virtual function void sample_values();
-  endclass
-
-  function void clkgen_r05_id_reg::sample_values();
-    super.sample_values();
-    if (cg_bits != null) cg_bits.sample();
-  endfunction
-
-  // clkgen.r06_is: 16 bits, 2 fields
-  class clkgen_r06_is_reg extends rg44_reg;
-    rand rg44_field irq;
-    rg44_field cnt;
-
-    covergroup cg_bits;
-      option.per_instance = 1;
-      irq_cp: coverpoint irq.value[3:0];
-      cnt_cp: coverpoint cnt.value[3:0];
-    endgroup
-
-    covergroup cg_vals with function sample(rg44_data_t data, bit is_read);
-      option.per_instance = 1;
-      option.name = "clkgen_r06_is_reg_vals";
-      dir_cp: coverpoint is_read { bins rd = {1}; bins wr = {0}; }
-      low_cp: coverpoint data[3:0] { bins lo[] = {[0:3]}; bins hi = {[4:$]}; }
-      dir_x_low: cross dir_cp, low_cp {
-        ignore_bins wr_hi = binsof(dir_cp.wr) && binsof(low_cp.hi);
-      }
-      seq_cp: coverpoint data[1:0] iff (!is_read) {
-        bins up = (0 => 1 => 2 => 3);
-        bins back[] = (3 => 0), (2 => 1);
-        bins even[] = {[0:3]} with (item % 2 == 0);
-        illegal_bins never = {2'b11} iff (data[63]);
-      }
-    endgroup
-
-    `rg44_object(clkgen_r06_is_reg)
-
-    function new(string name = "r06_is");
-      super.new(name, 16, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
-      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
-      if (has_coverage(RG44_CVR_REG_BITS)) cg_vals = new();
-    endfunction
-
-    virtual function void build();
-      irq = new("irq");
-      irq.configure(this, 8, 0, "W0C", 0, 8'h2e, 1, 1, 1);
-      cnt = new("cnt");
-      cnt.configure(this, 4, 12, "RO", 1, 4'ha, 1, 0, 0);
-    endfunction
-
-    extern virtual function void sample_values();
-
-    virtual function void sample(rg44_data_t data, rg44_data_t byte_en, bit is_read, rg44_map map);
-      if (cg_vals != null) cg_vals.sample(data, is_read);
-    endfunction
-  endclass
-
-  function void clkgen_r06_is_reg::sample_values();
-    super.sample_values();
-    if (cg_bits != null) cg_bits.sample();
-  endfunction
-
-  // clkgen.r07_ie: 32 bits, 6 fields
-  class clkgen_r07_ie_reg extends rg44_reg;
-    rand rg44_field prio;
-    rand rg44_field stat;
-    rand rg44_field irq;
-    rg44_field lvl;
-    rand rg44_field dir;
-    rg44_field mask;
-
-    covergroup cg_bits;
-      option.per_instance = 1;
-      prio_cp: coverpoint prio.value[3:0];
-      stat_cp: coverpoint stat.value[0:0];
-      irq_cp: coverpoint irq.value[1:0];
-      lvl_cp: coverpoint lvl.value[0:0];
-      dir_cp: coverpoint dir.value[3:0];
-      mask_cp: coverpoint mask.value[0:0];
-    endgroup
-
-    `rg44_object(clkgen_r07_ie_reg)
-
-    function new(string name = "r07_ie");
-      super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
-      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
-    endfunction
-
-    virtual function void build();
-      prio = new("prio");
-      prio.configure(this, 5, 0, "W0C", 0, 5'h4, 1, 1, 0);
-      stat = new("stat");
-      stat.configure(this, 1, 6, "W1C", 0, 1'h1, 1, 1, 0);
-      irq = new("irq");
-      irq.configure(this, 2, 8, "RW", 0, 2'h1, 1, 1, 0);
-      lvl = new("lvl");
-      lvl.configure(this, 1, 14, "RO", 1, 1'h0, 1, 0, 0);
-      dir = new("dir");
-      dir.configure(this, 12, 15, "RW", 0, 12'hcd6, 1, 1, 1);
-      mask = new("mask");
-      mask.configure(this, 1, 31, "RO", 1, 1'h1, 1, 0, 0);
-    endfunction
-
-    extern virtual function void sample_values();
-  endclass
-
-  function void clkgen_r07_ie_reg::sample_values();
-    super.sample_values();
-    if (cg_bits != null) cg_bits.sample();
-  endfunction
-
-  // clkgen.r08_data: 32 bits, 4 fields
-  class clkgen_r08_data_reg extends rg44_reg;
-    rg44_field en;
-    rand rg44_field sel;
-    rand rg44_field irq;
-    rand rg44_field thr;
-
-    covergroup cg_bits;
-      option.per_instance = 1;
-      en_cp: coverpoint en.value[2:0];
-      sel_cp: coverpoint sel.value[3:0];
-      irq_cp: coverpoint irq.value[0:0];
-      thr_cp: coverpoint thr.value[3:0];
-    endgroup
-
-    `rg44_object(clkgen_r08_data_reg)
-
-    function new(string name = "r08_data");
-      super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
-      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
-    endfunction
-
-    virtual function void build();
-      en = new("en");
-      en.configure(this, 3, 0, "RO", 1, 3'h5, 1, 0, 0);
-      sel = new("sel");
-      sel.configure(this, 16, 3, "W1S", 0, 16'h7367, 1, 1, 1);
-      irq = new("irq");
-      irq.configure(this, 1, 19, "RW", 0, 1'h0, 1, 1, 0);
-      thr = new("thr");
-      thr.configure(this, 12, 20, "WO", 0, 12'h782, 1, 1, 1);
-    endfunction
-
-    extern virtual function void sample_values();
-  endclass
-
-  function void clkgen_r08_data_reg::sample_values();
-    super.sample_values();
-    if (cg_bits != null) cg_bits.sample();
-  endfunction
-
-  // clkgen.r09_data: 8 bits, 3 fields
-  class clkgen_r09_data_reg extends rg44_reg;
-    rand rg44_field dir;
-    rand rg44_field busy;
-    rand rg44_field dir_2;
-
-    covergroup cg_bits;
-      option.per_instance = 1;
-      dir_cp: coverpoint dir.value[0:0];
-      busy_cp: coverpoint busy.value[0:0];
-      dir_2_cp: coverpoint dir_2.value[0:0];
-    endgroup
-
-    covergroup cg_vals with function sample(rg44_data_t data, bit is_read);
-      option.per_instance = 1;
-      option.name = "clkgen_r09_data_reg_vals";
-      dir_cp: coverpoint is_read { bins rd = {1}; bins wr = {0}; }
-      low_cp: coverpoint data[3:0] { bins lo[] = {[0:3]}; bins hi = {[4:$]}; }
-      dir_x_low: cross dir_cp, low_cp {
-        ignore_bins wr_hi = binsof(dir_cp.wr) && binsof(low_cp.hi);
-      }
-      seq_cp: coverpoint data[1:0] iff (!is_read) {
-        bins up = (0 => 1 => 2 => 3);
-        bins back[] = (3 => 0), (2 => 1);
-        bins even[] = {[0:3]} with (item % 2 == 0);
-        illegal_bins never = {2'b11} iff (data[63]);
-      }
-    endgroup
-
-    `rg44_object(clkgen_r09_data_reg)
-
-    function new(string name = "r09_data");
-      super.new(name, 8, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
-      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
-      if (has_coverage(RG44_CVR_REG_BITS)) cg_vals = new();
-    endfunction
-
-    virtual function void build();
-      dir = new("dir");
-      dir.configure(this, 1, 0, "W1S", 0, 1'h0, 1, 1, 0);
-      busy = new("busy");
-      busy.configure(this, 1, 2, "W1C", 0, 1'h0, 1, 1, 0);
-      dir_2 = new("dir_2");
-      dir_2.configure(this, 1, 4, "RC", 1, 1'h0, 1, 1, 0);
-    endfunction
-
-    extern virtual function void sample_values();
-
-    virtual function void sample(rg44_data_t data, rg44_data_t byte_en, bit is_read, rg44_map map);
-      if (cg_vals != null) cg_vals.sample(data, is_read);
-    endfunction
-  endclass
-
-  function void clkgen_r09_data_reg::sample_values();
-    super.sample_values();
-    if (cg_bits != null) cg_bits.sample();
-  endfunction
-
-  class clkgen_block extends rg44_block;
-    rand clkgen_r00_is_reg r00_is;
-    rand clkgen_r01_tmo_reg r01_tmo;
-    rand clkgen_r02_id_reg r02_id;
-    rand clkgen_r03_is_reg r03_is;
-    rand clkgen_r04_div_reg r04_div;
-    rand clkgen_r05_id_reg r05_id;
-    rand clkgen_r06_is_reg r06_is;
-    rand clkgen_r07_ie_reg r07_ie;
-    rand clkgen_r08_data_reg r08_data;
-    rand clkgen_r09_data_reg r09_data;
-
-
-    `rg44_object(clkgen_block)
-
-    function new(string name = "clkgen");
-      super.new(name, RG44_CVR_ALL);
-    endfunction
-
-    virtual function void build();
-      default_map = create_map("default_map", 'h0, 4, RG44_LITTLE_ENDIAN, 1);
-      r00_is = clkgen_r00_is_reg::type_create("r00_is");
-      r00_is.configure(this, "r00_is_q");
-      r00_is.build();
-      default_map.add_reg(r00_is, 'h0, "RW");
-      r01_tmo = clkgen_r01_tmo_reg::type_create("r01_tmo");
-      r01_tmo.configure(this, "r01_tmo_q");
-      r01_tmo.build();
-      default_map.add_reg(r01_tmo, 'h4, "RW");
-      r02_id = clkgen_r02_id_reg::type_create("r02_id");
-      r02_id.configure(this, "r02_id_q");
-      r02_id.build();
-      default_map.add_reg(r02_id, 'h8, "RW");
-      r03_is = clkgen_r03_is_reg::type_create("r03_is");
-      r03_is.configure(this, "r03_is_q");
-      r03_is.build();
-      default_map.add_reg(r03_is, 'hc, "RW");
-      r04_div = clkgen_r04_div_reg::type_create("r04_div");
-      r04_div.configure(this, "r04_div_q");
-      r04_div.build();
-      default_map.add_reg(r04_div, 'h10, "RW");
-      r05_id = clkgen_r05_id_reg::type_create("r05_id");
-      r05_id.configure(this, "r05_id_q");
-      r05_id.build();
-      default_map.add_reg(r05_id, 'h14, "RW");
-      r06_is = clkgen_r06_is_reg::type_create("r06_is");
-      r06_is.configure(this, "r06_is_q");
-      r06_is.build();
-      default_map.add_reg(r06_is, 'h18, "RW");
-      r07_ie = clkgen_r07_ie_reg::type_create("r07_ie");
-      r07_ie.configure(this, "r07_ie_q");
-      r07_ie.build();
-      default_map.add_reg(r07_ie, 'h1c, "RW");
-      r08_data = clkgen_r08_data_reg::type_create("r08_data");
-      r08_data.configure(this, "r08_data_q");
-      r08_data.build();
-      default_map.add_reg(r08_data, 'h20, "RW");
-      r09_data = clkgen_r09_data_reg::type_create("r09_data");
-      r09_data.configure(this, "r09_data_q");
-      r09_data.build();
-      default_map.add_reg(r09_data, 'h24, "RO");
-    endfunction
-  endclass
-
-  // pwr.r00_ctrl: 32 bits, 5 fields
-  class pwr_r00_ctrl_reg extends rg44_reg;
-    rg44_field req;
-    rand rg44_field thr;
-    rg44_field div;
-    rand rg44_field lvl;
-    rand rg44_field err;
-
-    covergroup cg_bits;
-      option.per_instance = 1;
-      req_cp: coverpoint req.value[3:0];
-      thr_cp: coverpoint thr.value[2:0];
-      div_cp: coverpoint div.value[0:0];
-      lvl_cp: coverpoint lvl.value[1:0];
-      err_cp: coverpoint err.value[3:0];
-    endgroup
-
-    covergroup cg_vals with function sample(rg44_data_t data, bit is_read);
-      option.per_instance = 1;
-      option.name = "pwr_r00_ctrl_reg_vals";
-      dir_cp: coverpoint is_read { bins rd = {1}; bins wr = {0}; }
-      low_cp: coverpoint data[3:0] { bins lo[] = {[0:3]}; bins hi = {[4:$]}; }
-      dir_x_low: cross dir_cp, low_cp {
-        ignore_bins wr_hi = binsof(dir_cp.wr) && binsof(low_cp.hi);
-      }
-      seq_cp: coverpoint data[1:0] iff (!is_read) {
-        bins up = (0 => 1 => 2 => 3);
-        bins back[] = (3 => 0), (2 => 1);
-        bins even[] = {[0:3]} with (item % 2 == 0);
-        illegal_bins never = {2'b11} iff (data[63]);
-      }
-    endgroup
-
-    `rg44_object(pwr_r00_ctrl_reg)
-
-    function new(string name = "r00_ctrl");
-      super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
-      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
-      if (has_coverage(RG44_CVR_REG_BITS)) cg_vals = new();
-    endfunction
-
-    virtual function void build();
-      req = new("req");
-      req.configure(this, 16, 0, "RO", 1, 16'h9f2, 1, 0, 1);
-      thr = new("thr");
-      thr.configure(this, 3, 16, "W1S", 0, 3'h0, 1, 1, 0);
-      div = new("div");
-      div.configure(this, 1, 19, "RO", 1, 1'h1, 1, 0, 0);
-      lvl = new("lvl");
-      lvl.configure(this, 2, 24, "WRC", 1, 2'h2, 1, 1, 0);
-      err = new("err");
-      err.configure(this, 4, 28, "RW", 0, 4'h3, 1, 1, 0);
-    endfunction
-
-    extern virtual function void sample_values();
-
-    virtual function void sample(rg44_data_t data, rg44_data_t byte_en, bit is_read, rg44_map map);
-      if (cg_vals != null) cg_vals.sample(data, is_read);
-    endfunction
-  endclass
-
-  function void pwr_r00_ctrl_reg::sample_values();
-    super.sample_values();
-    if (cg_bits != null) cg_bits.sample();
-  endfunction
-
-  // pwr.r01_ctrl: 16 bits, 4 fields
-  class pwr_r01_ctrl_reg extends rg44_reg;
-    rand rg44_field sel;
-    rand rg44_field irq;
-    rand rg44_field cfg;
-    rand rg44_field err;
-
-    covergroup cg_bits;
-      option.per_instance = 1;
-      sel_cp: coverpoint sel.value[2:0];
-      irq_cp: coverpoint irq.value[3:0];
-      cfg_cp: coverpoint cfg.value[2:0];
-      err_cp: coverpoint err.value[2:0];
-    endgroup
-
-    `rg44_object(pwr_r01_ctrl_reg)
-
-    function new(string name = "r01_ctrl");
-      super.new(name, 16, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
-      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
-    endfunction
-
-    virtual function void build();
-      sel = new("sel");
-      sel.configure(this, 3, 0, "RW", 0, 3'h2, 1, 1, 0);
-      irq = new("irq");
-      irq.configure(this, 5, 3, "W1T", 0, 5'h8, 1, 1, 0);
-      cfg = new("cfg");
-      cfg.configure(this, 3, 8, "W1T", 0, 3'h4, 1, 1, 0);
-      err = new("err");
-      err.configure(this, 3, 13, "W1C", 0, 3'h3, 1, 1, 0);
-    endfunction
-
-    extern virtual function void sample_values();
-  endclass
-
-  function void pwr_r01_ctrl_reg::sample_values();
-    super.sample_values();
-    if (cg_bits != null) cg_bits.sample();
-  endfunction
-
-  // pwr.r02_ie: 32 bits, 6 fields
-  class pwr_r02_ie_reg extends rg44_reg;
-    rand rg44_field req;
-    rand rg44_field mode;
-    rg44_field err;
-    rand rg44_field div;
-    rand rg44_field irq;
-    rand rg44_field busy;
-
-    covergroup cg_bits;
-      option.per_instance = 1;
-      req_cp: coverpoint req.value[3:0];
-      mode_cp: coverpoint mode.value[0:0];
-      err_cp: coverpoint err.value[2:0];
-      div_cp: coverpoint div.value[3:0];
-      irq_cp: coverpoint irq.value[2:0];
-      busy_cp: coverpoint busy.value[3:0];
-    endgroup
-
-    `rg44_object(pwr_r02_ie_reg)
-
-    function new(string name = "r02_ie");
-      super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
-      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
-    endfunction
-
-    virtual function void build();
-      req = new("req");
-      req.configure(this, 8, 0, "RW", 0, 8'h27, 1, 1, 1);
-      mode = new("mode");
-      mode.configure(this, 1, 8, "W0C", 0, 1'h0, 1, 1, 0);
-      err = new("err");
-      err.configure(this, 3, 9, "RO", 1, 3'h1, 1, 0, 0);
-      div = new("div");
-      div.configure(this, 4, 12, "W0C", 0, 4'hf, 1, 1, 0);
-      irq = new("irq");
-      irq.configure(this, 3, 17, "RW", 0, 3'h0, 1, 1, 0);
-      busy = new("busy");
-      busy.configure(this, 12, 20, "RW", 0, 12'hba3, 1, 1, 1);
-    endfunction
-
-    extern virtual function void sample_values();
-  endclass
-
-  function void pwr_r02_ie_reg::sample_values();
-    super.sample_values();
-    if (cg_bits != null) cg_bits.sample();
-  endfunction
-
-  // pwr.r03_stat: 16 bits, 3 fields
-  class pwr_r03_stat_reg extends rg44_reg;
-    rand rg44_field mask;
-    rand rg44_field ack;
-    rand rg44_field cnt;
-
-    covergroup cg_bits;
-      option.per_instance = 1;
-      mask_cp: coverpoint mask.value[3:0];
-      ack_cp: coverpoint ack.value[3:0];
-      cnt_cp: coverpoint cnt.value[3:0];
-    endgroup
-
-    covergroup cg_vals with function sample(rg44_data_t data, bit is_read);
-      option.per_instance = 1;
-      option.name = "pwr_r03_stat_reg_vals";
-      dir_cp: coverpoint is_read { bins rd = {1}; bins wr = {0}; }
-      low_cp: coverpoint data[3:0] { bins lo[] = {[0:3]}; bins hi = {[4:$]}; }
-      dir_x_low: cross dir_cp, low_cp {
-        ignore_bins wr_hi = binsof(dir_cp.wr) && binsof(low_cp.hi);
-      }
-      seq_cp: coverpoint data[1:0] iff (!is_read) {
-        bins up = (0 => 1 => 2 => 3);
-        bins back[] = (3 => 0), (2 => 1);
-        bins even[] = {[0:3]} with (item % 2 == 0);
-        illegal_bins never = {2'b11} iff (data[63]);
-      }
-    endgroup
-
-    `rg44_object(pwr_r03_stat_reg)
-
-    function new(string name = "r03_stat");
-      super.new(name, 16, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
-      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
-      if (has_coverage(RG44_CVR_REG_BITS)) cg_vals = new();
-    endfunction
-
-    virtual function void build();
-      mask = new("mask");
-      mask.configure(this, 8, 0, "W1T", 0, 8'h36, 1, 1, 1);
-      ack = new("ack");
-      ack.configure(this, 4, 8, "W0C", 0, 4'h3, 1, 1, 0);
-      cnt = new("cnt");
-      cnt.configure(this, 4, 12, "WRC", 1, 4'he, 1, 1, 0);
-    endfunction
-
-    extern virtual function void sample_values();
-
-    virtual function void sample(rg44_data_t data, rg44_data_t byte_en, bit is_read, rg44_map map);
-      if (cg_vals != null) cg_vals.sample(data, is_read);
-    endfunction
-  endclass
-
-  function void pwr_r03_stat_reg::sample_values();
-    super.sample_values();
-    if (cg_bits != null) cg_bits.sample();
-  endfunction
-
-  // pwr.r04_data: 32 bits, 5 fields
-  class pwr_r04_data_reg extends rg44_reg;
-    rand rg44_field mode;
-    rand rg44_field dir;
-    rand rg44_field div;
-    rg44_field irq;
-    rg44_field en;
-
-    covergroup cg_bits;
-      option.per_instance = 1;
-      mode_cp: coverpoint mode.value[0:0];
-      dir_cp: coverpoint dir.value[3:0];
-      div_cp: coverpoint div.value[3:0];
-      irq_cp: coverpoint irq.value[3:0];
-      en_cp: coverpoint en.value[3:0];
-    endgroup
-
-    `rg44_object(pwr_r04_data_reg)
-
-    function new(string name = "r04_data");
-      super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
-      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
-    endfunction
-
-    virtual function void build();
-      mode = new("mode");
-      mode.configure(this, 1, 0, "WRC", 1, 1'h0, 1, 1, 0);
-      dir = new("dir");
-      dir.configure(this, 5, 3, "WRC", 1, 5'h6, 1, 1, 0);
-      div = new("div");
-      div.configure(this, 8, 12, "W1T", 0, 8'hd2, 1, 1, 1);
-      irq = new("irq");
-      irq.configure(this, 8, 20, "RO", 1, 8'h2a, 1, 0, 1);
-      en = new("en");
-      en.configure(this, 4, 28, "RO", 1, 4'ha, 1, 0, 0);
-    endfunction
-
-    extern virtual function void sample_values();
-  endclass
-
-  function void pwr_r04_data_reg::sample_values();
-    super.sample_values();
-    if (cg_bits != null) cg_bits.sample();
-  endfunction
-
-  // pwr.r05_cfg: 32 bits, 4 fields
-  class pwr_r05_cfg_reg extends rg44_reg;
-    rand rg44_field irq;
-    rand rg44_field en;
-    rand rg44_field len;
-    rand rg44_field done;
-
-    covergroup cg_bits;
-      option.per_instance = 1;
-      irq_cp: coverpoint irq.value[3:0];
-      en_cp: coverpoint en.value[3:0];
-      len_cp: coverpoint len.value[3:0];
-      done_cp: coverpoint done.value[3:0];
-    endgroup
-
-    `rg44_object(pwr_r05_cfg_reg)
-
-    function new(string name = "r05_cfg");
-      super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
-      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
-    endfunction
-
-    virtual function void build();
-      irq = new("irq");
-      irq.configure(this, 12, 0, "WO", 0, 12'h3f7, 1, 1, 1);
-      en = new("en");
-      en.configure(this, 12, 12, "WRC", 1, 12'h740, 1, 1, 1);
-      len = new("len");
-      len.configure(this, 4, 24, "W1T", 0, 4'hc, 1, 1, 0);
-      done = new("done");
-      done.configure(this, 4, 28, "RW", 0, 4'h2, 1, 1, 0);
-    endfunction
-
-    extern virtual function void sample_values();
-  endclass
-
-  function void pwr_r05_cfg_reg::sample_values();
-    super.sample_values();
-    if (cg_bits != null) cg_bits.sample();
-  endfunction
-
-  // pwr.r06_tmo: 32 bits, 5 fields
-  class pwr_r06_tmo_reg extends rg44_reg;
-    rand rg44_field busy;
-    rand rg44_field prio;
-    rand rg44_field id;
-    rand rg44_field sel;
-    rand rg44_field err;
-
-    covergroup cg_bits;
-      option.per_instance = 1;
-      busy_cp: coverpoint busy.value[3:0];
-      prio_cp: coverpoint prio.value[0:0];
-      id_cp: coverpoint id.value[3:0];
-      sel_cp: coverpoint sel.value[0:0];
-      err_cp: coverpoint err.value[3:0];
-    endgroup
-
-    covergroup cg_vals with function sample(rg44_data_t data, bit is_read);
-      option.per_instance = 1;
-      option.name = "pwr_r06_tmo_reg_vals";
-      dir_cp: coverpoint is_read { bins rd = {1}; bins wr = {0}; }
-      low_cp: coverpoint data[3:0] { bins lo[] = {[0:3]}; bins hi = {[4:$]}; }
-      dir_x_low: cross dir_cp, low_cp {
-        ignore_bins wr_hi = binsof(dir_cp.wr) && binsof(low_cp.hi);
-      }
-      seq_cp: coverpoint data[1:0] iff (!is_read) {
-        bins up = (0 => 1 => 2 => 3);
-        bins back[] = (3 => 0), (2 => 1);
-        bins even[] = {[0:3]} with (item % 2 == 0);
-        illegal_bins never = {2'b11} iff (data[63]);
-      }
-    endgroup
-
-    `rg44_object(pwr_r06_tmo_reg)
-
-    function new(string name = "r06_tmo");
-      super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
-      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
-      if (has_coverage(RG44_CVR_REG_BITS)) cg_vals = new();
-    endfunction
-
-    virtual function void build();
-      busy = new("busy");
-      busy.configure(this, 16, 0, "WRC", 1, 16'hc8e9, 1, 1, 1);
-      prio = new("prio");
-      prio.configure(this, 1, 16, "WRC", 1, 1'h1, 1, 1, 0);
-      id = new("id");
-      id.configure(this, 5, 19, "RC", 1, 5'h1f, 1, 1, 0);
-      sel = new("sel");
-      sel.configure(this, 1, 24, "WRC", 1, 1'h1, 1, 1, 0);
-      err = new("err");
-      err.configure(this, 5, 25, "W0C", 0, 5'h1, 1, 1, 0);
-    endfunction
-
-    extern virtual function void sample_values();
-
-    virtual function void sample(rg44_data_t data, rg44_data_t byte_en, bit is_read, rg44_map map);
-      if (cg_vals != null) cg_vals.sample(data, is_read);
-    endfunction
-  endclass
-
-  function void pwr_r06_tmo_reg::sample_values();
-    super.sample_values();
-    if (cg_bits != null) cg_bits.sample();
-  endfunction
-
-  // pwr.r07_cfg: 32 bits, 4 fields
-  class pwr_r07_cfg_reg extends rg44_reg;
-    rand rg44_field thr;
-    rand rg44_field mask;
-    rand rg44_field en;
-    rand rg44_field stat;
-
-    covergroup cg_bits;
-      option.per_instance = 1;
-      thr_cp: coverpoint thr.value[3:0];
-      mask_cp: coverpoint mask.value[0:0];
-      en_cp: coverpoint en.value[3:0];
-      stat_cp: coverpoint stat.value[3:0];
-    endgroup
-
-    `rg44_object(pwr_r07_cfg_reg)
-
-    function new(string name = "r07_cfg");
-      super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
-      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
-    endfunction
-
-    virtual function void build();
-      thr = new("thr");
-      thr.configure(this, 16, 0, "RW", 0, 16'h9849, 1, 1, 1);
-      mask = new("mask");
-      mask.configure(this, 1, 16, "RW", 0, 1'h1, 1, 1, 0);
-      en = new("en");
-      en.configure(this, 5, 18, "WO", 0, 5'h10, 1, 1, 0);
-      stat = new("stat");
-      stat.configure(this, 8, 23, "W0C", 0, 8'h85, 1, 1, 1);
-    endfunction
-
-    extern virtual function void sample_values();
-  endclass
-
-  function void pwr_r07_cfg_reg::sample_values();
-    super.sample_values();
-    if (cg_bits != null) cg_bits.sample();
-  endfunction
-
-  // pwr.r08_data: 8 bits, 1 fields
-  class pwr_r08_data_reg extends rg44_reg;
-    rand rg44_field err;
-
-    covergroup cg_bits;
-      option.per_instance = 1;
-      err_cp: coverpoint err.value[3:0];
-    endgroup
-
-    `rg44_object(pwr_r08_data_reg)
-
-    function new(string name = "r08_data");
-      super.new(name, 8, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
-      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
-    endfunction
-
-    virtual function void build();
-      err = new("err");
-      err.configure(this, 8, 0, "RW", 0, 8'h3f, 1, 1, 1);
-    endfunction
-
-    extern virtual function void sample_values();
-  endclass
-
-  function void pwr_r08_data_reg::sample_values();
-    super.sample_values();
-    if (cg_bits != null) cg_bits.sample();
-  endfunction
-
-  class pwr_block extends rg44_block;
-    rand pwr_r00_ctrl_reg r00_ctrl;
-    rand pwr_r01_ctrl_reg r01_ctrl;
-    rand pwr_r02_ie_reg r02_ie;
-    rand pwr_r03_stat_reg r03_stat;
-    rand pwr_r04_data_reg r04_data;
-    rand pwr_r05_cfg_reg r05_cfg;
-    rand pwr_r06_tmo_reg r06_tmo;
-    rand pwr_r07_cfg_reg r07_cfg;
-    rand pwr_r08_data_reg r08_data;
-
-
-    `rg44_object(pwr_block)
-
-    function new(string name = "pwr");
-      super.new(name, RG44_CVR_ALL);
-    endfunction
-
-    virtual function void build();
-      default_map = create_map("default_map", 'h0, 4, RG44_LITTLE_ENDIAN, 1);
-      r00_ctrl = pwr_r00_ctrl_reg::type_create("r00_ctrl");
-      r00_ctrl.configure(this, "r00_ctrl_q");
-      r00_ctrl.build();
-      default_map.add_reg(r00_ctrl, 'h0, "RW");
-      r01_ctrl = pwr_r01_ctrl_reg::type_create("r01_ctrl");
-      r01_ctrl.configure(this, "r01_ctrl_q");
-      r01_ctrl.build();
-      default_map.add_reg(r01_ctrl, 'h4, "RW");
-      r02_ie = pwr_r02_ie_reg::type_create("r02_ie");
-      r02_ie.configure(this, "r02_ie_q");
-      r02_ie.build();
-      default_map.add_reg(r02_ie, 'h8, "RW");
-      r03_stat = pwr_r03_stat_reg::type_create("r03_stat");
-      r03_stat.configure(this, "r03_stat_q");
-      r03_stat.build();
-      default_map.add_reg(r03_stat, 'hc, "RW");
-      r04_data = pwr_r04_data_reg::type_create("r04_data");
-      r04_data.configure(this, "r04_data_q");
-      r04_data.build();
-      default_map.add_reg(r04_data, 'h10, "RW");
-      r05_cfg = pwr_r05_cfg_reg::type_create("r05_cfg");
-      r05_cfg.configure(this, "r05_cfg_q");
-      r05_cfg.build();
-      default_map.add_reg(r05_cfg, 'h14, "RW");
-      r06_tmo = pwr_r06_tmo_reg::type_create("r06_tmo");
-      r06_tmo.configure(this, "r06_tmo_q");
-      r06_tmo.build();
-      default_map.add_reg(r06_tmo, 'h18, "RW");
-      r07_cfg = pwr_r07_cfg_reg::type_create("r07_cfg");
-      r07_cfg.configure(this, "r07_cfg_q");
-      r07_cfg.build();
-      default_map.add_reg(r07_cfg, 'h1c, "RW");
-      r08_data = pwr_r08_data_reg::type_create("r08_data");
-      r08_data.configure(this, "r08_data_q");
-      r08_data.build();
-      default_map.add_reg(r08_data, 'h20, "RO");
-    endfunction
-  endclass
-
-  // eth.r00_stat: 8 bits, 4 fields
-  class eth_r00_stat_reg extends rg44_reg;
-    rand rg44_field thr;
-    rand rg44_field div;
-    rand rg44_field stat;
-    rand rg44_field en;
-
-    covergroup cg_bits;
-      option.per_instance = 1;
-      thr_cp: coverpoint thr.value[0:0];
-      div_cp: coverpoint div.value[2:0];
-      stat_cp: coverpoint stat.value[0:0];
-      en_cp: coverpoint en.value[0:0];
-    endgroup
-
-    covergroup cg_vals with function sample(rg44_data_t data, bit is_read);
-      option.per_instance = 1;
-      option.name = "eth_r00_stat_reg_vals";
-      dir_cp: coverpoint is_read { bins rd = {1}; bins wr = {0}; }
-      low_cp: coverpoint data[3:0] { bins lo[] = {[0:3]}; bins hi = {[4:$]}; }
-      dir_x_low: cross dir_cp, low_cp {
-        ignore_bins wr_hi = binsof(dir_cp.wr) && binsof(low_cp.hi);
-      }
-      seq_cp: coverpoint data[1:0] iff (!is_read) {
-        bins up = (0 => 1 => 2 => 3);
-        bins back[] = (3 => 0), (2 => 1);
-        bins even[] = {[0:3]} with (item % 2 == 0);
-        illegal_bins never = {2'b11} iff (data[63]);
-      }
-    endgroup
-
-    `rg44_object(eth_r00_stat_reg)
-
-    function new(string name = "r00_stat");
-      super.new(name, 8, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
-      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
-      if (has_coverage(RG44_CVR_REG_BITS)) cg_vals = new();
-    endfunction
-
-    virtual function void build();
-      thr = new("thr");
-      thr.configure(this, 1, 0, "RW", 0, 1'h1, 1, 1, 0);
-      div = new("div");
-      div.configure(this, 3, 1, "RW", 0, 3'h1, 1, 1, 0);
-      stat = new("stat");
-      stat.configure(this, 1, 4, "W1C", 0, 1'h0, 1, 1, 0);
-      en = new("en");
-      en.configure(this, 1, 7, "W1T", 0, 1'h1, 1, 1, 0);
-    endfunction
-
-    extern virtual function void sample_values();
-
-    virtual function void sample(rg44_data_t data, rg44_data_t byte_en, bit is_read, rg44_map map);
-      if (cg_vals != null) cg_vals.sample(data, is_read);
-    endfunction
-  endclass
-
-  function void eth_r00_stat_reg::sample_values();
-    super.sample_values();
-    if (cg_bits != null) cg_bits.sample();
-  endfunction
-
-  // eth.r01_cfg: 8 bits, 2 fields
-  class eth_r01_cfg_reg extends rg44_reg;
-    rand rg44_field ack;
-    rand rg44_field en;
-
-    covergroup cg_bits;
-      option.per_instance = 1;
-      ack_cp: coverpoint ack.value[1:0];
-      en_cp: coverpoint en.value[1:0];
-    endgroup
-
-    `rg44_object(eth_r01_cfg_reg)
-
-    function new(string name = "r01_cfg");
-      super.new(name, 8, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
-      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
-    endfunction
-
-    virtual function void build();
-      ack = new("ack");
-      ack.configure(this, 2, 0, "W1S", 0, 2'h3, 1, 1, 0);
-      en = new("en");
-      en.configure(this, 2, 4, "WRC", 1, 2'h1, 1, 1, 0);
-    endfunction
-
-    extern virtual function void sample_values();
-  endclass
-
-  function void eth_r01_cfg_reg::sample_values();
-    super.sample_values();
-    if (cg_bits != null) cg_bits.sample();
-  endfunction
-
-  // eth.r02_ie: 32 bits, 6 fields
-  class eth_r02_ie_reg extends rg44_reg;
-    rand rg44_field lvl;
-    rand rg44_field irq;
-    rand rg44_field dir;
-    rand rg44_field stat;
-    rand rg44_field div;
-    rand rg44_field sel;
-
-    covergroup cg_bits;
-      option.per_instance = 1;
-      lvl_cp: coverpoint lvl.value[0:0];
-      irq_cp: coverpoint irq.value[0:0];
-      dir_cp: coverpoint dir.value[2:0];
-      stat_cp: coverpoint stat.value[0:0];
-      div_cp: coverpoint div.value[3:0];
-      sel_cp: coverpoint sel.value[1:0];
-    endgroup
-
-    `rg44_object(eth_r02_ie_reg)
-
-    function new(string name = "r02_ie");
-      super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
-      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
-    endfunction
-
-    virtual function void build();
-      lvl = new("lvl");
-      lvl.configure(this, 1, 0, "RW", 0, 1'h0, 1, 1, 0);
-      irq = new("irq");
-      irq.configure(this, 1, 1, "W1S", 0, 1'h1, 1, 1, 0);
-      dir = new("dir");
-      dir.configure(this, 3, 2, "RC", 1, 3'h7, 1, 1, 0);
-      stat = new("stat");
-      stat.configure(this, 1, 5, "RW", 0, 1'h0, 1, 1, 0);
-      div = new("div");
-      div.configure(this, 16, 10, "W0C", 0, 16'he4e1, 1, 1, 1);
-      sel = new("sel");
-      sel.configure(this, 2, 30, "RW", 0, 2'h3, 1, 1, 0);
-    endfunction
-
-    extern virtual function void sample_values();
-  endclass
-
-  function void eth_r02_ie_reg::sample_values();
-    super.sample_values();
-    if (cg_bits != null) cg_bits.sample();
-  endfunction
-
-  // eth.r03_is: 8 bits, 1 fields
-  class eth_r03_is_reg extends rg44_reg;
-    rand rg44_field len;
-
-    covergroup cg_bits;
-      option.per_instance = 1;
-      len_cp: coverpoint len.value[3:0];
-    endgroup
-
-    covergroup cg_vals with function sample(rg44_data_t data, bit is_read);
-      option.per_instance = 1;
-      option.name = "eth_r03_is_reg_vals";
-      dir_cp: coverpoint is_read { bins rd = {1}; bins wr = {0}; }
-      low_cp: coverpoint data[3:0] { bins lo[] = {[0:3]}; bins hi = {[4:$]}; }
-      dir_x_low: cross dir_cp, low_cp {
-        ignore_bins wr_hi = binsof(dir_cp.wr) && binsof(low_cp.hi);
-      }
-      seq_cp: coverpoint data[1:0] iff (!is_read) {
-        bins up = (0 => 1 => 2 => 3);
-        bins back[] = (3 => 0), (2 => 1);
-        bins even[] = {[0:3]} with (item % 2 == 0);
-        illegal_bins never = {2'b11} iff (data[63]);
-      }
-    endgroup
-
-    `rg44_object(eth_r03_is_reg)
-
-    function new(string name = "r03_is");
-      super.new(name, 8, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
-      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
-      if (has_coverage(RG44_CVR_REG_BITS)) cg_vals = new();
-    endfunction
-
-    virtual function void build();
-      len = new("len");
-      len.configure(this, 5, 0, "WRC", 1, 5'h13, 1, 1, 0);
-    endfunction
-
-    extern virtual function void sample_values();
-
-    virtual function void sample(rg44_data_t data, rg44_data_t byte_en, bit is_read, rg44_map map);
-      if (cg_vals != null) cg_vals.sample(data, is_read);
-    endfunction
-  endclass
-
-  function void eth_r03_is_reg::sample_values();
-    super.sample_values();
-    if (cg_bits != null) cg_bits.sample();
-  endfunction
-
-  // eth.r04_div: 16 bits, 6 fields
-  class eth_r04_div_reg extends rg44_reg;
-    rand rg44_field cfg;
-    rand rg44_field stat;
-    rand rg44_field sel;
-    rand rg44_field cnt;
-    rand rg44_field cnt_4;
-    rand rg44_field sel_5;
-
-    covergroup cg_bits;
-      option.per_instance = 1;
-      cfg_cp: coverpoint cfg.value[2:0];
-      stat_cp: coverpoint stat.value[2:0];
-      sel_cp: coverpoint sel.value[0:0];
-      cnt_cp: coverpoint cnt.value[0:0];
-      cnt_4_cp: coverpoint cnt_4.value[2:0];
-      sel_5_cp: coverpoint sel_5.value[3:0];
-    endgroup
-
-    `rg44_object(eth_r04_div_reg)
-
-    function new(string name = "r04_div");
-      super.new(name, 16, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
-      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
-    endfunction
-
-    virtual function void build();
-      cfg = new("cfg");
-      cfg.configure(this, 3, 0, "RC", 1, 3'h3, 1, 1, 0);
-      stat = new("stat");
-      stat.configure(this, 3, 3, "RW", 0, 3'h6, 1, 1, 0);
-      sel = new("sel");
-      sel.configure(this, 1, 6, "WRC", 1, 1'h0, 1, 1, 0);
-      cnt = new("cnt");
-      cnt.configure(this, 1, 7, "RW", 0, 1'h1, 1, 1, 0);
-      cnt_4 = new("cnt_4");
-      cnt_4.configure(this, 3, 8, "W1S", 0, 3'h0, 1, 1, 0);
-      sel_5 = new("sel_5");
-      sel_5.configure(this, 5, 11, "W1T", 0, 5'h3, 1, 1, 0);
-    endfunction
-
-    extern virtual function void sample_values();
-  endclass
-
-  function void eth_r04_div_reg::sample_values();
-    super.sample_values();
-    if (cg_bits != null) cg_bits.sample();
-  endfunction
-
-  // eth.r05_ie: 32 bits, 6 fields
-  class eth_r05_ie_reg extends rg44_reg;
-    rand rg44_field req;
-    rand rg44_field lvl;
-    rand rg44_field done;
-    rand rg44_field lvl_3;
-    rand rg44_field len;
-    rand rg44_field div;
-
-    covergroup cg_bits;
-      option.per_instance = 1;
-      req_cp: coverpoint req.value[0:0];
-      lvl_cp: coverpoint lvl.value[1:0];
-      done_cp: coverpoint done.value[3:0];
-      lvl_3_cp: coverpoint lvl_3.value[3:0];
-      len_cp: coverpoint len.value[3:0];
-      div_cp: coverpoint div.value[0:0];
-    endgroup
-
-    `rg44_object(eth_r05_ie_reg)
-
-    function new(string name = "r05_ie");
-      super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
-      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
-    endfunction
-
-    virtual function void build();
-      req = new("req");
-      req.configure(this, 1, 0, "W0C", 0, 1'h0, 1, 1, 0);
-      lvl = new("lvl");
-      lvl.configure(this, 2, 1, "RC", 1, 2'h0, 1, 1, 0);
-      done = new("done");
-      done.configure(this, 4, 4, "W1S", 0, 4'h3, 1, 1, 0);
-      lvl_3 = new("lvl_3");
-      lvl_3.configure(this, 8, 8, "RW", 0, 8'h52, 1, 1, 1);
-      len = new("len");
-      len.configure(this, 12, 18, "W1T", 0, 12'h5c7, 1, 1, 1);
-      div = new("div");
-      div.configure(this, 1, 31, "W1C", 0, 1'h0, 1, 1, 0);
-    endfunction
-
-    extern virtual function void sample_values();
-  endclass
-
-  function void eth_r05_ie_reg::sample_values();
-    super.sample_values();
-    if (cg_bits != null) cg_bits.sample();
-  endfunction
-
-  // eth.r06_ie: 32 bits, 6 fields
-  class eth_r06_ie_reg extends rg44_reg;
-    rand rg44_field cfg;
-    rand rg44_field id;
-    rand rg44_field id_2;
-    rg44_field mode;
-    rand rg44_field req;
-    rand rg44_field req_5;
-
-    covergroup cg_bits;
-      option.per_instance = 1;
-      cfg_cp: coverpoint cfg.value[3:0];
-      id_cp: coverpoint id.value[0:0];
-      id_2_cp: coverpoint id_2.value[0:0];
-      mode_cp: coverpoint mode.value[2:0];
-      req_cp: coverpoint req.value[2:0];
-      req_5_cp: coverpoint req_5.value[0:0];
-    endgroup
-
-    covergroup cg_vals with function sample(rg44_data_t data, bit is_read);
-      option.per_instance = 1;
-      option.name = "eth_r06_ie_reg_vals";
-      dir_cp: coverpoint is_read { bins rd = {1}; bins wr = {0}; }
-      low_cp: coverpoint data[3:0] { bins lo[] = {[0:3]}; bins hi = {[4:$]}; }
-      dir_x_low: cross dir_cp, low_cp {
-        ignore_bins wr_hi = binsof(dir_cp.wr) && binsof(low_cp.hi);
-      }
-      seq_cp: coverpoint data[1:0] iff (!is_read) {
-        bins up = (0 => 1 => 2 => 3);
-        bins back[] = (3 => 0), (2 => 1);
-        bins even[] = {[0:3]} with (item % 2 == 0);
-        illegal_bins never = {2'b11} iff (data[63]);
-      }
-    endgroup
-
-    `rg44_object(eth_r06_ie_reg)
-
-    function new(string name = "r06_ie");
-      super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
-      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
-      if (has_coverage(RG44_CVR_REG_BITS)) cg_vals = new();
-    endfunction
-
-    virtual function void build();
-      cfg = new("cfg");
-      cfg.configure(this, 4, 0, "WRC", 1, 4'h9, 1, 1, 0);
-      id = new("id");
-      id.configure(this, 1, 4, "W1C", 0, 1'h1, 1, 1, 0);
-      id_2 = new("id_2");
-      id_2.configure(this, 1, 7, "WO", 0, 1'h1, 1, 1, 0);
-      mode = new("mode");
-      mode.configure(this, 3, 12, "RO", 1, 3'h1, 1, 0, 0);
-      req = new("req");
-      req.configure(this, 3, 16, "RW", 0, 3'h4, 1, 1, 0);
-      req_5 = new("req_5");
-      req_5.configure(this, 1, 19, "RC", 1, 1'h0, 1, 1, 0);
-    endfunction
-
-    extern virtual function void sample_values();
-
-    virtual function void sample(rg44_data_t data, rg44_data_t byte_en, bit is_read, rg44_map map);
-      if (cg_vals != null) cg_vals.sample(data, is_read);
-    endfunction
-  endclass
-
-  function void eth_r06_ie_reg::sample_values();
-    super.sample_values();
-    if (cg_bits != null) cg_bits.sample();
-  endfunction
-
-  // eth.r07_ctrl: 8 bits, 3 fields
-  class eth_r07_ctrl_reg extends rg44_reg;
-    rand rg44_field done;
-    rand rg44_field cnt;
-    rand rg44_field thr;
-
-    covergroup cg_bits;
-      option.per_instance = 1;
-      done_cp: coverpoint done.value[0:0];
-      cnt_cp: coverpoint cnt.value[1:0];
-      thr_cp: coverpoint thr.value[0:0];
-    endgroup
-
-    `rg44_object(eth_r07_ctrl_reg)
-
-    function new(string name = "r07_ctrl");
-      super.new(name, 8, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
-      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
-    endfunction
-
-    virtual function void build();
-      done = new("done");
-      done.configure(this, 1, 0, "W0C", 0, 1'h1, 1, 1, 0);
-      cnt = new("cnt");
-      cnt.configure(this, 2, 3, "WRC", 1, 2'h2, 1, 1, 0);
-      thr = new("thr");
-      thr.configure(this, 1, 7, "W1T", 0, 1'h0, 1, 1, 0);
-    endfunction
-
-    extern virtual function void sample_values();
-  endclass
-
-  function void eth_r07_ctrl_reg::sample_values();
-    super.sample_values();
-    if (cg_bits != null) cg_bits.sample();
-  endfunction
-
-  // eth.r08_div: 8 bits, 2 fields
-  class eth_r08_div_reg extends rg44_reg;
-    rand rg44_field en;
-    rand rg44_field cfg;
-
-    covergroup cg_bits;
-      option.per_instance = 1;
-      en_cp: coverpoint en.value[0:0];
-      cfg_cp: coverpoint cfg.value[2:0];
-    endgroup
-
-    `rg44_object(eth_r08_div_reg)
-
-    function new(string name = "r08_div");
-      super.new(name, 8, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
-      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
-    endfunction
-
-    virtual function void build();
-      en = new("en");
-      en.configure(this, 1, 0, "WRC", 1, 1'h0, 1, 1, 0);
-      cfg = new("cfg");
-      cfg.configure(this, 3, 1, "RW", 0, 3'h1, 1, 1, 0);
-    endfunction
-
-    extern virtual function void sample_values();
-  endclass
-
-  function void eth_r08_div_reg::sample_values();
-    super.sample_values();
-    if (cg_bits != null) cg_bits.sample();
-  endfunction
-
-  // eth.r09_id: 32 bits, 6 fields
-  class eth_r09_id_reg extends rg44_reg;
-    rand rg44_field lvl;
-    rand rg44_field busy;
-    rand rg44_field busy_2;
-    rand rg44_field dir;
-    rand rg44_field req;
-    rand rg44_field dir_5;
-
-    covergroup cg_bits;
-      option.per_instance = 1;
-      lvl_cp: coverpoint lvl.value[2:0];
-      busy_cp: coverpoint busy.value[3:0];
-      busy_2_cp: coverpoint busy_2.value[0:0];
-      dir_cp: coverpoint dir.value[3:0];
-      req_cp: coverpoint req.value[0:0];
-      dir_5_cp: coverpoint dir_5.value[3:0];
-    endgroup
-
-    covergroup cg_vals with function sample(rg44_data_t data, bit is_read);
-      option.per_instance = 1;
-      option.name = "eth_r09_id_reg_vals";
-      dir_cp: coverpoint is_read { bins rd = {1}; bins wr = {0}; }
-      low_cp: coverpoint data[3:0] { bins lo[] = {[0:3]}; bins hi = {[4:$]}; }
-      dir_x_low: cross dir_cp, low_cp {
-        ignore_bins wr_hi = binsof(dir_cp.wr) && binsof(low_cp.hi);
-      }
-      seq_cp: coverpoint data[1:0] iff (!is_read) {
-        bins up = (0 => 1 => 2 => 3);
-        bins back[] = (3 => 0), (2 => 1);
-        bins even[] = {[0:3]} with (item % 2 == 0);
-        illegal_bins never = {2'b11} iff (data[63]);
-      }
-    endgroup
-
-    `rg44_object(eth_r09_id_reg)
-
-    function new(string name = "r09_id");
-      super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
-      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
-      if (has_coverage(RG44_CVR_REG_BITS)) cg_vals = new();
-    endfunction
-
-    virtual function void build();
-      lvl = new("lvl");
-      lvl.configure(this, 3, 0, "RW", 0, 3'h7, 1, 1, 0);
-      busy = new("busy");
-      busy.configure(this, 12, 3, "WRC", 1, 12'h71f, 1, 1, 1);
-      busy_2 = new("busy_2");
-      busy_2.configure(this, 1, 19, "RW", 0, 1'h0, 1, 1, 0);
-      dir = new("dir");
-      dir.configure(this, 5, 21, "RC", 1, 5'h1f, 1, 1, 0);
-      req = new("req");
-      req.configure(this, 1, 27, "RW", 0, 1'h0, 1, 1, 0);
-      dir_5 = new("dir_5");
-      dir_5.configure(this, 4, 28, "WO", 0, 4'he, 1, 1, 0);
-    endfunction
-
-    extern virtual function void sample_values();
-
-    virtual function void sample(rg44_data_t data, rg44_data_t byte_en, bit is_read, rg44_map map);
-      if (cg_vals != null) cg_vals.sample(data, is_read);
-    endfunction
-  endclass
-
-  function void eth_r09_id_reg::sample_values();
-    super.sample_values();
-    if (cg_bits != null) cg_bits.sample();
-  endfunction
-
-  // eth.r10_ie: 32 bits, 5 fields
-  class eth_r10_ie_reg extends rg44_reg;
-    rg44_field cfg;
-    rand rg44_field done;
-    rand rg44_field lvl;
-    rand rg44_field stat;
-    rand rg44_field dir;
-
-    covergroup cg_bits;
-      option.per_instance = 1;
-      cfg_cp: coverpoint cfg.value[3:0];
-      done_cp: coverpoint done.value[3:0];
-      lvl_cp: coverpoint lvl.value[3:0];
-      stat_cp: coverpoint stat.value[0:0];
-      dir_cp: coverpoint dir.value[3:0];
-    endgroup
-
-    `rg44_object(eth_r10_ie_reg)
-
-    function new(string name = "r10_ie");
-      super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
-      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
-    endfunction
-
-    virtual function void build();
-      cfg = new("cfg");
-      cfg.configure(this, 5, 0, "RO", 1, 5'h5, 1, 0, 0);
-      done = new("done");
-      done.configure(this, 8, 5, "W0C", 0, 8'h7a, 1, 1, 1);
-      lvl = new("lvl");
-      lvl.configure(this, 8, 13, "W0C", 0, 8'h42, 1, 1, 1);
-      stat = new("stat");
-      stat.configure(this, 1, 23, "RW", 0, 1'h1, 1, 1, 0);
-      dir = new("dir");
-      dir.configure(this, 4, 25, "WO", 0, 4'he, 1, 1, 0);
-    endfunction
-
-    extern virtual function void sample_values();
-  endclass
-
-  function void eth_r10_ie_reg::sample_values();
-    super.sample_values();
-    if (cg_bits != null) cg_bits.sample();
-  endfunction
-
-  // eth.r11_stat: 32 bits, 6 fields
-  class eth_r11_stat_reg extends rg44_reg;
-    rg44_field done;
-    rand rg44_field irq;
-    rand rg44_field req;
-    rand rg44_field cnt;
-    rand rg44_field req_4;
-    rand rg44_field busy;
-
-    covergroup cg_bits;
-      option.per_instance = 1;
-      done_cp: coverpoint done.value[3:0];
-      irq_cp: coverpoint irq.value[3:0];
-      req_cp: coverpoint req.value[0:0];
-      cnt_cp: coverpoint cnt.value[1:0];
-      req_4_cp: coverpoint req_4.value[3:0];
-      busy_cp: coverpoint busy.value[2:0];
-    endgroup
-
-    `rg44_object(eth_r11_stat_reg)
-
-    function new(string name = "r11_stat");
-      super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
-      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
-    endfunction
-
-    virtual function void build();
-      done = new("done");
-      done.configure(this, 16, 0, "RO", 1, 16'h2143, 1, 0, 1);
-      irq = new("irq");
-      irq.configure(this, 4, 16, "RW", 0, 4'hb, 1, 1, 0);
-      req = new("req");
-      req.configure(this, 1, 20, "WRC", 1, 1'h0, 1, 1, 0);
-      cnt = new("cnt");
-      cnt.configure(this, 2, 21, "W1S", 0, 2'h2, 1, 1, 0);
-      req_4 = new("req_4");
-      req_4.configure(this, 4, 25, "W0C", 0, 4'h9, 1, 1, 0);
-      busy = new("busy");
-      busy.configure(this, 3, 29, "RW", 0, 3'h7, 1, 1, 0);
-    endfunction
-
-    extern virtual function void sample_values();
-  endclass
-
-  function void eth_r11_stat_reg::sample_values();
-    super.sample_values();
-    if (cg_bits != null) cg_bits.sample();
-  endfunction
-
-  // eth.r12_data: 16 bits, 1 fields
-  class eth_r12_data_reg extends rg44_reg;
-    rand rg44_field mask;
-
-    covergroup cg_bits;
-      option.per_instance = 1;
-      mask_cp: coverpoint mask.value[3:0];
-    endgroup
-
-    covergroup cg_vals with function sample(rg44_data_t data, bit is_read);
-      option.per_instance = 1;
-      option.name = "eth_r12_data_reg_vals";
-      dir_cp: coverpoint is_read { bins rd = {1}; bins wr = {0}; }
-      low_cp: coverpoint data[3:0] { bins lo[] = {[0:3]}; bins hi = {[4:$]}; }
-      dir_x_low: cross dir_cp, low_cp {
-        ignore_bins wr_hi = binsof(dir_cp.wr) && binsof(low_cp.hi);
-      }
-      seq_cp: coverpoint data[1:0] iff (!is_read) {
-        bins up = (0 => 1 => 2 => 3);
-        bins back[] = (3 => 0), (2 => 1);
-        bins even[] = {[0:3]} with (item % 2 == 0);
-        illegal_bins never = {2'b11} iff (data[63]);
-      }
-    endgroup
-
-    `rg44_object(eth_r12_data_reg)
-
-    function new(string name = "r12_data");
-      super.new(name, 16, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
-      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
-      if (has_coverage(RG44_CVR_REG_BITS)) cg_vals = new();
-    endfunction
-
-    virtual function void build();
-      mask = new("mask");
-      mask.configure(this, 16, 0, "WO", 0, 16'hd7f8, 1, 1, 1);
-    endfunction
-
-    extern virtual function void sample_values();
-
-    virtual function void sample(rg44_data_t data, rg44_data_t byte_en, bit is_read, rg44_map map);
-      if (cg_vals != null) cg_vals.sample(data, is_read);
-    endfunction
-  endclass
-
-  function void eth_r12_data_reg::sample_values();
-    super.sample_values();
-    if (cg_bits != null) cg_bits.sample();
-  endfunction
-
-  // eth.r13_stat: 8 bits, 2 fields
-  class eth_r13_stat_reg extends rg44_reg;
-    rand rg44_field done;
-    rand rg44_field busy;
-
-    covergroup cg_bits;
-      option.per_instance = 1;
-      done_cp: coverpoint done.value[0:0];
-      busy_cp: coverpoint busy.value[3:0];
-    endgroup
-
-    `rg44_object(eth_r13_stat_reg)
-
-    function new(string name = "r13_stat");
-      super.new(name, 8, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
-      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
-    endfunction
-
-    virtual function void build();
-      done = new("done");
-      done.configure(this, 1, 0, "WO", 0, 1'h0, 1, 1, 0);
-      busy = new("busy");
-      busy.configure(this, 7, 1, "RW", 0, 7'h34, 1, 1, 0);
-    endfunction
-
-    extern virtual function void sample_values();
-  endclass
-
-  function void eth_r13_stat_reg::sample_values();
-    super.sample_values();
-    if (cg_bits != null) cg_bits.sample();
-  endfunction
-
-  // eth.r14_ctrl: 16 bits, 2 fields
-  class eth_r14_ctrl_reg extends rg44_reg;
-    rand rg44_field cfg;
-    rand rg44_field err;
-
-    covergroup cg_bits;
-      option.per_instance = 1;
-      cfg_cp: coverpoint cfg.value[2:0];
-      err_cp: coverpoint err.value[3:0];
-    endgroup
-
-    `rg44_object(eth_r14_ctrl_reg)
-
-    function new(string name = "r14_ctrl");
-      super.new(name, 16, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
-      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
-    endfunction
-
-    virtual function void build();
-      cfg = new("cfg");
-      cfg.configure(this, 3, 0, "RW", 0, 3'h2, 1, 1, 0);
-      err = new("err");
-      err.configure(this, 12, 4, "RW", 0, 12'h236, 1, 1, 1);
-    endfunction
-
-    extern virtual function void sample_values();
-  endclass
-
-  function void eth_r14_ctrl_reg::sample_values();
-    super.sample_values();
-    if (cg_bits != null) cg_bits.sample();
-  endfunction
-
-  // eth.r15_stat: 16 bits, 3 fields
-  class eth_r15_stat_reg extends rg44_reg;
-    rand rg44_field irq;
-    rand rg44_field len;
-    rand rg44_field mask;
-
-    covergroup cg_bits;
-      option.per_instance = 1;
-      irq_cp: coverpoint irq.value[1:0];
-      len_cp: coverpoint len.value[3:0];
-      mask_cp: coverpoint mask.value[3:0];
-    endgroup
-
-    covergroup cg_vals with function sample(rg44_data_t data, bit is_read);
-      option.per_instance = 1;
-      option.name = "eth_r15_stat_reg_vals";
-      dir_cp: coverpoint is_read { bins rd = {1}; bins wr = {0}; }
-      low_cp: coverpoint data[3:0] { bins lo[] = {[0:3]}; bins hi = {[4:$]}; }
-      dir_x_low: cross dir_cp, low_cp {
-        ignore_bins wr_hi = binsof(dir_cp.wr) && binsof(low_cp.hi);
-      }
-      seq_cp: coverpoint data[1:0] iff (!is_read) {
-        bins up = (0 => 1 => 2 => 3);
-        bins back[] = (3 => 0), (2 => 1);
-        bins even[] = {[0:3]} with (item % 2 == 0);
-        illegal_bins never = {2'b11} iff (data[63]);
-      }
-    endgroup
-
-    `rg44_object(eth_r15_stat_reg)
-
-    function new(string name = "r15_stat");
-      super.new(name, 16, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
-      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
-      if (has_coverage(RG44_CVR_REG_BITS)) cg_vals = new();
-    endfunction
-
-    virtual function void build();
-      irq = new("irq");
-      irq.configure(this, 2, 0, "WO", 0, 2'h1, 1, 1, 0);
-      len = new("len");
-      len.configure(this, 8, 3, "RC", 1, 8'h66, 1, 1, 1);
-      mask = new("mask");
-      mask.configure(this, 4, 12, "RC", 1, 4'h3, 1, 1, 0);
-    endfunction
-
-    extern virtual function void sample_values();
-
-    virtual function void sample(rg44_data_t data, rg44_data_t byte_en, bit is_read, rg44_map map);
-      if (cg_vals != null) cg_vals.sample(data, is_read);
-    endfunction
-  endclass
-
-  function void eth_r15_stat_reg::sample_values();
-    super.sample_values();
-    if (cg_bits != null) cg_bits.sample();
-  endfunction
-
-  // eth.r16_ctrl: 32 bits, 4 fields
-  class eth_r16_ctrl_reg extends rg44_reg;
-    rand rg44_field cfg;
-    rg44_field req;
-    rand rg44_field sel;
-    rand rg44_field div;
-
-    covergroup cg_bits;
-      option.per_instance = 1;
-      cfg_cp: coverpoint cfg.value[3:0];
-      req_cp: coverpoint req.value[0:0];
-      sel_cp: coverpoint sel.value[0:0];
-      div_cp: coverpoint div.value[3:0];
-    endgroup
-
-    `rg44_object(eth_r16_ctrl_reg)
-
-    function new(string name = "r16_ctrl");
-      super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
-      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
-    endfunction
-
-    virtual function void build();
-      cfg = new("cfg");
-      cfg.configure(this, 16, 0, "W1T", 0, 16'habcf, 1, 1, 1);
-      req = new("req");
-      req.configure(this, 1, 20, "RO", 1, 1'h1, 1, 0, 0);
-      sel = new("sel");
-      sel.configure(this, 1, 25, "RW", 0, 1'h0, 1, 1, 0);
-      div = new("div");
-      div.configure(this, 4, 26, "RW", 0, 4'h6, 1, 1, 0);
-    endfunction
-
-    extern virtual function void sample_values();
-  endclass
-
-  function void eth_r16_ctrl_reg::sample_values();
-    super.sample_values();
-    if (cg_bits != null) cg_bits.sample();
-  endfunction
-
-  // eth.r17_ie: 32 bits, 6 fields
-  class eth_r17_ie_reg extends rg44_reg;
-    rand rg44_field cfg;
-    rand rg44_field id;
-    rg44_field cfg_2;
-    rand rg44_field ack;
-    rand rg44_field cnt;
-    rand rg44_field dir;
-
-    covergroup cg_bits;
-      option.per_instance = 1;
-      cfg_cp: coverpoint cfg.value[3:0];
-      id_cp: coverpoint id.value[0:0];
-      cfg_2_cp: coverpoint cfg_2.value[1:0];
-      ack_cp: coverpoint ack.value[3:0];
-      cnt_cp: coverpoint cnt.value[2:0];
-      dir_cp: coverpoint dir.value[0:0];
-    endgroup
-
-    `rg44_object(eth_r17_ie_reg)
-
-    function new(string name = "r17_ie");
-      super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
-      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
-    endfunction
-
-    virtual function void build();
-      cfg = new("cfg");
-      cfg.configure(this, 12, 0, "RW", 0, 12'hf43, 1, 1, 1);
-      id = new("id");
-      id.configure(this, 1, 12, "WRC", 1, 1'h0, 1, 1, 0);
-      cfg_2 = new("cfg_2");
-      cfg_2.configure(this, 2, 13, "RO", 1, 2'h0, 1, 0, 0);
-      ack = new("ack");
-      ack.configure(this, 4, 15, "RW", 0, 4'he, 1, 1, 0);
-      cnt = new("cnt");
-      cnt.configure(this, 3, 19, "W1C", 0, 3'h3, 1, 1, 0);
-      dir = new("dir");
-      dir.configure(this, 1, 24, "WRC", 1, 1'h1, 1, 1, 0);
-    endfunction
-
-    extern virtual function void sample_values();
-  endclass
-
-  function void eth_r17_ie_reg::sample_values();
-    super.sample_values();
-    if (cg_bits != null) cg_bits.sample();
-  endfunction
-
-  // eth.r18_ie: 32 bits, 6 fields
-  class eth_r18_ie_reg extends rg44_reg;
-    rand rg44_field len;
-    rand rg44_field stat;
-    rand rg44_field done;
-    rand rg44_field div;
-    rg44_field err;
-    rand rg44_field en;
-
-    covergroup cg_bits;
-      option.per_instance = 1;
-      len_cp: coverpoint len.value[2:0];
-      stat_cp: coverpoint stat.value[1:0];
-      done_cp: coverpoint done.value[0:0];
-      div_cp: coverpoint div.value[2:0];
-      err_cp: coverpoint err.value[3:0];
-      en_cp: coverpoint en.value[1:0];
-    endgroup
-
-    covergroup cg_vals with function sample(rg44_data_t data, bit is_read);
-      option.per_instance = 1;
-      option.name = "eth_r18_ie_reg_vals";
-      dir_cp: coverpoint is_read { bins rd = {1}; bins wr = {0}; }
-      low_cp: coverpoint data[3:0] { bins lo[] = {[0:3]}; bins hi = {[4:$]}; }
-      dir_x_low: cross dir_cp, low_cp {
-        ignore_bins wr_hi = binsof(dir_cp.wr) && binsof(low_cp.hi);
-      }
-      seq_cp: coverpoint data[1:0] iff (!is_read) {
-        bins up = (0 => 1 => 2 => 3);
-        bins back[] = (3 => 0), (2 => 1);
-        bins even[] = {[0:3]} with (item % 2 == 0);
-        illegal_bins never = {2'b11} iff (data[63]);
-      }
-    endgroup
-
-    `rg44_object(eth_r18_ie_reg)
-
-    function new(string name = "r18_ie");
-      super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
-      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
-      if (has_coverage(RG44_CVR_REG_BITS)) cg_vals = new();
-    endfunction
-
-    virtual function void build();
-      len = new("len");
-      len.configure(this, 3, 0, "WO", 0, 3'h3, 1, 1, 0);
-      stat = new("stat");
-      stat.configure(this, 2, 3, "RW", 0, 2'h0, 1, 1, 0);
-      done = new("done");
-      done.configure(this, 1, 6, "RW", 0, 1'h1, 1, 1, 0);
-      div = new("div");
-      div.configure(this, 3, 8, "W1T", 0, 3'h6, 1, 1, 0);
-      err = new("err");
-      err.configure(this, 12, 11, "RO", 1, 12'ha13, 1, 0, 1);
-      en = new("en");
-      en.configure(this, 2, 27, "WRC", 1, 2'h0, 1, 1, 0);
-    endfunction
-
-    extern virtual function void sample_values();
-
-    virtual function void sample(rg44_data_t data, rg44_data_t byte_en, bit is_read, rg44_map map);
-      if (cg_vals != null) cg_vals.sample(data, is_read);
-    endfunction
-  endclass
-
-  function void eth_r18_ie_reg::sample_values();
-    super.sample_values();
-    if (cg_bits != null) cg_bits.sample();
-  endfunction
-
-  // eth.r19_data: 8 bits, 1 fields
-  class eth_r19_data_reg extends rg44_reg;
-    rand rg44_field busy;
-
-    covergroup cg_bits;
-      option.per_instance = 1;
-      busy_cp: coverpoint busy.value[3:0];
-    endgroup
-
-    `rg44_object(eth_r19_data_reg)
-
-    function new(string name = "r19_data");
-      super.new(name, 8, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
-      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
-    endfunction
-
-    virtual function void build();
-      busy = new("busy");
-      busy.configure(this, 8, 0, "RW", 0, 8'h12, 1, 1, 1);
-    endfunction
-
-    extern virtual function void sample_values();
-  endclass
-
-  function void eth_r19_data_reg::sample_values();
-    super.sample_values();
-    if (cg_bits != null) cg_bits.sample();
-  endfunction
-
-  // eth.r20_ie: 32 bits, 5 fields
-  class eth_r20_ie_reg extends rg44_reg;
-    rand rg44_field cnt;
-    rand rg44_field mode;
-    rand rg44_field cnt_2;
-    rand rg44_field err;
-    rand rg44_field id;
-
-    covergroup cg_bits;
-      option.per_instance = 1;
-      cnt_cp: coverpoint cnt.value[3:0];
-      mode_cp: coverpoint mode.value[0:0];
-      cnt_2_cp: coverpoint cnt_2.value[3:0];
-      err_cp: coverpoint err.value[1:0];
-      id_cp: coverpoint id.value[3:0];
-    endgroup
-
-    `rg44_object(eth_r20_ie_reg)
-
-    function new(string name = "r20_ie");
-      super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
-      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
-    endfunction
-
-    virtual function void build();
-      cnt = new("cnt");
-      cnt.configure(this, 8, 0, "RW", 0, 8'h5d, 1, 1, 1);
-      mode = new("mode");
-      mode.configure(this, 1, 8, "RW", 0, 1'h0, 1, 1, 0);
-      cnt_2 = new("cnt_2");
-      cnt_2.configure(this, 4, 13, "W1C", 0, 4'h5, 1, 1, 0);
-      err = new("err");
-      err.configure(this, 2, 17, "RW", 0, 2'h1, 1, 1, 0);
-      id = new("id");
-      id.configure(this, 8, 20, "W0C", 0, 8'he1, 1, 1, 1);
-    endfunction
-
-    extern virtual function void sample_values();
-  endclass
-
-  function void eth_r20_ie_reg::sample_values();
-    super.sample_values();
-    if (cg_bits != null) cg_bits.sample();
-  endfunction
-
-  // eth.r21_ctrl: 8 bits, 2 fields
-  class eth_r21_ctrl_reg extends rg44_reg;
-    rand rg44_field stat;
-    rand rg44_field done;
-
-    covergroup cg_bits;
-      option.per_instance = 1;
-      stat_cp: coverpoint stat.value[3:0];
-      done_cp: coverpoint done.value[2:0];
-    endgroup
-
-    covergroup cg_vals with function sample(rg44_data_t data, bit is_read);
-      option.per_instance = 1;
-      option.name = "eth_r21_ctrl_reg_vals";
-      dir_cp: coverpoint is_read { bins rd = {1}; bins wr = {0}; }
-      low_cp: coverpoint data[3:0] { bins lo[] = {[0:3]}; bins hi = {[4:$]}; }
-      dir_x_low: cross dir_cp, low_cp {
-        ignore_bins wr_hi = binsof(dir_cp.wr) && binsof(low_cp.hi);
-      }
-      seq_cp: coverpoint data[1:0] iff (!is_read) {
-        bins up = (0 => 1 => 2 => 3);
-        bins back[] = (3 => 0), (2 => 1);
-        bins even[] = {[0:3]} with (item % 2 == 0);
-        illegal_bins never = {2'b11} iff (data[63]);
-      }
-    endgroup
-
-    `rg44_object(eth_r21_ctrl_reg)
-
-    function new(string name = "r21_ctrl");
-      super.new(name, 8, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
-      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
-      if (has_coverage(RG44_CVR_REG_BITS)) cg_vals = new();
-    endfunction
-
-    virtual function void build();
-      stat = new("stat");
-      stat.configure(this, 4, 0, "RW", 0, 4'hc, 1, 1, 0);
-      done = new("done");
-      done.configure(this, 3, 5, "RW", 0, 3'h0, 1, 1, 0);
-    endfunction
-
-    extern virtual function void sample_values();
-
-    virtual function void sample(rg44_data_t data, rg44_data_t byte_en, bit is_read, rg44_map map);
-      if (cg_vals != null) cg_vals.sample(data, is_read);
-    endfunction
-  endclass
-
-  function void eth_r21_ctrl_reg::sample_values();
-    super.sample_values();
-    if (cg_bits != null) cg_bits.sample();
-  endfunction
-
-  // eth.r22_cnt: 32 bits, 4 fields
-  class eth_r22_cnt_reg extends rg44_reg;
-    rand rg44_field lvl;
-    rand rg44_field dir;
-    rg44_field dir_2;
-    rand rg44_field mask;
-
-    covergroup cg_bits;
-      option.per_instance = 1;
-      lvl_cp: coverpoint lvl.value[3:0];
-      dir_cp: coverpoint dir.value[0:0];
-      dir_2_cp: coverpoint dir_2.value[1:0];
-      mask_cp: coverpoint mask.value[3:0];
-    endgroup
-
-    `rg44_object(eth_r22_cnt_reg)
-
-    function new(string name = "r22_cnt");
-      super.new(name, 32, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
-      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
-    endfunction
-
-    virtual function void build();
-      lvl = new("lvl");
-      lvl.configure(this, 12, 0, "W0C", 0, 12'hddf, 1, 1, 1);
-      dir = new("dir");
-      dir.configure(this, 1, 16, "RW", 0, 1'h1, 1, 1, 0);
-      dir_2 = new("dir_2");
-      dir_2.configure(this, 2, 18, "RO", 1, 2'h0, 1, 0, 0);
-      mask = new("mask");
-      mask.configure(this, 8, 24, "RW", 0, 8'h4d, 1, 1, 1);
-    endfunction
-
-    extern virtual function void sample_values();
-  endclass
-
-  function void eth_r22_cnt_reg::sample_values();
-    super.sample_values();
-    if (cg_bits != null) cg_bits.sample();
-  endfunction
-
-  // eth.r23_ctrl: 16 bits, 4 fields
-  class eth_r23_ctrl_reg extends rg44_reg;
-    rand rg44_field ack;
-    rand rg44_field stat;
-    rand rg44_field stat_2;
-    rand rg44_field prio;
-
-    covergroup cg_bits;
-      option.per_instance = 1;
-      ack_cp: coverpoint ack.value[1:0];
-      stat_cp: coverpoint stat.value[3:0];
-      stat_2_cp: coverpoint stat_2.value[1:0];
-      prio_cp: coverpoint prio.value[1:0];
-    endgroup
-
-    `rg44_object(eth_r23_ctrl_reg)
-
-    function new(string name = "r23_ctrl");
-      super.new(name, 16, RG44_CVR_FIELD_VALS | RG44_CVR_REG_BITS);
-      if (has_coverage(RG44_CVR_FIELD_VALS)) cg_bits = new();
-    endfunction
-
-    virtual function void build();
-      ack = new("ack");
-      ack.configure(this, 2, 0, "W1C", 0, 2'h2, 1, 1, 0);
-      stat = new("stat");
-      stat.configure(this, 8, 2, "RW", 0, 8'hda, 1, 1, 1);
-      stat_2 = new("stat_2");
-      stat_2.configure(this, 2, 10, "W1C", 0, 2'h2, 1, 1, 0);
-      prio = new("prio");
-      prio.configure(this, 2, 14, "W0C", 0, 2'h1, 1, 1, 0);
-    endfunction
-
-    extern virtual function void sample_values();
-  endclass
-
-  function void eth_r23_ctrl_reg::sample_values();
-    super.sample_values();
-    if (cg_bits != null) cg_bits.sample();
-  endfunction
-
-  // eth.hash: 32 bits, 4 fields
+  // eth.hash: 32 bits, 3 fields
   class eth_hash_reg extends rg44_reg;
-    rand rg44_field prio;
-    rand rg44_field id;
-    rand rg44_field en;
-    rand rg44_field len;
+    rand rg44_field err;
+    rand rg44_field sel;
+    rand rg44_field err_2;
 
     covergroup cg_bits;
       option.per_instance = 1;
-      prio_cp: coverpoint prio.value[0:0];
-      id_cp: coverpoint id.value[3:0];
-      en_cp: coverpoint en.value[3:0];
-      len_cp: coverpoint len.value[3:0];
+      err_cp: coverpoint err.value[3:0];
+      sel_cp: coverpoint sel.value[3:0];
+      err_2_cp: coverpoint err_2.value[3:0];
     endgroup
 
     `rg44_object(eth_hash_reg)
@@ -8167,14 +5413,12 @@ package chip44_regs_pkg;
     endfunction
 
     virtual function void build();
-      prio = new("prio");
-      prio.configure(this, 1, 0, "RW", 0, 1'h1, 1, 1, 0);
-      id = new("id");
-      id.configure(this, 12, 5, "RW", 0, 12'h768, 1, 1, 1);
-      en = new("en");
-      en.configure(this, 5, 17, "WRC", 1, 5'h0, 1, 1, 0);
-      len = new("len");
-      len.configure(this, 9, 23, "WRC", 1, 9'h173, 1, 1, 1);
+      err = new("err");
+      err.configure(this, 16, 0, "RC", 1, 16'h4911, 1, 1, 1);
+      sel = new("sel");
+      sel.configure(this, 8, 16, "W1T", 0, 8'hee, 1, 1, 1);
+      err_2 = new("err_2");
+      err_2.configure(this, 8, 24, "W1C", 0, 8'he4, 1, 1, 1);
     endfunction
 
     extern virtual function void sample_values();
@@ -8186,36 +5430,27 @@ package chip44_regs_pkg;
   endfunction
 
   class eth_block extends rg44_block;
-    rand eth_r00_stat_reg r00_stat;
-    rand eth_r01_cfg_reg r01_cfg;
-    rand eth_r02_ie_reg r02_ie;
-    rand eth_r03_is_reg r03_is;
-    rand eth_r04_div_reg r04_div;
-    rand eth_r05_ie_reg r05_ie;
-    rand eth_r06_ie_reg r06_ie;
-    rand eth_r07_ctrl_reg r07_ctrl;
-    rand eth_r08_div_reg r08_div;
-    rand eth_r09_id_reg r09_id;
-    rand eth_r10_ie_reg r10_ie;
-    rand eth_r11_stat_reg r11_stat;
-    rand eth_r12_data_reg r12_data;
-    rand eth_r13_stat_reg r13_stat;
-    rand eth_r14_ctrl_reg r14_ctrl;
-    rand eth_r15_stat_reg r15_stat;
-    rand eth_r16_ctrl_reg r16_ctrl;
-    rand eth_r17_ie_reg r17_ie;
-    rand eth_r18_ie_reg r18_ie;
-    rand eth_r19_data_reg r19_data;
-    rand eth_r20_ie_reg r20_ie;
-    rand eth_r21_ctrl_reg r21_ctrl;
-    rand eth_r22_cnt_reg r22_cnt;
-    rand eth_r23_ctrl_reg r23_ctrl;
+    rand eth_r00_cfg_reg r00_cfg;
+    rand eth_r01_is_reg r01_is;
+    rand eth_r02_cfg_reg r02_cfg;
+    rand eth_r03_tmo_reg r03_tmo;
+    rand eth_r04_ctrl_reg r04_ctrl;
+    rand eth_r05_stat_reg r05_stat;
+    rand eth_r06_div_reg r06_div;
+    rand eth_r07_id_reg r07_id;
+    rand eth_r08_ie_reg r08_ie;
+    rand eth_r09_ie_reg r09_ie;
+    rand eth_r10_div_reg r10_div;
+    rand eth_r11_tmo_reg r11_tmo;
+    rand eth_r12_is_reg r12_is;
+    rand eth_r13_tmo_reg r13_tmo;
+    rand eth_r14_cnt_reg r14_cnt;
     rand eth_hash_reg hash [8];
     rg44_mem rxdesc;
 
     constraint hash_distinct {
       foreach (hash[i]) foreach (hash[j])
-        if (i < j) hash[i].id.value != hash[j].id.value;
+        if (i < j) hash[i].err.value != hash[j].err.value;
     }
 
     `rg44_object(eth_block)
@@ -8226,107 +5461,71 @@ package chip44_regs_pkg;
 
     virtual function void build();
       default_map = create_map("default_map", 'h0, 4, RG44_LITTLE_ENDIAN, 1);
-      r00_stat = eth_r00_stat_reg::type_create("r00_stat");
-      r00_stat.configure(this, "r00_stat_q");
-      r00_stat.build();
-      default_map.add_reg(r00_stat, 'h0, "RO");
-      r01_cfg = eth_r01_cfg_reg::type_create("r01_cfg");
-      r01_cfg.configure(this, "r01_cfg_q");
-      r01_cfg.build();
-      default_map.add_reg(r01_cfg, 'h4, "RO");
-      r02_ie = eth_r02_ie_reg::type_create("r02_ie");
-      r02_ie.configure(this, "r02_ie_q");
-      r02_ie.build();
-      default_map.add_reg(r02_ie, 'h8, "RW");
-      r03_is = eth_r03_is_reg::type_create("r03_is");
-      r03_is.configure(this, "r03_is_q");
-      r03_is.build();
-      default_map.add_reg(r03_is, 'hc, "RO");
-      r04_div = eth_r04_div_reg::type_create("r04_div");
-      r04_div.configure(this, "r04_div_q");
-      r04_div.build();
-      default_map.add_reg(r04_div, 'h10, "RW");
-      r05_ie = eth_r05_ie_reg::type_create("r05_ie");
-      r05_ie.configure(this, "r05_ie_q");
-      r05_ie.build();
-      default_map.add_reg(r05_ie, 'h14, "RW");
-      r06_ie = eth_r06_ie_reg::type_create("r06_ie");
-      r06_ie.configure(this, "r06_ie_q");
-      r06_ie.build();
-      default_map.add_reg(r06_ie, 'h18, "RW");
-      r07_ctrl = eth_r07_ctrl_reg::type_create("r07_ctrl");
-      r07_ctrl.configure(this, "r07_ctrl_q");
-      r07_ctrl.build();
-      default_map.add_reg(r07_ctrl, 'h1c, "RO");
-      r08_div = eth_r08_div_reg::type_create("r08_div");
-      r08_div.configure(this, "r08_div_q");
-      r08_div.build();
-      default_map.add_reg(r08_div, 'h20, "RO");
-      r09_id = eth_r09_id_reg::type_create("r09_id");
-      r09_id.configure(this, "r09_id_q");
-      r09_id.build();
-      default_map.add_reg(r09_id, 'h24, "RW");
-      r10_ie = eth_r10_ie_reg::type_create("r10_ie");
-      r10_ie.configure(this, "r10_ie_q");
-      r10_ie.build();
-      default_map.add_reg(r10_ie, 'h28, "RW");
-      r11_stat = eth_r11_stat_reg::type_create("r11_stat");
-      r11_stat.configure(this, "r11_stat_q");
-      r11_stat.build();
-      default_map.add_reg(r11_stat, 'h2c, "RW");
-      r12_data = eth_r12_data_reg::type_create("r12_data");
-      r12_data.configure(this, "r12_data_q");
-      r12_data.build();
-      default_map.add_reg(r12_data, 'h30, "RW");
-      r13_stat = eth_r13_stat_reg::type_create("r13_stat");
-      r13_stat.configure(this, "r13_stat_q");
-      r13_stat.build();
-      default_map.add_reg(r13_stat, 'h34, "RO");
-      r14_ctrl = eth_r14_ctrl_reg::type_create("r14_ctrl");
-      r14_ctrl.configure(this, "r14_ctrl_q");
-      r14_ctrl.build();
-      default_map.add_reg(r14_ctrl, 'h38, "RW");
-      r15_stat = eth_r15_stat_reg::type_create("r15_stat");
-      r15_stat.configure(this, "r15_stat_q");
-      r15_stat.build();
-      default_map.add_reg(r15_stat, 'h3c, "RW");
-      r16_ctrl = eth_r16_ctrl_reg::type_create("r16_ctrl");
-      r16_ctrl.configure(this, "r16_ctrl_q");
-      r16_ctrl.build();
-      default_map.add_reg(r16_ctrl, 'h40, "RW");
-      r17_ie = eth_r17_ie_reg::type_create("r17_ie");
-      r17_ie.configure(this, "r17_ie_q");
-      r17_ie.build();
-      default_map.add_reg(r17_ie, 'h44, "RW");
-      r18_ie = eth_r18_ie_reg::type_create("r18_ie");
-      r18_ie.configure(this, "r18_ie_q");
-      r18_ie.build();
-      default_map.add_reg(r18_ie, 'h48, "RW");
-      r19_data = eth_r19_data_reg::type_create("r19_data");
-      r19_data.configure(this, "r19_data_q");
-      r19_data.build();
-      default_map.add_reg(r19_data, 'h4c, "RO");
-      r20_ie = eth_r20_ie_reg::type_create("r20_ie");
-      r20_ie.configure(this, "r20_ie_q");
-      r20_ie.build();
-      default_map.add_reg(r20_ie, 'h50, "RW");
-      r21_ctrl = eth_r21_ctrl_reg::type_create("r21_ctrl");
-      r21_ctrl.configure(this, "r21_ctrl_q");
-      r21_ctrl.build();
-      default_map.add_reg(r21_ctrl, 'h54, "RO");
-      r22_cnt = eth_r22_cnt_reg::type_create("r22_cnt");
-      r22_cnt.configure(this, "r22_cnt_q");
-      r22_cnt.build();
-      default_map.add_reg(r22_cnt, 'h58, "RW");
-      r23_ctrl = eth_r23_ctrl_reg::type_create("r23_ctrl");
-      r23_ctrl.configure(this, "r23_ctrl_q");
-      r23_ctrl.build();
-      default_map.add_reg(r23_ctrl, 'h5c, "RW");
+      r00_cfg = eth_r00_cfg_reg::type_create("r00_cfg");
+      r00_cfg.configure(this, "r00_cfg_q");
+      r00_cfg.build();
+      default_map.add_reg(r00_cfg, 'h0, "RW");
+      r01_is = eth_r01_is_reg::type_create("r01_is");
+      r01_is.configure(this, "r01_is_q");
+      r01_is.build();
+      default_map.add_reg(r01_is, 'h4, "RW");
+      r02_cfg = eth_r02_cfg_reg::type_create("r02_cfg");
+      r02_cfg.configure(this, "r02_cfg_q");
+      r02_cfg.build();
+      default_map.add_reg(r02_cfg, 'h8, "RO");
+      r03_tmo = eth_r03_tmo_reg::type_create("r03_tmo");
+      r03_tmo.configure(this, "r03_tmo_q");
+      r03_tmo.build();
+      default_map.add_reg(r03_tmo, 'hc, "RW");
+      r04_ctrl = eth_r04_ctrl_reg::type_create("r04_ctrl");
+      r04_ctrl.configure(this, "r04_ctrl_q");
+      r04_ctrl.build();
+      default_map.add_reg(r04_ctrl, 'h10, "RW");
+      r05_stat = eth_r05_stat_reg::type_create("r05_stat");
+      r05_stat.configure(this, "r05_stat_q");
+      r05_stat.build();
+      default_map.add_reg(r05_stat, 'h14, "RW");
+      r06_div = eth_r06_div_reg::type_create("r06_div");
+      r06_div.configure(this, "r06_div_q");
+      r06_div.build();
+      default_map.add_reg(r06_div, 'h18, "RW");
+      r07_id = eth_r07_id_reg::type_create("r07_id");
+      r07_id.configure(this, "r07_id_q");
+      r07_id.build();
+      default_map.add_reg(r07_id, 'h1c, "RW");
+      r08_ie = eth_r08_ie_reg::type_create("r08_ie");
+      r08_ie.configure(this, "r08_ie_q");
+      r08_ie.build();
+      default_map.add_reg(r08_ie, 'h20, "RW");
+      r09_ie = eth_r09_ie_reg::type_create("r09_ie");
+      r09_ie.configure(this, "r09_ie_q");
+      r09_ie.build();
+      default_map.add_reg(r09_ie, 'h24, "RW");
+      r10_div = eth_r10_div_reg::type_create("r10_div");
+      r10_div.configure(this, "r10_div_q");
+      r10_div.build();
+      default_map.add_reg(r10_div, 'h28, "RW");
+      r11_tmo = eth_r11_tmo_reg::type_create("r11_tmo");
+      r11_tmo.configure(this, "r11_tmo_q");
+      r11_tmo.build();
+      default_map.add_reg(r11_tmo, 'h2c, "RW");
+      r12_is = eth_r12_is_reg::type_create("r12_is");
+      r12_is.configure(this, "r12_is_q");
+      r12_is.build();
+      default_map.add_reg(r12_is, 'h30, "RW");
+      r13_tmo = eth_r13_tmo_reg::type_create("r13_tmo");
+      r13_tmo.configure(this, "r13_tmo_q");
+      r13_tmo.build();
+      default_map.add_reg(r13_tmo, 'h34, "RW");
+      r14_cnt = eth_r14_cnt_reg::type_create("r14_cnt");
+      r14_cnt.configure(this, "r14_cnt_q");
+      r14_cnt.build();
+      default_map.add_reg(r14_cnt, 'h38, "RW");
       foreach (hash[i]) begin
         hash[i] = eth_hash_reg::type_create($sformatf("hash[%0d]", i));
         hash[i].configure(this, $sformatf("hash_q[%0d]", i));
         hash[i].build();
-        default_map.add_reg(hash[i], 'h60 + i * 4, "RW");
+        default_map.add_reg(hash[i], 'h3c + i * 4, "RW");
       end
       rxdesc = new("rxdesc", 128, 32, "RW");
       rxdesc.configure(this, "rxdesc_ram");
@@ -8399,5 +5598,5 @@ package chip44_regs_pkg;
     endfunction
   endclass
 
-  localparam int unsigned CHIP44_REG_CLASSES = 153;
+  localparam int unsigned CHIP44_REG_CLASSES = 101;
 endpackage
