@@ -4,6 +4,7 @@
 `define SUT44_MACROS_SVH
 
 `define SUT44_STR(X) `"X`"
+`define SUT44_NOTE(TEXT, LEVEL = "note") sut44_pkg::sut44_report::info($sformatf("[%s] %s", LEVEL, TEXT))
 
 `define SUITE_BEGIN(NAME) \
   module NAME``_suite; \

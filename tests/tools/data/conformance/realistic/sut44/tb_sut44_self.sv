@@ -39,6 +39,8 @@
   `TEST_END
 
   `TEST_BEGIN(expected_error_caught)
+    `SUT44_NOTE("an error is coming");
+    `SUT44_NOTE($sformatf("within %0t", 100ns), "plan");
     `EXPECT_ERROR_BEGIN(100ns)
       #10ns sut44_report::error("DUT", "bad parity");
     `EXPECT_ERROR_END
