@@ -16,6 +16,10 @@ interface sut44_req_if #(parameter int unsigned AW = 8, DW = 16) (input logic cl
 
   clocking mon @(posedge clk);
     input valid, ready, write, addr, wdata, rvalid, rdata;
+    input #0 accepted = valid && ready, low_addr = addr[1:0];
+    property p_hold;
+      valid && !ready |=> valid;
+    endproperty
   endclocking
 
   default clocking cb;
@@ -79,6 +83,8 @@ interface sut44_req_if #(parameter int unsigned AW = 8, DW = 16) (input logic cl
     @(posedge clk) rvalid |-> $past(valid && ready && !write);
   endproperty
   a_read_follows_request: assert property (p_no_read_without_request);
+  a_hold_until_ready: assert property (mon.p_hold) else $error("request dropped before ready");
+  c_accepted: cover property (@(posedge clk) mon.accepted ##[1:3] rvalid);
 endinterface
 
 // A register port: one wait state on every request, reads answered the cycle after.
