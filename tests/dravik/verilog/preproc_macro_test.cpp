@@ -79,6 +79,9 @@ TEST(PreprocMacro, ExpansionTable)
         // Brackets inside a string default belong to it, not to the formal list.
         {SV05, "`define M(a=\")\") f(a);\n`M() `M(\"x\")", "f ( \")\" ) ; f ( \"x\" ) ;", ""},
         {SV05, "`define M(a=\"(\",b=\")(\\\")\") a+b\n`M()", "\"(\" + \")(\\\")\"", ""},
+        // A string default and strings in the body: the list ends at its own bracket.
+        {SV05, "`define M(a,b=\"d\") f(\"%s\", b)\n`M(1)", "f ( \"%s\" , \"d\" )", ""},
+        {SV05, "`define M(a=\"(\") g(\")\", a, \"(\")\n`M()", "g ( \")\" , \"(\" , \"(\" )", ""},
         {SV05, "`define M(a=\"x) a", "", "E VERI-1076 near \"x : illegal character in macro parameter"},
         {V2K, "`define M(a=1,b) a+b", "", "E VERI-1076 near =1,b : illegal character in macro parameter"},
         {V2K, "`define M(a b) a", "", "illegal macro parameter near 'b'"},

@@ -151,7 +151,9 @@ void VeriIdDef::CheckReference(unsigned context, const VeriTreeNode *at, unsigne
     auto expression = [&](unsigned skip_kind_test) {
         unsigned complain = 0;
         if (!skip_kind_test) {
-            if (IsTypeParam()) complain = 1;
+            // The name of a covergroup declared in a class is also its instance variable
+            // (compared with null before sampling).
+            if (IsTypeParam()) complain = !IsEmbeddedCovergroup(this);
             else
                 complain = !(IsVar() || IsParam() || IsEvent() || IsGenVar() || IsCovergroupType() || IsProductionId() ||
                              IsCovgOptionId() || IsLetId() || IsPatternId());
