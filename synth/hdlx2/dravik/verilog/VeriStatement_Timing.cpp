@@ -240,7 +240,8 @@ public:
     Map *_ids = nullptr;
 };
 
-// The event of an event list qualifies as a clock: an edge, or a named event variable.
+// The event of an event list qualifies as a clock: an edge, a named event variable, or the
+// event of a clocking block.
 unsigned QualifiesAsClock(const VeriExpression *event)
 {
     if (!event) return 0;
@@ -248,7 +249,7 @@ unsigned QualifiesAsClock(const VeriExpression *event)
     const VeriExpression *operand = event->IsEventExpression() ? event->GetExpr() : event;
     if (event->IsEventExpression() && event->GetEdge()) return 0;
     const VeriIdDef *id = operand ? operand->GetId() : nullptr;
-    return id && id->IsEvent() ? 1 : 0;
+    return id && (id->IsEvent() || id->IsClockingId()) ? 1 : 0;
 }
 
 } // namespace

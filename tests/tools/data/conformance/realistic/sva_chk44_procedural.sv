@@ -1,7 +1,8 @@
 // Checks written inside the procedures of a design, as checker libraries embed them: concurrent
 // assertions under if, loop and case taking the procedure's clock; a clocked assumption of its
 // own and a disable iff on the reset in an always_ff with an asynchronous reset (its clock is
-// still the one edge the body reads only within assertions); immediate assertions after a wait.
+// still the one edge the body reads only within assertions); the event of a clocking
+// block as the clock of a procedure; immediate assertions after a wait.
 module chk44p_proc(input logic clk, rst_n, en, a, b, input logic [3:0] v);
   always @(posedge clk) begin
     if (en) begin
@@ -24,6 +25,14 @@ module chk44p_proc(input logic clk, rst_n, en, a, b, input logic [3:0] v);
       a_ff: assert property (disable iff (!rst_n) q |=> $past(a, 2));
       assume property (@(posedge clk) !(a && b));
     end
+  end
+  clocking mon_cb @(posedge clk);
+    input a, b, v;
+  endclocking
+  // The procedure of a clocking block's event gives its assertions that clock.
+  always @(mon_cb) begin
+    a_cb: assert property (mon_cb.a |=> mon_cb.b);
+    if (v == 4'hf) c_cb: cover property (a ##1 !a);
   end
   initial begin
     wait (rst_n);
