@@ -124,6 +124,25 @@ interface vip44_stream_if #(parameter int DW = 8, parameter int MAX_WAIT = 16, p
 endinterface
 
 package vip44_stream_pkg;
+  // A table of virtual interfaces by name, through which a bench hands its interfaces to the
+  // components it builds.
+  class vif_store #(type VIF = virtual vip44_stream_if);
+    static VIF entries[string];
+
+    static function void set(string name, VIF vif);
+      entries[name] = vif;
+    endfunction
+
+    static function bit get(string name, output VIF vif);
+      if (!entries.exists(name)) return 1'b0;
+      vif = entries[name];
+      return 1'b1;
+    endfunction
+  endclass
+
+  typedef vif_store #(virtual vip44_stream_if #(.DW(8)).drv_mp) drv_store;
+  typedef vif_store #(virtual vip44_stream_if #(.DW(8)).mon_mp) mon_store;
+
   class stream_cfg;
     int unsigned max_idle = 2;
     int unsigned ready_percent = 70;
@@ -293,6 +312,7 @@ module tb_vip44_stream;
   vip44_stream_slice #(.DW(8)) dut (.in(up.snk_mp), .out(down.src_mp));
 
   stream_cfg cfg;
+  virtual vip44_stream_if #(.DW(8)).drv_mp up_drv;
   stream_driver #(8) drv;
   stream_responder #(8) rsp;
   stream_monitor #(8) mon_in, mon_out;
@@ -300,8 +320,12 @@ module tb_vip44_stream;
 
   initial begin
     stream_frame #(8) f;
+    drv_store::set("up", up.drv_mp);
+    mon_store::set("up", up.mon_mp);
+    vif_store #(virtual vip44_stream_if #(.DW(8)).rsp_mp)::set("down", down.rsp_mp);
     cfg = new(.max_idle(1), .ready_percent(60));
-    drv = new(up.drv_mp, cfg);
+    if (!drv_store::get("up", up_drv)) $fatal(1, "no driver interface");
+    drv = new(up_drv, cfg);
     rsp = new(down.rsp_mp, cfg);
     mon_in = new(up.mon_mp);
     mon_out = new(down.mon_mp);
