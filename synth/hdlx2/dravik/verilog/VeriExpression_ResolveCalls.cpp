@@ -9,6 +9,7 @@
 #include "VeriConstVal.h"
 #include "VeriExpression.h"
 #include "VeriId.h"
+#include "VeriModule.h"
 #include "VeriModuleItem.h"
 #include "VeriResolve_Util.h"
 #include "VeriScope.h"
@@ -92,14 +93,42 @@ VeriScope *RandomizeArgumentScope(const VeriName *called, VeriScope *scope)
 
 // An interface instance given to a formal declared with a type parameter as its type: the
 // actual parameter decides what the argument may be (`C#(virtual bus_if)::set(..., bus)`,
-// also an element of an instance array, `bus[1]`), so the instance is taken as for an
-// interface port.
+// also an element of an instance array, `bus[1]`, or a modport of one, `bus.drv`), so the
+// instance is taken as for an interface port.
+unsigned NamesModportOfInstance(const VeriExpression *actual, VeriScope *scope);
+
 unsigned NamesInstanceForTypeParameter(const VeriIdDef *formal, const VeriExpression *actual, VeriScope *scope)
 {
     const VeriDataType *data_type = formal->GetDataType();
     const VeriIdDef *type_id = data_type && data_type->IsTypeRef() ? data_type->GetId() : nullptr;
     if (!type_id || !type_id->IsParam() || !type_id->IsTypeParam()) return 0;
-    return NamesInstance(actual, scope);
+    return NamesInstance(actual, scope) || NamesModportOfInstance(actual, scope);
+}
+
+// A modport of an interface instance or interface port (`bus.drv`, `bus[1].drv`): the suffix
+// is a modport of the interface, or the interface is not known yet.
+unsigned NamesModportOfInstance(const VeriExpression *actual, VeriScope *scope)
+{
+    if (!actual || actual->GetClassId() != ID_VeriSelectedName || !actual->GetSuffix()) return 0;
+    const VeriIdDef *named = FindPlainName(actual->GetPrefix(), scope);
+    if (!named || !(named->IsInst() || named->IsInterfacePort())) return 0;
+    const VeriIdDef *interface_id = nullptr;
+    if (named->IsInst()) {
+        VeriModuleItem *item = named->GetModuleItem();
+        VeriModuleItem *instantiation = item ? item->AsModuleInstantiation() : nullptr;
+        const VeriModule *unit =
+            instantiation ? static_cast<VeriModuleInstantiation *>(instantiation)->GetInstantiatedUnit() : nullptr;
+        interface_id = unit ? unit->GetId() : nullptr;
+    } else {
+        const VeriDataType *port_type = named->GetDataType();
+        interface_id = port_type ? port_type->GetId() : nullptr;
+        // A port typed by a modport already (`bus_if.mp bus`) has no modports to select.
+        if (interface_id && interface_id->IsModportId()) return 0;
+    }
+    const VeriScope *unit_scope = interface_id ? interface_id->LocalScope() : nullptr;
+    if (!unit_scope) return 1;
+    const VeriIdDef *suffix = unit_scope->FindLocal(actual->GetSuffix());
+    return suffix && suffix->IsModportId() ? 1 : 0;
 }
 
 // Whether a slot from position on is a port without a name.

@@ -196,11 +196,19 @@ namespace {
 
 // Over the operands of the candidate clocks it collects the identifiers referenced, each
 // with the bits of the candidates that name it (collecting mode); over a body it notes event
-// controls, delay controls and the candidates whose identifiers the body references.
+// controls, delay controls and the candidates whose identifiers the body references outside
+// assertion statements (there a candidate's terms may appear, as a clocking event or not).
 class StmtIdVisit : public VeriVisitor {
 public:
     enum : unsigned { kEvent = 1, kDelay = 2, kCollect = 8 };
     ~StmtIdVisit() override { delete _ids; }
+
+    void VisitAssertion(VeriAssertion &node) override
+    {
+        _in_assertion++;
+        VeriVisitor::VisitAssertion(node);
+        _in_assertion--;
+    }
 
     void VisitEventControlStatement(VeriEventControlStatement &node) override
     {
@@ -220,7 +228,7 @@ public:
             if (!_ids) _ids = new Map(POINTER_HASH);
             const uintptr_t bits = reinterpret_cast<uintptr_t>(_ids->GetValue(id)) | _candidate;
             _ids->Insert(id, reinterpret_cast<void *>(bits), 1);
-        } else if (MapItem *item = _ids ? _ids->GetItem(id) : nullptr) {
+        } else if (MapItem *item = _ids && !_in_assertion ? _ids->GetItem(id) : nullptr) {
             _referenced |= reinterpret_cast<uintptr_t>(item->Value());
         }
     }
@@ -228,10 +236,12 @@ public:
     unsigned _flags = 0;
     uintptr_t _candidate = 0;   // the bit of the candidate being collected
     uintptr_t _referenced = 0;  // the bits of the candidates the body references
+    unsigned _in_assertion = 0; // the depth of assertion statements around the present node
     Map *_ids = nullptr;
 };
 
-// The event of an event list qualifies as a clock: an edge, or a named event variable.
+// The event of an event list qualifies as a clock: an edge, a named event variable, or the
+// event of a clocking block.
 unsigned QualifiesAsClock(const VeriExpression *event)
 {
     if (!event) return 0;
@@ -239,7 +249,7 @@ unsigned QualifiesAsClock(const VeriExpression *event)
     const VeriExpression *operand = event->IsEventExpression() ? event->GetExpr() : event;
     if (event->IsEventExpression() && event->GetEdge()) return 0;
     const VeriIdDef *id = operand ? operand->GetId() : nullptr;
-    return id && id->IsEvent() ? 1 : 0;
+    return id && (id->IsEvent() || id->IsClockingId()) ? 1 : 0;
 }
 
 } // namespace

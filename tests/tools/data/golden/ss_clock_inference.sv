@@ -18,6 +18,12 @@ module ss_clock_inference(input clk, rst, c1, c2, a, b, d, output logic q);
   cover property (a);
   always @(posedge clk) ##2 q <= d;
   initial assert (a == b);
+  // The clock's terms within assertion statements (as their clocking event or not) leave it the clock.
+  always @(posedge clk) begin assume property (@(posedge clk) !d); assert property (b || clk); end
+  always @(posedge clk or posedge rst) if (rst) q <= 0; else begin assert (clk !== 1'bx); assert property (b); end
+  // A clocking block's event is a clock.
+  clocking cb @(negedge clk); input a; endclocking
+  always @(cb) assert property (a |-> b);
 endmodule
 module ss_clock_inference_wide(output logic q);
   // Sixty-five candidate clocks: the one the body does not read is the clock; with every
