@@ -114,10 +114,7 @@ unsigned NamesModportOfInstance(const VeriExpression *actual, VeriScope *scope)
     if (!named || !(named->IsInst() || named->IsInterfacePort())) return 0;
     const VeriIdDef *interface_id = nullptr;
     if (named->IsInst()) {
-        VeriModuleItem *item = named->GetModuleItem();
-        VeriModuleItem *instantiation = item ? item->AsModuleInstantiation() : nullptr;
-        const VeriModule *unit =
-            instantiation ? static_cast<VeriModuleInstantiation *>(instantiation)->GetInstantiatedUnit() : nullptr;
+        const VeriModule *unit = named->GetInstantiatedUnit();
         interface_id = unit ? unit->GetId() : nullptr;
     } else {
         const VeriDataType *port_type = named->GetDataType();
@@ -575,6 +572,16 @@ void VeriFunctionCall::ResolveMethodCall(VeriScope *scope, unsigned /*context*/)
 
 namespace {
 
+// Whether the name stands in the list.
+template <size_t N>
+unsigned IsNameIn(const char *name, const char *const (&names)[N])
+{
+    if (!name) return 0;
+    for (const char *n : names)
+        if (Strings::equal(n, name)) return 1;
+    return 0;
+}
+
 // System functions accepted in Verilog constant expressions.
 unsigned IsConstantSystemFunction(const char *name)
 {
@@ -588,10 +595,7 @@ unsigned IsConstantSystemFunction(const char *name)
         "discontinuity", "bound_step", "mfactor", "xposition", "yposition", "angle", "hflip", "vflip", "param_given",
         "port_connected", "table_model", "driver_type",
     };
-    if (!name) return 0;
-    for (const char *n : kNames)
-        if (Strings::equal(n, name)) return 1;
-    return 0;
+    return IsNameIn(name, kNames);
 }
 
 // System functions that only SystemVerilog defines.
@@ -604,10 +608,7 @@ unsigned IsSystemVerilogOnlyFunction(const char *name)
         "coverage_control", "coverage_merge", "coverage_save", "coverage_get_max", "coverage_get", "isunbounded",
         "countbits", "system", "sformatf", "psprintf", "inferred_clock", "inferred_disable",
     };
-    if (!name) return 0;
-    for (const char *n : kNames)
-        if (Strings::equal(n, name)) return 1;
-    return 0;
+    return IsNameIn(name, kNames);
 }
 
 unsigned ArgCount(const Array *args)

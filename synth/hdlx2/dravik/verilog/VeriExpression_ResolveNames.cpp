@@ -301,11 +301,13 @@ void VeriSelectedName::Resolve(VeriScope *scope, unsigned context)
     // A modport of an interface instance or port is a value of a virtual interface type with
     // that modport (bus.drv assigned to, or passed as, a virtual s_if.drv); so is an interface
     // instance reached through a hierarchical path (top.bus). The type check judges the use.
-    const VeriModule *unit = _id->IsInst() ? InstantiatedUnit(_id) : nullptr;
-    const unsigned interface_instance = unit && unit->GetId() && unit->GetId()->IsInterfaceId();
+    auto interface_instance = [this] {
+        const VeriModule *unit = _id->IsInst() ? InstantiatedUnit(_id) : nullptr;
+        return unit && unit->GetId() && unit->GetId()->IsInterfaceId();
+    };
     const unsigned interface_value =
-        (interface_instance || (_id->IsModportId() && (_prefix_id->IsInst() || _prefix_id->IsInterfacePort()))) &&
-        In(context, {0, 4});
+        In(context, {0, 4}) &&
+        ((_id->IsModportId() && (_prefix_id->IsInst() || _prefix_id->IsInterfacePort())) || interface_instance());
     if (!_id->IsVariableBit25() && !interface_value) _id->CheckReference(context, this, 0);
     _id->CheckClassMemberAccess(scope, this);
     if (!In(context, {14, 15, 17, 24, 56, 58, 63, 65})) _id->ClearOnehotCandidate();

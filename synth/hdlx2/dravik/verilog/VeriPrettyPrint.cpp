@@ -60,18 +60,21 @@ void Newline(std::ostream &f)
 namespace {
 
 // The analysis mode whose keywords the names of the unit being printed are escaped against:
-// that of the innermost begin_keywords version the unit was read under, else 7 (the unit's
-// own mode).
-unsigned s_name_mode = 7;
+// that of the innermost begin_keywords version the unit was read under, else the unit's own
+// mode (VERILOG_KEEP_MODE).
+unsigned s_name_mode = VERILOG_KEEP_MODE;
 
 // Escaping looks at the reader's mode: the names' mode in force while one name is written.
 class NameModeScope {
 public:
-    NameModeScope() : _mode(VeriNode::GetAnalysisMode())
+    NameModeScope() : _mode(s_name_mode == VERILOG_KEEP_MODE ? VERILOG_KEEP_MODE : VeriNode::GetAnalysisMode())
     {
-        if (s_name_mode != 7) VeriNode::SetAnalysisMode(s_name_mode);
+        if (_mode != VERILOG_KEEP_MODE) VeriNode::SetAnalysisMode(s_name_mode);
     }
-    ~NameModeScope() { VeriNode::SetAnalysisMode(_mode); }
+    ~NameModeScope()
+    {
+        if (_mode != VERILOG_KEEP_MODE) VeriNode::SetAnalysisMode(_mode);
+    }
     NameModeScope(const NameModeScope &) = delete;
     NameModeScope &operator=(const NameModeScope &) = delete;
 

@@ -1209,10 +1209,15 @@ const struct {
     unsigned set;
     const char *version;
     unsigned mode;
-} kKeywordVersions[] = {{1, "1364-1995", 0},  {2, "1364-2005", 1},  {2, "1364-2001", 1},
-                        {512, "1364-2001-noconfig", 1},             {4, "1800-2005", 2},
-                        {8, "1800-2009", 3},  {16, "1800-2012", 4}, {32, "1800-2017", 5},
-                        {64, "VAMS-2.3", 6}};
+} kKeywordVersions[] = {{1, "1364-1995", VERILOG_95},
+                        {2, "1364-2005", VERILOG_2K},
+                        {2, "1364-2001", VERILOG_2K},
+                        {512, "1364-2001-noconfig", VERILOG_2K},
+                        {4, "1800-2005", SYSTEM_VERILOG_2005},
+                        {8, "1800-2009", SYSTEM_VERILOG_2009},
+                        {16, "1800-2012", SYSTEM_VERILOG_2012},
+                        {32, "1800-2017", SYSTEM_VERILOG},
+                        {64, "VAMS-2.3", VERILOG_AMS}};
 
 } // namespace
 
@@ -1249,7 +1254,7 @@ const char *veri_lex::KeywordsVersionText(unsigned code)
 unsigned veri_lex::KeywordsVersionMode(unsigned code)
 {
     return code && code <= sizeof(kKeywordVersions) / sizeof(kKeywordVersions[0]) ? kKeywordVersions[code - 1].mode
-                                                                                 : 7;
+                                                                                 : (unsigned)VERILOG_KEEP_MODE;
 }
 
 unsigned veri_lex::OpenBeginKeywordsCount() { return s_open_begin_keywords; }

@@ -189,7 +189,7 @@ public:
     static unsigned BeginKeywordsVersions();
     // The version text of such a code ("1800-2017"), null for none.
     static const char *KeywordsVersionText(unsigned code);
-    // The analysis mode whose keywords such a code gives (7, keep the mode, for none).
+    // The analysis mode whose keywords such a code gives (VERILOG_KEEP_MODE for none).
     static unsigned KeywordsVersionMode(unsigned code);
     // The keyword set of a begin_keywords version text ("1800-2017"), 0 for an unknown one.
     static unsigned KeywordSetOfVersion(const char *version);
