@@ -476,9 +476,10 @@ void OnStackOf(size_t bytes, const std::function<void()> &work)
 void OnEightMegabyteStack(const std::function<void()> &work) { OnStackOf(8u << 20, work); }
 
 // Chains as deep as the parser takes them resolve and sign on an 8 MB stack: a left-deep
-// sum, an else-if chain, a ?: chain in its else branches and a procedural sum. Nesting
-// that the walk cannot take in a loop, and a name of too many parts, are refused with the
-// recursion-guard error.
+// sum, an else-if chain, a ?: chain in its else branches and a procedural sum; ?: nested in
+// conditions 9,000 deep are checked in linear time. Nesting that the walk cannot take in a
+// loop (operands, call arguments, indexes, blocks), and a name of too many parts, are refused
+// with the recursion-guard error naming what recursed.
 TEST_F(ResolveUnits, DeepInputResolvesAndSignsWithinTheStack)
 {
     auto repeat = [](const std::string &piece, unsigned n) {
@@ -499,8 +500,21 @@ TEST_F(ResolveUnits, DeepInputResolvesAndSignsWithinTheStack)
                         "    else y = 0;\n  end\nendmodule\n", nullptr},
         {"conditional", "module m; wire a, b, y; assign y = " + repeat("a ? b : ", 9000) + "a;\nendmodule\n", nullptr},
         {"procedural_sum", "module m; reg a; integer y; initial y = a" + repeat(" - a", 10000) + ";\nendmodule\n", nullptr},
-        {"nested", "module m; wire a; wire y; assign y = " + repeat("-(", 2500) + "a" + repeat(")", 2500) + ";\nendmodule\n",
-         "VERI-1244 stack overflow on recursion of 'expression'; limit of 2000 was exceeded"},
+        {"nested_conditions", "module m; wire a, b, y; assign y = " + repeat("(", 9000) + "a" + repeat(" ? b : a)", 9000) +
+                                  ";\nendmodule\n", nullptr},
+        {"nested_conditions_past_the_guard", "module m; wire a, b, y; assign y = " + repeat("(", 10500) + "a" +
+                                                 repeat(" ? b : a)", 10500) + ";\nendmodule\n",
+         "VERI-1244 stack overflow on recursion of 'expression'; limit of 10000 was exceeded"},
+        {"nested", "module m; wire a; wire y; assign y = " + repeat("-(", 10500) + "a" + repeat(")", 10500) + ";\nendmodule\n",
+         "VERI-1244 stack overflow on recursion of 'expression'; limit of 10000 was exceeded"},
+        {"nested_calls", "module m; function f(input x); f = x; endfunction\nwire a, y; assign y = " + repeat("f(", 10500) +
+                             "a" + repeat(")", 10500) + ";\nendmodule\n",
+         "VERI-1244 stack overflow on recursion of 'expression'; limit of 10000 was exceeded"},
+        {"nested_selects", "module m; wire [3:0] a; wire y; assign y = " + repeat("a[", 10500) + "0" + repeat("]", 10500) +
+                               ";\nendmodule\n",
+         "VERI-1244 stack overflow on recursion of 'expression'; limit of 10000 was exceeded"},
+        {"nested_blocks", "module m; reg y; initial " + repeat("begin ", 10500) + repeat("end ", 10500) + "\nendmodule\n",
+         "VERI-1244 stack overflow on recursion of 'statement'; limit of 10000 was exceeded"},
         {"hierarchical_name", "module m; wire y = u" + repeat(".u", 400000) + ";\nendmodule\n",
          "VERI-1244 stack overflow on recursion of 'expression'; limit of 1000 was exceeded"},
     };
@@ -528,7 +542,7 @@ TEST_F(ResolveUnits, DeepInputResolvesAndSignsWithinTheStack)
 // The questions asked of a type (its dimensions, whether it is a virtual interface) follow a
 // typedef chain one level a typedef: a chain of a few levels answers through all of them,
 // and one deeper than the depth guard is refused with the recursion-guard error instead of
-// running out of a 2 MB stack.
+// running out of an 8 MB stack.
 TEST_F(ResolveUnits, TypedefChainsAnswerWithinTheDepthGuard)
 {
     auto chain = [](unsigned n) {
@@ -537,16 +551,16 @@ TEST_F(ResolveUnits, TypedefChainsAnswerWithinTheDepthGuard)
             text += "  typedef t" + std::to_string(i) + " t" + std::to_string(i + 1) + ";\n";
         return text + "  t" + std::to_string(n) + " v [2];\n  wire [7:0] w = v[1];\nendmodule\n";
     };
-    const char *refusal = "VERI-1244 stack overflow on recursion of 'expression'; limit of 2000 was exceeded";
+    const char *refusal = "VERI-1244 stack overflow on recursion of 'expression'; limit of 10000 was exceeded";
     struct Case {
         unsigned levels;
         bool refused;
     };
-    for (const Case &c : {Case{3, false}, Case{1500, false}, Case{8000, true}}) {
+    for (const Case &c : {Case{3, false}, Case{1500, false}, Case{12000, true}}) {
         SCOPED_TRACE(c.levels);
         std::vector<std::string> messages;
         unsigned packed = 0, unpacked = 0;
-        OnStackOf(2u << 20, [&] {
+        OnEightMegabyteStack([&] {
             ResetReader();
             messages = Analyse(chain(c.levels), SYSTEM_VERILOG);
             VeriModule *m = Unit("m");

@@ -16,6 +16,7 @@ namespace {
 unsigned suppression_depth = 0;
 unsigned error_count = 0;
 unsigned total_error_count = 0;
+unsigned long emit_attempts = 0;
 unsigned console_output = 1;
 
 // Message id (owned copy) -> type.
@@ -135,6 +136,7 @@ void RecordDirective(Set *&into, Set *other, const char *id)
 MessageType MessagePrinter::EmitV(MessageType type, const char *id, LineFileWord location,
                                   const char *format, va_list args)
 {
+    emit_attempts++;
     if (suppression_depth || error_count > ERROR_LIMIT) return MESSAGE_IGNORE;
 
     if (type_to_type) {
@@ -298,6 +300,8 @@ void MessagePrinter::ClearFormatOfId(const char *id)
 unsigned MessagePrinter::ErrorCount() { return error_count; }
 
 unsigned MessagePrinter::TotalErrorCount() { return total_error_count; }
+
+unsigned long MessagePrinter::EmitAttempts() { return emit_attempts; }
 
 void MessagePrinter::ResetErrorCount()
 {

@@ -76,6 +76,9 @@ public:
     // ---- Error counting and duplicates ----
     static unsigned ErrorCount();        // since the last ResetErrorCount
     static unsigned TotalErrorCount();   // since start, never reset
+    // Messages asked for since start, whatever became of them (suppressed, overridden,
+    // duplicates): a computation during which it did not change reported nothing.
+    static unsigned long EmitAttempts();
     static void ResetErrorCount();       // also clears the duplicate table
     static void ClearDuplicateTable();
 

@@ -201,7 +201,7 @@ private:
 void VeriAmsAnalogBlock::Resolve(VeriScope *scope, unsigned context)
 {
     _within_analog_block = 1;
-    if (_stmt && VeriResolve::Enter(this)) {
+    if (_stmt && VeriResolve::Enter(this, "statement")) {
         _stmt->Resolve(scope, context);
         VeriResolve::Leave();
     }

@@ -8,6 +8,7 @@
 
 #include "Array.h"
 #include "Map.h"
+#include "Message.h"
 #include "RuntimeVariables.h"
 #include "Strings.h"
 #include "VeriConstVal.h"
@@ -550,11 +551,20 @@ VeriTypeInfo *VeriQuestionColon::CheckType(VeriTypeInfo *expected, unsigned cont
     VeriTypeInfo *else_type = Child(last->GetElseExpression(), expected, context);
     for (unsigned i = levels.Size(); i-- > 0;) {
         VeriExpression *level = static_cast<VeriExpression *>(levels.At(i));
-        VeriTypeInfo *condition = Child(level->GetCondition(), nullptr, TC_VALUE);
         // A condition of no readable type (a method call on an array of a type parameter's
         // elements) has nothing to refuse.
-        if (VeriCheck::IsUnpackedCondition(condition)) level->GetCondition()->Error("illegal context for %s", "unpacked expression");
-        delete condition;
+        VeriExpression *condition = level->GetCondition();
+        unsigned unpacked = 0;
+        if (!VeriResolve::KnownConditionCheck(condition, &unpacked)) {
+            // A check the depth guard cut short is kept too: past the guard every enclosing
+            // check would be cut short again (the refusal is reported once).
+            const unsigned long attempts = MessagePrinter::EmitAttempts();
+            VeriTypeInfo *condition_type = Child(condition, nullptr, TC_VALUE);
+            unpacked = VeriCheck::IsUnpackedCondition(condition_type);
+            delete condition_type;
+            if (attempts == MessagePrinter::EmitAttempts()) VeriResolve::NoteConditionCheck(condition, unpacked);
+        }
+        if (unpacked) condition->Error("illegal context for %s", "unpacked expression");
         // A then-branch ?: checked on its own as it was resolved: its type is taken as it stands.
         VeriTypeInfo *then_type = nullptr;
         if (expected || context != TC_EXPRESSION ||

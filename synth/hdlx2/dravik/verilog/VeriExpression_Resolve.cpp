@@ -553,7 +553,11 @@ void VeriIndexedId::Resolve(VeriScope *scope, unsigned context)
         if (context == 21 && _id && !_id->IsNet()) {
             Error("bit-select or part-select is not allowed in a %s statement for non-net '%s'", "force", _id->Name());
         } else {
-            _index->Resolve(scope, context == 21 ? 9 : IndexContext(_id, context, _index));
+            // Selects nest in their indexes (a[a[a[0]]]): each level is one of the depth guard.
+            if (VeriResolve::Enter(this)) {
+                _index->Resolve(scope, context == 21 ? 9 : IndexContext(_id, context, _index));
+                VeriResolve::Leave();
+            }
         }
     }
     if (IsTypeCheckedSelect(_id, scope, context)) delete CheckType(nullptr, TC_EXPRESSION);
@@ -572,7 +576,10 @@ void VeriIndexedId::ResolveName(VeriScope *scope, unsigned context, unsigned rev
     }
     if (_index) {
         const unsigned constant = In(context, {18, 19, 28}) || (_id && (_id->IsInst() || _id->IsInterfacePort()));
-        _index->Resolve(scope, constant ? 9 : 0);
+        if (VeriResolve::Enter(this)) {
+            _index->Resolve(scope, constant ? 9 : 0);
+            VeriResolve::Leave();
+        }
     }
 }
 
@@ -598,7 +605,9 @@ void VeriIndexedMemoryId::Resolve(VeriScope *scope, unsigned context)
         VeriExpression *index = static_cast<VeriExpression *>(_indexes->At(i));
         if (!index) continue;
         if (index->IsRange() && i + 1 < count && _id && !_id->IsTypeParam()) index->Error("range is not allowed in a prefix");
+        if (!VeriResolve::Enter(this)) continue;
         index->Resolve(scope, IndexContext(_id, context, index));
+        VeriResolve::Leave();
     }
     if (_id && !IsSystemVerilog() && !IsAms() && !_id->IsTypeParam() && !hierarchical) {
         const unsigned dims = _id->DimensionCount();
@@ -626,6 +635,8 @@ void VeriIndexedMemoryId::ResolveName(VeriScope *scope, unsigned context, unsign
             else index->Error("range is not allowed in a prefix");
         }
         const unsigned constant = In(context, {18, 19, 28}) || (_id && (_id->IsInst() || _id->IsInterfacePort()));
+        if (!VeriResolve::Enter(this)) continue;
         index->Resolve(scope, constant ? 9 : 0);
+        VeriResolve::Leave();
     }
 }

@@ -272,8 +272,14 @@ void ResolveCallArguments(const VeriTreeNode *at, VeriIdDef *id, Array *args, Ve
             arg_context = id || (called && called->GetPrefix() && NamesInstance(actual, scope)) ? 8 : context;
         else if ((formal->IsOutput() || formal->IsInout()) && context != 9 && context != 10) arg_context = 20;
         const unsigned errors = MessagePrinter::ErrorCount();
+        // Calls nest in their arguments (f(f(f(x)))): each level is one of the depth guard.
+        if (!Enter(at)) {
+            all_checked = 0;
+            continue;
+        }
         if (arg_context == 20) actual->ResolveAsTarget(scope, arg_context);
         else actual->Resolve(scope, arg_context);
+        Leave();
         // A clocked sequence (@(posedge clk) s) is no value for a subprogram; a sequence or
         // property argument takes its clock from the instance.
         if (actual->IsClockedSequence() && id && (id->IsFunction() || id->IsTask()) && !sequence_like)

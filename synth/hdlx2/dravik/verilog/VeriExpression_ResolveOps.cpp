@@ -74,6 +74,22 @@ Map *g_kept_branch_types = nullptr;
 
 unsigned IsCompositeBranch(const VeriExpression *expr) { return expr && (expr->IsConcat() || expr->IsMultiConcat()); }
 
+// ?: being resolved, and the conditions whose type check (inside a ?: resolved within
+// another, whose own check walks the condition again) reported nothing: condition -> 1 +
+// whether its type is unpacked. See KnownConditionCheck.
+unsigned g_resolving_question_colons = 0;
+Map *g_checked_conditions = nullptr;
+
+struct QuestionColonResolution {
+    QuestionColonResolution() { g_resolving_question_colons++; }
+    ~QuestionColonResolution()
+    {
+        if (--g_resolving_question_colons) return;
+        delete g_checked_conditions;
+        g_checked_conditions = nullptr;
+    }
+};
+
 void OnlyAllowed(const VeriTreeNode *at, unsigned oper, const char *where, unsigned context)
 {
     at->Error("operator %s is only allowed in a %s, not in %s", VeriNode::PrintToken(oper), where,
@@ -405,6 +421,7 @@ void VeriQuestionColon::Resolve(VeriScope *scope, unsigned context) { ResolveCha
 
 VeriExpression *VeriQuestionColon::ResolveAllButTail(VeriScope *scope, unsigned context, unsigned *tail_context)
 {
+    const QuestionColonResolution resolution;
     // Whether the ?: whose then-branch this is takes this one's type for its own check.
     const unsigned keep = g_branch_to_keep == this;
     g_branch_to_keep = nullptr;
@@ -467,6 +484,21 @@ unsigned VeriResolve::TakeCheckedBranchType(const VeriExpression *branch, VeriTy
     *type = static_cast<VeriTypeInfo *>(item->Value());
     g_kept_branch_types->RemoveItem(item);
     return 1;
+}
+
+unsigned VeriResolve::KnownConditionCheck(const VeriExpression *condition, unsigned *unpacked)
+{
+    const MapItem *item = condition && g_checked_conditions ? g_checked_conditions->GetItem(condition) : nullptr;
+    if (!item) return 0;
+    *unpacked = static_cast<unsigned>(reinterpret_cast<uintptr_t>(item->Value())) - 1;
+    return 1;
+}
+
+void VeriResolve::NoteConditionCheck(const VeriExpression *condition, unsigned unpacked)
+{
+    if (!condition || g_resolving_question_colons < 2) return;
+    if (!g_checked_conditions) g_checked_conditions = new Map(POINTER_HASH);
+    g_checked_conditions->Insert(condition, reinterpret_cast<void *>(static_cast<uintptr_t>(unpacked + 1)));
 }
 
 void VeriQuestionColon::ResolveAsTarget(VeriScope *scope, unsigned context)

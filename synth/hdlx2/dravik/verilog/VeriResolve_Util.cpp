@@ -74,9 +74,9 @@ namespace {
 unsigned refusals = 0;
 } // namespace
 
-unsigned depth_guard::Refuse(const VeriTreeNode *at)
+unsigned depth_guard::Refuse(const VeriTreeNode *at, const char *what)
 {
-    if (!reported && at) at->Error("stack overflow on recursion of '%s'; limit of %d was exceeded", "expression", (int)kMaxDepth);
+    if (!reported && at) at->Error("stack overflow on recursion of '%s'; limit of %d was exceeded", what, (int)kMaxDepth);
     reported = 1;
     refusals++;
     return 0;

@@ -53,28 +53,28 @@ void ResolveArrayMethodWith(const VeriExpression *array, const Array *args, Veri
 void ResolveInlineConstraints(const VeriName *called, const Array *id_list, const Array *constraints, VeriScope *with_scope);
 
 // The depth guard of the recursive resolve and signature walks: Enter answers 0 (after
-// reporting once per walk) when the nesting limit is reached; every Enter that answered 1
-// is paired with a Leave. Both run for every node a walk enters, so they are in line; the
+// reporting once per walk, naming what recursed: "expression", "statement") when the
+// nesting limit is reached; every Enter that answered 1 is paired with a Leave. Both run for every node a walk enters, so they are in line; the
 // refusal is not.
 namespace depth_guard {
 // Nesting of the recursive walks (sequence and property chains are walked in loops and
 // do not count); the stack budget keeps the walk inside an 8 MB stack whatever the frames
 // of the build cost.
-constexpr unsigned kMaxDepth = 2000;
+constexpr unsigned kMaxDepth = 10000;
 constexpr uintptr_t kStackBudget = 6u << 20;
 inline unsigned depth = 0;
 inline unsigned reported = 0;    // the refusal of this walk has been reported
 inline uintptr_t stack_base = 0; // frame address of the walk's outermost Enter
 // Reports the refusal once per walk and counts it; answers 0.
-unsigned Refuse(const VeriTreeNode *at);
+unsigned Refuse(const VeriTreeNode *at, const char *what);
 } // namespace depth_guard
 
-inline unsigned Enter(const VeriTreeNode *at)
+inline unsigned Enter(const VeriTreeNode *at, const char *what = "expression")
 {
     using namespace depth_guard;
     const uintptr_t here = reinterpret_cast<uintptr_t>(__builtin_frame_address(0));
     if (!depth) stack_base = here;
-    if (depth >= kMaxDepth || (stack_base > here && stack_base - here > kStackBudget)) return Refuse(at);
+    if (depth >= kMaxDepth || (stack_base > here && stack_base - here > kStackBudget)) return Refuse(at, what);
     depth++;
     return 1;
 }
@@ -92,6 +92,12 @@ unsigned Refusals();
 // branch again, so that ?: nested n deep in then-branches are checked once each. Answers
 // whether a type was kept for the branch (the type may be null) and hands it over.
 unsigned TakeCheckedBranchType(const VeriExpression *branch, VeriTypeInfo **type);
+// A ?: in the condition of another is checked by every enclosing ?: check again: while ?:
+// nested in one another are resolved, a condition whose check reported nothing keeps whether
+// its type is unpacked (the check's one answer the enclosing check uses), so that ?: nested
+// n deep in conditions are checked in linear time. Known answers whether it was kept.
+unsigned KnownConditionCheck(const VeriExpression *condition, unsigned *unpacked);
+void NoteConditionCheck(const VeriExpression *condition, unsigned unpacked);
 
 // A function called where a constant is needed: marks its declaration so used and reports
 // the call when the declaration is known not to be a constant function.
