@@ -478,8 +478,8 @@ void OnEightMegabyteStack(const std::function<void()> &work) { OnStackOf(8u << 2
 // Chains as deep as the parser takes them resolve and sign on an 8 MB stack: a left-deep
 // sum, an else-if chain, a ?: chain in its else branches and a procedural sum; ?: nested in
 // conditions 9,000 deep are checked in linear time. Nesting that the walk cannot take in a
-// loop (operands, call arguments, indexes, blocks), and a name of too many parts, are refused
-// with the recursion-guard error naming what recursed.
+// loop (operands, call arguments, system call arguments, indexes, blocks), and a name of too
+// many parts, are refused with the recursion-guard error naming what recursed.
 TEST_F(ResolveUnits, DeepInputResolvesAndSignsWithinTheStack)
 {
     auto repeat = [](const std::string &piece, unsigned n) {
@@ -509,6 +509,9 @@ TEST_F(ResolveUnits, DeepInputResolvesAndSignsWithinTheStack)
          "VERI-1244 stack overflow on recursion of 'expression'; limit of 10000 was exceeded"},
         {"nested_calls", "module m; function f(input x); f = x; endfunction\nwire a, y; assign y = " + repeat("f(", 10500) +
                              "a" + repeat(")", 10500) + ";\nendmodule\n",
+         "VERI-1244 stack overflow on recursion of 'expression'; limit of 10000 was exceeded"},
+        {"nested_system_calls", "module m; wire a, y; assign y = " + repeat("$signed(", 10500) + "a" + repeat(")", 10500) +
+                                    ";\nendmodule\n",
          "VERI-1244 stack overflow on recursion of 'expression'; limit of 10000 was exceeded"},
         {"nested_selects", "module m; wire [3:0] a; wire y; assign y = " + repeat("a[", 10500) + "0" + repeat("]", 10500) +
                                ";\nendmodule\n",

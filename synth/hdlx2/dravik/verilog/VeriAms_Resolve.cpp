@@ -233,7 +233,11 @@ void VeriAmsIndirectBranchAssign::Resolve(VeriScope *scope, unsigned /*context*/
 
 void VeriAmsBuiltInFuncCall::Resolve(VeriScope *scope, unsigned /*context*/)
 {
-    VeriResolve::Exprs(_args, scope, TakesCoefficientArguments(_function_token) ? 65 : 0);
+    // Analog calls nest in their arguments: each is a level of the depth guard.
+    if (VeriResolve::Enter(this)) {
+        VeriResolve::Exprs(_args, scope, TakesCoefficientArguments(_function_token) ? 65 : 0);
+        VeriResolve::Leave();
+    }
     const ArgLimits limits = LimitsOf(_function_token);
     const unsigned count = ArgCount(_args);
     if (limits.reported && (count < limits.least || count > limits.most))
@@ -245,7 +249,10 @@ void VeriAmsBuiltInFuncCall::Resolve(VeriScope *scope, unsigned /*context*/)
 
 void VeriAmsAnalogEventExpr::Resolve(VeriScope *scope, unsigned context)
 {
-    VeriResolve::Exprs(_args, scope, context);
+    if (VeriResolve::Enter(this)) {
+        VeriResolve::Exprs(_args, scope, context);
+        VeriResolve::Leave();
+    }
     const unsigned count = ArgCount(_args);
     const char *keyword = PrintToken(_event_token);
     switch (_event_token) {

@@ -686,6 +686,9 @@ unsigned NamesObjectOrType(const VeriExpression &arg)
 
 void VeriSystemFunctionCall::Resolve(VeriScope *scope, unsigned context)
 {
+    // System calls nest in their arguments ($signed($signed(x))): each is a level of the depth guard.
+    const VeriResolve::DepthLevel level(this);
+    if (!level.Entered()) return;
     const char *name = _name ? _name : "";
     if (In(context, {5, 6, 7, 18, 19, 20, 21, 22, 28, 53}) ||
         (In(context, {9, 10, 11}) && !IsSystemVerilog() && !IsConstantSystemFunction(name)))

@@ -86,6 +86,22 @@ inline void Leave()
 }
 // How many Enter calls were refused so far (results computed under a refusal are partial).
 unsigned Refusals();
+// One level of the depth guard for the lifetime of the object, for a walk of several
+// children and exits; Entered answers whether the level was given.
+class DepthLevel {
+public:
+    explicit DepthLevel(const VeriTreeNode *at, const char *what = "expression") : _entered(Enter(at, what)) {}
+    ~DepthLevel()
+    {
+        if (_entered) Leave();
+    }
+    DepthLevel(const DepthLevel &) = delete;
+    DepthLevel &operator=(const DepthLevel &) = delete;
+    unsigned Entered() const { return _entered; }
+
+private:
+    unsigned _entered;
+};
 
 // A ?: in a then-branch of another ?: is type-checked for its messages when it is resolved;
 // the enclosing ?: keeps that type and its own check takes it instead of checking the
