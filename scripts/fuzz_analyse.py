@@ -61,7 +61,8 @@ STRATEGIES = [("mutate", 40), ("golden", 15), ("grammar", 25), ("files", 8), ("c
               ("nest", 8), ("corpus", 30), ("macro-heavy", 8), ("deep-wide", 6), ("semantic", 30)]
 # Strategies of single files whose clean inputs are also printed and the print read back: a print
 # that lists other units (-l) than its source is a fault.
-ROUNDTRIP_STRATEGIES = ("corpus", "mutate", "golden", "grammar", "nest", "macro-heavy", "semantic")
+ROUNDTRIP_STRATEGIES = ("corpus", "mutate", "golden", "grammar", "nest", "macro-heavy", "semantic", "prefix", "delete",
+                        "duplicate")
 # Option words a random combination is drawn from.
 OPTION_WORDS = [["--print", "-"], ["--sort"], ["--var-usage"], ["--var-usage=static"], ["--ram-candidates"], ["-l"],
                 ["-D", "FZ_SET"], ["-D", "SYNTHESIS=1"], ["-D", "M0=1"], ["-w", "fzlib"], ["-D", "FZ_SET=`FZ_SET"],
@@ -571,6 +572,55 @@ def mutate(rng, data, other, most, pool, mode="sv2017"):
     return data
 
 
+# Folders of the conformance corpus whose files the cut strategies take, one kind of construct each.
+CUT_KINDS = ("classes", "sva", "coverage", "specify", "config", "udp", "generate", "ams", "interfaces", "packages",
+             "constraints", "clocking", "checkers", "programs", "stmts")
+# Cut points: every token boundary, and between the characters of a run of operator characters.
+CUT_TOKEN_RE = re.compile(
+    r"//[^\n]*|/\*.*?\*/|\"(?:\\.|[^\"\\\n])*\"|`?[A-Za-z_$][A-Za-z0-9_$]*|\\\S+|"
+    r"\d+'[sS]?[bBoOdDhH][0-9a-fA-FxXzZ_?]+|'[sS]?[bBoOdDhH][0-9a-fA-FxXzZ_?]+|"
+    r"\d[\d_]*(?:\.\d+)?(?:[eE][-+]?\d+)?|\s+|.",
+    re.S,
+)
+
+
+def cut_files(count):
+    """count files of the conformance corpus, spread over the kinds of CUT_KINDS: in each folder the
+    largest files under 3 KB, so that a file holds much of its construct and few cut points."""
+    per_kind = max(1, -(-count // len(CUT_KINDS)))
+    files = []
+    for kind in CUT_KINDS:
+        folder = os.path.join(ROOT, "tests/tools/data/conformance", kind)
+        if not os.path.isdir(folder):
+            continue
+        sized = sorted(((os.path.getsize(os.path.join(folder, n)), n) for n in os.listdir(folder)
+                        if n.endswith(SOURCE_EXTENSIONS) and os.path.getsize(os.path.join(folder, n)) < 3072),
+                       reverse=True)
+        files.extend(os.path.join(folder, n) for _size, n in sized[:per_kind])
+    return files[:count]
+
+
+def cut_inputs(count, stride):
+    """The inputs of the cut strategies over cut_files(count): each prefix of a file cut at a token
+    boundary ("prefix"), and the file with one token deleted ("delete") or doubled ("duplicate"),
+    at every stride-th boundary or token. Yields (strategy, name, data)."""
+    for file in cut_files(count):
+        with open(file, "rb") as f:
+            tokens = CUT_TOKEN_RE.findall(f.read().decode("latin-1"))
+        name = os.path.basename(file)
+        ends = [0]
+        for t in tokens:
+            ends.append(ends[-1] + len(t))
+        text = "".join(tokens)
+        for k in range(0, len(ends), stride):
+            yield "prefix", name, text[:ends[k]].encode("latin-1")
+        words = [i for i, t in enumerate(tokens) if not t.isspace()]
+        for k in range(0, len(words), stride):
+            i = words[k]
+            yield "delete", name, join(tokens[:i] + tokens[i + 1:])
+            yield "duplicate", name, join(tokens[:i + 1] + [" "] + tokens[i:])
+
+
 def split_include(rng, data):
     """Moves a stretch cut at random bytes into an included file: comments, strings, directives
     and blocks then open in one file and close in the other. Gives (main text, {name: text})."""
@@ -854,6 +904,12 @@ def main():
                         ", ".join(n for n, _ in STRATEGIES) + " (default: all)")
     parser.add_argument("--option-sets", type=int, nargs="*",
                         help="indexes into the option sets (0 plain, 1 --print, 2 --var-usage, ...) to draw from")
+    parser.add_argument("--cuts", type=int, default=0,
+                        help="also run every prefix cut at a token boundary, and each token deleted and doubled, of "
+                             "this many corpus files of several kinds (classes, assertions, coverage, specify, ...)")
+    parser.add_argument("--cut-stride", type=int, default=1,
+                        help="take only every n-th cut point and token of --cuts (fewer runs, for the sanitizer build)")
+    parser.add_argument("--only-cuts", action="store_true", help="run only the inputs of --cuts")
     parser.add_argument("seeds", nargs="*", help="seed files or directories")
     args = parser.parse_args()
     os.makedirs(args.out, exist_ok=True)
@@ -868,7 +924,10 @@ def main():
     pool = expression_pool(seeds)
 
     jobs = []
-    if not args.no_generated:
+    for strategy, name, data in cut_inputs(args.cuts, max(1, args.cut_stride)):
+        mode = "sv2017" if name.endswith(".sv") else "ams" if name.endswith((".vams", ".va")) else "v2001"
+        jobs.append((len(jobs), name, data, mode, [], args.timeout, args, {}, strategy))
+    if not args.no_generated and not args.only_cuts:
         for name, data in generated_inputs():
             mode = "sv2017" if name.endswith(".sv") else "v2001"
             for options in ([], ["--print", "-"], ["--var-usage"], ["-l", "--sort"]):
@@ -889,7 +948,7 @@ def main():
             return list(rng.choice(option_sets))
         return random_options(rng, variables)
 
-    for _ in range(args.runs if not args.only_generated and names else 0):
+    for _ in range(args.runs if not args.only_generated and not args.only_cuts and names else 0):
         strategy = rng.choices(names, weights)[0]
         mode = rng.choice(MODES)
         parts = {}
