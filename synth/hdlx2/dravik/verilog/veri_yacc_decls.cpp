@@ -17,23 +17,13 @@
 
 namespace {
 
-// The parser reads the name of a declaration as a reference before it knows that a
-// declaration follows; when only a wildcard import made the name visible, that lookup
-// recorded it as imported. The record is withdrawn: the new declaration hides the name.
-void WithdrawImplicitImport(const char *name, const VeriTreeNode *from)
-{
-    if (!name || !from || veri_file::GetLastImplicitImportNode() != from) return;
-    if (Map *names = veri_file::GetLastImplicitImportMap()) names->Remove(name);
-    veri_file::ClearLastImplicitImport();
-}
-
 // The identifier already holding the name in the present scope, after the withdrawal of a
 // name that only a wildcard import made visible (it is then hidden by the new declaration).
 VeriIdDef *FindClash(const char *name, const VeriTreeNode *from)
 {
     VeriScope *scope = veri_yacc::GetPresentScope();
     if (!scope || !name) return nullptr;
-    WithdrawImplicitImport(name, from);
+    veri_yacc::WithdrawImplicitImport(name, from);
     VeriIdDef *found = scope->FindLocal(name, from);
     if (!found) return nullptr;
     // A name found only through an import is not a local declaration: it is hidden.
@@ -84,6 +74,13 @@ unsigned TypeKeyword(const VeriIdDef *id)
 }
 
 } // namespace
+
+void veri_yacc::WithdrawImplicitImport(const char *name, const VeriTreeNode *from)
+{
+    if (!name || !from || veri_file::GetLastImplicitImportNode() != from) return;
+    if (Map *names = veri_file::GetLastImplicitImportMap()) names->Remove(name);
+    veri_file::ClearLastImplicitImport();
+}
 
 VeriIdDef *veri_yacc::DeclareId(VeriIdDef *id)
 {
