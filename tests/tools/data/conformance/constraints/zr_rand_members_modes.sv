@@ -2,14 +2,14 @@
 // of rand objects constrained element by element, rand_mode and constraint_mode on the
 // object, on a member and on a constraint (as task and as function), a constraint of the
 // base overridden by name, and std::randomize over module variables.
-class zr_rm_item;
+class zr_rn_item;
   rand int v;
 endclass
 
-class zr_rm_cfg;
+class zr_rn_cfg;
   typedef struct { rand bit [3:0] a; bit [3:0] b; } pair_t;
   rand pair_t s;
-  rand zr_rm_item items [2];
+  rand zr_rn_item items [2];
   rand int a;
   int lim = 5;
   constraint c_s { s.a < lim; }
@@ -17,12 +17,12 @@ class zr_rm_cfg;
   function new(); foreach (items[i]) items[i] = new; endfunction
 endclass
 
-class zr_rm_cfg2 extends zr_rm_cfg;
+class zr_rn_cfg2 extends zr_rn_cfg;
   constraint c_s { s.a > 1; s.a < lim; }
 endclass
 
-module zr_rm_top;
-  zr_rm_cfg2 c = new;
+module zr_rn_top;
+  zr_rn_cfg2 c = new;
   int x, y;
   bit [3:0] z;
   initial begin
