@@ -50,12 +50,8 @@ void NoteWildcardAnswers(VeriExpression *init)
 {
     VeriScope *scope = veri_yacc::GetPresentScope();
     if (!init || !scope) return;
-    // The record of the last name a wildcard answered belongs to the declaration's own name.
-    VeriTreeNode *last_node = veri_file::GetLastImplicitImportNode();
-    Map *last_map = veri_file::GetLastImplicitImportMap();
     WildcardAnswers visitor(scope);
     init->Accept(visitor);
-    veri_file::SetLastImplicitImport(last_node, last_map);
 }
 
 unsigned IsUnitScope(const VeriScope *scope)
@@ -77,9 +73,8 @@ unsigned TypeKeyword(const VeriIdDef *id)
 
 void veri_yacc::WithdrawImplicitImport(const char *name, const VeriTreeNode *from)
 {
-    if (!name || !from || veri_file::GetLastImplicitImportNode() != from) return;
-    if (Map *names = veri_file::GetLastImplicitImportMap()) names->Remove(name);
-    veri_file::ClearLastImplicitImport();
+    if (!name) return;
+    if (Map *names = veri_file::TakeImplicitImport(from)) names->Remove(name);
 }
 
 VeriIdDef *veri_yacc::DeclareId(VeriIdDef *id)
