@@ -1,13 +1,13 @@
 // Names declared in inner scopes (a class, a function's formals, a struct, a block, a
 // generate block) with dimensions naming package items, while the unit imports the package
 // by wildcard; the unit then declares the same names itself, which no use preceded.
-package zr_in_pkg;
+package zr_hn_pkg;
   localparam int N = 2;
   int v, w, x, y, z;
 endpackage
 
-module zr_in_top;
-  import zr_in_pkg::*;
+module zr_hn_top;
+  import zr_hn_pkg::*;
   class holder;
     int v [N];
   endclass
