@@ -106,7 +106,8 @@ protected:
 };
 
 // A name that a wildcard import only could show is hidden by a local declaration; a name
-// imported explicitly, or seen through the wildcard by a reference before, is not.
+// imported explicitly, or seen through the wildcard by a reference before, is not. The
+// parser reads a declared name as a reference first: that read imports nothing.
 TEST_F(ScopeImportParseTest, LocalDeclarationAfterAnImportOfTheName)
 {
     struct Case {
@@ -121,10 +122,17 @@ TEST_F(ScopeImportParseTest, LocalDeclarationAfterAnImportOfTheName)
         {"import p::*; parameter b = 1;", 1, 0, {}},
         {"import p::*; logic [3:0] b, c;", 1, 1, {}},
         {"import p::*; parameter b = 1, c = 2;", 1, 1, {}},
+        // A subprogram's name is read as a reference before the declaration is known.
+        {"import p::*; task b; endtask", 1, 0, {}},
+        {"import p::*; function int b(); return 0; endfunction", 1, 0, {}},
+        // A name of the package read after the declaration's name, in its dimensions.
+        {"import p::*; logic b [$bits(c)];", 1, 0, {}},
         // The other names stay visible through the wildcard.
         {"import p::*; logic b; assign c = b;", 1, 0, {}},
         {"import p::*; assign c = b; logic b;", 0, 0, {"E VERI-1116 'b' is already declared"}},
         {"import p::*; assign c = b; typedef int b;", 0, 0, {"E VERI-1116 'b' is already declared"}},
+        {"import p::*; initial c = b; task b; endtask", 0, 0, {"E VERI-1116 'b' is already declared"}},
+        {"import p::b; function int b(); return 0; endfunction", 0, 0, {"E VERI-1116 'b' is already declared"}},
         {"import p::b; logic b;", 0, 0, {"E VERI-1116 'b' is already declared"}},
         {"import p::b; parameter b = 1;", 0, 0, {"E VERI-1116 'b' is already declared"}},
     };

@@ -34,7 +34,7 @@ VeriModule::VeriModule(VeriIdDef *id, Array *parameter_ports, Array *ports, Arra
 {
     if (_id) _id->SetModule(this);
     // The pending import-by-use record belongs to the unit now.
-    veri_file::ClearLastImplicitImport();
+    veri_file::ClearImplicitImports();
 }
 
 VeriModule::~VeriModule() { DestroyUnit(); }

@@ -977,7 +977,7 @@ VeriIdDef *VeriScope::FindHashed(const char *name, unsigned hash, const VeriTree
                 scope->NoteImportName(kept->Name());
                 kept_names->Insert(kept->Name(), AsValue(AsLocation(kept_names->GetItem(WILDCARD))));
                 scope->NoteImportedName(kept_package, kept->Name());
-                veri_file::SetLastImplicitImport(const_cast<VeriTreeNode *>(from), kept_names);
+                veri_file::NoteImplicitImport(from, kept_names);
                 VeriNode::CountImportUse(kept, 0);
                 VeriScope *unit_scope = IsDesignUnitId(kept_package->_owner) ? kept_package
                                         : kept_package->_upper ? kept_package->_upper->GetContainingModuleScope()

@@ -43,8 +43,13 @@ Map *s_long_names = nullptr;               // long name -> replacement (both own
 char *s_based_literal_prefix = nullptr;
 dravik_stream_factory s_stream_callback = nullptr;
 unsigned s_import_linefile_check = 1;
-VeriTreeNode *s_last_import_node = nullptr;
-Map *s_last_import_map = nullptr;
+// The recent imports by use, a ring written at s_import_next.
+struct ImplicitImport {
+    const VeriTreeNode *node;
+    Map *names;
+};
+ImplicitImport s_implicit_imports[16] = {};
+unsigned s_import_next = 0;
 unsigned s_ignore_translate_off = 0;
 const char *s_default_discipline = nullptr;
 
@@ -462,8 +467,7 @@ void veri_file::Reset()
     s_based_literal_prefix = nullptr;
     s_ignore_translate_off = 0;
     s_import_linefile_check = 1;
-    s_last_import_node = nullptr;
-    s_last_import_map = nullptr;
+    ClearImplicitImports();
     s_cu_mode = 0;
     s_user_library_phase = 0;
     s_library_given = 0;
@@ -522,14 +526,31 @@ LineFileWord veri_file::GetCurrentLinefile() { return veri_lex::CurrentLinefile(
 LineFileWord veri_file::TakeSavedLinefile() { return veri_lex::TakeSavedLinefile(); }
 void veri_file::SetImportLinefileCheck(unsigned flag) { s_import_linefile_check = flag; }
 unsigned veri_file::GetImportLinefileCheck() { return s_import_linefile_check; }
-VeriTreeNode *veri_file::GetLastImplicitImportNode() { return s_last_import_node; }
-Map *veri_file::GetLastImplicitImportMap() { return s_last_import_map; }
-void veri_file::SetLastImplicitImport(VeriTreeNode *node, Map *import_map)
+void veri_file::NoteImplicitImport(const VeriTreeNode *node, Map *import_map)
 {
-    s_last_import_node = node;
-    s_last_import_map = import_map;
+    if (!node) return;
+    const unsigned size = sizeof(s_implicit_imports) / sizeof(s_implicit_imports[0]);
+    s_implicit_imports[s_import_next] = {node, import_map};
+    s_import_next = (s_import_next + 1) % size;
 }
-void veri_file::ClearLastImplicitImport() { SetLastImplicitImport(nullptr, nullptr); }
+
+Map *veri_file::TakeImplicitImport(const VeriTreeNode *node)
+{
+    if (!node) return nullptr;
+    for (ImplicitImport &record : s_implicit_imports) {
+        if (record.node != node) continue;
+        Map *names = record.names;
+        record = {nullptr, nullptr};
+        return names;
+    }
+    return nullptr;
+}
+
+void veri_file::ClearImplicitImports()
+{
+    for (ImplicitImport &record : s_implicit_imports) record = {nullptr, nullptr};
+    s_import_next = 0;
+}
 
 void veri_file::SetBasedLiteralPrefix(const char *prefix)
 {

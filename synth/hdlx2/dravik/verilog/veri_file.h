@@ -123,12 +123,16 @@ public:
     static LineFileWord TakeSavedLinefile();
     static void SetImportLinefileCheck(unsigned flag);
     static unsigned GetImportLinefileCheck();
-    // The last wildcard import turned explicit by a scope lookup: the reference node and
-    // the import name map. Set by VeriScope::Find, cleared by the VeriModule constructor.
-    static VeriTreeNode *GetLastImplicitImportNode();
-    static Map *GetLastImplicitImportMap();
-    static void SetLastImplicitImport(VeriTreeNode *node, Map *import_map);
-    static void ClearLastImplicitImport();
+    // The recent wildcard imports turned explicit by scope lookups: the reference node and
+    // the import name map of each. Noted by VeriScope::Find, cleared by the VeriModule
+    // constructor. A declaration's name is read as a reference before the declaration is
+    // known, and the names of its dimensions may be read after it: the records of the last
+    // few lookups are kept, so that the name's record is still found when it is declared.
+    static void NoteImplicitImport(const VeriTreeNode *node, Map *import_map);
+    // The import name map a lookup from the node made explicit, its record dropped; null
+    // when none of the records is the node's.
+    static Map *TakeImplicitImport(const VeriTreeNode *node);
+    static void ClearImplicitImports();
 
     // ---- Based-literal prefix (set by the parser, read by the scanner) ----
     static void SetBasedLiteralPrefix(const char *prefix);

@@ -160,6 +160,10 @@ public:
     static VeriIdDef *DeclareTypeId(VeriName *name, VeriRange *dims);
     static char *CopySimpleName(const VeriName *name);
     static VeriIdDef *DeclareBlockId(VeriIdDef *id);
+    // The parser reads the name of a declaration as a reference before it knows that a
+    // declaration follows; when only a wildcard import made the name visible, that lookup
+    // recorded it as imported. The record is withdrawn: the new declaration hides the name.
+    static void WithdrawImplicitImport(const char *name, const VeriTreeNode *from);
     // A new name node for the identifier text (taken), bound to its declaration when
     // references are resolved now.
     static VeriName *MakeIdRef(char *name);

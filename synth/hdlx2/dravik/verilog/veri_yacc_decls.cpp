@@ -17,23 +17,13 @@
 
 namespace {
 
-// The parser reads the name of a declaration as a reference before it knows that a
-// declaration follows; when only a wildcard import made the name visible, that lookup
-// recorded it as imported. The record is withdrawn: the new declaration hides the name.
-void WithdrawImplicitImport(const char *name, const VeriTreeNode *from)
-{
-    if (!name || !from || veri_file::GetLastImplicitImportNode() != from) return;
-    if (Map *names = veri_file::GetLastImplicitImportMap()) names->Remove(name);
-    veri_file::ClearLastImplicitImport();
-}
-
 // The identifier already holding the name in the present scope, after the withdrawal of a
 // name that only a wildcard import made visible (it is then hidden by the new declaration).
 VeriIdDef *FindClash(const char *name, const VeriTreeNode *from)
 {
     VeriScope *scope = veri_yacc::GetPresentScope();
     if (!scope || !name) return nullptr;
-    WithdrawImplicitImport(name, from);
+    veri_yacc::WithdrawImplicitImport(name, from);
     VeriIdDef *found = scope->FindLocal(name, from);
     if (!found) return nullptr;
     // A name found only through an import is not a local declaration: it is hidden.
@@ -60,12 +50,8 @@ void NoteWildcardAnswers(VeriExpression *init)
 {
     VeriScope *scope = veri_yacc::GetPresentScope();
     if (!init || !scope) return;
-    // The record of the last name a wildcard answered belongs to the declaration's own name.
-    VeriTreeNode *last_node = veri_file::GetLastImplicitImportNode();
-    Map *last_map = veri_file::GetLastImplicitImportMap();
     WildcardAnswers visitor(scope);
     init->Accept(visitor);
-    veri_file::SetLastImplicitImport(last_node, last_map);
 }
 
 unsigned IsUnitScope(const VeriScope *scope)
@@ -84,6 +70,12 @@ unsigned TypeKeyword(const VeriIdDef *id)
 }
 
 } // namespace
+
+void veri_yacc::WithdrawImplicitImport(const char *name, const VeriTreeNode *from)
+{
+    if (!name) return;
+    if (Map *names = veri_file::TakeImplicitImport(from)) names->Remove(name);
+}
 
 VeriIdDef *veri_yacc::DeclareId(VeriIdDef *id)
 {

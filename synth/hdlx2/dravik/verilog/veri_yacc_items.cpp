@@ -226,6 +226,8 @@ VeriIdDef *veri_yacc::MakeInstId(VeriName *name, VeriRange *dims, Array *connect
 {
     char *text = CopySimpleName(name);
     if (name) {
+        // The instance's name hides a package item of the name a wildcard import showed.
+        WithdrawImplicitImport(text, name);
         LineFileWord lf = name->GetLinefile();
         delete name;
         VeriInstId *id = new VeriInstId(text, dims, connections);

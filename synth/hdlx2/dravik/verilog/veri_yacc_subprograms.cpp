@@ -37,10 +37,13 @@ VeriIdDef *FindHere(const char *name, const VeriTreeNode *from)
     return found;
 }
 
-// A simple subprogram name: an earlier export or body may already hold the identifier.
+// A simple subprogram name: an earlier export or body may already hold the identifier. The
+// name was read as a reference: a package item of the name only a wildcard import answered
+// is hidden by the new declaration, not imported.
 void DeclareSimpleSubprogramId(VeriName *name, unsigned task, unsigned dpi_export)
 {
     char *text = Strings::dup(name->GetName());
+    veri_yacc::WithdrawImplicitImport(text, name);
     VeriIdDef *existing = FindHere(text, name);
     if (existing && (existing->IsTask() || existing->GetFunctionDecl() || existing->GetModuleItem())) {
         if (task && !existing->IsTask() && existing->GetFunctionDecl())

@@ -18,6 +18,7 @@
 #include "VeriScope.h"
 #include "VeriStatement.h"
 #include "VeriTokens.h"
+#include "VeriVisitor.h"
 #include "veri_file.h"
 #include "veri_lex.h"
 
@@ -186,6 +187,29 @@ unsigned FirstPortIsAnsi(const VeriModule *unit)
 
 unsigned HasElements(const Array *list) { return list && list->Size() ? 1 : 0; }
 
+// The names of a list of ports (not ANSI) refer to the port declarations of the body: a name
+// only a wildcard import answered while the header was read is no import of the package item,
+// which the port declaration hides. Such a reference is unbound for resolution to bind.
+class HeaderPortImports : public VeriVisitor {
+public:
+    void VisitIdRef(VeriIdRef &node) override
+    {
+        Map *names = veri_file::TakeImplicitImport(&node);
+        if (!names || !node.GetName()) return;
+        names->Remove(node.GetName());
+        node.SetReferencedVariable(nullptr);
+    }
+};
+
+void WithdrawHeaderPortImports(Array *ports)
+{
+    HeaderPortImports visitor;
+    for (unsigned i = 0; ports && i < ports->Size(); i++) {
+        VeriExpression *port = static_cast<VeriExpression *>(ports->At(i));
+        if (port && !port->IsAnsiPortDecl()) port->Accept(visitor);
+    }
+}
+
 } // namespace
 
 void veri_yacc::EndUnitHeader()
@@ -197,6 +221,7 @@ void veri_yacc::EndUnitHeader()
 void veri_yacc::ImportExternDeclarationIds(void *region, VeriIdDef *id, Array *params, Array *ports)
 {
     EndUnitHeader();
+    WithdrawHeaderPortImports(ports);
     if (!id || !FirstDotStar(ports)) return;
     VeriModule *prototype = id->FindExternDeclaration();
     if (!prototype) {
