@@ -26,6 +26,9 @@ unsigned s_unread_count = 0;
 unsigned s_ended = 0;
 unsigned s_unit_depth = 0;
 unsigned s_procedural = 0;  // 1 in a process, 2 in a function, task, specify block or class
+unsigned s_groups = 0;      // "(" and "{" open outside processes since the last ";"
+unsigned s_questions = 0;   // "?" without its ":" since the last ";"
+unsigned s_ternary_colon = 0;  // the current token is the ":" of a "?"
 const char *s_library = nullptr;
 
 void Assign(Token &to, const Token &from)
@@ -565,7 +568,7 @@ void Cell(unsigned is_use)
     ReadAgain();
 }
 
-void Identifier()
+void Identifier(unsigned after_ternary_colon)
 {
     const int before = s_prev->code;
     NextToken();  // the identifier is the previous token now
@@ -573,7 +576,9 @@ void Identifier()
         Depend(s_prev->text.Text(), nullptr, DEP_PACKAGE | DEP_CLASS);
         return;
     }
-    if (s_procedural == 0 && IsStatementStart(before)) {
+    // In a group an identifier after "," is an argument or an element ("{f(a), g(b)}"), and
+    // one after the ":" of "?" an operand ("c ? f(a) : g(b)"), not an item.
+    if (s_procedural == 0 && IsStatementStart(before) && !(before == VERI_COMMA && s_groups) && !after_ternary_colon) {
         CheckInstantiation(s_prev->text.Text());
         return;
     }
@@ -593,6 +598,8 @@ void End()
 
 void Dispatch()
 {
+    const unsigned after_ternary_colon = s_ternary_colon;
+    s_ternary_colon = 0;
     switch (Cur()) {
     case VERI_ALWAYS: case VERI_INITIAL: case VERI_ALWAYS_COMB: case VERI_ALWAYS_FF: case VERI_ALWAYS_LATCH:
     case VERI_FINAL:
@@ -613,6 +620,21 @@ void Dispatch()
         break;
     case VERI_SEMI:
         if (s_procedural == 1) s_procedural = 0;
+        s_groups = 0;
+        s_questions = 0;
+        break;
+    case VERI_QUESTION:
+        s_questions++;
+        break;
+    case VERI_COLON:
+        s_ternary_colon = s_questions != 0;
+        if (s_questions) s_questions--;
+        break;
+    case VERI_LPAREN: case VERI_LBRACE:
+        s_groups++;
+        break;
+    case VERI_RPAREN: case VERI_RBRACE:
+        if (s_groups) s_groups--;
         break;
     case VERI_FUNCTION: case VERI_TASK: case VERI_SPECIFY:
         s_procedural = 2;
@@ -674,7 +696,7 @@ void Dispatch()
         Cell(1);
         break;
     case VERI_IDENTIFIER:
-        Identifier();
+        Identifier(after_ternary_colon);
         break;
     default:
         break;
@@ -696,6 +718,9 @@ void file_sort_veri_scan::ResetRecogniser()
     s_ended = 0;
     s_unit_depth = 0;
     s_procedural = 0;
+    s_groups = 0;
+    s_questions = 0;
+    s_ternary_colon = 0;
 }
 
 void file_sort_veri_lex::ResetUnitDepth() { s_unit_depth = 0; }
