@@ -182,6 +182,8 @@ TEST_F(OrderToolTest, PrintOrderLines)
     Write("e.vhd", "entity e is end;\narchitecture rtl of e is begin end;\n");
     Write("lib/sub.sv", "module sub; endmodule\n");
     Write("lib/unused.sv", "module unused; endmodule\n");
+    Write("lib/g.sv", "module g; endmodule\n");
+    Write("lib/g1.sv", "module g1; endmodule\n");
     ToolRun run = RunShell("cd '" + _dir + "' && '" + ToolPath() +
                            "' -m sv2017 -w mylib --discover lib --print-order top.sv pkg.sv ext.sv e.vhd ./top.sv");
     EXPECT_EQ(run.status, 0) << run.err;
@@ -226,7 +228,10 @@ TEST_F(OrderToolTest, CyclesAndScanErrors)
 
 TEST_F(OrderToolTest, DiscoveryFromLibraryDirectories)
 {
-    Write("rtl/top.sv", "module top; import cfg_pkg::*; import local_pkg::*; sub u1 (); Foo u2 (); endmodule\n");
+    // A call after the ":" of "?" and a gate instance after a delay name no unit to look for.
+    Write("rtl/top.sv", "module top; import cfg_pkg::*; import local_pkg::*; sub u1 (); Foo u2 ();\n"
+                        "function g(input x); return x; endfunction\n"
+                        "wire a, b, c, y, z; assign y = c ? a : g(b); and #(1) g1 (z, a, b); endmodule\n");
     Write("rtl/local_pkg.sv", "package local_pkg; endpackage\n");
     Write("lib/cfg_pkg.sv", "package cfg_pkg; endpackage\n");
     Write("lib/local_pkg.sv", "package local_pkg; endpackage\n");

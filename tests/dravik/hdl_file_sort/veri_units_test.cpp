@@ -96,6 +96,20 @@ TEST_F(VeriUnitsTest, InstancesAndDeclarationsByType)
          "work.pkg+package+class work.q+package+class work.r+package+class"},
         {"no_instances", 6, "module m; assign x = f(a); and g1 (o, a, b); always @(posedge c) foo (x); endmodule",
          "module:m", "-"},
+        // Calls as elements, later arguments and operands after the ":" of "?" are no instances.
+        {"call_operands", 6,
+         "module m; assign x = {f(a), g(b)}, y = h(a, k(b), c); localparam L = c ? p(1) : q(2), N = '{r(1), s(2)};\n"
+         "wire w = c ? t(1) :\n u(2); endmodule",
+         "module:m", "-"},
+        // Gate instance names after a delay or strengths, the items after them still seen.
+        {"gate_instances", 6,
+         "module m; and #(1, 2) g1 (o, a, b); or (strong0, weak1) g2 (p, a, b), g3 (q, a, b); nmos #(1) n1 (o, a, c);\n"
+         "pullup (weak1) p1 (o); sub u1 (a); endmodule",
+         "module:m", "work.sub+instance"},
+        {"items_after_operands", 6,
+         "module m; case (P ? 1 : 0) 1: sub u1 (a); default: alt u2 (a); endcase\n"
+         "assign x = {f(a), g(b)}; lbl: chk u3 (c ? a : b, d); endmodule",
+         "module:m", "work.sub+instance work.alt+instance work.chk+instance"},
         {"attribute", 6, "module m; (* keep *) sub u1 (a); endmodule", "module:m", "work.sub+instance"},
         {"bind", 6, "module m; bind top chk u_chk (.a(a)); endmodule", "module:m", "work.chk+instance"},
         {"bind_instances", 6, "module m; bind top : top.u1, top.u2 chk u_chk (.a(a)); endmodule", "module:m",

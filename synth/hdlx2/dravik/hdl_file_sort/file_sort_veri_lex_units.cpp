@@ -26,6 +26,10 @@ unsigned s_unread_count = 0;
 unsigned s_ended = 0;
 unsigned s_unit_depth = 0;
 unsigned s_procedural = 0;  // 1 in a process, 2 in a function, task, specify block or class
+unsigned s_groups = 0;      // "(" and "{" open outside processes since the last ";"
+unsigned s_questions = 0;   // "?" without its ":" since the last ";"
+unsigned s_ternary_colon = 0;  // the current token is the ":" of a "?"
+unsigned s_gates = 0;       // in a gate instantiation, up to its ";"
 const char *s_library = nullptr;
 
 void Assign(Token &to, const Token &from)
@@ -565,7 +569,7 @@ void Cell(unsigned is_use)
     ReadAgain();
 }
 
-void Identifier()
+void Identifier(unsigned after_ternary_colon)
 {
     const int before = s_prev->code;
     NextToken();  // the identifier is the previous token now
@@ -573,7 +577,11 @@ void Identifier()
         Depend(s_prev->text.Text(), nullptr, DEP_PACKAGE | DEP_CLASS);
         return;
     }
-    if (s_procedural == 0 && IsStatementStart(before)) {
+    // In a group an identifier after "," is an argument or an element ("{f(a), g(b)}"), one
+    // after the ":" of "?" an operand ("c ? f(a) : g(b)"), and one in a gate instantiation an
+    // instance name ("and #(1, 2) g1 (o, a, b);"): not an item.
+    if (s_procedural == 0 && IsStatementStart(before) && !(before == VERI_COMMA && s_groups) && !after_ternary_colon &&
+        !s_gates) {
         CheckInstantiation(s_prev->text.Text());
         return;
     }
@@ -593,6 +601,8 @@ void End()
 
 void Dispatch()
 {
+    const unsigned after_ternary_colon = s_ternary_colon;
+    s_ternary_colon = 0;
     switch (Cur()) {
     case VERI_ALWAYS: case VERI_INITIAL: case VERI_ALWAYS_COMB: case VERI_ALWAYS_FF: case VERI_ALWAYS_LATCH:
     case VERI_FINAL:
@@ -613,6 +623,30 @@ void Dispatch()
         break;
     case VERI_SEMI:
         if (s_procedural == 1) s_procedural = 0;
+        s_groups = 0;
+        s_questions = 0;
+        s_gates = 0;
+        break;
+    case VERI_AND: case VERI_NAND: case VERI_OR: case VERI_NOR: case VERI_XOR: case VERI_XNOR: case VERI_BUF:
+    case VERI_NOT: case VERI_BUFIF0: case VERI_BUFIF1: case VERI_NOTIF0: case VERI_NOTIF1: case VERI_NMOS:
+    case VERI_PMOS: case VERI_RNMOS: case VERI_RPMOS: case VERI_CMOS: case VERI_RCMOS: case VERI_TRAN:
+    case VERI_RTRAN: case VERI_TRANIF0: case VERI_TRANIF1: case VERI_RTRANIF0: case VERI_RTRANIF1: case VERI_PULLUP:
+    case VERI_PULLDOWN:
+        // A gate keyword starting an item (not an operator of a property in parentheses).
+        if (!s_procedural && !s_groups) s_gates = 1;
+        break;
+    case VERI_QUESTION:
+        s_questions++;
+        break;
+    case VERI_COLON:
+        s_ternary_colon = s_questions != 0;
+        if (s_questions) s_questions--;
+        break;
+    case VERI_LPAREN: case VERI_LBRACE:
+        s_groups++;
+        break;
+    case VERI_RPAREN: case VERI_RBRACE:
+        if (s_groups) s_groups--;
         break;
     case VERI_FUNCTION: case VERI_TASK: case VERI_SPECIFY:
         s_procedural = 2;
@@ -674,7 +708,7 @@ void Dispatch()
         Cell(1);
         break;
     case VERI_IDENTIFIER:
-        Identifier();
+        Identifier(after_ternary_colon);
         break;
     default:
         break;
@@ -696,6 +730,10 @@ void file_sort_veri_scan::ResetRecogniser()
     s_ended = 0;
     s_unit_depth = 0;
     s_procedural = 0;
+    s_groups = 0;
+    s_questions = 0;
+    s_ternary_colon = 0;
+    s_gates = 0;
 }
 
 void file_sort_veri_lex::ResetUnitDepth() { s_unit_depth = 0; }

@@ -97,8 +97,7 @@ VeriDataType *Convert(const VeriExpression *actual, const VeriIdDef *type_parame
 {
     if (!actual) return nullptr;
     VeriMapForCopy map(POINTER_HASH, 2);
-    if (actual->GetClassId() == ID_VeriSystemFunctionCall && actual->GetName() &&
-        Strings::equal(actual->GetName(), "$typeof")) {
+    if (actual->GetClassId() == ID_VeriSystemFunctionCall && actual->GetFunctionType() == VERI_SYS_CALL_TYPEOF) {
         const Array *args = actual->GetArguments();
         const VeriExpression *first = args && args->Size() ? static_cast<const VeriExpression *>(args->At(0)) : nullptr;
         return Convert(first, type_parameter, 1);

@@ -263,11 +263,13 @@ unsigned ConstInteger(const VeriExpression *expr, int64_t *value, unsigned depth
         if (!ConstInteger(expr->GetCondition(), &c, depth + 1)) return 0;
         return ConstInteger(c ? expr->GetThenExpression() : expr->GetElseExpression(), value, depth + 1);
     }
-    if (expr->GetClassId() == ID_VeriSystemFunctionCall && expr->GetName() &&
-        Strings::equal(expr->GetName(), "$clog2")) {
+    // A system call's name is kept without its '$': compare the call's id.
+    if (expr->GetClassId() == ID_VeriSystemFunctionCall && expr->GetFunctionType() == VERI_SYS_CALL_CLOG2) {
         const Array *args = expr->GetArguments();
         int64_t a = 0;
-        if (!args || args->Size() != 1 || !ConstInteger(static_cast<const VeriExpression *>(args->At(0)), &a, depth + 1))
+        // A negative argument reads as unsigned at a width not known here.
+        if (!args || args->Size() != 1 || !ConstInteger(static_cast<const VeriExpression *>(args->At(0)), &a, depth + 1) ||
+            a < 0)
             return 0;
         int64_t bits = 0;
         for (uint64_t n = a > 0 ? (uint64_t)(a - 1) : 0; n; n >>= 1) bits++;

@@ -69,11 +69,24 @@ void GenerateRegion(VeriModuleItem *item, const Array *items, VeriScope *scope, 
     RegionItems(items, &region);
 }
 
+// Whether every member of the records within a constraint evaluated: a record counts only
+// the members it knows, so one whose dimensions do not evaluate here (a constant function's
+// value) leaves the size unknown.
+unsigned FullyEvaluated(const VeriConstraint *c, unsigned depth)
+{
+    if (!c || depth > 64) return 0;
+    if (const VeriConstraint *element = c->GetElementConstraint()) return FullyEvaluated(element, depth + 1);
+    const Array *members = c->IsRecordConstraint() ? c->GetMembers() : nullptr;
+    for (unsigned i = 0; members && i < members->Size(); i++)
+        if (!FullyEvaluated(static_cast<const VeriConstraint *>(members->At(i)), depth + 1)) return 0;
+    return 1;
+}
+
 // Bit size of a data type, 0 when it cannot be told.
 unsigned DataTypeBits(const VeriDataType *type)
 {
     VeriConstraint *constraint = type ? type->EvaluateTypeInNewFrame() : nullptr;
-    const unsigned bits = constraint ? constraint->NumOfBits() : 0;
+    const unsigned bits = constraint && FullyEvaluated(constraint, 0) ? constraint->NumOfBits() : 0;
     delete constraint;
     return bits;
 }
