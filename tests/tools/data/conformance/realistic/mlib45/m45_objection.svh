@@ -67,6 +67,22 @@ class m45_objection extends m45_object;
     end
   endtask
 
+  // Waits until every objection of the list has drained, each in a thread of its own.
+  static task wait_all_drained(m45_objection objections[$], output time took);
+    time start = $time;
+    foreach (objections[i]) begin
+      fork
+        automatic int k = i;
+        begin
+          objections[k].wait_for_drain();
+          if (objections[k].trace) $display("%0t: %s drained", $time, objections[k].get_name());
+        end
+      join_none
+    end
+    wait fork;
+    took = $time - start;
+  endtask
+
   // Every source still objecting, as "name(count)".
   function string image();
     string s = "";

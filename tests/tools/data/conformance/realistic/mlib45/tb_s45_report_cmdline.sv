@@ -197,6 +197,19 @@ module tb_s45_report_cmdline;
     m45_root::get().timeout = 20us;
     m45_root::get().finish_on_completion = 0;
     m45_run_test(env);
+    begin
+      m45_objection extra[$];
+      m45_objection late = new("late_objection");
+      time took;
+      extra.push_back(m45_root::get().run_objection);
+      extra.push_back(late);
+      extra[1].raise_objection(null, "late");
+      fork
+        #30 extra[1].drop_objection(null, "late");
+      join_none
+      m45_objection::wait_all_drained(extra, took);
+      `m45_info("S45_DRAIN", $sformatf("all drained after %0t", took), M45_V_LOW)
+    end
     m45_resource_pool::get().dump();
     foreach (server.m_id_count[id]) $display("%s: %0d", id, server.m_id_count[id]);
     $finish;
