@@ -547,17 +547,20 @@ TEST_F(ItemDeclTest, AssertionFormalChecks)
 
 TEST_F(ItemDeclTest, DpiDeclarations)
 {
-    VeriNode::SetAnalysisMode(3);
     struct Case {
         const char *source;
         const char *spec;
+        unsigned mode;
         std::vector<std::string> ids;
     } cases[] = {
-        {"import \"DPI\" function int f();", "DPI", {"VERI-2046"}},
-        {"import \"DPI-C\" function int f();", "DPI-C", {}},
+        {"import \"DPI\" function int f();", "DPI", 3, {"VERI-2046"}},
+        {"import \"DPI-C\" function int f();", "DPI-C", 3, {}},
+        // Before 2009 "DPI" is the only specification string: nothing to deprecate.
+        {"import \"DPI\" function int f(); (sv2005)", "DPI", 2, {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.source);
+        VeriNode::SetAnalysisMode(c.mode);
         ResetMessagePrinterForTest();
         ItemBuilder b;
         Subprogram f = DeclareFunction(b, "f");
@@ -573,6 +576,7 @@ TEST_F(ItemDeclTest, DpiDeclarations)
         EXPECT_EQ(dpi->LocalScope(), f.scope);
         EXPECT_NE(dpi->GetDataType(), nullptr);
     }
+    VeriNode::SetAnalysisMode(3);
     // Two exports of one C name in one scope.
     ResetMessagePrinterForTest();
     ItemBuilder b;

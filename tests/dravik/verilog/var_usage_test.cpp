@@ -1,5 +1,5 @@
 // The variable-usage pass on analysed units: the unit's error mark, the driver tables
-// across a nested unit, long let chains and deep else-if chains.
+// across a nested unit, long let chains, deep else-if chains and cycle-delayed drives.
 #include <string>
 
 #include "VeriModuleItem.h"
@@ -149,6 +149,43 @@ TEST_F(VarUsage, DeepElseIfChainsAreWalkedWithoutRecursion)
     VeriNode::SetRtlElabMode();
     const std::vector<std::string> messages = Pass(unit);
     EXPECT_EQ(Errors(messages), 0u) << Join(messages);
+}
+
+// A cycle-delayed drive needs a default clocking unless it drives a clocking block, which
+// has a clock of its own; through a virtual interface (its type named directly or by a
+// typedef), an instance path or a member of a class with parameters the block stays
+// unbound at analysis.
+TEST_F(VarUsage, CycleDelayedDrivesThroughUnboundClockingBlocks)
+{
+    const struct {
+        const char *decl;
+        const char *target;
+        unsigned errors;
+    } cases[] = {
+        {"virtual cd_if v;", "v.sb.c", 0},
+        {"cd_vi v;", "v.sb.c", 0},
+        {"cd_vi v [2];", "v[1].sb.c", 0},
+        {"holder #(cd_vi) h;", "h.v.sb.c", 0},
+        {"sub u ();", "u.cb.s", 0},
+        {"holder #(logic) h;", "h.v", 1},  // a class member is no clocking signal
+    };
+    for (const auto &c : cases) {
+        ResetReader();
+        const std::string text = std::string("interface cd_if (input logic clk);\n"
+                                             "  logic c;\n"
+                                             "  clocking sb @(posedge clk); inout c; endclocking\n"
+                                             "endinterface\n"
+                                             "typedef virtual cd_if cd_vi;\n"
+                                             "class holder #(type T = int); T v; endclass\n"
+                                             "module sub; logic clk, s; clocking cb @(posedge clk); output s; endclocking endmodule\n"
+                                             "module cd;\n  ") +
+                                 c.decl + "\n  task t(); " + c.target + " <= ##1 1; endtask\nendmodule\n";
+        SCOPED_TRACE(text);
+        ASSERT_EQ(Errors(Analyse(text, SYSTEM_VERILOG)), 0u);
+        VeriNode::SetRtlElabMode();
+        const std::vector<std::string> messages = Pass(Unit("cd"));
+        EXPECT_EQ(Errors(messages), c.errors) << Join(messages);
+    }
 }
 
 } // namespace

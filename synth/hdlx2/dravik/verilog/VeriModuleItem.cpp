@@ -894,9 +894,10 @@ void VeriFunctionDecl::ProcessDeclaration()
 
 namespace {
 
+// "DPI" gave way to "DPI-C" in SystemVerilog 2009; before it, "DPI" is the only form.
 void WarnDeprecatedDpi(const VeriTreeNode *decl, const char *spec_string)
 {
-    if (Strings::equal(spec_string, "DPI"))
+    if (Strings::equal(spec_string, "DPI") && VeriNode::IsSystemVerilog2009OrLater())
         decl->Warning("DPI has been deprecated for import/export declarations; use DPI-C instead");
 }
 

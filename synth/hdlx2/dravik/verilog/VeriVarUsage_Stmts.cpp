@@ -65,26 +65,31 @@ unsigned DefaultClockingInForce(const VeriScope *scope)
     return 0;
 }
 
-// A port of an interface, or a name whose declared type is not bound at analysis (the
-// interface of an interface port may be bound only at elaboration).
+// A port of an interface, a virtual interface (its type written directly or through a
+// typedef), or a name whose declared type is not bound at analysis (the interface of an
+// interface port may be bound only at elaboration): members through it stay unbound here.
 unsigned MayBeInterfacePort(const VeriIdDef *id)
 {
-    if (id->IsInterfacePort()) return 1;
+    if (id->IsInterfacePort() || id->IsVirtualInterface()) return 1;
     VeriDataType *type = id->GetDataType();
     VeriName *type_name = type ? type->GetTypeName() : nullptr;
     return type_name && !type_name->GetId() ? 1 : 0;
 }
 
 // The target, or one of its prefixes, names a clocking block (a clocking drive has a clock
-// of its own), or may: a member reached through an interface port, left unbound until
-// elaboration, may be one.
+// of its own), or may: a member reached through an interface port or a virtual interface,
+// left unbound until elaboration, may be one; so may a block and signal both left unbound
+// below any prefix (an instance path, a member of a class with parameters), as a clocking
+// signal is named block.signal below its interface or instance.
 unsigned DrivesClockingBlock(const VeriExpression *target)
 {
-    unsigned unbound = 0;
+    unsigned unbound = 0, unbound_members = 0;
     for (unsigned depth = 0; target && depth < 64; depth++, target = target->GetPrefix()) {
         const VeriIdDef *id = target->GetId();
         if (id && (id->IsClockingId() || (unbound && MayBeInterfacePort(id)))) return 1;
-        if (!id) unbound = 1;
+        if (id) continue;
+        unbound = 1;
+        if (target->IsSelectedName() && ++unbound_members == 2) return 1;
     }
     return 0;
 }
