@@ -543,6 +543,8 @@ void VeriIndexedId::Resolve(VeriScope *scope, unsigned context)
         _id->CheckReference(context, this, 0);
         _id->CheckClassMemberAccess(scope, _prefix);
     }
+    // A function named without its arguments and then selected (f[0]).
+    _prefix->CheckFunctionNameAsValue(scope);
     if (_id && !In(context, {14, 15, 17, 24, 56, 58, 63, 65})) _id->ClearOnehotCandidate();
     const unsigned verilog = !IsSystemVerilog() && !IsAms();
     if (_id && verilog && _id->GetDimensions() && _id->DimensionCount() > 1)
@@ -570,6 +572,7 @@ void VeriIndexedId::ResolveName(VeriScope *scope, unsigned context, unsigned rev
     _prefix->ResolveName(scope, context, reverse);
     _id = _prefix->GetId();
     if (_id && _id->IsClassOrInterfaceType()) _id = nullptr;
+    _prefix->CheckFunctionNameAsValue(scope);
     if (_index && _index->IsRange()) {
         if (_id && (_id->IsInst() || _id->IsPort())) _index->Warning("range is not allowed in a prefix");
         else _index->Error("range is not allowed in a prefix");
@@ -592,6 +595,7 @@ void VeriIndexedMemoryId::Resolve(VeriScope *scope, unsigned context)
         _id = nullptr;
         _prefix->SetReferencedVariable(nullptr);
     }
+    _prefix->CheckFunctionNameAsValue(scope);
     const unsigned hierarchical = _prefix->IsHierarchicalName();
     if (!_id) {
         if (!hierarchical && _prefix->GetName() && context != 65) Error("'%s' is not declared", _prefix->GetName());
@@ -626,6 +630,7 @@ void VeriIndexedMemoryId::ResolveName(VeriScope *scope, unsigned context, unsign
     _prefix->ResolveName(scope, context, reverse);
     _id = _prefix->GetReferencedId();
     if (_id && _id->IsClassOrInterfaceType()) _id = nullptr;
+    _prefix->CheckFunctionNameAsValue(scope);
     const unsigned count = _indexes ? _indexes->Size() : 0;
     for (unsigned i = 0; i < count; i++) {
         VeriExpression *index = static_cast<VeriExpression *>(_indexes->At(i));

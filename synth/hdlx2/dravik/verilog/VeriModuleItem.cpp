@@ -773,6 +773,10 @@ unsigned VeriSubprogramDecl::AssignPortDirections(unsigned *has_input, unsigned 
         if (dir == VERI_OUTPUT || dir == VERI_INOUT) output_seen = 1;
         if (dir == VERI_CONST || dir == VERI_REF) *has_const_or_ref = 1;
     }
+    // The body of a DPI subprogram whose ports are declared in the body: each port's type is
+    // judged here, as the header's port list is judged when it is parsed.
+    if (_prototype && _prototype->IsDPIDecl() && !_ansi_io_list)
+        veri_yacc::CheckDpiFormalTypes(_ports, _prototype->GetDPIKind() == VERI_EXPORT);
     return output_seen;
 }
 

@@ -4,6 +4,7 @@
 
 #include "VeriTokens.h"
 
+#include "Message.h"
 #include "RuntimeVariables.h"
 #include "Strings.h"
 #include "VeriExpression.h"
@@ -266,6 +267,25 @@ void QueueWriteIndex(const VeriIndexedId &name, const VeriExpression *index, con
         name.Warning("invalid index value for writing operation on queue '%s'", id->Name());
 }
 
+// A variable of a sequence or property expression must have a type the assertion can sample
+// (no event, chandle or class handle; reals, strings and dynamic arrays by edition). An
+// automatic variable is allowed only where the assertion stands inside a process.
+void AssertionReference(const VeriIdDef *id, const VeriTreeNode *ref, const Ctx *context, unsigned kind)
+{
+    if (!context || !context->Has(Ctx::IN_ASSERTION)) return;
+    if (kind == VAR_USAGE_SCOPE_PREFIX || kind == VAR_USAGE_MEMBER_READ || kind == VAR_USAGE_TYPE_OPERAND) return;
+    if (kind == VAR_USAGE_SUBPROGRAM_NAME && !id->IsFunction() && !id->IsSequenceDeclId() && !id->IsPropertyDeclId()) return;
+    VeriTypeInfo *type = id->CreateTypeInfo();
+    if (type && !type->IsTypeless() && !type->IsTypeType() && !type->IsFromVhdl()) {
+        const unsigned in_process = context->ProcessKind() || VeriVarUsageState::enclosing_process_kind;
+        // The type model reports on its own; the pass counts what it reported.
+        const unsigned before = MessagePrinter::ErrorCount();
+        type->CheckReferenceInSequence(id, ref, in_process);
+        VeriVarUsageState::errors += MessagePrinter::ErrorCount() - before;
+    }
+    delete type;
+}
+
 } // namespace
 
 void VeriVarUsage::CheckCalledMember(const VeriName *name, const VeriVarUsageContext *context)
@@ -315,6 +335,7 @@ void VeriIdRef::VarUsage(VeriVarUsageContext *context, unsigned kind)
     // A sampled value is taken in the preponed region, where no local variable has a value.
     if (VeriVarUsageState::sampled_value_depth && id->IsAssertionLocalVariable())
         VeriVarUsageState::Error(this, "use of local variable '%s' in sampled value function is illegal", id->Name());
+    AssertionReference(id, this, context, kind);
     // A genvar has a value only inside the generate loop it controls. Subprogram bodies count
     // their loops afresh, so a function inside a generate loop is told by the loop nesting.
     if (id->IsGenVar() && !VeriNode::IsAms() && !VeriVarUsageState::loop_depth &&

@@ -414,6 +414,9 @@ public:
     // from the present scope inward (the outer names bound on the way), or null.
     static VeriIdDef *NestedClass(VeriExpression *prefix);
     static void CheckDpiSubprogram(Array *ports, VeriDataType *return_type, unsigned export_flag, unsigned pure);
+    // The type of each identifier against what a DPI formal may carry; an export also refuses
+    // dynamic arrays and queues.
+    static void CheckDpiFormalTypes(const Array *ids, unsigned export_flag);
     // Header actions: the name declared, its scope opened in a region; the end actions build
     // the node and make the scope present before the name present again.
     static void *BeginSubprogram(VeriExpression *name, unsigned task);

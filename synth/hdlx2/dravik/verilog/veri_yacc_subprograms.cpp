@@ -11,6 +11,7 @@
 #include "VeriModuleItem.h"
 #include "VeriScope.h"
 #include "VeriTokens.h"
+#include "VeriTypeInfo.h"
 #include "veri_yacc_values.h"
 
 void VeriYaccRegionScopeTaken(void *region);
@@ -65,6 +66,8 @@ void DeclareSimpleSubprogramId(VeriName *name, unsigned task, unsigned dpi_expor
             name->SetReferencedVariable(existing);
             OpenSubprogramScope(nullptr);
             veri_yacc::CheckDpiSubprogram(item->GetPortDecls(), item->GetDataType(), 1, 0);
+            // Ports declared in the body (no port list in the header) are judged one by one.
+            if (!item->GetPortDecls()) veri_yacc::CheckDpiFormalTypes(item->GetPorts(), 1);
             Strings::free(text);
             return;
         }
@@ -189,17 +192,14 @@ unsigned IsDpiReturnToken(unsigned token)
     }
 }
 
-// The data type a type reference names, followed through type identifiers (a bounded walk).
-const VeriDataType *ResolveNamedType(const VeriDataType *type)
+// The built-in type a DPI return value stands for: an enumeration for its base type, then a
+// packed array for its element type, one level each; null when that is not a built-in type
+// (an unpacked array, a structure, a class, an unknown name).
+const VeriTypeInfo *DpiReturnBase(const VeriTypeInfo *type)
 {
-    for (unsigned i = 0; type && i < 64; i++) {
-        if (type->GetType() || type->IsEnumType()) return type;
-        VeriIdDef *id = type->GetId();
-        const VeriDataType *named = id && id->GetClassId() == ID_VeriTypeId ? id->GetDataType() : nullptr;
-        if (!named || named == type) return type;
-        type = named;
-    }
-    return type;
+    if (type && type->IsEnumType()) type = type->GetEnumBaseType();
+    if (type && type->IsPackedArrayType()) type = type->GetElementType();
+    return type && type->IsBuiltInType() ? type : nullptr;
 }
 
 } // namespace
@@ -266,22 +266,28 @@ unsigned veri_yacc::MoveNestedClassMethod(VeriModuleItem *decl)
     return 1;
 }
 
+void veri_yacc::CheckDpiFormalTypes(const Array *ids, unsigned export_flag)
+{
+    for (unsigned i = 0; ids && i < ids->Size(); i++) {
+        const VeriIdDef *id = static_cast<const VeriIdDef *>(ids->At(i));
+        VeriTypeInfo *type = id ? id->CreateTypeInfo() : nullptr;
+        if (type) type->CheckFormalArgumentType(id, export_flag);
+        delete type;
+    }
+}
+
 void veri_yacc::CheckDpiSubprogram(Array *ports, VeriDataType *return_type, unsigned export_flag, unsigned pure)
 {
-    (void)export_flag;
     if (return_type) {
-        const VeriDataType *type = ResolveNamedType(return_type);
-        unsigned token = type ? type->GetType() : 0;
-        if (type && type->IsEnumType()) {
-            // An enumeration stands for its base type (int when none is written).
-            const VeriDataType *base = ResolveNamedType(type->GetEnumBaseType());
-            token = base ? base->GetType() : (unsigned)VERI_INT;
-        }
+        VeriTypeInfo *type = return_type->CreateTypeInfo(nullptr);
+        const VeriTypeInfo *base = DpiReturnBase(type);
+        const unsigned token = base ? base->Type() : 0;
         if (token == VERI_VOID) {
             if (pure) return_type->Warning("only non-void DPI functions can be specified as pure");
         } else if (!IsDpiReturnToken(token)) {
             return_type->Error("illegal DPI function return value detected");
         }
+        delete type;
     }
     for (unsigned i = 0; ports && i < ports->Size(); i++) {
         VeriExpression *port = static_cast<VeriExpression *>(ports->At(i));
@@ -291,6 +297,7 @@ void veri_yacc::CheckDpiSubprogram(Array *ports, VeriDataType *return_type, unsi
         if (dir == VERI_REF) decl->Error("ref mode is not a legal mode for a DPI argument");
         else if (pure && (dir == VERI_OUTPUT || dir == VERI_INOUT))
             decl->Warning("output/inout argument cannot be specified in a pure DPI function");
+        CheckDpiFormalTypes(decl->GetIds(), export_flag);
     }
 }
 
