@@ -251,9 +251,9 @@ void VeriIdRef::Resolve(VeriScope *scope, unsigned context)
     CheckCallableAsValue(Id(), scope, context, 1, this);
     if (!In(context, {14, 15, 17, 24, 56, 58, 63, 65})) Id()->ClearOnehotCandidate();
     CheckMemoryUse(Id(), context, 0, this);
-    if (context != 23) {
-        if (Array *formals = (VeriResolve::IsSequenceId(Id()) || VeriResolve::IsPropertyId(Id()) || Id()->IsLetId())
-                                 ? VeriResolve::FormalsOf(Id()) : nullptr) {
+    // Only sequences, properties and lets are resolved at their use (their kind asked once).
+    if (context != 23 && (VeriResolve::IsSequenceId(Id()) || VeriResolve::IsPropertyId(Id()) || Id()->IsLetId())) {
+        if (Array *formals = VeriResolve::FormalsOf(Id())) {
             for (unsigned i = 0; i < formals->Size(); i++) {
                 VeriIdDef *formal = static_cast<VeriIdDef *>(formals->At(i));
                 if (formal && !formal->GetInitialValue())

@@ -142,7 +142,8 @@ void VeriIdDef::CheckReference(unsigned context, const VeriTreeNode *at, unsigne
     // References inside a modport never mark.
     const VeriIdDef *owner = _present_scope ? _present_scope->Owner() : nullptr;
     if (owner && owner->IsModportId()) no_mark = 1;
-    const unsigned untyped_port = IsPort() && !GetEffectiveDataType() && !GetType() && !GetNetKind();
+    // Asked only by the contexts that need them (most uses are reads, which need none).
+    auto untyped_port = [this] { return IsPort() && !GetEffectiveDataType() && !GetType() && !GetNetKind(); };
     if (_in_fork_join_any_none == 1 && (IsRef() || IsConstRef()))
         report->Error("arguments passed by reference cannot be used within fork-join_any or fork_join_none blocks");
     if (context > 64) return;
@@ -165,21 +166,23 @@ void VeriIdDef::CheckReference(unsigned context, const VeriTreeNode *at, unsigne
         }
         if (!no_mark) SetUsed();
     };
-    const VeriModuleItem *item = GetModuleItem();
-    const unsigned coverpoint_item = item && item->IsCoverpoint();
+    auto coverpoint_item = [this] {
+        const VeriModuleItem *item = GetModuleItem();
+        return item && item->IsCoverpoint();
+    };
     // Target use: the identifier is written.
     auto target = [&]() {
         if (!IsVar() && !IsGenVar() && !IsGenerateLoopIndexParam() && !IsCovergroupType() && !IsCovgOptionId() &&
-            !coverpoint_item)
+            !coverpoint_item())
             report->Error("cannot assign to non-variable '%s'", name);
         if (IsAnalogNet()) report->Error("cannot assign to analog net '%s'", name);
         if (context == 20 || context == 53) {
             // A genvar is stepped by its generate loop (i++ comes here as a procedural step).
-            if (!untyped_port && !IsReg() && !IsCovergroupType() && !IsGenVar() &&
-                !IsAssertionLocalVariable() && !IsCovgOptionId() && !IsVirtualInterface() && !coverpoint_item)
+            if (!untyped_port() && !IsReg() && !IsCovergroupType() && !IsGenVar() &&
+                !IsAssertionLocalVariable() && !IsCovgOptionId() && !IsVirtualInterface() && !coverpoint_item())
                 report->Error("procedural assignment to a non-register '%s' is not permitted", name);
         } else if (context == 18 || context == 19) {
-            if (!untyped_port && !IsNet() && !IsVariableBit25() && !IsVariableBit26() && !IsSystemVerilog())
+            if (!untyped_port() && !IsNet() && !IsVariableBit25() && !IsVariableBit26() && !IsSystemVerilog())
                 report->Error("concurrent assignment to a non-net '%s' is not permitted", name);
         } else if (context == 22) {
             if (!IsGenVar() && !IsGenerateLoopIndexParam()) report->Error("only genvar can be assigned here");
@@ -193,7 +196,7 @@ void VeriIdDef::CheckReference(unsigned context, const VeriTreeNode *at, unsigne
             report->Warning("assignment to foreach-loop index variable '%s' is not allowed", name);
         if (!no_mark) SetAssigned();
     };
-    const unsigned constant_formal = IsSeqPropertyFormal() && IsVariableBit28();
+    auto constant_formal = [this] { return IsSeqPropertyFormal() && IsVariableBit28(); };
 
     switch (context) {
     case 0:
@@ -240,7 +243,7 @@ void VeriIdDef::CheckReference(unsigned context, const VeriTreeNode *at, unsigne
         if (IsTypeParam()) report->Error("type identifier '%s' used in illegal context", name);
         return;
     case 28:   // gate_inout_port_connection
-        if (!untyped_port && !IsNet()) report->Error("illegal expression in target");
+        if (!untyped_port() && !IsNet()) report->Error("illegal expression in target");
         if (!no_mark) {
             SetUsed();
             SetAssigned();
@@ -248,14 +251,14 @@ void VeriIdDef::CheckReference(unsigned context, const VeriTreeNode *at, unsigne
         return;
     case 25:   // param_expression
         if (!IsParam() && !IsGenVar() && !IsTypeParam() && !IsClassOrInterfaceType() && !IsFunction() &&
-            !IsVariableBit25() && !IsLetId() && !constant_formal)
+            !IsVariableBit25() && !IsLetId() && !constant_formal())
             report->Error("'%s' is not a constant", name);
         if (!no_mark) SetUsed();
         return;
     case 9:    // constant_expression
     case 10:   // param_initial_expression
     case 11:   // param_initial_expression_from_command
-        if (!IsParam() && !IsGenVar() && !IsFunction() && !IsLetId() && !IsVariableBit25() && !constant_formal)
+        if (!IsParam() && !IsGenVar() && !IsFunction() && !IsLetId() && !IsVariableBit25() && !constant_formal())
             report->Error("'%s' is not a constant", name);
         if (GetKind() == VERI_SPECPARAM && (context == 10 || context == 11))
             report->Warning("specparam '%s' is not allowed here", name);

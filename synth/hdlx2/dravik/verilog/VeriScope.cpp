@@ -724,6 +724,28 @@ VeriIdDef *VeriScope::FindBoundInstance(const char *name) const
     return nullptr;
 }
 
+// 1 when FindLocalExactHashed surely answers nothing for a name of this hash, told from the
+// scope's fields alone: no with clause, and no declarations or none in the name's hash group
+// (nor its import names), no label to reach through empty scopes, no owner answering its own
+// name and no bound instances. The upward walk passes such scopes without the call.
+inline unsigned VeriScope::SurelyMisses(unsigned hash) const
+{
+    if (_rare && _rare->with_scope) return 0;
+    if (!_declarations) return 1;
+    return !MayHoldName(hash) && !(_flags & (1u | 1u << 9)) && !VeriNode::IsRtlElabMode();
+}
+
+// 1 when this package's scope surely gives no identifier for a name of this hash through an
+// import (FindForImportHashed, then FindInExports): a package of the design's own, which
+// declares nothing of the name's hash group and imports and exports nothing.
+unsigned VeriScope::ImportSurelyMisses(unsigned hash) const
+{
+    if (MayHoldName(hash) || _imports || Seen().exports || !_owner) return 0;
+    if (!_owner->IsUnitIdOfPackage() || _owner->IsCompilationUnitId()) return 0;
+    const VeriModule *module = _owner->GetModule();
+    return module && module->IsConvertedPackage() ? 0 : 1;
+}
+
 VeriIdDef *VeriScope::FindLocalExactHashed(const char *name, unsigned hash, const VeriTreeNode *from,
                                            const VeriScope *from_scope, unsigned no_label_fallback) const
 {
@@ -936,7 +958,8 @@ VeriIdDef *VeriScope::FindHashed(const char *name, unsigned hash, const VeriTree
     } numbered;
     for (VeriScope *scope = this; scope; scope = scope->_upper) {
         // FindLocalHashed, the owner's kind asked once for this step and the last one.
-        if (VeriIdDef *d = scope->FindLocalExactHashed(name, hash, from, from_scope, 0)) return d;
+        if (!scope->SurelyMisses(hash))
+            if (VeriIdDef *d = scope->FindLocalExactHashed(name, hash, from, from_scope, 0)) return d;
         const unsigned unit = IsDesignUnitId(scope->_owner);
         if (unit)
             if (VeriIdDef *d = scope->FindInConvertedPackage(name)) return d;
@@ -951,6 +974,7 @@ VeriIdDef *VeriScope::FindHashed(const char *name, unsigned hash, const VeriTree
             unsigned ambiguous = 0;
             // 1 to stop: the name is ambiguous.
             auto consider = [&](VeriScope *package, Map *names) -> unsigned {
+                if (package->ImportSurelyMisses(hash)) return 0;
                 MapItem *wildcard = names ? names->GetItem(WILDCARD) : nullptr;
                 if (!wildcard) return 0;
                 VeriIdDef *h = package->FindForImportHashed(name, hash, nullptr, 0);

@@ -225,6 +225,8 @@ private:
                                const VeriScope *from_scope) const;
     VeriIdDef *FindLocalExactHashed(const char *name, unsigned hash, const VeriTreeNode *from,
                                     const VeriScope *from_scope, unsigned no_label_fallback) const;
+    inline unsigned SurelyMisses(unsigned hash) const;
+    unsigned ImportSurelyMisses(unsigned hash) const;
     // The rare steps of FindLocalExactHashed: the with clause's class, the first full
     // definition among extern units of the name (from its first entry), a compilation-unit
     // declaration after the reference and the instances of binds.
