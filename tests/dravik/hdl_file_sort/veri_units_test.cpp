@@ -106,6 +106,28 @@ TEST_F(VeriUnitsTest, InstancesAndDeclarationsByType)
          "module m; and #(1, 2) g1 (o, a, b); or (strong0, weak1) g2 (p, a, b), g3 (q, a, b); nmos #(1) n1 (o, a, c);\n"
          "pullup (weak1) p1 (o); sub u1 (a); endmodule",
          "module:m", "work.sub+instance"},
+        // Calls in assertion action blocks, property bodies, for-loop processes, forks and
+        // keyed patterns, and modport names, are no instances either.
+        {"calls_in_other_places", 6,
+         "module m; a1: assert property (p) bump(); assert property (q) else report(1, 2);\n"
+         "a2: assert property (p) pass(); else fail(1);\n"
+         "property pr; @(posedge c) disable iff (r) step(a, b); endproperty sequence sq; hold(a); endsequence\n"
+         "initial for (int i = 0; i < 4; i++) drive(i); initial fork f1(1); f2(2); join\n"
+         "localparam int T [2] = '{0: enc(1), 1: enc(2)}; endmodule\n"
+         "interface i; modport a (input x), b (output y); endinterface",
+         "module:m interface:i", "-"},
+        {"items_after_assertions", 6,
+         "module m; assert property (p) else begin report(1); end sub u1 (a);\n"
+         "property pr; a |-> b; endproperty chk u2 (a); initial for (i = 0; i < 2; i++) x = i; alt u3 (a);\n"
+         "initial begin fork t1(); join_none wait fork; disable fork; end top_a u4 (a);\n"
+         "initial randsequence (main) main : rand join a b; a : { f(1); }; b : { f(2); }; endsequence\n"
+         "initial begin randcase 1: f(1); 2: f(2); endcase f(3); end\n"
+         "if (G) gen_a u7 (a); else gen_b u8 (a);\n"
+         "covergroup cg @(posedge c); coverpoint v { bins d = default sequence; } endgroup top_b u5 (a);\n"
+         "endmodule\nchecker ck (sequence s, property p); endchecker\nmodule n; ck u6 (a, b); endmodule",
+         "module:m checker:ck module:n",
+         "work.sub+instance work.chk+instance work.alt+instance work.top_a+instance work.gen_a+instance work.gen_b+instance "
+         "work.top_b+instance work.ck+instance"},
         {"items_after_operands", 6,
          "module m; case (P ? 1 : 0) 1: sub u1 (a); default: alt u2 (a); endcase\n"
          "assign x = {f(a), g(b)}; lbl: chk u3 (c ? a : b, d); endmodule",

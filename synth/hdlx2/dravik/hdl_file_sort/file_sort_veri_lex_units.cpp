@@ -29,7 +29,9 @@ unsigned s_procedural = 0;  // 1 in a process, 2 in a function, task, specify bl
 unsigned s_groups = 0;      // "(" and "{" open outside processes since the last ";"
 unsigned s_questions = 0;   // "?" without its ":" since the last ";"
 unsigned s_ternary_colon = 0;  // the current token is the ":" of a "?"
-unsigned s_gates = 0;       // in a gate instantiation, up to its ";"
+unsigned s_no_items = 0;    // in a gate instantiation or a modport declaration, up to its ";"
+unsigned s_assertion = 0;   // the process open is a concurrent assertion's action
+unsigned s_assertion_ended = 0;  // the current token follows the ";" of an assertion's action
 const char *s_library = nullptr;
 
 void Assign(Token &to, const Token &from)
@@ -577,11 +579,12 @@ void Identifier(unsigned after_ternary_colon)
         Depend(s_prev->text.Text(), nullptr, DEP_PACKAGE | DEP_CLASS);
         return;
     }
-    // In a group an identifier after "," is an argument or an element ("{f(a), g(b)}"), one
-    // after the ":" of "?" an operand ("c ? f(a) : g(b)"), and one in a gate instantiation an
-    // instance name ("and #(1, 2) g1 (o, a, b);"): not an item.
-    if (s_procedural == 0 && IsStatementStart(before) && !(before == VERI_COMMA && s_groups) && !after_ternary_colon &&
-        !s_gates) {
+    // In a group an identifier after "," or ":" is an argument or an element ("{f(a), g(b)}",
+    // "'{1: f(a)}"), one after the ":" of "?" an operand ("c ? f(a) : g(b)"), one in a gate
+    // instantiation an instance name ("and #(1, 2) g1 (o, a, b);") and one in a modport a
+    // modport name: not an item.
+    if (s_procedural == 0 && IsStatementStart(before) && !((before == VERI_COMMA || before == VERI_COLON) && s_groups) &&
+        !after_ternary_colon && !s_no_items) {
         CheckInstantiation(s_prev->text.Text());
         return;
     }
@@ -590,6 +593,7 @@ void Identifier(unsigned after_ternary_colon)
 
 void End()
 {
+    s_groups = 0;  // a group still open at "end" is not closed by anything after it
     NextToken();
     if (Cur() == VERI_ELSE) {
         if (s_procedural) s_procedural--;
@@ -601,8 +605,9 @@ void End()
 
 void Dispatch()
 {
-    const unsigned after_ternary_colon = s_ternary_colon;
+    const unsigned after_ternary_colon = s_ternary_colon, after_assertion = s_assertion_ended;
     s_ternary_colon = 0;
+    s_assertion_ended = 0;
     switch (Cur()) {
     case VERI_ALWAYS: case VERI_INITIAL: case VERI_ALWAYS_COMB: case VERI_ALWAYS_FF: case VERI_ALWAYS_LATCH:
     case VERI_FINAL:
@@ -612,8 +617,44 @@ void Dispatch()
         SkipEndLabel();
         if (s_procedural) s_procedural++;
         break;
-    case VERI_CASE: case VERI_CASEX: case VERI_CASEZ:
+    case VERI_CASE: case VERI_CASEX: case VERI_CASEZ: case VERI_RANDCASE: case VERI_RANDSEQUENCE:
         if (s_procedural) s_procedural++;
+        break;
+    case VERI_FORK:
+        // A block, but "wait fork;" and "disable fork;" are statements.
+        if (s_procedural && s_prev->code != VERI_WAIT && s_prev->code != VERI_DISABLE) s_procedural++;
+        break;
+    case VERI_JOIN: case VERI_JOIN_ANY: case VERI_JOIN_NONE:
+        // "rand join" is a production of a randsequence, no end of a fork.
+        if (s_prev->code != VERI_RAND && s_procedural && --s_procedural == 1) s_procedural = 0;
+        break;
+    case VERI_ASSERT: case VERI_ASSUME: case VERI_COVER: case VERI_RESTRICT: case VERI_EXPECT:
+        // A concurrent assertion starting an item: its action block is procedural code.
+        if (!s_procedural && !s_groups && IsStatementStart(s_prev->code)) {
+            s_procedural = 1;
+            s_assertion = 1;
+        }
+        break;
+    case VERI_ELSE:
+        // The fail action after an assertion's pass action ("assert property (p) f(); else g();").
+        if (after_assertion && !s_procedural) s_procedural = 1;
+        break;
+    case VERI_PROPERTY: case VERI_SEQUENCE:
+        // A declaration starting an item (not a formal's type, "default sequence" in bins, or
+        // the keyword after an assertion, whose process is open already).
+        if (!s_procedural && !s_groups && IsStatementStart(s_prev->code)) s_procedural = 2;
+        break;
+    case VERI_ENDPROPERTY:
+        SkipEndLabel();
+        s_procedural = 0;
+        break;
+    case VERI_ENDSEQUENCE:
+        // The end of a sequence declaration or of a randsequence in a process.
+        SkipEndLabel();
+        if (s_procedural && --s_procedural == 1) s_procedural = 0;
+        break;
+    case VERI_MODPORT:
+        if (!s_procedural) s_no_items = 1;
         break;
     case VERI_END:
         End();
@@ -622,10 +663,16 @@ void Dispatch()
         if (s_procedural && --s_procedural == 1) s_procedural = 0;
         break;
     case VERI_SEMI:
-        if (s_procedural == 1) s_procedural = 0;
+        // A ";" inside the parentheses of a process's statement (a for header) ends nothing.
+        if (s_procedural == 1 && s_groups) break;
+        if (s_procedural == 1) {
+            s_procedural = 0;
+            s_assertion_ended = s_assertion;
+            s_assertion = 0;
+        }
         s_groups = 0;
         s_questions = 0;
-        s_gates = 0;
+        s_no_items = 0;
         break;
     case VERI_AND: case VERI_NAND: case VERI_OR: case VERI_NOR: case VERI_XOR: case VERI_XNOR: case VERI_BUF:
     case VERI_NOT: case VERI_BUFIF0: case VERI_BUFIF1: case VERI_NOTIF0: case VERI_NOTIF1: case VERI_NMOS:
@@ -633,7 +680,7 @@ void Dispatch()
     case VERI_RTRAN: case VERI_TRANIF0: case VERI_TRANIF1: case VERI_RTRANIF0: case VERI_RTRANIF1: case VERI_PULLUP:
     case VERI_PULLDOWN:
         // A gate keyword starting an item (not an operator of a property in parentheses).
-        if (!s_procedural && !s_groups) s_gates = 1;
+        if (!s_procedural && !s_groups) s_no_items = 1;
         break;
     case VERI_QUESTION:
         s_questions++;
@@ -679,10 +726,12 @@ void Dispatch()
     case VERI_ENDMODULE: case VERI_ENDINTERFACE: case VERI_ENDPACKAGE:
         LowerDepth(1);
         SkipEndLabel();
+        s_groups = 0;
         break;
     case VERI_ENDPRIMITIVE: case VERI_ENDCONFIG: case VERI_ENDPROGRAM: case VERI_ENDCHECKER:
         LowerDepth(0);
         SkipEndLabel();
+        s_groups = 0;
         break;
     case VERI_ENDGENERATE: case VERI_ENDGROUP:
         SkipEndLabel();
@@ -733,7 +782,9 @@ void file_sort_veri_scan::ResetRecogniser()
     s_groups = 0;
     s_questions = 0;
     s_ternary_colon = 0;
-    s_gates = 0;
+    s_no_items = 0;
+    s_assertion = 0;
+    s_assertion_ended = 0;
 }
 
 void file_sort_veri_lex::ResetUnitDepth() { s_unit_depth = 0; }
