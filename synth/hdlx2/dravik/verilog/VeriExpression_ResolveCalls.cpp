@@ -265,10 +265,12 @@ void ResolveCallArguments(const VeriTreeNode *at, VeriIdDef *id, Array *args, Ve
         unsigned arg_context = context;
         if (is_let) arg_context = 65;
         else if (context == 41) arg_context = 0;
-        else if (!formal || formal->IsInterfacePort() || NamesInstanceForTypeParameter(formal, actual, scope))
+        else if (!formal || formal->IsInterfacePort() || formal->IsVirtualInterface() ||
+                 NamesInstanceForTypeParameter(formal, actual, scope))
             // A method through a handle is bound only by the handle's type, which may take an
             // interface as a type parameter (`h.add(bus)`, `h.q.push_back(bus)`): an instance is
-            // then taken as for an interface port.
+            // then taken as for an interface port. So is one given to a virtual-interface formal
+            // (its type named directly or by a typedef): the instance is the value it takes.
             arg_context = id || (called && called->GetPrefix() && NamesInstance(actual, scope)) ? 8 : context;
         else if ((formal->IsOutput() || formal->IsInout()) && context != 9 && context != 10) arg_context = 20;
         const unsigned errors = MessagePrinter::ErrorCount();

@@ -449,7 +449,10 @@ void VeriJumpStatement::Resolve(VeriScope *scope, unsigned context)
         else if (!_expr && is_function && decl && !function_void && !is_new)
             Warning("%s statement for '%s' expects an expression", keyword, target->Name() ? target->Name() : "");
     }
-    VeriResolve::Expr(_expr, scope, 0);
+    // A function returning a virtual interface takes an interface instance, as an assignment
+    // to a virtual interface does.
+    const unsigned returns_interface = token == VERI_RETURN && target && target->IsFunction() && target->IsVirtualInterface();
+    VeriResolve::Expr(_expr, scope, returns_interface ? 8 : 0);
     ResolveAttributes(scope);
     if (_expr && target && token == VERI_RETURN && target->IsFunction()) CheckReturnValue(target);
 }
