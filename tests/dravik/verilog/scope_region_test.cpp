@@ -127,6 +127,8 @@ TEST_F(ScopeImportParseTest, LocalDeclarationAfterAnImportOfTheName)
         {"import p::*; function int b(); return 0; endfunction", 1, 0, {}},
         // A name of the package read after the declaration's name, in its dimensions.
         {"import p::*; logic b [$bits(c)];", 1, 0, {}},
+        // A loop variable, declared by its use.
+        {"import p::*; int a [2]; initial foreach (a[b]) a[b] = 0; logic b;", 1, 0, {}},
         // The other names stay visible through the wildcard.
         {"import p::*; logic b; assign c = b;", 1, 0, {}},
         {"import p::*; assign c = b; logic b;", 0, 0, {"E VERI-1116 'b' is already declared"}},

@@ -550,6 +550,9 @@ public:
     static VeriExpression *MakeParenthesized(VeriExpression *expr);
     // The name with the range chain turned into index selects; null when rejected.
     static VeriExpression *MakeIndexedName(VeriExpression *name, VeriRange *dims);
+    // A keyed item of an assignment pattern. A simple name as key is mostly a member's name,
+    // read as a reference before the pattern is known: it imports no package item.
+    static VeriExpression *MakePatternItem(VeriExpression *key, VeriExpression *value);
     static VeriExpression *MakeIndexedExpr(VeriExpression *expr, VeriRange *range);
     static VeriExpression *MakeSelectedName(VeriExpression *prefix, char *suffix);
     static VeriExpression *MakeScopeName(VeriExpression *prefix, char *suffix, Array *params);

@@ -3008,7 +3008,7 @@ pattern_list
 
 pattern_element
     : pattern
-    | pattern_concat_label ":" pattern { $$ = VeriParseValue(); $$.word.node = new VeriConcatItem(E($1), E($3)); }
+    | pattern_concat_label ":" pattern { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakePatternItem(E($1), E($3)); }
     | simple_type ":" pattern { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeTypeKeyedPattern((unsigned)$1.word.num, E($3)); }
     | "string" ":" pattern { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeTypeKeyedPattern(VERI_STRING, E($3)); }
     | "default" ":" pattern { $$ = VeriParseValue(); $$.word.node = new VeriConcatItem(nullptr, E($3)); }
@@ -3735,7 +3735,7 @@ concat_label
 
 concat_element
     : expr_or_tagged_id_expr
-    | concat_label ":" expr_or_tagged_id_expr { $$ = VeriParseValue(); $$.word.node = new VeriConcatItem(E($1), E($3)); }
+    | concat_label ":" expr_or_tagged_id_expr { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakePatternItem(E($1), E($3)); }
     | simple_type ":" expr_or_tagged_id_expr { $$ = VeriParseValue(); $$.word.node = new VeriConcatItem(new VeriDataType((unsigned)$1.word.num), E($3)); }
     | "default" ":" expr_or_tagged_id_expr { $$ = VeriParseValue(); $$.word.node = new VeriConcatItem(nullptr, E($3)); }
     ;

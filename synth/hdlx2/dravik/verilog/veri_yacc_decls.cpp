@@ -41,6 +41,13 @@ public:
     {
         if (!node.GetId() && node.GetName()) (void)_scope->Find(node.GetName(), &node);
     }
+    // A simple name as key of an assignment pattern is mostly a member's name: not read.
+    void VisitConcatItem(VeriConcatItem &node) override
+    {
+        VeriExpression *key = node.GetMemberLabel();
+        if (key && !key->IsIdRef()) TraverseNode(key);
+        TraverseNode(node.GetExpr());
+    }
 
 private:
     VeriScope *_scope;

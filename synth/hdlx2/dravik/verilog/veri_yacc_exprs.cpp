@@ -125,6 +125,12 @@ VeriExpression *veri_yacc::MakeParenthesized(VeriExpression *expr)
     return expr;
 }
 
+VeriExpression *veri_yacc::MakePatternItem(VeriExpression *key, VeriExpression *value)
+{
+    if (key && key->IsIdRef()) WithdrawImplicitImport(key->GetName(), key);
+    return new VeriConcatItem(key, value);
+}
+
 VeriExpression *veri_yacc::MakeIndexedName(VeriExpression *name, VeriRange *dims)
 {
     if (!dims) return name;

@@ -53,6 +53,8 @@ VeriIdDef *veri_yacc::DeclareLoopVariable(VeriExpression *expr)
         delete expr;
         return nullptr;
     }
+    // The variable's name hides a package item of the name a wildcard import showed.
+    WithdrawImplicitImport(expr->GetName(), expr);
     VeriIdDef *var = new VeriVariable(Strings::dup(expr->GetName()), nullptr);
     var->SetLinefile(expr->GetLinefile());
     delete expr;

@@ -11,6 +11,7 @@
 #include "VeriScope.h"
 #include "VeriStatement.h"
 #include "VeriTokens.h"
+#include "VeriVisitor.h"
 #include "veri_yacc_values.h"
 
 // ---- User-defined primitives ----
@@ -112,6 +113,32 @@ VeriStatement *veri_yacc::VoidCast(VeriStatement *stmt)
 
 namespace {
 
+// The iterator of an array method's with clause is declared in the clause's own scope when
+// the clause is resolved: the names read for it while it was parsed (the argument naming
+// it, 'item' without one, and their uses in the clause) import no package item of the name
+// that only a wildcard import showed.
+class IteratorImports : public VeriVisitor {
+public:
+    explicit IteratorImports(const char *name) : _name(name) {}
+    void VisitIdRef(VeriIdRef &node) override
+    {
+        if (Strings::equal(node.GetName(), _name)) veri_yacc::WithdrawImplicitImport(_name, &node);
+    }
+
+private:
+    const char *_name;
+};
+
+void WithdrawIteratorImports(const Array *args, const Array *with_exprs)
+{
+    VeriExpression *arg = args && args->Size() == 1 ? static_cast<VeriExpression *>(args->At(0)) : nullptr;
+    const char *name = arg && arg->IsIdRef() && arg->GetName() ? arg->GetName() : "item";
+    IteratorImports visitor(name);
+    if (arg) arg->Accept(visitor);
+    for (unsigned i = 0; with_exprs && i < with_exprs->Size(); i++)
+        if (VeriExpression *expr = static_cast<VeriExpression *>(with_exprs->At(i))) expr->Accept(visitor);
+}
+
 // The one expression of an array method's "with (...)" clause: an empty clause or a list is
 // a syntax error at the node built from it; the list's other elements are deleted with it.
 template <class Node, class Left>
@@ -130,11 +157,13 @@ Node *WithSingleExpression(Left *left, Array *with_exprs)
 
 VeriStatement *veri_yacc::MakeArrayMethodCall(VeriStatement *call, Array *with_exprs)
 {
+    WithdrawIteratorImports(call ? call->GetArguments() : nullptr, with_exprs);
     return WithSingleExpression<VeriArrayMethodCall>(call, with_exprs);
 }
 
 VeriExpression *veri_yacc::MakeWithExpr(VeriExpression *left, Array *with_exprs)
 {
+    WithdrawIteratorImports(left && left->IsFunctionCall() ? left->GetArguments() : nullptr, with_exprs);
     return WithSingleExpression<VeriWithExpr>(left, with_exprs);
 }
 
