@@ -273,6 +273,7 @@ struct VeriScope::ImportIndex {
 namespace {
 
 unsigned long import_epoch = 1;
+unsigned long import_maps_freed = 1;
 
 // 1 when a wildcard import of the package shows at most its declarations, its own name
 // and the names it imports itself by name: a plain package that exports nothing.
@@ -288,6 +289,7 @@ unsigned ShowsOnlyItsNames(const VeriScope *package)
 } // namespace
 
 void VeriScope::ImportsChanged() { import_epoch++; }
+unsigned long VeriScope::ImportMapsFreed() { return import_maps_freed; }
 
 // Defined before its callers, so that the common case (few imports) is decided in line.
 inline VeriScope::ImportIndex *VeriScope::CurrentImportIndex() const
@@ -430,6 +432,7 @@ VeriScope::~VeriScope()
     _depends_on = nullptr;
     // What the imports of other scopes show may change with this one gone.
     ImportsChanged();
+    import_maps_freed++;
     delete _import_index;
     _import_index = nullptr;
 
@@ -1378,6 +1381,7 @@ void VeriScope::NoLongerDependsOn(VeriScope *other, unsigned cleanup)
 {
     if (!other) return;
     ImportsChanged();
+    import_maps_freed++;
     if (_depends_on) {
         _depends_on->Remove(other);
         if (cleanup && !_depends_on->Size()) {
@@ -1401,6 +1405,7 @@ void VeriScope::DropDependants()
     const VeriIdDef *this_unit = IsDesignUnitId(_owner) ? _owner : _upper ? _upper->GetContainingModule() : nullptr;
     DRAVIK_ASSERT(this_unit);
     ImportsChanged();
+    import_maps_freed++;
     // Deleting a dependant unit can delete further dependants: always take the next one
     // from the live set.
     while (_dependants && _dependants->Size()) {

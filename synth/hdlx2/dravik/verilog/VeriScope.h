@@ -47,6 +47,9 @@ public:
     // Kept in the kernel's block pool, as their storage is.
     static void *operator new(size_t bytes) { return BlockPool::Allocate(bytes); }
     static void operator delete(void *block) { BlockPool::Free(block); }
+    // Counts the times import maps were freed (a scope deleted, a used unit dropped): a record
+    // holding such a map is valid while the count is the one it was taken at.
+    static unsigned long ImportMapsFreed();
 
     // ---- Links ----
     void AddChildScope(VeriScope *child);

@@ -44,9 +44,12 @@ char *s_based_literal_prefix = nullptr;
 dravik_stream_factory s_stream_callback = nullptr;
 unsigned s_import_linefile_check = 1;
 // The recent imports by use, a ring written at s_import_next.
+// A record holds while no import map was freed since it was noted: a scope or package
+// deleted since (error recovery) may have taken its map along.
 struct ImplicitImport {
     const VeriTreeNode *node;
     Map *names;
+    unsigned long epoch;
 };
 ImplicitImport s_implicit_imports[16] = {};
 unsigned s_import_next = 0;
@@ -530,7 +533,7 @@ void veri_file::NoteImplicitImport(const VeriTreeNode *node, Map *import_map)
 {
     if (!node) return;
     const unsigned size = sizeof(s_implicit_imports) / sizeof(s_implicit_imports[0]);
-    s_implicit_imports[s_import_next] = {node, import_map};
+    s_implicit_imports[s_import_next] = {node, import_map, VeriScope::ImportMapsFreed()};
     s_import_next = (s_import_next + 1) % size;
 }
 
@@ -539,8 +542,8 @@ Map *veri_file::TakeImplicitImport(const VeriTreeNode *node)
     if (!node) return nullptr;
     for (ImplicitImport &record : s_implicit_imports) {
         if (record.node != node) continue;
-        Map *names = record.names;
-        record = {nullptr, nullptr};
+        Map *names = record.epoch == VeriScope::ImportMapsFreed() ? record.names : nullptr;
+        record = {nullptr, nullptr, 0};
         return names;
     }
     return nullptr;
@@ -548,7 +551,7 @@ Map *veri_file::TakeImplicitImport(const VeriTreeNode *node)
 
 void veri_file::ClearImplicitImports()
 {
-    for (ImplicitImport &record : s_implicit_imports) record = {nullptr, nullptr};
+    for (ImplicitImport &record : s_implicit_imports) record = {nullptr, nullptr, 0};
     s_import_next = 0;
 }
 
