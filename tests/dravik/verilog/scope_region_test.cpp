@@ -167,6 +167,43 @@ TEST_F(ScopeImportParseTest, LocalDeclarationAfterAnImportOfTheName)
     }
 }
 
+// A name read through wildcard imports is answered by the package that declares it or
+// passes it on, whichever packages before it neither declare nor pass on anything of the
+// name; a name none of them answers is not declared.
+TEST_F(ScopeImportParseTest, WildcardImportsAnswerFromThePackageThatHoldsTheName)
+{
+    struct Case {
+        const char *items;  // the body of module m, which reads 'x' through its imports
+        const char *owner;  // the package whose 'x' is read; null for none
+        std::vector<std::string> errors;
+    } cases[] = {
+        {"import r::*; import p::*;", "p", {}},
+        {"import p::*; import r::*;", "p", {}},
+        {"import r::*; import q::*;", "p", {}},   // q passes p's 'x' on
+        {"import r::*; import s::*;", "s", {}},
+        {"import r::*;", nullptr, {"E VERI-1128 'x' is not declared"}},
+    };
+    const char *packages = "package p; logic x; endpackage\n"
+                           "package q; import p::*; export p::x; endpackage\n"
+                           "package r; logic y; endpackage\n"
+                           "package s; int x; endpackage\n";
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.items);
+        ResetReader();
+        auto messages = Analyse(std::string(packages) + "module m; " + c.items + " logic z; assign z = x; endmodule\n",
+                                SYSTEM_VERILOG);
+        std::vector<std::string> errors;
+        for (const std::string &m : messages)
+            if (m.rfind("E ", 0) == 0 && m.find("VERI-1072") == std::string::npos) errors.push_back(m);
+        EXPECT_EQ(errors, c.errors) << Join(messages);
+        if (!c.owner) continue;
+        ASSERT_TRUE(Unit("m") && Unit(c.owner));
+        VeriIdDef *x = Unit(c.owner)->LocalScope()->FindLocal("x");
+        ASSERT_NE(x, nullptr);
+        EXPECT_EQ(Unit("m")->LocalScope()->Find("x"), x);
+    }
+}
+
 // ---- Dependency walks ----
 
 TEST_F(ScopeRegionTest, DependencyWalksVisitEachScopeOnceOverRings)
