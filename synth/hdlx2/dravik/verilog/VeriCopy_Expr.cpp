@@ -310,7 +310,8 @@ VERI_COPY_EXPR(VeriMinTypMaxExpr)
 
 VeriRange::VeriRange(const VeriRange &node, VeriMapForCopy &id_map)
     : VeriExpression(node, id_map), _left(Expr(node._left, id_map)), _right(Expr(node._right, id_map)),
-      _part_select_token(node._part_select_token), _is_unpacked(node._is_unpacked), _next(nullptr)
+      _part_select_token(node._part_select_token), _is_unpacked(node._is_unpacked), _next(nullptr),
+      _left_bound(node._left_bound), _right_bound(node._right_bound)
 {
 }
 

@@ -1442,6 +1442,8 @@ public:
     VeriExpression *GetRight() const override { return _right; }
     void SetLeft(VeriExpression *left) override;
     void SetRight(VeriExpression *right) override;
+    int GetLeftValue() const override { return _left_bound; }
+    int GetRightValue() const override { return _right_bound; }
     unsigned IsUnpackedDimension() const override { return _is_unpacked; }
     void SetUnpackedDimension() override { _is_unpacked = 1; }
     unsigned HasSizeOnlyDimension() const override;
@@ -1480,6 +1482,8 @@ protected:
     unsigned _part_select_token : 31;
     unsigned _is_unpacked : 1;
     VeriRange *_next;
+    int _left_bound;
+    int _right_bound;
 };
 
 // '$' as a bound or a value.

@@ -512,7 +512,8 @@ unsigned VeriMinTypMaxExpr::IsConstExpr() const
 // ---- VeriRange ----
 
 VeriRange::VeriRange(VeriExpression *left, VeriExpression *right, unsigned part_select_token, VeriRange *next)
-    : _left(left), _right(right), _part_select_token(part_select_token & 0x7fffffffu), _is_unpacked(0), _next(next)
+    : _left(left), _right(right), _part_select_token(part_select_token & 0x7fffffffu), _is_unpacked(0), _next(next),
+      _left_bound(0), _right_bound(0)
 {
     if (IsVerilog95() && (_part_select_token == VERI_PARTSELECT_UP || _part_select_token == VERI_PARTSELECT_DOWN))
         Warning("fixed width part select is not allowed in Verilog 95 mode");

@@ -153,16 +153,16 @@ char *VeriRange::ToString() const
 {
     char *text = Strings::dup("");
     for (const VeriRange *range = this; range; range = range->_next) {
-        // Under RTL elaboration the bounds are not evaluated here: both stay 0.
         int left = 0, right = 0;
-        if (!IsRtlElabMode()) {
-            if (range->_left && !range->_right && range->_part_select_token == VERI_NONE) {
-                // [N] stands for [0:N-1].
-                right = BoundValue(range->_left) - 1;
-            } else {
-                left = BoundValue(range->_left);
-                right = BoundValue(range->_right);
-            }
+        if (IsRtlElabMode()) {
+            left = range->_left_bound;
+            right = range->_right_bound;
+        } else if (range->_left && !range->_right && range->_part_select_token == VERI_NONE) {
+            // [N] stands for [0:N-1].
+            right = BoundValue(range->_left) - 1;
+        } else {
+            left = BoundValue(range->_left);
+            right = BoundValue(range->_right);
         }
         char *left_text = Strings::itoa(left);
         char *right_text = Strings::itoa(right);
