@@ -1,6 +1,6 @@
 // A configuration whose rules overlap: a default liblist, a cell rule naming a library (with a
-// use, as a liblist may not follow it), a cell rule without one, and instance rules at several depths of one path, the deeper one
-// choosing a library list and the shallower one a cell.
+// use, as a liblist may not follow it), a cell rule without one, and instance rules at several
+// depths of one path, the deeper one choosing a library list and the shallower one a cell.
 module nqc_rp_gate (input a, output y);
   assign y = ~a;
 endmodule
