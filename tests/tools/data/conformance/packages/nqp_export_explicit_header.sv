@@ -1,6 +1,6 @@
-// An export named before the import it passes on, a header import before an empty port list,
-// a package constant made by another package's function, and an automatic variable of a
-// package type in a named block.
+// An explicit export of an explicitly imported function, a header import before an empty
+// port list, a package constant made by another package's function, and an automatic
+// variable of a package type in a named block.
 package nqp_xa;
   typedef struct packed { logic [3:0] a; } s_t;
   function automatic s_t mk(int v); return s_t'(v); endfunction
@@ -18,8 +18,8 @@ module nqp_x_top import nqp_xb::*; ();
   end
 endmodule
 package nqp_xc;
-  export nqp_xa::mk;
   import nqp_xa::mk;
+  export nqp_xa::mk;
 endpackage
 module nqp_x_use;
   import nqp_xc::mk;
