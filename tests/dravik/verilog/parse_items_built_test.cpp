@@ -292,6 +292,13 @@ TEST_F(ParseItemsBuilt, DefinitionsAgainstTheirExternDeclarations)
         {"extern module m(input a, output b);\nmodule m(.*); assign b = a; endmodule", "a b", nullptr},
         {"extern module m #(parameter P = 2)(input [P-1:0] a);\nmodule m(.*); wire [P-1:0] w = a; endmodule", "a", nullptr},
         {"extern interface i(input c);\ninterface i(.*); endinterface", "c", nullptr},
+        // A primitive's body follows the header as a module's does: none for an ANSI declaration,
+        // the port declarations for a list of names.
+        {"extern primitive m(output y, input a, b);\nprimitive m(.*);\ntable 1 1 : 1; 0 ? : 0; ? 0 : 0; endtable\n"
+         "endprimitive",
+         "y a b", nullptr},
+        {"extern primitive m(y, a);\nprimitive m(.*); output y; input a;\ntable 1 : 0; 0 : 1; endtable\nendprimitive",
+         "y a", nullptr},
         {"module m(.*); endmodule", "",
          "E VERI-1689 .* is not allowed in a port list without declaration of extern 'm'"},
         {"extern module m(.*);", nullptr, "E VERI-2354 extern module 'm' cannot have .* in its portlist"},

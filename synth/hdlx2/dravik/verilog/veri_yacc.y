@@ -2626,7 +2626,7 @@ genvar_assignment
     ;
 
 udp_decl
-    : "primitive" { $$ = VeriParseValue(); $$.word.ptr = veri_yacc::BeginUnit(5); } udp_decl_id opt_pragma { $3.second = veri_yacc::OpenUnitScope(ID($3), 5, 0, $2.word.ptr); } opt_list_of_ports opt_comment ";" { } opt_pragma opt_udp_port_decls opt_udp_initial_statement table "endprimitive" { $3.second = nullptr; $$ = VeriParseValue(); $$.word.node = veri_yacc::EndUnit(5, $2.word.ptr, nullptr, 0, ID($3), $4.word.map, nullptr, nullptr, $6.word.array, $7.word.array, $10.word.map, veri_yacc::UdpItems($11.word.array, ITEM($12), ITEM($13))); }
+    : "primitive" { $$ = VeriParseValue(); $$.word.ptr = veri_yacc::BeginUnit(5); } udp_decl_id opt_pragma { $3.second = veri_yacc::OpenUnitScope(ID($3), 5, 0, $2.word.ptr); } opt_list_of_ports opt_comment ";" { veri_yacc::ImportExternDeclarationIds($2.word.ptr, ID($3), nullptr, $6.word.array); } opt_pragma opt_udp_port_decls opt_udp_initial_statement table "endprimitive" { $3.second = nullptr; $$ = VeriParseValue(); $$.word.node = veri_yacc::EndUnit(5, $2.word.ptr, nullptr, 0, ID($3), $4.word.map, nullptr, nullptr, $6.word.array, $7.word.array, $10.word.map, veri_yacc::UdpItems($11.word.array, ITEM($12), ITEM($13))); }
     | "extern" "primitive" udp_decl_id opt_pragma { $$ = VeriParseValue(); $$.word.ptr = veri_yacc::OpenUnitScope(ID($3), 5, 1, nullptr); $3.second = $$.word.ptr; } opt_list_of_ports opt_comment ";" { $3.second = nullptr; $$ = VeriParseValue(); $$.word.node = veri_yacc::EndExternUnit(5, $5.word.ptr, 0, ID($3), $4.word.map, nullptr, nullptr, $6.word.array, $7.word.array, nullptr); }
     ;
 
