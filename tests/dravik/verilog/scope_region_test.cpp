@@ -18,6 +18,7 @@
 #include "VeriModule.h"
 #include "VeriScope.h"
 #include "VeriTokens.h"
+#include "VeriVisitor.h"
 #include "parse_fixture.h"
 #include "tree_test_support.h"
 #include "veri_file.h"
@@ -164,6 +165,63 @@ TEST_F(ScopeImportParseTest, LocalDeclarationAfterAnImportOfTheName)
         }
         VeriIdDef *c_found = Unit("m")->LocalScope()->Find("c");
         EXPECT_EQ(c_found != Unit("p")->LocalScope()->FindLocal("c"), c.local_c != 0);
+    }
+}
+
+// Subprogram names bind upward to declarations anywhere in the scope: a call before the
+// local task or function of a package subprogram's name imports nothing and is bound to the
+// local one when the unit closes; a call with no local declaration keeps the package's.
+TEST_F(ScopeImportParseTest, CallBeforeLocalSubprogramOfAPackageName)
+{
+    struct Case {
+        const char *items;  // the body of module m; p holds task b and function c
+        unsigned local_b, local_c;
+        std::vector<std::string> errors;
+    } cases[] = {
+        {"import p::*; initial b(); task b; endtask", 1, 0, {}},
+        {"import p::*; initial b; task b; endtask", 1, 0, {}},
+        {"import p::*; int x; initial x = c(); function int c(); return 1; endfunction", 0, 1, {}},
+        {"import p::*; initial begin : blk b(); end task b; endtask", 1, 0, {}},
+        {"import p::*; function int f(int a); return c() + a; endfunction function int c(); return 1; endfunction", 0, 1, {}},
+        {"import p::*; int x; initial begin b(); x = c(); end task b; endtask function int c(); return 2; endfunction", 1, 1, {}},
+        // Without a local declaration the calls keep the package's subprograms.
+        {"import p::*; int x; initial begin b(); x = c(); end", 0, 0, {}},
+        // An explicit import still clashes with a later declaration.
+        {"import p::b; initial b(); task b; endtask", 0, 0, {"E VERI-1116 'b' is already declared"}},
+    };
+    struct Names : VeriVisitor {
+        std::vector<VeriIdDef *> b, c;
+        void VisitIdRef(VeriIdRef &node) override
+        {
+            if (Strings::equal(node.GetName(), "b")) b.push_back(node.GetId());
+            if (Strings::equal(node.GetName(), "c")) c.push_back(node.GetId());
+        }
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.items);
+        ResetReader();
+        auto messages = Analyse(std::string("package p; task b; endtask function int c(); return 0; endfunction endpackage\n"
+                                            "module m; ") + c.items + " endmodule\n",
+                                SYSTEM_VERILOG);
+        std::vector<std::string> errors;
+        for (const std::string &m : messages)
+            if (m.rfind("E ", 0) == 0 && m.find("VERI-1072") == std::string::npos) errors.push_back(m);
+        EXPECT_EQ(errors, c.errors) << Join(messages);
+        if (!c.errors.empty()) {
+            EXPECT_EQ(Unit("m"), nullptr);
+            continue;
+        }
+        EXPECT_EQ(Count(messages, "W "), 0u) << Join(messages);
+        ASSERT_TRUE(Unit("p") && Unit("m"));
+        VeriScope *package = Unit("p")->LocalScope(), *module = Unit("m")->LocalScope();
+        VeriIdDef *want_b = c.local_b ? module->FindLocal("b") : package->FindLocal("b");
+        VeriIdDef *want_c = c.local_c ? module->FindLocal("c") : package->FindLocal("c");
+        ASSERT_TRUE(want_b && want_c);
+        Names names;
+        Unit("m")->Accept(names);
+        for (VeriIdDef *id : names.b) EXPECT_EQ(id, want_b);
+        for (VeriIdDef *id : names.c) EXPECT_EQ(id, want_c);
+        EXPECT_FALSE(names.b.empty() && names.c.empty());
     }
 }
 

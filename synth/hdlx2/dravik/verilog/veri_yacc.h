@@ -568,6 +568,11 @@ public:
     static void WarnUnsupportedFeature();
     static VeriExpression *MakeKeywordName(unsigned token);
     static VeriExpression *MakeFunctionCall(VeriExpression *name, Array *attributes, Array *args);
+    // The name of a call, read as a reference: a subprogram of the name may still be declared
+    // later in the scope, hiding a package item that a wildcard import shows. When only that
+    // import answered the read, the import is withdrawn and the name is left to be bound when
+    // the unit closes. Returns the name.
+    static VeriExpression *CallName(VeriExpression *name);
     static VeriExpression *MakeSystemCall(char *name, Array *args);
     static VeriExpression *MakeConcat(Array *elements, unsigned multi, VeriExpression *count);
     static VeriExpression *MakeAssignmentPattern(VeriExpression *type, VeriExpression *count, Array *elements);

@@ -2868,17 +2868,17 @@ task_enable
     ;
 
 task_enable_prefix
-    : task_id { $$ = VeriParseValue(); $$.word.node = new VeriTaskEnable((VeriName *)E($1), nullptr); }
-    | hier_ref open_paren list_of_arguments ")" { $$ = VeriParseValue(); $$.word.node = new VeriTaskEnable((VeriName *)E($1), $3.word.array); }
-    | hier_ref real_attr_inst open_paren list_of_arguments ")" { $$ = VeriParseValue(); $$.word.node = new VeriTaskEnable((VeriName *)E($1), $4.word.array); veri_yacc::AddAttributes($$.word.node, $2.word.array); }
-    | hier_ref open_paren list_of_arguments ")" "with" "{" constraint_blocks "}" { $$ = VeriParseValue(); $$.word.node = new VeriInlineConstraintStmt(new VeriTaskEnable((VeriName *)E($1), $3.word.array), $7.word.array); }
-    | task_id "with" "{" constraint_blocks "}" { $$ = VeriParseValue(); $$.word.node = new VeriInlineConstraintStmt(new VeriTaskEnable((VeriName *)E($1), nullptr), $4.word.array); }
-    | hier_ref open_paren list_of_arguments ")" "with" "(" opt_exprs ")" "{" constraint_blocks "}" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeWithConstraint(new VeriTaskEnable((VeriName *)E($1), $3.word.array), $7.word.array, $10.word.array); }
-    | task_id "with" "(" opt_exprs ")" "{" constraint_blocks "}" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeWithConstraint(new VeriTaskEnable((VeriName *)E($1), nullptr), $4.word.array, $7.word.array); }
-    | hier_ref open_paren list_of_arguments ")" "with" "(" opt_exprs ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeArrayMethodCall(new VeriTaskEnable((VeriName *)E($1), $3.word.array), $7.word.array); }
-    | task_id "with" "(" opt_exprs ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeArrayMethodCall(new VeriTaskEnable((VeriName *)E($1), nullptr), $4.word.array); }
-    | extended_lvalue { $$ = VeriParseValue(); $$.word.node = new VeriTaskEnable((VeriName *)E($1), nullptr); }
-    | extended_lvalue open_paren list_of_arguments ")" { $$ = VeriParseValue(); $$.word.node = new VeriTaskEnable((VeriName *)E($1), $3.word.array); }
+    : task_id { $$ = VeriParseValue(); $$.word.node = new VeriTaskEnable((VeriName *)veri_yacc::CallName(E($1)), nullptr); }
+    | hier_ref open_paren list_of_arguments ")" { $$ = VeriParseValue(); $$.word.node = new VeriTaskEnable((VeriName *)veri_yacc::CallName(E($1)), $3.word.array); }
+    | hier_ref real_attr_inst open_paren list_of_arguments ")" { $$ = VeriParseValue(); $$.word.node = new VeriTaskEnable((VeriName *)veri_yacc::CallName(E($1)), $4.word.array); veri_yacc::AddAttributes($$.word.node, $2.word.array); }
+    | hier_ref open_paren list_of_arguments ")" "with" "{" constraint_blocks "}" { $$ = VeriParseValue(); $$.word.node = new VeriInlineConstraintStmt(new VeriTaskEnable((VeriName *)veri_yacc::CallName(E($1)), $3.word.array), $7.word.array); }
+    | task_id "with" "{" constraint_blocks "}" { $$ = VeriParseValue(); $$.word.node = new VeriInlineConstraintStmt(new VeriTaskEnable((VeriName *)veri_yacc::CallName(E($1)), nullptr), $4.word.array); }
+    | hier_ref open_paren list_of_arguments ")" "with" "(" opt_exprs ")" "{" constraint_blocks "}" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeWithConstraint(new VeriTaskEnable((VeriName *)veri_yacc::CallName(E($1)), $3.word.array), $7.word.array, $10.word.array); }
+    | task_id "with" "(" opt_exprs ")" "{" constraint_blocks "}" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeWithConstraint(new VeriTaskEnable((VeriName *)veri_yacc::CallName(E($1)), nullptr), $4.word.array, $7.word.array); }
+    | hier_ref open_paren list_of_arguments ")" "with" "(" opt_exprs ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeArrayMethodCall(new VeriTaskEnable((VeriName *)veri_yacc::CallName(E($1)), $3.word.array), $7.word.array); }
+    | task_id "with" "(" opt_exprs ")" { $$ = VeriParseValue(); $$.word.node = veri_yacc::MakeArrayMethodCall(new VeriTaskEnable((VeriName *)veri_yacc::CallName(E($1)), nullptr), $4.word.array); }
+    | extended_lvalue { $$ = VeriParseValue(); $$.word.node = new VeriTaskEnable((VeriName *)veri_yacc::CallName(E($1)), nullptr); }
+    | extended_lvalue open_paren list_of_arguments ")" { $$ = VeriParseValue(); $$.word.node = new VeriTaskEnable((VeriName *)veri_yacc::CallName(E($1)), $3.word.array); }
     ;
 
 system_task_enable

@@ -3,6 +3,7 @@
 #include "veri_yacc.h"
 
 #include "Array.h"
+#include "Map.h"
 #include "Strings.h"
 #include "VeriConstVal.h"
 #include "VeriExpression.h"
@@ -210,9 +211,20 @@ VeriExpression *veri_yacc::MakeSelectedName(VeriExpression *prefix, char *suffix
 
 VeriExpression *veri_yacc::MakeKeywordName(unsigned token) { return new VeriKeyword(token); }
 
+VeriExpression *veri_yacc::CallName(VeriExpression *name)
+{
+    VeriIdDef *id = name && name->IsIdRef() ? name->GetId() : nullptr;
+    if (!id || !(id->IsTask() || id->IsFunction())) return name;
+    Map *names = veri_file::TakeImplicitImport(name);
+    if (!names) return name;
+    names->Remove(name->GetName());
+    name->SetReferencedVariable(nullptr);
+    return name;
+}
+
 VeriExpression *veri_yacc::MakeFunctionCall(VeriExpression *name, Array *attributes, Array *args)
 {
-    VeriExpression *call = new VeriFunctionCall(static_cast<VeriName *>(name), args);
+    VeriExpression *call = new VeriFunctionCall(static_cast<VeriName *>(CallName(name)), args);
     AddAttributes(call, attributes);
     return call;
 }
