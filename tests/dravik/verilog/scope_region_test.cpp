@@ -184,8 +184,13 @@ TEST_F(ScopeImportParseTest, CallBeforeLocalSubprogramOfAPackageName)
         {"import p::*; initial begin : blk b(); end task b; endtask", 1, 0, {}},
         {"import p::*; function int f(int a); return c() + a; endfunction function int c(); return 1; endfunction", 0, 1, {}},
         {"import p::*; int x; initial begin b(); x = c(); end task b; endtask function int c(); return 2; endfunction", 1, 1, {}},
+        // Initial values and default arguments are read when their declarations close.
+        {"import p::*; int x = c(); function int c(); return 1; endfunction", 0, 1, {}},
+        {"import p::*; localparam int P = c() + 1; function int c(); return 1; endfunction", 0, 1, {}},
+        {"import p::*; function int f(int a = c()); return a; endfunction function int c(); return 1; endfunction", 0, 1, {}},
         // Without a local declaration the calls keep the package's subprograms.
         {"import p::*; int x; initial begin b(); x = c(); end", 0, 0, {}},
+        {"import p::*; int x = c();", 0, 0, {}},
         // An explicit import still clashes with a later declaration.
         {"import p::b; initial b(); task b; endtask", 0, 0, {"E VERI-1116 'b' is already declared"}},
     };

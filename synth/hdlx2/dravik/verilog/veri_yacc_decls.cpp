@@ -41,6 +41,14 @@ public:
     {
         if (!node.GetId() && node.GetName()) (void)_scope->Find(node.GetName(), &node);
     }
+    // A called simple name may be a subprogram the scope declares later (subprogram names
+    // bind to the whole scope): it is bound when the unit closes, importing nothing now.
+    void VisitFunctionCall(VeriFunctionCall &node) override
+    {
+        VeriExpression *prefix = node.GetPrefix();
+        if (prefix && !prefix->IsIdRef()) TraverseNode(prefix);
+        TraverseArray(node.GetArguments());
+    }
     // A simple name as key of an assignment pattern is mostly a member's name: not read.
     void VisitConcatItem(VeriConcatItem &node) override
     {
