@@ -230,6 +230,46 @@ TEST_F(ScopeImportParseTest, CallBeforeLocalSubprogramOfAPackageName)
     }
 }
 
+// A class's members are visible in its whole body: a method reading a member declared after
+// it reads the member, not what an import or an enclosing scope showed when it was read.
+TEST_F(ScopeImportParseTest, MethodReadsMemberDeclaredLaterInItsClass)
+{
+    struct Case {
+        const char *items;  // the body of module m; p holds task b and int c
+        const char *member_of;  // the class whose member every read of 'b' must be bound to
+    } cases[] = {
+        {"import p::*; class k; function int f(); return b; endfunction int b; endclass", "k"},
+        {"import p::*; class k; task t(); b = 1; endtask int b; endclass", "k"},
+        {"int b; class k; function int f(); return b + 1; endfunction int b; endclass", "k"},
+        {"import p::*; class k; class n; function int f(); return b; endfunction endclass int b; endclass", "k"},
+        {"import p::*; class k; int b; endclass class j; function int f(); return c + b; endfunction byte b; endclass", "j"},
+    };
+    struct Reads : VeriVisitor {
+        std::vector<VeriIdDef *> b;
+        void VisitIdRef(VeriIdRef &node) override
+        {
+            if (Strings::equal(node.GetName(), "b")) b.push_back(node.GetId());
+        }
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.items);
+        ResetReader();
+        auto messages = Analyse(std::string("package p; task b; endtask int c; endpackage\nmodule m; ") + c.items +
+                                    " endmodule\n",
+                                SYSTEM_VERILOG);
+        EXPECT_EQ(Errors(messages), 0u) << Join(messages);
+        ASSERT_TRUE(Unit("m"));
+        VeriIdDef *klass = Unit("m")->LocalScope()->FindLocal(c.member_of);
+        ASSERT_TRUE(klass && klass->LocalScope());
+        VeriIdDef *member = klass->LocalScope()->FindLocal("b");
+        ASSERT_NE(member, nullptr);
+        Reads reads;
+        Unit("m")->Accept(reads);
+        ASSERT_FALSE(reads.b.empty());
+        for (VeriIdDef *id : reads.b) EXPECT_EQ(id, member);
+    }
+}
+
 // A name read through wildcard imports is answered by the package that declares it or
 // passes it on, whichever packages before it neither declare nor pass on anything of the
 // name; a name none of them answers is not declared.

@@ -73,6 +73,24 @@ VeriIdDef *FindVisible(VeriScope *scope, const char *name, const VeriTreeNode *f
     return cu_scope->FindLocal(name);
 }
 
+// A name read in a class body before the class declares it was bound while parsing to what
+// an enclosing scope showed then (an outer declaration, or a package item that a wildcard
+// import answered); a class's members are visible in its whole body, so the member the class
+// (or a class around it) declares is taken instead. Null when the binding stands.
+VeriIdDef *LaterClassMember(VeriScope *scope, const char *name, const VeriIdDef *bound)
+{
+    if (!scope || !name || !bound) return nullptr;
+    const VeriScope *home = bound->GetDeclaringScope();
+    for (VeriScope *s = scope; s && s != home; s = s->Upper()) {
+        if (s->GetWithScope() || s->GetImports()) break;
+        VeriIdDef *owner = s->Owner();
+        if (!owner || !owner->IsClassOrInterfaceType()) continue;
+        VeriIdDef *member = s->FindLocal(name);
+        if (member && member != bound && member->GetDeclaringScope() == s) return member;
+    }
+    return nullptr;
+}
+
 // The binding of a name by upward search (context 23): the first scope that is not a
 // member-only scope decides; an old subprogram binding is kept against a non-subprogram.
 VeriIdDef *UpwardSearch(VeriScope *scope, const char *name, VeriIdDef *old, const VeriTreeNode *from)
@@ -205,6 +223,7 @@ void VeriIdRef::Resolve(VeriScope *scope, unsigned context)
     } else if (context == 23 && scope) {
         if (name) SetReferencedVariable(UpwardSearch(scope, name, Id(), this));
     } else if (scope) {
+        if (VeriIdDef *member = LaterClassMember(scope, name, Id())) SetReferencedVariable(member);
         scope->CheckImportVisibility(name, this, Id());
         if (Id() && In(context, {6, 7, 40})) SetReferencedVariable(nullptr);
     }
@@ -283,6 +302,7 @@ void VeriIdRef::ResolveAsTarget(VeriScope *scope, unsigned context)
             if (found || !Id()) SetReferencedVariable(found ? found : Id());
         }
     } else if (scope) {
+        if (VeriIdDef *member = LaterClassMember(scope, name, Id())) SetReferencedVariable(member);
         scope->CheckImportVisibility(name, this, Id());
         if (Id() && In(context, {6, 7, 40})) SetReferencedVariable(nullptr);
     }
@@ -316,6 +336,7 @@ void VeriIdRef::ResolveName(VeriScope *scope, unsigned context, unsigned /*rever
     if (context == 23 && scope) {
         if (name && !Id()) SetReferencedVariable(UpwardSearch(scope, name, Id(), this));
     } else if (scope) {
+        if (VeriIdDef *member = LaterClassMember(scope, name, Id())) SetReferencedVariable(member);
         scope->CheckImportVisibility(name, this, Id());
         if (Id() && In(context, {6, 7})) SetReferencedVariable(nullptr);
     }
