@@ -75,8 +75,10 @@ VeriIdDef *FindVisible(VeriScope *scope, const char *name, const VeriTreeNode *f
 
 // A name read in a class body before the class declares it was bound while parsing to what
 // an enclosing scope showed then (an outer declaration, or a package item that a wildcard
-// import answered); a class's members are visible in its whole body, so the member the class
-// (or a class around it) declares is taken instead. Null when the binding stands.
+// import answered); a class's members are visible in the bodies of its methods, constraints
+// and nested classes, so the member the class (or a class around them) declares is taken
+// instead. Items of the class body itself (types, initial values) keep the declaration
+// order. Null when the binding stands.
 VeriIdDef *LaterClassMember(VeriScope *scope, const char *name, const VeriIdDef *bound)
 {
     if (!scope || !name || !bound) return nullptr;
@@ -84,7 +86,7 @@ VeriIdDef *LaterClassMember(VeriScope *scope, const char *name, const VeriIdDef 
     for (VeriScope *s = scope; s && s != home; s = s->Upper()) {
         if (s->GetWithScope() || s->GetImports()) break;
         VeriIdDef *owner = s->Owner();
-        if (!owner || !owner->IsClassOrInterfaceType()) continue;
+        if (s == scope || !owner || !owner->IsClassOrInterfaceType()) continue;
         VeriIdDef *member = s->FindLocal(name);
         if (member && member != bound && member->GetDeclaringScope() == s) return member;
     }
