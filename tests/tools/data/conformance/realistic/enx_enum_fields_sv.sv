@@ -1,7 +1,8 @@
 // Enum-coded controls and generated register fields: enum ranges of names, case inside with
 // enum ranges, unique0 and priority casez, one-hot by enum bit indices, nested packed
 // structs and unions written by named assignment patterns, type() of a member, and fields,
-// ports and assertions declared by macros with default arguments; widths from package functions.
+// ports and assertions declared by macros with default arguments; widths from package functions;
+// an 'x-valued enum default, arrays indexed by enum, casex; sizes from array and type queries.
 package enx_fsm_pkg;
   typedef enum logic [4:0] {ST_IDLE, ST_RUN[4], ST_WAIT[2:4], ST_DONE = 5'd20, ST_ERR} st_e;
   localparam int unsigned NumSt = 25;
@@ -130,4 +131,71 @@ module enx_lanes import enx_lane_pkg::*; #(parameter int N = LANES) (
   logic [P-1:0] acc_q;
   always_latch if (nz[0]) acc_q[P-1] = din[0][0];
   always_comb for (int k = 0; k < P - 1; k++) acc_q[k] = nz[k+1];
+endmodule
+module enx_xfsm (input logic clk, rst_n, a, b, c, input logic [7:0] op, output logic [4:0] st_o, output logic [2:0] oh);
+  typedef enum logic [4:0] {IDLE = 5'h00, RUN = 5'h03, STOP = 5'h1f, XXX = 'x} st_e;
+  st_e st_q, st_d;
+  logic [7:0] visits [st_e];
+  int unsigned hits [IDLE:STOP];
+  always_ff @(posedge clk or negedge rst_n)
+    if (!rst_n) st_q <= IDLE; else st_q <= st_d;
+  always_comb begin
+    st_d = XXX;
+    unique if (st_q == IDLE) st_d = a ? RUN : IDLE;
+    else if (st_q == RUN) begin
+      casez ({a, b, c})
+        3'b1??: st_d = RUN;
+        3'b01?: st_d = STOP;
+        default: st_d = st_e'('x);
+      endcase
+    end
+    else if (st_q == STOP) st_d = IDLE;
+    priority casex (op)
+      8'b1xxx_xxxx: oh = 3'b100;
+      8'b01xx_xxxx: oh = 3'b010;
+      8'b001x_xxxx: oh = 3'b001;
+      default:      oh = '0;
+    endcase
+  end
+  always_ff @(posedge clk) begin
+    visits[st_q] <= visits[st_q] + 8'd1;
+    hits[st_q] <= hits[st_q] + 1;
+  end
+  assign st_o = st_q;
+  a_oh: assert property (@(posedge clk) $onehot0(oh) && $countones(oh) <= 1);
+  c_run: cover property (@(posedge clk) st_q == RUN ##1 st_q == STOP);
+endmodule
+package enx_size_pkg;
+  typedef enum logic [2:0] {E0, E1, E2, E3, E4} e_t;
+  function automatic int f(int n); return n * 2; endfunction
+endpackage
+module enx_sizes import enx_size_pkg::*; #(parameter int N = 4) (input logic clk, input logic [7:0] d);
+  logic [7:0] arr [N];
+  localparam int S = $size(arr);
+  localparam int H = $high(arr, 1);
+  localparam int B = $bits(logic [N-1:0][2:0]);
+  localparam int C = $countones(8'hf0);
+  localparam int R = $rtoi(3.7);
+  localparam int U = f(3);
+  localparam int M = $clog2(N) + $unsigned(2);
+  localparam int P = 2 ** 3;
+  localparam int Q = (N > 2) ? N : 2;
+  localparam e_t LASTE = E4;
+  localparam int K = $left(d) - $right(d);
+  logic [S-1:0]  v1;
+  logic [H:0]    v2;
+  logic [B-1:0]  v3;
+  logic [C-1:0]  v4;
+  logic [R-1:0]  v5;
+  logic [U-1:0]  v6;
+  logic [M-1:0]  v7;
+  logic [P-1:0]  v8;
+  logic [Q-1:0]  v9;
+  logic [LASTE:0] v10;
+  logic [K:0]    v11;
+  logic [$bits(e_t)-1:0] v12;
+  always_ff @(posedge clk) begin v1[0] <= d[0]; v2[0] <= d[0]; v3[0] <= d[0]; v4[0] <= d[0]; v5[0] <= d[0]; v6[0] <= d[0];
+    v7[0] <= d[0]; v8[0] <= d[0]; v9[0] <= d[0]; v10[0] <= d[0]; v11[0] <= d[0]; v12[0] <= d[0]; end
+  always_ff @(posedge clk) begin v1[S-1] <= d[1]; v2[H] <= d[1]; v3[B-1] <= d[1]; v4[C-1] <= d[1]; v5[R-1] <= d[1]; v6[U-1] <= d[1];
+    v7[M-1] <= d[1]; v8[P-1] <= d[1]; v9[Q-1] <= d[1]; v10[LASTE] <= d[1]; v11[K] <= d[1]; v12[2] <= d[1]; end
 endmodule

@@ -1,7 +1,8 @@
 // Verilog-2001 constant functions: recursive width functions in ANSI and non-ANSI port widths,
 // string, real and integer parameters mixed, generate case with item lists, defparam of
 // instance arrays and of generate-loop instances from inside and from a bench, tasks and
-// named blocks reached hierarchically, and banks of memories retuned by defparam in a generate loop.
+// named blocks reached hierarchically, banks of memories retuned by defparam in a generate loop,
+// and one label across generate-case branches, defparam and task calls through it.
 module vqc_enc (clk, sel, idx, dat);
   parameter N = 12;
   parameter [8*8:1] TAG = "enc";
@@ -195,5 +196,70 @@ module vqc_bank_tb;
     for (n = 0; n < 3; n = n + 1) begin addr = n; @(negedge clk); expect_bank(n, 8'h10 + n); end
     if (fails) $display("FAIL %0d", fails); else $display("PASS");
     $finish;
+  end
+endmodule
+module vqc_sel_core (clk, d, q);
+  parameter W = 4;
+  parameter STYLE = 1;
+  input clk;
+  input [W-1:0] d;
+  output [W-1:0] q;
+  reg [W-1:0] r;
+  always @(posedge clk) r <= d;
+  assign q = r;
+  task peek;
+    output [W-1:0] v;
+    v = r;
+  endtask
+  function [W-1:0] inv;
+    input [W-1:0] x;
+    inv = ~x;
+  endfunction
+endmodule
+module vqc_sel (clk, d, q);
+  parameter KIND = 2;
+  parameter N = 3;
+  input clk;
+  input [7:0] d;
+  output [7:0] q;
+  generate
+    case (KIND)
+      0: begin : g_sel
+        assign q = d;
+      end
+      1, 2: begin : g_sel
+        vqc_sel_core u (.clk(clk), .d(d), .q(q));
+        defparam u.W = 8;
+      end
+      default: begin : g_sel
+        vqc_sel_core #(8, 0) u (.clk(clk), .d(~d), .q(q));
+      end
+    endcase
+  endgenerate
+  genvar i;
+  generate
+    for (i = 0; i < N; i = i + 1) begin : g_tap
+      wire [3:0] t;
+      vqc_sel_core c (.clk(clk), .d(d[3:0] ^ i), .q(t));
+    end
+  endgenerate
+endmodule
+module vqc_sel_tb;
+  reg clk;
+  reg [7:0] d;
+  wire [7:0] q;
+  reg [7:0] seen;
+  reg [3:0] tap;
+  vqc_sel #(.KIND(1)) dut (.clk(clk), .d(d), .q(q));
+  defparam dut.g_sel.u.STYLE = 3;
+  initial begin
+    clk = 0;
+    d = 8'h5a;
+    #1 clk = 1;
+    #1 dut.g_sel.u.peek(seen);
+    dut.g_tap[2].c.peek(tap);
+    if (seen !== 8'h5a || dut.g_sel.u.inv(seen) !== 8'ha5) $display("core mismatch %h", seen);
+    if (tap !== (4'ha ^ 4'd2)) $display("tap mismatch %h %h", tap, dut.g_tap[2].t);
+    $display("%0d", dut.g_sel.u.W);
   end
 endmodule
