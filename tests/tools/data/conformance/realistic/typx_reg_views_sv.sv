@@ -1,6 +1,7 @@
 // Views of generated register structs: nested packed patterns, casts between flat vectors,
 // enums and structs, unpacked struct tables by patterns with defaults, streaming into and out
-// of byte arrays, queues, array reductions with "with", and enum names as strings.
+// of byte arrays, queues, array reductions with "with", and enum names as strings; port widths
+// from the members of an earlier port.
 package typx_view_pkg;
   typedef enum logic [1:0] {A_IDLE, A_BUSY, A_ERR} st_e;
   typedef struct packed { logic [7:0] d; logic de; } h2r_f_t;
@@ -46,4 +47,15 @@ module typx_reg_views import typx_view_pkg::*; (input logic clk, input logic [17
     s = $sformatf("%s %0d", st.name(), st);
     if (s.len() > 0 && s.substr(0, 1) == "A_") $display(s);
   end
+endmodule
+package typx_deep_pkg;
+  typedef struct packed { struct packed { struct packed { logic [2:0] q; logic qe; } [1:0] f; logic v; } a; logic [4:0] b; } deep_t;
+endpackage
+module typx_deep_ports import typx_deep_pkg::*; (input deep_t in_s, output logic [$bits(in_s.a.f[0])-1:0] x, output logic [$bits(in_s.a.f[1].q):0] y,
+  output logic [$size(in_s.a.f)-1:0] z);
+  assign x = in_s.a.f[0];
+  assign y = {in_s.a.f[1].q, in_s.a.v};
+  always_comb for (int i = 0; i < $size(in_s.a.f); i++) z[i] = in_s.a.f[i].qe;
+  localparam int XW = $bits(x);
+  initial if (XW != 4 || $bits(y) != 4 || $bits(z) != 2) $error("widths");
 endmodule

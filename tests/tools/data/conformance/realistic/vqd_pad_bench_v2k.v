@@ -1,6 +1,7 @@
 // Verilog-2001 pad model and bench: attributes on ports, signed parameters, real parameters
 // into integer localparams, delays on net declarations and min:typ:max assigns, real arrays
-// shifted on a named event, fork/join with named blocks, wait, force and release.
+// shifted on a named event, fork/join with named blocks, wait, force and release; a monitor
+// reading generate-loop registers of a sibling through names from the top.
 `timescale 1ns/10ps
 module vqd_pad_dev (
   (* keep = "true" *) input wire clk,
@@ -54,6 +55,28 @@ module vqd_pad_tb;
     force dut.oe = 1'b0;
     #10 release dut.oe;
     @(dut.sampled) $display("%0d", y);
+    $finish;
+  end
+endmodule
+module vqd_gen_mon;
+  initial #10 $display("%h %0d", vqd_gen_tb.dut.g[1].r, vqd_gen_tb.count);
+  always @(vqd_gen_tb.dut.g[0].r) $display("g0 changed");
+endmodule
+module vqd_gen_dut (input clk);
+  genvar i;
+  for (i = 0; i < 2; i = i + 1) begin : g
+    reg [3:0] r = i;
+    always @(posedge clk) r <= r + 1;
+  end
+endmodule
+module vqd_gen_tb;
+  reg clk = 0;
+  integer count = 0;
+  vqd_gen_dut dut (.clk(clk));
+  vqd_gen_mon mon ();
+  always #1 begin clk = ~clk; count = count + 1; end
+  initial begin
+    #2 $display("%h", dut.g[0].r);
     $finish;
   end
 endmodule
